@@ -128,6 +128,11 @@ void TCFCDocAnalysisDD_DM::DataModuleCreate(TObject*) {
   for (const char* name : {"tr_EffArtKey", "tr_Deb", "tr_Cre", "tr_DueState", "tr_CFCDocKey", "cfcd_Num"})
     field(dsd_Transes, name)->AlwaysUsed = true;
   notSortable(dsd_Transes, "tr_DueDate");
+  // The other modules' vouchers are not analysed here: their kinds of line
+  // have no column.
+  for (const char* name : {"art_WageKind_CL", "tr_WageKind_CL", "tr_InvKind_CL", "tr_SalesKind_CL"})
+    if (TDDField* f = dsd_Transes->FindField(QString::fromLatin1(name)))
+      f->UsageCtrl = ducNone;
   for (TDataSetDef* d : {dsd_AccTranses, dsd_DetTranses, dsd_AccPackTranses})
     d->MergeGroup(dsd_Transes, true);
 

@@ -108,10 +108,23 @@ void TCFCDocFollow::ResolveCodes() {
     ShowDlg = true;
 }
 
+namespace {
+
+TEntityFollowRunner& entityFollowRunner() {
+  static TEntityFollowRunner runner;
+  return runner;
+}
+
+}  // namespace
+
+void SetEntityFollowRunner(TEntityFollowRunner runner) { entityFollowRunner() = std::move(runner); }
+
 TDocAnalysisCDSFrame* RunCFCDocFollow(TCFCDocFollow& follow) {
-  if (follow.Kind == dfkAccPack)
-    throw Exception(u(SFollowEntityUnsupported));
+  if (follow.Kind == dfkAccPack && !entityFollowRunner())
+    throw Exception(QStringLiteral("Sys Error: the receipts and payments module runs no entity follow-up"));
   follow.ResolveCodes();
+  if (follow.Kind == dfkAccPack)
+    return entityFollowRunner()(follow);
   if (follow.Kind == dfkDet)
     return TDetDocCDSFrame::OpenFromFollow(&follow);
   return TAccDocCDSFrame::OpenFromFollow(&follow);

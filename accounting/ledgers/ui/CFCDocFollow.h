@@ -14,15 +14,13 @@
 #include "client/ui/OrvaInstance.h"
 #include "platform/rtl/DateTime.h"
 
+#include <functional>
+
 inline constexpr char SFollowAccNotFound[] = "حساب با كد %s يافت نشد. تعريف گزارش نادرست است.";
 inline constexpr char SFollowDetNotFound[] = "تفصيلي با كد %s يافت نشد. تعريف گزارش نادرست است.";
 inline constexpr char SFollowLimitAccNotFound[] =
     "حساب با كد %s (محدود كننده عمليات تفصيلي) يافت نشد. تعريف گزارش نادرست است.";
 inline constexpr char SFollowEntityNotFound[] = "نهاد دريافت و پرداخت با كد %s يافت نشد. تعريف گزارش نادرست است.";
-// Entities are masters of the receipts and payments reports, not part of
-// this program yet.
-inline constexpr char SFollowEntityUnsupported[] =
-    "گزارش پيگيري مدارک نهادهاي دريافت و پرداخت در اين نسخه قابل اجرا نيست.";
 
 // The master kind of a definition.
 enum TCFCDocFollowKind : int { dfkAcc = 0, dfkDet = 1, dfkAccPack = 2 };
@@ -66,5 +64,8 @@ class TDocAnalysisCDSFrame;
 
 // Resolves the codes and opens the totals report of the definition's kind
 // (its dialog and window as the definition says); answers the report. An
-// entity definition raises SFollowEntityUnsupported.
+// entity definition runs the entity totals of the receipts and payments
+// module, which hands its runner over (empty: none).
 TDocAnalysisCDSFrame* RunCFCDocFollow(TCFCDocFollow& follow);
+using TEntityFollowRunner = std::function<TDocAnalysisCDSFrame*(const TCFCDocFollow& follow)>;
+void SetEntityFollowRunner(TEntityFollowRunner runner);

@@ -165,10 +165,16 @@ void TTransDocOptions::Save(TTransDocAnalysisParams& p) const {
 
 template <class Mst>
 void TTransDocContentFrame::build() {
+  buildBelow([this] {
+    MstFrame = MakeControl<Mst>(this, this, QStringLiteral("MstFrame"));
+    MstFrame->SetBounds(0, 0, kWidth, TMstParamsFrame::Height);
+    return TMstParamsFrame::Height;
+  });
+}
+
+void TTransDocContentFrame::buildBelow(const std::function<int()>& makeMaster) {
   SetBounds(0, 0, kWidth, kHeight);
-  MstFrame = MakeControl<Mst>(this, this, QStringLiteral("MstFrame"));
-  MstFrame->SetBounds(0, 0, kWidth, TMstParamsFrame::Height);
-  const int top = TMstParamsFrame::Height + 4;
+  const int top = makeMaster() + 4;
   lbl_Zfd = label(this, this, "lbl_Zfd", "فرم گزارش ", top);
   cb_Zfd = choices(this, this, "cb_Zfd", top, 240);
   Options.Build(this, this, top + 32);
@@ -179,7 +185,7 @@ void TTransDocContentFrame::ParamsToControls(TTransDocAnalysisParams& p, bool fo
   app().FillFormDefCombo(p.FormIndex, cb_Zfd, p.ZfdNum);
   cb_Zfd->SetEnabled(!formFixed);
   lbl_Zfd->SetEnabled(!formFixed);
-  MstFrame->ParamsToControls(treeOf(p.MstParams()));
+  loadMaster(p);
   Options.Load(p);
   const bool drill = p.DocFilterKind != dfkAll;
   cb_HideNoDocs->SetEnabled(!drill);
@@ -187,7 +193,7 @@ void TTransDocContentFrame::ParamsToControls(TTransDocAnalysisParams& p, bool fo
 }
 
 void TTransDocContentFrame::CheckParams() {
-  MstFrame->CheckParams();
+  checkMaster();
   Options.Check();
   checkZfd(cb_Zfd);
 }
@@ -195,8 +201,18 @@ void TTransDocContentFrame::CheckParams() {
 void TTransDocContentFrame::ControlsToParams(TTransDocAnalysisParams& p, bool formFixed) const {
   if (!formFixed)
     p.ZfdNum = std::max(0, comboKey(cb_Zfd));
-  MstFrame->ControlsToParams(treeOf(p.MstParams()));
+  saveMaster(p);
   Options.Save(p);
+}
+
+void TTransDocContentFrame::loadMaster(TTransDocAnalysisParams& p) {
+  MstFrame->ParamsToControls(treeOf(p.MstParams()));
+}
+
+void TTransDocContentFrame::checkMaster() { MstFrame->CheckParams(); }
+
+void TTransDocContentFrame::saveMaster(TTransDocAnalysisParams& p) const {
+  MstFrame->ControlsToParams(treeOf(p.MstParams()));
 }
 
 void TAccTransDocContentFrame::AfterConstruction() {
@@ -213,13 +229,19 @@ void TDetTransDocContentFrame::AfterConstruction() {
 
 template <class Content, class Range>
 void TTransDocDlg::build() {
+  buildPages([this](TTabSheet* ts) { return embed<Content>(this, ts, "ContentFrame"); },
+             [this](TTabSheet* ts) { return embed<Range>(this, ts, "ArtRangeFrame"); });
+}
+
+void TTransDocDlg::buildPages(const std::function<TTransDocContentFrame*(TTabSheet*)>& makeContent,
+                              const std::function<TBal4RangeFrame*(TTabSheet*)>& makeRange) {
   SetClientWidth(kWidth + 20);
   SetClientHeight(kHeight + 110);
   PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 56);
   ts_Content = sheet(this, PageCtrl, "ts_Content", "محتوي");
-  ContentFrame = embed<Content>(this, ts_Content, "ContentFrame");
+  ContentFrame = makeContent(ts_Content);
   ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده اسناد");
-  ArtRangeFrame = embed<Range>(this, ts_Range, "ArtRangeFrame");
+  ArtRangeFrame = makeRange(ts_Range);
   ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
   ArtFilterFrame = embed<TFilterCDSFrame>(this, ts_Filter, "ArtFilterFrame");
   ts_Sort = sheet(this, PageCtrl, "ts_Sort", "ترتيب");
@@ -319,27 +341,44 @@ void TDetTransDocPrnContentFrame::AfterConstruction() {
 
 template <class Range>
 void TDocAnalysisPrnDlg::buildPages(bool accounts, bool totals) {
-  const char* masters = accounts ? "حسابها" : "تفصيليها";
+  TDocPrnMasterPages names;
+  names.Caption = accounts ? "حسابها" : "تفصيليها";
+  names.FilterSheet = accounts ? "ts_AccsFilter" : "ts_DetsFilter";
+  names.FilterFrame = accounts ? "AccsFilterFrame" : "DetsFilterFrame";
+  names.SortSheet = accounts ? "ts_AccsSort" : "ts_DetsSort";
+  names.SortFrame = accounts ? "AccsSortFrame" : (totals ? "DetsSortFrame" : "DetsOrderFrame");
+  names.ArtsSortFrame = accounts ? "ArtsSortFrame" : "ArtsOrderFrame";
+  buildPages(names, totals, [this](TTabSheet* ts) { return embed<Range>(this, ts, "ArtRangeFrame"); });
+}
+
+void TDocAnalysisPrnDlg::buildPages(const TDocPrnMasterPages& names, bool totals,
+                                    const std::function<TBal4RangeFrame*(TTabSheet*)>& makeRange) {
   ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده اسناد");
-  ArtRangeFrame = embed<Range>(this, ts_Range, "ArtRangeFrame");
+  ArtRangeFrame = makeRange(ts_Range);
   ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
   pc_Filter = embed<TPageControl>(this, ts_Filter, "pc_Filter");
-  TTabSheet* ts = sheet(this, pc_Filter, accounts ? "ts_AccsFilter" : "ts_DetsFilter", masters);
-  MstFilterFrame = embed<TFilterCDSFrame>(this, ts, accounts ? "AccsFilterFrame" : "DetsFilterFrame");
+  auto linesFilter = [&] {
+    TTabSheet* ts = sheet(this, pc_Filter, "ts_ArtsFilter", "اسناد");
+    ArtsFilterFrame = embed<TFilterCDSFrame>(this, ts, "ArtsFilterFrame");
+  };
+  if (names.LinesFilterFirst)
+    linesFilter();
+  TTabSheet* ts = sheet(this, pc_Filter, names.FilterSheet, names.Caption);
+  MstFilterFrame = embed<TFilterCDSFrame>(this, ts, names.FilterFrame);
   if (totals) {
     ts = sheet(this, pc_Filter, "ts_DocsFilter", "مدارک");
     DocsFilterFrame = embed<TFilterCDSFrame>(this, ts, "DocsFilterFrame");
   }
-  ts = sheet(this, pc_Filter, "ts_ArtsFilter", "اسناد");
-  ArtsFilterFrame = embed<TFilterCDSFrame>(this, ts, "ArtsFilterFrame");
+  if (!names.LinesFilterFirst)
+    linesFilter();
   ts_Sort = sheet(this, PageCtrl, "ts_Sort", "ترتيب");
   pc_Sort = embed<TPageControl>(this, ts_Sort, "pc_Sort");
   if (!totals) {
     ts = sheet(this, pc_Sort, "ts_ArtsSort", "اسناد");
-    ArtsSortFrame = embed<TSortOrderFrame>(this, ts, accounts ? "ArtsSortFrame" : "ArtsOrderFrame");
+    ArtsSortFrame = embed<TSortOrderFrame>(this, ts, names.ArtsSortFrame);
   }
-  ts = sheet(this, pc_Sort, accounts ? "ts_AccsSort" : "ts_DetsSort", masters);
-  MstSortFrame = embed<TSortOrderFrame>(this, ts, accounts ? "AccsSortFrame" : (totals ? "DetsSortFrame" : "DetsOrderFrame"));
+  ts = sheet(this, pc_Sort, names.SortSheet, names.Caption);
+  MstSortFrame = embed<TSortOrderFrame>(this, ts, names.SortFrame);
   placeSetupLast();
 }
 
@@ -362,18 +401,26 @@ void TTransDocPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) 
   if (!t.Tmpl)
     return;
   TTransDocAnalysisParams& p = *t.Params;
-  ContentFrame->ParamsToControls(p);
+  loadContent(p, t.Tmpl->ForExcel);
   ArtRangeFrame->LoadRange(p.ArtParams());
   ArtsFilterFrame->LoadFilterDef(t.Lines, p.DetFilter(), true);
   MstFilterFrame->LoadFilterDef(t.Master, p.MstFilter(), true);
   ArtsSortFrame->LoadFields(p.DetSort(), t.Lines, true, true);
   MstSortFrame->LoadFields(p.MstSort(), t.Master, true, true);
-  if (t.Tmpl->ForExcel)
+}
+
+void TTransDocPrnDlg::loadContent(TTransDocAnalysisParams& p, bool fixPages) {
+  ContentFrame->ParamsToControls(p);
+  if (fixPages)
     ContentFrame->FixPageOptions();
 }
 
+void TTransDocPrnDlg::checkContent() const { ContentFrame->CheckParams(); }
+
+void TTransDocPrnDlg::saveContent(TTransDocAnalysisParams& p) const { ContentFrame->ControlsToParams(p); }
+
 void TTransDocPrnDlg::CheckSetup() {
-  ContentFrame->CheckParams();
+  checkContent();
   ArtRangeFrame->ValidateRange();
   TZpdPrintDlg::CheckSetup();
 }
@@ -382,7 +429,7 @@ void TTransDocPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   const auto t = dadTargetOf<TTransDocAnalysisParams>(tpl);
   if (t.Tmpl) {
     TTransDocAnalysisParams& p = *t.Params;
-    ContentFrame->ControlsToParams(p);
+    saveContent(p);
     ArtRangeFrame->SaveRange(p.ArtParams());
     p.DetSort()->SetSortList(ArtsSortFrame->GetSortList(), t.Lines);
     p.MstSort()->SetSortList(MstSortFrame->GetSortList(), t.Master);
@@ -405,18 +452,28 @@ void TDetTransDocPrnDlg::AfterConstruction() {
 
 template <class Mst, class Range>
 void TDocDlg::build() {
+  buildPages(
+      [this](TTabSheet* ts) {
+        MstFrame = MakeControl<Mst>(this, ts, QStringLiteral("AccFrame"));
+        MstFrame->SetBounds(0, 0, kWidth, TMstParamsFrame::Height);
+        return MstFrame;
+      },
+      TMstParamsFrame::Height, [this](TTabSheet* ts) { return embed<Range>(this, ts, "ArtRangeFrame"); });
+}
+
+void TDocDlg::buildPages(const std::function<TWinControl*(TTabSheet*)>& makeMaster, int masterHeight,
+                         const std::function<TBal4RangeFrame*(TTabSheet*)>& makeRange) {
   SetClientWidth(kWidth + 20);
   SetClientHeight(kHeight + 250);
   PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 196);
   ts_Content = sheet(this, PageCtrl, "ts_Content", "محتوي");
-  MstFrame = MakeControl<Mst>(this, ts_Content, QStringLiteral("AccFrame"));
-  MstFrame->SetBounds(0, 0, kWidth, TMstParamsFrame::Height);
-  lbl_Zfd = label(this, ts_Content, "lbl_Zfd", "فرم گزارش ", TMstParamsFrame::Height + 4);
-  cb_Zfd = choices(this, ts_Content, "cb_Zfd", TMstParamsFrame::Height + 4, 240);
+  makeMaster(ts_Content);
+  lbl_Zfd = label(this, ts_Content, "lbl_Zfd", "فرم گزارش ", masterHeight + 4);
+  cb_Zfd = choices(this, ts_Content, "cb_Zfd", masterHeight + 4, 240);
   ContentFrame = MakeControl<TDocAnalysisContentFrame>(this, ts_Content, QStringLiteral("ContentFrame"));
-  ContentFrame->SetBounds(0, TMstParamsFrame::Height + 36, kWidth, 420);
+  ContentFrame->SetBounds(0, masterHeight + 36, kWidth, 420);
   ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده اسناد");
-  ArtRangeFrame = embed<Range>(this, ts_Range, "ArtRangeFrame");
+  ArtRangeFrame = makeRange(ts_Range);
   ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
   pc_Filter = embed<TPageControl>(this, ts_Filter, "pc_Filter");
   ts_ArtsFilter = sheet(this, pc_Filter, "ts_ArtsFilter", "اسناد");
@@ -428,7 +485,7 @@ void TDocDlg::build() {
 
 void TDocDlg::ParamsToControls(TComponent* reportFrame) {
   auto& p = dadParamsOf<TDocAnalysisParams>(reportFrame);
-  MstFrame->ParamsToControls(treeOf(p.MasterParams()));
+  loadMaster(p);
   ContentFrame->ParamsToControls(p);
   ArtRangeFrame->LoadRange(p.ArtParams());
   ArtsFilterFrame->LoadFilterDef(transListDef(), p.DetFilter(), false);
@@ -440,7 +497,7 @@ void TDocDlg::ParamsToControls(TComponent* reportFrame) {
 
 void TDocDlg::CheckParams() {
   TReportDlg::CheckParams();
-  MstFrame->CheckParams();
+  checkMaster();
   ContentFrame->CheckParams();
   ArtRangeFrame->ValidateRange();
   checkZfd(cb_Zfd);
@@ -448,12 +505,18 @@ void TDocDlg::CheckParams() {
 
 void TDocDlg::ControlsToParams(TComponent* reportFrame) {
   auto& p = dadParamsOf<TDocAnalysisParams>(reportFrame);
-  MstFrame->ControlsToParams(treeOf(p.MasterParams()));
+  saveMaster(p);
   ContentFrame->ControlsToParams(p);
   ArtRangeFrame->SaveRange(p.ArtParams());
   if (!ReportCreated)
     p.ZfdNum = std::max(0, comboKey(cb_Zfd));
 }
+
+void TDocDlg::loadMaster(TDocAnalysisParams& p) { MstFrame->ParamsToControls(treeOf(p.MasterParams())); }
+
+void TDocDlg::checkMaster() { MstFrame->CheckParams(); }
+
+void TDocDlg::saveMaster(TDocAnalysisParams& p) { MstFrame->ControlsToParams(treeOf(p.MasterParams())); }
 
 void TAccDocDlg::AfterConstruction() {
   TDocDlg::AfterConstruction();
@@ -470,12 +533,35 @@ void TDetDocDlg::AfterConstruction() {
 
 template <class Mst, class Range>
 void TDocPrnDlg::build(bool accounts) {
-  ts_Content = sheet(this, PageCtrl, "ts_Content", "محتوي");
-  MstFrame = MakeControl<Mst>(this, ts_Content, QString::fromLatin1(accounts ? "AccFrame" : "DetFrame"));
-  MstFrame->SetBounds(0, 0, kWidth, TMstPrnParamsFrame::Height);
-  ContentFrame = MakeControl<TDocAnalysisContentFrame>(this, ts_Content, QStringLiteral("ContentFrame"));
-  ContentFrame->SetBounds(0, TMstPrnParamsFrame::Height + 4, kWidth, 420);
+  buildContent(
+      [this, accounts](TTabSheet* ts) {
+        MstFrame = MakeControl<Mst>(this, ts, QString::fromLatin1(accounts ? "AccFrame" : "DetFrame"));
+        MstFrame->SetBounds(0, 0, kWidth, TMstPrnParamsFrame::Height);
+        return MstFrame;
+      },
+      TMstPrnParamsFrame::Height);
   buildPages<Range>(accounts, true);
+}
+
+void TDocPrnDlg::buildContent(const std::function<TWinControl*(TTabSheet*)>& makeMaster, int masterHeight) {
+  ts_Content = sheet(this, PageCtrl, "ts_Content", "محتوي");
+  makeMaster(ts_Content);
+  ContentFrame = MakeControl<TDocAnalysisContentFrame>(this, ts_Content, QStringLiteral("ContentFrame"));
+  ContentFrame->SetBounds(0, masterHeight + 4, kWidth, 420);
+}
+
+void TDocPrnDlg::loadMaster(TDocAnalysisParams& p, bool fixPages) {
+  MstFrame->ParamsToControls(treeOf(p.MasterParams()), pageOptionsOf(p));
+  if (fixPages)
+    MstFrame->FixPageOptions();
+}
+
+void TDocPrnDlg::checkMaster() { MstFrame->CheckParams(); }
+
+void TDocPrnDlg::saveMaster(TDocAnalysisParams& p) {
+  TMstPageOptions o;
+  MstFrame->ControlsToParams(treeOf(p.MasterParams()), o);
+  savePageOptions(o, p, !MstFrame->cb_ForceNewPage->Enabled());
 }
 
 void TDocPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
@@ -484,19 +570,17 @@ void TDocPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   if (!t.Tmpl)
     return;
   TDocAnalysisParams& p = *t.Params;
-  MstFrame->ParamsToControls(treeOf(p.MasterParams()), pageOptionsOf(p));
+  loadMaster(p, t.Tmpl->ForExcel);
   ContentFrame->ParamsToControls(p);
   ArtRangeFrame->LoadRange(p.ArtParams());
   MstFilterFrame->LoadFilterDef(t.Master, p.MstFilter(), true);
   DocsFilterFrame->LoadFilterDef(t.Lines, p.DocsFilter(), true);
   ArtsFilterFrame->LoadFilterDef(transListDef(), p.DetFilter(), true);
   MstSortFrame->LoadFields(p.MstSort(), t.Master, true, true);
-  if (t.Tmpl->ForExcel)
-    MstFrame->FixPageOptions();
 }
 
 void TDocPrnDlg::CheckSetup() {
-  MstFrame->CheckParams();
+  checkMaster();
   ContentFrame->CheckParams();
   ArtRangeFrame->ValidateRange();
   TZpdPrintDlg::CheckSetup();
@@ -506,9 +590,7 @@ void TDocPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   const auto t = dadTargetOf<TDocAnalysisParams>(tpl);
   if (t.Tmpl) {
     TDocAnalysisParams& p = *t.Params;
-    TMstPageOptions o;
-    MstFrame->ControlsToParams(treeOf(p.MasterParams()), o);
-    savePageOptions(o, p, !MstFrame->cb_ForceNewPage->Enabled());
+    saveMaster(p);
     ContentFrame->ControlsToParams(p);
     ArtRangeFrame->SaveRange(p.ArtParams());
     p.MstSort()->SetSortList(MstSortFrame->GetSortList(), t.Master);

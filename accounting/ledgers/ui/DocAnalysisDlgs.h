@@ -10,10 +10,13 @@
 #include "ui/framework/ReportDlg.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
+#include <functional>
+
 class TBal4RangeFrame;
 class TCheckBox;
 class TComboBox;
 class TDocAnalysisContentFrame;
+class TDocAnalysisParams;
 class TFilterCDSFrame;
 class TLabel;
 class TMstParamsFrame;
@@ -70,6 +73,13 @@ class TTransDocContentFrame : public TFrame {
  protected:
   template <class Mst>
   void build();
+  // The controls below the master, whose frame `makeMaster` places on the
+  // page and whose height it answers.
+  void buildBelow(const std::function<int()>& makeMaster);
+  // The master's part; by default MstFrame's.
+  virtual void loadMaster(TTransDocAnalysisParams& p);
+  virtual void checkMaster();
+  virtual void saveMaster(TTransDocAnalysisParams& p) const;
 };
 
 class TAccTransDocContentFrame : public TTransDocContentFrame {
@@ -105,6 +115,9 @@ class TTransDocDlg : public TReportDlg {
  protected:
   template <class Content, class Range>
   void build();
+  // The pages; `makeContent` and `makeRange` fill the first two.
+  void buildPages(const std::function<TTransDocContentFrame*(TTabSheet*)>& makeContent,
+                  const std::function<TBal4RangeFrame*(TTabSheet*)>& makeRange);
 };
 
 class TAccTransDocDlg : public TTransDocDlg {
@@ -156,6 +169,17 @@ class TDetTransDocPrnContentFrame : public TTransDocPrnContentFrame {
   void AfterConstruction() override;
 };
 
+// The names of a print dialog's master pages: their caption, the sheets and
+// frames of the masters' conditions and order and the lines' order frame;
+// LinesFilterFirst puts the lines' conditions before the masters'.
+struct TDocPrnMasterPages {
+  const char* Caption = nullptr;
+  const char *FilterSheet = nullptr, *FilterFrame = nullptr;
+  const char *SortSheet = nullptr, *SortFrame = nullptr;
+  const char* ArtsSortFrame = "ArtsSortFrame";
+  bool LinesFilterFirst = false;
+};
+
 // The print pages every dialog here shares: conditions and order of the
 // masters and of the rows.
 class TDocAnalysisPrnDlg : public TZpdPrintDlg {
@@ -175,6 +199,9 @@ class TDocAnalysisPrnDlg : public TZpdPrintDlg {
   // instrument rows), the masters' order (and the lines').
   template <class Range>
   void buildPages(bool accounts, bool totals);
+  // The same for any masters; `makeRange` fills the range page.
+  void buildPages(const TDocPrnMasterPages& names, bool totals,
+                  const std::function<TBal4RangeFrame*(TTabSheet*)>& makeRange);
   void placeSetupLast();
 };
 
@@ -191,6 +218,11 @@ class TTransDocPrnDlg : public TDocAnalysisPrnDlg {
  protected:
   template <class Content, class Range>
   void build(bool accounts);
+  // The content page's part; by default ContentFrame's. fixPages: the
+  // screen's own report or a spreadsheet.
+  virtual void loadContent(TTransDocAnalysisParams& p, bool fixPages);
+  virtual void checkContent() const;
+  virtual void saveContent(TTransDocAnalysisParams& p) const;
 };
 
 class TAccTransDocPrnDlg : public TTransDocPrnDlg {
@@ -231,6 +263,14 @@ class TDocDlg : public TReportDlg {
  protected:
   template <class Mst, class Range>
   void build();
+  // The pages around the master frame `makeMaster` places on the content
+  // page (of that height); `makeRange` fills the range page.
+  void buildPages(const std::function<TWinControl*(TTabSheet*)>& makeMaster, int masterHeight,
+                  const std::function<TBal4RangeFrame*(TTabSheet*)>& makeRange);
+  // The master's part; by default MstFrame's.
+  virtual void loadMaster(TDocAnalysisParams& p);
+  virtual void checkMaster();
+  virtual void saveMaster(TDocAnalysisParams& p);
 };
 
 class TAccDocDlg : public TDocDlg {
@@ -261,6 +301,13 @@ class TDocPrnDlg : public TDocAnalysisPrnDlg {
  protected:
   template <class Mst, class Range>
   void build(bool accounts);
+  // The content page: the master frame `makeMaster` places (of that
+  // height) over the instrument options.
+  void buildContent(const std::function<TWinControl*(TTabSheet*)>& makeMaster, int masterHeight);
+  // The masters' part; by default MstFrame's. fixPages: a spreadsheet.
+  virtual void loadMaster(TDocAnalysisParams& p, bool fixPages);
+  virtual void checkMaster();
+  virtual void saveMaster(TDocAnalysisParams& p);
 };
 
 class TAccDocPrnDlg : public TDocPrnDlg {

@@ -4,6 +4,7 @@
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
 #include "accounting/ledgers/ui/CFCDocFollow.h"
 #include "accounting/ledgers/ui/DocAnalysisDlgs.h"
+#include "accounting/ledgers/ui/DocAnalysisReps_p.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "core/DataSetDef.h"
@@ -30,30 +31,13 @@ VIVUR_DEFINE_CLASS(TDetDocPrnTmpl, TDocAnalysisPrnTmpl, nullptr, [](TClassBuilde
 namespace {
 
 using namespace transmdreps;
+using namespace docanalysis;
 
 // The saved-condition groups of the masters' filters.
 constexpr int DarAccFilterGroup = 1, DarDetFilterGroup = 2;
 constexpr int AccDocImage = 76, DetDocImage = 74, TransDocImage = 3;
 
 TCFCDocAnalysisDD_DM& dm() { return CFCDocAnalysisDD(); }
-
-// The master fields the lines' link and the print's texts read.
-void useMasterFields(TDataSetDef* master, const char* prefix) {
-  if (!master)
-    return;
-  for (const char* f : {"Key", "Code", "Name"}) {
-    QString name = QLatin1String(prefix) + QLatin1String(f);
-    if (master->FindField(name))
-      master->UseField(name, nullptr, QString());
-  }
-}
-
-template <class Dlg>
-Dlg* darCaptioned(const char* caption) {
-  auto* d = Create<Dlg>(nullptr);
-  d->SetText(u(caption));
-  return d;
-}
 
 // The master account or detail account of that key; an unknown key raises
 // the master's not-found message.
@@ -69,32 +53,35 @@ void setDet(TMstDetParams& m, int key) {
     throw Exception(u(SDetNotFoundByKey));
 }
 
-// The voucher choice and the lines filter of the report it came from.
-void darCopyChoice(TBaseTransMDRepParams& p, const TArtParams* art, const TFilterDef* filter) {
+}  // namespace
+
+// ---- what the analyses share ----
+
+void docanalysis::UseMasterFields(TDataSetDef* master, const char* prefix) {
+  if (!master)
+    return;
+  for (const char* f : {"Key", "Code", "Name"}) {
+    QString name = QLatin1String(prefix) + QLatin1String(f);
+    if (master->FindField(name))
+      master->UseField(name, nullptr, QString());
+  }
+}
+
+void docanalysis::CopyChoice(TBaseTransMDRepParams& p, const TArtParams* art, const TFilterDef* filter) {
   if (art)
     p.ArtParams().Assign(*art);
   if (filter)
     p.DetFilter()->Assign(filter);
 }
 
-// Makes the frame after the facility; `setup` and the run free it on failure.
-template <class Frame, class Setup>
-Frame* openReport(int facility, Setup setup, bool askParams, bool floating) {
-  app().RequireRight(facility);
-  return runFrame(Create<Frame>(), setup, askParams, floating);
-}
-
-// The report's caption; a drill-down's names its instrument.
-void captionFrame(TTransDocAnalysisCDSFrame* f, const char* caption) {
+void docanalysis::CaptionTransDoc(TTransDocAnalysisCDSFrame* f, const char* caption) {
   if (f->DesignInstance)
     return;
   const QString& title = f->DocParams().DocTitle;
   f->SetCaption(f->DocParams().DocFilterKind != dfkAll && !title.isEmpty() ? title : u(caption));
 }
 
-// The print's progress text is the master's name; a detail's pages go one
-// detail at a time to its files and address.
-void bindStatus(TBaseTransMDRepPrnTmpl* t, const char* nameField) {
+void docanalysis::BindStatus(TBaseTransMDRepPrnTmpl* t, const char* nameField) {
   t->Report->ZpdGetStatMsg = [nameField](TDataSet* ds, bool& update, QString& msg) {
     const TField* f = ds ? ds->FindField(QString::fromLatin1(nameField)) : nullptr;
     update = f != nullptr;
@@ -103,20 +90,18 @@ void bindStatus(TBaseTransMDRepPrnTmpl* t, const char* nameField) {
   };
 }
 
-TDataSetDef* withRights(int report, TDataSetDef* lines) {
+TDataSetDef* docanalysis::WithPrintRights(int report, TDataSetDef* lines) {
   TAccCltApp& a = app();
   a.RequireRight(report);
   a.RequireRight(FacPrintDocAnalysis);
   return lines;
 }
 
-void darCheckPrintRights(int report) {
+void docanalysis::CheckPrintRights(int report) {
   TAccCltApp& a = app();
   a.CheckRight(report);
   a.CheckRight(FacPrintDocAnalysis);
 }
-
-}  // namespace
 
 // ---- parameters ----
 
@@ -199,15 +184,15 @@ TAccTransDocCDSFrame::TAccTransDocCDSFrame() : TTransDocAnalysisCDSFrame(std::ma
 void TAccTransDocCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TTransDocAnalysisCDSFrame::DoCreate();
-  captionFrame(this, SAccTransDocCaption);
+  CaptionTransDoc(this, SAccTransDocCaption);
 }
 
 void TAccTransDocCDSFrame::ApplyParams() {
-  useMasterFields(masterDef(), "acc_");
+  UseMasterFields(masterDef(), "acc_");
   TTransDocAnalysisCDSFrame::ApplyParams();
 }
 
-TReportDlg* TAccTransDocCDSFrame::CreateReportDlg() { return darCaptioned<TAccTransDocDlg>(SAccTransDocCaption); }
+TReportDlg* TAccTransDocCDSFrame::CreateReportDlg() { return Captioned<TAccTransDocDlg>(SAccTransDocCaption); }
 
 TPrnTemplate* TAccTransDocCDSFrame::CreatePrnTemplate() { return Create<TAccTransDocPrnTmpl>(nullptr); }
 
@@ -216,7 +201,7 @@ void TAccTransDocCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
-TZpdPrintDlg* TAccTransDocCDSFrame::CreatePrnDlg() { return darCaptioned<TAccTransDocPrnDlg>(SAccTransDocPrnCaption); }
+TZpdPrintDlg* TAccTransDocCDSFrame::CreatePrnDlg() { return Captioned<TAccTransDocPrnDlg>(SAccTransDocPrnCaption); }
 
 int TAccTransDocCDSFrame::GetCurrentAccKey() { return AccParams().Acc().MstKey; }
 
@@ -228,7 +213,7 @@ int TAccTransDocCDSFrame::GetCurrentDetKey() {
 }
 
 TAccTransDocCDSFrame* TAccTransDocCDSFrame::OpenFromMenu(int accKey) {
-  return openReport<TAccTransDocCDSFrame>(
+  return OpenReport<TAccTransDocCDSFrame>(
       FacAccDoc,
       [accKey](TAccTransDocCDSFrame* f) {
         if (accKey > 0)
@@ -238,23 +223,23 @@ TAccTransDocCDSFrame* TAccTransDocCDSFrame::OpenFromMenu(int accKey) {
 }
 
 TAccTransDocCDSFrame* TAccTransDocCDSFrame::OpenWithParams(const TTransDocAnalysisParams* params, bool floating) {
-  return openReport<TAccTransDocCDSFrame>(
+  return OpenReport<TAccTransDocCDSFrame>(
       FacAccDoc,
       [params](TAccTransDocCDSFrame* f) {
         if (params)
           f->GetParams().AssignParams(*params);
-        captionFrame(f, SAccTransDocCaption);
+        CaptionTransDoc(f, SAccTransDocCaption);
       },
       !params, floating);
 }
 
 TAccTransDocCDSFrame* TAccTransDocCDSFrame::OpenForAcc(int accKey, const TArtParams* art, const TFilterDef* filter,
                                                        bool floating) {
-  return openReport<TAccTransDocCDSFrame>(
+  return OpenReport<TAccTransDocCDSFrame>(
       FacAccDoc,
       [&](TAccTransDocCDSFrame* f) {
         setAcc(f->AccParams().Acc(), accKey);
-        darCopyChoice(f->GetParams(), art, filter);
+        CopyChoice(f->GetParams(), art, filter);
       },
       false, floating);
 }
@@ -264,15 +249,15 @@ TDetTransDocCDSFrame::TDetTransDocCDSFrame() : TTransDocAnalysisCDSFrame(std::ma
 void TDetTransDocCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TTransDocAnalysisCDSFrame::DoCreate();
-  captionFrame(this, SDetTransDocCaption);
+  CaptionTransDoc(this, SDetTransDocCaption);
 }
 
 void TDetTransDocCDSFrame::ApplyParams() {
-  useMasterFields(masterDef(), "det_");
+  UseMasterFields(masterDef(), "det_");
   TTransDocAnalysisCDSFrame::ApplyParams();
 }
 
-TReportDlg* TDetTransDocCDSFrame::CreateReportDlg() { return darCaptioned<TDetTransDocDlg>(SDetTransDocCaption); }
+TReportDlg* TDetTransDocCDSFrame::CreateReportDlg() { return Captioned<TDetTransDocDlg>(SDetTransDocCaption); }
 
 TPrnTemplate* TDetTransDocCDSFrame::CreatePrnTemplate() { return Create<TDetTransDocPrnTmpl>(nullptr); }
 
@@ -281,14 +266,14 @@ void TDetTransDocCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
-TZpdPrintDlg* TDetTransDocCDSFrame::CreatePrnDlg() { return darCaptioned<TDetTransDocPrnDlg>(SDetTransDocPrnCaption); }
+TZpdPrintDlg* TDetTransDocCDSFrame::CreatePrnDlg() { return Captioned<TDetTransDocPrnDlg>(SDetTransDocPrnCaption); }
 
 int TDetTransDocCDSFrame::GetCurrentAccKey() { return currentInt(LinesCDS(), "tr_AccKey"); }
 
 int TDetTransDocCDSFrame::GetCurrentDetKey() { return DetParams().Det().MstKey; }
 
 TDetTransDocCDSFrame* TDetTransDocCDSFrame::OpenFromMenu(int detKey) {
-  return openReport<TDetTransDocCDSFrame>(
+  return OpenReport<TDetTransDocCDSFrame>(
       FacDetDoc,
       [detKey](TDetTransDocCDSFrame* f) {
         if (detKey > 0)
@@ -298,49 +283,28 @@ TDetTransDocCDSFrame* TDetTransDocCDSFrame::OpenFromMenu(int detKey) {
 }
 
 TDetTransDocCDSFrame* TDetTransDocCDSFrame::OpenWithParams(const TTransDocAnalysisParams* params, bool floating) {
-  return openReport<TDetTransDocCDSFrame>(
+  return OpenReport<TDetTransDocCDSFrame>(
       FacDetDoc,
       [params](TDetTransDocCDSFrame* f) {
         if (params)
           f->GetParams().AssignParams(*params);
-        captionFrame(f, SDetTransDocCaption);
+        CaptionTransDoc(f, SDetTransDocCaption);
       },
       !params, floating);
 }
 
 TDetTransDocCDSFrame* TDetTransDocCDSFrame::OpenForDet(int detKey, const TArtParams* art, const TFilterDef* filter,
                                                        bool floating) {
-  return openReport<TDetTransDocCDSFrame>(
+  return OpenReport<TDetTransDocCDSFrame>(
       FacDetDoc,
       [&](TDetTransDocCDSFrame* f) {
         setDet(f->DetParams().Det(), detKey);
-        darCopyChoice(f->GetParams(), art, filter);
+        CopyChoice(f->GetParams(), art, filter);
       },
       false, floating);
 }
 
 // ---- the totals ----
-
-namespace {
-
-// The master of a follow-up, its choices, its dialog and window.
-template <class Frame, class SetMaster>
-Frame* openFollow(int facility, const TCFCDocFollow* follow, SetMaster setMaster) {
-  if (!follow)
-    return nullptr;
-  return openReport<Frame>(
-      facility,
-      [&](Frame* f) {
-        TDocAnalysisParams& p = f->DocParams();
-        p.ApplyDocFollow(*follow);
-        p.MasterParams().MstKey = -1;
-        if (follow->MasterKey > 0)
-          setMaster(f, follow->MasterKey);
-      },
-      follow->ShowDlg, follow->ShowFloat);
-}
-
-}  // namespace
 
 TAccDocCDSFrame::TAccDocCDSFrame() : TDocAnalysisCDSFrame(std::make_unique<TAccDocParams>()) {}
 
@@ -352,11 +316,11 @@ void TAccDocCDSFrame::DoCreate() {
 }
 
 void TAccDocCDSFrame::ApplyParams() {
-  useMasterFields(masterDef(), "acc_");
+  UseMasterFields(masterDef(), "acc_");
   TDocAnalysisCDSFrame::ApplyParams();
 }
 
-TReportDlg* TAccDocCDSFrame::CreateReportDlg() { return darCaptioned<TAccDocDlg>(SAccDocCaption); }
+TReportDlg* TAccDocCDSFrame::CreateReportDlg() { return Captioned<TAccDocDlg>(SAccDocCaption); }
 
 TPrnTemplate* TAccDocCDSFrame::CreatePrnTemplate() { return Create<TAccDocPrnTmpl>(nullptr); }
 
@@ -365,7 +329,7 @@ void TAccDocCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
-TZpdPrintDlg* TAccDocCDSFrame::CreatePrnDlg() { return darCaptioned<TAccDocPrnDlg>(SAccDocPrnCaption); }
+TZpdPrintDlg* TAccDocCDSFrame::CreatePrnDlg() { return Captioned<TAccDocPrnDlg>(SAccDocPrnCaption); }
 
 int TAccDocCDSFrame::GetCurrentAccKey() { return AccParams().Acc().MstKey; }
 
@@ -376,7 +340,7 @@ std::unique_ptr<TTransDocAnalysisParams> TAccDocCDSFrame::CreateDocParams() {
 void TAccDocCDSFrame::ShowDocTrans(TTransDocAnalysisParams& p) { TAccTransDocCDSFrame::OpenWithParams(&p, Floating); }
 
 TAccDocCDSFrame* TAccDocCDSFrame::OpenFromMenu(int accKey) {
-  return openReport<TAccDocCDSFrame>(
+  return OpenReport<TAccDocCDSFrame>(
       FacAccDoc,
       [accKey](TAccDocCDSFrame* f) {
         if (accKey > 0)
@@ -389,17 +353,17 @@ TAccDocCDSFrame* TAccDocCDSFrame::OpenFromMenu(int accKey) {
 
 TAccDocCDSFrame* TAccDocCDSFrame::OpenForAcc(int accKey, const TArtParams* art, const TFilterDef* filter,
                                              bool floating) {
-  return openReport<TAccDocCDSFrame>(
+  return OpenReport<TAccDocCDSFrame>(
       FacAccDoc,
       [&](TAccDocCDSFrame* f) {
         setAcc(f->AccParams().Acc(), accKey);
-        darCopyChoice(f->GetParams(), art, filter);
+        CopyChoice(f->GetParams(), art, filter);
       },
       false, floating);
 }
 
 TAccDocCDSFrame* TAccDocCDSFrame::OpenFromFollow(const TCFCDocFollow* follow) {
-  return openFollow<TAccDocCDSFrame>(FacAccDoc, follow,
+  return OpenFollow<TAccDocCDSFrame>(FacAccDoc, follow,
                                      [](TAccDocCDSFrame* f, int key) { f->AccParams().Acc().SetAccKey(key); });
 }
 
@@ -413,11 +377,11 @@ void TDetDocCDSFrame::DoCreate() {
 }
 
 void TDetDocCDSFrame::ApplyParams() {
-  useMasterFields(masterDef(), "det_");
+  UseMasterFields(masterDef(), "det_");
   TDocAnalysisCDSFrame::ApplyParams();
 }
 
-TReportDlg* TDetDocCDSFrame::CreateReportDlg() { return darCaptioned<TDetDocDlg>(SDetDocCaption); }
+TReportDlg* TDetDocCDSFrame::CreateReportDlg() { return Captioned<TDetDocDlg>(SDetDocCaption); }
 
 TPrnTemplate* TDetDocCDSFrame::CreatePrnTemplate() { return Create<TDetDocPrnTmpl>(nullptr); }
 
@@ -426,7 +390,7 @@ void TDetDocCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
-TZpdPrintDlg* TDetDocCDSFrame::CreatePrnDlg() { return darCaptioned<TDetDocPrnDlg>(SDetDocPrnCaption); }
+TZpdPrintDlg* TDetDocCDSFrame::CreatePrnDlg() { return Captioned<TDetDocPrnDlg>(SDetDocPrnCaption); }
 
 int TDetDocCDSFrame::GetCurrentDetKey() { return DetParams().Det().MstKey; }
 
@@ -437,7 +401,7 @@ std::unique_ptr<TTransDocAnalysisParams> TDetDocCDSFrame::CreateDocParams() {
 void TDetDocCDSFrame::ShowDocTrans(TTransDocAnalysisParams& p) { TDetTransDocCDSFrame::OpenWithParams(&p, Floating); }
 
 TDetDocCDSFrame* TDetDocCDSFrame::OpenFromMenu(int detKey) {
-  return openReport<TDetDocCDSFrame>(
+  return OpenReport<TDetDocCDSFrame>(
       FacDetDoc,
       [detKey](TDetDocCDSFrame* f) {
         if (detKey > 0)
@@ -450,24 +414,24 @@ TDetDocCDSFrame* TDetDocCDSFrame::OpenFromMenu(int detKey) {
 
 TDetDocCDSFrame* TDetDocCDSFrame::OpenForDet(int detKey, const TArtParams* art, const TFilterDef* filter,
                                              bool floating) {
-  return openReport<TDetDocCDSFrame>(
+  return OpenReport<TDetDocCDSFrame>(
       FacDetDoc,
       [&](TDetDocCDSFrame* f) {
         setDet(f->DetParams().Det(), detKey);
-        darCopyChoice(f->GetParams(), art, filter);
+        CopyChoice(f->GetParams(), art, filter);
       },
       false, floating);
 }
 
 TDetDocCDSFrame* TDetDocCDSFrame::OpenFromFollow(const TCFCDocFollow* follow) {
-  return openFollow<TDetDocCDSFrame>(FacDetDoc, follow,
+  return OpenFollow<TDetDocCDSFrame>(FacDetDoc, follow,
                                      [](TDetDocCDSFrame* f, int key) { f->DetParams().Det().SetDetKey(key); });
 }
 
 // ---- the print templates ----
 
 TAccTransDocPrnTmpl::TAccTransDocPrnTmpl(TComponent* owner)
-    : TTransDocAnalysisPrnTmpl(owner, AccTransDocKind, withRights(FacAccDoc, dm().dsd_AccTranses),
+    : TTransDocAnalysisPrnTmpl(owner, AccTransDocKind, WithPrintRights(FacAccDoc, dm().dsd_AccTranses),
                                dm().dd_CFCAccTransDoc) {
   Params = CreateParams();
 }
@@ -476,7 +440,7 @@ TAccTransDocPrnTmpl::TAccTransDocPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TTransDocAnalysisPrnTmpl(owner, dm().dsd_AccTranses, dataDef) {}
 
 void TAccTransDocPrnTmpl::CreateParams(TDataDef* dataDef) {
-  darCheckPrintRights(FacAccDoc);
+  CheckPrintRights(FacAccDoc);
   TTransDocAnalysisPrnTmpl::CreateParams(dataDef);
 }
 
@@ -487,11 +451,11 @@ std::unique_ptr<TBaseTransMDRepParams> TAccTransDocPrnTmpl::CreateParams() {
 void TAccTransDocPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TTransDocAnalysisPrnTmpl::BindDataDef(dataDef);
   if (DynCDS)
-    bindStatus(this, "acc_Name");
+    BindStatus(this, "acc_Name");
 }
 
 TDetTransDocPrnTmpl::TDetTransDocPrnTmpl(TComponent* owner)
-    : TTransDocAnalysisPrnTmpl(owner, DetTransDocKind, withRights(FacDetDoc, dm().dsd_DetTranses),
+    : TTransDocAnalysisPrnTmpl(owner, DetTransDocKind, WithPrintRights(FacDetDoc, dm().dsd_DetTranses),
                                dm().dd_CFCDetTransDoc) {
   Params = CreateParams();
 }
@@ -500,7 +464,7 @@ TDetTransDocPrnTmpl::TDetTransDocPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TTransDocAnalysisPrnTmpl(owner, dm().dsd_DetTranses, dataDef) {}
 
 void TDetTransDocPrnTmpl::CreateParams(TDataDef* dataDef) {
-  darCheckPrintRights(FacDetDoc);
+  CheckPrintRights(FacDetDoc);
   TTransDocAnalysisPrnTmpl::CreateParams(dataDef);
 }
 
@@ -512,12 +476,12 @@ void TDetTransDocPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TTransDocAnalysisPrnTmpl::BindDataDef(dataDef);
   if (!DynCDS)
     return;
-  bindStatus(this, "det_Name");
+  BindStatus(this, "det_Name");
   bindDetFiles(this);
 }
 
 TAccDocPrnTmpl::TAccDocPrnTmpl(TComponent* owner)
-    : TDocAnalysisPrnTmpl(owner, AccDocKind, withRights(FacAccDoc, dm().dsd_AccDocs), dm().dd_CFCAccDoc) {
+    : TDocAnalysisPrnTmpl(owner, AccDocKind, WithPrintRights(FacAccDoc, dm().dsd_AccDocs), dm().dd_CFCAccDoc) {
   Params = CreateParams();
 }
 
@@ -525,7 +489,7 @@ TAccDocPrnTmpl::TAccDocPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TDocAnalysisPrnTmpl(owner, dm().dsd_AccDocs, dataDef) {}
 
 void TAccDocPrnTmpl::CreateParams(TDataDef* dataDef) {
-  darCheckPrintRights(FacAccDoc);
+  CheckPrintRights(FacAccDoc);
   TDocAnalysisPrnTmpl::CreateParams(dataDef);
 }
 
@@ -534,11 +498,11 @@ std::unique_ptr<TBaseTransMDRepParams> TAccDocPrnTmpl::CreateParams() { return s
 void TAccDocPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TDocAnalysisPrnTmpl::BindDataDef(dataDef);
   if (DynCDS)
-    bindStatus(this, "acc_Name");
+    BindStatus(this, "acc_Name");
 }
 
 TDetDocPrnTmpl::TDetDocPrnTmpl(TComponent* owner)
-    : TDocAnalysisPrnTmpl(owner, DetDocKind, withRights(FacDetDoc, dm().dsd_DetDocs), dm().dd_CFCDetDoc) {
+    : TDocAnalysisPrnTmpl(owner, DetDocKind, WithPrintRights(FacDetDoc, dm().dsd_DetDocs), dm().dd_CFCDetDoc) {
   Params = CreateParams();
 }
 
@@ -546,7 +510,7 @@ TDetDocPrnTmpl::TDetDocPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TDocAnalysisPrnTmpl(owner, dm().dsd_DetDocs, dataDef) {}
 
 void TDetDocPrnTmpl::CreateParams(TDataDef* dataDef) {
-  darCheckPrintRights(FacDetDoc);
+  CheckPrintRights(FacDetDoc);
   TDocAnalysisPrnTmpl::CreateParams(dataDef);
 }
 
@@ -556,7 +520,7 @@ void TDetDocPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TDocAnalysisPrnTmpl::BindDataDef(dataDef);
   if (!DynCDS)
     return;
-  bindStatus(this, "det_Name");
+  BindStatus(this, "det_Name");
   bindDetFiles(this);
 }
 

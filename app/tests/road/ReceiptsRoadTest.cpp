@@ -9,7 +9,8 @@
 // the entity balance opened through their dialogs; a received cheque typed in the
 // instrument list, which reads it as new, and its events opened from the
 // list (none yet); a routine added in the routines'
-// tree and defined in its dialog.
+// tree and defined in its dialog; the entity's reports from the menu, its
+// operations by instruments (totals and grouped) among them.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/ledgers/ui/SWArtParamsFrame.h"
@@ -36,6 +37,7 @@
 #include "treasury/receipts/ui/CFCAPDueDateLedger.h"
 #include "treasury/receipts/ui/CFCAPLedger.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
+#include "treasury/receipts/ui/CFCAccPackDoc.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksBal.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
@@ -1131,6 +1133,33 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
         EXPECT_TRUE(text.contains(same(u("حساب جاري ملت")))) << text.toStdString();
         EXPECT_TRUE(digitsOf(text).contains(QStringLiteral("3000"))) << text.toStdString();
       }
+    }
+  }
+  Window()->CloseAllFrames();
+  Settle();
+  // The entity's operations by instruments: the totals, one row at least,
+  // and the lines grouped by instrument, each group closed by its
+  // remainder; both printed to PDF.
+  ROAD_STEP("receipts: the entity's operations by instruments");
+  if (TChildFrame* totals = openEntityReport("mi_CFCAccPackDoc", "TCFCAccPackDocCDSFrame", QStringLiteral("12/1"))) {
+    EXPECT_EQ(totals->Caption(), u(SCFCAccPackDocCaption));
+    EXPECT_FALSE(rowsOf(totals).isEmpty());
+    Shot(QStringLiteral("entity-instrument-totals"));
+    if (Section("receipts: the entity's instrument totals printed to PDF")) {
+      printedWith(totals, "entity-instrument-totals.pdf", {"حساب جاري ملت"});
+    }
+  }
+  Window()->CloseAllFrames();
+  Settle();
+  ROAD_STEP("receipts: the entity's operations grouped by instrument");
+  if (TChildFrame* grouped =
+          openEntityReport("mi_AccPackTransDoc", "TCFCAccPackTransDocCDSFrame", QStringLiteral("12/1"))) {
+    const QStringList rows = rowsOf(grouped);
+    EXPECT_EQ(rows.filter(SameLetters(u("واريز چك"))).size(), 2) << rows.join('\n').toStdString();
+    EXPECT_FALSE(rows.filter(SameLetters(u("حاصل (مانده)"))).isEmpty()) << rows.join('\n').toStdString();
+    Shot(QStringLiteral("entity-instrument-groups"));
+    if (Section("receipts: the entity's instrument groups printed to PDF")) {
+      printedWith(grouped, "entity-instrument-groups.pdf", {"حساب جاري ملت", "واريز چك"});
     }
   }
   Window()->CloseAllFrames();

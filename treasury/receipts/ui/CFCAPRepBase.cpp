@@ -127,9 +127,9 @@ void TCFCAPPrnRangeFrame::SetExcelMode() {
   }
 }
 
-void TCFCAPPrnRangeFrame::LoadRange(TTransMDRepParams& p) {
-  using namespace transmdreps;
-  TMstCFCAPParams& m = CFCAPMaster(p);
+void TCFCAPPrnRangeFrame::LoadRange(TTransMDRepParams& p) { LoadRange(p, CFCAPMaster(p)); }
+
+void TCFCAPPrnRangeFrame::LoadRange(TBaseTransMDRepParams& p, TMstCFCAPParams& m) {
   edt_StCode->SetCode(m.FromCode);
   edt_EndCode->SetCode(m.ToCode);
   cb_HideEmptyAccPacks->SetChecked(!p.PrintEmptyMasters());
@@ -152,9 +152,9 @@ void TCFCAPPrnRangeFrame::CheckRange() const {
     fail(FormatV(u(SBadCreLineIndent), kMinIndent, kMaxIndent));
 }
 
-void TCFCAPPrnRangeFrame::SaveRange(TTransMDRepParams& p) const {
-  using namespace transmdreps;
-  TMstCFCAPParams& m = CFCAPMaster(p);
+void TCFCAPPrnRangeFrame::SaveRange(TTransMDRepParams& p) const { SaveRange(p, CFCAPMaster(p)); }
+
+void TCFCAPPrnRangeFrame::SaveRange(TBaseTransMDRepParams& p, TMstCFCAPParams& m) const {
   m.MstKey = 0;
   m.FromCode = edt_StCode->GetCode();
   m.ToCode = edt_EndCode->GetCode();

@@ -13,6 +13,7 @@
 class TCheckBox;
 class TDataSet;
 class TLabel;
+class TBaseTransMDRepParams;
 class TMstCFCAPParams;
 class TReportCDSFrame;
 class TTransMDRepParams;
@@ -69,9 +70,12 @@ class TCFCAPPrnRangeFrame : public TFrame {
   TZfdNumEdit* edt_CreLineIndent = nullptr;
 
   void LoadRange(TTransMDRepParams& p);
+  // The same for a report whose entity master is `m`.
+  void LoadRange(TBaseTransMDRepParams& p, TMstCFCAPParams& m);
   // The code order, then the indentation.
   void CheckRange() const;
   void SaveRange(TTransMDRepParams& p) const;
+  void SaveRange(TBaseTransMDRepParams& p, TMstCFCAPParams& m) const;
   // A spreadsheet has no pages: new page, restart and indentation off.
   void SetExcelMode();
   void UpdateRangeControls();

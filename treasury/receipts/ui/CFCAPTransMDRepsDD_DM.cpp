@@ -64,13 +64,7 @@ void TCFCAPTransMDRepsDD_DM::DataModuleCreate(TObject*) {
   // these whatever a form shows.
   for (TDataSetDef* master : {dsd_APTrans, dsd_APLedger, dsd_APArtLedger, dsd_APDateLedger, dsd_APDueDateLedger}) {
     master->MergeGroup(group, true);
-    QStringList always{QStringLiteral("cfcap_Key"), QStringLiteral("cfcap_AccKey"), QStringLiteral("acc_Code"),
-                       QStringLiteral("cfcap_Name"), QStringLiteral("cfcap_Code")};
-    for (int n = 1; n <= 5; ++n)
-      always << QStringLiteral("cfcap_Det%1Key").arg(n) << QStringLiteral("cfcap_Det%1Code").arg(n);
-    for (const QString& name : always)
-      if (TDDField* f = master->FindField(name))
-        f->AlwaysUsed = true;
+    KeepEntityMasterFields(master);
   }
   dsd_Transes->MergeGroup(c.dsd_TransComplete, true);
   dsd_Transes->MergeGroup(c.dsd_TransListAux, true);

@@ -413,7 +413,10 @@ void TCFCAccPacksBalCalcer::Run() {
 }
 
 void SetAccPacksBalOpener(TAccPacksBalDrill drill, TAccPacksBalOpener opener) {
-  apbOpeners()[drill] = std::move(opener);
+  if (!opener)
+    apbOpeners().erase(drill);
+  else
+    apbOpeners()[drill] = std::move(opener);
 }
 
 // ---- the screen ----

@@ -106,7 +106,8 @@ class TCFCAccPacksBalCalcer {
 
 // The entity's reports the balance opens: those of other families register
 // their openers (key, voucher choice, voucher conditions, due-date range,
-// floating) and their menu items stay hidden until then.
+// floating) and their menu items stay hidden until then; an empty opener
+// hides its item again.
 enum TAccPacksBalDrill : int { apbdDueLedger, apbdDocsTotals, apbdDocsGrouped };
 using TAccPacksBalOpener = std::function<void(int key, const TArtParams& art, const TFilterDef* conditions,
                                               TDateTime st, TDateTime end, bool floating)>;

@@ -120,6 +120,16 @@ QStringList TCFCAccPacksDD_DM::DfmResources() const {
   return {DfmResourceText(QStringLiteral(":/receiptsdd/TCFCAccPacksDD_DM.dfm"))};
 }
 
+void KeepEntityMasterFields(TDataSetDef* master) {
+  QStringList always{QStringLiteral("cfcap_Key"), QStringLiteral("cfcap_AccKey"), QStringLiteral("acc_Code"),
+                     QStringLiteral("cfcap_Name"), QStringLiteral("cfcap_Code")};
+  for (int n = 1; n <= 5; ++n)
+    always << QStringLiteral("cfcap_Det%1Key").arg(n) << QStringLiteral("cfcap_Det%1Code").arg(n);
+  for (const QString& name : always)
+    if (TDDField* f = master->FindField(name))
+      f->AlwaysUsed = true;
+}
+
 TCFCAccPacksDD_DM& RequireCFCAccPacksDD(TComponent* owner) {
   if (!CFCAccPacksDD_DM)
     Create<TCFCAccPacksDD_DM>(owner);

@@ -91,3 +91,8 @@ extern TCFCAccPacksDD_DM* CFCAccPacksDD_DM;
 // Makes the module once for the program (under owner); later calls answer
 // the one made.
 TCFCAccPacksDD_DM& RequireCFCAccPacksDD(TComponent* owner = nullptr);
+
+// The entity fields a report of entities reads whatever its form shows
+// (its key, code and name, its account and details and their codes, which
+// the lines' condition binds): always used in `master`.
+void KeepEntityMasterFields(TDataSetDef* master);

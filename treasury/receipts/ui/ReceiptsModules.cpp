@@ -13,6 +13,7 @@
 #include "treasury/receipts/ui/CFCAPLedger.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
 #include "treasury/receipts/ui/CFCAPTransMDRepsDD_DM.h"
+#include "treasury/receipts/ui/CFCAccPackDoc.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksBal.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
@@ -84,6 +85,11 @@ void registerEntityReportKinds() {
       CFCLedgerDetFormKind, [] { return RequireCFCLedgerDD().dd_CFCDetLedger; });
   registerEntityReportKind<TCFCLedgerAccPackCDSFrame, TCFCLedgerAccPackPrnTmpl>(
       CFCLedgerAccPackFormKind, [] { return RequireCFCLedgerDD().dd_CFCAccPackLedger; });
+  // One entity's operations by instruments, totals and grouped.
+  registerEntityReportKind<TCFCAccPackDocCDSFrame, TCFCAccPackDocPrnTmpl>(
+      CFCAccPackDocKind, [] { return CFCDocAnalysisDD().dd_CFCAccPackDoc; });
+  registerEntityReportKind<TCFCAccPackTransDocCDSFrame, TCFCAccPackTransDocPrnTmpl>(
+      CFCAccPackTransDocKind, [] { return CFCDocAnalysisDD().dd_CFCAccPackTransDoc; });
 }
 
 void installHooks() {
@@ -122,8 +128,10 @@ void MergeAccPackGroupIntoAnalyses(const TCFCAccPacksDD_DM& packs) {
   if (!CFCDocAnalysisDD_DM)
     return;
   for (TDataSetDef* master : {CFCDocAnalysisDD_DM->dsd_AccPack, CFCDocAnalysisDD_DM->dsd_AccPackTr})
-    if (master && master->FindField(QStringLiteral("dsd_AccPackInfComplete")))
+    if (master && master->FindField(QStringLiteral("dsd_AccPackInfComplete"))) {
       master->MergeGroup(packs.dsd_AccPackInfComplete, true);
+      KeepEntityMasterFields(master);
+    }
 }
 
 void RegisterReceiptsDDModules() {
@@ -302,4 +310,5 @@ void RegisterReceiptsCommands() {
         TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(key, &art, floating, st, end);
       });
   RegisterCFCArtEditor();
+  RegisterCFCAccPackDocReports();
 }

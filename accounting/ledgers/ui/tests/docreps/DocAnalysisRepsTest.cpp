@@ -485,8 +485,19 @@ TEST_P(DocRepsTest, AStoredFollowUpOpensTheTotalsWithItsChoices) {
   EXPECT_EQ(gone->MasterKey, Dets.at(QStringLiteral("1001")));
   EXPECT_EQ(gone->LimitAccKey, 0);
   EXPECT_TRUE(gone->ShowDlg);
+  // An entity's definition goes to the runner the receipts module hands
+  // over, resolved.
   gone->Kind = dfkAccPack;
-  EXPECT_EQ(messageOf([&] { RunCFCDocFollow(*gone); }), u(SFollowEntityUnsupported));
+  gone->MasterCode.clear();
+  EXPECT_TRUE(messageOf([&] { RunCFCDocFollow(*gone); }).startsWith(QStringLiteral("Sys Error")));
+  const TCFCDocFollow* ran = nullptr;
+  SetEntityFollowRunner([&](const TCFCDocFollow& f) -> TDocAnalysisCDSFrame* {
+    ran = &f;
+    return nullptr;
+  });
+  RunCFCDocFollow(*gone);
+  SetEntityFollowRunner({});
+  EXPECT_EQ(ran, gone);
   gone->Free();
   EXPECT_EQ(TAccDocCDSFrame::OpenFromFollow(nullptr), nullptr);
 }

@@ -245,6 +245,9 @@ TEST_P(EntityBalance, TheMainWindowsCommandOpensTheDialog) {
 // with the balance's voucher choice (and its due-date range for the
 // due-date status); the reports of other families stay hidden.
 TEST_P(EntityBalance, EachDrillDownOpensItsReportForTheEntity) {
+  // Without the instrument analyses' openers their items stay hidden.
+  SetAccPacksBalOpener(apbdDocsTotals, {});
+  SetAccPacksBalOpener(apbdDocsGrouped, {});
   TCFCAccPacksBalCDSFrame* f = balance(balSolar(2, 25), balSolar(4, 5), apbAllWithTurnover);
   locate(f, "502");
   EXPECT_FALSE(f->mi_CFCAPDoc->Visible());
