@@ -296,11 +296,11 @@ std::array<TInvArtFrameClass, InvArtClassCount>& frameClasses() {
 
 // ---- the goods-amount list ----
 
-bool TInvMatAmntList::LocateMatLine(int matKey) {
+TDataSet* TInvMatAmntList::LocateMatLine(int matKey) {
   TClientDataSet* lines = lines_ ? lines_() : nullptr;
   if (!lines || !lines->Active())
-    return false;
-  return lines->Locate(QStringLiteral("itr_MatKey"), matKey, {});
+    return nullptr;
+  return lines->Locate(QStringLiteral("itr_MatKey"), matKey, {}) ? lines : nullptr;
 }
 
 // ---- construction ----
