@@ -476,7 +476,29 @@ void checkReferenceYears(DbConnection& conn, const std::set<int>& lines, const T
   });
 }
 
+// The goods a write moves, locked in key order before their stock is read:
+// a second session's write of the same goods waits for the first to end,
+// then reads the stock with the first's lines. KEY SHARE locks, which the
+// lines' foreign keys take, do not conflict with this one (PostgreSQL;
+// SQLite's write transaction holds the file).
+void lockGoods(DbConnection& conn, const TTouched& t) {
+  if (conn.backend() != DbBackend::PostgreSQL)
+    return;
+  std::set<int> mats;
+  for (const auto& pair : t.Pairs)
+    mats.insert(pair.first);
+  for (const auto& pair : t.Batches)
+    mats.insert(pair.first);
+  inLists(mats, [&](const QString& list) {
+    auto cur = conn.query(
+        QStringLiteral("select mat_Key from _Mats where mat_Key in (%1) order by mat_Key for no key update").arg(list));
+    while (cur->next()) {
+    }
+  });
+}
+
 void checkStock(DbConnection& conn, const TTouched& t) {
+  lockGoods(conn, t);
   checkOrders(conn, t.Sheets);
   checkGoods(conn, t.Goods);
   const TFiscalYears fiscalYears(conn);

@@ -18,6 +18,7 @@
 #include "server/AccArtProcs.h"
 #include "server/tests/SchemaDatabase.h"
 
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -561,6 +562,33 @@ TEST_P(InvSheets, StockNeverFallsBelowZero) {
                   {{"itr_amount", QVariant::fromValue(Currency(6))}}),
             fa("مقدار موثر رخداد انبار منفي ميشود."));
   EXPECT_EQ(stockOf(), 2);
+}
+
+// Two sessions issue the last 5 units at once on sheets of their own: the
+// second waits for the first's transaction and, reading the stock with
+// the first's issue, is refused.
+TEST_P(InvSheets, OfTwoSessionsIssuingTheLastUnitsOneIsRefused) {
+  const int in = newSheet(day);
+  ASSERT_EQ(addLine(in, 0, 5, 1), QString());
+  const int first = newSheet(day + 1), second = newSheet(day + 1);
+  auto other = db->open();
+  {
+    DbTransaction held(*other);
+    TRowRuleValues row(TUpdateKind::ukInsert, {}, line(first, 6, 5, 1));
+    bool applied = false;
+    rules.Before(QStringLiteral("nv_InvTranses"), *other, row, applied);
+    ASSERT_TRUE(applied);
+    rules.After(QStringLiteral("nv_InvTranses"), *other, row);
+    RunWriteChecks(*other);
+    QString refused;
+    std::thread t([&] { refused = addLine(second, 6, 5, 1); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    held.commit();
+    t.join();
+    EXPECT_EQ(refused, fa("موجودي كالا منفي ميشود."));
+  }
+  EXPECT_EQ(stockOf(), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
 }
 
 // The amount adjustments of a line (kinds 49 and 50) take their prices
