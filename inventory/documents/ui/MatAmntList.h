@@ -10,7 +10,7 @@
 //   list.CtrlMatsAmountRange(fiscalYearStart);
 #pragma once
 
-#include "platform/rtl/Currency.h"
+#include "inventory/documents/MatAmounts.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -20,73 +20,7 @@
 
 class TClientDataSet;
 class TDataSet;
-
-// What a line is (the amounts it moves and what it fulfils).
-enum class TMatAmntKind {
-  Stock = 0,         // a stock movement
-  StockFromReq = 1,  // a stock movement made from a request line
-  Req = 2,           // a request line
-  ReqFromProforma = 3,
-  StockFromProforma = 4,
-  Proforma = 5,
-};
-
-inline constexpr char SMatAmntNegative[] = "موجودي كالا منفي ميشود.";
-inline constexpr char SMatAmntAboveMax[] = "موجودي كالا بيشتر از حداکثر موجودي ميشود.";
-inline constexpr char SMatAmntBelowReserved[] = "موجودي كالا كمتر از مقدار رزرو شده ميشود.";
-inline constexpr char SMatAmntBelowMin[] = "موجودي كالا کمتر از حداقل موجودي ميشود.";
-inline constexpr char SMatAmntBelowCrit[] = "موجودي كالا کمتر از نقطه سفارش (حد بحراني) ميشود.";
-inline constexpr char SMatAmntBelowCritWithReqs[] =
-    "موجودي كالا پس از تاثير درخواستها کمتر از نقطه سفارش (حد بحراني) ميشود.";
-inline constexpr char SMatAmntBelowMinSaleAll[] =
-    "موجودي قابل فروش كالا (با احتساب پيشفاكتورها و قراردادهاي تاييد شده و درخواستهاي ورود و خروج كالا) كمتر از "
-    "حداقل موجودي قابل فروش ميشود.";
-inline constexpr char SMatAmntBelowMinSaleOut[] =
-    "موجودي قابل فروش كالا (با احتساب پيشفاكتورها و قراردادهاي تاييد شده و درخواستهاي خروج كالا) كمتر از حداقل "
-    "موجودي قابل فروش ميشود.";
-inline constexpr char SMatAmntReport[] =
-    "با اعمال تغييرات انجام شده در برگه، موجودي كالا در مقايسه با انواع حدهاي بحراني، با خطا(ها)ي زير مواجه "
-    "شد.\r\rکد کالا: %s\rنام کالا: %s\r\r%s\r\r";
-inline constexpr char SMatAmntStop[] = "ادامه عمليات ميسر نيست.";
-inline constexpr char SMatAmntAsk[] = "آيا ادامه عمليات را تاييد ميکنيد؟";
-inline constexpr char SMatAmntNotInList[] =
-    "Sys Error: Selected Mat not found in source!! Error in TBaseMatAmntList.CtrlMatsAmountRange";
-
-// The facilities that let a save go past a limit (the negative stock has
-// none).
-inline constexpr int FacMatAboveMax = 559, FacMatBelowMin = 560, FacMatBelowCrit = 561, FacMatBelowCritWithReqs = 562,
-                     FacMatBelowReserved = 566, FacMatBelowMinSaleOut = 823, FacMatBelowMinSaleAll = 824;
-
-// Whether a line kind takes goods out, by the set the database's signed
-// amount uses (kinds above 255 never do).
-bool MatAmntKindIsOut(int transKind);
-
-struct TMatAmntInf {
-  int MatKey = 0;
-  Currency StockDelta, RcvReqDelta, IssReqDelta, ReservedDelta, ProformaDelta;
-  Currency RcvReqUsed, IssReqUsed, ReservedUsed, ProformaUsed;
-  // Adds one line's amount: remove for what the save takes away (the
-  // stored values of changed and deleted lines).
-  void Update(int matKey, int transKind, Currency amount, bool remove, bool reserved, TMatAmntKind kind);
-};
-
-// The stored amounts of one goods item the check compares with.
-struct TMatAmntStored {
-  int MatKey = 0;
-  QString Code, Name;
-  Currency MinAmount, MinSAmount, CritAmount, MaxAmount;
-  Currency Stock, RcvReqs, IssReqs, Reserved, Proformas;
-};
-
-// The messages of the tests one goods item fails, in the tests' order, and
-// whether the user may go on past all of them (hasRight answers a
-// facility).
-struct TMatAmntBreach {
-  QStringList Messages;
-  bool CanContinue = true;
-};
-TMatAmntBreach TestMatAmounts(const TMatAmntInf& delta, const TMatAmntStored& stored,
-                              const std::function<bool(int)>& hasRight);
+class TDOMDocument;
 
 class TBaseMatAmntList {
  public:
@@ -103,18 +37,29 @@ class TBaseMatAmntList {
   QString GetMatKeysText() const;
   int Count() const { return int(items_.size()); }
   const TMatAmntInf& Item(int i) const { return *items_[size_t(i)]; }
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    confirmed_ = false;
+  }
   // The check over the fiscal year that starts at fyStart: returns when
   // every goods item passes or the user confirmed; raises the report (a
   // stop) or aborts silently (the user's No).
   void CtrlMatsAmountRange(TDateTime fyStart);
+  // Whether the user went on past a limit in the last check; the save
+  // tells the server so (WriteMatAmntConfirm).
+  bool Confirmed() const { return confirmed_; }
   // The stored amounts of the listed goods in the fiscal year, by goods
   // code.
   std::vector<TMatAmntStored> ReadStored(TDateTime fyStart) const;
 
  private:
   std::vector<std::unique_ptr<TMatAmntInf>> items_;
+  bool confirmed_ = false;
 };
+
+// Puts into an apply's request whether the user went on past the limits
+// the last check reported (the server tests them again after the writes).
+void WriteMatAmntConfirm(bool confirmed, TDOMDocument& request);
 
 // The request sheet editor's list: its lines are request lines.
 class TInvPreMatAmntList : public TBaseMatAmntList {

@@ -354,6 +354,18 @@ TEST_P(MatAmounts, TheEditorsSaveAndDeleteWeighWhatTheyChange) {
   }
   EXPECT_EQ(lineCount(), before);
   EXPECT_TRUE(f->InvArtParams().IsNewArt());
+  // A client that does not pass the user's Yes on: the server refuses.
+  {
+    auto own = f->DynCDS->OrvaBeforeApplyUpdates;
+    f->DynCDS->OrvaBeforeApplyUpdates = nullptr;
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    EXPECT_EQ(seRaised([&] { f->ApplyUpdates(); }),
+              report(QStringLiteral("0107"), QStringLiteral("bolt"), {SMatAmntBelowMin}) + mu(SMatAmntStop));
+    EXPECT_EQ(steps.Messages, QStringList{belowMin});
+    f->DynCDS->OrvaBeforeApplyUpdates = own;
+  }
+  EXPECT_EQ(lineCount(), before);
   {
     ModalSteps steps;
     steps.Answer(mrYes).Answer(mrOk);
