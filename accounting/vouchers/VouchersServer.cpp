@@ -35,8 +35,7 @@ void hookApplyCheck(TVivURSrvDM& dm) {
   TVivURSrvDM* m = &dm;
   // Other modules' hooks of the apply stay in the chain.
   auto earlier = dsp->OnOrvaBeforeApplyUpdates;
-  dsp->OnOrvaBeforeApplyUpdates = [m, artCheck, earlier](TCustomOrvaDSP* sender, TDOMDocument& req,
-                                                         TDOMDocument& rep) {
+  dsp->OnOrvaBeforeApplyUpdates = [m, artCheck, earlier](TCustomOrvaDSP* sender, TDOMDocument& req, TDOMDocument& rep) {
     if (earlier)
       earlier(sender, req, rep);
     artCheck->reset();

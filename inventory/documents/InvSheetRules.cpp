@@ -1008,7 +1008,6 @@ int sheetClass(DbConnection& conn, int kindKey) {
 
 bool callerHas(const TSheetCaller& caller, int facility) { return !caller.HasFacility || caller.HasFacility(facility); }
 
-
 // Lines of a sheet of any class but 6 come, go and change their amounts
 // and keys only with facility 497.
 void needGoodsAmounts(DbConnection& conn, const TSheetCaller& caller, const TStoredArt& a) {

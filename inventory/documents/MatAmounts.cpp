@@ -88,27 +88,27 @@ TMatAmntBreach TestMatAmounts(const TMatAmntInf& d, const TMatAmntStored& m, con
 }
 
 QString MatAmountsSql(const QString& keys) {
-  return       QStringLiteral(
-          "m.mat_Key, m.mat_Code, m.mat_Name, cast(m.mat_MinAmount as bigint) as MinAmnt, cast(m.mat_MinSAmount as "
-          "bigint) as MinSAmnt, "
-          "cast(m.mat_CritAmount as bigint) as CritAmnt, cast(m.mat_MaxAmount as bigint) as MaxAmnt, "
-          "cast(coalesce(t.RemAmnt, 0) as bigint) as R, "
-          "cast(coalesce(p.PreRemRcvAmnt, 0) as bigint) as QR, cast(coalesce(p.PreRemExtAmnt, 0) as bigint) as QE, "
-          "cast(coalesce(p.PreResAmnt, 0) as bigint) as QS from _Mats m "
-          "left outer join (select itr_MatKey, sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as RemAmnt from "
-          "_InvTranses where (itr_MatKey in (%1)) and (itr_Date >= ?) and (itr_Date < ?) group by itr_MatKey) t on "
-          "t.itr_MatKey = m.mat_Key "
-          "left outer join (select iptr_MatKey, "
-          "sum(case when (iptr_Reserved = 0) and (zsf_TransKindIsExt(iptr_TransKind) = 0) then iptr_Amount - "
-          "coalesce(pa.PassedAmnt, 0) else 0 end) as PreRemRcvAmnt, "
-          "sum(case when (iptr_Reserved = 0) and (zsf_TransKindIsExt(iptr_TransKind) = 1) then -iptr_Amount + "
-          "coalesce(pa.PassedAmnt, 0) else 0 end) as PreRemExtAmnt, "
-          "sum(case when iptr_Reserved = 1 then -iptr_Amount + coalesce(pa.PassedAmnt, 0) else 0 end) as PreResAmnt "
-          "from _InvPreTranses inner join _InvPreArts on iptr_InvPreArtKey = ipart_Key "
-          "left outer join (select itr_InvPreTransKey, sum(itr_Amount) as PassedAmnt from _InvTranses where "
-          "itr_InvPreTransKey is not null group by itr_InvPreTransKey) pa on pa.itr_InvPreTransKey = iptr_Key "
-          "where (iptr_MatKey in (%1)) and (iptr_State = 0) and (iptr_Confirmed = 1) and (ipart_Date >= ?) and "
-          "(ipart_Date < ?) group by iptr_MatKey) p on p.iptr_MatKey = m.mat_Key "
-          "where (m.mat_Key in (%1)) order by m.mat_Code")
-          .arg(keys);
+  return QStringLiteral(
+             "m.mat_Key, m.mat_Code, m.mat_Name, cast(m.mat_MinAmount as bigint) as MinAmnt, cast(m.mat_MinSAmount as "
+             "bigint) as MinSAmnt, "
+             "cast(m.mat_CritAmount as bigint) as CritAmnt, cast(m.mat_MaxAmount as bigint) as MaxAmnt, "
+             "cast(coalesce(t.RemAmnt, 0) as bigint) as R, "
+             "cast(coalesce(p.PreRemRcvAmnt, 0) as bigint) as QR, cast(coalesce(p.PreRemExtAmnt, 0) as bigint) as QE, "
+             "cast(coalesce(p.PreResAmnt, 0) as bigint) as QS from _Mats m "
+             "left outer join (select itr_MatKey, sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as RemAmnt from "
+             "_InvTranses where (itr_MatKey in (%1)) and (itr_Date >= ?) and (itr_Date < ?) group by itr_MatKey) t on "
+             "t.itr_MatKey = m.mat_Key "
+             "left outer join (select iptr_MatKey, "
+             "sum(case when (iptr_Reserved = 0) and (zsf_TransKindIsExt(iptr_TransKind) = 0) then iptr_Amount - "
+             "coalesce(pa.PassedAmnt, 0) else 0 end) as PreRemRcvAmnt, "
+             "sum(case when (iptr_Reserved = 0) and (zsf_TransKindIsExt(iptr_TransKind) = 1) then -iptr_Amount + "
+             "coalesce(pa.PassedAmnt, 0) else 0 end) as PreRemExtAmnt, "
+             "sum(case when iptr_Reserved = 1 then -iptr_Amount + coalesce(pa.PassedAmnt, 0) else 0 end) as PreResAmnt "
+             "from _InvPreTranses inner join _InvPreArts on iptr_InvPreArtKey = ipart_Key "
+             "left outer join (select itr_InvPreTransKey, sum(itr_Amount) as PassedAmnt from _InvTranses where "
+             "itr_InvPreTransKey is not null group by itr_InvPreTransKey) pa on pa.itr_InvPreTransKey = iptr_Key "
+             "where (iptr_MatKey in (%1)) and (iptr_State = 0) and (iptr_Confirmed = 1) and (ipart_Date >= ?) and "
+             "(ipart_Date < ?) group by iptr_MatKey) p on p.iptr_MatKey = m.mat_Key "
+             "where (m.mat_Key in (%1)) order by m.mat_Code")
+      .arg(keys);
 }

@@ -607,8 +607,9 @@ TEST_P(InvSheets, TheGoodsLimitsAreTestedAgainAfterTheWrite) {
                 {DbValue(Currency(4)), DbValue(mat)});
   const int out = newSheet(day + 1);
   const auto report = [](const char* message) {
-    return editors("") + FormatV(QString::fromUtf8(SMatAmntReport), QStringLiteral("01"), QStringLiteral("m"),
-                                 QString::fromUtf8(message)) +
+    return editors("") +
+           FormatV(QString::fromUtf8(SMatAmntReport), QStringLiteral("01"), QStringLiteral("m"),
+                   QString::fromUtf8(message)) +
            QString::fromUtf8(SMatAmntStop);
   };
   // 10 - 7 = 3, below 4.
