@@ -578,8 +578,9 @@ TEST_P(InvBaseSchema, RuleCodesAreUniqueEvenInAnEarlierDatabase) {
   DbConnection* e = earlier.Conn.get();
   e->execute("INSERT INTO _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds) VALUES (900, 'old', 1)");
   ServerSchema::upgrade(*e);
-  EXPECT_THROW(e->execute("INSERT INTO _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds) VALUES (900, 'x', 1)"),
-               EDbError);
+  EXPECT_THROW(
+      e->execute("INSERT INTO _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds) VALUES (900, 'x', 1)"),
+      EDbError);
   e->execute("UPDATE _InvTransDescRules SET itdr_OName = 'other' WHERE itdr_Code = 900");
   EXPECT_EQ(e->scalar("SELECT itdr_Name FROM _InvTransDescRules WHERE itdr_OName = 'other'").toString(),
             QStringLiteral("old"));

@@ -7,6 +7,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/documents/ui/CltInvDescMngr.h"
 #include "inventory/documents/ui/InvArtCopier.h"
+#include "inventory/documents/ui/InvStdDescDlg.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
@@ -505,9 +506,17 @@ TEST_P(SheetLines, TheDescriptionButtonOffersTheTemplatesOfItsKind) {
     ASSERT_TRUE(fd && fd->OnEditBtnClick.Assigned());
     ModalSteps answers;
     answers.Then([&](TCustomForm* form) {
-      auto* d = dynamic_cast<TStdDescDlg*>(form);
+      auto* d = dynamic_cast<TInvStdDescDlg*>(form);
       ASSERT_NE(d, nullptr);
-      EXPECT_EQ(d->GetText(), u(SStdDescCaption));
+      EXPECT_EQ(d->GetText(), u(SInvStdDescCaption));
+      EXPECT_EQ(d->lbl_StdDesc->Caption(), u(SInvStdDescListCaption));
+      EXPECT_FALSE(d->lb_OtherLinesDesc->Visible());
+      // The current description first (none on an empty one), then the
+      // rules'.
+      const QString current = c.Ds->FieldByName(QStringLiteral("tr_Desc"))->AsString();
+      ASSERT_GT(d->lb_StdDesc->Items()->Count(), 0);
+      EXPECT_EQ(d->lb_StdDesc->Items()->Strings(0), current.isEmpty() ? c.Want : current);
+      EXPECT_EQ(d->lb_StdDesc->Items()->IndexOf(QString()), -1);
       EXPECT_TRUE(d->lb_StdDesc->Items()->IndexOf(c.Want) >= 0) << c.Want.toStdString();
       d->edt_Desc->SetText(c.Want);
       d->SetModalResult(mrOk);
