@@ -476,6 +476,67 @@ TEST_P(SheetLines, AReturnOffersTheCounterpartyOfTheLineItReturns) {
   }
 }
 
+// The reference line's counterparty comes over to the current line: at
+// once onto an empty dedicated line, after the replace question onto one
+// with an account (No keeps it), after the make-dedicated question onto a
+// general one; "تعديل " for an adjustment; a free reference gives none.
+TEST_P(SheetLines, TheReferenceLinesCounterpartyComesOverAfterTheQuestions) {
+  const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
+  key("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OppTransKey, "
+      "tr_Desc) values (?, 0, ?, 0, 0, 2, 2, ?, 'to vendor') returning tr_Key",
+      {DbValue(artOf(s2)), DbValue(vendor), DbValue(line2a)});
+  const int returned =
+      conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2a)}).toInt();
+  const int ret = goodsLine(s4, 1, 12, returned);
+  conn->execute(QStringLiteral("update _InvTranses set itr_PriceRefKey = ? where itr_TransKey = ?"),
+                {DbValue(returned), DbValue(ret)});
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), ret, {}));
+  const auto run = [&](bool adjustment, TModalResult answer) {
+    ModalSteps steps;
+    if (answer != mrNone)
+      steps.Answer(answer);
+    EXPECT_EQ(seRaised([&] { TRefDedOppMngr::Run(f, returned, adjustment); }), QString());
+    return steps.Messages;
+  };
+  EXPECT_EQ(run(false, mrNone), QStringList());
+  EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), vendor);
+  EXPECT_EQ(text(f->DedOppTransCDS(), "tr_Desc"), u("برگشت to vendor"));
+  // Another account on it: No keeps it, Yes replaces it.
+  f->DedOppTransCDS()->Edit();
+  f->DedOppTransCDS()->FieldByName(QStringLiteral("tr_AccKey"))->SetAsInteger(acc);
+  f->DedOppTransCDS()->Post();
+  EXPECT_EQ(run(true, mrNo), QStringList{u(SRefDedOppReplace)});
+  EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), acc);
+  EXPECT_EQ(run(true, mrYes), QStringList{u(SRefDedOppReplace)});
+  EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), vendor);
+  EXPECT_EQ(text(f->DedOppTransCDS(), "tr_Desc"), u("تعديل to vendor"));
+  // A general counterparty line (its dedicated line dropped) becomes
+  // dedicated on Yes.
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    lines->Edit();
+    lines->FieldByName(QStringLiteral("itr_OppKind"))->SetAsInteger(1);
+    lines->Post();
+  }
+  EXPECT_EQ(f->DedOppTransCDS()->RecordCount(), 0);
+  EXPECT_EQ(run(false, mrYes), QStringList{u(SRefDedOppMakeDedicated)});
+  EXPECT_EQ(num(lines, "itr_OppKind"), 2);
+  EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), vendor);
+  // A free reference has no counterparty to give.
+  conn->execute(QStringLiteral("update _InvTranses set itr_OppKind = 0 where itr_Key = ?"), {DbValue(returned)});
+  TRefDedOppMngr m(f);
+  int got = 0, dets[5] = {};
+  QString desc;
+  EXPECT_FALSE(m.GetRefOppForLine(returned, false, got, dets, desc));
+  f->CancelUpdates(true);
+  f->ToggleEditMode();
+  f->Free();
+}
+
 // A description's button offers the templates of its kind filled from the
 // sheet or the line: the general counterparty's rule, the line kind's
 // description rule (also the line's default description).
