@@ -534,10 +534,15 @@ int TInvTransDescMngr::KindGroup(int kind) {
 }
 
 void TInvTransDescMngr::GetKindGroupDescs(TStringList& list) {
-  TDataSet* lines = Editor()->InHandTransesCDS();
-  TField* kind = SheetField(lines, "itr_TransKind");
+  TField* kind = SheetField(Editor()->InHandTransesCDS(), "itr_TransKind");
   const int group = kind && !kind->IsNull() ? KindGroup(kind->AsInteger()) : -1;
-  if (group < 0)
+  if (group >= 0)
+    GetGroupDescs(group, list, false);
+}
+
+void TInvTransDescMngr::GetGroupDescs(int group, TStringList& list, bool counterSide) {
+  TDataSet* lines = counterSide ? nullptr : Editor()->InHandTransesCDS();
+  if (!lines || group < 0 || group > 30)
     return;
   OpenQuery(
       QStringLiteral("itdr_TransDesc from _InvTransDescRules where (itdr_TransKinds & ?) <> 0 order by itdr_Code"),
@@ -577,4 +582,55 @@ void TInvTransDescMngr::GetDedOppDescs(TStringList& list) {
     list.Add(desc);
   }
   r->Close();
+}
+
+// ---- the sales documents' inventory lines ----
+
+void TSRevInvDescMngr::ClearValues() {
+  TBaseCltInvDescMngr::ClearValues();
+  series_ = 0;
+  date_ = 0;
+}
+
+void TSRevInvDescMngr::LoadLineValue(int id) {
+  TBaseDescValue* v = FindValue(id);
+  if (id == 30 && v)
+    v->SetValue(0);
+  else if (id == 31 && v)
+    v->SetValue(series_);
+  else if (id == 32 && v)
+    v->SetValue(double(date_));
+  else
+    TBaseCltInvDescMngr::LoadLineValue(id);
+}
+
+QString TSRevInvDescMngr::GetTransDesc(int series, int transKind, const QString& serialNum, const QString& matSpec,
+                                       Currency amount, int refLineKey, int matKey, int batchKey, int centerKey,
+                                       int stockKey, TDateTime date) {
+  // The issues' group (1) of the line rules.
+  OpenQuery(
+      QStringLiteral("itdr_TransDesc from _InvTransDescRules where (itdr_TransKinds & ?) <> 0 order by itdr_Code"),
+      {1 << 1});
+  TClientDataSet* q = GetQuery();
+  q->First();
+  QString desc = q->IsEmpty() ? QString() : q->Fields()[0]->AsString();
+  q->Close();
+  if (desc.isEmpty())
+    return desc;
+  ClearValues();
+  series_ = series;
+  date_ = date;
+  StockKey = stockKey;
+  CenterKey = centerKey;
+  BatchKey = batchKey;
+  MatKey = matKey;
+  RefLineKey = refLineKey;
+  FindValue(1)->SetValue(transKind);
+  FindValue(13)->SetValue(QVariant::fromValue(amount));
+  FindValue(14)->SetValue(QVariant::fromValue(Currency()));
+  FindValue(15)->SetValue(QVariant::fromValue(Currency()));
+  FindValue(33)->SetValue(matSpec);
+  FindValue(34)->SetValue(serialNum);
+  Expand(desc);
+  return desc;
 }

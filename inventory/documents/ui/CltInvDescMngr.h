@@ -68,6 +68,26 @@ class TCltInvDescMngr : public TBaseCltInvDescMngr {
   std::unique_ptr<TOrvaCDS> rules_;
 };
 
+// The description of an inventory line the sales documents make before
+// any sheet exists: the first line rule of the issues' group, filled from
+// the values given (the sheet's number reads 0, its series and date those
+// given).
+class TSRevInvDescMngr : public TBaseCltInvDescMngr {
+ public:
+  TSRevInvDescMngr() : TBaseCltInvDescMngr(TInvDescMode::Line) {}
+  void ClearValues() override;
+  // Empty when no rule of the group has a description.
+  QString GetTransDesc(int series, int transKind, const QString& serialNum, const QString& matSpec, Currency amount,
+                       int refLineKey, int matKey, int batchKey, int centerKey, int stockKey, TDateTime date);
+
+ protected:
+  void LoadLineValue(int id) override;
+
+ private:
+  int series_ = 0;
+  TDateTime date_ = 0;
+};
+
 class TInvGenOppDescMngr : public TCltInvDescMngr {
  public:
   explicit TInvGenOppDescMngr(TBaseInvArtCDSFrame* editor) : TCltInvDescMngr(editor) {}
@@ -144,6 +164,10 @@ class TInvTransDescMngr : public TCltInvDescMngr {
   bool ApplyDedOppRule(bool bulk);
   // The descriptions of the rule group of the current line's kind.
   void GetKindGroupDescs(TStringList& list);
+  // The descriptions of one rule group for the current line, or for the
+  // counter-side line of a transfer (none here: the transfer editor gives
+  // its counter-side lines).
+  void GetGroupDescs(int group, TStringList& list, bool counterSide);
   // The reference counterparty's description, then each fitting rule's.
   void GetDedOppDescs(TStringList& list);
   // The rule group of _InvTransDescRules of a line kind; -1 for none.

@@ -537,6 +537,56 @@ TEST_P(SheetLines, TheReferenceLinesCounterpartyComesOverAfterTheQuestions) {
   f->Free();
 }
 
+// A rule group's descriptions for the current line (none for the counter
+// side without a transfer editor, none for a kind without a group), and
+// the sales documents' line description from the issues' first rule (empty
+// without one).
+TEST_P(SheetLines, RuleGroupsAndSalesLinesTakeTheirDescriptions) {
+  conn->execute(QStringLiteral("delete from _InvTransDescRules"));
+  TSRevInvDescMngr sales;
+  EXPECT_EQ(sales.GetTransDesc(7, 6, QStringLiteral("SN1"), QStringLiteral("red"), Currency(3), 0, mat, 0, center, st12,
+                               EncodeDate(2024, 3, 1)),
+            QString());
+  const char* rules[][3] = {{"1", "2", "((31))/((30)) ((9)) ((13)) ((33)) ((34)) ((3))"},
+                            {"2", "32768", "deviation ((9)) ((6))"},
+                            {"3", "32768", "second ((8))"}};
+  for (const auto& r : rules)
+    conn->execute(
+        QStringLiteral("insert into _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds, itdr_TransDesc) "
+                       "values (?, 'r', ?, ?)"),
+        {DbValue(QString::fromLatin1(r[0]).toInt()), DbValue(QString::fromLatin1(r[1]).toInt()),
+         DbValue(QString::fromUtf8(r[2]))});
+  EXPECT_EQ(sales.GetTransDesc(7, 6, QStringLiteral("SN1"), QStringLiteral("red"), Currency(3), 0, mat, 0, center, st12,
+                               EncodeDate(2024, 3, 1)),
+            QStringLiteral("7/<<0>> bolt 3 red SN1 central"));
+  TBaseInvArtCDSFrame* f = editS2();
+  ASSERT_TRUE(f->InHandTransesCDS()->Locate(QStringLiteral("tr_Key"), line2a, {}));
+  TInvTransDescMngr m(f);
+  const struct {
+    int Group;
+    bool CounterSide;
+    QStringList Want;
+  } cases[] = {{15, false, {QStringLiteral("deviation bolt "), QStringLiteral("second 0107")}},
+               {15, true, {}},
+               {1, false, {QStringLiteral("1/2 bolt 1   central")}},
+               {0, false, {}}};
+  for (const auto& c : cases) {
+    TStringList got;
+    m.GetGroupDescs(c.Group, got, c.CounterSide);
+    QStringList texts;
+    for (int i = 0; i < got.Count(); ++i)
+      texts << got[i];
+    EXPECT_EQ(texts, c.Want) << c.Group << c.CounterSide;
+  }
+  for (const auto& [kind, group] : std::vector<std::pair<int, int>>{
+           {5, 0},  {11, 1},  {17, 2}, {23, 3},  {29, 4},  {35, 5},  {36, -1}, {37, -1}, {39, -1}, {41, 8},
+           {42, 9}, {43, 10}, {45, 6}, {46, -1}, {47, -1}, {48, 11}, {49, 12}, {50, 13}, {51, 14}, {52, -1}})
+    EXPECT_EQ(TInvTransDescMngr::KindGroup(kind), group) << kind;
+  f->CancelUpdates(true);
+  f->ToggleEditMode();
+  f->Free();
+}
+
 // A description's button offers the templates of its kind filled from the
 // sheet or the line: the general counterparty's rule, the line kind's
 // description rule (also the line's default description).
