@@ -6,6 +6,8 @@
 #include "client/OrvaUtils.h"
 #include "inventory/documents/ui/MatAmntList.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -86,6 +88,25 @@ TEST(MatAmntList, AChangedLineMovesItsAmountFromTheOldGoodsToTheNew) {
   // An empty list reads nothing, not even without an application object.
   TRecMatAmntList empty;
   EXPECT_NO_THROW(empty.CtrlMatsAmountRange(EncodeDate(2024, 1, 1)));
+}
+
+// The request editor's list finds a goods item's first request line.
+TEST(MatAmntList, TheRequestListPutsTheCursorOnTheGoodsFirstLine) {
+  TClientDataSet ds;
+  TField* goods = ds.AddField<TIntegerField>("iptr_MatKey");
+  TField* order = ds.AddField<TIntegerField>("iptr_Order");
+  ds.CreateDataSet();
+  for (const auto& [m, o] : std::vector<std::pair<int, int>>{{3, 1}, {7, 2}, {7, 3}}) {
+    ds.Append();
+    goods->SetAsInteger(m);
+    order->SetAsInteger(o);
+    ds.Post();
+  }
+  ds.First();
+  TInvPreMatAmntList list([&ds]() -> TClientDataSet* { return &ds; });
+  EXPECT_EQ(list.LocateMatLine(7), &ds);
+  EXPECT_EQ(order->AsInteger(), 2);
+  EXPECT_EQ(list.LocateMatLine(9), nullptr);
 }
 
 // ---- the check over stored amounts ----
