@@ -3,7 +3,6 @@
 // reservations of the fiscal year, the report with its stop or question by
 // the user's facilities, and the sheet editor's save and delete asking it.
 #include <ostream>
-#include "client/OrvaUtils.h"
 #include "inventory/documents/ui/MatAmntList.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/data/ClientDataSet.h"
@@ -156,15 +155,6 @@ class MatAmounts : public SheetEditor {
                                  "mat_MaxAmount = ? where mat_Key = ?"),
                   {DbValue(mc(min)), DbValue(mc(minSale)), DbValue(mc(crit)), DbValue(mc(max)), DbValue(mat)});
   }
-  void without(const std::vector<int>& facilities) {
-    TExtSet set(FacilitySetCount);
-    set.Fill();
-    for (int f : facilities)
-      set.Exclude(f);
-    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(set.ToHex())});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
   static QString report(const QString& code, const QString& name, const std::vector<const char*>& messages) {
     QStringList m;
     for (const char* s : messages)
@@ -289,7 +279,7 @@ TEST_P(MatAmounts, ABreachStopsOrAsksByTheUsersFacilities) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     limits(c.Min, c.MinSale, c.Crit, c.Max);
-    without(c.Without);
+    withoutFacilities(c.Without);
     TRecMatAmntList list;
     for (const TAdd& a : c.Adds)
       list.AddMatAmount(mat, a.TransKind, mc(a.Amount), false, false, a.Kind);
