@@ -33,7 +33,11 @@ void hookApplyCheck(TVivURSrvDM& dm) {
   // server module, which serves one call at a time.
   auto artCheck = std::make_shared<std::unique_ptr<TArtApplyCheck>>();
   TVivURSrvDM* m = &dm;
-  dsp->OnOrvaBeforeApplyUpdates = [m, artCheck](TCustomOrvaDSP* sender, TDOMDocument& req, TDOMDocument&) {
+  // Other modules' hooks of the apply stay in the chain.
+  auto earlier = dsp->OnOrvaBeforeApplyUpdates;
+  dsp->OnOrvaBeforeApplyUpdates = [m, artCheck, earlier](TCustomOrvaDSP* sender, TDOMDocument& req, TDOMDocument& rep) {
+    if (earlier)
+      earlier(sender, req, rep);
     artCheck->reset();
     auto* s = dynamic_cast<TDynamicDSP*>(sender);
     const int sw = s ? TArtApplyCheck::SubsystemOf(s->DDId) : -1;
@@ -87,7 +91,10 @@ void hookApplyCheck(TVivURSrvDM& dm) {
     if (!key.isNull())
       check->LineWritten(key.toInt());
   };
-  dsp->OrvaAfterApplyUpdates = [m, artCheck](TCustomOrvaDSP*, int, int) {
+  auto earlierAfter = dsp->OrvaAfterApplyUpdates;
+  dsp->OrvaAfterApplyUpdates = [m, artCheck, earlierAfter](TCustomOrvaDSP* sender, int maxErrors, int errors) {
+    if (earlierAfter)
+      earlierAfter(sender, maxErrors, errors);
     std::unique_ptr<TArtApplyCheck> check = std::move(*artCheck);
     if (check)
       check->Finish(m->Connection());

@@ -23,13 +23,14 @@
 #include "server/VivURSrvDM.h"
 #include "server/tests/SchemaDatabase.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QFile>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <unistd.h>
-#include <gtest/gtest.h>
+#include <vector>
 
 enum class AccRoad { Local, Http };
 
@@ -227,18 +228,20 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
   }
 
   // Every facility but the ones named.
-  static QString grantSet(std::initializer_list<int> without) {
+  static QString grantSet(const std::vector<int>& without) {
     TExtSet set(FacilitySetCount);
     set.Fill();
     for (int f : without)
       set.Exclude(f);
     return set.ToHex();
   }
-  void withoutFacilities(std::initializer_list<int> facilities) {
+  static QString grantSet(std::initializer_list<int> without) { return grantSet(std::vector<int>(without)); }
+  void withoutFacilities(const std::vector<int>& facilities) {
     conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(grantSet(facilities))});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }
+  void withoutFacilities(std::initializer_list<int> facilities) { withoutFacilities(std::vector<int>(facilities)); }
 
   // The database before the servers start (tables of later modules).
   virtual void prepareDatabase() {}

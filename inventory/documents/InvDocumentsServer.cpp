@@ -1,10 +1,15 @@
 #include "inventory/documents/InvDocumentsServer.h"
 
+#include "core/DynamicDSP.h"
 #include "inventory/documents/InvSheetRules.h"
+#include "inventory/documents/MatAmounts.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
 #include "server/ModuleSeam.h"
 #include "server/ShippedResourceForms.h"
 #include "server/VivURSrvDM.h"
 
+#include <memory>
 #include <mutex>
 
 // Outside any namespace: the resource's initializer is a global function.
@@ -14,6 +19,29 @@ namespace {
 
 // The edit lock a sheet's editor takes on its voucher's key.
 constexpr int kInvArtEditLock = 3;
+
+// Whether the apply being served says the user went on past the goods'
+// limits the editor reported: set from its request, cleared after it. The
+// hooks before them stay in the chain.
+std::shared_ptr<bool> hookAmountsConfirmation(TVivURSrvDM& dm) {
+  auto confirmed = std::make_shared<bool>(false);
+  auto* dsp = dynamic_cast<TDynamicDSP*>(dm.FindProvider(QString::fromLatin1(TheDSPName)));
+  if (!dsp)
+    return confirmed;
+  auto before = dsp->OnOrvaBeforeApplyUpdates;
+  dsp->OnOrvaBeforeApplyUpdates = [before, confirmed](TCustomOrvaDSP* sender, TDOMDocument& req, TDOMDocument& rep) {
+    *confirmed = !req.documentElement().selectNodes(QString::fromLatin1(SMatAmntConfirmElement)).empty();
+    if (before)
+      before(sender, req, rep);
+  };
+  auto after = dsp->OrvaAfterApplyUpdates;
+  dsp->OrvaAfterApplyUpdates = [after, confirmed](TCustomOrvaDSP* sender, int maxErrors, int errors) {
+    *confirmed = false;
+    if (after)
+      after(sender, maxErrors, errors);
+  };
+  return confirmed;
+}
 
 }  // namespace
 
@@ -34,6 +62,7 @@ void RegisterInvDocumentsServer() {
       return dm.otherHoldsLock(kInvArtEditLock, artKey, holder);
     };
     caller.HasFacility = [&dm](int facility) { return dm.callerWriter().HasFacility(facility); };
+    caller.AmountsConfirmed = [confirmed = hookAmountsConfirmation(dm)] { return *confirmed; };
     InvSheetRules::AddRules(seam.RowRules(), std::move(caller));
   };
   AddServerModule(std::move(d));

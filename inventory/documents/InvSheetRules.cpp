@@ -3,12 +3,14 @@
 #include "client/AccHU.h"
 #include "core/SolarDate.h"
 #include "inventory/documents/InvLineRules.h"
+#include "inventory/documents/MatAmounts.h"
 #include "platform/data/DataTypes.h"
 #include "platform/data/Resolver.h"
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 #include "server/AccArtProcs.h"
 
@@ -25,6 +27,7 @@ namespace {
 QString col(const char* name) { return QString::fromLatin1(name); }
 
 [[noreturn]] void refuse(const char* name) { throw EDbError(QString::fromLatin1(name), DbErrorKind::Raised); }
+[[noreturn]] void refuseText(const QString& text) { throw EDbError(text, DbErrorKind::Raised); }
 
 bool isNullVar(const QVariant& v) { return VarIsNull(v); }
 
@@ -315,7 +318,46 @@ struct TTouched {
   // Lines whose price or difference reference, or whose own date, the
   // write set: a reference lies in the fiscal year of the line naming it.
   std::set<int> Referring;
+  // What the write's goods lines bring in and take away, by sheet date and
+  // goods, for the goods' limits.
+  std::map<std::pair<TDateTime, int>, TMatAmntInf> Amounts;
 };
+
+// A goods line's amount as the limits weigh it: remove for what the write
+// takes away.
+void touchAmount(TTouched& t, TDateTime date, const QVariant& mat, const QVariant& kind, const QVariant& amount,
+                 const QVariant& preTransKey, bool reserved, bool remove) {
+  if (isNullVar(mat) || isNullVar(kind) || isNullVar(amount))
+    return;
+  const Currency a = valueOf(QStringLiteral("itr_amount"), amount).toCurrency();
+  if (a == Currency())
+    return;
+  TMatAmntInf& inf = t.Amounts[{date, mat.toInt()}];
+  inf.Update(mat.toInt(), kind.toInt(), a, remove, reserved,
+             isNullVar(preTransKey) ? TMatAmntKind::Stock : TMatAmntKind::StockFromReq);
+}
+
+// The stored goods lines of the statement's rows (a where text over
+// _InvTranses), taken away.
+void touchStoredAmounts(DbConnection& conn, TTouched& t, TDateTime date, const QString& where, const DbValue& key) {
+  auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_TransKind, itr_Amount, itr_InvPreTransKey, "
+                                       "iptr_Reserved from _InvTranses left outer join _InvPreTranses on "
+                                       "itr_InvPreTransKey = iptr_Key where ") +
+                            where,
+                        {key});
+  while (cur->next())
+    touchAmount(t, date, cur->value(0).toVariant(), cur->value(1).toVariant(),
+                QVariant::fromValue(cur->value(2).toCurrency()), cur->value(3).toVariant(),
+                !cur->isNull(4) && cur->value(4).toInt() != 0, true);
+}
+
+// Whether the request line a goods line fulfils is a reservation.
+bool reservedRequest(DbConnection& conn, const QVariant& preTransKey) {
+  return !isNullVar(preTransKey) &&
+         conn.scalar(QStringLiteral("select iptr_Reserved from _InvPreTranses where iptr_Key = ?"),
+                     {DbValue(preTransKey.toInt())})
+                 .toInt() != 0;
+}
 
 // Keys the database gave, as the text of an IN list: numbers only, never
 // text from outside.
@@ -476,7 +518,79 @@ void checkReferenceYears(DbConnection& conn, const std::set<int>& lines, const T
   });
 }
 
-void checkStock(DbConnection& conn, const TTouched& t) {
+// The goods a write moves, locked in key order before their stock is read:
+// a second session's write of the same goods waits for the first to end,
+// then reads the stock with the first's lines. KEY SHARE locks, which the
+// lines' foreign keys take, do not conflict with this one (PostgreSQL;
+// SQLite's write transaction holds the file).
+void lockGoods(DbConnection& conn, const TTouched& t) {
+  if (conn.backend() != DbBackend::PostgreSQL)
+    return;
+  std::set<int> mats;
+  for (const auto& pair : t.Pairs)
+    mats.insert(pair.first);
+  for (const auto& pair : t.Batches)
+    mats.insert(pair.first);
+  for (const auto& entry : t.Amounts)
+    mats.insert(entry.first.second);
+  inLists(mats, [&](const QString& list) {
+    auto cur = conn.query(
+        QStringLiteral("select mat_Key from _Mats where mat_Key in (%1) order by mat_Key for no key update").arg(list));
+    while (cur->next()) {
+    }
+  });
+}
+
+// The goods' limits after the write's lines, in each fiscal year they
+// touch, as the editor tested them before the save: a breach is refused
+// unless the user holds its facility and the apply says the user went on
+// past the editor's report. Without a caller (the server's own writes)
+// nothing is tested.
+void checkLimits(DbConnection& conn, const TTouched& t, const TSheetCaller* caller) {
+  if (!caller || t.Amounts.empty())
+    return;
+  const bool confirmed = !caller->AmountsConfirmed || caller->AmountsConfirmed();
+  const auto has = [caller](int facility) { return !caller->HasFacility || caller->HasFacility(facility); };
+  const TFiscalYears fiscalYears(conn);
+  std::map<std::pair<TDateTime, TDateTime>, std::map<int, TMatAmntInf>> byYear;
+  for (const auto& [key, inf] : t.Amounts)
+    byYear[fiscalYears.of(key.first)][key.second].Add(inf);
+  for (const auto& [year, amounts] : byYear) {
+    std::set<int> mats;
+    for (const auto& entry : amounts)
+      mats.insert(entry.first);
+    auto cur = conn.query(QStringLiteral("select ") + MatAmountsSql(keyList(mats.begin(), mats.end())),
+                          {DbValue::fromDateTime(year.first), DbValue::fromDateTime(year.second),
+                           DbValue::fromDateTime(year.first), DbValue::fromDateTime(year.second)});
+    while (cur->next()) {
+      const auto found = amounts.find(cur->value(0).toInt());
+      if (found == amounts.end())
+        continue;
+      const TMatAmntInf& d = found->second;
+      const auto amount = [&cur](int i) { return Currency::fromRaw(cur->value(i).toInt64()); };
+      // The amounts before the write: those after it less its own.
+      TMatAmntStored m;
+      m.MatKey = d.MatKey;
+      m.Code = cur->value(1).toString();
+      m.Name = cur->value(2).toString();
+      m.MinAmount = amount(3);
+      m.MinSAmount = amount(4);
+      m.CritAmount = amount(5);
+      m.MaxAmount = amount(6);
+      m.Stock = amount(7) - d.StockDelta;
+      m.RcvReqs = amount(8) - (d.RcvReqDelta - d.RcvReqUsed);
+      m.IssReqs = amount(9) - (d.IssReqDelta - d.IssReqUsed);
+      m.Reserved = amount(10) - (d.ReservedDelta - d.ReservedUsed);
+      const TMatAmntBreach b = TestMatAmounts(d, m, has);
+      if (!b.Messages.isEmpty() && (!b.CanContinue || !confirmed))
+        refuseText(FormatV(QString::fromUtf8(SMatAmntReport), m.Code, m.Name, b.Messages.join(QLatin1Char('\r'))) +
+                   QString::fromUtf8(SMatAmntStop));
+    }
+  }
+}
+
+void checkStock(DbConnection& conn, const TTouched& t, const TSheetCaller* caller) {
+  lockGoods(conn, t);
   checkOrders(conn, t.Sheets);
   checkGoods(conn, t.Goods);
   const TFiscalYears fiscalYears(conn);
@@ -493,28 +607,34 @@ void checkStock(DbConnection& conn, const TTouched& t) {
     refuse("_BatchMatInHandNeg");
   checkEffective(conn, t.Lines);
   checkSpDetRemainders(conn, t.References);
+  checkLimits(conn, t, caller);
 }
 
 // The stock rules of one write: the rows add what they touched, and the
 // rules judge the state the whole write leaves, once after its last row.
 class TStockCheck : public TWriteEndCheck {
  public:
-  void Run(DbConnection& conn) override { checkStock(conn, touched); }
+  void Run(DbConnection& conn) override { checkStock(conn, touched, caller); }
   TTouched touched;
+  const TSheetCaller* caller = nullptr;
 };
 
 char stockCheckOwner;
 
 // What a row touched, judged with the rest of its write; at once outside a
 // transaction.
-void judgeStock(DbConnection& conn, TTouched&& t) {
+void judgeStock(DbConnection& conn, TTouched&& t, const TSheetCaller* caller = nullptr) {
   auto check = std::static_pointer_cast<TStockCheck>(
       PendingWriteCheck(conn, &stockCheckOwner, [] { return std::make_shared<TStockCheck>(); }));
   if (!check) {
-    checkStock(conn, t);
+    checkStock(conn, t, caller);
     return;
   }
+  if (caller)
+    check->caller = caller;
   TTouched& all = check->touched;
+  for (const auto& [k, inf] : t.Amounts)
+    all.Amounts[k].Add(inf);
   all.Pairs.merge(t.Pairs);
   all.Batches.merge(t.Batches);
   all.Lines.merge(t.Lines);
@@ -804,6 +924,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     if (a.State != asDraft)
       refuse("_NonDraftInvArtDelFailed");
     TTouched lines = linesOf(conn, artKey, a.Date, false);
+    touchStoredAmounts(conn, lines, a.Date, QStringLiteral("itr_ArtKey = ?"), DbValue(artKey));
     TRowRuleValues voucher(TUpdateKind::ukDelete,
                            {{col("art_Key"), artKey}, {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()}},
                            {});
@@ -813,7 +934,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     if (conn.execute(QStringLiteral("delete from _Arts where art_Key = ?"), {DbValue(artKey)}) < 1)
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     rules_.After(QStringLiteral("_Arts"), conn, voucher);
-    judgeStock(conn, std::move(lines));
+    judgeStock(conn, std::move(lines), caller_.get());
   }
 
   std::mutex m_;
@@ -877,6 +998,8 @@ TValues lineAfterChange(DbConnection& conn, const TRowRuleRow& row, int transKey
 const char* const kLineKeyColumns[] = {"itr_TransKind",    "itr_StockKey",       "itr_MatKey",      "itr_InvBatchKey",
                                        "itr_InvCenterKey", "itr_InvPreTransKey", "itr_PriceRefKey", "itr_DiffRefKey",
                                        "itr_Amount",       "itr_MinorUnit",      "itr_MinorAmount"};
+// The columns of a goods line the goods' limits weigh.
+const char* const kAmountColumns[] = {"itr_MatKey", "itr_TransKind", "itr_Amount", "itr_InvPreTransKey"};
 
 int sheetClass(DbConnection& conn, int kindKey) {
   return conn.scalar(QStringLiteral("select iak_Class from _InvArtKinds where iak_Key = ?"), {DbValue(kindKey)})
@@ -884,8 +1007,6 @@ int sheetClass(DbConnection& conn, int kindKey) {
 }
 
 bool callerHas(const TSheetCaller& caller, int facility) { return !caller.HasFacility || caller.HasFacility(facility); }
-
-[[noreturn]] void refuseText(const QString& text) { throw EDbError(text, DbErrorKind::Raised); }
 
 // Lines of a sheet of any class but 6 come, go and change their amounts
 // and keys only with facility 497.
@@ -1036,8 +1157,10 @@ class TInvTransesViewRule : public TSheetViewRule {
     if (!isNullVar(inv[col("itr_PriceRefKey")]) || !isNullVar(inv[col("itr_DiffRefKey")]))
       t.Referring.insert(key);
     touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
+    touchAmount(t, a.Date, inv[col("itr_MatKey")], inv[col("itr_TransKind")], inv[col("itr_Amount")],
+                inv[col("itr_InvPreTransKey")], reservedRequest(conn, inv[col("itr_InvPreTransKey")]), false);
     changedLines(t, row, QVariant(), 0);
-    judgeStock(conn, std::move(t));
+    judgeStock(conn, std::move(t), caller_.get());
     raiseVersion(conn, a.Key, callerNum());
     row.SetNew(col("tr_Key"), transKey);
     row.SetNew(col("itr_Key"), key);
@@ -1055,9 +1178,20 @@ class TInvTransesViewRule : public TSheetViewRule {
     if (std::any_of(std::begin(kLineKeyColumns), std::end(kLineKeyColumns),
                     [&row](const char* c) { return row.Changed(col(c)); }))
       needGoodsAmounts(conn, *caller_, a);
-    checkLineRules(conn, *caller_, row, lineAfterChange(conn, row, transKey), a);
+    const TValues after = lineAfterChange(conn, row, transKey);
+    checkLineRules(conn, *caller_, row, after, a);
     TTouched t;
     t.Dates.insert(a.Date);
+    if (std::any_of(std::begin(kAmountColumns), std::end(kAmountColumns),
+                    [&row](const char* c) { return row.Changed(col(c)); })) {
+      touchStoredAmounts(conn, t, a.Date, QStringLiteral("itr_TransKey = ?"), DbValue(transKey));
+      const auto value = [&after](const char* c) {
+        const auto v = after.find(col(c));
+        return v == after.end() ? QVariant() : v->second;
+      };
+      touchAmount(t, a.Date, value("itr_MatKey"), value("itr_TransKind"), value("itr_Amount"),
+                  value("itr_InvPreTransKey"), reservedRequest(conn, value("itr_InvPreTransKey")), false);
+    }
     int self = 0;
     QVariant storedRef;
     {
@@ -1088,7 +1222,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     touchLine(t, row.New(col("itr_MatKey")), row.New(col("itr_StockKey")), row.New(col("itr_InvBatchKey")));
     changedLines(t, row, storedRef, self);
     touchReferences(t, self, row.New(col("itr_PriceRefKey")), row.New(col("itr_DiffRefKey")));
-    judgeStock(conn, std::move(t));
+    judgeStock(conn, std::move(t), caller_.get());
     raiseVersion(conn, a.Key, callerNum());
   }
 
@@ -1109,6 +1243,7 @@ class TInvTransesViewRule : public TSheetViewRule {
         touchReferences(t, 0, cur->value(3).toVariant(), cur->value(4).toVariant());
       }
     }
+    touchStoredAmounts(conn, t, a.Date, QStringLiteral("itr_TransKey = ?"), DbValue(transKey));
     TRowRuleValues trans(TUpdateKind::ukDelete, {{col("tr_Key"), transKey}, {col("tr_ArtKey"), artKey}}, {});
     bool applied = false;
     rules_.Before(QStringLiteral("_Transes"), conn, trans, applied);
@@ -1117,7 +1252,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     if (conn.execute(QStringLiteral("delete from _Transes where tr_Key = ?"), {DbValue(transKey)}) < 1)
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     rules_.After(QStringLiteral("_Transes"), conn, trans);
-    judgeStock(conn, std::move(t));
+    judgeStock(conn, std::move(t), caller_.get());
     raiseVersion(conn, a.Key, callerNum());
   }
 };

@@ -61,6 +61,9 @@ struct TSheetCaller {
   // Whether the caller holds a facility; without it (the server's own
   // writes) every facility is held.
   std::function<bool(int facility)> HasFacility;
+  // Whether the apply says the user went on past the goods' limits the
+  // editor reported; without it the write is taken as confirmed.
+  std::function<bool()> AmountsConfirmed;
 };
 
 // Another session edits the sheet: {user, computer}.

@@ -203,7 +203,10 @@ CREATE TABLE _InvTransDescRules (
   itdr_Code INTEGER NOT NULL,
   itdr_Name VARCHAR(255) NOT NULL,
   itdr_TransKinds INTEGER NOT NULL DEFAULT 0,
-  itdr_TransDesc VARCHAR(255))
+  itdr_TransDesc VARCHAR(255),
+  itdr_OName VARCHAR(255))
+GO
+CREATE UNIQUE INDEX "IX__InvTransDescRules_Code" ON _InvTransDescRules (itdr_Code)
 GO
 /*
   General counterparty rules of sheets: for a sheet class, a range of kind

@@ -28,6 +28,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/SortDef.h"
 
@@ -296,11 +297,11 @@ std::array<TInvArtFrameClass, InvArtClassCount>& frameClasses() {
 
 // ---- the goods-amount list ----
 
-bool TInvMatAmntList::LocateMatLine(int matKey) {
+TDataSet* TInvMatAmntList::LocateMatLine(int matKey) {
   TClientDataSet* lines = lines_ ? lines_() : nullptr;
   if (!lines || !lines->Active())
-    return false;
-  return lines->Locate(QStringLiteral("itr_MatKey"), matKey, {});
+    return nullptr;
+  return lines->Locate(QStringLiteral("itr_MatKey"), matKey, {}) ? lines : nullptr;
 }
 
 // ---- construction ----
@@ -315,6 +316,9 @@ TBaseInvArtCDSFrame::TBaseInvArtCDSFrame(std::unique_ptr<TBaseInvArtParams> para
   LinesSortDef = Create<TSortDef>(this);
   FreeLinesSortDef = Create<TSortDef>(this);
   matAmnts_ = std::make_unique<TInvMatAmntList>([this]() -> TClientDataSet* { return InHandTransesCDS(); });
+  DynCDS->OrvaBeforeApplyUpdates = [this](TOrvaCDS*, TDOMDocument& req) {
+    WriteMatAmntConfirm(matAmnts_->Confirmed(), req);
+  };
 }
 
 TBaseInvArtCDSFrame::~TBaseInvArtCDSFrame() = default;

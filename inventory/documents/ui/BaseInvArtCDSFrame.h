@@ -16,6 +16,7 @@
 #pragma once
 
 #include "inventory/documents/ui/BaseInvArtParams.h"
+#include "inventory/documents/ui/MatAmntList.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/ReportCDSFrame.h"
@@ -81,13 +82,12 @@ inline constexpr int InvArtSWKind = 2;
 inline constexpr int FacInvArtEarlierDate = 494, FacInvArtOtherUserEdit = 495, FacInvArtOtherUserDelete = 496;
 
 // The goods amounts of a sheet that the save and delete checks gather; it
-// can put the line cursor on the first line of a goods item.
-class TInvMatAmntList {
+// puts the line cursor on the first line of a goods item.
+class TInvMatAmntList : public TBaseMatAmntList {
  public:
   explicit TInvMatAmntList(std::function<TClientDataSet*()> lines) : lines_(std::move(lines)) {}
-  virtual ~TInvMatAmntList() = default;
-  // False when the sheet has no line of the goods.
-  virtual bool LocateMatLine(int matKey);
+  // Null when the sheet has no line of the goods.
+  TDataSet* LocateMatLine(int matKey) override;
 
  private:
   std::function<TClientDataSet*()> lines_;
@@ -212,6 +212,12 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // Classes 0, 1, 7: batches, specific-identification references and
   // expired batches of the lines.
   virtual void CheckLinesBeforeSave();
+  // The goods amounts the save changes (the stored values of changed and
+  // removed lines taken away, the new values brought in) against the
+  // goods' limits.
+  void CheckAmountsBeforeSave();
+  // The same for every stored line of a sheet that is removed.
+  void CheckAmountsBeforeDelete();
   // The question of an expired batch on the current line (facility 868);
   // without it the refusal.
   void ConfirmExpiredBatch(TDateTime expiry);

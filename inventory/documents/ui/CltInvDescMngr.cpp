@@ -290,32 +290,91 @@ bool TInvTransDescMngr::refOpp(TOpp& opp) {
   const bool adjustment = kind == 49 || kind == 50;
   if (ref <= 0 || !((kind >= 12 && kind <= 23) || adjustment))
     return false;
-  OpenQuery(QStringLiteral("itr_OppKind, itr_TransKey, itr_ArtKey from _InvTranses where itr_Key = ?"), {ref});
-  TClientDataSet* q = GetQuery();
+  return refMngr_.GetRefOppForLine(ref, adjustment, opp.AccKey, opp.DetKeys, opp.Desc);
+}
+
+// ---- the reference line's counterparty ----
+
+TRefDedOppMngr::TRefDedOppMngr(TBaseInvArtCDSFrame* editor) : editor_(editor) {}
+TRefDedOppMngr::~TRefDedOppMngr() = default;
+
+void TRefDedOppMngr::Run(TBaseInvArtCDSFrame* editor, int refLineKey, bool adjustment) {
+  TRefDedOppMngr m(editor);
+  int acc = 0, dets[5] = {};
+  QString desc;
+  if (m.GetRefOppForLine(refLineKey, adjustment, acc, dets, desc))
+    m.applyToLine();
+}
+
+void TRefDedOppMngr::SetRefLine(int oppKind, int transKey, bool adjustment, int artKey) {
+  if (readOpp(oppKind, transKey, artKey, adjustment))
+    applyToLine();
+}
+
+bool TRefDedOppMngr::GetRefOppForLine(int refLineKey, bool adjustment, int& accKey, int (&detKeys)[5], QString& desc) {
+  if (!query_)
+    query_ = SheetRequestDataSet();
+  TOrvaCDS* q = query_.get();
+  q->Close();
+  q->CommandText = QStringLiteral("itr_OppKind, itr_TransKey, itr_ArtKey from _InvTranses where itr_Key = ?");
+  q->Params().Clear();
+  q->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = refLineKey;
+  q->Open();
   const bool found = !q->IsEmpty();
   const int oppKind = found ? q->Fields()[0]->AsInteger() : 0, transKey = found ? q->Fields()[1]->AsInteger() : 0,
             artKey = found ? q->Fields()[2]->AsInteger() : 0;
   q->Close();
-  if (!found || (oppKind != 1 && oppKind != 2))
+  if (!found || !readOpp(oppKind, transKey, artKey, adjustment))
     return false;
-  const QString cols = QStringLiteral(
-      "tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_Desc from _Transes where ");
-  if (oppKind == 1)
-    OpenQuery(cols + QStringLiteral("(tr_InvKind = 0) and (tr_OrgArtKey = ?)"), {artKey});
-  else
-    OpenQuery(cols + QStringLiteral("(tr_InvKind = 2) and (tr_OppTransKey = ?)"), {transKey});
+  accKey = accKey_;
+  for (int i = 0; i < 5; ++i)
+    detKeys[i] = detKeys_[i];
+  desc = desc_;
+  return true;
+}
+
+bool TRefDedOppMngr::readOpp(int oppKind, int transKey, int artKey, bool adjustment) {
+  if (oppKind != 1 && oppKind != 2)
+    return false;
+  if (!query_)
+    query_ = SheetRequestDataSet();
+  TOrvaCDS* q = query_.get();
+  q->Close();
+  q->CommandText =
+      QStringLiteral(
+          "tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_Desc from _Transes where ") +
+      (oppKind == 1 ? QStringLiteral("(tr_InvKind = 0) and (tr_OrgArtKey = ?)")
+                    : QStringLiteral("(tr_InvKind = 2) and (tr_OppTransKey = ?)"));
+  q->Params().Clear();
+  q->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = oppKind == 1 ? artKey : transKey;
+  q->Open();
   const bool has = !q->IsEmpty();
   if (has) {
     q->First();
-    opp.AccKey = q->Fields()[0]->AsInteger();
+    accKey_ = q->Fields()[0]->AsInteger();
     for (int i = 0; i < 5; ++i)
-      opp.DetKeys[i] = q->Fields()[1 + i]->AsInteger();
-    opp.Desc = q->Fields()[6]->AsString();
-    if (!opp.Desc.isEmpty())
-      opp.Desc.prepend(u8(adjustment ? "تعديل " : "برگشت "));
+      detKeys_[i] = q->Fields()[1 + i]->AsInteger();
+    desc_ = q->Fields()[6]->AsString();
+    if (!desc_.isEmpty())
+      desc_.prepend(u8(adjustment ? "تعديل " : "برگشت "));
   }
   q->Close();
   return has;
+}
+
+void TRefDedOppMngr::applyToLine() {
+  TDataSet* lines = editor_->InHandTransesCDS();
+  if (!lines)
+    return;
+  if (SheetFieldInt(lines, "itr_OppKind") == 2) {
+    TClientDataSet* ded = editor_->DedOppTransCDS();
+    if (ded && !ded->IsEmpty() && SheetFieldInt(ded, "tr_AccKey") > 0 &&
+        ShowMessageDlg(u8(SRefDedOppReplace), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+      return;
+  } else if (ShowMessageDlg(u8(SRefDedOppMakeDedicated), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes) {
+    return;
+  }
+  editor_->SetDedOppAccounts(accKey_, detKeys_, false, desc_);
 }
 
 void TInvTransDescMngr::readRule(TClientDataSet* r, TOpp& opp) {
@@ -475,10 +534,15 @@ int TInvTransDescMngr::KindGroup(int kind) {
 }
 
 void TInvTransDescMngr::GetKindGroupDescs(TStringList& list) {
-  TDataSet* lines = Editor()->InHandTransesCDS();
-  TField* kind = SheetField(lines, "itr_TransKind");
+  TField* kind = SheetField(Editor()->InHandTransesCDS(), "itr_TransKind");
   const int group = kind && !kind->IsNull() ? KindGroup(kind->AsInteger()) : -1;
-  if (group < 0)
+  if (group >= 0)
+    GetGroupDescs(group, list, false);
+}
+
+void TInvTransDescMngr::GetGroupDescs(int group, TStringList& list, bool counterSide) {
+  TDataSet* lines = counterSide ? nullptr : Editor()->InHandTransesCDS();
+  if (!lines || group < 0 || group > 30)
     return;
   OpenQuery(
       QStringLiteral("itdr_TransDesc from _InvTransDescRules where (itdr_TransKinds & ?) <> 0 order by itdr_Code"),
@@ -518,4 +582,55 @@ void TInvTransDescMngr::GetDedOppDescs(TStringList& list) {
     list.Add(desc);
   }
   r->Close();
+}
+
+// ---- the sales documents' inventory lines ----
+
+void TSRevInvDescMngr::ClearValues() {
+  TBaseCltInvDescMngr::ClearValues();
+  series_ = 0;
+  date_ = 0;
+}
+
+void TSRevInvDescMngr::LoadLineValue(int id) {
+  TBaseDescValue* v = FindValue(id);
+  if (id == 30 && v)
+    v->SetValue(0);
+  else if (id == 31 && v)
+    v->SetValue(series_);
+  else if (id == 32 && v)
+    v->SetValue(double(date_));
+  else
+    TBaseCltInvDescMngr::LoadLineValue(id);
+}
+
+QString TSRevInvDescMngr::GetTransDesc(int series, int transKind, const QString& serialNum, const QString& matSpec,
+                                       Currency amount, int refLineKey, int matKey, int batchKey, int centerKey,
+                                       int stockKey, TDateTime date) {
+  // The issues' group (1) of the line rules.
+  OpenQuery(
+      QStringLiteral("itdr_TransDesc from _InvTransDescRules where (itdr_TransKinds & ?) <> 0 order by itdr_Code"),
+      {1 << 1});
+  TClientDataSet* q = GetQuery();
+  q->First();
+  QString desc = q->IsEmpty() ? QString() : q->Fields()[0]->AsString();
+  q->Close();
+  if (desc.isEmpty())
+    return desc;
+  ClearValues();
+  series_ = series;
+  date_ = date;
+  StockKey = stockKey;
+  CenterKey = centerKey;
+  BatchKey = batchKey;
+  MatKey = matKey;
+  RefLineKey = refLineKey;
+  FindValue(1)->SetValue(transKind);
+  FindValue(13)->SetValue(QVariant::fromValue(amount));
+  FindValue(14)->SetValue(QVariant::fromValue(Currency()));
+  FindValue(15)->SetValue(QVariant::fromValue(Currency()));
+  FindValue(33)->SetValue(matSpec);
+  FindValue(34)->SetValue(serialNum);
+  Expand(desc);
+  return desc;
 }

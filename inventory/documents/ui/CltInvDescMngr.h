@@ -68,6 +68,26 @@ class TCltInvDescMngr : public TBaseCltInvDescMngr {
   std::unique_ptr<TOrvaCDS> rules_;
 };
 
+// The description of an inventory line the sales documents make before
+// any sheet exists: the first line rule of the issues' group, filled from
+// the values given (the sheet's number reads 0, its series and date those
+// given).
+class TSRevInvDescMngr : public TBaseCltInvDescMngr {
+ public:
+  TSRevInvDescMngr() : TBaseCltInvDescMngr(TInvDescMode::Line) {}
+  void ClearValues() override;
+  // Empty when no rule of the group has a description.
+  QString GetTransDesc(int series, int transKind, const QString& serialNum, const QString& matSpec, Currency amount,
+                       int refLineKey, int matKey, int batchKey, int centerKey, int stockKey, TDateTime date);
+
+ protected:
+  void LoadLineValue(int id) override;
+
+ private:
+  int series_ = 0;
+  TDateTime date_ = 0;
+};
+
 class TInvGenOppDescMngr : public TCltInvDescMngr {
  public:
   explicit TInvGenOppDescMngr(TBaseInvArtCDSFrame* editor) : TCltInvDescMngr(editor) {}
@@ -89,6 +109,41 @@ inline constexpr char SInvDedOppSelRef[] = "مرجع - حساب: %s";
 inline constexpr char SInvDedOppSelLast[] = "استفاده از آخرين رخداد مشابه";
 inline constexpr char SInvDedOppSelRule[] = "قانون - حساب: (%s) %s";
 
+inline constexpr char SRefDedOppReplace[] =
+    "رخداد مقصد از قبل داراي طرف حساب اختصاصي ميباشد. طرف حساب اختصاصي با طرف حساب رخداد مرجع انتخاب شده جايگزين "
+    "ميگردد. آيا تاييد ميکنيد؟";
+inline constexpr char SRefDedOppMakeDedicated[] =
+    "تنظيم خودکار طرف حساب اختصاصي از روي طرف حساب رخداد مرجع ميسر است. آيا  تغيير نوع طرف حساب به \"اختصاصي\" و "
+    "درج حساب و تفصيليهاي تشخيص داده شده را تاييد ميکنيد؟";
+
+// The counterparty of the line a return or an adjustment refers to: the
+// reference sheet's general counterparty line, or the reference line's
+// dedicated one (a free counterparty gives none); its description begins
+// "برگشت " (a return) or "تعديل " (an adjustment). Run and SetRefLine put
+// it on the editor's current line as its dedicated counterparty, after
+// the user agrees.
+//
+//   TRefDedOppMngr::Run(editor, refLineKey, /*adjustment*/ false);
+class TRefDedOppMngr {
+ public:
+  explicit TRefDedOppMngr(TBaseInvArtCDSFrame* editor);
+  ~TRefDedOppMngr();
+  static void Run(TBaseInvArtCDSFrame* editor, int refLineKey, bool adjustment);
+  // A reference already read: its counterparty kind, voucher line and sheet.
+  void SetRefLine(int oppKind, int transKey, bool adjustment, int artKey);
+  // False when the reference line is not found or has no counterparty.
+  bool GetRefOppForLine(int refLineKey, bool adjustment, int& accKey, int (&detKeys)[5], QString& desc);
+
+ private:
+  bool readOpp(int oppKind, int transKey, int artKey, bool adjustment);
+  void applyToLine();
+  TBaseInvArtCDSFrame* editor_;
+  std::unique_ptr<TOrvaCDS> query_;
+  int accKey_ = 0;
+  int detKeys_[5] = {};
+  QString desc_;
+};
+
 // The dedicated counterparties of lines: the rules of the goods' posting
 // pattern (_MatFinPatOppRules) that fit the line's kind, warehouse, centre
 // and estimate, or the counterparty of the line a return or adjustment
@@ -96,7 +151,8 @@ inline constexpr char SInvDedOppSelRule[] = "قانون - حساب: (%s) %s";
 // lines after.
 class TInvTransDescMngr : public TCltInvDescMngr {
  public:
-  explicit TInvTransDescMngr(TBaseInvArtCDSFrame* editor) : TCltInvDescMngr(TInvDescMode::Line, editor) {}
+  explicit TInvTransDescMngr(TBaseInvArtCDSFrame* editor)
+      : TCltInvDescMngr(TInvDescMode::Line, editor), refMngr_(editor) {}
   // The line values of the editor's current line.
   void FillFromLine(TDataSet* lines);
   void ResetChoice() {
@@ -108,6 +164,10 @@ class TInvTransDescMngr : public TCltInvDescMngr {
   bool ApplyDedOppRule(bool bulk);
   // The descriptions of the rule group of the current line's kind.
   void GetKindGroupDescs(TStringList& list);
+  // The descriptions of one rule group for the current line, or for the
+  // counter-side line of a transfer (none here: the transfer editor gives
+  // its counter-side lines).
+  void GetGroupDescs(int group, TStringList& list, bool counterSide);
   // The reference counterparty's description, then each fitting rule's.
   void GetDedOppDescs(TStringList& list);
   // The rule group of _InvTransDescRules of a line kind; -1 for none.
@@ -123,6 +183,7 @@ class TInvTransDescMngr : public TCltInvDescMngr {
   // The fitting rules of the current line, on the rule dataset.
   void openDedOppRules();
   void readRule(TClientDataSet* rules, TOpp& opp);
+  TRefDedOppMngr refMngr_;
   bool remember_ = false;
   int choice_ = -1;  // -2 the reference, 0 the last similar line, else a rule's account
 };

@@ -7,6 +7,7 @@
 #include "client/AmountArith.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
+#include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/ActMngr.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
@@ -26,6 +27,8 @@
 #include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ToolBar.h"
+
+#include <map>
 
 namespace {
 
@@ -56,6 +59,40 @@ class TIasLineValues : public TInvLineValues {
 TDateTime iasDate(TDataSet* ds, const char* name) {
   TField* f = SheetField(ds, name);
   return f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
+}
+
+// A goods line as the amount check weighs it.
+struct TIasAmountLine {
+  int MatKey = 0, TransKind = 0;
+  Currency Amount;
+  int PreTransKey = 0;
+  bool Reserved = false;
+  bool operator==(const TIasAmountLine& o) const {
+    return MatKey == o.MatKey && TransKind == o.TransKind && Amount == o.Amount && PreTransKey == o.PreTransKey &&
+           Reserved == o.Reserved;
+  }
+  void AddTo(TBaseMatAmntList& list, bool remove) const {
+    if (MatKey > 0)
+      list.AddMatAmount(MatKey, TransKind, Amount, remove, Reserved,
+                        PreTransKey > 0 ? TMatAmntKind::StockFromReq : TMatAmntKind::Stock);
+  }
+};
+
+// The sheet's goods lines as stored, by line key.
+std::map<int, TIasAmountLine> iasStoredLines(int artKey) {
+  std::map<int, TIasAmountLine> lines;
+  if (artKey <= 0)
+    return lines;
+  TReqQuery q(
+      iasApp(),
+      QStringLiteral("itr_Key, itr_MatKey, itr_TransKind, cast(itr_Amount as bigint) as Amnt, itr_InvPreTransKey, "
+                     "iptr_Reserved from _InvTranses left outer join _InvPreTranses on itr_InvPreTransKey = "
+                     "iptr_Key where itr_ArtKey = ?"),
+      {qpInt(artKey)});
+  TOrvaCDS* ds = iasApp().ReqCDS();
+  for (; !q.Eof(); q.Next())
+    lines[q.Int(0)] = {q.Int(1), q.Int(2), Currency::fromRaw(ds->Fields()[3]->AsLargeInt()), q.Int(4), q.Int(5) != 0};
+  return lines;
 }
 
 }  // namespace
@@ -119,6 +156,7 @@ void TBaseInvArtCDSFrame::PreSaveChecks() {
   }
   a.CheckArtDateAllowed(u8(SInvArtOpSave), true, date);
   CheckLinesBeforeSave();
+  CheckAmountsBeforeSave();
 }
 
 void TBaseInvArtCDSFrame::ConfirmExpiredBatch(TDateTime expiry) {
@@ -153,7 +191,54 @@ void TBaseInvArtCDSFrame::CheckLinesBeforeSave() {
     if (!unasked && InvLineBatchExpired(values, sheetDate, expiry))
       ConfirmExpiredBatch(expiry);
   }
-  // The goods amounts against their limits come with the goods' limits.
+}
+
+void TBaseInvArtCDSFrame::CheckAmountsBeforeSave() {
+  TClientDataSet* lines = InHandTransesCDS();
+  if (!lines || !lines->Active())
+    return;
+  TInvMatAmntList& list = MatAmntList();
+  list.Clear();
+  std::map<int, TIasAmountLine> stored = InvArtParams().IsNewArt()
+                                             ? std::map<int, TIasAmountLine>()
+                                             : iasStoredLines(DynCDS->GetFieldInt(QStringLiteral("art_Key")));
+  lines->DisableControls();
+  {
+    Finally enable{[lines] { lines->EnableControls(); }};
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      TIasAmountLine now;
+      now.MatKey = SheetFieldInt(lines, "itr_MatKey");
+      now.TransKind = SheetFieldInt(lines, "itr_TransKind");
+      if (TField* f = SheetField(lines, "itr_Amount"); f && !f->IsNull())
+        now.Amount = f->AsCurrency();
+      now.PreTransKey = SheetFieldInt(lines, "itr_InvPreTransKey");
+      now.Reserved = now.PreTransKey > 0 && SheetFieldInt(lines, "itr_InvPreTransReserved") != 0;
+      auto old = stored.find(SheetFieldInt(lines, "itr_Key"));
+      if (old != stored.end()) {
+        const bool same = old->second == now;
+        if (!same)
+          old->second.AddTo(list, true);
+        stored.erase(old);
+        if (same)
+          continue;
+      }
+      now.AddTo(list, false);
+    }
+  }
+  // What is left of the stored lines the save removes.
+  for (const auto& [key, line] : stored)
+    line.AddTo(list, true);
+  list.CtrlMatsAmountRange(
+      iasApp().SysInf().GetFiscalYearStartOf(DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime()));
+}
+
+void TBaseInvArtCDSFrame::CheckAmountsBeforeDelete() {
+  TInvMatAmntList& list = MatAmntList();
+  list.Clear();
+  for (const auto& [key, line] : iasStoredLines(DynCDS->GetFieldInt(QStringLiteral("art_Key"))))
+    line.AddTo(list, true);
+  list.CtrlMatsAmountRange(
+      iasApp().SysInf().GetFiscalYearStartOf(DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime()));
 }
 
 void TBaseInvArtCDSFrame::StampHeader() {
@@ -240,7 +325,7 @@ bool TBaseInvArtCDSFrame::DeleteRecord() {
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     return false;
   TActMngr::CheckInvArtEditLock(DynCDS->GetFieldInt(QStringLiteral("art_Key")));
-  // The goods amounts a delete takes away are checked with the goods' limits.
+  CheckAmountsBeforeDelete();
   const TDateTime date = DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
   const int stockCode = DynCDS->GetFieldInt(QStringLiteral("iart_StockCode"));
   const int series = DynCDS->GetFieldInt(QStringLiteral("iart_Series"));

@@ -4,7 +4,6 @@
 
 #include "accounting/accounts/ui/DetAddressFields.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
-#include "accounting/vouchers/ui/StdDescDlg.h"
 #include "client/AccHU.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
@@ -13,6 +12,7 @@
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvStdDescDlg.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -272,21 +272,11 @@ void PickStdDesc(TObject* sender, int kind) {
   if (TBaseInvArtCDSFrame* editor = SheetEditorOf(field))
     editor->GetDescTemplates(kind, templates);
   QString desc = field->AsString();
-  TStdDescDlg* dlg = Create<TStdDescDlg>(nullptr);
-  Finally freeDlg{[dlg] { dlg->Free(); }};
-  dlg->SetCaption(QString::fromUtf8(SStdDescCaption));
-  dlg->Lines = lines;
-  dlg->AddOtherDesc(desc);
-  for (int i = 0; i < templates.Count(); ++i)
-    dlg->AddDesc(templates[i]);
-  dlg->LoadDescs();
-  dlg->LoadOtherDescs();
-  dlg->edt_Desc->SetText(desc);
-  if (dlg->ShowModal() != mrOk)
+  if (!TInvStdDescDlg::Execute(lines, templates, desc))
     return;
   if (lines->State() == TDataSetState::dsBrowse)
     lines->Edit();
-  field->SetAsString(dlg->edt_Desc->GetText());
+  field->SetAsString(desc);
 }
 
 int TInvArtsDD_DM::DescKindOf(const TDDField* descField) const {

@@ -220,7 +220,6 @@ class TBaseInvArtCDSFrame;
 // the editor's templates of the description kind; the choice goes into the
 // field.
 void PickStdDesc(TObject* sender, int kind);
-inline constexpr char SStdDescCaption[] = "تعيين شرح";
 
 // Before a voucher line's account is picked: the row that owns the line
 // (a goods line, the sheet) is stored first when it is being inserted.

@@ -543,4 +543,48 @@ TEST_P(InvBaseSchema, AnEarlierDatabaseReceivesTheInventoryBaseTables) {
   EXPECT_TRUE(ServerSchema::isCurrent(*e));
 }
 
+// Rule codes are unique per table, and a counterparty rule keeps to the
+// sheet classes; a database whose line rules had no code index gains it
+// (and the other-name column) when upgraded.
+TEST_P(InvBaseSchema, RuleCodesAreUniqueEvenInAnEarlierDatabase) {
+  const int acc = account("opp");
+  const QString artRule = QStringLiteral(
+      "insert into _InvArtDescRules (iadr_Code, iadr_Name, iadr_InvArtClass, iadr_AccKey) values (%1, 'r', %2, %3)");
+  const QString lineRule = QStringLiteral(
+      "insert into _InvTransDescRules (itdr_Code, itdr_Name, itdr_OName, itdr_TransKinds, itdr_TransDesc) values "
+      "(%1, 'r', 'o', 1, 'd')");
+  const int code = number(QStringLiteral("select coalesce(max(itdr_Code), 0) + 1 from _InvTransDescRules"));
+  const struct {
+    QString sql;
+    const char* message;
+  } cases[] = {
+      {artRule.arg(1).arg(0).arg(acc), nullptr},
+      {artRule.arg(1).arg(5).arg(acc), "كد قانون شرح برگه انبار تكراري است."},
+      {artRule.arg(2).arg(8).arg(acc), "كلاس برگه انبار قانون شرح برگه انبار نادرست است."},
+      {lineRule.arg(code), nullptr},
+      {lineRule.arg(code), "كد قانون شرح رخداد انبار تكراري است."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(refusal(c.sql), c.message ? fa(c.message) : QStringLiteral("<accepted>")) << c.sql.toStdString();
+
+  bool cut = false;
+  TEarlierDatabase earlier(GetParam(), [&](QString& script) {
+    cut = ReplaceScriptPart(script, "CREATE TABLE _InvTransDescRules (", "/*\n  General counterparty rules of sheets",
+                            "CREATE TABLE _InvTransDescRules (\n  itdr_Key {IDENTITY},\n  itdr_Code INTEGER NOT NULL,\n"
+                            "  itdr_Name VARCHAR(255) NOT NULL,\n  itdr_TransKinds INTEGER NOT NULL DEFAULT 0,\n"
+                            "  itdr_TransDesc VARCHAR(255))\nGO\n");
+  });
+  ASSERT_TRUE(cut);
+  DbConnection* e = earlier.Conn.get();
+  e->execute("INSERT INTO _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds) VALUES (900, 'old', 1)");
+  ServerSchema::upgrade(*e);
+  EXPECT_THROW(
+      e->execute("INSERT INTO _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds) VALUES (900, 'x', 1)"),
+      EDbError);
+  e->execute("UPDATE _InvTransDescRules SET itdr_OName = 'other' WHERE itdr_Code = 900");
+  EXPECT_EQ(e->scalar("SELECT itdr_Name FROM _InvTransDescRules WHERE itdr_OName = 'other'").toString(),
+            QStringLiteral("old"));
+  EXPECT_TRUE(ServerSchema::isCurrent(*e));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "inventory/base/tests/schema/EarlierSchema.h"
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/InvSheetRules.h"
+#include "inventory/documents/MatAmounts.h"
 #include "platform/data/Resolver.h"
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
@@ -15,9 +16,11 @@
 #include "platform/db/DbProcedures.h"
 #include "platform/db/DbSchema.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/SysUtils.h"
 #include "server/AccArtProcs.h"
 #include "server/tests/SchemaDatabase.h"
 
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -49,6 +52,7 @@ class InvSheets : public SchemaDbTest {
       return !lockHolder.isEmpty();
     };
     caller.HasFacility = [this](int facility) { return lacking.count(facility) == 0; };
+    caller.AmountsConfirmed = [this] { return amountsConfirmed; };
     InvSheetRules::AddRules(rules, std::move(caller));
     seed(*conn);
   }
@@ -181,6 +185,8 @@ class InvSheets : public SchemaDbTest {
   QString lockHolder;
   // The facilities the caller lacks.
   std::set<int> lacking;
+  // Whether the apply says the user went on past the goods' limits.
+  bool amountsConfirmed = false;
   int dept = 0, acc = 0, stock = 0, stock2 = 0, center = 0, mat = 0, kind = 0, byStock = 0;
   const TDateTime day = 45000;
 };
@@ -561,6 +567,80 @@ TEST_P(InvSheets, StockNeverFallsBelowZero) {
                   {{"itr_amount", QVariant::fromValue(Currency(6))}}),
             fa("مقدار موثر رخداد انبار منفي ميشود."));
   EXPECT_EQ(stockOf(), 2);
+}
+
+// Two sessions issue the last 5 units at once on sheets of their own: the
+// second waits for the first's transaction and, reading the stock with
+// the first's issue, is refused.
+TEST_P(InvSheets, OfTwoSessionsIssuingTheLastUnitsOneIsRefused) {
+  const int in = newSheet(day);
+  ASSERT_EQ(addLine(in, 0, 5, 1), QString());
+  const int first = newSheet(day + 1), second = newSheet(day + 1);
+  auto other = db->open();
+  {
+    DbTransaction held(*other);
+    TRowRuleValues row(TUpdateKind::ukInsert, {}, line(first, 6, 5, 1));
+    bool applied = false;
+    rules.Before(QStringLiteral("nv_InvTranses"), *other, row, applied);
+    ASSERT_TRUE(applied);
+    rules.After(QStringLiteral("nv_InvTranses"), *other, row);
+    RunWriteChecks(*other);
+    QString refused;
+    std::thread t([&] { refused = addLine(second, 6, 5, 1); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    held.commit();
+    t.join();
+    EXPECT_EQ(refused, fa("موجودي كالا منفي ميشود."));
+  }
+  EXPECT_EQ(stockOf(), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+}
+
+// The goods' limits are tested again after the write's lines, with what
+// the write changes: a breach is refused unless the apply carries the
+// user's confirmation and the user holds its facility; a changed amount
+// weighs its difference, a removed line gives its amount back.
+TEST_P(InvSheets, TheGoodsLimitsAreTestedAgainAfterTheWrite) {
+  const int in = newSheet(day);
+  ASSERT_EQ(addLine(in, 0, 10, 1), QString());
+  conn->execute(QStringLiteral("update _Mats set mat_MinAmount = ? where mat_Key = ?"),
+                {DbValue(Currency(4)), DbValue(mat)});
+  const int out = newSheet(day + 1);
+  const auto report = [](const char* message) {
+    return editors("") +
+           FormatV(QString::fromUtf8(SMatAmntReport), QStringLiteral("01"), QStringLiteral("m"),
+                   QString::fromUtf8(message)) +
+           QString::fromUtf8(SMatAmntStop);
+  };
+  // 10 - 7 = 3, below 4.
+  EXPECT_EQ(addLine(out, 6, 7, 1), report(SMatAmntBelowMin));
+  amountsConfirmed = true;
+  lacking = {FacMatBelowMin};
+  EXPECT_EQ(addLine(out, 6, 7, 1), report(SMatAmntBelowMin));
+  EXPECT_EQ(stockOf(), 10);
+  lacking.clear();
+  TVals l;
+  ASSERT_EQ(addLine(out, 6, 7, 1, &l), QString());
+  EXPECT_EQ(stockOf(), 3);
+  // 7 becomes 8 (3 becomes 2); a change of its description alone weighs
+  // nothing.
+  amountsConfirmed = false;
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}},
+                  {{"itr_amount", QVariant::fromValue(Currency(8))}}),
+            report(SMatAmntBelowMin));
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}},
+                  {{"tr_desc", QStringLiteral("again")}}),
+            QString());
+  // The issue goes: 10 again, above a maximum of 5.
+  conn->execute(QStringLiteral("update _Mats set mat_MaxAmount = ? where mat_Key = ?"),
+                {DbValue(Currency(5)), DbValue(mat)});
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukDelete, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}}, {}),
+            report(SMatAmntAboveMax));
+  EXPECT_EQ(stockOf(), 3);
+  amountsConfirmed = true;
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukDelete, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}}, {}),
+            QString());
+  EXPECT_EQ(stockOf(), 10);
 }
 
 // The amount adjustments of a line (kinds 49 and 50) take their prices

@@ -7,6 +7,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/documents/ui/CltInvDescMngr.h"
 #include "inventory/documents/ui/InvArtCopier.h"
+#include "inventory/documents/ui/InvStdDescDlg.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
@@ -475,6 +476,117 @@ TEST_P(SheetLines, AReturnOffersTheCounterpartyOfTheLineItReturns) {
   }
 }
 
+// The reference line's counterparty comes over to the current line: at
+// once onto an empty dedicated line, after the replace question onto one
+// with an account (No keeps it), after the make-dedicated question onto a
+// general one; "تعديل " for an adjustment; a free reference gives none.
+TEST_P(SheetLines, TheReferenceLinesCounterpartyComesOverAfterTheQuestions) {
+  const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
+  key("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OppTransKey, "
+      "tr_Desc) values (?, 0, ?, 0, 0, 2, 2, ?, 'to vendor') returning tr_Key",
+      {DbValue(artOf(s2)), DbValue(vendor), DbValue(line2a)});
+  const int returned =
+      conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2a)}).toInt();
+  const int ret = goodsLine(s4, 1, 12, returned);
+  conn->execute(QStringLiteral("update _InvTranses set itr_PriceRefKey = ? where itr_TransKey = ?"),
+                {DbValue(returned), DbValue(ret)});
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), ret, {}));
+  const auto run = [&](bool adjustment, TModalResult answer) {
+    ModalSteps steps;
+    if (answer != mrNone)
+      steps.Answer(answer);
+    EXPECT_EQ(seRaised([&] { TRefDedOppMngr::Run(f, returned, adjustment); }), QString());
+    return steps.Messages;
+  };
+  EXPECT_EQ(run(false, mrNone), QStringList());
+  EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), vendor);
+  EXPECT_EQ(text(f->DedOppTransCDS(), "tr_Desc"), u("برگشت to vendor"));
+  // Another account on it: No keeps it, Yes replaces it.
+  f->DedOppTransCDS()->Edit();
+  f->DedOppTransCDS()->FieldByName(QStringLiteral("tr_AccKey"))->SetAsInteger(acc);
+  f->DedOppTransCDS()->Post();
+  EXPECT_EQ(run(true, mrNo), QStringList{u(SRefDedOppReplace)});
+  EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), acc);
+  EXPECT_EQ(run(true, mrYes), QStringList{u(SRefDedOppReplace)});
+  EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), vendor);
+  EXPECT_EQ(text(f->DedOppTransCDS(), "tr_Desc"), u("تعديل to vendor"));
+  // A general counterparty line (its dedicated line dropped) becomes
+  // dedicated on Yes.
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    lines->Edit();
+    lines->FieldByName(QStringLiteral("itr_OppKind"))->SetAsInteger(1);
+    lines->Post();
+  }
+  EXPECT_EQ(f->DedOppTransCDS()->RecordCount(), 0);
+  EXPECT_EQ(run(false, mrYes), QStringList{u(SRefDedOppMakeDedicated)});
+  EXPECT_EQ(num(lines, "itr_OppKind"), 2);
+  EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), vendor);
+  // A free reference has no counterparty to give.
+  conn->execute(QStringLiteral("update _InvTranses set itr_OppKind = 0 where itr_Key = ?"), {DbValue(returned)});
+  TRefDedOppMngr m(f);
+  int got = 0, dets[5] = {};
+  QString desc;
+  EXPECT_FALSE(m.GetRefOppForLine(returned, false, got, dets, desc));
+  f->CancelUpdates(true);
+  f->ToggleEditMode();
+  f->Free();
+}
+
+// A rule group's descriptions for the current line (none for the counter
+// side without a transfer editor, none for a kind without a group), and
+// the sales documents' line description from the issues' first rule (empty
+// without one).
+TEST_P(SheetLines, RuleGroupsAndSalesLinesTakeTheirDescriptions) {
+  conn->execute(QStringLiteral("delete from _InvTransDescRules"));
+  TSRevInvDescMngr sales;
+  EXPECT_EQ(sales.GetTransDesc(7, 6, QStringLiteral("SN1"), QStringLiteral("red"), Currency(3), 0, mat, 0, center, st12,
+                               EncodeDate(2024, 3, 1)),
+            QString());
+  const char* rules[][3] = {{"1", "2", "((31))/((30)) ((9)) ((13)) ((33)) ((34)) ((3))"},
+                            {"2", "32768", "deviation ((9)) ((6))"},
+                            {"3", "32768", "second ((8))"}};
+  for (const auto& r : rules)
+    conn->execute(
+        QStringLiteral("insert into _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds, itdr_TransDesc) "
+                       "values (?, 'r', ?, ?)"),
+        {DbValue(QString::fromLatin1(r[0]).toInt()), DbValue(QString::fromLatin1(r[1]).toInt()),
+         DbValue(QString::fromUtf8(r[2]))});
+  EXPECT_EQ(sales.GetTransDesc(7, 6, QStringLiteral("SN1"), QStringLiteral("red"), Currency(3), 0, mat, 0, center, st12,
+                               EncodeDate(2024, 3, 1)),
+            QStringLiteral("7/<<0>> bolt 3 red SN1 central"));
+  TBaseInvArtCDSFrame* f = editS2();
+  ASSERT_TRUE(f->InHandTransesCDS()->Locate(QStringLiteral("tr_Key"), line2a, {}));
+  TInvTransDescMngr m(f);
+  const struct {
+    int Group;
+    bool CounterSide;
+    QStringList Want;
+  } cases[] = {{15, false, {QStringLiteral("deviation bolt "), QStringLiteral("second 0107")}},
+               {15, true, {}},
+               {1, false, {QStringLiteral("1/2 bolt 1   central")}},
+               {0, false, {}}};
+  for (const auto& c : cases) {
+    TStringList got;
+    m.GetGroupDescs(c.Group, got, c.CounterSide);
+    QStringList texts;
+    for (int i = 0; i < got.Count(); ++i)
+      texts << got[i];
+    EXPECT_EQ(texts, c.Want) << c.Group << c.CounterSide;
+  }
+  for (const auto& [kind, group] : std::vector<std::pair<int, int>>{
+           {5, 0},  {11, 1},  {17, 2}, {23, 3},  {29, 4},  {35, 5},  {36, -1}, {37, -1}, {39, -1}, {41, 8},
+           {42, 9}, {43, 10}, {45, 6}, {46, -1}, {47, -1}, {48, 11}, {49, 12}, {50, 13}, {51, 14}, {52, -1}})
+    EXPECT_EQ(TInvTransDescMngr::KindGroup(kind), group) << kind;
+  f->CancelUpdates(true);
+  f->ToggleEditMode();
+  f->Free();
+}
+
 // A description's button offers the templates of its kind filled from the
 // sheet or the line: the general counterparty's rule, the line kind's
 // description rule (also the line's default description).
@@ -505,9 +617,17 @@ TEST_P(SheetLines, TheDescriptionButtonOffersTheTemplatesOfItsKind) {
     ASSERT_TRUE(fd && fd->OnEditBtnClick.Assigned());
     ModalSteps answers;
     answers.Then([&](TCustomForm* form) {
-      auto* d = dynamic_cast<TStdDescDlg*>(form);
+      auto* d = dynamic_cast<TInvStdDescDlg*>(form);
       ASSERT_NE(d, nullptr);
-      EXPECT_EQ(d->GetText(), u(SStdDescCaption));
+      EXPECT_EQ(d->GetText(), u(SInvStdDescCaption));
+      EXPECT_EQ(d->lbl_StdDesc->Caption(), u(SInvStdDescListCaption));
+      EXPECT_FALSE(d->lb_OtherLinesDesc->Visible());
+      // The current description first (none on an empty one), then the
+      // rules'.
+      const QString current = c.Ds->FieldByName(QStringLiteral("tr_Desc"))->AsString();
+      ASSERT_GT(d->lb_StdDesc->Items()->Count(), 0);
+      EXPECT_EQ(d->lb_StdDesc->Items()->Strings(0), current.isEmpty() ? c.Want : current);
+      EXPECT_EQ(d->lb_StdDesc->Items()->IndexOf(QString()), -1);
       EXPECT_TRUE(d->lb_StdDesc->Items()->IndexOf(c.Want) >= 0) << c.Want.toStdString();
       d->edt_Desc->SetText(c.Want);
       d->SetModalResult(mrOk);
