@@ -92,6 +92,23 @@ struct TWCursorScope {
 
 }  // namespace
 
+QString WWorksheetRowText(const TDataSet* ds, bool eventRow) {
+  auto num = [&](const char* n) {
+    TField* f = ds->FindField(QString::fromLatin1(n));
+    return f ? f->AsInteger() : 0;
+  };
+  auto str = [&](const char* n) {
+    TField* f = ds->FindField(QString::fromLatin1(n));
+    return f ? f->AsString() : QString();
+  };
+  if (eventRow) {
+    TField* d = ds->FindField(QStringLiteral("wtr_EffDate"));
+    return FormatV(wre(SWTransRowText), d && !d->IsNull() ? SolarDateToStr(d->AsDateTime()) : QString(),
+                   num("wtr_Series"), num("wtr_Num"));
+  }
+  return FormatV(wre(SWFixRowText), num("fi_Num"), str("fi_Surname"), str("fi_Name"));
+}
+
 bool WIsEditableField(const TWDDField* f) { return TWMultiRecEditDlg::IsEditableColumn(f) && f->BoundField(); }
 
 // ---- the current-line copier ----
@@ -144,16 +161,7 @@ QString TWBaseRecEditor::RowsText() const {
   return markedCount() < 2 ? wre(SWRowAtCursor) : FormatV(wre(SWMarkedRows), RowCount);
 }
 
-QString TWBaseRecEditor::RowText() const {
-  auto str = [&](const char* n) { TField* f = field(n); return f ? f->AsString() : QString(); };
-  auto num = [&](const char* n) { TField* f = field(n); return f ? f->AsInteger() : 0; };
-  if (RecKind == wrkTrans) {
-    TField* d = field("wtr_EffDate");
-    return FormatV(wre(SWTransRowText), d && !d->IsNull() ? SolarDateToStr(d->AsDateTime()) : QString(),
-                   num("wtr_Series"), num("wtr_Num"));
-  }
-  return FormatV(wre(SWFixRowText), num("fi_Num"), str("fi_Surname"), str("fi_Name"));
-}
+QString TWBaseRecEditor::RowText() const { return WWorksheetRowText(ds_, RecKind == wrkTrans); }
 
 void TWBaseRecEditor::CollectKeys() {
   TField* key = ds_->FieldByName(KeyFieldName);
@@ -370,12 +378,7 @@ bool TWRefFieldsCopier::openSource(const char* fixKeyColumn) {
   return !src_->IsEmpty();
 }
 
-QString TWRefFieldsCopier::personText() const {
-  auto f = [&](const char* n) { return field(n); };
-  return FormatV(wre(SWFixRowText), f("fi_Num") ? f("fi_Num")->AsInteger() : 0,
-                 f("fi_Surname") ? f("fi_Surname")->AsString() : QString(),
-                 f("fi_Name") ? f("fi_Name")->AsString() : QString());
-}
+QString TWRefFieldsCopier::personText() const { return WWorksheetRowText(WorkDataSet(), false); }
 
 void TWRefFieldsCopier::EditRecord() {
   TWSourceClose close{src_};

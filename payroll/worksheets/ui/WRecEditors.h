@@ -52,6 +52,10 @@ inline constexpr char SWNoSalaryDataRows[] = "%d نفر در %s داراي اط�
 inline constexpr char SWNoneOfRecsChanged[] = "هيچيک از رکوردها اصلاح نشدند.";
 inline constexpr char SWSomeRecsChanged[] = "%d رکورد اصلاح شد.";
 
+// The text that names the current row in the commands' questions: an
+// event's date, number and series, or a person's number and names.
+QString WWorksheetRowText(const TDataSet* ds, bool eventRow);
+
 // The written columns of a payroll field that the commands may change.
 bool WIsEditableField(const TWDDField* field);
 
