@@ -18,6 +18,7 @@
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "platform/ui/StdCtrls.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPatTestKit.h"
 #include "platform/data/ConnectionBroker.h"
