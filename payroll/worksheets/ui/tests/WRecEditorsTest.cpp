@@ -271,6 +271,33 @@ TEST_P(WRecEditorsTest, TheLineCopierLeavesNumbersPeopleTimesAndTheVoucherLink) 
   events.Cancel();
 }
 
+// Two marked events of one person become confirmed (the column reads
+// "yes"); one at the cursor asks with the text for one event.
+TEST_P(WRecEditorsTest, TheConfirmerConfirmsTheMarkedEvents) {
+  for (int n = 1; n <= 3; ++n)
+    conn->execute(QStringLiteral("insert into _WTransInf%1 (wtr_FixKey, wtr_Num, wtr_EffDate, wtr_DateTime) "
+                                 "select fi_Key, ?, ?, ? from _WFixInf where fi_Num = 1")
+                      .arg(transKind),
+                  {DbValue(n), DbValue::fromDateTime(45000 + n), DbValue::fromDateTime(45000)});
+  TWWsTestFrame* e = open(false, [this] { return WDataPatDD().MakeTransListDDMngr(transKind); },
+                          {"wtr_Num", "wtr_EffDate", "wtr_Confirmed"}, "wtr_Num");
+  mark(e, {3, 1});
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    TWBaseRecEditor::Execute<TWTRConfirmer>(e);
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(wws(SWConfirmMarkedTR), 2)});
+  }
+  EXPECT_EQ(column(*e->DynCDS, "wtr_Confirmed"), (QStringList{wws("بله"), wws("خير"), wws("بله")}));
+  e->dbg_List->SelectedRows()->Clear();
+  e->DynCDS->SetRecNo(2);
+  ModalSteps steps;
+  steps.Answer(mrNo);
+  EXPECT_THROW(TWBaseRecEditor::Execute<TWTRConfirmer>(e), EAbort);
+  EXPECT_EQ(steps.Messages, QStringList{wws(SWConfirmOneTR)});
+  EXPECT_EQ(column(*e->DynCDS, "wtr_Confirmed"), (QStringList{wws("بله"), wws("خير"), wws("بله")}));
+}
+
 // Person 1 has a salary record for month 1 with 7 paid hours, person 2 a
 // cleared one, person 3 none: only person 1 changes; the summary counts
 // the others.
