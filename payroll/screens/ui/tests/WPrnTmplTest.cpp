@@ -5,7 +5,7 @@
 // none; the stored texts' names resolve to the manager's definitions; the
 // Excel comment names the program and the event kind, as a table of cases;
 // the months object copies a start into an empty end.
-#include "client/tests/AccAppServerFixture.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/programs/WPrgStore.h"
@@ -45,7 +45,7 @@ class TWTestPrn : public TWSimpleTmpl {
       : TWSimpleTmpl(nullptr, kWptFormKind, mdNum, [] { return std::make_unique<TWTestPrnParams>(); }) {}
 };
 
-class WPrnTmplTest : public AccAppServerTest {
+class WPrnTmplTest : public WPayrollAppTest {
  protected:
   void prepareDatabase() override {
     conn->execute("update _orva_SysInf set orvsys_WBaseYear = 1400, orvsys_WBaseMonth = 0");
@@ -63,31 +63,11 @@ class WPrnTmplTest : public AccAppServerTest {
           {DbValue(n), DbValue(n), DbValue(QStringLiteral("s%1").arg(n)), DbValue(kUserDept),
            DbValue(int64_t(n) * 10000)});
   }
-  void SetUp() override {
-    RegisterPayrollServer();
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    RegisterWDataSetDefClasses();
-    if (!WDataPatDD_DM)
-      patterns = Create<TWDataPatDD_DM>(nullptr);
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LogoutCurrent();
-    app->LoginToServer(db->name());
-    ASSERT_TRUE(app->IsLoggedIn());
-  }
   void TearDown() override {
     for (TPrnTemplate* t : prints)
       t->Free();
     prints.clear();
-    if (patterns)
-      patterns->Free();
-    patterns = nullptr;
-    WCltFieldMngrs().Clear();
-    AccAppServerTest::TearDown();
+    WPayrollAppTest::TearDown();
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   // An other program under the code; its key.
@@ -137,7 +117,6 @@ class WPrnTmplTest : public AccAppServerTest {
     return out;
   }
   std::vector<TPrnTemplate*> prints;
-  TWDataPatDD_DM* patterns = nullptr;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 // marking rows and reading columns back from the screen and the database.
 #pragma once
 
-#include "client/tests/AccAppServerFixture.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/PayrollServer.h"
@@ -80,7 +80,7 @@ class TWWsTestFrame : public TWRepCDSFrame {
   QString order_;
 };
 
-class WWsTest : public AccAppServerTest {
+class WWsTest : public WPayrollAppTest {
  protected:
   void prepareDatabase() override {
     conn->execute("update _orva_SysInf set orvsys_WBaseYear = 1400, orvsys_WBaseMonth = 0");
@@ -119,31 +119,16 @@ class WWsTest : public AccAppServerTest {
   // More payroll definitions, inside the schema transaction.
   virtual void prepareMore() {}
   void SetUp() override {
-    RegisterPayrollServer();
-    AccAppServerTest::SetUp();
+    WPayrollAppTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    RegisterWDataSetDefClasses();
-    if (!WDataPatDD_DM)
-      patterns = Create<TWDataPatDD_DM>(nullptr);
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LogoutCurrent();
-    app->LoginToServer(db->name());
-    ASSERT_TRUE(app->IsLoggedIn());
     ASSERT_NE(WCltFieldMngrs().Fix.FindByNum(2), nullptr);
   }
   void TearDown() override {
     for (TChildFrame* f : frames)
       f->Free();
     frames.clear();
-    if (patterns)
-      patterns->Free();
-    patterns = nullptr;
-    WCltFieldMngrs().Clear();
-    AccAppServerTest::TearDown();
+    WPayrollAppTest::TearDown();
   }
   TWWsTestFrame* worksheet(bool autoApply = true) {
     return open(autoApply, &wwsFixMngr, {"fi_Num", "fi_Surname", "fi_FI1", "fi_FI2", "fi_FI3"}, "fi_Num");
@@ -187,6 +172,5 @@ class WWsTest : public AccAppServerTest {
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   std::vector<TChildFrame*> frames;
-  TWDataPatDD_DM* patterns = nullptr;
   int transKind = 0;
 };
