@@ -61,8 +61,7 @@ VIVUR_DEFINE_CLASS(TWFixImpDef, TWBaseImpDef, CreatableFactory<TWFixImpDef>(), [
 
 VIVUR_DEFINE_CLASS(TWWRImpDef, TWBaseImpDef, CreatableFactory<TWWRImpDef>(), [](TClassBuilder<TWWRImpDef>&) {})
 
-VIVUR_DEFINE_CLASS(TWBPWRImpDef, TWBaseImpDef, CreatableFactory<TWBPWRImpDef>(),
-                   [](TClassBuilder<TWBPWRImpDef>&) {})
+VIVUR_DEFINE_CLASS(TWBPWRImpDef, TWBaseImpDef, CreatableFactory<TWBPWRImpDef>(), [](TClassBuilder<TWBPWRImpDef>&) {})
 
 VIVUR_DEFINE_CLASS(TWTRImpDef, TWBaseImpDef, CreatableFactory<TWTRImpDef>(), [](TClassBuilder<TWTRImpDef>& b) {
   b.Field("HasDate", TPropKind::Boolean, &TWTRImpDef::HasDate).Def(0);
@@ -115,14 +114,10 @@ QString TWBaseImpDef::ClassNameOfKind(int kind) {
 TWFieldMngr& TWBaseImpDef::FieldMngr() {
   TWCltFieldMngrs& m = WCltFieldMngrs();
   switch (GetTargetKind()) {
-    case witFix:
-      return m.Fix;
-    case witWR:
-      return m.WR;
-    case witBPWR:
-      return m.Main;
-    default:
-      return m.Trans;
+    case witFix: return m.Fix;
+    case witWR: return m.WR;
+    case witBPWR: return m.Main;
+    default: return m.Trans;
   }
 }
 

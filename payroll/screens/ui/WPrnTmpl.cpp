@@ -67,8 +67,7 @@ TDataSetDef* TWPrnLayer::boundMaster() const {
 }
 
 TDataSetDef* TWPrnLayer::boundDetail() const {
-  return DDMngr && DDMngr->EffDetDSD() && tmpl_->DynCDS ? tmpl_->DynCDS->GetDataSetDef(DDMngr->EffDetDSD())
-                                                       : nullptr;
+  return DDMngr && DDMngr->EffDetDSD() && tmpl_->DynCDS ? tmpl_->DynCDS->GetDataSetDef(DDMngr->EffDetDSD()) : nullptr;
 }
 
 void TWPrnLayer::addProgramColumns() {
@@ -105,8 +104,7 @@ void TWPrnLayer::dynCDSAfterOpen() {
   tmpl_->RestoreCursor();
   if (!DDMngr)
     return;
-  TWRepPrgRunner::RunOnData(PrgRunnerClass(), tmpl_->WaitForm, GetStartMonth(), PrgKey, DDMngr,
-                            tmpl_->DynCDS.get());
+  TWRepPrgRunner::RunOnData(PrgRunnerClass(), tmpl_->WaitForm, GetStartMonth(), PrgKey, DDMngr, tmpl_->DynCDS.get());
 }
 
 QString TWPrnLayer::xlValue(const char* name) const {

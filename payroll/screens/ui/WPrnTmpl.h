@@ -12,9 +12,9 @@
 //   };
 #pragma once
 
-#include "payroll/screens/ui/WRepCDSFrame.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/screens/ui/WRepCDSFrame.h"
 #include "ui/framework/PrnTemplate.h"
 
 #include <functional>

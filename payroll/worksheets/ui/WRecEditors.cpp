@@ -27,8 +27,8 @@ namespace {
 QString wre(const char* s) { return QString::fromUtf8(s); }
 
 // Columns the line copier leaves to the new row.
-constexpr const char* kWNeverCopied[] = {"fi_Num",      "fi_CardNum",    "wtr_Num",
-                                         "wtr_Confirmer", "wtr_Inserter", "wtr_DateTime",
+constexpr const char* kWNeverCopied[] = {"fi_Num",        "fi_CardNum",         "wtr_Num",
+                                         "wtr_Confirmer", "wtr_Inserter",       "wtr_DateTime",
                                          "wtr_Modifier",  "wtr_ModifyDateTime", "wtr_ArtKey"};
 
 bool neverCopied(const QString& name) {
@@ -121,9 +121,9 @@ void TWCurrLineCopier::CopyLine(TClientDataSet* ds, TDataSetDef* def, int recNo)
   clone.SetRecNo(recNo);
   for (int i = 0; i < def->Fields()->Count(); ++i) {
     auto* fd = dynamic_cast<TWDDField*>(def->Fields()->Items(i));
-    if (!fd || !fd->BoundField() || fd->Kind() != dfkData ||
-        fd->AutoGenerateValue() == TAutoRefreshFlag::arAutoInc || !fd->MasterFieldName.isEmpty() || fd->ReadOnly ||
-        !fd->JoinTableName().isEmpty() || fd->ProviderFlags == 0 || neverCopied(fd->FieldName))
+    if (!fd || !fd->BoundField() || fd->Kind() != dfkData || fd->AutoGenerateValue() == TAutoRefreshFlag::arAutoInc ||
+        !fd->MasterFieldName.isEmpty() || fd->ReadOnly || !fd->JoinTableName().isEmpty() || fd->ProviderFlags == 0 ||
+        neverCopied(fd->FieldName))
       continue;
     TField* src = clone.FindField(fd->FieldName);
     TField* dst = ds->FindField(fd->FieldName);
@@ -201,7 +201,7 @@ void TWBaseRecEditor::endEdit(bool posted) {
 void TWBaseRecEditor::EditRows() {
   ErrorCount = 0;
   std::unique_ptr<TWaitForm, void (*)(TWaitForm*)> wait(ShowStoppableProgressForm(nullptr),
-                                                          [](TWaitForm* w) { w->Free(); });
+                                                        [](TWaitForm* w) { w->Free(); });
   {
     TWEditSuspension s(Frame, ds_, !KeepChecks);
     CollectKeys();
@@ -272,20 +272,17 @@ void TWMultiRecEditor::EditRecord() {
     f->Clear();
   } else {
     switch (v.DataType) {
-      case 0: case 1: case 2: case 3:
-        f->SetAsCurrency(v.FixedValue);
-        break;
-      case 4: case 13:
-        f->SetAsFloat(v.FloatValue);
-        break;
-      case 9:
-        f->SetAsString(v.StrValue);
-        break;
-      case 10: case 11: case 12:
-        f->SetAsDateTime(v.DateTimeValue);
-        break;
-      default:
-        f->SetAsInteger(v.IntValue);
+      case 0:
+      case 1:
+      case 2:
+      case 3: f->SetAsCurrency(v.FixedValue); break;
+      case 4:
+      case 13: f->SetAsFloat(v.FloatValue); break;
+      case 9: f->SetAsString(v.StrValue); break;
+      case 10:
+      case 11:
+      case 12: f->SetAsDateTime(v.DateTimeValue); break;
+      default: f->SetAsInteger(v.IntValue);
     }
   }
   endEdit(posted);

@@ -103,13 +103,29 @@ TEST_P(WImpDefTest, TheSourceChecksNameTheFirstMissingValue) {
   };
   const QString pos = wit(SWImpDefNoPos), col = wit(SWImpDefNoColumn);
   const std::vector<Case> cases{
-      {"fixed text, start without width", [&] { auto* d = make<TWWRImpDef>(iskFixedText); d->SNSrcStart = 5; return d; },
+      {"fixed text, start without width",
+       [&] {
+         auto* d = make<TWWRImpDef>(iskFixedText);
+         d->SNSrcStart = 5;
+         return d;
+       },
        FormatV(pos, wit(SWImpDefPersonNum))},
       {"fixed text by card number",
-       [&] { auto* d = make<TWWRImpDef>(iskFixedText); d->SNSrcStart = 5; d->UseCardNum = true; return d; },
+       [&] {
+         auto* d = make<TWWRImpDef>(iskFixedText);
+         d->SNSrcStart = 5;
+         d->UseCardNum = true;
+         return d;
+       },
        FormatV(pos, wit(SWImpDefCardNum))},
       {"dBase without a column", [&] { return make<TWBPWRImpDef>(iskDBF); }, FormatV(col, wit(SWImpDefPersonNum))},
-      {"fixed text, key set", [&] { auto* d = make<TWWRImpDef>(iskFixedText); d->SNSrcStart = 1; d->SNSrcLen = 4; return d; },
+      {"fixed text, key set",
+       [&] {
+         auto* d = make<TWWRImpDef>(iskFixedText);
+         d->SNSrcStart = 1;
+         d->SNSrcLen = 4;
+         return d;
+       },
        QString()},
       {"name before surname",
        [&] {
@@ -129,7 +145,13 @@ TEST_P(WImpDefTest, TheSourceChecksNameTheFirstMissingValue) {
          return d;
        },
        FormatV(pos, wit(SWImpDefSurname))},
-      {"name not asked for", [&] { auto* d = make<TWFixImpDef>(iskDBF); d->SNSrcIndex = 1; d->HasName = false; return d; },
+      {"name not asked for",
+       [&] {
+         auto* d = make<TWFixImpDef>(iskDBF);
+         d->SNSrcIndex = 1;
+         d->HasName = false;
+         return d;
+       },
        QString()},
       {"event date, series, number",
        [&] {

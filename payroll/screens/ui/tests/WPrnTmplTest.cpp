@@ -5,7 +5,6 @@
 // none; the stored texts' names resolve to the manager's definitions; the
 // Excel comment names the program and the event kind, as a table of cases;
 // the months object copies a start into an empty end.
-#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/programs/WPrgStore.h"
@@ -15,6 +14,7 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WPrnTmpl.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"

@@ -6,7 +6,6 @@
 // search and replace as a table of cases, the activity guard, the main
 // window bringing an open frame forward, and the main-parameter frame
 // following the month dialog.
-#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
@@ -26,6 +25,7 @@
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPatTestKit.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"

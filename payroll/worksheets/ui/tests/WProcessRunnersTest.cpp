@@ -12,8 +12,8 @@
 #include "core/ui/CommonDD_DM.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/WPrgStore.h"
-#include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "payroll/programs/ui/WOtherPrgDlg.h"
+#include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/worksheets/ui/WProcessRunners.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
@@ -57,10 +57,9 @@ class WProcessRunnersTest : public WWsTest {
   int process(int code, const char* source, bool compiled = true) {
     const TWPrgCompiled c = WPrgStore::Compile(*conn, kWprProcessKind, 0, QString::fromLatin1(source), nullptr);
     EXPECT_TRUE(c.Ok) << c.Error.toStdString();
-    conn->execute(
-        "insert into _WProcessDef (pd_Code, pd_Name, pd_PrgSymbols, pd_PrgZex) values (?, ?, ?, ?)",
-        {DbValue(code), DbValue(QStringLiteral("p%1").arg(code)), DbValue(c.Symbols),
-         compiled ? DbValue::fromBlob(c.Code) : DbValue()});
+    conn->execute("insert into _WProcessDef (pd_Code, pd_Name, pd_PrgSymbols, pd_PrgZex) values (?, ?, ?, ?)",
+                  {DbValue(code), DbValue(QStringLiteral("p%1").arg(code)), DbValue(c.Symbols),
+                   compiled ? DbValue::fromBlob(c.Code) : DbValue()});
     return number(QStringLiteral("select max(pd_Key) from _WProcessDef"));
   }
   // The chooser answered with the process and the preview choice; the
@@ -188,8 +187,9 @@ TEST_P(WProcessRunnersTest, AGoneOrUncompiledProcessIsRefusedBeforeAnyRow) {
     int key;
     QString message;
   };
-  for (const Case& c : {Case{uncompiled, FormatV(wws(SWProcessNotCompiled), FormatV(wws(SWProcessTitle), 3, QStringLiteral("p3")))},
-                        Case{gone, wws(SWProcessNotFound)}}) {
+  for (const Case& c :
+       {Case{uncompiled, FormatV(wws(SWProcessNotCompiled), FormatV(wws(SWProcessTitle), 3, QStringLiteral("p3")))},
+        Case{gone, wws(SWProcessNotFound)}}) {
     ModalSteps steps;
     steps.Then([&](TCustomForm* d) {
       static_cast<TWProcessDefSelDlg*>(d)->FillProcesses(c.key);
@@ -222,8 +222,9 @@ TEST_P(WProcessRunnersTest, AnEventWorksheetRunsEachEventInTheMonthOfItsDate) {
                                  "select fi_Key, ?, ?, ? from _WFixInf where fi_Num = 1")
                       .arg(transKind),
                   {DbValue(i + 1), DbValue::fromDateTime(dates[i]), DbValue::fromDateTime(dates[i])});
-  TWWsTestFrame* f = open(true, [this] { return WDataPatDD().MakeTransListDDMngr(transKind); },
-                          {"wtr_Num", "wtr_EffDate", "wtr_TR1"}, "wtr_Num");
+  TWWsTestFrame* f = open(
+      true, [this] { return WDataPatDD().MakeTransListDDMngr(transKind); }, {"wtr_Num", "wtr_EffDate", "wtr_TR1"},
+      "wtr_Num");
   ModalSteps steps;
   choose(steps, key, true);
   steps.Answer(mrYes);

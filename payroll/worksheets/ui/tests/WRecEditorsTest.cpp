@@ -185,16 +185,20 @@ TEST_P(WRecEditorsTest, TheMultiRecordEditorKeepsTheWorksheetsChecks) {
   v.DataType = wdtText;
   v.Clear = true;
   const QString name = f->MainDSD->FindField(QStringLiteral("fi_FI2"))->DisplayName();
-  const QString required = FormatV(wws(SWFieldMustHaveValue), f->DynCDS->FieldByName(QStringLiteral("fi_FI2"))->DisplayName());
+  const QString required =
+      FormatV(wws(SWFieldMustHaveValue), f->DynCDS->FieldByName(QStringLiteral("fi_FI2"))->DisplayName());
   {
     ModalSteps steps;
     acceptChoice(steps);
     steps.Answer(mrYes).Answer(mrYes).Answer(mrYes);
     f->mi_MultiRecEditClick(f->mi_MultiRecEdit);
-    EXPECT_EQ(steps.Messages,
-              (QStringList{FormatV(wws(SWMultiRecEditConfirm), name, 2),
-                           FormatV(wws(SWRecEditFailedAsk), FormatV(wws(SWFixRowText), 1, QStringLiteral("s1"), QStringLiteral("n")), required),
-                           FormatV(wws(SWRecEditFailedAsk), FormatV(wws(SWFixRowText), 3, QStringLiteral("s3"), QStringLiteral("n")), required)}));
+    EXPECT_EQ(
+        steps.Messages,
+        (QStringList{FormatV(wws(SWMultiRecEditConfirm), name, 2),
+                     FormatV(wws(SWRecEditFailedAsk),
+                             FormatV(wws(SWFixRowText), 1, QStringLiteral("s1"), QStringLiteral("n")), required),
+                     FormatV(wws(SWRecEditFailedAsk),
+                             FormatV(wws(SWFixRowText), 3, QStringLiteral("s3"), QStringLiteral("n")), required)}));
   }
   EXPECT_EQ(stored("fi_FI2"), (QStringList{"abab", "", "cab", "ab", "e"}));
   EXPECT_EQ(f->DynCDS->ChangeCount(), 0);
@@ -251,8 +255,8 @@ TEST_P(WRecEditorsTest, TheLineCopierLeavesNumbersPeopleTimesAndTheVoucherLink) 
   const QStringList copied{"wtr_FixKey", "wtr_Series", "wtr_EffDate", "wtr_Confirmed"};
   const QStringList never{"wtr_Num",      "wtr_Confirmer",      "wtr_Inserter", "wtr_DateTime",
                           "wtr_Modifier", "wtr_ModifyDateTime", "wtr_ArtKey"};
-  TWWsTestFrame* e = open(false, [this] { return WDataPatDD().MakeTransListDDMngr(transKind); }, copied + never,
-                          "wtr_Key");
+  TWWsTestFrame* e = open(
+      false, [this] { return WDataPatDD().MakeTransListDDMngr(transKind); }, copied + never, "wtr_Key");
   TDynamicCDS& events = *e->DynCDS;
   ASSERT_EQ(events.RecordCount(), 1);
   auto values = [&](const QStringList& names) {
@@ -279,8 +283,9 @@ TEST_P(WRecEditorsTest, TheConfirmerConfirmsTheMarkedEvents) {
                                  "select fi_Key, ?, ?, ? from _WFixInf where fi_Num = 1")
                       .arg(transKind),
                   {DbValue(n), DbValue::fromDateTime(45000 + n), DbValue::fromDateTime(45000)});
-  TWWsTestFrame* e = open(false, [this] { return WDataPatDD().MakeTransListDDMngr(transKind); },
-                          {"wtr_Num", "wtr_EffDate", "wtr_Confirmed"}, "wtr_Num");
+  TWWsTestFrame* e = open(
+      false, [this] { return WDataPatDD().MakeTransListDDMngr(transKind); },
+      {"wtr_Num", "wtr_EffDate", "wtr_Confirmed"}, "wtr_Num");
   mark(e, {3, 1});
   {
     ModalSteps steps;
@@ -330,19 +335,18 @@ TEST_P(WRecEditorsTest, AReverseCopyCountsThePersonsWithoutSalary) {
   };
   const QString month = app->GetWageMonthText(1);
   {
-  ModalSteps steps;
-  steps.Then([](TCustomForm* d) {
-    EXPECT_EQ(d->Caption(), wws(SWReverseMonthCaption));
-    static_cast<TWMonthDlg*>(d)->btn_Ok->Click();
-  });
-  steps.Answer(mrYes).Answer(mrOk);
-  TWBaseRecEditor::Execute<TWMonth1Copier>(f);
-  EXPECT_EQ(column(*f->DynCDS, "fi_WR1"), (QStringList{"7", "3", "3", "3", "3"}));
-  EXPECT_EQ(steps.Messages,
-            (QStringList{FormatV(wws(SWReverseConfirm), FormatV(wws(SWMarkedRows), 3), month),
-                         FormatV(wws(SWNoSalaryRows), 1, month) + QStringLiteral("\r\r") +
-                             FormatV(wws(SWNoSalaryDataRows), 1, month) + QStringLiteral("\r\r") +
-                             FormatV(wws(SWSomeRecsChanged), 1)}));
+    ModalSteps steps;
+    steps.Then([](TCustomForm* d) {
+      EXPECT_EQ(d->Caption(), wws(SWReverseMonthCaption));
+      static_cast<TWMonthDlg*>(d)->btn_Ok->Click();
+    });
+    steps.Answer(mrYes).Answer(mrOk);
+    TWBaseRecEditor::Execute<TWMonth1Copier>(f);
+    EXPECT_EQ(column(*f->DynCDS, "fi_WR1"), (QStringList{"7", "3", "3", "3", "3"}));
+    EXPECT_EQ(steps.Messages, (QStringList{FormatV(wws(SWReverseConfirm), FormatV(wws(SWMarkedRows), 3), month),
+                                           FormatV(wws(SWNoSalaryRows), 1, month) + QStringLiteral("\r\r") +
+                                               FormatV(wws(SWNoSalaryDataRows), 1, month) + QStringLiteral("\r\r") +
+                                               FormatV(wws(SWSomeRecsChanged), 1)}));
   }
   // The copy of reference fields finds none on a personnel worksheet.
   f->dbg_List->SelectedRows()->Clear();

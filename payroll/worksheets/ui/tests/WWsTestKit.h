@@ -5,7 +5,6 @@
 // marking rows and reading columns back from the screen and the database.
 #pragma once
 
-#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/PayrollServer.h"
@@ -15,6 +14,7 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "platform/data/Field.h"
 #include "platform/ui/DBGrids.h"
 
@@ -50,7 +50,9 @@ class TWWsTestFrame : public TWRepCDSFrame {
  public:
   TWWsTestFrame(bool autoApply, TWWsMngrFactory mngr, QStringList columns, QString order)
       : TWRepCDSFrame(TWActivity::FixInfActFlags(), [mngr] { return std::make_unique<TWWsTestParams>(mngr); }),
-        autoApply_(autoApply), columns_(std::move(columns)), order_(std::move(order)) {}
+        autoApply_(autoApply),
+        columns_(std::move(columns)),
+        order_(std::move(order)) {}
   void AfterConstruction() override {
     TWRepCDSFrame::AfterConstruction();
     dbg_List = Create<TZfdDBGrid>(this);
@@ -113,8 +115,8 @@ class WWsTest : public WPayrollAppTest {
           "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_FI1, fi_FI2, "
           "fi_FI3) select ?, ?, ?, 'n', ?, ou_Key, ?, ?, ? from _WOrgUnits",
           {DbValue(n), DbValue(100 + n), DbValue(QStringLiteral("s%1").arg(n)), DbValue(kUserDept),
-           rates[n - 1] ? DbValue(int64_t(rates[n - 1]) * 10000) : DbValue(), DbValue(QString::fromLatin1(nicks[n - 1])),
-           n == 4 ? DbValue() : DbValue(QStringLiteral("t%1").arg(n))});
+           rates[n - 1] ? DbValue(int64_t(rates[n - 1]) * 10000) : DbValue(),
+           DbValue(QString::fromLatin1(nicks[n - 1])), n == 4 ? DbValue() : DbValue(QStringLiteral("t%1").arg(n))});
   }
   // More payroll definitions, inside the schema transaction.
   virtual void prepareMore() {}
