@@ -17,6 +17,7 @@
 #include "payroll/exchange/ui/WExchangeClient.h"
 #include "payroll/programs/ui/WPrgsClient.h"
 #include "payroll/screens/ui/WScreensClient.h"
+#include "payroll/worksheets/ui/WWorksheetsClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
 #include "treasury/reconciliation/ui/ReconClient.h"
 #include "ui/main/settings/SettingsClient.h"
@@ -46,4 +47,5 @@ void RegisterClientModules() {
   RegisterPayrollScreensClient();
   RegisterPayrollDefinitionsClient();
   RegisterPayrollExchangeClient();
+  RegisterPayrollWorksheetsClient();
 }

@@ -350,7 +350,9 @@ const DDRule kDDRules[] = {
     // confined to payroll users and their departments by the read scopes;
     // "#" stands for an event kind's key. Their worksheets' writes have
     // rules of their own.
-    {394, "_WFixInf", "yes", "no", "no", "no"},
+    // The personnel worksheets' rows are changed in place (their editors,
+    // additional processes and imports) with 911 and full use of payroll.
+    {394, "_WFixInf", "yes", "no", "911 and full4", "no"},
     {415, "_WFixInf", "yes", "no", "no", "no"},
     {416, "_WFixInf", "yes", "no", "no", "no"},
     {417, "_WFixInf", "yes", "no", "no", "no"},

@@ -65,11 +65,17 @@ void TZpdTemplateReader::Apply(TComponent* target, int number) {
     chain.push_back(std::move(row));
   }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    if (!it->Dfm.isEmpty()) TTemplateDfmReader().ReadRoot(it->Dfm, target);
+    if (!it->Dfm.isEmpty()) {
+      TTemplateDfmReader reader;
+      if (OnFindInstance) reader.OnFindComponentInstance = OnFindInstance;
+      reader.ReadRoot(it->Dfm, target);
+    }
 }
 
-QString ReadTemplateText(TComponent* target, TClientDataSet* templates, int number) {
+QString ReadTemplateText(TComponent* target, TClientDataSet* templates, int number,
+                         const TZpdFindInstanceEvent& onFindInstance) {
   TZpdTemplateReader reader(templates);
+  reader.OnFindInstance = onFindInstance;
   reader.Apply(target, number);
   return reader.Description();
 }

@@ -20,9 +20,14 @@ class TClassInfo;
 class TZpdMetaData;
 class TDfmReader;
 
+using TZpdFindInstanceEvent = Event<void(TDfmReader* Reader, const QString& Name, TComponent*& Instance)>;
+
 class TZpdTemplateReader {
  public:
   explicit TZpdTemplateReader(TClientDataSet* templates) : templates_(templates) {}
+  // Resolves the names of components outside the target that the texts
+  // reference (a template's own dataset definitions).
+  TZpdFindInstanceEvent OnFindInstance;
   // Reads the chain ending at `number` onto `target`; 0 reads nothing.
   void Apply(TComponent* target, int number);
   // The requested template's description (its first non-empty one up the
@@ -41,7 +46,8 @@ bool ZpdTemplateClassAllowed(const TClassInfo& cls);
 
 // Applies the chain ending at `number` onto `target` and answers the
 // requested template's description. Errors of the DFM reader pass on.
-QString ReadTemplateText(TComponent* target, TClientDataSet* templates, int number);
+QString ReadTemplateText(TComponent* target, TClientDataSet* templates, int number,
+                         const TZpdFindInstanceEvent& onFindInstance = {});
 
 // Reads one template text onto `target` under the same class filter and
 // limits; `onFindInstance` resolves references the text makes to

@@ -130,7 +130,14 @@ void TPrnTemplate::RestoreCursor() {
 }
 
 void TPrnTemplate::LoadTemplateDfm(int templateNum) {
-  Report->SetTemplateDesc(ReadTemplateText(this, TemplateDataSet, templateNum));
+  TZpdFindInstanceEvent find;
+  // The stored texts may name the template's own dataset definitions.
+  if (FindComponentInstance)
+    find = [this](TDfmReader*, const QString& name, TComponent*& instance) {
+      if (TComponent* c = FindComponentInstance(name))
+        instance = c;
+    };
+  Report->SetTemplateDesc(ReadTemplateText(this, TemplateDataSet, templateNum, find));
 }
 
 void TPrnTemplate::LoadMDDfm() {

@@ -8,6 +8,7 @@
 //   if (TWMultiRecEditDlg::Execute(worksheetDef, markedRows, v)) ...   // v.FieldName, v.Clear, the typed value
 #pragma once
 
+#include "payroll/runtime/ui/WWorksheetTexts.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Forms.h"
@@ -26,7 +27,6 @@ class TZfdCodeEdit;
 class TZfdDateEdit;
 class TZfdNumEdit;
 
-inline constexpr char SWMultiRecEditCaption[] = "اصلاح یکباره سطر(های) کاربرگ";
 inline constexpr char SWMultiRecEditCurrent[] = "اصلاح سطر تحت مکاننما";
 inline constexpr char SWMultiRecEditMarked[] = "اصلاح سطرهاي علامتگذاري شده (تعداد %d)";
 inline constexpr char SWMultiRecEditNoValue[] = "مقدار جديد فيلد تعيين نشده است.";

@@ -20,6 +20,7 @@
 
 #include "client/ui/ActMngr.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
+#include "payroll/runtime/ui/WWorksheetTexts.h"
 #include "ui/framework/ReportCDSFrame.h"
 
 #include <functional>
@@ -43,7 +44,6 @@ inline constexpr char SWReplaceColumnMissing[] =
     "فيلد \"%s\" در کاربرگ احضار نشده است (در فرم کاربرگ يا محاوره مربوط تعريف نشده است).";
 inline constexpr char SWReplaceRowAsk[] = "آيا جايگزيني در اين سطر را تاييد ميکنيد؟";
 inline constexpr char SWReplaceNotFound[] = "عبارت جستجو \"%s\" يافت نشد.";
-inline constexpr char SWMultiRecEditCaption[] = "اصلاح یکباره سطر(های) کاربرگ";
 inline constexpr char SWDefValueCaption[] = "تعیین یکباره مقادیر پیشفرض در سطر(های) کاربرگ";
 
 // The report parameters of a payroll screen: the manager (made first, by

@@ -6,7 +6,6 @@
 // search and replace as a table of cases, the activity guard, the main
 // window bringing an open frame forward, and the main-parameter frame
 // following the month dialog.
-#include "client/tests/AccAppServerFixture.h"
 #include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
@@ -26,6 +25,7 @@
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPatTestKit.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -90,7 +90,7 @@ class TWTestRepFrame : public TWRepCDSFrame {
   TZfdDBGrid* dbg_List = nullptr;
 };
 
-class WRepFrameTest : public AccAppServerTest {
+class WRepFrameTest : public WPayrollAppTest {
  protected:
   void prepareDatabase() override {
     conn->execute("update _orva_SysInf set orvsys_WBaseYear = 1400, orvsys_WBaseMonth = 0");
@@ -122,20 +122,9 @@ class WRepFrameTest : public AccAppServerTest {
            DbValue(int64_t(n) * 10000), DbValue(QString::fromLatin1(nicks[n - 1]))});
   }
   void SetUp() override {
-    RegisterPayrollServer();
-    AccAppServerTest::SetUp();
+    WPayrollAppTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    RegisterWDataSetDefClasses();
-    if (!WDataPatDD_DM)
-      patterns = Create<TWDataPatDD_DM>(nullptr);
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LogoutCurrent();
-    app->LoginToServer(db->name());
-    ASSERT_TRUE(app->IsLoggedIn());
     ASSERT_NE(WCltFieldMngrs().Fix.FindByNum(2), nullptr);
   }
   void TearDown() override {
@@ -145,11 +134,7 @@ class WRepFrameTest : public AccAppServerTest {
     SetWFieldChooser(nullptr);
     SetWReplaceDialog(nullptr);
     TActMngr::ClearFieldDefsInEdit(TActMngr::FieldDefsInEdit());
-    if (patterns)
-      patterns->Free();
-    patterns = nullptr;
-    WCltFieldMngrs().Clear();
-    AccAppServerTest::TearDown();
+    WPayrollAppTest::TearDown();
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   TWTestRepFrame* report() {
@@ -230,7 +215,6 @@ class WRepFrameTest : public AccAppServerTest {
     return days;
   }
   std::vector<TChildFrame*> frames;
-  TWDataPatDD_DM* patterns = nullptr;
   int transKind = 0;
 };
 

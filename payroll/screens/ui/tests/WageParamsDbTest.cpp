@@ -23,6 +23,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
 #include <QTimer>

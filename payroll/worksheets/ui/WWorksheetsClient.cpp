@@ -1,0 +1,5 @@
+#include "payroll/worksheets/ui/WWorksheetsClient.h"
+
+#include "payroll/worksheets/ui/WRecEditors.h"
+
+void RegisterPayrollWorksheetsClient() { RegisterWRecEditors(); }
