@@ -15,6 +15,7 @@
 #include "office/mail/ui/MailClient.h"
 #include "payroll/definitions/ui/WDefsClient.h"
 #include "payroll/exchange/ui/WExchangeClient.h"
+#include "payroll/logs/ui/WLogsClient.h"
 #include "payroll/programs/ui/WPrgsClient.h"
 #include "payroll/screens/ui/WScreensClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
@@ -46,4 +47,5 @@ void RegisterClientModules() {
   RegisterPayrollScreensClient();
   RegisterPayrollDefinitionsClient();
   RegisterPayrollExchangeClient();
+  RegisterPayrollLogsClient();
 }
