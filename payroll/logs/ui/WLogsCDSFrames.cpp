@@ -20,6 +20,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -705,7 +706,7 @@ void TWBPLogsCDSFrame::DoCreate() {
   DeleteMenu->SetName(QStringLiteral("DeleteMenu"));
   mi_Delete =
       addItem(DeleteMenu, "mi_Delete", wlg("حذف سابقه تحت مكان نما"), [this](TObject* s) { mi_DeleteClick(s); });
-  mi_Delete->SetShortCut(TShortCut(Qt::CTRL | Qt::Key_Delete));
+  mi_Delete->SetShortCut(TextToShortCut(QStringLiteral("Ctrl+Del")));
   mi_DeleteFixBPLog = addItem(DeleteMenu, "mi_DeleteFixBPLog",
                               wlg("حذف رکوردهاي تفاوت مربوط به يک يا چند نفر از پرسنل از سابقه تحت مکاننما"),
                               [this](TObject* s) { mi_DeleteFixBPLogClick(s); });

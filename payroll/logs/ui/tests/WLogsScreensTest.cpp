@@ -7,12 +7,16 @@
 // runs: the chooser with fixed months, "none" with rows marked, the
 // delete of a run in payroll vouchers stopping before anything is sent,
 // and the records of chosen persons deleted alone.
+#include "admin/ShippedDefinitions.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "payroll/definitions/PayrollServer.h"
+#include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/logs/ui/WLogsCDSFrames.h"
 #include "payroll/logs/ui/WLogsDD_DM.h"
@@ -431,6 +435,9 @@ TEST_P(WLogsScreensTest, BackPayRunsMergeDeleteAndChoose) {
   f->dbg_List->SelectedRows()->Clear();
   f->UpdateOnIdle();
   EXPECT_TRUE(f->mi_DeleteFixBPLog->Enabled());
+  // The deletion takes the difference records only: their main records
+  // keep their values.
+  conn->execute("update _WMainInf set mi_MA20 = 50000 where mi_Key = ?", {DbValue(mains[1])});
   ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("bpl_Key"), r1));
   {
     ModalSteps steps;
@@ -441,6 +448,7 @@ TEST_P(WLogsScreensTest, BackPayRunsMergeDeleteAndChoose) {
   EXPECT_EQ(offered.split(QLatin1Char(',')).size(), 2);
   EXPECT_EQ(number("select count(*) from _WBPInf where bpi_Key = ?", {DbValue(p2)}), 0);
   EXPECT_EQ(number("select count(*) from _WBPInf where bpi_BPLogKey = ?", {DbValue(r1)}), 1);
+  EXPECT_EQ(number("select mi_MA20 from _WMainInf where mi_Key = ?", {DbValue(mains[1])}), 50000);
   // Two runs of the month merge into one with the person's difference summed.
   mark(f, {r1, r2});
   {
@@ -478,6 +486,43 @@ TEST_P(WLogsScreensTest, BackPayRunsMergeDeleteAndChoose) {
       form->SetModalResult(mrCancel);
     });
     EXPECT_FALSE(TWBPLogsCDSFrame::SelectLogs(st, end, false, chosen));
+  }
+}
+
+// A new information system prints both lists through their shipped column
+// sets: the runs' Persian descriptions, their counts and the title.
+TEST_P(WLogsScreensTest, BothListsPrintTheirRunsToPdf) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  WriteShippedDefinitions(*conn, WDefsShippedForms());
+  const int salary = mainLog(3, "حقوق فروردين"), other = mainLog(4, "حقوق ارديبهشت");
+  const int m1 = mainRecord(1, salary, 3);
+  mainRecord(2, salary, 3);
+  mainRecord(1, other, 4);
+  bpRecord(bpLog(3, "معوقه فروردين"), m1, false);
+  struct Case {
+    TWLogsCDSFrame* list;
+    const char* pdf;
+    std::vector<const char*> words;
+  };
+  const Case cases[] = {
+      {list<TWMainLogsCDSFrame>(), "wmainlogs.pdf", {"حقوق فروردين", "حقوق ارديبهشت", "سوابق محاسبه و ثبت حقوق"}},
+      {list<TWBPLogsCDSFrame>(), "wbplogs.pdf", {"معوقه فروردين", "سوابق اجراي محاسبه معوقه"}},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.pdf);
+    TPrnTemplate* run = cs.list->CreatePrnTemplate();
+    cs.list->PreparePrnTemplate(run);
+    EXPECT_LT(run->MDNum, 0) << "the preset of the kind";
+    auto* dlg = cs.list->CreatePrnDlg();
+    dlg->LoadSetup(cs.list, run);
+    dlg->CheckSetup();
+    dlg->ApplySetup(run);
+    dlg->Free();
+    const QString printed = wdefstest::PrintToText(run, app, QString::fromLatin1(cs.pdf));
+    ASSERT_FALSE(printed.isEmpty());
+    for (const char* w : cs.words)
+      EXPECT_TRUE(printed.contains(wdefstest::Printed(wlsFa(w)))) << w << "\n" << printed.toStdString();
   }
 }
 
