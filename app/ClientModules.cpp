@@ -18,6 +18,7 @@
 #include "payroll/logs/ui/WLogsClient.h"
 #include "payroll/programs/ui/WPrgsClient.h"
 #include "payroll/screens/ui/WScreensClient.h"
+#include "payroll/vouchers/ui/WVouchersClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
 #include "treasury/reconciliation/ui/ReconClient.h"
 #include "ui/main/settings/SettingsClient.h"
@@ -48,4 +49,5 @@ void RegisterClientModules() {
   RegisterPayrollDefinitionsClient();
   RegisterPayrollExchangeClient();
   RegisterPayrollLogsClient();
+  RegisterPayrollVouchersClient();
 }
