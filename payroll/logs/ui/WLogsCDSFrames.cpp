@@ -650,10 +650,11 @@ TReportDlg* TWMainLogsCDSFrame::CreateReportDlg() { return Create<TWMainLogsDlg>
 
 namespace {
 
+// The list docked after its dialog (none with a key to stand on), from
+// the first month when asked; the caller has checked the right.
 template <class F>
 F* wlgShowList(int key, bool fromFirstMonth) {
   auto* f = Create<F>(false);
-  wlgApp().RequireRight(f->Kind().View);
   if (fromFirstMonth)
     f->LogsParams().StartMonth = 1;
   RunListOrFree(f, key < 1);
@@ -881,21 +882,32 @@ void TWMainLogsContentFrame::ApplyTo(TWMainLogsParams& p) const {
 
 // ---- the report dialogs ----
 
+namespace {
+
+// The pages both dialogs of a list share: the content, the departments
+// and units, the conditions and the order.
+template <class D>
+void wlgAddPages(D* d, TPageControl* pc, TWMainLogsContentFrame* content) {
+  d->ts_Content = AddPage(d, pc, "ts_Content", "محتوي");
+  content->SetName(QStringLiteral("ContentFrame"));
+  content->SetParent(d->ts_Content);
+  content->SetAlign(alClient);
+  d->ContentFrame = content;
+  d->ts_DeptOU = AddPage(d, pc, "ts_DeptOU", "بخش و سازمان");
+  d->DeptOUFrame = FillPage<TWDeptOUParamsFrame>(d, d->ts_DeptOU, "DeptOUFrame");
+  d->ts_Filter = AddPage(d, pc, "ts_Filter", "شرایط");
+  d->FilterFrame = FillPage<TFilterCDSFrame>(d, d->ts_Filter, "FilterFrame");
+  d->ts_Sort = AddPage(d, pc, "ts_Sort", "ترتيب");
+  d->SortFrame = FillPage<TSortOrderFrame>(d, d->ts_Sort, "SortFrame");
+}
+
+}  // namespace
+
 void TWLogsDlgBase::build(TWMainLogsContentFrame* content) {
   SetClientWidth(540);
   SetClientHeight(440);
   PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, 528, 380);
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
-  content->SetName(QStringLiteral("ContentFrame"));
-  content->SetParent(ts_Content);
-  content->SetAlign(alClient);
-  ContentFrame = content;
-  ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "بخش و سازمان");
-  DeptOUFrame = FillPage<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUFrame");
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرایط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
+  wlgAddPages(this, PageCtrl, content);
   PageCtrl->SetActivePage(ts_Content);
 }
 
@@ -1014,17 +1026,7 @@ TZpdPrintDlg* TWLogsCDSFrame::CreatePrnDlg() {
 
 void TWLogsPrnDlgBase::build(const char* caption, TWMainLogsContentFrame* content) {
   SetText(wlg(caption));
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
-  content->SetName(QStringLiteral("ContentFrame"));
-  content->SetParent(ts_Content);
-  content->SetAlign(alClient);
-  ContentFrame = content;
-  ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "بخش و سازمان");
-  DeptOUFrame = FillPage<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUFrame");
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرایط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
+  wlgAddPages(this, PageCtrl, content);
   if (ts_PrintSetup)
     ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
   PageCtrl->SetActivePage(ts_Content);

@@ -42,17 +42,6 @@ int wuaIntOf(TDataSet* ds, const char* name) {
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-// The fields a system line keeps.
-QStringList wuaSystemLineFields() {
-  QStringList out{QStringLiteral("tr_AccCode"), QStringLiteral("tr_AccName")};
-  for (int n = 1; n <= 5; ++n)
-    out << QStringLiteral("tr_Det%1Code").arg(n) << QStringLiteral("tr_Det%1Name").arg(n);
-  out << QStringLiteral("tr_Deb") << QStringLiteral("tr_Cre") << QStringLiteral("tr_Curr")
-      << QStringLiteral("tr_CurrCode") << QStringLiteral("tr_CurrAmount") << QStringLiteral("tr_Unit")
-      << QStringLiteral("tr_UnitCode") << QStringLiteral("tr_UnitAmount");
-  return out;
-}
-
 }  // namespace
 
 int MapWageArtFacility(int facility) {
@@ -219,32 +208,11 @@ void TWageUpdateArtFrame::TransCDSAfterScrollCancel(TDataSet* DataSet) {
   SetSystemLineReadOnly();
 }
 
-void TWageUpdateArtFrame::setSystemFields(bool readOnly) {
-  TOrvaCDS* lines = TransCDS();
-  if (!lines)
-    return;
-  for (const QString& name : wuaSystemLineFields())
-    if (TField* f = lines->FindField(name))
-      f->ReadOnly = readOnly;
-  sysReadOnly_ = readOnly;
-}
-
-void TWageUpdateArtFrame::SetSystemLineReadOnly() {
-  TOrvaCDS* lines = TransCDS();
-  if (!lines || !lines->Active() || lines->ControlsDisabled())
-    return;
-  const bool system = IsSystemLine();
-  if (system != sysReadOnly_)
-    setSystemFields(system);
-}
+void TWageUpdateArtFrame::SetSystemLineReadOnly() { sysLock_.Follow(TransCDS(), IsSystemLine()); }
 
 void TWageUpdateArtFrame::withSystemFieldsWritable(const std::function<void()>& work) {
-  setSystemFields(false);
-  Finally again{[&] {
-    sysReadOnly_ = false;
-    SetSystemLineReadOnly();
-  }};
-  work();
+  sysLock_.WhileWritable(
+      TransCDS(), [this] { return IsSystemLine(); }, work);
 }
 
 // ---- the commands ----

@@ -9,6 +9,7 @@
 //   TArtDispatcher::ShowArt(key, false, 0, false, false, 4, dept);
 #pragma once
 
+#include "accounting/vouchers/ui/ArtLineFieldLock.h"
 #include "accounting/vouchers/ui/ArtPrnTmpl.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 
@@ -87,12 +88,11 @@ class TWageUpdateArtFrame : public TUpdateArtFrame {
   // The system line's fields read-only on such a line, writable on any
   // other (changed only when the state differs).
   void SetSystemLineReadOnly();
-  bool SystemFieldsReadOnly() const { return sysReadOnly_; }
+  bool SystemFieldsReadOnly() const { return sysLock_.ReadOnly(); }
 
  private:
-  void setSystemFields(bool readOnly);
   void withSystemFieldsWritable(const std::function<void()>& work);
-  bool sysReadOnly_ = false;
+  TArtLineFieldLock sysLock_{TArtLineFieldLock::PartyAndAmountFields(true)};
 };
 
 // Module 4 of the voucher dispatcher: its editor, chooser and print.

@@ -24,6 +24,7 @@
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WLogMngrs.h"
+#include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
@@ -524,6 +525,32 @@ TEST_P(WLogsScreensTest, BothListsPrintTheirRunsToPdf) {
     for (const char* w : cs.words)
       EXPECT_TRUE(printed.contains(wdefstest::Printed(wlsFa(w)))) << w << "\n" << printed.toStdString();
   }
+}
+
+// The report dialog: the months as the parameters give them, a start after
+// the end refused with its message, the range taken on OK.
+TEST_P(WLogsScreensTest, TheDialogTakesTheMonthsAndRefusesAStartAfterTheEnd) {
+  mainRecord(1, mainLog(3, "a"), 3);
+  auto* f = list<TWMainLogsCDSFrame>(false, QStringLiteral("AA"), 2, 5);
+  auto* dlg = static_cast<TWLogsDlgBase*>(f->CreateReportDlg());
+  EXPECT_EQ(dlg->GetText(), wlsFa(SWMainLogsTitle));
+  dlg->ParamsToControls(f);
+  EXPECT_EQ(dlg->ContentFrame->StartMonthFrame->GetMonth(), 2);
+  EXPECT_EQ(dlg->ContentFrame->EndMonthFrame->GetMonth(), 5);
+  dlg->ContentFrame->StartMonthFrame->SetMonth(6);
+  try {
+    dlg->CheckParams();
+    ADD_FAILURE() << "6 to 5 passed";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), wlsFa(SWLogsStartAfterEnd));
+  }
+  dlg->ContentFrame->StartMonthFrame->SetMonth(3);
+  dlg->ContentFrame->EndMonthFrame->SetMonth(4);
+  dlg->CheckParams();
+  dlg->ControlsToParams(f);
+  EXPECT_EQ(f->LogsParams().StartMonth, 3);
+  EXPECT_EQ(f->LogsParams().EndMonth, 4);
+  dlg->Free();
 }
 
 }  // namespace
