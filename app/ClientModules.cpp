@@ -15,9 +15,11 @@
 #include "office/mail/ui/MailClient.h"
 #include "payroll/definitions/ui/WDefsClient.h"
 #include "payroll/exchange/ui/WExchangeClient.h"
+#include "payroll/logs/ui/WLogsClient.h"
 #include "payroll/programs/ui/WPrgsClient.h"
 #include "payroll/screens/ui/WScreensClient.h"
 #include "payroll/worksheets/ui/WWorksheetsClient.h"
+#include "payroll/vouchers/ui/WVouchersClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
 #include "treasury/reconciliation/ui/ReconClient.h"
 #include "ui/main/settings/SettingsClient.h"
@@ -48,4 +50,6 @@ void RegisterClientModules() {
   RegisterPayrollDefinitionsClient();
   RegisterPayrollExchangeClient();
   RegisterPayrollWorksheetsClient();
+  RegisterPayrollLogsClient();
+  RegisterPayrollVouchersClient();
 }

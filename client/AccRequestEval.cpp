@@ -31,7 +31,8 @@ namespace {
 // column names another user needs the facility) and "keep:<columns>" (the
 // change gives none of the columns a new value), "unchanged" (it gives no
 // column a new value), "cols:<columns>" (it gives no other column a new
-// value), "recline" (a voucher line the caller reads, whose numbers
+// value), "filled:<columns>" (a value it gives one of them is a text that
+// is not empty), "recline" (a voucher line the caller reads, whose numbers
 // change only under a voucher its writer's rules let change) and
 // "of:<column>=<master column>" (a nested row stored under the master it is
 // written with and naming no other).
@@ -343,6 +344,13 @@ const DDRule kDDRules[] = {
     {402, "_WTransDef", "990", "992 and full4", "993 and full4", "991 and full4"},
     {398, "_WEnums", "895", "897 and full4", "898 and full4", "896 and full4"},
     {399, "_WTransKinds", "994", "996 and full4", "997 and full4", "995 and full4"},
+    // The salary posting logs (424) and the back-pay run logs (425): the
+    // posting, back-pay and merge requests write them; through the lists a
+    // client changes only a run's two descriptions, never to an empty one.
+    {424, "_WMainLog", "937", "no",
+     "938 and full4 and oth:ml_Inserter:1096 and cols:ml_Desc,ml_ODesc and filled:ml_Desc", "no"},
+    {425, "_WBPLog", "948", "no",
+     "950 and full4 and oth:bpl_Inserter:1103 and cols:bpl_Desc,bpl_ODesc and filled:bpl_Desc", "no"},
     // The organisation units: named by every payroll screen, read by all;
     // written with their facilities and full use of payroll.
     {403, "_WOrgUnits", "yes", "900 and full4", "901 and full4", "902 and full4"},
@@ -815,6 +823,15 @@ bool TAccRequestEval::othersRowAllowed(const TDeltaRowValues& delta, const QStri
   return FacilityAtomAllows(spec.mid(colon + 1), [this](int facility) { return HasFacility(facility); });
 }
 
+bool TAccRequestEval::givesText(const TDeltaRowValues& delta, const QString& columns) {
+  for (const QString& c : columns.split(QLatin1Char(','))) {
+    QVariant v;
+    if (delta.NewValue(c, v) && (isNull(v) || v.toString().trimmed().isEmpty()))
+      return false;
+  }
+  return true;
+}
+
 bool TAccRequestEval::fullUseOfAny(const QString& kinds) {
   for (const QString& k : kinds.split(QLatin1Char(',')))
     if (IsSWFullUse(k.toInt()))
@@ -974,6 +991,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && keepsColumns(*delta, a.mid(5));
     else if (a.startsWith(QLatin1String("cols:")))
       v = delta && changesOnly(*delta, a.mid(5));
+    else if (a.startsWith(QLatin1String("filled:")))
+      v = delta && givesText(*delta, a.mid(7));
     else if (a == QLatin1String("recline"))
       v = delta && reconLineRule(*delta);
     else if (a.startsWith(QLatin1String("of:")))

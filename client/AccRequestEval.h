@@ -110,6 +110,8 @@ class TAccRequestEval : public TRequestEval {
   bool isCheckMarkKind(const TDeltaRowValues& delta, int kind);
   // The change gives a new value to no column but these (comma-joined).
   bool changesOnly(const TDeltaRowValues& delta, const QString& columns);
+  // A value the change gives one of the columns is a text that is not empty.
+  bool givesText(const TDeltaRowValues& delta, const QString& columns);
   // A voucher line under reconciliation or clearing (definitions 147, 449).
   bool reconLineRule(const TDeltaRowValues& delta);
   // The allowed details of an account: a change of its row or of a row of

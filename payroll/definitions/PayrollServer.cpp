@@ -9,6 +9,7 @@
 #include "payroll/definitions/WFinPatRequests.h"
 #include "payroll/definitions/WOrgUnitRules.h"
 #include "payroll/definitions/WSysPrgRequests.h"
+#include "payroll/definitions/WWageArtRules.h"
 #include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
 #include "server/AccUserSessions.h"
@@ -55,6 +56,7 @@ void RegisterPayrollServer() {
     WDefRules::Attach(seam);
     WFieldDefRules::Attach(seam);
     WOrgUnitRules::Attach(seam);
+    WWageArtRules::Attach(seam);
     WSysPrgRequests::Attach(seam);
     WFinPatRequests::Attach(seam);
     // The events of a restricted kind only for the users given the kind.

@@ -442,6 +442,12 @@ GO
 -- First-level units have no parent: they count as children of 0.
 CREATE UNIQUE INDEX "IX__WOrgUnits_ParentKeyNum" ON _WOrgUnits ((COALESCE(ou_ParentKey, 0)), ou_Num)
 GO
+-- Payroll vouchers (owner module 4): the voucher's wage kind, and on the
+-- lines the voucher maker writes their wage kind (a manual line has none).
+ALTER TABLE _Arts ADD COLUMN art_WageKind INTEGER
+GO
+ALTER TABLE _Transes ADD COLUMN tr_WageKind INTEGER
+GO
 -- The payroll data: personnel (_WFixInf), the salary calculation runs and
 -- the main salary records they stored (_WMainLog, _WMainInf), the back-pay
 -- runs and their records (_WBPLog, _WBPInf) and the back-pay worksheet

@@ -66,16 +66,6 @@ QList<TCFCUpdateArtFrame*>& cfcEditors() {
   return all;
 }
 
-// The fields a cost-sheet line keeps.
-QStringList costLineFields() {
-  QStringList out{QStringLiteral("tr_AccCode"), QStringLiteral("tr_AccName")};
-  for (int n = 1; n <= 5; ++n)
-    out << QStringLiteral("tr_Det%1Code").arg(n) << QStringLiteral("tr_Det%1Name").arg(n);
-  out << QStringLiteral("tr_Deb") << QStringLiteral("tr_Cre") << QStringLiteral("tr_Curr")
-      << QStringLiteral("tr_CurrCode") << QStringLiteral("tr_CurrAmount");
-  return out;
-}
-
 }  // namespace
 
 int MapCFCArtFacility(int facility) {
@@ -351,32 +341,11 @@ void TCFCUpdateArtFrame::TransCDSAfterScrollCancel(TDataSet* DataSet) {
   SetCostLineReadOnly();
 }
 
-void TCFCUpdateArtFrame::setCostFields(bool readOnly) {
-  TOrvaCDS* lines = TransCDS();
-  if (!lines)
-    return;
-  for (const QString& name : costLineFields())
-    if (TField* f = lines->FindField(name))
-      f->ReadOnly = readOnly;
-  costReadOnly_ = readOnly;
-}
-
-void TCFCUpdateArtFrame::SetCostLineReadOnly() {
-  TOrvaCDS* lines = TransCDS();
-  if (!lines || !lines->Active() || lines->ControlsDisabled())
-    return;
-  const bool cost = IsCostLine();
-  if (cost != costReadOnly_)
-    setCostFields(cost);
-}
+void TCFCUpdateArtFrame::SetCostLineReadOnly() { costLock_.Follow(TransCDS(), IsCostLine()); }
 
 void TCFCUpdateArtFrame::withCostFieldsWritable(const std::function<void()>& work) {
-  setCostFields(false);
-  Finally again{[&] {
-    costReadOnly_ = false;
-    SetCostLineReadOnly();
-  }};
-  work();
+  costLock_.WhileWritable(
+      TransCDS(), [this] { return IsCostLine(); }, work);
 }
 
 // ---- the line's instrument ----

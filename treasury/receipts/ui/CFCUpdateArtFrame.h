@@ -10,6 +10,7 @@
 //   TArtDispatcher::NewArt(1, 0);        // the main window's mi_NewCFCArt
 #pragma once
 
+#include "accounting/vouchers/ui/ArtLineFieldLock.h"
 #include "accounting/vouchers/ui/ArtPrnTmpl.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 
@@ -142,7 +143,7 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   // The cost-line fields read-only on a cost-sheet line, writable on any
   // other (changed only when the state differs).
   void SetCostLineReadOnly();
-  bool CostFieldsReadOnly() const { return costReadOnly_; }
+  bool CostFieldsReadOnly() const { return costLock_.ReadOnly(); }
 
  private:
   // Runs the work with the cost-line fields writable, then judges them
@@ -150,8 +151,7 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   void withCostFieldsWritable(const std::function<void()>& work);
   bool pickOtherLineDoc(int& key, QVariant& dueDate);
   bool pickListedDoc(int choice, int& key);
-  void setCostFields(bool readOnly);
-  bool costReadOnly_ = false;
+  TArtLineFieldLock costLock_{TArtLineFieldLock::PartyAndAmountFields(false)};
 };
 
 // Module 1 of the voucher dispatcher, the main window's mi_NewCFCArt, the

@@ -1,0 +1,280 @@
+// The payroll voucher editor on both backends, in process and over
+// vivur-server: a draft payroll voucher with a line the voucher maker wrote
+// and a line added by hand opens through the voucher dispatcher in the
+// payroll editor; the system line keeps its account and amounts and is not
+// deleted, by the editor and, with the editor's checks passed, by the
+// server; the hand-made line is deleted; the payroll facilities stand for
+// the voucher module's.
+#include "accounting/accounts/tests/AccountsFixture.h"
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
+#include "client/SysInf.h"
+#include "client/ui/MessageDlg.h"
+#include "core/ui/DynamicCDS.h"
+#include "payroll/definitions/PayrollServer.h"
+#include "payroll/vouchers/ui/WageUpdateArtFrame.h"
+#include "platform/data/Field.h"
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/ParentForm.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+QString wafFa(const char* s) { return QString::fromUtf8(s); }
+
+// The editor with its own line checks left out: what the server alone
+// then decides.
+class TLaxWageEditor : public TWageUpdateArtFrame {
+ public:
+  using TWageUpdateArtFrame::TWageUpdateArtFrame;
+  void CheckLineEditable(int) override {}
+  void TransCDSBeforeDelete(TDataSet* DataSet) override { TUpdateArtFrame::TransCDSBeforeDelete(DataSet); }
+};
+
+// Answers every modal window (with OK, or the answer given) while it
+// lives; the messages' texts.
+struct TWafAnswerAll {
+  QTimer timer;
+  QStringList Said;
+  explicit TWafAnswerAll(TModalResult result = mrOk) {
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [this, result] {
+      if (auto* f = dynamic_cast<TCustomForm*>(QApplication::activeModalWidget())) {
+        if (auto* m = dynamic_cast<TMessageForm*>(f))
+          Said << m->Message->GetText();
+        f->SetModalResult(result);
+      }
+    });
+    timer.start();
+  }
+};
+
+class WageArtFrameTest : public AccountsTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterVouchersDDModules();
+    AccountsTest::SetUpTestSuite();
+    if (!ArtMD_DD_DM)
+      Create<TArtMD_DD_DM>(nullptr);
+    RegisterWageArtEditor();
+  }
+  void SetUp() override {
+    RegisterPayrollServer();
+    AccountsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    host = Create<TParentForm>(nullptr);
+    TArtDispatcher::MainWindow = host;
+    cash = account({{"acc_num", 1}, {"acc_name", "صندوق"}});
+    salary = account({{"acc_num", 2}, {"acc_name", "حقوق"}});
+  }
+  void TearDown() override {
+    for (TUpdateArtFrame* e : editors) {
+      if (e->Editing() && !e->IsNewArt())
+        e->EndEdit();
+      e->Free();
+    }
+    editors.clear();
+    TArtDispatcher::MainWindow = nullptr;
+    if (host)
+      host->Free();
+    host = nullptr;
+    AccountsTest::TearDown();
+  }
+  static Currency money(qint64 units) { return Currency::fromRaw(units * 10000); }
+  TDateTime day(int n) const { return app->SysInf().CurFYStart + n; }
+  // A stored draft payroll voucher of the user: a system line of the
+  // salary and a hand-made cash line; its key.
+  int voucher() {
+    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
+                                 "art_OwnerSW, art_Version, art_InserterNum, art_WageKind) values (1, 1, ?, ?, 0, 4, "
+                                 "1, ?, 0)"),
+                  {DbValue::fromDateTime(day(5)), DbValue(app->GetUserInf().Dept), DbValue(app->GetUserNum())});
+    const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
+    line(art, 1024, salary, 10, 0, 1);
+    line(art, 2048, cash, 0, 10, 0);
+    return art;
+  }
+  void line(int art, int order, int acc, qint64 deb, qint64 cre, int wageKind) {
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, "
+                                 "tr_OwnerSW, tr_WageKind, tr_Desc) values (?, ?, ?, ?, ?, ?, 4, ?, ?)"),
+                  {DbValue(art), DbValue(art), DbValue(order), DbValue(acc), DbValue(money(deb)), DbValue(money(cre)),
+                   wageKind ? DbValue(wageKind) : DbValue(), DbValue(QStringLiteral("line %1").arg(order))});
+  }
+  static void useLineFields(TUpdateArtFrame* e) {
+    TDataSetDef* def = e->LinesDef();
+    for (QString name : {"tr_AccCode", "tr_AccName", "tr_Desc", "tr_Deb", "tr_Cre", "tr_Curr", "tr_CurrAmount",
+                         "tr_Det1Code", "tr_Det1Name", "tr_Order", "tr_WageKind"})
+      def->UseField(name, nullptr, QString());
+  }
+  template <class T = TWageUpdateArtFrame>
+  T* editor() {
+    auto* e = Create<T>(nullptr, day(1), true, app->GetUserInf().Dept);
+    useLineFields(e);
+    editors.push_back(e);
+    return e;
+  }
+  static bool applied(TUpdateArtFrame* e, QStringList* said = nullptr) {
+    TWafAnswerAll answer;
+    bool ok = false;
+    try {
+      ok = e->ApplyUpdates();
+    } catch (const Exception&) {
+      ok = false;
+    }
+    if (said)
+      *said = answer.Said;
+    return ok;
+  }
+  int lines(int art) {
+    return number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)});
+  }
+  TParentForm* host = nullptr;
+  std::vector<TUpdateArtFrame*> editors;
+  int cash = 0, salary = 0;
+};
+
+TEST_P(WageArtFrameTest, TheVoucherMenusOpenPayrollVouchersInThePayrollEditor) {
+  const int art = voucher();
+  TSingleArtFrame* shown = TArtDispatcher::ShowArt(art, true, 0, false, false, 4, app->GetUserInf().Dept);
+  ASSERT_NE(shown, nullptr);
+  auto* e = dynamic_cast<TWageUpdateArtFrame*>(shown);
+  ASSERT_NE(e, nullptr) << "not the payroll editor";
+  editors.push_back(e);
+  EXPECT_FALSE(e->btn_Insert->Visible());
+  EXPECT_EQ(e->TransCDS()->RecordCount(), 2);
+  // Not verified yet: no accounting voucher to view.
+  try {
+    e->btn_ViewClick(nullptr);
+    ADD_FAILURE() << "viewed";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, wafFa(SArtNoAccArt));
+  }
+}
+
+TEST_P(WageArtFrameTest, ASystemLineKeepsItsAmountsAndAHandMadeLineIsDeleted) {
+  const int art = voucher();
+  TWageUpdateArtFrame* e = editor();
+  e->SetArtKey(art);
+  e->StartEdit();
+  TOrvaCDS* l = e->TransCDS();
+  auto readOnly = [&](const char* f) { return l->FieldByName(QString::fromLatin1(f))->ReadOnly; };
+  l->First();
+  ASSERT_TRUE(e->IsSystemLine());
+  for (const char* f : {"tr_AccCode", "tr_Deb", "tr_Cre", "tr_Det1Code", "tr_CurrAmount"})
+    EXPECT_TRUE(readOnly(f)) << f;
+  EXPECT_FALSE(readOnly("tr_Desc"));
+  try {
+    e->CheckLineEditable(1);
+    ADD_FAILURE() << "editable";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, wafFa(SWageLineAutoNoEdit));
+  }
+  EXPECT_NO_THROW(e->CheckLineEditable(0)) << "the description stays editable";
+  try {
+    l->Delete();
+    ADD_FAILURE() << "deleted";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, wafFa(SWageLineAutoNoDelete));
+  }
+  EXPECT_EQ(l->RecordCount(), 2);
+  // The hand-made line: writable, and it goes.
+  l->Next();
+  EXPECT_FALSE(e->IsSystemLine());
+  for (const char* f : {"tr_AccCode", "tr_Deb", "tr_Cre"})
+    EXPECT_FALSE(readOnly(f)) << f;
+  l->First();
+  EXPECT_TRUE(readOnly("tr_Deb")) << "locked again on the system line";
+  l->Last();
+  {
+    TWafAnswerAll answer(mrYes);
+    l->Delete();
+  }
+  EXPECT_EQ(l->RecordCount(), 1);
+  // An unbalanced voucher may be saved as a draft; only the hand-made line
+  // is gone.
+  QStringList said;
+  EXPECT_TRUE(applied(e, &said)) << said.join(' ').toStdString();
+  e->CancelUpdates(true);
+  EXPECT_EQ(lines(art), 1);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_WageKind = 1"), {DbValue(art)}),
+      1);
+}
+
+TEST_P(WageArtFrameTest, TheServerKeepsASystemLinePastTheEditor) {
+  const int art = voucher();
+  struct Case {
+    const char* what;
+    std::function<void(TOrvaCDS*)> change;
+  };
+  const Case cases[] = {
+      {"its amount",
+       [](TOrvaCDS* l) {
+         l->First();
+         l->Edit();
+         l->FieldByName(QStringLiteral("tr_Deb"))->ReadOnly = false;
+         l->FieldByName(QStringLiteral("tr_Deb"))->SetAsCurrency(money(20));
+         l->Post();
+         l->Last();
+         l->Edit();
+         l->FieldByName(QStringLiteral("tr_Cre"))->SetAsCurrency(money(20));
+         l->Post();
+       }},
+      {"its deletion",
+       [](TOrvaCDS* l) {
+         l->First();
+         TWafAnswerAll answer(mrYes);
+         l->Delete();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* lax = editor<TLaxWageEditor>();
+    lax->SetArtKey(art);
+    lax->StartEdit();
+    c.change(lax->TransCDS());
+    EXPECT_FALSE(applied(lax));
+    lax->CancelUpdates(true);
+    lax->EndEdit();
+    EXPECT_EQ(lines(art), 2);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_WageKind = 1 and "
+                                    "tr_Deb = ?"),
+                     {DbValue(art), DbValue(money(10))}),
+              1)
+        << "the stored system line is unchanged";
+  }
+  // Its description may change.
+  auto* lax = editor<TLaxWageEditor>();
+  lax->SetArtKey(art);
+  lax->StartEdit();
+  TOrvaCDS* l = lax->TransCDS();
+  l->First();
+  l->Edit();
+  l->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(wafFa("حقوق ماه"));
+  l->Post();
+  QStringList said;
+  const bool saved = applied(lax, &said);
+  EXPECT_TRUE(saved) << said.join(' ').toStdString();
+  if (saved)
+    EXPECT_EQ(
+        text(QStringLiteral("select tr_Desc from _Transes where tr_ArtKey = ? and tr_WageKind = 1"), {DbValue(art)}),
+        wafFa("حقوق ماه"));
+}
+
+TEST(WageArtFacilities, ThePayrollFacilitiesStandForTheVoucherModules) {
+  const std::pair<int, int> cases[] = {{102, 871}, {103, 872}, {104, 873}, {105, 874}, {106, 876},
+                                       {107, 878}, {108, 879}, {109, 880}, {127, 887}, {128, 888},
+                                       {129, 889}, {135, 877}, {271, 875}, {110, 110}, {6, 6}};
+  for (const auto& [asked, used] : cases)
+    EXPECT_EQ(MapWageArtFacility(asked), used) << asked;
+}
+
+}  // namespace
+
+VIVUR_ACC_ROADS(WageArtFrameTest);
