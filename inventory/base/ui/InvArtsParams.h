@@ -52,8 +52,8 @@ class TInvArtsParams : public TInvDocParams {
   // The filter fields (not the captions).
   virtual void Assign(const TInvArtsParams& source);
   virtual void AddJoins(TDataSetDef* dsd, bool withPrePeriod);
-  // Part 0 the report range, 1 the period before it, 2 both; false (and
-  // nothing appended) for an empty part.
+  // The condition of `part` 0 (the report range), 1 (the period before it)
+  // or 2 (both); false (and nothing appended) for an empty part.
   virtual bool BuildWhere(QString& where, int part) const;
   virtual void DeclarePrintVars(TDataDef* dd) const;
   virtual void GetPrintVarValue(int id, QVariant& value) const;
