@@ -125,6 +125,13 @@ void SheetWritePicked(TField* keyField, int key) {
   keyField->SetAsInteger(key);
 }
 
+const char* SheetJoinTableOf(const TField* f, std::initializer_list<std::pair<const char*, const char*>> table) {
+  for (const auto& [field, join] : table)
+    if (SheetFieldIs(f, field))
+      return join;
+  return nullptr;
+}
+
 void SheetCenterCodeValidate(TField* code, TField* keyField, int side) {
   const QString typed = code->AsString().trimmed();
   if (typed.isEmpty()) {
@@ -406,24 +413,13 @@ namespace {
 
 // The join table (with its alias) that serves the named field; null for a
 // field the handler does not know.
-struct TIfeLookup {
-  const char* Field;
-  const char* Table;
-};
-
-const char* ifeTableOf(const TField* f, std::initializer_list<TIfeLookup> table) {
-  for (const TIfeLookup& l : table)
-    if (SheetFieldIs(f, l.Field))
-      return l.Table;
-  return nullptr;
-}
 
 }  // namespace
 
 void TInvArtsDD_DM::ut_NumValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   SheetLookupKey(Sender,
-                 ifeTableOf(Sender, {{"itr_MatUnit", "_Units umat"},
+                 SheetJoinTableOf(Sender, {{"itr_MatUnit", "_Units umat"},
                                      {"iptr_MatUnit", "_Units umat"},
                                      {"itr_MinorUnit", "_Units umu"},
                                      {"iptr_MinorUnit", "_Units umu"}}),
@@ -432,18 +428,18 @@ void TInvArtsDD_DM::ut_NumValidate(TField* Sender) {
 
 void TInvArtsDD_DM::mat_FinPatKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, ifeTableOf(Sender, {{"itr_MatFinPatKey", "_MatFinPats"}}), "mfp_Key", SInvMatFinPatNotFound);
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"itr_MatFinPatKey", "_MatFinPats"}}), "mfp_Key", SInvMatFinPatNotFound);
 }
 
 void TInvArtsDD_DM::iptr_BatchKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, ifeTableOf(Sender, {{"iptr_InvBatchKey", "_InvBatches"}}), "ib_Key", SInvBatchNotFound);
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"iptr_InvBatchKey", "_InvBatches"}}), "ib_Key", SInvBatchNotFound);
 }
 
 void TInvArtsDD_DM::u_NumValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   SheetLookupKey(Sender,
-                 ifeTableOf(Sender, {{"iptr_Inserter", "_Users ui"},
+                 SheetJoinTableOf(Sender, {{"iptr_Inserter", "_Users ui"},
                                      {"art_InserterNum", "_Users ui"},
                                      {"iptr_Confirmer", "_Users uc"},
                                      {"art_CheckerNum", "_Users uc"},
@@ -455,24 +451,24 @@ void TInvArtsDD_DM::u_NumValidate(TField* Sender) {
 
 void TInvArtsDD_DM::iak_KeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, ifeTableOf(Sender, {{"iart_InvArtKindKey", "_InvArtKinds"}}), "iak_Key",
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"iart_InvArtKindKey", "_InvArtKinds"}}), "iak_Key",
                  SInvArtKindKeyNotFound);
 }
 
 void TInvArtsDD_DM::ipak_KeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, ifeTableOf(Sender, {{"ipart_InvPreArtKindKey", "_InvPreArtKinds"}}), "ipak_Key",
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"ipart_InvPreArtKindKey", "_InvPreArtKinds"}}), "ipak_Key",
                  SInvPreArtKindNotFound);
 }
 
 // The sheet's department: the only look-up that leaves the flag alone.
 void TInvArtsDD_DM::art_DeptValidate(TField* Sender) {
-  SheetLookupKey(Sender, ifeTableOf(Sender, {{"art_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"art_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
 }
 
 void TInvArtsDD_DM::ipart_DeptValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, ifeTableOf(Sender, {{"ipart_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"ipart_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
 }
 
 // ---- the lines a line refers to ----
@@ -615,14 +611,14 @@ void ifeCenterWithAddress(TField* key, const char* table, const char* message) {
 void TInvArtsDD_DM::ic_KeyValidateWithAB(TField* Sender) {
   TSheetFlag flag(validating_);
   ifeCenterWithAddress(
-      Sender, ifeTableOf(Sender, {{"ipart_InvCenterKey", "_InvCenters ica"}, {"iart_InvCenterKey", "_InvCenters ica"}}),
+      Sender, SheetJoinTableOf(Sender, {{"ipart_InvCenterKey", "_InvCenters ica"}, {"iart_InvCenterKey", "_InvCenters ica"}}),
       SInvCenterNotFound);
 }
 
 void TInvArtsDD_DM::icd_KeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   ifeCenterWithAddress(Sender,
-                       ifeTableOf(Sender, {{"iart_ICDelivKey", "_InvCenters icd"},
+                       SheetJoinTableOf(Sender, {{"iart_ICDelivKey", "_InvCenters icd"},
                                            {"srart_ICDelivKey", "_InvCenters icd"},
                                            {"iqart_ICDelivKey", "_InvCenters icd"}}),
                        SInvDelivCenterNotFound);

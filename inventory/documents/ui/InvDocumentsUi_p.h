@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TDataSet;
@@ -55,6 +57,9 @@ struct TSheetFlag {
 // alias); the message when no row has the key. No table: a silent abort
 // (a field the handler does not serve).
 void SheetLookupKey(TField* key, const char* table, const char* keyColumn, const char* message);
+// The join table (with its alias) of the first field the table names that
+// `f` is; null when none.
+const char* SheetJoinTableOf(const TField* f, std::initializer_list<std::pair<const char*, const char*>> table);
 // A changed text puts the row in edit and clears its key column.
 void SheetUnlink(TField* text, const QString& keyName);
 // The series/number text of a reference is chosen in its picker: one

@@ -198,13 +198,6 @@ QString qrtPrefix(const TField* f) {
   return p == QLatin1String("iqart") || p == QLatin1String("iqtr") ? p : QString();
 }
 
-const char* qrtTableOf(const TField* f, std::initializer_list<std::pair<const char*, const char*>> table) {
-  for (const auto& [field, join] : table)
-    if (SheetFieldIs(f, field))
-      return join;
-  return nullptr;
-}
-
 TField* qrtKeyOf(TField* f, const char* suffix) {
   const QString prefix = qrtPrefix(f);
   return prefix.isEmpty() ? nullptr : f->DataSet()->FindField(prefix + QString::fromLatin1(suffix));
@@ -329,14 +322,14 @@ void TInvQrtArtsDD_DM::mat_KeyValidate(TField* Sender) {
 
 void TInvQrtArtsDD_DM::ut_NumValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, qrtTableOf(Sender, {{"iqtr_MatUnit", "_Units umat"}, {"iqtr_MinorUnit", "_Units umu"}}),
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"iqtr_MatUnit", "_Units umat"}, {"iqtr_MinorUnit", "_Units umu"}}),
                  "ut_Num", SQrtUnitNotFound);
 }
 
 void TInvQrtArtsDD_DM::u_NumValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   SheetLookupKey(Sender,
-                 qrtTableOf(Sender, {{"iqtr_Inserter", "_Users ui"},
+                 SheetJoinTableOf(Sender, {{"iqtr_Inserter", "_Users ui"},
                                      {"iqtr_Modifier", "_Users um"},
                                      {"iqtr_Inspector", "_Users uinsp"},
                                      {"iqtr_Returner", "_Users uret"}}),
@@ -345,23 +338,23 @@ void TInvQrtArtsDD_DM::u_NumValidate(TField* Sender) {
 
 void TInvQrtArtsDD_DM::iqart_DeptValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, qrtTableOf(Sender, {{"iqart_Dept", "_Depts"}}), "dpt_Num", SQrtDeptNotFound);
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"iqart_Dept", "_Depts"}}), "dpt_Num", SQrtDeptNotFound);
 }
 
 void TInvQrtArtsDD_DM::iqtr_InvBatchKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, qrtTableOf(Sender, {{"iqtr_InvBatchKey", "_InvBatches"}}), "ib_Key", SQrtBatchNotFound);
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"iqtr_InvBatchKey", "_InvBatches"}}), "ib_Key", SQrtBatchNotFound);
 }
 
 void TInvQrtArtsDD_DM::iqtr_InvPreTransKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, qrtTableOf(Sender, {{"iqtr_InvPreTransKey", "_InvQrtTransInvPre"}}), "iqtip_Key",
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"iqtr_InvPreTransKey", "_InvQrtTransInvPre"}}), "iqtip_Key",
                  SQrtRequestLineNotFound);
 }
 
 void TInvQrtArtsDD_DM::iqtr_ReturnRefKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, qrtTableOf(Sender, {{"iqtr_ReturnRefKey", "_ReturnRefTransesArts"}}), "rrtr_Key",
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"iqtr_ReturnRefKey", "_ReturnRefTransesArts"}}), "rrtr_Key",
                  SQrtReturnRefNotFound);
 }
 
