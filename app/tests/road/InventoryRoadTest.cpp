@@ -390,6 +390,7 @@ TEST_P(InventoryRoadTest, TheGoodsListOpensFromTheMenuWithItsDialog) {
     EXPECT_FALSE(title.startsWith(QStringLiteral("mat_")) || title.startsWith(QStringLiteral("mst_")))
         << title.toStdString();
   EXPECT_TRUE(GridRows(list->dbg_List).empty()) << "a new system has no goods";
+  Shot(QStringLiteral("goods-list"));
 
   ROAD_STEP("goods list: the repeated bar codes");
   bool barCodesShown = false;

@@ -42,6 +42,7 @@ TEST_P(PayrollLogsRoadTest, BothRunListsOpenThroughTheirDialogs) {
     EXPECT_TRUE(titles.contains(QString::fromUtf8("شرح"))) << titles.join(' ').toStdString();
     EXPECT_TRUE(titles.contains(QString::fromUtf8("تعداد"))) << titles.join(' ').toStdString();
     EXPECT_TRUE(GridRows(list->dbg_List).empty());
+    Shot(QString::fromLatin1(l.screen));
   }
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
