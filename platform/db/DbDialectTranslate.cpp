@@ -1122,11 +1122,24 @@ class Translator {
                                           "yyyy-MM-ddTHH:mm:ss",     "yyyy-MM-dd",          "yyyy/MM/dd HH:mm:ss",
                                           "yyyy/MM/dd HH:mm",        "yyyy/MM/dd",          "yyyyMMdd HH:mm:ss",
                                           "yyyyMMdd"};
+    // A literal names a wall-clock time, not an instant: the day and the
+    // time are read apart, never through the machine's time zone (where a
+    // clock change skips midnight, a local reading moves that day's
+    // midnight to one o'clock).
     const QString t = text.trimmed();
     for (const char* f : formats) {
-      const QDateTime dt = QDateTime::fromString(t, QLatin1String(f));
-      if (dt.isValid()) {
-        const QString iso = d_.quote(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+      const QString format = QLatin1String(f);
+      qsizetype cut = format.indexOf(QLatin1Char(' '));
+      if (cut < 0)
+        cut = format.indexOf(QLatin1Char('T'));
+      const qsizetype textCut = cut < 0 ? t.size() : t.indexOf(format[cut]);
+      if (textCut < 0)
+        continue;
+      const QDate day = QDate::fromString(t.left(textCut), cut < 0 ? format : format.left(cut));
+      const QTime time = cut < 0 ? QTime(0, 0) : QTime::fromString(t.mid(textCut + 1), format.mid(cut + 1));
+      if (day.isValid() && time.isValid()) {
+        const QString iso = d_.quote(day.toString(QStringLiteral("yyyy-MM-dd ")) +
+                                     time.toString(QStringLiteral("HH:mm:ss.zzz")));
         return d_.isPostgreSQL() ? QStringLiteral("TIMESTAMP ") + iso : iso;
       }
     }

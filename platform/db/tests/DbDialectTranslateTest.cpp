@@ -152,6 +152,51 @@ TEST_P(DbTranslate, ExpressionsGiveSqlServersValues) {
         << c.expr;
 }
 
+// Date literals name wall-clock times: where the machine's clock skipped
+// midnight (Tehran's first day of summer time in 2008), the day still
+// starts at midnight, in every accepted form; a text that is no date is
+// refused.
+TEST_P(DbTranslate, DateLiteralsKeepTheirClockTimeWhateverTheTimeZone) {
+  const QByteArray oldTz = qgetenv("TZ");
+  qputenv("TZ", "Asia/Tehran");
+  tzset();
+  struct RestoreTz {
+    QByteArray tz;
+    ~RestoreTz() {
+      if (tz.isNull())
+        qunsetenv("TZ");
+      else
+        qputenv("TZ", tz);
+      tzset();
+    }
+  } restore{oldTz};
+  struct Case {
+    const char* literal;
+    const char* value;
+  } cases[] = {
+      {"2008-03-21", "2008-03-21 00:00:00.000"},
+      {"2008-03-21 00:30", "2008-03-21 00:30:00.000"},
+      {"2008-03-21 00:30:15", "2008-03-21 00:30:15.000"},
+      {"2008-03-21 00:30:15.250", "2008-03-21 00:30:15.250"},
+      {"2008-03-21T00:30:15", "2008-03-21 00:30:15.000"},
+      {"2008/03/21", "2008-03-21 00:00:00.000"},
+      {"2008/03/21 00:30", "2008-03-21 00:30:00.000"},
+      {"20080321", "2008-03-21 00:00:00.000"},
+      {"20080321 00:30:15", "2008-03-21 00:30:15.000"},
+      {" 2008-03-21 ", "2008-03-21 00:00:00.000"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rows(QStringLiteral("select Convert(datetime, '%1') as v from tx where k = 1")
+                       .arg(QString::fromUtf8(c.literal)))
+                  .toStdString(),
+              c.value)
+        << c.literal;
+  for (const char* bad : {"2008-02-30", "2008-03-21 25:00", "21/03/2008"})
+    EXPECT_THROW(d().translate(QStringLiteral("select Convert(datetime, '%1')").arg(QString::fromUtf8(bad)), kTypes),
+                 EDbTranslateError)
+        << bad;
+}
+
 // A definition may show a number column as a code: the declared text type
 // meets a number in the table. The text functions and the empty-text test
 // of the conditions read it as its digits, as SQL Server does.
