@@ -730,6 +730,8 @@ void TRecordStore::LoadDelta(const std::vector<TDeltaRow>& rows, int parent) {
       n.orig = layout_.build(old);
     }
     n.status = uint8_t(r.Status);
+    if (n.status != uint8_t(TUpdateStatus::usUnmodified))
+      Root()->unloggedChanges_ = true;
     int id = int(recs_.size());
     recs_.push_back(std::move(n));
     orderOf(parent).push_back(id);
@@ -790,6 +792,7 @@ void TRecordStore::Clear() {
     s->recs_.clear();
     s->order_.clear();
     s->log_.clear();
+    s->unloggedChanges_ = false;
     s->arena_.clear();
   });
   mergeSeq_ = seq_;
@@ -976,6 +979,7 @@ void TRecordStore::MergeAll(const void* origin) {
         s->mergeRec(i);
   });
   root->log_.clear();
+  root->unloggedChanges_ = false;
   root->mergeSeq_ = root->seq_;
   root->forEachStore([&](TRecordStore* s) { s->Notify(origin); });
 }
@@ -1016,9 +1020,18 @@ bool TRecordStore::detailsChanged(int rec) const {
 bool TRecordStore::HasChanges(int rec) const { return detailsChanged(rec); }
 
 void TRecordStore::collectDelta(int parent, std::vector<TDeltaRow>& rows,
-                                std::vector<std::pair<TRecordStore*, int>>& ids) const {
+                                std::vector<std::pair<TRecordStore*, int>>& ids, const Touched* touched) const {
   const int n = dataColumns_;
+  const std::vector<uint8_t>* marks = nullptr;
+  if (touched) {
+    auto it = touched->find(this);
+    if (it == touched->end())
+      return;
+    marks = &it->second;
+  }
   for (int32_t id : Order(parent)) {
+    if (marks && !(*marks)[size_t(id)])
+      continue;
     const RecNode& node = recs_[id];
     if (node.status == RecDead)
       continue;
@@ -1051,7 +1064,7 @@ void TRecordStore::collectDelta(int parent, std::vector<TDeltaRow>& rows,
       if (!details_[c])
         continue;
       std::vector<TDeltaRow> det;
-      details_[c]->collectDelta(id, det, ids);
+      details_[c]->collectDelta(id, det, ids, touched);
       if (!det.empty())
         row.Details.emplace_back(c, std::move(det));
     }
@@ -1070,7 +1083,28 @@ std::vector<TPacketColumn> TRecordStore::DataColumns() const {
 void TRecordStore::BuildDelta(TDelta& delta, std::vector<std::pair<TRecordStore*, int>>& ids) const {
   delta.Columns = DataColumns();
   delta.Rows.clear();
-  collectDelta(-1, delta.Rows, ids);
+  if (parent_ || unloggedChanges_) {
+    collectDelta(-1, delta.Rows, ids, nullptr);
+    return;
+  }
+  // Every change is in the log: only its records and their masters are
+  // visited, so that a delta of a few rows does not walk a long list.
+  Touched touched;
+  for (const LogEntry& e : log_) {
+    const TRecordStore* s = e.store;
+    int rec = e.rec;
+    while (s) {
+      std::vector<uint8_t>& marks = touched[s];
+      if (marks.empty())
+        marks.resize(s->recs_.size());
+      if (marks[size_t(rec)])
+        break;
+      marks[size_t(rec)] = 1;
+      rec = s->recs_[rec].parent;
+      s = s->parent_;
+    }
+  }
+  collectDelta(-1, delta.Rows, ids, &touched);
 }
 
 void TRecordStore::AddObserver(TStoreObserver* o) {

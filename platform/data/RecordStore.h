@@ -245,8 +245,10 @@ class TRecordStore {
   void log(int rec, uint8_t prevStatus, RowRef prevCur);
   void undoEntry(const LogEntry& e);
   void undoDetailsOf(int rec);
-  void collectDelta(int parent, std::vector<TDeltaRow>& rows,
-                    std::vector<std::pair<TRecordStore*, int>>& ids) const;
+  // Records with logged changes and the masters above them, per store.
+  using Touched = std::unordered_map<const TRecordStore*, std::vector<uint8_t>>;
+  void collectDelta(int parent, std::vector<TDeltaRow>& rows, std::vector<std::pair<TRecordStore*, int>>& ids,
+                    const Touched* touched) const;
   bool detailsChanged(int rec) const;
   std::vector<int32_t>& orderOf(int parent);
   void loadRows(const TPacketTable& t, const std::vector<int32_t>& parents);
@@ -266,6 +268,10 @@ class TRecordStore {
   std::unordered_map<int32_t, std::vector<int32_t>> order_;
   RowArena arena_;
   std::vector<LogEntry> log_;  // top store only
+  // Top store: records were loaded with change statuses that the log does
+  // not hold (a delta opened as data), so only a walk of every record
+  // finds them.
+  bool unloggedChanges_ = false;
   int64_t seq_ = 0;
   int64_t mergeSeq_ = 0;
   std::vector<TStoreObserver*> observers_;

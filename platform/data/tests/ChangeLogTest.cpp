@@ -267,6 +267,31 @@ TEST(ApplyUpdates, ErrorsStayInTheLogAndReachTheReconcileHandler) {
   EXPECT_EQ(gotOwnerData, "<RQST/>");  // the owner data as the server left it
 }
 
+// A delta names the changed records of a long list in the list's own
+// order, wherever they were inserted, and nothing else; a change undone
+// leaves it.
+TEST(ChangeLog, ADeltaOfALongListHoldsOnlyItsChangesInTheListsOrder) {
+  QList<QVariantList> rows;
+  for (int i = 1; i <= 1000; ++i)
+    rows << QVariantList{i, QStringLiteral("p%1").arg(i), i, QVariant()};
+  auto ds = MakePeople(rows);
+  SetName(*ds, 900, "late");
+  SetName(*ds, 10, "early");
+  SetName(*ds, 500, "undone");
+  ds->UndoLastChange(true);
+  ds->SetRecNo(5);
+  ds->Insert();
+  ds->FieldByName("Id")->SetAsInteger(5000);
+  ds->Post();
+  TDelta d = TDelta::Decode(ds->Delta());
+  ASSERT_EQ(d.Rows.size(), 3u);
+  EXPECT_EQ(d.Rows[0].Status, TUpdateStatus::usInserted);
+  EXPECT_EQ(d.Rows[0].New[0], QVariant(5000));
+  EXPECT_EQ(d.Rows[1].Old[0], QVariant(10));
+  EXPECT_EQ(d.Rows[1].New[1], QVariant("early"));
+  EXPECT_EQ(d.Rows[2].Old[0], QVariant(900));
+}
+
 TEST(ChangeLog, ADeltaOpensAsDataWithItsStatuses) {
   auto ds = ThreePeople();
   SetName(*ds, 1, "x");
@@ -291,6 +316,8 @@ TEST(ChangeLog, ADeltaOpensAsDataWithItsStatuses) {
   changes.SetStatusFilter({TUpdateStatus::usModified});
   EXPECT_EQ(changes.FieldByName("Name")->AsString(), "x");
   EXPECT_EQ(changes.FieldByName("Name")->OldValue(), QVariant("a"));
+  // Its statuses are not in its change log, yet its delta holds them.
+  EXPECT_EQ(TDelta::Decode(changes.Delta()).Rows.size(), 3u);
 }
 
 TEST(Nested, ADetailOnAPersistentDataSetFieldReopensWithItsMaster) {
