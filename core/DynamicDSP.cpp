@@ -178,7 +178,7 @@ QString TDynamicDSP::BuildWhereClause(const TDOMNode& dsd, const std::vector<TDO
         continue;
       if (!text.isEmpty())
         text += QStringLiteral(" and ");
-      if (batchKeys_ > 0) {
+      if (batchKeys_ > 0 && raw(fd, "FieldName") == batchLink_) {
         QStringList keys;
         for (int i = 0; i < batchKeys_; ++i)
           keys << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
@@ -307,11 +307,17 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
   // Each nested definition multiplies the rows the fetch reads.
   CallBudget::DefinitionLevel level;
   auto ds = std::make_unique<TOrvaADODS>();
-  ds->CommandText = BuildStatement(dsd);
-  // A page count needs no order: without it the database counts the rows
-  // instead of sorting them all first.
-  if (raw(dsd, "StaticSQL").isEmpty() && !raw(dsd, "OrderByClause").isEmpty())
-    ds->CountCommandText = BuildStatement(dsd, false);
+  // An apply writes through the table, the fields and the rules: the
+  // statement is never run, and its translation (a voucher line source
+  // reads the database to build itself) would cost each save more than the
+  // save.
+  if (mode != bmApplyUpdates) {
+    ds->CommandText = BuildStatement(dsd);
+    // A page count needs no order: without it the database counts the rows
+    // instead of sorting them all first.
+    if (raw(dsd, "StaticSQL").isEmpty() && !raw(dsd, "OrderByClause").isEmpty())
+      ds->CountCommandText = BuildStatement(dsd, false);
+  }
   ds->CommandTimeout = timeOutSeconds(CmdTimeOut, StrictXMLAttrInt(dsd, QStringLiteral("TimeOut"), 100));
   ds->TableName = writtenTable(dsd);
   ds->Name = raw(dsd, "DSName");
@@ -343,34 +349,35 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
   return ds;
 }
 
-// A nested definition linked to its master by one plain column, with a
+// A nested definition linked to its master by plain columns, with a
 // statement of its own built from the definition, reads the rows of many
-// masters at once: the link's equality becomes a list of keys. Anything
-// that counts rows across the statement (top n, an offset; the translation
-// takes no window function) or text around it keeps the read per master.
+// masters at once: one link's equality becomes a list of keys, a statement
+// for each link that can be one, and the other links stay master values,
+// which the masters of a batch must share (the lines of one document under
+// its lines, say). Anything that counts rows across the statement (top n,
+// an offset; the translation takes no window function) or text around it
+// keeps the read per master.
 void TDynamicDSP::prepareBatchRead(TProviderDataSet& ds, const TDOMNode& dsd) {
   if (!raw(dsd, "StaticSQL").isEmpty() || !raw(dsd, "SQLPrefix").isEmpty() || !raw(dsd, "SQLPostfix").isEmpty() ||
       GetXMLAttrInt(dsd, QStringLiteral("SAMD")) != 0 || GetXMLAttrInt(dsd, QStringLiteral("TopRecCount")) != 0 ||
       GetXMLAttrInt(dsd, QStringLiteral("SkipRecCount")) != 0)
     return;
-  TDOMNode link;
   for (const TDOMNode& fd : dsd.selectNodes(QStringLiteral("FDS/FD"))) {
-    if (raw(fd, "MasterFieldName").isEmpty())
+    if (raw(fd, "MasterFieldName").isEmpty() || !raw(fd, "SQLExpr").isEmpty() ||
+        GetXMLAttrInt(fd, QStringLiteral("IsAggregate")) != 0)
       continue;
-    if (!link.isNull())
-      return;
-    link = fd;
+    struct Keys {
+      int& n;
+      QString& link;
+      ~Keys() {
+        n = 0;
+        link.clear();
+      }
+    } keys{batchKeys_, batchLink_};
+    batchKeys_ = TProviderDataSet::BatchKeyCount;
+    batchLink_ = raw(fd, "FieldName");
+    ds.BatchReads.push_back({BuildStatement(dsd), batchLink_, raw(fd, "MasterFieldName")});
   }
-  if (link.isNull() || !raw(link, "SQLExpr").isEmpty() || GetXMLAttrInt(link, QStringLiteral("IsAggregate")) != 0)
-    return;
-  struct Keys {
-    int& n;
-    ~Keys() { n = 0; }
-  } keys{batchKeys_};
-  batchKeys_ = TProviderDataSet::BatchKeyCount;
-  ds.BatchCommandText = BuildStatement(dsd);
-  ds.BatchField = raw(link, "FieldName");
-  ds.BatchMasterField = raw(link, "MasterFieldName");
 }
 
 // ---- rights ---------------------------------------------------------------------------

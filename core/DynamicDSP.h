@@ -118,9 +118,10 @@ class TDynamicDSP : public TCustomOrvaDSP {
   void checkRead(const TDOMDocument& req);
   void buildTop(const TDOMDocument& req, int mode);
   void prepareBatchRead(TProviderDataSet& ds, const TDOMNode& dsd);
-  // While above 0, the master link of a nested statement is a list of this
-  // many keys (TProviderDataSet::BatchCommandText).
+  // While above 0, the master link of a nested statement on batchLink_ is
+  // a list of this many keys (TProviderDataSet::BatchReads).
   int batchKeys_ = 0;
+  QString batchLink_;
   std::unique_ptr<TLinkResolver> linkResolver_;
   const DbDialect* dialect_ = nullptr;
   bool getDataHooked_ = false;

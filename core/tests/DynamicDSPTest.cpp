@@ -100,35 +100,44 @@ TEST(DynamicDSPSQL, ThePageCountLeavesTheOrderOut) {
   EXPECT_TRUE(dsp.BuildDataSet(nullptr, nullptr, 0, fixed.documentElement())->CountCommandText.isEmpty());
 }
 
-// A nested definition linked by one plain column also gets the statement
-// that reads a batch of masters: the link's equality becomes a list of
-// keys, the rest as it was. What counts or numbers rows across the
+// A nested definition linked by plain columns also gets the statements
+// that read a batch of masters, one a link: that link's equality becomes a
+// list of keys, the rest as it was. What counts or numbers rows across the
 // statement, text around it, or a link that is not one plain column keeps
 // the read per master.
 TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
-  QStringList keys;
+  QStringList keyList;
   for (int i = 0; i < TProviderDataSet::BatchKeyCount; ++i)
-    keys << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
+    keyList << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
+  const QString keys = keyList.join(QStringLiteral(", "));
   struct Case {
     const char* nested;  // attributes of the nested DSD, then its fields
     const char* fields;
-    QString batch;       // empty: none
+    QStringList batch;   // the batch reads' statements, by link
+    QStringList links;   // each one's field and master field, "l_Mst=m_Num"
   } cases[] = {
       {"WhereClause=\"l_Qty &gt; 0\" OrderByClause=\"l_Num\"",
        "<FD FieldName=\"l_Num\"/><FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
-       QStringLiteral("select l_Num, l_Mst from _Lines where (l_Qty > 0) and (l_Mst in (%1))   order by l_Num")
-           .arg(keys.join(QStringLiteral(", ")))},
+       {QStringLiteral("select l_Num, l_Mst from _Lines where (l_Qty > 0) and (l_Mst in (%1))   order by l_Num").arg(keys)},
+       {QStringLiteral("l_Mst=m_Num")}},
       {"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"s\" SQLExpr=\"sum(l_Qty)\" IsAggregate=\"1\"/>",
-       QStringLiteral("select l_Mst, sum(l_Qty) as s from _Lines where (l_Mst in (%1)) group by l_Mst  ")
-           .arg(keys.join(QStringLiteral(", ")))},
-      {"TopRecCount=\"1\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", QString()},
-      {"SQLPostfix=\"order by l_Mst\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", QString()},
+       {QStringLiteral("select l_Mst, sum(l_Qty) as s from _Lines where (l_Mst in (%1)) group by l_Mst  ").arg(keys)},
+       {QStringLiteral("l_Mst=m_Num")}},
+      {"TopRecCount=\"1\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", {}, {}},
+      {"SQLPostfix=\"order by l_Mst\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", {}, {}},
       {"StaticSQL=\"select l_Mst from _Lines where l_Mst = :m_Num\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
-       QString()},
-      {"SAMD=\"1\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", QString()},
+       {}, {}},
+      {"SAMD=\"1\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", {}, {}},
+      // Two links: a read on each, the other link a master value.
       {"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
-       QString()},
-      {"", "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/>", QString()},
+       {QStringLiteral("select l_Mst, l_Kind from _Lines where (l_Mst in (%1)) and (l_Kind=:m_Kind)   ").arg(keys),
+        QStringLiteral("select l_Mst, l_Kind from _Lines where (l_Mst=:m_Num) and (l_Kind in (%1))   ").arg(keys)},
+       {QStringLiteral("l_Mst=m_Num"), QStringLiteral("l_Kind=m_Kind")}},
+      // A link through an expression is never the batch's key.
+      {"", "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/>", {}, {}},
+      {"", "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
+       {QStringLiteral("select l_Mst + 0 as l_Mst, l_Kind from _Lines where (l_Mst=:m_Num) and (l_Kind in (%1))   ").arg(keys)},
+       {QStringLiteral("l_Kind=m_Kind")}},
   };
   TDynamicDSP dsp;
   dsp.SetDialect(DbDialect::forBackend(DbBackend::SQLite));
@@ -139,14 +148,18 @@ TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
                               "<DSDS><DSD TableName=\"_Lines\" %1><FDS>%2</FDS></DSD></DSDS></DSD>")
                    .arg(QLatin1String(c.nested), QLatin1String(c.fields)));
     auto top = dsp.BuildDataSet(nullptr, nullptr, 0, d.documentElement());
-    EXPECT_TRUE(top->BatchCommandText.isEmpty());
+    EXPECT_TRUE(top->BatchReads.empty());
     const TProviderDataSet& lines = *top->Details().at(0);
-    EXPECT_EQ(lines.BatchCommandText.toStdString(), c.batch.toStdString());
-    if (!c.batch.isEmpty()) {
-      EXPECT_EQ(lines.BatchField, QStringLiteral("l_Mst"));
-      EXPECT_EQ(lines.BatchMasterField, QStringLiteral("m_Num"));
-      EXPECT_TRUE(lines.CommandText.contains(QStringLiteral("(l_Mst=:m_Num)"))) << lines.CommandText.toStdString();
+    QStringList batch, links;
+    for (const TProviderDataSet::TBatchRead& r : lines.BatchReads) {
+      batch << r.CommandText;
+      links << r.Field + QLatin1Char('=') + r.MasterField;
     }
+    EXPECT_EQ(batch, c.batch);
+    EXPECT_EQ(links, c.links);
+    // The read per master keeps every link an equality.
+    if (!c.batch.isEmpty())
+      EXPECT_FALSE(lines.CommandText.contains(QStringLiteral(" in ("))) << lines.CommandText.toStdString();
   }
 }
 

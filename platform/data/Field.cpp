@@ -100,8 +100,13 @@ std::unique_ptr<TField> CreateFieldOfType(TFieldType type) {
 }
 
 TField* TFields::FindField(const QString& name) const {
+  // Names are nearly always asked as declared: an exact match first spares
+  // the case folding of every name in front of it.
   for (auto& f : items_)
-    if (f->FieldName.compare(name, Qt::CaseInsensitive) == 0)
+    if (f->FieldName == name)
+      return f.get();
+  for (auto& f : items_)
+    if (f->FieldName.size() == name.size() && f->FieldName.compare(name, Qt::CaseInsensitive) == 0)
       return f.get();
   return nullptr;
 }

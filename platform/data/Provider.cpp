@@ -759,17 +759,37 @@ void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TPr
 
 bool TDataSetProvider::fetchBatched(DbConnection& conn, TProviderDataSet* ds, TProviderDataSet* det, size_t k,
                                     TProviderPacket& out, size_t first) {
-  if (det->BatchCommandText.isEmpty() || out.Rows().size() - first < 2)
+  if (out.Rows().size() - first < 2)
     return false;
-  const int masterCol = ds->FieldIndex(det->BatchMasterField);
-  const int linkCol = det->FieldIndex(det->BatchField);
-  if (masterCol < 0 || linkCol < 0)
+  for (const TProviderDataSet::TBatchRead& read : det->BatchReads)
+    if (fetchBatchedBy(conn, ds, det, read, k, out, first))
+      return true;
+  return false;
+}
+
+bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, TProviderDataSet* det,
+                                      const TProviderDataSet::TBatchRead& by, size_t k, TProviderPacket& out,
+                                      size_t first) {
+  const int masterCol = ds->FieldIndex(by.MasterField);
+  const int linkCol = det->FieldIndex(by.Field);
+  if (by.CommandText.isEmpty() || masterCol < 0 || linkCol < 0)
     return false;
-  // The statement may take no master value but the keys: those would differ
-  // from master to master.
-  for (const QString& name : DbParseParameters(det->BatchCommandText, conn.dialect().backend()).ParamNames)
-    if (!name.startsWith(QLatin1String("BatchKey"), Qt::CaseInsensitive) && ds->FieldIndex(name) >= 0)
-      return false;
+  // Another master value the statement takes is bound once: every master
+  // of the batch must hold the same (a null one matches nothing for each).
+  std::vector<std::pair<QString, QVariant>> shared;
+  for (const QString& name : DbParseParameters(by.CommandText, conn.dialect().backend()).ParamNames) {
+    const int col = ds->FieldIndex(name);
+    if (name.startsWith(QLatin1String("BatchKey"), Qt::CaseInsensitive) || col < 0 ||
+        std::any_of(shared.begin(), shared.end(), [&](const auto& p) { return p.first == name; }))
+      continue;
+    const QVariant& v = out.Rows()[first].Values[size_t(col)];
+    for (size_t r = first + 1; r < out.Rows().size(); ++r) {
+      const QVariant& w = out.Rows()[r].Values[size_t(col)];
+      if (w.isNull() != v.isNull() || (!v.isNull() && w != v))
+        return false;
+    }
+    shared.emplace_back(name, v);
+  }
   // A row goes to one master: a repeated master value is read per master.
   // Null values match no row.
   std::vector<QVariant> keys;
@@ -786,13 +806,13 @@ bool TDataSetProvider::fetchBatched(DbConnection& conn, TProviderDataSet* ds, TP
   // Each row with its master; handed over once every batch is read.
   std::vector<std::pair<size_t, TProviderPacket::Row>> read;
   for (size_t from = 0; from < keys.size(); from += size_t(TProviderDataSet::BatchKeyCount)) {
-    std::vector<std::pair<QString, QVariant>> bound;
+    std::vector<std::pair<QString, QVariant>> bound(shared);
     for (int i = 0; i < TProviderDataSet::BatchKeyCount; ++i) {
       const size_t at = from + size_t(i);
       bound.emplace_back(TProviderDataSet::BatchKeyParam(i), at < keys.size() ? keys[at] : QVariant());
     }
     TProviderPacket batch(det);
-    fetchRows(conn, det, batch, det->BatchCommandText, bound, true);
+    fetchRows(conn, det, batch, by.CommandText, bound, true);
     for (auto& row : batch.Rows()) {
       const auto m = masterOf.constFind(row.Values[size_t(linkCol)].toString());
       // The database matched a value this side reads otherwise (a type or

@@ -100,15 +100,20 @@ class TProviderDataSet {
   QHash<QString, TFieldType> DeclaredTypes;
   std::vector<TPackedValue> Params;
   std::vector<TMasterLink> MasterLinks;
-  // A detail read for many master rows at once: BatchCommandText selects
-  // the rows of up to BatchKeyCount masters, whose values of
-  // BatchMasterField fill the parameters ":BatchKey0" ... in order (the
-  // slots left over are null), and each row goes to the masters whose value
-  // equals its BatchField. It must select what CommandText selects for each
-  // of them, in the same order. Empty: the detail is read once per master
-  // row, as it is when a master value repeats or the statement takes other
-  // master fields.
-  QString BatchCommandText, BatchField, BatchMasterField;
+  // A detail read for many master rows at once: a batch read's CommandText
+  // selects the rows of up to BatchKeyCount masters, whose values of
+  // MasterField fill the parameters ":BatchKey0" ... in order (the slots
+  // left over are null), and each row goes to the masters whose value
+  // equals its Field. Any other master field it takes must hold one value
+  // for every master of the batch, bound once. It must select what
+  // CommandText selects for each of them, in the same order. The first
+  // read that suits the masters is taken (one a link of the detail); none:
+  // the detail is read once per master row, as it is when the masters
+  // repeat a key value or differ in another master field it takes.
+  struct TBatchRead {
+    QString CommandText, Field, MasterField;
+  };
+  std::vector<TBatchRead> BatchReads;
   static constexpr int BatchKeyCount = 200;
   static QString BatchKeyParam(int i) { return QStringLiteral("BatchKey%1").arg(i); }
 
@@ -348,6 +353,10 @@ class TDataSetProvider {
   // detail must be read once per master.
   bool fetchBatched(DbConnection& conn, TProviderDataSet* ds, TProviderDataSet* det, size_t k, TProviderPacket& out,
                     size_t first);
+  // The same through one of the detail's batch reads; false when it does
+  // not suit these masters.
+  bool fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, TProviderDataSet* det,
+                      const TProviderDataSet::TBatchRead& by, size_t k, TProviderPacket& out, size_t first);
   std::unique_ptr<TProviderDataSet> dataSet_;
   // What the fetch of the current call reads: the provider's dataset, or a
   // statement the client sent, on a read-only connection.

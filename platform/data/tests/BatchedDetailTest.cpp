@@ -2,8 +2,9 @@
 // reaches the master whose link value it carries, in the statement's order,
 // over several batches and a last one part full, with sub-details batched
 // under them; a null link reads nothing; a repeated link value, a batch
-// statement that takes another master field, or a batch row that matches no
-// master, goes back to one read per master. Where one road must not run,
+// statement that takes another master field whose value differs between
+// the masters, or a batch row that matches no master, goes back to one read
+// per master; a master field they share is bound once. Where one road must not run,
 // its statement names a missing table. The providers' statement count
 // tells a batched read from one per master; a read per master runs one
 // prepared statement a level.
@@ -58,9 +59,7 @@ class TBatProvider : public TDataSetProvider {
     ds->AddField(QString::fromLatin1(key), TFieldType::ftInteger);
     ds->AddField(QString::fromLatin1(link), TFieldType::ftInteger);
     ds->AddField(QString::fromLatin1(text), TFieldType::ftString, DefaultProviderFlags, TAutoRefreshFlag::arNone, 20);
-    ds->BatchCommandText = reads.batch;
-    ds->BatchField = QString::fromLatin1(link);
-    ds->BatchMasterField = QString::fromLatin1(master);
+    ds->BatchReads.push_back({reads.batch, QString::fromLatin1(link), QString::fromLatin1(master)});
     return ds;
   }
 
@@ -234,7 +233,7 @@ TEST_P(BatchedDetailTest, RepeatedLinksAndOtherMasterFieldsAreReadPerMaster) {
   } cases[] = {
       {"a link value twice", "update _BatMst set m_Link = 102 where m_Id = 5",
        {detailReads().perMaster, kMissing + QStringLiteral(" and 0 in (%1)").arg(keyList())}},
-      {"another master field in the batch",
+      {"another master field that differs in the batch",
        kDistinctLinks,
        {detailReads().perMaster, detailReads().batch.replace(QStringLiteral("order by"),
                                                              QStringLiteral("and d_Id > :m_Other - 1000000 order by"))}},
@@ -249,6 +248,20 @@ TEST_P(BatchedDetailTest, RepeatedLinksAndOtherMasterFieldsAreReadPerMaster) {
     conn->execute(QString::fromLatin1(c.change));
     EXPECT_EQ(fetched(c.det, subReads(), -1, 30), expected());
   }
+}
+
+// Another master field that every master of the batch holds alike is bound
+// once and the masters are still read in batches (the read per master
+// fails here); a null one shared matches nothing, as it would per master.
+TEST_P(BatchedDetailTest, AMasterFieldTheMastersShareIsBoundOnce) {
+  seed(30);
+  const Reads det{kMissing, detailReads().batch.replace(QStringLiteral("order by"),
+                                                        QStringLiteral("and d_Id > :m_Other - 1000000 order by"))};
+  conn->execute(QStringLiteral("update _BatMst set m_Other = 5"));
+  EXPECT_EQ(fetched(det, subReads(), -1, 30), expected());
+  conn->execute(QStringLiteral("update _BatMst set m_Other = null"));
+  const QStringList none = fetched(det, subReads(), -1, 30);
+  EXPECT_EQ(none, QStringList(30, QString()));
 }
 
 VIVUR_DB_BACKENDS(BatchedDetailTest);
