@@ -1,5 +1,8 @@
 #include "client/OrvaSecurity.h"
 
+#include <QMutex>
+
+#include <chrono>
 #include <grp.h>
 #include <pwd.h>
 
@@ -123,20 +126,50 @@ TCallerImpersonation::TCallerImpersonation(const TCallerToken& caller) : previou
 
 TCallerImpersonation::~TCallerImpersonation() { tCaller = previous_; }
 
-TCallerToken GetCallerToken(QString& sidText, QString& accountName) {
-  TCallerToken t;
-  if (tCaller) {
-    t = *tCaller;
-  } else {
-    t.Uid = CurrentUserId();
-    t.UserName = CurrentUserName();
-    t.GroupIds = CurrentGroupIds();
-  }
+namespace {
+
+TCallerToken tokenOf(const TCallerToken& t, QString& sidText, QString& accountName) {
   const TSid sid = TSid::ForUid(t.Uid);
   sidText = SidToText(sid);
   if (!LookupSidName(sid, QString(), 2, accountName))
     accountName = ComputerName() + QLatin1Char('\\') + t.UserName;
   return t;
+}
+
+// The process's own account as the system tells it, read again once a few
+// seconds have passed (a change of its name or groups is seen then), not
+// through the account files on every call of a busy screen.
+struct TOwnAccount {
+  QMutex Lock;
+  bool Read = false;
+  std::chrono::steady_clock::time_point ReadAt;
+  TCallerToken Token;
+  QString SidText, AccountName;
+};
+
+constexpr auto kOwnAccountLife = std::chrono::seconds(5);
+
+}  // namespace
+
+TCallerToken GetCallerToken(QString& sidText, QString& accountName) {
+  if (tCaller)
+    return tokenOf(*tCaller, sidText, accountName);
+  static TOwnAccount own;
+  QMutexLocker lock(&own.Lock);
+  const auto now = std::chrono::steady_clock::now();
+  const quint32 uid = CurrentUserId();
+  if (!own.Read || own.Token.Uid != uid || now - own.ReadAt >= kOwnAccountLife) {
+    TCallerToken t;
+    t.Uid = uid;
+    t.UserName = CurrentUserName();
+    t.GroupIds = CurrentGroupIds();
+    own.Token = tokenOf(t, own.SidText, own.AccountName);
+    own.ReadAt = now;
+    own.Read = true;
+  }
+  sidText = own.SidText;
+  accountName = own.AccountName;
+  return own.Token;
 }
 
 TSid TBaseSidList::Sid(int i) const { return i >= 0 && i < sids_.size() ? sids_[i] : TSid(); }

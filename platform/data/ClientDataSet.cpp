@@ -1919,6 +1919,9 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
   int listed = int(std::count(failed.begin(), failed.end(), 1));
   bool rolledBack = (maxErrors >= 0 && errorCount > maxErrors) || errorCount > listed;
 
+  // Values the server gave the applied rows may move them in an index or
+  // a filter; merged statuses change what a status filter shows.
+  bool viewMayMove = !statusFilter_.empty();
   if (!rolledBack) {
     // A row counts as applied only when neither it nor a master above it
     // failed.
@@ -1946,6 +1949,7 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
             vals[c] = v;
       }
       s->SetCurrent(rec, L.build(vals), false);
+      viewMayMove = true;
     }
     std::vector<std::pair<TRecordStore*, int>> applied;
     for (size_t i = 0; i < ids.size(); ++i)
@@ -1955,7 +1959,8 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
   }
 
   int rec = d->curRec;
-  d->viewValid = false;
+  if (viewMayMove || Filtered())
+    d->viewValid = false;
   int p = d->posOf(rec);
   ResyncTo(p >= 0 ? p : Pos());
 

@@ -793,6 +793,7 @@ void TRecordStore::Clear() {
     s->order_.clear();
     s->log_.clear();
     s->unloggedChanges_ = false;
+    s->reordered_ = false;
     s->arena_.clear();
   });
   mergeSeq_ = seq_;
@@ -818,6 +819,8 @@ int TRecordStore::Insert(int parent, RowRef row, int before, const void* origin)
   recs_.push_back(std::move(n));
   auto& o = orderOf(parent);
   auto it = before >= 0 ? std::find(o.begin(), o.end(), before) : o.end();
+  if (it != o.end())
+    reordered_ = true;
   o.insert(it, id);
   if (logged)
     log(id, RecDead, RowRef());
@@ -1022,15 +1025,22 @@ bool TRecordStore::HasChanges(int rec) const { return detailsChanged(rec); }
 void TRecordStore::collectDelta(int parent, std::vector<TDeltaRow>& rows,
                                 std::vector<std::pair<TRecordStore*, int>>& ids, const Touched* touched) const {
   const int n = dataColumns_;
-  const std::vector<uint8_t>* marks = nullptr;
+  const TouchedRecs* marks = nullptr;
   if (touched) {
     auto it = touched->find(this);
     if (it == touched->end())
       return;
     marks = &it->second;
   }
-  for (int32_t id : Order(parent)) {
-    if (marks && !(*marks)[size_t(id)])
+  // Records only appended keep their ids in natural order: the touched ones
+  // are taken by id, without a walk of the list.
+  std::vector<int32_t> byId;
+  if (marks && !reordered_)
+    for (int32_t id : marks->Ids)
+      if (recs_[id].parent == parent)
+        byId.push_back(id);
+  for (int32_t id : marks && !reordered_ ? byId : Order(parent)) {
+    if (marks && !marks->Bits[size_t(id)])
       continue;
     const RecNode& node = recs_[id];
     if (node.status == RecDead)
@@ -1094,16 +1104,19 @@ void TRecordStore::BuildDelta(TDelta& delta, std::vector<std::pair<TRecordStore*
     const TRecordStore* s = e.store;
     int rec = e.rec;
     while (s) {
-      std::vector<uint8_t>& marks = touched[s];
-      if (marks.empty())
-        marks.resize(s->recs_.size());
-      if (marks[size_t(rec)])
+      TouchedRecs& marks = touched[s];
+      if (marks.Bits.empty())
+        marks.Bits.resize(s->recs_.size());
+      if (marks.Bits[size_t(rec)])
         break;
-      marks[size_t(rec)] = 1;
+      marks.Bits[size_t(rec)] = 1;
+      marks.Ids.push_back(rec);
       rec = s->recs_[rec].parent;
       s = s->parent_;
     }
   }
+  for (auto& [s, marks] : touched)
+    std::sort(marks.Ids.begin(), marks.Ids.end());
   collectDelta(-1, delta.Rows, ids, &touched);
 }
 

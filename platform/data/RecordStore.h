@@ -245,8 +245,13 @@ class TRecordStore {
   void log(int rec, uint8_t prevStatus, RowRef prevCur);
   void undoEntry(const LogEntry& e);
   void undoDetailsOf(int rec);
-  // Records with logged changes and the masters above them, per store.
-  using Touched = std::unordered_map<const TRecordStore*, std::vector<uint8_t>>;
+  // Records with logged changes and the masters above them, per store: a
+  // mark by id and the ids in ascending order.
+  struct TouchedRecs {
+    std::vector<uint8_t> Bits;
+    std::vector<int32_t> Ids;
+  };
+  using Touched = std::unordered_map<const TRecordStore*, TouchedRecs>;
   void collectDelta(int parent, std::vector<TDeltaRow>& rows, std::vector<std::pair<TRecordStore*, int>>& ids,
                     const Touched* touched) const;
   bool detailsChanged(int rec) const;
@@ -272,6 +277,9 @@ class TRecordStore {
   // not hold (a delta opened as data), so only a walk of every record
   // finds them.
   bool unloggedChanges_ = false;
+  // A record was inserted in front of another: natural order is no longer
+  // the order of ids.
+  bool reordered_ = false;
   int64_t seq_ = 0;
   int64_t mergeSeq_ = 0;
   std::vector<TStoreObserver*> observers_;

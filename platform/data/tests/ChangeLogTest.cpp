@@ -279,6 +279,10 @@ TEST(ChangeLog, ADeltaOfALongListHoldsOnlyItsChangesInTheListsOrder) {
   SetName(*ds, 10, "early");
   SetName(*ds, 500, "undone");
   ds->UndoLastChange(true);
+  TDelta two = TDelta::Decode(ds->Delta());
+  ASSERT_EQ(two.Rows.size(), 2u);
+  EXPECT_EQ(two.Rows[0].Old[0], QVariant(10));
+  EXPECT_EQ(two.Rows[1].Old[0], QVariant(900));
   ds->SetRecNo(5);
   ds->Insert();
   ds->FieldByName("Id")->SetAsInteger(5000);
