@@ -1943,11 +1943,16 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
       std::vector<QVariant> vals(size_t(L.count()));
       for (int c = 0; c < L.count(); ++c)
         vals[c] = L.get(s->Rec(rec).cur, c);
+      bool changed = false;
       for (auto& [name, v] : r.Values) {
         for (int c = 0; c < s->DataColumnCount(); ++c)
-          if (s->Columns()[c].Name.compare(name, Qt::CaseInsensitive) == 0)
+          if (s->Columns()[c].Name.compare(name, Qt::CaseInsensitive) == 0 && vals[c] != v) {
             vals[c] = v;
+            changed = true;
+          }
       }
+      if (!changed)
+        continue;
       s->SetCurrent(rec, L.build(vals), false);
       viewMayMove = true;
     }
