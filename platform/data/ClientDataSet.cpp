@@ -1943,17 +1943,18 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
       std::vector<QVariant> vals(size_t(L.count()));
       for (int c = 0; c < L.count(); ++c)
         vals[c] = L.get(s->Rec(rec).cur, c);
-      bool changed = false;
       for (auto& [name, v] : r.Values) {
         for (int c = 0; c < s->DataColumnCount(); ++c)
-          if (s->Columns()[c].Name.compare(name, Qt::CaseInsensitive) == 0 && vals[c] != v) {
+          if (s->Columns()[c].Name.compare(name, Qt::CaseInsensitive) == 0)
             vals[c] = v;
-            changed = true;
-          }
       }
+      RowRef row = L.build(vals);
+      bool changed = false;
+      for (int c = 0; c < s->DataColumnCount() && !changed; ++c)
+        changed = !L.sameValue(s->Rec(rec).cur, row, c);
       if (!changed)
         continue;
-      s->SetCurrent(rec, L.build(vals), false);
+      s->SetCurrent(rec, std::move(row), false);
       viewMayMove = true;
     }
     std::vector<std::pair<TRecordStore*, int>> applied;
