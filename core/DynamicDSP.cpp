@@ -165,10 +165,44 @@ QString TDynamicDSP::BuildFromClause(const TDOMNode& dsd) {
   return clause;
 }
 
+namespace {
+
+// The definition's own condition may repeat the batched link as an
+// equality of the column with its master's parameter: in a batch that is
+// the list of keys as well. Text with quotes, comments or brackets, or a
+// qualified column, stays as written (the parameter left in it then keeps
+// the read per master).
+QString batchedCondition(const QString& text, const QString& field, const QString& master, const QString& keys) {
+  for (const char* mark : {"'", "\"", "--", "/*", "["})
+    if (text.contains(QLatin1String(mark)))
+      return text;
+  const QString f = QRegularExpression::escape(field), m = QRegularExpression::escape(master);
+  QString out = text;
+  out.replace(QRegularExpression(QStringLiteral("(?<![\\w.])%1\\s*=\\s*:%2(?!\\w)").arg(f, m),
+                                 QRegularExpression::CaseInsensitiveOption),
+              QStringLiteral("%1 in (%2)").arg(field, keys));
+  out.replace(QRegularExpression(QStringLiteral("(?<![\\w.]):%2\\s*=\\s*%1(?![\\w.])").arg(f, m),
+                                 QRegularExpression::CaseInsensitiveOption),
+              QStringLiteral("%1 in (%2)").arg(field, keys));
+  return out;
+}
+
+}  // namespace
+
 QString TDynamicDSP::BuildWhereClause(const TDOMNode& dsd, const std::vector<TDOMNode>& fds) {
   QString text = raw(dsd, "WhereClause");
   if (startsWithWord(text, "WHERE"))
     text.remove(0, 5);
+  QString keys;
+  if (batchKeys_ > 0) {
+    QStringList list;
+    for (int i = 0; i < batchKeys_; ++i)
+      list << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
+    keys = list.join(QStringLiteral(", "));
+    for (const TDOMNode& fd : fds)
+      if (raw(fd, "FieldName") == batchLink_ && !text.isEmpty())
+        text = batchedCondition(text, batchLink_, raw(fd, "MasterFieldName"), keys);
+  }
   if (!text.isEmpty())
     text = QLatin1Char('(') + text + QLatin1Char(')');
   if (GetXMLAttrInt(dsd, QStringLiteral("SAMD")) == 0)
@@ -179,10 +213,7 @@ QString TDynamicDSP::BuildWhereClause(const TDOMNode& dsd, const std::vector<TDO
       if (!text.isEmpty())
         text += QStringLiteral(" and ");
       if (batchKeys_ > 0 && raw(fd, "FieldName") == batchLink_) {
-        QStringList keys;
-        for (int i = 0; i < batchKeys_; ++i)
-          keys << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
-        text += QStringLiteral("(%1 in (%2))").arg(raw(fd, "FieldName"), keys.join(QStringLiteral(", ")));
+        text += QStringLiteral("(%1 in (%2))").arg(raw(fd, "FieldName"), keys);
       } else {
         text += QStringLiteral("(%1=:%2)").arg(raw(fd, "FieldName"), master);
       }

@@ -133,6 +133,21 @@ TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
        {QStringLiteral("select l_Mst, l_Kind from _Lines where (l_Mst in (%1)) and (l_Kind=:m_Kind)   ").arg(keys),
         QStringLiteral("select l_Mst, l_Kind from _Lines where (l_Mst=:m_Num) and (l_Kind in (%1))   ").arg(keys)},
        {QStringLiteral("l_Mst=m_Num"), QStringLiteral("l_Kind=m_Kind")}},
+      // The condition's own equality of the batched link goes with it; in
+      // quotes nothing is rewritten.
+      {"WhereClause=\"(l_Mst = :m_Num) and (l_Qty &gt; 0)\"",
+       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
+       {QStringLiteral("select l_Mst, l_Kind from _Lines where ((l_Mst in (%1)) and (l_Qty > 0)) and (l_Mst in (%1)) and "
+                       "(l_Kind=:m_Kind)   ")
+            .arg(keys),
+        QStringLiteral("select l_Mst, l_Kind from _Lines where ((l_Mst = :m_Num) and (l_Qty > 0)) and (l_Mst=:m_Num) and "
+                       "(l_Kind in (%1))   ")
+            .arg(keys)},
+       {QStringLiteral("l_Mst=m_Num"), QStringLiteral("l_Kind=m_Kind")}},
+      {"WhereClause=\"(l_Mst = :m_Num) and (l_Note &lt;&gt; 'x')\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+       {QStringLiteral("select l_Mst from _Lines where ((l_Mst = :m_Num) and (l_Note <> 'x')) and (l_Mst in (%1))   ")
+            .arg(keys)},
+       {QStringLiteral("l_Mst=m_Num")}},
       // A link through an expression is never the batch's key.
       {"", "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/>", {}, {}},
       {"", "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
