@@ -1,6 +1,8 @@
 #include "treasury/receipts/ui/ReceiptsClient.h"
 
+#include "treasury/receipts/ui/CFCDocFollowDlgs.h"
 #include "treasury/receipts/ui/ReceiptsModules.h"
+#include "ui/main/MainForm.h"
 #include "ui/main/ClientModule.h"
 
 void RegisterReceiptsClient() {
@@ -12,6 +14,13 @@ void RegisterReceiptsClient() {
     RegisterReceiptsDDModules();
     RegisterReceiptsDefKinds();
   };
-  d.Commands = [](TMainForm*) { RegisterReceiptsCommands(); };
+  d.Commands = [](TMainForm* form) {
+    RegisterReceiptsCommands();
+    if (!form)
+      return;
+    // The follow-up definitions' items, built with the login-state menus.
+    SetCFCDocFollowMenu([form] { return form->MenuItem(QStringLiteral("mi_CFCDocFollow")); });
+    form->MenuBuilders.push_back([form] { TCDFMenuMngr::Rebuild(form->MenuItem(QStringLiteral("mi_CFCDocFollow"))); });
+  };
   AddClientModule(std::move(d));
 }

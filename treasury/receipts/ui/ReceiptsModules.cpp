@@ -22,6 +22,7 @@
 #include "treasury/receipts/ui/CFCChequeSheets.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocTransDD_DM.h"
+#include "treasury/receipts/ui/CFCDocFollowDlgs.h"
 #include "treasury/receipts/ui/CFCDocValidators.h"
 #include "treasury/receipts/ui/CFCDocsCtrl.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
@@ -293,6 +294,7 @@ void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_AccPacks"), [] { TCFCAccPacksCDSFrame::ShowForOpCenter(QString()); });
   RegisterMainCommand(QStringLiteral("mi_CFCDocs"), [] { TCFCDocsCDSFrame::ShowWithParams(nullptr, true, 0, false); });
   RegisterMainCommand(QStringLiteral("mi_CFCDocsCtrl"), [] { TCFCDocsCtrlCDSFrame::ShowReport(); });
+  RegisterMainCommand(QStringLiteral("mi_CFCDocFollowDefine"), [] { TCFCDocFollowTreeDlg::ShowAndLocate(-1); });
   RegisterMainCommand(QStringLiteral("mi_cb"), [] { TCFCCbCDSFrame::ShowAndLocate(0); });
   RegisterMainCommand(QStringLiteral("mi_cbPrnTmpl"), [] {
     if (TOrvaCltApp* a = OrvaCltApp(); a && a->OnShowPrnTemplates)

@@ -292,11 +292,16 @@ TEST_P(InstrumentOpsCheck, ThePrintListsTheFaultsOfEachInstrument) {
   TCFCDocsCtrlCDSFrame* fr = check([](TCFCDocsCtrlParams&) {});
   auto* run = static_cast<TCFCDocsCtrlPrnTmpl*>(fr->CreatePrnTemplate());
   fr->PreparePrnTemplate(run);
-  const QString text = printed(run, "instrument-ops-check.pdf");
-  for (int bit = 0; bit < CFCDocFaultCount; ++bit)
-    EXPECT_TRUE(text.contains(cupsqueue::PersianLetters(QString::fromUtf8(SCFCDocFaults[bit])).remove(QLatin1Char(' '))))
-        << SCFCDocFaults[bit] << "\n"
-        << text.toStdString();
+  // Right to left, pdftotext turns the brackets round: they are left out.
+  static const QRegularExpression brackets(QStringLiteral("[()]"));
+  const QString text = printed(run, "instrument-ops-check.pdf").remove(brackets);
+  for (int bit = 0; bit < CFCDocFaultCount; ++bit) {
+    const QString fault = cupsqueue::PersianLetters(QString::fromUtf8(SCFCDocFaults[bit])).remove(QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(QString(fault).remove(brackets))) << SCFCDocFaults[bit] << "\n" << text.toStdString();
+  }
+  // The settled instrument's amount is nowhere; the listed ones' are.
+  EXPECT_FALSE(text.contains(QStringLiteral("700/00")));
+  EXPECT_TRUE(text.contains(QStringLiteral("1,000/00")));
 }
 
 VIVUR_ACC_ROADS(InstrumentOpsCheck);
