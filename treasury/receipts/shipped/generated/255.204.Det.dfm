@@ -157,44 +157,6 @@ object Det: TZfdFrame
       item
         Width = 180
         _FieldName = 'cfcd_ErrorStr'
-      end
-      item
-        Width = 70
-        _FieldName = 'tr_EffAccKey'
-      end
-      item
-        Width = 70
-        _FieldName = 'tr_EffDet1Key'
-      end
-      item
-        Width = 70
-        _FieldName = 'tr_EffDet2Key'
-      end
-      item
-        Width = 70
-        _FieldName = 'tr_EffDet3Key'
-      end
-      item
-        Width = 70
-        _FieldName = 'tr_EffDet4Key'
-      end
-      item
-        Width = 70
-        _FieldName = 'tr_EffDet5Key'
-      end
-      item
-        Width = 70
-        _FieldName = 'tr_CFCDocKey'
-      end
-      item
-        Alignment = taRightJustify
-        CommaSep = True
-        Width = 110
-        _FieldName = 'cfcd_Bal'
-      end
-      item
-        Width = 70
-        _FieldName = 'cfcd_CashCnt'
       end>
   end
 end

@@ -84,6 +84,7 @@ object CFCDocsCtrlDD_DM: TCFCDocsCtrlDD_DM
         SQLExpr = 'NULL'
         AlwaysUsed = True
         Visible = False
+        UsageCtrl = ducNone
         ProviderFlags = []
         Searchability = dsNever
         Sortability = dsNever
@@ -96,6 +97,7 @@ object CFCDocsCtrlDD_DM: TCFCDocsCtrlDD_DM
         SQLExpr = 'NULL'
         AlwaysUsed = True
         Visible = False
+        UsageCtrl = ducNone
         ProviderFlags = []
         Searchability = dsNever
         Sortability = dsNever
@@ -108,6 +110,7 @@ object CFCDocsCtrlDD_DM: TCFCDocsCtrlDD_DM
         SQLExpr = 'NULL'
         AlwaysUsed = True
         Visible = False
+        UsageCtrl = ducNone
         ProviderFlags = []
         Searchability = dsNever
         Sortability = dsNever
@@ -120,6 +123,7 @@ object CFCDocsCtrlDD_DM: TCFCDocsCtrlDD_DM
         SQLExpr = 'NULL'
         AlwaysUsed = True
         Visible = False
+        UsageCtrl = ducNone
         ProviderFlags = []
         Searchability = dsNever
         Sortability = dsNever
@@ -132,6 +136,7 @@ object CFCDocsCtrlDD_DM: TCFCDocsCtrlDD_DM
         SQLExpr = 'NULL'
         AlwaysUsed = True
         Visible = False
+        UsageCtrl = ducNone
         ProviderFlags = []
         Searchability = dsNever
         Sortability = dsNever
@@ -144,6 +149,7 @@ object CFCDocsCtrlDD_DM: TCFCDocsCtrlDD_DM
         SQLExpr = 'NULL'
         AlwaysUsed = True
         Visible = False
+        UsageCtrl = ducNone
         ProviderFlags = []
         Searchability = dsNever
         Sortability = dsNever
@@ -155,6 +161,7 @@ object CFCDocsCtrlDD_DM: TCFCDocsCtrlDD_DM
         FieldName = 'tr_CFCDocKey'
         AlwaysUsed = True
         Visible = False
+        UsageCtrl = ducNone
         ProviderFlags = [pfInWhere, pfInKey]
         Searchability = dsNever
         Sortability = dsNever
@@ -168,6 +175,7 @@ object CFCDocsCtrlDD_DM: TCFCDocsCtrlDD_DM
         IsAggregate = True
         AlwaysUsed = True
         Visible = False
+        UsageCtrl = ducNone
         ProviderFlags = []
         UnitRelation = urMainCurrBased
         Searchability = dsNever
@@ -182,6 +190,7 @@ object CFCDocsCtrlDD_DM: TCFCDocsCtrlDD_DM
         IsAggregate = True
         AlwaysUsed = True
         Visible = False
+        UsageCtrl = ducNone
         ProviderFlags = []
         Searchability = dsNever
         Sortability = dsNever

@@ -204,6 +204,9 @@ TEST_P(InstrumentOpsCheck, EachFaultyInstrumentIsListedOnceWithItsFaults) {
   ASSERT_TRUE(fr->DynCDS->Locate(QStringLiteral("cfcd_Key"), docs.at("A")));
   EXPECT_EQ(fr->DynCDS->FieldByName(QStringLiteral("cfcd_ErrorMemo"))->AsString().toStdString(), f({s, a}, "\r\n"));
   EXPECT_EQ(fr->CtrlParams().CombinationCaption(), t("حساب"));
+  // The combination's columns are the calculator's, not the user's.
+  for (const char* hidden : {"tr_EffAccKey", "tr_EffDet5Key", "tr_CFCDocKey", "cfcd_Bal", "cfcd_CashCnt"})
+    EXPECT_FALSE(RequireCFCDocsCtrlDD().dsd_CFCDocCtrl->FindField(QString::fromLatin1(hidden))->Visible) << hidden;
   fr->CtrlParams().AccDets = 1 | (1 << 2) | (1 << 5);
   EXPECT_EQ(fr->CtrlParams().CombinationCaption(), t("حساب + تفصيلي 2 + تفصيلي 5"));
 }
