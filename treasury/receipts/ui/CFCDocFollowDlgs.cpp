@@ -153,8 +153,8 @@ void TCFCDocFollowDefDlg::AfterConstruction() {
   clb_DocsKinds = cdfDocsList(this, ts_Subject, "clb_DocsKinds", "cfcd_Kind", 150, 194, 130);
   cb_ShowDlg = PlaceCaptioned<TCheckBox>(this, ts_Subject, "cb_ShowDlg",
                                          "پيش از ارائه گزارش، محاوره پارامترها نمايش داده شود", 150, 332, 420);
-  cb_ShowFloat = PlaceCaptioned<TCheckBox>(this, ts_Subject, "cb_ShowFloat",
-                                           "گزارش در يك پنجره اختصاصي نمايش داده شود", 150, 358, 420);
+  cb_ShowFloat = PlaceCaptioned<TCheckBox>(this, ts_Subject, "cb_ShowFloat", "گزارش در يك پنجره اختصاصي نمايش داده شود",
+                                           150, 358, 420);
 
   PlaceCaptioned<TLabel>(this, ts_Range, "lbl_Range", "محدوده تاريخ سررسيد:", 420, 8, 150);
   auto dateRow = [this](int top, const char* caption, const char* kindName, const char* dateName, const char* countName,

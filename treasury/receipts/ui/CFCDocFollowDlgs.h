@@ -47,8 +47,7 @@ class TCFCDocFollowDefDlg : public TForm {
   TPageControl* pc_Pages = nullptr;
   TTabSheet *ts_Subject = nullptr, *ts_Range = nullptr;
   TComboBox* cb_Kind = nullptr;
-  TZfdCodeEdit *edt_AccCode = nullptr, *edt_DetCode = nullptr, *edt_SingleAccCode = nullptr,
-               *edt_AccPackCode = nullptr;
+  TZfdCodeEdit *edt_AccCode = nullptr, *edt_DetCode = nullptr, *edt_SingleAccCode = nullptr, *edt_AccPackCode = nullptr;
   TZfdCheckListBox *clb_DocsTypes = nullptr, *clb_DocsKinds = nullptr;
   TCheckBox *cb_ShowDlg = nullptr, *cb_ShowFloat = nullptr;
   TComboBox *cb_StDateKind = nullptr, *cb_EndDateKind = nullptr;

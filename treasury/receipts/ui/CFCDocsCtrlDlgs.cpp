@@ -36,12 +36,12 @@ void TCFCDocsCtrlContentFrame::AfterConstruction() {
   clb_AccDets->Items()->Add(u("حساب"));
   for (int level = 1; level <= 5; ++level)
     clb_AccDets->Items()->Add(u("تفصيلي %1").arg(level));
-  gb_Faults = PlaceCaptioned<TGroupBox>(this, this, "gb_Faults", " مدارک داراي خطاهاي زير در گزارش ظاهر شوند  ", 10,
-                                        170, 540);
+  gb_Faults =
+      PlaceCaptioned<TGroupBox>(this, this, "gb_Faults", " مدارک داراي خطاهاي زير در گزارش ظاهر شوند  ", 10, 170, 540);
   gb_Faults->SetHeight(150);
   for (int bit = 0; bit < CFCDocFaultCount; ++bit)
-    cb_Faults[bit] = PlaceCaptioned<TCheckBox>(this, gb_Faults, kCtrlFaultNames[bit], SCFCDocFaults[bit], 10,
-                                               20 + 25 * bit, 520);
+    cb_Faults[bit] =
+        PlaceCaptioned<TCheckBox>(this, gb_Faults, kCtrlFaultNames[bit], SCFCDocFaults[bit], 10, 20 + 25 * bit, 520);
   lbl_Zfd = PlaceCaptioned<TLabel>(this, this, "lbl_Zfd", "فرم نمايش : ", 450, 334, 100);
   cb_Zfd = PlaceControl<TComboBox>(this, this, "cb_Zfd", 230, 332, 210, 24);
   cb_Zfd->SetStyle(csDropDownList);

@@ -54,9 +54,8 @@ void insertPatternPage(std::vector<int>& ids) {
 }
 
 TPrnTemplateFactory rpiTemplate() {
-  return [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
-    return Create<TRcvPayInhPrnTmpl>(owner, dataDef);
-  };
+  return
+      [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TRcvPayInhPrnTmpl>(owner, dataDef); };
 }
 
 TDataDef* rpiDataDef() { return Bal8BaseDD().dd_RcvPayInh; }
@@ -110,8 +109,8 @@ TceRcvPayInhFldPatFrame::TceRcvPayInhFldPatFrame(TComponent* owner, TCompEditDlg
   cb_FieldKind = PlaceControl<TComboBox>(this, this, "cb_FieldKind", 130, 8, 190, 24);
   lbl_FieldType = PlaceCaptioned<TLabel>(this, this, "lbl_FieldType", "نوع ", 330, 46, 80);
   cb_FieldType = PlaceControl<TComboBox>(this, this, "cb_FieldType", 130, 42, 190, 24);
-  for (const char* item : {"گردش بدهکار", "گردش بستانکار", "مانده بدهکار", "مانده بستانکار", "مانده بدهکار مثبت",
-                           "مانده بستانکار مثبت"})
+  for (const char* item :
+       {"گردش بدهکار", "گردش بستانکار", "مانده بدهکار", "مانده بستانکار", "مانده بدهکار مثبت", "مانده بستانکار مثبت"})
     cb_FieldKind->Items()->Add(u(item));
   for (const char* item : {"افتتاحيه", "تا ابتداي دوره", "جمع افتتاحيه و ابتداي دوره", "طي دوره", "پايان دوره"})
     cb_FieldType->Items()->Add(u(item));

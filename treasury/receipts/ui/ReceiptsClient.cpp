@@ -3,8 +3,8 @@
 #include "treasury/receipts/ui/CFCDocFollowDlgs.h"
 #include "treasury/receipts/ui/RcvPayInhDefDlgs.h"
 #include "treasury/receipts/ui/ReceiptsModules.h"
-#include "ui/main/MainForm.h"
 #include "ui/main/ClientModule.h"
+#include "ui/main/MainForm.h"
 
 void RegisterReceiptsClient() {
   TClientModuleDef d;

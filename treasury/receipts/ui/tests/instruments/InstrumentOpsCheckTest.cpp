@@ -94,8 +94,8 @@ class InstrumentOpsCheck : public ReceiptsTest {
     const int kind = type == CFCTypeCashPayment ? CFCKindNote : CFCKindCheque;
     conn->execute(QStringLiteral("insert into _CFCDocs (cfcd_Type, cfcd_Kind, cfcd_Num, cfcd_Date, cfcd_Amount) "
                                  "values (?, ?, ?, ?, ?)"),
-                  {DbValue(type), DbValue(kind), DbValue(num),
-                   DbValue::fromDateTime(app->SysInf().CurFYStart + num), DbValue(Currency::fromRaw(amount * 10000))});
+                  {DbValue(type), DbValue(kind), DbValue(num), DbValue::fromDateTime(app->SysInf().CurFYStart + num),
+                   DbValue(Currency::fromRaw(amount * 10000))});
     const int key = number(QStringLiteral("select max(cfcd_Key) from _CFCDocs"));
     labels[key] = QString::number(num);
     return key;
@@ -109,13 +109,13 @@ class InstrumentOpsCheck : public ReceiptsTest {
   // A line on the instrument, due-dated (2) or cash (1), always on the
   // same detail.
   void line(int art, int acc, int docKey, int rel, qint64 deb, qint64 cre) {
-    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Det1Key, tr_OwnerSW, tr_Order, "
-                                 "tr_Deb, tr_Cre, tr_DueDate, tr_CFCDocKey, tr_CFCDocRel) values (?, ?, ?, 1, ?, ?, "
-                                 "?, ?, ?, ?)"),
-                  {DbValue(art), DbValue(acc), DbValue(det), DbValue(++order), DbValue(Currency::fromRaw(deb * 10000)),
-                   DbValue(Currency::fromRaw(cre * 10000)),
-                   rel == 2 ? DbValue::fromDateTime(app->SysInf().CurFYStart + 30) : DbValue(), DbValue(docKey),
-                   DbValue(rel)});
+    conn->execute(
+        QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Det1Key, tr_OwnerSW, tr_Order, "
+                       "tr_Deb, tr_Cre, tr_DueDate, tr_CFCDocKey, tr_CFCDocRel) values (?, ?, ?, 1, ?, ?, "
+                       "?, ?, ?, ?)"),
+        {DbValue(art), DbValue(acc), DbValue(det), DbValue(++order), DbValue(Currency::fromRaw(deb * 10000)),
+         DbValue(Currency::fromRaw(cre * 10000)),
+         rel == 2 ? DbValue::fromDateTime(app->SysInf().CurFYStart + 30) : DbValue(), DbValue(docKey), DbValue(rel)});
   }
   static void wideRange(TArtParams& art) {
     art.SingleFY = false;
@@ -159,8 +159,13 @@ class InstrumentOpsCheck : public ReceiptsTest {
 // dropped, yet its second is still B's second balance (fault 0), and C,
 // after B, takes none of B's faults.
 TEST_P(InstrumentOpsCheck, EachFaultyInstrumentIsListedOnceWithItsFaults) {
-  enum : int { m = cdfMultiBal, c = cdfBalInCashType, s = cdfBalTypeDifDocType, a = cdfBalAmntDifDocAmnt,
-               x = cdfCashTransWithBal };
+  enum : int {
+    m = cdfMultiBal,
+    c = cdfBalInCashType,
+    s = cdfBalTypeDifDocType,
+    a = cdfBalAmntDifDocAmnt,
+    x = cdfCashTransWithBal
+  };
   auto only = [](std::initializer_list<int> bits) {
     return [bits](TCFCDocsCtrlParams& p) {
       p.MultiBalCtrl = p.BalInCashTypeCtrl = p.BalTypeDifDocTypeCtrl = p.BalAmntDifDocAmntCtrl =
@@ -182,10 +187,14 @@ TEST_P(InstrumentOpsCheck, EachFaultyInstrumentIsListedOnceWithItsFaults) {
     std::vector<std::string> rows;
   };
   const std::vector<TCtrlCase> cases = {
-      {"by account, every fault", 1, only({m, c, s, a, x}),
+      {"by account, every fault",
+       1,
+       only({m, c, s, a, x}),
        {row("1", f({s, a})), row("2", f({m, a})), row("3", f({c})), row("5", f({x}))}},
       // Both of B's lines carry the same detail: one balance of 1300.
-      {"by the first detail level only", 1 << 1, only({m, c, s, a, x}),
+      {"by the first detail level only",
+       1 << 1,
+       only({m, c, s, a, x}),
        {row("1", f({s, a})), row("2", f({a})), row("3", f({c})), row("5", f({x}))}},
       {"account and detail together", 1 | (1 << 1), only({m}), {row("2", f({m}))}},
       {"the amount alone", 1, only({a}), {row("1", f({a})), row("2", f({a}))}},
@@ -287,6 +296,12 @@ TEST_P(InstrumentOpsCheck, TheMenuOpensTheCheckAndARowItsEvents) {
   refusal.Answer(mrOk);
   EXPECT_THROW((*cmd)(), EAbort);
   EXPECT_EQ(refusal.Messages.size(), 1);
+  // The server decides as well: the check read past the client's test is
+  // refused.
+  auto* direct = Create<TCFCDocsCtrlCDSFrame>();
+  frames.push_back(direct);
+  wideRange(direct->CtrlParams().ArtParams());
+  EXPECT_ANY_THROW(direct->PrepareReport(false));
 }
 
 // The print of the check: each faulty instrument's faults on the PDF, the

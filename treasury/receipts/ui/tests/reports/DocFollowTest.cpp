@@ -9,10 +9,10 @@
 
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
 #include "accounting/ledgers/ui/CFCDocFollow.h"
-#include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/DocAnalysisFrames.h"
 #include "accounting/ledgers/ui/DocAnalysisParamFrames.h"
-#include "ui/framework/MstParams.h"
+#include "accounting/ledgers/ui/TransList.h"
+#include "client/ui/SelectParentInsDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdTypes.h"
@@ -24,10 +24,24 @@
 #include "treasury/receipts/ui/CFCAccPackDocDlgs.h"
 #include "treasury/receipts/ui/CFCDocFollowDlgs.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
+#include "ui/framework/MstParams.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
 
 namespace {
+
+class TTestDocFollowTreeDlg : public TCFCDocFollowTreeDlg {
+  VIVUR_CLASS(TTestDocFollowTreeDlg)
+ public:
+  explicit TTestDocFollowTreeDlg(TComponent* owner) : TCFCDocFollowTreeDlg(owner) {}
+  QString NextFile;
+
+ protected:
+  bool ChooseXMLFile(QString& fileName, TXMLFileDlgKind) override {
+    fileName = NextFile;
+    return !NextFile.isEmpty();
+  }
+};
 
 class DocFollow : public EntityReportsTest {
  protected:
@@ -97,6 +111,9 @@ class DocFollow : public EntityReportsTest {
 };
 
 }  // namespace
+
+VIVUR_DEFINE_CLASS(TTestDocFollowTreeDlg, TCFCDocFollowTreeDlg, CreatableFactory<TTestDocFollowTreeDlg>(),
+                   [](TClassBuilder<TTestDocFollowTreeDlg>&) {})
 
 // Groups become sub-menus in the stored order; a definition whose parent
 // is not a follow-up stays at the top; the other item stays; a second
@@ -255,6 +272,70 @@ TEST_P(DocFollow, TheDefinitionDialogKeepsWhatItShows) {
   EXPECT_TRUE(canClose);
   picture(dlg, "CFCDocFollowDefDlg.png");
   dlg->Free();
+}
+
+// A definition saved to an XML file, deleted and brought back under its
+// group runs the same report; a file holding another class's text is
+// refused before anything is stored.
+TEST_P(DocFollow, ADefinitionSavedToAFileAndLoadedBackRunsTheSame) {
+  const int group = define(0, "G");
+  const int key = define(group, "E", entity502);
+  auto* tree = Create<TTestDocFollowTreeDlg>(nullptr);
+  tree->SetUpDialog();
+  tree->SetUp(QString::fromLatin1(SCFCDocFollowClassName), t(SCFCDocFollowKindTitle), false);
+  tree->Show();
+  QApplication::processEvents();
+  tree->NextFile = testkit::tempDir() + QStringLiteral("/follow.xml");
+  QFile::remove(tree->NextFile);
+  tree->TheTreeView->SetSelected(tree->FindNodeByKey(key));
+  tree->btn_SaveXMLClick(nullptr);
+  ASSERT_TRUE(QFileInfo::exists(tree->NextFile));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    tree->btn_DeleteClick(nullptr);
+  }
+  tree->TheTreeView->SetSelected(tree->FindNodeByKey(group));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TSelectParentInsDlg*>(f);
+      ASSERT_TRUE(d);
+      d->TheTreeView->SetSelected(d->FindNodeByKey(group));
+      d->SetModalResult(mrOk);
+    });
+    tree->btn_LoadXMLClick(nullptr);
+  }
+  const int back =
+      number(QStringLiteral("select max(ins_Key) from _orva_Instances where ins_Name = ?"), {DbValue(t("E"))});
+  ASSERT_GT(back, key);
+  EXPECT_EQ(number(QStringLiteral("select ins_ParentKey from _orva_Instances where ins_Key = ?"), {DbValue(back)}),
+            group);
+  {
+    ModalSteps none;
+    tree->TheTreeView->SetSelected(tree->FindNodeByKey(back));
+    tree->btn_PreviewClick(nullptr);
+  }
+  auto* totals = dynamic_cast<TCFCAccPackDocCDSFrame*>(host->Frames.back());
+  ASSERT_TRUE(totals);
+  EXPECT_EQ(totals->APParams().AccPack().MstKey, packs.at("P2"));
+  EXPECT_EQ(totals->APParams().EndDate, Date() + 30);
+
+  QFile saved(tree->NextFile);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  QString xml = QString::fromUtf8(saved.readAll());
+  saved.close();
+  ASSERT_TRUE(xml.contains(QStringLiteral("inherited TCFCDocFollow&#13;"))) << xml.toStdString();
+  xml.replace(QStringLiteral("inherited TCFCDocFollow&#13;"), QStringLiteral("inherited TCFCWizard&#13;"));
+  QFile tampered(testkit::tempDir() + QStringLiteral("/follow-other.xml"));
+  ASSERT_TRUE(tampered.open(QIODevice::WriteOnly));
+  tampered.write(xml.toUtf8());
+  tampered.close();
+  tree->NextFile = tampered.fileName();
+  const int rows = number(QStringLiteral("select count(*) from _orva_Instances"));
+  EXPECT_THROW(tree->btn_LoadXMLClick(nullptr), Exception);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _orva_Instances")), rows);
+  tree->Free();
 }
 
 VIVUR_ACC_ROADS(DocFollow);

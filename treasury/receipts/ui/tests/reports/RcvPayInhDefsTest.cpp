@@ -9,13 +9,13 @@
 #include "../ReceiptsFixture.h"
 
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
-#include "admin/ShippedDefinitions.h"
-#include "designer/print/PrnDefServer.h"
 #include "accounting/balances/ui/RcvPayInh.h"
 #include "accounting/balances/ui/RcvPayInhCDSFrame.h"
+#include "admin/ShippedDefinitions.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataSetDef.h"
+#include "designer/print/PrnDefServer.h"
 #include "designer/print/ui/PceFieldsFrame.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -148,7 +148,8 @@ TEST_P(RcvPayInhDefs, TheDialogsListThePatternPageSecond) {
       {"grid column", [&](std::vector<int>& v) { forms->GetFrameIds(false, 0, column, v); }, {1, 105, 3, 7, 8}},
       {"print data text", [&](std::vector<int>& v) { dlg->GetFrameIds(false, 0, text, v); }, {21, 105, 22, 23, 30}},
       {"print label", [&](std::vector<int>& v) { dlg->GetFrameIds(false, 0, label, v); }, {21, 22, 23, 30}},
-      {"column-set cell", [&](std::vector<int>& v) { sets->GetFrameIds(false, 0, cell, v); },
+      {"column-set cell",
+       [&](std::vector<int>& v) { sets->GetFrameIds(false, 0, cell, v); },
        {44, 105, 45, 46, 47, 48}},
   };
   for (const TIdsCase& c : cases) {
