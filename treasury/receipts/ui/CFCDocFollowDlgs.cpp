@@ -339,8 +339,16 @@ bool TCFCDocFollowDefDlg::Execute(TCFCDocFollow& def, const QString& caption) {
 
 namespace {
 
+// Whether the definitions' tree is open: the item's state outlives a
+// rebuild of the main window's menus.
+bool& cdfDefining() {
+  static bool defining = false;
+  return defining;
+}
+
 // The main window's item while the tree is open, and back again.
 void markDefining(bool defining) {
+  cdfDefining() = defining;
   TMenuItem* item = CFCDocFollowMenu();
   if (!item)
     return;
@@ -481,6 +489,8 @@ void TCDFMenuMngr::Rebuild(TMenuItem* parent) {
         break;
       }
   }
+  if (cdfDefining() && parent == CFCDocFollowMenu())
+    markDefining(true);
 }
 
 void SetCFCDocFollowMenu(std::function<TMenuItem*()> menu) { cdfMenu() = std::move(menu); }

@@ -149,6 +149,9 @@ TEST_P(DocFollow, TheTreeDisablesTheMenuWhileItIsOpen) {
   EXPECT_EQ(tree->btn_Preview->Hint(), t("ارائه گزارش (پيشنمايش)"));
   EXPECT_EQ(parent->Caption(), t(SCFCDocFollowMenuCaption) + QLatin1Char(' ') + t(SCFCDocFollowDefining));
   EXPECT_FALSE(parent->Enabled());
+  // The main window's menus built again keep it so.
+  TCDFMenuMngr::Rebuild(parent);
+  EXPECT_FALSE(parent->Enabled());
   define(0, "N");
   tree->Free();
   EXPECT_EQ(parent->Caption(), t(SCFCDocFollowMenuCaption));
