@@ -13,6 +13,7 @@
 #include "accounting/balances/ui/RcvPayInhCDSFrame.h"
 #include "admin/ShippedDefinitions.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdLabel.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataSetDef.h"
 #include "designer/print/PrnDefServer.h"
@@ -164,6 +165,29 @@ TEST_P(RcvPayInhDefs, TheDialogsListThePatternPageSecond) {
   EXPECT_EQ(sets->GetFrameClass(false, 0, 44, cell), &TmdceRcvPayInhCellContentFrame::StaticClassInfo());
   EXPECT_EQ(sets->GetFrameCaption(105), t(SRcvPayInhPatPageCaption));
   EXPECT_EQ(sets->GetKind(), RcvPayInhFormKind);
+  // A screen data text: its content page switches the pattern page as it
+  // loads, and the stored values come in only while the page is on.
+  struct TFormCase {
+    const char* field;
+    bool enabled;
+  };
+  for (const TFormCase& c : {TFormCase{"rcv_Pat", true}, TFormCase{"inh_AccName", false}, TFormCase{"", false}}) {
+    SCOPED_TRACE(c.field);
+    auto* shown = Create<TZfdDBText>(nullptr);
+    shown->SetDataSetDef(Bal8BaseDD().dd_RcvPayInh->_DataSetDef());
+    shown->SetFieldName(QString::fromLatin1(c.field));
+    TDOMDocument stored;
+    stored.loadXML(QStringLiteral("<_VQXML XMLFieldKind=\"1\" XMLFieldType=\"2\"/>"));
+    auto* e = Create<TCompEditDlg>(nullptr, forms, 0, 0);
+    e->Setup(false, 3, &stored, shown);
+    EXPECT_TRUE(e->FindPage(TceRcvPayInhContentFrame::StaticClassInfo()));
+    auto* page = static_cast<TceRcvPayInhFldPatFrame*>(e->FindPage(TceRcvPayInhFldPatFrame::StaticClassInfo()));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->PatternEnabled(), c.enabled);
+    EXPECT_EQ(page->cb_FieldType->ItemIndex(), c.enabled ? 2 : 0);
+    e->Free();
+    shown->Free();
+  }
   for (TComponent* x : std::initializer_list<TComponent*>{forms, sets, md, grid})
     x->Free();
 }
