@@ -166,6 +166,8 @@ const DDRule kDDRules[] = {
     {168, "_Accs", "357", "no", "no", "no"},
     {169, "_Dets", "358", "no", "no", "no"},
     {170, "_CFCAccPacks", "359", "no", "no", "no"},
+    // The operations check of the instruments: read only.
+    {183, "_CFCDocs", "372", "no", "no", "no"},
     // The due-date status of an account and of a detail account: read only.
     {176, "_Accs", "352", "no", "no", "no"},
     {177, "_Dets", "353", "no", "no", "no"},

@@ -517,6 +517,11 @@ TRcvPayInhPrnTmpl::TRcvPayInhPrnTmpl(TBalCenterFrame* window)
                   bool& changed) { params_->ResolvePatternField(name, xml, changed); });
 }
 
+TRcvPayInhPrnTmpl::TRcvPayInhPrnTmpl(TComponent* owner, TDataDef* dataDef)
+    : TBalRowsPrnTmpl(owner, dataDef ? dataDef : Bal8BaseDD().dd_RcvPayInh),
+      params_(std::make_unique<TRcvPayInhParams>(nullptr)),
+      copy_(std::make_unique<TBalWindowCopy>()) {}
+
 TRcvPayInhPrnTmpl::~TRcvPayInhPrnTmpl() { DropData(); }
 
 void TRcvPayInhPrnTmpl::StoreParams() {

@@ -139,6 +139,8 @@ class TRcvPayInhPrnTmpl : public TBalRowsPrnTmpl {
  public:
   // Requires facility 237.
   explicit TRcvPayInhPrnTmpl(TBalCenterFrame* window);
+  // Unbound: the designers' template over the summary's definition.
+  TRcvPayInhPrnTmpl(TComponent* owner, TDataDef* dataDef);
   ~TRcvPayInhPrnTmpl() override;
 
   TRcvPayInhParams& Params() const { return *params_; }

@@ -88,7 +88,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {876, kSsfWDefs},    {840, kSsfWDefs},    {841, kSsfWDefs},
     {214, kSsfRecon},    {215, kSsfRecon},    {216, kSsfRecon},    {217, kSsfRecon},    {218, kSsfRecon},
     {894, kSsfRecon},
-    {233, kSsfReceipts}, {239, kSsfReceipts}, {242, kSsfReceipts},
+    {233, kSsfReceipts}, {239, kSsfReceipts}, {242, kSsfReceipts}, {255, kSsfReceipts},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

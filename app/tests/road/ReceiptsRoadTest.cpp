@@ -42,7 +42,9 @@
 #include "treasury/receipts/ui/CFCAccPacksBal.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocInArtDlg.h"
+#include "treasury/receipts/ui/CFCDocFollowDlgs.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocsCtrl.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCDocsDlgs.h"
@@ -1164,6 +1166,54 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   }
   Window()->CloseAllFrames();
   Settle();
+  // The operations check over every receipts and payments voucher: its
+  // dialog, its screen with Persian titles, its print.
+  ROAD_STEP("receipts: the check of the instruments' operations");
+  bool checkAsked = false;
+  Answer([&](TCustomForm* dlg) {
+    checkAsked = true;
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+      if (auto* m = dynamic_cast<TSWArtParamsFrame*>(w)) {
+        Action(QStringLiteral("the receipts and payments vouchers ticked"));
+        m->Pages[1].cb_ArtKind->SetCheckedBits(15);
+        m->Pages[1].cb_ArtState->SetCheckedBits(15);
+      }
+    Shot(QStringLiteral("TCFCDocsCtrlCDSFrame-dialog"));
+    okOrSave(dlg);
+  });
+  Choose(QStringLiteral("mi_CFCDocsCtrl"));
+  EXPECT_TRUE(checkAsked) << "mi_CFCDocsCtrl asked nothing";
+  if (TChildFrame* check = OpenScreen("TCFCDocsCtrlCDSFrame")) {
+    EXPECT_EQ(check->Caption(), u(SCFCDocsCtrlTitle));
+    for (const QString& title : GridTitles(ShownGrid(check)))
+      EXPECT_FALSE(title.contains(QLatin1Char('_'))) << "a title not in Persian: " << title.toStdString();
+    Shot(QStringLiteral("instrument-operations-check"));
+    // The road's instruments are sound: an empty list prints its page.
+    if (Section("receipts: the operations check printed to PDF"))
+      printedWith(check, "instrument-operations-check.pdf", {});
+  }
+  Window()->CloseAllFrames();
+  Settle();
+  // The follow-up definitions' tree: the menu's follow-ups wait for it.
+  ROAD_STEP("receipts: the follow-up definitions' tree");
+  Choose(QStringLiteral("mi_CFCDocFollowDefine"));
+  Settle();
+  TCFCDocFollowTreeDlg* tree = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = dynamic_cast<TCFCDocFollowTreeDlg*>(w); d && w->isVisible())
+      tree = d;
+  EXPECT_TRUE(tree) << "mi_CFCDocFollowDefine opened no tree";
+  TMenuItem* follow = Window()->MenuItem(QStringLiteral("mi_CFCDocFollow"));
+  ASSERT_TRUE(follow);
+  if (tree) {
+    EXPECT_EQ(tree->GetText(), u(SCFCDocFollowTreeCaption));
+    EXPECT_FALSE(follow->Enabled());
+    Shot(QStringLiteral("follow-up-definitions"));
+    tree->btn_Exit->Click();
+    Settle();
+  }
+  EXPECT_TRUE(follow->Enabled());
+  EXPECT_EQ(follow->Caption(), u(SCFCDocFollowMenuCaption));
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

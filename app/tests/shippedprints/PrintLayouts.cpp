@@ -1158,6 +1158,19 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"tr_Deb", 28},
           {"tr_Cre", 28}},
          200},
+        // The operations check: one row per faulty instrument.
+        {255,
+         "treasury/receipts",
+         "CFCDocsCtrl",
+         "بررسي درستي عمليات مدارك دريافت و پرداخت",
+         registered(255),
+         {},
+         {{"cfcd_Kind", 16, "نوع"},
+          {"cfcd_Type", 18, "ماهيت"},
+          {"cfcd_Num", 18, "شماره"},
+          {"cfcd_Date", 20, "تاريخ"},
+          {"cfcd_Amount", 26, "مبلغ"},
+          {"cfcd_ErrorStr", 88, "شرح خطا"}}},
         // The receipt and payment voucher: its header over the lines with
         // their instruments' numbers.
         {201,

@@ -22,7 +22,9 @@
 #include "treasury/receipts/ui/CFCChequeSheets.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocTransDD_DM.h"
+#include "treasury/receipts/ui/CFCDocFollowDlgs.h"
 #include "treasury/receipts/ui/CFCDocValidators.h"
+#include "treasury/receipts/ui/CFCDocsCtrl.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCLedger.h"
@@ -152,6 +154,7 @@ void RegisterReceiptsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCAPTransMDRepsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCAccPacksBalDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCLedgerDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocsCtrlDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -261,6 +264,17 @@ void RegisterReceiptsDefKinds() {
   };
   TDefKindHandlers::RegisterPrint(CFCDocTransKind, eventPrints);
 
+  // The operations check: one row per faulty instrument.
+  auto docsCtrl = [] { return RequireCFCDocsCtrlDD().dd_CFCDocCtrl; };
+  TDefKindHandlers::RegisterForm(CFCDocsCtrlKind, docsCtrl, &TCFCDocsCtrlCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TCFCDocsCtrlCDSFrame(); });
+  TDefKindRow docsCtrlPrints;
+  docsCtrlPrints.DataDef = docsCtrl;
+  docsCtrlPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TCFCDocsCtrlPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(CFCDocsCtrlKind, docsCtrlPrints);
+
   // The entity reports: the entity over its lines, on screen and in print.
   registerEntityReportKinds();
 
@@ -279,6 +293,8 @@ void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_OpCenters"), [] { TOpCentersCDSFrame::ShowList(); });
   RegisterMainCommand(QStringLiteral("mi_AccPacks"), [] { TCFCAccPacksCDSFrame::ShowForOpCenter(QString()); });
   RegisterMainCommand(QStringLiteral("mi_CFCDocs"), [] { TCFCDocsCDSFrame::ShowWithParams(nullptr, true, 0, false); });
+  RegisterMainCommand(QStringLiteral("mi_CFCDocsCtrl"), [] { TCFCDocsCtrlCDSFrame::ShowReport(); });
+  RegisterMainCommand(QStringLiteral("mi_CFCDocFollowDefine"), [] { TCFCDocFollowTreeDlg::ShowAndLocate(-1); });
   RegisterMainCommand(QStringLiteral("mi_cb"), [] { TCFCCbCDSFrame::ShowAndLocate(0); });
   RegisterMainCommand(QStringLiteral("mi_cbPrnTmpl"), [] {
     if (TOrvaCltApp* a = OrvaCltApp(); a && a->OnShowPrnTemplates)

@@ -6,6 +6,8 @@
 // analysis selects. Every case's rows add up to the lines they stand for.
 #include "DocAnalysisFixture.h"
 
+#include "platform/rtl/SysUtils.h"
+
 class DocAnalysisSqlTest : public DocAnalysisTest {};
 
 namespace {
@@ -180,10 +182,10 @@ TEST_P(DocAnalysisSqlTest, DocumentRowsFollowTheTreatmentsAndConditions) {
   chooseYear(p.ArtParams());
   treat(p, dtSummed, dtSummed, dtSummed, dtSummed);
   const auto [deb, cre] = totals(docRows(p));
-  EXPECT_EQ(deb * 10000, conn->scalar(QStringLiteral("select sum(tr_Deb) from _Transes where tr_AccKey = ?"), {acc})
-                             .toInt64());
-  EXPECT_EQ(cre * 10000, conn->scalar(QStringLiteral("select sum(tr_Cre) from _Transes where tr_AccKey = ?"), {acc})
-                             .toInt64());
+  EXPECT_EQ(deb * 10000,
+            conn->scalar(QStringLiteral("select sum(tr_Deb) from _Transes where tr_AccKey = ?"), {acc}).toInt64());
+  EXPECT_EQ(cre * 10000,
+            conn->scalar(QStringLiteral("select sum(tr_Cre) from _Transes where tr_AccKey = ?"), {acc}).toInt64());
 }
 
 // The lines the line-by-line analysis selects, each with its due state.
@@ -195,7 +197,8 @@ TEST_P(DocAnalysisSqlTest, LineConditionsChooseInstrumentsAndDueStates) {
   };
   const TDateTime jun5 = EncodeDate(2024, 6, 5);
   const std::vector<TLineCase> cases = {
-      {"everything", [](TProbeTransDocParams&) {},
+      {"everything",
+       [](TProbeTransDocParams&) {},
        {{"", 0}, {"", 2}, {"A", 0}, {"A", 2}, {"A", 2}, {"B", 2}, {"B", 2}, {"C", 2}, {"D", 2}, {"E", 2}, {"E", 2}}},
       {"one instrument",
        [this](TProbeTransDocParams& p) {
@@ -233,26 +236,36 @@ TEST_P(DocAnalysisSqlTest, LineConditionsChooseInstrumentsAndDueStates) {
        },
        {{"A", 0}, {"A", 2}, {"A", 2}, {"B", 2}, {"B", 2}, {"C", 2}, {"D", 2}, {"E", 2}, {"E", 2}}},
   };
-  for (const TLineCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TProbeTransDocParams p;
-    chooseYear(p.ArtParams());
-    p.MstParams().MstKey = acc;
-    c.set(p);
-    auto* lines = Create<TDataSetDef>(holder());
-    p.SetDetailTableSQL(lines);
-    p.SetDetailWhere(lines);
-    const QString state = DocDueStateSQL(p.IncludeWaitDays, p.StDate, p.EndDate);
-    auto cur = conn->query(run(QStringLiteral("select tr_CFCDocKey, %1 from %2 inner join _Arts on tr_EffArtKey = "
-                                              "art_Key left outer join _CFCDocs on tr_CFCDocKey = cfcd_Key where %3")
-                                   .arg(state, lines->TableSQL, lines->WhereClause)));
-    std::vector<std::pair<std::string, int>> got;
-    while (cur->next())
-      got.emplace_back(cur->value(0).isNull() ? std::string() : DocLabels.at(cur->value(0).toInt()),
-                       cur->value(1).toInt());
-    std::sort(got.begin(), got.end());
-    EXPECT_EQ(got, c.lines);
-  }
+  // The due dates enter the conditions as stored dates, whatever short
+  // date form the client writes: the rows are the same under another one.
+  const TFormatSettings kept = FormatSettings();
+  for (const char* form : {"", "mm/dd/yy"})
+    for (const TLineCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(form);
+      if (*form) {
+        FormatSettings().ShortDateFormat = QString::fromLatin1(form);
+        FormatSettings().DateSeparator = QLatin1Char('-');
+      }
+      TProbeTransDocParams p;
+      chooseYear(p.ArtParams());
+      p.MstParams().MstKey = acc;
+      c.set(p);
+      auto* lines = Create<TDataSetDef>(holder());
+      p.SetDetailTableSQL(lines);
+      p.SetDetailWhere(lines);
+      const QString state = DocDueStateSQL(p.IncludeWaitDays, p.StDate, p.EndDate);
+      auto cur = conn->query(run(QStringLiteral("select tr_CFCDocKey, %1 from %2 inner join _Arts on tr_EffArtKey = "
+                                                "art_Key left outer join _CFCDocs on tr_CFCDocKey = cfcd_Key where %3")
+                                     .arg(state, lines->TableSQL, lines->WhereClause)));
+      std::vector<std::pair<std::string, int>> got;
+      while (cur->next())
+        got.emplace_back(cur->value(0).isNull() ? std::string() : DocLabels.at(cur->value(0).toInt()),
+                         cur->value(1).toInt());
+      std::sort(got.begin(), got.end());
+      EXPECT_EQ(got, c.lines);
+      FormatSettings() = kept;
+    }
   TProbeTransDocParams p;
   p.HideNoDues = p.HideDues = true;
   EXPECT_THROW(p.LineConds(), Exception);

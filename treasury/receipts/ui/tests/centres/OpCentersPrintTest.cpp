@@ -198,12 +198,12 @@ TEST_P(OpCentersPrint, AnUpgradeMovesTheShippedColumnSetsAndKeepsTheUsersRows) {
     // lists (105, 106), a receipt and a payment (701, 702), the entity
     // balance (107), the due-date ledgers (108 to 110), the entity's
     // operations by instruments (113, 116), the events of one instrument
-    // (117) and the entity reports (118, 120 to 122, 127) are new to that
-    // database: inserted.
+    // (117), the entity reports (118, 120 to 122, 127) and the operations
+    // check (128) are new to that database: inserted.
     EXPECT_EQ(UpdateShippedPrints(*conn, ReceiptsShippedForms()),
               (QVector<int>{93,  101, 102, 103, 104, 105, 106, 701, 702, 107, 108, 109, 110, 113, 116, 117, 118, 120,
-                            121, 122, 127, 93,  101, 102, 103, 104, 105, 106, 701, 702, 107, 108, 109, 110, 113, 116,
-                            117, 118, 120, 121, 122, 127}));
+                            121, 122, 127, 128, 93,  101, 102, 103, 104, 105, 106, 701, 702, 107, 108, 109, 110, 113,
+                            116, 117, 118, 120, 121, 122, 127, 128}));
     tr.commit();
   }
   const int general = conn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 1")).toInt();

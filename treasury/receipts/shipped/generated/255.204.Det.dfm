@@ -1,0 +1,162 @@
+object Det: TZfdFrame
+  Width = 640
+  Height = 360
+  object dbg_dsd_CFCDocCtrl: TZfdDBGrid
+    Left = 0
+    Top = 0
+    Width = 640
+    Height = 360
+    Align = alClient
+    DataSetDef = CFCDocsCtrlDD_DM.dsd_CFCDocCtrl
+    TabOrder = 0
+    Columns = <
+      item
+        Width = 70
+        _FieldName = 'cfcdctrl_Order'
+      end
+      item
+        Width = 120
+        _FieldName = 'cfcd_Type'
+      end
+      item
+        Width = 120
+        _FieldName = 'cfcd_Kind'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfccb_Desc'
+      end
+      item
+        Width = 70
+        _FieldName = 'cfcd_Num'
+      end
+      item
+        Width = 90
+        _FieldName = 'cfcd_Date'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'cfcd_Amount'
+      end
+      item
+        Width = 70
+        _FieldName = 'cfcd_Curr'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfcd_CurrName'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'cfcd_CurrAmount'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfcd_BankName'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfcd_BankBranch'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfcd_BankAccNum'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfcd_About'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfcd_DueTo'
+      end
+      item
+        Width = 90
+        _FieldName = 'cfcd_DetCode'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfcd_DetName'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfcd_DetOName'
+      end
+      item
+        Width = 70
+        _FieldName = 'cfcd_WaitDays'
+      end
+      item
+        Width = 60
+        _FieldName = 'cfcd_Carrier'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfcd_OtherSigner'
+      end
+      item
+        Width = 60
+        _FieldName = 'cfcd_Void'
+      end
+      item
+        Width = 60
+        _FieldName = 'cfcd_HideDateInPrn'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfccb_Series'
+      end
+      item
+        Width = 70
+        _FieldName = 'cfccb_StNum'
+      end
+      item
+        Width = 70
+        _FieldName = 'cfccb_Count'
+      end
+      item
+        Width = 90
+        _FieldName = 'op_Code'
+      end
+      item
+        Width = 180
+        _FieldName = 'op_Name'
+      end
+      item
+        Width = 180
+        _FieldName = 'op_OName'
+      end
+      item
+        Width = 180
+        _FieldName = 'op_RefStr'
+      end
+      item
+        Width = 180
+        _FieldName = 'op_BankName'
+      end
+      item
+        Width = 180
+        _FieldName = 'op_BankBranch'
+      end
+      item
+        Width = 180
+        _FieldName = 'op_BankAccKind'
+      end
+      item
+        Width = 180
+        _FieldName = 'op_BankAccNum'
+      end
+      item
+        Width = 180
+        _FieldName = 'op_PersonInCharge'
+      end
+      item
+        Width = 180
+        _FieldName = 'cfcd_ErrorStr'
+      end>
+  end
+end
