@@ -99,10 +99,15 @@ void TFixList::SortByName() {
 
 template <class Pred>
 void TFixList::Show(Pred&& shown) {
+  // Decided first: the predicate may read the lines shown before.
+  std::vector<bool> keep;
+  for (const auto& f : items_)
+    keep.push_back(shown(*f));
   QStringList lines;
-  for (const auto& f : items_) {
+  for (size_t i = 0; i < items_.size(); ++i) {
+    TFix* f = items_[i].get();
     f->Index = -1;
-    if (!shown(*f))
+    if (!keep[i])
       continue;
     f->Index = int(lines.size());
     lines << QStringLiteral("(%1) %2").arg(f->Num).arg(f->Name);
