@@ -9,6 +9,10 @@
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -348,6 +352,68 @@ TEST_P(WRecViewsTest, TheFieldsAndRangePagesRefuseWhatCannotBeShown) {
   EXPECT_FALSE(p->MstFix->PrintEmptyMasters);
   EXPECT_TRUE(p->MstFix->NewPagePerMaster);
   EXPECT_TRUE(p->MstFix->ResetPageNumPerMaster);
+}
+
+TEST_P(WRecViewsTest, EachViewsManagerReadsItsValueColumnsAndCarriesTheLines) {
+  auto* module = Create<TWRecDD_DM>(nullptr);
+  struct Free {
+    TWRecDD_DM* m;
+    ~Free() { m->Free(); }
+  } guard{module};
+  auto names = [](const TDataSetDef* def) {
+    QStringList out;
+    for (int i = 0; i < def->Fields()->Count(); ++i)
+      out << def->Fields()->GetItem(i)->FieldName;
+    return out;
+  };
+  const QStringList base{"fd_Key", "fr_DisplayOrder", "fr_Num", "fr_Name", "fr_OName", "fr_DataType",
+                         "fr_EnumGroupCodeName"};
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<TWRecDDMngr>()> make;
+    int ddId;
+    const char* table;
+    QStringList alwaysRead, notRead, lines;
+  } cases[] = {
+      {"personnel", [&] { return module->MakeFixRecDDMngr(); }, WFixRecDDId, "_WFixInf",
+       {"fi_FI7", "fi_FI5", "fi_FI9"}, {}, base + QStringList{"fr_NData", "fr_NAuxOName"}},
+      {"main", [&] { return module->MakeMainRecDDMngr(); }, WMainRecDDId, "_WMainInf", {"mi_MA20", "mi_MA21"},
+       {"fi_FI7", "fi_FI5"}, base + QStringList{"fr_NData", "fr_NAuxOName"}},
+      {"back pay", [&] { return module->MakeBPRecDDMngr(); }, WBPRecDDId, "_WMainInf",
+       {"mi_MA20", "mi_DM20", "mi_OM20"}, {"fi_FI7"},
+       base + QStringList{"fr_NData", "fr_NAuxOName", "fr_DData", "fr_OData", "fr_OAuxOName"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = c.make();
+    EXPECT_EQ(m->DataDef()->DDId, c.ddId);
+    EXPECT_EQ(m->MstDSD()->TableName, QLatin1String(c.table));
+    for (const QString& col : c.alwaysRead) {
+      const TDDField* f = m->MstDSD()->FindField(col);
+      ASSERT_NE(f, nullptr) << col.toStdString();
+      EXPECT_TRUE(f->AlwaysUsed) << col.toStdString();
+    }
+    for (const QString& col : c.notRead)
+      if (const TDDField* f = m->MstDSD()->FindField(col))
+        EXPECT_FALSE(f->AlwaysUsed) << col.toStdString();
+    // No display order of the manager's own on the master.
+    EXPECT_EQ(m->MstDSD()->FindField(QStringLiteral("DisplayOrder")), nullptr);
+    const TWDataSetDef* lines = m->LinesDSD();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->Name(), QStringLiteral("WDDDetDSD"));
+    EXPECT_EQ(lines->WhereClause, QStringLiteral("fd_Key = -1"));
+    EXPECT_TRUE(lines->SuppressAutoMD);
+    EXPECT_EQ(lines->MasterDataSetDef(), m->MstDSD());
+    EXPECT_EQ(names(lines), c.lines);
+  }
+  // The views' report variables, the person conditions and order among them.
+  bool cond = false, order = false;
+  for (int i = 0; i < module->dd_WFixRecPat->VirtualFields()->Count(); ++i) {
+    cond = cond || module->dd_WFixRecPat->VirtualFields()->GetItem(i)->ContentId == WFixCondVar;
+    order = order || module->dd_WFixRecPat->VirtualFields()->GetItem(i)->ContentId == WFixOrderVar;
+  }
+  EXPECT_TRUE(cond && order);
+  EXPECT_EQ(TWRecDD_DM::FixRecActFlags(), 33);
 }
 
 VIVUR_ACC_ROADS(WRecViewsTest);
