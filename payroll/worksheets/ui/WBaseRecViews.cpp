@@ -7,8 +7,10 @@
 #include "core/ui/OrvaCDS.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -103,7 +105,13 @@ TWBaseRecParams::TWBaseRecParams(std::unique_ptr<TWDDMngr> ddMngr, int recKind, 
       ReportKind(reportKind),
       SettingNum(settingNum),
       MstFix(std::make_unique<TWMstFixParams>(condSetGroup, WAllDeptsRepFacility, deptColumnKind)),
-      FixOrder(Create<TSortDef>(nullptr)) {}
+      FixOrder(Create<TSortDef>(nullptr)) {
+  // The lines are the view's detail.
+  if (auto* rec = dynamic_cast<TWRecDDMngr*>(DDMngr.get()))
+    DetailDSD = rec->LinesDSD();
+}
+
+TWFixRecParams::TWFixRecParams() : TWBaseRecParams(WRecDD().MakeFixRecDDMngr(), wrvFix, -1, 0, 842, 118, 53) {}
 
 TWBaseRecParams::~TWBaseRecParams() { FixOrder->Free(); }
 

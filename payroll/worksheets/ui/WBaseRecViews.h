@@ -82,6 +82,13 @@ class TWBaseRecParams : public TWRepParams {
   std::optional<TAccessList> enums_, currUnits_, units_;
 };
 
+// The complete personnel record's parameters: report kind 842, setting
+// 118, person conditions 53, departments by the person's own.
+class TWFixRecParams : public TWBaseRecParams {
+ public:
+  TWFixRecParams();
+};
+
 class TWBaseRecProcess {
  public:
   // The lines of every person of `master` into `detail` (fr_ columns);

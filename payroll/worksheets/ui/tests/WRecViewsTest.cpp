@@ -13,6 +13,7 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "ui/framework/FilterDef.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -414,6 +415,16 @@ TEST_P(WRecViewsTest, EachViewsManagerReadsItsValueColumnsAndCarriesTheLines) {
   }
   EXPECT_TRUE(cond && order);
   EXPECT_EQ(TWRecDD_DM::FixRecActFlags(), 33);
+  // The complete personnel record's parameters carry the lines as their detail.
+  TWFixRecParams fix;
+  EXPECT_EQ(fix.DataDef->DDId, WFixRecDDId);
+  ASSERT_NE(fix.DetailDSD, nullptr);
+  EXPECT_EQ(fix.DetailDSD->Name(), QStringLiteral("WDDDetDSD"));
+  EXPECT_EQ(std::tie(fix.RecKind, fix.TransKindKey, fix.ReportKind, fix.SettingNum),
+            std::make_tuple(int(wrvFix), -1, 842, 118));
+  EXPECT_EQ(fix.MstFix->GetDeptColumnKind(), 0);
+  EXPECT_EQ(fix.MstFix->GetFacility(), WAllDeptsRepFacility);
+  EXPECT_EQ(fix.MstFix->Filter()->Kind, 53);
 }
 
 VIVUR_ACC_ROADS(WRecViewsTest);
