@@ -175,7 +175,11 @@ void TWBaseRecParams::ApplyFilters(TDataSetDef* def, bool withOrder) {
 }
 
 void TWBaseRecParams::AddReportVariables(TDataDef* dataDef) {
-  TWMstFixParams(0, WAllDeptsRepFacility, 0).AddReportVariables(dataDef);
+  // The person selection's range (its own AddReportVariables needs a
+  // selection object, which reads the user's settings: the definition
+  // modules are made before any login).
+  TVivURParams::AddDataDefVirtualField(dataDef, wrvText("محدوده شماره پرسنلي"), WFixRangeVar, true, true, 0,
+                                       dftWideString, ducPrnOnly);
   TVivURParams::AddDataDefVirtualField(dataDef, wrvText("شرايط پرسنل"), WFixCondVar, true, true, 0, dftWideString,
                                        ducFree);
   TVivURParams::AddDataDefVirtualField(dataDef, wrvText("ترتيب پرسنل"), WFixOrderVar, true, true, 0, dftWideString,

@@ -30,7 +30,7 @@ inline constexpr char SWNoDataTypeChecked[] = "هيچيک از انواع داد
 inline constexpr char SWNoFixKindChecked[] = "هيچيک از انواع مشخصات پايه انتخاب نشدهاند";
 inline constexpr char SWNoMainKindChecked[] = "هيچيک از انواع اطلاعات اصلي انتخاب نشدهاند";
 inline constexpr char SWChangedMark[] = "****";
-inline constexpr int WFixCondVar = 403, WFixOrderVar = 404;
+inline constexpr int WFixRangeVar = 350, WFixCondVar = 403, WFixOrderVar = 404;
 
 // The record kinds of the views.
 enum TWRecViewKind : int { wrvFix = 0, wrvWR = 1, wrvMain = 2, wrvBP = 3, wrvTrans = 4 };

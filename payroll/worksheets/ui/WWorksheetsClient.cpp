@@ -4,6 +4,7 @@
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
 
 void RegisterWFixChoosers() {
@@ -19,4 +20,5 @@ void RegisterWFixChoosers() {
 void RegisterPayrollWorksheetsClient() {
   RegisterWRecEditors();
   RegisterWFixChoosers();
+  RegisterWRecDDModule();
 }
