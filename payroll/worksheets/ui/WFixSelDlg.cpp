@@ -68,7 +68,7 @@ void wfsNodesInOrder(TTreeNode* node, std::vector<TTreeNode*>& out) {
 }
 
 TLabel* wfsNotFound(TWFixSelDlg* d, const char* name, int left, int top) {
-  auto* l = PlaceCaptioned<TLabel>(d, d, name, "یافت نشد", left, top, 60);
+  auto* l = PlaceCaptioned<TLabel>(d, d, name, "یافت نشد", left, top, 44);
   l->SetVisible(false);
   return l;
 }
@@ -149,14 +149,14 @@ void TWFixSelDlg::AfterConstruction() {
   SetCaption(wfsText(SWFixSelCaption));
   // The persons on the right, the units on the left, as the page is read.
   lbl_PN = PlaceCaptioned<TLabel>(this, this, "lbl_PN", "شماره پرسنلی", 540, 12, 90);
-  edt_PN = PlaceControl<TEdit>(this, this, "edt_PN", 420, 10, 116, 24);
-  btn_NextPN = PlaceCaptioned<TButton>(this, this, "btn_NextPN", "پرش به یافته بعدی (F3)", 420, 38, 116);
-  lbl_PNNotFound = wfsNotFound(this, "lbl_PNNotFound", 356, 12);
+  edt_PN = PlaceControl<TEdit>(this, this, "edt_PN", 376, 10, 160, 24);
+  btn_NextPN = PlaceCaptioned<TButton>(this, this, "btn_NextPN", "پرش به یافته بعدی (F3)", 376, 38, 160);
+  lbl_PNNotFound = wfsNotFound(this, "lbl_PNNotFound", 330, 40);
   lbl_Surname = PlaceCaptioned<TLabel>(this, this, "lbl_Surname", "نام خانوادگی، نام", 540, 66, 90);
-  edt_Surname = PlaceControl<TEdit>(this, this, "edt_Surname", 420, 64, 116, 24);
+  edt_Surname = PlaceControl<TEdit>(this, this, "edt_Surname", 376, 64, 160, 24);
   btn_NextSurname =
-      PlaceCaptioned<TButton>(this, this, "btn_NextSurname", "پرش به یافته بعدی (Enter)", 420, 92, 116);
-  lbl_SurnameNotFound = wfsNotFound(this, "lbl_SurnameNotFound", 356, 66);
+      PlaceCaptioned<TButton>(this, this, "btn_NextSurname", "پرش به یافته بعدی (Enter)", 376, 92, 160);
+  lbl_SurnameNotFound = wfsNotFound(this, "lbl_SurnameNotFound", 330, 94);
   lb_Fix = PlaceControl<TListBox>(this, this, "lb_Fix", 330, 120, 300, 250);
   rg_Order = PlaceControl<TRadioGroup>(this, this, "rg_Order", 330, 376, 300, 44);
   rg_Order->SetCaption(wfsText(" ترتیب "));
@@ -165,12 +165,12 @@ void TWFixSelDlg::AfterConstruction() {
   rg_Order->Items()->Add(wfsText("نام خانوادگی، نام"));
   rg_Order->SetItemIndex(0);
   lbl_OUName = PlaceCaptioned<TLabel>(this, this, "lbl_OUName", "نام واحد", 240, 12, 80);
-  edt_OUName = PlaceControl<TEdit>(this, this, "edt_OUName", 110, 10, 126, 24);
-  btn_NextOUName = PlaceCaptioned<TButton>(this, this, "btn_NextOUName", "پرش به یافته بعدی (Enter)", 110, 38, 126);
-  lbl_OUNameNotFound = wfsNotFound(this, "lbl_OUNameNotFound", 44, 12);
+  edt_OUName = PlaceControl<TEdit>(this, this, "edt_OUName", 76, 10, 160, 24);
+  btn_NextOUName = PlaceCaptioned<TButton>(this, this, "btn_NextOUName", "پرش به یافته بعدی (Enter)", 76, 38, 160);
+  lbl_OUNameNotFound = wfsNotFound(this, "lbl_OUNameNotFound", 12, 40);
   lbl_OUCode = PlaceCaptioned<TLabel>(this, this, "lbl_OUCode", "کد واحد", 240, 66, 80);
-  edt_OUCode = PlaceControl<TEdit>(this, this, "edt_OUCode", 110, 64, 126, 24);
-  lbl_OUCodeNotFound = wfsNotFound(this, "lbl_OUCodeNotFound", 44, 66);
+  edt_OUCode = PlaceControl<TEdit>(this, this, "edt_OUCode", 76, 64, 160, 24);
+  lbl_OUCodeNotFound = wfsNotFound(this, "lbl_OUCodeNotFound", 12, 66);
   trv_OU = PlaceControl<TTreeView>(this, this, "trv_OU", 10, 120, 310, 300);
   trv_OU->SetReadOnly(true);
   btn_Depts = PlaceCaptioned<TButton>(this, this, "btn_Depts", "بخشها", 10, h - 38, 96);
