@@ -97,8 +97,8 @@ QString wrvValueText(TWBaseRecParams& p, const TWFieldDef* def, TField* field, i
 
 // ---- parameters ----
 
-TWBaseRecParams::TWBaseRecParams(std::unique_ptr<TWDDMngr> ddMngr, int recKind, int transKindKey,
-                                 int deptColumnKind, int reportKind, int settingNum, int condSetGroup)
+TWBaseRecParams::TWBaseRecParams(std::unique_ptr<TWDDMngr> ddMngr, int recKind, int transKindKey, int deptColumnKind,
+                                 int reportKind, int settingNum, int condSetGroup)
     : TWRepParams(std::move(ddMngr), reportKind, 0),
       RecKind(recKind),
       TransKindKey(transKindKey),
@@ -205,12 +205,12 @@ void TWBaseRecParams::UpdateCaptions(TDataSetDef* def) {
 void TWBaseRecProcess::Run(TWBaseRecParams& p, TDataSet& master, TClientDataSet& detail, TDataSet* master2,
                            TDataSetDef* masterDef) {
   TWCltFieldMngrs& m = WCltFieldMngrs();
-  TWFieldMngr* mngr = p.RecKind == wrvFix  ? &m.Fix
-                      : p.RecKind == wrvWR ? &m.WR
+  TWFieldMngr* mngr = p.RecKind == wrvFix     ? &m.Fix
+                      : p.RecKind == wrvWR    ? &m.WR
                       : p.RecKind == wrvTrans ? &m.Trans
                                               : &m.Main;
-  const int kind = p.RecKind == wrvFix  ? wrkFix
-                   : p.RecKind == wrvWR ? wrkWR
+  const int kind = p.RecKind == wrvFix     ? wrkFix
+                   : p.RecKind == wrvWR    ? wrkWR
                    : p.RecKind == wrvTrans ? wrkTrans
                                            : wrkMain;
   const bool bp = p.RecKind == wrvBP;
@@ -272,7 +272,7 @@ void TWBaseRecProcess::Run(TWBaseRecParams& p, TDataSet& master, TClientDataSet&
       const bool valueEmpty = wrvIsEmpty(value, def->DataType);
       if (bp) {
         const bool diffEmpty = wrvIsEmpty(diff, def->DataType);
-        const bool shown = p.BPDisplayMode == wbpAll       ? true
+        const bool shown = p.BPDisplayMode == wbpAll      ? true
                            : p.BPDisplayMode == wbpLatest ? !valueEmpty
                            : p.BPDisplayMode == wbpDiff   ? !diffEmpty
                                                           : !valueEmpty || !diffEmpty;
@@ -341,12 +341,12 @@ void TWBaseRecParamsFrame::AfterConstruction() {
   clb_MainKinds = PlaceControl<TCheckListBox>(this, this, "clb_MainKinds", 10, 100, 230, 64);
   for (const char* k : {"ساير", "مزايا", "کسور"})
     clb_MainKinds->Items()->Add(wrvText(k));
-  cb_HideEmpty = PlaceCaptioned<TCheckBox>(this, this, "cb_HideEmpty",
-                                           "فیلدهای صفر (فاقد محتوی) بازنمایی نشوند", 10, 310, 500);
+  cb_HideEmpty =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_HideEmpty", "فیلدهای صفر (فاقد محتوی) بازنمایی نشوند", 10, 310, 500);
   rg_BPDisplay = PlaceControl<TRadioGroup>(this, this, "rg_BPDisplay", 10, 170, 230, 130);
-  for (const char* item : {"تمام فیلدهای بازنمایی شوند", "فیلدهای با وضعیت جدید صفر (فاقد محتوی) بازنمایی نشوند",
-                           "فیلدهای فاقد تفاوت ناشی از معوقه بازنمایی نشوند",
-                           "فقط فیلدهای دارای وضعیت جدید یا تفاوت معوقه بازنمایی شوند"})
+  for (const char* item :
+       {"تمام فیلدهای بازنمایی شوند", "فیلدهای با وضعیت جدید صفر (فاقد محتوی) بازنمایی نشوند",
+        "فیلدهای فاقد تفاوت ناشی از معوقه بازنمایی نشوند", "فقط فیلدهای دارای وضعیت جدید یا تفاوت معوقه بازنمایی شوند"})
     rg_BPDisplay->Items()->Add(wrvText(item));
   rg_FieldOrder = PlaceControl<TRadioGroup>(this, this, "rg_FieldOrder", 10, 340, 500, 46);
   rg_FieldOrder->SetColumns(3);
@@ -450,7 +450,9 @@ void TWMstFixParamsPrnFrame::AfterConstruction() {
   cb_ResetPageNum->SetEnabled(false);
 }
 
-void TWMstFixParamsPrnFrame::cb_NewPagePerFixClick(TObject*) { cb_ResetPageNum->SetEnabled(cb_NewPagePerFix->Checked()); }
+void TWMstFixParamsPrnFrame::cb_NewPagePerFixClick(TObject*) {
+  cb_ResetPageNum->SetEnabled(cb_NewPagePerFix->Checked());
+}
 
 void TWMstFixParamsPrnFrame::SetParams(TWMstFixParams& p) {
   deptColumnKind_ = p.GetDeptColumnKind();

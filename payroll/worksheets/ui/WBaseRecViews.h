@@ -47,8 +47,8 @@ class TWBaseRecParams : public TWRepParams {
   };
   using TAccessList = QMap<QString, TAccessRec>;
 
-  TWBaseRecParams(std::unique_ptr<TWDDMngr> ddMngr, int recKind, int transKindKey, int deptColumnKind,
-                  int reportKind, int settingNum, int condSetGroup);
+  TWBaseRecParams(std::unique_ptr<TWDDMngr> ddMngr, int recKind, int transKindKey, int deptColumnKind, int reportKind,
+                  int settingNum, int condSetGroup);
   ~TWBaseRecParams() override;
 
   int RecKind = wrvFix;

@@ -154,8 +154,7 @@ void TWFixSelDlg::AfterConstruction() {
   lbl_PNNotFound = wfsNotFound(this, "lbl_PNNotFound", 330, 40);
   lbl_Surname = PlaceCaptioned<TLabel>(this, this, "lbl_Surname", "نام خانوادگی، نام", 540, 66, 90);
   edt_Surname = PlaceControl<TEdit>(this, this, "edt_Surname", 376, 64, 160, 24);
-  btn_NextSurname =
-      PlaceCaptioned<TButton>(this, this, "btn_NextSurname", "پرش به یافته بعدی (Enter)", 376, 92, 160);
+  btn_NextSurname = PlaceCaptioned<TButton>(this, this, "btn_NextSurname", "پرش به یافته بعدی (Enter)", 376, 92, 160);
   lbl_SurnameNotFound = wfsNotFound(this, "lbl_SurnameNotFound", 330, 94);
   lb_Fix = PlaceControl<TListBox>(this, this, "lb_Fix", 330, 120, 300, 250);
   rg_Order = PlaceControl<TRadioGroup>(this, this, "rg_Order", 330, 376, 300, 44);
@@ -540,8 +539,8 @@ bool TWFixSelDlg::Execute(const QString& deptList, const QString& keyRestriction
   return true;
 }
 
-bool TWFixSelDlg::SelectFix(const QString& deptList, const QString& keyRestriction, int64_t& num, int& key,
-                            int month, int facility, int deptSource) {
+bool TWFixSelDlg::SelectFix(const QString& deptList, const QString& keyRestriction, int64_t& num, int& key, int month,
+                            int facility, int deptSource) {
   QString nums = num > 0 ? QString::number(num) : QString(), keys;
   if (!Execute(deptList, keyRestriction, nums, keys, false, month, facility, deptSource))
     return false;
@@ -564,9 +563,8 @@ void TWDeptSelDlg::AfterConstruction() {
   SetCaption(wfsText(SWDeptSelCaption));
   DeptFrame = MakeControl<TWDeptOUParamsFrame>(this, this, QStringLiteral("DeptFrame"));
   DeptFrame->SetBounds(10, 4, 500, 176);
-  TControl* unitControls[] = {DeptFrame->lbl_OUCodeFrom,    DeptFrame->lbl_OUCodeTo,
-                              DeptFrame->lbl_OUCodePattern, DeptFrame->edt_OUCodeFrom,
-                              DeptFrame->edt_OUCodeTo,      DeptFrame->edt_OUCodePattern};
+  TControl* unitControls[] = {DeptFrame->lbl_OUCodeFrom, DeptFrame->lbl_OUCodeTo, DeptFrame->lbl_OUCodePattern,
+                              DeptFrame->edt_OUCodeFrom, DeptFrame->edt_OUCodeTo, DeptFrame->edt_OUCodePattern};
   for (TControl* c : unitControls)
     c->SetVisible(false);
   AddOkCancel(this, w, h, btn_OK, btn_Cancel);

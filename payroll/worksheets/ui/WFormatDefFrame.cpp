@@ -48,9 +48,9 @@ int wfdCount(const TEdit* e) {
 }  // namespace
 
 const QStringList& TWFormatDefFrame::DatePatterns() {
-  static const QStringList p = {QStringLiteral("ddddd"),       QStringLiteral("dddddd"),
-                                QStringLiteral("yy/mm/dd"),    QStringLiteral("mm/dd/yyyy"),
-                                QStringLiteral("mm/dd/yy"),    QStringLiteral("dd/mm/yy"),
+  static const QStringList p = {QStringLiteral("ddddd"),        QStringLiteral("dddddd"),
+                                QStringLiteral("yy/mm/dd"),     QStringLiteral("mm/dd/yyyy"),
+                                QStringLiteral("mm/dd/yy"),     QStringLiteral("dd/mm/yy"),
                                 QStringLiteral("ddd d mmm yy"), QStringLiteral("dddd d mmmm yyyy"),
                                 QStringLiteral("ddd yy/mm/dd"), QStringLiteral("mmm d \",\" yyyy")};
   return p;
@@ -78,15 +78,15 @@ void TWFormatDefFrame::AfterConstruction() {
   cb_TimeFormat = wfdList(this, "cb_TimeFormat", 40);
   lbl_DateTimeFormat = wfdLabel(this, "lbl_DateTimeFormat", "فرمت نمايش تاریخ و زمان", 70);
   cb_DateTimeFormat = wfdList(this, "cb_DateTimeFormat", 70);
-  cb_LatinDate = PlaceCaptioned<TCheckBox>(this, this, "cb_LatinDate",
-                                           "نمايش تاريخ، زمان و مدت به صورت ميلادي و لاتين", 10, 100, 470);
+  cb_LatinDate = PlaceCaptioned<TCheckBox>(this, this, "cb_LatinDate", "نمايش تاريخ، زمان و مدت به صورت ميلادي و لاتين",
+                                           10, 100, 470);
   cb_LatinDate->OnClick = [this](TObject* s) { cb_LatinDateClick(s); };
   lbl_DigitCountFloat = wfdLabel(this, "lbl_DigitCountFloat", "تعداد ارقام اعشار (اعداد اعشاری)", 130);
   edt_DigitCountFloat = PlaceControl<TEdit>(this, this, "edt_DigitCountFloat", 200, 130, 60, 24);
   lbl_DigitCountFreeCurr = wfdLabel(this, "lbl_DigitCountFreeCurr", "تعداد ارقام اعشار (مبالغ آزاد)", 160);
   edt_DigitCountFreeCurr = PlaceControl<TEdit>(this, this, "edt_DigitCountFreeCurr", 200, 160, 60, 24);
-  cb_CommaSepCurr = PlaceCaptioned<TCheckBox>(this, this, "cb_CommaSepCurr", "درج كاما در بين ارقام مبالغ و مقدارها",
-                                              10, 190, 470);
+  cb_CommaSepCurr =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_CommaSepCurr", "درج كاما در بين ارقام مبالغ و مقدارها", 10, 190, 470);
   cb_CommaSepInt =
       PlaceCaptioned<TCheckBox>(this, this, "cb_CommaSepInt", "درج كاما در بين ارقام اعداد صحیح", 10, 214, 470);
   cb_CommaSepFloat =

@@ -63,15 +63,14 @@ void TWLogRange::KeepLogsInRange(int fromMonth, int toMonth) {
   QStringList kept;
   if (!list.isEmpty()) {
     const QString sql =
-        kind_ == Main
-            ? QStringLiteral(
-                  "ml_Key from _WMainLog where (ml_Month >= ?) and (ml_Month <= ?) and (ml_Key in (%1)) "
-                  "order by ml_DateTime")
-                  .arg(list)
-            : QStringLiteral(
-                  "bpl_Key from _WBPLog where (bpl_Month >= ?) and (bpl_Month <= ?) and (bpl_Key in (%1)) "
-                  "order by bpl_DateTime")
-                  .arg(list);
+        kind_ == Main ? QStringLiteral(
+                            "ml_Key from _WMainLog where (ml_Month >= ?) and (ml_Month <= ?) and (ml_Key in (%1)) "
+                            "order by ml_DateTime")
+                            .arg(list)
+                      : QStringLiteral(
+                            "bpl_Key from _WBPLog where (bpl_Month >= ?) and (bpl_Month <= ?) and (bpl_Key in (%1)) "
+                            "order by bpl_DateTime")
+                            .arg(list);
     kept = wmmKeys(sql, fromMonth, toMonth);
   }
   Keys = kept.isEmpty() ? QStringLiteral("AA") : kept.join(QLatin1Char(','));
@@ -227,8 +226,8 @@ void TWBPParamsFrame::AfterConstruction() {
   for (const char* item : {"آخرين حقوق ثبت شده", "تفاوت ناشي از معوقه", "وضعيت پيش از معوقه"})
     cb_RTMainState->Items()->Add(wmmText(item));
   cb_RTMainState->SetItemIndex(0);
-  cb_HasBPData = PlaceCaptioned<TCheckBox>(this, this, "cb_HasBPData",
-                                           "فقط رکوردهای دارای سابقه معوقه بازنمایی شوند", 10, 36, 402);
+  cb_HasBPData = PlaceCaptioned<TCheckBox>(this, this, "cb_HasBPData", "فقط رکوردهای دارای سابقه معوقه بازنمایی شوند",
+                                           10, 36, 402);
   bln_BPLogs = PlaceCaptioned<TButton>(this, this, "bln_BPLogs", "انتخاب سوابق اجرای محاسبه معوقه", 190, 66, 222);
   bln_BPLogs->SetHeight(26);
   bln_BPLogs->OnClick = [this](TObject*) { bln_BPLogsClick(); };

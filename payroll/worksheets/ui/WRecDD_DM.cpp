@@ -115,8 +115,8 @@ TWRecDD_DM& WRecDD() {
 
 void RegisterWRecDDModule() {
   static std::once_flag once;
-  std::call_once(
-      once, [] { RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TWRecDD_DM>(owner); }); });
+  std::call_once(once,
+                 [] { RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TWRecDD_DM>(owner); }); });
 }
 
 void TWRecDD_DM::DataModuleCreate(TObject*) {
@@ -136,8 +136,8 @@ void TWRecDD_DM::DataModuleCreate(TObject*) {
     TWBaseRecParams::AddReportVariables(dd);
 }
 
-std::unique_ptr<TWRecDDMngr> TWRecDD_DM::make(TDataDef* dataDef, const char* caption, int baseGroup,
-                                              unsigned groups, TDataSetDef* lines, bool fixView, int transKindKey) {
+std::unique_ptr<TWRecDDMngr> TWRecDD_DM::make(TDataDef* dataDef, const char* caption, int baseGroup, unsigned groups,
+                                              TDataSetDef* lines, bool fixView, int transKindKey) {
   TWRecDDParams p;
   p.DataDef = dataDef;
   p.MstDesc = QString::fromUtf8(caption);
@@ -158,8 +158,7 @@ std::unique_ptr<TWRecDDMngr> TWRecDD_DM::MakeWRRecDDMngr() {
 }
 
 std::unique_ptr<TWRecDDMngr> TWRecDD_DM::MakeTransRecDDMngr(int transKindKey) {
-  return make(dd_WTransRecPat, "اطلاعات رخدادها", wrkTrans, wrdGroups({wrkFix}), dsd_WNonBPRecPat, false,
-              transKindKey);
+  return make(dd_WTransRecPat, "اطلاعات رخدادها", wrkTrans, wrdGroups({wrkFix}), dsd_WNonBPRecPat, false, transKindKey);
 }
 
 std::unique_ptr<TWRecDDMngr> TWRecDD_DM::MakeMainRecDDMngr() {
@@ -167,16 +166,15 @@ std::unique_ptr<TWRecDDMngr> TWRecDD_DM::MakeMainRecDDMngr() {
 }
 
 std::unique_ptr<TWRecDDMngr> TWRecDD_DM::MakeBPRecDDMngr() {
-  return make(dd_WBPRecPat, "اطلاعات پرسنل", wrkMain, wrdGroups({wrkFix, wrkMainDiff, wrkMainOther}),
-              dsd_WBPRecPat, false);
+  return make(dd_WBPRecPat, "اطلاعات پرسنل", wrkMain, wrdGroups({wrkFix, wrkMainDiff, wrkMainOther}), dsd_WBPRecPat,
+              false);
 }
 
 std::unique_ptr<TWRecDDMngr> TWRecDD_DM::MakePrePostRecDDMngr() {
   return make(dd_WPrePostRecPat, "اطلاعات پرسنل", wrkFix, 0, dsd_WNonBPRecPat, false);
 }
 
-void TWRecDD_DM::dd_WRecGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
-                                        QVariant& VData) {
+void TWRecDD_DM::dd_WRecGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
   if (auto* source = dynamic_cast<IWRecVDataSource*>(ASender); source && source->RecParams())
     source->RecParams()->GetReportVariable(VField->ContentId, VData);
 }

@@ -20,8 +20,8 @@ class TVirtualField;
 class TWBaseRecParams;
 class TWDataSetDef;
 
-inline constexpr int WFixRecDDId = 426, WWRRecDDId = 427, WMainRecDDId = 428, WBPRecDDId = 429,
-                     WTransRecDDId = 430, WPrePostRecDDId = 431;
+inline constexpr int WFixRecDDId = 426, WWRRecDDId = 427, WMainRecDDId = 428, WBPRecDDId = 429, WTransRecDDId = 430,
+                     WPrePostRecDDId = 431;
 
 // A frame or template of a record view: its parameters answer the views'
 // report variables.

@@ -4,17 +4,17 @@
 // hold persons; the four searches; the order; the selection returned in
 // list order; the refusals; the frames' checks and round trips.
 #include "client/tests/AccAppServerFixture.h"
+#include "controls/ZfdBaseEdit.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WWorksheetsClient.h"
-#include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
@@ -65,30 +65,34 @@ class WChoosersTest : public WPayrollAppTest {
     WPayrollAppTest::TearDown();
   }
   int unit(QVariant parent, const char* code, int level, int cdc, const char* name) {
-    conn->execute("insert into _WOrgUnits (ou_ParentKey, ou_Num, ou_Code, ou_Level, ou_CDC, ou_Name) "
-                  "values (?, ?, ?, ?, ?, ?)",
-                  {DbValue::fromVariant(parent), DbValue(++units), DbValue(QString::fromLatin1(code)), DbValue(level),
-                   DbValue(cdc), DbValue(wch(name))});
+    conn->execute(
+        "insert into _WOrgUnits (ou_ParentKey, ou_Num, ou_Code, ou_Level, ou_CDC, ou_Name) "
+        "values (?, ?, ?, ?, ?, ?)",
+        {DbValue::fromVariant(parent), DbValue(++units), DbValue(QString::fromLatin1(code)), DbValue(level),
+         DbValue(cdc), DbValue(wch(name))});
     return conn->scalar("select ou_Key from _WOrgUnits where ou_Code = ?", {DbValue(QString::fromLatin1(code))})
         .toInt();
   }
   void person(int num, const char* surname, const char* name, int dept, const char* unitCode) {
-    conn->execute("insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
-                  "select ?, ?, ?, ?, ?, ou_Key from _WOrgUnits where ou_Code = ?",
-                  {DbValue(num), DbValue(num + 1000), DbValue(wch(surname)), DbValue(wch(name)), DbValue(dept),
-                   DbValue(QString::fromLatin1(unitCode))});
+    conn->execute(
+        "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+        "select ?, ?, ?, ?, ?, ou_Key from _WOrgUnits where ou_Code = ?",
+        {DbValue(num), DbValue(num + 1000), DbValue(wch(surname)), DbValue(wch(name)), DbValue(dept),
+         DbValue(QString::fromLatin1(unitCode))});
   }
   int key(int num) { return conn->scalar("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(num)}).toInt(); }
   // The month's salary records: person number -> its department then.
   void salary(int month, std::initializer_list<std::pair<int, int>> depts) {
-    const int log = conn->scalar("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
-                                 "values (?, 1, ?, 'run') returning ml_Key",
-                                 {DbValue::fromDateTime(46000), DbValue(month)})
+    const int log = conn->scalar(
+                            "insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
+                            "values (?, 1, ?, 'run') returning ml_Key",
+                            {DbValue::fromDateTime(46000), DbValue(month)})
                         .toInt();
     for (auto [num, dept] : depts)
-      conn->execute("insert into _WMainInf (mi_FixKey, mi_Month, mi_MainLogKey, mi_Dept, mi_OrgUnitKey, mi_IsClear, "
-                    "mi_DateTime) select fi_Key, ?, ?, ?, fi_OrgUnitKey, 0, ? from _WFixInf where fi_Num = ?",
-                    {DbValue(month), DbValue(log), DbValue(dept), DbValue::fromDateTime(46000), DbValue(num)});
+      conn->execute(
+          "insert into _WMainInf (mi_FixKey, mi_Month, mi_MainLogKey, mi_Dept, mi_OrgUnitKey, mi_IsClear, "
+          "mi_DateTime) select fi_Key, ?, ?, ?, fi_OrgUnitKey, 0, ? from _WFixInf where fi_Num = ?",
+          {DbValue(month), DbValue(log), DbValue(dept), DbValue::fromDateTime(46000), DbValue(num)});
   }
   TWFixSelDlg* dialog() { return dialogs.emplace_back(Create<TWFixSelDlg>(nullptr)); }
   // A chooser filled as Execute fills it, not shown.
@@ -221,10 +225,10 @@ TEST_P(WChoosersTest, TheChooserListsThePersonsTheUserMaySee) {
 TEST_P(WChoosersTest, TheTreeHoldsTheUnitsWithPersonsAndAUnitShowsItsPersons) {
   TWFixSelDlg* d = chooser();
   const QString rlm = QString(QChar(0x200F)) + QStringLiteral("  ");
-  EXPECT_EQ(tree(d), (QStringList{wch("واحدهاي سازماني/0"), wch("  ستاد") + rlm + "1/1",
-                                  wch("    مالي") + rlm + "1/01/2", wch("    اداري") + rlm + "1/05/1",
-                                  wch("      كارگزيني") + rlm + "1/051/2", wch("  كارخانه") + rlm + "2/1",
-                                  wch("    توليد") + rlm + "201/2"}));
+  EXPECT_EQ(tree(d),
+            (QStringList{wch("واحدهاي سازماني/0"), wch("  ستاد") + rlm + "1/1", wch("    مالي") + rlm + "1/01/2",
+                         wch("    اداري") + rlm + "1/05/1", wch("      كارگزيني") + rlm + "1/051/2",
+                         wch("  كارخانه") + rlm + "2/1", wch("    توليد") + rlm + "201/2"}));
   EXPECT_EQ(lines(d), (QStringList{wch("(5) رضايي، حسن"), wch("(12) كريمي، رضا"), wch("(120) احمدي، علي"),
                                    wch("(1234) بهرامي، مينا")}));
   struct Case {
@@ -256,7 +260,7 @@ TEST_P(WChoosersTest, TheSearchesFindByNumberNameUnitNameAndUnitCode) {
     const char* selected;
     bool notFound;
   } nums[] = {{"12", false, "12", false}, {"12", true, "120", false}, {"12", true, "1234", false},
-              {"12", true, "1234", true}, {"7", false, "1234", true},  {"1", false, "12", false}};
+              {"12", true, "1234", true}, {"7", false, "1234", true}, {"1", false, "12", false}};
   for (const NumCase& c : nums) {
     SCOPED_TRACE(std::string(c.typed) + (c.next ? " next" : ""));
     if (c.next)
@@ -272,8 +276,8 @@ TEST_P(WChoosersTest, TheSearchesFindByNumberNameUnitNameAndUnitCode) {
     const char* typed;
     bool next;
     const char* selected;
-  } names[] = {{"کریمی", false, "12"}, {"ر", false, "5"}, {"ر", true, "12"}, {"ی ع", false, "120"},
-               {"ی?ا", false, "1234"}, {"zz", false, "1234"}};
+  } names[] = {{"کریمی", false, "12"}, {"ر", false, "5"},      {"ر", true, "12"},
+               {"ی ع", false, "120"},  {"ی?ا", false, "1234"}, {"zz", false, "1234"}};
   for (const NameCase& c : names) {
     SCOPED_TRACE(c.typed);
     if (c.next)
@@ -289,7 +293,7 @@ TEST_P(WChoosersTest, TheSearchesFindByNumberNameUnitNameAndUnitCode) {
     bool byCode, next;
     const char* selected;
   } unitCases[] = {{"1/0a5", true, false, "1/05"}, {"x2y01", true, false, "201"}, {"ي", false, false, "1/01"},
-                   {"ي", false, true, "1/05"},      {"ي", false, true, "1/051"},   {"توليد", false, false, "201"}};
+                   {"ي", false, true, "1/05"},     {"ي", false, true, "1/051"},   {"توليد", false, false, "201"}};
   for (const UnitCase& c : unitCases) {
     SCOPED_TRACE(c.typed);
     if (c.byCode)
@@ -318,8 +322,8 @@ TEST_P(WChoosersTest, TheChoiceComesBackInListOrderAndNoneIsRefused) {
       d->lb_Fix->SetSelected(3, true);
       d->lb_Fix->SetSelected(0, true);
       d->lb_Fix->SetSelected(2, false);
-      SaveScreenshot(d, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
-                            QStringLiteral("/WFixSelDlg.png"));
+      SaveScreenshot(
+          d, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/WFixSelDlg.png"));
       d->btn_OK->Click();
     });
     ASSERT_TRUE(TWFixSelDlg::Execute("AA", QString(), nums, keys, true, 0, WAllDeptsRepFacility, 0));
@@ -331,11 +335,12 @@ TEST_P(WChoosersTest, TheChoiceComesBackInListOrderAndNoneIsRefused) {
   int fixKey = 0;
   {
     ModalSteps steps;
-    steps.Then([](TCustomForm* f) {
-           auto* d = static_cast<TWFixSelDlg*>(f);
-           EXPECT_EQ(d->lb_Fix->ItemIndex(), -1);
-           d->btn_OK->Click();
-         })
+    steps
+        .Then([](TCustomForm* f) {
+          auto* d = static_cast<TWFixSelDlg*>(f);
+          EXPECT_EQ(d->lb_Fix->ItemIndex(), -1);
+          d->btn_OK->Click();
+        })
         .Answer(mrOk)
         .Then([](TCustomForm* f) {
           auto* d = static_cast<TWFixSelDlg*>(f);
@@ -365,15 +370,16 @@ TEST_P(WChoosersTest, TheDepartmentChooserNeverClosesWithEveryBoxClear) {
   QString depts = QStringLiteral("2");
   {
     ModalSteps steps;
-    steps.Then([](TCustomForm* f) {
-           auto* d = static_cast<TWDeptSelDlg*>(f);
-           EXPECT_EQ(d->Caption(), wch(SWDeptSelCaption));
-           EXPECT_FALSE(d->DeptFrame->edt_OUCodeFrom->Visible());
-           EXPECT_FALSE(d->DeptFrame->clb_Depts->Checked(0));
-           EXPECT_TRUE(d->DeptFrame->clb_Depts->Checked(1));
-           d->DeptFrame->clb_Depts->SetChecked(1, false);
-           d->btn_Cancel->Click();
-         })
+    steps
+        .Then([](TCustomForm* f) {
+          auto* d = static_cast<TWDeptSelDlg*>(f);
+          EXPECT_EQ(d->Caption(), wch(SWDeptSelCaption));
+          EXPECT_FALSE(d->DeptFrame->edt_OUCodeFrom->Visible());
+          EXPECT_FALSE(d->DeptFrame->clb_Depts->Checked(0));
+          EXPECT_TRUE(d->DeptFrame->clb_Depts->Checked(1));
+          d->DeptFrame->clb_Depts->SetChecked(1, false);
+          d->btn_Cancel->Click();
+        })
         .Answer(mrOk)
         .Then([](TCustomForm* f) {
           auto* d = static_cast<TWDeptSelDlg*>(f);

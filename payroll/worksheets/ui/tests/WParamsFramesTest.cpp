@@ -53,15 +53,14 @@ TEST(WFormatDefFrame, TheListsShowSamplesAndStoreTheirPatterns) {
   EXPECT_EQ(f->cb_DateFormat->Items()->Strings(1), wpf("پيش فرض - بلند: ") + wpfSample("dddddd", false));
   EXPECT_EQ(f->cb_DateFormat->Items()->Strings(9), wpfSample("mmm d \",\" yyyy", false));
   EXPECT_EQ(f->cb_TimeFormat->Items()->Strings(2), wpfSample("h:n ampm", false));
-  EXPECT_EQ(f->cb_DateTimeFormat->Items()->Strings(1),
-            wpf("پيش فرض - بلند: ") + wpfSample("dddddd\" - \"tt", false));
+  EXPECT_EQ(f->cb_DateTimeFormat->Items()->Strings(1), wpf("پيش فرض - بلند: ") + wpfSample("dddddd\" - \"tt", false));
   // The defaults are the first lines.
   EXPECT_EQ(f->cb_DateFormat->ItemIndex(), 0);
   EXPECT_EQ(f->cb_DateTimeFormat->ItemIndex(), 0);
 
   struct Case {
     const char* name;
-    const char *date, *time, *dateTime;  // stored before
+    const char *date, *time, *dateTime;    // stored before
     int dateLine, timeLine, dateTimeLine;  // shown
     int chooseDateTime;                    // -1: left as shown
     const char *dateAfter, *timeAfter, *dateTimeAfter;
@@ -69,10 +68,8 @@ TEST(WFormatDefFrame, TheListsShowSamplesAndStoreTheirPatterns) {
       {"patterns of the tables", "dd/mm/yy", "h:n:s", "ddd yy/mm/dd\" - \"t", 5, 3, 8, -1, "dd/mm/yy", "h:n:s",
        "ddd yy/mm/dd\" - \"t"},
       {"patterns outside them", "yyyy", "hh", "dddddd\" - \"t", 0, 0, 0, -1, "ddddd", "t", "ddddd\" - \"t"},
-      {"the long date with its long time", "ddddd", "t", "ddddd\" - \"t", 0, 0, 0, 1, "ddddd", "t",
-       "dddddd\" - \"tt"},
-      {"another with the short time", "ddddd", "t", "ddddd\" - \"t", 0, 0, 0, 3, "ddddd", "t",
-       "mm/dd/yyyy\" - \"t"},
+      {"the long date with its long time", "ddddd", "t", "ddddd\" - \"t", 0, 0, 0, 1, "ddddd", "t", "dddddd\" - \"tt"},
+      {"another with the short time", "ddddd", "t", "ddddd\" - \"t", 0, 0, 0, 3, "ddddd", "t", "mm/dd/yyyy\" - \"t"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,13 +192,14 @@ class WMonthRangeTest : public WPayrollAppTest {
     // they were made.
     int at = 0;
     for (const char* table : {"_WMainLog", "_WBPLog"}) {
-      const QString p = QLatin1String(table) == QLatin1String("_WMainLog") ? QStringLiteral("ml") : QStringLiteral("bpl");
+      const QString p =
+          QLatin1String(table) == QLatin1String("_WMainLog") ? QStringLiteral("ml") : QStringLiteral("bpl");
       for (int month : {5, 3, 4, 6, 5}) {
         const int key = conn->scalar(QStringLiteral("insert into %1 (%2_DateTime, %2_Inserter, %2_Month, %2_Desc) "
                                                     "values (?, 1, ?, 'run') returning %2_Key")
                                          .arg(QLatin1String(table), p),
                                      {DbValue::fromDateTime(46000 + ++at), DbValue(month)})
-                              .toInt();
+                            .toInt();
         runs[p].push_back({month, key});
       }
     }

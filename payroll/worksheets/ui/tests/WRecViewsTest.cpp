@@ -4,21 +4,21 @@
 // changed values, the order), the parameters' copy with its look-ups, the
 // fields page's refusals and the print range page.
 #include "client/AccHU.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
 #include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
-#include "payroll/runtime/ui/WDataSetDef.h"
-#include "core/DataDef.h"
-#include "core/DataSetDef.h"
-#include "ui/framework/FilterDef.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
+#include "ui/framework/FilterDef.h"
 
 #include <tuple>
 
@@ -41,7 +41,9 @@ std::unique_ptr<TClientDataSet> wrtLines(bool bp) {
   ds->FieldDefs().Add(QStringLiteral("fr_Num"), TFieldType::ftInteger);
   QStringList texts = {"fr_Name", "fr_OName", "fr_DataType", "fr_EnumGroupCodeName", "fr_NData", "fr_NAuxOName"};
   if (bp)
-    texts << "fr_DData" << "fr_OData" << "fr_OAuxOName";
+    texts << "fr_DData"
+          << "fr_OData"
+          << "fr_OAuxOName";
   for (const QString& t : texts)
     ds->FieldDefs().Add(t, TFieldType::ftWideString, 255);
   ds->CreateDataSet();
@@ -62,25 +64,27 @@ class WRecViewsTest : public WPayrollAppTest {
       const char* name;
       int type, kind, len;
       const char* pickList;
-    } fix[] = {{1, 7, "rate", wdtAmount, 0, 0, nullptr},   {2, 3, "nick", wdtText, 0, 40, nullptr},
-               {3, 5, "grade", wdtEnum, 1, 0, nullptr},    {4, 1, "count", wdtInteger, 1, 0, "{1} one\r\n{2} two"},
-               {5, 9, "bonus", wdtAmount, 2, 0, nullptr},  {6, 2, "ahead", wdtDate, 0, 0, nullptr}};
+    } fix[] = {{1, 7, "rate", wdtAmount, 0, 0, nullptr},  {2, 3, "nick", wdtText, 0, 40, nullptr},
+               {3, 5, "grade", wdtEnum, 1, 0, nullptr},   {4, 1, "count", wdtInteger, 1, 0, "{1} one\r\n{2} two"},
+               {5, 9, "bonus", wdtAmount, 2, 0, nullptr}, {6, 2, "ahead", wdtDate, 0, 0, nullptr}};
     for (const Def& d : fix)
-      conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_OName, fd_DataType, fd_Kind, fd_StrLen, "
-                    "fd_EnumGroupKey, fd_IsPickList, fd_PickList) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    {DbValue(d.order), DbValue(d.num), DbValue(QString::fromLatin1(d.name)),
-                     DbValue(QStringLiteral("o-") + QLatin1String(d.name)), DbValue(d.type), DbValue(d.kind),
-                     DbValue(d.len), d.type == wdtEnum ? DbValue(group) : DbValue(), DbValue(d.pickList ? 1 : 0),
-                     d.pickList ? DbValue(QString::fromLatin1(d.pickList)) : DbValue()});
+      conn->execute(
+          "insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_OName, fd_DataType, fd_Kind, fd_StrLen, "
+          "fd_EnumGroupKey, fd_IsPickList, fd_PickList) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          {DbValue(d.order), DbValue(d.num), DbValue(QString::fromLatin1(d.name)),
+           DbValue(QStringLiteral("o-") + QLatin1String(d.name)), DbValue(d.type), DbValue(d.kind), DbValue(d.len),
+           d.type == wdtEnum ? DbValue(group) : DbValue(), DbValue(d.pickList ? 1 : 0),
+           d.pickList ? DbValue(QString::fromLatin1(d.pickList)) : DbValue()});
     Def main[] = {{1, 20, "pay", wdtAmount, 1, 0, nullptr},
                   {2, 21, "level", wdtEnum, 0, 0, nullptr},
                   {3, 22, "memo", wdtText, 0, 30, nullptr},
                   {4, 23, "when", wdtDate, 2, 0, nullptr}};
     for (const Def& d : main)
-      conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType, md_Kind, md_EnumGroupKey) "
-                    "values (?, ?, ?, ?, ?, ?)",
-                    {DbValue(d.order), DbValue(d.num), DbValue(QString::fromLatin1(d.name)), DbValue(d.type),
-                     DbValue(d.kind), d.type == wdtEnum ? DbValue(group) : DbValue()});
+      conn->execute(
+          "insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType, md_Kind, md_EnumGroupKey) "
+          "values (?, ?, ?, ?, ?, ?)",
+          {DbValue(d.order), DbValue(d.num), DbValue(QString::fromLatin1(d.name)), DbValue(d.type), DbValue(d.kind),
+           d.type == wdtEnum ? DbValue(group) : DbValue()});
   }
   std::unique_ptr<TWBaseRecParams> params(int recKind) {
     return std::make_unique<TWBaseRecParams>(wrtFixMngr(), recKind, -1, 0, 842, 118, 53);
@@ -140,17 +144,25 @@ TEST_P(WRecViewsTest, APersonsRowGivesALinePerQualifyingField) {
     bool two;
     QStringList lines;
   } cases[] = {
-      {"hide-empty drops zero, empty text and null", true, 0x3fff, 7, wfoDefined, false,
+      {"hide-empty drops zero, empty text and null",
+       true,
+       0x3fff,
+       7,
+       wfoDefined,
+       false,
        {"5|(4)  senior|sr", "1|two|", "9|12,500|"}},
-      {"every field without it", false, 0x3fff, 7, wfoDefined, false,
+      {"every field without it",
+       false,
+       0x3fff,
+       7,
+       wfoDefined,
+       false,
        {"7|0|", "3||", "5|(4)  senior|sr", "1|two|", "9|12,500|", "2||"}},
-      {"by number", false, 0x3fff, 7, wfoNum, false,
-       {"1|two|", "2||", "3||", "5|(4)  senior|sr", "7|0|", "9|12,500|"}},
+      {"by number", false, 0x3fff, 7, wfoNum, false, {"1|two|", "2||", "3||", "5|(4)  senior|sr", "7|0|", "9|12,500|"}},
       {"by name", true, 0x3fff, 7, wfoName, false, {"9|12,500|", "1|two|", "5|(4)  senior|sr"}},
       {"no determinants", true, 0x3fff & ~(1u << wdtEnum), 7, wfoDefined, false, {"1|two|", "9|12,500|"}},
       {"no orders' fields", true, 0x3fff, 5, wfoDefined, false, {"9|12,500|"}},
-      {"an unknown member shows nothing", true, 1u << wdtEnum, 7, wfoDefined, true,
-       {"5|(4)  senior|sr", "5||"}},
+      {"an unknown member shows nothing", true, 1u << wdtEnum, 7, wfoDefined, true, {"5|(4)  senior|sr", "5||"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,7 +197,7 @@ TEST_P(WRecViewsTest, BackPayLinesFollowTheirModeAndMarkChangedCodes) {
   auto ds = std::make_unique<TClientDataSet>();
   for (int n : {20, 21, 22, 23})
     for (int kind : {wrkMain, wrkMainDiff, wrkMainOther}) {
-      const TFieldType t = n == 20 ? TFieldType::ftCurrency
+      const TFieldType t = n == 20   ? TFieldType::ftCurrency
                            : n == 21 ? TFieldType::ftInteger
                            : n == 22 ? TFieldType::ftWideString
                                      : TFieldType::ftDateTime;
@@ -367,8 +379,8 @@ TEST_P(WRecViewsTest, EachViewsManagerReadsItsValueColumnsAndCarriesTheLines) {
       out << def->Fields()->GetItem(i)->FieldName;
     return out;
   };
-  const QStringList base{"fd_Key", "fr_DisplayOrder", "fr_Num", "fr_Name", "fr_OName", "fr_DataType",
-                         "fr_EnumGroupCodeName"};
+  const QStringList base{"fd_Key",      "fr_DisplayOrder",     "fr_Num", "fr_Name", "fr_OName",
+                         "fr_DataType", "fr_EnumGroupCodeName"};
   struct Case {
     const char* name;
     std::function<std::unique_ptr<TWRecDDMngr>()> make;
@@ -376,12 +388,26 @@ TEST_P(WRecViewsTest, EachViewsManagerReadsItsValueColumnsAndCarriesTheLines) {
     const char* table;
     QStringList alwaysRead, notRead, lines;
   } cases[] = {
-      {"personnel", [&] { return module->MakeFixRecDDMngr(); }, WFixRecDDId, "_WFixInf",
-       {"fi_FI7", "fi_FI5", "fi_FI9"}, {}, base + QStringList{"fr_NData", "fr_NAuxOName"}},
-      {"main", [&] { return module->MakeMainRecDDMngr(); }, WMainRecDDId, "_WMainInf", {"mi_MA20", "mi_MA21"},
-       {"fi_FI7", "fi_FI5"}, base + QStringList{"fr_NData", "fr_NAuxOName"}},
-      {"back pay", [&] { return module->MakeBPRecDDMngr(); }, WBPRecDDId, "_WMainInf",
-       {"mi_MA20", "mi_DM20", "mi_OM20"}, {"fi_FI7"},
+      {"personnel",
+       [&] { return module->MakeFixRecDDMngr(); },
+       WFixRecDDId,
+       "_WFixInf",
+       {"fi_FI7", "fi_FI5", "fi_FI9"},
+       {},
+       base + QStringList{"fr_NData", "fr_NAuxOName"}},
+      {"main",
+       [&] { return module->MakeMainRecDDMngr(); },
+       WMainRecDDId,
+       "_WMainInf",
+       {"mi_MA20", "mi_MA21"},
+       {"fi_FI7", "fi_FI5"},
+       base + QStringList{"fr_NData", "fr_NAuxOName"}},
+      {"back pay",
+       [&] { return module->MakeBPRecDDMngr(); },
+       WBPRecDDId,
+       "_WMainInf",
+       {"mi_MA20", "mi_DM20", "mi_OM20"},
+       {"fi_FI7"},
        base + QStringList{"fr_NData", "fr_NAuxOName", "fr_DData", "fr_OData", "fr_OAuxOName"}},
   };
   for (const Case& c : cases) {
