@@ -175,35 +175,47 @@ void TWEndMonthFrame::cb_SingleMonthClick(TObject*) {
     f->SetSingleMonth(single, m);
 }
 
+// ---- the two range frames ----
+
+template <class Base>
+template <class F>
+void TWMMRangeFrameT<Base>::onRange(F&& f) {
+  QString& keys = LogKeys();
+  range_.Keys = keys.isEmpty() ? QStringLiteral("AA") : keys;
+  f(range_);
+  keys = range_.Keys;
+  this->Month = range_.StartMonth;
+}
+
+template <class Base>
+void TWMMRangeFrameT<Base>::SetRangeStart(int month) {
+  onRange([&](TWLogRange& r) { r.SetRangeStart(month); });
+}
+template <class Base>
+void TWMMRangeFrameT<Base>::SetRangeEnd(int month) {
+  onRange([&](TWLogRange& r) { r.SetRangeEnd(month); });
+}
+template <class Base>
+void TWMMRangeFrameT<Base>::SetSingleMonth(bool single, int month) {
+  onRange([&](TWLogRange& r) { r.SetSingleMonth(single, month); });
+}
+template <class Base>
+void TWMMRangeFrameT<Base>::AddLogsOfMonths(int fromMonth, int toMonth) {
+  onRange([&](TWLogRange& r) { r.AddLogsOfMonths(fromMonth, toMonth); });
+}
+template <class Base>
+void TWMMRangeFrameT<Base>::KeepLogsInRange(int fromMonth, int toMonth) {
+  onRange([&](TWLogRange& r) { r.KeepLogsInRange(fromMonth, toMonth); });
+}
+
+template class TWMMRangeFrameT<TWMainParamsFrame>;
+template class TWMMRangeFrameT<TWBPParamsFrame>;
+
 // ---- the salary runs of a range ----
 
 void TWMMMainParamsFrame::AfterConstruction() {
   TWMainParamsFrame::AfterConstruction();
   btn_MainLogs->OnClick = [this](TObject*) { btn_MMMainLogsClick(); };
-}
-
-template <class F>
-void TWMMMainParamsFrame::onRange(F&& f) {
-  range_.Keys = MainLogKeys.isEmpty() ? QStringLiteral("AA") : MainLogKeys;
-  f(range_);
-  MainLogKeys = range_.Keys;
-  Month = range_.StartMonth;
-}
-
-void TWMMMainParamsFrame::SetRangeStart(int month) {
-  onRange([&](TWLogRange& r) { r.SetRangeStart(month); });
-}
-void TWMMMainParamsFrame::SetRangeEnd(int month) {
-  onRange([&](TWLogRange& r) { r.SetRangeEnd(month); });
-}
-void TWMMMainParamsFrame::SetSingleMonth(bool single, int month) {
-  onRange([&](TWLogRange& r) { r.SetSingleMonth(single, month); });
-}
-void TWMMMainParamsFrame::AddLogsOfMonths(int fromMonth, int toMonth) {
-  onRange([&](TWLogRange& r) { r.AddLogsOfMonths(fromMonth, toMonth); });
-}
-void TWMMMainParamsFrame::KeepLogsInRange(int fromMonth, int toMonth) {
-  onRange([&](TWLogRange& r) { r.KeepLogsInRange(fromMonth, toMonth); });
 }
 
 void TWMMMainParamsFrame::btn_MMMainLogsClick() {
@@ -267,30 +279,6 @@ void TWBPParamsFrame::bln_BPLogsClick() {
 }
 
 // ---- the back-pay runs of a range ----
-
-template <class F>
-void TWMMBPParamsFrame::onRange(F&& f) {
-  range_.Keys = BPLogKeys.isEmpty() ? QStringLiteral("AA") : BPLogKeys;
-  f(range_);
-  BPLogKeys = range_.Keys;
-  Month = range_.StartMonth;
-}
-
-void TWMMBPParamsFrame::SetRangeStart(int month) {
-  onRange([&](TWLogRange& r) { r.SetRangeStart(month); });
-}
-void TWMMBPParamsFrame::SetRangeEnd(int month) {
-  onRange([&](TWLogRange& r) { r.SetRangeEnd(month); });
-}
-void TWMMBPParamsFrame::SetSingleMonth(bool single, int month) {
-  onRange([&](TWLogRange& r) { r.SetSingleMonth(single, month); });
-}
-void TWMMBPParamsFrame::AddLogsOfMonths(int fromMonth, int toMonth) {
-  onRange([&](TWLogRange& r) { r.AddLogsOfMonths(fromMonth, toMonth); });
-}
-void TWMMBPParamsFrame::KeepLogsInRange(int fromMonth, int toMonth) {
-  onRange([&](TWLogRange& r) { r.KeepLogsInRange(fromMonth, toMonth); });
-}
 
 void TWMMBPParamsFrame::bln_BPLogsClick() {
   int start = range_.StartMonth, end = range_.EndMonth;

@@ -81,32 +81,6 @@ class TWEndMonthFrame : public TWMonthFrame {
   std::vector<IWMonthRangeFollower*> linked() const;
 };
 
-class TWMMMainParamsFrame : public TWMainParamsFrame, public IWMonthRangeFollower {
-  VIVUR_CLASS(TWMMMainParamsFrame)
- public:
-  explicit TWMMMainParamsFrame(TComponent* owner) : TWMainParamsFrame(owner) {}
-  void AfterConstruction() override;
-
-  int StartMonth() const { return range_.StartMonth; }
-  int EndMonth() const { return range_.EndMonth; }
-  bool SingleMonth() const { return range_.SingleMonth; }
-
-  // The start month frame's month change.
-  void SetMonth(int month) override { SetRangeStart(month); }
-  void SetRangeStart(int month) override;
-  void SetRangeEnd(int month) override;
-  void SetSingleMonth(bool single, int month) override;
-  void AddLogsOfMonths(int fromMonth, int toMonth);
-  void KeepLogsInRange(int fromMonth, int toMonth);
-
-  void btn_MMMainLogsClick();
-
- private:
-  template <class F>
-  void onRange(F&& f);
-  TWLogRange range_{TWLogRange::Main};
-};
-
 class TWBPParamsFrame : public TFrame, public IWMonthFollower {
   VIVUR_CLASS(TWBPParamsFrame)
  public:
@@ -131,15 +105,18 @@ class TWBPParamsFrame : public TFrame, public IWMonthFollower {
   virtual void bln_BPLogsClick();
 };
 
-class TWMMBPParamsFrame : public TWBPParamsFrame, public IWMonthRangeFollower {
-  VIVUR_CLASS(TWMMBPParamsFrame)
+// What the two range frames share over their single-month frame: the run
+// selection kept within the months.
+template <class Base>
+class TWMMRangeFrameT : public Base, public IWMonthRangeFollower {
  public:
-  explicit TWMMBPParamsFrame(TComponent* owner) : TWBPParamsFrame(owner) {}
+  TWMMRangeFrameT(TComponent* owner, TWLogRange::TKind kind) : Base(owner), range_(kind) {}
 
   int StartMonth() const { return range_.StartMonth; }
   int EndMonth() const { return range_.EndMonth; }
   bool SingleMonth() const { return range_.SingleMonth; }
 
+  // The start month frame's month change.
   void SetMonth(int month) override { SetRangeStart(month); }
   void SetRangeStart(int month) override;
   void SetRangeEnd(int month) override;
@@ -147,10 +124,33 @@ class TWMMBPParamsFrame : public TWBPParamsFrame, public IWMonthRangeFollower {
   void AddLogsOfMonths(int fromMonth, int toMonth);
   void KeepLogsInRange(int fromMonth, int toMonth);
 
-  void bln_BPLogsClick() override;
-
- private:
+ protected:
+  // The base frame's selection text.
+  virtual QString& LogKeys() = 0;
   template <class F>
   void onRange(F&& f);
-  TWLogRange range_{TWLogRange::BP};
+  TWLogRange range_;
+};
+
+class TWMMMainParamsFrame : public TWMMRangeFrameT<TWMainParamsFrame> {
+  VIVUR_CLASS(TWMMMainParamsFrame)
+ public:
+  explicit TWMMMainParamsFrame(TComponent* owner) : TWMMRangeFrameT(owner, TWLogRange::Main) {}
+  void AfterConstruction() override;
+
+  void btn_MMMainLogsClick();
+
+ protected:
+  QString& LogKeys() override { return MainLogKeys; }
+};
+
+class TWMMBPParamsFrame : public TWMMRangeFrameT<TWBPParamsFrame> {
+  VIVUR_CLASS(TWMMBPParamsFrame)
+ public:
+  explicit TWMMBPParamsFrame(TComponent* owner) : TWMMRangeFrameT(owner, TWLogRange::BP) {}
+
+  void bln_BPLogsClick() override;
+
+ protected:
+  QString& LogKeys() override { return BPLogKeys; }
 };
