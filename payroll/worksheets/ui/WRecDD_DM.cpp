@@ -86,6 +86,9 @@ void TWRecDDMngr::BuildMasterDef() {
   lines_->WhereClause = tmpl->WhereClause;
   lines_->SuppressAutoMD = true;
   lines_->MergeFields(tmpl);
+  // The builder fills every column of the lines, whichever a form shows.
+  for (int i = 0; i < lines_->Fields()->Count(); ++i)
+    lines_->Fields()->GetItem(i)->AlwaysUsed = true;
   lines_->SetMasterDataSetDef(mst);
 }
 

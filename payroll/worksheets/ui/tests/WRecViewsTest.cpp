@@ -13,6 +13,12 @@
 #include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
+#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
+#include "ui/main/MainForm.h"
+#include "payroll/runtime/WDataTables.h"
+#include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
+#include "ui/framework/tests/ModalSteps.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -453,4 +459,99 @@ TEST_P(WRecViewsTest, EachViewsManagerReadsItsValueColumnsAndCarriesTheLines) {
   EXPECT_EQ(fix.MstFix->Filter()->Kind, 53);
 }
 
+namespace {
+
+// The personnel record over three persons of two departments, read from
+// the server.
+class WFixRecTest : public WRecViewsTest {
+ protected:
+  void prepareDatabase() override {
+    WRecViewsTest::prepareDatabase();
+    conn->executeBatch("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
+    conn->beginTransaction();
+    using O = WDataTables::TWFieldOwner;
+    for (const auto& f : {WDataTables::TWValueField{O::Fix, 7, wdtAmount}, WDataTables::TWValueField{O::Fix, 3, wdtText, 40},
+                          WDataTables::TWValueField{O::Fix, 5, wdtEnum}, WDataTables::TWValueField{O::Fix, 1, wdtInteger},
+                          WDataTables::TWValueField{O::Fix, 9, wdtAmount}, WDataTables::TWValueField{O::Fix, 2, wdtDate}})
+      WDataTables::AddFieldColumns(*conn, f);
+    conn->commit();
+    struct Person {
+      int num, dept;
+      int64_t rate;
+      const char* nick;
+    } persons[] = {{10, 1, 70000, "ten"}, {20, 2, 0, "twenty"}, {30, 1, 0, ""}};
+    for (const Person& p : persons)
+      conn->execute("insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_FI7, "
+                    "fi_FI3, fi_FI1) select ?, ?, 's', 'n', ?, ou_Key, ?, ?, 2 from _WOrgUnits",
+                    {DbValue(p.num), DbValue(p.num), DbValue(p.dept), DbValue(p.rate),
+                     DbValue(QString::fromLatin1(p.nick))});
+  }
+  void SetUp() override {
+    WRecViewsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    module = Create<TWRecDD_DM>(nullptr);
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    if (module)
+      module->Free();
+    module = nullptr;
+    WRecViewsTest::TearDown();
+  }
+  int fixKey(int num) { return conn->scalar("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(num)}).toInt(); }
+  TWFixRecCDSFrame* open(int num, const char* depts) {
+    TWDeptOUParams d(0, WAllDeptsRepFacility, true);
+    d.DeptNums = QString::fromLatin1(depts);
+    TWFixRecCDSFrame* f = TWFixRecCDSFrame::Prepare(fixKey(num), &d);
+    frames.push_back(f);
+    return f;
+  }
+  static QString person(TWFixRecCDSFrame* f) { return f->DynCDS->FieldByName(QStringLiteral("fi_Num"))->AsString(); }
+  TWRecDD_DM* module = nullptr;
+  std::vector<TChildFrame*> frames;
+};
+
+}  // namespace
+
+TEST_P(WFixRecTest, TheRecordShowsThePersonsLinesAndStepsWithinItsDepartments) {
+  TWFixRecCDSFrame* f = open(10, "1");
+  EXPECT_EQ(person(f), QStringLiteral("10"));
+  TOrvaCDS* detail = f->GetDetCDS();
+  ASSERT_NE(detail, nullptr);
+  // Hide-empty: the rate, the nickname and the count.
+  EXPECT_EQ(lines(*detail), (QStringList{"7|7|", "3|ten|", "1|two|"}));
+  EXPECT_EQ(f->Perform(fmPersonKey), fixKey(10));
+  // The next person of department 1 is 30, whose rate and nickname are empty.
+  f->StepFix(true);
+  EXPECT_EQ(person(f), QStringLiteral("30"));
+  EXPECT_EQ(lines(*f->GetDetCDS()), QStringList{"1|two|"});
+  EXPECT_EQ(f->Perform(fmPersonKey), fixKey(30));
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->StepFix(true), EAbort);
+    EXPECT_EQ(steps.Messages, QStringList{QString::fromUtf8(SWNoNextFix)});
+  }
+  EXPECT_EQ(person(f), QStringLiteral("30"));
+  f->StepFix(false);
+  EXPECT_EQ(person(f), QStringLiteral("10"));
+  // Every department: 20 comes between them.
+  TWFixRecCDSFrame* all = open(10, "AA");
+  all->StepFix(true);
+  EXPECT_EQ(person(all), QStringLiteral("20"));
+  EXPECT_EQ(lines(*all->GetDetCDS()), (QStringList{"3|twenty|", "1|two|"}));
+}
+
+TEST_P(WFixRecTest, TheRecordNeedsFacility968) {
+  withoutFacilities({WFixRecFacility});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(open(10, "AA"), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1);
+}
+
 VIVUR_ACC_ROADS(WRecViewsTest);
+VIVUR_ACC_ROADS(WFixRecTest);
