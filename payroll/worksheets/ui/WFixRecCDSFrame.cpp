@@ -24,11 +24,11 @@ void TWBaseRecCDSFrame::AfterConstruction() {
   TWRepCDSFrame::AfterConstruction();
   // One person at a time: the pages step between persons; the rest of the
   // navigation, the edits and the detail's buttons are not this screen's.
-  TToolButton* hidden[] = {btn_Last,    btn_Next,     btn_Prev,     btn_First,    btn_Insert,    btn_Delete,
-                           btn_GridEdit, btn_EditByDlg, btn_ClearField, btn_SaveAndNew, btn_CancelUpdates,
-                           btn_ApplyUpdates, btn_LastPage, btn_FirstPage, btn_DetLast,  btn_DetNext,
-                           btn_DetPrev,  btn_DetFirst, btn_DetInsert, btn_DetDelete, btn_DetGridEdit,
-                           btn_DetEditByDlg, btn_DetClearField};
+  TToolButton* hidden[] = {btn_Last,          btn_Next,         btn_Prev,         btn_First,      btn_Insert,
+                           btn_Delete,        btn_GridEdit,     btn_EditByDlg,    btn_ClearField, btn_SaveAndNew,
+                           btn_CancelUpdates, btn_ApplyUpdates, btn_LastPage,     btn_FirstPage,  btn_DetLast,
+                           btn_DetNext,       btn_DetPrev,      btn_DetFirst,     btn_DetInsert,  btn_DetDelete,
+                           btn_DetGridEdit,   btn_DetEditByDlg, btn_DetClearField};
   for (TToolButton* b : hidden)
     if (b)
       b->SetVisible(false);
@@ -72,7 +72,10 @@ TWFixRecCDSFrame::TWFixRecCDSFrame()
     : TWBaseRecCDSFrame(TWRecDD_DM::FixRecActFlags(), [] { return std::make_unique<TWFixRecParams>(); }) {}
 
 void TWFixRecCDSFrame::WndProc(TMessage& m) {
-  const char* column = m.Msg == fmPersonKey ? "fi_Key" : m.Msg == fmDetKey ? "fi_DetKey" : m.Msg == fmICKey ? "fi_ICKey" : nullptr;
+  const char* column = m.Msg == fmPersonKey ? "fi_Key"
+                       : m.Msg == fmDetKey  ? "fi_DetKey"
+                       : m.Msg == fmICKey   ? "fi_ICKey"
+                                            : nullptr;
   if (!column) {
     TWBaseRecCDSFrame::WndProc(m);
     return;

@@ -6,25 +6,25 @@
 #include "client/AccHU.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
+#include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
-#include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
-#include "ui/main/MainForm.h"
-#include "payroll/runtime/WDataTables.h"
-#include "core/ui/DynamicCDS.h"
-#include "core/ui/OrvaCDS.h"
-#include "ui/framework/tests/ModalSteps.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/MainForm.h"
 
 #include <tuple>
 
@@ -470,9 +470,10 @@ class WFixRecTest : public WRecViewsTest {
     conn->executeBatch("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
     conn->beginTransaction();
     using O = WDataTables::TWFieldOwner;
-    for (const auto& f : {WDataTables::TWValueField{O::Fix, 7, wdtAmount}, WDataTables::TWValueField{O::Fix, 3, wdtText, 40},
-                          WDataTables::TWValueField{O::Fix, 5, wdtEnum}, WDataTables::TWValueField{O::Fix, 1, wdtInteger},
-                          WDataTables::TWValueField{O::Fix, 9, wdtAmount}, WDataTables::TWValueField{O::Fix, 2, wdtDate}})
+    for (const auto& f :
+         {WDataTables::TWValueField{O::Fix, 7, wdtAmount}, WDataTables::TWValueField{O::Fix, 3, wdtText, 40},
+          WDataTables::TWValueField{O::Fix, 5, wdtEnum}, WDataTables::TWValueField{O::Fix, 1, wdtInteger},
+          WDataTables::TWValueField{O::Fix, 9, wdtAmount}, WDataTables::TWValueField{O::Fix, 2, wdtDate}})
       WDataTables::AddFieldColumns(*conn, f);
     conn->commit();
     struct Person {
@@ -481,10 +482,10 @@ class WFixRecTest : public WRecViewsTest {
       const char* nick;
     } persons[] = {{10, 1, 70000, "ten"}, {20, 2, 0, "twenty"}, {30, 1, 0, ""}};
     for (const Person& p : persons)
-      conn->execute("insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_FI7, "
-                    "fi_FI3, fi_FI1) select ?, ?, 's', 'n', ?, ou_Key, ?, ?, 2 from _WOrgUnits",
-                    {DbValue(p.num), DbValue(p.num), DbValue(p.dept), DbValue(p.rate),
-                     DbValue(QString::fromLatin1(p.nick))});
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_FI7, "
+          "fi_FI3, fi_FI1) select ?, ?, 's', 'n', ?, ou_Key, ?, ?, 2 from _WOrgUnits",
+          {DbValue(p.num), DbValue(p.num), DbValue(p.dept), DbValue(p.rate), DbValue(QString::fromLatin1(p.nick))});
   }
   void SetUp() override {
     WRecViewsTest::SetUp();
