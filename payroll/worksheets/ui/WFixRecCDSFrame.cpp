@@ -1,6 +1,7 @@
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
@@ -8,9 +9,12 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/VivURParams.h"
 #include "ui/main/MainForm.h"
+
+#include <cstring>
 
 VIVUR_DEFINE_CLASS(TWBaseRecCDSFrame, TWRepCDSFrame, nullptr, [](TClassBuilder<TWBaseRecCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TWFixRecCDSFrame, TWBaseRecCDSFrame, nullptr, [](TClassBuilder<TWFixRecCDSFrame>&) {})
@@ -44,6 +48,25 @@ void TWBaseRecCDSFrame::AfterConstruction() {
   }
 }
 
+void TWBaseRecCDSFrame::DoCreate() {
+  if (!DesignInstance && !dbg_Lines && Params->DetailDSD) {
+    dbg_Lines = Create<TZfdDBGrid>(this);
+    dbg_Lines->SetName(QStringLiteral("dbg_Lines"));
+    dbg_Lines->SetParent(this);
+    dbg_Lines->SetAlign(alClient);
+    dbg_Lines->SetDataSetDef(Params->DetailDSD);
+    for (const char* name : {"fr_Num", "fr_Name", "fr_DataType", "fr_NData", "fr_NAuxOName"}) {
+      auto* c = static_cast<TZfdColumn*>(dbg_Lines->Columns()->Add());
+      c->SetDesignFieldName(QString::fromLatin1(name));
+      c->SetWidth(std::strcmp(name, "fr_Num") == 0 ? 60 : 150);
+    }
+    // The lines' grid is the frame's own: the dataset binds it as it binds
+    // a stored form's.
+    DynCDS->RegisterFrame(this);
+  }
+  TWRepCDSFrame::DoCreate();
+}
+
 TWBaseRecParams* TWBaseRecCDSFrame::RecParams() const { return static_cast<TWBaseRecParams*>(GetRepParams()); }
 
 void TWBaseRecCDSFrame::ApplyParams() { RecParams()->ApplyFilters(MainDSD, false); }
@@ -64,6 +87,7 @@ void TWBaseRecCDSFrame::DynCDSAfterOpenRec(TDataSet* DataSet) {
   TDataSetDef* second = GetDetailDSD();
   TDataSet* secondDS = second && second != GetMasterDSD() ? second->BoundDataSet() : nullptr;
   TWBaseRecProcess::Run(*RecParams(), *DynCDS, *lines, secondDS, MainDSD);
+  lines->First();
 }
 
 // ---- the complete personnel record ----

@@ -22,6 +22,10 @@ class TWBaseRecCDSFrame : public TWRepCDSFrame, public IWRecVDataSource {
  public:
   TWBaseRecCDSFrame(int actFlags, const TParamsFactory& makeParams);
   void AfterConstruction() override;
+  void DoCreate() override;
+
+  // The lines: number, name, data type, value and its other name.
+  TZfdDBGrid* dbg_Lines = nullptr;
 
   TWBaseRecParams* RecParams() const override;
   // Both answer the master's definition: cumulative personnel fields read

@@ -25,6 +25,7 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
+#include "platform/ui/Screenshot.h"
 
 #include <tuple>
 
@@ -524,6 +525,7 @@ TEST_P(WFixRecTest, TheRecordShowsThePersonsLinesAndStepsWithinItsDepartments) {
   ASSERT_NE(detail, nullptr);
   // Hide-empty: the rate, the nickname and the count.
   EXPECT_EQ(lines(*detail), (QStringList{"7|7|", "3|ten|", "1|two|"}));
+  ASSERT_NE(f->dbg_Lines, nullptr);
   EXPECT_EQ(f->Perform(fmPersonKey), fixKey(10));
   // The next person of department 1 is 30, whose rate and nickname are empty.
   f->StepFix(true);
@@ -544,6 +546,10 @@ TEST_P(WFixRecTest, TheRecordShowsThePersonsLinesAndStepsWithinItsDepartments) {
   all->StepFix(true);
   EXPECT_EQ(person(all), QStringLiteral("20"));
   EXPECT_EQ(lines(*all->GetDetCDS()), (QStringList{"3|twenty|", "1|two|"}));
+  // The record as the user sees it.
+  all->SetBounds(0, 0, 760, 360);
+  SaveScreenshot(all, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                          QStringLiteral("/WFixRecCDSFrame.png"));
 }
 
 TEST_P(WFixRecTest, TheRecordNeedsFacility968) {
