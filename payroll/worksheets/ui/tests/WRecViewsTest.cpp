@@ -20,12 +20,12 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
-#include "platform/ui/Screenshot.h"
 
 #include <tuple>
 
@@ -548,8 +548,8 @@ TEST_P(WFixRecTest, TheRecordShowsThePersonsLinesAndStepsWithinItsDepartments) {
   EXPECT_EQ(lines(*all->GetDetCDS()), (QStringList{"3|twenty|", "1|two|"}));
   // The record as the user sees it.
   all->SetBounds(0, 0, 760, 360);
-  SaveScreenshot(all, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
-                          QStringLiteral("/WFixRecCDSFrame.png"));
+  SaveScreenshot(
+      all, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/WFixRecCDSFrame.png"));
 }
 
 TEST_P(WFixRecTest, TheRecordNeedsFacility968) {
