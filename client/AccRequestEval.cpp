@@ -372,6 +372,9 @@ const DDRule kDDRules[] = {
     {421, "_WBPWRInf", "yes", "no", "no", "no"},
     {423, "_WFixInf", "yes", "no", "no", "no"},
     {432, "_WFixInf", "yes", "no", "no", "no"},
+    // The complete personnel record: read with 968; its lines are made on
+    // the client (their pattern on _WFixDef reads no row).
+    {426, "_WFixInf", "968", "no", "no", "no"},
     {436, "_WFixInf", "yes", "no", "no", "no"},
     {437, "_WFixInf", "yes", "no", "no", "no"},
     {439, "_WTransInf#", "yes", "no", "no", "no"},
@@ -790,6 +793,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {434, "PrnWFinPatLinesDS", "_WFinPatLines"},
       {435, "WTransFinPatLinesDS", "_WTransFinPatLines"},
       {435, "PrnWTransFinPatLinesDS", "_WTransFinPatLines"},
+      {426, "FieldsDS", "_WFixDef"},  // the record's lines: read, never written
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty

@@ -1,5 +1,24 @@
 #include "payroll/worksheets/ui/WWorksheetsClient.h"
 
+#include "payroll/logs/ui/WLogsLinks.h"
+#include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WFixSelDlg.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
 
-void RegisterPayrollWorksheetsClient() { RegisterWRecEditors(); }
+void RegisterWFixChoosers() {
+  SetWFixChooser([](const QString& depts, int64_t& num, int& key, int month, int facility, int deptColumnKind) {
+    return TWFixSelDlg::SelectFix(depts, QString(), num, key, month, facility, deptColumnKind);
+  });
+  WLogsLinks::SelectFixes = [](const QString& fixKeys, QString& chosen) {
+    QString nums;
+    return TWFixSelDlg::Execute(QStringLiteral("AA"), fixKeys, nums, chosen, true, 0, WAllDeptsRepFacility, 0);
+  };
+}
+
+void RegisterPayrollWorksheetsClient() {
+  RegisterWRecEditors();
+  RegisterWFixChoosers();
+  RegisterWRecDDModule();
+}
