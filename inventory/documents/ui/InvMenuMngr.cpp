@@ -105,7 +105,8 @@ void TInvMenuMngr::BuildKindMenus(TMenuItem* mainItem, TMenuItem* otherItem, boo
   if (!mainItem || !otherItem)
     return;
   RemoveKindMenus(mainItem, otherItem, isNew, family);
-  if (family == imfRequests && !invMenuPreOpener(isNew))
+  // An entry that could only say its screen is not built is left out.
+  if (family == imfRequests ? !invMenuPreOpener(isNew) : !HasInvArtFrameClass(family))
     return;
   TInvMenuMngr m(mainItem, otherItem, isNew, family);
   m.mainPos_ = mainItem->IndexOf(otherItem);
@@ -132,17 +133,18 @@ void RebuildInvKindMenus(TMainForm& form) { invMenuRebuild(form, kInvMenuSheetBu
 void RebuildInvPreKindMenus(TMainForm& form) { invMenuRebuild(form, kInvMenuRequestBuilds); }
 
 void SelectAndOpenInvArtOfPickedKind(int cls) {
-  // A class without its editor in this program says so before any choice.
-  GetInvArtFrameClass(cls);
   int code = 0, key = 0;
   if (SelectInvArtKindByDlg(cls, code, true, key))
     SelectAndOpenInvArt(key);
 }
 
 void RegisterInvMenuCommands(TMainForm* form) {
-  RegisterKindBySender({"mi_InvRcv_Custom", "mi_InvExtArt_Custom", "mi_InvAdjustPrice", "mi_InvXfer",
-                        "mi_InvAdjAmount", "mi_InvOpenning", "mi_InvClosing", "mi_InvCounting"},
-                       [](int cls) { SelectAndOpenInvArtOfPickedKind(cls); });
+  // The classes whose editors this program has; the others' items wait
+  // for their editors.
+  for (const char* name : {"mi_InvRcv_Custom", "mi_InvExtArt_Custom", "mi_InvAdjustPrice", "mi_InvXfer",
+                           "mi_InvAdjAmount", "mi_InvOpenning", "mi_InvClosing", "mi_InvCounting"})
+    if (const TMainCommandRow* row = FindMainCommandRow(QString::fromLatin1(name)); row && HasInvArtFrameClass(row->ItemKind))
+      RegisterKindBySender({name}, [](int cls) { SelectAndOpenInvArtOfPickedKind(cls); });
   if (!form)
     return;
   form->MenuBuilders.push_back([form] {

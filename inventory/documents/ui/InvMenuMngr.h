@@ -10,7 +10,8 @@
 //
 // The request editor and picker belong to the request module, which
 // registers them (SetInvPreArtMenuOpener); until it does, the request menus
-// get no entries.
+// get no entries, as a sheet class gets none until its editor is in the
+// program.
 #pragma once
 
 #include "platform/ui/Menus.h"

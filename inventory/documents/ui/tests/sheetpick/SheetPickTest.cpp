@@ -286,11 +286,20 @@ TEST_P(SheetPick, TheKindEntriesStandByMenuPositionAndOpenTheirSheets) {
       "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_PositionInMenu, iak_TransKinds, "
       "iak_DefaultTransKind, iak_OppKinds) values (903, 'hidden', 1, 2, 5, 2, 6), (899, 'off', 1, 3, 5, 2, 6), "
       "(950, 'receipt', 0, 0, 1, 0, 6), (800, 'early', 1, 0, 5, 2, 6)"));
+  // The receipts' editor is not in this program: without it the receipt
+  // kinds get no entries; the issue editor stands in for it then.
   auto* main = Create<TMainForm>(nullptr);
   Finally freeMain{[main] { main->Free(); }};
   main->SetApp(app);
   RegisterInvMenuCommands(main);
   Finally unhook{[] { SetKindMenusRebuilder(nullptr); }};
+  main->RebuildMenus();
+  TMenuItem* newSheets = main->MenuItem(QStringLiteral("mi_NewInvArts"));
+  ASSERT_NE(newSheets, nullptr);
+  EXPECT_EQ(newSheets->Items(0)->Name(), QStringLiteral("mi_NewInvRcvArt_Other"));
+  EXPECT_EQ(newSheets->Items(1)->Caption(), QStringLiteral("early"));
+  RegisterInvArtFrameClass(0, GetInvArtFrameClass(1));
+  Finally noReceipts{[] { RegisterInvArtFrameClass(0, {}); }};
   main->RebuildMenus();
   main->RebuildMenus();
   // The item's entries by caption, its own items by name, the first n.
