@@ -10,7 +10,6 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
-#include "ui/framework/ChildFrame.h"
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -80,17 +79,7 @@ TEST_P(InvSheetPickRoadTest, TheShippedKindsOpenNewSheetsAndThePicker) {
 
   ROAD_STEP("the existing sheets of a chosen kind");
   bool picked = false, emptyAgain = false;
-  Answer([&](TCustomForm* f) {
-    auto* window = dynamic_cast<TFloatChildForm*>(f);
-    auto* picker = window ? dynamic_cast<TReportCDSFrame*>(window->Frame) : nullptr;
-    if (!picker || picker->DynCDS->IsEmpty()) {
-      ADD_FAILURE() << "not the kind picker with the shipped kinds: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    picked = true;
-    quint16 enter = 13;
-    picker->FrameKeyDown(enter, 0);
-  });
+  AnswerFirstInPicker(QStringLiteral("iak_Key"), picked);
   answerEmptyPicker(emptyAgain);
   Choose(QStringLiteral("mi_InvExtArt_Custom"));
   EXPECT_TRUE(picked) << "no kind picker";
