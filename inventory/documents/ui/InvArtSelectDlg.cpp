@@ -83,13 +83,8 @@ void TInvArtSelectParams::Assign(const TInvArtSelectParams& s) {
   StockCode = s.StockCode;
   ArtDesc = s.ArtDesc;
   LastInDate = s.LastInDate;
-  if (s.artKindKey_ != artKindKey_) {
-    artKindKey_ = s.artKindKey_;
-    ArtKindCode = s.ArtKindCode;
-    ArtKindName = s.ArtKindName;
-    NumberByStock = s.NumberByStock;
-    ArtKindClass = s.ArtKindClass;
-  }
+  if (s.artKindKey_ > 0)
+    SetArtKind(s.artKindKey_);
   FixedFY = s.FixedFY;
   StartAtLast = s.StartAtLast;
   AllDepts = s.AllDepts;
@@ -202,8 +197,9 @@ bool TInvArtSelectParams::FindNeighbour(bool next) {
 
 bool TInvArtSelectParams::GetRange(TRangeEnd& first, TRangeEnd& last) {
   // The range reads leave the current sheet as it was.
-  TInvArtSelectParams keep;
-  keep.Assign(*this);
+  const int invArtKey = InvArtKey, series = Series, num = Num, stockCode = StockCode, artKey = ArtKey, artNum = ArtNum;
+  const TDateTime date = ArtDate;
+  const QString desc = ArtDesc;
   const auto end = [&](bool descending, TRangeEnd& e) {
     e = {};
     if (!findRow(QString(), {}, true, descending))
@@ -214,8 +210,7 @@ bool TInvArtSelectParams::GetRange(TRangeEnd& first, TRangeEnd& last) {
   };
   const bool any = end(false, first);
   end(true, last);
-  SetCurrent(keep.InvArtKey, keep.Series, keep.Num, keep.ArtDate, keep.StockCode, keep.ArtKey, keep.ArtNum,
-             keep.ArtDesc);
+  SetCurrent(invArtKey, series, num, date, stockCode, artKey, artNum, desc);
   return any;
 }
 
@@ -314,8 +309,6 @@ bool TInvArtSelectDlg::SelectInvArt(TInvArtSelectParams& params) {
       [&](TInvArtSelectDlg* d) {
         d->Params().LastInDate = d->cb_DateSrchKind->ItemIndex() == 1;
         params.Assign(d->Params());
-        params.FYStart = d->Params().FYStart;
-        params.FYEnd = d->Params().FYEnd;
       });
 }
 

@@ -225,6 +225,17 @@ TEST_P(SheetPick, TheDialogOpensOnTheLastSheetAndRefusesWithItsMessages) {
   bool can = true;
   d->FormCloseQuery(d, can);
   EXPECT_TRUE(can);
+  // "ملاحظه برگه" browses from the typed series/number in the class's
+  // editor; closed with OK, the editor's sheet becomes the choice.
+  d->edt_ArtSeriesNum->SetText(QStringLiteral("1/3"));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    d->btn_DisplayArtClick(d);
+  }
+  EXPECT_EQ(d->Params().InvArtKey, s3);
+  EXPECT_EQ(d->edt_ArtKey_X->GetAsInteger(), artOf(s3));
+  EXPECT_EQ(d->edt_ArtNum->GetAsInteger(), 3);
 }
 
 TEST_P(SheetPick, AKindWithoutSheetsLeavesNothingToChoose) {
