@@ -39,8 +39,8 @@ TAccCltApp& artSelApp() {
 
 // The facilities that let the picker leave the user's department and the
 // current fiscal year.
-constexpr int kOtherDeptsFacility = 216;
-constexpr int kOtherYearsFacility = 215;
+constexpr int kArtSelOtherDepts = 216;
+constexpr int kArtSelOtherYears = 215;
 
 const QString kArtSelHead = QStringLiteral(
     "art_Key, art_Num, art_NumInDept, iart_Series, iart_Num, art_Date, art_Desc, st_Code, iart_Key from nv_InvArts "
@@ -216,7 +216,8 @@ bool TInvArtSelectParams::GetRange(TRangeEnd& first, TRangeEnd& last) {
 
 // ---- the dialog ----
 
-TInvArtSelectDlg::TInvArtSelectDlg(TComponent* owner) : TForm(owner), params_(std::make_unique<TInvArtSelectParams>()) {}
+TInvArtSelectDlg::TInvArtSelectDlg(TComponent* owner)
+    : TForm(owner), params_(std::make_unique<TInvArtSelectParams>()) {}
 
 TInvArtSelectDlg::~TInvArtSelectDlg() = default;
 
@@ -315,12 +316,12 @@ bool TInvArtSelectDlg::SelectInvArt(TInvArtSelectParams& params) {
 void TInvArtSelectDlg::LoadParams() {
   TAccCltApp& app = artSelApp();
   TInvArtSelectParams& p = *params_;
-  if (!app.HasRight(kOtherDeptsFacility)) {
+  if (!app.HasRight(kArtSelOtherDepts)) {
     p.AllDepts = false;
     p.Dept = app.GetUserInf().Dept;
     p.FixedDept = true;
   }
-  if (!app.HasRight(kOtherYearsFacility)) {
+  if (!app.HasRight(kArtSelOtherYears)) {
     p.ArtDate = app.SysInf().CurFYStart;
     p.FixedFY = true;
   }
@@ -360,15 +361,15 @@ void TInvArtSelectDlg::RefreshRange(bool choose) {
   TInvArtSelectParams::TRangeEnd first, last;
   NoSheets = !p.GetRange(first, last);
   const TSysInf& inf = artSelApp().SysInf();
-  lbl_ArtRange->SetCaption(NoSheets ? artSelText(SNoInvArtInRange)
-                                    : artSelText(SInvArtRangeText)
-                                          .arg(first.SeriesNum, inf.DateToText(first.Date), last.SeriesNum,
-                                               inf.DateToText(last.Date)));
+  lbl_ArtRange->SetCaption(
+      NoSheets ? artSelText(SNoInvArtInRange)
+               : artSelText(SInvArtRangeText)
+                     .arg(first.SeriesNum, inf.DateToText(first.Date), last.SeriesNum, inf.DateToText(last.Date)));
   if (choose) {
     if (NoSheets) {
-      for (TEdit* e : {static_cast<TEdit*>(edt_ArtSeriesNum), static_cast<TEdit*>(edt_ArtNum),
-                       static_cast<TEdit*>(edt_ArtKey), static_cast<TEdit*>(edt_ArtKey_X),
-                       static_cast<TEdit*>(edt_ArtDate)})
+      for (TEdit* e :
+           {static_cast<TEdit*>(edt_ArtSeriesNum), static_cast<TEdit*>(edt_ArtNum), static_cast<TEdit*>(edt_ArtKey),
+            static_cast<TEdit*>(edt_ArtKey_X), static_cast<TEdit*>(edt_ArtDate)})
         e->Clear();
       lbl_ArtDesc->SetCaption(QString());
     } else {
@@ -394,9 +395,9 @@ void TInvArtSelectDlg::showFound() {
   edt_ArtKey->SetAsInteger(ArtKeyToBaseNum(p.ArtKey));
   edt_ArtKey_X->SetAsInteger(p.ArtKey);
   edt_ArtDate->SetDate(p.ArtDate);
-  for (TEdit* e : {static_cast<TEdit*>(edt_ArtSeriesNum), static_cast<TEdit*>(edt_ArtNum),
-                   static_cast<TEdit*>(edt_ArtKey), static_cast<TEdit*>(edt_ArtKey_X),
-                   static_cast<TEdit*>(edt_ArtDate)})
+  for (TEdit* e :
+       {static_cast<TEdit*>(edt_ArtSeriesNum), static_cast<TEdit*>(edt_ArtNum), static_cast<TEdit*>(edt_ArtKey),
+        static_cast<TEdit*>(edt_ArtKey_X), static_cast<TEdit*>(edt_ArtDate)})
     e->setModified(false);
   lbl_ArtDesc->SetCaption(p.ArtDesc);
   NotFound = false;

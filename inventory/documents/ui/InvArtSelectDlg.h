@@ -137,8 +137,7 @@ class TInvArtSelectDlg : public TForm {
   TComboBox* cb_Stocks = nullptr;
   TGroupBox* gb_ArtDesc = nullptr;
   TLabel* lbl_ArtDesc = nullptr;
-  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr, *btn_Prev = nullptr, *btn_Next = nullptr,
-          *btn_DisplayArt = nullptr;
+  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr, *btn_Prev = nullptr, *btn_Next = nullptr, *btn_DisplayArt = nullptr;
 
   TInvArtSelectParams& Params() { return *params_; }
   bool NotFound = false, Loading = false, NoSheets = false;

@@ -2,9 +2,9 @@
 
 #include "client/ui/AccCltApp.h"
 #include "client/ui/AccCltAppQuery_p.h"
+#include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtSelectDlg.h"
-#include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 
@@ -143,7 +143,8 @@ void RegisterInvMenuCommands(TMainForm* form) {
   // for their editors.
   for (const char* name : {"mi_InvRcv_Custom", "mi_InvExtArt_Custom", "mi_InvAdjustPrice", "mi_InvXfer",
                            "mi_InvAdjAmount", "mi_InvOpenning", "mi_InvClosing", "mi_InvCounting"})
-    if (const TMainCommandRow* row = FindMainCommandRow(QString::fromLatin1(name)); row && HasInvArtFrameClass(row->ItemKind))
+    if (const TMainCommandRow* row = FindMainCommandRow(QString::fromLatin1(name));
+        row && HasInvArtFrameClass(row->ItemKind))
       RegisterKindBySender({name}, [](int cls) { SelectAndOpenInvArtOfPickedKind(cls); });
   if (!form)
     return;

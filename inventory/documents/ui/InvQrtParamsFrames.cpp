@@ -100,9 +100,9 @@ void TInvQrtArtParamsFrame::AfterConstruction() {
   rb_AllStocks->OnClick = rb_SingleStock->OnClick = [this](TObject* s) { rb_StocksClick(s); };
   msg_StateCntCtrl = label("msg_StateCntCtrl", "وضعيت برگهها", 470, 216, 125);
   cb_StateCntCtrl = PlaceControl<TComboBox>(this, this, "cb_StateCntCtrl", 160, 216, 305, 24);
-  for (const char* item : {"تمام موارد", "فقط برگههایی که نیاز به رسيد انبار دارند",
-                           "فقط برگههايي که نیاز به بازرسي دارند", "فقط برگههايي که نیاز به برگشت دارند",
-                           "فقط برگههايي که برگشت شدهاند"})
+  for (const char* item :
+       {"تمام موارد", "فقط برگههایی که نیاز به رسيد انبار دارند", "فقط برگههايي که نیاز به بازرسي دارند",
+        "فقط برگههايي که نیاز به برگشت دارند", "فقط برگههايي که برگشت شدهاند"})
     cb_StateCntCtrl->Items()->Add(qpfText(item));
 }
 
@@ -141,9 +141,9 @@ void TInvQrtArtParamsFrame::LoadFromParams(TVivURParams& params) {
   stateLocked_ = p.StateCntCtrlLocked;
   cb_StateCntCtrl->SetEnabled(!stateLocked_);
   msg_StateCntCtrl->SetEnabled(!stateLocked_);
-  for (TControl* c : std::initializer_list<TControl*>{gb_Stock, lbl_ICStCode, edt_ICStCode, lbl_ICEndCode,
-                                                      edt_ICEndCode, lbl_ICCodePat, edt_ICCodePat, cb_StateCntCtrl,
-                                                      msg_StateCntCtrl})
+  for (TControl* c :
+       std::initializer_list<TControl*>{gb_Stock, lbl_ICStCode, edt_ICStCode, lbl_ICEndCode, edt_ICEndCode,
+                                        lbl_ICCodePat, edt_ICCodePat, cb_StateCntCtrl, msg_StateCntCtrl})
     c->SetVisible(!LineMode);
   if (!otherYears) {
     cb_FYs->SetEnabled(false);

@@ -114,8 +114,8 @@ void TBaseInvTransParamsFrame::AfterConstruction() {
         b->OnClick = [this, e, click](TObject*) { (this->*click)(e); };
       }
   };
-  codeRow("Mat", "محدوده كد كالا از", 8, lbl_MatStCode, edt_MatStCode, lbl_MatEndCode, edt_MatEndCode,
-          lbl_MatCodePat, edt_MatCodePat, &TBaseInvTransParamsFrame::mat_CodeBtnClick);
+  codeRow("Mat", "محدوده كد كالا از", 8, lbl_MatStCode, edt_MatStCode, lbl_MatEndCode, edt_MatEndCode, lbl_MatCodePat,
+          edt_MatCodePat, &TBaseInvTransParamsFrame::mat_CodeBtnClick);
   codeRow("IC", "محدوده كد مركز از", 38, lbl_ICStCode, edt_ICStCode, lbl_ICEndCode, edt_ICEndCode, lbl_ICCodePat,
           edt_ICCodePat, &TBaseInvTransParamsFrame::ic_CodeBtnClick);
   btn_TransKinds = PlaceCaptioned<TButton>(this, this, "btn_TransKinds", "ا&نواع رخداد", 470, 70, 125);
@@ -188,8 +188,8 @@ void TBaseInvTransParamsFrame::ib_CodeBtnClick(TObject* Sender) {
 
 void TBaseInvTransParamsFrame::clb_BatchCtrlClick(TObject*) {
   const bool on = clb_BatchCtrl->Checked(0);
-  for (TControl* c : std::initializer_list<TControl*>{lbl_BatchStCode, edt_BatchStCode, lbl_BatchEndCode,
-                                                      edt_BatchEndCode})
+  for (TControl* c :
+       std::initializer_list<TControl*>{lbl_BatchStCode, edt_BatchStCode, lbl_BatchEndCode, edt_BatchEndCode})
     c->SetEnabled(on);
 }
 
@@ -262,12 +262,12 @@ void TInvPreTransParamsFrame::AfterConstruction() {
   TBaseInvTransParamsFrame::AfterConstruction();
   tpfLabel(this, "lbl_StateCtrl", "وضعيت رخدادها", 470, 100, 125);
   clb_StateCtrl = AddCheckList("clb_StateCtrl", {"جاري", "خاتمه يافته", "لغو شده"}, 340, 100, 125);
-  cb_HideNoRemains =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_HideNoRemains", "درخواستهاي فاقد مانده درنظر گرفته نشوند", 10, 180, 585);
+  cb_HideNoRemains = PlaceCaptioned<TCheckBox>(this, this, "cb_HideNoRemains",
+                                               "درخواستهاي فاقد مانده درنظر گرفته نشوند", 10, 180, 585);
   cb_IncQrt_Transes = PlaceCaptioned<TCheckBox>(this, this, "cb_IncQrt_Transes",
                                                 "مقادیر رخدادهای رسید موقت از مانده درخواست کسر شوند", 10, 206, 585);
-  cb_HideSolds = PlaceCaptioned<TCheckBox>(this, this, "cb_HideSolds", "رخدادهاي فاكتور شده درنظر گرفته نشوند", 10,
-                                           232, 585);
+  cb_HideSolds =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_HideSolds", "رخدادهاي فاكتور شده درنظر گرفته نشوند", 10, 232, 585);
   clb_ReserveCtrl = AddCheckList("clb_ReserveCtrl", {"رزرو شده", "رزرو نشده"}, 470, 262, 125);
   clb_ConfirmedCtrl = AddCheckList("clb_ConfirmedCtrl", {"تاييد شده", "تاييد نشده"}, 340, 262, 125);
   clb_StockCtrl = AddCheckList("clb_StockCtrl", {"داراي انبار", "فاقد انبار"}, 210, 262, 125);
@@ -344,10 +344,9 @@ void TInvTransParamsFrame::AfterConstruction() {
     cb_CostAbsorbCtrl->Items()->Add(tpfText(item));
   cb_NoMergeRets = box("cb_NoMergeRets", "رخدادهاي \"برگشت دوره جاري\" به صورت مستقل بازنمايي شوند", 180);
   cb_NoMergeAdjAmounts = box("cb_NoMergeAdjAmounts", "رخدادهاي \"تعديل\" به صورت مستقل بازنمايي شوند", 204);
-  cb_NoMergeAdjPrices =
-      box("cb_NoMergeAdjPrices", "رخدادهاي \"اصلاح بهاي وارده\" به صورت مستقل بازنمايي شوند", 228);
-  cb_UseArtRangeInDiffs = box("cb_UseArtRangeInDiffs",
-                              "تغييرات رخدادها فقط در محدوده گزارش (تاريخ، سند و بخش) محاسبه شوند", 252);
+  cb_NoMergeAdjPrices = box("cb_NoMergeAdjPrices", "رخدادهاي \"اصلاح بهاي وارده\" به صورت مستقل بازنمايي شوند", 228);
+  cb_UseArtRangeInDiffs =
+      box("cb_UseArtRangeInDiffs", "تغييرات رخدادها فقط در محدوده گزارش (تاريخ، سند و بخش) محاسبه شوند", 252);
   tpfLabel(this, "lbl_OppKindCtrl", "انواع طرف حساب", 470, 282, 125);
   clb_OppKindCtrl = AddCheckList("clb_OppKindCtrl", {"آزاد", "عمومي", "اختصاصي"}, 340, 282, 125);
   clb_EstPriceCtrl =

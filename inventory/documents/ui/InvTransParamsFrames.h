@@ -57,8 +57,7 @@ class TInvParamsFrame : public TFrame {
   [[noreturn]] static void Refuse(const char* message);
   // Start after end, both given, in ordinal text order.
   static bool CodesReversed(const QString& from, const QString& to);
-  TCheckListBox* AddCheckList(const char* name, std::initializer_list<const char*> items, int left, int top,
-                              int width);
+  TCheckListBox* AddCheckList(const char* name, std::initializer_list<const char*> items, int left, int top, int width);
   void FillUnits(TComboBox* combo, int unit);
   void FillStocks(TComboBox* combo, int stock);
 };

@@ -27,16 +27,52 @@ std::string pfLine(std::initializer_list<QVariant> values) {
 
 // What each frame edits, as one line.
 std::string pfDump(const TInvTransParams& p) {
-  return pfLine({p.MatStCode, p.MatEndCode, p.MatCodePat, p.ICStCode, p.ICEndCode, p.ICCodePat,
-                 QString::number(p.TransKinds), p.BatchCtrl, p.BatchStCode, p.BatchEndCode, p.HideNoRemains,
-                 p.HideSolds, p.CostAbsorbCtrl, p.SingleUnit, p.Unit, p.EstPriceCtrl, p.OppKinds, p.MergeRets,
-                 p.MergeAdjPrices, p.MergeAdjAmounts, p.UseArtRangeInDiffs, p.AllStocks, p.Stock});
+  return pfLine({p.MatStCode,
+                 p.MatEndCode,
+                 p.MatCodePat,
+                 p.ICStCode,
+                 p.ICEndCode,
+                 p.ICCodePat,
+                 QString::number(p.TransKinds),
+                 p.BatchCtrl,
+                 p.BatchStCode,
+                 p.BatchEndCode,
+                 p.HideNoRemains,
+                 p.HideSolds,
+                 p.CostAbsorbCtrl,
+                 p.SingleUnit,
+                 p.Unit,
+                 p.EstPriceCtrl,
+                 p.OppKinds,
+                 p.MergeRets,
+                 p.MergeAdjPrices,
+                 p.MergeAdjAmounts,
+                 p.UseArtRangeInDiffs,
+                 p.AllStocks,
+                 p.Stock});
 }
 std::string pfDump(const TInvPreTransParams& p) {
-  return pfLine({p.MatStCode, p.MatEndCode, p.MatCodePat, p.ICStCode, p.ICEndCode, p.ICCodePat,
-                 QString::number(p.TransKinds), p.BatchCtrl, p.BatchStCode, p.BatchEndCode, p.States, p.ReservedCtrl,
-                 p.ConfirmedCtrl, p.HasRemain, p.LineIncQrtArts, p.NotInvoiced, p.SingleUnit, p.Unit, p.StockCtrl,
-                 p.AllStocks, p.Stock});
+  return pfLine({p.MatStCode,
+                 p.MatEndCode,
+                 p.MatCodePat,
+                 p.ICStCode,
+                 p.ICEndCode,
+                 p.ICCodePat,
+                 QString::number(p.TransKinds),
+                 p.BatchCtrl,
+                 p.BatchStCode,
+                 p.BatchEndCode,
+                 p.States,
+                 p.ReservedCtrl,
+                 p.ConfirmedCtrl,
+                 p.HasRemain,
+                 p.LineIncQrtArts,
+                 p.NotInvoiced,
+                 p.SingleUnit,
+                 p.Unit,
+                 p.StockCtrl,
+                 p.AllStocks,
+                 p.Stock});
 }
 std::string pfDump(const TInvQrtArtsParams& p) {
   return pfLine({p.SingleFY, double(p.FYDate), double(p.StDate), double(p.EndDate), p.StSeriesNum, p.EndSeriesNum,
@@ -71,7 +107,9 @@ class ParamsFrames : public SheetEditor {
     frames.push_back(f);
     return f;
   }
-  static QString refusal(TInvParamsFrame* f) { return seRaised([f] { f->ValidateInput(); }); }
+  static QString refusal(TInvParamsFrame* f) {
+    return seRaised([f] { f->ValidateInput(); });
+  }
   std::vector<TFrame*> frames;
   int unit = 0;
 };
@@ -454,8 +492,8 @@ TEST_P(ParamsFrames, ChoicesEnableWhatTheyAllow) {
   EXPECT_TRUE(qp.SingleFY);
   EXPECT_EQ(qp.FYDate, EncodeDate(2024, 1, 1));
   EXPECT_EQ(std::make_pair(qp.AllDepts, qp.Dept), std::make_pair(false, int(kUserDept)));
-  for (TControl* c : std::initializer_list<TControl*>{q->cb_FYs, q->lbl_FYs, q->rb_AllDepts, q->rb_SingleDept,
-                                                      q->cb_Depts})
+  for (TControl* c :
+       std::initializer_list<TControl*>{q->cb_FYs, q->lbl_FYs, q->rb_AllDepts, q->rb_SingleDept, q->cb_Depts})
     EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
 }
 
@@ -464,48 +502,48 @@ TEST_P(ParamsFrames, TheKindsDialogOffersOnlyTheAllowedKinds) {
   const uint64_t allowed = (uint64_t(1) << 1) | (uint64_t(1) << 2) | (uint64_t(1) << 19);
   uint64_t kinds = uint64_t(1) << 2;
   {
-  ModalSteps steps;
-  steps
-      .Then([&](TCustomForm* form) {
-        auto* d = dynamic_cast<TInvTransKindsDlg*>(form);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->GetText(), pfFa(SInvTransKindsCaption));
-        ASSERT_EQ(d->clb_TransKinds->Items()->Count(), 12);
-        QList<int> enabled, checked;
-        for (int i = 0; i < 12; ++i) {
-          if (d->clb_TransKinds->ItemEnabled(i))
-            enabled << i;
-          if (d->clb_TransKinds->Checked(i))
-            checked << i;
-        }
-        EXPECT_EQ(enabled, (QList<int>{1, 2, 7}));
-        EXPECT_EQ(checked, QList<int>{2});
-        EXPECT_FALSE(d->cb_AllTransKinds->Enabled());
-        d->clb_TransKinds->SetChecked(2, false);
-        d->SetModalResult(mrOk);
-      })
-      .Answer(mrOk)
-      .Then([&](TCustomForm* form) {
-        auto* d = dynamic_cast<TInvTransKindsDlg*>(form);
-        d->clb_TransKinds->SetChecked(7, true);
-        d->SetModalResult(mrOk);
-      });
-  EXPECT_TRUE(ExecInvTransKindsDlg(kinds, InvTransKindsQrt, 0 | allowed));
-  EXPECT_EQ(steps.Messages, QStringList{pfFa(SNoInvTransKindChecked)});
-  EXPECT_EQ(kinds, uint64_t(1) << 19);
+    ModalSteps steps;
+    steps
+        .Then([&](TCustomForm* form) {
+          auto* d = dynamic_cast<TInvTransKindsDlg*>(form);
+          ASSERT_NE(d, nullptr);
+          EXPECT_EQ(d->GetText(), pfFa(SInvTransKindsCaption));
+          ASSERT_EQ(d->clb_TransKinds->Items()->Count(), 12);
+          QList<int> enabled, checked;
+          for (int i = 0; i < 12; ++i) {
+            if (d->clb_TransKinds->ItemEnabled(i))
+              enabled << i;
+            if (d->clb_TransKinds->Checked(i))
+              checked << i;
+          }
+          EXPECT_EQ(enabled, (QList<int>{1, 2, 7}));
+          EXPECT_EQ(checked, QList<int>{2});
+          EXPECT_FALSE(d->cb_AllTransKinds->Enabled());
+          d->clb_TransKinds->SetChecked(2, false);
+          d->SetModalResult(mrOk);
+        })
+        .Answer(mrOk)
+        .Then([&](TCustomForm* form) {
+          auto* d = dynamic_cast<TInvTransKindsDlg*>(form);
+          d->clb_TransKinds->SetChecked(7, true);
+          d->SetModalResult(mrOk);
+        });
+    EXPECT_TRUE(ExecInvTransKindsDlg(kinds, InvTransKindsQrt, 0 | allowed));
+    EXPECT_EQ(steps.Messages, QStringList{pfFa(SNoInvTransKindChecked)});
+    EXPECT_EQ(kinds, uint64_t(1) << 19);
   }
   // Unlimited, the check box checks every kind of the list kind.
   {
-  ModalSteps all;
-  all.Then([&](TCustomForm* form) {
-    auto* d = dynamic_cast<TInvTransKindsDlg*>(form);
-    EXPECT_EQ(d->clb_TransKinds->Items()->Count(), 24);
-    EXPECT_TRUE(d->cb_AllTransKinds->Enabled());
-    d->cb_AllTransKinds->SetChecked(true);
-    d->SetModalResult(mrOk);
-  });
-  EXPECT_TRUE(ExecInvTransKindsDlg(kinds, InvTransKindsInv, 0));
-  EXPECT_EQ(kinds, (uint64_t(1) << 24) - 1);
+    ModalSteps all;
+    all.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvTransKindsDlg*>(form);
+      EXPECT_EQ(d->clb_TransKinds->Items()->Count(), 24);
+      EXPECT_TRUE(d->cb_AllTransKinds->Enabled());
+      d->cb_AllTransKinds->SetChecked(true);
+      d->SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(ExecInvTransKindsDlg(kinds, InvTransKindsInv, 0));
+    EXPECT_EQ(kinds, (uint64_t(1) << 24) - 1);
   }
   // Cancel leaves the set.
   ModalSteps cancel;

@@ -10,9 +10,9 @@
 #include "client/ui/AccCltAppQuery_p.h"
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
-#include "platform/rtl/Finally.h"
 #include "inventory/documents/ui/InvArtSelectDlg.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
+#include "platform/rtl/Finally.h"
 #include "sheeteditor/SheetEditorFixture.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
@@ -59,10 +59,12 @@ TEST_P(SheetPick, EachKeyFindsItsSheetWithinTheYearKindDepartmentAndWarehouse) {
   };
   const Case cases[] = {
       {"series/number", true, false, [](auto& p) { return p.FindBySeriesNum(false, QStringLiteral("1/2")); }, s2},
-      {"series/number of this year only", true, false, [](auto& p) { return p.FindBySeriesNum(false, QStringLiteral("1/1")); },
-       s1},
-      {"series/number unknown", true, false, [](auto& p) { return p.FindBySeriesNum(false, QStringLiteral("7/7")); }, 0},
-      {"a typed text that is no number", true, false, [](auto& p) { return p.FindBySeriesNum(false, QStringLiteral("x'--")); }, 0},
+      {"series/number of this year only", true, false,
+       [](auto& p) { return p.FindBySeriesNum(false, QStringLiteral("1/1")); }, s1},
+      {"series/number unknown", true, false, [](auto& p) { return p.FindBySeriesNum(false, QStringLiteral("7/7")); },
+       0},
+      {"a typed text that is no number", true, false,
+       [](auto& p) { return p.FindBySeriesNum(false, QStringLiteral("x'--")); }, 0},
       {"first of a date", true, false, [](auto& p) { return p.FindByDate(EncodeDate(2024, 3, 1)); }, s1},
       {"last of a date", true, true, [](auto& p) { return p.FindByDate(EncodeDate(2024, 3, 1)); }, s2},
       {"document number over all departments", true, false, [](auto& p) { return p.FindByArtNum(3); }, s3},
@@ -73,7 +75,9 @@ TEST_P(SheetPick, EachKeyFindsItsSheetWithinTheYearKindDepartmentAndWarehouse) {
       {"sequence number", true, false, [this](auto& p) { return p.FindByKey(false, artOf(s4)); }, s4},
       {"base number", true, false, [this](auto& p) { return p.FindByKey(true, ArtKeyToBaseNum(artOf(s1))); }, s1},
       {"the base number is no sequence number", true, false,
-       [this](auto& p) { return artOf(s1) != ArtKeyToBaseNum(artOf(s1)) && p.FindByKey(false, ArtKeyToBaseNum(artOf(s1))); },
+       [this](auto& p) {
+         return artOf(s1) != ArtKeyToBaseNum(artOf(s1)) && p.FindByKey(false, ArtKeyToBaseNum(artOf(s1)));
+       },
        0},
   };
   for (const Case& c : cases) {
@@ -101,7 +105,8 @@ TEST_P(SheetPick, EachKeyFindsItsSheetWithinTheYearKindDepartmentAndWarehouse) {
   ASSERT_TRUE(p->FindByDate(EncodeDate(2024, 3, 1)));
   EXPECT_EQ(p->InvArtKey, s1);
   TInvArtSelectParams::TBrowseArgs a = p->GetBrowseArgs(QStringLiteral("1/2"));
-  EXPECT_EQ(std::make_tuple(a.Series, a.Num, a.Dept, a.Stock, a.Date), std::make_tuple(1, 2, 0, st15, EncodeDate(2024, 1, 1)));
+  EXPECT_EQ(std::make_tuple(a.Series, a.Num, a.Dept, a.Stock, a.Date),
+            std::make_tuple(1, 2, 0, st15, EncodeDate(2024, 1, 1)));
   // The first and last sheets of the range leave the current one alone.
   TInvArtSelectParams::TRangeEnd first, last;
   auto all = params(plain);
@@ -121,10 +126,17 @@ TEST_P(SheetPick, NextAndPreviousFollowTheSheetOrder) {
     int want;  // 0: none
   };
   const Step steps[] = {
-      {plain, s1, true, s2},    {plain, s2, true, s3},     {plain, s3, true, s4}, {plain, s4, true, 0},
-      {plain, s4, false, s3},   {plain, s2, false, s1},    {plain, s1, false, 0},
+      {plain, s1, true, s2},
+      {plain, s2, true, s3},
+      {plain, s3, true, s4},
+      {plain, s4, true, 0},
+      {plain, s4, false, s3},
+      {plain, s2, false, s1},
+      {plain, s1, false, 0},
       // Numbered by warehouse: one day and series, by warehouse code.
-      {byStock, b12, true, b15}, {byStock, b15, false, b12}, {byStock, b15, true, 0},
+      {byStock, b12, true, b15},
+      {byStock, b15, false, b12},
+      {byStock, b15, true, 0},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << s.from << (s.next ? " next" : " previous"));
@@ -171,12 +183,30 @@ TEST_P(SheetPick, TheDialogOpensOnTheLastSheetAndRefusesWithItsMessages) {
     QString message;
   };
   const Miss misses[] = {
-      {[&] { d->edt_ArtSeriesNum->SetText(QStringLiteral("7/7")); return d->SearchBySeriesNum(false); },
+      {[&] {
+         d->edt_ArtSeriesNum->SetText(QStringLiteral("7/7"));
+         return d->SearchBySeriesNum(false);
+       },
        spFa(SInvArtSeriesNumMissing).arg(QStringLiteral("7/7"))},
-      {[&] { d->edt_ArtNum->SetAsInteger(77); return d->SearchByArtNum(); }, spFa(SInvArtArtNumMissing).arg(77)},
-      {[&] { d->edt_ArtKey->SetAsInteger(78); return d->SearchByBaseNum(); }, spFa(SInvArtBaseNumMissing).arg(78)},
-      {[&] { d->edt_ArtKey_X->SetAsInteger(79999); return d->SearchBySeqNum(); }, spFa(SInvArtSeqNumMissing).arg(79999)},
-      {[&] { d->edt_ArtDate->SetDate(EncodeDate(2024, 3, 2)); return d->SearchByDate(); },
+      {[&] {
+         d->edt_ArtNum->SetAsInteger(77);
+         return d->SearchByArtNum();
+       },
+       spFa(SInvArtArtNumMissing).arg(77)},
+      {[&] {
+         d->edt_ArtKey->SetAsInteger(78);
+         return d->SearchByBaseNum();
+       },
+       spFa(SInvArtBaseNumMissing).arg(78)},
+      {[&] {
+         d->edt_ArtKey_X->SetAsInteger(79999);
+         return d->SearchBySeqNum();
+       },
+       spFa(SInvArtSeqNumMissing).arg(79999)},
+      {[&] {
+         d->edt_ArtDate->SetDate(EncodeDate(2024, 3, 2));
+         return d->SearchByDate();
+       },
        spFa(SInvArtDateMissing).arg(inf.DateToText(EncodeDate(2024, 3, 2)))},
   };
   for (const Miss& m : misses) {
@@ -203,9 +233,9 @@ TEST_P(SheetPick, TheDialogOpensOnTheLastSheetAndRefusesWithItsMessages) {
     steps.Answer(mrOk);
     d->edt_ArtDate->SetDate(EncodeDate(2025, 1, 10));
     EXPECT_FALSE(d->SearchByDate());
-    EXPECT_EQ(steps.Messages, QStringList{spFa(SInvArtDateOutOfFY)
-                                              .arg(inf.DateToText(EncodeDate(2024, 1, 1)),
-                                                   inf.DateToText(EncodeDate(2024, 12, 31)))});
+    EXPECT_EQ(steps.Messages,
+              QStringList{spFa(SInvArtDateOutOfFY)
+                              .arg(inf.DateToText(EncodeDate(2024, 1, 1)), inf.DateToText(EncodeDate(2024, 12, 31)))});
   }
   // A search that finds clears the failure; the date kind takes the last.
   d->cb_DateSrchKind->SetItemIndex(1);
@@ -330,8 +360,9 @@ TEST_P(SheetPick, TheKindEntriesStandByMenuPositionAndOpenTheirSheets) {
   // Without the request module's openers the request menus get none; with
   // them one entry per request kind.
   EXPECT_EQ(entries("mi_NewInvPreArt_Other"), "mi_NewInvPreArt_Custom");
-  conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name, ipak_PositionInMenu) values "
-                               "(92, 'second', 1), (91, 'first', 0), (93, 'none', 2)"));
+  conn->execute(
+      QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name, ipak_PositionInMenu) values "
+                     "(92, 'second', 1), (91, 'first', 0), (93, 'none', 2)"));
   std::vector<std::pair<bool, int>> requested;
   SetInvPreArtMenuOpener(true, [&](int k) { requested.push_back({true, k}); });
   SetInvPreArtMenuOpener(false, [&](int k) { requested.push_back({false, k}); });
@@ -347,8 +378,9 @@ TEST_P(SheetPick, TheKindEntriesStandByMenuPositionAndOpenTheirSheets) {
   const int first = conn->scalar(QStringLiteral("select ipak_Key from _InvPreArtKinds where ipak_Code = 91")).toInt();
   EXPECT_EQ(requested, (std::vector<std::pair<bool, int>>{{false, first}}));
   // The kinds' list rebuilds the menus when it opens: a new kind shows.
-  conn->execute(QStringLiteral("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_PositionInMenu, "
-                               "iak_TransKinds, iak_DefaultTransKind, iak_OppKinds) values (910, 'new', 1, 0, 5, 2, 6)"));
+  conn->execute(
+      QStringLiteral("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_PositionInMenu, "
+                     "iak_TransKinds, iak_DefaultTransKind, iak_OppKinds) values (910, 'new', 1, 0, 5, 2, 6)"));
   TInvArtKindsRepCDSFrame* list = OpenInvArtKindsList(1, -1);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(entries("mi_InvArts", 6), "receipt|mi_InvRcvArt_Other|early|plain|new|mi_InvExtArt_Other");
