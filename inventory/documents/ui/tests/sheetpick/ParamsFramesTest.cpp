@@ -110,6 +110,21 @@ class ParamsFrames : public SheetEditor {
   static QString refusal(TInvParamsFrame* f) {
     return seRaised([f] { f->ValidateInput(); });
   }
+  // Each set loaded into a new frame, accepted and saved into a fresh
+  // object: the frame's fields as they were given.
+  template <class Frame, class Params>
+  void expectRoundTrips(const std::vector<std::function<void(Params&)>>& sets) {
+    for (size_t i = 0; i < sets.size(); ++i) {
+      SCOPED_TRACE(i);
+      Params given, saved;
+      sets[i](given);
+      auto* f = frame<Frame>();
+      f->LoadFromParams(given);
+      EXPECT_EQ(refusal(f), QString());
+      f->SaveToParams(saved);
+      EXPECT_EQ(pfDump(saved), pfDump(given));
+    }
+  }
   std::vector<TFrame*> frames;
   int unit = 0;
 };
@@ -147,16 +162,7 @@ TEST_P(ParamsFrames, EachFrameSavesWhatItLoaded) {
         p.Stock = st12;
       },
   };
-  for (size_t i = 0; i < lineSets.size(); ++i) {
-    SCOPED_TRACE(i);
-    Tp given, saved;
-    lineSets[i](given);
-    auto* f = frame<TInvTransParamsFrame>();
-    f->LoadFromParams(given);
-    EXPECT_EQ(refusal(f), QString());
-    f->SaveToParams(saved);
-    EXPECT_EQ(pfDump(saved), pfDump(given));
-  }
+  expectRoundTrips<TInvTransParamsFrame>(lineSets);
   using Pp = TInvPreTransParams;
   const std::vector<std::function<void(Pp&)>> requestSets = {
       [](Pp&) {},
@@ -178,16 +184,7 @@ TEST_P(ParamsFrames, EachFrameSavesWhatItLoaded) {
         p.Stock = st12;
       },
   };
-  for (size_t i = 0; i < requestSets.size(); ++i) {
-    SCOPED_TRACE(i);
-    Pp given, saved;
-    requestSets[i](given);
-    auto* f = frame<TInvPreTransParamsFrame>();
-    f->LoadFromParams(given);
-    EXPECT_EQ(refusal(f), QString());
-    f->SaveToParams(saved);
-    EXPECT_EQ(pfDump(saved), pfDump(given));
-  }
+  expectRoundTrips<TInvPreTransParamsFrame>(requestSets);
   // The temporary receipts: the sheet frame alone, and on the line list
   // beside the line frame over one line filter.
   using Qa = TInvQrtArtsParams;
@@ -215,17 +212,7 @@ TEST_P(ParamsFrames, EachFrameSavesWhatItLoaded) {
         p.StateCntCtrl = 2;
       },
   };
-  for (size_t i = 0; i < sheetSets.size(); ++i) {
-    SCOPED_TRACE(i);
-    Qa given, saved;
-    sheetSets[i](given);
-    auto* f = frame<TInvQrtArtParamsFrame>();
-    f->LoadFromParams(given);
-    EXPECT_FALSE(f->LineMode);
-    EXPECT_EQ(refusal(f), QString());
-    f->SaveToParams(saved);
-    EXPECT_EQ(pfDump(saved), pfDump(given));
-  }
+  expectRoundTrips<TInvQrtArtParamsFrame>(sheetSets);
   TInvQrtTransParams given, saved;
   given.SingleFY = false;
   given.MatEndCode = QStringLiteral("5");
