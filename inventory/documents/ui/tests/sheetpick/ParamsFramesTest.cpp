@@ -18,70 +18,38 @@ namespace {
 
 QString pfFa(const char* text) { return QString::fromUtf8(text); }
 
-std::string pfLine(std::initializer_list<QVariant> values) {
+std::string pfLine(const QVariantList& values) {
   QStringList out;
   for (const QVariant& v : values)
     out << v.toString();
   return out.join(QLatin1Char('|')).toStdString();
 }
 
+// What every line frame edits: goods and centre codes, kinds, batches,
+// unit and warehouse.
+template <class P>
+QVariantList pfLineFields(const P& p) {
+  return {p.MatStCode,   p.MatEndCode,   p.MatCodePat, p.ICStCode, p.ICEndCode, p.ICCodePat,
+          QString::number(p.TransKinds), p.BatchCtrl,  p.BatchStCode, p.BatchEndCode, p.SingleUnit,
+          p.Unit,        p.AllStocks,    p.Stock};
+}
+
 // What each frame edits, as one line.
 std::string pfDump(const TInvTransParams& p) {
-  return pfLine({p.MatStCode,
-                 p.MatEndCode,
-                 p.MatCodePat,
-                 p.ICStCode,
-                 p.ICEndCode,
-                 p.ICCodePat,
-                 QString::number(p.TransKinds),
-                 p.BatchCtrl,
-                 p.BatchStCode,
-                 p.BatchEndCode,
-                 p.HideNoRemains,
-                 p.HideSolds,
-                 p.CostAbsorbCtrl,
-                 p.SingleUnit,
-                 p.Unit,
-                 p.EstPriceCtrl,
-                 p.OppKinds,
-                 p.MergeRets,
-                 p.MergeAdjPrices,
-                 p.MergeAdjAmounts,
-                 p.UseArtRangeInDiffs,
-                 p.AllStocks,
-                 p.Stock});
+  return pfLine(pfLineFields(p) + QVariantList{p.HideNoRemains, p.HideSolds, p.CostAbsorbCtrl, p.EstPriceCtrl,
+                                               p.OppKinds, p.MergeRets, p.MergeAdjPrices, p.MergeAdjAmounts,
+                                               p.UseArtRangeInDiffs});
 }
 std::string pfDump(const TInvPreTransParams& p) {
-  return pfLine({p.MatStCode,
-                 p.MatEndCode,
-                 p.MatCodePat,
-                 p.ICStCode,
-                 p.ICEndCode,
-                 p.ICCodePat,
-                 QString::number(p.TransKinds),
-                 p.BatchCtrl,
-                 p.BatchStCode,
-                 p.BatchEndCode,
-                 p.States,
-                 p.ReservedCtrl,
-                 p.ConfirmedCtrl,
-                 p.HasRemain,
-                 p.LineIncQrtArts,
-                 p.NotInvoiced,
-                 p.SingleUnit,
-                 p.Unit,
-                 p.StockCtrl,
-                 p.AllStocks,
-                 p.Stock});
+  return pfLine(pfLineFields(p) + QVariantList{p.States, p.ReservedCtrl, p.ConfirmedCtrl, p.HasRemain,
+                                               p.LineIncQrtArts, p.NotInvoiced, p.StockCtrl});
 }
 std::string pfDump(const TInvQrtArtsParams& p) {
   return pfLine({p.SingleFY, double(p.FYDate), double(p.StDate), double(p.EndDate), p.StSeriesNum, p.EndSeriesNum,
                  p.AllDepts, p.Dept, p.AllStocks, p.Stock, p.ICStCode, p.ICEndCode, p.ICCodePat, p.StateCntCtrl});
 }
 std::string pfLineDump(const TInvQrtTransParams& p) {
-  return pfLine({p.MatStCode, p.MatEndCode, p.MatCodePat, p.ICStCode, p.ICEndCode, p.ICCodePat,
-                 QString::number(p.TransKinds), p.BatchCtrl, p.BatchStCode, p.BatchEndCode, p.States, p.RctCtrl,
-                 p.ReturnedCtrl, p.MovedCtrl, p.SingleUnit, p.Unit, p.AllStocks, p.Stock});
+  return pfLine(pfLineFields(p) + QVariantList{p.States, p.RctCtrl, p.ReturnedCtrl, p.MovedCtrl});
 }
 
 class ParamsFrames : public SheetEditor {
