@@ -66,10 +66,12 @@ class CommandsShowScreensTest : public ProgramWindowFixture {
     return dynamic_cast<TFrame*>(form->FindFrame(&TFrame::StaticClassInfo(), {}));
   }
 
+  // A new document's screen asks before it drops what it holds: Yes.
   void closeAll() {
-    form->CloseAllFrames();
-    form->CloseForms();
-    ProcessMessages();
+    choose([this] {
+      form->CloseAllFrames();
+      form->CloseForms();
+    });
   }
 };
 

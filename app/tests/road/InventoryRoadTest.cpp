@@ -166,18 +166,7 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   ROAD_STEP("issue sheets: a new sheet of a shipped kind from the menu");
   bool picked = false;
   int kindKey = 0;
-  Answer([&](TCustomForm* f) {
-    auto* window = dynamic_cast<TFloatChildForm*>(f);
-    auto* picker = window ? dynamic_cast<TReportCDSFrame*>(window->Frame) : nullptr;
-    if (!picker || picker->DynCDS->IsEmpty()) {
-      ADD_FAILURE() << "not the kind picker with the shipped kinds: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    picked = true;
-    kindKey = picker->DynCDS->FieldByName(QStringLiteral("iak_Key"))->AsInteger();
-    quint16 enter = 13;
-    picker->FrameKeyDown(enter, 0);
-  });
+  AnswerFirstInPicker(QStringLiteral("iak_Key"), picked, &kindKey);
   Choose(QStringLiteral("mi_NewInvExtArt_Custom"));
   EXPECT_TRUE(picked) << "no kind picker";
   auto* sheet = Screen<TExtInvArtCDSFrame>("TExtInvArtCDSFrame");

@@ -25,6 +25,7 @@
 #include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/WaitForm.h"
 #include "ui/framework/ZpdPrintDlg.h"
 #include "ui/main/MainForm.h"
@@ -516,6 +517,22 @@ void TRoadTest::PrintToFile(TPrinterSetupFrame* setup, QWidget* printButton) {
   Settle();
   inputsim::MouseClick(printButton);
   Settle();
+}
+
+void TRoadTest::AnswerFirstInPicker(const QString& keyField, bool& picked, int* key) {
+  Answer([keyField, &picked, key](TCustomForm* f) {
+    auto* window = dynamic_cast<TFloatChildForm*>(f);
+    auto* picker = window ? dynamic_cast<TReportCDSFrame*>(window->Frame) : nullptr;
+    if (!picker || picker->DynCDS->IsEmpty()) {
+      ADD_FAILURE() << "not a list picker with rows: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    picked = true;
+    if (key)
+      *key = picker->DynCDS->FieldByName(keyField)->AsInteger();
+    quint16 enter = 13;
+    picker->FrameKeyDown(enter, 0);
+  });
 }
 
 void TRoadTest::AnswerWithOK(const QString& what, bool& asked) {

@@ -233,6 +233,10 @@ class TRoadTest : public ::testing::Test {
   // is set when it opens. One without that button fails the step and is
   // cancelled. `what` names the window in the report.
   void AnswerWithOK(const QString& what, bool& asked);
+  // A list picker in its own window: Enter takes its first row, whose
+  // `keyField` goes into `key` when given, and `picked` is set. A window
+  // that is no list picker with rows fails the step and is cancelled.
+  void AnswerFirstInPicker(const QString& keyField, bool& picked, int* key = nullptr);
   // A new row of a list through its dialog: Insert adds the row (Shift+
   // Enter opens its dialog where Insert did not), the name is typed into
   // the dialog and confirmed; Ctrl+S saves and F5 reads the list again,

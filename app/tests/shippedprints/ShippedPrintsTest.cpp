@@ -190,8 +190,9 @@ TEST_F(ShippedPrintsTest, EveryScreenTheMenuOpensPrintsWithAShippedColumnSet) {
   ChosenMenuItems(form->mm_Login->Items(), items);
   ASSERT_GT(items.size(), 100u);
   // Screens whose print template is not built yet (they answer their print
-  // button with the framework's notice): none today.
-  const QStringList kPrintNotBuilt;
+  // button with the framework's notice): the issue sheet, whose print
+  // dialog comes with the sheets' prints.
+  const QStringList kPrintNotBuilt = {"TExtInvArtCDSFrame"};
   // Screens that print only when they hold rows (a fresh system has none).
   const QStringList kPrintNeedsRows = {"TRctsCDSFrame"};
   auto conn = db();
@@ -260,9 +261,13 @@ TEST_F(ShippedPrintsTest, EveryScreenTheMenuOpensPrintsWithAShippedColumnSet) {
         EXPECT_TRUE(asked) << "no print dialog";
       }
     }
-    form->CloseAllFrames();
-    form->CloseForms();
-    ProcessMessages();
+    // A new document's screen asks before it drops what it holds.
+    choose(
+        [this] {
+          form->CloseAllFrames();
+          form->CloseForms();
+        },
+        [](TZpdPrintDlg*) {});
   }
   ASSERT_FALSE(printed.empty());
   // The default of each kind printed is a shipped row of the kind.

@@ -1130,8 +1130,12 @@ void RegisterInvArtFrameClass(int cls, TInvArtFrameClass entry) {
   frameClasses()[size_t(cls)] = std::move(entry);
 }
 
+bool HasInvArtFrameClass(int cls) {
+  return cls >= 0 && cls < InvArtClassCount && frameClasses()[size_t(cls)].CreateByClass;
+}
+
 const TInvArtFrameClass& GetInvArtFrameClass(int cls) {
-  if (cls < 0 || cls >= InvArtClassCount || !frameClasses()[size_t(cls)].CreateByClass)
+  if (!HasInvArtFrameClass(cls))
     throw Exception(QString::fromLatin1(SInvArtClassNotImplemented));
   return frameClasses()[size_t(cls)];
 }

@@ -397,6 +397,7 @@ void RegisterInvArtFrameClass(int cls, TInvArtFrameClass entry);
 // The editor of a sheet class; "Not Implemented." for a class outside 0..7
 // or one whose editor is not in this program.
 const TInvArtFrameClass& GetInvArtFrameClass(int cls);
+bool HasInvArtFrameClass(int cls);
 
 // ---- the class routines ----
 TBaseInvArtCDSFrame* NewInvArt(int cls, int kindKey, bool floating, TDateTime date);

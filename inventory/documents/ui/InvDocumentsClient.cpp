@@ -6,6 +6,7 @@
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtMultiTransEditor.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvMenuMngr.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -27,10 +28,11 @@ void registerInvDocumentsDefKinds() {
   }
 }
 
-void registerInvDocumentsCommands(TMainForm*) {
+void registerInvDocumentsCommands(TMainForm* form) {
   // The classes whose editors this program has; the others' items wait
   // for their editors.
   RegisterKindBySender({"mi_NewInvExtArt_Custom"}, [](int cls) { NewInvArtOfPickedKind(cls); });
+  RegisterInvMenuCommands(form);
 }
 
 }  // namespace
