@@ -1,4 +1,6 @@
 #include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/base/ui/InvArtDescRulesDD_DM.h"
+#include "inventory/base/ui/InvTransDescRulesDD_DM.h"
 
 #include "core/ui/DynamicCDS.h"
 #include "platform/ui/ComCtrls.h"
@@ -100,6 +102,8 @@ void RegisterInvBaseDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvBatchesDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatSetDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatListDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvArtDescRulesDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvTransDescRulesDD_DM>(owner); });
   });
 }
 

@@ -103,12 +103,12 @@ QStringList TBaseInvArtDlgFrame::DfmResources() const {
 void TBaseInvArtDlgFrame::DoCreate() {
   TMstDlgFrame::DoCreate();
   // The sheet pages of the editor, which the slave frame hides.
-  kdfShow({btn_Jump, btn_ClearField, btn_SaveAndNew, btn_FirstPage, btn_PrevPage, btn_NextPage, btn_LastPage,
-           sep_Page, pnl_PageNum, btn_GenOpp, btn_EditArt},
+  kdfShow({btn_Jump, btn_ClearField, btn_SaveAndNew, btn_FirstPage, btn_PrevPage, btn_NextPage, btn_LastPage, sep_Page,
+           pnl_PageNum, btn_GenOpp, btn_EditArt},
           true);
   kdfShow({pnl_Top, btn_First, btn_Prev, btn_Next, btn_Last, sep_RecNav, btn_Insert, btn_Delete, btn_GridEdit,
-           btn_EditByDlg, btn_View, btn_Refresh, btn_ApplyUpdates, btn_CancelUpdates, btn_Print, btn_Excel,
-           btn_Options, sep_Options, tb_Detail},
+           btn_EditByDlg, btn_View, btn_Refresh, btn_ApplyUpdates, btn_CancelUpdates, btn_Print, btn_Excel, btn_Options,
+           sep_Options, tb_Detail},
           false);
   if (btn_Jump) {
     btn_Jump->SetHint(u("پرش به برگه دلخواه (Ctrl+F3)"));
@@ -312,8 +312,8 @@ void TFreeOppTransesCDSFrame::btn_DeleteClick(TObject*) {
     editor_->DeleteFreeOppLine();
     return;
   }
-  if (!free || ShowMessageDlg(FormatV(u(SInvConfirmDelFreeMarked), n), mtConfirmation,
-                              MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+  if (!free ||
+      ShowMessageDlg(FormatV(u(SInvConfirmDelFreeMarked), n), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     Abort();
   free->DisableControls();
   struct Enable {
@@ -342,12 +342,9 @@ void TFreeOppTransDlgFrame::DoCreate() {
            btn_SaveAndNew, btn_Print, btn_Excel, btn_Options, sep_Options, tb_Detail},
           false);
   kdfShow({btn_First, btn_Prev, btn_Next, btn_Last, btn_Jump, btn_Insert, btn_Delete}, true);
-  const std::pair<TToolButton*, const char*> hints[] = {{btn_First, "اولين سطر"},
-                                                        {btn_Prev, "سطر قبلي (Ctrl+Up)"},
-                                                        {btn_Next, "سطر بعدي (Ctrl+Down)"},
-                                                        {btn_Last, "آخرين سطر"},
-                                                        {btn_Insert, "افزودن سطر جديد"},
-                                                        {btn_Delete, SFreeLineDeleteOne}};
+  const std::pair<TToolButton*, const char*> hints[] = {
+      {btn_First, "اولين سطر"}, {btn_Prev, "سطر قبلي (Ctrl+Up)"}, {btn_Next, "سطر بعدي (Ctrl+Down)"},
+      {btn_Last, "آخرين سطر"},  {btn_Insert, "افزودن سطر جديد"},  {btn_Delete, SFreeLineDeleteOne}};
   for (const auto& [b, hint] : hints)
     if (b)
       b->SetHint(u(hint));
@@ -382,18 +379,12 @@ TSlaveCDSFrame* CreateInvDlgFrame(TInvDlgFrameKind kind, TMasterCDSFrame* editor
     return e;
   };
   switch (kind) {
-    case TInvDlgFrameKind::SheetHeader:
-      return Create<TBaseInvArtDlgFrame>(sheetEditor(), zfdNum);
-    case TInvDlgFrameKind::SheetLine:
-      return Create<TBaseInvTransDlgFrame>(sheetEditor(), zfdNum);
-    case TInvDlgFrameKind::RequestHeader:
-      return Create<TInvPreArtDlgFrame>(editor, zfdNum);
-    case TInvDlgFrameKind::RequestLine:
-      return Create<TInvPreTransDlgFrame>(editor, zfdNum);
-    case TInvDlgFrameKind::QrtHeader:
-      return Create<TInvQrtArtDlgFrame>(editor, zfdNum);
-    case TInvDlgFrameKind::QrtLine:
-      return Create<TInvQrtTransDlgFrame>(editor, zfdNum);
+    case TInvDlgFrameKind::SheetHeader: return Create<TBaseInvArtDlgFrame>(sheetEditor(), zfdNum);
+    case TInvDlgFrameKind::SheetLine: return Create<TBaseInvTransDlgFrame>(sheetEditor(), zfdNum);
+    case TInvDlgFrameKind::RequestHeader: return Create<TInvPreArtDlgFrame>(editor, zfdNum);
+    case TInvDlgFrameKind::RequestLine: return Create<TInvPreTransDlgFrame>(editor, zfdNum);
+    case TInvDlgFrameKind::QrtHeader: return Create<TInvQrtArtDlgFrame>(editor, zfdNum);
+    case TInvDlgFrameKind::QrtLine: return Create<TInvQrtTransDlgFrame>(editor, zfdNum);
   }
   throw Exception(QStringLiteral("Sys Error: unknown sheet dialog kind"));
 }

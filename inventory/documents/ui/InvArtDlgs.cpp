@@ -142,8 +142,8 @@ void TBaseInvArtCDSFrame::UpdateDlgFrameButtons() {
   if (artDlg_) {
     TBaseInvArtDlgFrame* d = artDlg_;
     const std::pair<TToolButton*, TToolButton*> same[] = {
-        {d->btn_EditArt, btn_EditArt},     {d->btn_Jump, btn_Jump},         {d->btn_FirstPage, btn_FirstPage},
-        {d->btn_PrevPage, btn_PrevPage},   {d->btn_NextPage, btn_NextPage}, {d->btn_LastPage, btn_LastPage},
+        {d->btn_EditArt, btn_EditArt},   {d->btn_Jump, btn_Jump},         {d->btn_FirstPage, btn_FirstPage},
+        {d->btn_PrevPage, btn_PrevPage}, {d->btn_NextPage, btn_NextPage}, {d->btn_LastPage, btn_LastPage},
         {d->btn_GenOpp, btn_GenOpp}};
     for (const auto& [mine, editors] : same)
       if (mine && editors)
