@@ -1,6 +1,7 @@
 // The sheet editor's dialog frames on the issue editor: the new sheet's
 // header dialog and its view/edit button, the free counterparty lines'
 // buttons by the user's use of inventory, and the free-line dialog's close.
+#include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/ui/ShowException.h"
@@ -189,6 +190,99 @@ TEST_P(SheetDialogs, TheFreeLineDialogDropsAnInsertOnCancelAndPostsOtherwise) {
   EXPECT_EQ(lines->btn_Delete->Hint(), u(SFreeLineDeleteOne) + QStringLiteral(" (Ctrl+Del)"));
   f->CancelUpdates(true);
   f->Free();
+}
+
+// The line dialog's dedicated counterparty is the current line's alone,
+// however many lines are marked: no question for the marks, one for the
+// removal.
+TEST_P(SheetDialogs, TheLineDialogsDedicatedCounterpartyIsTheCurrentLinesOnly) {
+  const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
+  const int t0 = goodsLine(s4, 1, 0), t1 = goodsLine(s4, 2, 1);
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  int found = 0;
+  f->DedOppFinder = [&](TBaseInvArtCDSFrame* editor) {
+    const int dets[5] = {};
+    editor->SetDedOppAccounts(vendor, dets, false, QStringLiteral("vendor"));
+    ++found;
+    return true;
+  };
+  TZfdDBGrid* grid = f->GetDetGrid();
+  ASSERT_NE(grid, nullptr);
+  for (lines->First(); !lines->Eof(); lines->Next())
+    grid->SelectedRows()->Select(lines->GetBookmark(), true);
+  ASSERT_EQ(f->MarkedLineCount(), 2);
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), t1, {}));
+  TBaseInvTransDlgFrame* line = f->TransDlgFrame();
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(line->tb_Master->Visible());
+  EXPECT_FALSE(line->btn_DetGridEdit->Visible());
+  line->btn_DedOppClick(nullptr);
+  EXPECT_EQ(found, 1) << "the current line only, without the marked lines' question";
+  const auto dedicated = [&](int trans) {
+    EXPECT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+    return f->DedOppTransCDS()->RecordCount();
+  };
+  EXPECT_EQ(dedicated(t1), 1);
+  EXPECT_EQ(dedicated(t0), 0) << "a marked line other than the current one";
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), t1, {}));
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    line->mi_DelDedOppClick(nullptr);
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0], QString::fromUtf8("تاييد حذف طرف حساب اختصاصي."));
+  }
+  EXPECT_EQ(f->DedOppTransCDS()->RecordCount(), 0);
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// The factory's dialogs of the request and temporary-receipt editors show
+// what their forms do: the request header nothing but its fields, the
+// lines no grid-edit, edit-by-dialog or view buttons, the temporary
+// receipt's header the sheet header's buttons without the general
+// counterparty.
+TEST_P(SheetDialogs, TheFactoryMakesTheRequestAndTemporaryReceiptDialogs) {
+  auto* editor = Create<TExtInvArtCDSFrame>();
+  struct TCase {
+    TInvDlgFrameKind kind;
+    const char* className;
+    bool masterBar, detailBar, genOpp;
+  } cases[] = {
+      {TInvDlgFrameKind::RequestHeader, "TInvPreArtDlgFrame", false, false, false},
+      {TInvDlgFrameKind::RequestLine, "TInvPreTransDlgFrame", false, true, false},
+      {TInvDlgFrameKind::QrtHeader, "TInvQrtArtDlgFrame", true, false, false},
+      {TInvDlgFrameKind::QrtLine, "TInvQrtTransDlgFrame", false, true, false},
+      {TInvDlgFrameKind::SheetHeader, "TBaseInvArtDlgFrame", true, false, true},
+  };
+  for (const TCase& c : cases) {
+    TSlaveCDSFrame* d = CreateInvDlgFrame(c.kind, editor, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->ClassInfo()->Name, QString::fromLatin1(c.className));
+    EXPECT_EQ(d->tb_Master->Visible(), c.masterBar) << c.className;
+    EXPECT_EQ(d->tb_Detail->Visible(), c.detailBar) << c.className;
+    EXPECT_FALSE(d->pnl_Top->Visible()) << c.className;
+    if (c.detailBar)
+      for (TToolButton* b : {d->btn_DetGridEdit, d->btn_DetEditByDlg, d->btn_DetView})
+        EXPECT_FALSE(b->Visible()) << c.className << " " << b->Name().toStdString();
+    if (auto* header = dynamic_cast<TBaseInvArtDlgFrame*>(d)) {
+      EXPECT_EQ(header->btn_GenOpp->Visible(), c.genOpp) << c.className;
+      EXPECT_TRUE(header->btn_EditArt->Visible());
+      EXPECT_TRUE(header->btn_Jump->Visible());
+    }
+  }
+  EXPECT_EQ(seRaised([] {
+              auto* other = Create<TStocksCDSFrame>(false);
+              struct Free {
+                TStocksCDSFrame* f;
+                ~Free() { f->Free(); }
+              } free{other};
+              CreateInvDlgFrame(TInvDlgFrameKind::SheetLine, other, 0);
+            }),
+            QStringLiteral("Sys Error: a sheet dialog needs the inventory sheet editor"));
+  editor->Free();
 }
 
 VIVUR_ACC_ROADS(SheetDialogs);
