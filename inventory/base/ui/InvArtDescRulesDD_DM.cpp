@@ -1,7 +1,6 @@
 #include "inventory/base/ui/InvArtDescRulesDD_DM.h"
 
 #include "accounting/accounts/ui/DescMngr.h"
-#include "accounting/accounts/ui/ParamedDescDlg.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/OrvaCDS.h"
@@ -101,14 +100,7 @@ void TInvArtDescRulesDD_DM::ic_CodeEditBtnClick(TObject* Sender) {
 }
 
 void TInvArtDescRulesDD_DM::iadr_TransDescEditBtnClick(TObject* Sender) {
-  TField* field = ControlField(Sender);
-  if (!field)
-    return;
-  QString desc = field->AsString();
-  if (!TInvDescGenDlg::Execute(TInvDescMode::Sheet, desc))
-    return;
-  EnsureEditing(field->DataSet());
-  field->SetAsString(desc);
+  EditFieldDescTemplate(Sender, TInvDescMode::Sheet);
 }
 
 void TInvArtDescRulesDD_DM::iadr_InvArtClassDescideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {

@@ -1,7 +1,6 @@
 #include "inventory/base/ui/InvTransDescRulesDD_DM.h"
 
 #include "accounting/accounts/ui/DescMngr.h"
-#include "accounting/accounts/ui/ParamedDescDlg.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
@@ -38,12 +37,5 @@ TInvTransDescRulesDD_DM& RequireInvTransDescRulesDD() {
 }
 
 void TInvTransDescRulesDD_DM::itdr_TransDescEditBtnClick(TObject* Sender) {
-  TField* field = ControlField(Sender);
-  if (!field)
-    return;
-  QString desc = field->AsString();
-  if (!TInvDescGenDlg::Execute(TInvDescMode::Line, desc))
-    return;
-  EnsureEditing(field->DataSet());
-  field->SetAsString(desc);
+  EditFieldDescTemplate(Sender, TInvDescMode::Line);
 }

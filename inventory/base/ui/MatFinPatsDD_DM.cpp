@@ -240,14 +240,7 @@ void TMatFinPatsDD_DM::ic_CodeEditBtnClick(TObject* Sender) {
 }
 
 void TMatFinPatsDD_DM::mfpor_TransDescEditBtnClick(TObject* Sender) {
-  TField* field = ControlField(Sender);
-  if (!field)
-    return;
-  QString desc = field->AsString();
-  if (!TInvDescGenDlg::Execute(TInvDescMode::Line, desc))
-    return;
-  EnsureEditing(field->DataSet());
-  field->SetAsString(desc);
+  EditFieldDescTemplate(Sender, TInvDescMode::Line);
 }
 
 // ---- flags ----

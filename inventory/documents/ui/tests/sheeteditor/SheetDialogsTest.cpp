@@ -202,16 +202,8 @@ TEST_P(SheetDialogs, TheLineDialogsDedicatedCounterpartyIsTheCurrentLinesOnly) {
   f->ToggleEditMode();
   TOrvaCDS* lines = f->InHandTransesCDS();
   int found = 0;
-  f->DedOppFinder = [&](TBaseInvArtCDSFrame* editor) {
-    const int dets[5] = {};
-    editor->SetDedOppAccounts(vendor, dets, false, QStringLiteral("vendor"));
-    ++found;
-    return true;
-  };
-  TZfdDBGrid* grid = f->GetDetGrid();
-  ASSERT_NE(grid, nullptr);
-  for (lines->First(); !lines->Eof(); lines->Next())
-    grid->SelectedRows()->Select(lines->GetBookmark(), true);
+  findDedOppAs(f, vendor, found);
+  markAllLines(f);
   ASSERT_EQ(f->MarkedLineCount(), 2);
   ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), t1, {}));
   TBaseInvTransDlgFrame* line = f->TransDlgFrame();
