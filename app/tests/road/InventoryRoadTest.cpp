@@ -67,35 +67,6 @@ class InventoryRoadTest : public road::TRoadBothWaysTest {
     return !AddByDialog(grid, nameField, name).isEmpty();
   }
   static QStringList rowShowing(TZfdDBGrid* grid, const QString& text) { return RowShowing(grid, text); }
-  // A text as the PDF's text is compared: the stored letter forms, spaces
-  // dropped.
-  static QString comparable(const QString& t) {
-    return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
-  }
-  // Ctrl+P on the list's grid, the print dialog (under its caption) printing
-  // to a PDF file of the folder; the PDF's text, comparable.
-  QString printedList(TZfdDBGrid* grid, const QString& caption, const QString& file) {
-    const QString pdf = Folder() + QLatin1Char('/') + file;
-    SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
-    bool asked = false;
-    Answer([&](TCustomForm* f) {
-      asked = true;
-      auto* d = dynamic_cast<TZpdPrintDlg*>(f);
-      if (!d) {
-        ADD_FAILURE() << "not the print dialog: " << f->ClassInfo()->Name.toStdString();
-        return f->SetModalResult(mrCancel);
-      }
-      EXPECT_EQ(d->Caption(), caption);
-      PrintToFile(d->PrnSetupFrame, d->btn_Print);
-    });
-    Focus(grid);
-    Press(Qt::Key_P, Qt::ControlModifier);
-    SetPrintFileChooser({});
-    EXPECT_TRUE(asked) << "Ctrl+P opened no print dialog";
-    TakeSaid();
-    EXPECT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
-    return QFileInfo::exists(pdf) ? comparable(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'))) : QString();
-  }
 };
 
 TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
@@ -119,14 +90,35 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
     if (!cupsqueue::Ready()) {
       std::fprintf(stderr, "[road] left out: the warehouses' print (no test print queue)\n");
     } else {
-      const QString text =
-          printedList(stocks->dbg_Stocks, QString::fromUtf8(SStocksPrintTitle), QStringLiteral("stocks.pdf"));
+      const QString pdf = Folder() + QStringLiteral("/stocks.pdf");
+      SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+      bool asked = false;
+      Answer([&](TCustomForm* f) {
+        asked = true;
+        auto* d = dynamic_cast<TZpdPrintDlg*>(f);
+        if (!d) {
+          ADD_FAILURE() << "not the print dialog: " << f->ClassInfo()->Name.toStdString();
+          return f->SetModalResult(mrCancel);
+        }
+        EXPECT_EQ(d->Caption(), QString::fromUtf8(SStocksPrintTitle));
+        PrintToFile(d->PrnSetupFrame, d->btn_Print);
+      });
+      Focus(stocks->dbg_Stocks);
+      Press(Qt::Key_P, Qt::ControlModifier);
+      SetPrintFileChooser({});
+      EXPECT_TRUE(asked) << "Ctrl+P opened no print dialog";
+      TakeSaid();
+      ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
+      const auto same = [](const QString& t) {
+        return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+      };
+      const QString text = same(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
       // The report's title, the warehouse typed under the list's captions,
       // and the page's own texts: the company, the page number.
       for (const QString& s :
            {QString::fromUtf8("انبارها"), QString::fromUtf8("انبار مرکزي"), QString::fromUtf8("كد انبار"),
             QString::fromUtf8("نام انبار"), SystemName(), QString::fromUtf8("صفحه 1")})
-        EXPECT_TRUE(text.contains(comparable(s))) << s.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(same(s))) << s.toStdString() << "\n" << text.toStdString();
     }
   }
 
@@ -400,15 +392,16 @@ TEST_P(InventoryRoadTest, TheDescriptionRulesOpenFromTheMenuAndPrint) {
   Shot(QStringLiteral("line-description-rules"));
 
   if (Section("line description rules: printed to PDF")) {
-    if (!cupsqueue::Ready()) {
-      std::fprintf(stderr, "[road] left out: the line rules' print (no test print queue)\n");
-    } else {
-      const QString text =
-          printedList(lineRules->dbg_InvTransDescRules, QString::fromUtf8(SInvTransDescRulesPrintTitle),
-                      QStringLiteral("line-rules.pdf"));
-      for (const QString& s : {QString::fromUtf8("قوانين شرح رخدادهاي انبار"), QString::fromUtf8("شرح رخداد"),
-                               QString::fromUtf8("برگشت ورود دوره جاري"), QString::fromUtf8("صفحه 1")})
-        EXPECT_TRUE(text.contains(comparable(s))) << s.toStdString() << "\n" << text.toStdString();
+    const QString text = PrintedText(QStringLiteral("line-rules.pdf"), [&] {
+      Focus(lineRules->dbg_InvTransDescRules);
+      Press(Qt::Key_P, Qt::ControlModifier);
+    });
+    if (!text.isNull()) {
+      const auto same = [](const QString& t) {
+        return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+      };
+      for (const char* s : {"قوانين شرح رخدادهاي انبار", "شرح رخداد", "برگشت ورود دوره جاري", "صفحه 1"})
+        EXPECT_TRUE(same(text).contains(same(QString::fromUtf8(s)))) << s << "\n" << text.toStdString();
     }
   }
   EXPECT_TRUE(TakeSaid().isEmpty());

@@ -89,17 +89,23 @@ TEST_P(DescRules, ANewRuleTakesTheHighestCodePlusOne) {
     std::function<int(DescRules&)> add;
     const char* caption;
     const char* codeField;
+    const char* printCaption;
   } cases[] = {
       {"_InvArtDescRules", [] { return OpenInvArtDescRules(-1); }, [](DescRules& t) { return t.newArtRule(0, "a"); },
-       "قوانين طرف حساب عمومي برگههاي انبار", "iadr_Code"},
+       "قوانين طرف حساب عمومي برگههاي انبار", "iadr_Code",
+       SInvArtDescRulesPrintTitle},
       {"_InvTransDescRules", [] { return OpenInvTransDescRules(-1); },
-       [](DescRules& t) { return t.newLineRule("a", 1, "d"); }, "قوانين شرح رخدادهاي انبار", "itdr_Code"},
+       [](DescRules& t) { return t.newLineRule("a", 1, "d"); }, "قوانين شرح رخدادهاي انبار", "itdr_Code",
+       SInvTransDescRulesPrintTitle},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.table);
     list = c.open();
     EXPECT_EQ(list->Caption(), u(c.caption));
     EXPECT_TRUE(list->btn_GridEdit->Down()) << "grid editing at start";
+    TZpdPrintDlg* print = list->CreatePrnDlg();
+    EXPECT_EQ(print->Caption(), u(c.printCaption));
+    print->Free();
     list->DynCDS->Append();
     EXPECT_FALSE(list->DynCDS->Modified()) << "an untouched new rule is no change";
     list->DynCDS->Cancel();
