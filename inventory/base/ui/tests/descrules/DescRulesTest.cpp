@@ -92,8 +92,7 @@ TEST_P(DescRules, ANewRuleTakesTheHighestCodePlusOne) {
     const char* printCaption;
   } cases[] = {
       {"_InvArtDescRules", [] { return OpenInvArtDescRules(-1); }, [](DescRules& t) { return t.newArtRule(0, "a"); },
-       "قوانين طرف حساب عمومي برگههاي انبار", "iadr_Code",
-       SInvArtDescRulesPrintTitle},
+       "قوانين طرف حساب عمومي برگههاي انبار", "iadr_Code", SInvArtDescRulesPrintTitle},
       {"_InvTransDescRules", [] { return OpenInvTransDescRules(-1); },
        [](DescRules& t) { return t.newLineRule("a", 1, "d"); }, "قوانين شرح رخدادهاي انبار", "itdr_Code",
        SInvTransDescRulesPrintTitle},
