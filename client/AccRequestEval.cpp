@@ -274,6 +274,9 @@ const DDRule kDDRules[] = {
     {192, "_InvArtKinds", "419", "421 and full2", "420 and full2", "422 and full2"},
     {193, "_InvPreArtKinds", "428", "430 and full2", "429 and full2", "431 and full2"},
     {194, "_InvBatches", "392", "394 and full2", "393 and full2", "395 and full2"},
+    // The counterparty and line description rules of the sheets.
+    {195, "_InvArtDescRules", "411", "413 and full2", "412 and full2", "414 and full2"},
+    {196, "_InvTransDescRules", "415", "417 and full2", "416 and full2", "418 and full2"},
     // Goods sets and their lines: read with the sets' facility or the
     // reports' (867), written with 409 and full use of inventory or sales.
     {202, "_MatSets", "409 or 867", "409 and full:2,3", "409 and full:2,3", "409 and full:2,3"},

@@ -88,11 +88,13 @@ void ServerReadScopes::registerTables() {
     // The accounts' operation patterns serve every user who enters vouchers;
     // the operation centres (banks, cash desks), the receipt and payment
     // entities and cheque books are named on vouchers of every department.
-    // The sales line description rules describe the lines of every user's
-    // sales documents; the projects are details with their supplementary
+    // The sales and inventory line description rules (and the inventory
+    // sheets' counterparty rules) describe the lines of every user's
+    // documents; the projects are details with their supplementary
     // information.
     for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters", "_CFCAccPacks",
-                          "_CFCChequeBooks", "_SalesTransDescRules", "_Projects", "nv_DetsProjects"})
+                          "_CFCChequeBooks", "_SalesTransDescRules", "_InvArtDescRules", "_InvTransDescRules",
+                          "_Projects", "nv_DetsProjects"})
       DbReadScopes::declareFree(s(t));
     // The code-pattern sets are report definitions, not documents: the
     // facilities of their screens decide who keeps them.

@@ -12,7 +12,9 @@
 // shipped form, both empty on a new system. The centre tree opens from the
 // menu, a centre is added in its list and Alt+F12's summary shows it; the
 // centre list then lists it. The goods sets open from the menu; a set is
-// made there, named and saved in its editor, and listed.
+// made there, named and saved in its editor, and listed. The counterparty
+// rules open empty and the line description rules with the rules a new
+// system ships, each under Persian titles; the line rules print to PDF.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
@@ -24,6 +26,7 @@
 #include "inventory/base/ui/InvCenterListCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreeFrame.h"
+#include "inventory/base/ui/InvDescRulesCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
@@ -347,6 +350,49 @@ TEST_P(InventoryRoadTest, AGoodsSetIsMadeFromTheMenuAndListed) {
   EXPECT_TRUE(listShown) << "the goods sets did not open";
   EXPECT_TRUE(edited) << "the new set's name could not be typed";
   EXPECT_FALSE(row.isEmpty()) << "the saved set is not listed";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+TEST_P(InventoryRoadTest, TheDescriptionRulesOpenFromTheMenuAndPrint) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("counterparty rules: an empty list");
+  Choose(QStringLiteral("mi_InvArtDescRules"));
+  auto* artRules = Screen<TInvArtDescRulesCDSFrame>("TInvArtDescRulesCDSFrame");
+  ASSERT_NE(artRules, nullptr) << "the counterparty rules did not open";
+  const QStringList artTitles = GridTitles(artRules->dbg_InvArtDescRules);
+  EXPECT_TRUE(artTitles.contains(QString::fromUtf8("كلاس برگه انبار"))) << artTitles.join(' ').toStdString();
+  for (const QString& title : artTitles)
+    EXPECT_FALSE(title.startsWith(QStringLiteral("iadr_"))) << title.toStdString();
+  EXPECT_TRUE(GridRows(artRules->dbg_InvArtDescRules).empty()) << "a new system has no counterparty rule";
+
+  ROAD_STEP("line description rules: the shipped rules");
+  Choose(QStringLiteral("mi_InvTransDescRules"));
+  auto* lineRules = Screen<TInvTransDescRulesCDSFrame>("TInvTransDescRulesCDSFrame");
+  ASSERT_NE(lineRules, nullptr) << "the line description rules did not open";
+  for (const QString& title : GridTitles(lineRules->dbg_InvTransDescRules))
+    EXPECT_FALSE(title.startsWith(QStringLiteral("itdr_"))) << title.toStdString();
+  const QStringList first = RowShowing(lineRules->dbg_InvTransDescRules, QString::fromUtf8("تحويل به"));
+  EXPECT_FALSE(first.isEmpty()) << "the shipped issue rule is not listed";
+  Shot(QStringLiteral("line-description-rules"));
+
+  if (Section("line description rules: printed to PDF")) {
+    const QString text = PrintedText(QStringLiteral("line-rules.pdf"), [&] {
+      Focus(lineRules->dbg_InvTransDescRules);
+      Press(Qt::Key_P, Qt::ControlModifier);
+    });
+    if (!text.isNull()) {
+      const auto same = [](const QString& t) {
+        return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+      };
+      for (const char* s : {"قوانين شرح رخدادهاي انبار", "شرح رخداد", "برگشت ورود دوره جاري", "صفحه 1"})
+        EXPECT_TRUE(same(text).contains(same(QString::fromUtf8(s)))) << s << "\n" << text.toStdString();
+    }
+  }
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

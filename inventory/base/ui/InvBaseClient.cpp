@@ -2,6 +2,7 @@
 
 #include "inventory/base/InvKindMaps.h"
 #include "inventory/base/ui/ICInfoDlg.h"
+#include "inventory/base/ui/InvArtDescRulesDD_DM.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBaseModules.h"
@@ -13,6 +14,8 @@
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreePrn.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
+#include "inventory/base/ui/InvDescRulesCDSFrame.h"
+#include "inventory/base/ui/InvTransDescRulesDD_DM.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
@@ -155,6 +158,20 @@ void registerDefKinds() {
   TDefKindHandlers::RegisterForm(MatListReportKind, goodsList, &TMatListCDSFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return new TMatListCDSFrame(false, false, false, 0); });
   registerPrint<TMatListPrnTmpl>(MatListReportKind, goodsList);
+  // The counterparty and line description rules, their dialogs and prints.
+  auto artRules = [] { return RequireInvArtDescRulesDD().dd_InvArtDescRules; };
+  TDefKindHandlers::RegisterForm(InvArtDescRulesFormKind, artRules, &TInvArtDescRulesCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TInvArtDescRulesCDSFrame(); });
+  TDefKindHandlers::RegisterForm(InvArtDescRuleDlgFormKind, artRules, &TInvArtDescRuleDlg::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TInvArtDescRuleDlg::CreateForDefinitions(); });
+  registerPrint<TInvArtDescRulesPrnTmpl>(InvArtDescRulesFormKind, artRules);
+  auto lineRules = [] { return RequireInvTransDescRulesDD().dd_InvTransDescRules; };
+  TDefKindHandlers::RegisterForm(InvTransDescRulesFormKind, lineRules, &TInvTransDescRulesCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TInvTransDescRulesCDSFrame(); });
+  TDefKindHandlers::RegisterForm(InvTransDescRulesDlgFormKind, lineRules,
+                                 &TInvTransDescRulesDlgFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TInvTransDescRulesDlgFrame::CreateForDefinitions(); });
+  registerPrint<TInvTransDescRulesPrnTmpl>(InvTransDescRulesFormKind, lineRules);
 }
 
 void registerCommands(TMainForm* mainForm) {
@@ -169,6 +186,8 @@ void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_InvBatches"), [] { OpenBatchList(); });
   RegisterMainCommand(QStringLiteral("mi_EditMatSets"), [] { OpenMatSetList(-1); });
   RegisterMainCommand(QStringLiteral("mi_MatList"), [] { OpenMatList(); });
+  RegisterMainCommand(QStringLiteral("mi_InvArtDescRules"), [] { OpenInvArtDescRules(-1); });
+  RegisterMainCommand(QStringLiteral("mi_InvTransDescRules"), [] { OpenInvTransDescRules(-1); });
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
+#include "accounting/accounts/ui/DescMngr.h"
+#include "accounting/accounts/ui/ParamedDescDlg.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "client/TextFilters.h"
 #include "client/ui/AccCltApp.h"
@@ -15,11 +17,13 @@
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/FreeQuery.h"
 #include "core/ui/OrvaCDS.h"
+#include "inventory/base/ui/InvArtDescRulesDD_DM.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/base/ui/InvTransDescRulesDD_DM.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatListDD_DM.h"
 #include "inventory/base/ui/MatSetDD_DM.h"
@@ -100,6 +104,8 @@ void RegisterInvBaseDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvBatchesDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatSetDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatListDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvArtDescRulesDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvTransDescRulesDD_DM>(owner); });
   });
 }
 
@@ -214,6 +220,17 @@ void PickDetByName(TObject* sender, const char* keyField) {
 void ClearKeyOnEmpty(TField* field, const char* keyField) {
   if (field->AsString().trimmed().isEmpty())
     ClearRowKey(field->DataSet(), keyField);
+}
+
+void EditFieldDescTemplate(TObject* sender, TInvDescMode mode) {
+  TField* field = ControlField(sender);
+  if (!field)
+    return;
+  QString desc = field->AsString();
+  if (!TInvDescGenDlg::Execute(mode, desc))
+    return;
+  EnsureEditing(field->DataSet());
+  field->SetAsString(desc);
 }
 
 void EnsureEditing(TDataSet* ds) {

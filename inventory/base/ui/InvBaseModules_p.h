@@ -102,6 +102,10 @@ void LoadInvPrnPages(const TInvPrnPages& pages, TDataSetDef* dsd, TFilterDef* fi
 
 // The dataset into edit unless it is editing or inserting already.
 void EnsureEditing(TDataSet* ds);
+// The description template dialog in the mode over the text of the field
+// whose ellipsis was pressed; OK writes the text (the row put in edit).
+enum class TInvDescMode;
+void EditFieldDescTemplate(TObject* sender, TInvDescMode mode);
 // Whether exactly the modifier `state` (ssCtrl, ssShift, ssAlt; -1: none)
 // is held.
 bool OnlyModifier(unsigned shift, int state);

@@ -13,6 +13,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/InvKindMaps.h"
+#include "inventory/base/ui/AccDetLinks.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
@@ -80,25 +81,6 @@ struct TRaised {
   explicit TRaised(int& counter) : n(counter) { ++n; }
   ~TRaised() { --n; }
 };
-
-
-
-// "mfpst", "mfpor" of a field's name.
-QString prefixOf(const TField* f) { return f->FieldName.section(QLatin1Char('_'), 0, 0); }
-
-// The detail level in a field's name (mfpst_Det3Code: 3); 0 for none.
-int levelOf(const TField* f) {
-  const QString rest = f->FieldName.section(QLatin1Char('_'), 1);
-  return rest.startsWith(QLatin1String("Det")) && rest.size() > 3 && rest.at(3).isDigit() ? rest.at(3).digitValue() : 0;
-}
-
-// The key field behind a code or name field: the account's or the level's.
-TField* keyFieldOf(const TField* f) {
-  const int level = levelOf(f);
-  const QString key = level > 0 ? QStringLiteral("%1_Det%2Key").arg(prefixOf(f)).arg(level)
-                                : QStringLiteral("%1_AccKey").arg(prefixOf(f));
-  return f->DataSet()->FieldByName(key);
-}
 
 void enable(TClientDataSet* ds, const QString& name, bool enabled) {
   if (auto* o = dynamic_cast<TOrvaCDS*>(ds))
@@ -178,19 +160,8 @@ void TMatFinPatsDD_DM::ValidateMatFinPatCode(int& code, int& key) {
 
 // ---- keys ----
 
-void TMatFinPatsDD_DM::acc_KeyValidate(TField* Sender) {
-  TRaised raised(inKey_);
-  if (!RequireInvApp().UpdateJoinTableFields(QStringLiteral("_Accs ac"), QStringLiteral("acc_Key"), QString(), Sender))
-    throw Exception(u(SPatAccNotFound));
-}
-
-void TMatFinPatsDD_DM::det_KeyValidate(TField* Sender) {
-  TRaised raised(inKey_);
-  const int level = levelOf(Sender);
-  if (!RequireInvApp().UpdateJoinTableFields(QStringLiteral("_Dets d%1").arg(level), QStringLiteral("det_Key"),
-                                             QString(), Sender))
-    throw Exception(u(SPatDetNotFound));
-}
+void TMatFinPatsDD_DM::acc_KeyValidate(TField* Sender) { links_.AccKeyValidate(Sender); }
+void TMatFinPatsDD_DM::det_KeyValidate(TField* Sender) { links_.DetKeyValidate(Sender); }
 
 void TMatFinPatsDD_DM::st_KeyValidate(TField* Sender) {
   TRaised raised(inKey_);
@@ -200,51 +171,11 @@ void TMatFinPatsDD_DM::st_KeyValidate(TField* Sender) {
 
 // ---- codes and names ----
 
-void TMatFinPatsDD_DM::codeValidate(TField* Sender, bool detail) {
-  if (inKey_ > 0)
-    return;
-  TField* key = keyFieldOf(Sender);
-  QString code = Sender->AsString().trimmed();
-  if (code.isEmpty()) {
-    key->Clear();
-    return;
-  }
-  const QString typed = code;
-  int k = -1, level = 0;
-  // A last-level account, an operational detail.
-  if (detail)
-    TSelectDetByTreeDlg::ResolveDetCode(1, k, code, level);
-  else
-    TSelectAccByTreeDlg::ResolveAccCode(2, k, code, level);
-  key->SetAsInteger(k);
-  if (code != typed)
-    Abort();
-}
-
-void TMatFinPatsDD_DM::nameValidate(TField* Sender) {
-  // An emptied name unlinks the account or the detail of its level.
-  if (inKey_ == 0 && Sender->AsString().trimmed().isEmpty())
-    keyFieldOf(Sender)->Clear();
-}
-
+void TMatFinPatsDD_DM::codeValidate(TField* Sender, bool detail) { links_.CodeValidate(Sender, detail); }
+void TMatFinPatsDD_DM::nameValidate(TField* Sender) { links_.NameValidate(Sender); }
 void TMatFinPatsDD_DM::pickAccOrDet(TObject* Sender, bool detail, bool byName) {
-  TField* field = ControlField(Sender);
-  auto* codeEdit = dynamic_cast<TZfdCodeEdit*>(Sender);
-  QString code = byName ? QStringLiteral("//")
-                        : KeepCodeChars(field      ? field->AsString()
-                                        : codeEdit ? codeEdit->GetCode()
-                                                   : QString(),
-                                        false);
-  int key = 0;
-  if (!(detail ? SelectDet(1, -1, code, key) : SelectAcc(2, -1, code, key)))
-    return;
-  if (!field) {
-    if (codeEdit)
-      codeEdit->SetCode(code);
-    return;
-  }
-  EnsureEditing(field->DataSet());
-  keyFieldOf(field)->SetAsInteger(key);
+  // Accounts of the last level, operational details.
+  links_.Pick(Sender, detail, byName, detail ? 1 : 2);
 }
 
 // ---- warehouses, centres, descriptions ----
@@ -309,14 +240,7 @@ void TMatFinPatsDD_DM::ic_CodeEditBtnClick(TObject* Sender) {
 }
 
 void TMatFinPatsDD_DM::mfpor_TransDescEditBtnClick(TObject* Sender) {
-  TField* field = ControlField(Sender);
-  if (!field)
-    return;
-  QString desc = field->AsString();
-  if (!TInvDescGenDlg::Execute(TInvDescMode::Line, desc))
-    return;
-  EnsureEditing(field->DataSet());
-  field->SetAsString(desc);
+  EditFieldDescTemplate(Sender, TInvDescMode::Line);
 }
 
 // ---- flags ----

@@ -8,6 +8,7 @@
 //   MatFinPatsDD_DM->GetTransKindRuleBit(18);   // 6: a return of sale counts as the sale
 #pragma once
 
+#include "inventory/base/ui/AccDetLinks.h"
 #include "platform/ui/Forms.h"
 
 #include <functional>
@@ -21,8 +22,6 @@ class TField;
 inline constexpr char SMatFinPatCodeMissing[] = "کد الگوي عمليات مالي وارد نشده است.";
 inline constexpr char SMatFinPatCodeUnknown[] =
     "الگوي عمليات مالي با اين کد وجود ندارد.\rانتخاب از پنجره جستجو انجام شود؟";
-inline constexpr char SPatAccNotFound[] = "حساب مورد نظر يافت نشد (يا حذف شده است)";
-inline constexpr char SPatDetNotFound[] = "تفصيلي مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SPatStockNotFound[] = "انبار يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
 inline constexpr char SWithReturn[] = " (و برگشت)";
 
@@ -95,6 +94,7 @@ class TMatFinPatsDD_DM : public TDataModule {
   void pickAccOrDet(TObject* Sender, bool detail, bool byName);
   // While a key handler re-reads the joined fields.
   int inKey_ = 0;
+  TAccDetLinks links_;
 };
 
 // Moves the current counterparty rule above the previous one (up) or below

@@ -410,6 +410,12 @@ void TBaseInvArtCDSFrame::DoCreate() {
   if (btn_Options && ArtOpsMenu)
     btn_Options->SetDropdownMenu(ArtOpsMenu);
   btn_EditArt->OnClick = [this](TObject* s) { btn_EditArtClick(s); };
+  if (btn_EditByDlg)
+    btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
+  if (btn_DetEditByDlg)
+    btn_DetEditByDlg->OnClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
+  if (btn_FreeOpp)
+    btn_FreeOpp->OnClick = [this](TObject* s) { btn_FreeOppClick(s); };
   if (mi_Save)
     mi_Save->OnClick = [this](TObject*) { ApplyUpdates(); };
   if (mi_SaveAndNew)
@@ -475,6 +481,11 @@ void TBaseInvArtCDSFrame::DoCreate() {
   if (mi_InvCostCross)
     mi_InvCostCross->SetVisible(true);
   bindLineCommands();
+  // The dialogs last: their buttons take the editor's handlers as set.
+  ArtDlgFrame();
+  TransDlgFrame();
+  FreeOppTransesFrame();
+  FreeOppTransDlgFrame();
 }
 
 void TBaseInvArtCDSFrame::DoDestroy() {
@@ -657,6 +668,7 @@ void TBaseInvArtCDSFrame::UpdateEditButtons() {
                 cls != 3 && !qo && !InvArtParams().SelectMode);
   if (InvArtParams().SelectMode)
     DisableSheetButtons();
+  UpdateDlgFrameButtons();
 }
 
 void TBaseInvArtCDSFrame::UpdateNavButtons() {
@@ -670,6 +682,7 @@ void TBaseInvArtCDSFrame::UpdateNavButtons() {
   biaEnableFieldEdits(this, "art_Date", !ro);
   if (InvArtParams().SelectMode)
     DisableSheetButtons();
+  UpdateDlgFrameButtons();
 }
 
 void TBaseInvArtCDSFrame::DisableSheetButtons() {
@@ -871,15 +884,24 @@ void TBaseInvArtCDSFrame::NewArt(TDateTime date) {
     } catch (const Exception&) {
       // The user types the date himself.
     }
-    if (!ValidateNewHeader())
+    if (HasArtDlg())
+      RunNewHeaderDlg();
+    else if (!ValidateNewHeader())
       Abort();
     undoFloor_ = DynCDS->SavePoint();
   } catch (...) {
     DynCDS->Cancel();
     DynCDS->CancelUpdates();
-    if (PrevArtKey > 0)
-      SetArtKey(PrevArtKey);
     EndNewSheet();
+    if (PrevArtKey > 0) {
+      // The sheet shown before comes back (the new one emptied the
+      // editor's datasets); the failure that ended the new sheet passes.
+      SetArtKey(PrevArtKey);
+      try {
+        RefreshData(false);
+      } catch (const Exception&) {
+      }
+    }
     RefreshDisplayFields();
     throw;
   }

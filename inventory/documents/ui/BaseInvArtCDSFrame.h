@@ -25,7 +25,11 @@
 #include <functional>
 #include <memory>
 
+class TBaseInvArtDlgFrame;
+class TBaseInvTransDlgFrame;
 class TClientDataSet;
+class TFreeOppTransDlgFrame;
+class TFreeOppTransesCDSFrame;
 class TStringList;
 class TMenuItem;
 class TOrderMngr;
@@ -186,7 +190,7 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   virtual void SetArtKey(int key);
   virtual void GoToArt(int key);
   virtual bool ValidateNewHeader() { return true; }
-  virtual void ClearFreeLineMarks() {}
+  virtual void ClearFreeLineMarks();
   virtual void DeleteArtOnServer();
   virtual void SetDataSetsReadOnly(bool readOnly);
   virtual void CheckDataSetsBrowseMode();
@@ -334,6 +338,29 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // stops a run over marked lines.
   std::function<bool(TBaseInvArtCDSFrame* editor)> DedOppFinder;
 
+  // ---- dialog frames (InvArtDlgs.cpp) ----
+  // Made in the creation step (a frame's form is read before the editor's
+  // data opens), with the form numbers the kind's parameters give, and
+  // owned by the editor.
+  TBaseInvArtDlgFrame* ArtDlgFrame();
+  TBaseInvTransDlgFrame* TransDlgFrame();
+  TFreeOppTransesCDSFrame* FreeOppTransesFrame();
+  TFreeOppTransDlgFrame* FreeOppTransDlgFrame();
+  // A sheet kind has a header dialog when a form is given for it.
+  bool HasArtDlg() const;
+  // A new sheet's header in its dialog until ValidateNewHeader accepts;
+  // anything but OK aborts.
+  void RunNewHeaderDlg();
+  void btn_EditByDlgClick(TObject* Sender);
+  void btn_DetEditByDlgClick(TObject* Sender);
+  void btn_FreeOppClick(TObject* Sender);
+  // The free-line dialog on the current free line: a pending edit is
+  // posted (or, unchanged, cancelled) first unless inserting.
+  void ShowFreeLineDialog();
+  // The dialogs' buttons as the editor's: the header dialog's view/edit,
+  // jump and page buttons, the free lines' editing buttons.
+  void UpdateDlgFrameButtons();
+
   // ---- handlers ----
   void btn_EditArtClick(TObject* Sender);
   void btn_SelectClick(TObject* Sender);
@@ -369,6 +396,10 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
                  *hookedInDev_ = nullptr, *hookedOutDev_ = nullptr;
 
   TDataSetDef* freeDesign_ = nullptr;
+  TBaseInvArtDlgFrame* artDlg_ = nullptr;
+  TBaseInvTransDlgFrame* transDlg_ = nullptr;
+  TFreeOppTransesCDSFrame* freeFrame_ = nullptr;
+  TFreeOppTransDlgFrame* freeDlg_ = nullptr;
   std::unique_ptr<TOrderMngr> linesOrder_, freeOrder_;
   TClientDataSet *linesOrderOn_ = nullptr, *freeOrderOn_ = nullptr;
   std::unique_ptr<TInvMatAmntList> matAmnts_;

@@ -9,6 +9,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
+#include "server/AccTreeProcs.h"
 #include "server/AccUserSessions.h"
 #include "server/tests/DeltaRows.h"
 
@@ -535,6 +536,87 @@ TEST_P(InvBaseRights, GoodsSetsAndTheirLinesNeedFacility409AndFullUse) {
   // Deleting the set takes its lines with it.
   conn->execute(QStringLiteral("delete from _MatSets"));
   EXPECT_EQ(number(lines), 0);
+}
+
+// The sheets' counterparty rules (195) and line description rules (196):
+// each change with its own facility and full use of inventory.
+TEST_P(InvBaseRights, TheDescriptionRulesNeedTheirFacilitiesAndFullUse) {
+  const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "opp"}});
+  struct TTable {
+    int ddId;
+    const char* table;
+    std::vector<TRightsField> fields;
+    int edit, insert, remove;
+    // A new rule's values after its key and code; the column renamed.
+    std::vector<QVariant> rest;
+  } tables[] = {
+      {195,
+       "_InvArtDescRules",
+       {{"iadr_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
+        {"iadr_Code", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+        {"iadr_Name", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+        {"iadr_InvArtClass", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+        {"iadr_AccKey", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere}},
+       412,
+       413,
+       414,
+       {QStringLiteral("r"), 1, acc}},
+      {196,
+       "_InvTransDescRules",
+       {{"itdr_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
+        {"itdr_Code", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+        {"itdr_Name", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+        {"itdr_TransKinds", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+        {"itdr_TransDesc", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere}},
+       416,
+       417,
+       418,
+       {QStringLiteral("r"), 3, QStringLiteral("d")}},
+  };
+  for (const TTable& t : tables) {
+    SCOPED_TRACE(t.table);
+    const QString count = QStringLiteral("select count(*) from %1").arg(QLatin1String(t.table));
+    // A new system ships line rules of its own.
+    conn->execute(QStringLiteral("delete from %1").arg(QLatin1String(t.table)));
+    const auto row = [&](QVariant key, int code) {
+      std::vector<QVariant> v{key, code};
+      v.insert(v.end(), t.rest.begin(), t.rest.end());
+      return v;
+    };
+    withoutFacilities({});
+    setInventoryLevel(3);
+    ASSERT_TRUE(apply(t.ddId, t.table, t.fields, {inserted(1, row(QVariant(), 1))}).isEmpty());
+    const QString prefix = QString::fromLatin1(t.fields[0].Name).section(QLatin1Char('_'), 0, 0);
+    const int key = number(QStringLiteral("select max(%1_Key) from %2").arg(prefix, QLatin1String(t.table)));
+    const auto insert = [&] { return inserted(1, row(QVariant(), 2)); };
+    const auto rename = [&] { return modified(1, row(key, 1), {{2, QStringLiteral("renamed")}}); };
+    const auto remove = [&] { return deleted(1, row(key, 1)); };
+    struct TCase {
+      const char* what;
+      int without, level;
+      std::function<TDeltaRow()> delta;
+    } refused[] = {
+        {"insert without its facility", t.insert, 3, insert}, {"insert without full use", 0, 2, insert},
+        {"edit without its facility", t.edit, 3, rename},     {"edit without full use", 0, 2, rename},
+        {"delete without its facility", t.remove, 3, remove}, {"delete without full use", 0, 2, remove},
+    };
+    for (const TCase& c : refused) {
+      withoutFacilities(c.without ? std::vector<int>{c.without} : std::vector<int>{});
+      setInventoryLevel(c.level);
+      EXPECT_EQ(apply(t.ddId, t.table, t.fields, {c.delta()}).size(), 1) << c.what;
+      EXPECT_EQ(number(count), 1) << c.what;
+      EXPECT_EQ(number(count + QStringLiteral(" where %1_Name = 'r'").arg(prefix)), 1) << c.what;
+    }
+    withoutFacilities({});
+    setInventoryLevel(3);
+    EXPECT_TRUE(apply(t.ddId, t.table, t.fields, {rename()}).isEmpty());
+    EXPECT_EQ(number(count + QStringLiteral(" where %1_Name = 'renamed'").arg(prefix)), 1);
+    EXPECT_EQ(apply(t.ddId, t.table, t.fields, {inserted(1, row(QVariant(), 1))}).size(), 1) << "a repeated code";
+    std::vector<QVariant> renamed = row(key, 1);
+    renamed[2] = QStringLiteral("renamed");
+    EXPECT_TRUE(apply(t.ddId, t.table, t.fields, {deleted(1, renamed)}).isEmpty());
+    EXPECT_EQ(number(count), 0);
+  }
 }
 
 VIVUR_ACC_ROADS(InvBaseRights);

@@ -17,6 +17,7 @@
 #include "inventory/base/ui/InvCenterListCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreePrn.h"
+#include "inventory/base/ui/InvDescRulesCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
@@ -120,6 +121,13 @@ TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
   conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) select coalesce(max(ipak_Code), 0) "
                                "+ 1, ? from _InvPreArtKinds"),
                 {DbValue(fa("درخواست خريد قطعات"))});
+  const int opp = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 8}, {"acc_name", "طرف حساب انتقال"}});
+  conn->execute(QStringLiteral("insert into _InvArtDescRules (iadr_Code, iadr_Name, iadr_InvArtClass, iadr_AccKey) "
+                               "values (1, ?, 5, ?)"),
+                {DbValue(fa("قانون انتقال قطعات")), DbValue(opp)});
+  conn->execute(QStringLiteral("insert into _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds, itdr_TransDesc) "
+                               "select coalesce(max(itdr_Code), 0) + 1, ?, 2, ? from _InvTransDescRules"),
+                {DbValue(fa("قانون شرح خروج")), DbValue(fa("خروج قطعات"))});
   const struct {
     std::function<TBaseCDSFrame*()> open;
     int kind;
@@ -133,6 +141,14 @@ TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
       {[] { return OpenInvArtKindsList(0, -1); }, RcvKindsFormKind, "rcvkinds.pdf", {rcvKind}},
       {[] { return OpenInvArtKindsList(1, -1); }, ExtKindsFormKind, "extkinds.pdf", {extKind}},
       {[] { return OpenInvPreArtKindsList(-1); }, PreKindsFormKind, "prekinds.pdf", {fa("درخواست خريد قطعات")}},
+      {[] { return OpenInvArtDescRules(-1); },
+       InvArtDescRulesFormKind,
+       "artrules.pdf",
+       {fa("كلاس برگه انبار"), fa("نقل و انتقال"), fa("قانون انتقال قطعات"), fa("طرف حساب انتقال")}},
+      {[] { return OpenInvTransDescRules(-1); },
+       InvTransDescRulesFormKind,
+       "linerules.pdf",
+       {fa("شرح رخداد"), fa("قانون شرح خروج"), fa("خروج قطعات")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -178,6 +178,24 @@ class SheetEditor : public InvSheetServedTest {
   void allowCenters() {
     app->GetUserInf().AuxList.Add(std::make_unique<TUserAuxInf>(false, auxInvCenters, 0, QString()));
   }
+  // The automatic dedicated counterparty of a line takes the account;
+  // `found` counts the lines it ran for.
+  static void findDedOppAs(TBaseInvArtCDSFrame* f, int account, int& found) {
+    f->DedOppFinder = [account, &found](TBaseInvArtCDSFrame* editor) {
+      const int dets[5] = {};
+      editor->SetDedOppAccounts(account, dets, false, QStringLiteral("vendor"));
+      ++found;
+      return true;
+    };
+  }
+  // Every line of the sheet marked in its grid.
+  static void markAllLines(TBaseInvArtCDSFrame* f) {
+    TOrvaCDS* lines = f->InHandTransesCDS();
+    TZfdDBGrid* grid = f->GetDetGrid();
+    ASSERT_NE(grid, nullptr);
+    for (lines->First(); !lines->Eof(); lines->Next())
+      grid->SelectedRows()->Select(lines->GetBookmark(), true);
+  }
   static int sheetKeyOf(TBaseInvArtCDSFrame* f) {
     return f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();
   }

@@ -692,16 +692,8 @@ TEST_P(SheetEditor, DedicatedCounterpartiesOnMarkedLinesTakeOneQuestion) {
   TOrvaCDS* lines = f->InHandTransesCDS();
   ASSERT_EQ(lines->RecordCount(), 3);
   int found = 0;
-  f->DedOppFinder = [&](TBaseInvArtCDSFrame* editor) {
-    const int dets[5] = {};
-    editor->SetDedOppAccounts(vendor, dets, false, QStringLiteral("vendor"));
-    ++found;
-    return true;
-  };
-  TZfdDBGrid* grid = f->GetDetGrid();
-  ASSERT_NE(grid, nullptr);
-  for (lines->First(); !lines->Eof(); lines->Next())
-    grid->SelectedRows()->Select(lines->GetBookmark(), true);
+  findDedOppAs(f, vendor, found);
+  markAllLines(f);
   EXPECT_EQ(f->MarkedLineCount(), 3);
   f->InitiateAction();
   EXPECT_EQ(f->btn_DetDelete->Hint(), QString::fromUtf8("حذف 3 سطر علامتگذاري شده (Ctrl+Del)"));
