@@ -525,11 +525,15 @@ void TUpdateArtFrame::NewArt(bool reloadEmpty, TDateTime date) {
   }
   if (int(date) == 0 && DynCDS->Active() && !DynCDS->IsEmpty())
     date = DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
+  RunNewArt([&] { InitNewArt(date); });
+}
+
+void TUpdateArtFrame::RunNewArt(const std::function<void()>& fillHeader) {
   BeginNew();
   try {
     DynCDS->Append();
     hookEditorLines();
-    InitNewArt(date);
+    fillHeader();
     ArtKey = -1;
     if (!artDlg_ || artDlg_->ShowModalFrame() != mrOk)
       Abort();

@@ -318,6 +318,10 @@ class TUpdateArtFrame : public TSingleArtFrame {
   TArtConfirmations Confirmations;
   // Fills the header of a new voucher and settles its date.
   void InitNewArt(TDateTime date);
+  // The new-voucher sequence after its rights: a header row appended and
+  // filled by fillHeader, the header dialog (anything but OK aborts), the
+  // focus on the lines. Any failure drops the new voucher and goes on.
+  void RunNewArt(const std::function<void()>& fillHeader);
   // Leaving edit mode by the user: the pending-changes question (Yes saves,
   // No drops, Cancel aborts), then EndEdit.
   void LeaveEdit();

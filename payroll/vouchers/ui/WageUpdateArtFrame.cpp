@@ -6,16 +6,21 @@
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/SelectArtFrame.h"
+#include "client/RequestEval.h"
 #include "client/Settings.h"
+#include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/ForcedField.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/GetDateDlg.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/ParentForm.h"
 
@@ -245,6 +250,90 @@ void TWageUpdateArtFrame::btn_ViewClick(TObject*) {
   if (master <= 0)
     throw Exception(wua(SArtNoAccArt));
   TArtDispatcher::ShowArt(master, OverallNum, wuaIntOf(TransCDS(), "tr_Key"), false, false, 0, Dept);
+}
+
+// ---- a new payroll voucher ----
+
+void TWageUpdateArtFrame::InsertWageArt(int wageKind, TDateTime date) {
+  TArtDispatcher::CheckNewArtAllowed(4);
+  if (int(date) == 0)
+    throw Exception(QString::fromLatin1(SWageArtNoDate));
+  TAccCltApp& a = wuaApp();
+  const TSysInf& inf = a.SysInf();
+  if (int(date) < int(inf.CurFYStart) || int(date) > int(inf.GetFiscalYearEnd()))
+    throw Exception(wua(SWageArtOutsideFY));
+  if (OverallNum)
+    throw Exception(QString::fromLatin1(SWageArtAllDepts));
+  if (!a.HasRight(887) && !a.GetUserInf().HasAuxItem(auxDepts, Dept))
+    a.RequireRight(887);
+  {
+    const bool wait = ShowReadWait;
+    ShowReadWait = false;
+    Finally restore{[&] { ShowReadWait = wait; }};
+    SetArtKey(-1);
+  }
+  RunNewArt([&] { fillWageHeader(wageKind, date); });
+}
+
+void TWageUpdateArtFrame::fillWageHeader(int wageKind, TDateTime date) {
+  TAccCltApp& a = wuaApp();
+  auto set = [this](const char* name, const QVariant& v) {
+    if (TField* f = DynCDS->FindField(QString::fromLatin1(name)))
+      ForceFieldValue(f, v);
+  };
+  set("art_InserterNum", a.GetUserNum());
+  set("art_Kind", 0);
+  set("art_Dept", Dept);
+  SetArtVersion(1);
+  set("art_OwnerSW", 4);
+  set("art_WageKind", wageKind);
+  set("art_State", 0);
+  ShowStateButton(true);
+  settleWageDate(date);
+  if (TField* f = DynCDS->FindField(QStringLiteral("art_Dept")))
+    f->ReadOnly = true;
+  if (TField* f = DynCDS->FindField(QStringLiteral("art_Date")); f && !a.HasRight(871))
+    f->ReadOnly = true;
+}
+
+// The voucher maker's date stands unless it is a holiday the user may not
+// use: then a user who may date vouchers freely (871) chooses another day
+// of the fiscal year, anyone else is refused.
+void TWageUpdateArtFrame::settleWageDate(TDateTime date) {
+  TAccCltApp& a = wuaApp();
+  TSysInf& inf = a.SysInf();
+  const TDateTime start = inf.CurFYStart, end = inf.GetFiscalYearEnd();
+  auto holidayRefused = [&](int day) { return !a.HasRight(6) && a.IsHoliday(TDateTime(day)); };
+  int d = int(date);
+  bool askDate = false;
+  if (holidayRefused(d)) {
+    if (!a.HasRight(871))
+      throw Exception(FormatV(wua(SWageArtHolidayNoRight), inf.DateToText(TDateTime(d))));
+    ShowMessageDlg(FormatV(wua(SHolidayRefused), inf.DateToText(TDateTime(d))), mtInformation, MsgBtn(mbOK));
+    askDate = true;
+  }
+  TField* field = DynCDS->FieldByName(QStringLiteral("art_Date"));
+  for (;;) {
+    if (askDate) {
+      TDateTime chosen(d);
+      if (!ExecuteGetDateDlg(chosen, wua(SArtDateDlgCaption),
+                             FormatV(wua(SArtDateDlgPrompt), inf.DateToText(start), inf.DateToText(end)), start, end,
+                             false))
+        Abort();
+      d = int(chosen);
+      if (holidayRefused(d)) {
+        ShowMessageDlg(FormatV(wua(SHolidayRefused), inf.DateToText(TDateTime(d))), mtInformation, MsgBtn(mbOK));
+        continue;
+      }
+    }
+    try {
+      field->SetAsDateTime(TDateTime(d));
+      return;
+    } catch (const EAbort&) {
+      // The date's own checks refused it silently: another one.
+      askDate = true;
+    }
+  }
 }
 
 // ---- registration ----
