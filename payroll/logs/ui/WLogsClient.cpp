@@ -34,6 +34,11 @@ void registerWLogsDefKinds() {
 
 }  // namespace
 
+void LinkWLogsScreens() {
+  // The payroll vouchers of chosen runs, in their own floating list.
+  WLogsLinks::ShowWArtList = [](const QString& keys, bool) { TWArtListCDSFrame::ShowList(keys); };
+}
+
 void RegisterPayrollLogsClient() {
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/logs");
@@ -42,8 +47,7 @@ void RegisterPayrollLogsClient() {
     RegisterWLogsDDModules();
     registerWLogsDefKinds();
     // The salary parameters choose their runs in the posting logs.
-    // The payroll vouchers of chosen runs, in their own floating list.
-    WLogsLinks::ShowWArtList = [](const QString& keys, bool) { TWArtListCDSFrame::ShowList(keys); };
+    LinkWLogsScreens();
     SetWMainLogsChooser([](int fromMonth, int toMonth, QString& keys) {
       return TWMainLogsCDSFrame::SelectLogs(fromMonth, toMonth, keys);
     });

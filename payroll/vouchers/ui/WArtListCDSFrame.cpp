@@ -19,8 +19,9 @@
 #include "ui/framework/ZpdPrintDlg.h"
 #include "ui/main/DefKinds.h"
 
-#include <QFontMetrics>
-#include <algorithm>
+
+// Outside any namespace: the resource's initializer is a global function.
+static void initWVouchersFormResources() { Q_INIT_RESOURCE(wvouchersforms); }
 
 VIVUR_DEFINE_CLASS(TWArtListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TWArtListCDSFrame>& b) {
   using F = TWArtListCDSFrame;
@@ -98,7 +99,13 @@ void ApplyWArtListKeys(TDataSetDef* dsd, const QString& keys) {
 
 // ---- the list ----
 
-TWArtListCDSFrame::TWArtListCDSFrame(const QString& keys) : TReportCDSFrame(walParams()), keys_(keys) {}
+TWArtListCDSFrame::TWArtListCDSFrame(const QString& keys) : TReportCDSFrame(walParams()), keys_(keys) {
+  initWVouchersFormResources();
+}
+
+QStringList TWArtListCDSFrame::DfmResources() const {
+  return TReportCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/wvouchersforms/TWArtListCDSFrame.dfm"));
+}
 
 void TWArtListCDSFrame::AfterConstruction() {
   TReportCDSFrame::AfterConstruction();
@@ -124,23 +131,6 @@ TWArtListCDSFrame* TWArtListCDSFrame::ShowList(const QString& keys) {
 void TWArtListCDSFrame::ApplyParams() { ApplyWArtListKeys(MainDSD, keys_); }
 
 void TWArtListCDSFrame::DoCreate() {
-  if (!DesignInstance && !dbg_List) {
-    dbg_List = Create<TZfdDBGrid>(this);
-    dbg_List->SetName(QStringLiteral("dbg_List"));
-    dbg_List->SetDataSetDef(walDD().dsd_WArtList);
-    for (const char* name : {"art_Num", "art_Date", "art_Desc", "art_State", "art_DeptName", "art_ATSCount",
-                             "art_ATSDeb", "art_ATSCre", "art_InserterName", "art_VerifierName"})
-      dbg_List->ZfdColumns(dbg_List->Columns()->Add()->Index())->SetDesignFieldName(QString::fromLatin1(name));
-    dbg_List->SetParent(this);
-    dbg_List->SetAlign(alClient);
-    const int sumWidth = QFontMetrics(dbg_List->font()).horizontalAdvance(QStringLiteral("(999,999,999,999.99)")) + 8;
-    for (int i = 0; i < dbg_List->Columns()->Count(); ++i)
-      if (TZfdColumn* c = dbg_List->ZfdColumns(i);
-          c->DesignFieldName() == QLatin1String("art_ATSDeb") || c->DesignFieldName() == QLatin1String("art_ATSCre")) {
-        c->SetWidth(std::max(c->Width(), sumWidth));
-        c->Format().CommaSep = true;
-      }
-  }
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();
   if (DesignInstance)

@@ -33,6 +33,7 @@ class TWArtListCDSFrame : public TReportCDSFrame {
   VIVUR_CLASS(TWArtListCDSFrame)
  public:
   explicit TWArtListCDSFrame(const QString& keys);
+  QStringList DfmResources() const override;
   void AfterConstruction() override;
 
   TZfdDBGrid* dbg_List = nullptr;

@@ -23,6 +23,7 @@
 #include "ui/framework/GetDateDlg.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/main/DefKinds.h"
 
 namespace {
 
@@ -350,4 +351,29 @@ void RegisterWageArtEditor() {
   m.StartEdit = [](TSingleArtFrame* f) { static_cast<TUpdateArtFrame*>(f)->StartEdit(); };
   m.EnterDeleteMode = [](TSingleArtFrame* f) { static_cast<TUpdateArtFrame*>(f)->EnterDeleteMode(); };
   TArtDispatcher::RegisterModule(4, std::move(m));
+  // The voucher print's template and column set; the editor's and the
+  // chooser's forms (master and lines), their frames made with the plain
+  // constructor for a default form.
+  TDefKindRow print;
+  print.DataDef = [] { return ArtMD_DD_DM->dd_WageArt; };
+  print.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TWageArtPrnTmpl::Make(owner); };
+  TDefKindHandlers::RegisterPrint(WageArtFormKind, print);
+  const struct {
+    int kind;
+    const TClassInfo* cls;
+    std::function<TBaseCDSFrame*()> construct;
+  } screens[] = {
+      {WageArtFormKind, &TWageUpdateArtFrame::StaticClassInfo(),
+       [] { return new TWageUpdateArtFrame(nullptr, 0, false, 0); }},
+      {WageArtSelectFormKind, &TWageSelectArtCDSFrame::StaticClassInfo(),
+       [] { return new TWageSelectArtCDSFrame(nullptr, 0, false, 0); }},
+  };
+  for (const auto& sc : screens) {
+    TDefKindRow row;
+    row.DataDef = [] { return ArtMD_DD_DM->dd_WageArt; };
+    row.FrameClass.Class = sc.cls;
+    row.FrameClass.Construct = sc.construct;
+    row.HasDetail = true;
+    TDefKindHandlers::Register(TDefDispatcher::FormDefs, sc.kind, std::move(row));
+  }
 }

@@ -15,6 +15,10 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/PayrollServer.h"
+#include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
+#include "admin/ShippedDefinitions.h"
+#include "designer/print/PrnDefServer.h"
 #include "payroll/vouchers/ui/WArtListCDSFrame.h"
 #include "payroll/vouchers/ui/WageUpdateArtFrame.h"
 #include "platform/data/Field.h"
@@ -522,6 +526,61 @@ TEST_P(WageArtFrameTest, TheVoucherListNeedsItsFacility) {
   EXPECT_THROW(TWArtListCDSFrame::ShowList(QString::number(art)), Exception);
   for (TChildFrame* f : host->Frames)
     EXPECT_EQ(dynamic_cast<TWArtListCDSFrame*>(f), nullptr) << "the failed list stays";
+}
+
+// The payroll voucher and the list of payroll vouchers printed through
+// the private cups-pdf queue on their shipped column sets: the Persian
+// lines are in the PDF's text and its fonts are embedded.
+TEST_P(WageArtFrameTest, TheVoucherAndTheVoucherListPrintToPdf) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  WriteShippedDefinitions(*conn, WDefsShippedForms());
+  const int art = voucher();
+  conn->execute(QStringLiteral("update _Arts set art_Desc = ? where art_Key = ?"),
+                {DbValue(wafFa("حقوق فروردين")), DbValue(art)});
+  conn->execute(QStringLiteral("update _Transes set tr_Desc = ? where tr_ArtKey = ? and tr_WageKind = 1"),
+                {DbValue(wafFa("هزينه حقوق كاركنان")), DbValue(art)});
+  TWageUpdateArtFrame* e = editor();
+  e->SetArtKey(art);
+  auto* list = Create<TWArtListCDSFrame>(QString::number(art));
+  lists.push_back(list);
+  ASSERT_TRUE(list->PrepareReport(false));
+  struct Case {
+    const char* pdf;
+    std::function<TPrnTemplate*()> make;
+    std::vector<const char*> words;
+  };
+  const Case cases[] = {
+      {"wageart.pdf",
+       [&] {
+         TPrnTemplate* t = e->CreatePrnTemplate();
+         e->PreparePrnTemplate(t);
+         return t;
+       },
+       {"هزينه حقوق كاركنان", "حقوق فروردين", "سند دستمزد"}},
+      {"wartlist.pdf",
+       [&] {
+         TPrnTemplate* t = list->CreatePrnTemplate();
+         list->PreparePrnTemplate(t);
+         return t;
+       },
+       {"حقوق فروردين", "مرور اسناد دستمزد"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pdf);
+    TPrnTemplate* run = c.make();
+    ASSERT_NE(run, nullptr);
+    EXPECT_LT(run->MDNum, 0) << "the shipped column set of the kind";
+    QString file;
+    const QString printed = wdefstest::PrintToText(run, app, QString::fromLatin1(c.pdf), &file);
+    ASSERT_FALSE(printed.isEmpty());
+    for (const char* w : c.words)
+      EXPECT_TRUE(printed.contains(wdefstest::Printed(wafFa(w)))) << w << "\n" << printed.toStdString();
+    const QStringList fonts = cupsqueue::Tool("pdffonts", {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2);
+    for (int i = 2; i < fonts.size(); ++i)
+      EXPECT_TRUE(fonts[i].contains(QLatin1String(" yes "))) << "not embedded: " << fonts[i].toStdString();
+  }
 }
 
 TEST(WageArtFacilities, ThePayrollFacilitiesStandForTheVoucherModules) {
