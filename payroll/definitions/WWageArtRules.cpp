@@ -51,6 +51,21 @@ class TWageTransRule : public TRowRule {
                                                : WWageArtRules::SNonDraftWageArtAutoTransesReadOnly),
                      DbErrorKind::Raised);
   }
+  // A payroll voucher's lines are read by the voucher that originated
+  // them: a line added through the voucher belongs to it by that key too,
+  // or the voucher would not show it again.
+  void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
+    if (row.Kind() != TUpdateKind::ukInsert || conn.adminJob())
+      return;
+    const QVariant art = row.New(QStringLiteral("tr_ArtKey"));
+    if (art.isNull() || art.toInt() <= 0)
+      return;
+    const DbValue key(art.toInt());
+    conn.execute(QStringLiteral("update _Transes set tr_OrgArtKey = tr_ArtKey where tr_ArtKey = ? and "
+                                "tr_OrgArtKey is null and exists (select 1 from _Arts where art_Key = ? and "
+                                "art_OwnerSW = 4)"),
+                 {key, key});
+  }
 };
 
 }  // namespace
