@@ -227,6 +227,30 @@ TEST_P(WageArtFrameTest, ASystemLineKeepsItsAmountsAndAHandMadeLineIsDeleted) {
       1);
 }
 
+// A line the user adds to a payroll voucher is stored as the voucher's own
+// and shows with it again.
+TEST_P(WageArtFrameTest, ALineAddedByHandStaysWithItsVoucher) {
+  const int art = voucher();
+  TWageUpdateArtFrame* e = editor();
+  e->SetArtKey(art);
+  e->StartEdit();
+  TOrvaCDS* l = e->TransCDS();
+  l->Last();
+  l->Append();
+  l->FieldByName(QStringLiteral("tr_AccCode"))
+      ->SetAsString(text(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(cash)}));
+  l->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(wafFa("پاداش"));
+  l->FieldByName(QStringLiteral("tr_Cre"))->SetAsCurrency(money(3));
+  l->Post();
+  QStringList said;
+  ASSERT_TRUE(applied(e, &said)) << said.join(' ').toStdString();
+  e->EndEdit();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_OrgArtKey = ?"), {DbValue(art)}), 3);
+  e->SetArtKey(art);
+  EXPECT_EQ(e->TransCDS()->RecordCount(), 3);
+  EXPECT_TRUE(e->TransCDS()->Locate(QStringLiteral("tr_Desc"), wafFa("پاداش")));
+}
+
 TEST_P(WageArtFrameTest, TheServerKeepsASystemLinePastTheEditor) {
   const int art = voucher();
   struct Case {
