@@ -4,6 +4,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "server/ModuleSeam.h"
+#include "server/OwnedArtLinesRule.h"
 
 #include <memory>
 
@@ -51,21 +52,6 @@ class TWageTransRule : public TRowRule {
                                                : WWageArtRules::SNonDraftWageArtAutoTransesReadOnly),
                      DbErrorKind::Raised);
   }
-  // A payroll voucher's lines are read by the voucher that originated
-  // them: a line added through the voucher belongs to it by that key too,
-  // or the voucher would not show it again.
-  void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
-    if (row.Kind() != TUpdateKind::ukInsert || conn.adminJob())
-      return;
-    const QVariant art = row.New(QStringLiteral("tr_ArtKey"));
-    if (art.isNull() || art.toInt() <= 0)
-      return;
-    const DbValue key(art.toInt());
-    conn.execute(QStringLiteral("update _Transes set tr_OrgArtKey = tr_ArtKey where tr_ArtKey = ? and "
-                                "tr_OrgArtKey is null and exists (select 1 from _Arts where art_Key = ? and "
-                                "art_OwnerSW = 4)"),
-                 {key, key});
-  }
 };
 
 }  // namespace
@@ -74,7 +60,9 @@ namespace WWageArtRules {
 
 void Attach(TModuleSeam& seam) {
   static const std::shared_ptr<TRowRule> lines = std::make_shared<TWageTransRule>();
+  static const std::shared_ptr<TRowRule> owned = OwnedArtLinesRule(4);
   seam.RowRules().Add(QStringLiteral("_Transes"), lines);
+  seam.RowRules().Add(QStringLiteral("_Transes"), owned);
 }
 
 }  // namespace WWageArtRules

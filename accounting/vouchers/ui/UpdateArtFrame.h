@@ -322,6 +322,12 @@ class TUpdateArtFrame : public TSingleArtFrame {
   // filled by fillHeader, the header dialog (anything but OK aborts), the
   // focus on the lines. Any failure drops the new voucher and goes on.
   void RunNewArt(const std::function<void()>& fillHeader);
+  // The date dialog of a new voucher, bounded by the current fiscal year:
+  // the day chosen; a cancel aborts silently.
+  int AskNewArtDate(int day);
+  // The day written into art_Date; false when the date's own checks
+  // refused it silently.
+  bool TakeNewArtDate(int day);
   // Leaving edit mode by the user: the pending-changes question (Yes saves,
   // No drops, Cancel aborts), then EndEdit.
   void LeaveEdit();

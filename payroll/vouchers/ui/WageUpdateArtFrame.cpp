@@ -20,7 +20,6 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
-#include "ui/framework/GetDateDlg.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/main/DefKinds.h"
@@ -302,38 +301,27 @@ void TWageUpdateArtFrame::fillWageHeader(int wageKind, TDateTime date) {
 // of the fiscal year, anyone else is refused.
 void TWageUpdateArtFrame::settleWageDate(TDateTime date) {
   TAccCltApp& a = wuaApp();
-  TSysInf& inf = a.SysInf();
-  const TDateTime start = inf.CurFYStart, end = inf.GetFiscalYearEnd();
-  auto holidayRefused = [&](int day) { return !a.HasRight(6) && a.IsHoliday(TDateTime(day)); };
+  const TSysInf& inf = a.SysInf();
+  auto holiday = [&](int day) {
+    if (a.HasRight(6) || !a.IsHoliday(TDateTime(day)))
+      return false;
+    ShowMessageDlg(FormatV(wua(SHolidayRefused), inf.DateToText(TDateTime(day))), mtInformation, MsgBtn(mbOK));
+    return true;
+  };
   int d = int(date);
-  bool askDate = false;
-  if (holidayRefused(d)) {
-    if (!a.HasRight(871))
-      throw Exception(FormatV(wua(SWageArtHolidayNoRight), inf.DateToText(TDateTime(d))));
-    ShowMessageDlg(FormatV(wua(SHolidayRefused), inf.DateToText(TDateTime(d))), mtInformation, MsgBtn(mbOK));
-    askDate = true;
-  }
-  TField* field = DynCDS->FieldByName(QStringLiteral("art_Date"));
+  if (!a.HasRight(6) && a.IsHoliday(date) && !a.HasRight(871))
+    throw Exception(FormatV(wua(SWageArtHolidayNoRight), inf.DateToText(date)));
+  bool askDate = holiday(d);
   for (;;) {
     if (askDate) {
-      TDateTime chosen(d);
-      if (!ExecuteGetDateDlg(chosen, wua(SArtDateDlgCaption),
-                             FormatV(wua(SArtDateDlgPrompt), inf.DateToText(start), inf.DateToText(end)), start, end,
-                             false))
-        Abort();
-      d = int(chosen);
-      if (holidayRefused(d)) {
-        ShowMessageDlg(FormatV(wua(SHolidayRefused), inf.DateToText(TDateTime(d))), mtInformation, MsgBtn(mbOK));
+      d = AskNewArtDate(d);
+      if (holiday(d))
         continue;
-      }
     }
-    try {
-      field->SetAsDateTime(TDateTime(d));
+    if (TakeNewArtDate(d))
       return;
-    } catch (const EAbort&) {
-      // The date's own checks refused it silently: another one.
-      askDate = true;
-    }
+    // The date's own checks refused it silently: another one.
+    askDate = true;
   }
 }
 
