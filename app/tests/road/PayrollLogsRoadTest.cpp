@@ -15,9 +15,9 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "payroll/logs/ui/WLogsCDSFrames.h"
 #include "payroll/vouchers/ui/WageUpdateArtFrame.h"
-#include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -76,7 +76,8 @@ TEST_P(PayrollLogsRoadTest, APayrollVoucherOpensFromTheVoucherMenu) {
   {
     const QString group = AddToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", {}, QString::fromUtf8("هزينه"));
     ASSERT_FALSE(group.isEmpty());
-    const QString sub = AddToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", group, QString::fromUtf8("هزينه پرسنلي"));
+    const QString sub =
+        AddToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", group, QString::fromUtf8("هزينه پرسنلي"));
     ASSERT_FALSE(sub.isEmpty());
     code = AddToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", sub, QString::fromUtf8("حقوق كاركنان"),
                      "acc_ChildrenDigitCount");

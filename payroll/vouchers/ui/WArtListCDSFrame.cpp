@@ -19,7 +19,6 @@
 #include "ui/framework/ZpdPrintDlg.h"
 #include "ui/main/DefKinds.h"
 
-
 // Outside any namespace: the resource's initializer is a global function.
 static void initWVouchersFormResources() { Q_INIT_RESOURCE(wvouchersforms); }
 
@@ -137,9 +136,9 @@ void TWArtListCDSFrame::DoCreate() {
     return;
   DynCDS->ReadOnly = true;
   EscCloses = true;
-  for (TToolButton* b : {btn_Delete, btn_Insert, btn_GridEdit, btn_EditByDlg, btn_CancelUpdates, btn_ApplyUpdates,
-                         btn_SaveAndNew, btn_Options, btn_Filter, sep_FilterBtn, btn_LastPage, btn_NextPage,
-                         btn_PrevPage, btn_FirstPage, sep_Page})
+  for (TToolButton* b :
+       {btn_Delete, btn_Insert, btn_GridEdit, btn_EditByDlg, btn_CancelUpdates, btn_ApplyUpdates, btn_SaveAndNew,
+        btn_Options, btn_Filter, sep_FilterBtn, btn_LastPage, btn_NextPage, btn_PrevPage, btn_FirstPage, sep_Page})
     if (b)
       b->SetVisible(false);
   if (pnl_PageNum)

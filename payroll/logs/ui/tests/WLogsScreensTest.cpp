@@ -7,6 +7,7 @@
 // runs: the chooser with fixed months, "none" with rows marked, the
 // delete of a run in payroll vouchers stopping before anything is sent,
 // and the records of chosen persons deleted alone.
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "admin/ShippedDefinitions.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "client/ui/MessageDlg.h"
@@ -17,10 +18,9 @@
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
-#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
-#include "payroll/logs/ui/WLogsClient.h"
 #include "payroll/logs/ui/WLogsCDSFrames.h"
+#include "payroll/logs/ui/WLogsClient.h"
 #include "payroll/logs/ui/WLogsDD_DM.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/WDataTables.h"
@@ -537,10 +537,10 @@ TEST_P(WLogsScreensTest, BothListsPrintTheirRunsToPdf) {
 // vouchers are refused with the list's message.
 TEST_P(WLogsScreensTest, TheVouchersOfTheMarkedRunsOpenInTheVoucherList) {
   const int a = mainLog(3, "a"), b = mainLog(3, "b");
-  const int second =
-      number("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_OwnerSW) values (10, 10, ?, ?, 4) "
-             "returning art_Key",
-             {DbValue::fromDateTime(46000), DbValue(kUserDept)});
+  const int second = number(
+      "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_OwnerSW) values (10, 10, ?, ?, 4) "
+      "returning art_Key",
+      {DbValue::fromDateTime(46000), DbValue(kUserDept)});
   const int r1 = mainRecord(1, a, 3), r2 = mainRecord(2, a, 3), r3 = mainRecord(3, a, 3);
   mainRecord(4, b, 3);
   conn->execute("update _WMainInf set mi_ArtKey = ? where mi_Key in (?, ?)", {DbValue(art), DbValue(r1), DbValue(r2)});
@@ -559,12 +559,15 @@ TEST_P(WLogsScreensTest, TheVouchersOfTheMarkedRunsOpenInTheVoucherList) {
   wdefstest::TDockHost dock;
   ASSERT_TRUE(f->mi_WArtList_Main->Visible());
   mark(f, {a});
+  f->UpdateOnIdle();
+  EXPECT_EQ(f->mg_WArtList->Caption(),
+            FormatV(wlsFa("مرور اسناد دستمزد مربوط به %d %s انتخاب شده"), 1, wlsFa("سابقه")));
   f->mi_WArtList_MainClick(nullptr);
   // Floating, in a window of its own.
   TWArtListCDSFrame* shown = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    for (auto* l : w->findChildren<TWArtListCDSFrame*>())
-      if (l->Keys() == asked)
+    for (QWidget* c : w->findChildren<QWidget*>())
+      if (auto* l = dynamic_cast<TWArtListCDSFrame*>(c); l && l->Keys() == asked)
         shown = l;
   EXPECT_EQ(asked, keys({art, second}));
   ASSERT_NE(shown, nullptr) << "the voucher list did not open";

@@ -10,15 +10,15 @@
 #include "accounting/vouchers/ui/ArtListCDSFrame.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
+#include "admin/ShippedDefinitions.h"
 #include "client/SysInf.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
-#include "admin/ShippedDefinitions.h"
-#include "designer/print/PrnDefServer.h"
 #include "payroll/vouchers/ui/WArtListCDSFrame.h"
 #include "payroll/vouchers/ui/WageUpdateArtFrame.h"
 #include "platform/data/Field.h"
@@ -350,8 +350,14 @@ TEST_P(WageArtFrameTest, InsertWageArtRefusesWhatItsRightsAndDatesDoNotAllow) {
       {"after the fiscal year", {}, inf.GetFiscalYearEnd() + 1, false, mine, false, wafFa(SWageArtOutsideFY), {}},
       {"all departments", {}, day(5), true, mine, false, QString::fromLatin1(SWageArtAllDepts), {}},
       {"another department without 887", {887}, day(5), false, 2, false, {}, app->GetNoRightText(887)},
-      {"a holiday without 871", {6, 871}, day(5), false, mine, true,
-       FormatV(wafFa(SWageArtHolidayNoRight), inf.DateToText(day(5))), {}},
+      {"a holiday without 871",
+       {6, 871},
+       day(5),
+       false,
+       mine,
+       true,
+       FormatV(wafFa(SWageArtHolidayNoRight), inf.DateToText(day(5))),
+       {}},
   };
   const int stored = number(QStringLiteral("select count(*) from _Arts"));
   for (const Case& c : cases) {
