@@ -247,6 +247,8 @@ const DDRule kDDRules[] = {
     {217, "_Arts", "449", "no", "desclines:TransesDS|M-art@2", "no"},
     {280, "_Arts", "607", "no", "desclines:TransesDS|M-art@3", "no"},
     {395, "_Arts", "870", "lines:TransesDS|I-art@4", "lines:TransesDS|M-art@4", "lines:TransesDS|D-art@4"},
+    // The list of given payroll vouchers: read with its own facility.
+    {441, "_Arts", "894", "no", "no", "no"},
     // ---- end of the module vouchers
     // The accounts' operation patterns: each with its own facility and full
     // use of accounting.

@@ -15,10 +15,13 @@ TShippedDefinitions WDefsShippedForms() {
   std::call_once(once, initWDefsShippedResources);
   // The dialogs of one event kind, of one enumeration group, of one member
   // and of one field definition of each kind: the title over the dialog's
-  // own edits and the buttons that keep or drop the row below.
+  // own edits and the buttons that keep or drop the row below. The payroll
+  // voucher in its editor (header over the lines grid), its header dialog
+  // and its line dialog.
   static const QVector<TShippedResourceForm> table = {
       {805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}, {803, 730, "WEnumsDlg"},   {787, 714, "WFixDefDlg"},
-      {807, 733, "WWRDefDlg"},      {809, 735, "WMainDefDlg"},    {811, 737, "WTransDefDlg"}};
+      {807, 733, "WWRDefDlg"},      {809, 735, "WMainDefDlg"},    {811, 737, "WTransDefDlg"}, {788, 715, "WageArt"},
+      {790, 717, "WageArtDlg"},     {791, 718, "WageArtLine"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;

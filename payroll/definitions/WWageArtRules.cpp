@@ -4,6 +4,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "server/ModuleSeam.h"
+#include "server/OwnedArtLinesRule.h"
 
 #include <memory>
 
@@ -59,7 +60,9 @@ namespace WWageArtRules {
 
 void Attach(TModuleSeam& seam) {
   static const std::shared_ptr<TRowRule> lines = std::make_shared<TWageTransRule>();
+  static const std::shared_ptr<TRowRule> owned = OwnedArtLinesRule(4);
   seam.RowRules().Add(QStringLiteral("_Transes"), lines);
+  seam.RowRules().Add(QStringLiteral("_Transes"), owned);
 }
 
 }  // namespace WWageArtRules

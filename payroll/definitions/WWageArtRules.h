@@ -2,7 +2,8 @@
 // that the voucher maker wrote (tr_WageKind set), whatever the client
 // checked: their wage kind never changes; their account, details and
 // amounts do not change and they are not deleted while their voucher
-// stands (a deleted voucher takes its lines with it).
+// stands (a deleted voucher takes its lines with it). A line added through
+// a payroll voucher is its own by the key its lines are read with.
 #pragma once
 
 class TModuleSeam;

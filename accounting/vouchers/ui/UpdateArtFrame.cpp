@@ -525,11 +525,15 @@ void TUpdateArtFrame::NewArt(bool reloadEmpty, TDateTime date) {
   }
   if (int(date) == 0 && DynCDS->Active() && !DynCDS->IsEmpty())
     date = DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
+  RunNewArt([&] { InitNewArt(date); });
+}
+
+void TUpdateArtFrame::RunNewArt(const std::function<void()>& fillHeader) {
   BeginNew();
   try {
     DynCDS->Append();
     hookEditorLines();
-    InitNewArt(date);
+    fillHeader();
     ArtKey = -1;
     if (!artDlg_ || artDlg_->ShowModalFrame() != mrOk)
       Abort();
@@ -603,15 +607,9 @@ void TUpdateArtFrame::settleNewDate(TDateTime date, int dept) {
   };
   askDate = holidayRefused(d);
   a.SysInf().RefreshLimitDates();
-  TField* field = DynCDS->FieldByName(QStringLiteral("art_Date"));
   for (;;) {
     if (askDate) {
-      TDateTime chosen(d);
-      if (!ExecuteGetDateDlg(chosen, u(SArtDateDlgCaption),
-                             FormatV(u(SArtDateDlgPrompt), inf.DateToText(start), inf.DateToText(end)), start, end,
-                             false))
-        Abort();
-      d = int(chosen);
+      d = AskNewArtDate(d);
       askDate = true;
       if (holidayRefused(d))
         continue;
@@ -621,13 +619,29 @@ void TUpdateArtFrame::settleNewDate(TDateTime date, int dept) {
       askDate = true;
       continue;
     }
-    try {
-      field->SetAsDateTime(TDateTime(d));
+    if (TakeNewArtDate(d))
       return;
-    } catch (const EAbort&) {
-      // A refused date: the dialog comes back.
-      askDate = true;
-    }
+    // A refused date: the dialog comes back.
+    askDate = true;
+  }
+}
+
+int TUpdateArtFrame::AskNewArtDate(int day) {
+  const TSysInf& inf = app().SysInf();
+  const TDateTime start = inf.CurFYStart, end = inf.GetFiscalYearEnd();
+  TDateTime chosen(day);
+  if (!ExecuteGetDateDlg(chosen, u(SArtDateDlgCaption),
+                         FormatV(u(SArtDateDlgPrompt), inf.DateToText(start), inf.DateToText(end)), start, end, false))
+    Abort();
+  return int(chosen);
+}
+
+bool TUpdateArtFrame::TakeNewArtDate(int day) {
+  try {
+    DynCDS->FieldByName(QStringLiteral("art_Date"))->SetAsDateTime(TDateTime(day));
+    return true;
+  } catch (const EAbort&) {
+    return false;
   }
 }
 

@@ -318,6 +318,16 @@ class TUpdateArtFrame : public TSingleArtFrame {
   TArtConfirmations Confirmations;
   // Fills the header of a new voucher and settles its date.
   void InitNewArt(TDateTime date);
+  // The new-voucher sequence after its rights: a header row appended and
+  // filled by fillHeader, the header dialog (anything but OK aborts), the
+  // focus on the lines. Any failure drops the new voucher and goes on.
+  void RunNewArt(const std::function<void()>& fillHeader);
+  // The date dialog of a new voucher, bounded by the current fiscal year:
+  // the day chosen; a cancel aborts silently.
+  int AskNewArtDate(int day);
+  // The day written into art_Date; false when the date's own checks
+  // refused it silently.
+  bool TakeNewArtDate(int day);
   // Leaving edit mode by the user: the pending-changes question (Yes saves,
   // No drops, Cancel aborts), then EndEdit.
   void LeaveEdit();

@@ -86,7 +86,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {861, kSsfWDefs},    {862, kSsfWDefs},    {863, kSsfWDefs},    {864, kSsfWDefs},    {865, kSsfWDefs},
     {866, kSsfWDefs},    {867, kSsfWDefs},    {868, kSsfWDefs},    {869, kSsfWDefs},    {870, kSsfWDefs},
     {871, kSsfWDefs},    {872, kSsfWDefs},    {873, kSsfWDefs},    {874, kSsfWDefs},    {875, kSsfWDefs},
-    {876, kSsfWDefs},    {840, kSsfWDefs},    {841, kSsfWDefs},
+    {876, kSsfWDefs},    {840, kSsfWDefs},    {841, kSsfWDefs},    {789, kSsfWDefs},    {860, kSsfWDefs},
     {214, kSsfRecon},    {215, kSsfRecon},    {216, kSsfRecon},    {217, kSsfRecon},    {218, kSsfRecon},
     {894, kSsfRecon},
     {233, kSsfReceipts}, {239, kSsfReceipts}, {242, kSsfReceipts}, {255, kSsfReceipts},

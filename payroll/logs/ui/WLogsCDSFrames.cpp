@@ -316,15 +316,22 @@ void TWLogsCDSFrame::DoCreate() {
   ViewMenu->SetName(QStringLiteral("ViewMenu"));
   mi_View =
       addItem(ViewMenu, "mi_View", wlg("ملاحظه محتويات سابقه تحت مكاننما"), [this](TObject* s) { btn_ViewClick(s); });
+  // The two voucher lists under one item whose caption follows the marking.
+  mg_WArtList = addItem(ViewMenu, "mg_WArtList", QString(), {});
   mi_WArtList_Main = addItem(ViewMenu, "mi_WArtList_Main", wlg("منعکس شده در اطلاعات اصلی حقوق"),
                              [this](TObject* s) { mi_WArtList_MainClick(s); });
   mi_WArtList_BP = addItem(ViewMenu, "mi_WArtList_BP", wlg("منعکس شده در سوابق معوقه"),
                            [this](TObject* s) { mi_WArtList_BPClick(s); });
+  for (TMenuItem* item : {mi_WArtList_Main, mi_WArtList_BP}) {
+    ViewMenu->Items()->Remove(item);
+    mg_WArtList->Add(item);
+  }
   // The view and the voucher lists are other screens': hidden until they
   // are there.
   const bool view = bool(Kind().BackPay ? WLogsLinks::ShowForBPLog : WLogsLinks::ShowForMainLog);
   const bool arts = bool(WLogsLinks::ShowWArtList);
   mi_View->SetVisible(view);
+  mg_WArtList->SetVisible(arts);
   mi_WArtList_Main->SetVisible(arts);
   mi_WArtList_BP->SetVisible(arts);
   btn_View->SetVisible(view || arts);
@@ -389,11 +396,13 @@ void TWLogsCDSFrame::refreshCaptions() {
     btn_Merge->SetHint(wlg("تلفيق سوابق انتخاب شده"));
     btn_View->SetHint(wlg("ملاحظه محتويات سابقه تحت مكاننما"));
     mi_View->SetCaption(wlg("ملاحظه محتويات سابقه تحت مكاننما"));
+    mg_WArtList->SetCaption(FormatV(wlg("مرور اسناد دستمزد مربوط به %s تحت مکاننما"), wlg("سابقه")));
   } else {
     btn_Select->SetHint(FormatV(wlg("انتخاب %d سابقه علامتگذاري شده"), n) + QStringLiteral(" (Enter)"));
     btn_Merge->SetHint(FormatV(wlg("تلفيق سوابق براي %d سابقه علامتگذاري شده"), n));
     btn_View->SetHint(FormatV(wlg("ملاحطه محتويات %d سابقه انتخاب شده"), n));
     mi_View->SetCaption(FormatV(wlg("ملاحطه محتويات %d سابقه انتخاب شده"), n));
+    mg_WArtList->SetCaption(FormatV(wlg("مرور اسناد دستمزد مربوط به %d %s انتخاب شده"), n, wlg("سابقه")));
   }
 }
 

@@ -130,7 +130,7 @@ class TWLogsCDSFrame : public TReportCDSFrame, public IWLogsVDataSource {
   TZfdDBGrid* dbg_List = nullptr;
   TToolButton *btn_Select = nullptr, *btn_Merge = nullptr;
   TPopupMenu* ViewMenu = nullptr;
-  TMenuItem *mi_View = nullptr, *mi_WArtList_Main = nullptr, *mi_WArtList_BP = nullptr;
+  TMenuItem *mi_View = nullptr, *mg_WArtList = nullptr, *mi_WArtList_Main = nullptr, *mi_WArtList_BP = nullptr;
 
   const TWLogsKind& Kind() const { return LogsParams().Kind; }
   TWMainLogsParams& LogsParams() const { return static_cast<TWMainLogsParams&>(*Params); }

@@ -2,7 +2,9 @@
 
 #include "payroll/logs/ui/WLogsCDSFrames.h"
 #include "payroll/logs/ui/WLogsDD_DM.h"
+#include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/screens/ui/WMainParamsFrame.h"
+#include "payroll/vouchers/ui/WArtListCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -32,6 +34,11 @@ void registerWLogsDefKinds() {
 
 }  // namespace
 
+void LinkWLogsScreens() {
+  // The payroll vouchers of chosen runs, in their own floating list.
+  WLogsLinks::ShowWArtList = [](const QString& keys, bool) { TWArtListCDSFrame::ShowList(keys); };
+}
+
 void RegisterPayrollLogsClient() {
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/logs");
@@ -40,6 +47,7 @@ void RegisterPayrollLogsClient() {
     RegisterWLogsDDModules();
     registerWLogsDefKinds();
     // The salary parameters choose their runs in the posting logs.
+    LinkWLogsScreens();
     SetWMainLogsChooser([](int fromMonth, int toMonth, QString& keys) {
       return TWMainLogsCDSFrame::SelectLogs(fromMonth, toMonth, keys);
     });

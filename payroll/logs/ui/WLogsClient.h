@@ -4,3 +4,6 @@
 #pragma once
 
 void RegisterPayrollLogsClient();
+// The screens the lists lead to that are built by now: the payroll
+// voucher list of the chosen runs.
+void LinkWLogsScreens();

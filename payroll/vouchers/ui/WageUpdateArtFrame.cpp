@@ -6,18 +6,23 @@
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/SelectArtFrame.h"
+#include "client/RequestEval.h"
 #include "client/Settings.h"
+#include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/ForcedField.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/main/DefKinds.h"
 
 namespace {
 
@@ -247,6 +252,79 @@ void TWageUpdateArtFrame::btn_ViewClick(TObject*) {
   TArtDispatcher::ShowArt(master, OverallNum, wuaIntOf(TransCDS(), "tr_Key"), false, false, 0, Dept);
 }
 
+// ---- a new payroll voucher ----
+
+void TWageUpdateArtFrame::InsertWageArt(int wageKind, TDateTime date) {
+  TArtDispatcher::CheckNewArtAllowed(4);
+  if (int(date) == 0)
+    throw Exception(QString::fromLatin1(SWageArtNoDate));
+  TAccCltApp& a = wuaApp();
+  const TSysInf& inf = a.SysInf();
+  if (int(date) < int(inf.CurFYStart) || int(date) > int(inf.GetFiscalYearEnd()))
+    throw Exception(wua(SWageArtOutsideFY));
+  if (OverallNum)
+    throw Exception(QString::fromLatin1(SWageArtAllDepts));
+  if (!a.HasRight(887) && !a.GetUserInf().HasAuxItem(auxDepts, Dept))
+    a.RequireRight(887);
+  {
+    const bool wait = ShowReadWait;
+    ShowReadWait = false;
+    Finally restore{[&] { ShowReadWait = wait; }};
+    SetArtKey(-1);
+  }
+  RunNewArt([&] { fillWageHeader(wageKind, date); });
+}
+
+void TWageUpdateArtFrame::fillWageHeader(int wageKind, TDateTime date) {
+  TAccCltApp& a = wuaApp();
+  auto set = [this](const char* name, const QVariant& v) {
+    if (TField* f = DynCDS->FindField(QString::fromLatin1(name)))
+      ForceFieldValue(f, v);
+  };
+  set("art_InserterNum", a.GetUserNum());
+  set("art_Kind", 0);
+  set("art_Dept", Dept);
+  SetArtVersion(1);
+  set("art_OwnerSW", 4);
+  set("art_WageKind", wageKind);
+  set("art_State", 0);
+  ShowStateButton(true);
+  settleWageDate(date);
+  if (TField* f = DynCDS->FindField(QStringLiteral("art_Dept")))
+    f->ReadOnly = true;
+  if (TField* f = DynCDS->FindField(QStringLiteral("art_Date")); f && !a.HasRight(871))
+    f->ReadOnly = true;
+}
+
+// The voucher maker's date stands unless it is a holiday the user may not
+// use: then a user who may date vouchers freely (871) chooses another day
+// of the fiscal year, anyone else is refused.
+void TWageUpdateArtFrame::settleWageDate(TDateTime date) {
+  TAccCltApp& a = wuaApp();
+  const TSysInf& inf = a.SysInf();
+  auto holiday = [&](int day) {
+    if (a.HasRight(6) || !a.IsHoliday(TDateTime(day)))
+      return false;
+    ShowMessageDlg(FormatV(wua(SHolidayRefused), inf.DateToText(TDateTime(day))), mtInformation, MsgBtn(mbOK));
+    return true;
+  };
+  int d = int(date);
+  if (!a.HasRight(6) && a.IsHoliday(date) && !a.HasRight(871))
+    throw Exception(FormatV(wua(SWageArtHolidayNoRight), inf.DateToText(date)));
+  bool askDate = holiday(d);
+  for (;;) {
+    if (askDate) {
+      d = AskNewArtDate(d);
+      if (holiday(d))
+        continue;
+    }
+    if (TakeNewArtDate(d))
+      return;
+    // The date's own checks refused it silently: another one.
+    askDate = true;
+  }
+}
+
 // ---- registration ----
 
 void RegisterWageArtEditor() {
@@ -261,4 +339,29 @@ void RegisterWageArtEditor() {
   m.StartEdit = [](TSingleArtFrame* f) { static_cast<TUpdateArtFrame*>(f)->StartEdit(); };
   m.EnterDeleteMode = [](TSingleArtFrame* f) { static_cast<TUpdateArtFrame*>(f)->EnterDeleteMode(); };
   TArtDispatcher::RegisterModule(4, std::move(m));
+  // The voucher print's template and column set; the editor's and the
+  // chooser's forms (master and lines), their frames made with the plain
+  // constructor for a default form.
+  TDefKindRow print;
+  print.DataDef = [] { return ArtMD_DD_DM->dd_WageArt; };
+  print.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TWageArtPrnTmpl::Make(owner); };
+  TDefKindHandlers::RegisterPrint(WageArtFormKind, print);
+  const struct {
+    int kind;
+    const TClassInfo* cls;
+    std::function<TBaseCDSFrame*()> construct;
+  } screens[] = {
+      {WageArtFormKind, &TWageUpdateArtFrame::StaticClassInfo(),
+       [] { return new TWageUpdateArtFrame(nullptr, 0, false, 0); }},
+      {WageArtSelectFormKind, &TWageSelectArtCDSFrame::StaticClassInfo(),
+       [] { return new TWageSelectArtCDSFrame(nullptr, 0, false, 0); }},
+  };
+  for (const auto& sc : screens) {
+    TDefKindRow row;
+    row.DataDef = [] { return ArtMD_DD_DM->dd_WageArt; };
+    row.FrameClass.Class = sc.cls;
+    row.FrameClass.Construct = sc.construct;
+    row.HasDetail = true;
+    TDefKindHandlers::Register(TDefDispatcher::FormDefs, sc.kind, std::move(row));
+  }
 }

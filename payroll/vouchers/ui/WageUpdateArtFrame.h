@@ -28,6 +28,12 @@ inline constexpr char SWageLineAutoNoEdit[] =
     "سطر تحت مكاننما، به صورت خودکار توسط سيستم درج شده است. حساب، تفصيلي و مبالغ آن قابل تغيير نميباشند.";
 inline constexpr char SWageLineAutoNoDelete[] =
     "سطر تحت مكاننما، به صورت خودکار توسط سيستم درج شده است و قابل حذف نيست.";
+inline constexpr char SWageArtNoDate[] = "Sys Error: InsertWageArt with no Date!";
+inline constexpr char SWageArtAllDepts[] = "Sys Error: InsertWageArt with AllDepts!";
+inline constexpr char SWageArtOutsideFY[] = "تنظيم سند جديد دستمزد فقط براي سال مالي جاري سيستم ميسر است.";
+inline constexpr char SWageArtHolidayNoRight[] =
+    "کاربر اختيار تنظيم سند دستمزد جديد در تاريخ دلخواه (به غير از تاريخ پيشفرض ارائه شده توسط سيستم) را ندارد.\r"
+    "تاريخ پيشفرض سيستم \"%s\" مربوط به يك روز تعطيل است و قابل قبول نيست.";
 inline constexpr char SWageArtEARWarning[] =
     "فايل وارده VQ نميتواند حاوي نوع رخداد مالي مربوط به سيستم دستمزد باشد. اطلاعات مزبور در فايل حاصله، ذخيره "
     "نخواهد شد. آيا تاييد ميكنيد؟";
@@ -83,6 +89,14 @@ class TWageUpdateArtFrame : public TUpdateArtFrame {
   // The accounting voucher the payroll voucher is reflected in.
   void btn_ViewClick(TObject* Sender);
 
+  // Prepares a new payroll voucher of the wage kind on date in the
+  // frame's department: the rights, the draft header, a working date
+  // (a holiday asks for another one, or is refused without 871) and the
+  // header dialog. Nothing is stored; the voucher maker reads the header
+  // from the frame. Anything but OK in a dialog aborts silently and
+  // leaves the frame as it was.
+  void InsertWageArt(int wageKind, TDateTime date);
+
   // Whether the current line is one the voucher maker wrote.
   bool IsSystemLine();
   // The system line's fields read-only on such a line, writable on any
@@ -92,6 +106,8 @@ class TWageUpdateArtFrame : public TUpdateArtFrame {
 
  private:
   void withSystemFieldsWritable(const std::function<void()>& work);
+  void fillWageHeader(int wageKind, TDateTime date);
+  void settleWageDate(TDateTime date);
   TArtLineFieldLock sysLock_{TArtLineFieldLock::PartyAndAmountFields(true)};
 };
 

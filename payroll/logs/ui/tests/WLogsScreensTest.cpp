@@ -7,6 +7,7 @@
 // runs: the chooser with fixed months, "none" with rows marked, the
 // delete of a run in payroll vouchers stopping before anything is sent,
 // and the records of chosen persons deleted alone.
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "admin/ShippedDefinitions.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "client/ui/MessageDlg.h"
@@ -19,6 +20,7 @@
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/logs/ui/WLogsCDSFrames.h"
+#include "payroll/logs/ui/WLogsClient.h"
 #include "payroll/logs/ui/WLogsDD_DM.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/WDataTables.h"
@@ -26,6 +28,7 @@
 #include "payroll/screens/ui/WLogMngrs.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/vouchers/ui/WArtListCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
@@ -67,6 +70,7 @@ class WLogsScreensTest : public AccAppServerTest {
  protected:
   static void SetUpTestSuite() {
     ServerSchema::registerFunctions();
+    RegisterVouchersDDModules();
     RegisterWLogsDDModules();
     CreateDDModules(nullptr);
     if (!WLogsDD_DM)
@@ -105,6 +109,7 @@ class WLogsScreensTest : public AccAppServerTest {
       f->Free();
     frames.clear();
     WLogsLinks::SelectFixes = nullptr;
+    WLogsLinks::ShowWArtList = nullptr;
     if (app && app->IsLoggedIn())
       app->LogoutCurrent();
     WCltFieldMngrs().Clear();
@@ -524,6 +529,58 @@ TEST_P(WLogsScreensTest, BothListsPrintTheirRunsToPdf) {
     ASSERT_FALSE(printed.isEmpty());
     for (const char* w : cs.words)
       EXPECT_TRUE(printed.contains(wdefstest::Printed(wlsFa(w)))) << w << "\n" << printed.toStdString();
+  }
+}
+
+// The payroll vouchers the marked runs' records are reflected in open in
+// the payroll voucher list once its screen is linked; runs without
+// vouchers are refused with the list's message.
+TEST_P(WLogsScreensTest, TheVouchersOfTheMarkedRunsOpenInTheVoucherList) {
+  const int a = mainLog(3, "a"), b = mainLog(3, "b");
+  const int second = number(
+      "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_OwnerSW) values (10, 10, ?, ?, 4) "
+      "returning art_Key",
+      {DbValue::fromDateTime(46000), DbValue(kUserDept)});
+  const int r1 = mainRecord(1, a, 3), r2 = mainRecord(2, a, 3), r3 = mainRecord(3, a, 3);
+  mainRecord(4, b, 3);
+  conn->execute("update _WMainInf set mi_ArtKey = ? where mi_Key in (?, ?)", {DbValue(art), DbValue(r1), DbValue(r2)});
+  conn->execute("update _WMainInf set mi_ArtKey = ? where mi_Key = ?", {DbValue(second), DbValue(r3)});
+  auto* before = list<TWMainLogsCDSFrame>();
+  EXPECT_FALSE(before->mi_WArtList_Main->Visible()) << "shown before the voucher list is linked";
+  LinkWLogsScreens();
+  // The keys the list is asked for, passed on to the linked list.
+  QString asked;
+  WLogsLinks::ShowWArtList = [&asked, linked = WLogsLinks::ShowWArtList](const QString& keys, bool floating) {
+    asked = keys;
+    linked(keys, floating);
+  };
+  auto* f = list<TWMainLogsCDSFrame>();
+  // Where the voucher list floats; it goes with it.
+  wdefstest::TDockHost dock;
+  ASSERT_TRUE(f->mi_WArtList_Main->Visible());
+  mark(f, {a});
+  f->UpdateOnIdle();
+  EXPECT_EQ(f->mg_WArtList->Caption(),
+            FormatV(wlsFa("مرور اسناد دستمزد مربوط به %d %s انتخاب شده"), 1, wlsFa("سابقه")));
+  f->mi_WArtList_MainClick(nullptr);
+  // Floating, in a window of its own.
+  TWArtListCDSFrame* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* c : w->findChildren<QWidget*>())
+      if (auto* l = dynamic_cast<TWArtListCDSFrame*>(c); l && l->Keys() == asked)
+        shown = l;
+  EXPECT_EQ(asked, keys({art, second}));
+  ASSERT_NE(shown, nullptr) << "the voucher list did not open";
+  EXPECT_TRUE(shown->Floating);
+  EXPECT_EQ(shown->Keys().split(QLatin1Char(',')).size(), 2) << shown->Keys().toStdString();
+  EXPECT_EQ(shown->DynCDS->RecordCount(), 2);
+  f->dbg_List->SelectedRows()->Clear();
+  mark(f, {b});
+  try {
+    f->mi_WArtList_MainClick(nullptr);
+    ADD_FAILURE() << "opened";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, wlsFa(SWLogsNoWArts));
   }
 }
 

@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'سند دستمزد'
+  ClientWidth = 680
+  ClientHeight = 150
+  XMLData = '<ZFD/>'
+end
