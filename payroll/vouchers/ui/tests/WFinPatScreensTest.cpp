@@ -160,7 +160,12 @@ TEST_P(WFinPatScreensTest, TheListOpensInGridEditAndANewPatternTakesTheNextCode)
     if (expected == 8) {
       pattern(3, 0, "a");
       pattern(7, 1, "b");
-      list->RefreshData(false);
+      // As after the program editor saved: read again at the activation.
+      TWFinPatsCDSFrame::MarkStale();
+      EXPECT_TRUE(list->Stale);
+      list->Activate();
+      EXPECT_FALSE(list->Stale);
+      EXPECT_EQ(ds.RecordCount(), 3);
     }
     ds.Insert();
     EXPECT_EQ(ds.GetFieldInt(QStringLiteral("fp_Code")), expected);

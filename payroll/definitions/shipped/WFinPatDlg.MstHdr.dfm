@@ -1,11 +1,11 @@
 object MstHdr: TZfdFrame
-  Width = 640
+  Width = 520
   Height = 30
   object lbl_Title: TZfdLabel
     Left = 8
     Top = 6
-    Width = 624
+    Width = 504
     Height = 17
-    FixCap = 'روشهاي تشکيل سند از رخدادهای دستمزد'
+    FixCap = 'روش تشکيل سند دستمزد'
   end
 end
