@@ -18,9 +18,9 @@ TShippedDefinitions WDefsShippedForms() {
   // salary data and of wage events: the title over the dialog's
   // own edits and the buttons that keep or drop the row below.
   static const QVector<TShippedResourceForm> table = {
-      {805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}, {803, 730, "WEnumsDlg"},   {787, 714, "WFixDefDlg"},
-      {807, 733, "WWRDefDlg"},      {809, 735, "WMainDefDlg"},    {811, 737, "WTransDefDlg"},
-      {850, 762, "WFinPatDlg"},     {923, 824, "WTransFinPatDlg"}};
+      {805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}, {803, 730, "WEnumsDlg"},
+      {787, 714, "WFixDefDlg"},     {807, 733, "WWRDefDlg"},      {809, 735, "WMainDefDlg"},
+      {811, 737, "WTransDefDlg"},   {850, 762, "WFinPatDlg"},     {923, 824, "WTransFinPatDlg"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;

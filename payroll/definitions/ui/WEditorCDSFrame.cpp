@@ -39,12 +39,12 @@
 #include "ui/framework/ZpdPrintDlg.h"
 
 #include <QClipboard>
-#include <map>
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <map>
 
 static void initWEditorFormResources() { Q_INIT_RESOURCE(wdefsforms); }
 

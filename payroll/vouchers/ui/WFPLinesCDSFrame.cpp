@@ -139,7 +139,8 @@ void addSources(std::vector<TWFPLTypePair>& pairs) {
 const char* const kSixSources[] = {"_AccSrc", "_Det1Src", "_Det2Src", "_Det3Src", "_Det4Src", "_Det5Src"};
 
 // The refuse-when-missing flags cleared when their use flags are off.
-void clearRefusals(TDataSet* ds, const QString& line, std::initializer_list<std::pair<const char*, const char*>> flags) {
+void clearRefusals(TDataSet* ds, const QString& line,
+                   std::initializer_list<std::pair<const char*, const char*>> flags) {
   for (const auto& [use, refuse] : flags)
     if (TField* u = ds->FindField(line + wfplName(use)); u && (u->IsNull() || !u->AsBoolean()))
       setFalse(ds, line + wfplName(refuse));
@@ -158,11 +159,11 @@ QString WFinPatFieldCaption(TDataSet* lines, const QString& keyColumn) {
     return {};
   TWCltFieldMngrs& m = WCltFieldMngrs();
   const bool events = keyColumn.startsWith(QLatin1String("trfpl_"));
-  TWCltFieldMngr* mngr = keyColumn.contains(QLatin1String("FixField"))    ? &m.Fix
-                         : keyColumn.contains(QLatin1String("WRField"))   ? &m.WR
-                         : keyColumn.contains(QLatin1String("MainField")) ? &m.Main
+  TWCltFieldMngr* mngr = keyColumn.contains(QLatin1String("FixField"))        ? &m.Fix
+                         : keyColumn.contains(QLatin1String("WRField"))       ? &m.WR
+                         : keyColumn.contains(QLatin1String("MainField"))     ? &m.Main
                          : events || keyColumn.contains(QLatin1String("DTR")) ? &m.Trans
-                                                                               : nullptr;
+                                                                              : nullptr;
   QString text;
   if (mngr)
     mngr->GetCaptionByKey(key->AsInteger(), text);
@@ -175,9 +176,9 @@ TWFinPatLinesFrame::TWFinPatLinesFrame(const TWFinPatFamily& family, int finPatK
     : TReportCDSFrame(wfplParams(family)), Family(family), FinPatKey(finPatKey) {}
 
 QStringList TWFinPatLinesFrame::DfmResources() const {
-  return TReportCDSFrame::DfmResources()
-         << DfmResourceText(Family.Events ? QStringLiteral(":/wvouchersforms/TWTRFPLinesCDSFrame.dfm")
-                                          : QStringLiteral(":/wvouchersforms/TWFPLinesCDSFrame.dfm"));
+  return TReportCDSFrame::DfmResources() << DfmResourceText(
+             Family.Events ? QStringLiteral(":/wvouchersforms/TWTRFPLinesCDSFrame.dfm")
+                           : QStringLiteral(":/wvouchersforms/TWFPLinesCDSFrame.dfm"));
 }
 
 void TWFinPatLinesFrame::AfterConstruction() {
@@ -276,11 +277,12 @@ void TWFinPatLinesFrame::DoCreate() {
   EnableExpLinesButtons(*this, fullUse, btn_DetMoveUp, btn_DetMoveDown);
   // The lines are edited in the grid; navigation, filter and pages are not
   // offered.
-  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, btn_Jump, btn_ClearField, btn_GridEdit,
-                         btn_EditByDlg, btn_View, btn_Insert, btn_Delete, btn_Filter, btn_CancelUpdates,
-                         btn_ApplyUpdates, btn_SaveAndNew, btn_Excel, btn_Options, btn_FirstPage, btn_PrevPage,
-                         btn_NextPage, btn_LastPage, btn_DetFirst, btn_DetPrev, btn_DetNext, btn_DetLast, btn_DetJump,
-                         btn_DetClearField, btn_DetGridEdit, btn_DetView, btn_DetRefresh})
+  for (TToolButton* b :
+       {btn_First,         btn_Prev,         btn_Next,          btn_Last,        btn_Jump,    btn_ClearField,
+        btn_GridEdit,      btn_EditByDlg,    btn_View,          btn_Insert,      btn_Delete,  btn_Filter,
+        btn_CancelUpdates, btn_ApplyUpdates, btn_SaveAndNew,    btn_Excel,       btn_Options, btn_FirstPage,
+        btn_PrevPage,      btn_NextPage,     btn_LastPage,      btn_DetFirst,    btn_DetPrev, btn_DetNext,
+        btn_DetLast,       btn_DetJump,      btn_DetClearField, btn_DetGridEdit, btn_DetView, btn_DetRefresh})
     if (b)
       b->SetVisible(false);
   setWFPLHint(btn_DetDelete, "حذف سطر تحت مكان نما (Ctrl+Del)");
@@ -327,14 +329,13 @@ void TWFinPatLinesFrame::LinesAfterInsert(TDataSet* ds) {
   if (TField* owner = ds->FindField(Family.L("_FinPatKey")); owner && owner->IsNull())
     owner->SetAsInteger(FinPatKey);
   // Order 0: the server gives the line its key as order.
-  for (const char* column : {"_Order", "_ContentType", "_CurrContentType", "_AmntContentType", "_TransWageKind",
-                             "_TotalState",
-                             "_AccSrc", "_Det1Src", "_Det2Src", "_Det3Src", "_Det4Src", "_Det5Src", "_UseEnum1",
-                             "_UseEnum2"})
+  for (const char* column :
+       {"_Order", "_ContentType", "_CurrContentType", "_AmntContentType", "_TransWageKind", "_TotalState", "_AccSrc",
+        "_Det1Src", "_Det2Src", "_Det3Src", "_Det4Src", "_Det5Src", "_UseEnum1", "_UseEnum2"})
     setInt(ds, Family.L(column), 0);
-  for (const char* flag : {"_UseStaffDet", "_ErrorOnNoStaffDet", "_UseEnum1Acc", "_ErrorOnNoEnum1Acc", "_UseEnum1Det",
-                           "_ErrorOnNoEnum1Det", "_UseEnum2Acc", "_ErrorOnNoEnum2Acc", "_UseEnum2Det",
-                           "_ErrorOnNoEnum2Det"})
+  for (const char* flag :
+       {"_UseStaffDet", "_ErrorOnNoStaffDet", "_UseEnum1Acc", "_ErrorOnNoEnum1Acc", "_UseEnum1Det",
+        "_ErrorOnNoEnum1Det", "_UseEnum2Acc", "_ErrorOnNoEnum2Acc", "_UseEnum2Det", "_ErrorOnNoEnum2Det"})
     setFalse(ds, Family.L(flag));
   for (const char* place : {"_StaffDetNum", "_Enum1DetNum", "_Enum2DetNum"})
     setInt(ds, Family.L(place), 1);
@@ -406,8 +407,8 @@ bool TWFPLinesCDSFrame::PrepareReport(bool askParams) {
   // A salary voucher's pattern offers neither the last values (3) nor the
   // back-pay differences (5) of the main fields.
   if (FinPatKind == 0 && DetDSD)
-    for (const char* column : {"fpl_ContentType", "fpl_CurrContentType", "fpl_AmntContentType", "fpl_UseEnum1",
-                               "fpl_UseEnum2"}) {
+    for (const char* column :
+         {"fpl_ContentType", "fpl_CurrContentType", "fpl_AmntContentType", "fpl_UseEnum1", "fpl_UseEnum2"}) {
       TDDField* f = DetDSD->FindField(wfplName(column));
       if (!f)
         continue;
@@ -429,8 +430,8 @@ void TWFPLinesCDSFrame::LinesOpened() {
     return;
   // Stored 3 and 5 read as 4; nothing is logged, checked or applied, so
   // the rows stay as the database holds them.
-  static const char* const columns[] = {"fpl_ContentType", "fpl_CurrContentType", "fpl_AmntContentType",
-                                        "fpl_UseEnum1", "fpl_UseEnum2"};
+  static const char* const columns[] = {"fpl_ContentType", "fpl_CurrContentType", "fpl_AmntContentType", "fpl_UseEnum1",
+                                        "fpl_UseEnum2"};
   const bool readOnly = lines->ReadOnly, autoApply = lines->AutoApply;
   const int at = lines->RecNo();
   lines->ReadOnly = false;
@@ -503,7 +504,8 @@ void TWFPLinesCDSFrame::LineFieldChanged(TField* field) {
 }
 
 void TWFPLinesCDSFrame::InitNewLine(TDataSet* ds) {
-  for (const char* flag : {"fpl_UseDTR", "fpl_UseDTRAcc", "fpl_ErrorOnNoDTRAcc", "fpl_UseDTRDet", "fpl_ErrorOnNoDTRDet"})
+  for (const char* flag :
+       {"fpl_UseDTR", "fpl_UseDTRAcc", "fpl_ErrorOnNoDTRAcc", "fpl_UseDTRDet", "fpl_ErrorOnNoDTRDet"})
     setFalse(ds, wfplName(flag));
   setInt(ds, QStringLiteral("fpl_DTRDetNum"), 1);
 }
@@ -645,7 +647,8 @@ void TWTRFPLinesCDSFrame::ValidateLine(TDataSet* ds) {
   for (const char* column : {"trfpl_UseEnum1", "trfpl_UseEnum2"})
     if (total == 3 && intOf(ds, wfplName(column)) == 3)
       throw Exception(FormatV(u8(SWTRFPLEnumInStaffTotal), ds->FieldByName(wfplName(column))->DisplayLabel()));
-  if (total == 2 && intOf(ds, QStringLiteral("trfpl_UseEnum1")) == 0 && intOf(ds, QStringLiteral("trfpl_UseEnum2")) == 0)
+  if (total == 2 && intOf(ds, QStringLiteral("trfpl_UseEnum1")) == 0 &&
+      intOf(ds, QStringLiteral("trfpl_UseEnum2")) == 0)
     throw Exception(u8(SWTRFPLSubTotalEnum));
   clearRefusals(ds, Family.L(""),
                 {{"_UseEnum1Acc", "_ErrorOnNoEnum1Acc"},
@@ -690,9 +693,9 @@ TWFinPatLineDlgBase::~TWFinPatLineDlgBase() {
 }
 
 QStringList TWFinPatLineDlgBase::DfmResources() const {
-  return TDetDlgFrame::DfmResources()
-         << DfmResourceText(Family.Events ? QStringLiteral(":/wvouchersforms/TWTRFPLineDlgFrame.dfm")
-                                          : QStringLiteral(":/wvouchersforms/TWFPLineDlgFrame.dfm"));
+  return TDetDlgFrame::DfmResources() << DfmResourceText(Family.Events
+                                                             ? QStringLiteral(":/wvouchersforms/TWTRFPLineDlgFrame.dfm")
+                                                             : QStringLiteral(":/wvouchersforms/TWFPLineDlgFrame.dfm"));
 }
 
 void TWFinPatLineDlgBase::DoCreate() {

@@ -64,10 +64,10 @@ void wfpConfirmOrAbort(const QString& question) {
     Abort();
 }
 
-const TWFinPatFamily kSalaryFamily{false, "fp",  "fpl", 1037, 1038, 1039, 1040, 1043, 1044, 1045,
-                                   1046,  3,     849,   850,  851,  852,  277,  47};
-const TWFinPatFamily kEventFamily{true, "trfp", "trfpl", 1186, 1187, 1188, 1189, 1000, 1001, 1002,
-                                  1003, 4,      920,     923,  924,  854,  319,  67};
+const TWFinPatFamily kSalaryFamily{false, "fp", "fpl", 1037, 1038, 1039, 1040, 1043, 1044,
+                                   1045,  1046, 3,     849,  850,  851,  852,  277,  47};
+const TWFinPatFamily kEventFamily{true, "trfp", "trfpl", 1186, 1187, 1188, 1189, 1000, 1001,
+                                  1002, 1003,   4,       920,  923,  924,  854,  319,  67};
 
 std::unique_ptr<TReportParams> wfpListParams(const TWFinPatFamily& f) {
   return std::make_unique<TReportParams>(f.ListDef(), f.ListKind, 3, false, nullptr);
@@ -161,9 +161,9 @@ TWFinPatListFrame::TWFinPatListFrame(const TWFinPatFamily& family, bool selectMo
 QStringList TWFinPatListFrame::DfmResources() const {
   static std::once_flag once;
   std::call_once(once, initWVouchersFormResources);
-  return TReportCDSFrame::DfmResources()
-         << DfmResourceText(Family.Events ? QStringLiteral(":/wvouchersforms/TWTransFinPatsCDSFrame.dfm")
-                                          : QStringLiteral(":/wvouchersforms/TWFinPatsCDSFrame.dfm"));
+  return TReportCDSFrame::DfmResources() << DfmResourceText(
+             Family.Events ? QStringLiteral(":/wvouchersforms/TWTransFinPatsCDSFrame.dfm")
+                           : QStringLiteral(":/wvouchersforms/TWFinPatsCDSFrame.dfm"));
 }
 
 void TWFinPatListFrame::AfterConstruction() {
@@ -409,9 +409,9 @@ TWFinPatDlgFrame* TWFinPatDlgFrame::CreateForDefinitions(bool events) {
 QStringList TWFinPatDlgFrame::DfmResources() const {
   static std::once_flag once;
   std::call_once(once, initWVouchersFormResources);
-  return TMstDlgFrame::DfmResources()
-         << DfmResourceText(Family.Events ? QStringLiteral(":/wvouchersforms/TWTransFinPatDlgFrame.dfm")
-                                          : QStringLiteral(":/wvouchersforms/TWFinPatDlgFrame.dfm"));
+  return TMstDlgFrame::DfmResources() << DfmResourceText(
+             Family.Events ? QStringLiteral(":/wvouchersforms/TWTransFinPatDlgFrame.dfm")
+                           : QStringLiteral(":/wvouchersforms/TWFinPatDlgFrame.dfm"));
 }
 
 void TWFinPatDlgFrame::DoCreate() {

@@ -36,7 +36,8 @@ VIVUR_DEFINE_CLASS(TWTransFinPatsPrnTmpl, TWFinPatsPrnTmpl, nullptr, [](TClassBu
 VIVUR_DEFINE_CLASS(TWFinPatsPrnContentFrame, TExpDefsPrnContentBase, CreatableFactory<TWFinPatsPrnContentFrame>(),
                    [](TClassBuilder<TWFinPatsPrnContentFrame>&) {})
 VIVUR_DEFINE_CLASS(TWTransFinPatsPrnContentFrame, TWFinPatsPrnContentFrame,
-                   CreatableFactory<TWTransFinPatsPrnContentFrame>(), [](TClassBuilder<TWTransFinPatsPrnContentFrame>&) {})
+                   CreatableFactory<TWTransFinPatsPrnContentFrame>(),
+                   [](TClassBuilder<TWTransFinPatsPrnContentFrame>&) {})
 VIVUR_DEFINE_CLASS(TWFinPatsPrnDlg, TExpDefsPrnDlgBase, nullptr, [](TClassBuilder<TWFinPatsPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TWTransFinPatsPrnDlg, TWFinPatsPrnDlg, nullptr, [](TClassBuilder<TWTransFinPatsPrnDlg>&) {})
 
@@ -187,8 +188,8 @@ void TWFinPatsPrnTmpl::DetailBndBeforePrint(TBRCustomBand*, bool&) {
   }
   if (Family.Events)
     return;
-  const QString four = patternKind_ == 0 ? u8("يکي از فيلدهاي اصلي حقوق")
-                                         : u8("مقدار يکي از فيلدهاي اصلي حقوق پيش از محاسبات معوقه");
+  const QString four =
+      patternKind_ == 0 ? u8("يکي از فيلدهاي اصلي حقوق") : u8("مقدار يکي از فيلدهاي اصلي حقوق پيش از محاسبات معوقه");
   for (const char* column :
        {"fpl_ContentType", "fpl_CurrContentType", "fpl_AmntContentType", "fpl_UseEnum1", "fpl_UseEnum2"})
     if (TDDField* f = LinesDSD->FindField(QString::fromLatin1(column))) {
@@ -208,8 +209,8 @@ QString TWFinPatsPrnTmpl::AccDetPatDesc(TDataSet* ds) const {
       continue;
     const QString what = n == 0 ? u8("حساب") : FormatV(u8("تفصيلي %d"), n);
     TField* pattern = ds->FindField(base + QStringLiteral("CodePattern"));
-    const QString with = source == 1 ? u8("شماره پرسنلي")
-                                     : u8("فيلد ") + WFinPatFieldCaption(ds, base + QStringLiteral("FixFieldKey"));
+    const QString with =
+        source == 1 ? u8("شماره پرسنلي") : u8("فيلد ") + WFinPatFieldCaption(ds, base + QStringLiteral("FixFieldKey"));
     lines << FormatV(u8("تعيين کد %s با الگوي \"%s\" به همراه %s"), what,
                      LRMChar + (pattern ? pattern->AsString() : QString()) + LRMChar, with);
   }
@@ -225,7 +226,8 @@ QString TWFinPatsPrnTmpl::AuxDesc(TDataSet* ds) const {
     lines << FormatV(useDet, u8("پرسنل"), prnInt(ds, l + QStringLiteral("_StaffDetNum")),
                      errorNote(ds, l + QStringLiteral("_ErrorOnNoStaffDet")));
   if (!Family.Events && prnFlag(ds, QStringLiteral("fpl_UseDTR"))) {
-    lines << FormatV(u8("تسهيم با فيلدهاي رخداد %s و %s"), WFinPatFieldCaption(ds, QStringLiteral("fpl_DTREnumFieldKey")),
+    lines << FormatV(u8("تسهيم با فيلدهاي رخداد %s و %s"),
+                     WFinPatFieldCaption(ds, QStringLiteral("fpl_DTREnumFieldKey")),
                      WFinPatFieldCaption(ds, QStringLiteral("fpl_DTRValueFieldKey")));
     const QString who = u8("معينکننده رخداد");
     if (prnFlag(ds, QStringLiteral("fpl_UseDTRAcc")))
@@ -278,8 +280,8 @@ TWFinPatsPrnTmpl* CreateWFinPatsPrnTmpl(const TWFinPatFamily& family, int code, 
   a.RequireRight(family.FacView);
   a.RequireRight(FacPrintWFinPats);
   const int mdNum = a.GetSettings()->GetMDDefNum(family.ListKind);
-  TWFinPatsPrnTmpl* t = family.Events ? Create<TWTransFinPatsPrnTmpl>(nullptr, mdNum)
-                                      : Create<TWFinPatsPrnTmpl>(nullptr, family, mdNum);
+  TWFinPatsPrnTmpl* t =
+      family.Events ? Create<TWTransFinPatsPrnTmpl>(nullptr, mdNum) : Create<TWFinPatsPrnTmpl>(nullptr, family, mdNum);
   t->Params->Kinds = family.Events ? 7 : kinds;
   if (code > 0) {
     t->Params->StartCode = code;

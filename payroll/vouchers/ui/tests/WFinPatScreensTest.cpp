@@ -103,16 +103,16 @@ class WFinPatScreensTest : public AccAppServerTest {
   // A line of a salary pattern taking its amount from the main field by
   // `content` (3, 4 or 5), or from the personnel field (1).
   void line(int key, int order, int content, const char* desc = "d", int accSrc = 0) {
-    conn->execute(QStringLiteral("insert into _WFinPatLines (fpl_FinPatKey, fpl_Order, fpl_ContentType, "
-                                 "fpl_ContentFixFieldKey, fpl_ContentMainFieldKey, fpl_IsCredit, fpl_AccKey, "
-                                 "fpl_AccSrc, fpl_AccCodePattern, fpl_UseStaffDet, fpl_StaffDetNum, "
-                                 "fpl_ErrorOnNoStaffDet, fpl_DTRDetNum, fpl_UseEnum1, fpl_Enum1FixFieldKey, "
-                                 "fpl_Enum1DetNum, fpl_Enum2DetNum, fpl_TransDesc) values (?, ?, ?, ?, ?, 0, ?, ?, "
-                                 "?, ?, 2, 1, 1, 0, null, 1, 1, ?)"),
-                  {DbValue(key), DbValue(order), DbValue(content), content == 1 ? DbValue(fixField) : DbValue(),
-                   content >= 3 ? DbValue(mainField) : DbValue(), DbValue(acc), DbValue(accSrc),
-                   accSrc ? DbValue(QStringLiteral("81##")) : DbValue(), DbValue(accSrc ? 1 : 0),
-                   DbValue(wfpFa(desc))});
+    conn->execute(
+        QStringLiteral("insert into _WFinPatLines (fpl_FinPatKey, fpl_Order, fpl_ContentType, "
+                       "fpl_ContentFixFieldKey, fpl_ContentMainFieldKey, fpl_IsCredit, fpl_AccKey, "
+                       "fpl_AccSrc, fpl_AccCodePattern, fpl_UseStaffDet, fpl_StaffDetNum, "
+                       "fpl_ErrorOnNoStaffDet, fpl_DTRDetNum, fpl_UseEnum1, fpl_Enum1FixFieldKey, "
+                       "fpl_Enum1DetNum, fpl_Enum2DetNum, fpl_TransDesc) values (?, ?, ?, ?, ?, 0, ?, ?, "
+                       "?, ?, 2, 1, 1, 0, null, 1, 1, ?)"),
+        {DbValue(key), DbValue(order), DbValue(content), content == 1 ? DbValue(fixField) : DbValue(),
+         content >= 3 ? DbValue(mainField) : DbValue(), DbValue(acc), DbValue(accSrc),
+         accSrc ? DbValue(QStringLiteral("81##")) : DbValue(), DbValue(accSrc ? 1 : 0), DbValue(wfpFa(desc))});
   }
   void eventLine(int key, int order) {
     conn->execute(QStringLiteral("insert into _WTransFinPatLines (trfpl_Order, trfpl_ContentType, "
@@ -275,28 +275,28 @@ TEST_P(WFinPatScreensTest, TheChooserStandsOnTheTypedCodeAndRefusesAnotherKind) 
   int code = 1, key = 0;
   bool refused = false, stayed = false;
   {
-  ModalSteps steps;
-  steps.Then([&](TCustomForm* form) {
-    auto* list = form->findChild<TWFinPatsCDSFrame*>();
-    ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->btn_Select->Visible());
-    EXPECT_EQ(list->DynCDS->RecordCount(), 3);
-    EXPECT_EQ(list->CurrentCode(), 12);
-    // The row made a back-pay pattern under the chooser.
-    TOrvaCDS& ds = *list->DynCDS;
-    ds.Edit();
-    ds.FieldByName(QStringLiteral("fp_Kind"))->SetAsInteger(1);
-    try {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* list = form->findChild<TWFinPatsCDSFrame*>();
+      ASSERT_NE(list, nullptr);
+      EXPECT_TRUE(list->btn_Select->Visible());
+      EXPECT_EQ(list->DynCDS->RecordCount(), 3);
+      EXPECT_EQ(list->CurrentCode(), 12);
+      // The row made a back-pay pattern under the chooser.
+      TOrvaCDS& ds = *list->DynCDS;
+      ds.Edit();
+      ds.FieldByName(QStringLiteral("fp_Kind"))->SetAsInteger(1);
+      try {
+        list->btn_SelectClick(nullptr);
+      } catch (const Exception& e) {
+        refused = e.message() == FormatV(wfpFa(SWFinPatWrongKind), TWPrgsDD_DM::GetFinPatKindCaption(0));
+      }
+      stayed = list->GetModalResult() != mrOk;
+      ds.Cancel();
+      ASSERT_TRUE(ds.Locate(QStringLiteral("fp_Code"), 13));
       list->btn_SelectClick(nullptr);
-    } catch (const Exception& e) {
-      refused = e.message() == FormatV(wfpFa(SWFinPatWrongKind), TWPrgsDD_DM::GetFinPatKindCaption(0));
-    }
-    stayed = list->GetModalResult() != mrOk;
-    ds.Cancel();
-    ASSERT_TRUE(ds.Locate(QStringLiteral("fp_Code"), 13));
-    list->btn_SelectClick(nullptr);
-  });
-  ASSERT_TRUE(TWFinPatsCDSFrame::SelectFinPat(1, code, key));
+    });
+    ASSERT_TRUE(TWFinPatsCDSFrame::SelectFinPat(1, code, key));
   }
   EXPECT_TRUE(refused);
   EXPECT_TRUE(stayed);
@@ -481,10 +481,10 @@ TEST_P(WFinPatScreensTest, ThePatternsPrintWithTheTextsOfTheirLines) {
   auto print = [&](int kinds, const char* lineColumn, QString* pdf = nullptr) {
     app->GetSettings()->SetUserMDDef(
         f.ListKind,
-        StoreColumnSet(*conn, f.ListKind, "TMDTemplate",
-                       MasterDetailColumnSetDfm({20, 170}, f.PrnDSD(),
-                                                {QStringLiteral("fp_Code"), QStringLiteral("fp_Name")},
-                                                f.PrnLinesDSD(), {QString(), QString::fromLatin1(lineColumn)})),
+        StoreColumnSet(
+            *conn, f.ListKind, "TMDTemplate",
+            MasterDetailColumnSetDfm({20, 170}, f.PrnDSD(), {QStringLiteral("fp_Code"), QStringLiteral("fp_Name")},
+                                     f.PrnLinesDSD(), {QString(), QString::fromLatin1(lineColumn)})),
         false);
     TPrnTemplate* run = CreateWFinPatsPrnTmpl(f, 0, 7);
     auto* t = static_cast<TWFinPatsPrnTmpl*>(run);
@@ -543,9 +543,10 @@ TEST_P(WFinPatScreensTest, TheEventPatternsPrint) {
   const int key = eventPattern(3, loan, "روش قسط وام");
   eventLine(key, 1);
   conn->execute(QStringLiteral("insert into _WEnumGroups (eg_Code, eg_Name) values (1, 'places')"));
-  conn->execute(QStringLiteral("insert into _WTransDef (trd_TransKindKey, trd_Num, trd_Name, trd_DataType, "
-                               "trd_EnumGroupKey) values (?, 5, ?, 6, ?)"),
-                {DbValue(loan), DbValue(wfpFa("محل خدمت")), DbValue(number(QStringLiteral("select eg_Key from _WEnumGroups")))});
+  conn->execute(
+      QStringLiteral("insert into _WTransDef (trd_TransKindKey, trd_Num, trd_Name, trd_DataType, "
+                     "trd_EnumGroupKey) values (?, 5, ?, 6, ?)"),
+      {DbValue(loan), DbValue(wfpFa("محل خدمت")), DbValue(number(QStringLiteral("select eg_Key from _WEnumGroups")))});
   const int place = number(QStringLiteral("select trd_Key from _WTransDef where trd_Num = 5"));
   conn->execute(QStringLiteral("update _WTransFinPatLines set trfpl_TotalState = 2, trfpl_UseEnum1 = 3, "
                                "trfpl_Enum1TRFieldKey = ?"),
@@ -554,10 +555,10 @@ TEST_P(WFinPatScreensTest, TheEventPatternsPrint) {
   const TWFinPatFamily& f = WFinPatFamily(true);
   app->GetSettings()->SetUserMDDef(
       f.ListKind,
-      StoreColumnSet(*conn, f.ListKind, "TMDTemplate",
-                     MasterDetailColumnSetDfm({20, 170}, f.PrnDSD(),
-                                              {QStringLiteral("trfp_Code"), QStringLiteral("trfp_Name")},
-                                              f.PrnLinesDSD(), {QString(), QStringLiteral("trfpl_AuxDesc")})),
+      StoreColumnSet(
+          *conn, f.ListKind, "TMDTemplate",
+          MasterDetailColumnSetDfm({20, 170}, f.PrnDSD(), {QStringLiteral("trfp_Code"), QStringLiteral("trfp_Name")},
+                                   f.PrnLinesDSD(), {QString(), QStringLiteral("trfpl_AuxDesc")})),
       false);
   TPrnTemplate* run = CreateWFinPatsPrnTmpl(f, 0, 7);
   const QString text = wdefstest::PrintToText(run, app, QStringLiteral("wtransfinpats.pdf"));
