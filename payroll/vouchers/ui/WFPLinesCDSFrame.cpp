@@ -122,9 +122,34 @@ void checkDependents(TDataSet* ds, TDataSetDef* dsd, const QString& line, const 
   }
 }
 
-// The six code-pattern sources with their personnel field (2) and pattern
-// (1 and 2).
-void addSources(std::vector<TWFPLTypePair>& pairs) {
+// The type columns of a line with the columns each selects, in the order
+// of the check: the amount, currency and quantity contents (a salary line's
+// by the field of its group, an event line's by the event's field; then the
+// variable and its unit), the six code-pattern sources with their personnel
+// field (2) and pattern (1 and 2), the two enumerators.
+std::vector<TWFPLTypePair> linePairs(bool events) {
+  std::vector<TWFPLTypePair> pairs;
+  const int var = events ? 2 : 6;
+  for (const char* purpose : {"_Content", "_CurrContent", "_AmntContent"}) {
+    const QString p = wfplName(purpose);
+    TWFPLTypePair pair{p + QStringLiteral("Type"), {}};
+    auto add = [&](const char* column, const char* shown, int first, int last) {
+      pair.Dependents.push_back({p + wfplName(column), p + wfplName(shown), first, last});
+    };
+    if (events) {
+      add("FieldKey", "FieldNumName", 1, 1);
+    } else {
+      add("FixFieldKey", "FixFieldNumName", 1, 1);
+      add("WRFieldKey", "WRFieldNumName", 2, 2);
+      add("MainFieldKey", "MainFieldNumName", 3, 5);
+    }
+    pair.Dependents.push_back({p + QStringLiteral("Var"), p + QStringLiteral("Var"), var, var, true});
+    if (p != QLatin1String("_Content")) {
+      const QString unit = p.chopped(7) + QStringLiteral("VarUnit");
+      pair.Dependents.push_back({unit, unit, var, var});
+    }
+    pairs.push_back(std::move(pair));
+  }
   static const char* const sources[][5] = {
       {"_AccSrc", "_AccFixFieldKey", "_AccFixFieldNumName", "_AccCodePattern"},
       {"_Det1Src", "_Det1FixFieldKey", "_Det1FixFieldNumName", "_Det1CodePattern"},
@@ -132,8 +157,21 @@ void addSources(std::vector<TWFPLTypePair>& pairs) {
       {"_Det3Src", "_Det3FixFieldKey", "_Det3FixFieldNumName", "_Det3CodePattern"},
       {"_Det4Src", "_Det4FixFieldKey", "_Det4FixFieldNumName", "_Det4CodePattern"},
       {"_Det5Src", "_Det5FixFieldKey", "_Det5FixFieldNumName", "_Det5CodePattern"}};
-  for (const auto& s : sources)
-    pairs.push_back({wfplName(s[0]), {{wfplName(s[1]), wfplName(s[2]), 2, 2}, {wfplName(s[3]), wfplName(s[3]), 1, 2}}});
+  for (const auto& src : sources)
+    pairs.push_back({wfplName(src[0]),
+                     {{wfplName(src[1]), wfplName(src[2]), 2, 2}, {wfplName(src[3]), wfplName(src[3]), 1, 2}}});
+  // An enumerator's third source: a main field (3 and 4) or the event's own
+  // field (3).
+  const QString third = events ? QStringLiteral("TR") : QStringLiteral("Main");
+  for (const char* n : {"1", "2"}) {
+    const QString e = QStringLiteral("_Enum") + wfplName(n);
+    pairs.push_back({QStringLiteral("_UseEnum") + wfplName(n),
+                     {{e + QStringLiteral("FixFieldKey"), e + QStringLiteral("FixFieldNumName"), 1, 1},
+                      {e + QStringLiteral("WRFieldKey"), e + QStringLiteral("WRFieldNumName"), 2, 2},
+                      {e + third + QStringLiteral("FieldKey"), e + third + QStringLiteral("FieldNumName"), 3,
+                       events ? 3 : 4}}});
+  }
+  return pairs;
 }
 
 const char* const kSixSources[] = {"_AccSrc", "_Det1Src", "_Det2Src", "_Det3Src", "_Det4Src", "_Det5Src"};
@@ -395,9 +433,7 @@ Lines* showLines(const TWFinPatFamily& family, int finPatKey, bool floating, Arg
 // ---- the salary patterns' lines ----
 
 TWFPLinesCDSFrame::TWFPLinesCDSFrame(int finPatKey, int finPatKind)
-    : TWFinPatLinesFrame(WFinPatFamily(false), finPatKey), FinPatKind(finPatKind) {
-  patternKind_ = finPatKind;
-}
+    : TWFinPatLinesFrame(WFinPatFamily(false), finPatKey), FinPatKind(finPatKind) {}
 
 TWFPLinesCDSFrame* TWFPLinesCDSFrame::ShowLines(int finPatKey, int finPatKind, bool floating) {
   return showLines<TWFPLinesCDSFrame>(WFinPatFamily(false), finPatKey, floating, finPatKind);
@@ -511,29 +547,7 @@ void TWFPLinesCDSFrame::InitNewLine(TDataSet* ds) {
 }
 
 void TWFPLinesCDSFrame::ValidateLine(TDataSet* ds) {
-  std::vector<TWFPLTypePair> pairs;
-  for (const char* purpose : {"_Content", "_CurrContent", "_AmntContent"}) {
-    const QString p = wfplName(purpose);
-    TWFPLTypePair pair{p + QStringLiteral("Type"),
-                       {{p + QStringLiteral("FixFieldKey"), p + QStringLiteral("FixFieldNumName"), 1, 1},
-                        {p + QStringLiteral("WRFieldKey"), p + QStringLiteral("WRFieldNumName"), 2, 2},
-                        {p + QStringLiteral("MainFieldKey"), p + QStringLiteral("MainFieldNumName"), 3, 5},
-                        {p + QStringLiteral("Var"), p + QStringLiteral("Var"), 6, 6, true}}};
-    if (p != QLatin1String("_Content")) {
-      const QString unit = p.chopped(7) + QStringLiteral("VarUnit");
-      pair.Dependents.push_back({unit, unit, 6, 6});
-    }
-    pairs.push_back(std::move(pair));
-  }
-  addSources(pairs);
-  for (const char* n : {"1", "2"}) {
-    const QString e = QStringLiteral("_Enum") + wfplName(n);
-    pairs.push_back({QStringLiteral("_UseEnum") + wfplName(n),
-                     {{e + QStringLiteral("FixFieldKey"), e + QStringLiteral("FixFieldNumName"), 1, 1},
-                      {e + QStringLiteral("WRFieldKey"), e + QStringLiteral("WRFieldNumName"), 2, 2},
-                      {e + QStringLiteral("MainFieldKey"), e + QStringLiteral("MainFieldNumName"), 3, 4}}});
-  }
-  checkDependents(ds, DetDSD, Family.L(""), pairs);
+  checkDependents(ds, DetDSD, Family.L(""), linePairs(false));
   const bool useDTR = ds->FieldByName(QStringLiteral("fpl_UseDTR"))->AsBoolean();
   if (intOf(ds, QStringLiteral("fpl_TotalState")) == 2 && !useDTR && intOf(ds, QStringLiteral("fpl_UseEnum1")) == 0 &&
       intOf(ds, QStringLiteral("fpl_UseEnum2")) == 0)
@@ -622,27 +636,7 @@ void TWTRFPLinesCDSFrame::LineFieldChanged(TField* field) {
 void TWTRFPLinesCDSFrame::InitNewLine(TDataSet*) {}
 
 void TWTRFPLinesCDSFrame::ValidateLine(TDataSet* ds) {
-  std::vector<TWFPLTypePair> pairs;
-  for (const char* purpose : {"_Content", "_CurrContent", "_AmntContent"}) {
-    const QString p = wfplName(purpose);
-    TWFPLTypePair pair{p + QStringLiteral("Type"),
-                       {{p + QStringLiteral("FieldKey"), p + QStringLiteral("FieldNumName"), 1, 1},
-                        {p + QStringLiteral("Var"), p + QStringLiteral("Var"), 2, 2, true}}};
-    if (p != QLatin1String("_Content")) {
-      const QString unit = p.chopped(7) + QStringLiteral("VarUnit");
-      pair.Dependents.push_back({unit, unit, 2, 2});
-    }
-    pairs.push_back(std::move(pair));
-  }
-  addSources(pairs);
-  for (const char* n : {"1", "2"}) {
-    const QString e = QStringLiteral("_Enum") + wfplName(n);
-    pairs.push_back({QStringLiteral("_UseEnum") + wfplName(n),
-                     {{e + QStringLiteral("FixFieldKey"), e + QStringLiteral("FixFieldNumName"), 1, 1},
-                      {e + QStringLiteral("WRFieldKey"), e + QStringLiteral("WRFieldNumName"), 2, 2},
-                      {e + QStringLiteral("TRFieldKey"), e + QStringLiteral("TRFieldNumName"), 3, 3}}});
-  }
-  checkDependents(ds, DetDSD, Family.L(""), pairs);
+  checkDependents(ds, DetDSD, Family.L(""), linePairs(true));
   const int total = intOf(ds, QStringLiteral("trfpl_TotalState"));
   for (const char* column : {"trfpl_UseEnum1", "trfpl_UseEnum2"})
     if (total == 3 && intOf(ds, wfplName(column)) == 3)

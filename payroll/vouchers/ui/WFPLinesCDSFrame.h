@@ -65,9 +65,6 @@ class TWFinPatLinesFrame : public TReportCDSFrame {
   virtual void InitNewLine(TDataSet* lines) = 0;
   // The caption of a content kind for the content description column.
   virtual QString ContentText(TDataSet* lines, const char* purpose) = 0;
-  // The pattern kinds whose pick lists the screen shows (the salary
-  // patterns' kind; 1 for the event patterns).
-  int patternKind_ = 1;
   // While lines change without their checks (a move, the kind-0 reading).
   int movingLines_ = 0;
 
