@@ -158,18 +158,18 @@ std::vector<TWFPLTypePair> linePairs(bool events) {
       {"_Det4Src", "_Det4FixFieldKey", "_Det4FixFieldNumName", "_Det4CodePattern"},
       {"_Det5Src", "_Det5FixFieldKey", "_Det5FixFieldNumName", "_Det5CodePattern"}};
   for (const auto& src : sources)
-    pairs.push_back({wfplName(src[0]),
-                     {{wfplName(src[1]), wfplName(src[2]), 2, 2}, {wfplName(src[3]), wfplName(src[3]), 1, 2}}});
+    pairs.push_back(
+        {wfplName(src[0]), {{wfplName(src[1]), wfplName(src[2]), 2, 2}, {wfplName(src[3]), wfplName(src[3]), 1, 2}}});
   // An enumerator's third source: a main field (3 and 4) or the event's own
   // field (3).
   const QString third = events ? QStringLiteral("TR") : QStringLiteral("Main");
   for (const char* n : {"1", "2"}) {
     const QString e = QStringLiteral("_Enum") + wfplName(n);
-    pairs.push_back({QStringLiteral("_UseEnum") + wfplName(n),
-                     {{e + QStringLiteral("FixFieldKey"), e + QStringLiteral("FixFieldNumName"), 1, 1},
-                      {e + QStringLiteral("WRFieldKey"), e + QStringLiteral("WRFieldNumName"), 2, 2},
-                      {e + third + QStringLiteral("FieldKey"), e + third + QStringLiteral("FieldNumName"), 3,
-                       events ? 3 : 4}}});
+    pairs.push_back(
+        {QStringLiteral("_UseEnum") + wfplName(n),
+         {{e + QStringLiteral("FixFieldKey"), e + QStringLiteral("FixFieldNumName"), 1, 1},
+          {e + QStringLiteral("WRFieldKey"), e + QStringLiteral("WRFieldNumName"), 2, 2},
+          {e + third + QStringLiteral("FieldKey"), e + third + QStringLiteral("FieldNumName"), 3, events ? 3 : 4}}});
   }
   return pairs;
 }
