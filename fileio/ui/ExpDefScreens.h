@@ -67,7 +67,7 @@ class TExpDefsPrnContentBase : public TFrame {
 
   void LoadRange(int stCode, int endCode, bool noLines);
   // A start above the end raises "کد "روش صدور" شروع بايد ...".
-  void Check() const;
+  virtual void Check() const;
   void ApplyRange(int& stCode, int& endCode, bool& noLines) const;
 };
 

@@ -13,15 +13,17 @@ static void initWDefsShippedResources() {
 TShippedDefinitions WDefsShippedForms() {
   static std::once_flag once;
   std::call_once(once, initWDefsShippedResources);
-  // The dialogs of one event kind, of one enumeration group, of one member
-  // and of one field definition of each kind: the title over the dialog's
-  // own edits and the buttons that keep or drop the row below. The payroll
-  // voucher in its editor (header over the lines grid), its header dialog
-  // and its line dialog.
+  // The dialogs of one event kind, of one enumeration group, of one member,
+  // of one field definition of each kind and of one voucher pattern of
+  // salary data and of wage events: the title over the dialog's own edits
+  // and the buttons that keep or drop the row below. The payroll voucher in
+  // its editor (header over the lines grid), its header dialog and its line
+  // dialog.
   static const QVector<TShippedResourceForm> table = {
-      {805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}, {803, 730, "WEnumsDlg"},   {787, 714, "WFixDefDlg"},
-      {807, 733, "WWRDefDlg"},      {809, 735, "WMainDefDlg"},    {811, 737, "WTransDefDlg"}, {788, 715, "WageArt"},
-      {790, 717, "WageArtDlg"},     {791, 718, "WageArtLine"}};
+      {805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}, {803, 730, "WEnumsDlg"},
+      {787, 714, "WFixDefDlg"},     {807, 733, "WWRDefDlg"},      {809, 735, "WMainDefDlg"},
+      {811, 737, "WTransDefDlg"},   {850, 762, "WFinPatDlg"},     {923, 824, "WTransFinPatDlg"},
+      {788, 715, "WageArt"},        {790, 717, "WageArtDlg"},     {791, 718, "WageArtLine"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;

@@ -87,6 +87,8 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {866, kSsfWDefs},    {867, kSsfWDefs},    {868, kSsfWDefs},    {869, kSsfWDefs},    {870, kSsfWDefs},
     {871, kSsfWDefs},    {872, kSsfWDefs},    {873, kSsfWDefs},    {874, kSsfWDefs},    {875, kSsfWDefs},
     {876, kSsfWDefs},    {840, kSsfWDefs},    {841, kSsfWDefs},    {789, kSsfWDefs},    {860, kSsfWDefs},
+    {849, kSsfWDefs},    {850, kSsfWDefs},    {851, kSsfWDefs},    {852, kSsfWDefs},    {854, kSsfWDefs},
+    {920, kSsfWDefs},    {923, kSsfWDefs},    {924, kSsfWDefs},
     {214, kSsfRecon},    {215, kSsfRecon},    {216, kSsfRecon},    {217, kSsfRecon},    {218, kSsfRecon},
     {894, kSsfRecon},
     {233, kSsfReceipts}, {239, kSsfReceipts}, {242, kSsfReceipts}, {255, kSsfReceipts},

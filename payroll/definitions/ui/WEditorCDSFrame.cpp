@@ -44,6 +44,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <map>
 
 static void initWEditorFormResources() { Q_INIT_RESOURCE(wdefsforms); }
 
@@ -532,6 +533,17 @@ void TWEditorCDSFrame::postCleared(bool withSource) {
   }
 }
 
+namespace {
+
+std::map<int, std::function<void()>>& savedListeners() {
+  static std::map<int, std::function<void()>> listeners;
+  return listeners;
+}
+
+}  // namespace
+
+void SetWEditorSavedListener(int kind, std::function<void()> listener) { savedListeners()[kind] = std::move(listener); }
+
 void TWEditorCDSFrame::stampAndPost() {
   TAccCltApp& a = wedApp();
   if (!stampRead_) {
@@ -553,7 +565,10 @@ void TWEditorCDSFrame::stampAndPost() {
     case 1: TWSysPrgsCDSFrame::MarkForRefresh(); break;
     case 2: TWProcessDefCDSFrame::MarkForRefresh(); break;
     case 5: TWOtherPrgsCDSFrame::MarkForRefresh(); break;
-    default: break;  // the voucher patterns' lists have no screen here yet
+    default:
+      if (const auto& listener = savedListeners()[p.Kind])
+        listener();
+      break;
   }
 }
 

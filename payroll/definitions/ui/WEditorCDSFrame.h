@@ -17,6 +17,8 @@
 //   TWEditorCDSFrame::ShowEditorModal(0, key);      // from choosers and pickers
 #pragma once
 
+#include <functional>
+
 #include "payroll/programs/ui/WPrgInf.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "payroll/runtime/ui/WDDMngr.h"
@@ -44,6 +46,11 @@ inline constexpr char SWEditorUnsaved[] =
 inline constexpr char SWEditorHasError[] =
     "برنامه داراي خطا ميباشد و در سيستم قابل استفاده نميباشد. آيا خروج از صفحه ويرايش برنامه را تاييد ميکنيد؟";
 inline constexpr char SWEditorPrintCaption[] = "چاپ برنامه";
+
+// What a list of programs of kind 3 or 4 (the voucher patterns, whose
+// screens stand above the editor) does after the editor saved one of its
+// programs: the pattern screens register their lists' stale marks.
+void SetWEditorSavedListener(int kind, std::function<void()> listener);
 
 // The field picker of the editor: its parameters live as long as the
 // editor, so the filters the picker writes back hold for the next use.

@@ -16,7 +16,6 @@
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
-#include "payroll/vouchers/ui/WageDescMngr.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -472,6 +471,11 @@ TWFPLDTRSelector& dtrSelector() {
   return selector;
 }
 
+TWFPLDescEditor& descEditor() {
+  static TWFPLDescEditor editor;
+  return editor;
+}
+
 QString fpL(const char* s) { return QString::fromLatin1(s); }
 
 // "fpl_" or "trfpl_" of a line field's name.
@@ -580,6 +584,8 @@ struct TKeyChange {
 }  // namespace
 
 void SetWFPLDTRSelector(TWFPLDTRSelector selector) { dtrSelector() = std::move(selector); }
+
+void SetWFPLDescEditor(TWFPLDescEditor editor) { descEditor() = std::move(editor); }
 
 QString TWPrgsDD_DM::GetEventContentKindCaption(int kind) {
   return captionOf({"فاقد محتوي", "يکي از فيلدهاي رخداد (همان نوع رخداد)", "يکي از متغيرهاي برنامه"}, kind);
@@ -756,11 +762,13 @@ void TWPrgsDD_DM::fpl_DTRFieldsNumNameEditBtnClick(TObject* Sender) {
 }
 
 void TWPrgsDD_DM::fpl_TransDescEditBtnClick(TObject* Sender) {
-  TWageDescEditDlg::EditDescField(QStringLiteral("fpl_TransDesc"), WageDescSalary, Sender);
+  if (descEditor())
+    descEditor()(QStringLiteral("fpl_TransDesc"), 0, Sender);
 }
 
 void TWPrgsDD_DM::trfpl_TransDescEditBtnClick(TObject* Sender) {
-  TWageDescEditDlg::EditDescField(QStringLiteral("trfpl_TransDesc"), WageDescEvents, Sender);
+  if (descEditor())
+    descEditor()(QStringLiteral("trfpl_TransDesc"), 1, Sender);
 }
 
 // ---- accounts and details of the lines ----

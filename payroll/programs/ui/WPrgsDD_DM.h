@@ -34,6 +34,12 @@ inline constexpr char SWInvalidEnumNum[] = "Invalid Enum Num";
 using TWFPLDTRSelector = std::function<bool(int& enumFieldKey, int& valueFieldKey)>;
 void SetWFPLDTRSelector(TWFPLDTRSelector selector);
 
+// The description template of a pattern line edited in its dialog (the
+// vouchers' screens register it): the field fpl_TransDesc (mode 0) or
+// trfpl_TransDesc (mode 1) of the grid column or edit that asked.
+using TWFPLDescEditor = std::function<void(const QString& fieldName, int mode, TObject* control)>;
+void SetWFPLDescEditor(TWFPLDescEditor editor);
+
 // What the constants editor and its print answer for the month text of
 // dd_WTC's virtual field 101.
 class IWTCMonthText {

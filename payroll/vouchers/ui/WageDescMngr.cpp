@@ -1,5 +1,7 @@
 #include "payroll/vouchers/ui/WageDescMngr.h"
 
+#include "payroll/programs/ui/WPrgsDD_DM.h"
+
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
@@ -201,4 +203,10 @@ bool TWageDescEditDlg::EditDescField(const QString& fieldName, int mode, TObject
   if (grid && inplace)
     inplace->setText(result);  // the open editor writes the same text back
   return true;
+}
+
+void RegisterWageDescEditor() {
+  SetWFPLDescEditor([](const QString& fieldName, int mode, TObject* control) {
+    TWageDescEditDlg::EditDescField(fieldName, mode, control);
+  });
 }

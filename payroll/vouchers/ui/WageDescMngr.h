@@ -110,3 +110,6 @@ class TWageDescEditDlg : public TParamedDescEdtDlg {
   // the named field of the control's dataset. False when nothing changed.
   static bool EditDescField(const QString& fieldName, int mode, TObject* control);
 };
+
+// The pattern lines' description buttons open the dialog above.
+void RegisterWageDescEditor();

@@ -33,15 +33,15 @@ inline QString Printed(QString text) {
 }
 
 // Prints the prepared template (which goes) into the temporary folder's
-// file of that name (its path into `path`); the words of its pages, empty
-// when nothing was printed.
-inline QString PrintToText(TPrnTemplate*& run, TAccCltApp* app, const QString& file, QString* path = nullptr) {
+// file of that name; the words of its pages, empty when nothing was printed.
+// pdfPath, when given, receives the file's path.
+inline QString PrintToText(TPrnTemplate*& run, TAccCltApp* app, const QString& file, QString* pdfPath = nullptr) {
   SetPrnPageAnalyzer([](TCustomBandReport*) {});
   run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
   run->DynCDS->Host = app;
   const QString pdf = testkit::tempDir() + QLatin1Char('/') + file;
-  if (path)
-    *path = pdf;
+  if (pdfPath)
+    *pdfPath = pdf;
   QFile::remove(pdf);
   run->Report->PrinterSettings()->PrintToFile = true;
   run->Report->PrinterSettings()->OutputFileName = pdf;

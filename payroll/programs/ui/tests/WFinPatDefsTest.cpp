@@ -52,6 +52,7 @@ class WFinPatDefsTest : public AccAppServerTest {
     RegisterWDataSetDefClasses();
     RegisterWFieldDefDDModule();
     RegisterWPrgsDDModules();
+    RegisterWageDescEditor();
     CreateDDModules(nullptr);
   }
   void SetUp() override {
