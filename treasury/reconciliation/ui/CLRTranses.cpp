@@ -803,6 +803,8 @@ void TCLRFocusedNumsCDSFrame::BuildNumbers() {
     }
     DynCDS->First();
   }
+  if (AfterBuild)
+    AfterBuild();
 }
 
 void TCLRFocusedNumsCDSFrame::SetCurrentArtNums(const std::vector<int>& nums) { curArtNums_ = nums; }

@@ -145,6 +145,8 @@ class TCLRFocusedNumsCDSFrame : public TMasterCDSFrame {
   std::vector<int> ChosenNumbers() const;
   std::function<void(int num)> OnFollow, OnSelect;
   std::function<void(TChildFrame*)> OnActivated;
+  // Run each time the list has been built (the picker's own lines).
+  std::function<void()> AfterBuild;
   bool FollowSuppressed = false;
 
  private:

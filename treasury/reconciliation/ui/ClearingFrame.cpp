@@ -14,6 +14,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "treasury/reconciliation/ui/CLRNumPicker.h"
 #include "treasury/reconciliation/ui/CLRTranses.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
@@ -285,8 +286,15 @@ void TClearingFrame::DoCreate() {
   nums_->OnFollow = [this](int num) { LocateNumberLines(num); };
   nums_->OnActivated = [this](TChildFrame* f) { setActive(f); };
   nums_->OnSelect = [this](int) { SetModalResult(mrOk); };
-  if (selectionMode_)
+  nums_->AfterBuild = [this] {
+    if (picker_)
+      picker_->MarkCurrentVoucherNumbers(nums_->DynCDS.get());
+  };
+  if (selectionMode_) {
     SetCaption(cfu("انتخاب شماره موکد"));
+    if (pnl_Top)
+      pnl_Top->SetVisible(false);
+  }
   active_ = transes_;
 }
 
@@ -318,6 +326,46 @@ void TClearingFrame::ShowClearingFrame() {
     f->Free();
     throw;
   }
+}
+
+bool TClearingFrame::PickClearingNumber(TCLRNumPicker* picker, int& num, Currency amount, Currency& rem) {
+  TAccCltApp& a = cfApp();
+  a.RequireRight(ClearingFacility);
+  TParentForm* main = TReportParams::MainWindow ? TReportParams::MainWindow : FindMainParentForm();
+  auto* f = new TClearingFrame(main, main, nullptr, true);
+  struct Freed {
+    TClearingFrame* f;
+    ~Freed() { f->Free(); }
+  } freed{f};
+  f->AfterConstruction();
+  f->params_->Assign(picker->Params());
+  f->picker_ = picker;
+  f->RunDeferredCreate();
+  f->active_ = f->nums_;
+  f->ApplyParams();
+  f->paramsEdited_ = true;
+  // On the current number in both lists, else on the one suitable for the
+  // amount, else on the first rows.
+  bool found = false;
+  if (num > 0 && f->LocateNumber(num)) {
+    f->LocateNumberLines(num);
+  } else {
+    const int suitable = f->nums_->FindSuitableNumber(amount, found);
+    if (found) {
+      f->LocateNumberLines(suitable);
+    } else {
+      f->nums_->DynCDS->First();
+      f->transes_->DynCDS->First();
+    }
+  }
+  if (f->ShowModalFrame() != mrOk)
+    return false;
+  TDataSet* nums = f->nums_->DynCDS.get();
+  if (!nums->Active() || nums->IsEmpty())
+    return false;
+  num = f->CurrentNumber();
+  rem = nums->FieldByName(QStringLiteral("clr_RemDebPos"))->AsCurrency();
+  return true;
 }
 
 bool TClearingFrame::EditParams() {

@@ -1,4 +1,5 @@
 #include "treasury/reconciliation/ui/ReconClient.h"
+#include "treasury/reconciliation/ui/CLRNumPicker.h"
 #include "treasury/reconciliation/ui/CLRTranses.h"
 #include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
@@ -64,6 +65,9 @@ void RegisterReconClient() {
       RegisterReconListForms();
       RegisterReconPrints();
     });
+    // Again on every call: the voucher screens' hooks are filled anew by
+    // their own module.
+    InstallCLRNumPicker();
   };
   d.Commands = [](TMainForm*) {
     RegisterAccExTrImpDefCommands();
