@@ -1,5 +1,6 @@
 #include "treasury/reconciliation/ui/CLRTranses.h"
 
+#include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
@@ -16,6 +17,7 @@
 #include "treasury/reconciliation/ui/ClearingParams.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
+#include "ui/framework/ArtParams.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/ToolButtonClick.h"
 
@@ -223,8 +225,10 @@ void TCLRTransesCDSFrame::DoCreate() {
                          btn_Options, btn_FirstPage, btn_PrevPage, btn_NextPage, btn_LastPage})
     if (b)
       b->SetVisible(false);
-  if (btn_View)
+  if (btn_View) {
     btn_View->SetHint(clu("ملاحظه سند تحت مكاننما"));
+    btn_View->OnClick = [this](TObject*) { ViewCurrentArt(); };
+  }
   using reconui::AddItem;
   CheckMenu = Create<TPopupMenu>(this);
   CheckMenu->SetName(QStringLiteral("CheckMenu"));
@@ -277,8 +281,11 @@ void TCLRTransesCDSFrame::DoCreate() {
     g->OnDblClick = [this](TObject*) {
       if (!DynCDS->Active() || DynCDS->IsEmpty())
         return;
-      if (!CanChange())
+      // Read-only, the line's voucher opens instead.
+      if (!CanChange()) {
+        ViewCurrentArt();
         return;
+      }
       SetLinesChecked(!clf(DynCDS.get(), "tr_CLRChecked")->AsBoolean());
     };
   }
@@ -291,6 +298,17 @@ void TCLRTransesCDSFrame::DoCreate() {
 }
 
 bool TCLRTransesCDSFrame::CanChange() const { return clApp().IsSWFullUse(1); }
+
+void TCLRTransesCDSFrame::ViewCurrentArt() {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  const int art = DynCDS->GetFieldInt(QStringLiteral("tr_EffArtKey"));
+  if (art < 1)
+    return;
+  const TArtParams& a = params_->ArtParams();
+  TArtDispatcher::ShowArt(art, a.AllDepts, DynCDS->GetFieldInt(QStringLiteral("tr_Key")), Floating, a.Untotalize,
+                          DynCDS->GetFieldInt(QStringLiteral("art_OwnerSW")), a.Dept);
+}
 
 void TCLRTransesCDSFrame::updateMenus() {
   const std::vector<int> recs = ChosenRecNos();

@@ -80,6 +80,9 @@ class TCLRTransesCDSFrame : public TMasterCDSFrame {
   void ApplyCLRParams();
   // Changes are allowed (full use of receipts and payments).
   bool CanChange() const;
+  // The current line's voucher (btn_View; the double click when
+  // read-only).
+  void ViewCurrentArt();
   void SetLinesChecked(bool checked);
   void AssignNumber(int num);
   void MergeNumbers(const std::vector<int>& nums, int target);

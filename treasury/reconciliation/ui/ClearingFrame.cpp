@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/POBArtParamsFrame.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
@@ -426,24 +427,55 @@ bool TClearingFrame::SetFocusControl(TWinControl* control) {
 }
 
 void TClearingFrame::WndProc(TMessage& message) {
-  if (message.Msg != tmmAskAccKey && message.Msg != tmmAskDetKey) {
+  const unsigned msg = message.Msg;
+  const bool ledger = msg == tmmAccDetTrans || msg == tmmAccDetDateLedger || msg == tmmAccDetTagTrans ||
+                      msg == tmmAccDetTagDateLedger;
+  if (msg != tmmAskAccKey && msg != tmmAskDetKey && !ledger) {
     TChildFrame::WndProc(message);
     return;
   }
   const TCLRTransParams& p = *params_;
-  if (message.Msg == tmmAskAccKey) {
+  TOrvaCDS* ds = transes_ ? transes_->DynCDS.get() : nullptr;
+  const bool hasLine = ds && ds->Active() && !ds->IsEmpty();
+  message.Result = 0;
+  if (msg == tmmAskAccKey) {
     message.Result = p.AccKey;
     return;
   }
-  message.Result = p.DetKey;
-  // Without a chosen detail: the current line's first one.
-  TDataSet* ds = transes_ ? transes_->DynCDS.get() : nullptr;
-  if (message.Result <= 0 && ds && ds->Active() && !ds->IsEmpty())
-    for (const char* n : {"tr_Det1Key", "tr_Det2Key", "tr_Det3Key", "tr_Det4Key", "tr_Det5Key"})
-      if (TField* f = ds->FindField(QString::fromLatin1(n)); f && f->AsInteger() > 0) {
-        message.Result = f->AsInteger();
-        break;
-      }
+  if (msg == tmmAskDetKey) {
+    message.Result = p.DetKey;
+    // Without a chosen detail: the current line's first one.
+    if (message.Result <= 0 && hasLine)
+      for (const char* n : {"tr_Det1Key", "tr_Det2Key", "tr_Det3Key", "tr_Det4Key", "tr_Det5Key"})
+        if (TField* f = ds->FindField(QString::fromLatin1(n)); f && f->AsInteger() > 0) {
+          message.Result = f->AsInteger();
+          break;
+        }
+    return;
+  }
+  // The account's operations and date ledgers: with the chosen detail at
+  // the line's level of it, else with the line's details (and tags).
+  if (!hasLine)
+    return;
+  TTransMDRepDrill drill;
+  drill.ArtParams = &p.ArtParams();
+  drill.Floating = Floating;
+  drill.TransKey = ds->GetFieldInt(QStringLiteral("tr_Key"));
+  if (msg == tmmAccDetTagTrans || msg == tmmAccDetTagDateLedger)
+    TArtMD_DD_DM::ReadTransAccDetsTags(ds, drill.MasterKey, drill.DetKeys, drill.Tags);
+  else
+    TArtMD_DD_DM::ReadTransAccDets(ds, drill.MasterKey, drill.DetKeys);
+  drill.MasterKey = p.AccKey;
+  if (p.DetKey > 0)
+    for (int& det : drill.DetKeys)
+      det = det == p.DetKey ? det : 0;
+  if (drill.MasterKey < 1)
+    return;
+  const TTransMDRepOpener* opener = FindTransMDRepOpener(msg);
+  if (!opener || !*opener)
+    return;
+  (*opener)(drill);
+  message.Result = 1;
 }
 
 void RegisterClearingCommands() {

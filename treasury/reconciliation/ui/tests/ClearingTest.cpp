@@ -14,7 +14,9 @@
 #include "platform/ui/ToolBar.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/CLRTranses.h"
+#include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
+#include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "treasury/reconciliation/ui/tests/StatementsFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -316,6 +318,71 @@ TEST_P(Clearing, AKeyActsOnlyThroughAUsableButton) {
     lines->FrameKeyDown(key, TShiftState(1u << ssShift));
     EXPECT_EQ(key, 0) << "the key is taken either way";
     EXPECT_EQ(nums->CurrentNumber(), k.Shown);
+  }
+}
+
+// The ledgers' messages to the worksheet: the account with the current
+// line's key, its details (only the chosen one when there is one) and, for
+// 0x8077/0x8078, its tags; the detail key falls back to the line's.
+TEST_P(Clearing, TheLedgerMessagesCarryTheCurrentLine) {
+  conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name) values (1, '5', 1, 'd'), "
+                               "(2, '6', 1, 'e')"));
+  const int d1 = count(QStringLiteral("select min(det_Key) from _Dets")), d2 = d1 + 1;
+  conn->execute(QStringLiteral("update _Transes set tr_Det2Key = ?, tr_Det3Key = ?, tr_Tag1 = 4 where tr_Key = ?"),
+                {DbValue(d1), DbValue(d2), DbValue(lineA)});
+  std::vector<std::pair<unsigned, TTransMDRepDrill>> asked;
+  const unsigned msgs[] = {tmmAccDetTrans, tmmAccDetDateLedger, tmmAccDetTagTrans, tmmAccDetTagDateLedger};
+  std::vector<TTransMDRepOpener> kept;
+  for (unsigned m : msgs) {
+    const TTransMDRepOpener* o = FindTransMDRepOpener(m);
+    kept.push_back(o ? *o : TTransMDRepOpener());
+    SetTransMDRepOpener(m, [&asked, m](const TTransMDRepDrill& d) { asked.emplace_back(m, d); });
+  }
+  struct Restore {
+    const unsigned* m;
+    std::vector<TTransMDRepOpener>& k;
+    ~Restore() {
+      for (size_t i = 0; i < k.size(); ++i)
+        SetTransMDRepOpener(m[i], k[i]);
+    }
+  } restore{msgs, kept};
+  struct Case {
+    const char* Name;
+    int Det;
+    std::array<int, 5> Dets;
+    qintptr DetAnswer;
+  } cases[] = {{"no detail chosen", 0, {0, d1, d2, 0, 0}, d1}, {"the second detail chosen", d2, {0, 0, d2, 0, 0}, d2}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    auto* w = new TClearingFrame(nullptr, nullptr, nullptr, false);
+    w->AfterConstruction();
+    w->Params().Assign(*params);
+    if (k.Det)
+      w->Params().SetDetailByKey(k.Det);
+    w->RunDeferredCreate();
+    w->ApplyParams();
+    ASSERT_TRUE(w->TransesFrame()->DynCDS->Locate(QStringLiteral("tr_Key"), lineA));
+    asked.clear();
+    for (unsigned m : msgs) {
+      TMessage msg{m, 0, 0, 0};
+      w->WndProc(msg);
+      EXPECT_EQ(msg.Result, 1) << m;
+    }
+    TMessage det{tmmAskDetKey, 0, 0, 0};
+    w->WndProc(det);
+    EXPECT_EQ(det.Result, k.DetAnswer);
+    w->Free();
+    ASSERT_EQ(asked.size(), 4u);
+    for (const auto& [m, d] : asked) {
+      EXPECT_EQ(d.MasterKey, acc) << m;
+      EXPECT_EQ(d.TransKey, lineA) << m;
+      std::array<int, 5> dets = d.DetKeys;
+      for (int& x : dets)
+        x = std::max(x, 0);
+      EXPECT_EQ(dets, k.Dets) << m;
+      const bool tagged = m == tmmAccDetTagTrans || m == tmmAccDetTagDateLedger;
+      EXPECT_EQ(d.Tags[0], tagged ? 4 : 0) << m;
+    }
   }
 }
 
