@@ -15,6 +15,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
+#include "treasury/reconciliation/ui/ClearingPrn.h"
+#include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/ArtParams.h"
@@ -674,6 +676,15 @@ void TCLRTransesCDSFrame::GridToExcelRow(bool& Export, TColor& Color) {
 
 void TCLRTransesCDSFrame::DynCDSBeforeInsert(TDataSet*) { Abort(); }
 
+TPrnTemplate* TCLRTransesCDSFrame::CreatePrnTemplate() { return Create<TCLRTransesPrnTmpl>(nullptr); }
+
+void TCLRTransesCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TCLRTransesPrnTmpl*>(tmpl))
+    t->Prepare(*params_);
+}
+
+TZpdPrintDlg* TCLRTransesCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
+
 // ---- the numbers ----
 
 void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums) {
@@ -982,6 +993,15 @@ void TCLRFocusedNumsCDSFrame::GridToExcelRow(bool& Export, TColor& Color) {
   if (DynCDS->Active() && !DynCDS->IsEmpty() && clf(DynCDS.get(), "clr_IncludedInCurArt")->AsBoolean())
     Color = TColor(0xC1B6FF);  // RGB 255, 182, 193
 }
+
+TPrnTemplate* TCLRFocusedNumsCDSFrame::CreatePrnTemplate() { return Create<TCLRFocusedNumsPrnTmpl>(nullptr); }
+
+void TCLRFocusedNumsCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TCLRFocusedNumsPrnTmpl*>(tmpl))
+    t->Prepare(*params_, lines_ ? lines_->DynCDS.get() : nullptr);
+}
+
+TZpdPrintDlg* TCLRFocusedNumsCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
 
 void TCLRFocusedNumsCDSFrame::DynCDSBeforeInsert(TDataSet*) {
   // Only BuildNumbers adds rows, with change logging off.

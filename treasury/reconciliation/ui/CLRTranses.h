@@ -68,6 +68,9 @@ class TCLRTransesCDSFrame : public TMasterCDSFrame {
   bool SetFocusControl(TWinControl* control) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
   void DynCDSBeforeInsert(TDataSet* DataSet) override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr, *btn_Filter = nullptr;
   TPopupMenu* CheckMenu = nullptr;
@@ -126,6 +129,9 @@ class TCLRFocusedNumsCDSFrame : public TMasterCDSFrame {
   bool SetFocusControl(TWinControl* control) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
   void DynCDSBeforeInsert(TDataSet* DataSet) override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr, *btn_Select = nullptr;
   TPopupMenu* CheckMenu = nullptr;

@@ -3,6 +3,7 @@
 #include "treasury/reconciliation/ui/CLRTranses.h"
 #include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
+#include "treasury/reconciliation/ui/ClearingPrn.h"
 
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
@@ -64,6 +65,7 @@ void RegisterReconClient() {
       registerReconForms();
       RegisterReconListForms();
       RegisterReconPrints();
+      RegisterClearingPrints();
     });
     // Again on every call: the voucher screens' hooks are filled anew by
     // their own module.
