@@ -96,7 +96,8 @@ TCLRFocusedNumsPrnTmpl::TCLRFocusedNumsPrnTmpl(TComponent* owner)
 TCLRFocusedNumsPrnTmpl::TCLRFocusedNumsPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TSimpleTemplate(owner, dataDef ? dataDef : RequireReconDD().dd_CLRFNums),
       params_(std::make_unique<TCLRTransParams>()) {
-  DynCDS->ProviderName.clear();
+  if (DynCDS)
+    DynCDS->ProviderName.clear();
 }
 
 TCLRFocusedNumsPrnTmpl::~TCLRFocusedNumsPrnTmpl() = default;

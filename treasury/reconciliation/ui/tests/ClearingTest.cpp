@@ -17,7 +17,11 @@
 #include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "treasury/reconciliation/ui/tests/ReconPdf.h"
 #include "treasury/reconciliation/ui/tests/StatementsFixture.h"
+#include "treasury/reconciliation/ui/ClearingPrn.h"
+#include "report/ui/ZpdExpr.h"
+#include "platform/data/ConnectionBroker.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -382,6 +386,69 @@ TEST_P(Clearing, TheLedgerMessagesCarryTheCurrentLine) {
       EXPECT_EQ(dets, k.Dets) << m;
       const bool tagged = m == tmmAccDetTagTrans || m == tmmAccDetTagDateLedger;
       EXPECT_EQ(d.Tags[0], tagged ? 4 : 0) << m;
+    }
+  }
+}
+
+// Both lists print on their shipped column sets: the lines in number order
+// with their captions, one row per number with its remainders; the amounts
+// in the worksheet's currency.
+TEST_P(Clearing, BothListsPrintOnTheirShippedColumnSets) {
+  const auto bare = [](const char* t) { return cupsqueue::BareText(cupsqueue::PersianLetters(clt(t))); };
+  for (bool main : {true, false}) {
+    SCOPED_TRACE(main);
+    params->MainCurr = main;
+    params->CurrUnit = main ? 0 : usd;
+    open();
+    const struct {
+      TMasterCDSFrame* List;
+      int Kind;
+      const char* Field;
+      QStringList Rows;
+    } cases[] = {
+        {lines, CLRTransesKind, "tr_CLRNum",
+         main ? QStringList{"0", "3", "4", "7", "7", "9"} : QStringList{"7"}},
+        {nums, CLRFNumsKind, "clr_Num", main ? QStringList{"0", "3", "4", "7", "9"} : QStringList{"7"}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.Kind);
+      TPrnTemplate* t = c.List->CreatePrnTemplate();
+      ASSERT_TRUE(t);
+      EXPECT_EQ(t->Kind, c.Kind);
+      EXPECT_LT(t->MDNum, 0) << "the kind's shipped set";
+      c.List->PreparePrnTemplate(t);
+      t->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+      t->PrepareTheReport(false);
+      QStringList rows;
+      for (t->DynCDS->First(); !t->DynCDS->Eof(); t->DynCDS->Next())
+        rows << t->DynCDS->FieldByName(QString::fromLatin1(c.Field))->AsString();
+      EXPECT_EQ(rows, c.Rows);
+      int amounts = 0;
+      std::function<void(TComponent*)> walk = [&](TComponent* owner) {
+        for (int i = 0; i < owner->ComponentCount(); ++i) {
+          auto* e = dynamic_cast<TZpdExpr*>(owner->Components(i));
+          if (e && e->ExprVars()->Count() > 0 && e->ExprVars()->Items(0)->FieldName().contains(QLatin1String("Deb"))) {
+            ++amounts;
+            EXPECT_EQ(e->UnitRelation(), main ? urMainCurrBased : urOtherCurrBased);
+          }
+          walk(owner->Components(i));
+        }
+      };
+      walk(t);
+      EXPECT_GT(amounts, 0);
+      t->Free();
+      if (!main)
+        continue;
+      TPrnTemplate* run = c.List->CreatePrnTemplate();
+      c.List->PreparePrnTemplate(run);
+      const QString text = ReconPrintedText(run, c.Kind == CLRTransesKind ? "clr-lines.pdf" : "clr-nums.pdf");
+      ASSERT_FALSE(text.isEmpty()) << "no PDF";
+      const std::vector<const char*> texts =
+          c.Kind == CLRTransesKind
+              ? std::vector<const char*>{"فهرست رخدادهای کاربرگ تسویه", "شماره موكد", "بدهكار", "بستانكار", "مانده"}
+              : std::vector<const char*>{"فهرست شمارههای موکد کاربرگ تسویه", "مانده بدهكار", "مانده بستانكار"};
+      for (const char* s : texts)
+        EXPECT_TRUE(text.contains(bare(s))) << s << "\n" << text.toStdString();
     }
   }
 }
