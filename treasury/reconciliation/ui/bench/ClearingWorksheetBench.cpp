@@ -64,18 +64,34 @@ void setRange(TCLRTransParams& p, int acc, TDateTime start) {
   r.ToDate = start + 364;
 }
 
+// Where an opening's time goes: the lines read, the numbers built, shown
+// and painted.
+struct TPhases {
+  double Read = 0, Build = 0, Paint = 0;
+};
+
 // The worksheet on the account, shown and painted.
-TClearingFrame* openOn(int acc, TDateTime start) {
+TClearingFrame* openOn(int acc, TDateTime start, TPhases* phases = nullptr) {
   auto* w = new TClearingFrame(nullptr, nullptr, nullptr, false);
   w->AfterConstruction();
   setRange(w->Params(), acc, start);
   w->RunDeferredCreate();
   w->SetBounds(0, 0, 1000, 700);
   w->Show();
+  auto t = std::chrono::steady_clock::now();
   w->ApplyParams();
+  if (phases) {
+    phases->Read = MsSince(t);
+    t = std::chrono::steady_clock::now();
+    w->FocusedNumsFrame()->BuildNumbers();
+    phases->Build = MsSince(t);
+    t = std::chrono::steady_clock::now();
+  }
   QCoreApplication::processEvents();
   w->repaint();
   QCoreApplication::processEvents();
+  if (phases)
+    phases->Paint = MsSince(t);
   return w;
 }
 
@@ -158,7 +174,10 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
 
   // One renumbering of the first lines: the server only writes.
   {
-    TClearingFrame* w = openOn(acc, start);
+    TPhases phases;
+    TClearingFrame* w = openOn(acc, start, &phases);
+    std::printf("%-10s phases: lines read and numbers built %9.2f ms, numbers built again %9.2f ms, painted %9.2f ms\n",
+                qPrintable(DbTesting::backendName(backend)), phases.Read, phases.Build, phases.Paint);
     TCLRTransesCDSFrame* f = w->TransesFrame();
     TZfdDBGrid* g = f->GetMstGrid();
     TDataSet* ds = f->DynCDS.get();
