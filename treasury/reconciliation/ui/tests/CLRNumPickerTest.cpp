@@ -14,6 +14,8 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/RadioGroupItems.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/CLRNumPicker.h"
@@ -21,6 +23,7 @@
 #include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace {
@@ -329,7 +332,12 @@ TEST_P(CLRNumPicker, TheDialogAsksForTheAccountAndTheRight) {
       auto* d = dynamic_cast<TCLRFocusedNumSelDlg*>(f);
       ASSERT_NE(d, nullptr);
       EXPECT_TRUE(RadioGroupItemEnabled(d->rg_SetFNumKind, 1));
+      EXPECT_EQ(d->GetText(), cpu8("تعيين يا انتخاب شماره موکد (شماره سررسيد)"));
+      EXPECT_EQ(d->cb_AccDets->Items()->Strings(d->cb_AccDets->Items()->Count() - 1), cpu8("فقط حساب"));
       d->rg_SetFNumKind->SetItemIndex(1);
+      const QString shot = testkit::tempDir() + QStringLiteral("/clearing-number-picker.png");
+      SaveScreenshot(d, shot);
+      EXPECT_FALSE(QImage(shot).isNull()) << "the dialog's screenshot";
       f->SetModalResult(mrOk);
     });
     steps.Answer(mrOk);
