@@ -12,9 +12,9 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
-#include "platform/xml/DOMDocument.h"
-#include "platform/ui/StdCtrls.h"
 #include "platform/ui/RadioGroupItems.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/xml/DOMDocument.h"
 #include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
@@ -312,8 +312,7 @@ void TTransLineCopier::Copy() {
 
 // ---- the picker ----
 
-TCLRNumPicker::TCLRNumPicker(int numKind, int currentNum, bool templateLine, bool noCurArt, bool noSplit,
-                             TField* field)
+TCLRNumPicker::TCLRNumPicker(int numKind, int currentNum, bool templateLine, bool noCurArt, bool noSplit, TField* field)
     : lines_(field ? dynamic_cast<TClientDataSet*>(field->DataSet()) : nullptr),
       field_(field),
       params_(std::make_unique<TCLRTransParams>()),
@@ -424,11 +423,12 @@ void TCLRNumPicker::SplitLine(Currency r) {
   int frac = 0, code = 0;
   QString abbrev, name;
   npApp().GetMainCurrInf(frac, abbrev, name, code);
-  if (ShowMessageDlg(FormatV(npu("مانده شماره موکد انتخاب شده کمتر از مبلغ سطر جاري است. سطر جاري به دو سطر افراز خواهد "
-                                 "شد.\r\r مبلغ سطر جاري به %s تبديل خواهد شد.\rيک سطر جديد بدون شماره موکد با مبلغ %s "
-                                 "ايجاد خواهد شد. آيا تاييد ميکنيد؟"),
-                             reconui::MoneyText(npAbs(r), frac), reconui::MoneyText(npAbs(l - r), frac)),
-                     mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+  if (ShowMessageDlg(
+          FormatV(npu("مانده شماره موکد انتخاب شده کمتر از مبلغ سطر جاري است. سطر جاري به دو سطر افراز خواهد "
+                      "شد.\r\r مبلغ سطر جاري به %s تبديل خواهد شد.\rيک سطر جديد بدون شماره موکد با مبلغ %s "
+                      "ايجاد خواهد شد. آيا تاييد ميکنيد؟"),
+                  reconui::MoneyText(npAbs(r), frac), reconui::MoneyText(npAbs(l - r), frac)),
+          mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
   if (lines_->State() == TDataSetState::dsEdit || lines_->State() == TDataSetState::dsInsert)
     lines_->Post();

@@ -428,8 +428,8 @@ bool TClearingFrame::SetFocusControl(TWinControl* control) {
 
 void TClearingFrame::WndProc(TMessage& message) {
   const unsigned msg = message.Msg;
-  const bool ledger = msg == tmmAccDetTrans || msg == tmmAccDetDateLedger || msg == tmmAccDetTagTrans ||
-                      msg == tmmAccDetTagDateLedger;
+  const bool ledger =
+      msg == tmmAccDetTrans || msg == tmmAccDetDateLedger || msg == tmmAccDetTagTrans || msg == tmmAccDetTagDateLedger;
   if (msg != tmmAskAccKey && msg != tmmAskDetKey && !ledger) {
     TChildFrame::WndProc(message);
     return;

@@ -31,15 +31,15 @@ int cpnColumnSet(int kind) {
 }
 
 const QStringList& cpnLineAmounts() {
-  static const QStringList names{QStringLiteral("tr_CLREffDeb"), QStringLiteral("tr_CLREffCre"),
-                                 QStringLiteral("tr_CLRDeb"),    QStringLiteral("tr_CLRCre"),
+  static const QStringList names{QStringLiteral("tr_CLREffDeb"),    QStringLiteral("tr_CLREffCre"),
+                                 QStringLiteral("tr_CLRDeb"),       QStringLiteral("tr_CLRCre"),
                                  QStringLiteral("tr_CLRRemDebPos"), QStringLiteral("tr_CLRRemCrePos")};
   return names;
 }
 
 const QStringList& cpnNumAmounts() {
-  static const QStringList names{QStringLiteral("clr_EffDeb"), QStringLiteral("clr_EffCre"),
-                                 QStringLiteral("clr_RemDeb"), QStringLiteral("clr_RemCre"),
+  static const QStringList names{QStringLiteral("clr_EffDeb"),    QStringLiteral("clr_EffCre"),
+                                 QStringLiteral("clr_RemDeb"),    QStringLiteral("clr_RemCre"),
                                  QStringLiteral("clr_RemDebPos"), QStringLiteral("clr_RemCrePos")};
   return names;
 }

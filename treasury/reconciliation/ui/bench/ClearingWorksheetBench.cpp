@@ -150,12 +150,12 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
     w->Free();
   }
   out.Columns = int(cols.size());
-  const QString lines =
-      QStringLiteral("tr_AccKey = ? and tr_Curr is null and art_Date >= ? and art_Date <= ?");
+  const QString lines = QStringLiteral("tr_AccKey = ? and tr_Curr is null and art_Date >= ? and art_Date <= ?");
   const QString bareSql =
-      QStringLiteral("select %1, _FNSQ.FND, _FNSQ.FNC from %2 inner join (select coalesce(tr_DueNum, 0) as FN, "
-                     "sum(tr_Deb) as FND, sum(tr_Cre) as FNC from %2 where %3 group by coalesce(tr_DueNum, 0) "
-                     "having sum(tr_Deb) <> sum(tr_Cre)) _FNSQ on coalesce(tr_DueNum, 0) = _FNSQ.FN where %3")
+      QStringLiteral(
+          "select %1, _FNSQ.FND, _FNSQ.FNC from %2 inner join (select coalesce(tr_DueNum, 0) as FN, "
+          "sum(tr_Deb) as FND, sum(tr_Cre) as FNC from %2 where %3 group by coalesce(tr_DueNum, 0) "
+          "having sum(tr_Deb) <> sum(tr_Cre)) _FNSQ on coalesce(tr_DueNum, 0) = _FNSQ.FN where %3")
           .arg(cols.join(QStringLiteral(", ")), from, lines);
   const QVector<DbValue> args{DbValue(acc), DbValue::fromDateTime(start), DbValue::fromDateTime(start + 364),
                               DbValue(acc), DbValue::fromDateTime(start), DbValue::fromDateTime(start + 364)};
@@ -188,9 +188,8 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
     f->AssignNumber(kNumbers + 1);
     out.RenumberReads = ProviderReadStatements() - before;
     w->Free();
-    out.Renumbered = c.scalar(QStringLiteral("select count(*) from _Transes where tr_DueNum = ?"),
-                              {DbValue(kNumbers + 1)})
-                         .toInt();
+    out.Renumbered =
+        c.scalar(QStringLiteral("select count(*) from _Transes where tr_DueNum = ?"), {DbValue(kNumbers + 1)}).toInt();
   }
   return out;
 }

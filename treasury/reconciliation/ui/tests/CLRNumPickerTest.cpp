@@ -13,9 +13,9 @@
 #include "designer/print/PrnDefServer.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/RadioGroupItems.h"
 #include "platform/ui/Screenshot.h"
-#include "platform/testkit/TestEnv.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/CLRNumPicker.h"
@@ -213,7 +213,8 @@ TEST_P(CLRNumPicker, ASmallerRemainderSplitsTheLine) {
       pressDueNum();
       if (k.Split) {
         ASSERT_EQ(steps.Messages.size(), 1);
-        EXPECT_TRUE(steps.Messages[0].contains(QStringLiteral("100")) && steps.Messages[0].contains(QStringLiteral("50")))
+        EXPECT_TRUE(steps.Messages[0].contains(QStringLiteral("100")) &&
+                    steps.Messages[0].contains(QStringLiteral("50")))
             << steps.Messages[0].toStdString();
       }
     }
@@ -286,7 +287,8 @@ TEST_P(CLRNumPicker, TheWorksheetOpensOnTheTypedOrTheSuitableNumber) {
     const char* Name;
     int Typed, Deb, Cre;
     int Shown;
-  } cases[] = {{"number 12 typed", 12, 100, 0, 12}, {"none typed, a 40 credit", 0, 0, 40, 12},
+  } cases[] = {{"number 12 typed", 12, 100, 0, 12},
+               {"none typed, a 40 credit", 0, 0, 40, 12},
                {"none typed, a 100 debit", 0, 100, 0, 6}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Name);

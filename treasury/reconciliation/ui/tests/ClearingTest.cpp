@@ -3,25 +3,25 @@
 // the excluded voucher), giving a line a number, merging numbers and
 // clearing them from the numbers list, one refused row leaving every row as
 // it was, and a user without full use of receipts and payments.
+#include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "admin/ShippedDefinitions.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/ZpdExpr.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/CLRTranses.h"
 #include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
-#include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "treasury/reconciliation/ui/ClearingPrn.h"
 #include "treasury/reconciliation/ui/tests/ReconPdf.h"
 #include "treasury/reconciliation/ui/tests/StatementsFixture.h"
-#include "treasury/reconciliation/ui/ClearingPrn.h"
-#include "report/ui/ZpdExpr.h"
-#include "platform/data/ConnectionBroker.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -329,8 +329,9 @@ TEST_P(Clearing, AKeyActsOnlyThroughAUsableButton) {
 // line's key, its details (only the chosen one when there is one) and, for
 // 0x8077/0x8078, its tags; the detail key falls back to the line's.
 TEST_P(Clearing, TheLedgerMessagesCarryTheCurrentLine) {
-  conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name) values (1, '5', 1, 'd'), "
-                               "(2, '6', 1, 'e')"));
+  conn->execute(
+      QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name) values (1, '5', 1, 'd'), "
+                     "(2, '6', 1, 'e')"));
   const int d1 = count(QStringLiteral("select min(det_Key) from _Dets")), d2 = d1 + 1;
   conn->execute(QStringLiteral("update _Transes set tr_Det2Key = ?, tr_Det3Key = ?, tr_Tag1 = 4 where tr_Key = ?"),
                 {DbValue(d1), DbValue(d2), DbValue(lineA)});
@@ -406,8 +407,7 @@ TEST_P(Clearing, BothListsPrintOnTheirShippedColumnSets) {
       const char* Field;
       QStringList Rows;
     } cases[] = {
-        {lines, CLRTransesKind, "tr_CLRNum",
-         main ? QStringList{"0", "3", "4", "7", "7", "9"} : QStringList{"7"}},
+        {lines, CLRTransesKind, "tr_CLRNum", main ? QStringList{"0", "3", "4", "7", "7", "9"} : QStringList{"7"}},
         {nums, CLRFNumsKind, "clr_Num", main ? QStringList{"0", "3", "4", "7", "9"} : QStringList{"7"}},
     };
     for (const auto& c : cases) {
