@@ -46,6 +46,15 @@ GO
 -- read from the index alone.
 CREATE INDEX "IX__Transes_AccParentArtSums" ON _Transes (tr_AccKey, tr_ParentKey, tr_ArtKey, tr_OwnerSW, tr_Deb, tr_Cre)
 GO
+-- The three clearing numbers of the lines: the clearing worksheet groups an
+-- account's lines by one of them, and a new number starts above the
+-- largest one in use (request 313).
+CREATE INDEX "IX__Transes_DueNum" ON _Transes (tr_DueNum)
+GO
+CREATE INDEX "IX__Transes_RefNum" ON _Transes (tr_RefNum)
+GO
+CREATE INDEX "IX__Transes_OtherNum" ON _Transes (tr_OtherNum)
+GO
 -- The lines that stand under an auxiliary voucher for a chosen module, one
 -- seek per module: whether there are any, and the second branch of
 -- zsf_TransesBySW.

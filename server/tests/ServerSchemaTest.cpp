@@ -20,6 +20,37 @@ class Schema : public DbBackendTest {
     }
     return QString();
   }
+  // A database made by a build whose scripts lacked the indexes, upgraded:
+  // the indexes its schema's completion made.
+  QStringList repairedIndexes(const QStringList& names) {
+    QVector<DbSchemaStep> earlier = ServerSchema::steps();
+    int found = 0;
+    for (const QString& name : names) {
+      const QString create = QStringLiteral("CREATE INDEX \"%1\"").arg(name);
+      for (DbSchemaStep& s : earlier) {
+        const int at = s.Script.indexOf(create);
+        if (at < 0)
+          continue;
+        const int end = s.Script.indexOf("\nGO", at);
+        EXPECT_GT(end, at);
+        s.Script.remove(at, end + 3 - at);
+        ++found;
+      }
+    }
+    EXPECT_EQ(found, names.size());
+    DbSchemaRunner r(*conn);
+    r.setVersionStore(
+        [](DbConnection& c) { return ServerSchema::version(c); },
+        [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+    r.upgrade(earlier);
+    QVector<DbSchemaGap> repairs;
+    ServerSchema::upgrade(*conn, nullptr, &repairs);
+    QStringList indexes;
+    for (const DbSchemaGap& g : repairs)
+      if (g.ObjectKind == DbSchemaGap::Kind::Index)
+        indexes << g.Name;
+    return indexes;
+  }
   // The receipt and payment entities out of version 102's script, as an
   // earlier build wrote it.
   static void cutEntities(QVector<DbSchemaStep>& steps) {
@@ -436,32 +467,7 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheMoneyFunctions) {
 // account's lines of no total line over chosen vouchers (a ledger's sum
 // before its range) is read from it alone, a seek a voucher.
 TEST_P(Schema, AnEarlierDatabaseReceivesTheLinesIndexOfTheReports) {
-  const QString create = "CREATE INDEX \"IX__Transes_AccParentArtSums\"";
-  QVector<DbSchemaStep> earlier = ServerSchema::steps();
-  int found = 0;
-  for (DbSchemaStep& s : earlier) {
-    const int at = s.Script.indexOf(create);
-    if (at < 0)
-      continue;
-    const int end = s.Script.indexOf("\nGO", at);
-    ASSERT_GT(end, at);
-    s.Script.remove(at, end + 3 - at);
-    ++found;
-  }
-  ASSERT_EQ(found, 1);
-  DbSchemaRunner r(*conn);
-  r.setVersionStore(
-      [](DbConnection& c) { return ServerSchema::version(c); },
-      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
-  r.upgrade(earlier);
-
-  QVector<DbSchemaGap> repairs;
-  ServerSchema::upgrade(*conn, nullptr, &repairs);
-  QStringList indexes;
-  for (const DbSchemaGap& g : repairs)
-    if (g.ObjectKind == DbSchemaGap::Kind::Index)
-      indexes << g.Name;
-  EXPECT_EQ(indexes, QStringList{"IX__Transes_AccParentArtSums"});
+  EXPECT_EQ(repairedIndexes({"IX__Transes_AccParentArtSums"}), QStringList{"IX__Transes_AccParentArtSums"});
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
   if (!isPg()) {
     QString plan;
@@ -476,6 +482,25 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheLinesIndexOfTheReports) {
         plan.contains("COVERING INDEX IX__Transes_AccParentArtSums (tr_AccKey=? AND tr_ParentKey=? AND "
                       "tr_ArtKey=?)"))
         << plan.toStdString();
+  }
+}
+
+// A database made before the lines' indexes of the three clearing numbers
+// receives them, and the largest number in use (request 313) is read from
+// the index.
+TEST_P(Schema, AnEarlierDatabaseReceivesTheClearingNumbersIndexes) {
+  const QStringList names{"IX__Transes_DueNum", "IX__Transes_RefNum", "IX__Transes_OtherNum"};
+  EXPECT_EQ(repairedIndexes(names), names);
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+  if (!isPg()) {
+    for (const char* column : {"tr_DueNum", "tr_RefNum", "tr_OtherNum"}) {
+      QString plan;
+      auto cur = conn->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT max(%1) FROM _Transes").arg(column));
+      while (cur->next())
+        plan += cur->value(3).toString();
+      EXPECT_TRUE(plan.contains(QStringLiteral("IX__Transes_%1").arg(QString::fromLatin1(column).mid(3))))
+          << plan.toStdString();
+    }
   }
 }
 

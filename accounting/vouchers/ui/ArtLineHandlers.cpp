@@ -204,6 +204,9 @@ TSenderInfo senderInfo(TObject* sender) {
   } else if (auto* code = dynamic_cast<IZfdCodeEditor*>(sender)) {
     info.CodeEdit = code;
     info.Text = code->GetCode();
+  } else if (auto* f = dynamic_cast<TField*>(sender)) {
+    info.Field = f;
+    info.Text = f->AsString();
   }
   return info;
 }
@@ -831,12 +834,14 @@ void InstallArtLineHandlers() {
                     if (!info.Field || !hooks().PickClearingNum)
                       return;
                     const QString n = info.Field->FieldName.toLower();
-                    const int kind = n == QLatin1String("tr_duenum") ? 0 : n == QLatin1String("tr_refnum") ? 1 : 2;
-                    QString num = info.Text;
-                    if (hooks().PickClearingNum(kind, num)) {
-                      ensureEditing(info.Field->DataSet());
-                      info.Field->SetAsString(num);
-                    }
+                    const int kind = n.endsWith(QLatin1String("_duenum"))   ? 0
+                                     : n.endsWith(QLatin1String("_refnum")) ? 1
+                                                                            : 2;
+                    // A sales line other than kind 8 stands for no voucher
+                    // of its own and is not split.
+                    TField* sales = info.Field->DataSet()->FindField(QStringLiteral("tr_SalesKind"));
+                    const bool apart = sales && sales->AsInteger() != 8;
+                    hooks().PickClearingNum(kind, info.Field, info.Text, apart, apart);
                   }));
   SetArtMDHandler(QStringLiteral("tr_CFCDocKeyValidate"), TArtFieldNotify([](TField* f) {
                     if (suspendCount == 0 && hooks().ValidateCFCDocInArt)

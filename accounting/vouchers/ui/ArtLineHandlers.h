@@ -44,8 +44,11 @@ struct TArtLineHooks {
   // converted ones; false when cancelled. caption: the field's name.
   std::function<bool(int curr, const QString& caption, bool& isCre, double& amount, double& currAmount)> ConvertAmount;
   std::function<bool(int curr, const QString& caption, double& amount, double& currAmount)> ConvertToMain;
-  // Clearing numbers: kind 0 due, 1 reference, 2 other; the text in and out.
-  std::function<bool(int kind, QString& num)> PickClearingNum;
+  // Clearing numbers: kind 0 due, 1 reference, 2 other; the number field
+  // of the edited line with its text, and whether the line belongs to no
+  // saved voucher whose other lines count and may not be split. The
+  // picker fills the field (and may add a line).
+  std::function<void(int kind, TField* field, const QString& text, bool noCurArt, bool noSplit)> PickClearingNum;
   // Instruments: a line's and a routine line's check, the picker of an
   // unbound number edit, and a lines dataset's own choice.
   std::function<void(TField* key)> ValidateCFCDocInArt;

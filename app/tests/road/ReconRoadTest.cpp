@@ -319,6 +319,21 @@ TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
   EXPECT_TRUE(sheet->TransesFrame()->DynCDS->Active());
   EXPECT_TRUE(TakeSaid().isEmpty());
   Shot(QStringLiteral("clearing-worksheet"));
+  // Both lists print from their print buttons on their shipped sets.
+  const struct {
+    TMasterCDSFrame* List;
+    const char* File;
+    const char* Title;
+  } prints[] = {{sheet->TransesFrame(), "clearing-lines.pdf", "فهرست رخدادهای کاربرگ تسویه"},
+                {sheet->FocusedNumsFrame(), "clearing-numbers.pdf", "فهرست شمارههای موکد کاربرگ تسویه"}};
+  for (const auto& p : prints) {
+    Step(QString::fromUtf8(p.Title) + QString::fromUtf8(": چاپ"));
+    const QString text = PrintedText(QString::fromLatin1(p.File),
+                                     [&] { EXPECT_TRUE(ClickButton(p.List, QStringLiteral("btn_Print"))); });
+    if (!text.isNull())
+      EXPECT_TRUE(SameLetters(text).contains(SameLetters(QString::fromUtf8(p.Title)))) << text.toStdString();
+  }
+  EXPECT_TRUE(TakeSaid().isEmpty());
 }
 
 ROAD_BOTH_WAYS(ReconRoadTest);

@@ -784,6 +784,33 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"rtr_Cre", 28, "بستانكار"}},
          // the chosen lines and sides above them
          3},
+        // The clearing worksheet's two lists: the lines by number with the
+        // number's remainder, and one row per number.
+        {893,
+         "treasury/reconciliation",
+         "CLRTranses",
+         "",
+         registered(893),
+         {},
+         {{"tr_CLRNum", 18, "شماره موكد"},
+          {"art_CalcNum", 16, "سند"},
+          {"art_Date", 20, "تاريخ"},
+          {"tr_Desc", 48, "شرح"},
+          {"tr_CLREffDeb", 28, "بدهكار"},
+          {"tr_CLREffCre", 28, "بستانكار"},
+          {"tr_CLRRemDebPos", 28, "مانده"}}},
+        {894,
+         "treasury/reconciliation",
+         "CLRFNums",
+         "",
+         registered(894),
+         {},
+         {{"clr_Num", 26, "شماره موكد"},
+          {"clr_EffDeb", 32, "بدهكار"},
+          {"clr_EffCre", 32, "بستانكار"},
+          {"clr_RemDeb", 32, "مانده بدهكار"},
+          {"clr_RemCre", 32, "مانده بستانكار"},
+          {"clr_IsCleared", 32, "تسويه شده"}}},
         // The receipts and payments lists: the centre's kind and the
         // entity's nature print as their names; the entity's centre and
         // account come from the definitions the list includes.

@@ -1,5 +1,6 @@
 #include "treasury/reconciliation/ui/CLRTranses.h"
 
+#include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
@@ -14,10 +15,14 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
+#include "treasury/reconciliation/ui/ClearingPrn.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
+#include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
+#include "ui/framework/ArtParams.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/ToolButtonClick.h"
+#include "ui/framework/WaitForm.h"
 
 #include <algorithm>
 #include <set>
@@ -223,8 +228,10 @@ void TCLRTransesCDSFrame::DoCreate() {
                          btn_Options, btn_FirstPage, btn_PrevPage, btn_NextPage, btn_LastPage})
     if (b)
       b->SetVisible(false);
-  if (btn_View)
+  if (btn_View) {
     btn_View->SetHint(clu("ملاحظه سند تحت مكاننما"));
+    btn_View->OnClick = [this](TObject*) { ViewCurrentArt(); };
+  }
   using reconui::AddItem;
   CheckMenu = Create<TPopupMenu>(this);
   CheckMenu->SetName(QStringLiteral("CheckMenu"));
@@ -277,8 +284,11 @@ void TCLRTransesCDSFrame::DoCreate() {
     g->OnDblClick = [this](TObject*) {
       if (!DynCDS->Active() || DynCDS->IsEmpty())
         return;
-      if (!CanChange())
+      // Read-only, the line's voucher opens instead.
+      if (!CanChange()) {
+        ViewCurrentArt();
         return;
+      }
       SetLinesChecked(!clf(DynCDS.get(), "tr_CLRChecked")->AsBoolean());
     };
   }
@@ -291,6 +301,17 @@ void TCLRTransesCDSFrame::DoCreate() {
 }
 
 bool TCLRTransesCDSFrame::CanChange() const { return clApp().IsSWFullUse(1); }
+
+void TCLRTransesCDSFrame::ViewCurrentArt() {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  const int art = DynCDS->GetFieldInt(QStringLiteral("tr_EffArtKey"));
+  if (art < 1)
+    return;
+  const TArtParams& a = params_->ArtParams();
+  TArtDispatcher::ShowArt(art, a.AllDepts, DynCDS->GetFieldInt(QStringLiteral("tr_Key")), Floating, a.Untotalize,
+                          DynCDS->GetFieldInt(QStringLiteral("art_OwnerSW")), a.Dept);
+}
 
 void TCLRTransesCDSFrame::updateMenus() {
   const std::vector<int> recs = ChosenRecNos();
@@ -656,40 +677,89 @@ void TCLRTransesCDSFrame::GridToExcelRow(bool& Export, TColor& Color) {
 
 void TCLRTransesCDSFrame::DynCDSBeforeInsert(TDataSet*) { Abort(); }
 
+TPrnTemplate* TCLRTransesCDSFrame::CreatePrnTemplate() { return Create<TCLRTransesPrnTmpl>(nullptr); }
+
+void TCLRTransesCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TCLRTransesPrnTmpl*>(tmpl))
+    t->Prepare(*params_);
+}
+
+TZpdPrintDlg* TCLRTransesCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
+
 // ---- the numbers ----
 
 void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums) {
   TLocalWrites local(nums);
-  const TBookmark at = lines->GetBookmark();
-  while (!nums->IsEmpty()) {
-    nums->First();
-    nums->Delete();
+  // Both lists frozen; the lines walked through a second cursor, so their
+  // own position and its followers do not move.
+  struct Frozen {
+    TDataSet *a, *b;
+    Frozen(TDataSet* x, TDataSet* y) : a(x), b(y) {
+      a->DisableControls();
+      b->DisableControls();
+    }
+    ~Frozen() {
+      b->EnableControls();
+      a->EnableControls();
+    }
+  } frozen{lines, nums};
+  nums->EmptyDataSet();
+  TClientDataSet clone;
+  reconui::CloneInOrder(clone, lines);
+  const int count = clone.RecordCount();
+  TWaitForm* wait = ShowProgressForm(nullptr);
+  struct Closed {
+    TWaitForm* w;
+    ~Closed() { w->Free(); }
+  } closed{wait};
+  if (wait->lbl_Mes1)
+    wait->lbl_Mes1->SetCaption(FormatV(clu("پردازش سطرهاي کاربرگ (تعداد: %d)"), count));
+  TField *num = clf(&clone, "tr_CLRNum"), *deb = clf(&clone, "tr_CLRDeb"), *cre = clf(&clone, "tr_CLRCre"),
+         *debPos = clf(&clone, "tr_CLRRemDebPos"), *crePos = clf(&clone, "tr_CLRRemCrePos"),
+         *curr = clf(&clone, "tr_Curr"), *cleared = clf(&clone, "tr_CLRIsCleared");
+  // The numbers' fields written with their protection lifted meanwhile.
+  const char* const names[] = {"clr_Num",       "clr_EffDeb",    "clr_EffCre",   "clr_RemDeb",   "clr_RemCre",
+                               "clr_RemDebPos", "clr_RemCrePos", "clr_CurrUnit", "clr_IsCleared"};
+  TField* to[9];
+  bool readOnly[9];
+  for (int i = 0; i < 9; ++i) {
+    to[i] = clf(nums, names[i]);
+    readOnly[i] = to[i]->ReadOnly;
+    to[i]->ReadOnly = false;
   }
+  struct Protected {
+    TField** f;
+    bool* r;
+    ~Protected() {
+      for (int i = 0; i < 9; ++i)
+        f[i]->ReadOnly = r[i];
+    }
+  } again{to, readOnly};
+  const Currency zero;
   bool any = false;
-  int last = 0;
-  for (lines->First(); !lines->Eof(); lines->Next()) {
-    const int num = clf(lines, "tr_CLRNum")->AsInteger();
-    if (any && num == last)
+  int last = 0, done = 0;
+  for (clone.First(); !clone.Eof(); clone.Next()) {
+    if (++done % 5 == 0)
+      wait->SetProgress(count, done);
+    const int n = num->AsInteger();
+    if (any && n == last)
       continue;
     any = true;
-    last = num;
-    const Currency debPos = clf(lines, "tr_CLRRemDebPos")->AsCurrency(),
-                   crePos = clf(lines, "tr_CLRRemCrePos")->AsCurrency();
+    last = n;
+    const Currency dp = debPos->AsCurrency(), cp = crePos->AsCurrency();
     nums->Append();
-    clWrite(nums, "clr_Num", num);
-    clWrite(nums, "clr_EffDeb", QVariant::fromValue(clf(lines, "tr_CLRDeb")->AsCurrency()));
-    clWrite(nums, "clr_EffCre", QVariant::fromValue(clf(lines, "tr_CLRCre")->AsCurrency()));
-    clWrite(nums, "clr_RemDeb", QVariant::fromValue(debPos < Currency() ? Currency() : debPos));
-    clWrite(nums, "clr_RemCre", QVariant::fromValue(crePos < Currency() ? Currency() : crePos));
-    clWrite(nums, "clr_RemDebPos", QVariant::fromValue(debPos));
-    clWrite(nums, "clr_RemCrePos", QVariant::fromValue(crePos));
-    clWrite(nums, "clr_CurrUnit", clf(lines, "tr_Curr")->AsVariant());
-    clWrite(nums, "clr_IsCleared", clf(lines, "tr_CLRIsCleared")->AsBoolean());
+    to[0]->SetAsInteger(n);
+    to[1]->SetAsCurrency(deb->AsCurrency());
+    to[2]->SetAsCurrency(cre->AsCurrency());
+    to[3]->SetAsCurrency(dp < zero ? zero : dp);
+    to[4]->SetAsCurrency(cp < zero ? zero : cp);
+    to[5]->SetAsCurrency(dp);
+    to[6]->SetAsCurrency(cp);
+    to[7]->SetAsVariant(curr->AsVariant());
+    to[8]->SetAsBoolean(cleared->AsBoolean());
     nums->Post();
   }
   nums->First();
-  if (lines->BookmarkValid(at))
-    lines->GotoBookmark(at);
 }
 
 TCLRFocusedNumsCDSFrame::TCLRFocusedNumsCDSFrame(TComponent* owner, TCLRTransParams* params, TCLRTransesCDSFrame* lines,
@@ -803,6 +873,8 @@ void TCLRFocusedNumsCDSFrame::BuildNumbers() {
     }
     DynCDS->First();
   }
+  if (AfterBuild)
+    AfterBuild();
 }
 
 void TCLRFocusedNumsCDSFrame::SetCurrentArtNums(const std::vector<int>& nums) { curArtNums_ = nums; }
@@ -962,6 +1034,15 @@ void TCLRFocusedNumsCDSFrame::GridToExcelRow(bool& Export, TColor& Color) {
   if (DynCDS->Active() && !DynCDS->IsEmpty() && clf(DynCDS.get(), "clr_IncludedInCurArt")->AsBoolean())
     Color = TColor(0xC1B6FF);  // RGB 255, 182, 193
 }
+
+TPrnTemplate* TCLRFocusedNumsCDSFrame::CreatePrnTemplate() { return Create<TCLRFocusedNumsPrnTmpl>(nullptr); }
+
+void TCLRFocusedNumsCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TCLRFocusedNumsPrnTmpl*>(tmpl))
+    t->Prepare(*params_, lines_ ? lines_->DynCDS.get() : nullptr);
+}
+
+TZpdPrintDlg* TCLRFocusedNumsCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
 
 void TCLRFocusedNumsCDSFrame::DynCDSBeforeInsert(TDataSet*) {
   // Only BuildNumbers adds rows, with change logging off.

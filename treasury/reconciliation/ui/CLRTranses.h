@@ -68,6 +68,9 @@ class TCLRTransesCDSFrame : public TMasterCDSFrame {
   bool SetFocusControl(TWinControl* control) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
   void DynCDSBeforeInsert(TDataSet* DataSet) override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr, *btn_Filter = nullptr;
   TPopupMenu* CheckMenu = nullptr;
@@ -80,6 +83,9 @@ class TCLRTransesCDSFrame : public TMasterCDSFrame {
   void ApplyCLRParams();
   // Changes are allowed (full use of receipts and payments).
   bool CanChange() const;
+  // The current line's voucher (btn_View; the double click when
+  // read-only).
+  void ViewCurrentArt();
   void SetLinesChecked(bool checked);
   void AssignNumber(int num);
   void MergeNumbers(const std::vector<int>& nums, int target);
@@ -123,6 +129,9 @@ class TCLRFocusedNumsCDSFrame : public TMasterCDSFrame {
   bool SetFocusControl(TWinControl* control) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
   void DynCDSBeforeInsert(TDataSet* DataSet) override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr, *btn_Select = nullptr;
   TPopupMenu* CheckMenu = nullptr;
@@ -145,6 +154,8 @@ class TCLRFocusedNumsCDSFrame : public TMasterCDSFrame {
   std::vector<int> ChosenNumbers() const;
   std::function<void(int num)> OnFollow, OnSelect;
   std::function<void(TChildFrame*)> OnActivated;
+  // Run each time the list has been built (the picker's own lines).
+  std::function<void()> AfterBuild;
   bool FollowSuppressed = false;
 
  private:

@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/POBArtParamsFrame.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "treasury/reconciliation/ui/CLRNumPicker.h"
 #include "treasury/reconciliation/ui/CLRTranses.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
@@ -285,8 +287,15 @@ void TClearingFrame::DoCreate() {
   nums_->OnFollow = [this](int num) { LocateNumberLines(num); };
   nums_->OnActivated = [this](TChildFrame* f) { setActive(f); };
   nums_->OnSelect = [this](int) { SetModalResult(mrOk); };
-  if (selectionMode_)
+  nums_->AfterBuild = [this] {
+    if (picker_)
+      picker_->MarkCurrentVoucherNumbers(nums_->DynCDS.get());
+  };
+  if (selectionMode_) {
     SetCaption(cfu("انتخاب شماره موکد"));
+    if (pnl_Top)
+      pnl_Top->SetVisible(false);
+  }
   active_ = transes_;
 }
 
@@ -318,6 +327,46 @@ void TClearingFrame::ShowClearingFrame() {
     f->Free();
     throw;
   }
+}
+
+bool TClearingFrame::PickClearingNumber(TCLRNumPicker* picker, int& num, Currency amount, Currency& rem) {
+  TAccCltApp& a = cfApp();
+  a.RequireRight(ClearingFacility);
+  TParentForm* main = TReportParams::MainWindow ? TReportParams::MainWindow : FindMainParentForm();
+  auto* f = new TClearingFrame(main, main, nullptr, true);
+  struct Freed {
+    TClearingFrame* f;
+    ~Freed() { f->Free(); }
+  } freed{f};
+  f->AfterConstruction();
+  f->params_->Assign(picker->Params());
+  f->picker_ = picker;
+  f->RunDeferredCreate();
+  f->active_ = f->nums_;
+  f->ApplyParams();
+  f->paramsEdited_ = true;
+  // On the current number in both lists, else on the one suitable for the
+  // amount, else on the first rows.
+  bool found = false;
+  if (num > 0 && f->LocateNumber(num)) {
+    f->LocateNumberLines(num);
+  } else {
+    const int suitable = f->nums_->FindSuitableNumber(amount, found);
+    if (found) {
+      f->LocateNumberLines(suitable);
+    } else {
+      f->nums_->DynCDS->First();
+      f->transes_->DynCDS->First();
+    }
+  }
+  if (f->ShowModalFrame() != mrOk)
+    return false;
+  TDataSet* nums = f->nums_->DynCDS.get();
+  if (!nums->Active() || nums->IsEmpty())
+    return false;
+  num = f->CurrentNumber();
+  rem = nums->FieldByName(QStringLiteral("clr_RemDebPos"))->AsCurrency();
+  return true;
 }
 
 bool TClearingFrame::EditParams() {
@@ -378,24 +427,55 @@ bool TClearingFrame::SetFocusControl(TWinControl* control) {
 }
 
 void TClearingFrame::WndProc(TMessage& message) {
-  if (message.Msg != tmmAskAccKey && message.Msg != tmmAskDetKey) {
+  const unsigned msg = message.Msg;
+  const bool ledger =
+      msg == tmmAccDetTrans || msg == tmmAccDetDateLedger || msg == tmmAccDetTagTrans || msg == tmmAccDetTagDateLedger;
+  if (msg != tmmAskAccKey && msg != tmmAskDetKey && !ledger) {
     TChildFrame::WndProc(message);
     return;
   }
   const TCLRTransParams& p = *params_;
-  if (message.Msg == tmmAskAccKey) {
+  TOrvaCDS* ds = transes_ ? transes_->DynCDS.get() : nullptr;
+  const bool hasLine = ds && ds->Active() && !ds->IsEmpty();
+  message.Result = 0;
+  if (msg == tmmAskAccKey) {
     message.Result = p.AccKey;
     return;
   }
-  message.Result = p.DetKey;
-  // Without a chosen detail: the current line's first one.
-  TDataSet* ds = transes_ ? transes_->DynCDS.get() : nullptr;
-  if (message.Result <= 0 && ds && ds->Active() && !ds->IsEmpty())
-    for (const char* n : {"tr_Det1Key", "tr_Det2Key", "tr_Det3Key", "tr_Det4Key", "tr_Det5Key"})
-      if (TField* f = ds->FindField(QString::fromLatin1(n)); f && f->AsInteger() > 0) {
-        message.Result = f->AsInteger();
-        break;
-      }
+  if (msg == tmmAskDetKey) {
+    message.Result = p.DetKey;
+    // Without a chosen detail: the current line's first one.
+    if (message.Result <= 0 && hasLine)
+      for (const char* n : {"tr_Det1Key", "tr_Det2Key", "tr_Det3Key", "tr_Det4Key", "tr_Det5Key"})
+        if (TField* f = ds->FindField(QString::fromLatin1(n)); f && f->AsInteger() > 0) {
+          message.Result = f->AsInteger();
+          break;
+        }
+    return;
+  }
+  // The account's operations and date ledgers: with the chosen detail at
+  // the line's level of it, else with the line's details (and tags).
+  if (!hasLine)
+    return;
+  TTransMDRepDrill drill;
+  drill.ArtParams = &p.ArtParams();
+  drill.Floating = Floating;
+  drill.TransKey = ds->GetFieldInt(QStringLiteral("tr_Key"));
+  if (msg == tmmAccDetTagTrans || msg == tmmAccDetTagDateLedger)
+    TArtMD_DD_DM::ReadTransAccDetsTags(ds, drill.MasterKey, drill.DetKeys, drill.Tags);
+  else
+    TArtMD_DD_DM::ReadTransAccDets(ds, drill.MasterKey, drill.DetKeys);
+  drill.MasterKey = p.AccKey;
+  if (p.DetKey > 0)
+    for (int& det : drill.DetKeys)
+      det = det == p.DetKey ? det : 0;
+  if (drill.MasterKey < 1)
+    return;
+  const TTransMDRepOpener* opener = FindTransMDRepOpener(msg);
+  if (!opener || !*opener)
+    return;
+  (*opener)(drill);
+  message.Result = 1;
 }
 
 void RegisterClearingCommands() {

@@ -15,6 +15,7 @@
 class TCheckBox;
 class TComboBox;
 class TCLRFocusedNumsCDSFrame;
+class TCLRNumPicker;
 class TCLRTransesCDSFrame;
 class TCLRTransParams;
 class TFilterCDSFrame;
@@ -97,6 +98,11 @@ class TClearingFrame : public TChildFrame {
   // The menu command: facility 1124, the account and detail of the active
   // screen, the dialog; a cancel opens nothing.
   static void ShowClearingFrame();
+  // The picker's choice of an existing number (facility 1124): the window
+  // in selection mode over the picker's parameters, on the current number,
+  // else on the number suitable for the amount; on OK the chosen number and
+  // its debit-positive remainder.
+  static bool PickClearingNumber(TCLRNumPicker* picker, int& num, Currency amount, Currency& rem);
   // The parameters' lines and numbers read again; the status texts.
   void ApplyParams();
   bool EditParams();
@@ -113,6 +119,7 @@ class TClearingFrame : public TChildFrame {
   TChildFrame* active_ = nullptr;
   bool selectionMode_ = false;
   bool paramsEdited_ = false;
+  TCLRNumPicker* picker_ = nullptr;
 };
 
 void RegisterClearingCommands();

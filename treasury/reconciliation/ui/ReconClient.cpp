@@ -1,7 +1,9 @@
 #include "treasury/reconciliation/ui/ReconClient.h"
+#include "treasury/reconciliation/ui/CLRNumPicker.h"
 #include "treasury/reconciliation/ui/CLRTranses.h"
 #include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
+#include "treasury/reconciliation/ui/ClearingPrn.h"
 
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
@@ -63,7 +65,11 @@ void RegisterReconClient() {
       registerReconForms();
       RegisterReconListForms();
       RegisterReconPrints();
+      RegisterClearingPrints();
     });
+    // Again on every call: the voucher screens' hooks are filled anew by
+    // their own module.
+    InstallCLRNumPicker();
   };
   d.Commands = [](TMainForm*) {
     RegisterAccExTrImpDefCommands();

@@ -165,6 +165,15 @@ void TReconDD_DM::DataModuleCreate(TObject*) {
   readOnlyBut(dsd_CLRTranses, {"tr_CLRNum", "tr_CLRChecked"});
   setFlag(dsd_CLRTranses, {"tr_DueNum", "tr_RefNum", "tr_OtherNum", "tr_CheckMarks", "tr_Curr", "tr_Order"},
           &TDDField::AlwaysUsed);
+  // The ledgers the worksheet opens read the line's details and tags.
+  QStringList lineKeys;
+  for (int i = 1; i <= 5; ++i)
+    lineKeys << QStringLiteral("tr_Det%1Key").arg(i);
+  for (int i = 1; i <= 15; ++i)
+    lineKeys << QStringLiteral("tr_Tag%1").arg(i);
+  for (const QString& n : lineKeys)
+    if (TDDField* f = dsd_CLRTranses->FindField(n))
+      f->AlwaysUsed = true;
   calcNumAlwaysUsed(dsd_CLRTranses, dfkData);
   // The currency names of the saved statements come from the program's
   // list once it is made.

@@ -18,6 +18,7 @@
 #include "treasury/reconciliation/ui/ExtBatchesCDSFrame.h"
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconAutoCheckDlgs.h"
+#include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconDlg.h"
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
 #include "treasury/reconciliation/ui/ReconTransesCDSFrame.h"

@@ -71,6 +71,18 @@ bool rpExprOverAmounts(TZpdExpr* e, const QStringList& amounts) {
 
 }  // namespace
 
+void ApplyReconAmountUnits(TComponent* tmpl, bool mainCurr, const QStringList& amounts) {
+  std::vector<TZpdExpr*> exprs;
+  rpCollectExprs(tmpl, exprs);
+  for (TZpdExpr* e : exprs) {
+    if (!rpExprOverAmounts(e, amounts))
+      continue;
+    e->SetUnitRelation(mainCurr ? urMainCurrBased : urOtherCurrBased);
+    // The unit's field comes from the definitions the currency adapted.
+    e->SetFirstVarFieldName(e->ExprVars()->Count() > 0 ? e->ExprVars()->Items(0)->FieldName() : QString());
+  }
+}
+
 // ---- the shared part ----
 
 TReconLinesPrnTmpl::TReconLinesPrnTmpl(TComponent* owner, int kind, TDataDef* dataDef)
@@ -94,18 +106,8 @@ void TReconLinesPrnTmpl::OpenData(bool inThread) {
 }
 
 void TReconLinesPrnTmpl::applyAmountUnits() {
-  if (!params_)
-    return;
-  std::vector<TZpdExpr*> exprs;
-  rpCollectExprs(this, exprs);
-  const QStringList amounts = AmountFields();
-  for (TZpdExpr* e : exprs) {
-    if (!rpExprOverAmounts(e, amounts))
-      continue;
-    e->SetUnitRelation(params_->MainCurr ? urMainCurrBased : urOtherCurrBased);
-    // The unit's field comes from the definitions the currency adapted.
-    e->SetFirstVarFieldName(e->ExprVars()->Count() > 0 ? e->ExprVars()->Items(0)->FieldName() : QString());
-  }
+  if (params_)
+    ApplyReconAmountUnits(this, params_->MainCurr, AmountFields());
 }
 
 void TReconLinesPrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {

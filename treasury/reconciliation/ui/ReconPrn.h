@@ -17,6 +17,11 @@
 class TBRCustomBand;
 class TReconParams;
 
+// Every expression of the print (nested ones too) over one of the amounts
+// gets the currency's unit relation, its unit field the one the adapted
+// definitions name.
+void ApplyReconAmountUnits(TComponent* tmpl, bool mainCurr, const QStringList& amounts);
+
 // RGB 226, 239, 226: the printed row of a cleared line.
 inline constexpr int ReconPrnClearedColor = 0xE2EFE2;
 

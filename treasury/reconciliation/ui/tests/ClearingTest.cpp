@@ -3,18 +3,24 @@
 // the excluded voucher), giving a line a number, merging numbers and
 // clearing them from the numbers list, one refused row leaving every row as
 // it was, and a user without full use of receipts and payments.
+#include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "admin/ShippedDefinitions.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/ZpdExpr.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/CLRTranses.h"
+#include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
+#include "treasury/reconciliation/ui/ClearingPrn.h"
+#include "treasury/reconciliation/ui/tests/ReconPdf.h"
 #include "treasury/reconciliation/ui/tests/StatementsFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -316,6 +322,134 @@ TEST_P(Clearing, AKeyActsOnlyThroughAUsableButton) {
     lines->FrameKeyDown(key, TShiftState(1u << ssShift));
     EXPECT_EQ(key, 0) << "the key is taken either way";
     EXPECT_EQ(nums->CurrentNumber(), k.Shown);
+  }
+}
+
+// The ledgers' messages to the worksheet: the account with the current
+// line's key, its details (only the chosen one when there is one) and, for
+// 0x8077/0x8078, its tags; the detail key falls back to the line's.
+TEST_P(Clearing, TheLedgerMessagesCarryTheCurrentLine) {
+  conn->execute(
+      QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name) values (1, '5', 1, 'd'), "
+                     "(2, '6', 1, 'e')"));
+  const int d1 = count(QStringLiteral("select min(det_Key) from _Dets")), d2 = d1 + 1;
+  conn->execute(QStringLiteral("update _Transes set tr_Det2Key = ?, tr_Det3Key = ?, tr_Tag1 = 4 where tr_Key = ?"),
+                {DbValue(d1), DbValue(d2), DbValue(lineA)});
+  std::vector<std::pair<unsigned, TTransMDRepDrill>> asked;
+  const unsigned msgs[] = {tmmAccDetTrans, tmmAccDetDateLedger, tmmAccDetTagTrans, tmmAccDetTagDateLedger};
+  std::vector<TTransMDRepOpener> kept;
+  for (unsigned m : msgs) {
+    const TTransMDRepOpener* o = FindTransMDRepOpener(m);
+    kept.push_back(o ? *o : TTransMDRepOpener());
+    SetTransMDRepOpener(m, [&asked, m](const TTransMDRepDrill& d) { asked.emplace_back(m, d); });
+  }
+  struct Restore {
+    const unsigned* m;
+    std::vector<TTransMDRepOpener>& k;
+    ~Restore() {
+      for (size_t i = 0; i < k.size(); ++i)
+        SetTransMDRepOpener(m[i], k[i]);
+    }
+  } restore{msgs, kept};
+  struct Case {
+    const char* Name;
+    int Det;
+    std::array<int, 5> Dets;
+    qintptr DetAnswer;
+  } cases[] = {{"no detail chosen", 0, {0, d1, d2, 0, 0}, d1}, {"the second detail chosen", d2, {0, 0, d2, 0, 0}, d2}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    auto* w = new TClearingFrame(nullptr, nullptr, nullptr, false);
+    w->AfterConstruction();
+    w->Params().Assign(*params);
+    if (k.Det)
+      w->Params().SetDetailByKey(k.Det);
+    w->RunDeferredCreate();
+    w->ApplyParams();
+    ASSERT_TRUE(w->TransesFrame()->DynCDS->Locate(QStringLiteral("tr_Key"), lineA));
+    asked.clear();
+    for (unsigned m : msgs) {
+      TMessage msg{m, 0, 0, 0};
+      w->WndProc(msg);
+      EXPECT_EQ(msg.Result, 1) << m;
+    }
+    TMessage det{tmmAskDetKey, 0, 0, 0};
+    w->WndProc(det);
+    EXPECT_EQ(det.Result, k.DetAnswer);
+    w->Free();
+    ASSERT_EQ(asked.size(), 4u);
+    for (const auto& [m, d] : asked) {
+      EXPECT_EQ(d.MasterKey, acc) << m;
+      EXPECT_EQ(d.TransKey, lineA) << m;
+      std::array<int, 5> dets = d.DetKeys;
+      for (int& x : dets)
+        x = std::max(x, 0);
+      EXPECT_EQ(dets, k.Dets) << m;
+      const bool tagged = m == tmmAccDetTagTrans || m == tmmAccDetTagDateLedger;
+      EXPECT_EQ(d.Tags[0], tagged ? 4 : 0) << m;
+    }
+  }
+}
+
+// Both lists print on their shipped column sets: the lines in number order
+// with their captions, one row per number with its remainders; the amounts
+// in the worksheet's currency.
+TEST_P(Clearing, BothListsPrintOnTheirShippedColumnSets) {
+  const auto bare = [](const char* t) { return cupsqueue::BareText(cupsqueue::PersianLetters(clt(t))); };
+  for (bool main : {true, false}) {
+    SCOPED_TRACE(main);
+    params->MainCurr = main;
+    params->CurrUnit = main ? 0 : usd;
+    open();
+    const struct {
+      TMasterCDSFrame* List;
+      int Kind;
+      const char* Field;
+      QStringList Rows;
+    } cases[] = {
+        {lines, CLRTransesKind, "tr_CLRNum", main ? QStringList{"0", "3", "4", "7", "7", "9"} : QStringList{"7"}},
+        {nums, CLRFNumsKind, "clr_Num", main ? QStringList{"0", "3", "4", "7", "9"} : QStringList{"7"}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.Kind);
+      TPrnTemplate* t = c.List->CreatePrnTemplate();
+      ASSERT_TRUE(t);
+      EXPECT_EQ(t->Kind, c.Kind);
+      EXPECT_LT(t->MDNum, 0) << "the kind's shipped set";
+      c.List->PreparePrnTemplate(t);
+      t->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+      t->PrepareTheReport(false);
+      QStringList rows;
+      for (t->DynCDS->First(); !t->DynCDS->Eof(); t->DynCDS->Next())
+        rows << t->DynCDS->FieldByName(QString::fromLatin1(c.Field))->AsString();
+      EXPECT_EQ(rows, c.Rows);
+      int amounts = 0;
+      std::function<void(TComponent*)> walk = [&](TComponent* owner) {
+        for (int i = 0; i < owner->ComponentCount(); ++i) {
+          auto* e = dynamic_cast<TZpdExpr*>(owner->Components(i));
+          if (e && e->ExprVars()->Count() > 0 && e->ExprVars()->Items(0)->FieldName().contains(QLatin1String("Deb"))) {
+            ++amounts;
+            EXPECT_EQ(e->UnitRelation(), main ? urMainCurrBased : urOtherCurrBased);
+          }
+          walk(owner->Components(i));
+        }
+      };
+      walk(t);
+      EXPECT_GT(amounts, 0);
+      t->Free();
+      if (!main)
+        continue;
+      TPrnTemplate* run = c.List->CreatePrnTemplate();
+      c.List->PreparePrnTemplate(run);
+      const QString text = ReconPrintedText(run, c.Kind == CLRTransesKind ? "clr-lines.pdf" : "clr-nums.pdf");
+      ASSERT_FALSE(text.isEmpty()) << "no PDF";
+      const std::vector<const char*> texts =
+          c.Kind == CLRTransesKind
+              ? std::vector<const char*>{"فهرست رخدادهای کاربرگ تسویه", "شماره موكد", "بدهكار", "بستانكار", "مانده"}
+              : std::vector<const char*>{"فهرست شمارههای موکد کاربرگ تسویه", "مانده بدهكار", "مانده بستانكار"};
+      for (const char* s : texts)
+        EXPECT_TRUE(text.contains(bare(s))) << s << "\n" << text.toStdString();
+    }
   }
 }
 

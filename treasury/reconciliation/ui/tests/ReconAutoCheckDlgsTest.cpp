@@ -1,6 +1,7 @@
 // The automatic clearing's two questions, offscreen: their texts carry the
 // number kinds and counts, the sort note shows only while every group is to
 // be confirmed, Yes hands back the box and No answers false.
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/reconciliation/ui/ReconAutoCheckDlgs.h"
 #include "ui/framework/tests/ModalSteps.h"

@@ -1,0 +1,286 @@
+object MD: TZpdMetaData
+  Cols = <
+    item
+      Width = 18
+      RightMargin = 0.5
+    end
+    item
+      Width = 16
+      RightMargin = 0.5
+    end
+    item
+      Width = 20
+      RightMargin = 0.5
+    end
+    item
+      Width = 48
+      RightMargin = 0.5
+    end
+    item
+      Width = 28
+      RightMargin = 0.5
+    end
+    item
+      Width = 28
+      RightMargin = 0.5
+    end
+    item
+      Width = 28
+      RightMargin = 0.5
+    end>
+  Rows = <
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1588#1605#1575#1585#1607' '#1605#1608#1603#1583
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1587#1606#1583
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1578#1575#1585#1610#1582
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1588#1585#1581
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1576#1583#1607#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1576#1587#1578#1575#1606#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1605#1575#1606#1583#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'HdrBand'
+      BandType = btHdr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_CLRTranses
+          FieldName = 'tr_CLRNum'
+          FieldDesc = #1588#1605#1575#1585#1607' '#1605#1608#1705#1583
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_CLRTranses
+          FieldName = 'art_CalcNum'
+          FieldDesc = #1588#1605#1575#1585#1607' '#1587#1606#1583
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_CLRTranses
+          FieldName = 'art_Date'
+          FieldDesc = #1578#1575#1585#1610#1582' '#1587#1606#1583
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_CLRTranses
+          FieldName = 'tr_Desc'
+          FieldDesc = #1588#1585#1581' '#1593#1605#1604#1610#1575#1578
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_CLRTranses
+          FieldName = 'tr_CLREffDeb'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1705#1575#1585' '#1605#1608#1579#1585' '#1583#1585' '#1578#1587#1608#1740#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_CLRTranses
+          FieldName = 'tr_CLREffCre'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1705#1575#1585' '#1605#1608#1579#1585' '#1583#1585' '#1578#1587#1608#1740#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_CLRTranses
+          FieldName = 'tr_CLRRemDebPos'
+          FieldDesc = #1605#1575#1606#1583#1607' '#1588#1605#1575#1585#1607' '#1605#1608#1705#1583' ('#1576#1583#1607#1705#1575#1585' '#1605#1579#1576#1578')'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailBand'
+      BandType = btSubDet
+      Height = 6
+      TopMargin = 1
+      PrintIfEmpty = False
+    end
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1580#1605#1593
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_CLRTranses
+          FieldName = 'tr_CLREffDeb'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1705#1575#1585' '#1605#1608#1579#1585' '#1583#1585' '#1578#1587#1608#1740#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_CLRTranses
+          FieldName = 'tr_CLREffCre'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1705#1575#1585' '#1605#1608#1579#1585' '#1583#1585' '#1578#1587#1608#1740#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_CLRTranses
+          FieldName = 'tr_CLRRemDebPos'
+          FieldDesc = #1605#1575#1606#1583#1607' '#1588#1605#1575#1585#1607' '#1605#1608#1705#1583' ('#1576#1583#1607#1705#1575#1585' '#1605#1579#1576#1578')'
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'FtrBand'
+      BandType = btFtr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 6
+      TopMargin = 1
+      ZpdFontSize = 10
+    end>
+  VLine.Exists = True
+end
