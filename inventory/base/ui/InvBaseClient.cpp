@@ -20,6 +20,7 @@
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
+#include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
@@ -143,7 +144,10 @@ void registerDefKinds() {
     return Create<TInvCenterTreePrnTmpl>(owner, def);
   };
   TDefKindHandlers::RegisterPrint(InvCenterTreeFormKind, treePrints);
-  // The goods tree screen's prints.
+  // The goods tree screen and its prints.
+  TDefKindHandlers::RegisterForm(
+      MatTreeFormKind, [] { return RequireMatsDD().dd_Mats; }, &TMatTreeCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TMatTreeCDSFrame(nullptr); });
   registerPrint<TMatTreePrnTmpl>(MatPrnFormKind, [] { return RequireMatsDD().dd_Mats; });
   // The centre list and its print.
   auto centreList = [] { return RequireInvCentersDD().dd_InvCenterList; };
@@ -169,6 +173,7 @@ void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_InvBatches"), [] { OpenBatchList(); });
   RegisterMainCommand(QStringLiteral("mi_EditMatSets"), [] { OpenMatSetList(-1); });
   RegisterMainCommand(QStringLiteral("mi_MatList"), [] { OpenMatList(); });
+  RegisterMainCommand(QStringLiteral("mi_MatTree"), [mainForm] { OpenMatTree(mainForm); });
 }
 
 }  // namespace

@@ -122,8 +122,9 @@ TDetsToCentersCounts CheckDetsToCenters(int detKey, int centreKey, int centreChi
     throw Exception(Format(u(SICDigitsTooFew), {centreChildDigits, maxNum}));
   TAccCltApp& app = RequireInvApp();
   app.OpenReqSQL(
-      QStringLiteral("top 1 ic_Code, ic_Name from _InvCenters inner join _Dets on ic_Num = det_Num where "
-                     "(ic_ParentKey = ?) and (det_ParentKey = ?) and (ic_CDC > 0) and (det_ChildrenDigitCount = 0)"),
+      QStringLiteral("ic_Code, ic_Name from _InvCenters inner join _Dets on ic_Num = det_Num where "
+                     "(ic_ParentKey = ?) and (det_ParentKey = ?) and (ic_CDC > 0) and (det_ChildrenDigitCount = 0) "
+                     "order by ic_Code limit 1"),
       {centreKey, detKey});
   TOrvaCDS* ds = app.ReqCDS();
   if (!ds->IsEmpty())
