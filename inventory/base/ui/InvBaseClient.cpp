@@ -20,6 +20,7 @@
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
+#include "inventory/base/ui/MatInfoDlg.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/MatsDD_DM.h"
@@ -174,6 +175,7 @@ void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_EditMatSets"), [] { OpenMatSetList(-1); });
   RegisterMainCommand(QStringLiteral("mi_MatList"), [] { OpenMatList(); });
   RegisterMainCommand(QStringLiteral("mi_MatTree"), [mainForm] { OpenMatTree(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_MatInfo"), [mainForm] { TMatInfoDlg::ShowMatInfo(mainForm); });
 }
 
 }  // namespace
@@ -191,6 +193,7 @@ void RegisterInvBaseClient() {
     RegisterMatNamePickers();
     RegisterInvCenterPickers();
     RegisterMatListOpeners();
+    SetMatListInfoOpener(TMatInfoDlg::Execute);
     RegisterBatchList();
     RegisterSettingsMapping(QString::fromLatin1(SMapIssueKindIndex), InvKindMaps::ExtKindIndex);
     RegisterUserListPicker(TUserListObject::Stocks, TUserListPicker{[](QVariant& code, int& key) {
