@@ -23,18 +23,16 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/ParentForm.h"
-#include "ui/framework/RenumTreeDlg.h"
-#include "ui/framework/TreeScreenFrameImpl.h"
+#include "inventory/base/ui/InvTreeScreenFrameImpl.h"
 
 template class TTreeScreenFrame<TMatTreeScreenKind>;
+template class TInvTreeScreenFrame<TMatTreeScreenKind>;
 
 VIVUR_DEFINE_CLASS(TMatTreeCDSFrame, TMatTreeBaseCDSFrame, nullptr, [](TClassBuilder<TMatTreeCDSFrame>& b) {
   using F = TMatTreeCDSFrame;
   b.MemberField("pnl_Clt", &F::pnl_Clt);
-  PublishTreeScreenParts(b);
-  for (auto [name, field] : {std::pair{"mi_PrintTree", &F::mi_PrintTree},
-                             {"mi_PrintList", &F::mi_PrintList},
-                             {"mi_ReplaceUnit", &F::mi_ReplaceUnit},
+  PublishInvTreeScreenParts(b);
+  for (auto [name, field] : {std::pair{"mi_ReplaceUnit", &F::mi_ReplaceUnit},
                              {"mi_MatStockRel", &F::mi_MatStockRel},
                              {"mi_MatMinorUnit", &F::mi_MatMinorUnit},
                              {"mi_SetFinPat", &F::mi_SetFinPat},
@@ -49,7 +47,6 @@ VIVUR_DEFINE_CLASS(TMatTreeCDSFrame, TMatTreeBaseCDSFrame, nullptr, [](TClassBui
                              {"mi_SetIsNotSellable", &F::mi_SetIsNotSellable},
                              {"mi_DetToMat", &F::mi_DetToMat}})
     b.MemberField(name, field);
-  b.Method("mi_PrintClick", &F::mi_PrintClick);
   b.Method("menu_TreeViewPopup", &F::menu_TreeViewPopup);
   b.Method("mi_SetIsServiceClick", &F::mi_SetIsServiceClick);
   b.Method("mi_SetIsSellableClick", &F::mi_SetIsSellableClick);
@@ -60,7 +57,6 @@ VIVUR_DEFINE_CLASS(TMatTreeCDSFrame, TMatTreeBaseCDSFrame, nullptr, [](TClassBui
   b.Method("mi_SetSalesFinPatClick", &F::mi_SetSalesFinPatClick);
   b.Method("mi_SetSalesDetClick", &F::mi_SetSalesDetClick);
   b.Method("mi_DetToMatClick", &F::mi_DetToMatClick);
-  b.Method("mi_RenumChildrenClick", &F::mi_RenumChildrenClick);
 })
 
 namespace {
@@ -77,11 +73,9 @@ enum : int {
   MtFacSetSalesDet = 630,
   MtFacSetKind = 631,
   MtFacSetSellable = 632,
-  MtFacDetsToMats = 837,
-  MtFacRenum = 845,
   MtFacMinorUnit = 390
 };
-enum : int { MtRenumReqNo = 237, MtMinorUnitReqNo = 320, MtRemoveFromSetsReqNo = 191 };
+enum : int { MtMinorUnitReqNo = 320, MtRemoveFromSetsReqNo = 191 };
 
 // Answers kept for the run of the program.
 TMatDropFlags& mtDropFlags() {
@@ -118,60 +112,9 @@ bool mtConfirm(const QString& text) {
   return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
-int mtDigitCount(int n) {
-  int digits = 1;
-  for (n = std::abs(n); n >= 10; n /= 10)
-    ++digits;
-  return digits;
-}
-
 }  // namespace
 
 // ---- free operations ----
-
-int CountMatsWithCodePrefix(const QString& code) {
-  if (code.isEmpty())
-    return mtScalar(QStringLiteral("Count(mat_Key) from _Mats"), {}).toInt();
-  return mtScalar(QStringLiteral("Count(mat_Key) from _Mats where mat_Code like ? escape '!'"),
-                  {EscapeLikeText(code) + QLatin1Char('%')})
-      .toInt();
-}
-
-TDetsToMatsCounts CheckDetsToMats(int detKey, int matKey, int matChildDigits) {
-  TDetsToMatsCounts counts;
-  counts.Details =
-      mtScalar(QStringLiteral("Count(det_Key) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
-               {detKey})
-          .toInt();
-  if (counts.Details <= 0)
-    throw Exception(u(SMatNoDetsToCopy));
-  const int maxNum =
-      mtScalar(QStringLiteral("Max(det_Num) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
-               {detKey})
-          .toInt();
-  if (matChildDigits < mtDigitCount(maxNum))
-    throw Exception(Format(u(SMatDigitsTooFew), {matChildDigits, maxNum}));
-  QString code, name;
-  TAccCltApp& app = RequireInvApp();
-  app.OpenReqSQL(QStringLiteral("mat_Code, mat_Name from _Mats inner join _Dets on mat_Num = det_Num where "
-                                "(mat_ParentKey = ?) and (det_ParentKey = ?) and (mat_CDC > 0) and "
-                                "(det_ChildrenDigitCount = 0) order by mat_Code limit 1"),
-                 {matKey, detKey});
-  if (TOrvaCDS* ds = app.ReqCDS(); !ds->IsEmpty()) {
-    code = ds->Fields()[0]->AsString();
-    name = ds->Fields()[1]->AsString();
-  }
-  if (!code.isEmpty())
-    throw Exception(Format(u(SMatGroupOnDetNum), {code, name}));
-  counts.Existing =
-      mtScalar(QStringLiteral("Count(mat_Key) from _Mats inner join _Dets on mat_Num = det_Num where "
-                              "(mat_ParentKey = ?) and (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
-               {matKey, detKey})
-          .toInt();
-  if (counts.Existing == counts.Details)
-    throw Exception(u(SMatAllDetsHaveMats));
-  return counts;
-}
 
 QString MatMinorFactorText(const TMatMinorUnitChoice& c) {
   QString factor;
@@ -205,6 +148,10 @@ void RemoveMatFromAllSets(int matKey) {
 }
 
 void TMatTreeScreenKind::Delete(int key) { RequireInvApp().DeleteMat(key); }
+void TMatTreeScreenKind::MakeFromDets(int detKey, int matKey) { RequireInvApp().MakeMatsFromDets(detKey, matKey); }
+
+const TDetsCopyTexts TMatTreeScreenKind::DetsTexts = {SMatDetToMatIntro,   SMatNoDetsToCopy,    SMatDigitsTooFew,
+                                                      SMatGroupOnDetNum,   SMatAllDetsHaveMats, SMatDetToMatConfirm};
 
 // ---- the screen ----
 
@@ -223,53 +170,19 @@ const TTreeScreenTexts TMatTreeScreenKind::Texts = {
     SMatDeleteFailed,
 };
 
-TMatTreeCDSFrame::TMatTreeCDSFrame(TParentForm* mainForm) : TTreeScreenFrame(mainForm, MatTreeFormKind) {}
+TMatTreeCDSFrame::TMatTreeCDSFrame(TParentForm* mainForm) : TInvTreeScreenFrame(mainForm, MatTreeFormKind) {}
 
 QStringList TMatTreeCDSFrame::DfmResources() const {
   return TMatTreeBaseCDSFrame::DfmResources() << InvBaseFormText("TMatTreeCDSFrame");
-}
-
-void TMatTreeCDSFrame::DoCreate() {
-  TTreeScreenFrame::DoCreate();
-  if (DesignInstance)
-    return;
-  // Only full use of inventory or sales edits the tree.
-  TAccCltApp& a = RequireInvApp();
-  if (!a.IsSWFullUse(2) && !a.IsSWFullUse(3)) {
-    TreeFrame->trv_Main->SetPopupMenu(nullptr);
-    TreeFrame->trv_Main->SetDragMode(dmManual);
-    dbg_Mats->OnDragOver = nullptr;
-    dbg_Mats->OnDragDrop = nullptr;
-  }
-  btn_CancelUpdates->OnClick = [this](TObject*) {
-    if (DynCDS->State() == TDataSetState::dsEdit || DynCDS->State() == TDataSetState::dsInsert)
-      DynCDS->Cancel();
-  };
 }
 
 TPrnTemplate* TMatTreeCDSFrame::CreatePrnTemplate() { return Create<TMatTreePrnTmpl>(nullptr, PrintKind); }
 
 TZpdPrintDlg* TMatTreeCDSFrame::CreatePrnDlg() { return Create<TMatTreePrnDlg>(nullptr, PrintKind); }
 
-void TMatTreeCDSFrame::mi_PrintClick(TObject* Sender) {
-  // 1 the tree (the button too), 0 the list.
-  if (Sender == mi_PrintTree || Sender == btn_Print)
-    PrintKind = 1;
-  else if (Sender == mi_PrintList)
-    PrintKind = 0;
-  else
-    return;
-  btn_PrintClick(Sender);
-}
-
 void TMatTreeCDSFrame::JumpToItem(const QString& code) {
   ProcessMessages();
   LocateCode(code);
-}
-
-TItemNode* TMatTreeCDSFrame::singleGroupNode() {
-  TItemNode* node = singleSelected();
-  return node && node->ItemKey > 0 && node->ChildCount > 0 ? node : nullptr;
 }
 
 // ---- move or copy ----
@@ -467,57 +380,6 @@ void TMatTreeCDSFrame::mi_SetIsServiceClick(TObject* Sender) {
 void TMatTreeCDSFrame::mi_SetIsSellableClick(TObject* Sender) {
   if (Sender == mi_SetIsSellable || Sender == mi_SetIsNotSellable)
     SetSellableOfSubtree(Sender == mi_SetIsSellable);
-}
-
-// ---- details as goods ----
-
-void TMatTreeCDSFrame::CopyDetsToMats() {
-  TItemNode* node = singleSelected();
-  if (!node || node->ItemKey <= 0)
-    return;
-  TAccCltApp& a = RequireInvApp();
-  a.RequireRight(MtFacDetsToMats);
-  ShowMessageDlg(Format(u(SMatDetToMatIntro), {node->Code, node->Name}), mtInformation, MsgBtn(mbOK));
-  ShowGroup(node);
-  QString detCode;
-  int detKey = -1;
-  if (!a.SelectDet(0, -1, detCode, detKey) || detKey <= 0)
-    return;
-  SetTempCursor(crHourGlass);
-  const TDetsToMatsCounts counts = CheckDetsToMats(detKey, node->ItemKey, node->ChildDigitCount);
-  QString code, name;
-  int level = 0, digits = 0, dept = 0;
-  bool free = false;
-  a.GetDetInf(detKey, code, level, digits, dept, name, free);
-  if (!mtConfirm(Format(u(SMatDetToMatConfirm), {code, name, node->Code, node->Name, counts.Details, counts.Existing,
-                                                 counts.Details - counts.Existing})))
-    return;
-  SetTempCursor(crHourGlass);
-  a.MakeMatsFromDets(detKey, node->ItemKey);
-  btn_RefreshClick(this);
-}
-
-// ---- renumbering ----
-
-void TMatTreeCDSFrame::RenumChildren() {
-  TItemNode* node = singleSelected();
-  if (!node || node->ChildDigitCount <= 0)
-    return;
-  TAccCltApp& a = RequireInvApp();
-  a.RequireRight(MtFacRenum);
-  node->Expand(false);
-  if (node->Count() == 0)
-    return;
-  ShowGroup(node);
-  int start = static_cast<TItemNode*>(node->Item(0))->Num;
-  SetTempCursor(crHourGlass);
-  const int below = node->Code.isEmpty() ? CountMatsWithCodePrefix(QString()) : CountMatsWithCodePrefix(node->Code) - 1;
-  if (!ExecRenumTreeDlg(u("کالا"), u("کالاها"), u("کالاهاي"), node->Text(), node->ChildDigitCount, node->Count(), below,
-                        start))
-    return;
-  SetTempCursor(crHourGlass);
-  a.RenumberChildren(MtRenumReqNo, node->ItemKey, start);
-  btn_RefreshClick(this);
 }
 
 // ---- replacing text in names and units ----

@@ -14,7 +14,7 @@
 #include "inventory/base/ui/MatTreeBaseCDSFrame.h"
 #include "inventory/base/ui/MatTreeDlgs.h"
 #include "inventory/base/ui/MatTreeFrame.h"
-#include "ui/framework/TreeScreenFrame.h"
+#include "inventory/base/ui/InvTreeScreenFrame.h"
 
 #include <vector>
 
@@ -105,16 +105,13 @@ struct TMatTreeScreenKind {
   static TZfdDBGrid* Grid(List* list) { return list->dbg_Mats; }
   static bool Locate(List* list, int key) { return list->LocateItem(key); }
   static void Delete(int key);
+  static constexpr const char* Table = "_Mats";
+  static constexpr int RenumReqNo = 237, RenumFacility = 845, DetsFacility = 837;
+  static constexpr const char* RenumWords[3] = {"کالا", "کالاها", "کالاهاي"};
+  static const TDetsCopyTexts DetsTexts;
+  static void MakeFromDets(int detKey, int matKey);
 };
 
-// The counts of a copy of operational details as goods; the checks raise
-// the refusals before anything is sent.
-struct TDetsToMatsCounts {
-  int Details = 0, Existing = 0;
-};
-TDetsToMatsCounts CheckDetsToMats(int detKey, int matKey, int matChildDigits);
-// The goods whose code begins with the code, the item itself among them.
-int CountMatsWithCodePrefix(const QString& code);
 // The factor as the minor-unit confirmation shows it: "تقريبا 2.5 (± 5%)"
 // or "دقيقا 2.5", without the formatter's separator character.
 QString MatMinorFactorText(const TMatMinorUnitChoice& choice);
@@ -123,21 +120,20 @@ QString MatMinorFactorText(const TMatMinorUnitChoice& choice);
 void SendMatMinorUnit(int matKey, const TMatMinorUnitChoice& choice);
 void RemoveMatFromAllSets(int matKey);
 
-class TMatTreeCDSFrame : public TTreeScreenFrame<TMatTreeScreenKind> {
+class TMatTreeCDSFrame : public TInvTreeScreenFrame<TMatTreeScreenKind> {
   VIVUR_CLASS(TMatTreeCDSFrame)
  public:
   explicit TMatTreeCDSFrame(TParentForm* mainForm);
   QStringList DfmResources() const override;
 
   TPanel* pnl_Clt = nullptr;
-  TMenuItem *mi_PrintTree = nullptr, *mi_PrintList = nullptr, *mi_ReplaceUnit = nullptr;
+  TMenuItem* mi_ReplaceUnit = nullptr;
   TMenuItem *mi_MatStockRel = nullptr, *mi_MatMinorUnit = nullptr, *mi_SetFinPat = nullptr,
             *mi_SetSalesFinPat = nullptr, *mi_SetSalesDet = nullptr, *mi_SetIsServiceCond = nullptr,
             *mi_SetISNotDefined = nullptr, *mi_SetISMat = nullptr, *mi_SetISService = nullptr,
             *mi_SetIsSellableCond = nullptr, *mi_SetIsSellable = nullptr, *mi_SetIsNotSellable = nullptr,
             *mi_DetToMat = nullptr;
 
-  void DoCreate() override;
   // The tree's print (kind 1) or the list's (kind 0), as PrintKind says.
   TPrnTemplate* CreatePrnTemplate() override;
   TZpdPrintDlg* CreatePrnDlg() override;
@@ -152,15 +148,12 @@ class TMatTreeCDSFrame : public TTreeScreenFrame<TMatTreeScreenKind> {
   void SetSalesDetOfSubtree();
   void SetKindOfSubtree(int kind);
   void SetSellableOfSubtree(bool sellable);
-  void CopyDetsToMats();
-  void RenumChildren();
   void ReplaceInNames() override;
   void ReplaceUnits();
   // Moves the list to the item once pending events have run.
   void JumpToItem(const QString& code);
 
   // ---- handlers ----
-  void mi_PrintClick(TObject* Sender);
   void menu_TreeViewPopup(TObject* Sender);
   void mi_SetIsServiceClick(TObject* Sender);
   void mi_SetIsSellableClick(TObject* Sender);
@@ -170,13 +163,10 @@ class TMatTreeCDSFrame : public TTreeScreenFrame<TMatTreeScreenKind> {
   void mi_SetFinPatClick(TObject*) { SetFinPatOfSubtree(); }
   void mi_SetSalesFinPatClick(TObject*) { SetSalesFinPatOfSubtree(); }
   void mi_SetSalesDetClick(TObject*) { SetSalesDetOfSubtree(); }
-  void mi_DetToMatClick(TObject*) { CopyDetsToMats(); }
-  void mi_RenumChildrenClick(TObject*) { RenumChildren(); }
+  void mi_DetToMatClick(TObject*) { CopyDetsToChildren(); }
 
  protected:
   TPanel* listPanel() override { return pnl_Clt; }
-  // One selected item with a key and at least one child.
-  TItemNode* singleGroupNode();
 };
 
 // The open screen brought forward, or a new one (facility 432) shown in the

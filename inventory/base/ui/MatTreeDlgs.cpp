@@ -16,7 +16,7 @@
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ReplaceDlg.h"
 
-VIVUR_DEFINE_CLASS(TMatDropDlg, TForm, CreatableFactory<TMatDropDlg>(), [](TClassBuilder<TMatDropDlg>&) {})
+VIVUR_DEFINE_CLASS(TMatDropDlg, TInvDropDlg, CreatableFactory<TMatDropDlg>(), [](TClassBuilder<TMatDropDlg>&) {})
 VIVUR_DEFINE_CLASS(TMatUnitReplaceDlg, TForm, CreatableFactory<TMatUnitReplaceDlg>(),
                    [](TClassBuilder<TMatUnitReplaceDlg>&) {})
 VIVUR_DEFINE_CLASS(TMatStockRelDlg, TForm, CreatableFactory<TMatStockRelDlg>(), [](TClassBuilder<TMatStockRelDlg>&) {})
@@ -69,59 +69,37 @@ void refuseClose(const char* text, bool& canClose) {
 // ---- move or copy ----
 
 void TMatDropDlg::AfterConstruction() {
-  TForm::AfterConstruction();
-  SetDialogFrame(this, 380, 290);
-  SetCaption(u("جابجايي يا كپي كالاها"));
-  rg_OpKind = PlaceControl<TRadioGroup>(this, this, "rg_OpKind", 10, 10, 360, 76);
-  rg_OpKind->SetCaption(u(" نوع عمليات "));
-  rg_OpKind->Items()->Add(QString());
-  rg_OpKind->Items()->Add(QString());
-  rg_OpKind->OnClick = [this](TObject* s) { rg_OpKindClick(s); };
-  int top = 96;
-  auto box = [&](const char* name, const char* caption) {
-    auto* c = PlaceCaptioned<TCheckBox>(this, this, name, caption, 20, top, 340);
-    top += 26;
-    return c;
-  };
-  cb_CopyChildren = box("cb_CopyChildren", "كالاهاي زيرگروه نيز كپي شوند");
-  cb_CopyFinPat = box("cb_CopyFinPat", "الگوي عمليات مالي كالاها نيز كپي شوند");
-  cb_CopyIsService = box("cb_CopyIsService", "نوع (کالا يا خدمت) نيز کپي شوند");
-  cb_CopySalesFinPat = box("cb_CopySalesFinPat", "الگوي عمليات مالي فروش كالاها نيز كپي شوند");
-  cb_CopySalesDet = box("cb_CopySalesDet", "تفصيلي فروش کالاها نيز کپي شوند");
-  AddOkCancel(this, 380, 290, btn_OK, btn_Cancel);
+  TInvDropDlg::AfterConstruction();
+  build("جابجايي يا كپي كالاها",
+        {{"cb_CopyChildren", "كالاهاي زيرگروه نيز كپي شوند"},
+         {"cb_CopyFinPat", "الگوي عمليات مالي كالاها نيز كپي شوند"},
+         {"cb_CopyIsService", "نوع (کالا يا خدمت) نيز کپي شوند"},
+         {"cb_CopySalesFinPat", "الگوي عمليات مالي فروش كالاها نيز كپي شوند"},
+         {"cb_CopySalesDet", "تفصيلي فروش کالاها نيز کپي شوند"}},
+        380);
+  cb_CopyChildren = Boxes[0];
+  cb_CopyFinPat = Boxes[1];
+  cb_CopyIsService = Boxes[2];
+  cb_CopySalesFinPat = Boxes[3];
+  cb_CopySalesDet = Boxes[4];
 }
 
-std::vector<TCheckBox*> TMatDropDlg::boxes() const {
-  return {cb_CopyChildren, cb_CopyFinPat, cb_CopyIsService, cb_CopySalesFinPat, cb_CopySalesDet};
-}
-
-void TMatDropDlg::Prepare(int count, const TMatDropFlags& flags) {
-  rg_OpKind->Items()->SetString(0, Format(u("جابجا كردن %d كالا به اين گروه"), {count}));
-  rg_OpKind->Items()->SetString(1, Format(u("كپي %d كالا در اين گروه"), {count}));
-  rg_OpKind->SetItemIndex(flags.Copy ? 1 : 0);
-  const bool in[] = {flags.Children, flags.FinPat, flags.IsService, flags.SalesFinPat, flags.SalesDet};
-  const std::vector<TCheckBox*> all = boxes();
-  for (size_t i = 0; i < all.size(); ++i)
-    all[i]->SetChecked(in[i]);
-  rg_OpKindClick(rg_OpKind);
-}
-
-void TMatDropDlg::rg_OpKindClick(TObject*) {
-  const bool copy = rg_OpKind->ItemIndex() == 1;
-  for (TCheckBox* c : boxes())
-    c->SetEnabled(copy);
+void TMatDropDlg::Prepare(int count, const TMatDropFlags& f) {
+  prepare("جابجا كردن %d كالا به اين گروه", "كپي %d كالا در اين گروه", count, f.Copy,
+          {f.Children, f.FinPat, f.IsService, f.SalesFinPat, f.SalesDet});
 }
 
 TMatDropFlags TMatDropDlg::Answers(const TMatDropFlags& incoming) const {
   TMatDropFlags out = incoming;
-  out.Copy = rg_OpKind->ItemIndex() == 1;
+  out.Copy = CopyChosen();
   if (!out.Copy)
     return out;
-  out.Children = cb_CopyChildren->Checked();
-  out.FinPat = cb_CopyFinPat->Checked();
-  out.IsService = cb_CopyIsService->Checked();
-  out.SalesFinPat = cb_CopySalesFinPat->Checked();
-  out.SalesDet = cb_CopySalesDet->Checked();
+  const std::vector<bool> s = BoxStates();
+  out.Children = s[0];
+  out.FinPat = s[1];
+  out.IsService = s[2];
+  out.SalesFinPat = s[3];
+  out.SalesDet = s[4];
   return out;
 }
 

@@ -10,6 +10,7 @@
 //   if (ExecMatSingleMinorUnitDlg(n)) send(MatMinorUnitChoice());
 #pragma once
 
+#include "inventory/base/ui/InvDropDlg.h"
 #include "platform/rtl/Currency.h"
 #include "platform/ui/Forms.h"
 
@@ -35,24 +36,18 @@ struct TMatDropFlags {
   bool Children = false, FinPat = false, SalesFinPat = false, SalesDet = false, IsService = false;
 };
 
-class TMatDropDlg : public TForm {
+class TMatDropDlg : public TInvDropDlg {
   VIVUR_CLASS(TMatDropDlg)
  public:
-  explicit TMatDropDlg(TComponent* owner) : TForm(owner) {}
+  explicit TMatDropDlg(TComponent* owner) : TInvDropDlg(owner) {}
   void AfterConstruction() override;
 
-  TRadioGroup* rg_OpKind = nullptr;
   TCheckBox *cb_CopyChildren = nullptr, *cb_CopyFinPat = nullptr, *cb_CopyIsService = nullptr,
             *cb_CopySalesFinPat = nullptr, *cb_CopySalesDet = nullptr;
-  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
 
   void Prepare(int count, const TMatDropFlags& flags);
   // The answers as they stand: the boxes count for a copy only.
   TMatDropFlags Answers(const TMatDropFlags& incoming) const;
-  void rg_OpKindClick(TObject* Sender);
-
- private:
-  std::vector<TCheckBox*> boxes() const;
 };
 
 // On OK updates `flags` (a move keeps the copy flags as they came) and
