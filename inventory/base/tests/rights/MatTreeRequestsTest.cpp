@@ -37,18 +37,8 @@ class MatTreeReqs : public CentreRightsTest {
     b1 = mat(b, 1, "B1", 0);
     c = mat(0, 3, "C", 2);
   }
-  void registerTestRequests(TOrvaVQSrvDM& dm) override {
-    for (int n : LaterModuleRequests())
-      if (std::find(kMatReqs.begin(), kMatReqs.end(), n) == kMatReqs.end())
-        recorder.Register(dm, n);
-  }
+  std::vector<int> ownRequests() const override { return kMatReqs; }
 
-  void levels(int inventory, int sales) {
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = ?, u_SWCtrl3 = ?"),
-                  {DbValue(inventory), DbValue(sales)});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
   // An item with its code formed here as the rule forms it (two digits a level).
   int mat(int parent, int num, const char* name, int cdc) {
     const QString code = (parent ? codeOf(parent) : QString()) + QStringLiteral("%1").arg(num, 2, 10, QLatin1Char('0'));
@@ -63,35 +53,7 @@ class MatTreeReqs : public CentreRightsTest {
     return conn->scalar(QStringLiteral("select mat_Code from _Mats where mat_Key = ?"), {DbValue(key)}).toString();
   }
   // Every item as "name=code/level", in code order.
-  QString tree() {
-    QStringList rows;
-    auto cur = conn->query(QStringLiteral("select mat_Name, mat_Code, mat_Level from _Mats order by mat_Code"));
-    while (cur->next())
-      rows << QStringLiteral("%1=%2/%3")
-                  .arg(cur->value(0).toString(), cur->value(1).toString(), cur->value(2).toString());
-    return rows.join(QLatin1Char(' '));
-  }
-  static QString errorOf(const std::function<void()>& call) {
-    try {
-      call();
-    } catch (const Exception& e) {
-      return e.Message.isEmpty() ? QStringLiteral("<empty>") : e.Message;
-    }
-    return {};
-  }
-  static ::testing::AssertionResult ok(const std::function<void()>& call) {
-    const QString e = errorOf(call);
-    if (e.isEmpty())
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << e.toStdString();
-  }
-  int detail(int parent, int num, const char* name, int digits) {
-    std::map<QString, QVariant> v{
-        {"det_num", num}, {"det_name", QString::fromLatin1(name)}, {"det_childrendigitcount", digits}};
-    if (parent)
-      v["det_parentkey"] = parent;
-    return AccTrees::InsertRow(*conn, AccTrees::Dets(), v);
-  }
+  QString tree() { return treeRows("mat", "_Mats"); }
   int stock(int code) {
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (?, 's')"), {DbValue(code)});
     return number(QStringLiteral("select st_Key from _Stocks where st_Code = ?"), {DbValue(code)});
