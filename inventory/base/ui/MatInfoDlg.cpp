@@ -4,7 +4,13 @@
 #include "client/NameSearch.h"
 #include "client/VQParams.h"
 #include "client/ui/AccCltApp.h"
+#include "client/AccHU.h"
+#include "client/SysInf.h"
 #include "client/ui/MessageDlg.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "controls/OrvaFormatter.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -24,6 +30,8 @@
 
 VIVUR_DEFINE_CLASS(TSingleMatTreeFrame, TMatTreeFrame, CreatableFactory<TSingleMatTreeFrame>(),
                    [](TClassBuilder<TSingleMatTreeFrame>&) {})
+VIVUR_DEFINE_CLASS(TMatAmountPriceStocksCDSFrame, TLocalCDSFrame, CreatableFactory<TMatAmountPriceStocksCDSFrame>(),
+                   [](TClassBuilder<TMatAmountPriceStocksCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TMatInfoDlg, TForm, CreatableFactory<TMatInfoDlg>(), [](TClassBuilder<TMatInfoDlg>& b) {
   b.Method("btn_DelFromSetsClick", &TMatInfoDlg::btn_DelFromSetsClick);
 })
@@ -102,18 +110,19 @@ TLabel* miLabel(TComponent* owner, TWinControl* parent, const QString& name, con
 Currency miMoney(const TField* f) { return Currency::fromRaw(f->IsNull() ? 0 : f->Value().toLongLong()); }
 
 // An amount of the item's unit, without the formatter's separator marks.
-QString miAmount(int decimals, const TField* f) {
+QString miAmountOf(int decimals, Currency value) {
   QString text;
-  FormatAmountValue(decimals, dsNeutral, text, miMoney(f));
+  FormatAmountValue(decimals, dsNeutral, text, value);
   return text.remove(QChar(31));
 }
+QString miAmount(int decimals, const TField* f) { return miAmountOf(decimals, miMoney(f)); }
 
-QString miPrice(const TField* f) {
+QString miPriceOf(Currency value) {
   QString text;
-  if (!f->IsNull())
-    FormatPriceValue(miMoney(f), text);
+  FormatPriceValue(value, text);
   return text.remove(QChar(31));
 }
+QString miPrice(const TField* f) { return f->IsNull() ? QString() : miPriceOf(miMoney(f)); }
 
 }  // namespace
 
@@ -226,7 +235,143 @@ void TMatInfoDlg::LoadInfo() {
   loadCounts();
   loadSets();
   loadOtherUsage();
+  loadStocks();
   SingleMatTreeFrame->ShowMat(MatCode);
+}
+
+void TMatInfoDlg::loadStocks() {
+  if (MatKind != 1 || !Operational)
+    return;
+  TAccCltApp& a = RequireInvApp();
+  TDateTime start = 0, end = 0;
+  TMatInfoCalcer::GetFiscalWindow(start, end);
+  ts_Stocks = AddPage(this, pc_Info, "ts_Stocks", "");
+  ts_Stocks->SetCaption(FormatV(u("انبارها (سال %s) - F11"), FiscalYearTitle(a.SysInf().IsSolar, start)) + kMiRLM);
+  try {
+    StocksFrame = FillPage<TMatAmountPriceStocksCDSFrame>(this, ts_Stocks, "StocksFrame");
+    StocksFrame->Load(MatKey, MatCode, PriceMethod == 0, FracCount);
+  } catch (...) {
+    StocksFrame = nullptr;
+    ts_Stocks->Free();
+    ts_Stocks = nullptr;
+    throw;
+  }
+  pc_Info->SetActivePage(ts_MainInfo);
+}
+
+// ---- the stock frame ----
+
+void TMatAmountPriceStocksCDSFrame::AfterConstruction() {
+  TLocalCDSFrame::AfterConstruction();
+  for (TToolButton* b : {btn_Add, btn_Insert, btn_Edit, btn_Delete, btn_Copy, btn_Sep1, btn_MoveUp, btn_MoveDown})
+    if (b)
+      b->SetVisible(false);
+  lbl_Local->SetCaption(u("انبارهاي مرتبط با کالا"));
+  SetLocalFields({{QStringLiteral("fldStKey"), TFieldType::ftInteger, 0},
+                  {QStringLiteral("fldStCode"), TFieldType::ftInteger, 0},
+                  {QStringLiteral("fldStName"), TFieldType::ftWideString, 255},
+                  {QStringLiteral("fldMstLocation"), TFieldType::ftWideString, 255},
+                  {QStringLiteral("fldStAmount"), TFieldType::ftWideString, 60},
+                  {QStringLiteral("fldCurrStAmount"), TFieldType::ftCurrency, 0},
+                  {QStringLiteral("fldStPrice"), TFieldType::ftWideString, 60},
+                  {QStringLiteral("fldExitablePrice"), TFieldType::ftWideString, 60}});
+  pnl_Totals = Create<TPanel>(this);
+  pnl_Totals->SetName(QStringLiteral("pnl_Totals"));
+  pnl_Totals->SetParent(this);
+  pnl_Totals->SetAlign(alBottom);
+  pnl_Totals->SetHeight(150);
+  struct Row {
+    TLabel** value;
+    const char* name;
+    const char* caption;
+    int column, row;
+  } rows[] = {{&lbl_SumAmount, "lbl_SumAmount", "جمع موجودي: ", 0, 0},
+              {&lbl_SumPrice, "lbl_SumPrice", "جمع بها: ", 1, 0},
+              {&lbl_PreRcvRemAmount, "lbl_PreRcvRemAmount", "درخواستهاي ورود: ", 0, 1},
+              {&lbl_PreExtRemAmount, "lbl_PreExtRemAmount", "درخواستهاي خروج: ", 1, 1},
+              {&lbl_QrtWaitingAmount, "lbl_QrtWaitingAmount", "رسيدهاي موقت در انتظار بازرسي: ", 0, 2},
+              {&lbl_QrtConfirmedAmount, "lbl_QrtConfirmedAmount", "رسيدهاي موقت تاييد شده: ", 1, 2},
+              {&lbl_ResAmount, "lbl_ResAmount", "رزرو شده: ", 0, 3},
+              {&lbl_ResRemain, "lbl_ResRemain", "مانده پس از رزرو: ", 1, 3},
+              {&lbl_RemWithPreExt, "lbl_RemWithPreExt", "موجودي با احتساب درخواستهاي خروج: ", 0, 4},
+              {&lbl_RemWithPreAll, "lbl_RemWithPreAll", "موجودي با احتساب تمام درخواستها: ", 1, 4},
+              {&lbl_ProformaRem, "lbl_ProformaRem", "پيشفاكتورهاي باز: ", 0, 5},
+              {&lbl_SellableRem, "lbl_SellableRem", "موجودي قابل فروش: ", 1, 5}};
+  for (const Row& r : rows) {
+    const int left = r.column == 0 ? 280 : 10, top = 4 + r.row * 20;
+    TLabel* caption = miLabel(this, pnl_Totals, QString::fromLatin1(r.name) + QStringLiteral("Cap"), u(r.caption),
+                              left + 110, top, 160);
+    if (r.value == &lbl_SumPrice)
+      msg_SumPrice = caption;
+    *r.value = miLabel(this, pnl_Totals, QString::fromLatin1(r.name), QString(), left, top, 105);
+  }
+  cb_IncludePreRcv = PlaceCaptioned<TCheckBox>(this, pnl_Totals, "cb_IncludePreRcv",
+                                               "با احتساب درخواستهاي ورود و رسیدهای موقت", 10, 126, 300);
+  cb_IncludePreRcv->OnClick = [this](TObject* s) { cb_IncludePreRcvClick(s); };
+}
+
+void TMatAmountPriceStocksCDSFrame::Load(int matKey, const QString& code, bool showExitablePrice, int fracCount) {
+  TAccCltApp& a = RequireInvApp();
+  MatKey = matKey;
+  MatCode = code;
+  FracCount = fracCount;
+  const bool quantityOnly = a.IsNonFinInvReps();
+  ShowExitablePrice = showExitablePrice && !quantityOnly;
+  TotalAmount = TotalPrice = Currency();
+  TMatInfoCalcer::GetFiscalWindow(StartDate, EndDate);
+  const std::vector<TMatStockRow> rows = TMatInfoCalcer::StockRows(matKey, ShowExitablePrice, StartDate, EndDate);
+  TClientDataSet* ds = LocalCDS();
+  ds->EmptyDataSet();
+  for (const TMatStockRow& r : rows) {
+    ds->Append();
+    ds->FieldByName(QStringLiteral("fldStKey"))->SetAsInteger(r.StockKey);
+    ds->FieldByName(QStringLiteral("fldStCode"))->SetAsInteger(r.StockCode);
+    ds->FieldByName(QStringLiteral("fldStName"))->SetAsString(r.StockName);
+    ds->FieldByName(QStringLiteral("fldMstLocation"))->SetAsString(r.Location);
+    ds->FieldByName(QStringLiteral("fldStAmount"))->SetAsString(miAmountOf(FracCount, r.Amount));
+    ds->FieldByName(QStringLiteral("fldCurrStAmount"))->SetAsCurrency(r.Amount);
+    ds->FieldByName(QStringLiteral("fldStPrice"))->SetAsString(miPriceOf(r.Price));
+    ds->FieldByName(QStringLiteral("fldExitablePrice"))
+        ->SetAsString(r.HasExitable ? miPriceOf(r.Exitable) : QString());
+    ds->Post();
+    TotalAmount += r.Amount;
+    TotalPrice += r.Price;
+  }
+  dbg_ExprVars->Columns()->Clear();
+  AddListColumns({{"fldStCode", "کد انبار", 60},
+                  {"fldStName", "نام انبار", 150},
+                  {"fldMstLocation", "محل نگهداري", 110},
+                  {"fldStAmount", "مقدار موجودي", 90}});
+  if (!quantityOnly)
+    AddListColumns({{"fldStPrice", "بهاي موجودي", 90}});
+  if (ShowExitablePrice)
+    AddListColumns({{"fldExitablePrice", "بهاي قابل خروج", 85}});
+  if (!dbg_ExprVars->DataSource())
+    dbg_ExprVars->SetDataSource(LocalDSrc);
+  ds->First();
+  msg_SumPrice->SetVisible(!quantityOnly);
+  lbl_SumPrice->SetVisible(!quantityOnly);
+  ShowTotals();
+}
+
+void TMatAmountPriceStocksCDSFrame::ShowTotals() {
+  const TMatPendingAmounts p = TMatInfoCalcer::GetPendingAmounts(MatKey);
+  const TMatStockFigures f = TMatInfoCalcer::Figures(TotalAmount, p);
+  lbl_SumPrice->SetCaption(miPriceOf(TotalPrice));
+  const std::pair<TLabel*, Currency> amounts[] = {
+      {lbl_SumAmount, TotalAmount},        {lbl_PreRcvRemAmount, p.PreRcv},     {lbl_PreExtRemAmount, p.PreExt},
+      {lbl_QrtWaitingAmount, p.QrtWaiting}, {lbl_QrtConfirmedAmount, p.QrtConfirmed}, {lbl_ResAmount, p.Reserved},
+      {lbl_ResRemain, f.ResRemain},        {lbl_RemWithPreExt, f.RemWithPreExt}, {lbl_RemWithPreAll, f.RemWithPreAll},
+      {lbl_ProformaRem, p.Proforma}};
+  for (const auto& [label, value] : amounts)
+    label->SetCaption(miAmountOf(FracCount, value));
+  SellableText = miAmountOf(FracCount, f.SellableRem);
+  SellablePreRcvText = miAmountOf(FracCount, f.SellablePreRcvRem);
+  cb_IncludePreRcvClick(cb_IncludePreRcv);
+}
+
+void TMatAmountPriceStocksCDSFrame::cb_IncludePreRcvClick(TObject*) {
+  lbl_SellableRem->SetCaption(cb_IncludePreRcv->Checked() ? SellablePreRcvText : SellableText);
 }
 
 void TMatInfoDlg::loadMain() {

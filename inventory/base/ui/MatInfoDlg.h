@@ -11,12 +11,16 @@
 // installed) reads "0 (در 0 برگه)" or is left out.
 #pragma once
 
+#include "inventory/base/ui/MatInfoCalcer.h"
 #include "inventory/base/ui/MatTreeFrame.h"
+#include "ui/framework/LocalCDSFrame.h"
 #include "platform/ui/Forms.h"
 
 #include <vector>
 
 class TBitBtn;
+class TCheckBox;
+class TPanel;
 class TLabel;
 class TListBox;
 class TPageControl;
@@ -43,6 +47,35 @@ class TSingleMatTreeFrame : public TMatTreeFrame {
   QString code_;
 };
 
+// The warehouses of one operational goods item in the fiscal window, with
+// the totals, the pending amounts and the figures derived from them.
+class TMatAmountPriceStocksCDSFrame : public TLocalCDSFrame {
+  VIVUR_CLASS(TMatAmountPriceStocksCDSFrame)
+ public:
+  explicit TMatAmountPriceStocksCDSFrame(TComponent* owner) : TLocalCDSFrame(owner) {}
+  void AfterConstruction() override;
+
+  TPanel* pnl_Totals = nullptr;
+  TLabel *lbl_SumAmount = nullptr, *lbl_SumPrice = nullptr, *msg_SumPrice = nullptr, *lbl_PreRcvRemAmount = nullptr,
+         *lbl_PreExtRemAmount = nullptr, *lbl_QrtWaitingAmount = nullptr, *lbl_QrtConfirmedAmount = nullptr,
+         *lbl_ResAmount = nullptr, *lbl_ResRemain = nullptr, *lbl_RemWithPreExt = nullptr,
+         *lbl_RemWithPreAll = nullptr, *lbl_ProformaRem = nullptr, *lbl_SellableRem = nullptr;
+  TCheckBox* cb_IncludePreRcv = nullptr;
+
+  int MatKey = 0;
+  QString MatCode;
+  int FracCount = 0;
+  bool ShowExitablePrice = false;
+  Currency TotalAmount, TotalPrice;
+  TDateTime StartDate = 0, EndDate = 0;
+  QString SellableText, SellablePreRcvText;
+
+  // Reads the warehouses of the window and shows them with the totals.
+  void Load(int matKey, const QString& code, bool showExitablePrice, int fracCount);
+  void ShowTotals();
+  void cb_IncludePreRcvClick(TObject* Sender);
+};
+
 class TMatInfoDlg : public TForm {
   VIVUR_CLASS(TMatInfoDlg)
  public:
@@ -64,6 +97,9 @@ class TMatInfoDlg : public TForm {
   TBitBtn* btn_DelFromSets = nullptr;
   TTreeView* trv_OtherUsage = nullptr;
   TBitBtn* btn_Close = nullptr;
+  // Only for an operational goods item: the stock tab, last, and its frame.
+  TTabSheet* ts_Stocks = nullptr;
+  TMatAmountPriceStocksCDSFrame* StocksFrame = nullptr;
 
   int MatKey = 0;
   QString MatCode;
@@ -87,4 +123,5 @@ class TMatInfoDlg : public TForm {
   void loadCounts();
   void loadSets();
   void loadOtherUsage();
+  void loadStocks();
 };

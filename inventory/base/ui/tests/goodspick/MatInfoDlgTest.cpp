@@ -5,7 +5,10 @@
 // of all of them (or refused without the facility), and the tree shows only
 // the item's branch.
 #include "MatPickFixture.h"
+#include "controls/OrvaFormatter.h"
 #include "inventory/base/ui/MatInfoDlg.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -48,6 +51,30 @@ class MatInfo : public MatPickTest {
     conn->execute(QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Amount, msl_Desc) select "
                                  "ms_Key, ?, 25000, case when ms_Name = 'انبار' then 'قفسه' else null end from _MatSets"),
                   {DbValue(key("0100101"))});
+  }
+  // An inventory line of 0100101 in the warehouse of that code: kind 0
+  // receives, kind 6 issues; amount and price in ten-thousandths.
+  void invLine(int stockCode, int kind, qint64 amount, qint64 price) {
+    if (number(QStringLiteral("select count(*) from _Arts")) == 0) {
+      conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
+      conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '1', 'a', 1)"));
+      conn->execute(QStringLiteral("insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept) values (?, ?, 1, 1)"),
+                    {DbValue::fromDateTime(EncodeDate(2024, 2, 1)), DbValue(kUserDept)});
+    }
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order) select max(art_Key), "
+                                 "max(acc_Key), 1 from _Arts, _Accs"));
+    conn->execute(
+        QStringLiteral("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, "
+                       "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind) select "
+                       "max(tr_Key), max(tr_ArtKey), ?, 1, ?, ?, (select st_Key from _Stocks where st_Code = ?), "
+                       "max(ic_Key), ?, ?, 1 from _Transes, _InvCenters"),
+        {DbValue::fromDateTime(EncodeDate(2024, 2, 1)), DbValue(kind), DbValue(key("0100101")), DbValue(stockCode),
+         DbValue(amount), DbValue(price)});
+  }
+  static QString amountText(qint64 raw) {
+    QString text;
+    FormatAmountValue(2, dsNeutral, text, Currency::fromRaw(raw));
+    return text.remove(QChar(31));
   }
   int key(const char* code) {
     return number(QStringLiteral("select mat_Key from _Mats where mat_Code = ?"), {DbValue(QString::fromLatin1(code))});
@@ -152,6 +179,52 @@ TEST_P(MatInfo, AnItemIsTakenOutOfEveryGoodsSet) {
   d = loaded("0100103");
   EXPECT_FALSE(d->btn_DelFromSets->Enabled()) << "in no set";
   d->Free();
+}
+
+// The stock tab of a goods item with price method 0: per warehouse the
+// amount and price summed from its lines, the exitable price empty where a
+// warehouse holds more than the total (negative stock in the other), the
+// totals and derived figures equal to hand sums; a group has no stock tab.
+TEST_P(MatInfo, TheStockTabShowsEachWarehouseAndTheDerivedFigures) {
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (4, 'p', 0)"));
+  conn->execute(QStringLiteral("update _Mats set mat_FinPatKey = (select mfp_Key from _MatFinPats) where mat_Code = "
+                               "'0100101'"));
+  // Warehouse 1: +10 at 1000; warehouse 2: +5 at 600, -8 at 400.
+  invLine(1, 0, 100000, 10000000);
+  invLine(2, 0, 50000, 6000000);
+  invLine(2, 6, 80000, 4000000);
+  // The two request lines of 0100101 are pending receipts once confirmed.
+  conn->execute(QStringLiteral("update _InvPreTranses set iptr_Confirmed = 1, iptr_Confirmer = 1 where iptr_MatKey = ?"),
+                {DbValue(key("0100101"))});
+  TMatInfoDlg* d = loaded("0100101");
+  ASSERT_NE(d->StocksFrame, nullptr);
+  EXPECT_TRUE(d->ts_Stocks->Caption().startsWith(miu("انبارها (سال "))) << d->ts_Stocks->Caption().toStdString();
+  TClientDataSet* ds = d->StocksFrame->LocalCDS();
+  QStringList rows;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    rows << QStringLiteral("%1:%2:%3:%4")
+                .arg(ds->FieldByName(QStringLiteral("fldStCode"))->AsString(),
+                     ds->FieldByName(QStringLiteral("fldCurrStAmount"))->AsCurrency().toString(),
+                     ds->FieldByName(QStringLiteral("fldStPrice"))->AsString().isEmpty() ? QStringLiteral("-")
+                                                                                         : QStringLiteral("p"),
+                     ds->FieldByName(QStringLiteral("fldExitablePrice"))->AsString().isEmpty() ? QStringLiteral("-")
+                                                                                              : QStringLiteral("x"));
+  EXPECT_EQ(rows.join(QLatin1Char(' ')).toStdString(), "1:10:p:- 2:-3:p:x")
+      << "warehouse 1 holds more than the total of 7";
+  const qint64 total = 100000 + 50000 - 80000;
+  EXPECT_EQ(d->StocksFrame->lbl_SumAmount->Caption(), amountText(total));
+  EXPECT_EQ(d->StocksFrame->lbl_PreRcvRemAmount->Caption(), amountText(20000));
+  EXPECT_EQ(d->StocksFrame->lbl_RemWithPreAll->Caption(), amountText(total + 20000));
+  EXPECT_EQ(d->StocksFrame->lbl_SellableRem->Caption(), amountText(total));
+  d->StocksFrame->cb_IncludePreRcv->SetChecked(true);
+  d->StocksFrame->cb_IncludePreRcvClick(nullptr);
+  EXPECT_EQ(d->StocksFrame->lbl_SellableRem->Caption(), amountText(total + 20000));
+  d->Free();
+  for (const char* code : {"01001", "0100102"}) {
+    d = loaded(code);
+    EXPECT_EQ(d->ts_Stocks, nullptr) << code << ": a group or a service has no stock tab";
+    d->Free();
+  }
 }
 
 VIVUR_ACC_ROADS(MatInfo);
