@@ -31,9 +31,9 @@ void RegisterInvBaseServer() {
   d.Shipped = InvBaseShippedDefinitions;
   {
     using namespace MatTreeRequests;
-    d.Answers = {MoveReqNo,           CopyReqNo,          DeleteReqNo,         SetFinPatReqNo,   StockRelReqNo,
-                 SetSalesFinPatReqNo, SetSalesDetReqNo,   SetIsServiceReqNo,   SetIsSellableReqNo,
-                 DetsToMatsReqNo,     RenumberReqNo,      MinorUnitReqNo,      RemoveFromSetsReqNo};
+    d.Answers = {MoveReqNo,           CopyReqNo,        DeleteReqNo,        SetFinPatReqNo,     StockRelReqNo,
+                 SetSalesFinPatReqNo, SetSalesDetReqNo, SetIsServiceReqNo,  SetIsSellableReqNo, DetsToMatsReqNo,
+                 RenumberReqNo,       MinorUnitReqNo,   RemoveFromSetsReqNo};
   }
   // The centre tree's requests are the accounting server's alone: the
   // general module (the table of waiting numbers reads it) leaves them.

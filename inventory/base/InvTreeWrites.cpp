@@ -7,9 +7,7 @@
 TInvTreeWriter::TInvTreeWriter(DbConnection& conn, const TRowRules& rules, QString table, QString prefix)
     : conn_(conn), rules_(rules), table_(std::move(table)), prefix_(std::move(prefix)) {}
 
-QString TInvTreeWriter::column(const char* stem) const {
-  return prefix_ + QLatin1Char('_') + QLatin1String(stem);
-}
+QString TInvTreeWriter::column(const char* stem) const { return prefix_ + QLatin1Char('_') + QLatin1String(stem); }
 
 void TInvTreeWriter::Modify(const Values& old, const Values& changes) {
   const QString keyColumn = column("Key");

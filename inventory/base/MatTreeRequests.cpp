@@ -21,11 +21,29 @@ using namespace MatTreeRequests;
 const TRenumTarget kMatTree{"_Mats", "mat_Key", "mat_ParentKey", "mat_Num", "mat_Code"};
 
 // The stored columns of an item that a copy carries, besides its place.
-const char* const kCopiedColumns[] = {
-    "mat_Num",      "mat_CDC",        "mat_DCC",         "mat_Name",        "mat_OName",         "mat_IsSellable",
-    "mat_Unit",     "mat_PartNum",    "mat_Desc",        "mat_ODesc",       "mat_BarCode",       "mat_BatchBased",
-    "mat_NormalUnitPrice", "mat_MinAmount", "mat_MinSAmount", "mat_CritAmount", "mat_OptAmount", "mat_MaxAmount",
-    "mat_Note",     "mat_IsService",  "mat_SalesDetKey", "mat_FinPatKey",   "mat_SalesFinPatKey"};
+const char* const kCopiedColumns[] = {"mat_Num",
+                                      "mat_CDC",
+                                      "mat_DCC",
+                                      "mat_Name",
+                                      "mat_OName",
+                                      "mat_IsSellable",
+                                      "mat_Unit",
+                                      "mat_PartNum",
+                                      "mat_Desc",
+                                      "mat_ODesc",
+                                      "mat_BarCode",
+                                      "mat_BatchBased",
+                                      "mat_NormalUnitPrice",
+                                      "mat_MinAmount",
+                                      "mat_MinSAmount",
+                                      "mat_CritAmount",
+                                      "mat_OptAmount",
+                                      "mat_MaxAmount",
+                                      "mat_Note",
+                                      "mat_IsService",
+                                      "mat_SalesDetKey",
+                                      "mat_FinPatKey",
+                                      "mat_SalesFinPatKey"};
 
 QString ms(const char* text) { return QString::fromLatin1(text); }
 
@@ -189,8 +207,9 @@ class TMatRequests {
       throw Exception(QStringLiteral("Invalid StKey [%1]").arg(stock));
     const DbValue place = location.isEmpty() ? DbValue() : DbValue(location);
     for (int k : operationalBelow(key)) {
-      if (conn().execute(QStringLiteral("update _MatStock set mst_Location = ? where mst_MatKey = ? and mst_StockKey = ?"),
-                         {place, DbValue(k), DbValue(stock)}) > 0)
+      if (conn().execute(
+              QStringLiteral("update _MatStock set mst_Location = ? where mst_MatKey = ? and mst_StockKey = ?"),
+              {place, DbValue(k), DbValue(stock)}) > 0)
         continue;
       conn().execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey, mst_Location) values (?, ?, ?)"),
                      {DbValue(k), DbValue(stock), place});
@@ -205,14 +224,17 @@ class TMatRequests {
     const int detKey = matAttr(req, "DKey");
     const TMatRow group = read(matAttr(req, "MatKey"));
     auto taken = conn().query(
-        QStringLiteral("select mat_Code, mat_Name from _Mats inner join _Dets on mat_Num = det_Num where "
-                       "(mat_ParentKey = ?) and (det_ParentKey = ?) and (mat_CDC > 0) and (det_ChildrenDigitCount = 0)"),
+        QStringLiteral(
+            "select mat_Code, mat_Name from _Mats inner join _Dets on mat_Num = det_Num where "
+            "(mat_ParentKey = ?) and (det_ParentKey = ?) and (mat_CDC > 0) and (det_ChildrenDigitCount = 0)"),
         {DbValue(group.Key), DbValue(detKey)});
     if (taken->next())
       throw Exception(QString::fromUtf8(SGroupMatOnDetNum).arg(taken->value(0).toString(), taken->value(1).toString()));
     taken.reset();
-    if (conn().scalar(QStringLiteral("select count(*) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
-                      {DbValue(detKey)})
+    if (conn()
+            .scalar(
+                QStringLiteral("select count(*) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
+                {DbValue(detKey)})
             .toInt() == 0)
       throw Exception(QString::fromUtf8(SNoOperationalDetsForMats));
     struct TDet {
@@ -221,11 +243,11 @@ class TMatRequests {
       QVariant OName;
     };
     std::vector<TDet> dets;
-    auto c = conn().query(
-        QStringLiteral("select det_Num, det_Name, det_OtherName from _Dets where (det_ParentKey = ?) and "
-                       "(det_ChildrenDigitCount = 0) and det_Num not in (select mat_Num from _Mats "
-                       "where mat_ParentKey = ?) order by det_Num"),
-        {DbValue(detKey), DbValue(group.Key)});
+    auto c =
+        conn().query(QStringLiteral("select det_Num, det_Name, det_OtherName from _Dets where (det_ParentKey = ?) and "
+                                    "(det_ChildrenDigitCount = 0) and det_Num not in (select mat_Num from _Mats "
+                                    "where mat_ParentKey = ?) order by det_Num"),
+                     {DbValue(detKey), DbValue(group.Key)});
     while (c->next())
       dets.push_back({c->value(0).toInt(), c->value(1).toString(), c->value(2).toVariant()});
     c.reset();

@@ -10,6 +10,7 @@
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvPickers.h"
+#include "inventory/base/ui/InvTreeScreenFrameImpl.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
-#include "inventory/base/ui/InvTreeScreenFrameImpl.h"
 
 template class TTreeScreenFrame<TInvCenterTreeScreenKind>;
 template class TInvTreeScreenFrame<TInvCenterTreeScreenKind>;

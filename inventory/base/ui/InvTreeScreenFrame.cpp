@@ -39,29 +39,32 @@ int CountTreeCodesWithPrefix(const char* table, const char* prefix, const QStrin
       .toInt();
 }
 
-TDetsCopyCounts CheckDetsCopy(const TDetsCopyTexts& texts, const char* table, const char* prefix, int detKey,
-                              int key, int childDigits) {
+TDetsCopyCounts CheckDetsCopy(const TDetsCopyTexts& texts, const char* table, const char* prefix, int detKey, int key,
+                              int childDigits) {
   const QString t = QString::fromLatin1(table), p = QString::fromLatin1(prefix);
   TDetsCopyCounts counts;
   counts.Details =
-      invTreeScalar(QStringLiteral("Count(det_Key) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
-                    {detKey})
+      invTreeScalar(
+          QStringLiteral("Count(det_Key) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
+          {detKey})
           .toInt();
   if (counts.Details <= 0)
     throw Exception(u(texts.NoDets));
   const int maxNum =
-      invTreeScalar(QStringLiteral("Max(det_Num) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
-                    {detKey})
+      invTreeScalar(
+          QStringLiteral("Max(det_Num) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
+          {detKey})
           .toInt();
   if (childDigits < invDigitCount(maxNum))
     throw Exception(Format(u(texts.DigitsTooFew), {childDigits, maxNum}));
   // The first group row on a detail's number, if any.
   TAccCltApp& app = RequireInvApp();
-  app.OpenReqSQL(QStringLiteral("%1_Code, %1_Name from %2 inner join _Dets on %1_Num = det_Num where (%1_ParentKey = ?) "
-                                "and (det_ParentKey = ?) and (%1_CDC > 0) and (det_ChildrenDigitCount = 0) order by "
-                                "%1_Code limit 1")
-                     .arg(p, t),
-                 {key, detKey});
+  app.OpenReqSQL(
+      QStringLiteral("%1_Code, %1_Name from %2 inner join _Dets on %1_Num = det_Num where (%1_ParentKey = ?) "
+                     "and (det_ParentKey = ?) and (%1_CDC > 0) and (det_ChildrenDigitCount = 0) order by "
+                     "%1_Code limit 1")
+          .arg(p, t),
+      {key, detKey});
   if (TOrvaCDS* ds = app.ReqCDS(); !ds->IsEmpty())
     throw Exception(Format(u(texts.GroupOnDetNum), {ds->Fields()[0]->AsString(), ds->Fields()[1]->AsString()}));
   counts.Existing = invTreeScalar(QStringLiteral("Count(%1_Key) from %2 inner join _Dets on %1_Num = det_Num where "

@@ -32,8 +32,8 @@ struct TDetsCopyCounts {
   int Details = 0, Existing = 0;
 };
 // prefix: the stem of the tree's columns ("mat").
-TDetsCopyCounts CheckDetsCopy(const TDetsCopyTexts& texts, const char* table, const char* prefix, int detKey,
-                              int key, int childDigits);
+TDetsCopyCounts CheckDetsCopy(const TDetsCopyTexts& texts, const char* table, const char* prefix, int detKey, int key,
+                              int childDigits);
 // The rows whose code begins with the code, that row among them.
 int CountTreeCodesWithPrefix(const char* table, const char* prefix, const QString& code);
 

@@ -52,19 +52,20 @@ TMatPendingAmounts TMatInfoCalcer::GetPendingAmounts(int matKey) {
   TMatPendingAmounts p;
   const QString rest = QStringLiteral("iptr_Amount - coalesce(PassedAmount, 0) - coalesce(QrtPassedAmount, 0)");
   const QString open = QStringLiteral("(iptr_Amount > (coalesce(PassedAmount, 0) + coalesce(QrtPassedAmount, 0)))");
-  q.Rows(QStringLiteral("cast(sum(case when (zsf_TransKindIsExt(iptr_TransKind) = 0) and %1 then %2 else 0 end) as "
-                        "bigint) as PreRcv, cast(sum(case when (zsf_TransKindIsExt(iptr_TransKind) = 1) and %1 then %2 else "
-                        "0 end) as bigint) as PreExt, cast(sum(case when (iptr_Reserved = 1) and %1 then %2 else 0 end) "
-                        "as bigint) as Reserved "
-                        "from _InvPreTranses inner join _InvPreArts on iptr_InvPreArtKey = ipart_Key left outer join "
-                        "(select itr_InvPreTransKey as PassedKey, sum(itr_Amount) as PassedAmount from _InvTranses "
-                        "where (itr_InvPreTransKey is not null) and (itr_Date >= %3) and (itr_Date < %4) group by "
-                        "itr_InvPreTransKey) IPT on PassedKey = iptr_Key left outer join (select iqtr_InvPreTransKey "
-                        "as QrtPassedKey, sum(iqtr_Amount) as QrtPassedAmount from _InvQrtTranses left outer join "
-                        "_InvTranses on itr_InvQrtTransKey = iqtr_Key where (iqtr_InvPreTransKey is not null) and "
-                        "(itr_Key is null) and (iqtr_Returned = 0) and (iqtr_State < 2) group by "
-                        "iqtr_InvPreTransKey) IQT on QrtPassedKey = iptr_Key where (iptr_State = 0) and "
-                        "(iptr_Confirmed = 1) and (iptr_MatKey = ?) and (ipart_Date >= %3) and (ipart_Date < %4)")
+  q.Rows(QStringLiteral(
+             "cast(sum(case when (zsf_TransKindIsExt(iptr_TransKind) = 0) and %1 then %2 else 0 end) as "
+             "bigint) as PreRcv, cast(sum(case when (zsf_TransKindIsExt(iptr_TransKind) = 1) and %1 then %2 else "
+             "0 end) as bigint) as PreExt, cast(sum(case when (iptr_Reserved = 1) and %1 then %2 else 0 end) "
+             "as bigint) as Reserved "
+             "from _InvPreTranses inner join _InvPreArts on iptr_InvPreArtKey = ipart_Key left outer join "
+             "(select itr_InvPreTransKey as PassedKey, sum(itr_Amount) as PassedAmount from _InvTranses "
+             "where (itr_InvPreTransKey is not null) and (itr_Date >= %3) and (itr_Date < %4) group by "
+             "itr_InvPreTransKey) IPT on PassedKey = iptr_Key left outer join (select iqtr_InvPreTransKey "
+             "as QrtPassedKey, sum(iqtr_Amount) as QrtPassedAmount from _InvQrtTranses left outer join "
+             "_InvTranses on itr_InvQrtTransKey = iqtr_Key where (iqtr_InvPreTransKey is not null) and "
+             "(itr_Key is null) and (iqtr_Returned = 0) and (iqtr_State < 2) group by "
+             "iqtr_InvPreTransKey) IQT on QrtPassedKey = iptr_Key where (iptr_State = 0) and "
+             "(iptr_Confirmed = 1) and (iptr_MatKey = ?) and (ipart_Date >= %3) and (ipart_Date < %4)")
              .arg(open, rest, w.From, w.Before),
          {matKey}, [&](TFields& f) {
            p.PreRcv = calcMoney(f[0]);
@@ -73,7 +74,8 @@ TMatPendingAmounts TMatInfoCalcer::GetPendingAmounts(int matKey) {
            return false;
          });
   q.Rows(QStringLiteral("cast(sum(case when iqtr_State = 0 then iqtr_Amount else 0 end) as bigint) as Waiting, "
-                        "cast(sum(case when iqtr_State = 1 then iqtr_Amount else 0 end) as bigint) as Confirmed from _InvQrtTranses inner join "
+                        "cast(sum(case when iqtr_State = 1 then iqtr_Amount else 0 end) as bigint) as Confirmed from "
+                        "_InvQrtTranses inner join "
                         "_InvQrtArts on iqtr_InvQrtArtKey = iqart_Key left outer join _InvTranses on "
                         "itr_InvQrtTransKey = iqtr_Key where (itr_Key is null) and (iqtr_State < 2) and "
                         "(iqtr_Returned = 0) and (iqtr_MatKey = ?) and (iqart_Date >= %1) and (iqart_Date < %2)")
@@ -84,16 +86,17 @@ TMatPendingAmounts TMatInfoCalcer::GetPendingAmounts(int matKey) {
            return false;
          });
   // Proformas have no date window; without their table they move nothing.
-  q.RowsIfPresent(QStringLiteral("cast(sum(case when (prtr_Amount > coalesce(PassedAmount, 0)) then prtr_Amount - "
-                                 "coalesce(PassedAmount, 0) else 0 end) as bigint) as Pending from _ProformaTranses left outer "
-                                 "join (select iptr_ProformaTransKey as PassedKey, sum(iptr_Amount) as PassedAmount "
-                                 "from _InvPreTranses where (iptr_ProformaTransKey is not null) and (iptr_State <> 2) "
-                                 "and (iptr_Confirmed = 1) group by iptr_ProformaTransKey) IPT on prtr_Key = PassedKey "
-                                 "where (prtr_State = 0) and (prtr_Confirmed = 1) and (prtr_MatKey = ?)"),
-                  {matKey}, [&](TFields& f) {
-                    p.Proforma = calcMoney(f[0]);
-                    return false;
-                  });
+  q.RowsIfPresent(
+      QStringLiteral("cast(sum(case when (prtr_Amount > coalesce(PassedAmount, 0)) then prtr_Amount - "
+                     "coalesce(PassedAmount, 0) else 0 end) as bigint) as Pending from _ProformaTranses left outer "
+                     "join (select iptr_ProformaTransKey as PassedKey, sum(iptr_Amount) as PassedAmount "
+                     "from _InvPreTranses where (iptr_ProformaTransKey is not null) and (iptr_State <> 2) "
+                     "and (iptr_Confirmed = 1) group by iptr_ProformaTransKey) IPT on prtr_Key = PassedKey "
+                     "where (prtr_State = 0) and (prtr_Confirmed = 1) and (prtr_MatKey = ?)"),
+      {matKey}, [&](TFields& f) {
+        p.Proforma = calcMoney(f[0]);
+        return false;
+      });
   return p;
 }
 

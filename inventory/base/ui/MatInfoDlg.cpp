@@ -1,16 +1,12 @@
 #include "inventory/base/ui/MatInfoDlg.h"
 
 #include "accounting/accounts/ui/InfoDlgs.h"
+#include "client/AccHU.h"
 #include "client/NameSearch.h"
+#include "client/SysInf.h"
 #include "client/VQParams.h"
 #include "client/ui/AccCltApp.h"
-#include "client/AccHU.h"
-#include "client/SysInf.h"
 #include "client/ui/MessageDlg.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/ui/DBGrids.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/ToolBar.h"
 #include "controls/OrvaFormatter.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -19,11 +15,15 @@
 #include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/framework/BaseInfoDlg.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ParentForm.h"
@@ -53,25 +53,32 @@ struct TMatCount {
 #define MAT_LIKE " where mat_Code like ? escape '!'"
 const TMatCount kMatCounts[] = {
     {"lbl_InvTrans_Count", "رخدادهاي انبار: ",
-     "count(itr_Key) as LineCount, count(distinct(itr_ArtKey)) as DocCount from _InvTranses inner join _Mats on itr_MatKey = mat_Key" MAT_LIKE},
+     "count(itr_Key) as LineCount, count(distinct(itr_ArtKey)) as DocCount from _InvTranses inner join _Mats on "
+     "itr_MatKey = mat_Key" MAT_LIKE},
     {"lbl_InvPreTrans_Count", "رخدادهاي درخواست كالا: ",
-     "count(iptr_Key) as LineCount, count(distinct(iptr_InvPreArtKey)) as DocCount from _InvPreTranses inner join _Mats on iptr_MatKey = "
+     "count(iptr_Key) as LineCount, count(distinct(iptr_InvPreArtKey)) as DocCount from _InvPreTranses inner join "
+     "_Mats on iptr_MatKey = "
      "mat_Key" MAT_LIKE},
     {"lbl_InvQrtTrans_Count", "رخدادهاي رسيد موقت: ",
-     "count(iqtr_Key) as LineCount, count(distinct(iqtr_InvQrtArtKey)) as DocCount from _InvQrtTranses inner join _Mats on iqtr_MatKey = "
+     "count(iqtr_Key) as LineCount, count(distinct(iqtr_InvQrtArtKey)) as DocCount from _InvQrtTranses inner join "
+     "_Mats on iqtr_MatKey = "
      "mat_Key" MAT_LIKE},
     {"lbl_SrvTrans_Count", "رخدادهاي انجام خدمات: ",
-     "count(srtr_Key) as LineCount, count(distinct(srtr_SrvArtKey)) as DocCount from _SrvTranses inner join _Mats on srtr_MatKey = "
+     "count(srtr_Key) as LineCount, count(distinct(srtr_SrvArtKey)) as DocCount from _SrvTranses inner join _Mats on "
+     "srtr_MatKey = "
      "mat_Key" MAT_LIKE},
     {"lbl_SrvPreTrans_Count", "رخدادهاي درخواست خدمات: ",
-     "count(srptr_Key) as LineCount, count(distinct(srptr_SrvPreArtKey)) as DocCount from _SrvPreTranses inner join _Mats on srptr_MatKey = "
+     "count(srptr_Key) as LineCount, count(distinct(srptr_SrvPreArtKey)) as DocCount from _SrvPreTranses inner join "
+     "_Mats on srptr_MatKey = "
      "mat_Key" MAT_LIKE},
     {"lbl_SalesTrans_Count", "رخدادهاي فروش: ",
-     "count(str_Key) as LineCount, count(distinct(str_ArtKey)) as DocCount from _SalesTranses left outer join _InvTranses on str_InvTransKey = "
+     "count(str_Key) as LineCount, count(distinct(str_ArtKey)) as DocCount from _SalesTranses left outer join "
+     "_InvTranses on str_InvTransKey = "
      "itr_Key left outer join _SrvTranses on str_SrvTransKey = srtr_Key left outer join _Mats on mat_Key = (case when "
      "itr_MatKey is null then srtr_MatKey else itr_MatKey end)" MAT_LIKE},
     {"lbl_ProformaTrans_Count", "رخدادهاي پيشفاكتورها و قراردادها: ",
-     "count(prtr_Key) as LineCount, count(distinct(prtr_ProformaKey)) as DocCount from _ProformaTranses inner join _Mats on prtr_MatKey = "
+     "count(prtr_Key) as LineCount, count(distinct(prtr_ProformaKey)) as DocCount from _ProformaTranses inner join "
+     "_Mats on prtr_MatKey = "
      "mat_Key" MAT_LIKE},
 };
 #undef MAT_LIKE
@@ -170,8 +177,8 @@ void TMatInfoDlg::AfterConstruction() {
               {"تفصيلي فروش: ", &lbl_SalesDet_Code_Name, "lbl_SalesDet_Code_Name"}};
   int top = 8;
   for (const Row& r : rows) {
-    miLabel(this, ts_MainInfo, QString::fromLatin1(r.name) + QStringLiteral("Cap"), u(r.caption), kMiWidth - 190,
-            top, 170);
+    miLabel(this, ts_MainInfo, QString::fromLatin1(r.name) + QStringLiteral("Cap"), u(r.caption), kMiWidth - 190, top,
+            170);
     *r.value = miLabel(this, ts_MainInfo, QString::fromLatin1(r.name), QString(), 10, top, kMiWidth - 210);
     top += 22;
   }
@@ -186,11 +193,11 @@ void TMatInfoDlg::AfterConstruction() {
 
   ts_OthersInfo = AddPage(this, pc_Info, "ts_OthersInfo", "ساير مشخصات");
   static const std::pair<const char*, const char*> others[] = {
-      {"lbl_OName", "نام لاتين: "},         {"lbl_PartNum", "شماره فني: "},
-      {"lbl_BarCode", "بارکد: "},           {"lbl_Desc", "شرح: "},
-      {"lbl_ODesc", "شرح لاتين: "},          {"lbl_NormalUnitPrice", "بهاي عادي: "},
-      {"lbl_MinAmount", "حداقل موجودي: "},   {"lbl_MinSAmount", "حداقل موجودي قابل فروش: "},
-      {"lbl_CritAmount", "نقطه سفارش: "},    {"lbl_OptAmount", "مقدار بهينه سفارش: "},
+      {"lbl_OName", "نام لاتين: "},        {"lbl_PartNum", "شماره فني: "},
+      {"lbl_BarCode", "بارکد: "},          {"lbl_Desc", "شرح: "},
+      {"lbl_ODesc", "شرح لاتين: "},        {"lbl_NormalUnitPrice", "بهاي عادي: "},
+      {"lbl_MinAmount", "حداقل موجودي: "}, {"lbl_MinSAmount", "حداقل موجودي قابل فروش: "},
+      {"lbl_CritAmount", "نقطه سفارش: "},  {"lbl_OptAmount", "مقدار بهينه سفارش: "},
       {"lbl_MaxAmount", "حداكثر موجودي: "}};
   top = 8;
   for (const auto& [name, caption] : others) {
@@ -212,8 +219,8 @@ void TMatInfoDlg::AfterConstruction() {
   btn_DelFromSets->OnClick = [this](TObject* s) { btn_DelFromSetsClick(s); };
 
   ts_OtherUsage = AddPage(this, pc_Info, "ts_OtherUsage", "ساير كاربردها");
-  trv_OtherUsage = PlaceControl<TTreeView>(this, ts_OtherUsage, "trv_OtherUsage", 10, 10, kMiWidth - 40,
-                                           kMiHeight - 110);
+  trv_OtherUsage =
+      PlaceControl<TTreeView>(this, ts_OtherUsage, "trv_OtherUsage", 10, 10, kMiWidth - 40, kMiHeight - 110);
   trv_OtherUsage->SetReadOnly(true);
 
   btn_Close = PlaceControl<TBitBtn>(this, this, "btn_Close", kMiWidth - 106, kMiHeight - 40, 96, 30);
@@ -331,8 +338,7 @@ void TMatAmountPriceStocksCDSFrame::Load(int matKey, const QString& code, bool s
     ds->FieldByName(QStringLiteral("fldStAmount"))->SetAsString(miAmountOf(FracCount, r.Amount));
     ds->FieldByName(QStringLiteral("fldCurrStAmount"))->SetAsCurrency(r.Amount);
     ds->FieldByName(QStringLiteral("fldStPrice"))->SetAsString(miPriceOf(r.Price));
-    ds->FieldByName(QStringLiteral("fldExitablePrice"))
-        ->SetAsString(r.HasExitable ? miPriceOf(r.Exitable) : QString());
+    ds->FieldByName(QStringLiteral("fldExitablePrice"))->SetAsString(r.HasExitable ? miPriceOf(r.Exitable) : QString());
     ds->Post();
     TotalAmount += r.Amount;
     TotalPrice += r.Price;
@@ -358,11 +364,16 @@ void TMatAmountPriceStocksCDSFrame::ShowTotals() {
   const TMatPendingAmounts p = TMatInfoCalcer::GetPendingAmounts(MatKey);
   const TMatStockFigures f = TMatInfoCalcer::Figures(TotalAmount, p);
   lbl_SumPrice->SetCaption(miPriceOf(TotalPrice));
-  const std::pair<TLabel*, Currency> amounts[] = {
-      {lbl_SumAmount, TotalAmount},        {lbl_PreRcvRemAmount, p.PreRcv},     {lbl_PreExtRemAmount, p.PreExt},
-      {lbl_QrtWaitingAmount, p.QrtWaiting}, {lbl_QrtConfirmedAmount, p.QrtConfirmed}, {lbl_ResAmount, p.Reserved},
-      {lbl_ResRemain, f.ResRemain},        {lbl_RemWithPreExt, f.RemWithPreExt}, {lbl_RemWithPreAll, f.RemWithPreAll},
-      {lbl_ProformaRem, p.Proforma}};
+  const std::pair<TLabel*, Currency> amounts[] = {{lbl_SumAmount, TotalAmount},
+                                                  {lbl_PreRcvRemAmount, p.PreRcv},
+                                                  {lbl_PreExtRemAmount, p.PreExt},
+                                                  {lbl_QrtWaitingAmount, p.QrtWaiting},
+                                                  {lbl_QrtConfirmedAmount, p.QrtConfirmed},
+                                                  {lbl_ResAmount, p.Reserved},
+                                                  {lbl_ResRemain, f.ResRemain},
+                                                  {lbl_RemWithPreExt, f.RemWithPreExt},
+                                                  {lbl_RemWithPreAll, f.RemWithPreAll},
+                                                  {lbl_ProformaRem, p.Proforma}};
   for (const auto& [label, value] : amounts)
     label->SetCaption(miAmountOf(FracCount, value));
   SellableText = miAmountOf(FracCount, f.SellableRem);
@@ -453,9 +464,9 @@ void TMatInfoDlg::loadSets() {
                         "ms_Key where msl_MatKey = ? order by ms_Name"),
          {MatKey}, [&](TFields& f) {
            const QString desc = f[2]->AsString();
-           lb_Sets->Items()->Add(Format(u("%s (مقدار: %s%s)"),
-                                        {f[0]->AsString(), miAmount(FracCount, f[1]),
-                                         desc.isEmpty() ? QString() : FormatV(u(" - شرح: %s"), desc)}));
+           lb_Sets->Items()->Add(
+               Format(u("%s (مقدار: %s%s)"), {f[0]->AsString(), miAmount(FracCount, f[1]),
+                                              desc.isEmpty() ? QString() : FormatV(u(" - شرح: %s"), desc)}));
            return true;
          });
   const bool on = lb_Sets->Items()->Count() > 0 && (a.IsSWFullUse(2) || a.IsSWFullUse(3));

@@ -13,8 +13,8 @@
 
 #include "inventory/base/ui/MatInfoCalcer.h"
 #include "inventory/base/ui/MatTreeFrame.h"
-#include "ui/framework/LocalCDSFrame.h"
 #include "platform/ui/Forms.h"
+#include "ui/framework/LocalCDSFrame.h"
 
 #include <vector>
 
@@ -58,8 +58,8 @@ class TMatAmountPriceStocksCDSFrame : public TLocalCDSFrame {
   TPanel* pnl_Totals = nullptr;
   TLabel *lbl_SumAmount = nullptr, *lbl_SumPrice = nullptr, *msg_SumPrice = nullptr, *lbl_PreRcvRemAmount = nullptr,
          *lbl_PreExtRemAmount = nullptr, *lbl_QrtWaitingAmount = nullptr, *lbl_QrtConfirmedAmount = nullptr,
-         *lbl_ResAmount = nullptr, *lbl_ResRemain = nullptr, *lbl_RemWithPreExt = nullptr,
-         *lbl_RemWithPreAll = nullptr, *lbl_ProformaRem = nullptr, *lbl_SellableRem = nullptr;
+         *lbl_ResAmount = nullptr, *lbl_ResRemain = nullptr, *lbl_RemWithPreExt = nullptr, *lbl_RemWithPreAll = nullptr,
+         *lbl_ProformaRem = nullptr, *lbl_SellableRem = nullptr;
   TCheckBox* cb_IncludePreRcv = nullptr;
 
   int MatKey = 0;

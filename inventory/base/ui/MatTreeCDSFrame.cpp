@@ -10,6 +10,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/InvPickers.h"
+#include "inventory/base/ui/InvTreeScreenFrameImpl.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "platform/data/Field.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/ParentForm.h"
-#include "inventory/base/ui/InvTreeScreenFrameImpl.h"
 
 template class TTreeScreenFrame<TMatTreeScreenKind>;
 template class TInvTreeScreenFrame<TMatTreeScreenKind>;
@@ -150,8 +150,8 @@ void RemoveMatFromAllSets(int matKey) {
 void TMatTreeScreenKind::Delete(int key) { RequireInvApp().DeleteMat(key); }
 void TMatTreeScreenKind::MakeFromDets(int detKey, int matKey) { RequireInvApp().MakeMatsFromDets(detKey, matKey); }
 
-const TDetsCopyTexts TMatTreeScreenKind::DetsTexts = {SMatDetToMatIntro,   SMatNoDetsToCopy,    SMatDigitsTooFew,
-                                                      SMatGroupOnDetNum,   SMatAllDetsHaveMats, SMatDetToMatConfirm};
+const TDetsCopyTexts TMatTreeScreenKind::DetsTexts = {SMatDetToMatIntro, SMatNoDetsToCopy,    SMatDigitsTooFew,
+                                                      SMatGroupOnDetNum, SMatAllDetsHaveMats, SMatDetToMatConfirm};
 
 // ---- the screen ----
 
@@ -343,8 +343,7 @@ void TMatTreeCDSFrame::SetKindOfSubtree(int kind) {
   TAccCltApp& a = RequireInvApp();
   a.RequireRight(MtFacSetKind);
   ListFollowTree();
-  if (!mtConfirm(
-          Format(u(SMatSetKindConfirm), {RequireMatsDD().GetMatKindCaption(kind), node->Code, node->Name})))
+  if (!mtConfirm(Format(u(SMatSetKindConfirm), {RequireMatsDD().GetMatKindCaption(kind), node->Code, node->Name})))
     return;
   SetTempCursor(crHourGlass);
   a.SetMatIsService(node->ItemKey, kind);

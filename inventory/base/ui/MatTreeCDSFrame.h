@@ -11,10 +11,10 @@
 //   OpenMatTree(mainForm, QStringLiteral("0102"));  // and moves the list to that item
 #pragma once
 
+#include "inventory/base/ui/InvTreeScreenFrame.h"
 #include "inventory/base/ui/MatTreeBaseCDSFrame.h"
 #include "inventory/base/ui/MatTreeDlgs.h"
 #include "inventory/base/ui/MatTreeFrame.h"
-#include "inventory/base/ui/InvTreeScreenFrame.h"
 
 #include <vector>
 
@@ -32,7 +32,8 @@ inline constexpr char SMatMoveFailed[] =
 inline constexpr char SMatCopyFailed[] =
     "كپي كالاها با خطا مواجه شد.\r\rپيغام خطا: %s\r\rكد كالاي مبداء: %s (شماره: %d)\rنام كالاي مبداء: %s\r\rكد "
     "سرگروه مقصد: %s\rنام سرگروه مقصد: %s\rبا زيرگروه %d رقمي\r\rآيا كپي ساير كالاها را تاييد ميكنيد؟";
-inline constexpr char SMatsDeleteConfirm[] = "تاييد حذف %d كالاي انتخاب شده.\r\rتوجه: كالاهاي زيرگروه نيز حذف خواهند شد.";
+inline constexpr char SMatsDeleteConfirm[] =
+    "تاييد حذف %d كالاي انتخاب شده.\r\rتوجه: كالاهاي زيرگروه نيز حذف خواهند شد.";
 inline constexpr char SMatsDeleteProgress[] = "حذف كالاها (تعداد: %d)";
 inline constexpr char SMatDeleteFailed[] =
     "حذف كالا (يا يكي از زيرگروههاي آن) با خطا مواجه شد.\r\rكد كالا: %s\rنام كالا: %s\r\rپيغام خطا: %s\r\rآيا حذف "

@@ -124,8 +124,8 @@ void TMatUnitReplaceDlg::AfterConstruction() {
   rg_All->SetCaption(u(" عمل جايگزيني "));
   rg_All->Items()->Add(u("براي تمام موارد يافت شده تكرار شود"));
   rg_All->Items()->Add(u("فقط براي اولين مورد يافت شده انجام شود"));
-  cb_Confirm = PlaceCaptioned<TCheckBox>(this, this, "cb_Confirm", "پيش از هر جايگزيني، تاييد عمل پرسيده شود", 10,
-                                         250, 350);
+  cb_Confirm =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_Confirm", "پيش از هر جايگزيني، تاييد عمل پرسيده شود", 10, 250, 350);
   cb_Confirm->SetChecked(true);
   AddOkCancel(this, 370, 330, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
@@ -249,8 +249,8 @@ void TMatSingleMinorUnitDlg::AfterConstruction() {
   rg_Approx->OnClick = [this](TObject* s) { rg_ApproxClick(s); };
   lbl_Tolerance = PlaceCaptioned<TLabel>(this, this, "lbl_Tolerance", "درصد خطای قابل قبول", 250, 230, 140);
   edt_Tolerance = PlaceControl<TZfdNumEdit>(this, this, "edt_Tolerance", 10, 228, 230, 24);
-  cb_Modify = PlaceCaptioned<TCheckBox>(this, this, "cb_Modify", "مشخصات واحد فرعی در صورت وجود، اصلاح شود", 10, 260,
-                                        380);
+  cb_Modify =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_Modify", "مشخصات واحد فرعی در صورت وجود، اصلاح شود", 10, 260, 380);
   AddOkCancel(this, 400, 330, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }

@@ -209,8 +209,9 @@ TEST_P(MatTreeReqs, StockRelationsReachTheOperationalItemsOnce) {
   EXPECT_TRUE(ok([&] { app->SetMatStockLocation(a12, st, QStringLiteral("قفسه ۲")); }));
   EXPECT_TRUE(ok([&] { app->SetMatStockLocation(b1, st, QString()); }));
   QStringList rows;
-  auto cur = conn->query(QStringLiteral("select mat_Name, mst_Location from _MatStock inner join _Mats on "
-                                        "mst_MatKey = mat_Key order by mat_Code"));
+  auto cur =
+      conn->query(QStringLiteral("select mat_Name, mst_Location from _MatStock inner join _Mats on "
+                                 "mst_MatKey = mat_Key order by mat_Code"));
   while (cur->next())
     rows << cur->value(0).toString() + QLatin1Char('=') +
                 (cur->value(1).isNull() ? QStringLiteral("null") : cur->value(1).toString());
@@ -223,9 +224,10 @@ TEST_P(MatTreeReqs, StockRelationsReachTheOperationalItemsOnce) {
 TEST_P(MatTreeReqs, MinorUnitsAreAddedOrModifiedAsAsked) {
   auto units = [&] {
     QStringList rows;
-    auto cur = conn->query(QStringLiteral("select mat_Name, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance "
-                                          "from _MatMinorUnits inner join _Mats on mmu_MatKey = mat_Key "
-                                          "order by mat_Code"));
+    auto cur =
+        conn->query(QStringLiteral("select mat_Name, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance "
+                                   "from _MatMinorUnits inner join _Mats on mmu_MatKey = mat_Key "
+                                   "order by mat_Code"));
     while (cur->next())
       rows << QStringLiteral("%1:%2,%3,%4,%5")
                   .arg(cur->value(0).toString())

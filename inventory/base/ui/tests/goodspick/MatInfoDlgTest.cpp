@@ -7,9 +7,9 @@
 #include "MatPickFixture.h"
 #include "controls/OrvaFormatter.h"
 #include "inventory/base/ui/MatInfoDlg.h"
+#include "inventory/base/ui/MatTreeFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
-#include "inventory/base/ui/MatTreeFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
@@ -48,21 +48,25 @@ class MatInfo : public MatPickTest {
                     {DbValue(arts[l.art].toInt()), DbValue(++order), DbValue(QString::fromLatin1(l.code))});
     // Two sets hold 0100101.
     conn->execute(QStringLiteral("insert into _MatSets (ms_Name) values ('اداري'), ('انبار')"));
-    conn->execute(QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Amount, msl_Desc) select "
-                                 "ms_Key, ?, 25000, case when ms_Name = 'انبار' then 'قفسه' else null end from _MatSets"),
-                  {DbValue(key("0100101"))});
+    conn->execute(
+        QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Amount, msl_Desc) select "
+                       "ms_Key, ?, 25000, case when ms_Name = 'انبار' then 'قفسه' else null end from _MatSets"),
+        {DbValue(key("0100101"))});
   }
   // An inventory line of 0100101 in the warehouse of that code: kind 0
   // receives, kind 6 issues; amount and price in ten-thousandths.
   void invLine(int stockCode, int kind, qint64 amount, qint64 price) {
     if (number(QStringLiteral("select count(*) from _Arts")) == 0) {
       conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
-      conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '1', 'a', 1)"));
-      conn->execute(QStringLiteral("insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept) values (?, ?, 1, 1)"),
-                    {DbValue::fromDateTime(EncodeDate(2024, 2, 1)), DbValue(kUserDept)});
+      conn->execute(
+          QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '1', 'a', 1)"));
+      conn->execute(
+          QStringLiteral("insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept) values (?, ?, 1, 1)"),
+          {DbValue::fromDateTime(EncodeDate(2024, 2, 1)), DbValue(kUserDept)});
     }
-    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order) select max(art_Key), "
-                                 "max(acc_Key), 1 from _Arts, _Accs"));
+    conn->execute(
+        QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order) select max(art_Key), "
+                       "max(acc_Key), 1 from _Arts, _Accs"));
     conn->execute(
         QStringLiteral("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, "
                        "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind) select "
@@ -139,7 +143,8 @@ TEST_P(MatInfo, CountsCoverTheItemAndItsDescendants) {
 // The tree of the summary holds the item's ancestors, the item and its
 // descendants, nothing beside them.
 TEST_P(MatInfo, TheTreeShowsOnlyTheItemsBranch) {
-  for (auto [code, branch] : {std::pair{"01001", "01 01001 0100101 0100102 0100103"}, {"0200101", "02 02001 0200101"}}) {
+  for (auto [code, branch] :
+       {std::pair{"01001", "01 01001 0100101 0100102 0100103"}, {"0200101", "02 02001 0200101"}}) {
     TMatInfoDlg* d = loaded(code);
     EXPECT_EQ(treeCodes(d->SingleMatTreeFrame), QString::fromLatin1(branch)) << code;
     d->Free();
@@ -187,15 +192,17 @@ TEST_P(MatInfo, AnItemIsTakenOutOfEveryGoodsSet) {
 // totals and derived figures equal to hand sums; a group has no stock tab.
 TEST_P(MatInfo, TheStockTabShowsEachWarehouseAndTheDerivedFigures) {
   conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (4, 'p', 0)"));
-  conn->execute(QStringLiteral("update _Mats set mat_FinPatKey = (select mfp_Key from _MatFinPats) where mat_Code = "
-                               "'0100101'"));
+  conn->execute(
+      QStringLiteral("update _Mats set mat_FinPatKey = (select mfp_Key from _MatFinPats) where mat_Code = "
+                     "'0100101'"));
   // Warehouse 1: +10 at 1000; warehouse 2: +5 at 600, -8 at 400.
   invLine(1, 0, 100000, 10000000);
   invLine(2, 0, 50000, 6000000);
   invLine(2, 6, 80000, 4000000);
   // The two request lines of 0100101 are pending receipts once confirmed.
-  conn->execute(QStringLiteral("update _InvPreTranses set iptr_Confirmed = 1, iptr_Confirmer = 1 where iptr_MatKey = ?"),
-                {DbValue(key("0100101"))});
+  conn->execute(
+      QStringLiteral("update _InvPreTranses set iptr_Confirmed = 1, iptr_Confirmer = 1 where iptr_MatKey = ?"),
+      {DbValue(key("0100101"))});
   TMatInfoDlg* d = loaded("0100101");
   ASSERT_NE(d->StocksFrame, nullptr);
   EXPECT_TRUE(d->ts_Stocks->Caption().startsWith(miu("انبارها (سال "))) << d->ts_Stocks->Caption().toStdString();
@@ -208,7 +215,7 @@ TEST_P(MatInfo, TheStockTabShowsEachWarehouseAndTheDerivedFigures) {
                      ds->FieldByName(QStringLiteral("fldStPrice"))->AsString().isEmpty() ? QStringLiteral("-")
                                                                                          : QStringLiteral("p"),
                      ds->FieldByName(QStringLiteral("fldExitablePrice"))->AsString().isEmpty() ? QStringLiteral("-")
-                                                                                              : QStringLiteral("x"));
+                                                                                               : QStringLiteral("x"));
   EXPECT_EQ(rows.join(QLatin1Char(' ')).toStdString(), "1:10:p:- 2:-3:p:x")
       << "warehouse 1 holds more than the total of 7";
   const qint64 total = 100000 + 50000 - 80000;

@@ -277,8 +277,8 @@ TEST_P(MatTreeScreen, AMinorUnitIsDefinedForTheSelectedItems) {
   screen->mi_MatMinorUnitClick(nullptr);
   ASSERT_EQ(steps.Messages.size(), 1);
   const QString& q = steps.Messages[0];
-  EXPECT_TRUE(q.startsWith(mtu("تاييد تعريف واحد فرعي براي 2 کالا.\r\rواحد: كارتن\rنحوه اعمال: ") +
-                           mtu(SMatMinorPerMain)))
+  EXPECT_TRUE(
+      q.startsWith(mtu("تاييد تعريف واحد فرعي براي 2 کالا.\r\rواحد: كارتن\rنحوه اعمال: ") + mtu(SMatMinorPerMain)))
       << q.toStdString();
   EXPECT_TRUE(q.contains(mtu("تقريبا ")) && q.contains(mtu(" (± 5%)")) && !q.contains(QChar(31)) &&
               q.endsWith(mtu(SMatMinorKeep)))
@@ -372,22 +372,24 @@ TEST_P(MatTreeScreen, KindAndSellabilityAreSetDownTheSubtree) {
     EXPECT_TRUE(steps.Messages[0].startsWith(mtu("تاييد تبديل كالاي انتخاب شده و زيرگروه آن به \"قابل فروش\".")))
         << steps.Messages[0].toStdString();
   }
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _Mats where mat_IsSellable = 1 and mat_Code like '01001%'")), 4);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Mats where mat_IsSellable = 1 and mat_Code like '01001%'")),
+            4);
   EXPECT_EQ(number(QStringLiteral("select mat_IsSellable from _Mats where mat_Code = '01'")), 0);
   // No aborts silently.
   select({"01001"});
   ModalSteps no;
   no.Answer(mrNo);
   screen->mi_SetIsSellableClick(screen->mi_SetIsNotSellable);
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _Mats where mat_IsSellable = 1 and mat_Code like '01001%'")), 4);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Mats where mat_IsSellable = 1 and mat_Code like '01001%'")),
+            4);
 }
 
 // Details copied as goods: a largest number of three digits under a group of
 // two-digit children is refused before anything is sent; under a group
 // with room the new items come after the question with the counts.
 TEST_P(MatTreeScreen, DetailsAreCopiedAsGoodsWhereTheyFit) {
-  const int group = AccTrees::InsertRow(*conn, AccTrees::Dets(),
-                                        {{"det_num", 5}, {"det_name", QStringLiteral("dg")}, {"det_childrendigitcount", 3}});
+  const int group = AccTrees::InsertRow(
+      *conn, AccTrees::Dets(), {{"det_num", 5}, {"det_name", QStringLiteral("dg")}, {"det_childrendigitcount", 3}});
   for (int n : {2, 7, 123})
     AccTrees::InsertRow(*conn, AccTrees::Dets(),
                         {{"det_parentkey", group}, {"det_num", n}, {"det_name", QStringLiteral("d%1").arg(n)}});
@@ -413,12 +415,14 @@ TEST_P(MatTreeScreen, DetailsAreCopiedAsGoodsWhereTheyFit) {
   steps.Answer(mrOk).Answer(mrYes);
   screen->mi_DetToMatClick(nullptr);
   ASSERT_EQ(steps.Messages.size(), 2);
-  EXPECT_TRUE(steps.Messages[1].contains(mtu("تعداد تفصيليهاي عملياتي: 3\rتعداد كالاهاي متناظر (موجود از قبل): "
-                                             "0\rتعداد كالاهاي متناظر (جديد): 3")))
+  EXPECT_TRUE(
+      steps.Messages[1].contains(mtu("تعداد تفصيليهاي عملياتي: 3\rتعداد كالاهاي متناظر (موجود از قبل): "
+                                     "0\rتعداد كالاهاي متناظر (جديد): 3")))
       << steps.Messages[1].toStdString();
-  EXPECT_EQ(column(QStringLiteral("select mat_Name from _Mats where mat_ParentKey = (select mat_Key from _Mats where "
-                                  "mat_Code = '01') order by mat_Num")),
-            (QStringList{QStringLiteral("n01001"), QStringLiteral("d2"), QStringLiteral("d7"), QStringLiteral("d123")}));
+  EXPECT_EQ(
+      column(QStringLiteral("select mat_Name from _Mats where mat_ParentKey = (select mat_Key from _Mats where "
+                            "mat_Code = '01') order by mat_Num")),
+      (QStringList{QStringLiteral("n01001"), QStringLiteral("d2"), QStringLiteral("d7"), QStringLiteral("d123")}));
   EXPECT_EQ(codes("01").last(), QStringLiteral("01123"));
 }
 
