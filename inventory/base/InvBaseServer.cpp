@@ -29,14 +29,9 @@ void RegisterInvBaseServer() {
   // The screen forms the generator made for the module's kinds, and its
   // print templates and column sets.
   d.Shipped = InvBaseShippedDefinitions;
-  {
-    using namespace MatTreeRequests;
-    d.Answers = {MoveReqNo,           CopyReqNo,        DeleteReqNo,        SetFinPatReqNo,     StockRelReqNo,
-                 SetSalesFinPatReqNo, SetSalesDetReqNo, SetIsServiceReqNo,  SetIsSellableReqNo, DetsToMatsReqNo,
-                 RenumberReqNo,       MinorUnitReqNo,   RemoveFromSetsReqNo};
-  }
-  // The centre tree's requests are the accounting server's alone: the
-  // general module (the table of waiting numbers reads it) leaves them.
+  // The centre and goods trees' requests are the accounting server's
+  // alone: the general module (the table of waiting numbers reads it)
+  // leaves them.
   d.Accounting = [](TModuleSeam& seam) {
     InvBaseRules::AddRules(seam.RowRules());
     InvTrees::AddRules(seam.RowRules());
