@@ -3,6 +3,7 @@
 #include "inventory/base/InvBaseRules.h"
 #include "inventory/base/InvCenterRequests.h"
 #include "inventory/base/InvTreeRules.h"
+#include "inventory/base/MatTreeRequests.h"
 #include "server/ModuleSeam.h"
 #include "server/ShippedResourceForms.h"
 
@@ -28,12 +29,14 @@ void RegisterInvBaseServer() {
   // The screen forms the generator made for the module's kinds, and its
   // print templates and column sets.
   d.Shipped = InvBaseShippedDefinitions;
-  // The centre tree's requests are the accounting server's alone: the
-  // general module (the table of waiting numbers reads it) leaves them.
+  // The centre and goods trees' requests are the accounting server's
+  // alone: the general module (the table of waiting numbers reads it)
+  // leaves them.
   d.Accounting = [](TModuleSeam& seam) {
     InvBaseRules::AddRules(seam.RowRules());
     InvTrees::AddRules(seam.RowRules());
     InvCenterRequests::Register(seam);
+    MatTreeRequests::Register(seam);
   };
   AddServerModule(std::move(d));
 }

@@ -3,6 +3,7 @@
 #include "client/RequestEval.h"
 #include "core/XMLUtils.h"
 #include "inventory/base/InvTreeRules.h"
+#include "inventory/base/InvTreeWrites.h"
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
@@ -77,15 +78,6 @@ std::vector<TIcRow> childrenOf(DbConnection& conn, int key) {
   return rows;
 }
 
-// The keys of a centre and its whole subtree, parents before children.
-std::vector<int> subtreeKeys(DbConnection& conn, int key) {
-  std::vector<int> keys{key};
-  for (size_t i = 0; i < keys.size(); ++i)
-    for (const TIcRow& child : childrenOf(conn, keys[i]))
-      keys.push_back(child.Key);
-  return keys;
-}
-
 DbValue keyOrNull(int key) { return key > 0 ? DbValue(key) : DbValue(); }
 QVariant keyVariant(int key) { return key > 0 ? QVariant(key) : QVariant(); }
 
@@ -114,62 +106,24 @@ class TCenterRequests {
   DbConnection& conn() { return m_.Connection(); }
   TRowRules& rules() { return seam_.RowRules(); }
 
+  TInvTreeWriter writer() { return TInvTreeWriter(conn(), rules(), kTable, QStringLiteral("ic")); }
+
   // One change of a stored row through the tree's rule.
   void modify(const TIcRow& old, const TRowRuleValues::Values& changes) {
-    TRowRuleValues row(TUpdateKind::ukModify,
-                       {{QStringLiteral("ic_Key"), old.Key},
-                        {QStringLiteral("ic_ParentKey"), old.Parent},
-                        {QStringLiteral("ic_Num"), old.Num},
-                        {QStringLiteral("ic_Code"), old.Code},
-                        {QStringLiteral("ic_CDC"), old.CDC},
-                        {QStringLiteral("ic_DCC"), old.DCC}},
-                       changes);
-    bool applied = false;
-    rules().Before(kTable, conn(), row, applied);
-    if (!applied) {
-      QStringList sets;
-      QVector<DbValue> values;
-      for (const auto& [column, value] : row.Changes()) {
-        sets << column + QStringLiteral(" = ?");
-        values << DbValue::fromVariant(value);
-      }
-      values << DbValue(old.Key);
-      conn().execute(QStringLiteral("update _InvCenters set %1 where ic_Key = ?").arg(sets.join(QStringLiteral(", "))),
-                     values);
-    }
-    rules().After(kTable, conn(), row);
+    writer().Modify({{QStringLiteral("ic_Key"), old.Key},
+                     {QStringLiteral("ic_ParentKey"), old.Parent},
+                     {QStringLiteral("ic_Num"), old.Num},
+                     {QStringLiteral("ic_Code"), old.Code},
+                     {QStringLiteral("ic_CDC"), old.CDC},
+                     {QStringLiteral("ic_DCC"), old.DCC}},
+                    changes);
   }
 
   // A new row through the tree's rule; its key.
-  int insert(const TRowRuleValues::Values& values) {
-    TRowRuleValues row(TUpdateKind::ukInsert, {}, values);
-    bool applied = false;
-    rules().Before(kTable, conn(), row, applied);
-    if (!applied) {
-      QStringList cols, marks;
-      QVector<DbValue> bound;
-      for (const auto& [column, value] : row.Changes()) {
-        cols << column;
-        marks << QStringLiteral("?");
-        bound << DbValue::fromVariant(value);
-      }
-      DbCommand cmd(conn(), QStringLiteral("insert into _InvCenters (%1) values (%2) returning ic_Key")
-                                .arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-      cmd.bindAll(bound);
-      row.SetNew(QStringLiteral("ic_Key"), qlonglong(cmd.executeReturningKey()));
-    }
-    rules().After(kTable, conn(), row);
-    return row.New(QStringLiteral("ic_Key")).toInt();
-  }
+  int insert(const TRowRuleValues::Values& values) { return writer().Insert(values); }
 
   void remove(const TIcRow& old) {
-    TRowRuleValues row(TUpdateKind::ukDelete,
-                       {{QStringLiteral("ic_Key"), old.Key}, {QStringLiteral("ic_Code"), old.Code}}, {});
-    bool applied = false;
-    rules().Before(kTable, conn(), row, applied);
-    if (!applied)
-      conn().execute(QStringLiteral("delete from _InvCenters where ic_Key = ?"), {DbValue(old.Key)});
-    rules().After(kTable, conn(), row);
+    writer().Remove({{QStringLiteral("ic_Key"), old.Key}, {QStringLiteral("ic_Code"), old.Code}});
   }
 
   // The roles a centre takes when none is copied: its group's, consumption
@@ -230,7 +184,7 @@ class TCenterRequests {
   void deleteCenter(const TDOMDocument& req) {
     const int key = attr(req, "IC");
     needCenters({key});
-    const std::vector<int> keys = subtreeKeys(conn(), key);
+    const std::vector<int> keys = writer().SubtreeKeys(key);
     for (auto it = keys.rbegin(); it != keys.rend(); ++it)
       remove(readCenter(conn(), *it));
   }
@@ -241,7 +195,7 @@ class TCenterRequests {
     needCenters({key});
     const int value = attr(req, attrName);
     const DbValue v = isKey ? keyOrNull(value) : DbValue(value);
-    for (int k : subtreeKeys(conn(), key))
+    for (int k : writer().SubtreeKeys(key))
       conn().execute(QStringLiteral("update _InvCenters set %1 = ? where ic_Key = ?").arg(QLatin1String(column)),
                      {v, DbValue(k)});
   }

@@ -103,37 +103,76 @@ bool NameMatchesSearch(const QString& name, const TReplaceOptions& o) {
   return name.contains(o.SearchText);
 }
 
+bool WalkReplaceScope(TOrvaCDS& ds, int scope, bool all, TWinControl* grid, const QString& caption,
+                      const TReplaceRowStep& step) {
+  const int count = ds.RecordCount();
+  const int current = ds.RecNo();
+  const int total = scope == rsForward ? count - current + 1 : scope == rsBackward ? current : count;
+  bool matched = false;
+  struct Enable {
+    TWinControl* grid;
+    ~Enable() {
+      if (grid)
+        grid->SetEnabled(true);
+    }
+  } enable{grid};
+  if (grid)
+    grid->SetEnabled(false);
+  // Scopes other than the three of rows walk nothing.
+  if (scope != rsAllRows && scope != rsForward && scope != rsBackward)
+    return false;
+  TLoopProgress progress(caption);
+  const TReplaceAsk ask = [&](const QString& text, int buttons) { return progress.Ask(text, buttons); };
+  if (scope == rsAllRows)
+    ds.First();
+  for (int done = 1; done <= total; ++done) {
+    const TReplaceRowResult result = step(ask);
+    matched = matched || result != TReplaceRowResult::NoMatch;
+    if (result == TReplaceRowResult::Stop || (result == TReplaceRowResult::Replaced && !all))
+      break;
+    progress.Step(total, done);
+    if (scope == rsBackward) {
+      if (ds.RecNo() <= 1)
+        break;
+      ds.Prior();
+    } else {
+      ds.Next();
+      if (ds.Eof())
+        break;
+    }
+  }
+  return matched;
+}
+
 namespace {
 
 struct TReplaceCounts {
   int SkippedFree = 0, SkippedOther = 0;
-  bool Matched = false;
 };
 
-// One row: false stops the walk; `replaced` tells a saved new name.
-bool replaceInRow(const TNameReplaceJob& job, const TReplaceOptions& o, TLoopProgress& progress, TReplaceCounts& counts,
-                  bool& replaced) {
+// One row of a name replacement.
+TReplaceRowResult replaceInRow(const TNameReplaceJob& job, const TReplaceOptions& o, const TReplaceAsk& ask,
+                               TReplaceCounts& counts) {
   TOrvaCDS& ds = *job.DataSet;
   const QString name = ds.GetFieldStr(job.NameField);
-  if (!NameMatchesSearch(name, o))
-    return true;
-  counts.Matched = true;
+  if (!(o.SearchText.isEmpty() && job.EmptySearchMatchesAll) && !NameMatchesSearch(name, o))
+    return TReplaceRowResult::NoMatch;
   const bool depts = !job.DeptFreeField.isEmpty();
   const bool free = depts && ds.GetFieldBool(job.DeptFreeField);
   if (free && !job.MayFree) {
     ++counts.SkippedFree;
-    return true;
+    return TReplaceRowResult::Skipped;
   }
   if (depts && !free && !job.MayOther && ds.GetFieldInt(job.DeptField) != job.UserDept) {
     ++counts.SkippedOther;
-    return true;
+    return TReplaceRowResult::Skipped;
   }
   if (o.Confirm) {
-    const int answer = progress.Ask(u(job.ConfirmText), MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
+    const int answer = ask(u(job.ConfirmText), MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
     if (answer == mrCancel)
       Abort();
     if (answer != mrYes)
-      return true;
+      return TReplaceRowResult::Skipped;
   }
   const QString newName = o.SearchText.isEmpty() ? o.ReplaceText : QString(name).replace(o.SearchText, o.ReplaceText);
   try {
@@ -145,53 +184,23 @@ bool replaceInRow(const TNameReplaceJob& job, const TReplaceOptions& o, TLoopPro
     throw;
   } catch (const Exception& e) {
     ds.Cancel();
-    return progress.Ask(Format(u(job.FailedText), {e.message()}), MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+    return ask(Format(u(job.FailedText), {e.message()}), MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes
+               ? TReplaceRowResult::Skipped
+               : TReplaceRowResult::Stop;
   }
   if (job.Renamed)
     job.Renamed(ds.GetFieldInt(job.KeyField), newName);
-  replaced = true;
-  return true;
+  return TReplaceRowResult::Replaced;
 }
 
 }  // namespace
 
 void RunNameReplace(const TNameReplaceJob& job, const TReplaceOptions& o, const QString& caption) {
-  TOrvaCDS& ds = *job.DataSet;
-  const int count = ds.RecordCount();
-  const int current = ds.RecNo();
-  const int total = o.Scope == rsForward ? count - current + 1 : o.Scope == rsBackward ? current : count;
   TReplaceCounts counts;
-  struct Enable {
-    TWinControl* grid;
-    ~Enable() {
-      if (grid)
-        grid->SetEnabled(true);
-    }
-  } enable{job.Grid};
-  if (job.Grid)
-    job.Grid->SetEnabled(false);
-  {
-    TLoopProgress progress(caption);
-    if (o.Scope == rsAllRows)
-      ds.First();
-    for (int done = 1; done <= total; ++done) {
-      bool replaced = false;
-      if (!replaceInRow(job, o, progress, counts, replaced) || (replaced && !o.AllOccurrences))
-        break;
-      progress.Step(total, done);
-      if (o.Scope == rsBackward) {
-        if (ds.RecNo() <= 1)
-          break;
-        ds.Prior();
-      } else {
-        ds.Next();
-        if (ds.Eof())
-          break;
-      }
-    }
-  }
+  const bool matched = WalkReplaceScope(*job.DataSet, o.Scope, o.AllOccurrences, job.Grid, caption,
+                                        [&](const TReplaceAsk& ask) { return replaceInRow(job, o, ask, counts); });
   if (counts.SkippedFree > 0 || counts.SkippedOther > 0)
     ShowMessageDlg(Format(u(job.SkippedText), {counts.SkippedFree, counts.SkippedOther}), mtInformation, MsgBtn(mbOK));
-  else if (!counts.Matched)
+  else if (!matched)
     ShowMessageDlg(Format(u(SReplaceNotFound), {o.SearchText}), mtInformation, MsgBtn(mbOK));
 }

@@ -48,6 +48,8 @@ struct TNameReplaceJob {
   const char* ConfirmText = nullptr;     // per row, Yes / No / Cancel
   const char* FailedText = nullptr;      // "%s": the error; Yes goes on
   const char* SkippedText = nullptr;     // the department-free and other-department counts
+  // An empty search text matches every row (else only the empty names).
+  bool EmptySearchMatchesAll = false;
   // A saved new name, for the tree's caption.
   std::function<void(int key, const QString& name)> Renamed;
 };
@@ -55,6 +57,20 @@ struct TNameReplaceJob {
 // Whether the name matches: an empty search text matches empty names;
 // otherwise by the kind of match (contains, equals, starts with).
 bool NameMatchesSearch(const QString& name, const TReplaceOptions& options);
+
+// What one row of a replace walk came to; Stop ends the walk.
+enum class TReplaceRowResult { NoMatch, Skipped, Replaced, Stop };
+// A question asked with the progress window hidden.
+using TReplaceAsk = std::function<int(const QString& text, int buttons)>;
+using TReplaceRowStep = std::function<TReplaceRowResult(const TReplaceAsk& ask)>;
+
+// Walks the rows of a replace scope (all from the first, from the current
+// row on, from it back to the first; any other scope walks none) with the
+// grid disabled under a stoppable progress window titled with the caption,
+// judging each row by `step`; unless `all`, the first replacement ends the
+// walk. True when any row matched.
+bool WalkReplaceScope(TOrvaCDS& ds, int scope, bool all, TWinControl* grid, const QString& caption,
+                      const TReplaceRowStep& step);
 
 // Walks the rows of the options' scope from the current row (or the first),
 // renames the matching ones the user may change, and tells the skipped or

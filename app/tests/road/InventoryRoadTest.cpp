@@ -30,6 +30,8 @@
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
+#include "inventory/base/ui/MatTreeCDSFrame.h"
+#include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
@@ -37,6 +39,7 @@
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
@@ -442,6 +445,69 @@ TEST_P(InventoryRoadTest, TheGoodsListOpensFromTheMenuWithItsDialog) {
   EXPECT_TRUE(ClickButton(list, QStringLiteral("btn_View"))) << "no bar code button";
   EXPECT_TRUE(barCodesShown) << "the repeated bar codes did not open empty";
   EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+TEST_P(InventoryRoadTest, TheGoodsTreeOpensFromTheMenuAndPrintsItsTree) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("goods tree: the tree beside the root's list");
+  Choose(QStringLiteral("mi_MatTree"));
+  auto* tree = Screen<TMatTreeCDSFrame>("TMatTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the goods tree did not open";
+  EXPECT_EQ(tree->Caption(), QString::fromUtf8("درخت كالاها و خدمات"));
+  const QStringList titles = GridTitles(tree->dbg_Mats);
+  EXPECT_FALSE(titles.isEmpty());
+  for (const QString& title : titles)
+    EXPECT_FALSE(title.startsWith(QStringLiteral("mat_"))) << title.toStdString();
+  EXPECT_TRUE(GridRows(tree->dbg_Mats).empty()) << "a new system has no goods";
+  ASSERT_NE(tree->TreeFrame->RootNode(), nullptr);
+  EXPECT_TRUE(tree->mi_ReplaceUnit && tree->mi_ReplaceUnit->Caption() == QString::fromUtf8("جستجو و جايگزيني در واحد كالا"));
+  Shot(QStringLiteral("goods-tree"));
+
+  ROAD_STEP("goods tree: the list's print dialog, then the tree printed");
+  bool listDialog = false;
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TMatTreePrnDlg*>(f);
+    listDialog = d && d->PrintKind == 0;
+    f->SetModalResult(mrCancel);
+  });
+  tree->mi_PrintList->Click();
+  Settle();
+  EXPECT_TRUE(listDialog) << "\"چاپ فهرست كالاها\" opened no list print";
+  const bool queue = cupsqueue::Ready();
+  if (!queue)
+    std::fprintf(stderr, "[road] left out: the goods tree's print to PDF (no test print queue)\n");
+  const QString pdf = Folder() + QStringLiteral("/goodstree.pdf");
+  if (queue)
+    SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+  bool treeDialog = false;
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TMatTreePrnDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the goods print dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    treeDialog = d->PrintKind == 1;
+    if (queue)
+      PrintToFile(d->PrnSetupFrame, d->btn_Print);
+    else
+      f->SetModalResult(mrCancel);
+  });
+  Focus(tree->dbg_Mats);
+  Press(Qt::Key_P, Qt::ControlModifier);
+  Settle();
+  SetPrintFileChooser({});
+  EXPECT_TRUE(treeDialog) << "Ctrl+P opened no tree print";
+  TakeSaid();
+  if (queue) {
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
+    const QString text = SameLetters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(SameLetters(QString::fromUtf8("درخت كالاها")))) << text.toStdString();
+  }
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

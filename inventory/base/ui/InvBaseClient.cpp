@@ -19,10 +19,12 @@
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/MatInfoDlg.h"
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
+#include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
@@ -146,7 +148,10 @@ void registerDefKinds() {
     return Create<TInvCenterTreePrnTmpl>(owner, def);
   };
   TDefKindHandlers::RegisterPrint(InvCenterTreeFormKind, treePrints);
-  // The goods tree screen's prints.
+  // The goods tree screen and its prints.
+  TDefKindHandlers::RegisterForm(
+      MatTreeFormKind, [] { return RequireMatsDD().dd_Mats; }, &TMatTreeCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TMatTreeCDSFrame(nullptr); });
   registerPrint<TMatTreePrnTmpl>(MatPrnFormKind, [] { return RequireMatsDD().dd_Mats; });
   // The centre list and its print.
   auto centreList = [] { return RequireInvCentersDD().dd_InvCenterList; };
@@ -188,6 +193,8 @@ void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_MatList"), [] { OpenMatList(); });
   RegisterMainCommand(QStringLiteral("mi_InvArtDescRules"), [] { OpenInvArtDescRules(-1); });
   RegisterMainCommand(QStringLiteral("mi_InvTransDescRules"), [] { OpenInvTransDescRules(-1); });
+  RegisterMainCommand(QStringLiteral("mi_MatTree"), [mainForm] { OpenMatTree(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_MatInfo"), [mainForm] { TMatInfoDlg::ShowMatInfo(mainForm); });
 }
 
 }  // namespace
@@ -205,6 +212,7 @@ void RegisterInvBaseClient() {
     RegisterMatNamePickers();
     RegisterInvCenterPickers();
     RegisterMatListOpeners();
+    SetMatListInfoOpener(TMatInfoDlg::Execute);
     RegisterBatchList();
     RegisterSettingsMapping(QString::fromLatin1(SMapIssueKindIndex), InvKindMaps::ExtKindIndex);
     RegisterUserListPicker(TUserListObject::Stocks, TUserListPicker{[](QVariant& code, int& key) {

@@ -11,7 +11,7 @@
 #include "ui/framework/DialogBuild.h"
 
 VIVUR_DEFINE_CLASS(TICRolesDlg, TForm, CreatableFactory<TICRolesDlg>(), [](TClassBuilder<TICRolesDlg>&) {})
-VIVUR_DEFINE_CLASS(TInvCenterDropDlg, TForm, CreatableFactory<TInvCenterDropDlg>(),
+VIVUR_DEFINE_CLASS(TInvCenterDropDlg, TInvDropDlg, CreatableFactory<TInvCenterDropDlg>(),
                    [](TClassBuilder<TInvCenterDropDlg>&) {})
 
 void TICRolesDlg::AfterConstruction() {
@@ -59,59 +59,37 @@ bool ExecICRolesDlg(int& roles) {
 }
 
 void TInvCenterDropDlg::AfterConstruction() {
-  TForm::AfterConstruction();
-  SetDialogFrame(this, 360, 290);
-  SetCaption(u("جابجايي يا كپي مراكز"));
-  rg_OpKind = PlaceControl<TRadioGroup>(this, this, "rg_OpKind", 10, 10, 340, 76);
-  rg_OpKind->SetCaption(u(" نوع عمليات "));
-  rg_OpKind->Items()->Add(QString());
-  rg_OpKind->Items()->Add(QString());
-  rg_OpKind->OnClick = [this](TObject* s) { rg_OpKindClick(s); };
-  int top = 96;
-  auto box = [&](const char* name, const char* caption) {
-    auto* c = PlaceCaptioned<TCheckBox>(this, this, name, caption, 20, top, 320);
-    top += 26;
-    return c;
-  };
-  cb_CopyChildren = box("cb_CopyChildren", "مراكز زيرگروه نيز كپي شوند");
-  cb_CopyDet = box("cb_CopyDet", "تفصيليهاي مراكز نيز كپي شوند");
-  cb_CopyRoles = box("cb_CopyRoles", "نقشهاي مراكز نيز كپي شوند");
-  cb_CopySCGs = box("cb_CopySCGs", "گروههاي محاسباتي فروش نيز كپي شوند");
-  cb_CopyCredit = box("cb_CopyCredit", "مبلغ اعتبار فروش مراكز نيز كپي شوند");
-  AddOkCancel(this, 360, 290, btn_OK, btn_Cancel);
+  TInvDropDlg::AfterConstruction();
+  build("جابجايي يا كپي مراكز",
+        {{"cb_CopyChildren", "مراكز زيرگروه نيز كپي شوند"},
+         {"cb_CopyDet", "تفصيليهاي مراكز نيز كپي شوند"},
+         {"cb_CopyRoles", "نقشهاي مراكز نيز كپي شوند"},
+         {"cb_CopySCGs", "گروههاي محاسباتي فروش نيز كپي شوند"},
+         {"cb_CopyCredit", "مبلغ اعتبار فروش مراكز نيز كپي شوند"}},
+        360);
+  cb_CopyChildren = Boxes[0];
+  cb_CopyDet = Boxes[1];
+  cb_CopyRoles = Boxes[2];
+  cb_CopySCGs = Boxes[3];
+  cb_CopyCredit = Boxes[4];
 }
 
-std::vector<TCheckBox*> TInvCenterDropDlg::boxes() const {
-  return {cb_CopyChildren, cb_CopyDet, cb_CopyRoles, cb_CopySCGs, cb_CopyCredit};
-}
-
-void TInvCenterDropDlg::Prepare(int count, const TInvCenterDropFlags& flags) {
-  rg_OpKind->Items()->SetString(0, Format(u("جابجا كردن %d مركز به اين گروه"), {count}));
-  rg_OpKind->Items()->SetString(1, Format(u("كپي %d مركز در اين گروه"), {count}));
-  rg_OpKind->SetItemIndex(flags.Copy ? 1 : 0);
-  const bool in[] = {flags.Children, flags.Det, flags.Roles, flags.SCGs, flags.Credit};
-  const std::vector<TCheckBox*> all = boxes();
-  for (size_t i = 0; i < all.size(); ++i)
-    all[i]->SetChecked(in[i]);
-  rg_OpKindClick(rg_OpKind);
-}
-
-void TInvCenterDropDlg::rg_OpKindClick(TObject*) {
-  const bool copy = rg_OpKind->ItemIndex() == 1;
-  for (TCheckBox* c : boxes())
-    c->SetEnabled(copy);
+void TInvCenterDropDlg::Prepare(int count, const TInvCenterDropFlags& f) {
+  prepare("جابجا كردن %d مركز به اين گروه", "كپي %d مركز در اين گروه", count, f.Copy,
+          {f.Children, f.Det, f.Roles, f.SCGs, f.Credit});
 }
 
 TInvCenterDropFlags TInvCenterDropDlg::Answers(const TInvCenterDropFlags& incoming) const {
   TInvCenterDropFlags out = incoming;
-  out.Copy = rg_OpKind->ItemIndex() == 1;
+  out.Copy = CopyChosen();
   if (!out.Copy)
     return out;
-  out.Children = cb_CopyChildren->Checked();
-  out.Det = cb_CopyDet->Checked();
-  out.Roles = cb_CopyRoles->Checked();
-  out.SCGs = cb_CopySCGs->Checked();
-  out.Credit = cb_CopyCredit->Checked();
+  const std::vector<bool> s = BoxStates();
+  out.Children = s[0];
+  out.Det = s[1];
+  out.Roles = s[2];
+  out.SCGs = s[3];
+  out.Credit = s[4];
   return out;
 }
 

@@ -9,6 +9,7 @@
 //   if (TInvCenterDropDlg::Execute(n, flags)) flags.Copy ? copy(flags) : move();
 #pragma once
 
+#include "inventory/base/ui/InvDropDlg.h"
 #include "platform/ui/Forms.h"
 
 class TBitBtn;
@@ -47,26 +48,20 @@ struct TInvCenterDropFlags {
   bool Children = false, Det = false, Roles = false, SCGs = false, Credit = false;
 };
 
-class TInvCenterDropDlg : public TForm {
+class TInvCenterDropDlg : public TInvDropDlg {
   VIVUR_CLASS(TInvCenterDropDlg)
  public:
-  explicit TInvCenterDropDlg(TComponent* owner) : TForm(owner) {}
+  explicit TInvCenterDropDlg(TComponent* owner) : TInvDropDlg(owner) {}
   void AfterConstruction() override;
 
-  TRadioGroup* rg_OpKind = nullptr;
   TCheckBox *cb_CopyChildren = nullptr, *cb_CopyDet = nullptr, *cb_CopyRoles = nullptr, *cb_CopySCGs = nullptr,
             *cb_CopyCredit = nullptr;
-  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
 
   void Prepare(int count, const TInvCenterDropFlags& flags);
   // The answers as they stand: the boxes count for a copy only.
   TInvCenterDropFlags Answers(const TInvCenterDropFlags& incoming) const;
-  void rg_OpKindClick(TObject* Sender);
 
   // Asks about `count` centres; on OK updates `flags` (a move keeps the
   // five copy flags as they came) and gives true; Cancel changes nothing.
   static bool Execute(int count, TInvCenterDropFlags& flags);
-
- private:
-  std::vector<TCheckBox*> boxes() const;
 };

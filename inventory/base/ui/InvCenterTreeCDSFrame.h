@@ -13,7 +13,7 @@
 #include "inventory/base/ui/InvCenterDlgs.h"
 #include "inventory/base/ui/InvCenterTreeBaseCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreeFrame.h"
-#include "ui/framework/TreeScreenFrame.h"
+#include "inventory/base/ui/InvTreeScreenFrame.h"
 
 #include <vector>
 
@@ -79,28 +79,22 @@ struct TInvCenterTreeScreenKind {
   static bool Locate(List* list, int key) { return list->LocateCenter(key); }
   // The user's right to the centre first, then the request.
   static void Delete(int key);
+  static constexpr const char* Table = "_InvCenters";
+  static constexpr int RenumReqNo = 238, RenumFacility = 846, DetsFacility = 836;
+  static constexpr const char* RenumWords[3] = {"مرکز", "مراکز", "مراکز"};
+  static const TDetsCopyTexts DetsTexts;
+  static void MakeFromDets(int detKey, int centreKey);
 };
 
-// The counts of a copy of operational details as centres; the checks raise
-// the refusals before anything is sent.
-struct TDetsToCentersCounts {
-  int Details = 0, Existing = 0;
-};
-TDetsToCentersCounts CheckDetsToCenters(int detKey, int centreKey, int centreChildDigits);
-// The centres whose code begins with the code, the centre itself among them.
-int CountCentersWithCodePrefix(const QString& code);
-
-class TInvCenterTreeCDSFrame : public TTreeScreenFrame<TInvCenterTreeScreenKind> {
+class TInvCenterTreeCDSFrame : public TInvTreeScreenFrame<TInvCenterTreeScreenKind> {
   VIVUR_CLASS(TInvCenterTreeCDSFrame)
  public:
   explicit TInvCenterTreeCDSFrame(TParentForm* mainForm);
   QStringList DfmResources() const override;
 
   TPanel* pnl_Clt = nullptr;
-  TMenuItem *mi_PrintTree = nullptr, *mi_PrintList = nullptr;
   TMenuItem *mi_SetDet = nullptr, *mi_SetSCGs = nullptr, *mi_SetRoles = nullptr, *mi_DetToIC = nullptr;
 
-  void DoCreate() override;
   // The tree's print (kind 1) or the list's (kind 0), as PrintKind says.
   TPrnTemplate* CreatePrnTemplate() override;
   TZpdPrintDlg* CreatePrnDlg() override;
@@ -111,25 +105,19 @@ class TInvCenterTreeCDSFrame : public TTreeScreenFrame<TInvCenterTreeScreenKind>
   void SetDetOfSubtree();
   void SetSCGOfSubtree();
   void SetRolesOfSubtree();
-  void CopyDetsToCenters();
-  void RenumChildren();
   void ReplaceInNames() override;
   // Moves the list to the centre and opens its dialog when it may.
   void JumpAndEdit(const QString& code);
 
   // ---- handlers ----
-  void mi_PrintClick(TObject* Sender);
   void mi_SetDetClick(TObject*) { SetDetOfSubtree(); }
   void mi_SetSCGsClick(TObject*) { SetSCGOfSubtree(); }
   void mi_SetRolesClick(TObject*) { SetRolesOfSubtree(); }
-  void mi_DetToICClick(TObject*) { CopyDetsToCenters(); }
-  void mi_RenumChildrenClick(TObject*) { RenumChildren(); }
+  void mi_DetToICClick(TObject*) { CopyDetsToChildren(); }
   void menu_TreeViewPopup(TObject* Sender);
 
  protected:
   TPanel* listPanel() override { return pnl_Clt; }
-  // One selected centre with a key and at least one child.
-  TItemNode* singleGroupNode();
 };
 
 // The open screen brought forward, or a new one (facility 440) shown in the

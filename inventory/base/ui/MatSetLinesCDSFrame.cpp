@@ -7,6 +7,7 @@
 #include "core/ui/ForcedField.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/MatInfoDlg.h"
 #include "inventory/base/ui/MatListDD_DM.h"
 #include "inventory/base/ui/MatSetDD_DM.h"
 #include "inventory/base/ui/MatSetMultiAddDlg.h"
@@ -129,10 +130,7 @@ bool TMatSetLinesCDSFrame::PickMember(QString& code, int& key) const {
   return SelectMatByText(nullptr, MatPickAny, code, false, 0, MatKindAll, key);
 }
 
-void TMatSetLinesCDSFrame::ShowMemberInfo(int) {
-  // The goods information window registers with the goods screens; until
-  // then Alt+F11 opens nothing here.
-}
+void TMatSetLinesCDSFrame::ShowMemberInfo(int key) { TMatInfoDlg::Execute(key); }
 
 bool TMatSetLinesCDSFrame::ChooseOtherSet(int& key, QString& name) { return ChooseMatSet(key, name); }
 

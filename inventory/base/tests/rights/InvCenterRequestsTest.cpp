@@ -37,18 +37,8 @@ class InvCenterReqs : public CentreRightsTest {
     c = centre(0, 3, "C", 2, 8);
     allowCentres({QVariant()});
   }
-  void registerTestRequests(TOrvaVQSrvDM& dm) override {
-    for (int n : LaterModuleRequests())
-      if (std::find(kCentreReqs.begin(), kCentreReqs.end(), n) == kCentreReqs.end())
-        recorder.Register(dm, n);
-  }
+  std::vector<int> ownRequests() const override { return kCentreReqs; }
 
-  void levels(int inventory, int sales) {
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = ?, u_SWCtrl3 = ?"),
-                  {DbValue(inventory), DbValue(sales)});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
   // A centre with its code formed here as the rule forms it (two digits a level).
   int centre(int parent, int num, const char* name, int cdc, int roles) {
     const QString code = (parent ? codeOf(parent) : QString()) + QStringLiteral("%1").arg(num, 2, 10, QLatin1Char('0'));
@@ -63,36 +53,7 @@ class InvCenterReqs : public CentreRightsTest {
     return conn->scalar(QStringLiteral("select ic_Code from _InvCenters where ic_Key = ?"), {DbValue(key)}).toString();
   }
   // Every centre as "name=code", in code order.
-  QString tree() {
-    QStringList rows;
-    auto cur = conn->query(QStringLiteral("select ic_Name, ic_Code, ic_Level from _InvCenters order by ic_Code"));
-    while (cur->next())
-      rows << QStringLiteral("%1=%2/%3")
-                  .arg(cur->value(0).toString(), cur->value(1).toString(), cur->value(2).toString());
-    return rows.join(QLatin1Char(' '));
-  }
-  // The error text of the call, empty when it passed.
-  static QString errorOf(const std::function<void()>& call) {
-    try {
-      call();
-    } catch (const Exception& e) {
-      return e.Message.isEmpty() ? QStringLiteral("<empty>") : e.Message;
-    }
-    return {};
-  }
-  static ::testing::AssertionResult ok(const std::function<void()>& call) {
-    const QString e = errorOf(call);
-    if (e.isEmpty())
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << e.toStdString();
-  }
-  int detail(int parent, int num, const char* name, int digits) {
-    std::map<QString, QVariant> v{
-        {"det_num", num}, {"det_name", QString::fromLatin1(name)}, {"det_childrendigitcount", digits}};
-    if (parent)
-      v["det_parentkey"] = parent;
-    return AccTrees::InsertRow(*conn, AccTrees::Dets(), v);
-  }
+  QString tree() { return treeRows("ic", "_InvCenters"); }
 
   int a = 0, a1 = 0, a11 = 0, a12 = 0, a2 = 0, b = 0, b1 = 0, c = 0;
 };

@@ -15,9 +15,11 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/rtl/Exception.h"
 #include "server/tests/CallerModule.h"
+#include "platform/ui/ComCtrls.h"
 #include "ui/framework/BaseTreeFrame.h"
 
 #include <functional>
+#include <vector>
 
 // The names of a definition's fields, in order.
 inline QStringList DefFieldNames(const TDataSetDef* def) {
@@ -93,6 +95,23 @@ class InvBaseTest : public AccAppServerTest {
     for (QString f : fields)
       main->UseField(f, nullptr, QString());
     return ds;
+  }
+  // The tree's node of the code, made current.
+  static TItemNode* treeNode(TBaseTreeFrame* tree, const char* code) {
+    tree->JumpToCode(QString::fromLatin1(code), false);
+    TItemNode* n = tree->SelectedNode();
+    EXPECT_EQ(n ? n->Code : QString(), QString::fromLatin1(code));
+    return n;
+  }
+  // The nodes of the codes selected in this order, the first current.
+  static std::vector<TItemNode*> selectTreeNodes(TBaseTreeFrame* tree, std::initializer_list<const char*> codes) {
+    std::vector<TItemNode*> nodes;
+    for (const char* c : codes)
+      nodes.push_back(treeNode(tree, c));
+    tree->trv_Main->SetSelected(nodes.front());
+    for (size_t i = 1; i < nodes.size(); ++i)
+      nodes[i]->setSelected(true);
+    return nodes;
   }
   // Every node's code under the root, depth first, every group loaded,
   // joined by spaces.

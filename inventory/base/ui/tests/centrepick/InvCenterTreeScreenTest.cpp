@@ -42,21 +42,9 @@ class InvCenterTreeScreen : public CentrePickTest {
     screen = OpenInvCenterTree(nullptr);
     ASSERT_TRUE(screen->DynCDS->Active());
   }
-  TItemNode* node(const char* code) {
-    screen->TreeFrame->JumpToCode(QString::fromLatin1(code), false);
-    TItemNode* n = screen->TreeFrame->SelectedNode();
-    EXPECT_EQ(n ? n->Code : QString(), QString::fromLatin1(code));
-    return n;
-  }
-  // The nodes of the codes selected in this order, the first current.
+  TItemNode* node(const char* code) { return treeNode(screen->TreeFrame, code); }
   std::vector<TItemNode*> select(std::initializer_list<const char*> codes) {
-    std::vector<TItemNode*> nodes;
-    for (const char* c : codes)
-      nodes.push_back(node(c));
-    screen->TreeFrame->trv_Main->SetSelected(nodes.front());
-    for (size_t i = 1; i < nodes.size(); ++i)
-      nodes[i]->setSelected(true);
-    return nodes;
+    return selectTreeNodes(screen->TreeFrame, codes);
   }
   QStringList codes() {
     QStringList out;

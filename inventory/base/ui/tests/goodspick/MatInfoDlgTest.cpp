@@ -1,0 +1,239 @@
+// The goods information on both backends, in process and over
+// vivur-server, offscreen: the line counts of a group over its
+// descendants equal independent counts, a table the database lacks counts
+// nothing, the goods sets of an item are listed and the item is taken out
+// of all of them (or refused without the facility), and the tree shows only
+// the item's branch.
+#include "MatPickFixture.h"
+#include "controls/OrvaFormatter.h"
+#include "inventory/base/ui/MatInfoDlg.h"
+#include "inventory/base/ui/MatTreeFrame.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+namespace {
+
+QString miu(const char* s) { return QString::fromUtf8(s); }
+
+class MatInfo : public MatPickTest {
+ protected:
+  void SetUp() override {
+    MatPickTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name, ut_FracCount) values (1, 'عدد', 2)"));
+    conn->execute(QStringLiteral("update _Mats set mat_Unit = (select ut_Num from _Units)"));
+    // Requests: two lines of 0100101 in the first sheet, one of 0100103 in
+    // the second, one of 0200101 elsewhere.
+    conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (91, 'k')"));
+    for (int i = 0; i < 3; ++i)
+      conn->execute(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) select "
+                                   "ipak_Key, ?, 1 from _InvPreArtKinds"),
+                    {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
+    const QStringList arts = column(QStringLiteral("select ipart_Key from _InvPreArts order by ipart_Key"));
+    const struct {
+      int art;
+      const char* code;
+    } lines[] = {{0, "0100101"}, {0, "0100101"}, {1, "0100103"}, {2, "0200101"}};
+    int order = 0;
+    for (const auto& l : lines)
+      conn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, "
+                                   "iptr_MatKey, iptr_Amount, iptr_Inserter) select ?, 1, ?, mat_Key, 10000, 1 from "
+                                   "_Mats where mat_Code = ?"),
+                    {DbValue(arts[l.art].toInt()), DbValue(++order), DbValue(QString::fromLatin1(l.code))});
+    // Two sets hold 0100101.
+    conn->execute(QStringLiteral("insert into _MatSets (ms_Name) values ('اداري'), ('انبار')"));
+    conn->execute(
+        QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Amount, msl_Desc) select "
+                       "ms_Key, ?, 25000, case when ms_Name = 'انبار' then 'قفسه' else null end from _MatSets"),
+        {DbValue(key("0100101"))});
+  }
+  // An inventory line of 0100101 in the warehouse of that code: kind 0
+  // receives, kind 6 issues; amount and price in ten-thousandths.
+  void invLine(int stockCode, int kind, qint64 amount, qint64 price) {
+    if (number(QStringLiteral("select count(*) from _Arts")) == 0) {
+      conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
+      conn->execute(
+          QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '1', 'a', 1)"));
+      conn->execute(
+          QStringLiteral("insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept) values (?, ?, 1, 1)"),
+          {DbValue::fromDateTime(EncodeDate(2024, 2, 1)), DbValue(kUserDept)});
+    }
+    conn->execute(
+        QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order) select max(art_Key), "
+                       "max(acc_Key), 1 from _Arts, _Accs"));
+    conn->execute(
+        QStringLiteral("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, "
+                       "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind) select "
+                       "max(tr_Key), max(tr_ArtKey), ?, 1, ?, ?, (select st_Key from _Stocks where st_Code = ?), "
+                       "max(ic_Key), ?, ?, 1 from _Transes, _InvCenters"),
+        {DbValue::fromDateTime(EncodeDate(2024, 2, 1)), DbValue(kind), DbValue(key("0100101")), DbValue(stockCode),
+         DbValue(amount), DbValue(price)});
+  }
+  static QString amountText(qint64 raw) {
+    QString text;
+    FormatAmountValue(2, dsNeutral, text, Currency::fromRaw(raw));
+    return text.remove(QChar(31));
+  }
+  int key(const char* code) {
+    return number(QStringLiteral("select mat_Key from _Mats where mat_Code = ?"), {DbValue(QString::fromLatin1(code))});
+  }
+  // The dialog of the item loaded, not shown; the caller frees it.
+  TMatInfoDlg* loaded(const char* code) {
+    auto* d = Create<TMatInfoDlg>(nullptr);
+    d->MatKey = key(code);
+    d->LoadInfo();
+    return d;
+  }
+  // Opens the information of the item as the screens do and lets `look` read it.
+  void show(const char* code, const std::function<void(TMatInfoDlg*)>& look) {
+    bool shown = false;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TMatInfoDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      shown = true;
+      look(d);
+      f->SetModalResult(mrCancel);
+    });
+    TMatInfoDlg::Execute(key(code));
+    EXPECT_TRUE(shown) << code;
+  }
+};
+
+// A group counts the lines of its descendants, an item its own; the count
+// of each equals the one read here directly; the sales and proforma lines,
+// whose tables this database lacks, count nothing.
+TEST_P(MatInfo, CountsCoverTheItemAndItsDescendants) {
+  struct Case {
+    const char* code;
+    const char* level;
+    bool operational;
+  } cases[] = {{"01001", "سطح 2", false}, {"0100101", "سطح 3 - عملياتي", true}, {"02", "سطح 1", false}};
+  for (const Case& c : cases) {
+    const int lines = number(QStringLiteral("select count(*) from _InvPreTranses inner join _Mats on iptr_MatKey = "
+                                            "mat_Key where mat_Code like ?"),
+                             {DbValue(QString::fromLatin1(c.code) + QLatin1Char('%'))});
+    const int sheets = number(QStringLiteral("select count(distinct iptr_InvPreArtKey) from _InvPreTranses inner join "
+                                             "_Mats on iptr_MatKey = mat_Key where mat_Code like ?"),
+                              {DbValue(QString::fromLatin1(c.code) + QLatin1Char('%'))});
+    show(c.code, [&](TMatInfoDlg* d) {
+      EXPECT_EQ(d->CountLabel(QStringLiteral("lbl_InvPreTrans_Count"))->Caption(),
+                FormatV(miu(SMatInfoLines), lines, sheets))
+          << c.code;
+      for (const char* zero : {"lbl_InvTrans_Count", "lbl_SalesTrans_Count", "lbl_ProformaTrans_Count"})
+        EXPECT_EQ(d->CountLabel(QString::fromLatin1(zero))->Caption(), FormatV(miu(SMatInfoLines), 0, 0)) << zero;
+      EXPECT_TRUE(d->lbl_TreeState->Caption().startsWith(miu(c.level))) << d->lbl_TreeState->Caption().toStdString();
+      EXPECT_EQ(d->Operational, c.operational);
+      EXPECT_EQ(d->lbl_MFP_Code_Name->Caption(), miu(SMatInfoNotSet));
+      EXPECT_EQ(d->PriceMethod, -1);
+    });
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses inner join _Mats on iptr_MatKey = mat_Key "
+                                  "where mat_Code like '01001%'")),
+            3)
+      << "the fixture itself";
+}
+
+// The tree of the summary holds the item's ancestors, the item and its
+// descendants, nothing beside them.
+TEST_P(MatInfo, TheTreeShowsOnlyTheItemsBranch) {
+  for (auto [code, branch] :
+       {std::pair{"01001", "01 01001 0100101 0100102 0100103"}, {"0200101", "02 02001 0200101"}}) {
+    TMatInfoDlg* d = loaded(code);
+    EXPECT_EQ(treeCodes(d->SingleMatTreeFrame), QString::fromLatin1(branch)) << code;
+    d->Free();
+  }
+}
+
+// The sets of an item are listed with their amounts; the removal from all
+// sets asks, empties the item's set lines and the list; without facility
+// 409 nothing is removed.
+TEST_P(MatInfo, AnItemIsTakenOutOfEveryGoodsSet) {
+  withoutFacilities({409});
+  TMatInfoDlg* d = loaded("0100101");
+  ASSERT_EQ(d->lb_Sets->Items()->Count(), 2);
+  EXPECT_TRUE(d->lb_Sets->Items()->Strings(0).startsWith(miu("اداري (مقدار: ")))
+      << d->lb_Sets->Items()->Strings(0).toStdString();
+  EXPECT_TRUE(d->lb_Sets->Items()->Strings(1).endsWith(miu(" - شرح: قفسه)")))
+      << d->lb_Sets->Items()->Strings(1).toStdString();
+  EXPECT_TRUE(d->btn_DelFromSets->Enabled());
+  {
+    ModalSteps denied;
+    denied.Answer(mrOk);
+    EXPECT_EQ(refusal([&] { d->btn_DelFromSetsClick(nullptr); }), QStringLiteral("abort"));
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatSetLines")), 2);
+  withoutFacilities({});
+  {
+    ModalSteps yes;
+    yes.Answer(mrYes);
+    d->btn_DelFromSetsClick(nullptr);
+    EXPECT_EQ(yes.Messages.value(0), miu(SMatInfoConfirmDelFromSets));
+  }
+  EXPECT_EQ(d->lb_Sets->Items()->Count(), 0);
+  EXPECT_FALSE(d->btn_DelFromSets->Enabled());
+  d->Free();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatSetLines")), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatSets")), 2) << "the sets stay";
+  d = loaded("0100103");
+  EXPECT_FALSE(d->btn_DelFromSets->Enabled()) << "in no set";
+  d->Free();
+}
+
+// The stock tab of a goods item with price method 0: per warehouse the
+// amount and price summed from its lines, the exitable price empty where a
+// warehouse holds more than the total (negative stock in the other), the
+// totals and derived figures equal to hand sums; a group has no stock tab.
+TEST_P(MatInfo, TheStockTabShowsEachWarehouseAndTheDerivedFigures) {
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (4, 'p', 0)"));
+  conn->execute(
+      QStringLiteral("update _Mats set mat_FinPatKey = (select mfp_Key from _MatFinPats) where mat_Code = "
+                     "'0100101'"));
+  // Warehouse 1: +10 at 1000; warehouse 2: +5 at 600, -8 at 400.
+  invLine(1, 0, 100000, 10000000);
+  invLine(2, 0, 50000, 6000000);
+  invLine(2, 6, 80000, 4000000);
+  // The two request lines of 0100101 are pending receipts once confirmed.
+  conn->execute(
+      QStringLiteral("update _InvPreTranses set iptr_Confirmed = 1, iptr_Confirmer = 1 where iptr_MatKey = ?"),
+      {DbValue(key("0100101"))});
+  TMatInfoDlg* d = loaded("0100101");
+  ASSERT_NE(d->StocksFrame, nullptr);
+  EXPECT_TRUE(d->ts_Stocks->Caption().startsWith(miu("انبارها (سال "))) << d->ts_Stocks->Caption().toStdString();
+  TClientDataSet* ds = d->StocksFrame->LocalCDS();
+  QStringList rows;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    rows << QStringLiteral("%1:%2:%3:%4")
+                .arg(ds->FieldByName(QStringLiteral("fldStCode"))->AsString(),
+                     ds->FieldByName(QStringLiteral("fldCurrStAmount"))->AsCurrency().toString(),
+                     ds->FieldByName(QStringLiteral("fldStPrice"))->AsString().isEmpty() ? QStringLiteral("-")
+                                                                                         : QStringLiteral("p"),
+                     ds->FieldByName(QStringLiteral("fldExitablePrice"))->AsString().isEmpty() ? QStringLiteral("-")
+                                                                                               : QStringLiteral("x"));
+  EXPECT_EQ(rows.join(QLatin1Char(' ')).toStdString(), "1:10:p:- 2:-3:p:x")
+      << "warehouse 1 holds more than the total of 7";
+  const qint64 total = 100000 + 50000 - 80000;
+  EXPECT_EQ(d->StocksFrame->lbl_SumAmount->Caption(), amountText(total));
+  EXPECT_EQ(d->StocksFrame->lbl_PreRcvRemAmount->Caption(), amountText(20000));
+  EXPECT_EQ(d->StocksFrame->lbl_RemWithPreAll->Caption(), amountText(total + 20000));
+  EXPECT_EQ(d->StocksFrame->lbl_SellableRem->Caption(), amountText(total));
+  d->StocksFrame->cb_IncludePreRcv->SetChecked(true);
+  d->StocksFrame->cb_IncludePreRcvClick(nullptr);
+  EXPECT_EQ(d->StocksFrame->lbl_SellableRem->Caption(), amountText(total + 20000));
+  d->Free();
+  for (const char* code : {"01001", "0100102"}) {
+    d = loaded(code);
+    EXPECT_EQ(d->ts_Stocks, nullptr) << code << ": a group or a service has no stock tab";
+    d->Free();
+  }
+}
+
+VIVUR_ACC_ROADS(MatInfo);
+
+}  // namespace
