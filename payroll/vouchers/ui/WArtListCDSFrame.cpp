@@ -20,7 +20,7 @@
 #include "ui/main/DefKinds.h"
 
 // Outside any namespace: the resource's initializer is a global function.
-static void initWVouchersFormResources() { Q_INIT_RESOURCE(wvouchersforms); }
+static void initWArtListFormResources() { Q_INIT_RESOURCE(wvouchersforms); }
 
 VIVUR_DEFINE_CLASS(TWArtListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TWArtListCDSFrame>& b) {
   using F = TWArtListCDSFrame;
@@ -99,7 +99,7 @@ void ApplyWArtListKeys(TDataSetDef* dsd, const QString& keys) {
 // ---- the list ----
 
 TWArtListCDSFrame::TWArtListCDSFrame(const QString& keys) : TReportCDSFrame(walParams()), keys_(keys) {
-  initWVouchersFormResources();
+  initWArtListFormResources();
 }
 
 QStringList TWArtListCDSFrame::DfmResources() const {
