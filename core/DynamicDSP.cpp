@@ -167,24 +167,70 @@ QString TDynamicDSP::BuildFromClause(const TDOMNode& dsd) {
 
 namespace {
 
-// The definition's own condition may repeat the batched link as an
-// equality of the column with its master's parameter: in a batch that is
-// the list of keys as well. Text with quotes, comments or brackets, or a
-// qualified column, stays as written (the parameter left in it then keeps
-// the read per master).
-QString batchedCondition(const QString& text, const QString& field, const QString& master, const QString& keys) {
+// The definition's own condition, as conjuncts at its top level, may hold
+// the batched link as an equality of the column with its master's
+// parameter: in a batch that conjunct is the list of keys. `replaced` tells
+// whether one was. Text with quotes, comments or brackets stays as written
+// (the parameter left in it then keeps the read per master).
+QString batchedCondition(const QString& text, const QString& field, const QString& master, const QString& keys,
+                         bool& replaced) {
   for (const char* mark : {"'", "\"", "--", "/*", "["})
     if (text.contains(QLatin1String(mark)))
       return text;
+  auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.'); };
+  // The conjuncts' bounds: "and" at depth 0, as a word.
+  std::vector<std::pair<qsizetype, qsizetype>> parts;
+  qsizetype from = 0;
+  int depth = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('('))
+      ++depth;
+    else if (c == QLatin1Char(')'))
+      --depth;
+    else if (depth == 0 && (i == 0 || !wordChar(text[i - 1])) &&
+             text.mid(i, 3).compare(QLatin1String("and"), Qt::CaseInsensitive) == 0 &&
+             (i + 3 == text.size() || !wordChar(text[i + 3]))) {
+      parts.emplace_back(from, i);
+      from = i + 3;
+      i += 2;
+    }
+  }
+  parts.emplace_back(from, text.size());
+  // A whole conjunct, its enclosing parentheses taken off, is the equality.
+  auto unwrapped = [](QString t) {
+    for (;;) {
+      t = t.trimmed();
+      if (!t.startsWith(QLatin1Char('(')) || !t.endsWith(QLatin1Char(')')))
+        return t;
+      int d = 0;
+      for (qsizetype i = 0; i < t.size() - 1; ++i) {
+        d += t[i] == QLatin1Char('(') ? 1 : t[i] == QLatin1Char(')') ? -1 : 0;
+        if (d == 0)
+          return t;  // the first parenthesis closes before the end
+      }
+      t = t.mid(1, t.size() - 2);
+    }
+  };
   const QString f = QRegularExpression::escape(field), m = QRegularExpression::escape(master);
-  QString out = text;
-  out.replace(QRegularExpression(QStringLiteral("(?<![\\w.])%1\\s*=\\s*:%2(?!\\w)").arg(f, m),
-                                 QRegularExpression::CaseInsensitiveOption),
-              QStringLiteral("%1 in (%2)").arg(field, keys));
-  out.replace(QRegularExpression(QStringLiteral("(?<![\\w.]):%2\\s*=\\s*%1(?![\\w.])").arg(f, m),
-                                 QRegularExpression::CaseInsensitiveOption),
-              QStringLiteral("%1 in (%2)").arg(field, keys));
-  return out;
+  const QRegularExpression equality(
+      QStringLiteral("^(%1\\s*=\\s*:%2|:%2\\s*=\\s*%1)$").arg(f, m), QRegularExpression::CaseInsensitiveOption);
+  QString out;
+  qsizetype done = 0;
+  for (const auto& [start, end] : parts) {
+    if (!equality.match(unwrapped(text.mid(start, end - start))).hasMatch())
+      continue;
+    // The conjunct's own text, without the spaces around it.
+    qsizetype s0 = start, e0 = end;
+    while (s0 < e0 && text[s0].isSpace())
+      ++s0;
+    while (e0 > s0 && text[e0 - 1].isSpace())
+      --e0;
+    out += text.mid(done, s0 - done) + QStringLiteral("(%1 in (%2))").arg(field, keys);
+    done = e0;
+    replaced = true;
+  }
+  return out + text.mid(done);
 }
 
 }  // namespace
@@ -201,7 +247,7 @@ QString TDynamicDSP::BuildWhereClause(const TDOMNode& dsd, const std::vector<TDO
     keys = list.join(QStringLiteral(", "));
     for (const TDOMNode& fd : fds)
       if (raw(fd, "FieldName") == batchLink_ && !text.isEmpty())
-        text = batchedCondition(text, batchLink_, raw(fd, "MasterFieldName"), keys);
+        text = batchedCondition(text, batchLink_, raw(fd, "MasterFieldName"), keys, batchReplaced_);
   }
   if (!text.isEmpty())
     text = QLatin1Char('(') + text + QLatin1Char(')');
@@ -385,29 +431,36 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
 // masters at once: one link's equality becomes a list of keys, a statement
 // for each link that can be one, and the other links stay master values,
 // which the masters of a batch must share (the lines of one document under
-// its lines, say). Anything that counts rows across the statement (top n,
-// an offset; the translation takes no window function) or text around it
-// keeps the read per master.
+// its lines, say). A definition that writes its links into its own
+// condition (no automatic link) is batched only where that condition holds
+// the link's equality as a conjunct of its own. Anything that counts rows
+// across the statement (top n, an offset; the translation takes no window
+// function) or text around it keeps the read per master.
 void TDynamicDSP::prepareBatchRead(TProviderDataSet& ds, const TDOMNode& dsd) {
   if (!raw(dsd, "StaticSQL").isEmpty() || !raw(dsd, "SQLPrefix").isEmpty() || !raw(dsd, "SQLPostfix").isEmpty() ||
-      GetXMLAttrInt(dsd, QStringLiteral("SAMD")) != 0 || GetXMLAttrInt(dsd, QStringLiteral("TopRecCount")) != 0 ||
+      GetXMLAttrInt(dsd, QStringLiteral("TopRecCount")) != 0 ||
       GetXMLAttrInt(dsd, QStringLiteral("SkipRecCount")) != 0)
     return;
+  const bool ownLinks = GetXMLAttrInt(dsd, QStringLiteral("SAMD")) != 0;
   for (const TDOMNode& fd : dsd.selectNodes(QStringLiteral("FDS/FD"))) {
     if (raw(fd, "MasterFieldName").isEmpty() || !raw(fd, "SQLExpr").isEmpty() ||
         GetXMLAttrInt(fd, QStringLiteral("IsAggregate")) != 0)
       continue;
     struct Keys {
-      int& n;
-      QString& link;
+      TDynamicDSP& dsp;
       ~Keys() {
-        n = 0;
-        link.clear();
+        dsp.batchKeys_ = 0;
+        dsp.batchLink_.clear();
+        dsp.batchReplaced_ = false;
       }
-    } keys{batchKeys_, batchLink_};
+    } keys{*this};
     batchKeys_ = TProviderDataSet::BatchKeyCount;
     batchLink_ = raw(fd, "FieldName");
-    ds.BatchReads.push_back({BuildStatement(dsd), batchLink_, raw(fd, "MasterFieldName")});
+    batchReplaced_ = false;
+    const QString sql = BuildStatement(dsd);
+    if (ownLinks && !batchReplaced_)
+      continue;
+    ds.BatchReads.push_back({sql, batchLink_, raw(fd, "MasterFieldName")});
   }
 }
 

@@ -122,6 +122,8 @@ class TDynamicDSP : public TCustomOrvaDSP {
   // a list of this many keys (TProviderDataSet::BatchReads).
   int batchKeys_ = 0;
   QString batchLink_;
+  // Set when the definition's own condition held the batched link.
+  bool batchReplaced_ = false;
   std::unique_ptr<TLinkResolver> linkResolver_;
   const DbDialect* dialect_ = nullptr;
   bool getDataHooked_ = false;

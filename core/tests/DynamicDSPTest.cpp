@@ -128,6 +128,18 @@ TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
       {"StaticSQL=\"select l_Mst from _Lines where l_Mst = :m_Num\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
        {}, {}},
       {"SAMD=\"1\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", {}, {}},
+      // Without the automatic link, only a condition holding the link's
+      // equality as a conjunct of its own is batched.
+      {"SAMD=\"1\" WhereClause=\"(l_Mst = :m_Num) and (l_Qty &gt; 0)\"",
+       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+       {QStringLiteral("select l_Mst from _Lines where ((l_Mst in (%1)) and (l_Qty > 0))   ").arg(keys)},
+       {QStringLiteral("l_Mst=m_Num")}},
+      {"SAMD=\"1\" WhereClause=\"(l_Mst = :m_Num or l_Qty &gt; 0)\"",
+       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", {}, {}},
+      {"SAMD=\"1\" WhereClause=\"l_Qty &gt; 0 and ((:m_Num = l_Mst))\"",
+       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+       {QStringLiteral("select l_Mst from _Lines where (l_Qty > 0 and (l_Mst in (%1)))   ").arg(keys)},
+       {QStringLiteral("l_Mst=m_Num")}},
       // Two links: a read on each, the other link a master value.
       {"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
        {QStringLiteral("select l_Mst, l_Kind from _Lines where (l_Mst in (%1)) and (l_Kind=:m_Kind)   ").arg(keys),
