@@ -14,10 +14,29 @@ class TOwnedArtLinesRule : public TRowRule {
     const QVariant art = row.New(QStringLiteral("tr_ArtKey"));
     if (art.isNull() || art.toInt() <= 0)
       return;
-    // One statement a line: the voucher's owner is judged inside it, and
-    // the lines written before this one in the same save were filled
-    // already, so only this one is still without the key.
     const DbValue key(art.toInt());
+    // The voucher's owner is asked once a save: the lines of a save come
+    // one after another under the same voucher, and a voucher keeps its
+    // owner (a sheet of many lines would otherwise pay a statement a line).
+    struct TLastVoucher {
+      const DbConnection* Conn = nullptr;
+      uint64_t Transaction = 0;
+      int Art = 0, Owner = 0;
+      bool Owned = false;
+    };
+    thread_local TLastVoucher last;
+    if (!conn.inTransaction() || last.Conn != &conn || last.Transaction != conn.transactionSerial() ||
+        last.Art != art.toInt() || last.Owner != ownerSW_) {
+      const bool owned = !conn.scalar(QStringLiteral("select 1 from _Arts where art_Key = ? and art_OwnerSW = ?"),
+                                      {key, DbValue(ownerSW_)})
+                              .isNull();
+      last = {&conn, conn.transactionSerial(), art.toInt(), ownerSW_, owned};
+    }
+    if (!last.Owned)
+      return;
+    // One statement a line of an owned voucher: the lines written before
+    // this one in the same save were filled already, so only this one is
+    // still without the key.
     conn.execute(QStringLiteral("update _Transes set tr_OrgArtKey = tr_ArtKey where tr_ArtKey = ? and "
                                 "tr_OrgArtKey is null and exists (select 1 from _Arts where art_Key = ? and "
                                 "art_OwnerSW = ?)"),
