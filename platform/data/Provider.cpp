@@ -98,6 +98,25 @@ int indexOfField(const std::vector<TProviderField>& fields, const QString& name)
 // row's value, any other name the dataset's parameter.
 void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
                 const std::vector<std::pair<QString, QVariant>>& masterValues) {
+  // A master's value by name, in any case; the first of a repeated name. A
+  // long list (the keys of a batch) is looked up through a table, not
+  // walked for every parameter.
+  QHash<QString, size_t> byName;
+  if (masterValues.size() > 16) {
+    byName.reserve(qsizetype(masterValues.size()));
+    for (size_t k = masterValues.size(); k-- > 0;)
+      byName.insert(masterValues[k].first.toCaseFolded(), k);
+  }
+  auto masterValue = [&](const QString& name) -> const QVariant* {
+    if (!byName.isEmpty()) {
+      const auto it = byName.constFind(name.toCaseFolded());
+      return it == byName.constEnd() ? nullptr : &masterValues[*it].second;
+    }
+    for (const auto& [mname, mval] : masterValues)
+      if (mname.compare(name, Qt::CaseInsensitive) == 0)
+        return &mval;
+    return nullptr;
+  };
   int positional = 0;
   for (int i = 0; i < cmd.paramCount(); ++i) {
     QString name = cmd.paramName(i);
@@ -109,15 +128,10 @@ void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
       cmd.bind(i, ProviderToDbValue(p.DataType, p.Value));
       continue;
     }
-    bool bound = false;
-    for (auto& [mname, mval] : masterValues)
-      if (mname.compare(name, Qt::CaseInsensitive) == 0) {
-        cmd.bind(i, DbValue::fromVariant(mval));
-        bound = true;
-        break;
-      }
-    if (bound)
+    if (const QVariant* mval = masterValue(name)) {
+      cmd.bind(i, DbValue::fromVariant(*mval));
       continue;
+    }
     const TPackedValue* p = ds.FindParam(name);
     if (!p)
       throw EAppServerError(QStringLiteral("Parameter '%1' not found").arg(name));
@@ -803,8 +817,12 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
     masterOf.insert(v.toString(), r);
     keys.push_back(v);
   }
-  // Each row with its master; handed over once every batch is read.
+  // Each row with its master; handed over once every batch is read. One
+  // statement for every batch, prepared once: the text is long (a list of
+  // keys) and a scoped read's preparation is most of a batch's cost.
   std::vector<std::pair<size_t, TProviderPacket::Row>> read;
+  DbCommand cmd(conn, by.CommandText);
+  TDetailCommands details;
   for (size_t from = 0; from < keys.size(); from += size_t(TProviderDataSet::BatchKeyCount)) {
     std::vector<std::pair<QString, QVariant>> bound(shared);
     for (int i = 0; i < TProviderDataSet::BatchKeyCount; ++i) {
@@ -812,7 +830,7 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
       bound.emplace_back(TProviderDataSet::BatchKeyParam(i), at < keys.size() ? keys[at] : QVariant());
     }
     TProviderPacket batch(det);
-    fetchRows(conn, det, batch, by.CommandText, bound, true);
+    fetchRowsBy(cmd, details, det, batch, bound, true);
     for (auto& row : batch.Rows()) {
       const auto m = masterOf.constFind(row.Values[size_t(linkCol)].toString());
       // The database matched a value this side reads otherwise (a type or

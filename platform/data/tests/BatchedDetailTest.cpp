@@ -205,7 +205,9 @@ TEST_P(BatchedDetailTest, TheStatementCountShowsOneReadPerBatch) {
     Reads det, sub;
     int64_t least, most, prepared;
   } cases[] = {
-      {"batched", detailReads(), subReads(), 1 + 3 + 3, 1 + 3 + 3 * 2, 1 + 3 + 3 * 2},
+      // A batch statement is prepared once for all its batches: the
+      // details' once, the sub-rows' once under each batch of details.
+      {"batched", detailReads(), subReads(), 1 + 3 + 3, 1 + 3 + 3 * 2, 1 + 1 + 3},
       // One statement a level, prepared once for every master it runs for.
       {"per master", {detailReads().perMaster, QString()}, {subReads().perMaster, QString()}, kMasters, 3 * kMasters,
        3},
