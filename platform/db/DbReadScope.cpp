@@ -1017,9 +1017,18 @@ void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole) {
   const QString roles = allRowsRole.isEmpty() ? role : role + QStringLiteral(", ") + pgIdent(allRowsRole);
   const QString scopeTable = QString::fromLatin1(kScopeTable);
   if (!rules.tables.isEmpty()) {
-    owner.executeBatch(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (s_Key VARCHAR(64) NOT NULL, s_Name VARCHAR(63) NOT NULL, "
-                                      "s_All SMALLINT NOT NULL DEFAULT 0, s_Num BIGINT, s_From TIMESTAMP, s_To TIMESTAMP)")
+    // Unlogged: every call writes its rows and deletes them as it ends, and
+    // a logged table made each of those two commits wait for the log to
+    // reach the disk. Nothing in it outlives a call, so a crash that empties
+    // it loses nothing.
+    owner.executeBatch(QStringLiteral("CREATE UNLOGGED TABLE IF NOT EXISTS %1 (s_Key VARCHAR(64) NOT NULL, "
+                                      "s_Name VARCHAR(63) NOT NULL, s_All SMALLINT NOT NULL DEFAULT 0, s_Num BIGINT, "
+                                      "s_From TIMESTAMP, s_To TIMESTAMP)")
                            .arg(scopeTable));
+    if (owner.scalar(QStringLiteral("SELECT count(*) FROM pg_class WHERE oid = to_regclass(?) AND relpersistence = 'p'"),
+                     {DbValue(QStringLiteral("public.") + scopeTable)})
+            .toInt64() > 0)
+      owner.executeBatch(QStringLiteral("ALTER TABLE %1 SET UNLOGGED").arg(scopeTable));
     // Databases of earlier builds keyed the rows by the backend's number;
     // the rows only live through a call, so none is worth keeping.
     if (owner.scalar(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = 'public' "

@@ -303,6 +303,28 @@ TEST_P(DbReadScopeTest, PostgreSQLCursorsAndPreparedStatementsStayConfined) {
   conn->executeBatch(t("drop function tst_docs()"));
 }
 
+// Every call writes its scope rows and deletes them: their table writes no
+// log, and one an earlier build made logged is turned so as the client's
+// reads are granted again; the scopes read as before.
+TEST_P(DbReadScopeTest, PostgreSQLScopeRowsWriteNoLog) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's tables";
+  DbApplyReadScope(*client, clerk());
+  DbClearReadScope(*client);
+  auto persistence = [&] {
+    return conn->scalar(t("select relpersistence from pg_class where oid = 'public.vivur_read_scope'::regclass"))
+        .toString();
+  };
+  EXPECT_EQ(persistence(), t("u"));
+  conn->executeBatch(t("alter table vivur_read_scope set logged"));
+  ASSERT_EQ(persistence(), t("p"));
+  DbGrantClientReads(*conn);
+  EXPECT_EQ(persistence(), t("u"));
+  DbApplyReadScope(*client, clerk());
+  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(4)));
+  DbClearReadScope(*client);
+}
+
 // The scope rows of a call carry a key drawn for it. A connection opened
 // afresh within the call (after a large row) keeps reading them; once the
 // call has ended its key names nothing, even to another connection that
