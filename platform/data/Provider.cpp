@@ -287,14 +287,15 @@ void TProviderDataSet::EnsureFields(DbConnection& conn) {
     for (const TProviderField& f : master_->Fields)
       none.emplace_back(f.FieldName, QVariant());
   bindParams(cmd, *this, none);
-  withinCallBudget(cmd, [&] {
-    auto cur = cmd.open();
-    for (int i = 0; i < cur->fieldCount(); ++i) {
-      const QString name = cur->fieldName(i);
-      const auto declared = DeclaredTypes.constFind(name.toLower());
-      AddField(name, declared != DeclaredTypes.cend() ? *declared : ProviderFieldType(int(cur->fieldType(i))));
-    }
-  });
+  withinCallBudget(cmd, [&] { FieldsFromCursor(*cmd.open()); });
+}
+
+void TProviderDataSet::FieldsFromCursor(const DbCursor& cur) {
+  for (int i = 0; i < cur.fieldCount(); ++i) {
+    const QString name = cur.fieldName(i);
+    const auto declared = DeclaredTypes.constFind(name.toLower());
+    AddField(name, declared != DeclaredTypes.cend() ? *declared : ProviderFieldType(int(cur.fieldType(i))));
+  }
 }
 
 // ---- outgoing packet -------------------------------------------------------------
@@ -743,10 +744,12 @@ void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TPr
   DbCommand cmd(conn, sql);
   cmd.setTimeout(ds->CommandTimeout);
   bindParams(cmd, *ds, {});
-  const int nf = int(ds->Fields.size());
-  TPacketTable& t = out.Packed();
   withinCallBudget(cmd, [&] {
     auto cur = openRead(cmd);
+    if (ds->Fields.empty())
+      ds->FieldsFromCursor(*cur);
+    const int nf = int(ds->Fields.size());
+    TPacketTable& t = out.Packed();
     std::vector<int> map(size_t(nf), -1);
     std::vector<TFieldType> types(static_cast<size_t>(nf));
     std::vector<TCellRoad> roads(static_cast<size_t>(nf));
@@ -851,7 +854,16 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
   if (!ds)
     throw EAppServerError(QString::fromLatin1(SNoDataSet));
   DbConnection& conn = (fetchReadOnly_ || ds->ClientStatement) && module_ ? module_->ReadOnlyConnection() : Connection();
-  ds->EnsureFields(conn);
+  // On PostgreSQL a statement read whole into columns takes its fields from
+  // its own result, where a statement to learn them first would cost the
+  // server a round of its own (most calls of a lookup build their
+  // statement afresh). SQLite names the type of a computed column only from
+  // a row's value, which a read without rows lacks: it keeps reading them
+  // first, so that a field's type never depends on the rows.
+  const bool fieldsFromResult = !metaDataOnly && CountMode != TCountMode::Only && ds->Fields.empty() &&
+                                ds->Details().empty() && conn.dialect().isPostgreSQL();
+  if (!fieldsFromResult)
+    ds->EnsureFields(conn);
   for (auto& d : ds->Details())
     d->EnsureFields(conn);
   TProviderPacket packet(ds);

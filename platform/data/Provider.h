@@ -133,6 +133,8 @@ class TProviderDataSet {
 
   // Reads the field list from the statement when none was given.
   void EnsureFields(DbConnection& conn);
+  // The field list from the columns of an open cursor of the statement.
+  void FieldsFromCursor(const DbCursor& cur);
 
  private:
   TProviderDataSet* master_ = nullptr;

@@ -469,6 +469,45 @@ TEST(LocalBroker, ProviderNamesOfAModuleThatCannotConnectAreNone) {
 
 }  // namespace
 
+// A statement without a field list learns its fields: on PostgreSQL from
+// the rows it reads, elsewhere before it reads them. Either way they are
+// those a call for the fields alone gives, whether the call reads every
+// row, a page, or finds none.
+TEST_P(ProviderTest, AStatementsFieldsAreTheSameHoweverItIsRead) {
+  Seed(*conn, 3);
+  DbGrantClientReads(*conn);
+  auto read = [&](const QString& where, int count, int recNo) {
+    auto ds = std::make_unique<TProviderDataSet>(
+        QStringLiteral("FieldsDS"),
+        QStringLiteral("select m_Num, m_Name, m_Amount, m_Num * 2 as twice from _TstMst %1 order by m_Num").arg(where));
+    ds->ClientStatement = true;
+    provider().SetDataSet(std::move(ds));
+    Fetched f = Fetch(*broker, count, recNo);
+    std::vector<std::pair<QString, int>> fields;
+    for (const TPacketColumn& c : f.Packet.Columns())
+      fields.emplace_back(c.Name, int(c.DataType));
+    return std::make_pair(fields, f.Packet.RowCount());
+  };
+  const auto alone = read(QString(), 0, 0);
+  ASSERT_EQ(alone.first.size(), 4u);
+  EXPECT_EQ(alone.second, 0);
+  struct Case {
+    const char* name;
+    QString where;
+    int count, recNo, rows;
+  } cases[] = {
+      {"every row", QString(), -1, 0, 3},
+      {"a page", QString(), 2, 2, 2},
+      {"no row", QStringLiteral("where m_Num < 0"), -1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto got = read(c.where, c.count, c.recNo);
+    EXPECT_EQ(got.first, alone.first);
+    EXPECT_EQ(got.second, c.rows);
+  }
+}
+
 // A client's statement runs on the client connection, the provider's own on
 // the server's; in a reading call both read only. Which connection answers
 // shows in what it may read: on SQLite the client connection refuses a
