@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 // What a client connection keeps of its confinement.
@@ -35,6 +36,8 @@ struct DbReadConfinement {
   // PostgreSQL: the key of the current call's scope rows (empty between
   // calls) and the owner's connection that writes them.
   QByteArray Key;
+  // PostgreSQL: how many scope rows the key has.
+  int KeyRows = 0;
   std::function<std::unique_ptr<DbConnection>()> OpenOwner;
   std::unique_ptr<DbConnection> Owner;
   // PostgreSQL: the registry generation whose policies were found in place.
@@ -982,10 +985,40 @@ void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
     }
   }
   st->Key = key;
+  st->KeyRows = int(valueRows.size());
   client.setReadScopeKey(key);
   if (readsEveryRow(scope, rules))
     useAllRowsRole(client, *st, rules.generation);
 }
+
+namespace {
+
+// PostgreSQL: every call writes its scope rows and deletes them, and the
+// table, a few live rows among the dead ones, is read by scanning it: each
+// read grew slower with every call until the database's own vacuum came
+// round (a minute apart at most, when thousands of calls a minute leave
+// tens of thousands of dead rows). Once this process has deleted so many,
+// the owner vacuums the table, passing over it when another session does.
+// A failure leaves it to the next turn and the database's vacuum.
+std::atomic<int64_t> gScopeSweeps{0};
+
+void pgSweepScopeRows(DbConnection& owner, int deleted) {
+  constexpr int kSweepAfter = 5000;
+  static std::atomic<int> dead{0};
+  if (dead.fetch_add(deleted) + deleted < kSweepAfter)
+    return;
+  dead.store(0);
+  try {
+    owner.executeBatch(QStringLiteral("VACUUM (SKIP_LOCKED) %1").arg(QLatin1String(kScopeTable)));
+    ++gScopeSweeps;
+  } catch (const EDbError& e) {
+    qWarning("The read scope rows were not swept: %s", qPrintable(e.message()));
+  }
+}
+
+}  // namespace
+
+int64_t DbReadScopeSweeps() { return gScopeSweeps.load(); }
 
 void DbClearReadScope(DbConnection& client) {
   DbReadConfinement* st = client.readConfinement();
@@ -1000,10 +1033,13 @@ void DbClearReadScope(DbConnection& client) {
   client.setReadsAllRows(false, DbReadScopes::generation());
   if (st->Key.isEmpty())
     return;
-  if (st->Owner && !st->Owner->connectionLost())
+  if (st->Owner && !st->Owner->connectionLost()) {
     st->Owner->execute(QStringLiteral("DELETE FROM %1 WHERE s_Key = ?").arg(QLatin1String(kScopeTable)),
                        {DbValue(QString::fromLatin1(st->Key))});
+    pgSweepScopeRows(*st->Owner, st->KeyRows);
+  }
   st->Key.clear();
+  st->KeyRows = 0;
 }
 
 // ---------------------------------------------------------------- PostgreSQL policies

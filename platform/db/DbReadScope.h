@@ -169,6 +169,9 @@ class DbReadScope {
 void DbApplyReadScope(DbConnection& client, const DbReadScope& scope);
 // After the call, outside a transaction: nothing granted any more.
 void DbClearReadScope(DbConnection& client);
+// PostgreSQL: how often this process swept the dead scope rows of the calls
+// from their table (for tests and benchmarks).
+int64_t DbReadScopeSweeps();
 
 // ---- internal to the layer ----
 

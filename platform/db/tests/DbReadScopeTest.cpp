@@ -325,6 +325,26 @@ TEST_P(DbReadScopeTest, PostgreSQLScopeRowsWriteNoLog) {
   DbClearReadScope(*client);
 }
 
+// The rows the calls wrote and deleted are swept from the table as the
+// calls go on, and the scopes read as before.
+TEST_P(DbReadScopeTest, PostgreSQLDeadScopeRowsAreSweptAsCallsGoOn) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's tables";
+  const int64_t before = DbReadScopeSweeps();
+  int calls = 0;
+  // Every call writes a row at least.
+  while (DbReadScopeSweeps() == before && calls < 5000) {
+    DbApplyReadScope(*client, clerk());
+    DbClearReadScope(*client);
+    ++calls;
+  }
+  EXPECT_GT(DbReadScopeSweeps(), before) << calls << " calls";
+  EXPECT_EQ(conn->scalar(t("select count(*) from vivur_read_scope")).toInt64(), 0);
+  DbApplyReadScope(*client, clerk());
+  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(4)));
+  DbClearReadScope(*client);
+}
+
 // The scope rows of a call carry a key drawn for it. A connection opened
 // afresh within the call (after a large row) keeps reading them; once the
 // call has ended its key names nothing, even to another connection that
