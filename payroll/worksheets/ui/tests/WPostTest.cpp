@@ -1,0 +1,348 @@
+// The calculate-and-post worksheet on both backends, in process and over
+// vivur-server, with a compiled post program: the month's unposted persons
+// in personnel order; marked rows, the row under the cursor and all rows
+// posted under one log with the run's description and the user, in
+// batches of at most 200 keys and no empty call; a person posted by
+// another session meanwhile refused alone (Yes goes on, No stops and keeps
+// what was posted); the dialog's month, its refusals and the rights.
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "payroll/language/WCompiler.h"
+#include "payroll/runtime/WDataTables.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "platform/data/Field.h"
+#include "platform/ui/DBGrids.h"
+#include "payroll/logs/ui/WEditLogDescDlg.h"
+#include "payroll/programs/WPrgStore.h"
+#include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/worksheets/ui/WKeyBatches.h"
+#include "payroll/worksheets/ui/WPostCDSFrame.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/MainForm.h"
+
+namespace {
+
+QString wpt(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kWptMonth = 4;
+
+class WPostTest : public WPayrollAppTest {
+ protected:
+  void prepareDatabase() override {
+    conn->execute("update _orva_SysInf set orvsys_WBaseYear = 1400, orvsys_WBaseMonth = 0");
+    conn->executeBatch("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
+    conn->beginTransaction();
+    conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 1, 'rate', 0)");
+    conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (1, 20, 'pay', 0)");
+    using O = WDataTables::TWFieldOwner;
+    for (const auto& f : {WDataTables::TWValueField{O::Fix, 1, wdtAmount}, WDataTables::TWValueField{O::Main, 20, wdtAmount}})
+      WDataTables::AddFieldColumns(*conn, f);
+    conn->commit();
+    persons(1, 4);
+  }
+  void SetUp() override {
+    WPayrollAppTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkPost, kWptMonth, QStringLiteral("MA20 = FI1 * 2 ;"), nullptr);
+    ASSERT_TRUE(c.Ok) << c.Error.toStdString();
+    conn->execute("insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols) values (?, ?, ?, ?)",
+                  {DbValue(kWptMonth), DbValue(QStringLiteral("MA20 = FI1 * 2 ;")), DbValue::fromBlob(c.Code),
+                   DbValue(c.Symbols)});
+    form = storedForm();
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    WPayrollAppTest::TearDown();
+  }
+  // Persons numbered from..to, rate 10 × the number.
+  void persons(int from, int to) {
+    conn->beginTransaction();
+    for (int n = from; n <= to; ++n)
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_FI1) "
+          "select ?, ?, ?, 'n', ?, ou_Key, ? from _WOrgUnits",
+          {DbValue(n), DbValue(n), DbValue(QStringLiteral("s%1").arg(n)), DbValue(kUserDept),
+           DbValue(int64_t(n) * 10 * 10000)});
+    conn->commit();
+  }
+  int storedForm() {
+    const QString grid = QStringLiteral(
+        "object Det: TZfdFrame\n  Width = 600\n  Height = 300\n  object dbg_Stored: TZfdDBGrid\n    Left = 0\n"
+        "    Top = 0\n    Width = 600\n    Height = 300\n    Align = alClient\n    DataSetDef = WDDMstDSD\n"
+        "    Columns = <\n      item\n        _FieldName = 'fi_Num'\n      end\n      item\n"
+        "        _FieldName = 'fi_Surname'\n      end>\n  end\nend\n");
+    conn->execute("insert into _FormDef (fd_Kind, fd_Order, fd_Name, fd_DetDfm) values (?, 1, 'list', ?)",
+                  {DbValue(WPostFormKind), DbValue(grid)});
+    return number("select max(fd_Num) from _FormDef");
+  }
+  // The worksheet from its show routine, the dialog answered with the month.
+  TWPostCDSFrame* open(int month = kWptMonth) {
+    ModalSteps steps;
+    steps.Then([month](TCustomForm* f) {
+      auto* d = dynamic_cast<TWPostDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      d->MonthFrame->SetMonth(month);
+      d->SetModalResult(mrOk);
+    });
+    TWPostCDSFrame* f = TWPostCDSFrame::PreparePost();
+    frames.push_back(f);
+    return f;
+  }
+  // The log description dialog (its caption recorded) and the question.
+  void answerRun(ModalSteps& steps, TModalResult question = mrYes) {
+    steps.Then([this](TCustomForm* f) {
+      auto* d = dynamic_cast<TWEditLogDescDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      descCaption = d->GetText();
+      d->edt_Desc->SetText(QStringLiteral("run"));
+      d->edt_ODesc->SetText(QStringLiteral("other"));
+      d->SetModalResult(mrOk);
+    });
+    steps.Answer(question);
+  }
+  static void mark(TWPostCDSFrame* f, std::initializer_list<int> rows) {
+    for (int r : rows) {
+      f->DynCDS->SetRecNo(r);
+      f->GetMstGrid()->SelectedRows()->SetCurrentRowSelected(true);
+    }
+  }
+  static QStringList shown(TWPostCDSFrame* f) {
+    QStringList out;
+    TField* n = f->DynCDS->FieldByName(QStringLiteral("fi_Num"));
+    for (f->DynCDS->First(); !f->DynCDS->Eof(); f->DynCDS->Next())
+      out << n->AsString();
+    return out;
+  }
+  // "number pay log-description inserter" of the month's main records.
+  QStringList posted(int month = kWptMonth) {
+    QStringList out;
+    auto c = conn->query(
+        "select fi_Num, mi_MA20, ml_Desc, ml_ODesc, ml_Inserter from _WMainInf inner join _WFixInf on fi_Key = "
+        "mi_FixKey inner join _WMainLog on ml_Key = mi_MainLogKey where mi_Month = ? order by fi_Num",
+        {DbValue(month)});
+    while (c->next())
+      out << QStringLiteral("%1 %2 %3 %4 %5")
+                 .arg(c->value(0).toString(), c->value(1).toString(), c->value(2).toString(), c->value(3).toString(),
+                      c->value(4).toString());
+    return out;
+  }
+  // Another session's post of the persons (its own log).
+  void postedElsewhere(std::initializer_list<int> nums) {
+    ModalSteps none;
+    TWPostRunner r(kWptMonth, QStringLiteral("elsewhere"), QString());
+    int done = 0;
+    QStringList keys;
+    for (int n : nums)
+      keys << QString::number(number("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(n)}));
+    r.RunPostForPersons(keys.join(QLatin1Char(',')), nullptr, int(nums.size()), done);
+  }
+  int number(const char* sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  QString user() { return QString::number(app->GetUserNum()); }
+  std::vector<TChildFrame*> frames;
+  QString descCaption;
+  int form = 0;
+};
+
+TEST(WKeyBatches, KeysGoInListsOfTheSizeAndTheRestLastWithoutAnEmptyCall) {
+  struct Case {
+    int keys;
+    QList<int> sizes;
+  };
+  for (const Case& c : {Case{0, {}}, Case{1, {1}}, Case{200, {200}}, Case{201, {200, 1}}, Case{401, {200, 200, 1}}}) {
+    QList<int> sizes;
+    QStringList first;
+    TWKeyBatches b([&](const QString& keys) {
+      const QStringList parts = keys.split(QLatin1Char(','));
+      sizes << int(parts.size());
+      if (first.isEmpty())
+        first = parts.mid(0, 3);
+    });
+    for (int k = 1; k <= c.keys; ++k)
+      b.Add(k);
+    b.Flush();
+    EXPECT_EQ(sizes, c.sizes) << c.keys;
+    EXPECT_EQ(b.Calls(), int(c.sizes.size()));
+    if (c.keys >= 3)
+      EXPECT_EQ(first, (QStringList{"1", "2", "3"}));
+  }
+}
+
+TEST_P(WPostTest, TheMarkedPersonsAndThenTheCurrentOnePostUnderOneLogEachAndLeaveTheList) {
+  postedElsewhere({4});
+  TWPostCDSFrame* f = open();
+  EXPECT_EQ(shown(f), (QStringList{"1", "2", "3"}));
+  mark(f, {3, 1});
+  f->UpdateOnIdle();
+  EXPECT_EQ(f->mi_Post->Caption(), FormatV(wpt(SWPostSelectedCaption), 2));
+  {
+    ModalSteps steps;
+    answerRun(steps);
+    f->mi_Post->Click();
+    const QString month = app->GetWageMonthText(kWptMonth);
+    EXPECT_EQ(descCaption, FormatV(wpt(SWPostLogDescCaption), month, 2));
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(wpt(SWPostConfirm), month, 2, QStringLiteral("run"))});
+  }
+  EXPECT_EQ(f->LastRunBatches, QList<int>{2});
+  const QString u = user();
+  EXPECT_EQ(posted(), (QStringList{"1 200000 run other " + u, "3 600000 run other " + u,
+                                   "4 800000 elsewhere  " + u}));
+  EXPECT_EQ(shown(f), QStringList{"2"});
+  EXPECT_EQ(f->GetMstGrid()->SelectedRows()->Count(), 0);
+  // No marks: the row under the cursor alone, no wait form.
+  f->UpdateOnIdle();
+  EXPECT_EQ(f->mi_Post->Caption(), wpt(SWPostCurrentCaption));
+  {
+    ModalSteps steps;
+    answerRun(steps);
+    f->btn_Post->Click();
+    EXPECT_EQ(descCaption, FormatV(wpt(SWPostLogDescCaption), app->GetWageMonthText(kWptMonth), 1));
+  }
+  EXPECT_EQ(number("select count(*) from _WMainLog"), 3);
+  EXPECT_EQ(number("select count(distinct mi_MainLogKey) from _WMainInf"), 3);
+  EXPECT_TRUE(shown(f).isEmpty());
+  // An empty list: nothing is asked (a dialog would fail the steps).
+  ModalSteps none;
+  f->mi_PostAll->Click();
+  EXPECT_EQ(number("select count(*) from _WMainInf"), 4);
+}
+
+TEST_P(WPostTest, AllRowsGoInBatchesOf200UnderOneLogAndExactly200MarkedMakeOneCall) {
+  persons(5, 601);
+  TWPostCDSFrame* f = open();
+  ASSERT_EQ(f->DynCDS->RecordCount(), 601);
+  for (int r = 1; r <= 200; ++r) {
+    f->DynCDS->SetRecNo(r);
+    f->GetMstGrid()->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  {
+    ModalSteps steps;
+    answerRun(steps);
+    f->btn_Post->Click();
+  }
+  EXPECT_EQ(f->LastRunBatches, QList<int>{200});
+  ASSERT_EQ(f->DynCDS->RecordCount(), 401);
+  {
+    ModalSteps steps;
+    answerRun(steps);
+    f->mi_PostAll->Click();
+    EXPECT_EQ(descCaption, FormatV(wpt(SWPostLogDescCaption), app->GetWageMonthText(kWptMonth), 401));
+  }
+  EXPECT_EQ(f->LastRunBatches, (QList<int>{200, 200, 1}));
+  EXPECT_EQ(f->DynCDS->RecordCount(), 0);
+  EXPECT_EQ(number("select count(*) from _WMainLog"), 2);
+  EXPECT_EQ(number("select count(*) from _WMainInf inner join _WMainLog on ml_Key = mi_MainLogKey "
+                   "where mi_Month = 4 and ml_Desc = 'run' group by mi_MainLogKey order by 1 desc limit 1"),
+            401);
+}
+
+TEST_P(WPostTest, APersonPostedElsewhereMeanwhileIsRefusedAloneAndNoStopsTheRun) {
+  struct Case {
+    TModalResult answer;
+    QStringList runPosted, left;
+  };
+  for (const Case& c : {Case{mrYes, {"1", "3"}, {}}, Case{mrNo, {"1"}, {"3"}}}) {
+    conn->execute("delete from _WMainInf");
+    conn->execute("delete from _WMainLog");
+    TWPostCDSFrame* f = open();
+    ASSERT_EQ(shown(f), (QStringList{"1", "2", "3", "4"}));
+    postedElsewhere({2, 4});
+    // Only rows 1 to 3 are marked: person 4 is never handed over.
+    mark(f, {1, 2, 3});
+    {
+      ModalSteps steps;
+      answerRun(steps);
+      steps.Answer(c.answer);
+      // No stops the run with a silent abort, after the list is read again.
+      try {
+        f->mi_Post->Click();
+        EXPECT_EQ(c.answer, mrYes);
+      } catch (const EAbort&) {
+        EXPECT_EQ(c.answer, mrNo);
+      }
+      ASSERT_EQ(steps.Messages.size(), 2);
+      EXPECT_TRUE(steps.Messages[1].contains(wpt(SWPersonPosted))) << steps.Messages[1].toStdString();
+      EXPECT_TRUE(steps.Messages[1].contains(QStringLiteral("s2"))) << steps.Messages[1].toStdString();
+    }
+    QStringList run;
+    auto cur = conn->query(
+        "select fi_Num from _WMainInf inner join _WFixInf on fi_Key = mi_FixKey inner join _WMainLog on ml_Key = "
+        "mi_MainLogKey where ml_Desc = 'run' order by fi_Num");
+    while (cur->next())
+      run << cur->value(0).toString();
+    EXPECT_EQ(run, c.runPosted);
+    EXPECT_EQ(shown(f), c.left);
+  }
+}
+
+TEST_P(WPostTest, TheDialogProposesTheMonthAfterTheLastPostedAndRefusesWhatItMust) {
+  struct Case {
+    const char* name;
+    std::function<void(TWPostDlg*)> change;
+    const char* message;
+  };
+  // No month posted yet: month 1 is proposed; the post program of month 4
+  // still serves it.
+  conn->execute("delete from _FormDef");
+  const Case cases[] = {
+      {"no list form", [](TWPostDlg*) {}, SWPostNoForm},
+      {"no month", [](TWPostDlg* d) { d->MonthFrame->cb_Month->SetItemIndex(-1); }, SWMonthNotSelected},
+  };
+  for (const Case& c : cases) {
+    ModalSteps steps;
+    int proposed = 0;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TWPostDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      proposed = d->MonthFrame->GetMonth();
+      c.change(d);
+      d->SetModalResult(mrOk);
+    });
+    steps.Answer(mrOk);
+    steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+    EXPECT_THROW(TWPostCDSFrame::PreparePost(), EAbort) << c.name;
+    EXPECT_EQ(proposed, 1) << c.name;
+    EXPECT_EQ(steps.Messages, QStringList{wpt(c.message)}) << c.name;
+  }
+  // With a form again, after month 4 was posted: month 5 is proposed.
+  storedForm();
+  postedElsewhere({1});
+  ModalSteps steps;
+  int proposed = 0;
+  steps.Then([&](TCustomForm* form) {
+    proposed = static_cast<TWPostDlg*>(form)->MonthFrame->GetMonth();
+    form->SetModalResult(mrOk);
+  });
+  TWPostCDSFrame* f = TWPostCDSFrame::PreparePost();
+  frames.push_back(f);
+  EXPECT_EQ(proposed, kWptMonth + 1);
+  EXPECT_EQ(shown(f), (QStringList{"1", "2", "3", "4"}));
+  // The variables and the main window's questions.
+  QVariant v;
+  f->GetWPatReportVariable(WPostMonthVar, v);
+  EXPECT_EQ(v.toString(), app->GetWageMonthText(kWptMonth + 1));
+  f->DynCDS->First();
+  TMessage m{};
+  m.Msg = fmPersonKey;
+  f->WndProc(m);
+  EXPECT_EQ(int(m.Result), number("select fi_Key from _WFixInf where fi_Num = 1"));
+}
+
+TEST_P(WPostTest, WithoutFacility935TheWorksheetDoesNotOpen) {
+  withoutFacilities({WPostFacility});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(TWPostCDSFrame::PreparePost(), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+}  // namespace
+
+VIVUR_ACC_ROADS(WPostTest);
