@@ -19,6 +19,7 @@
 #include "payroll/programs/ui/WPrgsClient.h"
 #include "payroll/screens/ui/WScreensClient.h"
 #include "payroll/worksheets/ui/WWorksheetsClient.h"
+#include "payroll/reports/ui/WReportsClient.h"
 #include "payroll/vouchers/ui/WVouchersClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
 #include "treasury/reconciliation/ui/ReconClient.h"
@@ -52,4 +53,5 @@ void RegisterClientModules() {
   RegisterPayrollWorksheetsClient();
   RegisterPayrollLogsClient();
   RegisterPayrollVouchersClient();
+  RegisterPayrollReportsClient();
 }
