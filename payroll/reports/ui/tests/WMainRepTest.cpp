@@ -9,6 +9,8 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/language/WCompiler.h"
+#include "client/Settings.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/programs/WPrgStore.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
@@ -283,6 +285,21 @@ TEST_P(WMainRepTest, TheParametersGuardWhatTheDialogPrevents) {
   TWMainRepParams copy(wmrmMain);
   copy.Assign(main);
   EXPECT_EQ(copy.Month, 5);
+}
+
+TEST_P(WMainRepTest, TheReportDocksAndAnswersTheMainWindowForTheCurrentPerson) {
+  postRun(2, 1, 3);
+  wdefstest::TDockHost host;
+  TWMainRepCDSFrame* f = report(wmrmMain, 2, 2);
+  frames.pop_back();  // the host frees it
+  f->Dock();
+  EXPECT_FALSE(wdefstest::SavePicture(f, QStringLiteral("WMainRepCDSFrame.png")).isEmpty());
+  EXPECT_FALSE(f->btn_Depost->Visible());
+  f->DynCDS->SetRecNo(2);
+  TMessage m{};
+  m.Msg = 0x8076;
+  f->WndProc(m);
+  EXPECT_EQ(int(m.Result), number("select fi_Key from _WFixInf where fi_Num = 2"));
 }
 
 }  // namespace

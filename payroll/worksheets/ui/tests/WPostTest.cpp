@@ -12,6 +12,7 @@
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "platform/data/Field.h"
 #include "platform/ui/DBGrids.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/programs/WPrgStore.h"
 #include "payroll/screens/ui/WMonthFrame.h"
@@ -324,6 +325,7 @@ TEST_P(WPostTest, TheDialogProposesTheMonthAfterTheLastPostedAndRefusesWhatItMus
   frames.push_back(f);
   EXPECT_EQ(proposed, kWptMonth + 1);
   EXPECT_EQ(shown(f), (QStringList{"1", "2", "3", "4"}));
+  EXPECT_FALSE(wdefstest::SavePicture(f, QStringLiteral("WPostCDSFrame.png")).isEmpty());
   // The variables and the main window's questions.
   QVariant v;
   f->GetWPatReportVariable(WPostMonthVar, v);
