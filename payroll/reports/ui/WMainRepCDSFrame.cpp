@@ -90,12 +90,11 @@ int TWMainRepParams::ImageOf(int mode) {
   }
 }
 
-TWMainRepParams::TWMainRepParams(int mode)
-    : TWRepParams(wmrMngr(mode), FormKindOf(mode), ImageOf(mode)), Mode(mode) {
+TWMainRepParams::TWMainRepParams(int mode) : TWRepParams(wmrMngr(mode), FormKindOf(mode), ImageOf(mode)), Mode(mode) {
   holder_ = Create<TComponent>(nullptr);
   FixParams = std::make_unique<TWFixParams>();
-  DeptOUParams = std::make_unique<TWDeptOUParams>(kWmrDeptOfMain, mode == wmrmDepost ? kWmrDepostOtherDepts : kWmrOtherDepts,
-                                                  mode != wmrmDepost);
+  DeptOUParams = std::make_unique<TWDeptOUParams>(
+      kWmrDeptOfMain, mode == wmrmDepost ? kWmrDepostOtherDepts : kWmrOtherDepts, mode != wmrmDepost);
   MainParams = std::make_unique<TWMainParams>(mode == wmrmPrePost, mode != wmrmDepost);
   BPParams = std::make_unique<TWBPParams>(mode != wmrmDepost);
   if (mode == wmrmBP)
@@ -191,8 +190,8 @@ void TWMainRepParams::buildWhere(TDataSetDef* def) {
   BPParams->AddWhere(where);
   // Such a user deposts only the salaries he or she posted.
   if (def->FindJoinTable(QStringLiteral("_WMainLog")) && Mode == wmrmDepost)
-    TOrvaVQParams::AddAndCondition(where,
-                                   FormatV(QStringLiteral("%s = %d"), QStringLiteral("ml_Inserter"), wmrApp().GetUserNum()));
+    TOrvaVQParams::AddAndCondition(
+        where, FormatV(QStringLiteral("%s = %d"), QStringLiteral("ml_Inserter"), wmrApp().GetUserNum()));
   def->WhereClause = where;
 }
 
@@ -252,9 +251,7 @@ TWMainRepCDSFrame::TWMainRepCDSFrame(int mode)
 
 TWMainRepCDSFrame::~TWMainRepCDSFrame() = default;
 
-TWMainRepParams* TWMainRepCDSFrame::GetMainRepParams() const {
-  return static_cast<TWMainRepParams*>(GetRepParams());
-}
+TWMainRepParams* TWMainRepCDSFrame::GetMainRepParams() const { return static_cast<TWMainRepParams*>(GetRepParams()); }
 
 TWRepPrgRunnerClass TWMainRepCDSFrame::PrgRunnerClass() {
   if (Mode == wmrmMain || Mode == wmrmBP)
@@ -290,8 +287,8 @@ void TWMainRepCDSFrame::AfterConstruction() {
   mi_PayBill = item(ViewMenu, "mi_PayBill", "فيش حقوق", view);
   mi_WFixMain = item(ViewMenu, "mi_WFixMain", "گزارش ماهانه حقوق پرسنل", view);
   mg_WArtList = item(ViewMenu, "mg_WArtList", "", {});
-  mi_WArtList_Main = item(ViewMenu, "mi_WArtList_Main", "منعکس شده در اطلاعات اصلی حقوق",
-                          [this](TObject* s) { mi_WArtListClick(s); });
+  mi_WArtList_Main =
+      item(ViewMenu, "mi_WArtList_Main", "منعکس شده در اطلاعات اصلی حقوق", [this](TObject* s) { mi_WArtListClick(s); });
   mi_WArtList_BP =
       item(ViewMenu, "mi_WArtList_BP", "منعکس شده در سوابق معوقه", [this](TObject* s) { mi_WArtListClick(s); });
   for (TMenuItem* sub : {mi_WArtList_Main, mi_WArtList_BP}) {
@@ -390,8 +387,8 @@ TWMainRepCDSFrame* TWMainRepCDSFrame::ShowForMainLog(int month, int endMonth, bo
   });
 }
 
-TWMainRepCDSFrame* TWMainRepCDSFrame::ShowForBPLog(int month, int endMonth, bool floating,
-                                                   const TWDeptOUParams* depts, const QString& logKeys) {
+TWMainRepCDSFrame* TWMainRepCDSFrame::ShowForBPLog(int month, int endMonth, bool floating, const TWDeptOUParams* depts,
+                                                   const QString& logKeys) {
   return openPrepared(wmrmBP, floating, [&](TWMainRepParams& p) {
     if (depts)
       p.DeptOUParams->Assign(*depts);
@@ -520,16 +517,8 @@ void TWMainRepCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 }
 
 void TWMainRepCDSFrame::WndProc(TMessage& m) {
-  const char* column = m.Msg == fmPersonKey ? "fi_Key"
-                       : m.Msg == fmDetKey  ? "fi_DetKey"
-                       : m.Msg == fmICKey   ? "fi_ICKey"
-                                            : nullptr;
-  if (!column) {
+  if (!WAnswerPersonMessage(m, *DynCDS))
     TWRepCDSFrame::WndProc(m);
-    return;
-  }
-  TField* f = DynCDS->Active() && !DynCDS->IsEmpty() ? DynCDS->FindField(QString::fromLatin1(column)) : nullptr;
-  m.Result = f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
 void TWMainRepCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) {
@@ -537,15 +526,10 @@ void TWMainRepCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) {
 }
 
 void TWMainRepCDSFrame::btn_ViewClick(TObject* Sender) {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return;
-  TField* key = DynCDS->FindField(QStringLiteral("fi_Key"));
-  const int fixKey = key && !key->IsNull() ? key->AsInteger() : 0;
-  if (fixKey <= 0)
-    return;
+  const int fixKey = WCurrentFixKey(*DynCDS);
   // Of the detail views only the personnel record stands yet; the others
   // (and the button's own view, the salary record) are hidden with them.
-  if (Sender == mi_ViewFixRec)
+  if (fixKey > 0 && Sender == mi_ViewFixRec)
     TWFixRecCDSFrame::ShowForFix(fixKey, GetMainRepParams()->DeptOUParams.get(), Floating);
 }
 
@@ -685,21 +669,11 @@ void TWMainRepCDSFrame::depostRun(bool allRows, int count, bool withWait) {
     LastRunBatches << int(keys.count(QLatin1Char(',')) + 1);
     runner->RunDepostForPersons(keys, wait.get(), count, done);
   });
-  TField* key = DynCDS->FieldByName(QStringLiteral("fi_Key"));
-  if (allRows) {
-    for (DynCDS->First(); !DynCDS->Eof(); DynCDS->Next())
-      batches.Add(key->AsInteger());
-  } else if (withWait) {
-    TBookmarkList* marks = GetMstGrid()->SelectedRows();
-    for (int i = 0; i < marks->Count(); ++i)
-      if (DynCDS->BookmarkValid(marks->Items(i))) {
-        DynCDS->GotoBookmark(marks->Items(i));
-        batches.Add(key->AsInteger());
-      }
-  } else {
-    batches.Add(key->AsInteger());
-  }
-  batches.Flush();
+  WWalkRowKeys(*DynCDS, GetMstGrid() ? GetMstGrid()->SelectedRows() : nullptr,
+               allRows    ? TWRowWalk::All
+               : withWait ? TWRowWalk::Marked
+                          : TWRowWalk::Current,
+               QStringLiteral("fi_Key"), batches);
 }
 
 // ---- the dialog ----

@@ -12,6 +12,10 @@
 #include <QString>
 #include <functional>
 
+class TBookmarkList;
+class TDataSet;
+struct TMessage;
+
 inline constexpr int WKeyBatchSize = 200;
 
 class TWKeyBatches {
@@ -33,3 +37,18 @@ class TWKeyBatches {
   int calls_ = 0;
   QString keys_;
 };
+
+// Which rows of a screen a command walks: every row from the first, the
+// marked rows in the order they were marked, or the row under the cursor.
+enum class TWRowWalk { All, Marked, Current };
+
+// The key column's value of each row of the walk into the batches (the
+// dataset left on the last row walked); then the rest is handed over.
+void WWalkRowKeys(TDataSet& ds, TBookmarkList* marks, TWRowWalk walk, const QString& keyField, TWKeyBatches& batches);
+
+// The current row's fi_Key, 0 when there is none.
+int WCurrentFixKey(TDataSet& ds);
+
+// The main window's questions about the current person (its key, detail
+// account and centre) answered from the row; false for any other message.
+bool WAnswerPersonMessage(TMessage& message, TDataSet& ds);

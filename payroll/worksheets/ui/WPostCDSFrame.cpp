@@ -32,11 +32,10 @@
 #include "ui/framework/WaitForm.h"
 #include "ui/main/MainForm.h"
 
-VIVUR_DEFINE_CLASS(TWPostCDSFrame, TWRepCDSFrame, nullptr,
-                   [](TClassBuilder<TWPostCDSFrame>& b) {
-                     b.Method("btn_PostClick", &TWPostCDSFrame::btn_PostClick);
-                     b.Method("btn_ViewClick", &TWPostCDSFrame::btn_ViewClick);
-                   })
+VIVUR_DEFINE_CLASS(TWPostCDSFrame, TWRepCDSFrame, nullptr, [](TClassBuilder<TWPostCDSFrame>& b) {
+  b.Method("btn_PostClick", &TWPostCDSFrame::btn_PostClick);
+  b.Method("btn_ViewClick", &TWPostCDSFrame::btn_ViewClick);
+})
 VIVUR_DEFINE_CLASS(TWPostDlg, TReportDlg, CreatableFactory<TWPostDlg>(), [](TClassBuilder<TWPostDlg>&) {})
 
 namespace {
@@ -138,14 +137,15 @@ TWPostParams* TWPostCDSFrame::PostParams() const { return static_cast<TWPostPara
 void TWPostCDSFrame::AfterConstruction() {
   TWRepCDSFrame::AfterConstruction();
   SetCaption(wps(SWPostCaption));
-  for (TToolButton* b : {btn_Delete, btn_Insert, btn_GridEdit, btn_EditByDlg, btn_CancelUpdates, btn_ApplyUpdates,
-                         btn_Print, btn_Options, sep_Options, btn_LastPage, btn_NextPage, btn_PrevPage,
-                         btn_FirstPage, sep_Page})
+  for (TToolButton* b :
+       {btn_Delete, btn_Insert, btn_GridEdit, btn_EditByDlg, btn_CancelUpdates, btn_ApplyUpdates, btn_Print,
+        btn_Options, sep_Options, btn_LastPage, btn_NextPage, btn_PrevPage, btn_FirstPage, sep_Page})
     if (b)
       b->SetVisible(false);
   if (pnl_PageNum)
     pnl_PageNum->SetVisible(false);
-  auto item = [this](TPopupMenu* menu, const char* name, const QString& caption, void (TWPostCDSFrame::*click)(TObject*)) {
+  auto item = [this](TPopupMenu* menu, const char* name, const QString& caption,
+                     void (TWPostCDSFrame::*click)(TObject*)) {
     auto* mi = Create<TMenuItem>(this);
     mi->SetName(QString::fromLatin1(name));
     mi->SetCaption(caption);
@@ -253,16 +253,8 @@ void TWPostCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 }
 
 void TWPostCDSFrame::WndProc(TMessage& m) {
-  const char* column = m.Msg == fmPersonKey ? "fi_Key"
-                       : m.Msg == fmDetKey  ? "fi_DetKey"
-                       : m.Msg == fmICKey   ? "fi_ICKey"
-                                            : nullptr;
-  if (!column) {
+  if (!WAnswerPersonMessage(m, *DynCDS))
     TWRepCDSFrame::WndProc(m);
-    return;
-  }
-  TField* f = DynCDS->Active() && !DynCDS->IsEmpty() ? DynCDS->FindField(QString::fromLatin1(column)) : nullptr;
-  m.Result = f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
 void TWPostCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) {
@@ -270,42 +262,11 @@ void TWPostCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) {
 }
 
 void TWPostCDSFrame::btn_ViewClick(TObject* Sender) {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
+  const int fixKey = WCurrentFixKey(*DynCDS);
+  // The monthly-variable record is not offered yet (its item is hidden).
+  if (fixKey <= 0 || Sender == mi_WWRRec)
     return;
-  TField* key = DynCDS->FindField(QStringLiteral("fi_Key"));
-  const int fixKey = key && !key->IsNull() ? key->AsInteger() : 0;
-  if (fixKey <= 0)
-    return;
-  if (Sender == mi_WWRRec)
-    return;  // the monthly-variable record is not offered yet (hidden item)
   TWFixRecCDSFrame::ShowForFix(fixKey, PostParams()->DeptOUParams.get(), false);
-}
-
-// Hands the keys of the walk to `run` in lists of at most 200: all rows
-// from the first, the marked rows in the order they were marked, or the
-// row under the cursor alone.
-void TWPostCDSFrame::walk(bool allRows, const std::function<void(const QString&)>& run) {
-  TWKeyBatches batches([&](const QString& keys) {
-    LastRunBatches << int(keys.count(QLatin1Char(',')) + 1);
-    run(keys);
-  });
-  TField* key = DynCDS->FieldByName(QStringLiteral("fi_Key"));
-  if (allRows) {
-    for (DynCDS->First(); !DynCDS->Eof(); DynCDS->Next())
-      batches.Add(key->AsInteger());
-  } else if (markedCount() > 0) {
-    TBookmarkList* marks = GetMstGrid()->SelectedRows();
-    for (int i = 0; i < marks->Count(); ++i) {
-      const TBookmark b = marks->Items(i);
-      if (!DynCDS->BookmarkValid(b))
-        continue;
-      DynCDS->GotoBookmark(b);
-      batches.Add(key->AsInteger());
-    }
-  } else {
-    batches.Add(key->AsInteger());
-  }
-  batches.Flush();
 }
 
 void TWPostCDSFrame::btn_PostClick(TObject* Sender) {
@@ -355,7 +316,15 @@ void TWPostCDSFrame::btn_PostClick(TObject* Sender) {
     wait.reset(ShowStoppableProgressForm(nullptr));
     wait->lbl_Mes1->SetCaption(FormatV(wps(SWPostWait), count));
   }
-  walk(allRows, [&](const QString& keys) { runner->RunPostForPersons(keys, wait.get(), count, done); });
+  TWKeyBatches batches([&](const QString& keys) {
+    LastRunBatches << int(keys.count(QLatin1Char(',')) + 1);
+    runner->RunPostForPersons(keys, wait.get(), count, done);
+  });
+  WWalkRowKeys(*DynCDS, GetMstGrid() ? GetMstGrid()->SelectedRows() : nullptr,
+               allRows  ? TWRowWalk::All
+               : single ? TWRowWalk::Current
+                        : TWRowWalk::Marked,
+               QStringLiteral("fi_Key"), batches);
 }
 
 // ---- the dialog ----

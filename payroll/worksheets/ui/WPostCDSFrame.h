@@ -114,7 +114,6 @@ class TWPostCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
  private:
   int markedCount();
   void refreshCaptions();
-  void walk(bool allRows, const std::function<void(const QString&)>& run);
 };
 
 class TWPostDlg : public TReportDlg {

@@ -6,18 +6,13 @@
 // deposts marked rows in groups of 200, the current row and all rows, and
 // a salary in a voucher is refused by the server with the client's checks
 // bypassed; the parameters' guards and the voucher lists.
-#include "controls/ZfdDBGrid.h"
-#include "core/ui/DynamicCDS.h"
-#include "payroll/language/WCompiler.h"
 #include "client/Settings.h"
+#include "controls/ZfdDBGrid.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WLogsLinks.h"
-#include "payroll/programs/WPrgStore.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
-#include "payroll/runtime/WDataTables.h"
 #include "payroll/screens/ui/WageVQParams.h"
-#include "payroll/screens/ui/tests/WPayrollAppTest.h"
-#include "platform/data/Field.h"
+#include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
@@ -29,62 +24,19 @@ namespace {
 
 QString wmt(const char* s) { return QString::fromUtf8(s); }
 
-class WMainRepTest : public WPayrollAppTest {
+class WMainRepTest : public WPostedPayrollTest {
  protected:
   void prepareDatabase() override {
-    conn->execute("update _orva_SysInf set orvsys_WBaseYear = 1400, orvsys_WBaseMonth = 0");
-    conn->executeBatch("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
-    conn->beginTransaction();
-    conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 1, 'rate', 0)");
-    conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (1, 20, 'pay', 0)");
-    using O = WDataTables::TWFieldOwner;
-    for (const auto& f : {WDataTables::TWValueField{O::Fix, 1, wdtAmount}, WDataTables::TWValueField{O::Main, 20, wdtAmount}})
-      WDataTables::AddFieldColumns(*conn, f);
-    conn->commit();
+    WPostedPayrollTest::prepareDatabase();
     persons(1, 3);
   }
   void SetUp() override {
-    WPayrollAppTest::SetUp();
+    WPostedPayrollTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    const QString post = QStringLiteral("MA20 = FI1 * 2 ;"), depost = QStringLiteral("FI1 = FI1 ;");
-    const TWPrgCompiled p = WPrgStore::Compile(*conn, wpkPost, 1, post, nullptr);
-    const TWPrgCompiled d = WPrgStore::Compile(*conn, wpkDepost, 1, depost, nullptr);
-    ASSERT_TRUE(p.Ok && d.Ok) << p.Error.toStdString() << d.Error.toStdString();
-    conn->execute(
-        "insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols, sp_DepostSrc, sp_DepostZex, "
-        "sp_DepostSymbols) values (1, ?, ?, ?, ?, ?, ?)",
-        {DbValue(post), DbValue::fromBlob(p.Code), DbValue(p.Symbols), DbValue(depost), DbValue::fromBlob(d.Code),
-         DbValue(d.Symbols)});
+    programs(1);
     for (int kind : {WMainRepFormKind, WBPRepFormKind})
-      form[kind] = storedForm(kind);
-  }
-  void TearDown() override {
-    for (TChildFrame* f : frames)
-      f->Free();
-    frames.clear();
-    WPayrollAppTest::TearDown();
-  }
-  void persons(int from, int to) {
-    conn->beginTransaction();
-    for (int n = from; n <= to; ++n)
-      conn->execute(
-          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_FI1) "
-          "select ?, ?, ?, 'n', ?, ou_Key, ? from _WOrgUnits",
-          {DbValue(n), DbValue(n), DbValue(QStringLiteral("s%1").arg(n)), DbValue(kUserDept),
-           DbValue(int64_t(n) * 10 * 10000)});
-    conn->commit();
-  }
-  int storedForm(int kind) {
-    const QString grid = QStringLiteral(
-        "object Det: TZfdFrame\n  Width = 600\n  Height = 300\n  object dbg_Stored: TZfdDBGrid\n    Left = 0\n"
-        "    Top = 0\n    Width = 600\n    Height = 300\n    Align = alClient\n    DataSetDef = WDDMstDSD\n"
-        "    Columns = <\n      item\n        _FieldName = 'fi_Num'\n      end\n      item\n"
-        "        _FieldName = 'mi_Month'\n      end\n      item\n        _FieldName = 'mi_ArtKey'\n      end>\n"
-        "  end\nend\n");
-    conn->execute("insert into _FormDef (fd_Kind, fd_Order, fd_Name, fd_DetDfm) values (?, 1, 'list', ?)",
-                  {DbValue(kind), DbValue(grid)});
-    return number("select max(fd_Num) from _FormDef");
+      form[kind] = storedForm(kind, {"fi_Num", "mi_Month", "mi_ArtKey"});
   }
   // The persons numbered from..to posted for the month under one run; its log.
   int postRun(int month, int from, int to) {
@@ -124,8 +76,6 @@ class WMainRepTest : public WPayrollAppTest {
       f->GetMstGrid()->SelectedRows()->SetCurrentRowSelected(true);
     }
   }
-  int number(const char* sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
-  std::vector<TChildFrame*> frames;
   std::map<int, int> form;
 };
 
@@ -138,8 +88,7 @@ TEST_P(WMainRepTest, AMonthRangeListsEachPersonOncePerMonthAndARunsViewItsSalari
   EXPECT_EQ(rows(f), (QStringList{"1:1", "1:2", "1:3", "2:1", "2:3", "3:1", "3:2", "3:3"}));
   QVariant caption;
   f->GetWPatReportVariable(WMainRepMonthVar, caption);
-  EXPECT_EQ(caption.toString(),
-            FormatV(wmt("از %s تا %s"), app->GetWageMonthText(1), app->GetWageMonthText(3)));
+  EXPECT_EQ(caption.toString(), FormatV(wmt("از %s تا %s"), app->GetWageMonthText(1), app->GetWageMonthText(3)));
   EXPECT_EQ(rows(report(wmrmMain, 2, 2)), (QStringList{"2:1", "2:3"}));
   // The run list's view: only that run's salaries.
   TWMainRepCDSFrame::RegisterLogLinks();
@@ -247,8 +196,10 @@ TEST_P(WMainRepTest, TheParametersGuardWhatTheDialogPrevents) {
     const char* error;  // nullptr: accepted
   };
   const Case cases[] = {
-      {wmrmDepost, 2, 3, 1, 1, SWMainRepNoArts},      {wmrmMain, 2, 2, 1, 0, SWMainRepAllForMainArts},
-      {wmrmMain, 2, 3, 3, 1, SWMainRepFreeArtsSingle}, {wmrmMain, 2, 2, 3, 1, nullptr},
+      {wmrmDepost, 2, 3, 1, 1, SWMainRepNoArts},
+      {wmrmMain, 2, 2, 1, 0, SWMainRepAllForMainArts},
+      {wmrmMain, 2, 3, 3, 1, SWMainRepFreeArtsSingle},
+      {wmrmMain, 2, 2, 3, 1, nullptr},
       {wmrmBP, 2, 3, 2, 0, nullptr},
   };
   for (const Case& c : cases) {

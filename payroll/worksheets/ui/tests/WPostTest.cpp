@@ -7,19 +7,19 @@
 // what was posted); the dialog's month, its refusals and the rights.
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
-#include "payroll/language/WCompiler.h"
-#include "payroll/runtime/WDataTables.h"
-#include "payroll/screens/ui/tests/WPayrollAppTest.h"
-#include "platform/data/Field.h"
-#include "platform/ui/DBGrids.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
+#include "payroll/language/WCompiler.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
-#include "payroll/programs/WPrgStore.h"
+#include "payroll/runtime/WDataTables.h"
 #include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WKeyBatches.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
+#include "payroll/worksheets/ui/tests/WPostTestKit.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -32,58 +32,20 @@ QString wpt(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kWptMonth = 4;
 
-class WPostTest : public WPayrollAppTest {
+class WPostTest : public WPostedPayrollTest {
  protected:
   void prepareDatabase() override {
-    conn->execute("update _orva_SysInf set orvsys_WBaseYear = 1400, orvsys_WBaseMonth = 0");
-    conn->executeBatch("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
-    conn->beginTransaction();
-    conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 1, 'rate', 0)");
-    conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (1, 20, 'pay', 0)");
-    using O = WDataTables::TWFieldOwner;
-    for (const auto& f : {WDataTables::TWValueField{O::Fix, 1, wdtAmount}, WDataTables::TWValueField{O::Main, 20, wdtAmount}})
-      WDataTables::AddFieldColumns(*conn, f);
-    conn->commit();
+    WPostedPayrollTest::prepareDatabase();
     persons(1, 4);
   }
   void SetUp() override {
-    WPayrollAppTest::SetUp();
+    WPostedPayrollTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkPost, kWptMonth, QStringLiteral("MA20 = FI1 * 2 ;"), nullptr);
-    ASSERT_TRUE(c.Ok) << c.Error.toStdString();
-    conn->execute("insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols) values (?, ?, ?, ?)",
-                  {DbValue(kWptMonth), DbValue(QStringLiteral("MA20 = FI1 * 2 ;")), DbValue::fromBlob(c.Code),
-                   DbValue(c.Symbols)});
+    programs(kWptMonth);
     form = storedForm();
   }
-  void TearDown() override {
-    for (TChildFrame* f : frames)
-      f->Free();
-    frames.clear();
-    WPayrollAppTest::TearDown();
-  }
-  // Persons numbered from..to, rate 10 × the number.
-  void persons(int from, int to) {
-    conn->beginTransaction();
-    for (int n = from; n <= to; ++n)
-      conn->execute(
-          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_FI1) "
-          "select ?, ?, ?, 'n', ?, ou_Key, ? from _WOrgUnits",
-          {DbValue(n), DbValue(n), DbValue(QStringLiteral("s%1").arg(n)), DbValue(kUserDept),
-           DbValue(int64_t(n) * 10 * 10000)});
-    conn->commit();
-  }
-  int storedForm() {
-    const QString grid = QStringLiteral(
-        "object Det: TZfdFrame\n  Width = 600\n  Height = 300\n  object dbg_Stored: TZfdDBGrid\n    Left = 0\n"
-        "    Top = 0\n    Width = 600\n    Height = 300\n    Align = alClient\n    DataSetDef = WDDMstDSD\n"
-        "    Columns = <\n      item\n        _FieldName = 'fi_Num'\n      end\n      item\n"
-        "        _FieldName = 'fi_Surname'\n      end>\n  end\nend\n");
-    conn->execute("insert into _FormDef (fd_Kind, fd_Order, fd_Name, fd_DetDfm) values (?, 1, 'list', ?)",
-                  {DbValue(WPostFormKind), DbValue(grid)});
-    return number("select max(fd_Num) from _FormDef");
-  }
+  int storedForm() { return WPostedPayrollTest::storedForm(WPostFormKind, {"fi_Num", "fi_Surname"}); }
   // The worksheet from its show routine, the dialog answered with the month.
   TWPostCDSFrame* open(int month = kWptMonth) {
     ModalSteps steps;
@@ -145,9 +107,7 @@ class WPostTest : public WPayrollAppTest {
       keys << QString::number(number("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(n)}));
     r.RunPostForPersons(keys.join(QLatin1Char(',')), nullptr, int(nums.size()), done);
   }
-  int number(const char* sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   QString user() { return QString::number(app->GetUserNum()); }
-  std::vector<TChildFrame*> frames;
   QString descCaption;
   int form = 0;
 };
@@ -193,8 +153,7 @@ TEST_P(WPostTest, TheMarkedPersonsAndThenTheCurrentOnePostUnderOneLogEachAndLeav
   }
   EXPECT_EQ(f->LastRunBatches, QList<int>{2});
   const QString u = user();
-  EXPECT_EQ(posted(), (QStringList{"1 200000 run other " + u, "3 600000 run other " + u,
-                                   "4 800000 elsewhere  " + u}));
+  EXPECT_EQ(posted(), (QStringList{"1 200000 run other " + u, "3 600000 run other " + u, "4 800000 elsewhere  " + u}));
   EXPECT_EQ(shown(f), QStringList{"2"});
   EXPECT_EQ(f->GetMstGrid()->SelectedRows()->Count(), 0);
   // No marks: the row under the cursor alone, no wait form.
