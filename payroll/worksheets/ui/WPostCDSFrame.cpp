@@ -43,7 +43,7 @@ namespace {
 constexpr int kWpsImage = 103;
 constexpr int kWpsFilterKind = 46;
 // The personnel record's department, the department source of the list.
-constexpr int kWpsDeptOfFix = 1;
+constexpr int kWpsDeptOfFix = 0;
 
 QString wps(const char* s) { return QString::fromUtf8(s); }
 

@@ -296,6 +296,24 @@ TEST_P(WPostTest, TheDialogProposesTheMonthAfterTheLastPostedAndRefusesWhatItMus
   EXPECT_EQ(int(m.Result), number("select fi_Key from _WFixInf where fi_Num = 1"));
 }
 
+TEST_P(WPostTest, TheDepartmentsChosenAreThoseOfThePersonsRecords) {
+  // Nobody is posted yet: the persons' own departments decide.
+  conn->execute("update _WFixInf set fi_Dept = 2 where fi_Num = 3");
+  auto* f = Create<TWPostCDSFrame>();
+  frames.push_back(f);
+  TWPostParams* p = f->PostParams();
+  p->Month = kWptMonth;
+  p->ZfdNum = form;
+  p->DeptOUParams->DeptNums = QStringLiteral("1");
+  ASSERT_TRUE(f->PrepareReport(false));
+  EXPECT_EQ(shown(f), (QStringList{"1", "2", "4"}));
+  p->DeptOUParams->DeptNums = QStringLiteral("2");
+  f->ApplyParams();
+  f->DynCDS->MarkXMLStale();
+  f->RefreshData(false);
+  EXPECT_EQ(shown(f), QStringList{"3"});
+}
+
 TEST_P(WPostTest, WithoutFacility935TheWorksheetDoesNotOpen) {
   withoutFacilities({WPostFacility});
   ModalSteps steps;
