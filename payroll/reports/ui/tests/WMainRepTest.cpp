@@ -16,7 +16,12 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
+#include "payroll/screens/ui/WMainParamsFrame.h"
+#include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/worksheets/ui/WMMParamsFrames.h"
+#include "controls/ZfdCheckListBox.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -236,6 +241,91 @@ TEST_P(WMainRepTest, TheParametersGuardWhatTheDialogPrevents) {
   TWMainRepParams copy(wmrmMain);
   copy.Assign(main);
   EXPECT_EQ(copy.Month, 5);
+}
+
+TEST_P(WMainRepTest, TheDepostDialogIsSingleMonthAndWarnsBeforeWhatTheServerRefuses) {
+  postRun(1, 1, 3);
+  postRun(2, 1, 3);
+  struct Case {
+    const char* name;
+    std::function<void(TWMainRepDlg*)> change;
+    const char* warning;  // nullptr: accepted at once
+  };
+  const Case cases[] = {
+      {"as proposed", [](TWMainRepDlg*) {}, nullptr},
+      {"back-paid rows kept", [](TWMainRepDlg* d) { d->MainParamsFrame->cb_HideBPedRecs->SetChecked(false); },
+       SWMainRepKeepBPedAsk},
+      {"vouchered rows too", [](TWMainRepDlg* d) { d->MainParamsFrame->clb_HasArtCtrl->SetChecked(0, true); },
+       SWMainRepArtedAsk},
+  };
+  for (const Case& c : cases) {
+    for (TModalResult answer : {mrNo, mrYes}) {
+      if (!c.warning && answer == mrNo)
+        continue;
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* form) {
+        auto* d = dynamic_cast<TWMainRepDlg*>(form);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->GetText(), wmt("گزارش اصلي دستمزد"));
+        EXPECT_TRUE(d->EndMonthFrame->IsSingleMonth());
+        EXPECT_FALSE(d->EndMonthFrame->cb_SingleMonth->Enabled());
+        EXPECT_FALSE(d->BPParamsFrame->Visible());
+        EXPECT_FALSE(d->cb_ArtMode->Visible());
+        EXPECT_FALSE(d->MainParamsFrame->cb_HasMainData->Enabled());
+        EXPECT_EQ(d->MonthFrame->GetMonth(), 2) << "the last posted month";
+        c.change(d);
+        d->SetModalResult(mrOk);
+      });
+      if (c.warning) {
+        steps.Answer(answer);
+        if (answer == mrNo)  // the dialog stays; then it is cancelled
+          steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+      }
+      TWMainRepCDSFrame* f = nullptr;
+      try {
+        f = TWMainRepCDSFrame::PrepareReportOf(wmrmDepost);
+      } catch (const EAbort&) {
+      }
+      EXPECT_EQ(f != nullptr, answer == mrYes) << c.name;
+      if (c.warning)
+        EXPECT_EQ(steps.Messages, QStringList{wmt(c.warning)}) << c.name;
+      if (!f)
+        continue;
+      frames.push_back(f);
+      EXPECT_EQ(f->GetMainRepParams()->Month, 2);
+      EXPECT_EQ(f->GetMainRepParams()->EndMonth, 2);
+      EXPECT_EQ(rows(f).size(), 3) << c.name;
+      EXPECT_TRUE(f->btn_Depost->Visible());
+      EXPECT_EQ(f->Caption(), wmt("گزارش اصلي دستمزد (حذف حقوق)"));
+    }
+  }
+}
+
+TEST_P(WMainRepTest, TheMainDialogOffersNoVoucherYetAndRefusesWithoutAForm) {
+  postRun(1, 1, 3);
+  conn->execute("delete from _FormDef");
+  {
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TWMainRepDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->cb_ArtMode->Items()->Count(), 1);
+    EXPECT_EQ(d->cb_ArtMode->Items()->Strings(0), wmt("انجام نشود"));
+    EXPECT_TRUE(d->BPParamsFrame->Visible());
+    EXPECT_TRUE(d->EndMonthFrame->cb_SingleMonth->Enabled());
+    d->SetModalResult(mrOk);
+  });
+  steps.Answer(mrOk);
+  steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+  EXPECT_THROW(TWMainRepCDSFrame::PrepareReportOf(wmrmMain), EAbort);
+  EXPECT_EQ(steps.Messages, QStringList{wmt(SWMainRepNoForm)});
+  }
+  // Without the report's facility it does not open.
+  withoutFacilities({952});
+  ModalSteps refused;
+  refused.Answer(mrOk);
+  EXPECT_THROW(TWMainRepCDSFrame::PrepareReportOf(wmrmMain), EAbort);
+  EXPECT_EQ(refused.Messages.size(), 1);
 }
 
 TEST_P(WMainRepTest, TheReportDocksAndAnswersTheMainWindowForTheCurrentPerson) {
