@@ -6,6 +6,8 @@
 // another session meanwhile refused alone (Yes goes on, No stops and keeps
 // what was posted); the dialog's month, its refusals and the rights.
 #include "controls/ZfdDBGrid.h"
+#include "core/XMLUtils.h"
+#include "server/OrvaVQSrvDM.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/language/WCompiler.h"
@@ -34,6 +36,22 @@ constexpr int kWptMonth = 4;
 
 class WPostTest : public WPostedPayrollTest {
  protected:
+  // A test may act before the server answers a post (another session
+  // posting meanwhile).
+  void registerTestRequests(TOrvaVQSrvDM& dm) override {
+    WPostedPayrollTest::registerTestRequests(dm);
+    TXMLRequestHandler real = dm.XMLRequestHandler(WPostPersonReqNo);
+    ASSERT_TRUE(real);
+    dm.RegisterXMLRequest(WPostPersonReqNo, [this, real, &dm](int no, TDOMDocument& req, TDOMDocument& rep,
+                                                              int& err, QString& text, bool& done) {
+      // In the request's own transaction: it stands for a post committed
+      // just before this one.
+      if (auto act = std::exchange(beforePost, nullptr))
+        act(dm.Connection());
+      real(no, req, rep, err, text, done);
+    });
+  }
+  std::function<void(DbConnection&)> beforePost;
   void prepareDatabase() override {
     WPostedPayrollTest::prepareDatabase();
     persons(1, 4);
@@ -240,6 +258,35 @@ TEST_P(WPostTest, APersonPostedElsewhereMeanwhileIsRefusedAloneAndNoStopsTheRun)
     EXPECT_EQ(run, c.runPosted);
     EXPECT_EQ(shown(f), c.left);
   }
+}
+
+// The runner's own check read the batch before the other post: the
+// server's refusal stands, for that person only.
+TEST_P(WPostTest, APostMadeElsewhereAfterTheBatchWasReadIsRefusedByTheServer) {
+  TWPostCDSFrame* f = open();
+  const int other = number("select fi_Key from _WFixInf where fi_Num = 3");
+  beforePost = [this, other](DbConnection& server) {
+    server.execute("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) values (?, ?, ?, 'elsewhere')",
+                  {DbValue::fromDateTime(46000), DbValue(app->GetUserNum()), DbValue(kWptMonth)});
+    server.execute(
+        "insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime) "
+        "select (select max(ml_Key) from _WMainLog), fi_Key, fi_Dept, fi_OrgUnitKey, ?, ? from _WFixInf where fi_Key = ?",
+        {DbValue(kWptMonth), DbValue::fromDateTime(46000), DbValue(other)});
+  };
+  {
+    ModalSteps steps;
+    answerRun(steps);
+    steps.Answer(mrYes);
+    f->mi_PostAll->Click();
+    ASSERT_EQ(steps.Messages.size(), 2);
+    EXPECT_TRUE(steps.Messages[1].contains(QStringLiteral("s3"))) << steps.Messages[1].toStdString();
+    EXPECT_TRUE(steps.Messages[1].contains(wpt(SWPersonPosted))) << steps.Messages[1].toStdString();
+  }
+  EXPECT_EQ(f->LastRunBatches, QList<int>{4});
+  const QString u = user();
+  EXPECT_EQ(posted(), (QStringList{"1 200000 run other " + u, "2 400000 run other " + u, "3  elsewhere  " + u,
+                                   "4 800000 run other " + u}));
+  EXPECT_TRUE(shown(f).isEmpty());
 }
 
 TEST_P(WPostTest, TheDialogProposesTheMonthAfterTheLastPostedAndRefusesWhatItMust) {
