@@ -17,9 +17,10 @@
 #include "payroll/exchange/ui/WExchangeClient.h"
 #include "payroll/logs/ui/WLogsClient.h"
 #include "payroll/programs/ui/WPrgsClient.h"
+#include "payroll/reports/ui/WReportsClient.h"
 #include "payroll/screens/ui/WScreensClient.h"
-#include "payroll/worksheets/ui/WWorksheetsClient.h"
 #include "payroll/vouchers/ui/WVouchersClient.h"
+#include "payroll/worksheets/ui/WWorksheetsClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
 #include "treasury/reconciliation/ui/ReconClient.h"
 #include "ui/main/settings/SettingsClient.h"
@@ -52,4 +53,5 @@ void RegisterClientModules() {
   RegisterPayrollWorksheetsClient();
   RegisterPayrollLogsClient();
   RegisterPayrollVouchersClient();
+  RegisterPayrollReportsClient();
 }

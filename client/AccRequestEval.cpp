@@ -369,13 +369,15 @@ const DDRule kDDRules[] = {
     // additional processes and imports) with 911 and full use of payroll.
     {394, "_WFixInf", "yes", "no", "911 and full4", "no"},
     {415, "_WFixInf", "yes", "no", "no", "no"},
-    {416, "_WFixInf", "yes", "no", "no", "no"},
+    // The main salary report: its main and depost modes, the back-pay one.
+    {416, "_WFixInf", "952 or 936", "no", "no", "no"},
     {417, "_WFixInf", "yes", "no", "no", "no"},
     {418, "_WTransInf#", "yes", "no", "no", "no"},
     {419, "_WFixInf", "yes", "no", "no", "no"},
-    {420, "_WFixInf", "yes", "no", "no", "no"},
+    // The calculate-and-post worksheet.
+    {420, "_WFixInf", "935", "no", "no", "no"},
     {421, "_WBPWRInf", "yes", "no", "no", "no"},
-    {423, "_WFixInf", "yes", "no", "no", "no"},
+    {423, "_WFixInf", "959", "no", "no", "no"},
     {432, "_WFixInf", "yes", "no", "no", "no"},
     // The complete personnel record: read with 968; its lines are made on
     // the client (their pattern on _WFixDef reads no row).

@@ -337,7 +337,7 @@ void WDataRequests::DepostPerson(DbConnection& conn, TRequestEval& eval, const T
   // The record as stored: its log, person and both departments.
   int fixKey = 0;
   {
-    auto cur = conn.query(QStringLiteral("select mi_FixKey, mi_Dept, fi_Dept, ml_Inserter from _WMainInf "
+    auto cur = conn.query(QStringLiteral("select mi_FixKey, mi_Dept, fi_Dept, ml_Inserter, mi_ArtKey from _WMainInf "
                                          "inner join _WFixInf on fi_Key = mi_FixKey "
                                          "inner join _WMainLog on ml_Key = mi_MainLogKey "
                                          "where mi_Key = ? and mi_MainLogKey = ?"),
@@ -351,6 +351,10 @@ void WDataRequests::DepostPerson(DbConnection& conn, TRequestEval& eval, const T
     needWageDept(eval, cur->value(2).toInt(), DepostOtherDeptsFacility);
     if (!eval.HasFacility(DepostOthersFacility) && cur->value(3).toInt() != eval.UserInf().Num)
       refuse();
+    // A salary in a payroll voucher stays: the voucher was made from it
+    // (nothing in the database holds it there).
+    if (!cur->isNull(4))
+      throw Exception(QString::fromUtf8(SWDepostArted));
   }
   QVector<TWValueWrite> fixValues;
   if (parts.contains(QStringLiteral("_MODIFY"))) {
@@ -360,8 +364,8 @@ void WDataRequests::DepostPerson(DbConnection& conn, TRequestEval& eval, const T
     const std::shared_ptr<const TWSrvFieldMngrs> fields = TWSrvFieldMngrs::Current(conn);
     fixValues = ReadWValueStream(fix, wrkFix, fields->Fix);
   }
-  // A record in a payroll voucher, or with back-pay records, is refused by
-  // the database before anything else changes.
+  // A record with back-pay records is refused by the database before
+  // anything else changes.
   conn.execute(QStringLiteral("delete from _WMainInf where mi_Key = ?"), {DbValue(mainKey)});
   if (!fixValues.isEmpty())
     conn.execute(WValueUpdateSQL(QStringLiteral("_WFixInf"), QStringLiteral("fi_Key"), fixValues),

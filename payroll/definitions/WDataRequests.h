@@ -43,6 +43,7 @@ inline constexpr int DepostPersonReqNo = 270;
 inline constexpr int DepostPersonFacility = 936;
 inline constexpr int DepostOtherDeptsFacility = 1083;  // "حذف حقوق" of other departments
 inline constexpr int DepostOthersFacility = 1095;  // "حذف حقوق (ثبت شده توسط ساير کاربران)"
+inline constexpr char SWDepostArted[] = "حذف حقوق فقط براي رکوردهايي که \"سند نشده\" باشند ميسر است.";
 inline constexpr char SWAlreadyDeposted[] =
     "دستمزد اين ماه براي پرسنل موردنظر از قبل (احتمالا توسط کاربر ديگري) حذف شده است.";
 

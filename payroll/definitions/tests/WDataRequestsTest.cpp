@@ -450,6 +450,26 @@ TEST_P(WDataRequestsTest, ASalaryWithBackPayRecordsIsNotDeposted) {
   EXPECT_EQ(number("select count(*) from _WMainLog"), 1);
 }
 
+TEST_P(WDataRequestsTest, ASalaryInAPayrollVoucherIsNotDeposted) {
+  const Client& clerk = clients[1];
+  const Reply posted =
+      post(clerk, person[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"3\"/>", "<_CURRs fi_FI1=\"7\"/>");
+  ASSERT_EQ(posted.ErrNo, 0) << posted.ErrStr.toStdString();
+  conn->execute("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept) values (9, 9, ?, ?)",
+                {DbValue::fromDateTime(46000), DbValue(dept1)});
+  conn->execute("update _WMainInf set mi_ArtKey = (select max(art_Key) from _Arts)");
+  const QString before = mainRecords();
+  const Reply refused =
+      depost(clerk, posted.Int("MainKey"), posted.Int("LogKey"), dept1, "<_NULLs fi_FI1=\"1\"/>", person[0]);
+  EXPECT_TRUE(refused.ErrStr.contains(QString::fromUtf8(WDataRequests::SWDepostArted))) << refused.ErrStr.toStdString();
+  EXPECT_EQ(mainRecords(), before);
+  EXPECT_EQ(number("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[0])}), 70000);
+  // Out of the voucher it goes.
+  conn->execute("update _WMainInf set mi_ArtKey = null");
+  EXPECT_EQ(depost(clerk, posted.Int("MainKey"), posted.Int("LogKey"), dept1).ErrNo, 0);
+  EXPECT_EQ(number("select count(*) from _WMainInf"), 0);
+}
+
 TEST_P(WDataRequestsTest, APostWithoutItsFacilityOrForAnotherPersonsValuesLeavesNothing) {
   const Client& clerk = clients[1];
   // Another person's personnel values in the first request of a run.

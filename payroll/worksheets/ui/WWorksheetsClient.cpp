@@ -4,8 +4,11 @@
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
+#include "payroll/worksheets/ui/WPostCDSFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
+#include "ui/main/ClientModule.h"
+#include "ui/main/MainCommands.h"
 
 void RegisterWFixChoosers() {
   SetWFixChooser([](const QString& depts, int64_t& num, int& key, int month, int facility, int deptColumnKind) {
@@ -21,4 +24,9 @@ void RegisterPayrollWorksheetsClient() {
   RegisterWRecEditors();
   RegisterWFixChoosers();
   RegisterWRecDDModule();
+  TClientModuleDef d;
+  d.Name = QStringLiteral("payroll/worksheets");
+  d.Requires = {QStringLiteral("payroll/definitions")};
+  d.Commands = [](TMainForm*) { RegisterMainCommand(QStringLiteral("mi_WPost"), [] { TWPostCDSFrame::ShowPost(); }); };
+  AddClientModule(std::move(d));
 }
