@@ -3,6 +3,7 @@
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
@@ -21,4 +22,5 @@ void RegisterPayrollWorksheetsClient() {
   RegisterWRecEditors();
   RegisterWFixChoosers();
   RegisterWRecDDModule();
+  RegisterWFixInfScreens();
 }
