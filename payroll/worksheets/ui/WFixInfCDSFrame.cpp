@@ -37,7 +37,6 @@
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/VivURParams.h"
 #include "ui/main/ClientModule.h"
-#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 
@@ -90,7 +89,8 @@ constexpr const char* kWfiUsedColumns[] = {"fi_Key",          "fi_Num",  "fi_Car
 // then every personnel field the users defined.
 QStringList wfiDefaultColumns(TDataSetDef* def) {
   QStringList out;
-  for (const char* c : {"fi_Num", "fi_CardNum", "fi_Surname", "fi_Name", "fi_Dept", "fi_OrgUnitKey"})
+  for (const char* c : {"fi_Num", "fi_CardNum", "fi_Surname", "fi_Name", "fi_DeptNameLU", "fi_OrgUnitCode",
+                        "fi_OrgUnitName"})
     if (def->FindField(QLatin1String(c)))
       out << QLatin1String(c);
   if (auto* w = dynamic_cast<TWDataSetDef*>(def))
@@ -854,20 +854,8 @@ void RegisterWFixInfScreens() {
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/worksheets/personnel");
   d.Requires = {QStringLiteral("payroll/definitions")};
-  d.Definitions = [] {
-    TDefKindHandlers::RegisterForm(
-        WFixInfFormKind, [] { return WDataPatDD().dd_WFixInfPat; }, &TWFixInfCDSFrame::StaticClassInfo(),
-        []() -> TBaseCDSFrame* { return new TWFixInfCDSFrame(); });
-    TDefKindHandlers::RegisterForm(
-        WFixInfDlgFormKind, [] { return WDataPatDD().dd_WFixInfPat; }, &TWFixInfDlgFrame::StaticClassInfo(),
-        []() -> TBaseCDSFrame* { return TMstDlgFrame::OnOwnList<TWFixInfDlgFrame>(new TWFixInfCDSFrame()); });
-    TDefKindRow print;
-    print.DataDef = [] { return WDataPatDD().dd_WFixInfPat; };
-    print.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
-      return Create<TWFixInfPrnTmpl>(owner, dataDef);
-    };
-    TDefKindHandlers::RegisterPrint(WFixInfFormKind, print);
-  };
+  // Kinds 823 and 824 join the designers' kinds once their shipped list
+  // form, dialog form and column set are made: no setting presets them.
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WFixInf"), [] { TWFixInfCDSFrame::ShowWorksheet(-1); });
   };

@@ -251,5 +251,5 @@ class TWFixInfDlgFrame : public TMstDlgFrame, public IWPatRecordDialog {
   TWFixInfCDSFrame* worksheet_;
 };
 
-// The worksheet's commands and form kinds joining the program.
+// The worksheet's menu command joining the program.
 void RegisterWFixInfScreens();
