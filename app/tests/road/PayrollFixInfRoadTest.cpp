@@ -5,8 +5,6 @@
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/tests/InputSim.h"
 
 namespace {
 
@@ -19,16 +17,10 @@ TEST_P(PayrollFixInfRoadTest, ThePersonnelWorksheetOpensThroughItsDialog) {
   TakeSaid();
 
   ROAD_STEP("mi_WFixInf");
-  QString caption;
-  Answer([&](TCustomForm* dlg) {
-    caption = dlg->GetText();
-    auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
-    ASSERT_NE(ok, nullptr) << "the dialog has no OK button";
-    inputsim::MouseClick(ok);
-    Settle();
-  });
+  bool asked = false;
+  AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), asked);
   Choose(QStringLiteral("mi_WFixInf"));
-  EXPECT_EQ(caption, QString::fromUtf8(SWFixInfDlgCaption));
+  EXPECT_TRUE(asked) << "the worksheet's dialog did not ask";
   auto* sheet = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
   ASSERT_NE(sheet, nullptr) << "the worksheet did not open";
   const QStringList titles = GridTitles(sheet->dbg_List);

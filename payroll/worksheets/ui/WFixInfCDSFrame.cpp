@@ -81,16 +81,15 @@ int wfiFormNum(int kind) {
 }
 
 // The columns the commands read whether the form shows them or not.
-constexpr const char* kWfiUsedColumns[] = {"fi_Key",          "fi_Num",  "fi_CardNum", "fi_Surname",
-                                           "fi_Name",         "fi_Dept", "fi_DetKey",  "fi_ICKey",
-                                           "fi_Surname_Name", "fi_OrgUnitKey"};
+constexpr const char* kWfiUsedColumns[] = {"fi_Key",  "fi_Num",    "fi_CardNum", "fi_Surname",      "fi_Name",
+                                           "fi_Dept", "fi_DetKey", "fi_ICKey",   "fi_Surname_Name", "fi_OrgUnitKey"};
 
 // The list and dialog without a stored form: the fixed personnel columns,
 // then every personnel field the users defined.
 QStringList wfiDefaultColumns(TDataSetDef* def) {
   QStringList out;
-  for (const char* c : {"fi_Num", "fi_CardNum", "fi_Surname", "fi_Name", "fi_DeptNameLU", "fi_OrgUnitCode",
-                        "fi_OrgUnitName"})
+  for (const char* c :
+       {"fi_Num", "fi_CardNum", "fi_Surname", "fi_Name", "fi_DeptNameLU", "fi_OrgUnitCode", "fi_OrgUnitName"})
     if (def->FindField(QLatin1String(c)))
       out << QLatin1String(c);
   if (auto* w = dynamic_cast<TWDataSetDef*>(def))
@@ -508,8 +507,8 @@ void TWFixInfCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
     a.RequireRight(WFixInfRights::OtherDeptDelete);
   if (DataSet->ControlsDisabled())
     return;
-  if (ShowMessageDlg(wfi(SWFixInfConfirm) + wfi(SWFixInfDeleteCurrent), mtConfirmation,
-                     MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+  if (ShowMessageDlg(wfi(SWFixInfConfirm) + wfi(SWFixInfDeleteCurrent), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) !=
+      mrYes)
     Abort();
 }
 
@@ -520,7 +519,8 @@ void TWFixInfCDSFrame::DynCDSAfterInsert(TDataSet*) {
     DynCDS->FieldByName(QStringLiteral("fi_Dept"))->SetAsInteger(dept);
   int64_t num = 1, card = 1;
   // The two maxima named apart: PostgreSQL calls both columns "max".
-  RunFreeQuery(*a.ReqCDS(), QStringLiteral("Max(%1) as MaxNum, Max(%2) as MaxCardNum from _WFixInf").arg("fi_Num", "fi_CardNum"), {},
+  RunFreeQuery(*a.ReqCDS(),
+               QStringLiteral("Max(%1) as MaxNum, Max(%2) as MaxCardNum from _WFixInf").arg("fi_Num", "fi_CardNum"), {},
                [&](TOrvaCDS& ds) {
                  if (ds.IsEmpty())
                    return;

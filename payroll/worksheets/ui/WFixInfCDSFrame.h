@@ -69,8 +69,8 @@ inline constexpr int WFixInfFilterKind = 46;
 
 // The worksheet's facilities.
 struct WFixInfRights {
-  static constexpr int View = 908, Delete = 909, Insert = 910, Edit = 911, Print = 912, RunProcess = 913,
-                       Import = 914, OtherDeptDelete = 1072, OtherDeptInsert = 1073, OtherDeptEdit = 1074;
+  static constexpr int View = 908, Delete = 909, Insert = 910, Edit = 911, Print = 912, RunProcess = 913, Import = 914,
+                       OtherDeptDelete = 1072, OtherDeptInsert = 1073, OtherDeptEdit = 1074;
 };
 
 // The screens the worksheet opens for a row and that other modules own;
@@ -78,8 +78,8 @@ struct WFixInfRights {
 struct WFixInfLinks {
   // Person key, month, the worksheet's departments and main-salary
   // choices, whether the worksheet floats.
-  using TMonthScreen = std::function<void(int fixKey, int month, const TWDeptOUParams* depts,
-                                          const TWMainParams* main, bool floating)>;
+  using TMonthScreen =
+      std::function<void(int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main, bool floating)>;
   static TMonthScreen ShowWRRec, ShowMainRec, ShowPayBill, ShowFixMain;
   // The pictures of a person, with the worksheet's departments.
   static std::function<void(int fixKey, const TWDeptOUParams* depts)> ShowImages;

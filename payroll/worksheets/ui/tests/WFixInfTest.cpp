@@ -392,7 +392,6 @@ TEST_P(WFixInfTest, TheWorkbookHoldsThePersons) {
     values << it.value().toObject()[QStringLiteral("value")].toVariant().toString();
   for (const char* w : {"احمدي", "بهرامي", "كريمي"})
     EXPECT_TRUE(values.contains(wfx(w))) << w << values.join(' ').toStdString();
-
 }
 
 // The print needs 912 besides 908.
