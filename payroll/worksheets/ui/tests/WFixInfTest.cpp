@@ -15,7 +15,10 @@
 #include "payroll/worksheets/ui/WWorksheetsClient.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/main/MainForm.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ShowException.h"
@@ -423,6 +426,38 @@ TEST_P(WFixInfTest, TheWorksheetAndItsDialogAsShown) {
     f->btn_EditByDlgClick(nullptr);
   }
   EXPECT_TRUE(shown) << "the dialog shows the current person";
+}
+
+// The dialog hands the typed choices to the worksheet: the name search
+// narrows the rows, no posted month leaves the month at none; the main
+// window's questions are answered from the current row.
+TEST_P(WFixInfTest, TheDialogsChoicesReachTheRowsAndTheRowAnswersTheMainWindow) {
+  auto* f = Create<TWFixInfCDSFrame>();
+  frames.push_back(f);
+  f->FixInfParams().DeptOUParams->DeptNums = QStringLiteral("AA");
+  auto* dlg = static_cast<TWFixInfDlg*>(f->CreateReportDlg());
+  dlg->ParamsToControls(f);
+  EXPECT_EQ(dlg->GetText(), wfx(SWFixInfDlgCaption));
+  dlg->FixFrame->edt_NameSrch->SetText(wfx("مي"));
+  dlg->CheckParams();
+  dlg->ControlsToParams(f);
+  dlg->Free();
+  EXPECT_EQ(f->FixInfParams().Month, 0);
+  EXPECT_EQ(f->FixInfParams().FixParams->NameSearch, wfx("مي"));
+  ASSERT_TRUE(f->PrepareReport(false));
+  EXPECT_EQ(column(*f->DynCDS, "fi_Num"), (QStringList{"5", "7"}));
+  QVariant v;
+  f->GetWPatReportVariable(301, v);
+  EXPECT_EQ(v.toString(), wfx("مي"));
+
+  locate(f, 7);
+  const int key = conn->scalar("select fi_Key from _WFixInf where fi_Num = 7").toInt();
+  for (const auto& [msg, expected] : {std::pair{int(fmPersonKey), key}, std::pair{int(fmDetKey), 0}}) {
+    TMessage m{};
+    m.Msg = msg;
+    f->WndProc(m);
+    EXPECT_EQ(m.Result, expected) << msg;
+  }
 }
 
 VIVUR_ACC_ROADS(WFixInfTest);
