@@ -28,7 +28,9 @@ namespace {
 // descriptions, under a voucher that passes the rule; other rows follow the
 // rule) and "only:<dataset>|<rule>" (that dataset's rows follow the rule,
 // other rows are allowed); "oth:<column>:<facility>" (a row whose user
-// column names another user needs the facility) and "keep:<columns>" (the
+// column names another user needs the facility), "dept:<column>:<facility>"
+// (a row whose department column, as stored or as written, is not one of
+// the caller's departments needs the facility) and "keep:<columns>" (the
 // change gives none of the columns a new value), "unchanged" (it gives no
 // column a new value), "cols:<columns>" (it gives no other column a new
 // value), "filled:<columns>" (a value it gives one of them is a text that
@@ -365,9 +367,12 @@ const DDRule kDDRules[] = {
     // confined to payroll users and their departments by the read scopes;
     // "#" stands for an event kind's key. Their worksheets' writes have
     // rules of their own.
-    // The personnel worksheets' rows are changed in place (their editors,
-    // additional processes and imports) with 911 and full use of payroll.
-    {394, "_WFixInf", "yes", "no", "911 and full4", "no"},
+    // The personnel worksheet's rows are added with 910, changed (also by
+    // the editors, additional processes and imports) with 911 and removed
+    // with 909, with full use of payroll; a person outside the caller's
+    // departments needs 1073, 1074 or 1072 besides.
+    {394, "_WFixInf", "yes", "910 and full4 and dept:fi_Dept:1073", "911 and full4 and dept:fi_Dept:1074",
+     "909 and full4 and dept:fi_Dept:1072"},
     {415, "_WFixInf", "yes", "no", "no", "no"},
     // The main salary report: its main and depost modes, the back-pay one.
     {416, "_WFixInf", "952 or 936", "no", "no", "no"},
@@ -642,6 +647,22 @@ bool isDeptOf(const TUserInf& u, const QVariant& dept) {
   bool ok = false;
   const int d = isNull(dept) ? 0 : dept.toInt(&ok);
   return ok && u.HasAuxItem(auxDepts, d);
+}
+
+// "<column>:<facility>": the department a row had and the one it gets
+// are the caller's, or the facility is his.
+bool deptRowAllowed(TRequestEval& e, char op, const TDeltaRowValues& delta, const QString& spec) {
+  const int colon = spec.lastIndexOf(QLatin1Char(':'));
+  if (colon <= 0)
+    return false;
+  const QString column = spec.left(colon);
+  const QByteArray name = column.toLatin1();
+  bool own = true;
+  if (op != 'I')
+    own = isDeptOf(e.UserInf(), delta.OldValue(column));
+  if (own && op != 'D')
+    own = isDeptOf(e.UserInf(), columnAfter(delta, name.constData()));
+  return own || TAccRequestEval::FacilityAtomAllows(spec.mid(colon + 1), [&e](int f) { return e.HasFacility(f); });
 }
 
 bool grantsVoucherReading(TRequestEval& e) {
@@ -998,6 +1019,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && !delta->AssignsAnyColumn();
     else if (a == QLatin1String("indep"))
       v = UserInf().Num != -1;
+    else if (a.startsWith(QLatin1String("dept:")))
+      v = delta && deptRowAllowed(*this, "RIMD"[int(op)], *delta, a.mid(5));
     else if (a.startsWith(QLatin1String("oth:")))
       v = delta && othersRowAllowed(*delta, a.mid(4));
     else if (a.startsWith(QLatin1String("keep:")))

@@ -3,6 +3,7 @@
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
@@ -29,4 +30,5 @@ void RegisterPayrollWorksheetsClient() {
   d.Requires = {QStringLiteral("payroll/definitions")};
   d.Commands = [](TMainForm*) { RegisterMainCommand(QStringLiteral("mi_WPost"), [] { TWPostCDSFrame::ShowPost(); }); };
   AddClientModule(std::move(d));
+  RegisterWFixInfScreens();
 }
