@@ -387,6 +387,9 @@ const DDRule kDDRules[] = {
     // The complete personnel record: read with 968; its lines are made on
     // the client (their pattern on _WFixDef reads no row).
     {426, "_WFixInf", "968", "no", "no", "no"},
+    // The complete record of one wage event: read with 972, its lines the
+    // same way.
+    {430, "_WTransInf#", "972", "no", "no", "no"},
     {436, "_WFixInf", "yes", "no", "no", "no"},
     {437, "_WFixInf", "yes", "no", "no", "no"},
     {439, "_WTransInf#", "962", "no", "no", "no"},
@@ -848,6 +851,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {435, "WTransFinPatLinesDS", "_WTransFinPatLines"},
       {435, "PrnWTransFinPatLinesDS", "_WTransFinPatLines"},
       {426, "FieldsDS", "_WFixDef"},  // the record's lines: read, never written
+      {430, "FieldsDS", "_WFixDef"},
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty

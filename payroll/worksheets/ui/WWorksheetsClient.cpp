@@ -6,6 +6,7 @@
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
 
 void RegisterWFixChoosers() {
   SetWFixChooser([](const QString& depts, int64_t& num, int& key, int month, int facility, int deptColumnKind) {
@@ -21,4 +22,5 @@ void RegisterPayrollWorksheetsClient() {
   RegisterWRecEditors();
   RegisterWFixChoosers();
   RegisterWRecDDModule();
+  TWTransListCDSFrame::RegisterMenuOpeners();
 }
