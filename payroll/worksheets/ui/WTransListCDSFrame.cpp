@@ -9,13 +9,13 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WScreensQuery.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/worksheets/ui/WTransRecCDSFrame.h"
-#include "payroll/logs/ui/WLogsLinks.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbValue.h"
@@ -96,9 +96,9 @@ int wtlFixDept(int fixKey) {
 // ---- the parameters ----
 
 TWTransListParams::TWTransListParams(int transKindKey, bool listMode)
-    : TWRepParams(listMode ? WDataPatDD().MakeTransRepDDMngr(transKindKey)
-                           : WDataPatDD().MakeTransListDDMngr(transKindKey),
-                  listMode ? WTransListFormKind : WTransWorksheetFormKind, listMode ? 111 : 101),
+    : TWRepParams(
+          listMode ? WDataPatDD().MakeTransRepDDMngr(transKindKey) : WDataPatDD().MakeTransListDDMngr(transKindKey),
+          listMode ? WTransListFormKind : WTransWorksheetFormKind, listMode ? 111 : 101),
       ListMode(listMode) {
   TransParams = std::make_unique<TWTransParams>(transKindKey, listMode);
   DeptOUParams = std::make_unique<TWDeptOUParams>(0, WAllDeptsRepFacility, listMode);
@@ -253,9 +253,7 @@ TWTransListCDSFrame::TWTransListCDSFrame(int transKindKey, bool listMode)
 
 TWTransListCDSFrame::~TWTransListCDSFrame() = default;
 
-TWTransListParams* TWTransListCDSFrame::ListParams() const {
-  return static_cast<TWTransListParams*>(GetRepParams());
-}
+TWTransListParams* TWTransListCDSFrame::ListParams() const { return static_cast<TWTransListParams*>(GetRepParams()); }
 
 void TWTransListCDSFrame::AfterConstruction() {
   TWRepCDSFrame::AfterConstruction();
@@ -268,10 +266,10 @@ void TWTransListCDSFrame::AfterConstruction() {
     return mi;
   };
   mi_WTransRec = item("mi_WTransRec", "رکورد کامل رخداد", [this] { ViewRecord(); });
-  mi_CopyCurrLine = item("mi_CopyCurrLine", "افزودن سطر جديد با مقادير سطر جاري (Alt+Enter)",
-                         [this] { CopyCurrLine(false); });
-  mi_CopyCurrLineKeepFix =
-      item("mi_CopyCurrLineKeepFix", "افزودن سطر جديد با مقادير سطر جاري براي همان پرسنل", [this] { CopyCurrLine(true); });
+  mi_CopyCurrLine =
+      item("mi_CopyCurrLine", "افزودن سطر جديد با مقادير سطر جاري (Alt+Enter)", [this] { CopyCurrLine(false); });
+  mi_CopyCurrLineKeepFix = item("mi_CopyCurrLineKeepFix", "افزودن سطر جديد با مقادير سطر جاري براي همان پرسنل",
+                                [this] { CopyCurrLine(true); });
   mi_WArtList = item("mi_WArtList", "مرور اسناد دستمزد مربوط به رخداد تحت مکاننما", [this] { ShowArtList(); });
   mi_ConfirmTR = item("mi_ConfirmTR", "تاييد رخدادها", [this] { Confirm(); });
 }
@@ -308,7 +306,8 @@ void TWTransListCDSFrame::DoCreate() {
       b->SetVisible(worksheet);
       b->SetEnabled(edits);
     }
-  for (TMenuItem* mi : {mi_CopyCurrLine, mi_CopyCurrLineKeepFix, mi_ConfirmTR, mi_Replace, mi_MultiRecEdit, mi_DefValue})
+  for (TMenuItem* mi :
+       {mi_CopyCurrLine, mi_CopyCurrLineKeepFix, mi_ConfirmTR, mi_Replace, mi_MultiRecEdit, mi_DefValue})
     if (mi) {
       mi->SetVisible(worksheet && (mi != mi_MultiRecEdit || HasWMultiRecEditor()) &&
                      (mi != mi_DefValue || HasWDefValueEditor()));
@@ -351,16 +350,8 @@ void TWTransListCDSFrame::buildDefaultGrid() {
 }
 
 void TWTransListCDSFrame::WndProc(TMessage& m) {
-  const char* column = m.Msg == fmPersonKey ? "wtr_FixKey"
-                       : m.Msg == fmDetKey  ? "fi_DetKey"
-                       : m.Msg == fmICKey   ? "fi_ICKey"
-                                            : nullptr;
-  if (!column) {
+  if (!WAnswerPersonQuery(m, *DynCDS, "wtr_FixKey"))
     TWRepCDSFrame::WndProc(m);
-    return;
-  }
-  TField* f = DynCDS->Active() ? DynCDS->FindField(QString::fromLatin1(column)) : nullptr;
-  m.Result = wtlIsNull(f) ? 0 : f->AsInteger();
 }
 
 void TWTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
@@ -434,11 +425,10 @@ void TWTransListCDSFrame::DynCDSNewRecord(TDataSet* DataSet) {
     ds.FieldByName(QStringLiteral("wtr_Series"))->SetAsInteger(t.DefSeries);
     if (chosenFix_ > 0)
       ds.FieldByName(QStringLiteral("wtr_FixKey"))->SetAsInteger(chosenFix_);
-    const bool other = chosenFix_ > 0 && !a.GetUserInf().IsOwner &&
-                       !a.GetUserInf().HasAuxItem(auxDepts, wtlFixDept(chosenFix_));
+    const bool other =
+        chosenFix_ > 0 && !a.GetUserInf().IsOwner && !a.GetUserInf().HasAuxItem(auxDepts, wtlFixDept(chosenFix_));
     ds.FieldByName(QStringLiteral("wtr_Confirmed"))
-        ->SetAsBoolean(a.HasRight(WTransConfirmedFacility) &&
-                       (!other || a.HasRight(WTransOtherDeptConfirmedFacility)));
+        ->SetAsBoolean(a.HasRight(WTransConfirmedFacility) && (!other || a.HasRight(WTransOtherDeptConfirmedFacility)));
   }
   wtlWrite(ds, "wtr_Inserter", a.GetUserNum());
   wtlWrite(ds, "wtr_HasArt", false);
@@ -513,8 +503,8 @@ void TWTransListCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
   }
   if (notMine(ds))
     a.RequireRight(WTransOtherUserDeleteFacility);
-  if (!ds.ControlsDisabled() && ShowMessageDlg(wtl(SWTransConfirmPrefix) + wtl(SWTransDeleteCurrent),
-                                               mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+  if (!ds.ControlsDisabled() && ShowMessageDlg(wtl(SWTransConfirmPrefix) + wtl(SWTransDeleteCurrent), mtConfirmation,
+                                               MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     Abort();
   deleted_.Valid = true;
   deleted_.FixKey = wtlInt(ds, "wtr_FixKey");

@@ -79,8 +79,8 @@ void TWTransListDlg::AfterConstruction() {
   cb_Zfd = PlaceControl<TComboBox>(this, ts_Content, "cb_Zfd", 130, 270, 265, 24);
   lbl_DlgZfd = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_DlgZfd", "فرم محاوره", 400, 302, 120);
   cb_DlgZfd = PlaceControl<TComboBox>(this, ts_Content, "cb_DlgZfd", 130, 300, 265, 24);
-  cb_LastRowPerFix =
-      PlaceCaptioned<TCheckBox>(this, ts_Content, "cb_LastRowPerFix", "فقط آخرین سطر هر پرسنل بازنمایی شود", 130, 334, 390);
+  cb_LastRowPerFix = PlaceCaptioned<TCheckBox>(this, ts_Content, "cb_LastRowPerFix",
+                                               "فقط آخرین سطر هر پرسنل بازنمایی شود", 130, 334, 390);
   ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "بخش و سازمان");
   DeptOUFrame = FillPage<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUFrame");
   ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");

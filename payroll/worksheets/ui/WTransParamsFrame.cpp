@@ -1,7 +1,7 @@
 #include "payroll/worksheets/ui/WTransParamsFrame.h"
 
-#include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdCheckListBox.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"

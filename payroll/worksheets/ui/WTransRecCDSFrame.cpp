@@ -109,8 +109,9 @@ void TWTransRecParams::LoadEvent(int eventKey) {
 void TWTransRecParams::StepEvent(bool next, bool samePerson) {
   const QString cmp = next ? QStringLiteral(">") : QStringLiteral("<");
   const QString dir = next ? QString() : QStringLiteral("desc");
-  QString where = QStringLiteral("((wtr_EffDate %1 ?) or ((wtr_EffDate = ?) and (wtr_Series %1 ?)) or ((wtr_EffDate = ?) "
-                                 "and (wtr_Series = ?) and (wtr_Num %1 ?)))")
+  QString where = QStringLiteral(
+                      "((wtr_EffDate %1 ?) or ((wtr_EffDate = ?) and (wtr_Series %1 ?)) or ((wtr_EffDate = ?) "
+                      "and (wtr_Series = ?) and (wtr_Num %1 ?)))")
                       .arg(cmp);
   TWDeptOUParams* depts = MstFix->DeptOU();
   depts->ResolveDepts();
@@ -152,9 +153,7 @@ TWTransRecCDSFrame::TWTransRecCDSFrame(int eventKey, int transKindKey)
         return p;
       }) {}
 
-TWTransRecParams* TWTransRecCDSFrame::TransRecParams() const {
-  return static_cast<TWTransRecParams*>(GetRepParams());
-}
+TWTransRecParams* TWTransRecCDSFrame::TransRecParams() const { return static_cast<TWTransRecParams*>(GetRepParams()); }
 
 void TWTransRecCDSFrame::AfterConstruction() {
   TWBaseRecCDSFrame::AfterConstruction();
@@ -216,16 +215,8 @@ void TWTransRecCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 }
 
 void TWTransRecCDSFrame::WndProc(TMessage& m) {
-  const char* column = m.Msg == fmPersonKey ? "wtr_FixKey"
-                       : m.Msg == fmDetKey  ? "fi_DetKey"
-                       : m.Msg == fmICKey   ? "fi_ICKey"
-                                            : nullptr;
-  if (!column) {
+  if (!WAnswerPersonQuery(m, *DynCDS, "wtr_FixKey"))
     TWBaseRecCDSFrame::WndProc(m);
-    return;
-  }
-  TField* f = DynCDS->Active() ? DynCDS->FindField(QString::fromLatin1(column)) : nullptr;
-  m.Result = f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
 TWTransRecCDSFrame* TWTransRecCDSFrame::Prepare(int transKindKey, int eventKey, const TWDeptOUParams* depts) {

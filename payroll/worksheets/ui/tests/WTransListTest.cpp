@@ -5,12 +5,15 @@
 // marking nothing; an event in a voucher kept; the list's voucher mode and
 // last row per person; the record view's steps within its departments; the
 // dialog's refusals; pictures of the three screens.
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdCheckListBox.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
-#include "payroll/language/WFieldValues.h"
-#include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "payroll/language/WFieldValues.h"
 #include "payroll/runtime/WDataTables.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
@@ -19,9 +22,6 @@
 #include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/worksheets/ui/WTransParamsFrame.h"
 #include "payroll/worksheets/ui/WTransRecCDSFrame.h"
-#include "controls/ZfdBaseEdit.h"
-#include "controls/ZfdCheckListBox.h"
-#include "controls/ZfdDBGrid.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
@@ -99,12 +99,12 @@ class WTransListTest : public WPayrollAppTest {
   int fixKey(int num) { return conn->scalar("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(num)}).toInt(); }
   QString table(int k) const { return WDataTables::TransInfTableName(k); }
   int event(int k, int fixNum, int series, int num, TDateTime eff, bool confirmed = true) {
-    conn->execute(QStringLiteral("insert into %1 (wtr_FixKey, wtr_Series, wtr_Num, wtr_EffDate, wtr_Confirmed, "
-                                 "wtr_DateTime, wtr_Inserter, wtr_Confirmer) values (?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(table(k)),
-                  {DbValue(fixKey(fixNum)), DbValue(series), DbValue(num), DbValue::fromDateTime(eff),
-                   DbValue(confirmed), DbValue::fromDateTime(wttDay(1, 1)), DbValue(me),
-                   confirmed ? DbValue(me) : DbValue()});
+    conn->execute(
+        QStringLiteral("insert into %1 (wtr_FixKey, wtr_Series, wtr_Num, wtr_EffDate, wtr_Confirmed, "
+                       "wtr_DateTime, wtr_Inserter, wtr_Confirmer) values (?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(table(k)),
+        {DbValue(fixKey(fixNum)), DbValue(series), DbValue(num), DbValue::fromDateTime(eff), DbValue(confirmed),
+         DbValue::fromDateTime(wttDay(1, 1)), DbValue(me), confirmed ? DbValue(me) : DbValue()});
     return conn->scalar(QStringLiteral("select max(wtr_Key) from %1").arg(table(k))).toInt();
   }
   // The worksheet or list of the kind, read without the dialog.
@@ -274,11 +274,13 @@ TEST_P(WTransListTest, TheListsVoucherModeAndLastRowPerPerson) {
   const int vouchered = event(plain, 30, 1, 5, wttDay(2, 1));
   conn->execute("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept) values (9, 9, ?, 1)",
                 {DbValue::fromDateTime(wttDay(3, 1))});
-  conn->execute(QStringLiteral("update %1 set wtr_ArtKey = (select max(art_Key) from _Arts) where wtr_Key = ?")
-                    .arg(table(plain)),
-                {DbValue(vouchered)});
+  conn->execute(
+      QStringLiteral("update %1 set wtr_ArtKey = (select max(art_Key) from _Arts) where wtr_Key = ?").arg(table(plain)),
+      {DbValue(vouchered)});
   TWTransListCDSFrame* all = open(plain, true);
   EXPECT_EQ(column(*all->DynCDS, "wtr_Num"), (QStringList{"1", "4", "5", "3", "2"}));
+  all->DynCDS->First();
+  EXPECT_EQ(all->Perform(fmPersonKey), fixKey(10));
   TWTransListCDSFrame* mode1 = open(plain, true, [](TWTransListParams& p) {
     p.VoucherMode = 1;
     p.TransParams->ConfirmState = 2;
@@ -349,8 +351,9 @@ TEST_P(WTransListTest, AClientStatementsDateParameterComparesAsADate) {
     int count;
   } cases[] = {{"=", 3}, {">", 1}, {"<", 0}, {">=", 4}, {"<=", 3}};
   for (const auto& c : cases) {
-    auto q = OpenWCltQuery(QStringLiteral("count(*) from %1 where wtr_EffDate %2 ?").arg(table(plain), QLatin1String(c.op)),
-                           {WFieldValues::dateParam(wttDay(2, 1))});
+    auto q =
+        OpenWCltQuery(QStringLiteral("count(*) from %1 where wtr_EffDate %2 ?").arg(table(plain), QLatin1String(c.op)),
+                      {WFieldValues::dateParam(wttDay(2, 1))});
     q->Open();
     EXPECT_EQ(q->Fields()[0]->AsInteger(), c.count) << c.op;
   }
