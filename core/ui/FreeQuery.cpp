@@ -8,9 +8,9 @@ void SetFreeQueryParams(TOrvaCDS& ds, const QVariantList& params) {
   ds.Params().Clear();
   for (int i = 0; i < params.size(); ++i) {
     const int type = params[i].typeId();
-    const TFieldType fieldType = type == QMetaType::Int                                   ? TFieldType::ftInteger
+    const TFieldType fieldType = type == QMetaType::Int                                     ? TFieldType::ftInteger
                                  : type == QMetaType::QDateTime || type == QMetaType::QDate ? TFieldType::ftDateTime
-                                                                                          : TFieldType::ftWideString;
+                                                                                            : TFieldType::ftWideString;
     ds.Params().CreateParam(fieldType, QStringLiteral("P%1").arg(i + 1)).Value =
         fieldType == TFieldType::ftDateTime ? QVariant(DbValue::fromVariant(params[i]).toDateTime()) : params[i];
   }
