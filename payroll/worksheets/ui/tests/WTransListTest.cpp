@@ -359,6 +359,37 @@ TEST_P(WTransListTest, AClientStatementsDateParameterComparesAsADate) {
   }
 }
 
+// The parameters of one kind take another's choices only from the same
+// kind: a list's filters, order and flags; a record's event filter.
+TEST_P(WTransListTest, TheParametersCopyOnlyWithinTheirKind) {
+  TWTransListParams source(plain, true), same(plain, true), other(contract, true);
+  source.VoucherMode = 1;
+  source.LastRowPerFix = true;
+  source.FixParams.FromNum = 20;
+  source.TransParams->FromSeriesNum = QStringLiteral("3/1");
+  same.Assign(source);
+  EXPECT_EQ(same.VoucherMode, 1);
+  EXPECT_TRUE(same.LastRowPerFix);
+  EXPECT_EQ(same.FixParams.FromNum, 20);
+  EXPECT_EQ(same.TransParams->FromSeriesNum, QStringLiteral("3/1"));
+  try {
+    other.Assign(source);
+    ADD_FAILURE() << "another kind's list parameters copied";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromLatin1(SWTransListKindMismatch));
+  }
+  EXPECT_EQ(other.VoucherMode, 0);
+  TWTransRecParams rec(plain), recOther(contract);
+  rec.TransParams->ToSeriesNum = QStringLiteral("9/9");
+  try {
+    recOther.Assign(rec);
+    ADD_FAILURE() << "another kind's record parameters copied";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromLatin1(SWTransRecKindMismatch));
+  }
+  EXPECT_TRUE(recOther.TransParams->ToSeriesNum.isEmpty());
+}
+
 // The event frame's refusals, in the dialog's order.
 TEST_P(WTransListTest, TheEventFrameRefusesReversedRangesAndEmptyStates) {
   auto* frame = Create<TWTransParamsFrame>(nullptr);
