@@ -13,6 +13,7 @@
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WScreensQuery.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
+#include "payroll/worksheets/ui/WProcessRunners.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/worksheets/ui/WTransRecCDSFrame.h"
@@ -270,8 +271,27 @@ void TWTransListCDSFrame::AfterConstruction() {
       item("mi_CopyCurrLine", "افزودن سطر جديد با مقادير سطر جاري (Alt+Enter)", [this] { CopyCurrLine(false); });
   mi_CopyCurrLineKeepFix = item("mi_CopyCurrLineKeepFix", "افزودن سطر جديد با مقادير سطر جاري براي همان پرسنل",
                                 [this] { CopyCurrLine(true); });
-  mi_WArtList = item("mi_WArtList", "مرور اسناد دستمزد مربوط به رخداد تحت مکاننما", [this] { ShowArtList(); });
+  mi_WArtList = item("mi_WArtList", "", [this] { ShowArtList(); });
   mi_ConfirmTR = item("mi_ConfirmTR", "تاييد رخدادها", [this] { Confirm(); });
+  mi_RunProcess = item("mi_RunProcess", SWTransProcessCurrent, [this] { RunProcess(false); });
+  mi_RunProcessAll = item("mi_RunProcessAll", SWTransProcessAll, [this] { RunProcess(true); });
+  JumpMenu->OnPopup = [this, base = JumpMenu->OnPopup](TObject* s) {
+    if (base)
+      base(s);
+    UpdateCaptions();
+  };
+}
+
+void TWTransListCDSFrame::UpdateCaptions() {
+  TZfdDBGrid* grid = GetMstGrid();
+  const int n = grid && grid->SelectedRows() ? grid->SelectedRows()->Count() : 0;
+  const QString event = wtl("رخداد");
+  mi_WArtList->SetCaption(n == 0 ? FormatV(wtl(SWTransArtListCurrent), event)
+                                 : FormatV(wtl(SWTransArtListMarked), n, event));
+  mi_RunProcess->SetCaption(n == 0 ? wtl(SWTransProcessCurrent) : FormatV(wtl(SWTransProcessMarked), n));
+  if (btn_Delete)
+    btn_Delete->SetHint((n == 0 ? wtl(SWTransDeleteCurrent) : FormatV(wtl(SWTransDeleteMarked), n)) +
+                        QStringLiteral(" (Ctrl+Del)"));
 }
 
 TReportDlg* TWTransListCDSFrame::CreateReportDlg() { return Create<TWTransListDlg>(this); }
@@ -323,6 +343,7 @@ void TWTransListCDSFrame::DoCreate() {
     };
   }
   DynCDS->ReadOnly = !edits;
+  UpdateCaptions();
 }
 
 void TWTransListCDSFrame::buildDefaultGrid() {
@@ -717,6 +738,15 @@ void TWTransListCDSFrame::ShowArtList() {
     throw Exception(wtl(SWTransArtListEmpty));
   if (WLogsLinks::ShowWArtList)
     WLogsLinks::ShowWArtList(keys.join(QLatin1Char(',')), Floating);
+}
+
+void TWTransListCDSFrame::RunProcess(bool allRows) {
+  if (listMode_ || !DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  TAccCltApp& a = wtlApp();
+  a.RequireRight(WTransEditFacility);
+  a.RequireRight(WTransProcessFacility);
+  TWTransProcessRunner::RunProcess(ListParams()->TransParams->TransKindName, this, allRows);
 }
 
 void TWTransListCDSFrame::Confirm() {

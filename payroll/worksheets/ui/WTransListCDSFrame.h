@@ -35,6 +35,11 @@ inline constexpr char SWTransArtListEmpty[] = "فهرست اسناد دستمز�
 inline constexpr char SWTransConfirmPrefix[] = "تاييد ";
 inline constexpr char SWTransDeleteCurrent[] = "حذف رخداد تحت مکاننما";
 inline constexpr char SWTransDeleteMarked[] = "حذف %d رخداد انتخاب شده";
+inline constexpr char SWTransProcessCurrent[] = "اجراي پردازه اضافي براي رکورد تحت مکان نما";
+inline constexpr char SWTransProcessMarked[] = "اجراي پردازه اضافي براي %d رکورد انتخاب شده";
+inline constexpr char SWTransProcessAll[] = "اجراي پردازه اضافي براي همه رکوردها";
+inline constexpr char SWTransArtListCurrent[] = "مرور اسناد دستمزد مربوط به %s تحت مکاننما";
+inline constexpr char SWTransArtListMarked[] = "مرور اسناد دستمزد مربوط به %d %s انتخاب شده";
 
 // The facilities of the events screens.
 enum : int {
@@ -128,7 +133,7 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
 
   TZfdDBGrid* dbg_List = nullptr;
   TMenuItem *mi_CopyCurrLine = nullptr, *mi_CopyCurrLineKeepFix = nullptr, *mi_WArtList = nullptr,
-            *mi_ConfirmTR = nullptr, *mi_WTransRec = nullptr;
+            *mi_ConfirmTR = nullptr, *mi_WTransRec = nullptr, *mi_RunProcess = nullptr, *mi_RunProcessAll = nullptr;
 
   // ---- overrides ----
   TReportDlg* CreateReportDlg() override;
@@ -153,6 +158,10 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void ViewRecord();
   void ShowArtList();
   void Confirm();
+  // Requires 928 and 930; the marked or current rows, or all of them.
+  void RunProcess(bool allRows);
+  // The captions and hints that name the marked rows' count.
+  void UpdateCaptions();
 
   // ---- handlers ----
   void DynCDSNewRecord(TDataSet* DataSet);

@@ -256,6 +256,29 @@ TEST_P(WTransListTest, AnEventInAVoucherCannotBeEdited) {
   EXPECT_EQ(conn->scalar(QStringLiteral("select wtr_Num from %1 where wtr_Key = ?").arg(table(plain)), {DbValue(key)})
                 .toInt(),
             1);
+  // An event without voucher opens no voucher list.
+  conn->execute(QStringLiteral("update %1 set wtr_ArtKey = null").arg(table(plain)));
+  TWTransListCDSFrame* h = open(plain, false);
+  try {
+    h->ShowArtList();
+    ADD_FAILURE() << "an empty voucher list opened";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), wtt(SWTransArtListEmpty));
+  }
+  // The commands name the marked rows.
+  event(plain, 10, 1, 2, wttDay(2, 6));
+  TWTransListCDSFrame* m = open(plain, false);
+  m->UpdateCaptions();
+  EXPECT_EQ(m->mi_RunProcess->Caption(), wtt(SWTransProcessCurrent));
+  EXPECT_EQ(m->btn_Delete->Hint(), wtt(SWTransDeleteCurrent) + QStringLiteral(" (Ctrl+Del)"));
+  for (int row : {1, 2}) {
+    m->DynCDS->SetRecNo(row);
+    m->GetMstGrid()->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  m->UpdateCaptions();
+  EXPECT_EQ(m->mi_RunProcess->Caption(), FormatV(wtt(SWTransProcessMarked), 2));
+  EXPECT_EQ(m->mi_WArtList->Caption(), FormatV(wtt(SWTransArtListMarked), 2, wtt("رخداد")));
+  EXPECT_EQ(m->btn_Delete->Hint(), FormatV(wtt(SWTransDeleteMarked), 2) + QStringLiteral(" (Ctrl+Del)"));
   // Without 928 nothing is edited either.
   conn->execute(QStringLiteral("update %1 set wtr_ArtKey = null").arg(table(plain)));
   withoutFacilities({WTransEditFacility});
