@@ -275,6 +275,11 @@ void TWTransListCDSFrame::AfterConstruction() {
   mi_ConfirmTR = item("mi_ConfirmTR", "تاييد رخدادها", [this] { Confirm(); });
   mi_RunProcess = item("mi_RunProcess", SWTransProcessCurrent, [this] { RunProcess(false); });
   mi_RunProcessAll = item("mi_RunProcessAll", SWTransProcessAll, [this] { RunProcess(true); });
+  // Search and replace in one text field of the kind's events.
+  if (mi_Replace) {
+    mi_Replace->SetShortCut(TShortCut(0x4000 | 'H'));  // Ctrl+H
+    mi_Replace->OnClick = [this](TObject*) { ReplaceInColumn(wrkTrans, transKindKey_, false); };
+  }
   JumpMenu->OnPopup = [this, base = JumpMenu->OnPopup](TObject* s) {
     if (base)
       base(s);
