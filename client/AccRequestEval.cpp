@@ -37,7 +37,8 @@ namespace {
 // is not empty), "recline" (a voucher line the caller reads, whose numbers
 // change only under a voucher its writer's rules let change) and
 // "of:<column>=<master column>" (a nested row stored under the master it is
-// written with and naming no other).
+// written with and naming no other), "I-wtr" ... "D-wtr" (a wage event's
+// confirmed, other-department and other-user checks).
 struct DDRule {
   int ddId;
   const char* table;
@@ -377,7 +378,13 @@ const DDRule kDDRules[] = {
     // The main salary report: its main and depost modes, the back-pay one.
     {416, "_WFixInf", "952 or 936", "no", "no", "no"},
     {417, "_WFixInf", "yes", "no", "no", "no"},
-    {418, "_WTransInf#", "yes", "no", "no", "no"},
+    // The events worksheet (418) reads with 925 and writes with full use of
+    // payroll by a user of his own, each change with its facility and the
+    // event's own checks ("I-wtr" ... "D-wtr"); the events list (439) only
+    // reads, with 962. The server's rules stamp the rows and keep a
+    // vouchered event as it is (WTransInfRules).
+    {418, "_WTransInf#", "925", "927 and full4 and indep and I-wtr", "928 and full4 and indep and M-wtr",
+     "926 and full4 and D-wtr"},
     {419, "_WFixInf", "yes", "no", "no", "no"},
     // The calculate-and-post worksheet.
     {420, "_WFixInf", "935", "no", "no", "no"},
@@ -387,9 +394,12 @@ const DDRule kDDRules[] = {
     // The complete personnel record: read with 968; its lines are made on
     // the client (their pattern on _WFixDef reads no row).
     {426, "_WFixInf", "968", "no", "no", "no"},
+    // The complete record of one wage event: read with 972, its lines the
+    // same way.
+    {430, "_WTransInf#", "972", "no", "no", "no"},
     {436, "_WFixInf", "yes", "no", "no", "no"},
     {437, "_WFixInf", "yes", "no", "no", "no"},
-    {439, "_WTransInf#", "yes", "no", "no", "no"},
+    {439, "_WTransInf#", "962", "no", "no", "no"},
     {404, "_WOtherPrgs", "1015", "1017 and full4 and keep:op_Src", "1018 and full4 and keep:op_Src",
      "1016 and full4 and oth:op_Inserter:1109"},
     {412, "_WProcessDef", "1021", "1023 and full4 and keep:pd_PrgSrc", "1024 and full4 and keep:pd_PrgSrc",
@@ -732,6 +742,48 @@ bool meanDateLineAllowed(TRequestEval& e, char op, const TDeltaRowValues* delta)
   return readsVoucherLine(e, *delta, trans);
 }
 
+// The facilities of a wage event's writes beyond the operation's own (the
+// events worksheet's checks, decided again here on the row as stored): a
+// confirmed event, another department's person, another user's event.
+struct TWageEventRights {
+  int OtherDept;  // the person of another department
+  int OtherUser;  // neither inserted nor confirmed by the caller; 0: none
+};
+constexpr int facWTransConfirmed = 1119, facWTransConfirmedOtherDept = 1120;
+
+bool isTrue(const QVariant& v) { return !isNull(v) && v.toBool(); }
+
+// op: 'I'nsert, 'M'odify or 'D'elete of a row of an event table. The
+// department is the person's as stored: the row carries only his key.
+bool wageEventRule(TRequestEval& e, char op, const TDeltaRowValues& row) {
+  static const TWageEventRights kRights[] = {{1080, 0}, {1081, 1093}, {1079, 1094}};
+  const TWageEventRights& r = kRights[op == 'I' ? 0 : op == 'M' ? 1 : 2];
+  const TUserInf& u = e.UserInf();
+  auto deptOf = [&](const QVariant& fix) {
+    return row.Lookup(QStringLiteral("select fi_Dept from _WFixInf where fi_Key = ?"), {fix});
+  };
+  bool confirmed = false, otherDept = false;
+  if (op != 'I') {
+    confirmed = isTrue(oldValue(row, "wtr_Confirmed"));
+    otherDept = !isDeptOf(u, deptOf(oldValue(row, "wtr_FixKey")));
+    if (r.OtherUser && !e.HasFacility(r.OtherUser) && !equalsInt(oldValue(row, "wtr_Inserter"), u.Num) &&
+        !equalsInt(oldValue(row, "wtr_Confirmer"), u.Num))
+      return false;
+  }
+  if (op != 'D') {
+    QVariant v;
+    if (newValue(row, "wtr_Confirmed", v))
+      confirmed = confirmed || isTrue(v);
+    if (newValue(row, "wtr_FixKey", v) && (op == 'I' || !sameKey(v, oldValue(row, "wtr_FixKey"))))
+      otherDept = otherDept || !isDeptOf(u, deptOf(v));
+  }
+  if (confirmed && !e.HasFacility(facWTransConfirmed))
+    return false;
+  if (otherDept && (!e.HasFacility(r.OtherDept) || (confirmed && !e.HasFacility(facWTransConfirmedOtherDept))))
+    return false;
+  return true;
+}
+
 }  // namespace
 
 // The facilities of one code tree's rows: each change needs its own and,
@@ -822,6 +874,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {435, "WTransFinPatLinesDS", "_WTransFinPatLines"},
       {435, "PrnWTransFinPatLinesDS", "_WTransFinPatLines"},
       {426, "FieldsDS", "_WFixDef"},  // the record's lines: read, never written
+      {430, "FieldsDS", "_WFixDef"},
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty
@@ -1055,6 +1108,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && CanDeleteDet(*delta);
     else if (a.contains(QLatin1String("-art@")))
       v = delta && moduleArtRule(a.at(0).toLatin1(), a.mid(a.indexOf(QLatin1Char('@')) + 1).toInt(), *delta);
+    else if (a == QLatin1String("I-wtr") || a == QLatin1String("M-wtr") || a == QLatin1String("D-wtr"))
+      v = delta && wageEventRule(*this, a.at(0).toLatin1(), *delta);
     else if (a == QLatin1String("I-note") || a == QLatin1String("M-note") || a == QLatin1String("D-note"))
       v = delta && mayWriteNote(*delta, a[0]);
     else if (a == QLatin1String("usr"))

@@ -13,8 +13,13 @@
 
 class TOrvaCDS;
 
-// The parameters in order, integers as integers and the rest as texts;
-// `read` sees the open dataset, which is closed again in every case. The
-// dataset keeps its application server.
+// The dataset's parameters P1, P2 ... in order: integers as integers, dates
+// and moments as moments (a moment sent as a text compares with the stored
+// ones as a text on SQLite, where it never equals them), the rest as texts.
+void SetFreeQueryParams(TOrvaCDS& ds, const QVariantList& params);
+
+// The parameters as SetFreeQueryParams sets them; `read` sees the open
+// dataset, which is closed again in every case. The dataset keeps its
+// application server.
 void RunFreeQuery(TOrvaCDS& ds, const QString& sql, const QVariantList& params,
                   const std::function<void(TOrvaCDS&)>& read);

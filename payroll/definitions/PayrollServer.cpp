@@ -9,6 +9,7 @@
 #include "payroll/definitions/WFinPatRequests.h"
 #include "payroll/definitions/WOrgUnitRules.h"
 #include "payroll/definitions/WSysPrgRequests.h"
+#include "payroll/definitions/WTransInfRules.h"
 #include "payroll/definitions/WWageArtRules.h"
 #include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
@@ -57,6 +58,7 @@ void RegisterPayrollServer() {
     WFieldDefRules::Attach(seam);
     WOrgUnitRules::Attach(seam);
     WWageArtRules::Attach(seam);
+    WTransInfRules::Attach(seam);
     WSysPrgRequests::Attach(seam);
     WFinPatRequests::Attach(seam);
     // The events of a restricted kind only for the users given the kind.

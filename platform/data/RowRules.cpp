@@ -20,10 +20,36 @@ void TRowRules::Add(const QString& table, std::shared_ptr<TRowRule> rule) {
   rules_[table.toLower()].push_back(std::move(rule));
 }
 
+void TRowRules::AddKeyed(const QString& head, TKeyedRuleFactory make) {
+  keyed_.emplace_back(head.toLower(), std::move(make));
+}
+
 const std::vector<std::shared_ptr<TRowRule>>& TRowRules::For(const QString& table) const {
   static const std::vector<std::shared_ptr<TRowRule>> none;
-  auto it = rules_.find(table.toLower());
-  return it == rules_.end() ? none : it->second;
+  const QString name = table.toLower();
+  auto it = rules_.find(name);
+  if (keyed_.empty())
+    return it == rules_.end() ? none : it->second;
+  std::lock_guard<std::mutex> lock(madeLock_);
+  auto made = made_.find(name);
+  if (made != made_.end())
+    return made->second;
+  std::vector<std::shared_ptr<TRowRule>> rules;
+  if (it != rules_.end())
+    rules = it->second;
+  for (const auto& [head, make] : keyed_) {
+    if (!name.startsWith(head) || name.size() == head.size())
+      continue;
+    bool digits = true;
+    for (qsizetype i = head.size(); i < name.size() && digits; ++i)
+      digits = name.at(i).isDigit();
+    bool ok = false;
+    const int key = name.mid(head.size()).toInt(&ok);
+    if (digits && ok)
+      if (auto rule = make(key))
+        rules.push_back(std::move(rule));
+  }
+  return made_.emplace(name, std::move(rules)).first->second;
 }
 
 bool TRowRules::WritesInstead(const QString& table) const {

@@ -14,8 +14,10 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class DbConnection;
@@ -71,9 +73,14 @@ class TInsteadRowRule : public TRowRule {
 class TRowRules {
  public:
   void Add(const QString& table, std::shared_ptr<TRowRule> rule);
+  // The rule of the tables made one per key (the head followed by the key's
+  // digits alone, "_WTransInf12"), made for a key when its table is first
+  // written; a table's own rules come first.
+  using TKeyedRuleFactory = std::function<std::shared_ptr<TRowRule>(int key)>;
+  void AddKeyed(const QString& head, TKeyedRuleFactory make);
   // Empty when the table has none.
   const std::vector<std::shared_ptr<TRowRule>>& For(const QString& table) const;
-  bool IsEmpty() const { return rules_.empty(); }
+  bool IsEmpty() const { return rules_.empty() && keyed_.empty(); }
   bool WritesInstead(const QString& table) const;
 
   // Runs the rules of a table for one row; Applied: a rule wrote the row.
@@ -82,6 +89,10 @@ class TRowRules {
 
  private:
   std::map<QString, std::vector<std::shared_ptr<TRowRule>>> rules_;
+  std::vector<std::pair<QString, TKeyedRuleFactory>> keyed_;
+  // The keyed tables' rules as they were made, by table name.
+  mutable std::map<QString, std::vector<std::shared_ptr<TRowRule>>> made_;
+  mutable std::mutex madeLock_;
 };
 
 // A row of a delta record.

@@ -2,6 +2,7 @@
 
 #include "client/ui/AccCltApp.h"
 #include "core/DynamicDSP.h"
+#include "core/ui/FreeQuery.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/rtl/Exception.h"
 
@@ -45,13 +46,7 @@ QString commandOf(const QString& sql) {
 
 void setQuery(TOrvaCDS& ds, const QString& sql, const QVariantList& params) {
   ds.CommandText = commandOf(sql);
-  ds.Params().Clear();
-  for (int i = 0; i < params.size(); ++i) {
-    const bool isInt = params[i].typeId() == QMetaType::Int;
-    ds.Params()
-        .CreateParam(isInt ? TFieldType::ftInteger : TFieldType::ftWideString, QStringLiteral("P%1").arg(i + 1))
-        .Value = params[i];
-  }
+  SetFreeQueryParams(ds, params);
 }
 
 std::unique_ptr<TDataSet> openQuery(const QString& sql, const QVariantList& params) {

@@ -95,17 +95,21 @@ void TWBaseRecCDSFrame::DynCDSAfterOpenRec(TDataSet* DataSet) {
 TWFixRecCDSFrame::TWFixRecCDSFrame()
     : TWBaseRecCDSFrame(TWRecDD_DM::FixRecActFlags(), [] { return std::make_unique<TWFixRecParams>(); }) {}
 
-void TWFixRecCDSFrame::WndProc(TMessage& m) {
-  const char* column = m.Msg == fmPersonKey ? "fi_Key"
+bool WAnswerPersonQuery(TMessage& m, TDataSet& ds, const char* personColumn) {
+  const char* column = m.Msg == fmPersonKey ? personColumn
                        : m.Msg == fmDetKey  ? "fi_DetKey"
                        : m.Msg == fmICKey   ? "fi_ICKey"
                                             : nullptr;
-  if (!column) {
-    TWBaseRecCDSFrame::WndProc(m);
-    return;
-  }
-  TField* f = DynCDS->Active() ? DynCDS->FindField(QString::fromLatin1(column)) : nullptr;
+  if (!column)
+    return false;
+  TField* f = ds.Active() ? ds.FindField(QString::fromLatin1(column)) : nullptr;
   m.Result = f && !f->IsNull() ? f->AsInteger() : 0;
+  return true;
+}
+
+void TWFixRecCDSFrame::WndProc(TMessage& m) {
+  if (!WAnswerPersonQuery(m, *DynCDS, "fi_Key"))
+    TWBaseRecCDSFrame::WndProc(m);
 }
 
 TWFixRecCDSFrame* TWFixRecCDSFrame::Prepare(int fixKey, const TWDeptOUParams* depts) {

@@ -17,6 +17,11 @@ inline constexpr char SWNextFixRecHint[] = "رکورد پرسنل بعدی (Ctrl
 inline constexpr char SWPrevFixRecHint[] = "رکورد پرسنل قبلی (Ctrl+PgUp)";
 inline constexpr int WFixRecFacility = 968;
 
+// The main window's questions to a payroll screen about its current row:
+// the person (from personColumn), his detail account and his centre; false
+// for any other message. A closed dataset or an empty value answers 0.
+bool WAnswerPersonQuery(TMessage& message, TDataSet& ds, const char* personColumn);
+
 class TWBaseRecCDSFrame : public TWRepCDSFrame, public IWRecVDataSource {
   VIVUR_CLASS(TWBaseRecCDSFrame)
  public:

@@ -10,6 +10,7 @@
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
 
 void RegisterWFixChoosers() {
   SetWFixChooser([](const QString& depts, int64_t& num, int& key, int month, int facility, int deptColumnKind) {
@@ -31,4 +32,5 @@ void RegisterPayrollWorksheetsClient() {
   d.Commands = [](TMainForm*) { RegisterMainCommand(QStringLiteral("mi_WPost"), [] { TWPostCDSFrame::ShowPost(); }); };
   AddClientModule(std::move(d));
   RegisterWFixInfScreens();
+  TWTransListCDSFrame::RegisterMenuOpeners();
 }

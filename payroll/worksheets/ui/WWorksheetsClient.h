@@ -1,7 +1,8 @@
 // The payroll worksheets' commands joining the program: the record editors
 // behind the worksheet base's multi-record and default-value commands, the
-// person chooser behind the person look-ups and the run lists, and the
-// record views' definition module.
+// person chooser behind the person look-ups and the run lists, the record
+// views' definition module, and the events worksheet and list behind their
+// event menus.
 #pragma once
 
 void RegisterPayrollWorksheetsClient();

@@ -1,0 +1,171 @@
+#include "payroll/worksheets/ui/WTransListDlgs.h"
+
+#include "client/ui/AccCltApp.h"
+#include "controls/ZfdCheckListBox.h"
+#include "payroll/definitions/ui/WDeptOUParamsFrame.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/worksheets/ui/WFixParamsFrames.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
+#include "payroll/worksheets/ui/WTransParamsFrame.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/Strings.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
+
+#include <cstdint>
+
+VIVUR_DEFINE_CLASS(TWTransListDlg, TReportDlg, CreatableFactory<TWTransListDlg>(),
+                   [](TClassBuilder<TWTransListDlg>& b) {
+                     b.Method("cb_ArtModeChange", &TWTransListDlg::cb_ArtModeChange);
+                   })
+
+namespace {
+
+QString wtd(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kWtdPayrollSW = 4;
+
+}  // namespace
+
+void FillWTRFormDefCombo(int transKindKey, int formKind, TComboBox* combo, int wanted) {
+  TStrings* items = combo->Items();
+  items->Clear();
+  auto ds = OpenWCltQuery(QStringLiteral("fd_Num, fd_OrvaId, fd_Name from _FormDef where (fd_Kind = ?) and "
+                                         "(fd_WTransKindKey = ?) order by fd_Order"),
+                          {formKind, transKindKey});
+  ds->Open();
+  int selected = -1;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int num = ds->Fields()[0]->AsInteger();
+    const int orvaId = ds->Fields()[1]->IsNull() ? 0 : ds->Fields()[1]->AsInteger();
+    if (selected < 0 && (wanted < 0 ? orvaId == -wanted : num == wanted))
+      selected = items->Count();
+    QString text = ds->Fields()[2]->AsString();
+    if (orvaId > 0)
+      text += QStringLiteral(" - [%1]").arg(orvaId);
+    items->AddObject(text, reinterpret_cast<TObject*>(intptr_t(num)));
+  }
+  if (items->Count() > 0)
+    combo->SetItemIndex(selected < 0 ? 0 : selected);
+}
+
+int WTRComboFormNum(const TComboBox* combo) {
+  const int i = combo->ItemIndex();
+  return i < 0 ? 0 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
+}
+
+void TWTransListDlg::AfterConstruction() {
+  TReportDlg::AfterConstruction();
+  SetClientWidth(560);
+  SetClientHeight(520);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, 548, 420);
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  TransFrame = Create<TWTransParamsFrame>(this);
+  TransFrame->SetName(QStringLiteral("TransFrame"));
+  TransFrame->SetParent(ts_Content);
+  TransFrame->SetBounds(4, 4, 480, 160);
+  FixFrame = Create<TWFixParamsFrame>(this);
+  FixFrame->SetName(QStringLiteral("FixFrame"));
+  FixFrame->SetParent(ts_Content);
+  FixFrame->SetBounds(4, 168, 480, 92);
+  lbl_Zfd = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_Zfd", "فرم نمايش", 400, 272, 120);
+  cb_Zfd = PlaceControl<TComboBox>(this, ts_Content, "cb_Zfd", 130, 270, 265, 24);
+  lbl_DlgZfd = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_DlgZfd", "فرم محاوره", 400, 302, 120);
+  cb_DlgZfd = PlaceControl<TComboBox>(this, ts_Content, "cb_DlgZfd", 130, 300, 265, 24);
+  cb_LastRowPerFix = PlaceCaptioned<TCheckBox>(this, ts_Content, "cb_LastRowPerFix",
+                                               "فقط آخرین سطر هر پرسنل بازنمایی شود", 130, 334, 390);
+  ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "بخش و سازمان");
+  DeptOUFrame = FillPage<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
+  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
+  PageCtrl->SetActivePage(ts_Content);
+  lbl_ArtMode = PlaceCaptioned<TLabel>(this, this, "lbl_ArtMode", "تنظیم برای تشکیل سند دستمزد", 380, 436, 170);
+  cb_ArtMode = PlaceControl<TComboBox>(this, this, "cb_ArtMode", 220, 434, 155, 24);
+  for (const char* item : {"انجام نشود", "از رخدادها", "آزاد"})
+    cb_ArtMode->Items()->Add(wtd(item));
+  cb_ArtMode->OnChange = [this](TObject* s) { cb_ArtModeChange(s); };
+}
+
+void TWTransListDlg::ParamsToControls(TComponent* reportFrame) {
+  auto* f = static_cast<TWTransListCDSFrame*>(reportFrame);
+  TWTransListParams& p = *f->ListParams();
+  listMode_ = p.ListMode;
+  SetText(wtd(listMode_ ? SWTransListTitle : SWTransWorksheetTitle));
+  TransFrame->SetParams(*p.TransParams);
+  FixFrame->SetParams(p.FixParams);
+  FillWTRFormDefCombo(p.TransKindKey(), p.FormKind(), cb_Zfd, p.ZfdNum);
+  const bool full = AccCltApp() && AccCltApp()->IsSWFullUse(kWtdPayrollSW);
+  lbl_DlgZfd->SetVisible(!listMode_);
+  cb_DlgZfd->SetVisible(!listMode_);
+  lbl_ArtMode->SetVisible(listMode_);
+  cb_ArtMode->SetVisible(listMode_);
+  if (listMode_) {
+    if (!full)
+      p.VoucherMode = 0;
+    cb_ArtMode->SetItemIndex(p.VoucherMode);
+    cb_ArtMode->SetEnabled(full);
+    lbl_ArtMode->SetEnabled(full);
+  } else {
+    FillWTRFormDefCombo(p.TransKindKey(), WTransDlgFormKind, cb_DlgZfd, p.DlgFormNum);
+  }
+  for (TControl* c : std::initializer_list<TControl*>{lbl_Zfd, cb_Zfd, lbl_DlgZfd, cb_DlgZfd})
+    c->SetEnabled(!ReportCreated);
+  DeptOUFrame->SetParams(*p.DeptOUParams);
+  FilterFrame->LoadFilterDef(f->MainDSD, p.FilterDef, false);
+  SortFrame->LoadFields(p.SortDef, f->MainDSD, true, false);
+  cb_LastRowPerFix->SetChecked(p.LastRowPerFix);
+  cb_ArtModeChange(cb_ArtMode);
+}
+
+void TWTransListDlg::cb_ArtModeChange(TObject*) {
+  const bool free = !listMode_ || cb_ArtMode->ItemIndex() != 1;
+  TransFrame->lbl_ConfirmState->SetEnabled(free);
+  TransFrame->clb_ConfirmState->SetEnabled(free);
+  TransFrame->clb_ArtState->SetEnabled(free);
+}
+
+void TWTransListDlg::CheckParams() {
+  TReportDlg::CheckParams();
+  TransFrame->Validate();
+  FixFrame->Validate();
+  DeptOUFrame->Validate();
+  if (listMode_ && cb_ArtMode->ItemIndex() > 0) {
+    int ticked = 0;
+    for (int i = 0; i < DeptOUFrame->clb_Depts->Items()->Count(); ++i)
+      if (DeptOUFrame->clb_Depts->Checked(i))
+        ++ticked;
+    if (ticked != 1)
+      throw Exception(wtd(SWTransVoucherOneDept));
+  }
+  // A kind without stored forms shows the screen's own layout: only a
+  // list of forms asks for a choice.
+  if (cb_Zfd->Items()->Count() > 0 && WTRComboFormNum(cb_Zfd) == 0)
+    throw Exception(wtd(SWTransNoListForm));
+  if (!listMode_ && cb_DlgZfd->Items()->Count() > 0 && WTRComboFormNum(cb_DlgZfd) == 0)
+    throw Exception(wtd(SWTransNoDlgForm));
+}
+
+void TWTransListDlg::ControlsToParams(TComponent* reportFrame) {
+  auto* f = static_cast<TWTransListCDSFrame*>(reportFrame);
+  TWTransListParams& p = *f->ListParams();
+  TransFrame->GetParams(*p.TransParams);
+  FixFrame->GetParams(p.FixParams);
+  DeptOUFrame->GetParams(*p.DeptOUParams);
+  if (!ReportCreated) {
+    p.ZfdNum = WTRComboFormNum(cb_Zfd);
+    if (!listMode_)
+      p.DlgFormNum = WTRComboFormNum(cb_DlgZfd);
+  }
+  p.VoucherMode = listMode_ ? std::max(0, cb_ArtMode->ItemIndex()) : 0;
+  p.SortDef->SetSortList(SortFrame->GetSortList(), f->MainDSD);
+  p.LastRowPerFix = cb_LastRowPerFix->Checked();
+}

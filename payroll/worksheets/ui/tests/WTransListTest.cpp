@@ -1,0 +1,462 @@
+// The wage events' worksheet, list and record view on both backends, in
+// process and over vivur-server, as a user meets them: a new event's
+// series, confirmation and stamps read back from the database; the back-pay
+// keys a move sends and the salaries the server marks, a doctored key
+// marking nothing; an event in a voucher kept; the list's voucher mode and
+// last row per person; the record view's steps within its departments; the
+// dialog's refusals; pictures of the three screens.
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdCheckListBox.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
+#include "payroll/language/WFieldValues.h"
+#include "payroll/runtime/WDataTables.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "payroll/worksheets/ui/WFixSelDlg.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
+#include "payroll/worksheets/ui/WTransListDlgs.h"
+#include "payroll/worksheets/ui/WTransParamsFrame.h"
+#include "payroll/worksheets/ui/WTransRecCDSFrame.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+namespace {
+
+QString wtt(const char* s) { return QString::fromUtf8(s); }
+
+// Months count from January 2024 (month 1) on the Latin calendar.
+TDateTime wttDay(int month, int day) { return EncodeDate(2024, month, day); }
+
+class WTransListTest : public WPayrollAppTest {
+ protected:
+  void prepareDatabase() override {
+    conn->execute("update _orva_SysInf set orvsys_WBaseYear = 2024, orvsys_WBaseMonth = 0, orvsys_WDateIsLatin = 1");
+    conn->executeBatch(
+        "insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u'); "
+        "insert into _WTransKinds (trk_Code, trk_Name, trk_DefSeries) values (1, 'leave', 12); "
+        "insert into _WTransKinds (trk_Code, trk_Name, trk_DefSeries, trk_IsContract) values (2, 'contract', 3, 1)");
+    plain = conn->scalar("select trk_Key from _WTransKinds where trk_Code = 1").toInt();
+    contract = conn->scalar("select trk_Key from _WTransKinds where trk_Code = 2").toInt();
+    conn->beginTransaction();
+    for (int k : {plain, contract}) {
+      WDataTables::CreateTransInfTable(*conn, k);
+      const int num = k == plain ? 1 : 2;
+      conn->execute(
+          "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey) values (1, ?, "
+          "'days', ?, ?)",
+          {DbValue(num), DbValue(wdtAmount), DbValue(k)});
+      WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, num, wdtAmount, 0, false, k});
+    }
+    conn->commit();
+    for (const auto& [num, dept] : {std::pair{10, 1}, std::pair{20, 2}, std::pair{30, 1}})
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) select ?, ?, "
+          "?, 'n', ?, ou_Key from _WOrgUnits",
+          {DbValue(num), DbValue(num), DbValue(QStringLiteral("s%1").arg(num)), DbValue(dept)});
+  }
+  void SetUp() override {
+    WPayrollAppTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute("insert into _UserDept (ud_UserNum, ud_DeptNum) select u_Num, 1 from _Users where u_IsGroup = 0");
+    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+    app->RefreshUserInf();
+    me = app->GetUserNum();
+    for (int month = 1; month <= 4; ++month) {
+      conn->execute(
+          "insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) select ?, min(u_Num), ?, 'r' "
+          "from _Users",
+          {DbValue::fromDateTime(wttDay(6, 1)), DbValue(month)});
+      conn->execute(
+          "insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime) "
+          "select (select max(ml_Key) from _WMainLog), fi_Key, fi_Dept, fi_OrgUnitKey, ?, ? from _WFixInf "
+          "where fi_Num = 10",
+          {DbValue(month), DbValue::fromDateTime(wttDay(6, 1))});
+    }
+    records = Create<TWRecDD_DM>(nullptr);
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    if (records)
+      records->Free();
+    records = nullptr;
+    WPayrollAppTest::TearDown();
+  }
+
+  int fixKey(int num) { return conn->scalar("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(num)}).toInt(); }
+  QString table(int k) const { return WDataTables::TransInfTableName(k); }
+  int event(int k, int fixNum, int series, int num, TDateTime eff, bool confirmed = true) {
+    conn->execute(
+        QStringLiteral("insert into %1 (wtr_FixKey, wtr_Series, wtr_Num, wtr_EffDate, wtr_Confirmed, "
+                       "wtr_DateTime, wtr_Inserter, wtr_Confirmer) values (?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(table(k)),
+        {DbValue(fixKey(fixNum)), DbValue(series), DbValue(num), DbValue::fromDateTime(eff), DbValue(confirmed),
+         DbValue::fromDateTime(wttDay(1, 1)), DbValue(me), confirmed ? DbValue(me) : DbValue()});
+    return conn->scalar(QStringLiteral("select max(wtr_Key) from %1").arg(table(k))).toInt();
+  }
+  // The worksheet or list of the kind, read without the dialog.
+  TWTransListCDSFrame* open(int k, bool listMode, const std::function<void(TWTransListParams&)>& setUp = {}) {
+    auto* f = Create<TWTransListCDSFrame>(k, listMode);
+    frames.push_back(f);
+    f->ListParams()->TransParams->FromDate = 0;
+    f->ListParams()->DeptOUParams->DeptNums = QStringLiteral("AA");
+    if (setUp)
+      setUp(*f->ListParams());
+    EXPECT_TRUE(f->PrepareReport(false));
+    f->DynCDS->AutoApply = true;
+    return f;
+  }
+  static QStringList column(TDataSet& ds, const char* name) {
+    QStringList out;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      out << ds.FieldByName(QString::fromLatin1(name))->AsString();
+    return out;
+  }
+  QString marked() {
+    auto cur = conn->query("select mi_Month from _WMainInf where mi_NeedsBP <> 0 order by mi_Month");
+    QStringList out;
+    while (cur->next())
+      out << cur->value(0).toString();
+    return out.join(QLatin1Char(','));
+  }
+  QString mainKey(int month) {
+    return conn->scalar("select mi_Key from _WMainInf where mi_Month = ?", {DbValue(month)}).toString();
+  }
+  void picture(TChildFrame* f, const char* name) {
+    f->SetBounds(0, 0, 900, 360);
+    SaveScreenshot(f, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QLatin1Char('/') +
+                          QString::fromLatin1(name));
+  }
+
+  int plain = 0, contract = 0, me = 0;
+  TWRecDD_DM* records = nullptr;
+  std::vector<TChildFrame*> frames;
+};
+
+}  // namespace
+
+// A new event chosen through the person chooser takes the kind's default
+// series, and is confirmed only for a holder of 1119 (and 1120 for another
+// department's person); the stored row carries the server's moment and the
+// user as inserter and confirmer.
+TEST_P(WTransListTest, ANewEventTakesTheKindsSeriesAndIsConfirmedOnlyWithItsFacilities) {
+  const struct Case {
+    std::vector<int> withheld;
+    int person;
+    bool confirmed;
+  } cases[] = {{{}, 10, true}, {{1119}, 10, false}, {{}, 20, true}, {{1120}, 20, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.person);
+    withoutFacilities(c.withheld);
+    conn->execute(QStringLiteral("delete from %1").arg(table(plain)));
+    TWTransListCDSFrame* f = open(plain, false);
+    const TDateTime before = Now() - 1.0 / 24;
+    {
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* form) {
+        auto* d = static_cast<TWFixSelDlg*>(form);
+        d->edt_PN->SetText(QString::number(c.person));
+        d->lb_Fix->OnDblClick(d->lb_Fix);
+      });
+      f->btn_InsertClick(f->btn_Insert);
+    }
+    ASSERT_EQ(f->DynCDS->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("wtr_Series"))->AsInteger(), 12);
+    EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("wtr_Confirmed"))->AsBoolean(), c.confirmed);
+    f->DynCDS->FieldByName(QStringLiteral("wtr_EffDate"))->SetAsDateTime(wttDay(2, 5));
+    f->DynCDS->Post();
+    auto cur = conn->query(QStringLiteral("select wtr_FixKey, wtr_Series, wtr_Num, wtr_Confirmed, wtr_Inserter, "
+                                          "wtr_Confirmer, wtr_DateTime from %1")
+                               .arg(table(plain)));
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).toInt(), fixKey(c.person));
+    EXPECT_EQ(cur->value(1).toInt(), 12);
+    EXPECT_EQ(cur->value(2).toInt(), 1);  // the server's first number of the series
+    EXPECT_EQ(cur->value(3).toInt() != 0, c.confirmed);
+    EXPECT_EQ(cur->value(4).toInt(), me);
+    EXPECT_EQ(cur->isNull(5) ? 0 : cur->value(5).toInt(), c.confirmed ? me : 0);
+    EXPECT_GT(DbValue::fromVariant(cur->value(6).toVariant()).toDateTime(), before);
+  }
+}
+
+// Moving an event to another date sends the salaries its old date touched
+// and the server marks them; changing its amount sends nothing; a key the
+// client doctors marks nothing; a contract kind's last event marks from its
+// month on.
+TEST_P(WTransListTest, MovingAnEventMarksTheSalariesOfItsOldDate) {
+  const struct Case {
+    const char* what;
+    bool contractKind;
+    const char* column;
+    bool doctor;
+    const char* sent;  // months of the keys sent
+    const char* marks;
+  } cases[] = {
+      {"the amount changed", false, "wtr_TR1", false, "", ""},
+      {"moved from month 2 to 3", false, "wtr_EffDate", false, "2", "2"},
+      {"moved, with a doctored key", false, "wtr_EffDate", true, "4", "2"},
+      {"a contract kind's last event moved", true, "wtr_EffDate", false, "2,3,4", "2,3,4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    conn->execute("update _WMainInf set mi_NeedsBP = 0");
+    const int k = c.contractKind ? contract : plain;
+    conn->execute(QStringLiteral("delete from %1").arg(table(k)));
+    event(k, 10, 1, 1, wttDay(2, 5));
+    TWTransListCDSFrame* f = open(k, false);
+    QString sent;
+    f->DynCDS->OrvaBeforeApplyUpdates = [&, own = f->DynCDS->OrvaBeforeApplyUpdates](TOrvaCDS* s, TDOMDocument& req) {
+      own(s, req);
+      sent = req.documentElement().getAttribute(QStringLiteral("BPNMKeys"));
+      if (c.doctor)
+        req.documentElement().setAttribute(QStringLiteral("BPNMKeys"), mainKey(4));
+    };
+    f->DynCDS->First();
+    f->DynCDS->Edit();
+    if (QLatin1String(c.column) == QLatin1String("wtr_EffDate"))
+      f->DynCDS->FieldByName(QStringLiteral("wtr_EffDate"))->SetAsDateTime(wttDay(3, 10));
+    else
+      f->DynCDS->FieldByName(QString::fromLatin1(c.column))->SetAsFloat(3);
+    f->DynCDS->Post();
+    QStringList want;
+    for (const QString& m : QString::fromLatin1(c.sent).split(QLatin1Char(','), Qt::SkipEmptyParts))
+      want << mainKey(m.toInt());
+    EXPECT_EQ(sent, c.doctor ? mainKey(2) : want.join(QLatin1Char(',')));
+    EXPECT_EQ(marked(), QString::fromLatin1(c.marks));
+  }
+}
+
+// An event in a payroll voucher is not edited; the screen says why.
+TEST_P(WTransListTest, AnEventInAVoucherCannotBeEdited) {
+  const int key = event(plain, 10, 1, 1, wttDay(2, 5));
+  conn->execute("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept) values (9, 9, ?, 1)",
+                {DbValue::fromDateTime(wttDay(3, 1))});
+  conn->execute(QStringLiteral("update %1 set wtr_ArtKey = (select max(art_Key) from _Arts)").arg(table(plain)));
+  TWTransListCDSFrame* f = open(plain, false);
+  try {
+    f->DynCDS->Edit();
+    ADD_FAILURE() << "edited";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), wtt(SWTransInArt));
+  }
+  EXPECT_EQ(f->DynCDS->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select wtr_Num from %1 where wtr_Key = ?").arg(table(plain)), {DbValue(key)})
+                .toInt(),
+            1);
+  // An event without voucher opens no voucher list.
+  conn->execute(QStringLiteral("update %1 set wtr_ArtKey = null").arg(table(plain)));
+  TWTransListCDSFrame* h = open(plain, false);
+  try {
+    h->ShowArtList();
+    ADD_FAILURE() << "an empty voucher list opened";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), wtt(SWTransArtListEmpty));
+  }
+  // The commands name the marked rows.
+  event(plain, 10, 1, 2, wttDay(2, 6));
+  TWTransListCDSFrame* m = open(plain, false);
+  m->UpdateCaptions();
+  EXPECT_EQ(m->mi_RunProcess->Caption(), wtt(SWTransProcessCurrent));
+  EXPECT_EQ(m->btn_Delete->Hint(), wtt(SWTransDeleteCurrent) + QStringLiteral(" (Ctrl+Del)"));
+  for (int row : {1, 2}) {
+    m->DynCDS->SetRecNo(row);
+    m->GetMstGrid()->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  m->UpdateCaptions();
+  EXPECT_EQ(m->mi_RunProcess->Caption(), FormatV(wtt(SWTransProcessMarked), 2));
+  EXPECT_EQ(m->mi_WArtList->Caption(), FormatV(wtt(SWTransArtListMarked), 2, wtt("رخداد")));
+  EXPECT_EQ(m->btn_Delete->Hint(), FormatV(wtt(SWTransDeleteMarked), 2) + QStringLiteral(" (Ctrl+Del)"));
+  // Without 928 nothing is edited either.
+  conn->execute(QStringLiteral("update %1 set wtr_ArtKey = null").arg(table(plain)));
+  withoutFacilities({WTransEditFacility});
+  TWTransListCDSFrame* g = open(plain, false);
+  EXPECT_THROW(g->DynCDS->Edit(), Exception);
+}
+
+// The list in voucher mode 1 shows only confirmed events without voucher,
+// whatever the states ask; with the last row per person a person of three
+// events shows the last, and nothing is left to send.
+TEST_P(WTransListTest, TheListsVoucherModeAndLastRowPerPerson) {
+  event(plain, 10, 1, 1, wttDay(2, 1));
+  event(plain, 10, 1, 2, wttDay(2, 3));
+  event(plain, 10, 1, 3, wttDay(2, 2));
+  event(plain, 20, 1, 4, wttDay(2, 1), false);
+  const int vouchered = event(plain, 30, 1, 5, wttDay(2, 1));
+  conn->execute("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept) values (9, 9, ?, 1)",
+                {DbValue::fromDateTime(wttDay(3, 1))});
+  conn->execute(
+      QStringLiteral("update %1 set wtr_ArtKey = (select max(art_Key) from _Arts) where wtr_Key = ?").arg(table(plain)),
+      {DbValue(vouchered)});
+  TWTransListCDSFrame* all = open(plain, true);
+  EXPECT_EQ(column(*all->DynCDS, "wtr_Num"), (QStringList{"1", "4", "5", "3", "2"}));
+  all->DynCDS->First();
+  EXPECT_EQ(all->Perform(fmPersonKey), fixKey(10));
+  TWTransListCDSFrame* mode1 = open(plain, true, [](TWTransListParams& p) {
+    p.VoucherMode = 1;
+    p.TransParams->ConfirmState = 2;
+  });
+  EXPECT_EQ(column(*mode1->DynCDS, "wtr_Num"), (QStringList{"1", "3", "2"}));
+  TWTransListCDSFrame* last = open(plain, true, [](TWTransListParams& p) { p.LastRowPerFix = true; });
+  EXPECT_EQ(column(*last->DynCDS, "wtr_Num"), (QStringList{"4", "5", "2"}));
+  EXPECT_EQ(last->DynCDS->ChangeCount(), 0);
+  EXPECT_TRUE(last->CloseQuery(false));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from %1").arg(table(plain))).toInt(), 5);
+  picture(all, "WTransList.png");
+  picture(open(plain, false), "WTransWorksheet.png");
+}
+
+// The record view steps two events of one person on one date and series in
+// number order, skips persons of departments the filter leaves out, and
+// says so at the end.
+TEST_P(WTransListTest, TheRecordViewStepsWithinItsDepartments) {
+  const int second = event(plain, 10, 1, 2, wttDay(2, 1));
+  const int first = event(plain, 10, 1, 1, wttDay(2, 1));
+  event(plain, 20, 1, 3, wttDay(2, 1));
+  const int later = event(plain, 30, 1, 1, wttDay(2, 4));
+  conn->execute(QStringLiteral("update %1 set wtr_TR1 = 70000").arg(table(plain)));
+  TWDeptOUParams depts(0, WAllDeptsRepFacility, true);
+  depts.DeptNums = QStringLiteral("1");
+  TWTransRecCDSFrame* f = TWTransRecCDSFrame::Prepare(plain, first, &depts);
+  frames.push_back(f);
+  auto shown = [&] { return f->DynCDS->FieldByName(QStringLiteral("wtr_Key"))->AsInteger(); };
+  EXPECT_EQ(shown(), first);
+  EXPECT_EQ(f->Perform(fmPersonKey), fixKey(10));
+  // The event's field as a record line.
+  ASSERT_NE(f->GetDetCDS(), nullptr);
+  EXPECT_EQ(column(*f->GetDetCDS(), "fr_Name"), QStringList{QStringLiteral("days")});
+  f->StepClick(f->btn_NextPage);
+  EXPECT_EQ(shown(), second);
+  f->StepClick(f->btn_NextPage);
+  EXPECT_EQ(shown(), later);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->StepClick(f->btn_NextPage), EAbort);
+    EXPECT_EQ(steps.Messages, QStringList{wtt(SWNoNextTrans)});
+  }
+  EXPECT_EQ(shown(), later);
+  // The same person's previous event: none before person 30's only one.
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->StepClick(f->btn_FirstPage), EAbort);
+    EXPECT_EQ(steps.Messages, QStringList{wtt(SWNoPriorTrans)});
+  }
+  f->StepClick(f->btn_PrevPage);
+  EXPECT_EQ(shown(), second);
+  picture(f, "WTransRecCDSFrame.png");
+  // A deleted event does not open.
+  EXPECT_THROW(TWTransRecCDSFrame::Prepare(plain, later + 100, nullptr), Exception);
+}
+
+// A date given to the client's statements as a parameter compares with the
+// stored dates as a date on both backends (on SQLite it went as a text and
+// never equalled one: the record view's steps within one day skipped).
+TEST_P(WTransListTest, AClientStatementsDateParameterComparesAsADate) {
+  int num = 0;
+  for (int day : {1, 1, 1, 4})
+    event(plain, 10, 1, ++num, wttDay(2, day));
+  const struct {
+    const char* op;
+    int count;
+  } cases[] = {{"=", 3}, {">", 1}, {"<", 0}, {">=", 4}, {"<=", 3}};
+  for (const auto& c : cases) {
+    auto q =
+        OpenWCltQuery(QStringLiteral("count(*) from %1 where wtr_EffDate %2 ?").arg(table(plain), QLatin1String(c.op)),
+                      {WFieldValues::dateParam(wttDay(2, 1))});
+    q->Open();
+    EXPECT_EQ(q->Fields()[0]->AsInteger(), c.count) << c.op;
+  }
+}
+
+// The parameters of one kind take another's choices only from the same
+// kind: a list's filters, order and flags; a record's event filter.
+TEST_P(WTransListTest, TheParametersCopyOnlyWithinTheirKind) {
+  TWTransListParams source(plain, true), same(plain, true), other(contract, true);
+  source.VoucherMode = 1;
+  source.LastRowPerFix = true;
+  source.FixParams.FromNum = 20;
+  source.TransParams->FromSeriesNum = QStringLiteral("3/1");
+  same.Assign(source);
+  EXPECT_EQ(same.VoucherMode, 1);
+  EXPECT_TRUE(same.LastRowPerFix);
+  EXPECT_EQ(same.FixParams.FromNum, 20);
+  EXPECT_EQ(same.TransParams->FromSeriesNum, QStringLiteral("3/1"));
+  try {
+    other.Assign(source);
+    ADD_FAILURE() << "another kind's list parameters copied";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromLatin1(SWTransListKindMismatch));
+  }
+  EXPECT_EQ(other.VoucherMode, 0);
+  TWTransRecParams rec(plain), recOther(contract);
+  rec.TransParams->ToSeriesNum = QStringLiteral("9/9");
+  try {
+    recOther.Assign(rec);
+    ADD_FAILURE() << "another kind's record parameters copied";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromLatin1(SWTransRecKindMismatch));
+  }
+  EXPECT_TRUE(recOther.TransParams->ToSeriesNum.isEmpty());
+}
+
+// The event frame's refusals, in the dialog's order.
+TEST_P(WTransListTest, TheEventFrameRefusesReversedRangesAndEmptyStates) {
+  auto* frame = Create<TWTransParamsFrame>(nullptr);
+  struct Free {
+    TWTransParamsFrame* f;
+    ~Free() { f->Free(); }
+  } free{frame};
+  const struct Case {
+    const char* from;
+    const char* to;
+    TDateTime start, end;
+    unsigned confirmStates, artStates;
+    const char* message;  // empty: accepted
+  } cases[] = {
+      {"12/5", "12/3", 0, 0, 3, 3, SWTransSeriesNumRange},
+      {"5", "3", 0, 0, 3, 3, SWTransSeriesNumRange},
+      {"12", "12/3", 0, 0, 3, 3, ""},
+      {"12/5", "13/1", 0, 0, 3, 3, ""},
+      {"13/1", "12/9", 0, 0, 3, 3, SWTransSeriesNumRange},
+      {"", "", wttDay(3, 1), wttDay(2, 1), 3, 3, SWTransDateRange},
+      {"", "", wttDay(3, 1), 0, 3, 3, ""},
+      {"", "", 0, 0, 0, 3, "confirm"},
+      {"", "", 0, 0, 3, 0, "art"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " .. " + c.to);
+    frame->edt_StSeriesNum->SetCode(QString::fromLatin1(c.from));
+    frame->edt_EndSeriesNum->SetCode(QString::fromLatin1(c.to));
+    frame->edt_StDate->SetDate(c.start);
+    frame->edt_EndDate->SetDate(c.end);
+    frame->clb_ConfirmState->SetCheckedBits(c.confirmStates);
+    frame->clb_ArtState->SetCheckedBits(c.artStates);
+    QString want = QString::fromUtf8(c.message);
+    if (want == QLatin1String("confirm"))
+      want = FormatV(wtt(SWStatesNotChecked), wtt("تایید شده"), wtt("تایید نشده"));
+    else if (want == QLatin1String("art"))
+      want = FormatV(wtt(SWStatesNotChecked), wtt("سند شده"), wtt("سند نشده"));
+    try {
+      frame->Validate();
+      EXPECT_TRUE(want.isEmpty()) << "accepted";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.message(), want);
+    }
+  }
+}
+
+VIVUR_ACC_ROADS(WTransListTest);
