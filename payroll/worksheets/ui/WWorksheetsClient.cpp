@@ -8,9 +8,9 @@
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
-#include "payroll/worksheets/ui/WTransListCDSFrame.h"
 
 void RegisterWFixChoosers() {
   SetWFixChooser([](const QString& depts, int64_t& num, int& key, int month, int facility, int deptColumnKind) {
