@@ -1,5 +1,6 @@
 #include "inventory/documents/InvRenumRequests.h"
 
+#include "client/RequestEval.h"
 #include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
@@ -9,7 +10,6 @@
 #include "server/DefinitionProviders.h"
 #include "server/ModuleSeam.h"
 #include "server/VivURSrvDM.h"
-#include "client/RequestEval.h"
 
 #include <QSet>
 #include <QStringList>
@@ -63,7 +63,8 @@ const TRenumFamily kFamilies[] = {
      "t.ipart_Date) = 1",
      "update _InvPreArts set ipart_Series = ?, ipart_Num = ? where ipart_Key = ?", nullptr, 2, nullptr,
      SInvPreArtEditLocked, "_InvPreArtNumRepeated"},
-    {InvQrtArtsRenumReqNo, FacInvQrtArtsRenum, false, "select iqart_Key, 0, iqart_Key from _InvQrtArts where iqart_Key = ?",
+    {InvQrtArtsRenumReqNo, FacInvQrtArtsRenum, false,
+     "select iqart_Key, 0, iqart_Key from _InvQrtArts where iqart_Key = ?",
      "select count(*) from _InvQrtArts where iqart_Key in (%1)",
      "select o.iqart_Key from _InvQrtArts t, _InvQrtArts o where t.iqart_Key = ? and o.iqart_Series = ? and "
      "o.iqart_Num = ?",
@@ -142,8 +143,9 @@ void renumber(TVivURSrvDM& dm, const TRenumFamily& f, TDOMDocument& req) {
       marks << QStringLiteral("?");
       params << DbValue(keys[i]);
     }
-    if (dm.ReadOnlyConnection().scalar(QString::fromLatin1(f.ReadSql).arg(marks.join(QLatin1Char(','))), params).toInt() !=
-        params.size())
+    if (dm.ReadOnlyConnection()
+            .scalar(QString::fromLatin1(f.ReadSql).arg(marks.join(QLatin1Char(','))), params)
+            .toInt() != params.size())
       refuseText(SInvRenumSheetMissing);
   }
   for (int lockKey : lockKeys) {

@@ -39,8 +39,10 @@ class InvRenumRequests : public InvSheetServedTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     insertSheetPlaces(st12, st15, center);
-    kinds[0] = insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 1) returning iak_Key");
-    kinds[1] = insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (901, 'l', 1) returning iak_Key");
+    kinds[0] =
+        insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 1) returning iak_Key");
+    kinds[1] =
+        insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (901, 'l', 1) returning iak_Key");
     byStock = insertKey(
         "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_NumberByStock) values (902, 'w', 0, 1) "
         "returning iak_Key");
@@ -77,7 +79,8 @@ class InvRenumRequests : public InvSheetServedTest {
         return insertKey(
             "insert into _InvQrtArts (iqart_InvCenterKey, iqart_StockKey, iqart_Series, iqart_Num, iqart_Dept, "
             "iqart_Date) values (?, ?, ?, ?, ?, ?) returning iqart_Key",
-            {DbValue(center), DbValue(stock), DbValue(series), DbValue(num), DbValue(dept), DbValue::fromDateTime(date)});
+            {DbValue(center), DbValue(stock), DbValue(series), DbValue(num), DbValue(dept),
+             DbValue::fromDateTime(date)});
     }
     return 0;
   }
@@ -127,8 +130,8 @@ TEST_P(InvRenumRequests, TheMarkedSheetsTakeTheSeriesAndConsecutiveNumbersInTheL
     // Outside the lists' scope for the two families that number by kind
     // and year; a temporary receipt's series is one scope.
     const int other = f.Family == fInvQrtArts ? sheet(f.Family, 3, 40) : sheet(f.Family, 3, 26, 1);
-    const int lastYear = f.Family == fInvQrtArts ? sheet(f.Family, 4, 26)
-                                                 : sheet(f.Family, 3, 27, 0, kUserDept, EncodeDate(2021, 6, 1));
+    const int lastYear =
+        f.Family == fInvQrtArts ? sheet(f.Family, 4, 26) : sheet(f.Family, 3, 27, 0, kUserDept, EncodeDate(2021, 6, 1));
     (void)other;
     (void)lastYear;
     ASSERT_EQ(send(f.ReqNo, {c, a, b}), QString());
@@ -210,7 +213,7 @@ TEST_P(InvRenumRequests, ADoctoredOrRefusedRequestChangesNothing) {
     // does not see.
     withoutFacilities({216});
     unchanged(send(f.ReqNo, {a, otherDept}), fa(SInvRenumSheetMissing), "another department");
-    withoutFacilities({f.ReqNo == InvArtsRenumReqNo    ? FacInvArtsRenum
+    withoutFacilities({f.ReqNo == InvArtsRenumReqNo      ? FacInvArtsRenum
                        : f.ReqNo == InvPreArtsRenumReqNo ? FacInvPreArtsRenum
                                                          : FacInvQrtArtsRenum});
     unchanged(send(f.ReqNo, {a, b}), QString(), "without the family's facility");
@@ -227,7 +230,8 @@ TEST_P(InvRenumRequests, ASheetOpenInAnotherSessionIsNotRenumbered) {
     int lockKind = 17, lockKey = b;
     if (f.Family == fInvArts) {
       lockKind = 3;
-      lockKey = conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(b)}).toInt();
+      lockKey =
+          conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(b)}).toInt();
     } else if (f.Family == fInvPreArts) {
       lockKind = 2;
     }
@@ -253,7 +257,8 @@ TEST_P(InvRenumRequests, FullUseAndTheWarehousesNumbering) {
   const int pre = sheet(fInvPreArts, 1, 1);
   (void)east;
   const auto setLevels = [&](int inventory, int sales) {
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = ?, u_SWCtrl3 = ?"), {DbValue(inventory), DbValue(sales)});
+    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = ?, u_SWCtrl3 = ?"),
+                  {DbValue(inventory), DbValue(sales)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->LogoutCurrent();
     app->LoginToServer(db->name());
