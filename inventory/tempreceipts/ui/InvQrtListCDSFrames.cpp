@@ -1,0 +1,257 @@
+#include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
+
+#include "client/SysInf.h"
+#include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/InvQrtArtsParams.h"
+#include "inventory/documents/InvRenumRequests.h"
+#include "inventory/documents/ui/InvArtMissingDlgs.h"
+#include "inventory/documents/ui/InvQrtParamsFrames.h"
+#include "inventory/documents/ui/InvRenumDlg.h"
+#include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
+
+// Outside any namespace: the resource's initializer is a global function.
+static void initInvQrtFormsResources() { Q_INIT_RESOURCE(invqrtforms); }
+
+VIVUR_DEFINE_CLASS(TInvQrtArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBuilder<TInvQrtArtListCDSFrame>& b) {
+  using F = TInvQrtArtListCDSFrame;
+  b.MemberField("btn_Renumber", &F::btn_Renumber);
+  b.MemberField("btn_MissingList", &F::btn_MissingList);
+  b.Method("btn_RenumberClick", &F::btn_RenumberClick);
+  b.Method("mi_MissingListClick", &F::mi_MissingListClick);
+})
+VIVUR_DEFINE_CLASS(TInvQrtArtListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvQrtArtListDlg>&) {})
+
+namespace {
+
+enum : quint16 { QlVkReturn = 13, QlVkEscape = 27 };
+
+TAccCltApp& qlApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the temporary receipt lists need the application object"));
+  return *a;
+}
+
+QString qlFormText(const char* className) {
+  static std::once_flag once;
+  std::call_once(once, initInvQrtFormsResources);
+  return DfmResourceText(QStringLiteral(":/invqrtforms/%1.dfm").arg(QString::fromLatin1(className)));
+}
+
+int qlInt(TDataSet* ds, const char* name) {
+  TField* f = ds ? ds->FindField(QString::fromLatin1(name)) : nullptr;
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+}  // namespace
+
+// ---- the frame ----
+
+TInvQrtArtListCDSFrame::TInvQrtArtListCDSFrame(bool pickMode)
+    : TPickListCDSFrame(std::make_unique<TInvQrtArtListParams>(), pickMode) {}
+
+QStringList TInvQrtArtListCDSFrame::DfmResources() const {
+  return TReportCDSFrame::DfmResources() << qlFormText("TInvQrtArtListCDSFrame");
+}
+
+void TInvQrtArtListCDSFrame::ApplyParams() {
+  for (const char* n : {"iqart_Key", "iqart_Series", "iqart_Num", "iqart_Date", "iqart_InvCenterKey"})
+    MainDSD->UseFieldByName(QString::fromLatin1(n), true);
+  ListParams().ApplyAll(MainDSD);
+}
+
+TReportDlg* TInvQrtArtListCDSFrame::CreateReportDlg() {
+  auto* dlg = Create<TInvQrtArtListDlg>(nullptr);
+  dlg->SetText(QString::fromUtf8(SInvQrtArtListCaption));
+  return dlg;
+}
+
+void TInvQrtArtListCDSFrame::DoCreate() {
+  DynCDS->RegisterFrame(this);
+  TReportCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  SetCaption(QString::fromUtf8(SInvQrtArtListCaption));
+  btn_EditByDlg->SetVisible(false);
+  btn_Select->SetVisible(SelectMode);
+  // The sheet's editor, a new sheet and the print come with their own
+  // screens; until then their buttons stay hidden.
+  btn_View->SetVisible(false);
+  btn_Insert->SetVisible(false);
+  btn_Print->SetVisible(false);
+  btn_Excel->SetVisible(false);
+  if (pnl_Top)
+    pnl_Top->SetVisible(!SelectMode);
+  dbg_List->OnDblClick = [this](TObject* s) {
+    if (SelectMode)
+      btn_SelectClick(s);
+  };
+  dbg_List->SetOptions(dbg_List->Options() | (1u << dgMultiSelect));
+  DynCDS->ReadOnly = true;
+  UpdateRenumber();
+}
+
+void TInvQrtArtListCDSFrame::UpdateRenumber() { btn_Renumber->SetEnabled(qlApp().IsSWFullUse(2)); }
+
+void TInvQrtArtListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  TReportCDSFrame::FrameKeyDown(key, shift);
+  if (key == 0 || !onlyShift(shift, -1))
+    return;
+  if (key == QlVkReturn && SelectMode) {
+    if (ClickBarButton(tb_Master, btn_Select))
+      key = 0;
+  } else if (key == QlVkEscape) {
+    // Marked rows keep the list open.
+    if (dbg_List->SelectedRows()->Count() == 0) {
+      if (SelectMode)
+        SetModalResult(mrCancel);
+      else
+        btn_CloseClick(this);
+    }
+    key = 0;
+  }
+}
+
+void TInvQrtArtListCDSFrame::RefreshData(bool closeOnFail) {
+  dbg_List->SelectedRows()->Clear();
+  TReportCDSFrame::RefreshData(closeOnFail);
+}
+
+void TInvQrtArtListCDSFrame::WndProc(TMessage& message) {
+  if (message.Msg == fmICKey) {
+    message.Result = qlInt(DynCDS.get(), "iqart_InvCenterKey");
+    return;
+  }
+  TReportCDSFrame::WndProc(message);
+}
+
+QList<int> TInvQrtArtListCDSFrame::MarkedKeys() {
+  QList<int> keys;
+  TBookmarkList* marks = dbg_List->SelectedRows();
+  if (marks->Count() == 0)
+    return keys;
+  TDataSet* ds = DynCDS.get();
+  const TBookmark here = ds->GetBookmark();
+  ds->DisableControls();
+  struct Restore {
+    TDataSet* ds;
+    TBookmark at;
+    ~Restore() {
+      ds->GotoBookmark(at);
+      ds->EnableControls();
+    }
+  } restore{ds, here};
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (marks->Contains(ds->GetBookmark()))
+      keys << qlInt(ds, "iqart_Key");
+  return keys;
+}
+
+void TInvQrtArtListCDSFrame::btn_RenumberClick(TObject*) {
+  qlApp().RequireRight(FacInvQrtArtsRenum);
+  const int marked = dbg_List->SelectedRows()->Count();
+  if (marked == 0)
+    return;
+  if (marked > InvRenumMaxSheets)
+    throw Exception(QString::fromUtf8(SInvRenumTooMany));
+  QStringList keys;
+  for (int key : MarkedKeys())
+    keys << QString::number(key);
+  int series = RenumSeries, num = RenumNum;
+  if (!ExecInvRenumDlg(InvRenumInvQrtArts, marked, series, num))
+    return;
+  RequestRenumberArts(InvQrtArtsRenumReqNo, keys.join(QLatin1Char(',')), num, series);
+  RenumSeries = series;
+  RenumNum = num;
+  RefreshData(false);
+}
+
+void TInvQrtArtListCDSFrame::mi_MissingListClick(TObject*) {
+  ShowArtMissingDlg(TInvQrtArtMissingDlg::StaticClassInfo());
+}
+
+// ---- the dialog ----
+
+void TInvQrtArtListDlg::AfterConstruction() {
+  TListDlgBase::AfterConstruction();
+  ContentFrame = FillPage<TInvQrtArtParamsFrame>(this, ts_Content, "ContentFrame");
+  ContentFrame->SetAlign(alNone);
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
+  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TInvQrtArtListDlg::ParamsToControls(TComponent* reportFrame) {
+  auto& p = static_cast<TInvQrtArtListCDSFrame*>(reportFrame)->ListParams();
+  ContentFrame->LoadFromParams(*p.Filter);
+  loadZfd(InvQrtArtListKind, p.ZfdNum);
+  TDataSetDef* dsd = RequireInvQrtArtsDD().dsd_InvQrtArtList;
+  FilterFrame->LoadFilterDef(dsd, p.FilterDef, false);
+  SortFrame->LoadFields(p.SortDef, dsd, true, false);
+}
+
+void TInvQrtArtListDlg::CheckParams() {
+  TReportDlg::CheckParams();
+  ContentFrame->ValidateInput();
+  checkZfd();
+}
+
+void TInvQrtArtListDlg::ControlsToParams(TComponent* reportFrame) {
+  auto& p = static_cast<TInvQrtArtListCDSFrame*>(reportFrame)->ListParams();
+  ContentFrame->SaveToParams(*p.Filter);
+  if (!ReportCreated)
+    p.ZfdNum = std::max(0, selectedZfd());
+  p.SortDef->SetSortList(SortFrame->GetSortList(), RequireInvQrtArtsDD().dsd_InvQrtArtList);
+}
+
+// ---- entry points ----
+
+TInvQrtArtListCDSFrame* ShowInvQrtArtList() {
+  if (TParentForm* main = TReportParams::MainWindow)
+    if (main->ActivateFrameOfClass(&TInvQrtArtListCDSFrame::StaticClassInfo()))
+      return nullptr;
+  qlApp().RequireRight(FacInvQrtArtList);
+  return RunListFrame(Create<TInvQrtArtListCDSFrame>(false));
+}
+
+bool SelectInvQrtArtFromList(const TInvQrtArtListParams& params, bool showDlg, int& key, QString& text) {
+  qlApp().RequireRight(FacInvQrtArtList);
+  auto* list = Create<TInvQrtArtListCDSFrame>(true);
+  struct Free {
+    TInvQrtArtListCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  list->ListParams().Assign(params);
+  if (!list->PrepareReport(showDlg))
+    return false;
+  if (list->ShowModalFrame() != mrOk || list->DynCDS->IsEmpty())
+    return false;
+  TDataSet* ds = list->DynCDS.get();
+  key = qlInt(ds, "iqart_Key");
+  text = QStringLiteral("%1/%2 - %3")
+             .arg(qlInt(ds, "iqart_Series"))
+             .arg(qlInt(ds, "iqart_Num"))
+             .arg(qlApp().SysInf().DateToText(ds->FieldByName(QStringLiteral("iqart_Date"))->AsDateTime()));
+  return true;
+}
+
+void RegisterInvQrtListCommands() {
+  RegisterMainCommand(QStringLiteral("mi_InvQrtArtList"), [] { ShowInvQrtArtList(); });
+}

@@ -1,0 +1,72 @@
+// The temporary-receipt sheet list (facility 1147): the sheets the dialog's
+// range, conditions and sort choose, one row each, read-only; also the
+// picker of one sheet. Marked sheets are renumbered from here (1150, at
+// most 1000) and the unused numbers of a range listed (1149).
+//
+//   ShowInvQrtArtList();                              // docked; an open one comes forward
+//   int key = 0; QString text;
+//   if (SelectInvQrtArtFromList(params, true, key, text)) ...
+#pragma once
+
+#include "accounting/accounts/ui/DetListCDSFrame.h"
+#include "accounting/accounts/ui/DetListDlg.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/tempreceipts/ui/InvQrtListParams.h"
+
+class TInvQrtArtParamsFrame;
+
+inline constexpr int FacInvQrtArtList = 1147, FacInvQrtArtListPrint = 1148;
+inline constexpr char SInvQrtArtListCaption[] = "فهرست برگههاي رسيد موقت";
+
+class TInvQrtArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource {
+  VIVUR_CLASS(TInvQrtArtListCDSFrame)
+ public:
+  explicit TInvQrtArtListCDSFrame(bool pickMode);
+  QStringList DfmResources() const override;
+
+  TToolButton *btn_Renumber = nullptr, *btn_MissingList = nullptr;
+  // The series and first number of the last renumbering, offered again.
+  int RenumSeries = 0, RenumNum = 0;
+
+  TInvQrtArtListParams& ListParams() const { return static_cast<TInvQrtArtListParams&>(*Params); }
+  // The marked rows' keys in the list's row order.
+  QList<int> MarkedKeys();
+
+  TInvList InvList() const override { return TInvList::QrtArts; }
+  void GetInvListVData(int contentId, QVariant& value) override { ListParams().GetPrintVarValue(contentId, value); }
+
+  void ApplyParams() override;
+  TReportDlg* CreateReportDlg() override;
+  TPrnTemplate* CreatePrnTemplate() override { return nullptr; }
+  void DoCreate() override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+  void RefreshData(bool closeOnFail) override;
+  void WndProc(TMessage& message) override;
+
+  void btn_RenumberClick(TObject* Sender);
+  void mi_MissingListClick(TObject* Sender);
+  // The renumber button with marked rows and full use of inventory.
+  void UpdateRenumber();
+};
+
+class TInvQrtArtListDlg : public TListDlgBase {
+  VIVUR_CLASS(TInvQrtArtListDlg)
+ public:
+  explicit TInvQrtArtListDlg(TComponent* owner) : TListDlgBase(owner) {}
+  void AfterConstruction() override;
+
+  TInvQrtArtParamsFrame* ContentFrame = nullptr;
+
+  void CheckParams() override;
+  void ParamsToControls(TComponent* reportFrame) override;
+  void ControlsToParams(TComponent* reportFrame) override;
+};
+
+// Facility 1147; an open list comes forward, else a new one runs its dialog
+// and docks.
+TInvQrtArtListCDSFrame* ShowInvQrtArtList();
+// The picker: the caller's parameters copied in, the dialog when asked;
+// true with the chosen sheet's key and "series/number - date".
+bool SelectInvQrtArtFromList(const TInvQrtArtListParams& params, bool showDlg, int& key, QString& text);
+// The main window's command.
+void RegisterInvQrtListCommands();

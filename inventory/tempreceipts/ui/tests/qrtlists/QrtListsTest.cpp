@@ -1,0 +1,258 @@
+// The temporary-receipt sheet list on both backends, in process and over
+// vivur-server: the rows an independent query gives, in the user's sort
+// with the list's own order after it; the list's variables from its
+// parameters; opened from the main window's routine once (a second call
+// brings it forward); the picker, which returns nothing from an empty list;
+// renumbering three marked sheets as "3/25".
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/InvQrtArtsParams.h"
+#include "inventory/base/ui/tests/InvBaseFixture.h"
+#include "inventory/documents/ui/InvQrtParamsFrames.h"
+#include "inventory/documents/ui/InvRenumDlg.h"
+#include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
+#include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
+#include "platform/data/Field.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+namespace {
+
+class QrtLists : public InvBaseTest {
+ protected:
+  static void SetUpTestSuite() {
+    InvBaseTest::SetUpTestSuite();
+    RegisterInvQrtArtsDDModule();
+    CreateDDModules(nullptr);
+  }
+  void SetUp() override {
+    InvBaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    host = Create<TParentForm>(nullptr);
+    TReportParams::MainWindow = host;
+    stock = insert("insert into _Stocks (st_Code, st_Name) values (3, 'main') returning st_Key");
+    center = insert("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('7', 7, 'supplier') returning ic_Key");
+    // Two days, two series, two departments.
+    struct TRow {
+      int Series, Num, Day, Dept;
+    } rows[] = {{1, 1, 3, 1}, {1, 2, 3, 1}, {1, 3, 5, 1}, {2, 1, 5, 1}, {1, 4, 4, 2}};
+    for (const TRow& r : rows)
+      sheets << insert(
+          "insert into _InvQrtArts (iqart_InvCenterKey, iqart_StockKey, iqart_Series, iqart_Num, "
+          "iqart_Dept, iqart_Date, iqart_Desc) values (?, ?, ?, ?, ?, ?, 'q') returning iqart_Key",
+          {DbValue(center), DbValue(stock), DbValue(r.Series), DbValue(r.Num), DbValue(r.Dept),
+           DbValue::fromDateTime(EncodeDate(2022, 2, r.Day))});
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    if (host) {
+      TReportParams::MainWindow = nullptr;
+      host->Free();
+      host = nullptr;
+    }
+    InvBaseTest::TearDown();
+  }
+  int insert(const char* sql, const QVector<DbValue>& params = {}) {
+    DbCommand cmd(*conn, QString::fromUtf8(sql));
+    cmd.bindAll(params);
+    return int(cmd.executeReturningKey());
+  }
+  QList<int> keysOf(const QString& sql) {
+    QList<int> out;
+    auto cur = conn->query(sql);
+    while (cur->next())
+      out << cur->value(0).toInt();
+    return out;
+  }
+  static QList<int> listKeys(TInvQrtArtListCDSFrame* f) {
+    QList<int> out;
+    TDataSet* ds = f->DynCDS.get();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      out << ds->FieldByName(QStringLiteral("iqart_Key"))->AsInteger();
+    return out;
+  }
+  // The user's sort: the number descending.
+  static void sortByNumDescending(TInvQrtArtListParams& p) {
+    TDataSetDef* dsd = RequireInvQrtArtsDD().dsd_InvQrtArtList;
+    const int at = dsd->IndexOfField(QStringLiteral("iqart_Num"));
+    ASSERT_GE(at, 0);
+    p.SortDef->SetSortList(QString::number(at + SortDescending), dsd);
+  }
+  TInvQrtArtListCDSFrame* list(const std::function<void(TInvQrtArtListParams&)>& set) {
+    auto* f = Create<TInvQrtArtListCDSFrame>(false);
+    frames.push_back(f);
+    set(f->ListParams());
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+
+  TParentForm* host = nullptr;
+  std::vector<TChildFrame*> frames;
+  int stock = 0, center = 0;
+  QList<int> sheets;
+};
+
+// Without a sort of the user's the list runs by date, series and number; a
+// user's sort on the number descending comes first, the date then breaks
+// its ties; a range and a department choose rows as the stored numbers do.
+TEST_P(QrtLists, TheRowsAreTheQuerysInTheUsersSortWithTheListsOrderAfter) {
+  EXPECT_EQ(listKeys(list([](TInvQrtArtListParams& p) { p.Filter->AllDepts = true; })),
+            keysOf(QStringLiteral("select iqart_Key from _InvQrtArts order by iqart_Date, iqart_Series, iqart_Num")));
+  auto* sorted = list([](TInvQrtArtListParams& p) {
+    p.Filter->AllDepts = true;
+    sortByNumDescending(p);
+  });
+  EXPECT_TRUE(sorted->MainDSD->OrderByClause.startsWith(QStringLiteral("iqart_Num DESC")))
+      << sorted->MainDSD->OrderByClause.toStdString();
+  EXPECT_EQ(
+      listKeys(sorted),
+      keysOf(QStringLiteral("select iqart_Key from _InvQrtArts order by iqart_Num desc, iqart_Date, iqart_Series")));
+  EXPECT_EQ(listKeys(list([](TInvQrtArtListParams& p) {
+              p.Filter->StSeriesNum = QStringLiteral("1/2");
+              p.Filter->EndSeriesNum = QStringLiteral("1/4");
+              p.Filter->AllDepts = false;
+              p.Filter->Dept = 1;
+            })),
+            QList<int>({sheets[1], sheets[2]}));
+}
+
+// The list's variables: the sheet filter's, 400 its conditions and 401 its
+// order, answered by the list asked about.
+TEST_P(QrtLists, TheListsVariablesComeFromItsParameters) {
+  TInvQrtArtsDD_DM& dm = RequireInvQrtArtsDD();
+  for (auto [dd, conds] :
+       {std::pair{dm.dd_InvQrtArtList, SInvQrtArtListConds}, {dm.dd_InvQrtTransList, SInvQrtTransListConds}}) {
+    ASSERT_NE(dd->FindVirtualField(400), nullptr) << dd->DDId;
+    EXPECT_EQ(dd->FindVirtualField(400)->Desc, QString::fromUtf8(conds));
+    ASSERT_NE(dd->FindVirtualField(401), nullptr);
+    EXPECT_EQ(dd->FindVirtualField(401)->Desc, QString::fromUtf8(SInvQrtListOrder));
+    EXPECT_NE(dd->FindVirtualField(302), nullptr) << "the sheet filter's range";
+    EXPECT_TRUE(dd->OnGetVDataInFrame);
+    EXPECT_TRUE(dd->OnGetVDataInTmpl);
+  }
+  auto* f = list([](TInvQrtArtListParams& p) {
+    p.Filter->StSeriesNum = QStringLiteral("1/2");
+    sortByNumDescending(p);
+  });
+  QVariant order, range, other = QStringLiteral("kept");
+  dm.dd_InvQrtArtListGetVDataInFrame(nullptr, f, dm.dd_InvQrtArtList->FindVirtualField(401), order);
+  dm.dd_InvQrtArtListGetVDataInTmpl(nullptr, f, dm.dd_InvQrtArtList->FindVirtualField(302), range);
+  EXPECT_EQ(order.toString(), f->ListParams().SortCaption);
+  EXPECT_FALSE(order.toString().isEmpty());
+  EXPECT_TRUE(range.toString().contains(QStringLiteral("2"))) << range.toString().toStdString();
+  // The line list's handler leaves a sheet list's value alone.
+  dm.dd_InvQrtTransListGetVDataInFrame(nullptr, f, dm.dd_InvQrtTransList->FindVirtualField(401), other);
+  EXPECT_EQ(other.toString(), QStringLiteral("kept"));
+}
+
+// From the main window's routine the dialog runs first; a second call
+// brings the open list forward.
+TEST_P(QrtLists, TheListOpensOnceAfterItsDialog) {
+  host->SetBounds(0, 0, 900, 560);
+  host->Show();
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TInvQrtArtListDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetText(), QString::fromUtf8(SInvQrtArtListCaption));
+    d->ContentFrame->edt_StSeriesNum->SetText(QStringLiteral("2/"));
+    d->SetModalResult(mrOk);
+  });
+  TInvQrtArtListCDSFrame* f = ShowInvQrtArtList();
+  ASSERT_NE(f, nullptr);
+  frames.push_back(f);
+  EXPECT_EQ(listKeys(f), QList<int>({sheets[3]}));
+  EXPECT_EQ(ShowInvQrtArtList(), nullptr);
+  std::vector<TChildFrame*> open;
+  host->FindFrames(open, &TInvQrtArtListCDSFrame::StaticClassInfo(), QVariant());
+  EXPECT_EQ(open.size(), 1u);
+}
+
+// The picker returns the row Enter chose with its text; from an empty list
+// nothing, whatever the user presses.
+TEST_P(QrtLists, ThePickerReturnsOnlyARowItHas) {
+  const auto pick = [&](const QString& from, quint16 key, int& chosen, QString& text) {
+    ModalSteps steps;
+    steps.Then([key](TCustomForm* form) {
+      auto* hostForm = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_NE(hostForm, nullptr);
+      auto* l = dynamic_cast<TInvQrtArtListCDSFrame*>(hostForm->Frame);
+      ASSERT_NE(l, nullptr);
+      EXPECT_TRUE(l->btn_Select->Visible());
+      quint16 k = key;
+      l->FrameKeyDown(k, 0);
+      l->btn_SelectClick(nullptr);
+      if (form->ModalResult() == mrNone)
+        form->SetModalResult(mrCancel);
+    });
+    TInvQrtArtListParams p;
+    p.Filter->StSeriesNum = from;
+    return SelectInvQrtArtFromList(p, false, chosen, text);
+  };
+  int chosen = 0;
+  QString text;
+  EXPECT_TRUE(pick(QStringLiteral("2/"), 13, chosen, text));
+  EXPECT_EQ(chosen, sheets[3]);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("2/1 - "))) << text.toStdString();
+  chosen = 0;
+  text.clear();
+  EXPECT_FALSE(pick(QStringLiteral("9/"), 13, chosen, text));
+  EXPECT_EQ(chosen, 0);
+  EXPECT_TRUE(text.isEmpty());
+}
+
+// Three marked sheets given "3/25" take 3/25, 3/26, 3/27 in the list's
+// order; the marks are cleared and the list shows the new numbers; the
+// next renumbering offers "3/25" again.
+TEST_P(QrtLists, ThreeMarkedSheetsAreRenumbered) {
+  auto* f = list([](TInvQrtArtListParams& p) { p.Filter->AllDepts = true; });
+  TDataSet* ds = f->DynCDS.get();
+  TBookmarkList* marks = f->dbg_List->SelectedRows();
+  // Marked in the order 1/3, 1/1, 1/2: numbered by the list's order.
+  for (int key : {sheets[2], sheets[0], sheets[1]}) {
+    ASSERT_TRUE(ds->Locate(QStringLiteral("iqart_Key"), key));
+    marks->Select(ds->GetBookmark(), true);
+  }
+  ASSERT_EQ(marks->Count(), 3);
+  EXPECT_EQ(f->MarkedKeys(), QList<int>({sheets[0], sheets[1], sheets[2]}));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvRenumDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->lbl_Count->Caption(), QStringLiteral("تعداد برگههاي علامتگذاري شده: 3"));
+      d->edt_SeriesNum->SetText(QStringLiteral("3/25"));
+      d->SetModalResult(mrOk);
+    });
+    f->btn_RenumberClick(nullptr);
+  }
+  EXPECT_EQ(keysOf(QStringLiteral("select iqart_Series * 100 + iqart_Num from _InvQrtArts order by iqart_Key")),
+            QList<int>({325, 326, 327, 201, 104}));
+  EXPECT_EQ(f->dbg_List->SelectedRows()->Count(), 0);
+  ASSERT_TRUE(ds->Locate(QStringLiteral("iqart_Key"), sheets[0]));
+  EXPECT_EQ(ds->FieldByName(QStringLiteral("iqart_Num"))->AsInteger(), 25);
+  ASSERT_TRUE(ds->Locate(QStringLiteral("iqart_Key"), sheets[3]));
+  marks->Select(ds->GetBookmark(), true);
+  ModalSteps again;
+  again.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TInvRenumDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->edt_SeriesNum->GetCode(), QStringLiteral("3/25"));
+    form->SetModalResult(mrCancel);
+  });
+  f->btn_RenumberClick(nullptr);
+  EXPECT_EQ(marks->Count(), 1) << "a cancelled renumbering keeps the marks";
+}
+
+}  // namespace
+
+VIVUR_ACC_ROADS(QrtLists);
