@@ -35,6 +35,13 @@ VIVUR_DEFINE_CLASS(TInvQrtArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClass
   b.Method("mi_MissingListClick", &F::mi_MissingListClick);
 })
 VIVUR_DEFINE_CLASS(TInvQrtArtListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvQrtArtListDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvQrtTransListCDSFrame, TPickListCDSFrame, nullptr,
+                   [](TClassBuilder<TInvQrtTransListCDSFrame>& b) {
+                     using F = TInvQrtTransListCDSFrame;
+                     b.MemberField("btn_DuplicateList", &F::btn_DuplicateList);
+                     b.Method("mi_DuplicateListClick", &F::mi_DuplicateListClick);
+                   })
+VIVUR_DEFINE_CLASS(TInvQrtTransListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvQrtTransListDlg>&) {})
 
 namespace {
 
@@ -56,6 +63,44 @@ QString qlFormText(const char* className) {
 int qlInt(TDataSet* ds, const char* name) {
   TField* f = ds ? ds->FindField(QString::fromLatin1(name)) : nullptr;
   return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// The keys of the marked rows in the list's row order.
+QList<int> qlMarkedKeys(TZfdDBGrid* grid, TDataSet* ds, const char* keyName) {
+  QList<int> keys;
+  TBookmarkList* marks = grid->SelectedRows();
+  if (marks->Count() == 0)
+    return keys;
+  const TBookmark here = ds->GetBookmark();
+  ds->DisableControls();
+  struct Restore {
+    TDataSet* ds;
+    TBookmark at;
+    ~Restore() {
+      ds->GotoBookmark(at);
+      ds->EnableControls();
+    }
+  } restore{ds, here};
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (marks->Contains(ds->GetBookmark()))
+      keys << qlInt(ds, keyName);
+  return keys;
+}
+
+// The list frames' keys: Enter chooses in a picker; Esc closes the list
+// unless rows are marked. True when the key was taken.
+bool qlListKey(TPickListCDSFrame* f, quint16 key) {
+  if (key == QlVkReturn && f->SelectMode)
+    return f->ClickBarButton(f->tb_Master, f->btn_Select);
+  if (key != QlVkEscape)
+    return false;
+  if (f->dbg_List->SelectedRows()->Count() == 0) {
+    if (f->SelectMode)
+      f->SetModalResult(mrCancel);
+    else
+      f->btn_CloseClick(f);
+  }
+  return true;
 }
 
 }  // namespace
@@ -110,21 +155,8 @@ void TInvQrtArtListCDSFrame::UpdateRenumber() { btn_Renumber->SetEnabled(qlApp()
 
 void TInvQrtArtListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
-  if (key == 0 || !onlyShift(shift, -1))
-    return;
-  if (key == QlVkReturn && SelectMode) {
-    if (ClickBarButton(tb_Master, btn_Select))
-      key = 0;
-  } else if (key == QlVkEscape) {
-    // Marked rows keep the list open.
-    if (dbg_List->SelectedRows()->Count() == 0) {
-      if (SelectMode)
-        SetModalResult(mrCancel);
-      else
-        btn_CloseClick(this);
-    }
+  if (key != 0 && onlyShift(shift, -1) && qlListKey(this, key))
     key = 0;
-  }
 }
 
 void TInvQrtArtListCDSFrame::RefreshData(bool closeOnFail) {
@@ -140,27 +172,7 @@ void TInvQrtArtListCDSFrame::WndProc(TMessage& message) {
   TReportCDSFrame::WndProc(message);
 }
 
-QList<int> TInvQrtArtListCDSFrame::MarkedKeys() {
-  QList<int> keys;
-  TBookmarkList* marks = dbg_List->SelectedRows();
-  if (marks->Count() == 0)
-    return keys;
-  TDataSet* ds = DynCDS.get();
-  const TBookmark here = ds->GetBookmark();
-  ds->DisableControls();
-  struct Restore {
-    TDataSet* ds;
-    TBookmark at;
-    ~Restore() {
-      ds->GotoBookmark(at);
-      ds->EnableControls();
-    }
-  } restore{ds, here};
-  for (ds->First(); !ds->Eof(); ds->Next())
-    if (marks->Contains(ds->GetBookmark()))
-      keys << qlInt(ds, "iqart_Key");
-  return keys;
-}
+QList<int> TInvQrtArtListCDSFrame::MarkedKeys() { return qlMarkedKeys(dbg_List, DynCDS.get(), "iqart_Key"); }
 
 void TInvQrtArtListCDSFrame::btn_RenumberClick(TObject*) {
   qlApp().RequireRight(FacInvQrtArtsRenum);
@@ -221,6 +233,128 @@ void TInvQrtArtListDlg::ControlsToParams(TComponent* reportFrame) {
   p.SortDef->SetSortList(SortFrame->GetSortList(), RequireInvQrtArtsDD().dsd_InvQrtArtList);
 }
 
+// ---- the line list ----
+
+TInvQrtTransListCDSFrame::TInvQrtTransListCDSFrame(bool pickMode, bool multiSelect)
+    : TPickListCDSFrame(std::make_unique<TInvQrtTransListParams>(), pickMode), MultiSelect(multiSelect) {}
+
+QStringList TInvQrtTransListCDSFrame::DfmResources() const {
+  return TReportCDSFrame::DfmResources() << qlFormText("TInvQrtTransListCDSFrame");
+}
+
+void TInvQrtTransListCDSFrame::ApplyParams() {
+  for (const char* n :
+       {"iqtr_Key", "iqtr_InvQrtArtKey", "iqtr_MatKey", "iqtr_InvCenterKey", "iqart_Series", "iqart_Num"})
+    MainDSD->UseFieldByName(QString::fromLatin1(n), true);
+  ListParams().ApplyAll(MainDSD);
+}
+
+TReportDlg* TInvQrtTransListCDSFrame::CreateReportDlg() {
+  auto* dlg = Create<TInvQrtTransListDlg>(nullptr);
+  dlg->SetText(QString::fromUtf8(SInvQrtTransListCaption));
+  return dlg;
+}
+
+void TInvQrtTransListCDSFrame::DoCreate() {
+  DynCDS->RegisterFrame(this);
+  TReportCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  SetCaption(QString::fromUtf8(SInvQrtTransListCaption));
+  btn_EditByDlg->SetVisible(false);
+  btn_Select->SetVisible(SelectMode);
+  // The sheet's editor and the print come with their own screens.
+  btn_View->SetVisible(false);
+  btn_Insert->SetVisible(false);
+  btn_Print->SetVisible(false);
+  btn_Excel->SetVisible(false);
+  if (pnl_Top)
+    pnl_Top->SetVisible(!SelectMode);
+  dbg_List->OnDblClick = [this](TObject* s) {
+    if (SelectMode)
+      btn_SelectClick(s);
+  };
+  if (MultiSelect)
+    dbg_List->SetOptions(dbg_List->Options() | (1u << dgMultiSelect));
+  DynCDS->ReadOnly = true;
+}
+
+void TInvQrtTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  TReportCDSFrame::FrameKeyDown(key, shift);
+  if (key != 0 && onlyShift(shift, -1) && qlListKey(this, key))
+    key = 0;
+}
+
+void TInvQrtTransListCDSFrame::WndProc(TMessage& message) {
+  if (message.Msg == fmICKey) {
+    message.Result = qlInt(DynCDS.get(), "iqtr_InvCenterKey");
+    return;
+  }
+  if (message.Msg == fmMatKey) {
+    message.Result = qlInt(DynCDS.get(), "iqtr_MatKey");
+    return;
+  }
+  TReportCDSFrame::WndProc(message);
+}
+
+QList<int> TInvQrtTransListCDSFrame::ChosenKeys() {
+  QList<int> keys = qlMarkedKeys(dbg_List, DynCDS.get(), "iqtr_Key");
+  if (keys.isEmpty() && !DynCDS->IsEmpty())
+    keys << qlInt(DynCDS.get(), "iqtr_Key");
+  return keys;
+}
+
+void TInvQrtTransListCDSFrame::mi_DuplicateListClick(TObject*) {
+  TInvQrtArtsDD_DM& dm = RequireInvQrtArtsDD();
+  std::unique_ptr<TDataSetDef> copy(dm.dsd_InvQrtTransList->NewDataSetDef(nullptr));
+  copy->CopyFrom(dm.dsd_InvQrtTransList, false);
+  ListParams().ApplyJoins(copy.get());
+  ListParams().ApplyWhere(copy.get());
+  const QString from = copy->GetFromClause(), where = copy->WhereClause;
+  copy.reset();
+  ShowSerialNumDuplicates(dm.dd_InvQrtTransList, from, where, false);
+}
+
+void TInvQrtTransListDlg::AfterConstruction() {
+  TListDlgBase::AfterConstruction();
+  ts_Content->SetCaption(QStringLiteral("محدوده"));
+  RangeFrame = FillPage<TInvQrtArtParamsFrame>(this, ts_Content, "RangeFrame");
+  RangeFrame->SetAlign(alNone);
+  ts_Lines = AddPage(this, PageCtrl, "ts_Lines", "محتوي");
+  LinesFrame = FillPage<TInvQrtTransParamsFrame>(this, ts_Lines, "LinesFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
+  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TInvQrtTransListDlg::ParamsToControls(TComponent* reportFrame) {
+  auto& p = static_cast<TInvQrtTransListCDSFrame*>(reportFrame)->ListParams();
+  RangeFrame->LoadFromParams(p.Lines());
+  LinesFrame->LoadFromParams(p.Lines());
+  loadZfd(InvQrtTransListKind, p.ZfdNum);
+  TDataSetDef* dsd = RequireInvQrtArtsDD().dsd_InvQrtTransList;
+  FilterFrame->LoadFilterDef(dsd, p.FilterDef, false);
+  SortFrame->LoadFields(p.SortDef, dsd, true, false);
+}
+
+void TInvQrtTransListDlg::CheckParams() {
+  TReportDlg::CheckParams();
+  RangeFrame->ValidateInput();
+  LinesFrame->ValidateInput();
+  checkZfd();
+}
+
+void TInvQrtTransListDlg::ControlsToParams(TComponent* reportFrame) {
+  auto& p = static_cast<TInvQrtTransListCDSFrame*>(reportFrame)->ListParams();
+  RangeFrame->SaveToParams(p.Lines());
+  LinesFrame->SaveToParams(p.Lines());
+  if (!ReportCreated)
+    p.ZfdNum = std::max(0, selectedZfd());
+  p.SortDef->SetSortList(SortFrame->GetSortList(), RequireInvQrtArtsDD().dsd_InvQrtTransList);
+}
+
 // ---- entry points ----
 
 TInvQrtArtListCDSFrame* ShowInvQrtArtList() {
@@ -252,6 +386,61 @@ bool SelectInvQrtArtFromList(const TInvQrtArtListParams& params, bool showDlg, i
   return true;
 }
 
+TInvQrtTransListCDSFrame* ShowInvQrtTransList() {
+  qlApp().RequireRight(FacInvQrtTransList);
+  return RunListFrame(Create<TInvQrtTransListCDSFrame>(false, true));
+}
+
+namespace {
+
+// The line picker run modally: true when a row was chosen.
+bool runLinePicker(TInvQrtTransListCDSFrame* list, const TInvQrtTransListParams& params, bool showDlg,
+                   const QString& seriesNum) {
+  list->ListParams().Assign(params);
+  if (!list->PrepareReport(showDlg))
+    return false;
+  if (!seriesNum.isEmpty()) {
+    const QStringList parts = seriesNum.split(QLatin1Char(';'));
+    bool okSeries = false, okNum = false;
+    const int series = parts.value(0).toInt(&okSeries), num = parts.value(1).toInt(&okNum);
+    // No such row: the picker opens on the first.
+    if (parts.size() == 2 && okSeries && okNum)
+      list->DynCDS->Locate(QStringLiteral("iqart_Series;iqart_Num"), QVariant(QVariantList{series, num}));
+  }
+  return list->ShowModalFrame() == mrOk && !list->DynCDS->IsEmpty();
+}
+
+}  // namespace
+
+bool SelectInvQrtTransFromList(const TInvQrtTransListParams& params, bool showDlg, const QString& seriesNum, int& key) {
+  qlApp().RequireRight(FacInvQrtTransList);
+  auto* list = Create<TInvQrtTransListCDSFrame>(true, false);
+  struct Free {
+    TInvQrtTransListCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  if (!runLinePicker(list, params, showDlg, seriesNum))
+    return false;
+  key = qlInt(list->DynCDS.get(), "iqtr_Key");
+  return true;
+}
+
+bool SelectInvQrtTransesFromList(const TInvQrtTransListParams& params, bool showDlg, QList<int>* keys) {
+  if (!keys)
+    throw Exception(QString::fromLatin1(SInvQrtTransNoKeyList));
+  qlApp().RequireRight(FacInvQrtTransList);
+  auto* list = Create<TInvQrtTransListCDSFrame>(true, true);
+  struct Free {
+    TInvQrtTransListCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  if (!runLinePicker(list, params, showDlg, QString()))
+    return false;
+  *keys += list->ChosenKeys();
+  return true;
+}
+
 void RegisterInvQrtListCommands() {
   RegisterMainCommand(QStringLiteral("mi_InvQrtArtList"), [] { ShowInvQrtArtList(); });
+  RegisterMainCommand(QStringLiteral("mi_InvQrtTransList"), [] { ShowInvQrtTransList(); });
 }

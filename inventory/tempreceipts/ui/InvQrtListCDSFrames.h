@@ -14,9 +14,13 @@
 #include "inventory/tempreceipts/ui/InvQrtListParams.h"
 
 class TInvQrtArtParamsFrame;
+class TInvQrtTransParamsFrame;
 
 inline constexpr int FacInvQrtArtList = 1147, FacInvQrtArtListPrint = 1148;
+inline constexpr int FacInvQrtTransList = 1151, FacInvQrtTransListPrint = 1152;
 inline constexpr char SInvQrtArtListCaption[] = "فهرست برگههاي رسيد موقت";
+inline constexpr char SInvQrtTransListCaption[] = "فهرست رخدادهاي رسيد موقت";
+inline constexpr char SInvQrtTransNoKeyList[] = "System Error - TInvQrtTransListCDSFrame.DoMultiSelect";
 
 class TInvQrtArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource {
   VIVUR_CLASS(TInvQrtArtListCDSFrame)
@@ -61,6 +65,61 @@ class TInvQrtArtListDlg : public TListDlgBase {
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
 };
+
+// The temporary-receipt line list (facility 1151): a new frame each time,
+// several rows marked at once; the picker of one line or of the marked
+// ones; the serial numbers used more than once among its lines.
+class TInvQrtTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource {
+  VIVUR_CLASS(TInvQrtTransListCDSFrame)
+ public:
+  TInvQrtTransListCDSFrame(bool pickMode, bool multiSelect);
+  QStringList DfmResources() const override;
+
+  TToolButton* btn_DuplicateList = nullptr;
+  const bool MultiSelect;
+
+  TInvQrtTransListParams& ListParams() const { return static_cast<TInvQrtTransListParams&>(*Params); }
+  // The marked rows' keys in the list's row order; the current row's when
+  // none is marked.
+  QList<int> ChosenKeys();
+
+  TInvList InvList() const override { return TInvList::QrtTranses; }
+  void GetInvListVData(int contentId, QVariant& value) override { ListParams().GetPrintVarValue(contentId, value); }
+
+  void ApplyParams() override;
+  TReportDlg* CreateReportDlg() override;
+  TPrnTemplate* CreatePrnTemplate() override { return nullptr; }
+  void DoCreate() override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+  void WndProc(TMessage& message) override;
+
+  // The repeated serial numbers of the lines the parameters choose.
+  void mi_DuplicateListClick(TObject* Sender);
+};
+
+class TInvQrtTransListDlg : public TListDlgBase {
+  VIVUR_CLASS(TInvQrtTransListDlg)
+ public:
+  explicit TInvQrtTransListDlg(TComponent* owner) : TListDlgBase(owner) {}
+  void AfterConstruction() override;
+
+  TTabSheet* ts_Lines = nullptr;
+  TInvQrtArtParamsFrame* RangeFrame = nullptr;
+  TInvQrtTransParamsFrame* LinesFrame = nullptr;
+
+  void CheckParams() override;
+  void ParamsToControls(TComponent* reportFrame) override;
+  void ControlsToParams(TComponent* reportFrame) override;
+};
+
+// Facility 1151; a new list each time, rows markable.
+TInvQrtTransListCDSFrame* ShowInvQrtTransList();
+// The one-line picker, positioned on "series;number" when given: true with
+// the chosen line's key.
+bool SelectInvQrtTransFromList(const TInvQrtTransListParams& params, bool showDlg, const QString& seriesNum, int& key);
+// The many-line picker: the marked lines' keys (the current one's when
+// none is marked) added to keys; raises without a list.
+bool SelectInvQrtTransesFromList(const TInvQrtTransListParams& params, bool showDlg, QList<int>* keys);
 
 // Facility 1147; an open list comes forward, else a new one runs its dialog
 // and docks.

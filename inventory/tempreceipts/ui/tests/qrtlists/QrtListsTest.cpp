@@ -11,6 +11,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/base/ui/tests/InvBaseFixture.h"
+#include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/documents/ui/InvQrtParamsFrames.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
@@ -23,6 +24,15 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
+
+QString seRaisedText(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return QString();
+}
 
 class QrtLists : public InvBaseTest {
  protected:
@@ -253,6 +263,123 @@ TEST_P(QrtLists, ThreeMarkedSheetsAreRenumbered) {
   EXPECT_EQ(marks->Count(), 1) << "a cancelled renumbering keeps the marks";
 }
 
+// The line list over lines with serial numbers: "A" on two lines of two
+// sheets, "B" once, one line without.
+class QrtLineLists : public QrtLists {
+ protected:
+  void SetUp() override {
+    QrtLists::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    const int mat = insert("insert into _Mats (mat_Code, mat_Name) values ('01', 'bolt') returning mat_Key");
+    const int user = conn->scalar(QStringLiteral("select min(u_Num) from _Users where u_IsGroup = 0")).toInt();
+    struct TLine {
+      int Sheet;
+      const char* Serial;
+    } rows[] = {{0, "A"}, {0, "B"}, {1, "A"}, {2, nullptr}};
+    int order = 0;
+    for (const TLine& r : rows)
+      lines << insert(
+          "insert into _InvQrtTranses (iqtr_InvQrtArtKey, iqtr_TransKind, iqtr_Order, iqtr_MatKey, "
+          "iqtr_InvCenterKey, iqtr_StockKey, iqtr_Amount, iqtr_Inserter, iqtr_SerialNum) values (?, 0, ?, "
+          "?, ?, ?, 10000, ?, ?) returning iqtr_Key",
+          {DbValue(sheets[r.Sheet]), DbValue(++order), DbValue(mat), DbValue(center), DbValue(stock), DbValue(user),
+           r.Serial ? DbValue(QString::fromLatin1(r.Serial)) : DbValue::fromVariant(QVariant())});
+  }
+  // Answers the list's own picker window with `act` on its frame.
+  static void onPicker(ModalSteps& steps, std::function<void(TInvQrtTransListCDSFrame*)> act) {
+    steps.Then([act](TCustomForm* form) {
+      auto* hostForm = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_NE(hostForm, nullptr);
+      auto* l = dynamic_cast<TInvQrtTransListCDSFrame*>(hostForm->Frame);
+      ASSERT_NE(l, nullptr);
+      act(l);
+      if (form->ModalResult() == mrNone)
+        form->SetModalResult(mrCancel);
+    });
+  }
+  static void allDepts(TInvQrtTransListParams& p) { p.Filter->AllDepts = true; }
+  QList<int> lines;
+};
+
+// The serial numbers used on more than one line of the list's choice, once
+// each with the repetition mark; the statement runs on both backends.
+TEST_P(QrtLineLists, ASerialUsedTwiceIsListedOnce) {
+  auto* f = Create<TInvQrtTransListCDSFrame>(false, true);
+  frames.push_back(f);
+  allDepts(f->ListParams());
+  ASSERT_TRUE(f->PrepareReport(false));
+  const auto report = [&] {
+    QStringList memo;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TSerialNumMissingDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->GetText(), QString::fromUtf8(SSerialNumMissingCaption));
+      EXPECT_FALSE(d->cb_ShowRepeatedNumbers->Enabled());
+      d->btn_OKClick(nullptr);
+      for (int i = 0; i < d->mem_Result->Lines()->Count(); ++i)
+        memo << d->mem_Result->Lines()->Strings(i);
+      form->SetModalResult(mrCancel);
+    });
+    f->mi_DuplicateListClick(nullptr);
+    return memo;
+  };
+  EXPECT_EQ(report(), QStringList({QStringLiteral("A (تکراري)")}));
+  // Only the first sheet's lines: no serial repeats.
+  f->ListParams().Filter->EndSeriesNum = QStringLiteral("1/1");
+  EXPECT_EQ(report(), QStringList());
+}
+
+// The many-line picker returns exactly the marked keys, or the current
+// row's with none marked; without a list to fill it is a system error.
+TEST_P(QrtLineLists, TheManyLinePickerReturnsTheMarkedKeys) {
+  TInvQrtTransListParams p;
+  allDepts(p);
+  QList<int> keys{99};
+  {
+    ModalSteps steps;
+    onPicker(steps, [&](TInvQrtTransListCDSFrame* l) {
+      TDataSet* ds = l->DynCDS.get();
+      for (int key : {lines[3], lines[0], lines[2]}) {
+        ASSERT_TRUE(ds->Locate(QStringLiteral("iqtr_Key"), key));
+        l->dbg_List->SelectedRows()->Select(ds->GetBookmark(), true);
+      }
+      quint16 esc = 27;
+      l->FrameKeyDown(esc, 0);
+      EXPECT_EQ(l->GetModalResult(), mrNone) << "marked rows keep the list open";
+      l->btn_SelectClick(nullptr);
+    });
+    ASSERT_TRUE(SelectInvQrtTransesFromList(p, false, &keys));
+  }
+  std::sort(keys.begin() + 1, keys.end());
+  EXPECT_EQ(keys, QList<int>({99, lines[0], lines[2], lines[3]}));
+  keys.clear();
+  {
+    ModalSteps steps;
+    onPicker(steps, [&](TInvQrtTransListCDSFrame* l) {
+      ASSERT_TRUE(l->DynCDS->Locate(QStringLiteral("iqtr_Key"), lines[1]));
+      l->btn_SelectClick(nullptr);
+    });
+    ASSERT_TRUE(SelectInvQrtTransesFromList(p, false, &keys));
+  }
+  EXPECT_EQ(keys, QList<int>({lines[1]}));
+  EXPECT_EQ(seRaisedText([&] { SelectInvQrtTransesFromList(p, false, nullptr); }),
+            QString::fromLatin1(SInvQrtTransNoKeyList));
+  // The one-line picker positioned on a sheet's series and number.
+  int key = 0;
+  {
+    ModalSteps steps;
+    onPicker(steps, [&](TInvQrtTransListCDSFrame* l) {
+      quint16 enter = 13;
+      l->FrameKeyDown(enter, 0);
+    });
+    ASSERT_TRUE(SelectInvQrtTransFromList(p, false, QStringLiteral("1;2"), key));
+  }
+  EXPECT_EQ(key, lines[2]);
+}
+
 }  // namespace
 
 VIVUR_ACC_ROADS(QrtLists);
+VIVUR_ACC_ROADS(QrtLineLists);
