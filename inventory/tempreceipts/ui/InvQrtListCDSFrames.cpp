@@ -11,6 +11,7 @@
 #include "inventory/documents/ui/InvQrtParamsFrames.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -42,6 +43,11 @@ VIVUR_DEFINE_CLASS(TInvQrtTransListCDSFrame, TPickListCDSFrame, nullptr,
                      b.Method("mi_DuplicateListClick", &F::mi_DuplicateListClick);
                    })
 VIVUR_DEFINE_CLASS(TInvQrtTransListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvQrtTransListDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvQrtListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvQrtListPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TInvQrtArtListPrnTmpl, TInvQrtListPrnTmpl, nullptr, [](TClassBuilder<TInvQrtArtListPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TInvQrtTransListPrnTmpl, TInvQrtListPrnTmpl, nullptr, [](TClassBuilder<TInvQrtTransListPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TInvQrtArtListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TInvQrtArtListPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvQrtTransListPrnDlg, TInvQrtArtListPrnDlg, nullptr, [](TClassBuilder<TInvQrtTransListPrnDlg>&) {})
 
 namespace {
 
@@ -123,6 +129,19 @@ void TInvQrtArtListCDSFrame::ApplyParams() {
 TReportDlg* TInvQrtArtListCDSFrame::CreateReportDlg() {
   auto* dlg = Create<TInvQrtArtListDlg>(nullptr);
   dlg->SetText(QString::fromUtf8(SInvQrtArtListCaption));
+  return dlg;
+}
+
+TPrnTemplate* TInvQrtArtListCDSFrame::CreatePrnTemplate() { return Create<TInvQrtArtListPrnTmpl>(nullptr); }
+
+void TInvQrtArtListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TInvQrtListPrnTmpl*>(tmpl))
+    t->Params->Assign(ListParams());
+}
+
+TZpdPrintDlg* TInvQrtArtListCDSFrame::CreatePrnDlg() {
+  auto* dlg = Create<TInvQrtArtListPrnDlg>(nullptr);
+  dlg->SetText(QString::fromUtf8(SInvQrtArtListPrintCaption));
   return dlg;
 }
 
@@ -255,6 +274,19 @@ TReportDlg* TInvQrtTransListCDSFrame::CreateReportDlg() {
   return dlg;
 }
 
+TPrnTemplate* TInvQrtTransListCDSFrame::CreatePrnTemplate() { return Create<TInvQrtTransListPrnTmpl>(nullptr); }
+
+void TInvQrtTransListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TInvQrtListPrnTmpl*>(tmpl))
+    t->Params->Assign(ListParams());
+}
+
+TZpdPrintDlg* TInvQrtTransListCDSFrame::CreatePrnDlg() {
+  auto* dlg = Create<TInvQrtTransListPrnDlg>(nullptr);
+  dlg->SetText(QString::fromUtf8(SInvQrtTransListPrintCaption));
+  return dlg;
+}
+
 void TInvQrtTransListCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();
@@ -353,6 +385,116 @@ void TInvQrtTransListDlg::ControlsToParams(TComponent* reportFrame) {
   if (!ReportCreated)
     p.ZfdNum = std::max(0, selectedZfd());
   p.SortDef->SetSortList(SortFrame->GetSortList(), RequireInvQrtArtsDD().dsd_InvQrtTransList);
+}
+
+// ---- the prints ----
+
+namespace {
+
+struct TQrtPrintKind {
+  int Kind, ListFacility, PrintFacility;
+};
+TQrtPrintKind qlPrintKind(TInvList list) {
+  return list == TInvList::QrtArts ? TQrtPrintKind{InvQrtArtListKind, FacInvQrtArtList, FacInvQrtArtListPrint}
+                                   : TQrtPrintKind{InvQrtTransListKind, FacInvQrtTransList, FacInvQrtTransListPrint};
+}
+
+TDataDef* qlPrintDataDef(TInvList list) {
+  TAccCltApp& a = qlApp();
+  a.RequireRight(qlPrintKind(list).PrintFacility);
+  TInvQrtArtsDD_DM& dm = RequireInvQrtArtsDD();
+  return list == TInvList::QrtArts ? dm.dd_InvQrtArtList : dm.dd_InvQrtTransList;
+}
+
+std::unique_ptr<TInvQrtListParams> qlNewParams(TInvList list) {
+  if (list == TInvList::QrtArts)
+    return std::make_unique<TInvQrtArtListParams>();
+  return std::make_unique<TInvQrtTransListParams>();
+}
+
+}  // namespace
+
+TInvQrtListPrnTmpl::TInvQrtListPrnTmpl(TComponent* owner, TInvList list)
+    : TSimpleTemplate(owner, true, qlPrintKind(list).Kind, qlApp().GetSettings()->GetMDDefNum(qlPrintKind(list).Kind),
+                      qlApp().SingleMDCDS(), qlApp().SingleZpdCDS(), static_cast<IAppServer*>(qlApp().DCOMConn()),
+                      qlPrintDataDef(list)),
+      Params(qlNewParams(list)),
+      list_(list) {}
+
+TInvQrtListPrnTmpl::~TInvQrtListPrnTmpl() = default;
+
+void TInvQrtListPrnTmpl::CreateParams(TDataDef*) {
+  TAccCltApp& a = qlApp();
+  a.CheckRight(qlPrintKind(list_).ListFacility);
+  a.CheckRight(qlPrintKind(list_).PrintFacility);
+  Params = qlNewParams(list_);
+}
+
+void TInvQrtListPrnTmpl::PrepareForPrint() { Params->ApplyAll(DynCDS->GetDataSetDef()); }
+
+void TInvQrtListPrnTmpl::GetInvListVData(int contentId, QVariant& value) {
+  if (Params)
+    Params->GetPrintVarValue(contentId, value);
+}
+
+void TInvQrtArtListPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", withLines() ? "محدوده" : "محتوي");
+  RangeFrame = FillPage<TInvQrtArtParamsFrame>(this, ts_Content, "RangeFrame");
+  if (withLines()) {
+    ts_Lines = AddPage(this, PageCtrl, "ts_Lines", "محتوي");
+    LinesFrame = FillPage<TInvQrtTransParamsFrame>(this, ts_Lines, "LinesFrame");
+  }
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Order = AddPage(this, PageCtrl, "ts_Order", "ترتيب");
+  OrderFrame = FillPage<TSortOrderFrame>(this, ts_Order, "OrderFrame");
+  if (ts_PrintSetup)
+    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TInvQrtArtListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  auto* t = dynamic_cast<TInvQrtListPrnTmpl*>(tpl);
+  if (!t)
+    return;
+  RangeFrame->LoadFromParams(*t->Params->Filter);
+  if (LinesFrame)
+    LinesFrame->LoadFromParams(*t->Params->Filter);
+  TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
+  FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
+  OrderFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+}
+
+void TInvQrtArtListPrnDlg::CheckSetup() {
+  TZpdPrintDlg::CheckSetup();
+  RangeFrame->ValidateInput();
+  if (LinesFrame)
+    LinesFrame->ValidateInput();
+}
+
+void TInvQrtArtListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::ApplySetup(tpl);
+  auto* t = dynamic_cast<TInvQrtListPrnTmpl*>(tpl);
+  if (!t)
+    return;
+  RangeFrame->SaveToParams(*t->Params->Filter);
+  if (LinesFrame)
+    LinesFrame->SaveToParams(*t->Params->Filter);
+  t->Params->SortDef->SetSortList(OrderFrame->GetSortList(), t->DynCDS->GetDataSetDef());
+  t->PrepareForPrint();
+}
+
+void MarkInvQrtArtListsStale() {
+  TParentForm* main = TReportParams::MainWindow;
+  if (!main)
+    return;
+  std::vector<TChildFrame*> lists;
+  main->FindFrames(lists, &TInvQrtArtListCDSFrame::StaticClassInfo(), QVariant());
+  for (TChildFrame* f : lists)
+    if (auto* list = dynamic_cast<TInvQrtArtListCDSFrame*>(f); list && !list->SelectMode)
+      list->MarkForRefresh();
 }
 
 // ---- entry points ----

@@ -12,14 +12,22 @@
 #include "accounting/accounts/ui/DetListDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListParams.h"
+#include "ui/framework/PrnTemplate.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
+#include <memory>
+
+class TFilterCDSFrame;
 class TInvQrtArtParamsFrame;
 class TInvQrtTransParamsFrame;
+class TSortOrderFrame;
 
 inline constexpr int FacInvQrtArtList = 1147, FacInvQrtArtListPrint = 1148;
 inline constexpr int FacInvQrtTransList = 1151, FacInvQrtTransListPrint = 1152;
 inline constexpr char SInvQrtArtListCaption[] = "فهرست برگههاي رسيد موقت";
 inline constexpr char SInvQrtTransListCaption[] = "فهرست رخدادهاي رسيد موقت";
+inline constexpr char SInvQrtArtListPrintCaption[] = "چاپ فهرست برگههاي رسيد موقت";
+inline constexpr char SInvQrtTransListPrintCaption[] = "چاپ فهرست رخدادهاي رسيد موقت";
 inline constexpr char SInvQrtTransNoKeyList[] = "System Error - TInvQrtTransListCDSFrame.DoMultiSelect";
 
 class TInvQrtArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource {
@@ -41,7 +49,9 @@ class TInvQrtArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSou
 
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
-  TPrnTemplate* CreatePrnTemplate() override { return nullptr; }
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void RefreshData(bool closeOnFail) override;
@@ -88,7 +98,9 @@ class TInvQrtTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataS
 
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
-  TPrnTemplate* CreatePrnTemplate() override { return nullptr; }
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void WndProc(TMessage& message) override;
@@ -111,6 +123,74 @@ class TInvQrtTransListDlg : public TListDlgBase {
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
 };
+
+// The prints of the two lists: made with the print facility (1148, 1152),
+// over the list's definition, with parameters of their own that the print
+// dialog edits and PrepareForPrint turns into the template's clauses.
+class TInvQrtListPrnTmpl : public TSimpleTemplate, public IInvListVDataSource {
+  VIVUR_CLASS(TInvQrtListPrnTmpl)
+ public:
+  TInvQrtListPrnTmpl(TComponent* owner, TInvList list);
+  ~TInvQrtListPrnTmpl() override;
+  // The spreadsheet path: the rights as exceptions, fresh parameters.
+  void CreateParams(TDataDef* dataDef) override;
+  // Joins, condition, order and captions of the template's own definition.
+  void PrepareForPrint();
+  TInvList InvList() const override { return list_; }
+  void GetInvListVData(int contentId, QVariant& value) override;
+  std::unique_ptr<TInvQrtListParams> Params;
+
+ private:
+  TInvList list_;
+};
+
+class TInvQrtArtListPrnTmpl : public TInvQrtListPrnTmpl {
+  VIVUR_CLASS(TInvQrtArtListPrnTmpl)
+ public:
+  explicit TInvQrtArtListPrnTmpl(TComponent* owner) : TInvQrtListPrnTmpl(owner, TInvList::QrtArts) {}
+};
+
+class TInvQrtTransListPrnTmpl : public TInvQrtListPrnTmpl {
+  VIVUR_CLASS(TInvQrtTransListPrnTmpl)
+ public:
+  explicit TInvQrtTransListPrnTmpl(TComponent* owner) : TInvQrtListPrnTmpl(owner, TInvList::QrtTranses) {}
+};
+
+// The print dialogs: the list's range (and for lines its content), the
+// conditions and the order, over the template's parameters.
+class TInvQrtArtListPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TInvQrtArtListPrnDlg)
+ public:
+  explicit TInvQrtArtListPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  void AfterConstruction() override;
+
+  TTabSheet *ts_Content = nullptr, *ts_Lines = nullptr, *ts_Filter = nullptr, *ts_Order = nullptr;
+  TInvQrtArtParamsFrame* RangeFrame = nullptr;
+  TInvQrtTransParamsFrame* LinesFrame = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
+  TSortOrderFrame* OrderFrame = nullptr;
+
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  void CheckSetup() override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
+
+ protected:
+  // The line list's dialog adds its content page.
+  virtual bool withLines() const { return false; }
+};
+
+class TInvQrtTransListPrnDlg : public TInvQrtArtListPrnDlg {
+  VIVUR_CLASS(TInvQrtTransListPrnDlg)
+ public:
+  explicit TInvQrtTransListPrnDlg(TComponent* owner) : TInvQrtArtListPrnDlg(owner) {}
+
+ protected:
+  bool withLines() const override { return true; }
+};
+
+// After a temporary receipt was saved, deleted or changed state in its
+// editor: the open sheet list reads again when it is next activated.
+void MarkInvQrtArtListsStale();
 
 // Facility 1151; a new list each time, rows markable.
 TInvQrtTransListCDSFrame* ShowInvQrtTransList();

@@ -220,6 +220,74 @@ TEST_P(QrtLists, ThePickerReturnsOnlyARowItHas) {
   EXPECT_TRUE(text.isEmpty());
 }
 
+// The print runs its own copy of the list's parameters: the template's
+// clauses follow the print dialog's choice, its variables answer from it;
+// making it needs the print facility.
+TEST_P(QrtLists, ThePrintRunsItsOwnParameters) {
+  auto* f = list([](TInvQrtArtListParams& p) { p.Filter->AllDepts = true; });
+  TPrnTemplate* t = f->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  f->PreparePrnTemplate(t);
+  auto* tmpl = dynamic_cast<TInvQrtArtListPrnTmpl*>(t);
+  ASSERT_NE(tmpl, nullptr);
+  {
+    auto* dlg = static_cast<TInvQrtArtListPrnDlg*>(f->CreatePrnDlg());
+    struct Free {
+      TZpdPrintDlg* d;
+      ~Free() { d->Free(); }
+    } free{dlg};
+    EXPECT_EQ(dlg->GetText(), QString::fromUtf8(SInvQrtArtListPrintCaption));
+    tmpl->Params->Filter->EndSeriesNum = QStringLiteral("2/5");
+    dlg->LoadSetup(f, tmpl);
+    EXPECT_EQ(dlg->RangeFrame->edt_EndSeriesNum->GetCode(), QStringLiteral("2/5"));
+    // Choosing the print form and applying the dialog need the shipped
+    // column sets of the list's kind; the template's own step is this.
+    dlg->RangeFrame->edt_StSeriesNum->SetText(QStringLiteral("2/"));
+    dlg->RangeFrame->ValidateInput();
+    dlg->RangeFrame->SaveToParams(*tmpl->Params->Filter);
+    tmpl->PrepareForPrint();
+  }
+  EXPECT_TRUE(tmpl->DynCDS->GetDataSetDef()->WhereClause.contains(QStringLiteral("iqart_Series")));
+  EXPECT_EQ(f->ListParams().Filter->StSeriesNum, QString()) << "the screen keeps its own choice";
+  QVariant range;
+  tmpl->GetInvListVData(302, range);
+  EXPECT_TRUE(range.toString().contains(QStringLiteral("2"))) << range.toString().toStdString();
+  tmpl->Free();
+
+  withoutFacilities({FacInvQrtArtListPrint});
+  ModalSteps refused;
+  refused.Answer(mrOk);
+  bool aborted = false;
+  try {
+    f->CreatePrnTemplate()->Free();
+  } catch (const EAbort&) {
+    aborted = true;
+  }
+  EXPECT_TRUE(aborted);
+  EXPECT_EQ(refused.Messages.size(), 1);
+}
+
+// A sheet saved elsewhere marks the open list; its next activation reads
+// again.
+TEST_P(QrtLists, AStaleListReadsAgainWhenActivated) {
+  host->SetBounds(0, 0, 900, 560);
+  host->Show();
+  auto* f = list([](TInvQrtArtListParams& p) { p.Filter->AllDepts = true; });
+  host->ShowFrame(f);
+  const int before = f->DynCDS->RecordCount();
+  insert(
+      "insert into _InvQrtArts (iqart_InvCenterKey, iqart_StockKey, iqart_Series, iqart_Num, iqart_Dept, "
+      "iqart_Date) values (?, ?, 1, 9, 1, ?) returning iqart_Key",
+      {DbValue(center), DbValue(stock), DbValue::fromDateTime(EncodeDate(2022, 2, 9))});
+  MarkInvQrtArtListsStale();
+  EXPECT_TRUE(f->NeedsRefresh);
+  f->Activate();
+  for (int i = 0; i < 20 && f->DynCDS->RecordCount() == before; ++i)
+    QCoreApplication::processEvents();
+  EXPECT_EQ(f->DynCDS->RecordCount(), before + 1);
+  EXPECT_FALSE(f->NeedsRefresh);
+}
+
 // Three marked sheets given "3/25" take 3/25, 3/26, 3/27 in the list's
 // order; the marks are cleared and the list shows the new numbers; the
 // next renumbering offers "3/25" again.
