@@ -135,6 +135,23 @@ TEST_P(QrtLists, TheRowsAreTheQuerysInTheUsersSortWithTheListsOrderAfter) {
             QList<int>({sheets[1], sheets[2]}));
 }
 
+// The server reads the lists only for a caller with their facilities,
+// whatever the client asks.
+TEST_P(QrtLists, TheServerReadsTheListsOnlyWithTheirFacilities) {
+  withoutFacilities({FacInvQrtArtList});
+  auto* f = Create<TInvQrtArtListCDSFrame>(false);
+  frames.push_back(f);
+  f->ListParams().Filter->AllDepts = true;
+  EXPECT_NE(seRaisedText([f] { f->PrepareReport(false); }), QString());
+  EXPECT_FALSE(f->DynCDS->Active() && f->DynCDS->RecordCount() > 0);
+  withoutFacilities({FacInvQrtTransList});
+  auto* l = Create<TInvQrtTransListCDSFrame>(false, true);
+  frames.push_back(l);
+  EXPECT_NE(seRaisedText([l] { l->PrepareReport(false); }), QString());
+  withoutFacilities({});
+  EXPECT_EQ(seRaisedText([l] { l->PrepareReport(false); }), QString());
+}
+
 // The list's variables: the sheet filter's, 400 its conditions and 401 its
 // order, answered by the list asked about.
 TEST_P(QrtLists, TheListsVariablesComeFromItsParameters) {
