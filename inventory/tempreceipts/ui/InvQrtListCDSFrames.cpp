@@ -93,6 +93,39 @@ QList<int> qlMarkedKeys(TZfdDBGrid* grid, TDataSet* ds, const char* keyName) {
   return keys;
 }
 
+// What both lists' creation does: the caption, the picker's button and the
+// title panel by the mode, the double click that chooses in a picker, the
+// buttons of the screens still to come hidden (the sheet's editor, a new
+// sheet and the print), marking when asked, read-only.
+void qlSetUpList(TPickListCDSFrame* f, const char* caption, bool multiSelect) {
+  f->SetCaption(QString::fromUtf8(caption));
+  f->btn_EditByDlg->SetVisible(false);
+  f->btn_Select->SetVisible(f->SelectMode);
+  for (TToolButton* b : {f->btn_View, f->btn_Insert, f->btn_Print, f->btn_Excel})
+    b->SetVisible(false);
+  if (f->pnl_Top)
+    f->pnl_Top->SetVisible(!f->SelectMode);
+  f->dbg_List->OnDblClick = [f](TObject* s) {
+    if (f->SelectMode)
+      f->btn_SelectClick(s);
+  };
+  if (multiSelect)
+    f->dbg_List->SetOptions(f->dbg_List->Options() | (1u << dgMultiSelect));
+  f->DynCDS->ReadOnly = true;
+}
+
+template <class D>
+D* qlDialog(const char* caption) {
+  auto* dlg = Create<D>(nullptr);
+  dlg->SetText(QString::fromUtf8(caption));
+  return dlg;
+}
+
+void qlToTemplate(TPrnTemplate* tmpl, const TInvQrtListParams& params) {
+  if (auto* t = dynamic_cast<TInvQrtListPrnTmpl*>(tmpl))
+    t->Params->Assign(params);
+}
+
 // The list frames' keys: Enter chooses in a picker; Esc closes the list
 // unless rows are marked. True when the key was taken.
 bool qlListKey(TPickListCDSFrame* f, quint16 key) {
@@ -126,23 +159,14 @@ void TInvQrtArtListCDSFrame::ApplyParams() {
   ListParams().ApplyAll(MainDSD);
 }
 
-TReportDlg* TInvQrtArtListCDSFrame::CreateReportDlg() {
-  auto* dlg = Create<TInvQrtArtListDlg>(nullptr);
-  dlg->SetText(QString::fromUtf8(SInvQrtArtListCaption));
-  return dlg;
-}
+TReportDlg* TInvQrtArtListCDSFrame::CreateReportDlg() { return qlDialog<TInvQrtArtListDlg>(SInvQrtArtListCaption); }
 
 TPrnTemplate* TInvQrtArtListCDSFrame::CreatePrnTemplate() { return Create<TInvQrtArtListPrnTmpl>(nullptr); }
 
-void TInvQrtArtListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
-  if (auto* t = dynamic_cast<TInvQrtListPrnTmpl*>(tmpl))
-    t->Params->Assign(ListParams());
-}
+void TInvQrtArtListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) { qlToTemplate(tmpl, ListParams()); }
 
 TZpdPrintDlg* TInvQrtArtListCDSFrame::CreatePrnDlg() {
-  auto* dlg = Create<TInvQrtArtListPrnDlg>(nullptr);
-  dlg->SetText(QString::fromUtf8(SInvQrtArtListPrintCaption));
-  return dlg;
+  return qlDialog<TInvQrtArtListPrnDlg>(SInvQrtArtListPrintCaption);
 }
 
 void TInvQrtArtListCDSFrame::DoCreate() {
@@ -150,23 +174,7 @@ void TInvQrtArtListCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  SetCaption(QString::fromUtf8(SInvQrtArtListCaption));
-  btn_EditByDlg->SetVisible(false);
-  btn_Select->SetVisible(SelectMode);
-  // The sheet's editor, a new sheet and the print come with their own
-  // screens; until then their buttons stay hidden.
-  btn_View->SetVisible(false);
-  btn_Insert->SetVisible(false);
-  btn_Print->SetVisible(false);
-  btn_Excel->SetVisible(false);
-  if (pnl_Top)
-    pnl_Top->SetVisible(!SelectMode);
-  dbg_List->OnDblClick = [this](TObject* s) {
-    if (SelectMode)
-      btn_SelectClick(s);
-  };
-  dbg_List->SetOptions(dbg_List->Options() | (1u << dgMultiSelect));
-  DynCDS->ReadOnly = true;
+  qlSetUpList(this, SInvQrtArtListCaption, true);
   UpdateRenumber();
 }
 
@@ -269,22 +277,15 @@ void TInvQrtTransListCDSFrame::ApplyParams() {
 }
 
 TReportDlg* TInvQrtTransListCDSFrame::CreateReportDlg() {
-  auto* dlg = Create<TInvQrtTransListDlg>(nullptr);
-  dlg->SetText(QString::fromUtf8(SInvQrtTransListCaption));
-  return dlg;
+  return qlDialog<TInvQrtTransListDlg>(SInvQrtTransListCaption);
 }
 
 TPrnTemplate* TInvQrtTransListCDSFrame::CreatePrnTemplate() { return Create<TInvQrtTransListPrnTmpl>(nullptr); }
 
-void TInvQrtTransListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
-  if (auto* t = dynamic_cast<TInvQrtListPrnTmpl*>(tmpl))
-    t->Params->Assign(ListParams());
-}
+void TInvQrtTransListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) { qlToTemplate(tmpl, ListParams()); }
 
 TZpdPrintDlg* TInvQrtTransListCDSFrame::CreatePrnDlg() {
-  auto* dlg = Create<TInvQrtTransListPrnDlg>(nullptr);
-  dlg->SetText(QString::fromUtf8(SInvQrtTransListPrintCaption));
-  return dlg;
+  return qlDialog<TInvQrtTransListPrnDlg>(SInvQrtTransListPrintCaption);
 }
 
 void TInvQrtTransListCDSFrame::DoCreate() {
@@ -292,23 +293,7 @@ void TInvQrtTransListCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  SetCaption(QString::fromUtf8(SInvQrtTransListCaption));
-  btn_EditByDlg->SetVisible(false);
-  btn_Select->SetVisible(SelectMode);
-  // The sheet's editor and the print come with their own screens.
-  btn_View->SetVisible(false);
-  btn_Insert->SetVisible(false);
-  btn_Print->SetVisible(false);
-  btn_Excel->SetVisible(false);
-  if (pnl_Top)
-    pnl_Top->SetVisible(!SelectMode);
-  dbg_List->OnDblClick = [this](TObject* s) {
-    if (SelectMode)
-      btn_SelectClick(s);
-  };
-  if (MultiSelect)
-    dbg_List->SetOptions(dbg_List->Options() | (1u << dgMultiSelect));
-  DynCDS->ReadOnly = true;
+  qlSetUpList(this, SInvQrtTransListCaption, MultiSelect);
 }
 
 void TInvQrtTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
