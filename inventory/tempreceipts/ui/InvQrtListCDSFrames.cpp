@@ -25,6 +25,8 @@
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 
+#include <functional>
+
 // Outside any namespace: the resource's initializer is a global function.
 static void initInvQrtFormsResources() { Q_INIT_RESOURCE(invqrtforms); }
 
@@ -33,6 +35,7 @@ VIVUR_DEFINE_CLASS(TInvQrtArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClass
   b.MemberField("btn_Renumber", &F::btn_Renumber);
   b.MemberField("btn_MissingList", &F::btn_MissingList);
   b.Method("btn_RenumberClick", &F::btn_RenumberClick);
+  b.Method("btn_ViewClick", &F::btn_ViewClick);
   b.Method("mi_MissingListClick", &F::mi_MissingListClick);
 })
 VIVUR_DEFINE_CLASS(TInvQrtArtListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvQrtArtListDlg>&) {})
@@ -41,6 +44,7 @@ VIVUR_DEFINE_CLASS(TInvQrtTransListCDSFrame, TPickListCDSFrame, nullptr,
                      using F = TInvQrtTransListCDSFrame;
                      b.MemberField("btn_DuplicateList", &F::btn_DuplicateList);
                      b.Method("mi_DuplicateListClick", &F::mi_DuplicateListClick);
+                     b.Method("btn_ViewClick", &F::btn_ViewClick);
                    })
 VIVUR_DEFINE_CLASS(TInvQrtTransListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvQrtTransListDlg>&) {})
 VIVUR_DEFINE_CLASS(TInvQrtListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvQrtListPrnTmpl>&) {})
@@ -51,7 +55,20 @@ VIVUR_DEFINE_CLASS(TInvQrtTransListPrnDlg, TInvQrtArtListPrnDlg, nullptr, [](TCl
 
 namespace {
 
-enum : quint16 { QlVkReturn = 13, QlVkEscape = 27 };
+enum : quint16 { QlVkReturn = 13, QlVkEscape = 27, QlVkF9 = 120 };
+
+TInvQrtArtOpener& qlOpener() {
+  static TInvQrtArtOpener open;
+  return open;
+}
+
+TInvQrtArtMaker& qlMaker() {
+  static TInvQrtArtMaker make;
+  return make;
+}
+
+// The list's department restriction: its filter's department, or none.
+int qlDept(const TInvQrtListParams& p) { return p.Filter->AllDepts ? -1 : p.Filter->Dept; }
 
 TAccCltApp& qlApp() {
   TAccCltApp* a = AccCltApp();
@@ -95,19 +112,24 @@ QList<int> qlMarkedKeys(TZfdDBGrid* grid, TDataSet* ds, const char* keyName) {
 
 // What both lists' creation does: the caption, the picker's button and the
 // title panel by the mode, the double click that chooses in a picker, the
-// buttons of the screens still to come hidden (the sheet's editor, a new
-// sheet and the print), marking when asked, read-only.
-void qlSetUpList(TPickListCDSFrame* f, const char* caption, bool multiSelect) {
+// view button and Enter for the sheet's editor when it is given, the print
+// hidden until its column sets come, marking when asked, read-only.
+void qlSetUpList(TPickListCDSFrame* f, const char* caption, bool multiSelect, std::function<void()> view) {
   f->SetCaption(QString::fromUtf8(caption));
   f->btn_EditByDlg->SetVisible(false);
   f->btn_Select->SetVisible(f->SelectMode);
-  for (TToolButton* b : {f->btn_View, f->btn_Insert, f->btn_Print, f->btn_Excel})
+  for (TToolButton* b : {f->btn_Print, f->btn_Excel})
     b->SetVisible(false);
+  f->btn_View->SetVisible(bool(qlOpener()));
+  f->btn_View->OnClick = [view](TObject*) { view(); };
+  f->btn_Insert->SetVisible(false);
   if (f->pnl_Top)
     f->pnl_Top->SetVisible(!f->SelectMode);
   f->dbg_List->OnDblClick = [f](TObject* s) {
     if (f->SelectMode)
       f->btn_SelectClick(s);
+    else if (f->btn_View->Visible())
+      f->btn_View->Click();
   };
   if (multiSelect)
     f->dbg_List->SetOptions(f->dbg_List->Options() | (1u << dgMultiSelect));
@@ -129,8 +151,8 @@ void qlToTemplate(TPrnTemplate* tmpl, const TInvQrtListParams& params) {
 // The list frames' keys: Enter chooses in a picker; Esc closes the list
 // unless rows are marked. True when the key was taken.
 bool qlListKey(TPickListCDSFrame* f, quint16 key) {
-  if (key == QlVkReturn && f->SelectMode)
-    return f->ClickBarButton(f->tb_Master, f->btn_Select);
+  if (key == QlVkReturn)
+    return f->ClickBarButton(f->tb_Master, f->SelectMode ? f->btn_Select : f->btn_View);
   if (key != QlVkEscape)
     return false;
   if (f->dbg_List->SelectedRows()->Count() == 0) {
@@ -174,16 +196,39 @@ void TInvQrtArtListCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  qlSetUpList(this, SInvQrtArtListCaption, true);
+  qlSetUpList(this, SInvQrtArtListCaption, true, [this] { btn_ViewClick(this); });
+  btn_Insert->SetHint(QStringLiteral("تنظيم برگه جديد (Alt+F9)"));
+  btn_Insert->SetVisible(bool(qlMaker()));
   UpdateRenumber();
 }
 
-void TInvQrtArtListCDSFrame::UpdateRenumber() { btn_Renumber->SetEnabled(qlApp().IsSWFullUse(2)); }
+void TInvQrtArtListCDSFrame::UpdateRenumber() {
+  const bool fullUse = qlApp().IsSWFullUse(2);
+  btn_Renumber->SetEnabled(fullUse);
+  btn_Insert->SetEnabled(fullUse);
+}
+
+void TInvQrtArtListCDSFrame::btn_ViewClick(TObject*) {
+  if (const int key = qlInt(DynCDS.get(), "iqart_Key"); key > 0 && qlOpener())
+    qlOpener()(key, qlDept(ListParams()), 0, Floating);
+}
+
+void TInvQrtArtListCDSFrame::btn_InsertClick(TObject*) {
+  if (!qlMaker() || !qlApp().IsSWFullUse(2) || !DynCDS->Active())
+    return;
+  TField* date = DynCDS->FindField(QStringLiteral("iqart_Date"));
+  qlMaker()(date && !date->IsNull() ? date->AsDateTime() : Date());
+}
 
 void TInvQrtArtListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
-  if (key != 0 && onlyShift(shift, -1) && qlListKey(this, key))
+  if (key == QlVkF9 && onlyShift(shift, ssAlt)) {
+    if (btn_Insert->Visible())
+      ClickBarButton(tb_Master, btn_Insert);
     key = 0;
+  } else if (key != 0 && onlyShift(shift, -1) && qlListKey(this, key)) {
+    key = 0;
+  }
 }
 
 void TInvQrtArtListCDSFrame::RefreshData(bool closeOnFail) {
@@ -293,7 +338,7 @@ void TInvQrtTransListCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  qlSetUpList(this, SInvQrtTransListCaption, MultiSelect);
+  qlSetUpList(this, SInvQrtTransListCaption, MultiSelect, [this] { btn_ViewClick(this); });
 }
 
 void TInvQrtTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
@@ -312,6 +357,11 @@ void TInvQrtTransListCDSFrame::WndProc(TMessage& message) {
     return;
   }
   TReportCDSFrame::WndProc(message);
+}
+
+void TInvQrtTransListCDSFrame::btn_ViewClick(TObject*) {
+  if (const int sheet = qlInt(DynCDS.get(), "iqtr_InvQrtArtKey"); sheet > 0 && qlOpener())
+    qlOpener()(sheet, qlDept(ListParams()), qlInt(DynCDS.get(), "iqtr_Key"), Floating);
 }
 
 QList<int> TInvQrtTransListCDSFrame::ChosenKeys() {
@@ -469,6 +519,11 @@ void TInvQrtArtListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
     LinesFrame->SaveToParams(*t->Params->Filter);
   t->Params->SortDef->SetSortList(OrderFrame->GetSortList(), t->DynCDS->GetDataSetDef());
   t->PrepareForPrint();
+}
+
+void SetInvQrtArtEditors(TInvQrtArtOpener open, TInvQrtArtMaker make) {
+  qlOpener() = std::move(open);
+  qlMaker() = std::move(make);
 }
 
 void MarkInvQrtArtListsStale() {

@@ -15,6 +15,7 @@
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
+#include <functional>
 #include <memory>
 
 class TFilterCDSFrame;
@@ -29,6 +30,14 @@ inline constexpr char SInvQrtTransListCaption[] = "فهرست رخدادهاي �
 inline constexpr char SInvQrtArtListPrintCaption[] = "چاپ فهرست برگههاي رسيد موقت";
 inline constexpr char SInvQrtTransListPrintCaption[] = "چاپ فهرست رخدادهاي رسيد موقت";
 inline constexpr char SInvQrtTransNoKeyList[] = "System Error - TInvQrtTransListCDSFrame.DoMultiSelect";
+
+// The temporary receipt's editor: on a sheet (its key, the list's
+// department or -1 for all, the line to focus or 0, floating) and a new
+// sheet at a date; given by the editor's screens. Until then the lists'
+// view and new-sheet buttons stay hidden.
+using TInvQrtArtOpener = std::function<void(int sheetKey, int dept, int lineKey, bool floating)>;
+using TInvQrtArtMaker = std::function<void(TDateTime date)>;
+void SetInvQrtArtEditors(TInvQrtArtOpener open, TInvQrtArtMaker make);
 
 class TInvQrtArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource {
   VIVUR_CLASS(TInvQrtArtListCDSFrame)
@@ -57,6 +66,9 @@ class TInvQrtArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSou
   void RefreshData(bool closeOnFail) override;
   void WndProc(TMessage& message) override;
 
+  // The row's sheet in its editor; a new sheet at the row's date.
+  void btn_ViewClick(TObject* Sender);
+  void btn_InsertClick(TObject* Sender) override;
   void btn_RenumberClick(TObject* Sender);
   void mi_MissingListClick(TObject* Sender);
   // The renumber button with marked rows and full use of inventory.
@@ -105,6 +117,8 @@ class TInvQrtTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataS
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void WndProc(TMessage& message) override;
 
+  // The row's sheet in its editor, on the row's line.
+  void btn_ViewClick(TObject* Sender);
   // The repeated serial numbers of the lines the parameters choose.
   void mi_DuplicateListClick(TObject* Sender);
 };

@@ -416,6 +416,58 @@ TEST_P(QrtLineLists, ASerialUsedTwiceIsListedOnce) {
   EXPECT_EQ(report(), QStringList());
 }
 
+// With the editor given, Enter and the view button open the row's sheet
+// (on the line, from the line list) with the list's department, Alt+F9 a
+// new sheet at the row's date; without it both buttons stay hidden.
+TEST_P(QrtLineLists, TheRowsOpenInTheEditorOnceItIsGiven) {
+  struct TOpened {
+    int Sheet, Dept, Line;
+  };
+  std::vector<TOpened> opened;
+  std::vector<TDateTime> made;
+  SetInvQrtArtEditors(
+      [&](int sheet, int dept, int line, bool) {
+        opened.push_back({sheet, dept, line});
+      },
+      [&](TDateTime date) { made.push_back(date); });
+  struct Reset {
+    ~Reset() { SetInvQrtArtEditors(nullptr, nullptr); }
+  } reset;
+  auto* f = list([](TInvQrtArtListParams& p) {
+    p.Filter->AllDepts = false;
+    p.Filter->Dept = 1;
+  });
+  EXPECT_TRUE(f->btn_View->Visible());
+  EXPECT_TRUE(f->btn_Insert->Visible());
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iqart_Key"), sheets[2]));
+  quint16 enter = 13;
+  f->FrameKeyDown(enter, 0);
+  quint16 f9 = 120;
+  f->FrameKeyDown(f9, 1u << ssAlt);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].Sheet, sheets[2]);
+  EXPECT_EQ(opened[0].Dept, 1);
+  EXPECT_EQ(opened[0].Line, 0);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(int(made[0]), int(EncodeDate(2022, 2, 5)));
+
+  auto* l = Create<TInvQrtTransListCDSFrame>(false, true);
+  frames.push_back(l);
+  allDepts(l->ListParams());
+  ASSERT_TRUE(l->PrepareReport(false));
+  ASSERT_TRUE(l->DynCDS->Locate(QStringLiteral("iqtr_Key"), lines[2]));
+  l->btn_View->Click();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1].Sheet, sheets[1]);
+  EXPECT_EQ(opened[1].Dept, -1);
+  EXPECT_EQ(opened[1].Line, lines[2]);
+
+  SetInvQrtArtEditors(nullptr, nullptr);
+  auto* bare = list([](TInvQrtArtListParams&) {});
+  EXPECT_FALSE(bare->btn_View->Visible());
+  EXPECT_FALSE(bare->btn_Insert->Visible());
+}
+
 // The many-line picker returns exactly the marked keys, or the current
 // row's with none marked; without a list to fill it is a system error.
 TEST_P(QrtLineLists, TheManyLinePickerReturnsTheMarkedKeys) {
