@@ -22,6 +22,7 @@
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/MainForm.h"
 
 namespace {
 
@@ -466,6 +467,30 @@ TEST_P(QrtLineLists, TheRowsOpenInTheEditorOnceItIsGiven) {
   auto* bare = list([](TInvQrtArtListParams&) {});
   EXPECT_FALSE(bare->btn_View->Visible());
   EXPECT_FALSE(bare->btn_Insert->Visible());
+}
+
+// The main window's goods and centre commands ask the active list: the
+// current row's centre, and on the line list its goods.
+TEST_P(QrtLineLists, TheListsAnswerTheCurrentRowsCentreAndGoods) {
+  auto* f = list([](TInvQrtArtListParams& p) { p.Filter->AllDepts = true; });
+  auto* l = Create<TInvQrtTransListCDSFrame>(false, true);
+  frames.push_back(l);
+  allDepts(l->ListParams());
+  ASSERT_TRUE(l->PrepareReport(false));
+  const int mat = conn->scalar(QStringLiteral("select mat_Key from _Mats where mat_Code = '01'")).toInt();
+  const auto ask = [](TChildFrame* frame, unsigned msg) {
+    TMessage m;
+    m.Msg = msg;
+    frame->WndProc(m);
+    return int(m.Result);
+  };
+  struct TCase {
+    TChildFrame* Frame;
+    unsigned Msg;
+    int Expected;
+  } cases[] = {{f, fmICKey, center}, {l, fmICKey, center}, {l, fmMatKey, mat}};
+  for (const TCase& c : cases)
+    EXPECT_EQ(ask(c.Frame, c.Msg), c.Expected) << c.Msg;
 }
 
 // The many-line picker returns exactly the marked keys, or the current
