@@ -32,7 +32,7 @@ TOrvaCltApp& missingApp() {
   return *app;
 }
 
-void hideControls(std::initializer_list<TControl*> controls) {
+void missingHide(std::initializer_list<TControl*> controls) {
   for (TControl* c : controls)
     if (c)
       c->SetVisible(false);
@@ -40,7 +40,7 @@ void hideControls(std::initializer_list<TControl*> controls) {
 
 // The two bounds of the range on the family's columns, each joined by
 // " AND " to the condition; integers only reach the text.
-void addRangeBounds(const TBaseArtMissingDlg& d, QString& where, const char* series, const char* num) {
+void missingRangeBounds(const TBaseArtMissingDlg& d, QString& where, const char* series, const char* num) {
   TInvVQParams::AddSeriesNumBoundCond(where, d.edt_StSeriesNum->GetCode(), QString::fromLatin1(series),
                                       QString::fromLatin1(num), false);
   TInvVQParams::AddSeriesNumBoundCond(where, d.edt_EndSeriesNum->GetCode(), QString::fromLatin1(series),
@@ -118,7 +118,7 @@ QString TInvArtMissingDlg::MissingSQL() const {
       throw Exception(QString::fromUtf8(SInvMissingNoStock));
     where += QStringLiteral(" AND (iart_StockKey = %1)").arg(stock);
   }
-  addRangeBounds(*this, where, "iart_Series", "iart_Num");
+  missingRangeBounds(*this, where, "iart_Series", "iart_Num");
   return QStringLiteral("iart_Series, iart_Num from _InvArts where %1 order by iart_Series, iart_Num").arg(where);
 }
 
@@ -133,7 +133,7 @@ TInvPreArtMissingDlg::TInvPreArtMissingDlg(TComponent* owner) : TBaseArtMissingD
 void TInvPreArtMissingDlg::AfterConstruction() {
   TBaseArtMissingDlg::AfterConstruction();
   SetCaption(QString::fromUtf8(SInvPreArtMissingCaption));
-  hideControls({lbl_Stock, cb_Stock});
+  missingHide({lbl_Stock, cb_Stock});
 }
 
 void TInvPreArtMissingDlg::InitDialog() {
@@ -146,7 +146,7 @@ QString TInvPreArtMissingDlg::MissingSQL() const {
   if (cb_ArtKind->ItemIndex() < 0 || kind <= 0)
     throw Exception(QString::fromUtf8(SInvMissingNoKind));
   QString where = QStringLiteral("(ipart_InvPreArtKindKey = %1)").arg(kind);
-  addRangeBounds(*this, where, "ipart_Series", "ipart_Num");
+  missingRangeBounds(*this, where, "ipart_Series", "ipart_Num");
   return QStringLiteral("ipart_Series, ipart_Num from _InvPreArts where %1 order by ipart_Series, ipart_Num")
       .arg(where);
 }
@@ -162,12 +162,12 @@ TInvQrtArtMissingDlg::TInvQrtArtMissingDlg(TComponent* owner) : TBaseArtMissingD
 void TInvQrtArtMissingDlg::AfterConstruction() {
   TBaseArtMissingDlg::AfterConstruction();
   SetCaption(QString::fromUtf8(SInvQrtArtMissingCaption));
-  hideControls({lbl_ArtKind, cb_ArtKind, lbl_Stock, cb_Stock});
+  missingHide({lbl_ArtKind, cb_ArtKind, lbl_Stock, cb_Stock});
 }
 
 QString TInvQrtArtMissingDlg::MissingSQL() const {
   QString where;
-  addRangeBounds(*this, where, "iqart_Series", "iqart_Num");
+  missingRangeBounds(*this, where, "iqart_Series", "iqart_Num");
   // Both range texts empty: every temporary receipt, not "where" followed
   // by nothing.
   return QStringLiteral("iqart_Series, iqart_Num from _InvQrtArts%1 order by iqart_Series, iqart_Num")
@@ -185,7 +185,7 @@ TSerialNumMissingDlg::~TSerialNumMissingDlg() = default;
 void TSerialNumMissingDlg::AfterConstruction() {
   TBaseNumMissingDlg::AfterConstruction();
   SetCaption(QString::fromUtf8(SSerialNumMissingCaption));
-  hideControls({lbl_Range, lbl_To, edt_StNum, edt_EndNum, cb_ShowUselessNumbers});
+  missingHide({lbl_Range, lbl_To, edt_StNum, edt_EndNum, cb_ShowUselessNumbers});
   if (cb_ShowUselessNumbers)
     cb_ShowUselessNumbers->SetChecked(false);
   if (cb_ShowRepeatedNumbers) {

@@ -1,5 +1,6 @@
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 
+#include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
@@ -355,6 +356,24 @@ void TInvQrtTransListCDSFrame::WndProc(TMessage& message) {
   if (message.Msg == fmMatKey) {
     message.Result = qlInt(DynCDS.get(), "iqtr_MatKey");
     return;
+  }
+  // The goods' and the centre's transaction reports (detail 0, summary 4)
+  // with the list's fiscal-year and department choice, once given.
+  const unsigned msg = message.Msg;
+  if (msg == fmMatTrans || msg == fmMatDateLedger || msg == fmICTrans || msg == fmICDateLedger) {
+    const bool byGoods = msg == fmMatTrans || msg == fmMatDateLedger;
+    const int key = qlInt(DynCDS.get(), byGoods ? "iqtr_MatKey" : "iqtr_InvCenterKey");
+    const auto& open = byGoods ? TModuleArtHooks::OpenMatTransReport : TModuleArtHooks::OpenICTransReport;
+    if (key > 0 && open) {
+      const TInvQrtArtsParams& f = *ListParams().Filter;
+      TInvTransRepParams params;
+      params.FYStart = f.SingleFY ? f.FYDate : 0;
+      params.AllDepts = f.AllDepts;
+      params.Dept = f.Dept;
+      open(key, msg == fmMatTrans || msg == fmICTrans ? 0 : 4, 0, Floating, params);
+      message.Result = 1;
+      return;
+    }
   }
   TReportCDSFrame::WndProc(message);
 }

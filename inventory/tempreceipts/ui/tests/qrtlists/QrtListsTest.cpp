@@ -4,6 +4,7 @@
 // parameters; opened from the main window's routine once (a second call
 // brings it forward); the picker, which returns nothing from an empty list;
 // renumbering three marked sheets as "3/25".
+#include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
@@ -491,6 +492,27 @@ TEST_P(QrtLineLists, TheListsAnswerTheCurrentRowsCentreAndGoods) {
   } cases[] = {{f, fmICKey, center}, {l, fmICKey, center}, {l, fmMatKey, mat}};
   for (const TCase& c : cases)
     EXPECT_EQ(ask(c.Frame, c.Msg), c.Expected) << c.Msg;
+
+  // The transaction reports of the row's goods and centre, with the list's
+  // department choice, once their screens are given.
+  EXPECT_EQ(ask(l, fmMatTrans), 0) << "no report screen yet";
+  std::vector<std::tuple<char, int, int, bool>> reports;
+  TModuleArtHooks::OpenMatTransReport = [&](int key, int mode, int, bool, const TInvTransRepParams& p) {
+    reports.emplace_back('m', key, mode, p.AllDepts);
+  };
+  TModuleArtHooks::OpenICTransReport = [&](int key, int mode, int, bool, const TInvTransRepParams& p) {
+    reports.emplace_back('c', key, mode, p.AllDepts);
+  };
+  struct Reset {
+    ~Reset() {
+      TModuleArtHooks::OpenMatTransReport = nullptr;
+      TModuleArtHooks::OpenICTransReport = nullptr;
+    }
+  } reset;
+  for (unsigned msg : {fmMatTrans, fmMatDateLedger, fmICTrans, fmICDateLedger})
+    EXPECT_EQ(ask(l, msg), 1) << msg;
+  EXPECT_EQ(reports, (std::vector<std::tuple<char, int, int, bool>>{
+                         {'m', mat, 0, true}, {'m', mat, 4, true}, {'c', center, 0, true}, {'c', center, 4, true}}));
 }
 
 // The many-line picker returns exactly the marked keys, or the current
