@@ -65,8 +65,9 @@ void RegisterInvDocumentsServer() {
     caller.HasFacility = [&dm](int facility) { return dm.callerWriter().HasFacility(facility); };
     caller.AmountsConfirmed = [confirmed = hookAmountsConfirmation(dm)] { return *confirmed; };
     InvSheetRules::AddRules(seam.RowRules(), std::move(caller));
+    // The renumbering requests are the accounting server's alone: the
+    // general module (the table of waiting numbers reads it) leaves them.
     AttachInvRenumRequests(seam);
   };
-  d.Answers = {InvArtsRenumReqNo, InvPreArtsRenumReqNo, InvQrtArtsRenumReqNo};
   AddServerModule(std::move(d));
 }
