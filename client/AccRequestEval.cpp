@@ -287,12 +287,13 @@ const DDRule kDDRules[] = {
     {202, "_MatSets", "409 or 867", "409 and full:2,3", "409 and full:2,3", "409 and full:2,3"},
     // The goods list report reads only.
     {239, "_Mats", "432", "no", "no", "no"},
-    // Temporary receipts: a sheet with its lines, the sheet list and the
-    // line list are read with their facility (the read confinement judges
-    // each row by its sheet); the editor's rights are not given yet.
+    // Temporary receipts: a sheet with its lines is read with their
+    // facility, the sheet list and the line list also with their own (the
+    // read confinement judges each row by its sheet); the editor's rights
+    // are not given yet.
     {453, "_InvQrtArts", "1134", "no", "no", "no"},
-    {454, "_InvQrtArts", "1134", "no", "no", "no"},
-    {455, "_InvQrtTranses", "1134", "no", "no", "no"},
+    {454, "_InvQrtArts", "1134 and 1147", "no", "no", "no"},
+    {455, "_InvQrtTranses", "1134 and 1151", "no", "no", "no"},
     // The goods' own lists (warehouses, minor units, standard prices): the
     // goods item is only read ("unchanged": a row that sets no column, as
     // the master of its list's rows is judged); its list has its own rules

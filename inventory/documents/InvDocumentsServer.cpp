@@ -1,6 +1,7 @@
 #include "inventory/documents/InvDocumentsServer.h"
 
 #include "core/DynamicDSP.h"
+#include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/MatAmounts.h"
 #include "platform/xml/DOMDocument.h"
@@ -64,6 +65,9 @@ void RegisterInvDocumentsServer() {
     caller.HasFacility = [&dm](int facility) { return dm.callerWriter().HasFacility(facility); };
     caller.AmountsConfirmed = [confirmed = hookAmountsConfirmation(dm)] { return *confirmed; };
     InvSheetRules::AddRules(seam.RowRules(), std::move(caller));
+    // The renumbering requests are the accounting server's alone: the
+    // general module (the table of waiting numbers reads it) leaves them.
+    AttachInvRenumRequests(seam);
   };
   AddServerModule(std::move(d));
 }

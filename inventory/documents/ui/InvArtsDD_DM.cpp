@@ -388,9 +388,7 @@ void TInvArtsDD_DM::createListDefinitions() {
       "iptrm_MinorAmount from _InvTranses where (itr_InvPreTransKey is not null) group by itr_InvPreTransKey) _IPTRM");
 }
 
-namespace {
-
-void answerInvList(TInvList list, TObject* sender, TComponent* comp, TVirtualField* field, QVariant& value) {
+void AnswerInvListVData(TInvList list, TObject* sender, TComponent* comp, TVirtualField* field, QVariant& value) {
   auto* source = dynamic_cast<IInvListVDataSource*>(comp);
   if (!source)
     source = dynamic_cast<IInvListVDataSource*>(sender);
@@ -398,44 +396,42 @@ void answerInvList(TInvList list, TObject* sender, TComponent* comp, TVirtualFie
     source->GetInvListVData(field->ContentId, value);
 }
 
-}  // namespace
-
 void TInvArtsDD_DM::dd_InvPreArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
                                                      QVariant& VData) {
-  answerInvList(TInvList::PreArts, ASender, AComp, VField, VData);
+  AnswerInvListVData(TInvList::PreArts, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvPreArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
                                                     QVariant& VData) {
-  answerInvList(TInvList::PreArts, ASender, AComp, VField, VData);
+  AnswerInvListVData(TInvList::PreArts, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvPreTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
                                                        QVariant& VData) {
-  answerInvList(TInvList::PreTranses, ASender, AComp, VField, VData);
+  AnswerInvListVData(TInvList::PreTranses, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvPreTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
                                                       QVariant& VData) {
-  answerInvList(TInvList::PreTranses, ASender, AComp, VField, VData);
+  AnswerInvListVData(TInvList::PreTranses, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
                                                   QVariant& VData) {
-  answerInvList(TInvList::Arts, ASender, AComp, VField, VData);
+  AnswerInvListVData(TInvList::Arts, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
                                                  QVariant& VData) {
-  answerInvList(TInvList::Arts, ASender, AComp, VField, VData);
+  AnswerInvListVData(TInvList::Arts, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
                                                     QVariant& VData) {
-  answerInvList(TInvList::Transes, ASender, AComp, VField, VData);
+  AnswerInvListVData(TInvList::Transes, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
                                                    QVariant& VData) {
-  answerInvList(TInvList::Transes, ASender, AComp, VField, VData);
+  AnswerInvListVData(TInvList::Transes, ASender, AComp, VField, VData);
 }

@@ -29,10 +29,11 @@ inline constexpr char SStdDescHint[] = "انتخاب شرحهاي استاندا
 
 class TVirtualField;
 
-// The four lists of the sheets' module whose report values the list's own
+// The lists of the inventory module whose report values the list's own
 // parameters answer: request sheets (204), request lines (205), inventory
-// sheets (215) and inventory lines (216).
-enum class TInvList { PreArts, PreTranses, Arts, Transes };
+// sheets (215), inventory lines (216), temporary-receipt sheets (454) and
+// lines (455).
+enum class TInvList { PreArts, PreTranses, Arts, Transes, QrtArts, QrtTranses };
 
 // A list screen or print template of one of the lists: it answers the
 // virtual fields through its list parameters (400 the text of the list's
@@ -44,6 +45,11 @@ class IInvListVDataSource {
   virtual TInvList InvList() const = 0;
   virtual void GetInvListVData(int contentId, QVariant& value) = 0;
 };
+
+// A virtual field of a list's definition answered by the component asked
+// about (or the sender) when it is a screen or print of that list; any
+// other leaves the value as it is.
+void AnswerInvListVData(TInvList list, TObject* sender, TComponent* comp, TVirtualField* field, QVariant& value);
 
 // The captions of the lists' variables 400 and 401.
 inline constexpr char SInvArtListConds[] = "شرايط برگهها";

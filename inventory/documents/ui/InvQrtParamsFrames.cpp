@@ -152,8 +152,13 @@ void TInvQrtArtParamsFrame::LoadFromParams(TVivURParams& params) {
   if (!otherDepts)
     for (TControl* c : std::initializer_list<TControl*>{rb_AllDepts, rb_SingleDept, cb_Depts})
       c->SetEnabled(false);
-  if (cb_FYs->Enabled() && cb_FYs->Visible())
-    cb_FYs->SetFocus();
+  // A dialog not shown yet takes the control as its first one.
+  if (cb_FYs->Enabled() && cb_FYs->Visible()) {
+    if (cb_FYs->CanFocus())
+      cb_FYs->SetFocus();
+    else if (TCustomForm* form = cb_FYs->ParentForm())
+      form->SetActiveControl(cb_FYs);
+  }
 }
 
 void TInvQrtArtParamsFrame::ValidateInput() {

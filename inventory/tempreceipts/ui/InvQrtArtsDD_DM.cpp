@@ -23,7 +23,9 @@
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/tempreceipts/ui/InvQrtListParams.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -45,6 +47,10 @@ VIVUR_DEFINE_CLASS(TInvQrtArtsDD_DM, TDataModule, CreatableFactory<TInvQrtArtsDD
                      b.MemberField("dd_InvQrtTransList", &M::dd_InvQrtTransList);
                      b.MemberField("dsd_InvQrtTransList", &M::dsd_InvQrtTransList);
                      b.Method("DataModuleCreate", &M::DataModuleCreate);
+                     b.Method("dd_InvQrtArtListGetVDataInFrame", &M::dd_InvQrtArtListGetVDataInFrame);
+                     b.Method("dd_InvQrtArtListGetVDataInTmpl", &M::dd_InvQrtArtListGetVDataInTmpl);
+                     b.Method("dd_InvQrtTransListGetVDataInFrame", &M::dd_InvQrtTransListGetVDataInFrame);
+                     b.Method("dd_InvQrtTransListGetVDataInTmpl", &M::dd_InvQrtTransListGetVDataInTmpl);
                      b.Method("st_KeyValidate", &M::st_KeyValidate);
                      b.Method("ic_KeyValidate", &M::ic_KeyValidate);
                      b.Method("icd_KeyValidate", &M::icd_KeyValidate);
@@ -158,6 +164,9 @@ void TInvQrtArtsDD_DM::DataModuleCreate(TObject*) {
   dsd_InvQrtArtList->MergeGroup(dsd_InvQrtArts, true);
   for (const char* name : {"iqart_DeptLUName", "iqart_StockLUName"})
     qrtDefField(dsd_InvQrtArtList, name)->UsageCtrl = ducNone;
+  // 3. The sheet list's variables: the sheet filter's, its conditions and
+  // its order.
+  TInvQrtArtListParams::DeclarePrintVars(dd_InvQrtArtList);
   // 4. The detail and address of the sheet's centre and delivery centre;
   // the list reads the delivery centre's only through its join.
   AddDetAddressFields(dsd_InvQrtArts, QStringLiteral("_ICA"), QString(), false, QStringLiteral("ica.ic_DetKey"),
@@ -175,10 +184,33 @@ void TInvQrtArtsDD_DM::DataModuleCreate(TObject*) {
   // inventory's shared definitions.
   if (InvCommonDD_DM && InvCommonDD_DM->dsd_InvQrtTransesComplete)
     dsd_InvQrtTransList->MergeGroup(InvCommonDD_DM->dsd_InvQrtTransesComplete, true);
+  TInvQrtTransListParams::DeclarePrintVars(dd_InvQrtTransList);
   // The department's selectable name comes from the application's list.
   if (TAccCltApp* a = AccCltApp())
     if (TDDField* f = dsd_InvQrtArts->FindField(QStringLiteral("iqart_DeptLUName")))
       f->LookupDataSet = a->DeptsDS();
+}
+
+// ---- the lists' variables ----
+
+void TInvQrtArtsDD_DM::dd_InvQrtArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                       QVariant& VData) {
+  AnswerInvListVData(TInvList::QrtArts, ASender, AComp, VField, VData);
+}
+
+void TInvQrtArtsDD_DM::dd_InvQrtArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                      QVariant& VData) {
+  AnswerInvListVData(TInvList::QrtArts, ASender, AComp, VField, VData);
+}
+
+void TInvQrtArtsDD_DM::dd_InvQrtTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                         QVariant& VData) {
+  AnswerInvListVData(TInvList::QrtTranses, ASender, AComp, VField, VData);
+}
+
+void TInvQrtArtsDD_DM::dd_InvQrtTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                        QVariant& VData) {
+  AnswerInvListVData(TInvList::QrtTranses, ASender, AComp, VField, VData);
 }
 
 // ---- the field events ----

@@ -17,6 +17,7 @@ class TDataDef;
 class TDataSetDef;
 class TDDField;
 class TField;
+class TVirtualField;
 
 inline constexpr char SQrtReturnRefNotFound[] = "رخداد مرجع يافت نشد (يا حذف شده است).";
 inline constexpr char SQrtDeptNotFound[] = "بخش يافت نشد (يا حذف شده است).";
@@ -48,6 +49,13 @@ class TInvQrtArtsDD_DM : public TDataModule {
   TDataSetDef* dsd_InvQrtTransList = nullptr;
 
   void DataModuleCreate(TObject* Sender);
+
+  // The lists' virtual fields, answered by the list screen or print they
+  // are asked for (its parameters).
+  void dd_InvQrtArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvQrtArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvQrtTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvQrtTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
 
   // Set while a key validator writes the joined columns of its row: the
   // code and name validators leave what it writes alone.

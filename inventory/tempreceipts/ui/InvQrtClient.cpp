@@ -1,6 +1,7 @@
 #include "inventory/tempreceipts/ui/InvQrtClient.h"
 
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
+#include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 #include "ui/main/ClientModule.h"
 
 void RegisterInvQrtClient() {
@@ -8,5 +9,6 @@ void RegisterInvQrtClient() {
   d.Name = QStringLiteral("inventory/tempreceipts");
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
   d.Definitions = [] { RegisterInvQrtArtsDDModule(); };
+  d.Commands = [](TMainForm*) { RegisterInvQrtListCommands(); };
   AddClientModule(std::move(d));
 }

@@ -1499,6 +1499,8 @@ object InvQrtArtsDD_DM: TInvQrtArtsDD_DM
     _DataSetDef = dsd_InvQrtArtList
     DDId = 454
     XL_BaseLOName = 'OrvaInvQrtArtList'
+    OnGetVDataInFrame = dd_InvQrtArtListGetVDataInFrame
+    OnGetVDataInTmpl = dd_InvQrtArtListGetVDataInTmpl
   end
   object dd_InvQrtTransList: TDataDef
     Desc = 'فهرست رخدادهاي رسيد موقت'
@@ -1507,5 +1509,7 @@ object InvQrtArtsDD_DM: TInvQrtArtsDD_DM
     _DataSetDef = dsd_InvQrtTransList
     DDId = 455
     XL_BaseLOName = 'OrvaInvQrtTransList'
+    OnGetVDataInFrame = dd_InvQrtTransListGetVDataInFrame
+    OnGetVDataInTmpl = dd_InvQrtTransListGetVDataInTmpl
   end
 end
