@@ -1455,10 +1455,12 @@ bool TAccRequestEval::invQrtDateAllowed(const TDeltaRowValues& row, const QVaria
   if (isNull(date))
     return true;
   const TDateTime d = DbValue::fromVariant(date).toDateTime();
-  // Only the current fiscal year's sheets are written, on a day the user
-  // may write (another than today with 852), not on or before the
-  // protected or final-post date.
-  if (SessionFYEnd > SessionFYStart && (d < SessionFYStart || d >= SessionFYEnd))
+  // Only the current fiscal year's sheets are written (a user who may
+  // choose another year works in the one he chose), on a day the user may
+  // write (another than today with 852), not on or before the protected or
+  // final-post date.
+  if (SessionFYEnd > SessionFYStart && (d < SessionFYStart || d >= SessionFYEnd) &&
+      !HasFacility(facChangeFiscalYear))
     return false;
   if (int(d) != int(Date()) && !HasFacility(facFutureDate))
     return false;

@@ -2,11 +2,25 @@
 
 #include "inventory/tempreceipts/InvQrtRules.h"
 #include "server/ModuleSeam.h"
+#include "server/ShippedResourceForms.h"
 #include "server/VivURSrvDM.h"
+
+#include <mutex>
+
+// Outside any namespace: the resource's initializer is a global function.
+static void initInvQrtShippedResources() { Q_INIT_RESOURCE(invqrtshipped); }
+
+TShippedDefinitions InvQrtShippedDefinitions() {
+  static std::once_flag once;
+  std::call_once(once, initInvQrtShippedResources);
+  return ShippedResourceForms({}, QStringLiteral(":/invqrtshipped"));
+}
 
 void RegisterInvQrtServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("inventory/tempreceipts");
+  // The screen form the generator made for the sheet editor's kind.
+  d.Shipped = InvQrtShippedDefinitions;
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();
     TQrtCaller caller;

@@ -106,7 +106,7 @@ class InvQrtRights : public InvSheetServedTest {
     return out;
   }
   TDeltaRow newLine(uint32_t id, int inserter) {
-    return inserted(id, {-1, sheet, 0, 9000, mat, stock, QVariant::fromValue(Currency(2)), 0, QVariant(), QVariant(),
+    return inserted(id, {QVariant(), sheet, 0, 9000, mat, stock, QVariant::fromValue(Currency(2)), 0, QVariant(), QVariant(),
                          0, inserter, QVariant(), center});
   }
   // The stored sheet, unchanged, over the line rows given.
@@ -117,7 +117,7 @@ class InvQrtRights : public InvSheetServedTest {
     return master;
   }
   TDeltaRow newSheet(int dept, TDateTime date) {
-    TDeltaRow r = inserted(1, {-1, date, dept, 2, QVariant(), stock, QStringLiteral("new"), center, QVariant()});
+    TDeltaRow r = inserted(1, {QVariant(), date, dept, 2, QVariant(), stock, QStringLiteral("new"), center, QVariant()});
     return r;
   }
 
@@ -222,10 +222,15 @@ TEST_P(InvQrtRights, DepartmentYearAndDatesAreTheServers) {
   withoutFacilities({1143});
   EXPECT_EQ(apply(deleted(1, storedSheet())).size(), 1);
   EXPECT_EQ(state(), QStringLiteral("1 4 sheet"));
-  withoutFacilities({});
-  // A new sheet outside the fiscal year, and the sheet moved out of it.
-  EXPECT_EQ(apply(newSheet(kUserDept, EncodeDate(2021, 12, 1))).size(), 1);
+  // A new sheet outside the fiscal year, and the sheet moved out of it,
+  // unless the user may choose another year.
+  withoutFacilities({217});
+  EXPECT_EQ(apply(newSheet(kUserDept, EncodeDate(2023, 12, 1))).size(), 1);
   EXPECT_EQ(apply(modified(1, storedSheet(), {{hDate, EncodeDate(2023, 2, 1)}})).size(), 1);
+  EXPECT_EQ(state(), QStringLiteral("1 4 sheet"));
+  withoutFacilities({});
+  EXPECT_EQ(apply(newSheet(kUserDept, EncodeDate(2023, 12, 1))), QStringList());
+  conn->execute(QStringLiteral("delete from _InvQrtArts where iqart_Key <> ?"), {DbValue(sheet)});
   // Up to the protected date nothing changes.
   conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"),
                 {DbValue::fromDateTime(EncodeDate(2022, 3, 1))});
