@@ -12,6 +12,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -356,9 +357,71 @@ void TInvQrtArtCDSFrame::DoCreate() {
     if (pnl_Top)
       pnl_Top->SetVisible(false);
   }
-  if (TZfdDBGrid* grid = GetDetGrid())
+  if (TZfdDBGrid* grid = GetDetGrid()) {
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
+    if (!QrtParams().SelectMode)
+      grid->OnDblClick = [this](TObject*) { ClickBarButton(tb_Detail, btn_DetEditByDlg); };
+  }
+  if (btn_EditByDlg)
+    btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
+  if (btn_DetEditByDlg)
+    btn_DetEditByDlg->OnClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
+  // The dialogs last: their buttons take the editor's handlers as set.
+  makeDialogs();
   UpdateButtons();
+}
+
+void TInvQrtArtCDSFrame::makeDialogs() {
+  if (TSettings* s = iqaApp().GetSettings()) {
+    artDlgZfd_ = s->GetFormDefNum(QrtArtDlgFormKind);
+    transDlgZfd_ = s->GetFormDefNum(QrtTransDlgFormKind);
+  }
+  artDlg_ = CreateInvDlgFrame(TInvDlgFrameKind::QrtHeader, this, artDlgZfd_);
+  transDlg_ = CreateInvDlgFrame(TInvDlgFrameKind::QrtLine, this, transDlgZfd_);
+  // The header dialog's jump and page buttons are the editor's.
+  for (auto [button, own] : {std::pair{artDlg_->btn_Jump, btn_Jump},
+                             {artDlg_->btn_FirstPage, btn_FirstPage},
+                             {artDlg_->btn_PrevPage, btn_PrevPage},
+                             {artDlg_->btn_NextPage, btn_NextPage},
+                             {artDlg_->btn_LastPage, btn_LastPage}})
+    if (button && own)
+      button->OnClick = own->OnClick;
+  if (QrtParams().SelectMode && artDlg_->btn_Jump)
+    artDlg_->btn_Jump->SetEnabled(false);
+  mirrorDialogEditButton();
+}
+
+void TInvQrtArtCDSFrame::mirrorDialogEditButton() {
+  if (auto* d = dynamic_cast<TBaseInvArtDlgFrame*>(artDlg_))
+    d->MirrorEditButton();
+  // The header dialog pages only in view mode, as the editor.
+  if (artDlg_)
+    iqaEnable({artDlg_->btn_NextPage, artDlg_->btn_PrevPage, artDlg_->btn_FirstPage, artDlg_->btn_LastPage},
+              IsReadOnly() && !QrtParams().IsNewArt());
+}
+
+bool TInvQrtArtCDSFrame::HasArtDlg() const { return artDlgZfd_ > 0; }
+
+void TInvQrtArtCDSFrame::btn_EditByDlgClick(TObject*) {
+  if (!artDlg_ || !DynCDS->Active() || (DynCDS->IsEmpty() && DynCDS->State() != TDataSetState::dsInsert))
+    return;
+  artDlg_->ShowModalFrame();
+}
+
+void TInvQrtArtCDSFrame::btn_DetEditByDlgClick(TObject*) {
+  TClientDataSet* lines = LinesCDS();
+  if (!transDlg_ || !lines || !lines->Active())
+    return;
+  // The current line posted (or, unchanged, dropped) unless inserting.
+  if (lines->State() == TDataSetState::dsEdit) {
+    if (lines->Modified())
+      lines->Post();
+    else
+      lines->Cancel();
+  }
+  if (lines->IsEmpty() && lines->State() != TDataSetState::dsInsert)
+    return;
+  transDlg_->ShowModalFrame();
 }
 
 void TInvQrtArtCDSFrame::DoDestroy() {
@@ -500,6 +563,7 @@ void TInvQrtArtCDSFrame::EnterEditMode() {
   TitleFormat = BaseTitle + QString::fromUtf8(SQrtArtTitleNum) + u8(SQrtArtTitleEdit);
   UpdateCaption();
   UpdateButtons();
+  mirrorDialogEditButton();
 }
 
 void TInvQrtArtCDSFrame::LeaveEditMode() {
@@ -528,6 +592,7 @@ void TInvQrtArtCDSFrame::endEdit() {
   TitleFormat = BaseTitle + QString::fromUtf8(SQrtArtTitleNum);
   UpdateCaption();
   UpdateButtons();
+  mirrorDialogEditButton();
 }
 
 void TInvQrtArtCDSFrame::endNewSheet() {
@@ -612,6 +677,11 @@ void TInvQrtArtCDSFrame::NewArt(TDateTime date) {
     } catch (const Exception&) {
       // A date the field refuses stays empty: the user types his own.
     }
+    mirrorDialogEditButton();
+    // A stored header dialog takes the new header; anything but OK
+    // abandons the sheet.
+    if (HasArtDlg() && artDlg_->ShowModalFrame() != mrOk)
+      Abort();
     undoFloor_ = DynCDS->SavePoint();
   } catch (...) {
     DynCDS->Cancel();

@@ -18,6 +18,7 @@
 
 class TClientDataSet;
 class TMenuItem;
+class TSlaveCDSFrame;
 class TOrderMngr;
 class TPopupMenu;
 class TToolButton;
@@ -131,6 +132,14 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame {
   TInvSingleQrtArtParams& QrtParams() const { return static_cast<TInvSingleQrtArtParams&>(*Params); }
   TClientDataSet* LinesCDS() const;
   TOrderMngr* LinesOrderMngr() const { return linesOrder_.get(); }
+  // The header and line dialogs (settings 900 and 901), made in the
+  // creation step and owned by the editor.
+  TSlaveCDSFrame* ArtDlgFrame() const { return artDlg_; }
+  TSlaveCDSFrame* TransDlgFrame() const { return transDlg_; }
+  // A header dialog form the user stored: a new sheet opens in it.
+  bool HasArtDlg() const;
+  void btn_EditByDlgClick(TObject* Sender);
+  void btn_DetEditByDlgClick(TObject* Sender);
   bool IsEditing() const { return editing_; }
   bool IsReadOnly() const;
   // Set while copies, imports and the many-goods adder add lines: no
@@ -194,9 +203,13 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame {
   void checkInCurrentFY(TDateTime date) const;
   bool isOwnDept(int dept) const;
   void refuseUnlessLineAllowed(TDataSet* line);
+  void makeDialogs();
+  void mirrorDialogEditButton();
   bool lineDeletable(TDataSet* line) const;
 
   std::unique_ptr<TOrderMngr> linesOrder_;
+  TSlaveCDSFrame *artDlg_ = nullptr, *transDlg_ = nullptr;
+  int artDlgZfd_ = 0, transDlgZfd_ = 0;
   TClientDataSet* orderOn_ = nullptr;
   TClientDataSet* hookedLines_ = nullptr;
   TField* hookedDate_ = nullptr;

@@ -312,6 +312,53 @@ TEST_P(InvQrtEditor, ACancelledNewSheetGoesBackOrCloses) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvQrtArts")), 1);
 }
 
+// The line dialog opens on the current line by Shift+Enter, the header
+// dialog's page buttons are the editor's; a deleted sheet gives way to the
+// next one after the confirmation naming its series and number, and the
+// last one closes the editor.
+TEST_P(InvQrtEditor, TheDialogsAndADeletedSheet) {
+  const int a = sheet(EncodeDate(2022, 2, 1), 3, 1);
+  const int b = sheet(EncodeDate(2022, 2, 2), 3, 2);
+  line(a, 1024, 0);
+  TInvQrtArtCDSFrame* f = OpenInvQrtArt(a, kUserDept, 0, false);
+  ASSERT_NE(f->ArtDlgFrame(), nullptr);
+  ASSERT_NE(f->TransDlgFrame(), nullptr);
+  EXPECT_FALSE(f->HasArtDlg()) << "no stored header form";
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      EXPECT_TRUE(form->findChildren<QWidget*>().contains(f->TransDlgFrame()) ||
+                  static_cast<QWidget*>(f->TransDlgFrame())->window() == form);
+      form->SetModalResult(mrCancel);
+    });
+    quint16 enter = 13;
+    f->FrameKeyDown(enter, 1u << ssShift);
+    EXPECT_EQ(enter, 0);
+  }
+  f->ArtDlgFrame()->btn_NextPage->Click();
+  EXPECT_EQ(keyOf(f), b) << "the header dialog pages the editor";
+
+  QPointer<TInvQrtArtCDSFrame> alive = f;
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    f->btn_PrevPage->Click();
+    ASSERT_EQ(keyOf(f), a);
+    EXPECT_TRUE(f->DeleteRecord());
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(u8(SQrtArtConfirmDelete), 3, 1)});
+  }
+  EXPECT_EQ(keyOf(f), b) << "the next sheet";
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvQrtTranses")), 0) << "its lines went with it";
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    EXPECT_TRUE(f->DeleteRecord());
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(alive.isNull()) << "the last sheet deleted closes the editor";
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvQrtArts")), 0);
+}
+
 VIVUR_ACC_ROADS(InvQrtEditor);
 
 }  // namespace
