@@ -26,7 +26,9 @@ TEST_P(TempReceiptRoadTest, ANewSheetOpensFromTheMenuAndIsAbandoned) {
   ASSERT_NE(sheet, nullptr) << "the temporary receipt editor did not open";
   EXPECT_TRUE(sheet->QrtParams().IsNewArt());
   EXPECT_FALSE(sheet->IsReadOnly());
-  EXPECT_EQ(sheet->Caption(), QString::fromUtf8(SQrtArtCaption) + QString::fromUtf8(SQrtArtTitleNew));
+  // The title the shipped form gives, in Persian, marked new.
+  EXPECT_TRUE(sheet->BaseTitle.startsWith(QString::fromUtf8("برگه رس"))) << sheet->BaseTitle.toStdString();
+  EXPECT_EQ(sheet->Caption(), sheet->BaseTitle + QString::fromUtf8(SQrtArtTitleNew));
   EXPECT_NE(sheet->GetDetGrid(), nullptr) << "no lines grid: the shipped screen form is missing";
   EXPECT_FALSE(sheet->DynCDS->FieldByName(QStringLiteral("iqart_Date"))->IsNull());
 
