@@ -13,6 +13,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -60,48 +61,13 @@ TAccCltApp& iqaApp() {
   return *a;
 }
 
-bool iqaShiftIs(TShiftState shift, std::initializer_list<int> states) {
-  unsigned want = 0;
-  for (int s : states)
-    want |= 1u << s;
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == want;
-}
-
-void iqaEnable(std::initializer_list<TToolButton*> buttons, bool enabled) {
-  for (TToolButton* b : buttons)
-    if (b)
-      b->SetEnabled(enabled);
-}
-
-void iqaEnable(std::initializer_list<TMenuItem*> items, bool enabled) {
-  for (TMenuItem* m : items)
-    if (m)
-      m->SetEnabled(enabled);
-}
-
-int iqaInt(TDataSet* ds, const char* name) {
-  TField* f = ds ? ds->FindField(QString::fromLatin1(name)) : nullptr;
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
 bool iqaBool(TDataSet* ds, const char* name) {
   TField* f = ds ? ds->FindField(QString::fromLatin1(name)) : nullptr;
   return f && !f->IsNull() && f->AsBoolean();
 }
 
 // A field written whatever its read-only flag; null clears it.
-void iqaWrite(TDataSet* ds, const char* name, const QVariant& value) {
-  TField* f = ds ? ds->FindField(QString::fromLatin1(name)) : nullptr;
-  if (!f)
-    return;
-  const bool readOnly = f->ReadOnly;
-  f->ReadOnly = false;
-  Finally restore{[f, readOnly] { f->ReadOnly = readOnly; }};
-  if (value.isNull() || !value.isValid())
-    f->Clear();
-  else
-    f->SetValue(value);
-}
+void iqaWrite(TDataSet* ds, const char* name, const QVariant& value) { SheetWriteField(SheetField(ds, name), value); }
 
 bool iqaAsk(const QString& question) {
   return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
@@ -353,7 +319,7 @@ void TInvQrtArtCDSFrame::DoCreate() {
   btn_EditArt->SetDown(false);
   setDataSetsReadOnly(true);
   if (QrtParams().SelectMode) {
-    iqaEnable({btn_Jump, btn_Print, btn_Delete, btn_Insert, btn_EditArt}, false);
+    SheetSetEnabled({btn_Jump, btn_Print, btn_Delete, btn_Insert, btn_EditArt}, false);
     if (pnl_Top)
       pnl_Top->SetVisible(false);
   }
@@ -396,7 +362,7 @@ void TInvQrtArtCDSFrame::mirrorDialogEditButton() {
     d->MirrorEditButton();
   // The header dialog pages only in view mode, as the editor.
   if (artDlg_)
-    iqaEnable({artDlg_->btn_NextPage, artDlg_->btn_PrevPage, artDlg_->btn_FirstPage, artDlg_->btn_LastPage},
+    SheetSetEnabled({artDlg_->btn_NextPage, artDlg_->btn_PrevPage, artDlg_->btn_FirstPage, artDlg_->btn_LastPage},
               IsReadOnly() && !QrtParams().IsNewArt());
 }
 
@@ -518,14 +484,14 @@ void TInvQrtArtCDSFrame::UpdateButtons() {
   const bool ro = IsReadOnly();
   const bool full = iqaApp().IsSWFullUse(2);
   const bool select = QrtParams().SelectMode;
-  iqaEnable({btn_Insert, btn_Delete}, ro && full && !select);
+  SheetSetEnabled({btn_Insert, btn_Delete}, ro && full && !select);
   btn_EditArt->SetEnabled(full && !select && (ro || editing_));
-  iqaEnable({btn_ApplyUpdates, btn_CancelUpdates, btn_SaveAndNew}, !ro);
-  iqaEnable({mi_Save, mi_SaveAndNew}, !ro);
-  iqaEnable({btn_DetDelete, btn_DetInsert, btn_DetGridEdit, btn_Order, btn_Inspect}, !ro);
-  iqaEnable({mi_DetReplace, mi_Append, mi_OrderByTransKind, mi_OrderByMat, mi_Reorder}, !ro);
-  iqaEnable({btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage}, ro && !QrtParams().IsNewArt());
-  iqaEnable({btn_Jump}, ro && !select && !QrtParams().IsNewArt());
+  SheetSetEnabled({btn_ApplyUpdates, btn_CancelUpdates, btn_SaveAndNew}, !ro);
+  SheetSetEnabled({mi_Save, mi_SaveAndNew}, !ro);
+  SheetSetEnabled({btn_DetDelete, btn_DetInsert, btn_DetGridEdit, btn_Order, btn_Inspect}, !ro);
+  SheetSetEnabled({mi_DetReplace, mi_Append, mi_OrderByTransKind, mi_OrderByMat, mi_Reorder}, !ro);
+  SheetSetEnabled({btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage}, ro && !QrtParams().IsNewArt());
+  SheetSetEnabled({btn_Jump}, ro && !select && !QrtParams().IsNewArt());
   if (btn_Refresh) {
     btn_Refresh->SetStyle(ro ? tbsButton : tbsDropDown);
     btn_Refresh->SetDropdownMenu(ro ? nullptr : RefreshMenu);
@@ -613,18 +579,8 @@ void TInvQrtArtCDSFrame::ToggleEditMode() {
 }
 
 void TInvQrtArtCDSFrame::btn_EditArtClick(TObject*) {
-  const bool down = btn_EditArt->Down();
-  if (down == editing_)
-    return;
-  try {
-    if (down)
-      EnterEditMode();
-    else
-      LeaveEditMode();
-  } catch (...) {
-    btn_EditArt->SetDown(editing_);
-    throw;
-  }
+  SheetEditButtonClick(
+      btn_EditArt, [this] { return editing_; }, [this] { EnterEditMode(); }, [this] { LeaveEditMode(); });
 }
 
 void TInvQrtArtCDSFrame::GoToArt(int key) {
@@ -756,7 +712,7 @@ void TInvQrtArtCDSFrame::LinesAfterInsert(TDataSet* ds) {
   iqaWrite(ds, "iqtr_MovedToNFY", false);
   iqaWrite(ds, "iqtr_Inserter", a.GetUserInf().Num);
   for (auto [line, head] : {std::pair{"iqtr_StockKey", "iqart_StockKey"}, {"iqtr_InvCenterKey", "iqart_InvCenterKey"}})
-    if (const int key = iqaInt(DynCDS.get(), head); key > 0)
+    if (const int key = SheetFieldInt(DynCDS.get(), head); key > 0)
       iqaWrite(ds, line, key);
   // An untouched new line goes without a question.
   ds->SetModified(false);
@@ -764,10 +720,10 @@ void TInvQrtArtCDSFrame::LinesAfterInsert(TDataSet* ds) {
 
 void TInvQrtArtCDSFrame::refuseUnlessLineAllowed(TDataSet* line) {
   TAccCltApp& a = iqaApp();
-  const int inserter = iqaInt(line, "iqtr_Inserter");
+  const int inserter = SheetFieldInt(line, "iqtr_Inserter");
   if (inserter > 0 && inserter != a.GetUserInf().Num)
     a.RequireRight(FacQrtOthersLines);
-  if (iqaInt(line, "iqtr_State") != 0)
+  if (SheetFieldInt(line, "iqtr_State") != 0)
     a.RequireRight(FacQrtInspected);
   if (iqaBool(line, "iqtr_Returned"))
     a.RequireRight(FacQrtReturned);
@@ -783,24 +739,24 @@ void TInvQrtArtCDSFrame::LinesBeforePost(TDataSet* ds) {
   if (amount->IsNull() || amount->AsCurrency() == Currency())
     throw Exception(u8(SQrtLineZeroAmount));
   // 2. A saved line's modifier.
-  if (iqaInt(ds, "iqtr_Key") > 0)
+  if (SheetFieldInt(ds, "iqtr_Key") > 0)
     iqaWrite(ds, "iqtr_Modifier", me);
   // 3. The order the insert made room for.
-  if (iqaInt(ds, "iqtr_Order") == 0 && newLineOrder_ > 0)
+  if (SheetFieldInt(ds, "iqtr_Order") == 0 && newLineOrder_ > 0)
     iqaWrite(ds, "iqtr_Order", newLineOrder_);
   // 4. A batch only on goods kept by batch.
   if (!iqaBool(ds, "iqtr_MatBatchBased"))
     iqaWrite(ds, "iqtr_InvBatchKey", QVariant());
   // 5. Without a request line, its own right.
-  if (iqaInt(ds, "iqtr_InvPreTransKey") == 0)
+  if (SheetFieldInt(ds, "iqtr_InvPreTransKey") == 0)
     a.RequireRight(FacQrtWithoutRequest);
-  const int state = iqaInt(ds, "iqtr_State");
+  const int state = SheetFieldInt(ds, "iqtr_State");
   const bool returned = iqaBool(ds, "iqtr_Returned");
   // 6. A confirmed line is not sent back.
   if (state == 1 && returned)
     throw Exception(u8(SQrtLineConfirmedReturned));
   // 7. A minor unit wants its amount.
-  if (iqaInt(ds, "iqtr_MinorUnit") != 0) {
+  if (SheetFieldInt(ds, "iqtr_MinorUnit") != 0) {
     TField* minor = ds->FindField(QStringLiteral("iqtr_MinorAmount"));
     if (!minor || minor->IsNull() || minor->AsCurrency() <= Currency())
       throw Exception(u8(SQrtLineNoMinorAmount));
@@ -808,7 +764,7 @@ void TInvQrtArtCDSFrame::LinesBeforePost(TDataSet* ds) {
   // 8. The inspection.
   if (state != 0) {
     a.RequireRight(FacQrtInspected);
-    if (iqaInt(ds, "iqtr_Inspector") == 0)
+    if (SheetFieldInt(ds, "iqtr_Inspector") == 0)
       iqaWrite(ds, "iqtr_Inspector", me);
     if (TField* d = ds->FindField(QStringLiteral("iqtr_InspectDate")); d && d->IsNull())
       throw Exception(FormatV(u8(SQrtLineInspectDate), d->DisplayLabel()));
@@ -817,10 +773,10 @@ void TInvQrtArtCDSFrame::LinesBeforePost(TDataSet* ds) {
       iqaWrite(ds, f, QVariant());
   }
   // 9. A return reference only on the return kinds, not above its line.
-  const int kind = iqaInt(ds, "iqtr_TransKind");
+  const int kind = SheetFieldInt(ds, "iqtr_TransKind");
   if (kind < 18 || kind > 23) {
     iqaWrite(ds, "iqtr_ReturnRefKey", QVariant());
-  } else if (iqaInt(ds, "iqtr_ReturnRefKey") > 0) {
+  } else if (SheetFieldInt(ds, "iqtr_ReturnRefKey") > 0) {
     TField* ref = ds->FindField(QStringLiteral("iqtr_ReturnRefAmount"));
     if (ref && !ref->IsNull() && amount->AsCurrency() > ref->AsCurrency())
       throw Exception(u8(SQrtLineAboveReturnRef));
@@ -828,7 +784,7 @@ void TInvQrtArtCDSFrame::LinesBeforePost(TDataSet* ds) {
   // 10. The return.
   if (returned) {
     a.RequireRight(FacQrtReturned);
-    if (iqaInt(ds, "iqtr_Returner") == 0)
+    if (SheetFieldInt(ds, "iqtr_Returner") == 0)
       iqaWrite(ds, "iqtr_Returner", me);
     if (TField* d = ds->FindField(QStringLiteral("iqtr_ReturnDate")); d && d->IsNull())
       throw Exception(FormatV(u8(SQrtLineReturnDate), d->DisplayLabel()));
@@ -861,7 +817,7 @@ int TInvQrtArtCDSFrame::MarkedLineCount() const {
 
 bool TInvQrtArtCDSFrame::lineDeletable(TDataSet* line) const {
   TAccCltApp& a = iqaApp();
-  return (iqaInt(line, "iqtr_State") == 0 || a.HasRight(FacQrtInspected)) &&
+  return (SheetFieldInt(line, "iqtr_State") == 0 || a.HasRight(FacQrtInspected)) &&
          (!iqaBool(line, "iqtr_Returned") || a.HasRight(FacQrtReturned));
 }
 
@@ -883,13 +839,13 @@ void TInvQrtArtCDSFrame::DeleteLines() {
       Abort();
     for (int i = 0; i < marked; ++i) {
       lines->GotoBookmark(grid->SelectedRows()->Items(i));
-      orders.push_back(iqaInt(lines, "iqtr_Order"));
+      orders.push_back(SheetFieldInt(lines, "iqtr_Order"));
     }
   } else {
     for (int i = 0; i < marked; ++i) {
       lines->GotoBookmark(grid->SelectedRows()->Items(i));
       if (lineDeletable(lines))
-        orders.push_back(iqaInt(lines, "iqtr_Order"));
+        orders.push_back(SheetFieldInt(lines, "iqtr_Order"));
     }
     if (orders.empty()) {
       ShowMessageDlg(u8(SQrtNoneDeletable), mtInformation, MsgBtn(mbOK));
@@ -1078,9 +1034,9 @@ void TInvQrtArtCDSFrame::WndProc(TMessage& message) {
   TClientDataSet* lines = LinesCDS();
   const bool line = lines && lines->Active() && !lines->IsEmpty();
   if (message.Msg == WM_ART_ASKMATKEY)
-    message.Result = line ? iqaInt(lines, "iqtr_MatKey") : 0;
+    message.Result = line ? SheetFieldInt(lines, "iqtr_MatKey") : 0;
   else if (message.Msg == WM_ART_ASKPARTYKEY)
-    message.Result = line ? iqaInt(lines, "iqtr_InvCenterKey") : 0;
+    message.Result = line ? SheetFieldInt(lines, "iqtr_InvCenterKey") : 0;
   else
     TReportCDSFrame::WndProc(message);
 }
@@ -1090,37 +1046,37 @@ void TInvQrtArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   const bool select = QrtParams().SelectMode;
   bool done = false;
   if (select || DesignInstance) {
-    if (select && key == kEnter && iqaShiftIs(shift, {})) {
+    if (select && key == kEnter && SheetShiftIs(shift, {})) {
       ClickBarButton(tb_Master, btn_Select);
       done = true;
     }
-  } else if (key == kDel && iqaShiftIs(shift, {ssCtrl})) {
+  } else if (key == kDel && SheetShiftIs(shift, {ssCtrl})) {
     ClickBarButton(tb_Detail, btn_DetDelete);
     done = true;
-  } else if (key == kEnter && iqaShiftIs(shift, {})) {
+  } else if (key == kEnter && SheetShiftIs(shift, {})) {
     done = (btn_DetGridEdit && btn_DetGridEdit->Down()) ? false : ClickBarButton(tb_Detail, btn_DetEditByDlg);
-  } else if (key == kEsc && iqaShiftIs(shift, {})) {
+  } else if (key == kEsc && SheetShiftIs(shift, {})) {
     if (IsReadOnly() && MarkedLineCount() == 0 && btn_Close)
       btn_Close->Click();
     done = true;
-  } else if (key == kIns && iqaShiftIs(shift, {})) {
+  } else if (key == kIns && SheetShiftIs(shift, {})) {
     done = ClickBarButton(tb_Detail, btn_DetInsert);
-  } else if (key == kF9 && iqaShiftIs(shift, {})) {
+  } else if (key == kF9 && SheetShiftIs(shift, {})) {
     ToggleEditMode();
     done = true;
-  } else if (key == kIns && iqaShiftIs(shift, {ssCtrl})) {
+  } else if (key == kIns && SheetShiftIs(shift, {ssCtrl})) {
     if (mi_Append && mi_Append->Enabled())
       mi_Append->Click();
     done = true;
-  } else if (key == kF3 && iqaShiftIs(shift, {ssCtrl})) {
+  } else if (key == kF3 && SheetShiftIs(shift, {ssCtrl})) {
     done = ClickBarButton(tb_Master, btn_Jump);
-  } else if (key == kF6 && iqaShiftIs(shift, {ssAlt})) {
+  } else if (key == kF6 && SheetShiftIs(shift, {ssAlt})) {
     done = ClickBarButton(tb_Master, btn_EditByDlg);
-  } else if (key == kF9 && iqaShiftIs(shift, {ssAlt})) {
+  } else if (key == kF9 && SheetShiftIs(shift, {ssAlt})) {
     done = ClickBarButton(tb_Master, btn_Insert);
-  } else if (key == kEnter && iqaShiftIs(shift, {ssShift})) {
+  } else if (key == kEnter && SheetShiftIs(shift, {ssShift})) {
     done = ClickBarButton(tb_Detail, btn_DetEditByDlg);
-  } else if (key == kF2 && iqaShiftIs(shift, {ssShift})) {
+  } else if (key == kF2 && SheetShiftIs(shift, {ssShift})) {
     if (mi_SaveAndNew && mi_SaveAndNew->Enabled())
       mi_SaveAndNew->Click();
     done = true;

@@ -9,7 +9,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
-#include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
+#include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "inventory/tempreceipts/InvQrtRules.h"
 #include "inventory/tempreceipts/InvQrtServer.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
@@ -28,17 +28,6 @@
 #include <QPointer>
 
 namespace {
-
-QString qeRaised(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EAbort&) {
-    return QStringLiteral("<silent>");
-  } catch (const Exception& e) {
-    return e.Message;
-  }
-  return QString();
-}
 
 class InvQrtEditor : public InvSheetServedTest {
  protected:
@@ -148,12 +137,12 @@ TEST_P(InvQrtEditor, ANewSheetTakesTheSettingsAndSavesItsLines) {
   EXPECT_EQ(lines->FieldByName(QStringLiteral("iqtr_StockKey"))->AsInteger(), stock);
   EXPECT_EQ(lines->FieldByName(QStringLiteral("iqtr_InvCenterKey"))->AsInteger(), center);
   EXPECT_EQ(lines->FieldByName(QStringLiteral("iqtr_Inserter"))->AsInteger(), me);
-  EXPECT_EQ(qeRaised([&] { lines->Post(); }), u8(SQrtLineZeroAmount));
+  EXPECT_EQ(seRaised([&] { lines->Post(); }), u8(SQrtLineZeroAmount));
   set(lines, "iqtr_Amount", QVariant::fromValue(Currency(2)));
   set(lines, "iqtr_State", 1);
   set(lines, "iqtr_InspectDate", EncodeDate(2022, 3, 1));
   set(lines, "iqtr_Returned", true);
-  EXPECT_EQ(qeRaised([&] { lines->Post(); }), u8(SQrtLineConfirmedReturned));
+  EXPECT_EQ(seRaised([&] { lines->Post(); }), u8(SQrtLineConfirmedReturned));
   set(lines, "iqtr_Returned", false);
   lines->Post();
   EXPECT_EQ(lines->FieldByName(QStringLiteral("iqtr_Inspector"))->AsInteger(), me) << "the inspector is the user";
@@ -200,7 +189,7 @@ TEST_P(InvQrtEditor, AnEditNeedsTheLockAndTheCurrentYear) {
   app2 = second();
   QString holder, computer;
   ASSERT_TRUE(app2->AcquireActLock(InvQrtArtEditLockKind, QVariant(now), holder, computer));
-  const QString refused = qeRaised([&] { f->EnterEditMode(); });
+  const QString refused = seRaised([&] { f->EnterEditMode(); });
   EXPECT_TRUE(refused.contains(u8("کاربر ديگري در حال اصلاح اين برگه رسيد موقت است."))) << refused.toStdString();
   EXPECT_TRUE(refused.contains(app2->GetUserInf().Name)) << refused.toStdString();
   EXPECT_FALSE(f->IsEditing());
@@ -213,7 +202,7 @@ TEST_P(InvQrtEditor, AnEditNeedsTheLockAndTheCurrentYear) {
 
   TInvQrtArtCDSFrame* old = OpenInvQrtArt(past, kUserDept, 0, false);
   const TSysInf& inf = app->SysInf();
-  EXPECT_EQ(qeRaised([&] { old->EnterEditMode(); }),
+  EXPECT_EQ(seRaised([&] { old->EnterEditMode(); }),
             FormatV(u8(SQrtArtOutsideFY), inf.DateToText(EncodeDate(2022, 1, 1)),
                     inf.DateToText(EncodeDate(2022, 12, 31))));
   EXPECT_FALSE(old->IsEditing());
