@@ -1459,8 +1459,7 @@ bool TAccRequestEval::invQrtDateAllowed(const TDeltaRowValues& row, const QVaria
   // choose another year works in the one he chose), on a day the user may
   // write (another than today with 852), not on or before the protected or
   // final-post date.
-  if (SessionFYEnd > SessionFYStart && (d < SessionFYStart || d >= SessionFYEnd) &&
-      !HasFacility(facChangeFiscalYear))
+  if (SessionFYEnd > SessionFYStart && (d < SessionFYStart || d >= SessionFYEnd) && !HasFacility(facChangeFiscalYear))
     return false;
   if (int(d) != int(Date()) && !HasFacility(facFutureDate))
     return false;

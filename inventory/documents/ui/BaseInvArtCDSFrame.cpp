@@ -128,8 +128,8 @@ void SheetSetEnabled(std::initializer_list<TMenuItem*> items, bool enabled) {
       m->SetEnabled(enabled);
 }
 
-void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& editing,
-                          const std::function<void()>& enter, const std::function<void()>& leave) {
+void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& editing, const std::function<void()>& enter,
+                          const std::function<void()>& leave) {
   const bool down = button->Down();
   if (down == editing())
     return;
@@ -662,8 +662,8 @@ void TBaseInvArtCDSFrame::UpdateEditButtons() {
   SheetSetEnabled({btn_GenOpp, btn_DedOpp}, !ro && !qo);
   SheetSetEnabled({btn_DetDelete, btn_DetInsert, btn_MoveUp, btn_MoveDown, btn_DetGridEdit, btn_Order}, !ro);
   SheetSetEnabled({mi_DetReplace, mi_ReplaceOtherDesc, mi_ImportProformaInvPreTrans, mi_MultiEdit, mi_AutoBatch,
-                 mi_AutoSpDetPRK, mi_ImportVQEInvArt, mi_Append, mi_DetCopyLine, mi_ImportMatSet, mi_AddMultiMat},
-                !ro);
+                   mi_AutoSpDetPRK, mi_ImportVQEInvArt, mi_Append, mi_DetCopyLine, mi_ImportMatSet, mi_AddMultiMat},
+                  !ro);
   if (mi_MultiEdit)
     mi_MultiEdit->SetVisible(cls != 6 && cls != 7);
   for (TMenuItem* m : {mi_AutoBatch, mi_AutoSpDetPRK})

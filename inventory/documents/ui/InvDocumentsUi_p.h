@@ -44,8 +44,8 @@ void SheetSetEnabled(std::initializer_list<TMenuItem*> items, bool enabled);
 // edit mode by its state (nothing when it shows the mode editing answers);
 // a step that fails puts the button back to the mode the editor is left
 // in, and the failure passes.
-void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& editing,
-                          const std::function<void()>& enter, const std::function<void()>& leave);
+void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& editing, const std::function<void()>& enter,
+                          const std::function<void()>& leave);
 // A dataset on the application's request connection: empty, or opened on
 // the statement (the text after "select") with its "?" parameters.
 std::unique_ptr<TOrvaCDS> SheetRequestDataSet();

@@ -38,9 +38,8 @@ VIVUR_DEFINE_CLASS(TInvQrtArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"btn_Order", &F::btn_Order},
                               {"btn_Inspect", &F::btn_Inspect}})
     b.MemberField(name, member);
-  for (auto [name, member] : {std::pair{"SaveArtMenu", &F::SaveArtMenu},
-                              {"DetInsertMenu", &F::DetInsertMenu},
-                              {"OrderMenu", &F::OrderMenu}})
+  for (auto [name, member] :
+       {std::pair{"SaveArtMenu", &F::SaveArtMenu}, {"DetInsertMenu", &F::DetInsertMenu}, {"OrderMenu", &F::OrderMenu}})
     b.MemberField(name, member);
   for (auto [name, member] : {std::pair{"mi_Save", &F::mi_Save},
                               {"mi_SaveAndNew", &F::mi_SaveAndNew},
@@ -85,15 +84,15 @@ bool iqaFirstKey(const QString& sql, const TQueryParams& params, int& key) {
 }
 
 // The fields the editor reads by name, fetched whatever the form shows.
-const char* const kQrtHeaderUsed[] = {"iqart_Key",    "iqart_Date",     "iqart_Series", "iqart_Num",
-                                      "iqart_Dept",   "iqart_StockKey", "iqart_Desc",   "iqart_InvCenterKey",
+const char* const kQrtHeaderUsed[] = {"iqart_Key",        "iqart_Date",           "iqart_Series", "iqart_Num",
+                                      "iqart_Dept",       "iqart_StockKey",       "iqart_Desc",   "iqart_InvCenterKey",
                                       "iqart_DeptLUName", "iqart_StockRestricted"};
 const char* const kQrtLineUsed[] = {
-    "iqtr_Key",         "iqtr_Order",        "iqtr_TransKind",      "iqtr_StockKey",       "iqtr_MatKey",
-    "iqtr_InvBatchKey", "iqtr_InvCenterKey", "iqtr_State",          "iqtr_Returned",       "iqtr_MovedToNFY",
-    "iqtr_Amount",      "iqtr_ReturnRefKey", "iqtr_Inserter",       "iqtr_Modifier",       "iqtr_InvPreTransKey",
-    "iqtr_MinorUnit",   "iqtr_MinorAmount",  "iqtr_Inspector",      "iqtr_InspectDate",    "iqtr_InspectNum",
-    "iqtr_InspectDesc", "iqtr_Returner",     "iqtr_ReturnDate",     "iqtr_ReturnNum",      "iqtr_ReturnDesc",
+    "iqtr_Key",         "iqtr_Order",         "iqtr_TransKind",      "iqtr_StockKey",    "iqtr_MatKey",
+    "iqtr_InvBatchKey", "iqtr_InvCenterKey",  "iqtr_State",          "iqtr_Returned",    "iqtr_MovedToNFY",
+    "iqtr_Amount",      "iqtr_ReturnRefKey",  "iqtr_Inserter",       "iqtr_Modifier",    "iqtr_InvPreTransKey",
+    "iqtr_MinorUnit",   "iqtr_MinorAmount",   "iqtr_Inspector",      "iqtr_InspectDate", "iqtr_InspectNum",
+    "iqtr_InspectDesc", "iqtr_Returner",      "iqtr_ReturnDate",     "iqtr_ReturnNum",   "iqtr_ReturnDesc",
     "iqtr_MatCode",     "iqtr_MatBatchBased", "iqtr_ReturnRefAmount"};
 
 QString iqaFormText(const char* className) {
@@ -130,8 +129,7 @@ namespace {
 
 // The year, then the department above 0, as every navigation read joins
 // them.
-QString iqaNavSql(const TInvSingleQrtArtParams& p, const QString& middle, const QString& order,
-                  TQueryParams& params) {
+QString iqaNavSql(const TInvSingleQrtArtParams& p, const QString& middle, const QString& order, TQueryParams& params) {
   QString sql = QStringLiteral("iqart_Key from _InvQrtArts where (iqart_Date >= ?) and (iqart_Date <= ?)") + middle;
   params.insert(params.begin(), {qpDate(p.FYStart), qpDate(p.FYEnd)});
   if (p.Dept > 0) {
@@ -146,8 +144,8 @@ QString iqaNavSql(const TInvSingleQrtArtParams& p, const QString& middle, const 
 bool TInvSingleQrtArtParams::FindFirstLast(bool last, int& key) const {
   const QString d = last ? QStringLiteral("desc") : QStringLiteral("asc");
   TQueryParams params;
-  const QString sql =
-      iqaNavSql(*this, QString(), QStringLiteral(" order by iqart_Date %1, iqart_Series %1, iqart_Num %1").arg(d), params);
+  const QString sql = iqaNavSql(
+      *this, QString(), QStringLiteral(" order by iqart_Date %1, iqart_Series %1, iqart_Num %1").arg(d), params);
   return iqaFirstKey(sql, params, key);
 }
 
@@ -216,8 +214,8 @@ void TInvQrtArtCDSFrame::DoCreate() {
     return;
   BaseTitle = Caption();
   TitleFormat = BaseTitle + QString::fromUtf8(SQrtArtTitleNum);
-  for (TToolButton* b : {btn_Last, btn_Next, btn_Prev, btn_First, sep_RecNav, btn_GridEdit, btn_Filter, sep_FilterBtn,
-                         btn_DetRefresh})
+  for (TToolButton* b :
+       {btn_Last, btn_Next, btn_Prev, btn_First, sep_RecNav, btn_GridEdit, btn_Filter, sep_FilterBtn, btn_DetRefresh})
     if (b)
       b->SetVisible(false);
   if (pnl_PageNum)
@@ -363,7 +361,7 @@ void TInvQrtArtCDSFrame::mirrorDialogEditButton() {
   // The header dialog pages only in view mode, as the editor.
   if (artDlg_)
     SheetSetEnabled({artDlg_->btn_NextPage, artDlg_->btn_PrevPage, artDlg_->btn_FirstPage, artDlg_->btn_LastPage},
-              IsReadOnly() && !QrtParams().IsNewArt());
+                    IsReadOnly() && !QrtParams().IsNewArt());
 }
 
 bool TInvQrtArtCDSFrame::HasArtDlg() const { return artDlgZfd_ > 0; }
@@ -852,8 +850,7 @@ void TInvQrtArtCDSFrame::DeleteLines() {
       Abort();
     }
     const int skipped = marked - int(orders.size());
-    if (skipped > 0 &&
-        !iqaAsk(FormatV(u8(SQrtSomeSkipped), skipped, marked, int(orders.size()))))
+    if (skipped > 0 && !iqaAsk(FormatV(u8(SQrtSomeSkipped), skipped, marked, int(orders.size()))))
       Abort();
     if (skipped == 0 && !iqaAsk(FormatV(u8(SQrtConfirmDeleteMarked), marked)))
       Abort();
@@ -1092,9 +1089,7 @@ void TInvQrtArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 
 namespace {
 
-TInvQrtArtCDSFrame* iqaMade(const TInvQrtArtFrameMaker& make) {
-  return make ? make() : Create<TInvQrtArtCDSFrame>();
-}
+TInvQrtArtCDSFrame* iqaMade(const TInvQrtArtFrameMaker& make) { return make ? make() : Create<TInvQrtArtCDSFrame>(); }
 
 // The editor made, prepared by `prepare` and freed when that fails.
 template <class Prepare>
@@ -1133,7 +1128,8 @@ TInvQrtArtCDSFrame* NewInvQrtArt(bool floating, TDateTime date, const TInvQrtArt
   });
 }
 
-TInvQrtArtCDSFrame* OpenInvQrtArt(int sheetKey, int dept, int lineKey, bool floating, const TInvQrtArtFrameMaker& make) {
+TInvQrtArtCDSFrame* OpenInvQrtArt(int sheetKey, int dept, int lineKey, bool floating,
+                                  const TInvQrtArtFrameMaker& make) {
   iqaRequireDeptView(dept);
   TDateTime date = 0;
   {

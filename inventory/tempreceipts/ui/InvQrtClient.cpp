@@ -21,6 +21,8 @@ void RegisterInvQrtClient() {
     row.HasDetail = true;
     TDefKindHandlers::Register(TDefDispatcher::FormDefs, QrtArtFormKind, std::move(row));
   };
-  d.Commands = [](TMainForm*) { RegisterMainCommand(QStringLiteral("mi_NewInvQrtArt"), [] { NewInvQrtArt(false, 0); }); };
+  d.Commands = [](TMainForm*) {
+    RegisterMainCommand(QStringLiteral("mi_NewInvQrtArt"), [] { NewInvQrtArt(false, 0); });
+  };
   AddClientModule(std::move(d));
 }

@@ -62,8 +62,8 @@ class InvQrtEditor : public InvSheetServedTest {
     // system holds it.
     for (const TShippedFormDef& form : InvQrtShippedDefinitions().Forms) {
       QVector<DbValue> values{DbValue(form.OrvaId), DbValue(form.Name), DbValue(form.Kind)};
-      for (const QString* part : {&form.FormDfm, &form.MstHdrDfm, &form.DetHdrDfm, &form.DetDfm, &form.DetFtrDfm,
-                                  &form.MstFtrDfm})
+      for (const QString* part :
+           {&form.FormDfm, &form.MstHdrDfm, &form.DetHdrDfm, &form.DetDfm, &form.DetFtrDfm, &form.MstFtrDfm})
         values << (part->isEmpty() ? DbValue() : DbValue(*part));
       conn->execute(QStringLiteral("insert into _FormDef (fd_OrvaId, fd_Name, fd_Kind, fd_FormDfm, fd_MstHdrDfm, "
                                    "fd_DetHdrDfm, fd_DetDfm, fd_DetFtrDfm, fd_MstFtrDfm) values (?, ?, ?, ?, ?, ?, ?, "
@@ -202,9 +202,9 @@ TEST_P(InvQrtEditor, AnEditNeedsTheLockAndTheCurrentYear) {
 
   TInvQrtArtCDSFrame* old = OpenInvQrtArt(past, kUserDept, 0, false);
   const TSysInf& inf = app->SysInf();
-  EXPECT_EQ(seRaised([&] { old->EnterEditMode(); }),
-            FormatV(u8(SQrtArtOutsideFY), inf.DateToText(EncodeDate(2022, 1, 1)),
-                    inf.DateToText(EncodeDate(2022, 12, 31))));
+  EXPECT_EQ(
+      seRaised([&] { old->EnterEditMode(); }),
+      FormatV(u8(SQrtArtOutsideFY), inf.DateToText(EncodeDate(2022, 1, 1)), inf.DateToText(EncodeDate(2022, 12, 31))));
   EXPECT_FALSE(old->IsEditing());
   old->Free();
 }
@@ -241,8 +241,7 @@ TEST_P(InvQrtEditor, MarkedLinesAreDeletedAsTheUserMay) {
       steps.Answer(mrYes);
       f->DeleteLines();
       ASSERT_EQ(steps.Messages.size(), 1);
-      EXPECT_EQ(steps.Messages[0],
-                c.left ? FormatV(u8(c.question), 1, 3, 2) : FormatV(u8(c.question), 3));
+      EXPECT_EQ(steps.Messages[0], c.left ? FormatV(u8(c.question), 1, 3, 2) : FormatV(u8(c.question), 3));
     }
     EXPECT_EQ(lines->RecordCount(), c.left);
     {

@@ -70,9 +70,7 @@ class InvQrtRights : public InvSheetServedTest {
         {DbValue::fromDateTime(day), DbValue(kUserDept), DbValue(stock), DbValue(center)});
     // A pending line of mine, an inspected one, another user's, a returned
     // one.
-    const struct {
-      int state, returned, inserter;
-    } lines[] = {{0, 0, me}, {1, 0, me}, {0, 0, other}, {2, 1, me}};
+    const struct { int state, returned, inserter; } lines[] = {{0, 0, me}, {1, 0, me}, {0, 0, other}, {2, 1, me}};
     int order = 0;
     for (const auto& l : lines)
       keys.push_back(insertKey(
@@ -88,8 +86,15 @@ class InvQrtRights : public InvSheetServedTest {
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
 
   std::vector<QVariant> storedSheet() {
-    return {sheet, day, number(QStringLiteral("select iqart_Dept from _InvQrtArts where iqart_Key = ?"), {DbValue(sheet)}),
-            1,     1,   stock, QStringLiteral("sheet"), center, QVariant()};
+    return {sheet,
+            day,
+            number(QStringLiteral("select iqart_Dept from _InvQrtArts where iqart_Key = ?"), {DbValue(sheet)}),
+            1,
+            1,
+            stock,
+            QStringLiteral("sheet"),
+            center,
+            QVariant()};
   }
   std::vector<QVariant> storedLine(int i) {
     auto cur = conn->query(
@@ -100,14 +105,14 @@ class InvQrtRights : public InvSheetServedTest {
     std::vector<QVariant> out;
     if (cur->next())
       for (int c = 0; c < cur->fieldCount(); ++c)
-        out.push_back(c == lAmount ? QVariant::fromValue(Currency::fromDouble(5))
+        out.push_back(c == lAmount                           ? QVariant::fromValue(Currency::fromDouble(5))
                       : c == lInspectDate && !cur->isNull(c) ? QVariant(day)
                                                              : cur->value(c).toVariant());
     return out;
   }
   TDeltaRow newLine(uint32_t id, int inserter) {
-    return inserted(id, {QVariant(), sheet, 0, 9000, mat, stock, QVariant::fromValue(Currency(2)), 0, QVariant(), QVariant(),
-                         0, inserter, QVariant(), center});
+    return inserted(id, {QVariant(), sheet, 0, 9000, mat, stock, QVariant::fromValue(Currency(2)), 0, QVariant(),
+                         QVariant(), 0, inserter, QVariant(), center});
   }
   // The stored sheet, unchanged, over the line rows given.
   TDeltaRow underSheet(std::vector<TDeltaRow> lines) {
@@ -117,7 +122,8 @@ class InvQrtRights : public InvSheetServedTest {
     return master;
   }
   TDeltaRow newSheet(int dept, TDateTime date) {
-    TDeltaRow r = inserted(1, {QVariant(), date, dept, 2, QVariant(), stock, QStringLiteral("new"), center, QVariant()});
+    TDeltaRow r =
+        inserted(1, {QVariant(), date, dept, 2, QVariant(), stock, QStringLiteral("new"), center, QVariant()});
     return r;
   }
 
@@ -180,7 +186,7 @@ TEST_P(InvQrtRights, EachWriteNeedsItsFacilities) {
   const struct {
     const char* what;
     std::function<TDeltaRow()> row;
-    int facility;  // refused without it
+    int facility;       // refused without it
     const char* after;  // what the write leaves when it passes
   } cases[] = {
       {"a new sheet", [&] { return newSheet(kUserDept, day); }, 1135, "2 4 sheet"},
@@ -188,14 +194,32 @@ TEST_P(InvQrtRights, EachWriteNeedsItsFacilities) {
       {"a new sheet of another department", [&] { return newSheet(2, day); }, 1141, "2 4 sheet"},
       {"a changed sheet", renamed, 1136, "1 4 renamed"},
       {"a deleted sheet", [&] { return deleted(1, storedSheet()); }, 1137, "0 0 "},
-      {"a sheet moved to another department", [&] { return modified(1, storedSheet(), {{hDept, 2}}); }, 1141,
-       "1 4 sheet"},
-      {"a pending line of mine", [&] { return lineChange(0, {{lAmount, three}}); }, 1154, "1 4 sheet"},
-      {"an inspected line", [&] { return lineChange(1, {{lAmount, three}}); }, 1138, "1 4 sheet"},
-      {"another user's line", [&] { return lineChange(2, {{lAmount, three}}); }, 1234, "1 4 sheet"},
+      {"a sheet moved to another department",
+       [&] {
+         return modified(1, storedSheet(), {{hDept, 2}});
+       },
+       1141, "1 4 sheet"},
+      {"a pending line of mine",
+       [&] {
+         return lineChange(0, {{lAmount, three}});
+       },
+       1154, "1 4 sheet"},
+      {"an inspected line",
+       [&] {
+         return lineChange(1, {{lAmount, three}});
+       },
+       1138, "1 4 sheet"},
+      {"another user's line",
+       [&] {
+         return lineChange(2, {{lAmount, three}});
+       },
+       1234, "1 4 sheet"},
       {"a returned line", [&] { return underSheet({deleted(2, storedLine(3))}); }, 1139, "1 3 sheet"},
       // A doctored delta that inspects a pending line.
-      {"a line inspected", [&] { return lineChange(0, {{lState, 1}, {lInspector, me}, {lInspectDate, day}}); },
+      {"a line inspected",
+       [&] {
+         return lineChange(0, {{lState, 1}, {lInspector, me}, {lInspectDate, day}});
+       },
        1138, "1 4 sheet"},
       {"a new line without a request line", [&] { return underSheet({newLine(2, me)}); }, 1154, "1 5 sheet"},
   };
