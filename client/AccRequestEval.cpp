@@ -289,9 +289,10 @@ const DDRule kDDRules[] = {
     {239, "_Mats", "432", "no", "no", "no"},
     // Temporary receipts: a sheet with its lines is read with their
     // facility, the sheet list and the line list also with their own (the
-    // read confinement judges each row by its sheet); the editor's rights
-    // are not given yet.
-    {453, "_InvQrtArts", "1134", "no", "no", "no"},
+    // read confinement judges each row by its sheet); the sheet and its
+    // lines are written through the sheet's definition alone, each row
+    // judged by its sheet as stored (invQrtRule).
+    {453, "_InvQrtArts", "qrt", "qrt", "qrt", "qrt"},
     {454, "_InvQrtArts", "1134 and 1147", "no", "no", "no"},
     {455, "_InvQrtTranses", "1134 and 1151", "no", "no", "no"},
     // The goods' own lists (warehouses, minor units, standard prices): the
@@ -993,6 +994,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
     return false;
   if (QLatin1String(r->table) == QLatin1String("nv_InvArts"))
     return invSheetRule(op, sourceName, delta);
+  if (QLatin1String(r->read) == QLatin1String("qrt"))
+    return invQrtRule(op, sourceName, delta);
   QString rule = QLatin1String(op == Op::Read     ? r->read
                                : op == Op::Insert ? r->insert
                                : op == Op::Modify ? r->modify
@@ -1475,6 +1478,149 @@ bool TAccRequestEval::sheetCentresAllowed(const TDeltaRowValues& row) {
       return false;
   }
   return true;
+}
+
+// ---- Temporary receipts
+
+namespace {
+
+// The temporary receipt editor's facilities.
+enum : int {
+  facQrtView = 1134,
+  facQrtNew = 1135,
+  facQrtEdit = 1136,
+  facQrtDelete = 1137,
+  facQrtInspected = 1138,
+  facQrtReturned = 1139,
+  facQrtOtherDeptNew = 1141,
+  facQrtOtherDeptEdit = 1142,
+  facQrtOtherDeptDelete = 1143,
+  facQrtWithoutRequest = 1154,
+  facQrtOthersLines = 1234,
+};
+
+constexpr char kQrtSheetDataSet[] = "InvQrtArtsDS";
+constexpr char kQrtLinesDataSet[] = "InvQrtTransesDS";
+
+// A line's column as the write leaves it: the value sent, else the stored
+// one.
+QVariant qrtFinal(const TDeltaRowValues& row, const char* column, bool inserting) {
+  QVariant v;
+  if (newValue(row, column, v))
+    return v;
+  return inserting ? QVariant() : oldValue(row, column);
+}
+
+// The centres a row names, as written, are the caller's to use.
+bool qrtCentresAllowed(TAccRequestEval& e, const TDeltaRowValues& row, std::initializer_list<const char*> columns) {
+  for (const char* column : columns) {
+    QVariant v;
+    if (newValue(row, column, v) && !e.MayUseInvCenter(row, v))
+      return false;
+  }
+  return true;
+}
+
+bool qrtSet(const QVariant& v) {
+  if (isNull(v))
+    return false;
+  if (v.metaType() == QMetaType::fromType<bool>())
+    return v.toBool();
+  return !equalsInt(v, 0);
+}
+
+}  // namespace
+
+bool TAccRequestEval::invQrtDateAllowed(const TDeltaRowValues& row, const QVariant& date) {
+  if (isNull(date))
+    return true;
+  const TDateTime d = DbValue::fromVariant(date).toDateTime();
+  // Only the current fiscal year's sheets are written (a user who may
+  // choose another year works in the one he chose), on a day the user may
+  // write (another than today with 852), not on or before the protected or
+  // final-post date.
+  if (SessionFYEnd > SessionFYStart && (d < SessionFYStart || d >= SessionFYEnd) && !HasFacility(facChangeFiscalYear))
+    return false;
+  if (int(d) != int(Date()) && !HasFacility(facFutureDate))
+    return false;
+  for (const char* limit : {"orvsys_LockedDate", "orvsys_PostedDate"}) {
+    const QVariant at = row.Lookup(QStringLiteral("select %1 from _orva_SysInf").arg(QLatin1String(limit)), {});
+    if (!isNull(at) && int(d) <= int(DbValue::fromVariant(at).toDateTime()))
+      return false;
+  }
+  return true;
+}
+
+bool TAccRequestEval::invQrtHeaderRule(Op op, const TDeltaRowValues& sheet) {
+  // New, changed and deleted by a user of his own, not one who holds the
+  // right only through his groups.
+  if (!HasFacility(facQrtView) || UserInf().Num == -1)
+    return false;
+  QVariant dept = oldValue(sheet, "iqart_Dept"), date = oldValue(sheet, "iqart_Date"), v;
+  if (op == Op::Insert) {
+    newValue(sheet, "iqart_Dept", dept);
+    newValue(sheet, "iqart_Date", date);
+    return HasFacility(facQrtNew) && (isUserDept(dept) || HasFacility(facQrtOtherDeptNew)) &&
+           invQrtDateAllowed(sheet, date);
+  }
+  const bool del = op == Op::Delete;
+  if (!HasFacility(del ? facQrtDelete : facQrtEdit))
+    return false;
+  if (!isUserDept(dept) && !HasFacility(del ? facQrtOtherDeptDelete : facQrtOtherDeptEdit))
+    return false;
+  if (!invQrtDateAllowed(sheet, date))
+    return false;
+  if (del)
+    return true;
+  if (newValue(sheet, "iqart_Dept", v) && !sameKey(v, dept) && !isUserDept(v) && !HasFacility(facQrtOtherDeptNew))
+    return false;
+  return !newValue(sheet, "iqart_Date", v) || invQrtDateAllowed(sheet, v);
+}
+
+bool TAccRequestEval::invQrtRule(Op op, const QString& sourceName, const TDeltaRowValues* delta) {
+  if (op == Op::Read)
+    return HasFacility(facQrtView);
+  if (!delta)
+    return false;
+  if (sourceName == QLatin1String(kQrtSheetDataSet))
+    return invQrtHeaderRule(op, *delta) &&
+           (op == Op::Delete || qrtCentresAllowed(*this, *delta, {"iqart_InvCenterKey", "iqart_ICDelivKey"}));
+  if (sourceName != QLatin1String(kQrtLinesDataSet))
+    return false;
+  // A line is a change of its sheet (a new sheet's lines are made with
+  // it) and stays under it.
+  const TDeltaRowValues* sheet = delta->Master();
+  if (!sheet)
+    return false;
+  const QVariant stored = sheet->OldValue(QStringLiteral("iqart_Key"));
+  if (!invQrtHeaderRule(isNull(stored) ? Op::Insert : Op::Modify, *sheet))
+    return false;
+  QVariant v;
+  if (op != Op::Insert && (isNull(stored) || !sameKey(oldValue(*delta, "iqtr_InvQrtArtKey"), stored)))
+    return false;
+  if (!isNull(stored) && newValue(*delta, "iqtr_InvQrtArtKey", v) && !isNull(v) && !sameKey(v, stored))
+    return false;
+  const bool inserting = op == Op::Insert;
+  if (!inserting) {
+    // What the line was: another user's, inspected or returned.
+    const QVariant inserter = oldValue(*delta, "iqtr_Inserter");
+    if (!isNull(inserter) && !equalsInt(inserter, UserInf().Num) && !HasFacility(facQrtOthersLines))
+      return false;
+    if (!equalsInt(oldValue(*delta, "iqtr_State"), 0) && !HasFacility(facQrtInspected))
+      return false;
+    if (qrtSet(oldValue(*delta, "iqtr_Returned")) && !HasFacility(facQrtReturned))
+      return false;
+  }
+  if (op == Op::Delete)
+    return true;
+  // What the line becomes.
+  if (!equalsInt(qrtFinal(*delta, "iqtr_State", inserting), 0) && !HasFacility(facQrtInspected))
+    return false;
+  if (qrtSet(qrtFinal(*delta, "iqtr_Returned", inserting)) && !HasFacility(facQrtReturned))
+    return false;
+  if (isNull(qrtFinal(*delta, "iqtr_InvPreTransKey", inserting)) && !HasFacility(facQrtWithoutRequest))
+    return false;
+  return qrtCentresAllowed(*this, *delta, {"iqtr_InvCenterKey"});
 }
 
 bool TAccRequestEval::CanDeleteArt(const TDeltaRowValues& delta) {

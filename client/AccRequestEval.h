@@ -131,6 +131,11 @@ class TAccRequestEval : public TRequestEval {
   // class (from its kind) with the stored sheet.
   bool invSheetRule(Op op, const QString& sourceName, const TDeltaRowValues* delta);
   bool invSheetHeaderRule(Op op, const TDeltaRowValues& sheet);
+  // A temporary receipt sheet and its lines, judged by the sheet as stored
+  // (1134 to 1143, 1154, 1234: the editor's facilities).
+  bool invQrtRule(Op op, const QString& sourceName, const TDeltaRowValues* delta);
+  bool invQrtHeaderRule(Op op, const TDeltaRowValues& sheet);
+  bool invQrtDateAllowed(const TDeltaRowValues& row, const QVariant& date);
   // A sheet's date: after today with 852, outside the session's fiscal
   // year with 853.
   bool sheetDateAllowed(const QVariant& date);

@@ -42,6 +42,7 @@ struct TArtCheckError {
 };
 const TArtCheckError kArtCheckErrors[] = {
     // Before the names it contains.
+    {"_InvQrtArtEditLockedByOther", u"کاربر ديگري در حال اصلاح اين برگه رسيد موقت است.\rنام کاربر: %s\rنام رايانه: %s"},
     {"_InvArtEditLockedByOther",
      u"کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.\rنام کاربر: %s\rنام رايانه: %s"},
     {"_ArtRemCtrlMismatch",

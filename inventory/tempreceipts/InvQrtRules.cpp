@@ -415,11 +415,65 @@ class TQrtStartDateRule : public TRowRule {
   }
 };
 
+// ---- the caller ----
+
+// A stored sheet another session edits changes neither itself nor its
+// lines, nor goes; a line's writers are the session's user.
+class TQrtCallerRule : public TRowRule {
+ public:
+  TQrtCallerRule(std::shared_ptr<const TQrtCaller> caller, bool lines) : caller_(std::move(caller)), lines_(lines) {}
+
+  void BeforeRow(DbConnection&, TRowRuleRow& row, bool&) override {
+    const bool fresh = row.Kind() == TUpdateKind::ukInsert;
+    const char* sheetKey = lines_ ? "iqtr_InvQrtArtKey" : "iqart_Key";
+    if (!fresh || lines_) {
+      checkLock(row.Old(qcol(sheetKey)));
+      if (lines_ && row.Kind() != TUpdateKind::ukDelete && row.Changed(qcol(sheetKey)))
+        checkLock(row.New(qcol(sheetKey)));
+    }
+    const QVariant me = callerNum();
+    if (!lines_ || qnull(me) || row.Kind() == TUpdateKind::ukDelete)
+      return;
+    if (fresh)
+      row.SetNew(qcol("iqtr_Inserter"), me);
+    else
+      row.SetNew(qcol("iqtr_Modifier"), me);
+  }
+  // A row sent without the column is stamped where it is stored.
+  void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
+    const QVariant me = callerNum();
+    if (!lines_ || qnull(me) || row.Kind() == TUpdateKind::ukDelete)
+      return;
+    const char* column = row.Kind() == TUpdateKind::ukInsert ? "iqtr_Inserter" : "iqtr_Modifier";
+    conn.execute(QStringLiteral("update _InvQrtTranses set %1 = ? where iqtr_Key = ?").arg(qcol(column)),
+                 {DbValue::fromVariant(me), keyOf(row, "iqtr_Key")});
+    row.SetNew(qcol(column), me);
+  }
+
+ private:
+  QVariant callerNum() const {
+    const int num = caller_->UserNum ? caller_->UserNum() : -1;
+    return num == -1 ? QVariant() : QVariant(num);
+  }
+  void checkLock(const QVariant& key) const {
+    QString holder;
+    if (!qnull(key) && caller_->LockedByOther && caller_->LockedByOther(key.toInt(), holder))
+      throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SInvQrtArtEditLockedByOther), holder),
+                     DbErrorKind::Raised);
+  }
+
+  std::shared_ptr<const TQrtCaller> caller_;
+  bool lines_;
+};
+
 }  // namespace
 
 namespace InvQrtRules {
 
-void AddRules(TRowRules& rules) {
+void AddRules(TRowRules& rules, TQrtCaller caller) {
+  auto shared = std::make_shared<const TQrtCaller>(std::move(caller));
+  rules.Add(QStringLiteral("_InvQrtArts"), std::make_shared<TQrtCallerRule>(shared, false));
+  rules.Add(QStringLiteral("_InvQrtTranses"), std::make_shared<TQrtCallerRule>(shared, true));
   rules.Add(QStringLiteral("_InvQrtArts"), std::make_shared<TQrtArtsRule>());
   rules.Add(QStringLiteral("_InvQrtTranses"), std::make_shared<TQrtTransesRule>());
   rules.Add(QStringLiteral("nv_InvTranses"), std::make_shared<TQrtInvLineRule>());

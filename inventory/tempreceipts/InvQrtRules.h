@@ -28,12 +28,34 @@
 //     line that agrees with it and lies in its fiscal year, and it stays so;
 //   - centres, goods and minor units that lines use keep what the lines
 //     rely on, and a new start of the books separates no linked lines.
+//
+// With a caller (the session whose write is served), the server also
+// stamps a line's inserter and modifier from the session, whatever the
+// client sent, and refuses a change or deletion of a sheet, or of its
+// lines, while another session holds the sheet's edit lock (kind 17).
 #pragma once
+
+#include <QString>
+#include <functional>
 
 class TRowRules;
 
+// Another session edits the temporary receipt sheet: {user, computer}.
+inline constexpr char SInvQrtArtEditLockedByOther[] = "_InvQrtArtEditLockedByOther";
+// The edit lock the temporary receipt editor takes on a sheet's key.
+inline constexpr int InvQrtArtEditLockKind = 17;
+
+// Who writes, as the module sees the caller of the write it serves.
+struct TQrtCaller {
+  // The caller's user number; -1: none (the server's own writes).
+  std::function<int()> UserNum;
+  // Whether another session holds the sheet's edit lock, and who: user and
+  // computer, separated by a return.
+  std::function<bool(int sheetKey, QString& holder)> LockedByOther;
+};
+
 namespace InvQrtRules {
 
-void AddRules(TRowRules& rules);
+void AddRules(TRowRules& rules, TQrtCaller caller = {});
 
 }  // namespace InvQrtRules

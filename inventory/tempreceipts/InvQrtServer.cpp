@@ -2,10 +2,33 @@
 
 #include "inventory/tempreceipts/InvQrtRules.h"
 #include "server/ModuleSeam.h"
+#include "server/ShippedResourceForms.h"
+#include "server/VivURSrvDM.h"
+
+#include <mutex>
+
+// Outside any namespace: the resource's initializer is a global function.
+static void initInvQrtShippedResources() { Q_INIT_RESOURCE(invqrtshipped); }
+
+TShippedDefinitions InvQrtShippedDefinitions() {
+  static std::once_flag once;
+  std::call_once(once, initInvQrtShippedResources);
+  return ShippedResourceForms({}, QStringLiteral(":/invqrtshipped"));
+}
 
 void RegisterInvQrtServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("inventory/tempreceipts");
-  d.Accounting = [](TModuleSeam& seam) { InvQrtRules::AddRules(seam.RowRules()); };
+  // The screen form the generator made for the sheet editor's kind.
+  d.Shipped = InvQrtShippedDefinitions;
+  d.Accounting = [](TModuleSeam& seam) {
+    TVivURSrvDM& dm = seam.Accounting();
+    TQrtCaller caller;
+    caller.UserNum = [&dm] { return dm.callerWriter().UserNum; };
+    caller.LockedByOther = [&dm](int key, QString& holder) {
+      return dm.otherHoldsLock(InvQrtArtEditLockKind, key, holder);
+    };
+    InvQrtRules::AddRules(seam.RowRules(), std::move(caller));
+  };
   AddServerModule(std::move(d));
 }

@@ -109,6 +109,41 @@ void SheetWriteField(TField* f, const QVariant& value) {
     f->SetValue(value);
 }
 
+bool SheetShiftIs(unsigned shift, std::initializer_list<int> states) {
+  unsigned want = 0;
+  for (int s : states)
+    want |= 1u << s;
+  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == want;
+}
+
+void SheetSetEnabled(std::initializer_list<TToolButton*> buttons, bool enabled) {
+  for (TToolButton* b : buttons)
+    if (b)
+      b->SetEnabled(enabled);
+}
+
+void SheetSetEnabled(std::initializer_list<TMenuItem*> items, bool enabled) {
+  for (TMenuItem* m : items)
+    if (m)
+      m->SetEnabled(enabled);
+}
+
+void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& editing, const std::function<void()>& enter,
+                          const std::function<void()>& leave) {
+  const bool down = button->Down();
+  if (down == editing())
+    return;
+  try {
+    if (down)
+      enter();
+    else
+      leave();
+  } catch (...) {
+    button->SetDown(editing());
+    throw;
+  }
+}
+
 QString InvArtFormText(const char* className) {
   static std::once_flag once;
   std::call_once(once, initInvArtFormsResources);
@@ -122,25 +157,6 @@ TAccCltApp& biaApp() {
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the sheet editor needs the application object"));
   return *a;
-}
-
-bool biaShiftIs(TShiftState shift, std::initializer_list<int> states) {
-  unsigned want = 0;
-  for (int s : states)
-    want |= 1u << s;
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == want;
-}
-
-void biaSetEnabled(std::initializer_list<TToolButton*> buttons, bool enabled) {
-  for (TToolButton* b : buttons)
-    if (b)
-      b->SetEnabled(enabled);
-}
-
-void biaSetEnabled(std::initializer_list<TMenuItem*> items, bool enabled) {
-  for (TMenuItem* m : items)
-    if (m)
-      m->SetEnabled(enabled);
 }
 
 // The header's edits of a field (a form may show one twice).
@@ -638,16 +654,16 @@ void TBaseInvArtCDSFrame::UpdateEditButtons() {
   const bool full = fullUse();
   const bool qo = quantityOnly();
   const int cls = InvArtParams().Class;
-  biaSetEnabled({btn_Insert, btn_Delete}, ro && full);
-  biaSetEnabled({btn_ApplyUpdates, btn_CancelUpdates}, !ro);
-  biaSetEnabled({mi_Save, mi_SaveAndNew}, !ro);
+  SheetSetEnabled({btn_Insert, btn_Delete}, ro && full);
+  SheetSetEnabled({btn_ApplyUpdates, btn_CancelUpdates}, !ro);
+  SheetSetEnabled({mi_Save, mi_SaveAndNew}, !ro);
   if (mi_SaveEAR)
     mi_SaveEAR->SetVisible(cls < 5);
-  biaSetEnabled({btn_GenOpp, btn_DedOpp}, !ro && !qo);
-  biaSetEnabled({btn_DetDelete, btn_DetInsert, btn_MoveUp, btn_MoveDown, btn_DetGridEdit, btn_Order}, !ro);
-  biaSetEnabled({mi_DetReplace, mi_ReplaceOtherDesc, mi_ImportProformaInvPreTrans, mi_MultiEdit, mi_AutoBatch,
-                 mi_AutoSpDetPRK, mi_ImportVQEInvArt, mi_Append, mi_DetCopyLine, mi_ImportMatSet, mi_AddMultiMat},
-                !ro);
+  SheetSetEnabled({btn_GenOpp, btn_DedOpp}, !ro && !qo);
+  SheetSetEnabled({btn_DetDelete, btn_DetInsert, btn_MoveUp, btn_MoveDown, btn_DetGridEdit, btn_Order}, !ro);
+  SheetSetEnabled({mi_DetReplace, mi_ReplaceOtherDesc, mi_ImportProformaInvPreTrans, mi_MultiEdit, mi_AutoBatch,
+                   mi_AutoSpDetPRK, mi_ImportVQEInvArt, mi_Append, mi_DetCopyLine, mi_ImportMatSet, mi_AddMultiMat},
+                  !ro);
   if (mi_MultiEdit)
     mi_MultiEdit->SetVisible(cls != 6 && cls != 7);
   for (TMenuItem* m : {mi_AutoBatch, mi_AutoSpDetPRK})
@@ -677,7 +693,7 @@ void TBaseInvArtCDSFrame::UpdateNavButtons() {
     return;
   const bool ro = IsReadOnly();
   btn_EditArt->SetEnabled(btn_EditArt->Enabled() && ro);
-  biaSetEnabled({btn_View, btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage, btn_Jump}, ro);
+  SheetSetEnabled({btn_View, btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage, btn_Jump}, ro);
   biaEnableFieldEdits(this, "art_DeptName", !ro && biaApp().HasRight(FacInvArtOtherDeptNew));
   biaEnableFieldEdits(this, "art_Date", !ro);
   if (InvArtParams().SelectMode)
@@ -688,7 +704,7 @@ void TBaseInvArtCDSFrame::UpdateNavButtons() {
 void TBaseInvArtCDSFrame::DisableSheetButtons() {
   if (btn_Select)
     btn_Select->SetVisible(true);
-  biaSetEnabled({btn_Jump, btn_Print, btn_Delete, btn_Insert, btn_EditArt}, false);
+  SheetSetEnabled({btn_Jump, btn_Print, btn_Delete, btn_Insert, btn_EditArt}, false);
   if (pnl_Top)
     pnl_Top->SetVisible(false);
 }
@@ -805,18 +821,8 @@ void TBaseInvArtCDSFrame::ToggleEditMode() {
 }
 
 void TBaseInvArtCDSFrame::btn_EditArtClick(TObject*) {
-  const bool down = btn_EditArt->Down();
-  if (down == editing_)
-    return;
-  try {
-    if (down)
-      EnterEditMode();
-    else
-      LeaveEditMode();
-  } catch (...) {
-    btn_EditArt->SetDown(editing_);
-    throw;
-  }
+  SheetEditButtonClick(
+      btn_EditArt, [this] { return editing_; }, [this] { EnterEditMode(); }, [this] { LeaveEditMode(); });
 }
 
 void TBaseInvArtCDSFrame::SetArtKey(int key) {
@@ -1086,18 +1092,18 @@ void TBaseInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   constexpr quint16 kDel = 46, kEnter = 13, kEsc = 27, kIns = 45, kF2 = 113, kF3 = 114, kF6 = 117, kF9 = 120;
   const bool select = InvArtParams().SelectMode;
   bool done = false;
-  if (key == kDel && biaShiftIs(shift, {ssCtrl})) {
+  if (key == kDel && SheetShiftIs(shift, {ssCtrl})) {
     ClickBarButton(tb_Detail, btn_DetDelete);
     done = true;
-  } else if (key == kEnter && biaShiftIs(shift, {}) && select) {
+  } else if (key == kEnter && SheetShiftIs(shift, {}) && select) {
     done = ClickBarButton(tb_Master, btn_Select) || true;
-  } else if (key == kEsc && biaShiftIs(shift, {}) && select) {
+  } else if (key == kEsc && SheetShiftIs(shift, {}) && select) {
     if (btn_Close)
       btn_Close->Click();
     done = true;
-  } else if (key == kEnter && biaShiftIs(shift, {})) {
+  } else if (key == kEnter && SheetShiftIs(shift, {})) {
     done = (btn_DetGridEdit && btn_DetGridEdit->Down()) ? false : ClickBarButton(tb_Detail, btn_DetEditByDlg);
-  } else if (key == kEsc && biaShiftIs(shift, {})) {
+  } else if (key == kEsc && SheetShiftIs(shift, {})) {
     if (IsReadOnly()) {
       TZfdDBGrid* grid = GetDetGrid();
       const bool marked = grid && grid->SelectedRows() && grid->SelectedRows()->Count() > 0;
@@ -1105,36 +1111,36 @@ void TBaseInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
         btn_Close->Click();
     }
     done = true;
-  } else if (key == kIns && biaShiftIs(shift, {})) {
+  } else if (key == kIns && SheetShiftIs(shift, {})) {
     done = ClickBarButton(tb_Detail, btn_DetInsert);
-  } else if (key == kF9 && biaShiftIs(shift, {})) {
+  } else if (key == kF9 && SheetShiftIs(shift, {})) {
     ToggleEditMode();
     done = true;
-  } else if (key == kF3 && biaShiftIs(shift, {ssCtrl})) {
+  } else if (key == kF3 && SheetShiftIs(shift, {ssCtrl})) {
     done = ClickBarButton(tb_Master, btn_Jump);
-  } else if (key == kF9 && biaShiftIs(shift, {ssCtrl})) {
+  } else if (key == kF9 && SheetShiftIs(shift, {ssCtrl})) {
     done = (btn_Operationalize && btn_Operationalize->Visible() && btn_Operationalize->Enabled())
                ? ClickBarButton(tb_Master, btn_Operationalize)
                : ClickBarButton(tb_Master, btn_Deoperationalize);
-  } else if (key == 'I' && biaShiftIs(shift, {ssCtrl})) {
+  } else if (key == 'I' && SheetShiftIs(shift, {ssCtrl})) {
     done = clickMenu(btn_Options, mi_CopyArt);
-  } else if (key == kIns && biaShiftIs(shift, {ssCtrl})) {
+  } else if (key == kIns && SheetShiftIs(shift, {ssCtrl})) {
     done = clickMenu(btn_DetInsert, mi_Append);
-  } else if (key == 'H' && biaShiftIs(shift, {ssCtrl})) {
+  } else if (key == 'H' && SheetShiftIs(shift, {ssCtrl})) {
     done = clickMenu(btn_DetJump, mi_DetReplace);
-  } else if (key == kEnter && biaShiftIs(shift, {ssAlt})) {
+  } else if (key == kEnter && SheetShiftIs(shift, {ssAlt})) {
     done = clickMenu(btn_DetInsert, mi_DetCopyLine);
-  } else if (key == kIns && biaShiftIs(shift, {ssAlt})) {
+  } else if (key == kIns && SheetShiftIs(shift, {ssAlt})) {
     done = clickMenu(btn_DetInsert, mi_ImportMatSet);
-  } else if (key == kF6 && biaShiftIs(shift, {ssAlt})) {
+  } else if (key == kF6 && SheetShiftIs(shift, {ssAlt})) {
     done = ClickBarButton(tb_Master, btn_EditByDlg);
-  } else if (key == kF9 && biaShiftIs(shift, {ssAlt})) {
+  } else if (key == kF9 && SheetShiftIs(shift, {ssAlt})) {
     done = ClickBarButton(tb_Master, btn_Insert);
-  } else if (key == kEnter && biaShiftIs(shift, {ssShift})) {
+  } else if (key == kEnter && SheetShiftIs(shift, {ssShift})) {
     done = ClickBarButton(tb_Detail, btn_DetEditByDlg);
-  } else if (key == kF2 && biaShiftIs(shift, {ssShift})) {
+  } else if (key == kF2 && SheetShiftIs(shift, {ssShift})) {
     done = clickMenu(btn_ApplyUpdates, mi_SaveAndNew);
-  } else if (key == 'I' && biaShiftIs(shift, {ssCtrl, ssAlt})) {
+  } else if (key == 'I' && SheetShiftIs(shift, {ssCtrl, ssAlt})) {
     done = clickMenu(btn_DetInsert, mi_AddMultiMat);
   }
   if (done) {

@@ -2,6 +2,9 @@
 // forms (forms/invartforms.qrc) and the field an ellipsis was pressed on.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -16,7 +19,9 @@ class TOrvaCDS;
 struct TQueryParam;
 using TQueryParams = std::vector<TQueryParam>;
 class TField;
+class TMenuItem;
 class TObject;
+class TToolButton;
 
 // The form text of an editor class.
 QString InvArtFormText(const char* className);
@@ -30,6 +35,17 @@ int SheetFieldInt(TDataSet* ds, const char* name);
 // Writes a field the user may not type (opened for the write); an invalid
 // or null value clears it; no field, nothing.
 void SheetWriteField(TField* f, const QVariant& value);
+// Exactly the Ctrl, Shift and Alt states named are down (TShiftState bits).
+bool SheetShiftIs(unsigned shift, std::initializer_list<int> states);
+// Enables or disables the buttons and menu items given (null ones skipped).
+void SheetSetEnabled(std::initializer_list<TToolButton*> buttons, bool enabled);
+void SheetSetEnabled(std::initializer_list<TMenuItem*> items, bool enabled);
+// An editor's view/edit check button pressed or released: enter or leave
+// edit mode by its state (nothing when it shows the mode editing answers);
+// a step that fails puts the button back to the mode the editor is left
+// in, and the failure passes.
+void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& editing, const std::function<void()>& enter,
+                          const std::function<void()>& leave);
 // A dataset on the application's request connection: empty, or opened on
 // the statement (the text after "select") with its "?" parameters.
 std::unique_ptr<TOrvaCDS> SheetRequestDataSet();

@@ -1,14 +1,30 @@
 #include "inventory/tempreceipts/ui/InvQrtClient.h"
 
+#include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 #include "ui/main/ClientModule.h"
+#include "ui/main/DefKinds.h"
+#include "ui/main/MainCommands.h"
 
 void RegisterInvQrtClient() {
   TClientModuleDef d;
   d.Name = QStringLiteral("inventory/tempreceipts");
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
-  d.Definitions = [] { RegisterInvQrtArtsDDModule(); };
-  d.Commands = [](TMainForm*) { RegisterInvQrtListCommands(); };
+  d.Definitions = [] {
+    RegisterInvQrtArtsDDModule();
+    // The sheet editor's screen for the form designer and the settings'
+    // choices.
+    TDefKindRow row;
+    row.DataDef = [] { return RequireInvQrtArtsDD().dd_InvQrtArts; };
+    row.FrameClass.Class = &TInvQrtArtCDSFrame::StaticClassInfo();
+    row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TInvQrtArtCDSFrame(); };
+    row.HasDetail = true;
+    TDefKindHandlers::Register(TDefDispatcher::FormDefs, QrtArtFormKind, std::move(row));
+  };
+  d.Commands = [](TMainForm*) {
+    RegisterInvQrtListCommands();
+    RegisterMainCommand(QStringLiteral("mi_NewInvQrtArt"), [] { NewInvQrtArt(false, 0); });
+  };
   AddClientModule(std::move(d));
 }

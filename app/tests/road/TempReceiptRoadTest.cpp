@@ -1,0 +1,45 @@
+// The temporary receipts on a fresh data folder and over vivur-server: the
+// new-sheet entry of the main window's menu opens the temporary receipt
+// editor on a new sheet, dated in the current fiscal year, on its shipped
+// screen form with the lines' grid, under its Persian title; abandoning
+// the new sheet closes the editor.
+#include "app/tests/road/RoadKit.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
+#include "platform/data/Field.h"
+#include "ui/main/MainForm.h"
+
+namespace {
+
+class TempReceiptRoadTest : public road::TRoadBothWaysTest {};
+
+TEST_P(TempReceiptRoadTest, ANewSheetOpensFromTheMenuAndIsAbandoned) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("temporary receipts: a new sheet from the menu");
+  Choose(QStringLiteral("mi_NewInvQrtArt"));
+  auto* sheet = Screen<TInvQrtArtCDSFrame>("TInvQrtArtCDSFrame");
+  ASSERT_NE(sheet, nullptr) << "the temporary receipt editor did not open";
+  EXPECT_TRUE(sheet->QrtParams().IsNewArt());
+  EXPECT_FALSE(sheet->IsReadOnly());
+  // The title the shipped form gives, in Persian, marked new.
+  EXPECT_TRUE(sheet->BaseTitle.startsWith(QString::fromUtf8("برگه رس"))) << sheet->BaseTitle.toStdString();
+  EXPECT_EQ(sheet->Caption(), sheet->BaseTitle + QString::fromUtf8(SQrtArtTitleNew));
+  EXPECT_NE(sheet->GetDetGrid(), nullptr) << "no lines grid: the shipped screen form is missing";
+  EXPECT_FALSE(sheet->DynCDS->FieldByName(QStringLiteral("iqart_Date"))->IsNull());
+
+  ROAD_STEP("temporary receipts: the new sheet abandoned closes the editor");
+  EXPECT_TRUE(sheet->CancelUpdates(true));
+  Settle();
+  EXPECT_EQ(Screen<TInvQrtArtCDSFrame>("TInvQrtArtCDSFrame"), nullptr) << "the editor stayed open";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+}  // namespace
+
+ROAD_BOTH_WAYS(TempReceiptRoadTest);

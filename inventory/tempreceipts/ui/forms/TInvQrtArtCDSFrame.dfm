@@ -1,0 +1,63 @@
+inherited ChildFrame: TInvQrtArtCDSFrame
+  Width = 900
+  Height = 560
+  inherited tb_Master: TToolBar
+    object btn_EditArt: TToolButton
+      Hint = 'تغيير نحوه كار با برگه از ملاحظه به اصلاح و بالعكس (F9)'
+      ImageIndex = 8
+      Style = tbsCheck
+    end
+    object btn_Select: TToolButton
+      Hint = 'انتخاب برگه رسيد موقت'
+      ImageIndex = 9
+    end
+  end
+  inherited tb_Detail: TToolBar
+    object btn_MoveUp: TToolButton
+      Hint = 'انتقال سطر به بالا'
+      ImageIndex = 15
+    end
+    object btn_MoveDown: TToolButton
+      Hint = 'انتقال سطر به پايين'
+      ImageIndex = 16
+    end
+    object btn_Order: TToolButton
+      Hint = 'مرتب كردن سطرهاي برگه'
+      ImageIndex = 17
+    end
+    object btn_Inspect: TToolButton
+      Hint = 'اعلام نتیجه بازرسی سطر تحت مکاننما'
+      ImageIndex = 12
+      Visible = False
+    end
+  end
+  object SaveArtMenu: TPopupMenu
+    object mi_Save: TMenuItem
+      Caption = 'ذخيره برگه'
+    end
+    object mi_SaveAndNew: TMenuItem
+      Caption = 'ذخيره برگه و تنظيم برگه جديد'
+    end
+    object mi_SaveEAR: TMenuItem
+      Caption = 'ذخيره برگه در فايل "وارده VQ"'
+    end
+  end
+  object DetInsertMenu: TPopupMenu
+    object mi_Append: TMenuItem
+      Caption = 'افزودن سطر جديد در انتهاي برگه'
+    end
+  end
+  object OrderMenu: TPopupMenu
+    object mi_OrderByTransKind: TMenuItem
+      Caption = 'به ترتيب نوع رخداد'
+      Visible = False
+    end
+    object mi_OrderByMat: TMenuItem
+      Caption = 'به ترتيب نوع رخداد و كد كالا'
+      Visible = False
+    end
+    object mi_Reorder: TMenuItem
+      Caption = 'بازسازي رديف سطرهاي برگه'
+    end
+  end
+end
