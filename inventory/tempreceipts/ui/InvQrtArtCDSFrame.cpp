@@ -15,6 +15,7 @@
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
+#include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -911,6 +912,7 @@ bool TInvQrtArtCDSFrame::ApplyUpdates() {
   iqaApp().CheckArtDateAllowed(u8(SQrtOpSave), true, dateField->AsDateTime());
   if (!TReportCDSFrame::ApplyUpdates())
     return false;
+  MarkInvQrtArtListsStale();
   TInvSingleQrtArtParams& p = QrtParams();
   if (wasNew) {
     p.ArtKey = DynCDS->GetFieldInt(QStringLiteral("iqart_Key"));
@@ -987,6 +989,7 @@ bool TInvQrtArtCDSFrame::DeleteRecord() {
       return false;
     }
   }
+  MarkInvQrtArtListsStale();
   int next = 0;
   TInvSingleQrtArtParams& p = QrtParams();
   if (p.FindNextPrev(true, date, series, num, next) || p.FindFirstLast(true, next)) {

@@ -23,6 +23,10 @@ void RegisterInvQrtClient() {
     TDefKindHandlers::Register(TDefDispatcher::FormDefs, QrtArtFormKind, std::move(row));
   };
   d.Commands = [](TMainForm*) {
+    // The lists open the editor on a sheet and make a new one.
+    SetInvQrtArtEditors(
+        [](int sheetKey, int dept, int lineKey, bool floating) { OpenInvQrtArt(sheetKey, dept, lineKey, floating); },
+        [](TDateTime date) { NewInvQrtArt(false, date); });
     RegisterInvQrtListCommands();
     RegisterMainCommand(QStringLiteral("mi_NewInvQrtArt"), [] { NewInvQrtArt(false, 0); });
   };
