@@ -1475,14 +1475,9 @@ bool preFlagSet(const QVariant& v) { return !isNull(v) && v.toInt() != 0; }
 }  // namespace
 
 bool TAccRequestEval::preArtDateAllowed(const QVariant& date) {
-  // A request is dated within the session's fiscal year, and after today
-  // only with the facility for it.
-  if (isNull(date))
-    return false;
-  const TDateTime d = DbValue::fromVariant(date).toDateTime();
-  if (SessionFYEnd > SessionFYStart && (int(d) < int(SessionFYStart) || int(d) >= int(SessionFYEnd)))
-    return false;
-  return int(d) <= int(Date()) || HasFacility(facFutureDate);
+  // A request has a date, judged as a sheet's: after today with 852,
+  // outside the session's fiscal year with 853.
+  return !isNull(date) && sheetDateAllowed(date);
 }
 
 bool TAccRequestEval::invPreArtHeaderRule(Op op, const TDeltaRowValues& sheet) {

@@ -140,8 +140,7 @@ class TAccRequestEval : public TRequestEval {
   // reserved and other users' lines.
   bool invPreArtRule(Op op, const QString& sourceName, const TDeltaRowValues& delta);
   bool invPreArtHeaderRule(Op op, const TDeltaRowValues& sheet);
-  // A request's date: within the session's fiscal year, after today with
-  // 852.
+  // A request's date: given, and allowed as a sheet's.
   bool preArtDateAllowed(const QVariant& date);
   // Insert ('I'), change ('M') or delete ('D') of a calendar note.
   bool mayWriteNote(const TDeltaRowValues& delta, QChar op);

@@ -42,16 +42,6 @@ P& qpfParams(TVivURParams& params) {
   return *p;
 }
 
-// Series below 0 and numbers below 1 are the parts a text left out.
-bool qpfSeriesNumReversed(const QString& from, const QString& to) {
-  int s1 = 0, n1 = 0, s2 = 0, n2 = 0;
-  TInvVQParams::ParseSeriesNum(from, s1, n1);
-  TInvVQParams::ParseSeriesNum(to, s2, n2);
-  if (s1 < 0 || s2 < 0)
-    return false;
-  return s2 < s1 || (s2 == s1 && n1 > 0 && n2 > 0 && n2 < n1);
-}
-
 }  // namespace
 
 // ---- the sheets ----
@@ -169,7 +159,7 @@ void TInvQrtArtParamsFrame::ValidateInput() {
       if (d > 0 && (d < start || d > end))
         Refuse(SInvQrtDateOutOfFY);
   }
-  if (qpfSeriesNumReversed(edt_StSeriesNum->GetText(), edt_EndSeriesNum->GetText()))
+  if (SeriesNumsReversed(edt_StSeriesNum->GetText(), edt_EndSeriesNum->GetText()))
     Refuse(SInvQrtSeriesNumRange);
   if (rb_SingleDept->Checked() && cb_Depts->ItemIndex() < 0)
     Refuse(SInvQrtNoDept);

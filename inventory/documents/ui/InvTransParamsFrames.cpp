@@ -72,6 +72,15 @@ void TInvParamsFrame::RequireOneOfTwo(const TCheckListBox* list) {
 
 void TInvParamsFrame::Refuse(const char* message) { throw Exception(tpfText(message)); }
 
+bool TInvParamsFrame::SeriesNumsReversed(const QString& from, const QString& to) {
+  int s1 = 0, n1 = 0, s2 = 0, n2 = 0;
+  TInvVQParams::ParseSeriesNum(from, s1, n1);
+  TInvVQParams::ParseSeriesNum(to, s2, n2);
+  if (s1 < 0 || s2 < 0)
+    return false;
+  return s2 < s1 || (s2 == s1 && n1 > 0 && n2 > 0 && n2 < n1);
+}
+
 bool TInvParamsFrame::CodesReversed(const QString& from, const QString& to) {
   return !from.isEmpty() && !to.isEmpty() && QString::compare(from, to, Qt::CaseSensitive) > 0;
 }

@@ -47,6 +47,9 @@ class TInvParamsFrame : public TFrame {
   virtual void ValidateInput() = 0;
   virtual void SaveToParams(TVivURParams& params) = 0;
   virtual void LoadFromParams(TVivURParams& params) = 0;
+  // A series/number range whose start lies after its end; series below 0
+  // and numbers below 1 are parts a text left out, compared with nothing.
+  static bool SeriesNumsReversed(const QString& from, const QString& to);
 
  protected:
   // The checked items of a check list as bits (item n, bit n), and back.

@@ -220,8 +220,8 @@ TEST_P(InvPreArtRights, EachChangeOfARequestNeedsItsFacilities) {
     expected += c.stored;
     EXPECT_EQ(number(count), expected);
   }
-  // Outside the session's fiscal year (2022), whatever the facilities.
-  withoutFacilities({});
+  // Outside the session's fiscal year (2022) without 853.
+  withoutFacilities({853});
   EXPECT_EQ(apply(newRequest({}, kUserDept, EncodeDate(2021, 12, 30))).size(), 1);
   EXPECT_EQ(apply(newRequest({}, kUserDept, EncodeDate(2023, 1, 2))).size(), 1);
   EXPECT_EQ(number(count), expected);
