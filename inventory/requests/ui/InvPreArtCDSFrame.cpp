@@ -1370,8 +1370,13 @@ void SelectAndOpenInvPreArt(int kindKey) {
 
 void NewInvPreArtOfPickedKind() {
   int code = 0, key = 0;
-  if (SelectInvPreArtKindByDlg(code, key, true))
+  if (!SelectInvPreArtKindByDlg(code, key, true))
+    return;
+  // A header dialog left without OK ends the new sheet quietly.
+  try {
     NewInvPreArt(key, 0, false);
+  } catch (const EAbort&) {
+  }
 }
 
 void OpenInvPreArtOfPickedKind() {

@@ -2,6 +2,7 @@
 
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "platform/rtl/Exception.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
 
@@ -19,7 +20,13 @@ void RegisterInvRequestsClient() {
   d.Name = QStringLiteral("inventory/requests");
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
   d.Definitions = [] {
-    SetInvPreArtMenuOpener(true, [](int kindKey) { NewInvPreArt(kindKey, 0, false); });
+    SetInvPreArtMenuOpener(true, [](int kindKey) {
+      // A header dialog left without OK ends the new sheet quietly.
+      try {
+        NewInvPreArt(kindKey, 0, false);
+      } catch (const EAbort&) {
+      }
+    });
     SetInvPreArtMenuOpener(false, [](int kindKey) { SelectAndOpenInvPreArt(kindKey); });
   };
   d.Commands = registerInvRequestsCommands;
