@@ -109,6 +109,29 @@ void SheetWriteField(TField* f, const QVariant& value) {
     f->SetValue(value);
 }
 
+bool SheetShiftIs(unsigned shift, std::initializer_list<int> states) {
+  unsigned want = 0;
+  for (int s : states)
+    want |= 1u << s;
+  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == want;
+}
+
+bool SheetClickMenu(TToolButton* button, TMenuItem* item) {
+  if (!button || !item || !button->Visible() || !button->Enabled() || !item->Visible() || !item->Enabled())
+    return false;
+  if (auto* bar = dynamic_cast<TToolBar*>(button->Parent()); bar && (!bar->Visible() || !bar->Enabled()))
+    return false;
+  item->Click();
+  return true;
+}
+
+void SheetEnableFieldEdits(TWinControl* frame, const char* field, bool enabled) {
+  for (QWidget* w : frame->Widget()->findChildren<QWidget*>())
+    if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
+        e && e->FieldName().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
+      e->SetEnabled(enabled);
+}
+
 QString InvArtFormText(const char* className) {
   static std::once_flag once;
   std::call_once(once, initInvArtFormsResources);
@@ -124,13 +147,6 @@ TAccCltApp& biaApp() {
   return *a;
 }
 
-bool biaShiftIs(TShiftState shift, std::initializer_list<int> states) {
-  unsigned want = 0;
-  for (int s : states)
-    want |= 1u << s;
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == want;
-}
-
 void biaSetEnabled(std::initializer_list<TToolButton*> buttons, bool enabled) {
   for (TToolButton* b : buttons)
     if (b)
@@ -141,14 +157,6 @@ void biaSetEnabled(std::initializer_list<TMenuItem*> items, bool enabled) {
   for (TMenuItem* m : items)
     if (m)
       m->SetEnabled(enabled);
-}
-
-// The header's edits of a field (a form may show one twice).
-void biaEnableFieldEdits(TWinControl* frame, const char* field, bool enabled) {
-  for (QWidget* w : frame->Widget()->findChildren<QWidget*>())
-    if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
-        e && e->FieldName().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
-      e->SetEnabled(enabled);
 }
 
 // The message by which Activate defers its refresh.
@@ -465,8 +473,8 @@ void TBaseInvArtCDSFrame::DoCreate() {
   btn_PrevPage->OnClick = [nextPrev](TObject*) { nextPrev(false); };
   btn_EditArt->SetDown(false);
   SetDataSetsReadOnly(true);
-  biaEnableFieldEdits(this, "art_DeptName", false);
-  biaEnableFieldEdits(this, "art_Date", false);
+  SheetEnableFieldEdits(this, "art_DeptName", false);
+  SheetEnableFieldEdits(this, "art_Date", false);
   UpdateEditButtons();
   UpdateReturnMenus();
   UpdateProformaImportMenu();
@@ -678,8 +686,8 @@ void TBaseInvArtCDSFrame::UpdateNavButtons() {
   const bool ro = IsReadOnly();
   btn_EditArt->SetEnabled(btn_EditArt->Enabled() && ro);
   biaSetEnabled({btn_View, btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage, btn_Jump}, ro);
-  biaEnableFieldEdits(this, "art_DeptName", !ro && biaApp().HasRight(FacInvArtOtherDeptNew));
-  biaEnableFieldEdits(this, "art_Date", !ro);
+  SheetEnableFieldEdits(this, "art_DeptName", !ro && biaApp().HasRight(FacInvArtOtherDeptNew));
+  SheetEnableFieldEdits(this, "art_Date", !ro);
   if (InvArtParams().SelectMode)
     DisableSheetButtons();
   UpdateDlgFrameButtons();
@@ -1073,31 +1081,24 @@ void TBaseInvArtCDSFrame::btn_SelectClick(TObject*) {
 
 void TBaseInvArtCDSFrame::btn_InsertClick(TObject*) { NewArt(0); }
 
-bool TBaseInvArtCDSFrame::clickMenu(TToolButton* button, TMenuItem* item) {
-  if (!button || !item || !button->Visible() || !button->Enabled() || !item->Visible() || !item->Enabled())
-    return false;
-  if (auto* bar = dynamic_cast<TToolBar*>(button->Parent()); bar && (!bar->Visible() || !bar->Enabled()))
-    return false;
-  item->Click();
-  return true;
-}
+bool TBaseInvArtCDSFrame::clickMenu(TToolButton* button, TMenuItem* item) { return SheetClickMenu(button, item); }
 
 void TBaseInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   constexpr quint16 kDel = 46, kEnter = 13, kEsc = 27, kIns = 45, kF2 = 113, kF3 = 114, kF6 = 117, kF9 = 120;
   const bool select = InvArtParams().SelectMode;
   bool done = false;
-  if (key == kDel && biaShiftIs(shift, {ssCtrl})) {
+  if (key == kDel && SheetShiftIs(shift, {ssCtrl})) {
     ClickBarButton(tb_Detail, btn_DetDelete);
     done = true;
-  } else if (key == kEnter && biaShiftIs(shift, {}) && select) {
+  } else if (key == kEnter && SheetShiftIs(shift, {}) && select) {
     done = ClickBarButton(tb_Master, btn_Select) || true;
-  } else if (key == kEsc && biaShiftIs(shift, {}) && select) {
+  } else if (key == kEsc && SheetShiftIs(shift, {}) && select) {
     if (btn_Close)
       btn_Close->Click();
     done = true;
-  } else if (key == kEnter && biaShiftIs(shift, {})) {
+  } else if (key == kEnter && SheetShiftIs(shift, {})) {
     done = (btn_DetGridEdit && btn_DetGridEdit->Down()) ? false : ClickBarButton(tb_Detail, btn_DetEditByDlg);
-  } else if (key == kEsc && biaShiftIs(shift, {})) {
+  } else if (key == kEsc && SheetShiftIs(shift, {})) {
     if (IsReadOnly()) {
       TZfdDBGrid* grid = GetDetGrid();
       const bool marked = grid && grid->SelectedRows() && grid->SelectedRows()->Count() > 0;
@@ -1105,36 +1106,36 @@ void TBaseInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
         btn_Close->Click();
     }
     done = true;
-  } else if (key == kIns && biaShiftIs(shift, {})) {
+  } else if (key == kIns && SheetShiftIs(shift, {})) {
     done = ClickBarButton(tb_Detail, btn_DetInsert);
-  } else if (key == kF9 && biaShiftIs(shift, {})) {
+  } else if (key == kF9 && SheetShiftIs(shift, {})) {
     ToggleEditMode();
     done = true;
-  } else if (key == kF3 && biaShiftIs(shift, {ssCtrl})) {
+  } else if (key == kF3 && SheetShiftIs(shift, {ssCtrl})) {
     done = ClickBarButton(tb_Master, btn_Jump);
-  } else if (key == kF9 && biaShiftIs(shift, {ssCtrl})) {
+  } else if (key == kF9 && SheetShiftIs(shift, {ssCtrl})) {
     done = (btn_Operationalize && btn_Operationalize->Visible() && btn_Operationalize->Enabled())
                ? ClickBarButton(tb_Master, btn_Operationalize)
                : ClickBarButton(tb_Master, btn_Deoperationalize);
-  } else if (key == 'I' && biaShiftIs(shift, {ssCtrl})) {
+  } else if (key == 'I' && SheetShiftIs(shift, {ssCtrl})) {
     done = clickMenu(btn_Options, mi_CopyArt);
-  } else if (key == kIns && biaShiftIs(shift, {ssCtrl})) {
+  } else if (key == kIns && SheetShiftIs(shift, {ssCtrl})) {
     done = clickMenu(btn_DetInsert, mi_Append);
-  } else if (key == 'H' && biaShiftIs(shift, {ssCtrl})) {
+  } else if (key == 'H' && SheetShiftIs(shift, {ssCtrl})) {
     done = clickMenu(btn_DetJump, mi_DetReplace);
-  } else if (key == kEnter && biaShiftIs(shift, {ssAlt})) {
+  } else if (key == kEnter && SheetShiftIs(shift, {ssAlt})) {
     done = clickMenu(btn_DetInsert, mi_DetCopyLine);
-  } else if (key == kIns && biaShiftIs(shift, {ssAlt})) {
+  } else if (key == kIns && SheetShiftIs(shift, {ssAlt})) {
     done = clickMenu(btn_DetInsert, mi_ImportMatSet);
-  } else if (key == kF6 && biaShiftIs(shift, {ssAlt})) {
+  } else if (key == kF6 && SheetShiftIs(shift, {ssAlt})) {
     done = ClickBarButton(tb_Master, btn_EditByDlg);
-  } else if (key == kF9 && biaShiftIs(shift, {ssAlt})) {
+  } else if (key == kF9 && SheetShiftIs(shift, {ssAlt})) {
     done = ClickBarButton(tb_Master, btn_Insert);
-  } else if (key == kEnter && biaShiftIs(shift, {ssShift})) {
+  } else if (key == kEnter && SheetShiftIs(shift, {ssShift})) {
     done = ClickBarButton(tb_Detail, btn_DetEditByDlg);
-  } else if (key == kF2 && biaShiftIs(shift, {ssShift})) {
+  } else if (key == kF2 && SheetShiftIs(shift, {ssShift})) {
     done = clickMenu(btn_ApplyUpdates, mi_SaveAndNew);
-  } else if (key == 'I' && biaShiftIs(shift, {ssCtrl, ssAlt})) {
+  } else if (key == 'I' && SheetShiftIs(shift, {ssCtrl, ssAlt})) {
     done = clickMenu(btn_DetInsert, mi_AddMultiMat);
   }
   if (done) {

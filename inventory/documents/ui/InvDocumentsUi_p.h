@@ -17,6 +17,9 @@ struct TQueryParam;
 using TQueryParams = std::vector<TQueryParam>;
 class TField;
 class TObject;
+class TMenuItem;
+class TToolButton;
+class TWinControl;
 
 // The form text of an editor class.
 QString InvArtFormText(const char* className);
@@ -30,6 +33,14 @@ int SheetFieldInt(TDataSet* ds, const char* name);
 // Writes a field the user may not type (opened for the write); an invalid
 // or null value clears it; no field, nothing.
 void SheetWriteField(TField* f, const QVariant& value);
+// Whether exactly the named modifier keys (ssCtrl, ssShift, ssAlt) are down.
+bool SheetShiftIs(unsigned shift, std::initializer_list<int> states);
+// A menu item of a button's drop-down clicked from the keyboard: only when
+// the button, its bar and the item are visible and enabled.
+bool SheetClickMenu(TToolButton* button, TMenuItem* item);
+// Enables or disables every field edit of the frame bound to the field (a
+// form may show one twice).
+void SheetEnableFieldEdits(TWinControl* frame, const char* field, bool enabled);
 // A dataset on the application's request connection: empty, or opened on
 // the statement (the text after "select") with its "?" parameters.
 std::unique_ptr<TOrvaCDS> SheetRequestDataSet();

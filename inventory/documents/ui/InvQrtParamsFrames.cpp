@@ -147,18 +147,7 @@ void TInvQrtArtParamsFrame::LoadFromParams(TVivURParams& params) {
 }
 
 void TInvQrtArtParamsFrame::ValidateInput() {
-  const TDateTime from = edt_StDate->GetDate(), to = edt_EndDate->GetDate();
-  if (from > 0 && to > 0 && from > to)
-    Refuse(SInvQrtDateRange);
-  const int fy = cb_FYs->ItemIndex();
-  if (fy >= 0 && fy < cb_FYs->Items()->Count() - 1) {
-    const TSysInf& inf = qpfApp().SysInf();
-    const TDateTime start = inf.GetFiscalYearStart(fy);
-    const TDateTime end = TDateTime(int(inf.NextFiscalYearStart(start)) - 1);
-    for (TDateTime d : {from, to})
-      if (d > 0 && (d < start || d > end))
-        Refuse(SInvQrtDateOutOfFY);
-  }
+  ValidateSheetDates(edt_StDate->GetDate(), edt_EndDate->GetDate(), cb_FYs, SInvQrtDateRange, SInvQrtDateOutOfFY);
   if (SeriesNumsReversed(edt_StSeriesNum->GetText(), edt_EndSeriesNum->GetText()))
     Refuse(SInvQrtSeriesNumRange);
   if (rb_SingleDept->Checked() && cb_Depts->ItemIndex() < 0)

@@ -20,6 +20,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/requests/ui/InvPreArtSelectDlg.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -66,42 +67,14 @@ bool ipaAsk(const QString& question) {
   return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
-TField* ipaField(TDataSet* ds, const char* name) { return ds ? ds->FindField(QString::fromLatin1(name)) : nullptr; }
-
-int ipaInt(TDataSet* ds, const char* name) {
-  TField* f = ipaField(ds, name);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
 bool ipaBool(TDataSet* ds, const char* name) {
-  TField* f = ipaField(ds, name);
+  TField* f = SheetField(ds, name);
   return f && !f->IsNull() && f->AsBoolean();
 }
 
 Currency ipaMoney(TDataSet* ds, const char* name) {
-  TField* f = ipaField(ds, name);
+  TField* f = SheetField(ds, name);
   return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-
-// A field written whatever its read-only flag says.
-void ipaWrite(TDataSet* ds, const char* name, const QVariant& value) {
-  TField* f = ipaField(ds, name);
-  if (!f)
-    return;
-  const bool readOnly = f->ReadOnly;
-  f->ReadOnly = false;
-  Finally restore{[f, readOnly] { f->ReadOnly = readOnly; }};
-  if (value.isNull() || !value.isValid())
-    f->Clear();
-  else
-    f->SetValue(value);
-}
-
-bool ipaShiftIs(TShiftState shift, std::initializer_list<int> states) {
-  unsigned want = 0;
-  for (int s : states)
-    want |= 1u << s;
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == want;
 }
 
 template <class T>
@@ -109,14 +82,6 @@ void ipaEnable(std::initializer_list<T*> items, bool enabled) {
   for (T* i : items)
     if (i)
       i->SetEnabled(enabled);
-}
-
-// The header's edits of a field.
-void ipaEnableFieldEdits(TWinControl* frame, const char* field, bool enabled) {
-  for (QWidget* w : frame->Widget()->findChildren<QWidget*>())
-    if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
-        e && e->FieldName().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
-      e->SetEnabled(enabled);
 }
 
 // The request facilities.
@@ -416,7 +381,7 @@ void TInvPreArtCDSFrame::DoCreate() {
     };
   btn_EditArt->SetDown(false);
   setReadOnly(true);
-  ipaEnableFieldEdits(this, "ipart_DeptLUName", false);
+  SheetEnableFieldEdits(this, "ipart_DeptLUName", false);
   if (TZfdDBGrid* grid = GetDetGrid()) {
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
     if (!PreArtParams().SelectMode)
@@ -529,7 +494,7 @@ int TInvPreArtCDSFrame::GetLineKindSide(bool useLineKind) {
   TOrvaCDS* lines = TransCDS();
   int kind = DefaultTransKind;
   if (useLineKind && lines && lines->Active() && !lines->IsEmpty())
-    if (TField* f = ipaField(lines, "iptr_TransKind"); f && !f->IsNull())
+    if (TField* f = SheetField(lines, "iptr_TransKind"); f && !f->IsNull())
       kind = f->AsInteger();
   return kind < 0 ? -1 : TInvCentersDD_DM::GetTransKindSide(kind);
 }
@@ -538,7 +503,7 @@ bool TInvPreArtCDSFrame::KindUsesCentre(bool useLineKind) {
   TOrvaCDS* lines = TransCDS();
   int kind = DefaultTransKind;
   if (useLineKind && lines && lines->Active() && !lines->IsEmpty())
-    if (TField* f = ipaField(lines, "iptr_TransKind"); f && !f->IsNull())
+    if (TField* f = SheetField(lines, "iptr_TransKind"); f && !f->IsNull())
       kind = f->AsInteger();
   return ipaUsesCentre(kind);
 }
@@ -611,7 +576,7 @@ void TInvPreArtCDSFrame::UpdateButtons() {
   }
   btn_EditArt->SetEnabled(!fresh);
   ipaEnable<TToolButton>({btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage, btn_Jump}, !fresh);
-  ipaEnableFieldEdits(this, "ipart_DeptLUName", fresh && ipaApp().HasRight(facPreNewOtherDept));
+  SheetEnableFieldEdits(this, "ipart_DeptLUName", fresh && ipaApp().HasRight(facPreNewOtherDept));
   if (PreArtParams().SelectMode) {
     btn_Select->SetVisible(true);
     ipaEnable<TToolButton>({btn_Jump, btn_Print, btn_Delete, btn_Insert, btn_EditArt}, false);
@@ -716,12 +681,12 @@ void TInvPreArtCDSFrame::StartNewSheet(TDateTime date) {
   UpdateButtons();
   try {
     DynCDS->Insert();
-    ipaWrite(DynCDS.get(), "ipart_InvPreArtKindKey", p.KindKey);
-    ipaWrite(DynCDS.get(), "ipart_Series", DefaultSeries);
+    SheetWriteField(SheetField(DynCDS.get(), "ipart_InvPreArtKindKey"), p.KindKey);
+    SheetWriteField(SheetField(DynCDS.get(), "ipart_Series"), DefaultSeries);
     if (a.UserDefICKey > 0 && ipaUsesCentre(DefaultTransKind))
-      ipaWrite(DynCDS.get(), "ipart_InvCenterKey", a.UserDefICKey);
+      SheetWriteField(SheetField(DynCDS.get(), "ipart_InvCenterKey"), a.UserDefICKey);
     const int dept = p.Dept > 0 && a.HasRight(facPreNewOtherDept) ? p.Dept : a.GetUserInf().Dept;
-    ipaWrite(DynCDS.get(), "ipart_Dept", dept);
+    SheetWriteField(SheetField(DynCDS.get(), "ipart_Dept"), dept);
     try {
       TDateTime d = date;
       if (!inCurrentFY(d)) {
@@ -818,10 +783,10 @@ void TInvPreArtCDSFrame::CheckLineAmounts() {
   };
   const auto current = [lines] {
     TLine l;
-    l.Mat = ipaInt(lines, "iptr_MatKey");
-    l.Kind = ipaInt(lines, "iptr_TransKind");
+    l.Mat = SheetFieldInt(lines, "iptr_MatKey");
+    l.Kind = SheetFieldInt(lines, "iptr_TransKind");
     l.Amount = ipaMoney(lines, "iptr_Amount");
-    l.Proforma = ipaInt(lines, "iptr_ProformaTransKey") > 0;
+    l.Proforma = SheetFieldInt(lines, "iptr_ProformaTransKey") > 0;
     l.Reserved = ipaBool(lines, "iptr_Reserved");
     return l;
   };
@@ -829,7 +794,7 @@ void TInvPreArtCDSFrame::CheckLineAmounts() {
   std::map<int, TLine> stored;
   if (!PreArtParams().IsNewSheet()) {
     // The proforma reference where the sales module's column is there.
-    const bool proformas = ipaField(lines, "iptr_ProformaTransKey") != nullptr;
+    const bool proformas = SheetField(lines, "iptr_ProformaTransKey") != nullptr;
     TReqQuery q(ipaApp(),
                 QStringLiteral("iptr_Key, iptr_MatKey, iptr_TransKind, iptr_Amount, %1, iptr_Reserved from "
                                "_InvPreTranses where iptr_InvPreArtKey = ?")
@@ -855,7 +820,7 @@ void TInvPreArtCDSFrame::CheckLineAmounts() {
     }};
     for (lines->First(); !lines->Eof(); lines->Next()) {
       const TLine now = current();
-      auto old = stored.find(ipaInt(lines, "iptr_Key"));
+      auto old = stored.find(SheetFieldInt(lines, "iptr_Key"));
       if (old != stored.end()) {
         const bool same = old->second == now;
         if (!same)
@@ -896,12 +861,12 @@ bool TInvPreArtCDSFrame::CheckCustomersCredit() {
       lines->EnableControls();
     }};
     for (lines->First(); !lines->Eof(); lines->Next()) {
-      const int proforma = ipaInt(lines, "iptr_ProformaTransKey");
-      if (proforma <= 0 || !ipaBool(lines, "iptr_Confirmed") || ipaInt(lines, "iptr_TransKind") != 6 ||
-          ipaInt(lines, "iptr_State") != 0)
+      const int proforma = SheetFieldInt(lines, "iptr_ProformaTransKey");
+      if (proforma <= 0 || !ipaBool(lines, "iptr_Confirmed") || SheetFieldInt(lines, "iptr_TransKind") != 6 ||
+          SheetFieldInt(lines, "iptr_State") != 0)
         continue;
       Currency open = ipaMoney(lines, "iptr_Amount");
-      if (const int key = ipaInt(lines, "iptr_Key"); key > 0) {
+      if (const int key = SheetFieldInt(lines, "iptr_Key"); key > 0) {
         TReqQuery q(a, QStringLiteral("Sum(itr_Amount) from _InvTranses where itr_InvPreTransKey = ?"), {qpInt(key)});
         if (q.HasRow() && !q.IsNull(0))
           open = open - Currency::fromDouble(q.Float(0));
@@ -1001,7 +966,7 @@ bool TInvPreArtCDSFrame::DeleteRecord() {
   // Every stored line is withdrawn.
   amounts_->Clear();
   {
-    const bool proformas = ipaField(TransCDS(), "iptr_ProformaTransKey") != nullptr;
+    const bool proformas = SheetField(TransCDS(), "iptr_ProformaTransKey") != nullptr;
     TReqQuery q(a,
                 QStringLiteral("iptr_MatKey, iptr_TransKind, iptr_Amount, %1, iptr_Reserved from _InvPreTranses "
                                "where iptr_InvPreArtKey = ?")
@@ -1069,17 +1034,17 @@ void TInvPreArtCDSFrame::TransCDSBeforeInsert(TDataSet* ds) {
 void TInvPreArtCDSFrame::TransCDSAfterInsert(TDataSet* ds) {
   TAccCltApp& a = ipaApp();
   if (DefaultTransKind >= 0)
-    ipaWrite(ds, "iptr_TransKind", DefaultTransKind);
-  ipaWrite(ds, "iptr_State", 0);
-  ipaWrite(ds, "iptr_Inserter", a.GetUserInf().Num);
-  ipaWrite(ds, "iptr_Reserved", false);
-  ipaWrite(ds, "iptr_Confirmed", a.HasRight(facPreConfirm));
-  ipaWrite(ds, "iptr_Order", 0);
-  const int center = ipaInt(DynCDS.get(), "ipart_InvCenterKey");
+    SheetWriteField(SheetField(ds, "iptr_TransKind"), DefaultTransKind);
+  SheetWriteField(SheetField(ds, "iptr_State"), 0);
+  SheetWriteField(SheetField(ds, "iptr_Inserter"), a.GetUserInf().Num);
+  SheetWriteField(SheetField(ds, "iptr_Reserved"), false);
+  SheetWriteField(SheetField(ds, "iptr_Confirmed"), a.HasRight(facPreConfirm));
+  SheetWriteField(SheetField(ds, "iptr_Order"), 0);
+  const int center = SheetFieldInt(DynCDS.get(), "ipart_InvCenterKey");
   if (center > 0)
-    ipaWrite(ds, "iptr_InvCenterKey", center);
+    SheetWriteField(SheetField(ds, "iptr_InvCenterKey"), center);
   else if (a.UserDefICKey > 0 && ipaUsesCentre(DefaultTransKind))
-    ipaWrite(ds, "iptr_InvCenterKey", a.UserDefICKey);
+    SheetWriteField(SheetField(ds, "iptr_InvCenterKey"), a.UserDefICKey);
   // An untouched new line goes without a question.
   ds->SetModified(false);
 }
@@ -1087,7 +1052,7 @@ void TInvPreArtCDSFrame::TransCDSAfterInsert(TDataSet* ds) {
 void TInvPreArtCDSFrame::requireOwnLineRights(TDataSet* ds) {
   TAccCltApp& a = ipaApp();
   const int me = a.GetUserInf().Num;
-  if (ipaInt(ds, "iptr_Inserter") != me && ipaInt(ds, "iptr_Confirmer") != me)
+  if (SheetFieldInt(ds, "iptr_Inserter") != me && SheetFieldInt(ds, "iptr_Confirmer") != me)
     a.RequireRight(facPreOthersLines);
   if (ipaBool(ds, "iptr_Confirmed"))
     a.RequireRight(facPreConfirm);
@@ -1099,31 +1064,31 @@ void TInvPreArtCDSFrame::TransCDSBeforeEdit(TDataSet* ds) { requireOwnLineRights
 
 void TInvPreArtCDSFrame::TransCDSBeforePost(TDataSet* ds) {
   TAccCltApp& a = ipaApp();
-  if (ipaInt(ds, "iptr_MatKey") == 0)
+  if (SheetFieldInt(ds, "iptr_MatKey") == 0)
     throw Exception(u8(SInvPreLineNoMat));
   const bool confirmed = ipaBool(ds, "iptr_Confirmed");
   if (confirmed) {
     a.RequireRight(facPreConfirm);
     if (ipaMoney(ds, "iptr_Amount") == Currency())
       throw Exception(u8(SInvPreLineConfirmedZero));
-    if (ipaInt(ds, "iptr_Confirmer") == 0)
-      ipaWrite(ds, "iptr_Confirmer", a.GetUserInf().Num);
+    if (SheetFieldInt(ds, "iptr_Confirmer") == 0)
+      SheetWriteField(SheetField(ds, "iptr_Confirmer"), a.GetUserInf().Num);
   } else {
-    ipaWrite(ds, "iptr_Confirmer", QVariant());
+    SheetWriteField(SheetField(ds, "iptr_Confirmer"), QVariant());
   }
-  if (ipaInt(ds, "iptr_Key") > 0)
-    ipaWrite(ds, "iptr_Modifier", a.GetUserInf().Num);
-  if (ipaInt(ds, "iptr_Order") == 0 && newOrder_ > 0)
-    ipaWrite(ds, "iptr_Order", newOrder_);
+  if (SheetFieldInt(ds, "iptr_Key") > 0)
+    SheetWriteField(SheetField(ds, "iptr_Modifier"), a.GetUserInf().Num);
+  if (SheetFieldInt(ds, "iptr_Order") == 0 && newOrder_ > 0)
+    SheetWriteField(SheetField(ds, "iptr_Order"), newOrder_);
   bool reserved = ipaBool(ds, "iptr_Reserved");
   if (reserved)
     a.RequireRight(facPreReserve);
-  if (reserved && !ipaOutgoing(ipaInt(ds, "iptr_TransKind"))) {
-    ipaWrite(ds, "iptr_Reserved", false);
+  if (reserved && !ipaOutgoing(SheetFieldInt(ds, "iptr_TransKind"))) {
+    SheetWriteField(SheetField(ds, "iptr_Reserved"), false);
     reserved = false;
   }
   if (!(reserved && ipaBool(ds, "iptr_MatBatchBased")))
-    ipaWrite(ds, "iptr_InvBatchKey", QVariant());
+    SheetWriteField(SheetField(ds, "iptr_InvBatchKey"), QVariant());
 }
 
 void TInvPreArtCDSFrame::TransCDSBeforeCancel(TDataSet* ds) {
@@ -1168,51 +1133,42 @@ void TInvPreArtCDSFrame::DeleteLinesClick(TObject*) {
 
 // ---- keys and messages ----
 
-bool TInvPreArtCDSFrame::clickMenu(TToolButton* button, TMenuItem* item) {
-  if (!button || !item || !button->Visible() || !button->Enabled() || !item->Visible() || !item->Enabled())
-    return false;
-  if (auto* bar = dynamic_cast<TToolBar*>(button->Parent()); bar && (!bar->Visible() || !bar->Enabled()))
-    return false;
-  item->Click();
-  return true;
-}
-
 void TInvPreArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   constexpr quint16 kDel = 46, kEnter = 13, kEsc = 27, kIns = 45, kF2 = 113, kF3 = 114, kF6 = 117, kF9 = 120;
   const bool select = PreArtParams().SelectMode;
   bool done = false;
-  if (key == kDel && ipaShiftIs(shift, {ssCtrl})) {
+  if (key == kDel && SheetShiftIs(shift, {ssCtrl})) {
     done = ClickBarButton(tb_Detail, btn_DetDelete);
-  } else if (key == kEnter && ipaShiftIs(shift, {}) && select) {
+  } else if (key == kEnter && SheetShiftIs(shift, {}) && select) {
     ClickBarButton(tb_Master, btn_Select);
     done = true;
-  } else if (key == kEsc && ipaShiftIs(shift, {}) && select) {
+  } else if (key == kEsc && SheetShiftIs(shift, {}) && select) {
     if (btn_Close)
       btn_Close->Click();
     done = true;
-  } else if (key == kEnter && ipaShiftIs(shift, {})) {
+  } else if (key == kEnter && SheetShiftIs(shift, {})) {
     done = (btn_DetGridEdit && btn_DetGridEdit->Down()) ? false : ClickBarButton(tb_Detail, btn_DetEditByDlg);
-  } else if (key == kEsc && ipaShiftIs(shift, {})) {
+  } else if (key == kEsc && SheetShiftIs(shift, {})) {
     if (IsReadOnly() && MarkedLineCount() == 0 && btn_Close)
       btn_Close->Click();
     done = true;
-  } else if (key == kIns && ipaShiftIs(shift, {})) {
+  } else if (key == kIns && SheetShiftIs(shift, {})) {
     done = ClickBarButton(tb_Detail, btn_DetInsert);
-  } else if (key == kF9 && ipaShiftIs(shift, {})) {
+  } else if (key == kF9 && SheetShiftIs(shift, {})) {
     ToggleEditMode();
     done = true;
-  } else if (key == kIns && ipaShiftIs(shift, {ssCtrl})) {
-    done = clickMenu(btn_DetInsert, mi_Append);
-  } else if (key == kF3 && ipaShiftIs(shift, {ssCtrl})) {
+  } else if (key == kIns && SheetShiftIs(shift, {ssCtrl})) {
+    done = SheetClickMenu(btn_DetInsert, mi_Append);
+  } else if (key == kF3 && SheetShiftIs(shift, {ssCtrl})) {
     done = ClickBarButton(tb_Master, btn_Jump);
-  } else if (key == kF6 && ipaShiftIs(shift, {ssAlt})) {
+  } else if (key == kF6 && SheetShiftIs(shift, {ssAlt})) {
     done = ClickBarButton(tb_Master, btn_EditByDlg);
-  } else if (key == kF9 && ipaShiftIs(shift, {ssAlt})) {
+  } else if (key == kF9 && SheetShiftIs(shift, {ssAlt})) {
     done = ClickBarButton(tb_Master, btn_Insert);
-  } else if (key == kEnter && ipaShiftIs(shift, {ssShift})) {
+  } else if (key == kEnter && SheetShiftIs(shift, {ssShift})) {
     done = ClickBarButton(tb_Detail, btn_DetEditByDlg);
-  } else if (key == kF2 && ipaShiftIs(shift, {ssShift})) {
-    done = clickMenu(btn_ApplyUpdates, mi_SaveAndNew);
+  } else if (key == kF2 && SheetShiftIs(shift, {ssShift})) {
+    done = SheetClickMenu(btn_ApplyUpdates, mi_SaveAndNew);
   }
   if (done) {
     key = 0;
@@ -1224,10 +1180,10 @@ void TInvPreArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 void TInvPreArtCDSFrame::reportMessage(TMessage& message) {
   TOrvaCDS* lines = TransCDS();
   const bool hasLine = lines && lines->Active() && !lines->IsEmpty();
-  int centre = hasLine ? ipaInt(lines, "iptr_InvCenterKey") : 0;
+  int centre = hasLine ? SheetFieldInt(lines, "iptr_InvCenterKey") : 0;
   if (centre <= 0)
-    centre = DynCDS->Active() && !DynCDS->IsEmpty() ? ipaInt(DynCDS.get(), "ipart_InvCenterKey") : 0;
-  const int mat = hasLine ? ipaInt(lines, "iptr_MatKey") : 0;
+    centre = DynCDS->Active() && !DynCDS->IsEmpty() ? SheetFieldInt(DynCDS.get(), "ipart_InvCenterKey") : 0;
+  const int mat = hasLine ? SheetFieldInt(lines, "iptr_MatKey") : 0;
   TInvTransRepParams params;
   params.FYStart = PreArtParams().FYStart;
   params.AllDepts = PreArtParams().Dept <= 0;

@@ -191,7 +191,6 @@ class TInvPreArtCDSFrame : public TReportCDSFrame {
   bool inCurrentFY(TDateTime date) const;
   QString fyText(const char* format) const;
   void requireOwnLineRights(TDataSet* ds);
-  bool clickMenu(TToolButton* button, TMenuItem* item);
   void reportMessage(TMessage& message);
 
   bool editing_ = false;

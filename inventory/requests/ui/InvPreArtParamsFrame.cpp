@@ -186,18 +186,7 @@ void TInvPreArtParamsFrame::LoadFromParams(TVivURParams& params) {
 }
 
 void TInvPreArtParamsFrame::ValidateInput() {
-  const TDateTime from = edt_StDate->GetDate(), to = edt_EndDate->GetDate();
-  if (from > 0 && to > 0 && from > to)
-    Refuse(SInvPreDateRange);
-  const int fy = cb_FYs->ItemIndex();
-  if (fy >= 0 && fy < cb_FYs->Items()->Count() - 1) {
-    const TSysInf& inf = ppfApp().SysInf();
-    const TDateTime start = inf.GetFiscalYearStart(fy);
-    const TDateTime end = TDateTime(int(inf.NextFiscalYearStart(start)) - 1);
-    for (TDateTime d : {from, to})
-      if (d > 0 && (d < start || d > end))
-        Refuse(SInvPreDateOutOfFY);
-  }
+  ValidateSheetDates(edt_StDate->GetDate(), edt_EndDate->GetDate(), cb_FYs, SInvPreDateRange, SInvPreDateOutOfFY);
   if (SeriesNumsReversed(edt_StSeriesNum->GetText(), edt_EndSeriesNum->GetText()))
     Refuse(SInvPreSeriesNumRange);
   bool anyKind = false;
