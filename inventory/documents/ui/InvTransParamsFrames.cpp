@@ -82,8 +82,8 @@ bool TInvParamsFrame::SeriesNumsReversed(const QString& from, const QString& to)
   return s2 < s1 || (s2 == s1 && n1 > 0 && n2 > 0 && n2 < n1);
 }
 
-void TInvParamsFrame::ValidateSheetDates(TDateTime from, TDateTime to, const TComboBox* years,
-                                         const char* rangeMessage, const char* yearMessage) {
+void TInvParamsFrame::ValidateSheetDates(TDateTime from, TDateTime to, const TComboBox* years, const char* rangeMessage,
+                                         const char* yearMessage) {
   if (from > 0 && to > 0 && from > to)
     Refuse(rangeMessage);
   const int fy = years->ItemIndex();

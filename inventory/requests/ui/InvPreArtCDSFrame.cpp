@@ -38,21 +38,19 @@
 
 static void initInvPreArtFormsResources() { Q_INIT_RESOURCE(invpreartforms); }
 
-VIVUR_DEFINE_CLASS(TInvPreArtCDSFrame, TReportCDSFrame, nullptr,
-                   [](TClassBuilder<TInvPreArtCDSFrame>& b) {
-                     using F = TInvPreArtCDSFrame;
-                     for (auto [name, member] : {std::pair{"btn_EditArt", &F::btn_EditArt},
-                                                 {"btn_Select", &F::btn_Select},
-                                                 {"btn_MoveUp", &F::btn_MoveUp},
-                                                 {"btn_MoveDown", &F::btn_MoveDown}})
-                       b.MemberField(name, member);
-                     b.MemberField("SaveMenu", &F::SaveMenu);
-                     b.MemberField("DetInsertMenu", &F::DetInsertMenu);
-                     for (auto [name, member] : {std::pair{"mi_Save", &F::mi_Save},
-                                                 {"mi_SaveAndNew", &F::mi_SaveAndNew},
-                                                 {"mi_Append", &F::mi_Append}})
-                       b.MemberField(name, member);
-                   })
+VIVUR_DEFINE_CLASS(TInvPreArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TInvPreArtCDSFrame>& b) {
+  using F = TInvPreArtCDSFrame;
+  for (auto [name, member] : {std::pair{"btn_EditArt", &F::btn_EditArt},
+                              {"btn_Select", &F::btn_Select},
+                              {"btn_MoveUp", &F::btn_MoveUp},
+                              {"btn_MoveDown", &F::btn_MoveDown}})
+    b.MemberField(name, member);
+  b.MemberField("SaveMenu", &F::SaveMenu);
+  b.MemberField("DetInsertMenu", &F::DetInsertMenu);
+  for (auto [name, member] :
+       {std::pair{"mi_Save", &F::mi_Save}, {"mi_SaveAndNew", &F::mi_SaveAndNew}, {"mi_Append", &F::mi_Append}})
+    b.MemberField(name, member);
+})
 
 namespace {
 
@@ -110,13 +108,14 @@ bool ipaUsesCentre(int kind) {
 }
 
 // The fields the editor reads by name, fetched whatever the form shows.
-const char* const kIpaHeaderUsed[] = {"ipart_Key",  "ipart_InvPreArtKindKey", "ipart_Series",     "ipart_Num",
-                                      "ipart_Date", "ipart_Dept",             "ipart_StockKey",   "ipart_InvCenterKey",
-                                      "ipart_Desc", "ipart_StockRestricted",  "ipart_DeptLUName", "ipart_InvCenterCode"};
-const char* const kIpaLineUsed[] = {"iptr_Key",          "iptr_InvPreArtKey",     "iptr_Order",     "iptr_TransKind",
-                                    "iptr_MatKey",       "iptr_Amount",           "iptr_State",     "iptr_Confirmed",
-                                    "iptr_Confirmer",    "iptr_Inserter",         "iptr_Modifier",  "iptr_Reserved",
-                                    "iptr_MatBatchBased", "iptr_InvBatchKey",     "iptr_InvCenterKey", "iptr_StockKey"};
+const char* const kIpaHeaderUsed[] = {
+    "ipart_Key",        "ipart_InvPreArtKindKey", "ipart_Series",       "ipart_Num",  "ipart_Date",
+    "ipart_Dept",       "ipart_StockKey",         "ipart_InvCenterKey", "ipart_Desc", "ipart_StockRestricted",
+    "ipart_DeptLUName", "ipart_InvCenterCode"};
+const char* const kIpaLineUsed[] = {"iptr_Key",           "iptr_InvPreArtKey", "iptr_Order",        "iptr_TransKind",
+                                    "iptr_MatKey",        "iptr_Amount",       "iptr_State",        "iptr_Confirmed",
+                                    "iptr_Confirmer",     "iptr_Inserter",     "iptr_Modifier",     "iptr_Reserved",
+                                    "iptr_MatBatchBased", "iptr_InvBatchKey",  "iptr_InvCenterKey", "iptr_StockKey"};
 
 }  // namespace
 
@@ -156,8 +155,8 @@ bool TInvSinglePreArtParams::findKey(const QString& extra, const std::vector<TQu
     params.push_back(qpInt(Dept));
   }
   // The trailing row limit stands for "Top 1" on both backends.
-  TReqQuery q(ipaApp(), QStringLiteral("ipart_Key from _InvPreArts where ") + where + order + QStringLiteral(" limit 1"),
-              params);
+  TReqQuery q(ipaApp(),
+              QStringLiteral("ipart_Key from _InvPreArts where ") + where + order + QStringLiteral(" limit 1"), params);
   if (!q.HasRow())
     return false;
   key = q.Int(0);
@@ -551,10 +550,11 @@ void TInvPreArtCDSFrame::UpdateCaption() {
   }
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     return;
-  SetCaption(baseTitle_ + u8(SInvPreArtTitleNum)
-                              .replace(QStringLiteral("%d/%d"), QStringLiteral("%1/%2"))
-                              .arg(DynCDS->GetFieldInt(QStringLiteral("ipart_Series")))
-                              .arg(DynCDS->GetFieldInt(QStringLiteral("ipart_Num"))) +
+  SetCaption(baseTitle_ +
+             u8(SInvPreArtTitleNum)
+                 .replace(QStringLiteral("%d/%d"), QStringLiteral("%1/%2"))
+                 .arg(DynCDS->GetFieldInt(QStringLiteral("ipart_Series")))
+                 .arg(DynCDS->GetFieldInt(QStringLiteral("ipart_Num"))) +
              (editing_ ? u8(SInvPreArtTitleEdit) : QString()));
 }
 
@@ -563,8 +563,8 @@ void TInvPreArtCDSFrame::UpdateButtons() {
     return;
   const bool ro = IsReadOnly();
   const bool fresh = PreArtParams().IsNewSheet();
-  ipaEnable<TToolButton>({btn_EditByDlg, btn_ApplyUpdates, btn_CancelUpdates, btn_DetDelete, btn_DetInsert,
-                          btn_MoveUp, btn_MoveDown, btn_DetGridEdit, btn_DetEditByDlg},
+  ipaEnable<TToolButton>({btn_EditByDlg, btn_ApplyUpdates, btn_CancelUpdates, btn_DetDelete, btn_DetInsert, btn_MoveUp,
+                          btn_MoveDown, btn_DetGridEdit, btn_DetEditByDlg},
                          !ro);
   if (btn_ApplyUpdates && ro)
     btn_ApplyUpdates->SetEnabled(false);
@@ -757,9 +757,7 @@ bool TInvPreArtCDSFrame::CanClose() {
   return true;
 }
 
-void TInvPreArtCDSFrame::GetCloseAction(TCloseAction& action) {
-  action = PreArtParams().SelectMode ? caHide : caFree;
-}
+void TInvPreArtCDSFrame::GetCloseAction(TCloseAction& action) { action = PreArtParams().SelectMode ? caHide : caFree; }
 
 // ---- the save ----
 

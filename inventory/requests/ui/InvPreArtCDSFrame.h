@@ -96,8 +96,7 @@ class TInvSinglePreArtParams : public TReportParams {
  private:
   // The first key of the kind within the year with `extra` (and the
   // department condition), in `order`.
-  bool findKey(const QString& extra, const std::vector<TQueryParam>& params, const QString& order,
-               int& key) const;
+  bool findKey(const QString& extra, const std::vector<TQueryParam>& params, const QString& order, int& key) const;
 };
 
 class TInvPreArtCDSFrame : public TReportCDSFrame {

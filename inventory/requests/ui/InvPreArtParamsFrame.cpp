@@ -93,18 +93,17 @@ void TInvPreArtParamsFrame::AfterConstruction() {
       b->SetExists(true);
       b->OnClick = [this, e](TObject*) { ic_CodeBtnClick(e); };
     }
-  cb_HideClosedArts = PlaceCaptioned<TCheckBox>(this, this, "cb_HideClosedArts",
-                                                "فقط برگههاي تحويل نشده بازنمايي شوند", 200, 366, 395);
-  cb_IncQrt_Arts = PlaceCaptioned<TCheckBox>(
-      this, this, "cb_IncQrt_Arts", "مقادیر رخدادهای رسید موقت از مانده درخواست کسر شوند", 200, 390, 395);
+  cb_HideClosedArts =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_HideClosedArts", "فقط برگههاي تحويل نشده بازنمايي شوند", 200, 366, 395);
+  cb_IncQrt_Arts = PlaceCaptioned<TCheckBox>(this, this, "cb_IncQrt_Arts",
+                                             "مقادیر رخدادهای رسید موقت از مانده درخواست کسر شوند", 200, 390, 395);
   msg_FactoredCtrl = label("msg_FactoredCtrl", "برگههاي", 470, 416, 125);
   cb_FactoredCtrl = PlaceControl<TComboBox>(this, this, "cb_FactoredCtrl", 200, 416, 265, 24);
   for (const char* item : kPpfFactoredItems)
     cb_FactoredCtrl->Items()->Add(ppfText(item));
   lbl_FactoredCtrl = PlaceControl<TLabel>(this, this, "lbl_FactoredCtrl", 200, 418, 265, 20);
   lbl_FactoredCtrl->SetVisible(false);
-  lbl_SRevIsDisabled =
-      label("lbl_SRevIsDisabled", "تنظيم خودكار رخدادها (و برگههاي) تحويل انجام نميشود", 10, 446, 585);
+  lbl_SRevIsDisabled = label("lbl_SRevIsDisabled", "تنظيم خودكار رخدادها (و برگههاي) تحويل انجام نميشود", 10, 446, 585);
   lbl_SRevIsDisabled->SetVisible(false);
 }
 
@@ -134,8 +133,8 @@ void TInvPreArtParamsFrame::LoadFromParams(TVivURParams& params) {
   TInvVQParams::FillPreArtKindList(*clb_ArtKinds->Items(), 0);
   const QStringList chosen = p.PreArtKindKeys.split(QLatin1Char(','), Qt::SkipEmptyParts);
   for (int i = 0; i < clb_ArtKinds->Items()->Count(); ++i)
-    clb_ArtKinds->SetChecked(i, chosen.isEmpty() ||
-                                    chosen.contains(QString::number(LookupKeyOf(clb_ArtKinds->Items(), i))));
+    clb_ArtKinds->SetChecked(
+        i, chosen.isEmpty() || chosen.contains(QString::number(LookupKeyOf(clb_ArtKinds->Items(), i))));
   cb_AllArtKinds->SetChecked(chosen.isEmpty());
   app.FillDeptCombo(cb_Depts, p.Dept);
   (p.AllDepts ? rb_AllDepts : rb_SingleDept)->SetChecked(true);
@@ -165,10 +164,9 @@ void TInvPreArtParamsFrame::LoadFromParams(TVivURParams& params) {
     StockControlsClick(nullptr);
   }
   lbl_SRevIsDisabled->SetVisible(!LineMode && (p.SRevDisabled || app.IsSalesRevDisabled()));
-  for (TControl* c : std::initializer_list<TControl*>{lbl_StockCtrl, clb_StockCtrl, gb_Stock, lbl_ICStCode,
-                                                      edt_ICStCode, lbl_ICEndCode, edt_ICEndCode, lbl_ICCodePat,
-                                                      edt_ICCodePat, cb_HideClosedArts, cb_IncQrt_Arts,
-                                                      msg_FactoredCtrl})
+  for (TControl* c : std::initializer_list<TControl*>{
+           lbl_StockCtrl, clb_StockCtrl, gb_Stock, lbl_ICStCode, edt_ICStCode, lbl_ICEndCode, edt_ICEndCode,
+           lbl_ICCodePat, edt_ICCodePat, cb_HideClosedArts, cb_IncQrt_Arts, msg_FactoredCtrl})
     c->SetVisible(!LineMode);
   if (LineMode) {
     cb_FactoredCtrl->SetVisible(false);

@@ -290,10 +290,10 @@ void TInvPreArtSelectDlg::RefreshRange(bool choose) {
   TInvPreArtSelectParams::TRangeEnd first, last;
   NoSheets = !p.GetRange(first, last);
   const TSysInf& inf = preSelApp().SysInf();
-  lbl_ArtRange->SetCaption(NoSheets ? preSelText(SNoInvPreArtInFY)
-                                    : preSelText(SInvPreArtRangeText)
-                                          .arg(first.SeriesNum, inf.DateToText(first.Date), last.SeriesNum,
-                                               inf.DateToText(last.Date)));
+  lbl_ArtRange->SetCaption(
+      NoSheets ? preSelText(SNoInvPreArtInFY)
+               : preSelText(SInvPreArtRangeText)
+                     .arg(first.SeriesNum, inf.DateToText(first.Date), last.SeriesNum, inf.DateToText(last.Date)));
   if (choose) {
     if (NoSheets) {
       edt_ArtNum->Clear();
@@ -346,8 +346,8 @@ bool TInvPreArtSelectDlg::SearchByDate() {
   const TSysInf& inf = preSelApp().SysInf();
   // A date outside the year is refused before anything is read.
   if (date < p.FYStart || date > p.FYEnd) {
-    ShowMessageDlg(preSelText(SInvPreArtDateOutOfFY).arg(inf.DateToText(p.FYStart), inf.DateToText(p.FYEnd)),
-                   mtError, MsgBtn(mbOK));
+    ShowMessageDlg(preSelText(SInvPreArtDateOutOfFY).arg(inf.DateToText(p.FYStart), inf.DateToText(p.FYEnd)), mtError,
+                   MsgBtn(mbOK));
     NotFound = true;
     return false;
   }

@@ -51,12 +51,14 @@ class InvPreArtRights : public InvSheetServedTest {
     InvSheetServedTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name, ipak_TransKinds) values (7, 'k', 255)"));
+    conn->execute(
+        QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name, ipak_TransKinds) values (7, 'k', 255)"));
     conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('01', 'm')"));
     kind = number(QStringLiteral("select ipak_Key from _InvPreArtKinds"));
     mat = number(QStringLiteral("select mat_Key from _Mats"));
     me = app->GetUserInf().Num;
-    conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_Dept) values ('S-1-22-1-1', 'o', 0, 1)"));
+    conn->execute(
+        QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_Dept) values ('S-1-22-1-1', 'o', 0, 1)"));
     other = number(QStringLiteral("select u_Num from _Users where u_sid = 'S-1-22-1-1'"));
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
@@ -104,8 +106,9 @@ class InvPreArtRights : public InvSheetServedTest {
   // A new line of kind, amount, confirmation and reservation, with a
   // forged inserter, confirmer and modifier.
   TDeltaRow newLine(int rowId, int transKind, int amount, bool confirmed, bool reserved = false) {
-    return inserted(rowId, {QVariant(), QVariant(), transKind, rowId * 1024, mat, QVariant::fromValue(Currency(amount)), other,
-                            confirmed, confirmed ? QVariant(other) : QVariant(), reserved, other, QStringLiteral("l")});
+    return inserted(rowId,
+                    {QVariant(), QVariant(), transKind, rowId * 1024, mat, QVariant::fromValue(Currency(amount)), other,
+                     confirmed, confirmed ? QVariant(other) : QVariant(), reserved, other, QStringLiteral("l")});
   }
   // A stored request of department dept with one line per inserter and
   // confirmer pair (0: none); its key.
@@ -116,12 +119,12 @@ class InvPreArtRights : public InvSheetServedTest {
         {DbValue(kind), DbValue(++stored_), DbValue::fromDateTime(EncodeDate(2022, 3, 1)), DbValue(dept)});
     int order = 0;
     for (const auto& [inserter, confirmer] : lines)
-      conn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, "
-                                   "iptr_MatKey, iptr_Amount, iptr_Inserter, iptr_Confirmed, iptr_Confirmer, "
-                                   "iptr_Reserved, iptr_Desc) values (?, 6, ?, ?, 10000, ?, ?, ?, ?, 'l')"),
-                    {DbValue(key), DbValue(order += 1024), DbValue(mat), DbValue(inserter),
-                     DbValue(confirmer > 0 ? 1 : 0),
-                     confirmer > 0 ? DbValue(confirmer) : DbValue::fromVariant(QVariant()), DbValue(reserved ? 1 : 0)});
+      conn->execute(
+          QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, "
+                         "iptr_MatKey, iptr_Amount, iptr_Inserter, iptr_Confirmed, iptr_Confirmer, "
+                         "iptr_Reserved, iptr_Desc) values (?, 6, ?, ?, 10000, ?, ?, ?, ?, 'l')"),
+          {DbValue(key), DbValue(order += 1024), DbValue(mat), DbValue(inserter), DbValue(confirmer > 0 ? 1 : 0),
+           confirmer > 0 ? DbValue(confirmer) : DbValue::fromVariant(QVariant()), DbValue(reserved ? 1 : 0)});
     return key;
   }
   std::vector<QVariant> storedHeader(int key) {
@@ -143,7 +146,7 @@ class InvPreArtRights : public InvSheetServedTest {
     std::vector<QVariant> out;
     if (cur->next())
       for (int i = 0; i < cur->fieldCount(); ++i)
-        out.push_back(i == lAmount      ? QVariant::fromValue(Currency::fromRaw(cur->value(i).toInt64()))
+        out.push_back(i == lAmount ? QVariant::fromValue(Currency::fromRaw(cur->value(i).toInt64()))
                       : i == lConfirmed || i == lReserved ? QVariant(cur->value(i).toInt() != 0)
                                                           : cur->value(i).toVariant());
     return out;
@@ -177,9 +180,9 @@ TEST_P(InvPreArtRights, TheServerNumbersAndStampsTheCallersLines) {
   ASSERT_EQ(apply(newRequest({newLine(2, 6, 3, true), newLine(3, 0, 2, false)})), QStringList());
   const int request = number(QStringLiteral("select ipart_Key from _InvPreArts"));
   EXPECT_EQ(number(QStringLiteral("select ipart_Num from _InvPreArts")), 1);
-  const QString stamps =
-      QStringLiteral("select iptr_Inserter * 1000000 + coalesce(iptr_Confirmer, 0) * 1000 + coalesce(iptr_Modifier, 0) "
-                     "from _InvPreTranses where iptr_Key = ?");
+  const QString stamps = QStringLiteral(
+      "select iptr_Inserter * 1000000 + coalesce(iptr_Confirmer, 0) * 1000 + coalesce(iptr_Modifier, 0) "
+      "from _InvPreTranses where iptr_Key = ?");
   const int confirmed = lineOf(request), open = lineOf(request, 1);
   EXPECT_EQ(number(stamps, {DbValue(confirmed)}), me * 1000000 + me * 1000);
   EXPECT_EQ(number(stamps, {DbValue(open)}), me * 1000000);
@@ -207,9 +210,12 @@ TEST_P(InvPreArtRights, EachChangeOfARequestNeedsItsFacilities) {
     bool stored;
   };
   const Case inserts[] = {
-      {{508}, kUserDept, false, false, false}, {{509}, kUserDept, false, false, false},
-      {{625}, 2, false, false, false},         {{511}, kUserDept, true, false, false},
-      {{565}, kUserDept, false, true, false},  {{625, 511, 565}, kUserDept, false, false, true},
+      {{508}, kUserDept, false, false, false},
+      {{509}, kUserDept, false, false, false},
+      {{625}, 2, false, false, false},
+      {{511}, kUserDept, true, false, false},
+      {{565}, kUserDept, false, true, false},
+      {{625, 511, 565}, kUserDept, false, false, true},
       {{}, 2, true, true, true},
   };
   int expected = 0;
@@ -261,8 +267,8 @@ TEST_P(InvPreArtRights, AStoredLineIsJudgedByWhoMadeIt) {
     bool allowed;
   };
   const Case cases[] = {
-      {others, {1230}, false},         {others, {511, 565}, true},        {confirmedByMe, {1230}, true},
-      {confirmedByMe, {511}, false},   {confirmedByOther, {1230}, true},  {confirmedByOther, {511}, false},
+      {others, {1230}, false},       {others, {511, 565}, true},       {confirmedByMe, {1230}, true},
+      {confirmedByMe, {511}, false}, {confirmedByOther, {1230}, true}, {confirmedByOther, {511}, false},
   };
   int n = 0;
   for (const Case& c : cases) {

@@ -45,7 +45,8 @@ class RequestScreens : public InvSheetServedTest {
     TReportParams::MainWindow = host;
     app->SysInf().SetCurrentFiscalYear(EncodeDate(2024, 1, 1));
     me = app->GetUserInf().Num;
-    conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_Dept) values ('S-1-22-1-1', 'o', 0, 1)"));
+    conn->execute(
+        QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_Dept) values ('S-1-22-1-1', 'o', 0, 1)"));
     other = conn->scalar(QStringLiteral("select u_Num from _Users where u_sid = 'S-1-22-1-1'")).toInt();
     kind = insertKey(
         "insert into _InvPreArtKinds (ipak_Code, ipak_Name, ipak_TransKinds, ipak_DefaultTransKind, "

@@ -76,8 +76,7 @@ TEST_P(RequestEditor, ANewSheetSavesNumberedWithTheLineRulesApplied) {
       "iptr_InvPreArtKey = ? and iptr_TransKind = ?");
   EXPECT_EQ(number(stamps, {DbValue(saved), DbValue(6)}), me * 10000 + me * 10);
   EXPECT_EQ(number(stamps, {DbValue(saved), DbValue(0)}), me * 10000);
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses where iptr_InvPreArtKey = ?"),
-                   {DbValue(saved)}),
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses where iptr_InvPreArtKey = ?"), {DbValue(saved)}),
             2);
   // Saving again without a change says so and sends nothing.
   f->EnterEditMode();

@@ -59,10 +59,8 @@ TEST_P(RequestPick, TheLookupsFindTheSheetsOfTheYearKindAndDepartment) {
       {"of this year only", true, false, [](auto& p) { return p.FindBySeriesNum(QStringLiteral("3/1")); }, r1},
       {"a series without a number", true, false, [](auto& p) { return p.FindBySeriesNum(QStringLiteral("3/")); }, 0},
       {"no slash", true, false, [](auto& p) { return p.FindBySeriesNum(QStringLiteral("3")); }, 0},
-      {"a series that is no number", true, false, [](auto& p) { return p.FindBySeriesNum(QStringLiteral("x/1")); },
-       0},
-      {"another department's sheet", false, false,
-       [](auto& p) { return p.FindBySeriesNum(QStringLiteral("3/3")); }, 0},
+      {"a series that is no number", true, false, [](auto& p) { return p.FindBySeriesNum(QStringLiteral("x/1")); }, 0},
+      {"another department's sheet", false, false, [](auto& p) { return p.FindBySeriesNum(QStringLiteral("3/3")); }, 0},
       {"first of a date", true, false, [](auto& p) { return p.FindByDate(EncodeDate(2024, 3, 1)); }, r1},
       {"last of a date", true, true, [](auto& p) { return p.FindByDate(EncodeDate(2024, 3, 1)); }, r2},
       {"a date without sheets", true, false, [](auto& p) { return p.FindByDate(EncodeDate(2024, 3, 2)); }, 0},
@@ -90,7 +88,8 @@ TEST_P(RequestPick, TheLookupsFindTheSheetsOfTheYearKindAndDepartment) {
   EXPECT_EQ(own->GetSeriesNumText(), QStringLiteral("3/2"));
   TInvPreArtSelectParams::TRangeEnd first, last;
   ASSERT_TRUE(p->GetRange(first, last));
-  EXPECT_EQ(std::make_pair(first.SeriesNum, last.SeriesNum), std::make_pair(QStringLiteral("3/1"), QStringLiteral("4/1")));
+  EXPECT_EQ(std::make_pair(first.SeriesNum, last.SeriesNum),
+            std::make_pair(QStringLiteral("3/1"), QStringLiteral("4/1")));
   EXPECT_EQ(p->InvPreArtKey, r3) << "the range leaves the choice";
 }
 
@@ -110,10 +109,9 @@ TEST_P(RequestPick, ThePickerKeepsAUserWithout215And216ToHisYearAndDepartment) {
   // department's.
   EXPECT_EQ(d->Params().InvPreArtKey, r1);
   const TSysInf& inf = app->SysInf();
-  EXPECT_EQ(d->lbl_ArtRange->Caption(),
-            rqFa(SInvPreArtRangeText)
-                .arg(QStringLiteral("3/1"), inf.DateToText(EncodeDate(2024, 3, 1)), QStringLiteral("4/1"),
-                     inf.DateToText(EncodeDate(2024, 4, 10))));
+  EXPECT_EQ(d->lbl_ArtRange->Caption(), rqFa(SInvPreArtRangeText)
+                                            .arg(QStringLiteral("3/1"), inf.DateToText(EncodeDate(2024, 3, 1)),
+                                                 QStringLiteral("4/1"), inf.DateToText(EncodeDate(2024, 4, 10))));
   EXPECT_TRUE(d->btn_OK->Enabled());
   // A typed number that is not found is shown and keeps the dialog open.
   d->edt_ArtNum->SetText(QStringLiteral("3/"));
