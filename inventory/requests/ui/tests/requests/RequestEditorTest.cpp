@@ -44,6 +44,20 @@ TEST_P(RequestEditor, ANewSheetSavesNumberedWithTheLineRulesApplied) {
   // A reserved line on an incoming kind is posted unreserved.
   appendLine(f, mat, 0, 2, false, true);
   EXPECT_FALSE(f->TransCDS()->FieldByName(QStringLiteral("iptr_Reserved"))->AsBoolean());
+  // A batch on an unreserved line is cleared.
+  const int batch = insertKey(
+      "insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, ?, 'b') returning ib_Key",
+      {DbValue::fromDateTime(EncodeDate(2024, 1, 2))});
+  {
+    TOrvaCDS* l = f->TransCDS();
+    l->Append();
+    l->FieldByName(QStringLiteral("iptr_MatKey"))->SetAsInteger(mat);
+    l->FieldByName(QStringLiteral("iptr_TransKind"))->SetAsInteger(7);
+    l->FieldByName(QStringLiteral("iptr_Amount"))->SetAsCurrency(Currency(1));
+    l->FieldByName(QStringLiteral("iptr_InvBatchKey"))->SetAsInteger(batch);
+    l->Post();
+    EXPECT_TRUE(l->FieldByName(QStringLiteral("iptr_InvBatchKey"))->IsNull());
+  }
   // A confirmed line needs an amount; a line needs its goods.
   TOrvaCDS* lines = f->TransCDS();
   const struct {
@@ -76,8 +90,12 @@ TEST_P(RequestEditor, ANewSheetSavesNumberedWithTheLineRulesApplied) {
       "iptr_InvPreArtKey = ? and iptr_TransKind = ?");
   EXPECT_EQ(number(stamps, {DbValue(saved), DbValue(6)}), me * 10000 + me * 10);
   EXPECT_EQ(number(stamps, {DbValue(saved), DbValue(0)}), me * 10000);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses where iptr_InvPreArtKey = ? and "
+                                  "iptr_InvBatchKey is not null"),
+                   {DbValue(saved)}),
+            0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses where iptr_InvPreArtKey = ?"), {DbValue(saved)}),
-            2);
+            3);
   // Saving again without a change says so and sends nothing.
   f->EnterEditMode();
   ModalSteps answers;
@@ -85,6 +103,20 @@ TEST_P(RequestEditor, ANewSheetSavesNumberedWithTheLineRulesApplied) {
   EXPECT_EQ(rqRaised([&] { f->ApplyUpdates(); }), QStringLiteral("<silent>"));
   ASSERT_EQ(answers.Messages.size(), 1);
   EXPECT_EQ(answers.Messages[0], rqFa(SInvPreArtNoChange));
+}
+
+TEST_P(RequestEditor, ANewSheetOutsideTheYearTakesTheDepartmentsLastDate) {
+  TInvPreArtCDSFrame* f = fresh(EncodeDate(2023, 5, 1));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("ipart_Date"))->AsDateTime(), EncodeDate(2024, 4, 10));
+  EXPECT_TRUE(f->CancelUpdates(true));
+  EXPECT_TRUE(shown().empty()) << "dropped with no sheet before: closed";
+  // Without 509 no new sheet opens.
+  withoutFacilities({509});
+  ModalSteps answers;
+  answers.Answer(mrOk);
+  EXPECT_EQ(rqRaised([&] { NewInvPreArt(kind, 0, false); }), QStringLiteral("<silent>"));
+  EXPECT_TRUE(shown().empty());
 }
 
 TEST_P(RequestEditor, NavigationStaysWithinTheKindYearAndDepartment) {
