@@ -4,6 +4,7 @@
 // rights of other departments and other users' lines, the delete of the
 // year's only sheet, and the credit value of a proforma line.
 #include "client/ui/AccCltApp.h"
+#include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "client/ui/ActMngr.h"
 #include "inventory/requests/ui/tests/RequestFixture.h"
 #include "platform/rtl/Currency.h"
@@ -221,6 +222,33 @@ TEST_P(RequestEditor, DeletingTheYearsOnlySheetClosesTheEditor) {
     EXPECT_TRUE(g->DeleteRecord());
   }
   EXPECT_EQ(keyOf(g), r2);
+}
+
+// The main window's questions: the current line's goods, its centre or
+// else the header's; the goods report opens through its hook.
+TEST_P(RequestEditor, TheMainWindowsQuestionsAnswerTheCurrentLine) {
+  const int centre = insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('9', 9, 'c') returning ic_Key");
+  conn->execute(QStringLiteral("update _InvPreArts set ipart_InvCenterKey = ? where ipart_Key = ?"),
+                {DbValue(centre), DbValue(r2)});
+  TInvPreArtCDSFrame* f = open(r2);
+  const auto ask = [f](unsigned msg) {
+    TMessage m;
+    m.Msg = msg;
+    f->WndProc(m);
+    return int(m.Result);
+  };
+  EXPECT_EQ(ask(0x806F), mat);
+  EXPECT_EQ(ask(0x8072), centre);
+  int opened = 0, mode = -1;
+  TModuleArtHooks::OpenMatTransReport = [&](int matKey, int m, int, bool, const TInvTransRepParams& p) {
+    opened = matKey;
+    mode = m;
+    EXPECT_EQ(p.FYStart, EncodeDate(2024, 1, 1));
+    EXPECT_TRUE(p.AllDepts);
+  };
+  EXPECT_EQ(ask(0x806E), 1);
+  EXPECT_EQ(std::make_pair(opened, mode), std::make_pair(mat, 4));
+  TModuleArtHooks::OpenMatTransReport = nullptr;
 }
 
 TEST(RequestCredit, AProformaLineOfAmountZeroHasNoValue) {
