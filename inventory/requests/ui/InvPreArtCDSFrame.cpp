@@ -244,6 +244,23 @@ QStringList TInvPreArtCDSFrame::DfmResources() const {
   return TReportCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/invpreartforms/TInvPreArtCDSFrame.dfm"));
 }
 
+void TInvPreArtCDSFrame::AfterConstruction() {
+  TReportCDSFrame::AfterConstruction();
+  if (DesignInstance)
+    return;
+  // A field whose picker no module of this program gives (the proforma
+  // references come with the sales modules) shows no ellipsis button
+  // rather than one that does nothing.
+  for (TDataSetDef* def : {MainDSD, DetDSD})
+    if (def)
+      for (int i = 0; i < def->Fields()->Count(); ++i) {
+        TDDField* f = def->Fields()->GetItem(i);
+        const TDDFieldEditStyle style = f->GetEditStyle();
+        if ((style == desEllipsis || style == desEllipsisOnly) && !f->OnEditBtnClick)
+          f->SetEditStyle(desSimple);
+      }
+}
+
 void TInvPreArtCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();

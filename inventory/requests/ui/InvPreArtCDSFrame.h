@@ -105,6 +105,7 @@ class TInvPreArtCDSFrame : public TReportCDSFrame {
   TInvPreArtCDSFrame();
   ~TInvPreArtCDSFrame() override;
   QStringList DfmResources() const override;
+  void AfterConstruction() override;
 
   TToolButton *btn_EditArt = nullptr, *btn_Select = nullptr, *btn_MoveUp = nullptr, *btn_MoveDown = nullptr;
   TPopupMenu *SaveMenu = nullptr, *DetInsertMenu = nullptr;

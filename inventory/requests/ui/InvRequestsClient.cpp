@@ -1,12 +1,26 @@
 #include "inventory/requests/ui/InvRequestsClient.h"
 
+#include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "ui/main/ClientModule.h"
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 
 namespace {
+
+// The request editor's screen for the form designer and the settings'
+// choices. The header and line dialogs' kinds come with their dialog
+// frames.
+void registerInvRequestsDefKinds() {
+  TDefKindRow row;
+  row.DataDef = [] { return RequireInvArtsDD().dd_InvPreArts; };
+  row.FrameClass.Class = &TInvPreArtCDSFrame::StaticClassInfo();
+  row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TInvPreArtCDSFrame(); };
+  row.HasDetail = true;
+  TDefKindHandlers::Register(TDefDispatcher::FormDefs, InvPreArtFormKind, std::move(row));
+}
 
 void registerInvRequestsCommands(TMainForm*) {
   RegisterMainCommand(QStringLiteral("mi_NewInvPreArt_Custom"), [] { NewInvPreArtOfPickedKind(); });
@@ -20,6 +34,7 @@ void RegisterInvRequestsClient() {
   d.Name = QStringLiteral("inventory/requests");
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
   d.Definitions = [] {
+    registerInvRequestsDefKinds();
     SetInvPreArtMenuOpener(true, [](int kindKey) {
       // A header dialog left without OK ends the new sheet quietly.
       try {
