@@ -251,6 +251,38 @@ TEST_P(RequestEditor, TheMainWindowsQuestionsAnswerTheCurrentLine) {
   TModuleArtHooks::OpenMatTransReport = nullptr;
 }
 
+// The picker's preview: the sheet at the series and number shown modally
+// in select mode; the sheet the user selects there, after browsing, comes
+// back.
+TEST_P(RequestEditor, APreviewReturnsTheSheetSelectedThere) {
+  TDateTime date = EncodeDate(2024, 1, 1);
+  int series = 3, num = 2, key = 0;
+  QString desc;
+  {
+    ModalSteps steps;
+    steps.Then([this](TCustomForm* form) {
+      auto* window = dynamic_cast<TFloatChildForm*>(form);
+      auto* f = window ? dynamic_cast<TInvPreArtCDSFrame*>(window->Frame) : nullptr;
+      if (!f) {
+        ADD_FAILURE() << "not the request editor";
+        return form->SetModalResult(mrCancel);
+      }
+      EXPECT_TRUE(f->btn_Select->Visible());
+      EXPECT_FALSE(f->btn_EditArt->Enabled());
+      EXPECT_EQ(keyOf(f), r2) << "the sheet of the series and number";
+      f->btn_NextPage->Click();
+      f->btn_Select->Click();
+    });
+    ASSERT_TRUE(PickInvPreArt(kind, 0, date, series, num, key, desc));
+  }
+  EXPECT_EQ(key, r3);
+  EXPECT_EQ(std::make_tuple(series, num, date), std::make_tuple(3, 3, EncodeDate(2024, 3, 5)));
+  EXPECT_EQ(desc, QStringLiteral("request"));
+  // A kind without sheets in the year has nothing to show.
+  EXPECT_EQ(rqRaised([&] { PickInvPreArt(emptyKind, 0, date, series, num, key, desc); }),
+            rqFa(SInvPreArtSeriesNumNotFound).arg(3).arg(3));
+}
+
 TEST(RequestCredit, AProformaLineOfAmountZeroHasNoValue) {
   EXPECT_EQ(TInvPreArtCDSFrame::CreditValue(Currency(3), Currency(300), Currency(0)), Currency());
   EXPECT_EQ(TInvPreArtCDSFrame::CreditValue(Currency(3), Currency(300), Currency(6)), Currency(150));
