@@ -6,6 +6,7 @@
 #include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
@@ -228,13 +229,7 @@ void TInvPreArtSelectDlg::AfterConstruction() {
 }
 
 void TInvPreArtSelectDlg::searchOnExit(TZfdBaseEdit* edit, const std::function<bool()>& search) {
-  edit->OnExit = [this, edit, search](TObject*) {
-    if (!edit->isModified() || ActiveControl() == btn_Cancel)
-      return;
-    edit->setModified(false);
-    if (!search())
-      edit->SetFocus();
-  };
+  SheetSearchOnExit(this, edit, btn_Cancel, search);
 }
 
 bool SelectInvPreArt(TInvPreArtSelectParams& params) {
@@ -420,19 +415,11 @@ void TInvPreArtSelectDlg::btn_DisplayArtClick(TObject*) {
 void TInvPreArtSelectDlg::FormCloseQuery(TObject*, bool& CanClose) {
   if (ModalResult() != mrOk)
     return;
-  const std::pair<TZfdBaseEdit*, std::function<bool()>> fields[] = {
-      {edt_ArtNum, [this] { return SearchBySeriesNum(); }},
-      {edt_ArtDate, [this] { return SearchByDate(); }},
-  };
-  for (const auto& [edit, search] : fields)
-    if (edit->isModified()) {
-      edit->setModified(false);
-      if (!search()) {
-        edit->SetFocus();
-        CanClose = false;
-        return;
-      }
-    }
+  if (!SheetRunPendingSearches({{edt_ArtNum, [this] { return SearchBySeriesNum(); }},
+                                {edt_ArtDate, [this] { return SearchByDate(); }}})) {
+    CanClose = false;
+    return;
+  }
   try {
     CheckSelection();
   } catch (const Exception& e) {
