@@ -18,6 +18,7 @@
 #include "inventory/base/InvKindMaps.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
+#include "inventory/base/ui/InvVQParams.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
@@ -244,10 +245,32 @@ QStringList TInvPreArtCDSFrame::DfmResources() const {
   return TReportCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/invpreartforms/TInvPreArtCDSFrame.dfm"));
 }
 
+void HideSalesOnlyRequestFields(TDataSetDef* lineDef) {
+  if (!lineDef || TInvVQParams::SalesLinesKept)
+    return;
+  for (const char* name : {"iptr_ProformaTransKey", "iptr_ProformaSeriesNum", "iptr_ProformaDate",
+                           "iptr_ProformaValidityDate", "iptr_ProformaDueDate"})
+    if (TDDField* f = lineDef->FindField(QString::fromLatin1(name))) {
+      f->Visible = false;
+      lineDef->UseFieldByName(f->FieldName, false);
+    }
+}
+
 void TInvPreArtCDSFrame::AfterConstruction() {
   TReportCDSFrame::AfterConstruction();
   if (DesignInstance)
     return;
+  HideSalesOnlyRequestFields(DetDSD);
+  // The lines are read without their sheet: a line's centre texts are its
+  // own centre's (the sheet's centre stands in the header).
+  if (DetDSD)
+    for (const auto& [name, column] : {std::pair{"iptr_InvCenterCode", "ic_Code"},
+                                       {"iptr_InvCenterName", "ic_Name"},
+                                       {"iptr_InvCenterOName", "ic_OName"}})
+      if (TDDField* f = DetDSD->FindField(QString::fromLatin1(name));
+          f && f->SQLExpr.contains(QLatin1String("ica."), Qt::CaseInsensitive))
+        f->SQLExpr = QStringLiteral("(select ic.%1 from _InvCenters ic where ic.ic_Key = iptr_InvCenterKey)")
+                         .arg(QString::fromLatin1(column));
   // A field whose picker no module of this program gives (the proforma
   // references come with the sales modules) shows no ellipsis button
   // rather than one that does nothing.

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class TDataSetDef;
 class TMenuItem;
 struct TQueryParam;
 class TOrderMngr;
@@ -204,6 +205,11 @@ class TInvPreArtCDSFrame : public TReportCDSFrame {
   TSlaveCDSFrame *artDlg_ = nullptr, *transDlg_ = nullptr;
   QString baseTitle_;
 };
+
+// The proforma references of the request lines are the sales module's:
+// until it keeps its lines (TInvVQParams::SalesLinesKept) their fields are
+// neither shown nor read, for their tables are not there.
+void HideSalesOnlyRequestFields(TDataSetDef* lineDef);
 
 // ---- the entry points ----
 TInvPreArtCDSFrame* NewInvPreArt(int kindKey, TDateTime date, bool floating);

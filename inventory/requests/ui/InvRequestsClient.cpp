@@ -15,7 +15,11 @@ namespace {
 // frames.
 void registerInvRequestsDefKinds() {
   TDefKindRow row;
-  row.DataDef = [] { return RequireInvArtsDD().dd_InvPreArts; };
+  row.DataDef = [] {
+    TInvArtsDD_DM& dm = RequireInvArtsDD();
+    HideSalesOnlyRequestFields(dm.dsd_InvPreTranses);
+    return dm.dd_InvPreArts;
+  };
   row.FrameClass.Class = &TInvPreArtCDSFrame::StaticClassInfo();
   row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TInvPreArtCDSFrame(); };
   row.HasDetail = true;
