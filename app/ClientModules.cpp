@@ -8,6 +8,7 @@
 #include "fileio/ui/FileIOClient.h"
 #include "inventory/base/ui/InvBaseClient.h"
 #include "inventory/documents/ui/InvDocumentsClient.h"
+#include "inventory/requests/ui/InvRequestsClient.h"
 #include "inventory/tempreceipts/ui/InvQrtClient.h"
 #include "office/addressbook/ui/AddrBookClient.h"
 #include "office/calendar/ui/CalendarClient.h"
@@ -40,6 +41,7 @@ void RegisterClientModules() {
   RegisterVouchersClient();
   RegisterInvDocumentsClient();
   RegisterInvQrtClient();
+  RegisterInvRequestsClient();
   RegisterFileIOClient();
   RegisterLedgersClient();
   RegisterBalancesClient();

@@ -328,8 +328,8 @@ const DDRule kDDRules[] = {
     // inventory line list, the sheet print, the specific-identification
     // references of the automatic choice and a request line's deliverable
     // parts: each read with its facility, its rows those of the sheets the
-    // caller reads; none written here.
-    {203, "_InvPreArts", "508", "no", "no", "no"},
+    // caller reads. Only the request sheet's editor writes (invPreArtRule).
+    {203, "_InvPreArts", "508", "preart", "preart", "preart"},
     {204, "_InvPreArts", "514", "no", "no", "no"},
     {205, "_InvPreTranses", "516", "no", "no", "no"},
     {216, "_Transes", "502", "no", "no", "no"},
@@ -871,6 +871,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {201, "MatStdPricesDS", "_MatStdPrices"},
       {202, "MatSetLinesDS", "_MatSetLines"},
       {453, "InvQrtTransesDS", "_InvQrtTranses"},
+      {203, "InvPreTransesDS", "_InvPreTranses"},
       {434, "WFinPatLinesDS", "_WFinPatLines"},
       {434, "PrnWFinPatLinesDS", "_WFinPatLines"},
       {435, "WTransFinPatLinesDS", "_WTransFinPatLines"},
@@ -996,6 +997,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
     return invSheetRule(op, sourceName, delta);
   if (QLatin1String(r->read) == QLatin1String("qrt"))
     return invQrtRule(op, sourceName, delta);
+  if (op != Op::Read && QLatin1String(r->insert) == QLatin1String("preart"))
+    return delta && invPreArtRule(op, sourceName, *delta);
   QString rule = QLatin1String(op == Op::Read     ? r->read
                                : op == Op::Insert ? r->insert
                                : op == Op::Modify ? r->modify
@@ -1673,6 +1676,97 @@ bool TAccRequestEval::CanInsertArt(const TDeltaRowValues& delta) {
   if (!HasFacility(105) && !equalsInt(state, 0))
     return false;
   return true;
+}
+
+// ---- Goods requests
+
+namespace {
+
+enum : int {
+  facPreArtView = 508,
+  facPreArtNew = 509,
+  facPreArtEdit = 510,
+  facPreTransConfirm = 511,
+  facPreArtDelete = 512,
+  facPreTransReserve = 565,
+  facOtherDeptPreArtNew = 625,
+  facOtherDeptPreArtEdit = 626,
+  facOtherDeptPreArtDelete = 627,
+  facOthersPreTranses = 1230,
+};
+
+constexpr char kPreArtDataSet[] = "InvPreArtsDS";
+
+bool preFlagSet(const QVariant& v) { return !isNull(v) && v.toInt() != 0; }
+
+}  // namespace
+
+bool TAccRequestEval::preArtDateAllowed(const QVariant& date) {
+  // A request has a date, judged as a sheet's: after today with 852,
+  // outside the session's fiscal year with 853.
+  return !isNull(date) && sheetDateAllowed(date);
+}
+
+bool TAccRequestEval::invPreArtHeaderRule(Op op, const TDeltaRowValues& sheet) {
+  // Every change is the user's own (not only through his groups), with the
+  // reading facility.
+  if (!HasFacility(facPreArtView) || UserInf().Num == -1)
+    return false;
+  QVariant dept = oldValue(sheet, "ipart_Dept"), date = oldValue(sheet, "ipart_Date"), v;
+  if (op == Op::Insert) {
+    newValue(sheet, "ipart_Dept", dept);
+    newValue(sheet, "ipart_Date", date);
+    return HasFacility(facPreArtNew) && (isUserDept(dept) || HasFacility(facOtherDeptPreArtNew)) &&
+           preArtDateAllowed(date);
+  }
+  if (!preArtDateAllowed(date))
+    return false;
+  if (op == Op::Delete)
+    return HasFacility(facPreArtDelete) && (isUserDept(dept) || HasFacility(facOtherDeptPreArtDelete));
+  if (!HasFacility(facPreArtEdit) || (!isUserDept(dept) && !HasFacility(facOtherDeptPreArtEdit)))
+    return false;
+  if (newValue(sheet, "ipart_Dept", v) && !isUserDept(v) && !HasFacility(facOtherDeptPreArtEdit))
+    return false;
+  return !newValue(sheet, "ipart_Date", v) || preArtDateAllowed(v);
+}
+
+bool TAccRequestEval::invPreArtRule(Op op, const QString& sourceName, const TDeltaRowValues& delta) {
+  if (sourceName == QLatin1String(kPreArtDataSet))
+    return invPreArtHeaderRule(op, delta) && (op == Op::Delete || sheetCentresAllowed(delta));
+  if (sourceName != QLatin1String("InvPreTransesDS"))
+    return false;
+  // A line is written with its sheet, which the write changes (a new
+  // sheet's lines are made with it), and belongs to it.
+  const TDeltaRowValues* sheet = delta.Master();
+  if (!sheet)
+    return false;
+  const QVariant stored = oldValue(*sheet, "ipart_Key");
+  if (!invPreArtHeaderRule(isNull(stored) ? Op::Insert : Op::Modify, *sheet))
+    return false;
+  if (op != Op::Insert && (isNull(stored) || !sameKey(oldValue(delta, "iptr_InvPreArtKey"), stored)))
+    return false;
+  QVariant v;
+  if (!isNull(stored) && newValue(delta, "iptr_InvPreArtKey", v) && !isNull(v) && !sameKey(v, stored))
+    return false;
+  if (op != Op::Insert) {
+    // A stored line: another user's needs 1230, a confirmed one 511, a
+    // reserved one 565.
+    const int me = UserInf().Num;
+    if (!equalsInt(oldValue(delta, "iptr_Inserter"), me) && !equalsInt(oldValue(delta, "iptr_Confirmer"), me) &&
+        !HasFacility(facOthersPreTranses))
+      return false;
+    if (preFlagSet(oldValue(delta, "iptr_Confirmed")) && !HasFacility(facPreTransConfirm))
+      return false;
+    if (preFlagSet(oldValue(delta, "iptr_Reserved")) && !HasFacility(facPreTransReserve))
+      return false;
+    if (op == Op::Delete)
+      return true;
+  }
+  if (newValue(delta, "iptr_Confirmed", v) && preFlagSet(v) && !HasFacility(facPreTransConfirm))
+    return false;
+  if (newValue(delta, "iptr_Reserved", v) && preFlagSet(v) && !HasFacility(facPreTransReserve))
+    return false;
+  return sheetCentresAllowed(delta);
 }
 
 // ---- The vouchers of the other modules

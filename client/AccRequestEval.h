@@ -139,6 +139,14 @@ class TAccRequestEval : public TRequestEval {
   // A sheet's date: after today with 852, outside the session's fiscal
   // year with 853.
   bool sheetDateAllowed(const QVariant& date);
+  // A goods request (its header InvPreArtsDS and its lines InvPreTransesDS)
+  // judged with the stored rows: the request facilities held by the user
+  // himself, those of other departments, and for lines those of confirmed,
+  // reserved and other users' lines.
+  bool invPreArtRule(Op op, const QString& sourceName, const TDeltaRowValues& delta);
+  bool invPreArtHeaderRule(Op op, const TDeltaRowValues& sheet);
+  // A request's date: given, and allowed as a sheet's.
+  bool preArtDateAllowed(const QVariant& date);
   // Insert ('I'), change ('M') or delete ('D') of a calendar note.
   bool mayWriteNote(const TDeltaRowValues& delta, QChar op);
   bool isUserDept(const QVariant& dept) const;

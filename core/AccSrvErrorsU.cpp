@@ -45,6 +45,7 @@ const TArtCheckError kArtCheckErrors[] = {
     {"_InvQrtArtEditLockedByOther", u"کاربر ديگري در حال اصلاح اين برگه رسيد موقت است.\rنام کاربر: %s\rنام رايانه: %s"},
     {"_InvArtEditLockedByOther",
      u"کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.\rنام کاربر: %s\rنام رايانه: %s"},
+    {"_InvPreArtEditLockedByOther", u"کاربر ديگري در حال اصلاح اين برگه درخواست است.\rنام کاربر: %s\rنام رايانه: %s"},
     {"_ArtRemCtrlMismatch",
      u"ذخيره سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد."},
     {"_ArtDelRemCtrlMismatch",

@@ -18,8 +18,10 @@ static void initInvDocumentsShippedResources() { Q_INIT_RESOURCE(invdocsshipped)
 
 namespace {
 
-// The edit lock a sheet's editor takes on its voucher's key.
+// The edit locks a sheet's editor takes on its voucher's key and a goods
+// request's editor on the request's key.
 constexpr int kInvArtEditLock = 3;
+constexpr int kInvPreArtEditLock = 2;
 
 // Whether the apply being served says the user went on past the goods'
 // limits the editor reported: set from its request, cleared after it. The
@@ -61,6 +63,9 @@ void RegisterInvDocumentsServer() {
     caller.UserNum = [&dm] { return dm.callerWriter().UserNum; };
     caller.LockedByOther = [&dm](int artKey, QString& holder) {
       return dm.otherHoldsLock(kInvArtEditLock, artKey, holder);
+    };
+    caller.RequestLockedByOther = [&dm](int preArtKey, QString& holder) {
+      return dm.otherHoldsLock(kInvPreArtEditLock, preArtKey, holder);
     };
     caller.HasFacility = [&dm](int facility) { return dm.callerWriter().HasFacility(facility); };
     caller.AmountsConfirmed = [confirmed = hookAmountsConfirmation(dm)] { return *confirmed; };

@@ -1333,13 +1333,24 @@ class TSheetLinesRule : public TRowRule {
 
 // ---- goods requests ----
 
+// A stored request another session edits is not written.
+void refuseWhileEditedElsewhere(const TSheetCaller& caller, const QVariant& preArtKey) {
+  QString holder;
+  if (!isNullVar(preArtKey) && caller.RequestLockedByOther && caller.RequestLockedByOther(preArtKey.toInt(), holder))
+    throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SInvPreArtEditLockedByOther), holder),
+                   DbErrorKind::Raised);
+}
+
 // A goods request stands alone in _InvPreArts: its kind never changes, its
 // date lies within the books, its centre is one without sub-centres, and
 // an empty number takes the next one of its kind, series and fiscal year,
 // under the numbering lock; a number given is not taken in that scope.
 class TInvPreArtsRule : public TRowRule {
  public:
+  explicit TInvPreArtsRule(std::shared_ptr<const TSheetCaller> caller) : caller_(std::move(caller)) {}
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    if (row.Kind() != TUpdateKind::ukInsert)
+      refuseWhileEditedElsewhere(*caller_, row.Old(col("ipart_Key")));
     if (row.Kind() == TUpdateKind::ukDelete)
       return;
     const bool fresh = row.Kind() == TUpdateKind::ukInsert;
@@ -1382,15 +1393,58 @@ class TInvPreArtsRule : public TRowRule {
         0)
       refuse("_InvPreArtNumRepeated");
   }
+
+ private:
+  std::shared_ptr<const TSheetCaller> caller_;
 };
 
 // A request line counted in a minor unit names one of its goods' minor
 // units.
 class TInvPreTransesRule : public TRowRule {
  public:
+  explicit TInvPreTransesRule(std::shared_ptr<const TSheetCaller> caller) : caller_(std::move(caller)) {}
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString sheet = col("iptr_InvPreArtKey");
+    if (row.Kind() != TUpdateKind::ukInsert)
+      refuseWhileEditedElsewhere(*caller_, row.Old(sheet));
+    if (row.Kind() != TUpdateKind::ukDelete && row.Changed(sheet))
+      refuseWhileEditedElsewhere(*caller_, row.New(sheet));
     if (row.Kind() == TUpdateKind::ukDelete)
       return;
+    for (const auto& [column, value] : stamps(row))
+      row.SetNew(column, value);
+    checkMinorUnit(conn, row);
+  }
+  // A writer that left out a stamp column still gets the stamp.
+  void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
+    const QVariant key = row.New(col("iptr_Key"));
+    if (row.Kind() == TUpdateKind::ukDelete || isNullVar(key))
+      return;
+    for (const auto& [column, value] : stamps(row))
+      if (!row.SetNew(column, value))
+        conn.execute(QStringLiteral("update _InvPreTranses set %1 = ? where iptr_Key = ?").arg(column),
+                     {DbValue::fromVariant(value), DbValue::fromVariant(key)});
+  }
+
+ private:
+  // The caller's stamps of a written line: the inserter of a new one, the
+  // modifier of a stored one, and the confirmer of a confirmed one (kept
+  // while it stays confirmed); none for the server's own writes.
+  std::vector<std::pair<QString, QVariant>> stamps(const TRowRuleRow& row) const {
+    const int me = caller_->UserNum ? caller_->UserNum() : -1;
+    if (me == -1)
+      return {};
+    const bool fresh = row.Kind() == TUpdateKind::ukInsert;
+    const QString confirmed = col("iptr_Confirmed"), confirmer = col("iptr_Confirmer");
+    QVariant by;
+    if (truthy(row.New(confirmed)))
+      by = !fresh && truthy(row.Old(confirmed)) && !isNullVar(row.Old(confirmer)) ? row.Old(confirmer) : QVariant(me);
+    return {{col("iptr_Inserter"), fresh ? QVariant(me) : row.Old(col("iptr_Inserter"))},
+            {confirmer, by},
+            {col("iptr_Modifier"), fresh ? QVariant() : QVariant(me)}};
+  }
+  static bool truthy(const QVariant& v) { return !isNullVar(v) && v.toInt() != 0; }
+  void checkMinorUnit(DbConnection& conn, TRowRuleRow& row) const {
     const QString mat = col("iptr_MatKey"), unit = col("iptr_MinorUnit");
     if (row.Kind() == TUpdateKind::ukModify && !row.Changed(mat) && !row.Changed(unit))
       return;
@@ -1401,6 +1455,8 @@ class TInvPreTransesRule : public TRowRule {
             .toInt() == 0)
       refuse("_InvalidInvPreTransMinorUnit");
   }
+
+  std::shared_ptr<const TSheetCaller> caller_;
 };
 
 // A new start of the books' fiscal years may not fall after the first
@@ -1427,8 +1483,8 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules, shared));
   rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>(shared));
   rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TStartDateRule>());
-  rules.Add(QStringLiteral("_InvPreArts"), std::make_shared<TInvPreArtsRule>());
-  rules.Add(QStringLiteral("_InvPreTranses"), std::make_shared<TInvPreTransesRule>());
+  rules.Add(QStringLiteral("_InvPreArts"), std::make_shared<TInvPreArtsRule>(shared));
+  rules.Add(QStringLiteral("_InvPreTranses"), std::make_shared<TInvPreTransesRule>(shared));
 }
 
 }  // namespace InvSheetRules

@@ -27,6 +27,11 @@
 // less its amount adjustments; a line's minor unit is one of its goods'
 // minor units. A change or deletion of a sheet carries the version it
 // read. Refusals raise the names the client's error tables translate.
+//
+// A goods request (_InvPreArts with its _InvPreTranses lines) another
+// session edits changes neither itself nor its lines, nor goes; a request
+// line's inserter, confirmer (while confirmed) and modifier are the
+// caller's, whatever the client wrote.
 #pragma once
 
 #include <QString>
@@ -64,10 +69,15 @@ struct TSheetCaller {
   // Whether the apply says the user went on past the goods' limits the
   // editor reported; without it the write is taken as confirmed.
   std::function<bool()> AmountsConfirmed;
+  // Whether another session holds a goods request's edit lock (kind 2 on
+  // ipart_Key), and who, as LockedByOther tells it.
+  std::function<bool(int preArtKey, QString& holder)> RequestLockedByOther;
 };
 
 // Another session edits the sheet: {user, computer}.
 inline constexpr char SInvArtEditLockedByOther[] = "_InvArtEditLockedByOther";
+// Another session edits the goods request: {user, computer}.
+inline constexpr char SInvPreArtEditLockedByOther[] = "_InvPreArtEditLockedByOther";
 
 namespace InvSheetRules {
 

@@ -144,6 +144,22 @@ void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& edit
   }
 }
 
+bool SheetClickMenu(TToolButton* button, TMenuItem* item) {
+  if (!button || !item || !button->Visible() || !button->Enabled() || !item->Visible() || !item->Enabled())
+    return false;
+  if (auto* bar = dynamic_cast<TToolBar*>(button->Parent()); bar && (!bar->Visible() || !bar->Enabled()))
+    return false;
+  item->Click();
+  return true;
+}
+
+void SheetEnableFieldEdits(TWinControl* frame, const char* field, bool enabled) {
+  for (QWidget* w : frame->Widget()->findChildren<QWidget*>())
+    if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
+        e && e->FieldName().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
+      e->SetEnabled(enabled);
+}
+
 QString InvArtFormText(const char* className) {
   static std::once_flag once;
   std::call_once(once, initInvArtFormsResources);
@@ -157,14 +173,6 @@ TAccCltApp& biaApp() {
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the sheet editor needs the application object"));
   return *a;
-}
-
-// The header's edits of a field (a form may show one twice).
-void biaEnableFieldEdits(TWinControl* frame, const char* field, bool enabled) {
-  for (QWidget* w : frame->Widget()->findChildren<QWidget*>())
-    if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
-        e && e->FieldName().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
-      e->SetEnabled(enabled);
 }
 
 // The message by which Activate defers its refresh.
@@ -481,8 +489,8 @@ void TBaseInvArtCDSFrame::DoCreate() {
   btn_PrevPage->OnClick = [nextPrev](TObject*) { nextPrev(false); };
   btn_EditArt->SetDown(false);
   SetDataSetsReadOnly(true);
-  biaEnableFieldEdits(this, "art_DeptName", false);
-  biaEnableFieldEdits(this, "art_Date", false);
+  SheetEnableFieldEdits(this, "art_DeptName", false);
+  SheetEnableFieldEdits(this, "art_Date", false);
   UpdateEditButtons();
   UpdateReturnMenus();
   UpdateProformaImportMenu();
@@ -694,8 +702,8 @@ void TBaseInvArtCDSFrame::UpdateNavButtons() {
   const bool ro = IsReadOnly();
   btn_EditArt->SetEnabled(btn_EditArt->Enabled() && ro);
   SheetSetEnabled({btn_View, btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage, btn_Jump}, ro);
-  biaEnableFieldEdits(this, "art_DeptName", !ro && biaApp().HasRight(FacInvArtOtherDeptNew));
-  biaEnableFieldEdits(this, "art_Date", !ro);
+  SheetEnableFieldEdits(this, "art_DeptName", !ro && biaApp().HasRight(FacInvArtOtherDeptNew));
+  SheetEnableFieldEdits(this, "art_Date", !ro);
   if (InvArtParams().SelectMode)
     DisableSheetButtons();
   UpdateDlgFrameButtons();
@@ -1079,14 +1087,7 @@ void TBaseInvArtCDSFrame::btn_SelectClick(TObject*) {
 
 void TBaseInvArtCDSFrame::btn_InsertClick(TObject*) { NewArt(0); }
 
-bool TBaseInvArtCDSFrame::clickMenu(TToolButton* button, TMenuItem* item) {
-  if (!button || !item || !button->Visible() || !button->Enabled() || !item->Visible() || !item->Enabled())
-    return false;
-  if (auto* bar = dynamic_cast<TToolBar*>(button->Parent()); bar && (!bar->Visible() || !bar->Enabled()))
-    return false;
-  item->Click();
-  return true;
-}
+bool TBaseInvArtCDSFrame::clickMenu(TToolButton* button, TMenuItem* item) { return SheetClickMenu(button, item); }
 
 void TBaseInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   constexpr quint16 kDel = 46, kEnter = 13, kEsc = 27, kIns = 45, kF2 = 113, kF3 = 114, kF6 = 117, kF9 = 120;

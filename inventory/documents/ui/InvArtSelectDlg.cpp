@@ -9,6 +9,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -291,14 +292,30 @@ void TInvArtSelectDlg::AfterConstruction() {
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }
 
-void TInvArtSelectDlg::searchOnExit(TZfdBaseEdit* edit, const std::function<bool()>& search) {
-  edit->OnExit = [this, edit, search](TObject*) {
-    if (!edit->isModified() || ActiveControl() == btn_Cancel)
+void SheetSearchOnExit(TForm* dlg, TZfdBaseEdit* edit, TControl* cancel, const std::function<bool()>& search) {
+  edit->OnExit = [dlg, edit, cancel, search](TObject*) {
+    if (!edit->isModified() || dlg->ActiveControl() == cancel)
       return;
     edit->setModified(false);
     if (!search())
       edit->SetFocus();
   };
+}
+
+bool SheetRunPendingSearches(const std::vector<std::pair<TZfdBaseEdit*, std::function<bool()>>>& fields) {
+  for (const auto& [edit, search] : fields)
+    if (edit->isModified()) {
+      edit->setModified(false);
+      if (!search()) {
+        edit->SetFocus();
+        return false;
+      }
+    }
+  return true;
+}
+
+void TInvArtSelectDlg::searchOnExit(TZfdBaseEdit* edit, const std::function<bool()>& search) {
+  SheetSearchOnExit(this, edit, btn_Cancel, search);
 }
 
 bool TInvArtSelectDlg::SelectInvArt(TInvArtSelectParams& params) {
@@ -534,22 +551,14 @@ void TInvArtSelectDlg::btn_DisplayArtClick(TObject*) {
 void TInvArtSelectDlg::FormCloseQuery(TObject*, bool& CanClose) {
   if (ModalResult() != mrOk)
     return;
-  const std::pair<TZfdBaseEdit*, std::function<bool()>> fields[] = {
-      {edt_ArtSeriesNum, [this] { return SearchBySeriesNum(false); }},
-      {edt_ArtNum, [this] { return SearchByArtNum(); }},
-      {edt_ArtKey, [this] { return SearchByBaseNum(); }},
-      {edt_ArtKey_X, [this] { return SearchBySeqNum(); }},
-      {edt_ArtDate, [this] { return SearchByDate(); }},
-  };
-  for (const auto& [edit, search] : fields)
-    if (edit->isModified()) {
-      edit->setModified(false);
-      if (!search()) {
-        edit->SetFocus();
-        CanClose = false;
-        return;
-      }
-    }
+  if (!SheetRunPendingSearches({{edt_ArtSeriesNum, [this] { return SearchBySeriesNum(false); }},
+                                {edt_ArtNum, [this] { return SearchByArtNum(); }},
+                                {edt_ArtKey, [this] { return SearchByBaseNum(); }},
+                                {edt_ArtKey_X, [this] { return SearchBySeqNum(); }},
+                                {edt_ArtDate, [this] { return SearchByDate(); }}})) {
+    CanClose = false;
+    return;
+  }
   try {
     CheckSelection();
   } catch (const Exception& e) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -22,6 +23,10 @@ class TField;
 class TMenuItem;
 class TObject;
 class TToolButton;
+class TWinControl;
+class TControl;
+class TForm;
+class TZfdBaseEdit;
 
 // The form text of an editor class.
 QString InvArtFormText(const char* className);
@@ -46,6 +51,18 @@ void SheetSetEnabled(std::initializer_list<TMenuItem*> items, bool enabled);
 // in, and the failure passes.
 void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& editing, const std::function<void()>& enter,
                           const std::function<void()>& leave);
+// A menu item of a button's drop-down clicked from the keyboard: only when
+// the button, its bar and the item are visible and enabled.
+bool SheetClickMenu(TToolButton* button, TMenuItem* item);
+// Enables or disables every field edit of the frame bound to the field (a
+// form may show one twice).
+void SheetEnableFieldEdits(TWinControl* frame, const char* field, bool enabled);
+// The pickers' searches: leaving an edited field runs its search (not
+// when the focus goes to `cancel`), a failure keeps the focus there; on
+// OK the searches of the edited fields run in order, and the first that
+// fails keeps the focus and answers false.
+void SheetSearchOnExit(TForm* dlg, TZfdBaseEdit* edit, TControl* cancel, const std::function<bool()>& search);
+bool SheetRunPendingSearches(const std::vector<std::pair<TZfdBaseEdit*, std::function<bool()>>>& fields);
 // A dataset on the application's request connection: empty, or opened on
 // the statement (the text after "select") with its "?" parameters.
 std::unique_ptr<TOrvaCDS> SheetRequestDataSet();

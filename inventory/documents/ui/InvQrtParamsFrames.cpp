@@ -42,16 +42,6 @@ P& qpfParams(TVivURParams& params) {
   return *p;
 }
 
-// Series below 0 and numbers below 1 are the parts a text left out.
-bool qpfSeriesNumReversed(const QString& from, const QString& to) {
-  int s1 = 0, n1 = 0, s2 = 0, n2 = 0;
-  TInvVQParams::ParseSeriesNum(from, s1, n1);
-  TInvVQParams::ParseSeriesNum(to, s2, n2);
-  if (s1 < 0 || s2 < 0)
-    return false;
-  return s2 < s1 || (s2 == s1 && n1 > 0 && n2 > 0 && n2 < n1);
-}
-
 }  // namespace
 
 // ---- the sheets ----
@@ -162,19 +152,8 @@ void TInvQrtArtParamsFrame::LoadFromParams(TVivURParams& params) {
 }
 
 void TInvQrtArtParamsFrame::ValidateInput() {
-  const TDateTime from = edt_StDate->GetDate(), to = edt_EndDate->GetDate();
-  if (from > 0 && to > 0 && from > to)
-    Refuse(SInvQrtDateRange);
-  const int fy = cb_FYs->ItemIndex();
-  if (fy >= 0 && fy < cb_FYs->Items()->Count() - 1) {
-    const TSysInf& inf = qpfApp().SysInf();
-    const TDateTime start = inf.GetFiscalYearStart(fy);
-    const TDateTime end = TDateTime(int(inf.NextFiscalYearStart(start)) - 1);
-    for (TDateTime d : {from, to})
-      if (d > 0 && (d < start || d > end))
-        Refuse(SInvQrtDateOutOfFY);
-  }
-  if (qpfSeriesNumReversed(edt_StSeriesNum->GetText(), edt_EndSeriesNum->GetText()))
+  ValidateSheetDates(edt_StDate->GetDate(), edt_EndDate->GetDate(), cb_FYs, SInvQrtDateRange, SInvQrtDateOutOfFY);
+  if (SeriesNumsReversed(edt_StSeriesNum->GetText(), edt_EndSeriesNum->GetText()))
     Refuse(SInvQrtSeriesNumRange);
   if (rb_SingleDept->Checked() && cb_Depts->ItemIndex() < 0)
     Refuse(SInvQrtNoDept);

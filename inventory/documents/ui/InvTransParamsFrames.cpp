@@ -1,5 +1,6 @@
 #include "inventory/documents/ui/InvTransParamsFrames.h"
 
+#include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdBoundBtns.h"
@@ -71,6 +72,33 @@ void TInvParamsFrame::RequireOneOfTwo(const TCheckListBox* list) {
 }
 
 void TInvParamsFrame::Refuse(const char* message) { throw Exception(tpfText(message)); }
+
+bool TInvParamsFrame::SeriesNumsReversed(const QString& from, const QString& to) {
+  int s1 = 0, n1 = 0, s2 = 0, n2 = 0;
+  TInvVQParams::ParseSeriesNum(from, s1, n1);
+  TInvVQParams::ParseSeriesNum(to, s2, n2);
+  if (s1 < 0 || s2 < 0)
+    return false;
+  return s2 < s1 || (s2 == s1 && n1 > 0 && n2 > 0 && n2 < n1);
+}
+
+void TInvParamsFrame::ValidateSheetDates(TDateTime from, TDateTime to, const TComboBox* years, const char* rangeMessage,
+                                         const char* yearMessage) {
+  if (from > 0 && to > 0 && from > to)
+    Refuse(rangeMessage);
+  const int fy = years->ItemIndex();
+  if (fy < 0 || fy >= years->Items()->Count() - 1)
+    return;
+  TAccCltApp* app = AccCltApp();
+  if (!app)
+    return;
+  const TSysInf& inf = app->SysInf();
+  const TDateTime start = inf.GetFiscalYearStart(fy);
+  const TDateTime end = TDateTime(int(inf.NextFiscalYearStart(start)) - 1);
+  for (TDateTime d : {from, to})
+    if (d > 0 && (d < start || d > end))
+      Refuse(yearMessage);
+}
 
 bool TInvParamsFrame::CodesReversed(const QString& from, const QString& to) {
   return !from.isEmpty() && !to.isEmpty() && QString::compare(from, to, Qt::CaseSensitive) > 0;

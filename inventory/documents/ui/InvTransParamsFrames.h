@@ -13,6 +13,7 @@
 // too.
 #pragma once
 
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Forms.h"
 
 #include <cstdint>
@@ -47,6 +48,14 @@ class TInvParamsFrame : public TFrame {
   virtual void ValidateInput() = 0;
   virtual void SaveToParams(TVivURParams& params) = 0;
   virtual void LoadFromParams(TVivURParams& params) = 0;
+  // A series/number range whose start lies after its end; series below 0
+  // and numbers below 1 are parts a text left out, compared with nothing.
+  static bool SeriesNumsReversed(const QString& from, const QString& to);
+  // A sheet range's dates: a start after the end refuses with
+  // rangeMessage; with one fiscal year chosen in `years` (any item but the
+  // last, all years) a date outside it with yearMessage.
+  static void ValidateSheetDates(TDateTime from, TDateTime to, const TComboBox* years, const char* rangeMessage,
+                                 const char* yearMessage);
 
  protected:
   // The checked items of a check list as bits (item n, bit n), and back.

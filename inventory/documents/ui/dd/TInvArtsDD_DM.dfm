@@ -2814,7 +2814,8 @@ object InvArtsDD_DM: TInvArtsDD_DM
         ReadOnly = True
         AlwaysUsed = True
         Visible = False
-        AutoGenerateValue = arDefault
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
       end
       item
         Desc = 'كليد نوع برگه درخواست'
@@ -3260,7 +3261,8 @@ object InvArtsDD_DM: TInvArtsDD_DM
         ReadOnly = True
         AlwaysUsed = True
         Visible = False
-        AutoGenerateValue = arDefault
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
       end
       item
         Desc = 'كليد برگه درخواست'

@@ -1,0 +1,92 @@
+// The goods requests' kind entries on a fresh data folder and over
+// vivur-server: a request kind's new-sheet entry opens a new request after
+// its header dialog; its existing-sheet entry and "با نوع دلخواه..." open
+// the request picker, which on a new system has no sheet to offer.
+#include "app/tests/road/RoadKit.h"
+#include "inventory/documents/ui/InvMenuMngr.h"
+#include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "inventory/requests/ui/InvPreArtSelectDlg.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/main/MainForm.h"
+
+namespace {
+
+class InvRequestRoadTest : public road::TRoadBothWaysTest {
+ protected:
+  // The first kind entry of a menu item.
+  TInvMenuItem* firstEntry(const char* item) const {
+    if (TMenuItem* m = Window()->MenuItem(QString::fromLatin1(item)))
+      for (int i = 0; i < m->Count(); ++i)
+        if (auto* e = dynamic_cast<TInvMenuItem*>(m->Items(i)))
+          return e;
+    return nullptr;
+  }
+  // The picker answered: whether it showed a year without requests, then
+  // cancelled.
+  void answerEmptyPicker(bool& seen) {
+    Answer([&seen](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvPreArtSelectDlg*>(f);
+      if (!d) {
+        ADD_FAILURE() << "not the request picker: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      seen = d->Caption() == QString::fromUtf8(SInvPreArtSelectCaption) &&
+             d->lbl_ArtRange->Caption() == QString::fromUtf8(SNoInvPreArtInFY) && !d->btn_OK->Enabled();
+      f->SetModalResult(mrCancel);
+    });
+  }
+  // The new request's header dialog confirmed.
+  void answerHeader(bool& seen) {
+    Answer([&seen](TCustomForm* f) {
+      seen = true;
+      f->SetModalResult(mrOk);
+    });
+  }
+};
+
+TEST_P(InvRequestRoadTest, TheRequestKindsOpenNewRequestsAndThePicker) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+  ROAD_STEP("kind menus: a new request of the kind's own entry");
+  TInvMenuItem* fresh = firstEntry("mi_NewInvPreArts");
+  ASSERT_NE(fresh, nullptr) << "no request kind in the menu";
+  bool header = false;
+  answerHeader(header);
+  fresh->Click();
+  Settle();
+  EXPECT_TRUE(header) << "no header dialog";
+  auto* editor = Screen<TInvPreArtCDSFrame>("TInvPreArtCDSFrame");
+  ASSERT_NE(editor, nullptr) << "the new request did not open";
+  EXPECT_TRUE(editor->PreArtParams().IsNewSheet());
+  EXPECT_EQ(editor->PreArtParams().KindKey, fresh->KindKey);
+  EXPECT_TRUE(editor->CancelUpdates(true));
+  Settle();
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("kind menus: the kind's existing requests in the picker");
+  TInvMenuItem* existing = firstEntry("mi_InvPreArts");
+  ASSERT_NE(existing, nullptr);
+  EXPECT_EQ(existing->KindKey, fresh->KindKey);
+  bool empty = false;
+  answerEmptyPicker(empty);
+  existing->Click();
+  Settle();
+  EXPECT_TRUE(empty) << "the picker did not open on a system without requests";
+
+  ROAD_STEP("the existing requests of a chosen kind");
+  bool picked = false, emptyAgain = false;
+  AnswerFirstInPicker(QStringLiteral("ipak_Key"), picked);
+  answerEmptyPicker(emptyAgain);
+  Choose(QStringLiteral("mi_InvPreArt_Custom"));
+  EXPECT_TRUE(picked) << "no kind picker";
+  EXPECT_TRUE(emptyAgain) << "no request picker after the kind";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+}  // namespace
+
+ROAD_BOTH_WAYS(InvRequestRoadTest);

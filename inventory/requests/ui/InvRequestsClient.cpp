@@ -1,0 +1,53 @@
+#include "inventory/requests/ui/InvRequestsClient.h"
+
+#include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvMenuMngr.h"
+#include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "platform/rtl/Exception.h"
+#include "ui/main/ClientModule.h"
+#include "ui/main/DefKinds.h"
+#include "ui/main/MainCommands.h"
+
+namespace {
+
+// The request editor's screen for the form designer and the settings'
+// choices. The header and line dialogs' kinds come with their dialog
+// frames.
+void registerInvRequestsDefKinds() {
+  TDefKindRow row;
+  row.DataDef = [] {
+    TInvArtsDD_DM& dm = RequireInvArtsDD();
+    HideSalesOnlyRequestFields(dm.dsd_InvPreTranses);
+    return dm.dd_InvPreArts;
+  };
+  row.FrameClass.Class = &TInvPreArtCDSFrame::StaticClassInfo();
+  row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TInvPreArtCDSFrame(); };
+  row.HasDetail = true;
+  TDefKindHandlers::Register(TDefDispatcher::FormDefs, InvPreArtFormKind, std::move(row));
+}
+
+void registerInvRequestsCommands(TMainForm*) {
+  RegisterMainCommand(QStringLiteral("mi_NewInvPreArt_Custom"), [] { NewInvPreArtOfPickedKind(); });
+  RegisterMainCommand(QStringLiteral("mi_InvPreArt_Custom"), [] { OpenInvPreArtOfPickedKind(); });
+}
+
+}  // namespace
+
+void RegisterInvRequestsClient() {
+  TClientModuleDef d;
+  d.Name = QStringLiteral("inventory/requests");
+  d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
+  d.Definitions = [] {
+    registerInvRequestsDefKinds();
+    SetInvPreArtMenuOpener(true, [](int kindKey) {
+      // A header dialog left without OK ends the new sheet quietly.
+      try {
+        NewInvPreArt(kindKey, 0, false);
+      } catch (const EAbort&) {
+      }
+    });
+    SetInvPreArtMenuOpener(false, [](int kindKey) { SelectAndOpenInvPreArt(kindKey); });
+  };
+  d.Commands = registerInvRequestsCommands;
+  AddClientModule(std::move(d));
+}
