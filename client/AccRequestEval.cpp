@@ -314,6 +314,7 @@ const DDRule kDDRules[] = {
     {210, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     {212, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     {213, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    {211, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     // The batches the automatic batch choice offers: read with its
     // facility.
     {240, "_InvBatches", "564", "no", "no", "no"},
@@ -1283,6 +1284,8 @@ enum : int {
 
 // The view's dataset of the sheet itself; every other one is nested in it.
 constexpr char kSheetDataSet[] = "InvArtDS";
+// A receipt line's price parts, nested in the line.
+constexpr char kPricePartsDataSet[] = "InvTransPricePartsDS";
 
 }  // namespace
 
@@ -1364,13 +1367,15 @@ bool TAccRequestEval::invSheetRule(Op op, const QString& sourceName, const TDelt
   const QVariant stored = sheet->OldValue(QStringLiteral("art_Key"));
   if (!invSheetHeaderRule(isNull(stored) ? Op::Insert : Op::Modify, *sheet))
     return false;
+  if (sourceName == QLatin1String(kPricePartsDataSet))
+    return pricePartsOfSheet(op, *delta, *sheet);
   // A row stored under the sheet belongs to it.
   if (op != Op::Insert && (isNull(stored) || !sameKey(oldValue(*delta, "tr_ArtKey"), stored)))
     return false;
   QVariant v;
   if (!isNull(stored) && newValue(*delta, "tr_ArtKey", v) && !isNull(v) && !sameKey(v, stored))
     return false;
-  if (sourceName == QLatin1String("InHandTransesDS")) {
+  if (sourceName == QLatin1String("InHandTransesDS") || sourceName == QLatin1String("XOTransesDS")) {
     // Goods amounts change with their own facility; prices with the
     // monetary one.
     const QVariant cls = sheet->Lookup(QStringLiteral("select iak_Class from _InvArtKinds where iak_Key = ?"),
@@ -1383,6 +1388,27 @@ bool TAccRequestEval::invSheetRule(Op op, const QString& sourceName, const TDelt
       return false;
   }
   return op == Op::Delete || sheetCentresAllowed(*delta);
+}
+
+bool TAccRequestEval::pricePartsOfSheet(Op op, const TDeltaRowValues& parts, const TDeltaRowValues& sheet) {
+  // A line's price parts belong to the sheet through their line: the line
+  // they name, as stored (or as the write gave it its key), is one of the
+  // sheet's voucher; the prices are monetary.
+  QVariant line = oldValue(parts, "itrpp_InvTransKey");
+  if (op == Op::Insert && !newValue(parts, "itrpp_InvTransKey", line))
+    return false;
+  QVariant moved;
+  if (op == Op::Modify && newValue(parts, "itrpp_InvTransKey", moved) && !sameKey(moved, line))
+    return false;
+  if (isNull(line))
+    return false;
+  QVariant art = sheet.OldValue(QStringLiteral("art_Key"));
+  if (isNull(art) && !newValue(sheet, "art_Key", art))
+    return false;
+  const QVariant of = parts.Lookup(QStringLiteral("select itr_ArtKey from _InvTranses where itr_Key = ?"), {line});
+  if (isNull(of) || !sameKey(of, art))
+    return false;
+  return op == Op::Delete || HasFacility(facMonetarySheets);
 }
 
 bool TAccRequestEval::sheetCentresAllowed(const TDeltaRowValues& row) {

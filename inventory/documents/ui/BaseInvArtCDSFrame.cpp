@@ -566,6 +566,7 @@ void TBaseInvArtCDSFrame::DynCDSAfterOpen(TDataSet*) {
   // read-only flag follow.
   makeOrderMngrs();
   hookLineEvents();
+  HookClassDataSets();
   SetLineKeyFieldsReadOnly();
   SetDataSetsReadOnly(DynCDS->ReadOnly);
   // The sheet's own date check follows the one its definition gives; once

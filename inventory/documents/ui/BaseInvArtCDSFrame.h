@@ -208,6 +208,9 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   virtual int GetCurrentLineKey();
   virtual void NewArt(TDateTime date);
   virtual void DeleteFreeOppLine();
+  // After each read: a class editor's own events on the datasets the read
+  // may have made anew (the base's are set first).
+  virtual void HookClassDataSets() {}
 
   // ---- saving and deleting (InvArtSave.cpp) ----
   // The checks before a save; a refusal is a message and a silent abort,

@@ -1,12 +1,25 @@
 #include "inventory/documents/ui/InvArtKindDD_DM.h"
 
 #include "accounting/accounts/ui/DetAddressFields.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/AccCltAppQuery_p.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "inventory/base/ui/BatchParams.h"
+#include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
 
-VIVUR_DEFINE_CLASS(TInvArtKindDD_DM, TDataModule, nullptr, [](TClassBuilder<TInvArtKindDD_DM>&) {})
+VIVUR_DEFINE_CLASS(TInvArtKindDD_DM, TDataModule, nullptr, [](TClassBuilder<TInvArtKindDD_DM>& b) {
+  using M = TInvArtKindDD_DM;
+  b.Method("itr_BatchKeyValidate", &M::itr_BatchKeyValidate);
+  b.Method("itr_BatchCodeValidate", &M::itr_BatchCodeValidate);
+  b.Method("itr_BatchCodeEditBtnClick", &M::itr_BatchCodeEditBtnClick);
+})
 
 namespace {
 
@@ -33,6 +46,73 @@ void TInvArtKindDD_DM::AfterConstruction() {
 }
 
 void TInvArtKindDD_DM::ShapeLines(TDataSetDef*) {}
+
+void TInvArtKindDD_DM::LineBatchParams(TDataSet* line, TBatchParams& p) {
+  p.MatKey = SheetFieldInt(line, "itr_MatKey");
+}
+
+void TInvArtKindDD_DM::BindBatchEvents(TDataSetDef* lines, const char* codeValidate, const char* codeButton) {
+  TDDField* code = SheetDefField(lines, "itr_InvBatchCode");
+  code->OnValidate.Bind([this](TField* f) { itr_BatchCodeValidate(f); }, QString::fromLatin1(codeValidate));
+  code->SetEditStyle(desEllipsis);
+  code->OnEditBtnClick.Bind([this](TObject* s) { itr_BatchCodeEditBtnClick(s); }, QString::fromLatin1(codeButton));
+  SheetDefField(lines, "itr_InvBatchKey")
+      ->OnValidate.Bind([this](TField* f) { itr_BatchKeyValidate(f); }, QStringLiteral("itr_BatchKeyValidate"));
+}
+
+void TInvArtKindDD_DM::itr_BatchKeyValidate(TField* Sender) {
+  if (settingBatchKey_ || Sender->IsNull())
+    return;
+  TAccCltApp* app = AccCltApp();
+  if (!app)
+    return;
+  TReqQuery q(*app, QStringLiteral("ib_Code from _InvBatches where ib_Key = ?"), {qpInt(Sender->AsInteger())});
+  if (!q.HasRow())
+    throw Exception(QString::fromUtf8(SInvBatchNotFound));
+  // The batch's joined columns (code, name, expiry) follow its key.
+  settingBatchKey_ = true;
+  Finally reset{[this] { settingBatchKey_ = false; }};
+  app->UpdateJoinTableFields(QStringLiteral("_InvBatches"), QStringLiteral("ib_Key"), QString(), Sender);
+  if (TField* code = Sender->DataSet()->FindField(QStringLiteral("itr_InvBatchCode")); code && code->IsNull())
+    code->SetAsInteger(q.Int(0));
+}
+
+void TInvArtKindDD_DM::itr_BatchCodeValidate(TField* Sender) {
+  if (settingBatchKey_)
+    return;
+  TDataSet* line = Sender->DataSet();
+  TField* keyField = line->FindField(QStringLiteral("itr_InvBatchKey"));
+  if (!keyField)
+    return;
+  settingBatchKey_ = true;
+  Finally reset{[this] { settingBatchKey_ = false; }};
+  if (Sender->IsNull()) {
+    keyField->Clear();
+    return;
+  }
+  TBatchParams p;
+  LineBatchParams(line, p);
+  int code = Sender->AsInteger(), key = 0;
+  RequireInvBatchesDD().ValidateBatchCode(code, key, &p);
+  keyField->SetAsInteger(key);
+  if (code != Sender->AsInteger())
+    Sender->SetAsInteger(code);
+}
+
+void TInvArtKindDD_DM::itr_BatchCodeEditBtnClick(TObject* Sender) {
+  TField* codeField = SheetSenderField(Sender);
+  if (!codeField)
+    return;
+  TDataSet* line = codeField->DataSet();
+  TBatchParams p;
+  LineBatchParams(line, p);
+  int code = codeField->IsNull() ? 0 : codeField->AsInteger(), key = 0;
+  if (!SelectBatchByDlg(&p, code, key))
+    return;
+  if (line->State() == TDataSetState::dsBrowse)
+    line->Edit();
+  codeField->SetAsInteger(code);
+}
 
 TDataSetDef* TInvArtKindDD_DM::addDef(const char* name, const char* dsName, const char* table, const char* where,
                                       TDataSetDef* master, const char* placeholder, bool monetary) {

@@ -17,6 +17,7 @@ struct TQueryParam;
 using TQueryParams = std::vector<TQueryParam>;
 class TField;
 class TObject;
+class TBaseInvArtCDSFrame;
 
 // The form text of an editor class.
 QString InvArtFormText(const char* className);
@@ -82,3 +83,10 @@ void SheetCenterCodeValidate(TField* code, TField* keyField, int side);
 void SheetCenterPick(TField* f, TField* keyField, int side, bool byName);
 // The warehouse picker under a code field's button.
 void SheetStockPick(TField* f, TField* keyField);
+
+// A sheet's lines handed to the cost module: the user's facility (and an
+// independent user for it), the question when the sheet's centre has no
+// detail account (false when anything but Yes), then the keys of the lines
+// whose kind `takes`, in line order; the current line stays.
+bool SheetCostLineKeys(TBaseInvArtCDSFrame* editor, int facility, const char* centreQuestion, bool (*takes)(int kind),
+                       std::vector<int>& keys, int& detKey);
