@@ -800,6 +800,11 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {435, "WTransFinPatLinesDS", "_WTransFinPatLines"},
       {435, "PrnWTransFinPatLinesDS", "_WTransFinPatLines"},
       {426, "FieldsDS", "_WFixDef"},  // the record's lines: read, never written
+      // A receipt line's price parts; a transfer line's counter lines and
+      // their purchase deviations.
+      {206, "InvTransPricePartsDS", "_InvTransPriceParts"},
+      {211, "XOTransesDS", "nv_InvTranses"},
+      {211, "XOInDevTransDS", "_Transes"},
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty
@@ -1392,18 +1397,21 @@ bool TAccRequestEval::invSheetRule(Op op, const QString& sourceName, const TDelt
 
 bool TAccRequestEval::pricePartsOfSheet(Op op, const TDeltaRowValues& parts, const TDeltaRowValues& sheet) {
   // A line's price parts belong to the sheet through their line: the line
-  // they name, as stored (or as the write gave it its key), is one of the
-  // sheet's voucher; the prices are monetary.
+  // they name, as stored (or, new, the line the write keyed above them), is
+  // one of the sheet's voucher; the prices are monetary.
   QVariant line = oldValue(parts, "itrpp_InvTransKey");
-  if (op == Op::Insert && !newValue(parts, "itrpp_InvTransKey", line))
-    return false;
+  if (op == Op::Insert && (!newValue(parts, "itrpp_InvTransKey", line) || isNull(line)) && parts.Master()) {
+    line = parts.Master()->OldValue(QStringLiteral("itr_Key"));
+    if (isNull(line))
+      newValue(*parts.Master(), "itr_Key", line);
+  }
   QVariant moved;
   if (op == Op::Modify && newValue(parts, "itrpp_InvTransKey", moved) && !sameKey(moved, line))
     return false;
-  if (isNull(line))
-    return false;
   QVariant art = sheet.OldValue(QStringLiteral("art_Key"));
-  if (isNull(art) && !newValue(sheet, "art_Key", art))
+  if (isNull(art))
+    newValue(sheet, "art_Key", art);
+  if (isNull(line) || isNull(art))
     return false;
   const QVariant of = parts.Lookup(QStringLiteral("select itr_ArtKey from _InvTranses where itr_Key = ?"), {line});
   if (isNull(of) || !sameKey(of, art))

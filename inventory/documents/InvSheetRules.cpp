@@ -441,11 +441,12 @@ void checkEffective(DbConnection& conn, const std::set<int>& lines) {
   });
 }
 
-// No two goods lines of a sheet share an entry order.
+// No two goods lines of a sheet share an entry order; a transfer line's
+// counter lines keep an order of their own, under their line.
 void checkOrders(DbConnection& conn, const std::set<int>& sheets) {
   inLists(sheets, [&](const QString& list) {
     if (conn.scalar(QStringLiteral("select count(*) from (select itr_ArtKey from _InvTranses where itr_ArtKey in (%1) "
-                                   "group by itr_ArtKey, itr_Order having count(*) > 1) q")
+                                   "group by itr_ArtKey, itr_OppRefKey, itr_Order having count(*) > 1) q")
                         .arg(list))
             .toInt() > 0)
       refuse("_InvTransOrderRepeated");

@@ -27,12 +27,6 @@ namespace {
 // without the facility of amounts.
 constexpr int kMonetaryTag = 65536;
 
-// A template merged into its placeholder with the join tables it brings.
-void mergeTemplate(TDataSetDef* def, const TDataSetDef* tmpl) {
-  def->MergeJoinTables(tmpl);
-  def->MergeGroup(tmpl, false);
-}
-
 }  // namespace
 
 TInvArtKindDD_DM::TInvArtKindDD_DM(TComponent* owner, TInvArtKindSetup setup)
@@ -46,6 +40,12 @@ void TInvArtKindDD_DM::AfterConstruction() {
 }
 
 void TInvArtKindDD_DM::ShapeLines(TDataSetDef*) {}
+
+// A template merged into its placeholder with the join tables it brings.
+void TInvArtKindDD_DM::MergeTemplate(TDataSetDef* def, const TDataSetDef* tmpl) {
+  def->MergeJoinTables(tmpl);
+  def->MergeGroup(tmpl, false);
+}
 
 void TInvArtKindDD_DM::LineBatchParams(TDataSet* line, TBatchParams& p) {
   p.MatKey = SheetFieldInt(line, "itr_MatKey");
@@ -174,7 +174,7 @@ void TInvArtKindDD_DM::build() {
   // 1. The header: the template's join tables in place of its own, then its
   // fields; then the centre as the class shows it.
   dsd_InvArts->JoinTables()->Clear();
-  mergeTemplate(dsd_InvArts, t.dsd_InvArtsTmpl);
+  MergeTemplate(dsd_InvArts, t.dsd_InvArtsTmpl);
   if (setup_.Center == TSheetCenter::Hidden) {
     for (const char* name : {"iart_InvCenterKey", "iart_InvCenterCode", "iart_InvCenterName", "iart_InvCenterOName",
                              "iart_InvCenterDetKey"})
@@ -187,14 +187,25 @@ void TInvArtKindDD_DM::build() {
       dsd_InvArts->MergeDef(t.dsd_ICDelivTmpl);
   }
   // 2 and 3. The counterparties of the sheet, linked to its voucher.
-  mergeTemplate(dsd_GenOppTrans, t.dsd_GenOppTransTmpl);
+  MergeTemplate(dsd_GenOppTrans, t.dsd_GenOppTransTmpl);
   SheetDefField(dsd_GenOppTrans, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
   t.SetDescKind(SheetDefField(dsd_GenOppTrans, "tr_Desc"), 0);
-  mergeTemplate(dsd_FreeOppTranses, t.dsd_FreeOppTransesTmpl);
+  MergeTemplate(dsd_FreeOppTranses, t.dsd_FreeOppTransesTmpl);
   SheetDefField(dsd_FreeOppTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
+  // Both hang on the sheet through tr_OrgArtKey, which their reads name:
+  // written with the sheet's key, or a saved line would not be read back.
+  for (TDataSetDef* def : {dsd_GenOppTrans, dsd_FreeOppTranses})
+    if (!def->FindField(QStringLiteral("tr_OrgArtKey"))) {
+      TDDField* org = def->Fields()->Add();
+      org->FieldName = QStringLiteral("tr_OrgArtKey");
+      org->Desc = QString::fromUtf8("كليد سند مبدا");
+      org->SetDataType(dftInteger);
+      org->Visible = false;
+      org->MasterFieldName = QStringLiteral("art_Key");
+    }
   t.SetDescKind(SheetDefField(dsd_FreeOppTranses, "tr_Desc"), 1);
   // 4. The goods lines, then what the class makes of them.
-  mergeTemplate(dsd_InHandTranses, t.dsd_InHandTransesTmpl);
+  MergeTemplate(dsd_InHandTranses, t.dsd_InHandTransesTmpl);
   SheetDefField(dsd_InHandTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
   t.SetDescKind(SheetDefField(dsd_InHandTranses, "tr_Desc"), 2);
   ShapeLines(dsd_InHandTranses);
@@ -207,7 +218,7 @@ void TInvArtKindDD_DM::build() {
     const int kind = descKind++;
     if (!def)
       continue;
-    mergeTemplate(def, tmpl);
+    MergeTemplate(def, tmpl);
     SheetDefField(def, "tr_OppTransKey")->MasterFieldName = QStringLiteral("tr_Key");
     SheetDefField(def, "tr_ArtKey")->MasterFieldName = QStringLiteral("tr_ArtKey");
     t.SetDescKind(SheetDefField(def, "tr_Desc"), kind);

@@ -86,9 +86,14 @@ class TInvArtKindDD_DM : public TDataModule {
   void BindBatchEvents(TDataSetDef* lines, const char* codeValidate = "itr_BatchCodeValidate",
                        const char* codeButton = "itr_BatchCodeEditBtnClick");
 
- private:
+ protected:
+  // A definition of the module holding the placeholder of a template, and
+  // the template merged into it (its join tables, then its fields).
   TDataSetDef* addDef(const char* name, const char* dsName, const char* table, const char* where, TDataSetDef* master,
                       const char* placeholder, bool monetary);
+  static void MergeTemplate(TDataSetDef* def, const TDataSetDef* tmpl);
+
+ private:
   void build();
 
   TInvArtKindSetup setup_;

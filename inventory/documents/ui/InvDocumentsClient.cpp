@@ -9,6 +9,8 @@
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
+#include "inventory/documents/ui/XferInvArtCDSFrame.h"
+#include "inventory/documents/ui/XferInvArtsDD_DM.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -37,12 +39,14 @@ void registerInvDocumentsDefKinds() {
   registerSheetDefKinds<TRcvInvArtCDSFrame>(
       {TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind},
       [] { return RequireRcvInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TXferInvArtCDSFrame>({XferInvArtFormKind, XferInvArtNFFormKind},
+                                             [] { return RequireXferInvArtsDD().dd_InvArts; });
 }
 
 void registerInvDocumentsCommands(TMainForm* form) {
   // The classes whose editors this program has; the others' items wait
   // for their editors.
-  RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom"},
+  RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer"},
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
 }
@@ -59,6 +63,8 @@ void RegisterInvDocumentsClient() {
     RegisterExtInvArtFrame();
     RegisterRcvInvArtsDDModule();
     RegisterRcvInvArtFrame();
+    RegisterXferInvArtsDDModule();
+    RegisterXferInvArtFrame();
     registerInvDocumentsDefKinds();
     RegisterInvArtOpeners();
     RegisterInvArtMultiTransEditor();

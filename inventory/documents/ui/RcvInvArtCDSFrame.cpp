@@ -282,6 +282,7 @@ void TRcvInvArtCDSFrame::InvTransPricePartsCDSBeforeInsert(TDataSet* ds) {
 }
 
 void TRcvInvArtCDSFrame::InvTransPricePartsCDSAfterInsert(TDataSet* ds) {
+  TSheetFlag quiet(RequireRcvInvArtsDD().PricingFlag());
   for (const char* name : {"itrpp_Transport", "itrpp_Release", "itrpp_Custom", "itrpp_Other", "itrpp_Discount"})
     SheetWriteField(SheetField(ds, name), 0);
   const Currency price = riaMoney(InHandTransesCDS(), "itr_Price");

@@ -48,6 +48,9 @@ class TRcvInvArtsDD_DM : public TInvArtKindDD_DM {
   void itr_TransKindDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
   void itrpp_PricePartValidate(TField* Sender);
   void itr_PriceValidate(TField* Sender);
+  // Set while one price handler writes what starts the other (and while
+  // the editor fills a new parts row).
+  bool& PricingFlag() { return pricing_; }
 
  protected:
   void ShapeLines(TDataSetDef* lines) override;
@@ -55,7 +58,6 @@ class TRcvInvArtsDD_DM : public TInvArtKindDD_DM {
 
  private:
   void buildPriceParts();
-  // Set while one price handler writes what starts the other.
   bool pricing_ = false;
 };
 
