@@ -9,11 +9,13 @@
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
+#include "inventory/documents/ui/RcvInvArtsZfdDefDlg.h"
 #include "inventory/documents/ui/XferInvArtCDSFrame.h"
 #include "inventory/documents/ui/XferInvArtsDD_DM.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer"},
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
+  RegisterRcvInvArtsZfdDefDlg(form);
 }
 
 }  // namespace
