@@ -14,6 +14,7 @@
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/MatFinPatStockFinder.h"
 #include "inventory/documents/ui/XferInvArtsDD_DM.h"
+#include "inventory/documents/ui/XferTransGenerator.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -84,7 +85,10 @@ QString XOTransInsertMessage(int treated, int hadCounter, int unlinked, int done
 // ---- construction ----
 
 TXferInvArtCDSFrame::TXferInvArtCDSFrame()
-    : TBaseInvArtCDSFrame(CreateParams(), RequireXferInvArtsDD().dsd_FreeOppTranses) {}
+    : TBaseInvArtCDSFrame(CreateParams(), RequireXferInvArtsDD().dsd_FreeOppTranses),
+      generator_(std::make_unique<TXferTransGenerator>(*this)) {}
+
+TXferInvArtCDSFrame::~TXferInvArtCDSFrame() = default;
 
 std::unique_ptr<TBaseInvArtParams> TXferInvArtCDSFrame::CreateParams() {
   TXferInvArtsDD_DM& dm = RequireXferInvArtsDD();
@@ -171,8 +175,10 @@ void TXferInvArtCDSFrame::DoCreate() {
     mi_InsertXOTrans->SetVisible(true);
     mi_InsertXOTrans->OnClick = [this](TObject* s) { mi_InsertXOTransClick(s); };
   }
-  if (mi_GenXferCnvNormPrc)
-    mi_GenXferCnvNormPrc->SetVisible(false);
+  if (mi_GenXferCnvNormPrc) {
+    mi_GenXferCnvNormPrc->SetVisible(true);
+    mi_GenXferCnvNormPrc->OnClick = [this](TObject* s) { mi_GenXferCnvNormPrcClick(s); };
+  }
   UpdateEditButtons();
 }
 
@@ -382,8 +388,9 @@ void TXferInvArtCDSFrame::UpdateEditButtons() {
   for (TToolButton* b : {btn_XOTDelete, btn_XOTInsert, btn_XOTMoveUp, btn_XOTMoveDown, btn_XOTGridEdit})
     if (b)
       b->SetEnabled(editable);
-  if (mi_InsertXOTrans)
-    mi_InsertXOTrans->SetEnabled(editable);
+  for (TMenuItem* m : {mi_InsertXOTrans, mi_GenXferCnvNormPrc})
+    if (m)
+      m->SetEnabled(editable);
 }
 
 void TXferInvArtCDSFrame::UpdateOnIdle() {
@@ -454,6 +461,11 @@ void TXferInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 }
 
 void TXferInvArtCDSFrame::mi_InsertXOTransClick(TObject*) { TXOTransInserter(*this).Run(); }
+
+void TXferInvArtCDSFrame::mi_GenXferCnvNormPrcClick(TObject*) {
+  if (!IsReadOnly())
+    generator_->Run();
+}
 
 // ---- the inserter ----
 

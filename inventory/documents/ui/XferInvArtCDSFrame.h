@@ -14,6 +14,7 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 
 class TPageControl;
+class TXferTransGenerator;
 class TTabSheet;
 class TToolBar;
 class TZfdDBGrid;
@@ -50,6 +51,7 @@ class TXferInvArtCDSFrame : public TBaseInvArtCDSFrame {
   VIVUR_CLASS(TXferInvArtCDSFrame)
  public:
   TXferInvArtCDSFrame();
+  ~TXferInvArtCDSFrame() override;
   QStringList DfmResources() const override;
   void AfterConstruction() override;
   static TBaseInvArtCDSFrame* CreateByClass();
@@ -94,8 +96,11 @@ class TXferInvArtCDSFrame : public TBaseInvArtCDSFrame {
   void XOInDevTransCDSBeforeInsert(TDataSet* DataSet);
   void XOInDevTransCDSAfterInsert(TDataSet* DataSet);
   void mi_InsertXOTransClick(TObject* Sender);
+  void mi_GenXferCnvNormPrcClick(TObject* Sender);
   // The warehouse picker stands in for tests.
   std::function<bool(int& stockKey)> PickStock;
+  // The write-down to the normal price; it keeps the dialog's last choices.
+  TXferTransGenerator& Generator() { return *generator_; }
 
  private:
   bool counterFocused() const;
@@ -105,6 +110,7 @@ class TXferInvArtCDSFrame : public TBaseInvArtCDSFrame {
   std::unique_ptr<TOrderMngr> xoOrder_;
   TClientDataSet* xoOrderOn_ = nullptr;
   std::unique_ptr<TOrvaDragDBGridObject> xoDrag_;
+  std::unique_ptr<TXferTransGenerator> generator_;
   int newXOOrder_ = 0;
 };
 

@@ -5,6 +5,7 @@
 // server's keys, and the counter lines inserted into another warehouse
 // for marked lines with the closing message.
 #include <ostream>
+#include "inventory/documents/ui/XferTransGenerator.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
 
 namespace {
@@ -156,6 +157,136 @@ TEST_P(XferEditor, TheInserterMovesMarkedLinesIntoAnotherWarehouse) {
   EXPECT_EQ(counters, 3);
   f->CancelUpdates(true);
   f->Free();
+}
+
+// The write-down over the central warehouse's operational lines of the
+// year: one pair for each goods item whose book value is above its normal
+// unit price times its amount (the money product, on fractional amounts
+// and prices, as a hand computation), none for a zero normal price, one
+// pair per unconsumed lot of specific identification referring to it; the
+// counter line's price is the normal price times the amount (2.5 ×
+// 1,234.5678 = 3,086.4195), the transfer line's none.
+TEST_P(XferEditor, TheWriteDownAddsAPairPerGoodsAboveItsNormalPrice) {
+  // A goods item of the fixture's pattern (first in, first out) by code,
+  // and one of specific identification.
+  const auto goods = [&](const char* code, const char* normal, int pattern = 0) {
+    const int k = key("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_NormalUnitPrice) select ?, "
+                      "'g', mat_Unit, ?, ? from _Mats where mat_Key = ? returning mat_Key",
+                      {DbValue(QString::fromLatin1(code)),
+                       DbValue(pattern ? pattern
+                                       : conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"),
+                                                      {DbValue(mat)})
+                                             .toInt()),
+                       DbValue(Currency::fromString(QString::fromLatin1(normal))), DbValue(mat)});
+    return k;
+  };
+  conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = ? where mat_Key = ?"),
+                {DbValue(Currency::fromString(QStringLiteral("1234.5678"))), DbValue(mat)});
+  const int spDet =
+      key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'lots', 4) returning mfp_Key");
+  const int zero = goods("0201", "0"), above = goods("0202", "33.3333"), equal = goods("0203", "33.3333");
+  const int lots = goods("0204", "100", spDet);
+  // Lines of an operational sheet in the central warehouse: goods, kind,
+  // amount, price, the lot it takes from; their keys.
+  const int in = sheet(plain, EncodeDate(2024, 4, 1), 1, st12, 1, 9);
+  conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(artOf(in))});
+  int order = 0;
+  const auto book = [&](int goodsKey, int kind, const char* amount, const char* price, int lot = 0) {
+    const int trans = goodsLine(in, ++order, kind, 0, Currency::fromString(QString::fromLatin1(amount)));
+    conn->execute(QStringLiteral("update _InvTranses set itr_MatKey = ?, itr_Price = ?, itr_PriceRefKey = ? where "
+                                 "itr_TransKey = ?"),
+                  {DbValue(goodsKey), DbValue(Currency::fromString(QString::fromLatin1(price))),
+                   lot ? DbValue(lot) : DbValue::fromVariant(QVariant()), DbValue(trans)});
+    return number(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(trans)});
+  };
+  book(mat, 0, "2.5", "5000");
+  book(zero, 0, "4", "100");
+  book(above, 0, "3", "100");  // 100 > 33.3333 × 3 = 99.9999
+  book(equal, 0, "3", "99.9999");
+  const int lot1 = book(lots, 0, "2", "500"), lot2 = book(lots, 0, "2", "500");
+  book(lots, 6, "1", "250", lot1);  // lot 1: 1 left at 250 > 100
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  int asked = 0;
+  f->Generator().Confirm = [&](TXferGenChoices& c) {
+    ++asked;
+    c.TransDesc = QStringLiteral("down");
+    return true;
+  };
+  f->mi_GenXferCnvNormPrcClick(nullptr);
+  EXPECT_EQ(asked, 1);
+  struct Pair {
+    int goods, priceRef;
+    Currency amount, counterPrice;
+    bool operator==(const Pair&) const = default;
+  };
+  std::vector<Pair> made;
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  for (lines->First(); !lines->Eof(); lines->Next()) {
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 45);
+    EXPECT_EQ(valueOf(lines, "itr_Price"), Currency(0));
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("down"));
+    TClientDataSet* xo = f->XOTransesCDS();
+    ASSERT_EQ(xo->RecordCount(), 1);
+    EXPECT_EQ(xo->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 47);
+    TField* ref = lines->FieldByName(QStringLiteral("itr_PriceRefKey"));
+    made.push_back({lines->FieldByName(QStringLiteral("itr_MatKey"))->AsInteger(), ref->IsNull() ? 0 : ref->AsInteger(),
+                    valueOf(lines, "itr_Amount"), valueOf(xo, "itr_Price")});
+  }
+  const std::vector<Pair> want = {
+      {mat, 0, Currency::fromString(QStringLiteral("2.5")), Currency::fromString(QStringLiteral("3086.4195"))},
+      {above, 0, Currency(3), Currency::fromString(QStringLiteral("99.9999"))},
+      {lots, lot1, Currency(1), Currency(100)},
+      {lots, lot2, Currency(2), Currency(200)},
+  };
+  ASSERT_EQ(made.size(), want.size());
+  for (const Pair& w : want)
+    EXPECT_NE(std::find(made.begin(), made.end(), w), made.end()) << w.goods << " " << w.priceRef;
+  // Saved, the pairs stand on the sheet by the server's keys.
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(f);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_TransKind = 47 and "
+                                  "itr_OppRefKey is not null"),
+                   {DbValue(artOf(sheetKeyOf(f)))}),
+            4);
+  f->Free();
+}
+
+// The dialog refuses a goods set not chosen and a code range whose start
+// sorts after its end; a good range closes it.
+TEST_P(XferEditor, TheWriteDownDialogRefusesAnEmptySetAndAReversedRange) {
+  auto* dlg = Create<TXferInvArtGenConfirmDlg>(nullptr);
+  const struct {
+    int cond;
+    const char *st, *end;
+    QString refusal;
+  } cases[] = {
+      {1, "", "", u(SXferGenNoSet)},
+      {2, "0300", "0200", u(SXferGenCodeOrder)},
+      {2, "0200", "0300", QString()},
+      {2, "", "0100", QString()},
+  };
+  for (const auto& c : cases) {
+    TXferGenChoices choices;
+    choices.MatCond = c.cond;
+    choices.StCode = QString::fromLatin1(c.st);
+    choices.EndCode = QString::fromLatin1(c.end);
+    dlg->LoadChoices(choices);
+    EXPECT_EQ(dlg->edt_MatStCode->Enabled(), c.cond == 2);
+    EXPECT_EQ(dlg->cb_Set->Enabled(), c.cond == 1);
+    ModalSteps steps;
+    if (!c.refusal.isEmpty())
+      steps.Answer(mrOk);
+    dlg->SetModalResult(mrOk);
+    bool can = true;
+    dlg->FormCloseQuery(dlg, can);
+    EXPECT_EQ(can, c.refusal.isEmpty()) << c.cond << c.st << c.end;
+    EXPECT_EQ(steps.Messages, c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+  }
+  dlg->Free();
 }
 
 VIVUR_ACC_ROADS(XferEditor);
