@@ -1412,9 +1412,9 @@ class TPricePartsRule : public TRowRule {
     if (isNullVar(lineKey) || IsStandInKey(lineKey))
       throw EDbError(QStringLiteral("Sys Error: price parts name their line by a key not yet stored"),
                      DbErrorKind::Raised);
-    const QVariant art = conn.scalar(QStringLiteral("select itr_ArtKey from _InvTranses where itr_Key = ?"),
-                                     {DbValue(lineKey.toInt())})
-                             .toVariant();
+    const QVariant art =
+        conn.scalar(QStringLiteral("select itr_ArtKey from _InvTranses where itr_Key = ?"), {DbValue(lineKey.toInt())})
+            .toVariant();
     const TStoredArt a = draftSheet(conn, art);
     QString holder;
     if (caller_->LockedByOther && caller_->LockedByOther(a.Key, holder))

@@ -49,9 +49,10 @@ TEST_P(InvSheetPickRoadTest, TheShippedKindsOpenNewSheetsAndThePicker) {
   const QStringList issueKinds = {issue, QString::fromUtf8("برگشت ورود (دوره جاري)"),
                                   QString::fromUtf8("برگشت ورود (دوره قبل)")};
   // The receipt kinds stand before the issue kinds, as their menu items do.
-  const QStringList shippedKinds = QStringList{QString::fromUtf8("ورود كالا"), QString::fromUtf8("برگشت خروج (دوره جاري)"),
-                                               QString::fromUtf8("برگشت خروج (دوره قبل)")} +
-                                   issueKinds;
+  const QStringList shippedKinds =
+      QStringList{QString::fromUtf8("ورود كالا"), QString::fromUtf8("برگشت خروج (دوره جاري)"),
+                  QString::fromUtf8("برگشت خروج (دوره قبل)")} +
+      issueKinds;
   ROAD_STEP("kind menus: the shipped receipt and issue kinds in both menus");
   EXPECT_EQ(kindEntries("mi_NewInvArts"), shippedKinds);
   EXPECT_EQ(kindEntries("mi_InvArts"), shippedKinds);

@@ -358,8 +358,7 @@ void TRcvInvArtCDSFrame::UpdateOnIdle() {
   }
   if (btn_FTDelete) {
     const int n = freeGrid_ ? freeGrid_->SelectedRows()->Count() : 0;
-    btn_FTDelete->SetHint((n > 0 ? FormatV(u8(SFTDeleteMarked), n) : u8(SFTDeleteOne)) +
-                          QStringLiteral(" (Ctrl+Del)"));
+    btn_FTDelete->SetHint((n > 0 ? FormatV(u8(SFTDeleteMarked), n) : u8(SFTDeleteOne)) + QStringLiteral(" (Ctrl+Del)"));
   }
   TClientDataSet* free = FreeOppTransesCDS();
   const bool browsing = !IsReadOnly() && free && free->Active() && free->State() == TDataSetState::dsBrowse;

@@ -290,8 +290,7 @@ void TXferInvArtCDSFrame::XOTransesCDSAfterInsert(TDataSet* ds) {
     cds->SetModified(false);
 }
 
-void TXferInvArtCDSFrame::counterAccounts(TDataSet* ds, int kind, const char* message, int& accKey,
-                                          int (&detKeys)[5]) {
+void TXferInvArtCDSFrame::counterAccounts(TDataSet* ds, int kind, const char* message, int& accKey, int (&detKeys)[5]) {
   int pattern = SheetFieldInt(ds, "itr_MatFinPatKey");
   if (pattern == 0) {
     TReqQuery q(*AccCltApp(), QStringLiteral("mat_FinPatKey from _Mats where mat_Key = ?"),

@@ -32,11 +32,11 @@ TInvArtKindSetup xferSetup() {
 }
 
 // The fields a transfer line and a counter line do without.
-constexpr const char* kXferUnused[] = {
-    "itr_InvCenterCode",      "itr_InvCenterName",      "itr_InvCenterOName", "itr_InvPreTransSeriesNum",
-    "itr_InvPreTransReserved", "itr_InvPreTransDate",   "itr_InvPreTransAmount", "itr_MinorUnit",
-    "itr_MinorUnitCode",      "itr_MinorUnitName",      "itr_MinorUnitOName", "itr_MinorUnitAbbrev",
-    "itr_MinorAmount"};
+constexpr const char* kXferUnused[] = {"itr_InvCenterCode",        "itr_InvCenterName",       "itr_InvCenterOName",
+                                       "itr_InvPreTransSeriesNum", "itr_InvPreTransReserved", "itr_InvPreTransDate",
+                                       "itr_InvPreTransAmount",    "itr_MinorUnit",           "itr_MinorUnitCode",
+                                       "itr_MinorUnitName",        "itr_MinorUnitOName",      "itr_MinorUnitAbbrev",
+                                       "itr_MinorAmount"};
 constexpr const char* kXOUnusedRefs[] = {"itr_PriceRefSeriesNum", "itr_PriceRefDate", "itr_PriceRefArtNum",
                                          "itr_PriceRefArtNumInDept", "itr_PriceRefTransKind"};
 
@@ -134,11 +134,10 @@ void TXferInvArtsDD_DM::buildCounterLines() {
   t.SetDescKind(SheetDefField(dsd_XOTranses, "tr_Desc"), 2);
   TDDField* kind = SheetDefField(dsd_XOTranses, "itr_TransKind");
   xferKinds(kind, {46, 47});
-  kind->OnValidate.Bind([this](TField* f) { itr_XOTransKindValidate(f); },
-                        QStringLiteral("itr_XOTransKindValidate"));
-  kind->OnDecideByValue.Bind([this](TDDField* d, TClientDataSet* ds, TField* f,
-                                    bool c) { itr_XOTransKindDecideByValue(d, ds, f, c); },
-                             QStringLiteral("itr_XOTransKindDecideByValue"));
+  kind->OnValidate.Bind([this](TField* f) { itr_XOTransKindValidate(f); }, QStringLiteral("itr_XOTransKindValidate"));
+  kind->OnDecideByValue.Bind(
+      [this](TDDField* d, TClientDataSet* ds, TField* f, bool c) { itr_XOTransKindDecideByValue(d, ds, f, c); },
+      QStringLiteral("itr_XOTransKindDecideByValue"));
   SheetDefField(dsd_XOTranses, "itr_Price")->RangeInf()->RangeCtrl = drcMin;
   TDDField* opp = SheetDefField(dsd_XOTranses, "itr_OppKind");
   opp->UsageCtrl = ducNone;
@@ -147,9 +146,9 @@ void TXferInvArtsDD_DM::buildCounterLines() {
   opp->OnValidate.Clear();
   SheetDefField(dsd_XOTranses, "itr_PriceMethod")->OnDecideByValue.Clear();
   SheetDefField(dsd_XOTranses, "itr_HasStd")
-      ->OnDecideByValue.Bind([this](TDDField* d, TClientDataSet* ds, TField* f,
-                                    bool c) { itr_XOHasStdDecideByValue(d, ds, f, c); },
-                             QStringLiteral("itr_XOHasStdDecideByValue"));
+      ->OnDecideByValue.Bind(
+          [this](TDDField* d, TClientDataSet* ds, TField* f, bool c) { itr_XOHasStdDecideByValue(d, ds, f, c); },
+          QStringLiteral("itr_XOHasStdDecideByValue"));
   xferActualOnly(dsd_XOTranses);
   BindBatchEvents(dsd_XOTranses, "itr_XOBatchCodeValidate", "itr_XOBatchCodeEditBtnClick");
   for (const char* name : kXferUnused)

@@ -79,19 +79,19 @@ TXferGenQuery xgaQuery(const QString& head, const QString& middle, const QString
 
 TXferGenQuery XferGenQueryA(const TXferGenChoices& c, TDateTime fyStart, TDateTime date, int stockKey) {
   return xgaQuery(
-      QStringLiteral("itr_MatKey, itr_InvBatchKey, Sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as Amnt, "
-                     "Sum(zsf_SignedPrice(itr_TransKind, itr_Price - coalesce(EffPrice, 0))) as Prc, "
+      QStringLiteral("itr_MatKey, itr_InvBatchKey, cast(Sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as bigint) as Amnt, "
+                     "cast(Sum(zsf_SignedPrice(itr_TransKind, itr_Price - coalesce(EffPrice, 0))) as bigint) as Prc, "
                      "m1.mat_NormalUnitPrice from _InvTranses inner join _Arts on itr_ArtKey = art_Key inner join "),
       QStringLiteral(" on itr_MatKey = m1.mat_Key inner join _MatFinPats on m1.mat_FinPatKey = mfp_Key left outer "
                      "join _InvBatches on itr_InvBatchKey = ib_Key left outer join (select itr_DiffRefKey as EffKey, "
-                     "Sum(itr_Price) as EffPrice from _InvTranses where itr_TransKind in (43, 48, 51) group by "
+                     "cast(Sum(itr_Price) as bigint) as EffPrice from _InvTranses where itr_TransKind in (43, 48, 51) group by "
                      "itr_DiffRefKey) ET on EffKey = itr_Key where not (itr_TransKind in (43, 48, 51)) and "
                      "(art_Date >= ?) and (art_Date <= ?) and (art_State >= 1) and (mfp_PriceMethod <> 4) and "
                      "(itr_StockKey = ?)"),
       QStringLiteral(" and (m1.mat_NormalUnitPrice > 0) group by itr_MatKey, itr_InvBatchKey, m1.mat_Code, ib_Code, "
-                     "m1.mat_NormalUnitPrice having Sum(zsf_SignedPrice(itr_TransKind, itr_Price - "
-                     "coalesce(EffPrice, 0))) > zsf_MoneyMul(m1.mat_NormalUnitPrice, "
-                     "Sum(zsf_SignedAmount(itr_TransKind, itr_Amount))) order by m1.mat_Code, coalesce(ib_Code, -1)"),
+                     "m1.mat_NormalUnitPrice having cast(Sum(zsf_SignedPrice(itr_TransKind, itr_Price - "
+                     "coalesce(EffPrice, 0))) as bigint) > zsf_MoneyMul(m1.mat_NormalUnitPrice, "
+                     "cast(Sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as bigint)) order by m1.mat_Code, coalesce(ib_Code, -1)"),
       xgaGoods(c), fyStart, date, stockKey);
 }
 
@@ -104,21 +104,25 @@ TXferGenQuery XferGenQueryB(const TXferGenChoices& c, TDateTime fyStart, TDateTi
       QStringLiteral(
           " on itr_MatKey = m1.mat_Key inner join _MatFinPats on m1.mat_FinPatKey = mfp_Key left outer join "
           "_InvBatches on itr_InvBatchKey = ib_Key left outer join (select itr_DiffRefKey as DiffKey, "
-          "Sum(itr_Price) as DiffPrice from _InvTranses inner join _Arts on itr_ArtKey = art_Key where (itr_TransKind in (43, 48, "
+          "cast(Sum(itr_Price) as bigint) as DiffPrice from _InvTranses inner join _Arts on itr_ArtKey = art_Key where (itr_TransKind "
+          "in (43, 48, "
           "51, 40, 41, 42)) and (art_State >= 1) group by itr_DiffRefKey) DT on DiffKey = itr_Key left outer join "
-          "(select itr_PriceRefKey as UsedKey, Sum(itr_Amount - coalesce(DiffUsedAmnt, 0)) as UsedAmnt, "
-          "Sum(itr_Price - coalesce(DiffUsedPrice, 0)) as UsedPrice from _InvTranses inner join _Arts on itr_ArtKey = art_Key left "
-          "outer join (select itr_DiffRefKey as DiffUsedKey, Sum(itr_Amount) as DiffUsedAmnt, "
-          "Sum(itr_Price - coalesce(Diff2Price, 0)) as DiffUsedPrice from _InvTranses inner join _Arts on itr_ArtKey = art_Key left "
-          "outer join (select itr_DiffRefKey as Diff2Key, Sum(itr_Price) as Diff2Price from _InvTranses where "
+          "(select itr_PriceRefKey as UsedKey, cast(Sum(itr_Amount - coalesce(DiffUsedAmnt, 0)) as bigint) as UsedAmnt, "
+          "cast(Sum(itr_Price - coalesce(DiffUsedPrice, 0)) as bigint) as UsedPrice from _InvTranses inner join _Arts on itr_ArtKey = "
+          "art_Key left "
+          "outer join (select itr_DiffRefKey as DiffUsedKey, cast(Sum(itr_Amount) as bigint) as DiffUsedAmnt, "
+          "cast(Sum(itr_Price - coalesce(Diff2Price, 0)) as bigint) as DiffUsedPrice from _InvTranses inner join _Arts on itr_ArtKey = "
+          "art_Key left "
+          "outer join (select itr_DiffRefKey as Diff2Key, cast(Sum(itr_Price) as bigint) as Diff2Price from _InvTranses where "
           "itr_TransKind in (43, 48, 51) group by itr_DiffRefKey) D2T on Diff2Key = itr_Key where (itr_DiffRefKey "
           "is not null) and (art_State >= 1) group by itr_DiffRefKey) DUT on DiffUsedKey = itr_Key where "
           "(art_State >= 1) and (itr_PriceRefKey is not null) group by itr_PriceRefKey) UT on UsedKey = itr_Key "
           "where (art_Date >= ?) and (art_Date <= ?) and (art_State >= 1) and (mfp_PriceMethod = 4) and "
           "(itr_StockKey = ?) and (itr_PriceRefKey is null) and (itr_DiffRefKey is null)"),
-      QStringLiteral(" and (m1.mat_NormalUnitPrice > 0) and (itr_Price - coalesce(UsedPrice, 0) - coalesce(DiffPrice, 0)) > "
-                     "zsf_MoneyMul(m1.mat_NormalUnitPrice, itr_Amount - coalesce(UsedAmnt, 0)) order by "
-                     "m1.mat_Code, coalesce(ib_Code, -1), art_Num, itr_Order"),
+      QStringLiteral(
+          " and (m1.mat_NormalUnitPrice > 0) and (itr_Price - coalesce(UsedPrice, 0) - coalesce(DiffPrice, 0)) > "
+          "zsf_MoneyMul(m1.mat_NormalUnitPrice, itr_Amount - coalesce(UsedAmnt, 0)) order by "
+          "m1.mat_Code, coalesce(ib_Code, -1), art_Num, itr_Order"),
       xgaGoods(c), fyStart, date, stockKey);
 }
 
@@ -164,9 +168,9 @@ void TXferInvArtGenConfirmDlg::AfterConstruction() {
   lbl_XOTransDesc =
       PlaceCaptioned<TLabel>(this, this, "lbl_XOTransDesc", "شرح سطرهاي طرف نقل و انتقال ", 330, 210, 180);
   edt_XOTransDesc = PlaceControl<TEdit>(this, this, "edt_XOTransDesc", 10, 206, 310, 24);
-  lbl_Msg = PlaceCaptioned<TLabel>(
-      this, this, "lbl_Msg",
-      "تبديل بهاي کالاها با تنظيم رخدادهاي نقل و انتقال \"با تغيير بها\" انجام خواهد شد", 10, 244, 500);
+  lbl_Msg = PlaceCaptioned<TLabel>(this, this, "lbl_Msg",
+                                   "تبديل بهاي کالاها با تنظيم رخدادهاي نقل و انتقال \"با تغيير بها\" انجام خواهد شد",
+                                   10, 244, 500);
   AddOkCancel(this, 520, 330, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
   // The application's goods sets.
@@ -243,9 +247,10 @@ void TXferTransGenerator::Run() {
   const int stockKey = SheetFieldInt(sheet, "iart_StockKey");
   const TDateTime date = sheet->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
   TXferGenChoices c = Choices;
-  const bool confirmed = Confirm ? Confirm(c)
-                                 : RunDialog<TXferInvArtGenConfirmDlg>([&](TXferInvArtGenConfirmDlg* d) { d->LoadChoices(c); },
-                                                                       [&](TXferInvArtGenConfirmDlg* d) { c = d->Choices(); });
+  const bool confirmed =
+      Confirm ? Confirm(c)
+              : RunDialog<TXferInvArtGenConfirmDlg>([&](TXferInvArtGenConfirmDlg* d) { d->LoadChoices(c); },
+                                                    [&](TXferInvArtGenConfirmDlg* d) { c = d->Choices(); });
   if (!confirmed)
     return;
   Choices = c;
@@ -279,8 +284,9 @@ void TXferTransGenerator::Run() {
       const auto fill = [&](TDataSet* ds, int lineOrder, int kind, const QString& desc) {
         ds->FieldByName(QStringLiteral("itr_Order"))->SetAsInteger(lineOrder);
         SheetWriteField(SheetField(ds, "itr_TransKind"), kind);
-        ds->FieldByName(QStringLiteral("itr_MatKey"))->SetAsInteger(mat);
+        // The warehouse before the goods: a change of warehouse drops goods.
         ds->FieldByName(QStringLiteral("itr_StockKey"))->SetAsInteger(stockKey);
+        ds->FieldByName(QStringLiteral("itr_MatKey"))->SetAsInteger(mat);
         if (batch > 0)
           ds->FieldByName(QStringLiteral("itr_InvBatchKey"))->SetAsInteger(batch);
         ds->FieldByName(QStringLiteral("itr_Amount"))->SetAsCurrency(amount);
@@ -294,7 +300,8 @@ void TXferTransGenerator::Run() {
         fill(lines, order, 45, c.TransDesc);
         lines->FieldByName(QStringLiteral("itr_OppKind"))->SetAsInteger(1);
         if (lots)
-          lines->FieldByName(QStringLiteral("itr_PriceRefKey"))->SetAsInteger(q->GetFieldInt(QStringLiteral("itr_Key")));
+          lines->FieldByName(QStringLiteral("itr_PriceRefKey"))
+              ->SetAsInteger(q->GetFieldInt(QStringLiteral("itr_Key")));
         lines->Post();
       } catch (const EAbort&) {
         lines->Cancel();

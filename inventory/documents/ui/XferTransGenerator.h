@@ -9,7 +9,8 @@
 // method when the sheet is priced.
 //
 // The two statements read the books with "?" parameters (dates, warehouse,
-// set key, codes); the value compared with the normal price uses the
+// set key, codes); their sums are amounts again (a sum of bigint is numeric
+// on PostgreSQL), and the value compared with the normal price uses the
 // database's money product, so both backends select the same rows.
 #pragma once
 
@@ -70,8 +71,8 @@ class TXferInvArtGenConfirmDlg : public TForm {
          *lbl_InHandTransDesc = nullptr, *lbl_XOTransDesc = nullptr, *lbl_Msg = nullptr;
   TComboBox* cb_Set = nullptr;
   TBitBtn *btn_Set = nullptr, *btn_OK = nullptr, *btn_Cancel = nullptr;
-  TEdit *edt_MatStCode = nullptr, *edt_MatEndCode = nullptr, *edt_MatCodePat = nullptr,
-        *edt_InHandTransDesc = nullptr, *edt_XOTransDesc = nullptr;
+  TEdit *edt_MatStCode = nullptr, *edt_MatEndCode = nullptr, *edt_MatCodePat = nullptr, *edt_InHandTransDesc = nullptr,
+        *edt_XOTransDesc = nullptr;
 
  private:
   std::vector<int> setKeys_;

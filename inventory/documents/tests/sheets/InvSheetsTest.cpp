@@ -1472,9 +1472,9 @@ TEST_P(InvSheets, PricePartsStandOnTheirLineAsTheServerJudgesThem) {
           values << DbValue::fromVariant(v);
         }
       if (k == TUpdateKind::ukInsert)
-        conn->execute(QStringLiteral("insert into _InvTransPriceParts (%1) values (%2)")
-                          .arg(cols.join(','), marks.join(',')),
-                      values);
+        conn->execute(
+            QStringLiteral("insert into _InvTransPriceParts (%1) values (%2)").arg(cols.join(','), marks.join(',')),
+            values);
       else if (k == TUpdateKind::ukModify) {
         QStringList sets;
         for (const QString& c : cols)
@@ -1512,7 +1512,9 @@ TEST_P(InvSheets, PricePartsStandOnTheirLineAsTheServerJudgesThem) {
     QString refusal;
   } cases[] = {
       {"a second row of the line",
-       [&] { return parts(TUpdateKind::ukInsert, {}, {{"itrpp_invtranskey", lineKey}}); },
+       [&] {
+         return parts(TUpdateKind::ukInsert, {}, {{"itrpp_invtranskey", lineKey}});
+       },
        editors(SInvPricePartsTwice)},
       {"parts above the price",
        [&] {

@@ -126,9 +126,9 @@ TEST_P(RcvEditor, TheSaveCreditsTheCounterpartiesAndKeepsThePriceParts) {
   save(f);
   const int art = artOf(sheetKeyOf(f));
   const auto credit = [&](const char* where) {
-    return number(QStringLiteral("select tr_Cre / 10000 from _Transes where tr_ArtKey = ? and ") +
-                      QString::fromLatin1(where),
-                  {DbValue(art)});
+    return number(
+        QStringLiteral("select tr_Cre / 10000 from _Transes where tr_ArtKey = ? and ") + QString::fromLatin1(where),
+        {DbValue(art)});
   };
   EXPECT_EQ(credit("tr_InvKind = 0"), 1000);
   EXPECT_EQ(credit("tr_InvKind = 2"), 50);

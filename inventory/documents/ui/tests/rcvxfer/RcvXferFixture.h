@@ -38,12 +38,13 @@ class RcvXferEditor : public SheetEditor {
       conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
                     {DbValue(mat), DbValue(st)});
     allowCenters();
-    rcv = key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, "
-              "iak_OppKinds, iak_DefaultSeries) values (800, 'purchase', 0, ?, 0, 7, 1) returning iak_Key",
-              {DbValue(0x7fffffff)});
-    xfer = key(
-        "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, "
-        "iak_OppKinds, iak_DefaultSeries) values (805, 'transfer', 5, 0, 44, 2, 1) returning iak_Key");
+    rcv =
+        key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, "
+            "iak_OppKinds, iak_DefaultSeries) values (800, 'purchase', 0, ?, 0, 7, 1) returning iak_Key",
+            {DbValue(0x7fffffff)});
+    xfer =
+        key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, "
+            "iak_OppKinds, iak_DefaultSeries) values (805, 'transfer', 5, 0, 44, 2, 1) returning iak_Key");
   }
   void TearDown() override {
     RegisterCostArtImporter(nullptr);

@@ -36,10 +36,11 @@ class XferEditor : public RcvXferEditor {
     xo->Post();
   }
   int stockIn(int st) {
-    return number(QStringLiteral("select coalesce(sum(case when itr_TransKind between 6 and 17 or itr_TransKind in (44, "
-                                 "45) then -itr_Amount else itr_Amount end), 0) / 10000 from _InvTranses where "
-                                 "itr_StockKey = ?"),
-                  {DbValue(st)});
+    return number(
+        QStringLiteral("select coalesce(sum(case when itr_TransKind between 6 and 17 or itr_TransKind in (44, "
+                       "45) then -itr_Amount else itr_Amount end), 0) / 10000 from _InvTranses where "
+                       "itr_StockKey = ?"),
+        {DbValue(st)});
   }
 };
 
@@ -112,8 +113,10 @@ TEST(XOTransInsertMessage, NamesWhatWasSkippedThenWhatWasDone) {
       {1, 0, 0, 1, FormatV(u(SXOInsDone), 1)},
       {1, 1, 0, 0, join(QStringList{u(SXOInsHadOne), u(SXOInsNotDoneOne)})},
       {1, 0, 1, 0, join(QStringList{u(SXOInsUnlinkedOne), u(SXOInsNotDoneOne)})},
-      {5, 0, 2, 3, join(QStringList{FormatV(u(SXOInsUnlinkedMany), 2), u(SXOInsSomeSkipped), FormatV(u(SXOInsDone), 3)})},
-      {4, 2, 2, 0, join(QStringList{FormatV(u(SXOInsHadMany), 2), FormatV(u(SXOInsUnlinkedMany), 2), u(SXOInsNotDoneAny)})},
+      {5, 0, 2, 3,
+       join(QStringList{FormatV(u(SXOInsUnlinkedMany), 2), u(SXOInsSomeSkipped), FormatV(u(SXOInsDone), 3)})},
+      {4, 2, 2, 0,
+       join(QStringList{FormatV(u(SXOInsHadMany), 2), FormatV(u(SXOInsUnlinkedMany), 2), u(SXOInsNotDoneAny)})},
   };
   for (const auto& c : cases)
     EXPECT_EQ(XOTransInsertMessage(c.treated, c.had, c.unlinked, c.done), c.text) << c.treated << c.had << c.unlinked;
@@ -170,20 +173,24 @@ TEST_P(XferEditor, TheWriteDownAddsAPairPerGoodsAboveItsNormalPrice) {
   // A goods item of the fixture's pattern (first in, first out) by code,
   // and one of specific identification.
   const auto goods = [&](const char* code, const char* normal, int pattern = 0) {
-    const int k = key("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_NormalUnitPrice) select ?, "
-                      "'g', mat_Unit, ?, ? from _Mats where mat_Key = ? returning mat_Key",
-                      {DbValue(QString::fromLatin1(code)),
-                       DbValue(pattern ? pattern
-                                       : conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"),
-                                                      {DbValue(mat)})
-                                             .toInt()),
-                       DbValue(Currency::fromString(QString::fromLatin1(normal))), DbValue(mat)});
+    const int k = key(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_NormalUnitPrice) select ?, "
+        "'g', mat_Unit, ?, ? from _Mats where mat_Key = ? returning mat_Key",
+        {DbValue(QString::fromLatin1(code)),
+         DbValue(pattern
+                     ? pattern
+                     : conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)})
+                           .toInt()),
+         DbValue(Currency::fromString(QString::fromLatin1(normal))), DbValue(mat)});
     return k;
   };
   conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = ? where mat_Key = ?"),
                 {DbValue(Currency::fromString(QStringLiteral("1234.5678"))), DbValue(mat)});
   const int spDet =
       key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'lots', 4) returning mfp_Key");
+  conn->execute(
+      QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
+      {DbValue(spDet), DbValue(acc)});
   const int zero = goods("0201", "0"), above = goods("0202", "33.3333"), equal = goods("0203", "33.3333");
   const int lots = goods("0204", "100", spDet);
   // Lines of an operational sheet in the central warehouse: goods, kind,
@@ -213,7 +220,11 @@ TEST_P(XferEditor, TheWriteDownAddsAPairPerGoodsAboveItsNormalPrice) {
     c.TransDesc = QStringLiteral("down");
     return true;
   };
-  f->mi_GenXferCnvNormPrcClick(nullptr);
+  {
+    // No row fails: no question.
+    ModalSteps quiet;
+    f->mi_GenXferCnvNormPrcClick(nullptr);
+  }
   EXPECT_EQ(asked, 1);
   struct Pair {
     int goods, priceRef;
