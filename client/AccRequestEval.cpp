@@ -319,6 +319,7 @@ const DDRule kDDRules[] = {
     {210, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     {212, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     {213, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    {211, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     // The batches the automatic batch choice offers: read with its
     // facility.
     {240, "_InvBatches", "564", "no", "no", "no"},
@@ -878,6 +879,11 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {435, "PrnWTransFinPatLinesDS", "_WTransFinPatLines"},
       {426, "FieldsDS", "_WFixDef"},  // the record's lines: read, never written
       {430, "FieldsDS", "_WFixDef"},
+      // A receipt line's price parts; a transfer line's counter lines and
+      // their purchase deviations.
+      {206, "InvTransPricePartsDS", "_InvTransPriceParts"},
+      {211, "XOTransesDS", "nv_InvTranses"},
+      {211, "XOInDevTransDS", "_Transes"},
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty
@@ -1370,6 +1376,8 @@ enum : int {
 
 // The view's dataset of the sheet itself; every other one is nested in it.
 constexpr char kSheetDataSet[] = "InvArtDS";
+// A receipt line's price parts, nested in the line.
+constexpr char kPricePartsDataSet[] = "InvTransPricePartsDS";
 
 }  // namespace
 
@@ -1451,13 +1459,15 @@ bool TAccRequestEval::invSheetRule(Op op, const QString& sourceName, const TDelt
   const QVariant stored = sheet->OldValue(QStringLiteral("art_Key"));
   if (!invSheetHeaderRule(isNull(stored) ? Op::Insert : Op::Modify, *sheet))
     return false;
+  if (sourceName == QLatin1String(kPricePartsDataSet))
+    return pricePartsOfSheet(op, *delta, *sheet);
   // A row stored under the sheet belongs to it.
   if (op != Op::Insert && (isNull(stored) || !sameKey(oldValue(*delta, "tr_ArtKey"), stored)))
     return false;
   QVariant v;
   if (!isNull(stored) && newValue(*delta, "tr_ArtKey", v) && !isNull(v) && !sameKey(v, stored))
     return false;
-  if (sourceName == QLatin1String("InHandTransesDS")) {
+  if (sourceName == QLatin1String("InHandTransesDS") || sourceName == QLatin1String("XOTransesDS")) {
     // Goods amounts change with their own facility; prices with the
     // monetary one.
     const QVariant cls = sheet->Lookup(QStringLiteral("select iak_Class from _InvArtKinds where iak_Key = ?"),
@@ -1470,6 +1480,30 @@ bool TAccRequestEval::invSheetRule(Op op, const QString& sourceName, const TDelt
       return false;
   }
   return op == Op::Delete || sheetCentresAllowed(*delta);
+}
+
+bool TAccRequestEval::pricePartsOfSheet(Op op, const TDeltaRowValues& parts, const TDeltaRowValues& sheet) {
+  // A line's price parts belong to the sheet through their line: the line
+  // they name, as stored (or, new, the line the write keyed above them), is
+  // one of the sheet's voucher; the prices are monetary.
+  QVariant line = oldValue(parts, "itrpp_InvTransKey");
+  if (op == Op::Insert && (!newValue(parts, "itrpp_InvTransKey", line) || isNull(line)) && parts.Master()) {
+    line = parts.Master()->OldValue(QStringLiteral("itr_Key"));
+    if (isNull(line))
+      newValue(*parts.Master(), "itr_Key", line);
+  }
+  QVariant moved;
+  if (op == Op::Modify && newValue(parts, "itrpp_InvTransKey", moved) && !sameKey(moved, line))
+    return false;
+  QVariant art = sheet.OldValue(QStringLiteral("art_Key"));
+  if (isNull(art))
+    newValue(sheet, "art_Key", art);
+  if (isNull(line) || isNull(art))
+    return false;
+  const QVariant of = parts.Lookup(QStringLiteral("select itr_ArtKey from _InvTranses where itr_Key = ?"), {line});
+  if (isNull(of) || !sameKey(of, art))
+    return false;
+  return op == Op::Delete || HasFacility(facMonetarySheets);
 }
 
 bool TAccRequestEval::sheetCentresAllowed(const TDeltaRowValues& row) {

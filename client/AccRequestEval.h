@@ -107,6 +107,7 @@ class TAccRequestEval : public TRequestEval {
   bool rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta);
   // Every centre the written sheet row names is one of the user's.
   bool sheetCentresAllowed(const TDeltaRowValues& row);
+  bool pricePartsOfSheet(Op op, const TDeltaRowValues& parts, const TDeltaRowValues& sheet);
   bool isCheckMarkKind(const TDeltaRowValues& delta, int kind);
   // The change gives a new value to no column but these (comma-joined).
   bool changesOnly(const TDeltaRowValues& delta, const QString& columns);

@@ -46,6 +46,11 @@ bool InvKindTakesPriceRef(int kind, int priceMethod) {
 
 bool InvKindNeedsDiffRef(int kind) { return ilrIn(kind, 12, 23) || ilrIn(kind, 40, 43) || ilrIn(kind, 48, 51); }
 
+bool InvKindTakesPriceParts(int kind) {
+  return (kind >= 0 && kind <= 5) || (kind >= 30 && kind <= 35) || kind == 37 || (kind >= 39 && kind <= 42) ||
+         kind == 47;
+}
+
 bool InvKindTakesPrice(int kind) {
   return ilrIn(kind, 0, 5) || ilrIn(kind, 30, 35) || kind == 37 || kind == 39 || ilrIn(kind, 40, 42) || kind == 47;
 }
@@ -103,7 +108,8 @@ QString CheckInvLine(TInvLineValues& line, const TInvLineFacilities& has,
     return ilrText(SInvLineEstimateOnReceipts);
   // 5. The counterparty kind.
   const QVariant opp = line.Get("itr_OppKind");
-  if (kind == 44) {
+  // A counter line's counterparty is its transfer line: none of its own.
+  if (kind == 44 || kind == 46 || kind == 47) {
     if (!ilrNull(opp))
       return ilrText(SInvLineTransferNoOppKind);
   } else if (ilrNull(opp)) {

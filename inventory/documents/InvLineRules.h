@@ -87,6 +87,13 @@ bool InvKindTakesPriceRef(int kind, int priceMethod);
 bool InvKindNeedsDiffRef(int kind);
 // Whether the kind's line takes a price typed by the user.
 bool InvKindTakesPrice(int kind);
+// Whether the kind's line may split its price into parts (the net goods
+// price, side costs and a discount): 0-5, 30-35, 37, 39-42, 47.
+bool InvKindTakesPriceParts(int kind);
+inline constexpr char SInvPricePartsNegative[] =
+    "مجموع جبري اجزاء بهاي وارده (هزينههاي جانبي و تخفيف) از بهاي رخداد بيشتر است.";
+inline constexpr char SInvPricePartsKind[] = "اجزاء بهاي وارده براي اين نوع رخداد قابل درج نيست.";
+inline constexpr char SInvPricePartsTwice[] = "هر رخداد انبار فقط يك رديف اجزاء بهاي وارده دارد.";
 
 // The refusal of a counterparty voucher line of a sheet by the turnover
 // control of its account (accCtrl) and of its five details (detCtrl,

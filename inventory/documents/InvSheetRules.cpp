@@ -441,11 +441,12 @@ void checkEffective(DbConnection& conn, const std::set<int>& lines) {
   });
 }
 
-// No two goods lines of a sheet share an entry order.
+// No two goods lines of a sheet share an entry order; a transfer line's
+// counter lines keep an order of their own, under their line.
 void checkOrders(DbConnection& conn, const std::set<int>& sheets) {
   inLists(sheets, [&](const QString& list) {
     if (conn.scalar(QStringLiteral("select count(*) from (select itr_ArtKey from _InvTranses where itr_ArtKey in (%1) "
-                                   "group by itr_ArtKey, itr_Order having count(*) > 1) q")
+                                   "group by itr_ArtKey, itr_OppRefKey, itr_Order having count(*) > 1) q")
                         .arg(list))
             .toInt() > 0)
       refuse("_InvTransOrderRepeated");
@@ -643,6 +644,67 @@ void judgeStock(DbConnection& conn, TTouched&& t, const TSheetCaller* caller = n
   all.Goods.merge(t.Goods);
   all.References.merge(t.References);
   all.Referring.merge(t.Referring);
+}
+
+// ---- price parts and counter lines ----
+
+// What the lines of a write make of their sheet's shape, judged after its
+// last row (a line and its parts or counter lines come in any order):
+//   - a line's price parts stand only on a kind that takes them, and its
+//     side costs less the discount never exceed its price (the net price
+//     is not below zero);
+//   - a counter line (46, 47) names a transfer line of its own sheet of the
+//     matching kind (44 with 46, 45 with 47), and a transfer without price
+//     change has one counter line at most.
+struct TShapeCheck : public TWriteEndCheck {
+  void Run(DbConnection& conn) override {
+    inLists(pricedLines, [&](const QString& list) {
+      auto cur = conn.query(
+          QStringLiteral("select itr_TransKind, itr_Price - itrpp_Transport - itrpp_Release - itrpp_Custom - "
+                         "itrpp_Other + itrpp_Discount from _InvTranses inner join _InvTransPriceParts on "
+                         "itrpp_InvTransKey = itr_Key where itr_Key in (%1)")
+              .arg(list));
+      while (cur->next()) {
+        if (!InvKindTakesPriceParts(cur->value(0).toInt()))
+          refuseText(QString::fromUtf8(SInvPricePartsKind));
+        if (cur->value(1).toCurrency().raw() < 0)
+          refuseText(QString::fromUtf8(SInvPricePartsNegative));
+      }
+    });
+    inLists(sheets, [&](const QString& list) {
+      if (conn.scalar(QStringLiteral("select count(*) from _InvTranses c inner join _InvTranses t on "
+                                     "c.itr_OppRefKey = t.itr_Key where c.itr_ArtKey in (%1) and "
+                                     "(t.itr_ArtKey <> c.itr_ArtKey or not ((t.itr_TransKind = 44 and "
+                                     "c.itr_TransKind = 46) or (t.itr_TransKind = 45 and c.itr_TransKind = 47)))")
+                          .arg(list))
+              .toInt() > 0)
+        refuse("_OppRefPKFKMismatch");
+      if (conn.scalar(QStringLiteral("select count(*) from (select c.itr_OppRefKey from _InvTranses c inner join "
+                                     "_InvTranses t on c.itr_OppRefKey = t.itr_Key where c.itr_ArtKey in (%1) "
+                                     "and t.itr_TransKind = 44 group by c.itr_OppRefKey having count(*) > 1) x")
+                          .arg(list))
+              .toInt() > 0)
+        refuse("_NoPriceOppRefPKWithManyFK");
+    });
+  }
+  std::set<int> pricedLines, sheets;
+};
+
+char shapeCheckOwner;
+
+// The line's parts, or the sheet's counter lines, judged with the rest of
+// the write; at once outside a transaction.
+void judgeShape(DbConnection& conn, int pricedLine, int sheet) {
+  auto check = std::static_pointer_cast<TShapeCheck>(
+      PendingWriteCheck(conn, &shapeCheckOwner, [] { return std::make_shared<TShapeCheck>(); }));
+  TShapeCheck now;
+  TShapeCheck& c = check ? *check : now;
+  if (pricedLine > 0)
+    c.pricedLines.insert(pricedLine);
+  if (sheet > 0)
+    c.sheets.insert(sheet);
+  if (!check)
+    now.Run(conn);
 }
 
 void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QVariant& batch) {
@@ -1161,6 +1223,7 @@ class TInvTransesViewRule : public TSheetViewRule {
                 inv[col("itr_InvPreTransKey")], reservedRequest(conn, inv[col("itr_InvPreTransKey")]), false);
     changedLines(t, row, QVariant(), 0);
     judgeStock(conn, std::move(t), caller_.get());
+    judgeShape(conn, 0, a.Key);
     raiseVersion(conn, a.Key, callerNum());
     row.SetNew(col("tr_Key"), transKey);
     row.SetNew(col("itr_Key"), key);
@@ -1223,6 +1286,8 @@ class TInvTransesViewRule : public TSheetViewRule {
     changedLines(t, row, storedRef, self);
     touchReferences(t, self, row.New(col("itr_PriceRefKey")), row.New(col("itr_DiffRefKey")));
     judgeStock(conn, std::move(t), caller_.get());
+    if (row.Changed(col("itr_Price")) || row.Changed(col("itr_TransKind")) || row.Changed(col("itr_OppRefKey")))
+      judgeShape(conn, self, a.Key);
     raiseVersion(conn, a.Key, callerNum());
   }
 
@@ -1328,6 +1393,48 @@ class TSheetLinesRule : public TRowRule {
     raiseVersion(conn, a.Key, num == -1 ? QVariant() : QVariant(num));
   }
 
+  std::shared_ptr<const TSheetCaller> caller_;
+};
+
+// A line's price parts are a change of its draft sheet: one row a line,
+// under the key the database gives, never moved to another line; the net
+// price is the server's to compute, never a column written.
+class TPricePartsRule : public TRowRule {
+ public:
+  explicit TPricePartsRule(std::shared_ptr<const TSheetCaller> caller) : caller_(std::move(caller)) {}
+
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString line = col("itrpp_InvTransKey");
+    const bool fresh = row.Kind() == TUpdateKind::ukInsert;
+    if (row.Kind() == TUpdateKind::ukModify && row.Changed(line))
+      refuse("_InvTransPricePartsLineReadOnly");
+    const QVariant lineKey = fresh ? row.New(line) : row.Old(line);
+    if (isNullVar(lineKey) || IsStandInKey(lineKey))
+      throw EDbError(QStringLiteral("Sys Error: price parts name their line by a key not yet stored"),
+                     DbErrorKind::Raised);
+    const QVariant art =
+        conn.scalar(QStringLiteral("select itr_ArtKey from _InvTranses where itr_Key = ?"), {DbValue(lineKey.toInt())})
+            .toVariant();
+    const TStoredArt a = draftSheet(conn, art);
+    QString holder;
+    if (caller_->LockedByOther && caller_->LockedByOther(a.Key, holder))
+      throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SInvArtEditLockedByOther), holder),
+                     DbErrorKind::Raised);
+    if (fresh) {
+      if (IsStandInKey(row.New(col("itrpp_Key"))))
+        row.SetNew(col("itrpp_Key"), QVariant());
+      if (conn.scalar(QStringLiteral("select count(*) from _InvTransPriceParts where itrpp_InvTransKey = ?"),
+                      {DbValue(lineKey.toInt())})
+              .toInt() > 0)
+        refuseText(QString::fromUtf8(SInvPricePartsTwice));
+    }
+    if (row.Kind() != TUpdateKind::ukDelete)
+      judgeShape(conn, lineKey.toInt(), 0);
+    const int num = caller_->UserNum ? caller_->UserNum() : -1;
+    raiseVersion(conn, a.Key, num == -1 ? QVariant() : QVariant(num));
+  }
+
+ private:
   std::shared_ptr<const TSheetCaller> caller_;
 };
 
@@ -1482,6 +1589,7 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   rules.Add(QString::fromLatin1(InvArtsView), std::make_shared<TInvArtsViewRule>(rules, shared));
   rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules, shared));
   rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>(shared));
+  rules.Add(QStringLiteral("_InvTransPriceParts"), std::make_shared<TPricePartsRule>(shared));
   rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TStartDateRule>());
   rules.Add(QStringLiteral("_InvPreArts"), std::make_shared<TInvPreArtsRule>(shared));
   rules.Add(QStringLiteral("_InvPreTranses"), std::make_shared<TInvPreTransesRule>(shared));

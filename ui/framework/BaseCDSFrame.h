@@ -273,11 +273,13 @@ class TBaseCDSFrame : public TChildFrame {
   void insertInto(TOrvaCDS* dataSet, TToolButton* gridEdit, TToolButton* editByDlg);
   // The page panel follows the visible buttons of the master tool bar.
   void placePageNumPanel();
+  // In-place editing or whole-row selection of a grid, the selected column
+  // kept, and its switch down or up.
+  void setGridEdit(TZfdDBGrid* grid, TToolButton* button, bool editing);
 
  private:
   void findFilterButton();
   void setupGrids();
-  void setGridEdit(TZfdDBGrid* grid, TToolButton* button, bool editing);
   // Post a pending edit and let the dataset's own check of pending changes
   // run; throws EAbort when the user keeps them.
   void checkPendings(TOrvaCDS* dataSet);

@@ -93,6 +93,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {214, kSsfRecon},    {215, kSsfRecon},    {216, kSsfRecon},    {217, kSsfRecon},    {218, kSsfRecon},
     {894, kSsfRecon},
     {233, kSsfReceipts}, {239, kSsfReceipts}, {242, kSsfReceipts}, {255, kSsfReceipts},
+    {342, kSsfInvDocs},  {387, kSsfInvDocs},  {361, kSsfInvDocs},  {396, kSsfInvDocs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {
@@ -245,8 +246,9 @@ TEST_F(ShippedScreenFormsTest, EveryScreenKindOpensOnItsShippedFormWithItsFields
   int walked = 0;
   for (int kind : TDefKindHandlers::Kinds(TDefDispatcher::FormDefs)) {
     const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::FormDefs, kind);
-    // A module row opens the module's own dialog over forms it keeps itself.
-    if (row->Open)
+    // A module row opens the module's own dialog over forms it keeps
+    // itself, unless it names the screen its dialog designs.
+    if (row->Open && !(row->DataDef && row->FrameClass))
       continue;
     SCOPED_TRACE(kind);
     ++walked;

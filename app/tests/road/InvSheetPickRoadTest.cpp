@@ -48,9 +48,14 @@ TEST_P(InvSheetPickRoadTest, TheShippedKindsOpenNewSheetsAndThePicker) {
   const QString issue = QString::fromUtf8("خروج كالا");
   const QStringList issueKinds = {issue, QString::fromUtf8("برگشت ورود (دوره جاري)"),
                                   QString::fromUtf8("برگشت ورود (دوره قبل)")};
-  ROAD_STEP("kind menus: the shipped issue kinds in both menus");
-  EXPECT_EQ(kindEntries("mi_NewInvArts"), issueKinds);
-  EXPECT_EQ(kindEntries("mi_InvArts"), issueKinds);
+  // The receipt kinds stand before the issue kinds, as their menu items do.
+  const QStringList shippedKinds =
+      QStringList{QString::fromUtf8("ورود كالا"), QString::fromUtf8("برگشت خروج (دوره جاري)"),
+                  QString::fromUtf8("برگشت خروج (دوره قبل)")} +
+      issueKinds;
+  ROAD_STEP("kind menus: the shipped receipt and issue kinds in both menus");
+  EXPECT_EQ(kindEntries("mi_NewInvArts"), shippedKinds);
+  EXPECT_EQ(kindEntries("mi_InvArts"), shippedKinds);
 
   ROAD_STEP("kind menus: a new sheet of the kind's own entry");
   Choose(issue);

@@ -37,10 +37,15 @@
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/RcvInvArtCDSFrame.h"
+#include "inventory/documents/ui/RcvInvArtsDD_DM.h"
+#include "inventory/documents/ui/XferInvArtCDSFrame.h"
+#include "inventory/documents/ui/XferInvArtsDD_DM.h"
 #include "platform/data/Field.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Menus.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -190,6 +195,35 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
       titled = SameLetters(l->FixCap()) == SameLetters(QString::fromUtf8(SExtInvArtCaption));
   EXPECT_TRUE(titled) << "the issue sheet shows no shipped form";
   EXPECT_TRUE(sheet->CancelUpdates(true));
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("receipt and transfer sheets: new sheets from the menu on their shipped forms");
+  // The receipt kind made above, picked from the receipt kinds; the one
+  // transfer kind without a picker.
+  const auto onShippedForm = [](TBaseInvArtCDSFrame* f, const char* caption) {
+    EXPECT_EQ(f->Caption(), QString::fromUtf8(caption) + QString::fromUtf8(" (جديد)"));
+    EXPECT_TRUE(f->InvArtParams().IsNewArt());
+    bool onForm = false;
+    for (QWidget* w : f->findChildren<QWidget*>())
+      if (auto* l = dynamic_cast<TZfdLabel*>(w); l && l->Name() == QLatin1String("lbl_Title") && l->isVisible())
+        onForm = SameLetters(l->FixCap()) == SameLetters(QString::fromUtf8(caption));
+    EXPECT_TRUE(onForm) << caption << " shows no shipped form";
+  };
+  picked = false;
+  AnswerFirstInPicker(QStringLiteral("iak_Key"), picked, &kindKey);
+  Choose(QStringLiteral("mi_NewInvRcv_Custom"));
+  EXPECT_TRUE(picked) << "no receipt kind picker";
+  auto* receipt = Screen<TRcvInvArtCDSFrame>("TRcvInvArtCDSFrame");
+  ASSERT_NE(receipt, nullptr) << "the new receipt sheet did not open";
+  onShippedForm(receipt, SRcvInvArtCaption);
+  EXPECT_TRUE(receipt->ts_FreeTranses->TabVisible()) << "the receipt's free lines have no page";
+  EXPECT_TRUE(receipt->CancelUpdates(true));
+  Choose(QStringLiteral("mi_NewInvXfer"));
+  auto* transfer = Screen<TXferInvArtCDSFrame>("TXferInvArtCDSFrame");
+  ASSERT_NE(transfer, nullptr) << "the new transfer sheet did not open";
+  onShippedForm(transfer, SXferInvArtCaption);
+  EXPECT_TRUE(transfer->CancelUpdates(true));
+  EXPECT_NE(transfer->CounterLinesGrid(), nullptr) << "the transfer shows no counter lines";
   EXPECT_TRUE(TakeSaid().isEmpty());
 
   ROAD_STEP("settings: the centre pickers of the sales centre page");

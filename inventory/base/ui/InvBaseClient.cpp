@@ -19,6 +19,7 @@
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/MatFinPatsZfdDefDlg.h"
 #include "inventory/base/ui/MatInfoDlg.h"
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
@@ -195,6 +196,7 @@ void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_InvTransDescRules"), [] { OpenInvTransDescRules(-1); });
   RegisterMainCommand(QStringLiteral("mi_MatTree"), [mainForm] { OpenMatTree(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_MatInfo"), [mainForm] { TMatInfoDlg::ShowMatInfo(mainForm); });
+  RegisterMatFinPatsZfdDefDlg(mainForm);
 }
 
 }  // namespace

@@ -395,16 +395,21 @@ void TBaseInvArtCDSFrame::bindLookups() {
   biaBindLookup(DetDSD, {"itr_StockCode", "itr_StockKey", findStock, pickStock, checkStock});
   biaBindLookup(DetDSD, {"itr_MatCode", "itr_MatKey", findMat, pickMat, nullptr});
   biaBindLookup(DetDSD, {"itr_InvCenterCode", "itr_InvCenterKey", findCenter, pickCenter, nullptr});
+  for (TDataSetDef* def : {MainDSD, DetDSD})
+    DropUnservedEllipses(def);
+}
+
+void TBaseInvArtCDSFrame::DropUnservedEllipses(TDataSetDef* def) {
   // A field whose picker no module of this program gives shows no
   // ellipsis button on this screen rather than one that does nothing.
-  for (TDataSetDef* def : {MainDSD, DetDSD})
-    if (def)
-      for (int i = 0; i < def->Fields()->Count(); ++i) {
-        TDDField* f = def->Fields()->GetItem(i);
-        const TDDFieldEditStyle style = f->GetEditStyle();
-        if ((style == desEllipsis || style == desEllipsisOnly) && !f->OnEditBtnClick)
-          f->SetEditStyle(desSimple);
-      }
+  if (!def)
+    return;
+  for (int i = 0; i < def->Fields()->Count(); ++i) {
+    TDDField* f = def->Fields()->GetItem(i);
+    const TDDFieldEditStyle style = f->GetEditStyle();
+    if ((style == desEllipsis || style == desEllipsisOnly) && !f->OnEditBtnClick)
+      f->SetEditStyle(desSimple);
+  }
 }
 
 void TBaseInvArtCDSFrame::DoCreate() {
@@ -590,6 +595,7 @@ void TBaseInvArtCDSFrame::DynCDSAfterOpen(TDataSet*) {
   // read-only flag follow.
   makeOrderMngrs();
   hookLineEvents();
+  HookClassDataSets();
   SetLineKeyFieldsReadOnly();
   SetDataSetsReadOnly(DynCDS->ReadOnly);
   // The sheet's own date check follows the one its definition gives; once

@@ -69,6 +69,14 @@ inline constexpr char SInvArtClosingDeleteState[] =
 inline constexpr char SInvArtDeleteDraftOnly[] = "فقط برگههاي \"پيش نويس\" قابل حذف ميباشند.";
 inline constexpr char SInvArtConfirmDelete[] = "تاييد حذف برگه انبار با شماره/سري %d/%d";
 inline constexpr char SInvArtSaveFailed[] = "اعمال تغييرات انجام شده در \"%s\" با خطا مواجه شد.\r\rپيغام خطا: %s";
+inline constexpr char SInvLineAccountsError[] =
+    "خطا حين تعيين حساب و تفصيليهاي موجودي كالا با توجه به كالا، انبار و مركز مصرف يا تامين كالا.\r\rپيغام خطا: "
+    "%s\r\rمنشاء خطا، نحوه تعريف الگوي عمليات مالي (انبار) كالا ميباشد.";
+inline constexpr char SInvInDevAccError[] =
+    "خطا حين تعيين حساب و تفصيليهاي انحراف خريد با توجه به كالا، انبار و مركز مصرف يا تامين كالا.\r\rپيغام خطا: "
+    "%s\r\rمنشاء خطا، نحوه تعريف الگوي عمليات مالي (انبار) كالا ميباشد.";
+inline constexpr char SInvDropInDev[] =
+    "كالاي انتخاب شده استانداردپذير نيست. اين وضعيت منجر به حذف انحراف خريد خواهد شد. آيا تاييد ميكنيد؟";
 // The operations the date check names.
 inline constexpr char SInvArtOpNew[] = "تنظيم برگه انبار";
 inline constexpr char SInvArtOpEdit[] = "اصلاح برگه انبار";
@@ -208,6 +216,9 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   virtual int GetCurrentLineKey();
   virtual void NewArt(TDateTime date);
   virtual void DeleteFreeOppLine();
+  // After each read: a class editor's own events on the datasets the read
+  // may have made anew (the base's are set first).
+  virtual void HookClassDataSets() {}
 
   // ---- saving and deleting (InvArtSave.cpp) ----
   // The checks before a save; a refusal is a message and a silent abort,
@@ -370,6 +381,8 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
 
  protected:
   void DoDestroy() override;
+  // The ellipsis of a run-time definition's fields without a handler goes.
+  static void DropUnservedEllipses(TDataSetDef* def);
 
  private:
   TClientDataSet* nested(TDataSet* owner, const char* field) const;

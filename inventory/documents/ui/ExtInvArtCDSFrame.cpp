@@ -100,16 +100,27 @@ void TExtInvArtCDSFrame::UpdateEditButtons() {
 }
 
 void TExtInvArtCDSFrame::btn_ConvertToCostRetArtClick(TObject*) {
-  TAccCltApp* app = AccCltApp();
-  if (!app || !costRetImporter() || !IsReadOnly() || !DynCDS->Active() || DynCDS->IsEmpty())
-    return;
-  app->RequireRight(FacConvertToCostRetArt);
-  app->RequireIndependentUser(FacConvertToCostRetArt);
-  const int detKey = DynCDS->GetFieldInt(QStringLiteral("iart_InvCenterDetKey"));
-  if (detKey == 0 && ShowMessageDlg(u8(SCenterWithoutDet), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+  if (!costRetImporter() || !IsReadOnly())
     return;
   std::vector<int> keys;
-  if (TOrvaCDS* lines = InHandTransesCDS(); lines && lines->Active()) {
+  int detKey = 0;
+  if (SheetCostLineKeys(this, FacConvertToCostRetArt, SCenterWithoutDet, eiaReturnOfReceipt, keys, detKey))
+    costRetImporter()(keys, detKey, DynCDS->GetFieldInt(QStringLiteral("art_Dept")),
+                      DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime());
+}
+
+bool SheetCostLineKeys(TBaseInvArtCDSFrame* editor, int facility, const char* centreQuestion, bool (*takes)(int kind),
+                       std::vector<int>& keys, int& detKey) {
+  TAccCltApp* app = AccCltApp();
+  TDynamicCDS* sheet = editor->DynCDS.get();
+  if (!app || !sheet->Active() || sheet->IsEmpty())
+    return false;
+  app->RequireRight(facility);
+  app->RequireIndependentUser(facility);
+  detKey = sheet->GetFieldInt(QStringLiteral("iart_InvCenterDetKey"));
+  if (detKey == 0 && ShowMessageDlg(u8(centreQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    return false;
+  if (TOrvaCDS* lines = editor->InHandTransesCDS(); lines && lines->Active()) {
     const int rec = lines->RecNo();
     lines->DisableControls();
     Finally restore{[&] {
@@ -118,11 +129,10 @@ void TExtInvArtCDSFrame::btn_ConvertToCostRetArtClick(TObject*) {
       lines->EnableControls();
     }};
     for (lines->First(); !lines->Eof(); lines->Next())
-      if (eiaReturnOfReceipt(lines->GetFieldInt(QStringLiteral("itr_TransKind"))))
+      if (takes(lines->GetFieldInt(QStringLiteral("itr_TransKind"))))
         keys.push_back(lines->GetFieldInt(QStringLiteral("itr_Key")));
   }
-  costRetImporter()(keys, detKey, DynCDS->GetFieldInt(QStringLiteral("art_Dept")),
-                    DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime());
+  return true;
 }
 
 void RegisterExtInvArtFrame() {

@@ -22,17 +22,9 @@ class TExtInvArtsDD_DM : public TInvArtKindDD_DM {
   ~TExtInvArtsDD_DM() override;
   void AfterConstruction() override;
 
-  // ---- the batch events of the goods lines ----
-  void itr_BatchKeyValidate(TField* Sender);
-  void itr_BatchCodeValidate(TField* Sender);
-  void itr_BatchCodeEditBtnClick(TObject* Sender);
-
  protected:
   void ShapeLines(TDataSetDef* lines) override;
-
- private:
-  // Set while the code's resolution writes the key.
-  bool settingBatchKey_ = false;
+  void LineBatchParams(TDataSet* line, TBatchParams& p) override;
 };
 
 extern TExtInvArtsDD_DM* ExtInvArtsDD_DM;

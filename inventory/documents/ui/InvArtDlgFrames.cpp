@@ -305,11 +305,13 @@ void TFreeOppTransesCDSFrame::btn_InsertClick(TObject*) {
     ShowLineDialog();
 }
 
-void TFreeOppTransesCDSFrame::btn_DeleteClick(TObject*) {
-  TClientDataSet* free = editor_->FreeOppTransesCDS();
-  const int n = MarkedCount();
+void TFreeOppTransesCDSFrame::btn_DeleteClick(TObject*) { DeleteFreeLines(editor_, GetMstGrid()); }
+
+void DeleteFreeLines(TBaseInvArtCDSFrame* editor, TZfdDBGrid* grid) {
+  TClientDataSet* free = editor->FreeOppTransesCDS();
+  const int n = grid ? grid->SelectedRows()->Count() : 0;
   if (n == 0) {
-    editor_->DeleteFreeOppLine();
+    editor->DeleteFreeOppLine();
     return;
   }
   if (!free ||
@@ -320,7 +322,7 @@ void TFreeOppTransesCDSFrame::btn_DeleteClick(TObject*) {
     TClientDataSet* ds;
     ~Enable() { ds->EnableControls(); }
   } enable{free};
-  GetMstGrid()->SelectedRows()->Delete();
+  grid->SelectedRows()->Delete();
 }
 
 void TFreeOppTransesCDSFrame::ClearFreeLineMarks() {

@@ -141,6 +141,10 @@ class TFreeOppTransesCDSFrame : public TSlaveCDSFrame {
   bool gridFound_ = false;
 };
 
+// The marked free lines of the grid after the question, or without marks
+// the current one (the editor's delete).
+void DeleteFreeLines(TBaseInvArtCDSFrame* editor, TZfdDBGrid* grid);
+
 // One free counterparty line; a modal close with Cancel drops its edit
 // (an insert too), any other posts it (a failed post keeps it open).
 class TFreeOppTransDlgFrame : public TSlaveCDSFrame {

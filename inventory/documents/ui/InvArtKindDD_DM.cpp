@@ -1,24 +1,31 @@
 #include "inventory/documents/ui/InvArtKindDD_DM.h"
 
 #include "accounting/accounts/ui/DetAddressFields.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/AccCltAppQuery_p.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "inventory/base/ui/BatchParams.h"
+#include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
 
-VIVUR_DEFINE_CLASS(TInvArtKindDD_DM, TDataModule, nullptr, [](TClassBuilder<TInvArtKindDD_DM>&) {})
+VIVUR_DEFINE_CLASS(TInvArtKindDD_DM, TDataModule, nullptr, [](TClassBuilder<TInvArtKindDD_DM>& b) {
+  using M = TInvArtKindDD_DM;
+  b.Method("itr_BatchKeyValidate", &M::itr_BatchKeyValidate);
+  b.Method("itr_BatchCodeValidate", &M::itr_BatchCodeValidate);
+  b.Method("itr_BatchCodeEditBtnClick", &M::itr_BatchCodeEditBtnClick);
+})
 
 namespace {
 
 // The tag of monetary definitions, which the reports hide from a user
 // without the facility of amounts.
 constexpr int kMonetaryTag = 65536;
-
-// A template merged into its placeholder with the join tables it brings.
-void mergeTemplate(TDataSetDef* def, const TDataSetDef* tmpl) {
-  def->MergeJoinTables(tmpl);
-  def->MergeGroup(tmpl, false);
-}
 
 }  // namespace
 
@@ -33,6 +40,79 @@ void TInvArtKindDD_DM::AfterConstruction() {
 }
 
 void TInvArtKindDD_DM::ShapeLines(TDataSetDef*) {}
+
+// A template merged into its placeholder with the join tables it brings.
+void TInvArtKindDD_DM::MergeTemplate(TDataSetDef* def, const TDataSetDef* tmpl) {
+  def->MergeJoinTables(tmpl);
+  def->MergeGroup(tmpl, false);
+}
+
+void TInvArtKindDD_DM::LineBatchParams(TDataSet* line, TBatchParams& p) {
+  p.MatKey = SheetFieldInt(line, "itr_MatKey");
+}
+
+void TInvArtKindDD_DM::BindBatchEvents(TDataSetDef* lines, const char* codeValidate, const char* codeButton) {
+  TDDField* code = SheetDefField(lines, "itr_InvBatchCode");
+  code->OnValidate.Bind([this](TField* f) { itr_BatchCodeValidate(f); }, QString::fromLatin1(codeValidate));
+  code->SetEditStyle(desEllipsis);
+  code->OnEditBtnClick.Bind([this](TObject* s) { itr_BatchCodeEditBtnClick(s); }, QString::fromLatin1(codeButton));
+  SheetDefField(lines, "itr_InvBatchKey")
+      ->OnValidate.Bind([this](TField* f) { itr_BatchKeyValidate(f); }, QStringLiteral("itr_BatchKeyValidate"));
+}
+
+void TInvArtKindDD_DM::itr_BatchKeyValidate(TField* Sender) {
+  if (settingBatchKey_ || Sender->IsNull())
+    return;
+  TAccCltApp* app = AccCltApp();
+  if (!app)
+    return;
+  TReqQuery q(*app, QStringLiteral("ib_Code from _InvBatches where ib_Key = ?"), {qpInt(Sender->AsInteger())});
+  if (!q.HasRow())
+    throw Exception(QString::fromUtf8(SInvBatchNotFound));
+  // The batch's joined columns (code, name, expiry) follow its key.
+  settingBatchKey_ = true;
+  Finally reset{[this] { settingBatchKey_ = false; }};
+  app->UpdateJoinTableFields(QStringLiteral("_InvBatches"), QStringLiteral("ib_Key"), QString(), Sender);
+  if (TField* code = Sender->DataSet()->FindField(QStringLiteral("itr_InvBatchCode")); code && code->IsNull())
+    code->SetAsInteger(q.Int(0));
+}
+
+void TInvArtKindDD_DM::itr_BatchCodeValidate(TField* Sender) {
+  if (settingBatchKey_)
+    return;
+  TDataSet* line = Sender->DataSet();
+  TField* keyField = line->FindField(QStringLiteral("itr_InvBatchKey"));
+  if (!keyField)
+    return;
+  settingBatchKey_ = true;
+  Finally reset{[this] { settingBatchKey_ = false; }};
+  if (Sender->IsNull()) {
+    keyField->Clear();
+    return;
+  }
+  TBatchParams p;
+  LineBatchParams(line, p);
+  int code = Sender->AsInteger(), key = 0;
+  RequireInvBatchesDD().ValidateBatchCode(code, key, &p);
+  keyField->SetAsInteger(key);
+  if (code != Sender->AsInteger())
+    Sender->SetAsInteger(code);
+}
+
+void TInvArtKindDD_DM::itr_BatchCodeEditBtnClick(TObject* Sender) {
+  TField* codeField = SheetSenderField(Sender);
+  if (!codeField)
+    return;
+  TDataSet* line = codeField->DataSet();
+  TBatchParams p;
+  LineBatchParams(line, p);
+  int code = codeField->IsNull() ? 0 : codeField->AsInteger(), key = 0;
+  if (!SelectBatchByDlg(&p, code, key))
+    return;
+  if (line->State() == TDataSetState::dsBrowse)
+    line->Edit();
+  codeField->SetAsInteger(code);
+}
 
 TDataSetDef* TInvArtKindDD_DM::addDef(const char* name, const char* dsName, const char* table, const char* where,
                                       TDataSetDef* master, const char* placeholder, bool monetary) {
@@ -94,7 +174,7 @@ void TInvArtKindDD_DM::build() {
   // 1. The header: the template's join tables in place of its own, then its
   // fields; then the centre as the class shows it.
   dsd_InvArts->JoinTables()->Clear();
-  mergeTemplate(dsd_InvArts, t.dsd_InvArtsTmpl);
+  MergeTemplate(dsd_InvArts, t.dsd_InvArtsTmpl);
   if (setup_.Center == TSheetCenter::Hidden) {
     for (const char* name : {"iart_InvCenterKey", "iart_InvCenterCode", "iart_InvCenterName", "iart_InvCenterOName",
                              "iart_InvCenterDetKey"})
@@ -107,14 +187,25 @@ void TInvArtKindDD_DM::build() {
       dsd_InvArts->MergeDef(t.dsd_ICDelivTmpl);
   }
   // 2 and 3. The counterparties of the sheet, linked to its voucher.
-  mergeTemplate(dsd_GenOppTrans, t.dsd_GenOppTransTmpl);
+  MergeTemplate(dsd_GenOppTrans, t.dsd_GenOppTransTmpl);
   SheetDefField(dsd_GenOppTrans, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
   t.SetDescKind(SheetDefField(dsd_GenOppTrans, "tr_Desc"), 0);
-  mergeTemplate(dsd_FreeOppTranses, t.dsd_FreeOppTransesTmpl);
+  MergeTemplate(dsd_FreeOppTranses, t.dsd_FreeOppTransesTmpl);
   SheetDefField(dsd_FreeOppTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
+  // Both hang on the sheet through tr_OrgArtKey, which their reads name:
+  // written with the sheet's key, or a saved line would not be read back.
+  for (TDataSetDef* def : {dsd_GenOppTrans, dsd_FreeOppTranses})
+    if (!def->FindField(QStringLiteral("tr_OrgArtKey"))) {
+      TDDField* org = def->Fields()->Add();
+      org->FieldName = QStringLiteral("tr_OrgArtKey");
+      org->Desc = QString::fromUtf8("كليد سند مبدا");
+      org->SetDataType(dftInteger);
+      org->Visible = false;
+      org->MasterFieldName = QStringLiteral("art_Key");
+    }
   t.SetDescKind(SheetDefField(dsd_FreeOppTranses, "tr_Desc"), 1);
   // 4. The goods lines, then what the class makes of them.
-  mergeTemplate(dsd_InHandTranses, t.dsd_InHandTransesTmpl);
+  MergeTemplate(dsd_InHandTranses, t.dsd_InHandTransesTmpl);
   SheetDefField(dsd_InHandTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
   t.SetDescKind(SheetDefField(dsd_InHandTranses, "tr_Desc"), 2);
   ShapeLines(dsd_InHandTranses);
@@ -127,7 +218,7 @@ void TInvArtKindDD_DM::build() {
     const int kind = descKind++;
     if (!def)
       continue;
-    mergeTemplate(def, tmpl);
+    MergeTemplate(def, tmpl);
     SheetDefField(def, "tr_OppTransKey")->MasterFieldName = QStringLiteral("tr_Key");
     SheetDefField(def, "tr_ArtKey")->MasterFieldName = QStringLiteral("tr_ArtKey");
     t.SetDescKind(SheetDefField(def, "tr_Desc"), kind);

@@ -21,8 +21,12 @@
 
 #include <QString>
 
+class TBatchParams;
 class TDataDef;
+class TDataSet;
 class TDataSetDef;
+class TField;
+class TObject;
 
 // The caption suffix of the sheet centre's address fields.
 inline constexpr char SICAAddrCaption[] = " مرکز برگه";
@@ -63,15 +67,36 @@ class TInvArtKindDD_DM : public TDataModule {
 
   const TInvArtKindSetup& Setup() const { return setup_; }
 
+  // ---- the batch events of goods lines (BindBatchEvents) ----
+  // A key is checked against _InvBatches and brings its joined columns; a
+  // typed code is resolved among the batches the class offers the line
+  // (LineBatchParams); the button opens the batch list on them.
+  void itr_BatchKeyValidate(TField* Sender);
+  void itr_BatchCodeValidate(TField* Sender);
+  void itr_BatchCodeEditBtnClick(TObject* Sender);
+
  protected:
   // The class's own batch events, pick lists and hidden columns of the
   // merged goods lines.
   virtual void ShapeLines(TDataSetDef* lines);
+  // The batches a line of the class may take.
+  virtual void LineBatchParams(TDataSet* line, TBatchParams& p);
+  // The three batch events on the definition's batch code and key; the
+  // handler names the definition's stored form sees.
+  void BindBatchEvents(TDataSetDef* lines, const char* codeValidate = "itr_BatchCodeValidate",
+                       const char* codeButton = "itr_BatchCodeEditBtnClick");
 
- private:
+ protected:
+  // A definition of the module holding the placeholder of a template, and
+  // the template merged into it (its join tables, then its fields).
   TDataSetDef* addDef(const char* name, const char* dsName, const char* table, const char* where, TDataSetDef* master,
                       const char* placeholder, bool monetary);
+  static void MergeTemplate(TDataSetDef* def, const TDataSetDef* tmpl);
+
+ private:
   void build();
 
   TInvArtKindSetup setup_;
+  // Set while the code's resolution writes the key.
+  bool settingBatchKey_ = false;
 };

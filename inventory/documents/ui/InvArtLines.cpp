@@ -69,9 +69,6 @@ inline constexpr char SInvLineNoRoom[] =
     "برگه\" را از منوي \"مرتبسازي\" انتخاب نماييد.";
 inline constexpr char SInvLinePricedNoEdit[] = "بهاي رخداد تعيين شده است. اصلاح آن در برگه انبار مقداري ميسر نيست.";
 inline constexpr char SInvLinePricedNoDelete[] = "بهاي رخداد تعيين شده است. حذف آن در برگه انبار مقداري ميسر نيست.";
-inline constexpr char SInvLineAccountsError[] =
-    "خطا حين تعيين حساب و تفصيليهاي موجودي كالا با توجه به كالا، انبار و مركز مصرف يا تامين كالا.\r\rپيغام خطا: "
-    "%s\r\rمنشاء خطا، نحوه تعريف الگوي عمليات مالي (انبار) كالا ميباشد.";
 inline constexpr char SInvSheetConfirmSort[] = "تاييد مرتب كردن سطرهاي برگه.";
 inline constexpr char SInvLineNoDescField[] =
     "جستجو و جايگزيني در شرح عمليات ميسر نيست (شرح عمليات در فرم برگه تعريف نشده است)";

@@ -7,32 +7,51 @@
 #include "inventory/documents/ui/InvArtMultiTransEditor.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
+#include "inventory/documents/ui/RcvInvArtCDSFrame.h"
+#include "inventory/documents/ui/RcvInvArtsDD_DM.h"
+#include "inventory/documents/ui/RcvInvArtsZfdDefDlg.h"
+#include "inventory/documents/ui/XferInvArtCDSFrame.h"
+#include "inventory/documents/ui/XferInvArtsDD_DM.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
 
 namespace {
 
-// The issue sheet's screens, full and quantity-only, for the form designer
+// A sheet editor's screens, full and quantity-only, for the form designer
 // and the settings' choices. The sheet and line dialogs' kinds come with
 // their dialog frames.
-void registerInvDocumentsDefKinds() {
-  const int fullKind = TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1);
-  for (int kind : {fullKind, ExtInvArtNFFormKind}) {
+template <class Frame>
+void registerSheetDefKinds(std::initializer_list<int> kinds, TDataDef* (*dataDef)()) {
+  for (int kind : kinds) {
     TDefKindRow row;
-    row.DataDef = [] { return RequireExtInvArtsDD().dd_InvArts; };
-    row.FrameClass.Class = &TExtInvArtCDSFrame::StaticClassInfo();
-    row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TExtInvArtCDSFrame(); };
+    row.DataDef = dataDef;
+    row.FrameClass.Class = &Frame::StaticClassInfo();
+    row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new Frame(); };
     row.HasDetail = true;
     TDefKindHandlers::Register(TDefDispatcher::FormDefs, kind, std::move(row));
   }
 }
 
+void registerInvDocumentsDefKinds() {
+  registerSheetDefKinds<TExtInvArtCDSFrame>(
+      {TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind},
+      [] { return RequireExtInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TRcvInvArtCDSFrame>(
+      {TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind},
+      [] { return RequireRcvInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TXferInvArtCDSFrame>({XferInvArtFormKind, XferInvArtNFFormKind},
+                                             [] { return RequireXferInvArtsDD().dd_InvArts; });
+}
+
 void registerInvDocumentsCommands(TMainForm* form) {
   // The classes whose editors this program has; the others' items wait
   // for their editors.
-  RegisterKindBySender({"mi_NewInvExtArt_Custom"}, [](int cls) { NewInvArtOfPickedKind(cls); });
+  RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer"},
+                       [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
+  RegisterRcvInvArtsZfdDefDlg(form);
 }
 
 }  // namespace
@@ -45,6 +64,10 @@ void RegisterInvDocumentsClient() {
     RegisterInvArtsDDModule();
     RegisterExtInvArtsDDModule();
     RegisterExtInvArtFrame();
+    RegisterRcvInvArtsDDModule();
+    RegisterRcvInvArtFrame();
+    RegisterXferInvArtsDDModule();
+    RegisterXferInvArtFrame();
     registerInvDocumentsDefKinds();
     RegisterInvArtOpeners();
     RegisterInvArtMultiTransEditor();

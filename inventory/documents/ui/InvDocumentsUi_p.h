@@ -27,6 +27,7 @@ class TWinControl;
 class TControl;
 class TForm;
 class TZfdBaseEdit;
+class TBaseInvArtCDSFrame;
 
 // The form text of an editor class.
 QString InvArtFormText(const char* className);
@@ -115,3 +116,10 @@ void SheetCenterCodeValidate(TField* code, TField* keyField, int side);
 void SheetCenterPick(TField* f, TField* keyField, int side, bool byName);
 // The warehouse picker under a code field's button.
 void SheetStockPick(TField* f, TField* keyField);
+
+// A sheet's lines handed to the cost module: the user's facility (and an
+// independent user for it), the question when the sheet's centre has no
+// detail account (false when anything but Yes), then the keys of the lines
+// whose kind `takes`, in line order; the current line stays.
+bool SheetCostLineKeys(TBaseInvArtCDSFrame* editor, int facility, const char* centreQuestion, bool (*takes)(int kind),
+                       std::vector<int>& keys, int& detKey);

@@ -1446,6 +1446,174 @@ TEST_P(InvSheets, AnEarlierDatabaseKeepsItsSheets) {
   EXPECT_EQ(e->scalar("select count(*) from _InvTranses").toInt(), 0);
 }
 
+// A receipt line's price parts as the server keeps them: one row a line,
+// the net price computed from the line's price, never below zero however
+// the line's price or the parts change, only on a kind that takes parts
+// and a draft sheet.
+TEST_P(InvSheets, PricePartsStandOnTheirLineAsTheServerJudgesThem) {
+  const int art = newSheet(day);
+  TVals l = line(art, 0, 5, 1);
+  l["itr_price"] = QVariant::fromValue(Currency(1000));
+  TVals got;
+  ASSERT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, l, &got), QString());
+  const int lineKey = got["itr_key"].toInt(), transKey = got["tr_key"].toInt();
+  const auto parts = [&](TUpdateKind k, TVals old, TVals changes) {
+    try {
+      DbTransaction tx(*conn);
+      TRowRuleValues row(k, std::move(old), std::move(changes));
+      bool applied = false;
+      rules.Before(QStringLiteral("_InvTransPriceParts"), *conn, row, applied);
+      QStringList cols, marks;
+      QVector<DbValue> values;
+      for (const auto& [c, v] : row.Changes())
+        if (!v.isNull()) {
+          cols << c;
+          marks << QStringLiteral("?");
+          values << DbValue::fromVariant(v);
+        }
+      if (k == TUpdateKind::ukInsert)
+        conn->execute(
+            QStringLiteral("insert into _InvTransPriceParts (%1) values (%2)").arg(cols.join(','), marks.join(',')),
+            values);
+      else if (k == TUpdateKind::ukModify) {
+        QStringList sets;
+        for (const QString& c : cols)
+          sets << c + QStringLiteral(" = ?");
+        values << DbValue(row.Old(QStringLiteral("itrpp_key")).toInt());
+        conn->execute(QStringLiteral("update _InvTransPriceParts set %1 where itrpp_Key = ?").arg(sets.join(',')),
+                      values);
+      }
+      RunWriteChecks(*conn);
+      tx.commit();
+    } catch (const Exception& e) {
+      return translated(e);
+    }
+    return QString();
+  };
+  const auto money = [](int v) { return QVariant::fromValue(Currency(v)); };
+  const auto net = [&] {
+    return number(QStringLiteral("select (itr_Price - itrpp_Transport - itrpp_Release - itrpp_Custom - itrpp_Other "
+                                 "+ itrpp_Discount) / 10000 from _InvTranses inner join _InvTransPriceParts on "
+                                 "itrpp_InvTransKey = itr_Key where itr_Key = ?"),
+                  {DbValue(lineKey)});
+  };
+  ASSERT_EQ(parts(TUpdateKind::ukInsert, {},
+                  {{"itrpp_key", -1},
+                   {"itrpp_invtranskey", lineKey},
+                   {"itrpp_transport", money(100)},
+                   {"itrpp_discount", money(10)}}),
+            QString());
+  EXPECT_EQ(net(), 910);
+  const int partsKey = number(QStringLiteral("select itrpp_Key from _InvTransPriceParts"));
+  EXPECT_GT(partsKey, 0);
+  const struct {
+    const char* what;
+    std::function<QString()> write;
+    QString refusal;
+  } cases[] = {
+      {"a second row of the line",
+       [&] {
+         return parts(TUpdateKind::ukInsert, {}, {{"itrpp_invtranskey", lineKey}});
+       },
+       editors(SInvPricePartsTwice)},
+      {"parts above the price",
+       [&] {
+         return parts(TUpdateKind::ukModify, {{"itrpp_key", partsKey}, {"itrpp_invtranskey", lineKey}},
+                      {{"itrpp_transport", money(2000)}});
+       },
+       editors(SInvPricePartsNegative)},
+      {"the price below the parts",
+       [&] {
+         return write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", transKey}}, {{"itr_price", money(50)}});
+       },
+       editors(SInvPricePartsNegative)},
+      {"the parts moved to another line",
+       [&] {
+         return parts(TUpdateKind::ukModify, {{"itrpp_key", partsKey}, {"itrpp_invtranskey", lineKey}},
+                      {{"itrpp_invtranskey", lineKey + 1}});
+       },
+       QStringLiteral("<untranslated> _InvTransPricePartsLineReadOnly")},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.write(), c.refusal) << c.what;
+  EXPECT_EQ(net(), 910);
+  // The price and its parts changed together in one write pass.
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", transKey}}, {{"itr_price", money(2000)}}),
+            QString());
+  EXPECT_EQ(net(), 1910);
+  // A kind that takes no parts (an issue, written past the rules), and a
+  // sheet past draft.
+  conn->execute(QStringLiteral("update _InvTranses set itr_TransKind = 6 where itr_Key = ?"), {DbValue(lineKey)});
+  EXPECT_EQ(parts(TUpdateKind::ukModify, {{"itrpp_key", partsKey}, {"itrpp_invtranskey", lineKey}},
+                  {{"itrpp_other", money(1)}}),
+            editors(SInvPricePartsKind));
+  conn->execute(QStringLiteral("update _InvTranses set itr_TransKind = 0 where itr_Key = ?"), {DbValue(lineKey)});
+  conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(art)});
+  EXPECT_NE(parts(TUpdateKind::ukModify, {{"itrpp_key", partsKey}, {"itrpp_invtranskey", lineKey}},
+                  {{"itrpp_other", money(1)}}),
+            QString());
+  EXPECT_EQ(number(QStringLiteral("select itrpp_Other from _InvTransPriceParts")), 0);
+}
+
+// A transfer's counter lines stand on a transfer line of their own sheet
+// of the matching kind (44 with 46, 45 with 47), a transfer without price
+// change has one at most, and the stock moves into their warehouses.
+TEST_P(InvSheets, CounterLinesPairWithTheirTransferLines) {
+  const int in = newSheet(day);
+  ASSERT_EQ(addLine(in, 0, 10, 1), QString());
+  const int xferKind =
+      key(*conn, "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (905, 'x', 5) returning iak_Key");
+  const int art = newSheet(day + 1, nullptr, xferKind);
+  const auto transfer = [&](int kind, int amount, int order, TVals* back) {
+    TVals l = line(art, kind, amount, order);
+    l["itr_oppkind"] = kind == 44 ? QVariant() : QVariant(1);
+    l["itr_invcenterkey"] = QVariant();
+    return write("nv_InvTranses", TUpdateKind::ukInsert, {}, l, back);
+  };
+  const auto counter = [&](const TVals& of, int kind, int amount, int order, int st) {
+    TVals l = line(art, kind, amount, order);
+    l["itr_opprefkey"] = of.at(QStringLiteral("itr_key"));
+    l["itr_stockkey"] = st;
+    l["itr_oppkind"] = QVariant();
+    l["itr_invcenterkey"] = QVariant();
+    return write("nv_InvTranses", TUpdateKind::ukInsert, {}, l);
+  };
+  TVals plain, priced;
+  ASSERT_EQ(transfer(44, 3, 1024, &plain), QString());
+  ASSERT_EQ(transfer(45, 4, 2048, &priced), QString());
+  const QString tooMany = fa("رخداد مرجع مقابل بدون بها نميتواند بيش از يك رخداد مرتبط داشته باشد.");
+  const QString mismatch = fa("رخداد مرجع مقابل با رخداد مقابل آن مطابقت ندارد.");
+  const struct {
+    const char* what;
+    const TVals* of;
+    int kind, amount, order, stock;
+    QString refusal;
+  } cases[] = {
+      {"one counter line of a plain transfer", &plain, 46, 3, 1025, stock2, QString()},
+      {"a second one", &plain, 46, 1, 1026, stock2, tooMany},
+      {"a priced counter line of a plain transfer", &priced, 46, 1, 2049, stock2, mismatch},
+      {"a plain counter line of a priced transfer", &plain, 47, 1, 1027, stock2, mismatch},
+      {"a priced transfer into two warehouses", &priced, 47, 1, 2050, stock2, QString()},
+      {"", &priced, 47, 3, 2051, stock, QString()},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(counter(*c.of, c.kind, c.amount, c.order, c.stock), c.refusal) << c.what;
+  // Stock per warehouse as an independent sum: 10 in, 7 out and 3 back in
+  // the first; 3 + 1 into the second.
+  const auto stockIn = [&](int st) {
+    return number(QStringLiteral("select coalesce(sum(case when itr_TransKind in (44, 45) then -itr_Amount else "
+                                 "itr_Amount end), 0) / 10000 from _InvTranses where itr_StockKey = ?"),
+                  {DbValue(st)});
+  };
+  EXPECT_EQ(stockIn(stock), 6);
+  EXPECT_EQ(stockIn(stock2), 4);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_OppRefKey is not null")), 3);
+  // A transfer line turned plain under its priced counter lines.
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", priced["tr_key"]}},
+                  {{"itr_transkind", 44}, {"itr_oppkind", QVariant()}}),
+            mismatch);
+}
+
 VIVUR_DB_BACKENDS(InvSheets);
 
 }  // namespace

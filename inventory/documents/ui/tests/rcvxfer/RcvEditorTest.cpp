@@ -1,0 +1,205 @@
+// The receipt editor: price parts and the line price following each other
+// (and the net price while lines are copied), the parts dropped by an empty
+// row or a kind that takes none, the counterparty credits recalculated at
+// the save, a saved sheet read back, the free lines' page, and the cost
+// document's button.
+#include <ostream>
+#include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
+#include "platform/ui/ComCtrls.h"
+
+namespace {
+
+class RcvEditor : public RcvXferEditor {
+ protected:
+  TRcvInvArtCDSFrame* newReceipt() {
+    auto* f = dynamic_cast<TRcvInvArtCDSFrame*>(NewInvArt(0, rcv, false, EncodeDate(2024, 6, 1)));
+    EXPECT_NE(f, nullptr);
+    if (f)
+      set(f->DynCDS.get(), "iart_StockKey", st12);
+    return f;
+  }
+};
+
+// On a line priced 1,000 the parts' row starts at a net price of 1,000;
+// transport 100 and a discount of 10 make the price 1,090; a price of 2,000
+// then a net price of 1,910. An all-zero row goes with its line's post, a
+// kind that takes no parts (20) drops them unasked; while lines are copied
+// a part moves the net price, and a negative net price is refused.
+TEST_P(RcvEditor, PricePartsAndTheLinePriceFollowEachOther) {
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  auto quiet = std::make_unique<ModalSteps>();
+  addLine(f, 0, 2, 1000, 1, st12, mat, center);
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  TClientDataSet* parts = f->InvTransPricePartsCDS();
+  ASSERT_NE(parts, nullptr);
+  parts->Insert();
+  EXPECT_EQ(valueOf(parts, "itrpp_FactorPrice"), Currency(1000));
+  set(parts, "itrpp_Transport", money(100));
+  EXPECT_EQ(valueOf(lines, "itr_Price"), Currency(1100));
+  set(parts, "itrpp_Discount", money(10));
+  EXPECT_EQ(valueOf(lines, "itr_Price"), Currency(1090));
+  parts->Post();
+  lines->Post();
+  lines->Edit();
+  set(lines, "itr_Price", money(2000));
+  EXPECT_EQ(valueOf(parts, "itrpp_FactorPrice"), Currency(1910));
+  lines->Post();
+  // A second row is refused silently.
+  EXPECT_EQ(seRaised([&] { parts->Insert(); }), QStringLiteral("<silent>"));
+  EXPECT_EQ(parts->RecordCount(), 1);
+
+  // An all-zero row goes with its line, unasked.
+  addLine(f, 0, 1, 500, 1, st12, mat, center);
+  parts->Insert();
+  parts->Post();
+  lines->Edit();
+  lines->Post();
+  EXPECT_EQ(parts->RecordCount(), 0);
+  // Kind 20 drops the parts unasked.
+  parts->Insert();
+  set(parts, "itrpp_Other", money(5));
+  parts->Post();
+  ASSERT_EQ(parts->RecordCount(), 1);
+  if (lines->State() == TDataSetState::dsBrowse)
+    lines->Edit();
+  quiet.reset();
+  {
+    // The only question is the price's, which a return does not keep.
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    set(lines, "itr_TransKind", 20);
+    EXPECT_EQ(steps.Messages, QStringList{u(SInvKindDropsPrice)});
+  }
+  EXPECT_EQ(parts->RecordCount(), 0);
+  quiet = std::make_unique<ModalSteps>();
+  set(lines, "itr_TransKind", 0);
+  set(lines, "itr_Price", money(500));
+  lines->Post();
+
+  // Copying: a part moves the net price; below zero it is refused.
+  ASSERT_TRUE(lines->Locate(QStringLiteral("itr_Price"), QVariant::fromValue(Currency(500)), {}));
+  f->CopyingLines = true;
+  parts->Insert();
+  set(parts, "itrpp_Custom", money(800));
+  EXPECT_EQ(valueOf(lines, "itr_Price"), Currency(500));
+  EXPECT_EQ(valueOf(parts, "itrpp_FactorPrice"), Currency(-300));
+  EXPECT_EQ(seRaised([&] { parts->Post(); }), u(SInvPricePartsNegative));
+  parts->Cancel();
+  f->CopyingLines = false;
+  EXPECT_TRUE(quiet->Messages.isEmpty());
+  quiet.reset();
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// Two lines of general counterparty priced 300 and 700 and one of a
+// dedicated counterparty priced 50: after the save the general line's
+// credit is 1,000 and the dedicated row's 50; the price parts are stored as
+// entered and read back with their net price; a free line on its page.
+TEST_P(RcvEditor, TheSaveCreditsTheCounterpartiesAndKeepsThePriceParts) {
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  addLine(f, 0, 1, 300, 1, st12, mat, center);
+  addLine(f, 0, 1, 700, 1, st12, mat, center, false);
+  TClientDataSet* parts = f->InvTransPricePartsCDS();
+  parts->Insert();
+  set(parts, "itrpp_Transport", money(100));
+  set(parts, "itrpp_Discount", money(10));
+  parts->Post();
+  set(f->InHandTransesCDS(), "itr_Price", money(700));
+  f->InHandTransesCDS()->Post();
+  addLine(f, 0, 1, 50, 2, st12, mat, center);
+  TClientDataSet* ded = f->DedOppTransCDS();
+  ded->Insert();
+  set(ded, "tr_AccKey", acc);
+  ded->Post();
+  TClientDataSet* free = f->FreeOppTransesCDS();
+  free->Insert();
+  set(free, "tr_AccKey", acc);
+  set(free, "tr_Deb", money(25));
+  free->Post();
+  save(f);
+  const int art = artOf(sheetKeyOf(f));
+  const auto credit = [&](const char* where) {
+    return number(
+        QStringLiteral("select tr_Cre / 10000 from _Transes where tr_ArtKey = ? and ") + QString::fromLatin1(where),
+        {DbValue(art)});
+  };
+  EXPECT_EQ(credit("tr_InvKind = 0"), 1000);
+  EXPECT_EQ(credit("tr_InvKind = 2"), 50);
+  EXPECT_EQ(number(QStringLiteral("select tr_Deb / 10000 from _Transes where tr_ArtKey = ? and tr_InvKind is null"),
+                   {DbValue(art)}),
+            25);
+  auto cur = conn->query(QStringLiteral("select itrpp_Transport, itrpp_Discount, itrpp_Custom, itr_Price from "
+                                        "_InvTransPriceParts inner join _InvTranses on itrpp_InvTransKey = itr_Key "
+                                        "where itr_ArtKey = ?"),
+                         {DbValue(art)});
+  ASSERT_TRUE(cur->next());
+  EXPECT_EQ(cur->value(0).toCurrency(), Currency(100));
+  EXPECT_EQ(cur->value(1).toCurrency(), Currency(10));
+  EXPECT_EQ(cur->value(2).toCurrency(), Currency(0));
+  EXPECT_EQ(cur->value(3).toCurrency(), Currency(700));
+  EXPECT_FALSE(cur->next());
+  cur.reset();
+  // Read back: the line of 700 shows its net price.
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_TRUE(lines->Locate(QStringLiteral("itr_Price"), QVariant::fromValue(Currency(700)), {}));
+  ASSERT_EQ(f->InvTransPricePartsCDS()->RecordCount(), 1);
+  EXPECT_EQ(valueOf(f->InvTransPricePartsCDS(), "itrpp_FactorPrice"), Currency(610));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_OrgArtKey = ? and tr_InvKind is null"),
+                   {DbValue(art)}),
+            1);
+  EXPECT_EQ(f->FreeOppTransesCDS()->RecordCount(), 1);
+  ASSERT_NE(f->FreeLinesGrid(), nullptr);
+  EXPECT_TRUE(f->ts_FreeTranses->TabVisible());
+  f->Free();
+}
+
+// The cost document's button shows once the cost module gives its
+// importer; on a saved sheet it hands the receipt lines (kinds below 6)
+// in line order, after the question of a centre without detail.
+TEST_P(RcvEditor, TheReceiptLinesGoToTheCostImporter) {
+  std::vector<int> handed;
+  int handedDet = -1;
+  RegisterCostArtImporter([&](const std::vector<int>& keys, int det, int, TDateTime) {
+    handed = keys;
+    handedDet = det;
+  });
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 0, 1, 300, 1, st12, mat, center);
+  addLine(f, 0, 2, 400, 1, st12, mat, center);
+  save(f);
+  ASSERT_TRUE(f->btn_ConvertToCostArt->Visible());
+  ASSERT_TRUE(f->btn_ConvertToCostArt->Enabled());
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    f->btn_ConvertToCostArt->Click();
+    EXPECT_EQ(steps.Messages, QStringList{u(SRcvCenterWithoutDet)});
+  }
+  EXPECT_TRUE(handed.empty());
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    f->btn_ConvertToCostArt->Click();
+  }
+  const int art = artOf(sheetKeyOf(f));
+  std::vector<int> stored;
+  auto cur = conn->query(QStringLiteral("select itr_Key from _InvTranses where itr_ArtKey = ? order by itr_Order"),
+                         {DbValue(art)});
+  while (cur->next())
+    stored.push_back(cur->value(0).toInt());
+  EXPECT_EQ(handed, stored);
+  EXPECT_EQ(handedDet, 0);
+  f->Free();
+}
+
+VIVUR_ACC_ROADS(RcvEditor);
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The transfer editor: counter lines filled from their transfer line, one
+// for a transfer without price change and several for one with it, the
+// kinds kept in pairs, the stock account found for the counter line's
+// warehouse, a saved sheet read back with its counter lines under the
+// server's keys, and the counter lines inserted into another warehouse
+// for marked lines with the closing message.
+#include <ostream>
+#include "inventory/documents/ui/XferTransGenerator.h"
+#include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
+
+namespace {
+
+class XferEditor : public RcvXferEditor {
+ protected:
+  void SetUp() override {
+    RcvXferEditor::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    // Ten units in the central warehouse before the transfers.
+    goodsLine(s1, 9, 0, 0, Currency(10));
+  }
+  TXferInvArtCDSFrame* newTransfer() {
+    auto* f = dynamic_cast<TXferInvArtCDSFrame*>(NewInvArt(5, xfer, false, EncodeDate(2024, 6, 1)));
+    EXPECT_NE(f, nullptr);
+    if (f)
+      set(f->DynCDS.get(), "iart_StockKey", st12);
+    return f;
+  }
+  // A counter line of the current line into the warehouse.
+  static void addCounter(TXferInvArtCDSFrame* f, int stock, int amount = 0) {
+    TClientDataSet* xo = f->XOTransesCDS();
+    xo->Insert();
+    set(xo, "itr_StockKey", stock);
+    if (amount)
+      set(xo, "itr_Amount", money(amount));
+    xo->Post();
+  }
+  int stockIn(int st) {
+    return number(
+        QStringLiteral("select coalesce(sum(case when itr_TransKind between 6 and 17 or itr_TransKind in (44, "
+                       "45) then -itr_Amount else itr_Amount end), 0) / 10000 from _InvTranses where "
+                       "itr_StockKey = ?"),
+        {DbValue(st)});
+  }
+};
+
+// A kind-44 line takes one counter line (a second is refused silently),
+// filled from the line and posted with the stock account of its own
+// warehouse; a kind-45 line takes two into two warehouses; the kinds stay
+// paired. Saved and read back, the counter lines hang under their lines by
+// the server's keys, and the stock per warehouse is an independent sum.
+TEST_P(XferEditor, CounterLinesFollowTheirTransferLinesIntoOtherWarehouses) {
+  const int before12 = stockIn(st12), before15 = stockIn(st15);
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 44, 3, 0, -1, st12, mat, 0);
+  TClientDataSet* xo = f->XOTransesCDS();
+  ASSERT_NE(xo, nullptr);
+  xo->Insert();
+  EXPECT_EQ(xo->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 46);
+  EXPECT_EQ(xo->FieldByName(QStringLiteral("itr_StockKey"))->AsInteger(), st12);
+  EXPECT_EQ(xo->FieldByName(QStringLiteral("itr_MatKey"))->AsInteger(), mat);
+  EXPECT_EQ(valueOf(xo, "itr_Amount"), Currency(3));
+  set(xo, "itr_StockKey", st15);
+  xo->Post();
+  EXPECT_EQ(xo->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), acc);
+  EXPECT_GT(xo->FieldByName(QStringLiteral("itr_Order"))->AsInteger(), 0);
+  EXPECT_EQ(seRaised([&] { xo->Insert(); }), QStringLiteral("<silent>"));
+  EXPECT_EQ(xo->RecordCount(), 1);
+  // The line's kind stays paired with its counter line's.
+  f->InHandTransesCDS()->Edit();
+  EXPECT_EQ(seRaised([&] { set(f->InHandTransesCDS(), "itr_TransKind", 45); }), u(SXferKindsMismatch));
+  f->InHandTransesCDS()->Cancel();
+
+  addLine(f, 45, 4, 0, 1, st12, mat, 0);
+  addCounter(f, st15, 1);
+  addCounter(f, st12, 3);
+  EXPECT_EQ(f->XOTransesCDS()->RecordCount(), 2);
+  EXPECT_EQ(f->XOTransesCDS()->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 47);
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(f);
+  const int art = artOf(sheetKeyOf(f));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses c inner join _InvTranses t on c.itr_OppRefKey = "
+                                  "t.itr_Key where c.itr_ArtKey = ? and t.itr_ArtKey = ? and ((t.itr_TransKind = 44 "
+                                  "and c.itr_TransKind = 46) or (t.itr_TransKind = 45 and c.itr_TransKind = 47))"),
+                   {DbValue(art), DbValue(art)}),
+            3);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_OppRefKey is null"),
+                   {DbValue(art)}),
+            2);
+  EXPECT_EQ(stockIn(st12), before12 - 3 - 4 + 3);
+  EXPECT_EQ(stockIn(st15), before15 + 3 + 1);
+  // Read back: each line shows its counter lines.
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_EQ(lines->RecordCount(), 2);
+  ASSERT_TRUE(lines->Locate(QStringLiteral("itr_TransKind"), 45, {}));
+  EXPECT_EQ(f->XOTransesCDS()->RecordCount(), 2);
+  ASSERT_TRUE(lines->Locate(QStringLiteral("itr_TransKind"), 44, {}));
+  EXPECT_EQ(f->XOTransesCDS()->RecordCount(), 1);
+  f->Free();
+}
+
+// The closing message of the inserter, its parts in order.
+TEST(XOTransInsertMessage, NamesWhatWasSkippedThenWhatWasDone) {
+  const auto join = [](const QStringList& parts) { return parts.join(QStringLiteral("\r\r")); };
+  const struct {
+    int treated, had, unlinked, done;
+    QString text;
+  } cases[] = {
+      {1, 0, 0, 1, FormatV(u(SXOInsDone), 1)},
+      {1, 1, 0, 0, join(QStringList{u(SXOInsHadOne), u(SXOInsNotDoneOne)})},
+      {1, 0, 1, 0, join(QStringList{u(SXOInsUnlinkedOne), u(SXOInsNotDoneOne)})},
+      {5, 0, 2, 3,
+       join(QStringList{FormatV(u(SXOInsUnlinkedMany), 2), u(SXOInsSomeSkipped), FormatV(u(SXOInsDone), 3)})},
+      {4, 2, 2, 0,
+       join(QStringList{FormatV(u(SXOInsHadMany), 2), FormatV(u(SXOInsUnlinkedMany), 2), u(SXOInsNotDoneAny)})},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(XOTransInsertMessage(c.treated, c.had, c.unlinked, c.done), c.text) << c.treated << c.had << c.unlinked;
+}
+
+// Five marked lines, two of goods the chosen warehouse does not keep: three
+// counter lines into it and the message counting the two.
+TEST_P(XferEditor, TheInserterMovesMarkedLinesIntoAnotherWarehouse) {
+  const int other =
+      key("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) select '0108', 'nut', mat_Unit, "
+          "mat_FinPatKey from _Mats where mat_Key = ? returning mat_Key",
+          {DbValue(mat)});
+  conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
+                {DbValue(other), DbValue(st12)});
+  const int line = goodsLine(s1, 10, 0, 0, Currency(10));
+  conn->execute(QStringLiteral("update _InvTranses set itr_MatKey = ? where itr_TransKey = ?"),
+                {DbValue(other), DbValue(line)});
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  for (int goods : {mat, other, mat, other, mat})
+    addLine(f, 45, 1, 0, 1, st12, goods, 0);
+  markAllLines(f);
+  f->PickStock = [this](int& key) {
+    key = st15;
+    return true;
+  };
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    f->mi_InsertXOTransClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{XOTransInsertMessage(5, 0, 2, 3)});
+  }
+  int counters = 0;
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  for (lines->First(); !lines->Eof(); lines->Next()) {
+    TClientDataSet* xo = f->XOTransesCDS();
+    counters += xo->RecordCount();
+    if (!xo->IsEmpty())
+      EXPECT_EQ(xo->FieldByName(QStringLiteral("itr_StockKey"))->AsInteger(), st15);
+  }
+  EXPECT_EQ(counters, 3);
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// The write-down over the central warehouse's operational lines of the
+// year: one pair for each goods item whose book value is above its normal
+// unit price times its amount (the money product, on fractional amounts
+// and prices, as a hand computation), none for a zero normal price, one
+// pair per unconsumed lot of specific identification referring to it; the
+// counter line's price is the normal price times the amount (2.5 ×
+// 1,234.5678 = 3,086.4195), the transfer line's none.
+TEST_P(XferEditor, TheWriteDownAddsAPairPerGoodsAboveItsNormalPrice) {
+  // A goods item of the fixture's pattern (first in, first out) by code,
+  // and one of specific identification.
+  const auto goods = [&](const char* code, const char* normal, int pattern = 0) {
+    const int k = key(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_NormalUnitPrice) select ?, "
+        "'g', mat_Unit, ?, ? from _Mats where mat_Key = ? returning mat_Key",
+        {DbValue(QString::fromLatin1(code)),
+         DbValue(pattern
+                     ? pattern
+                     : conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)})
+                           .toInt()),
+         DbValue(Currency::fromString(QString::fromLatin1(normal))), DbValue(mat)});
+    return k;
+  };
+  conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = ? where mat_Key = ?"),
+                {DbValue(Currency::fromString(QStringLiteral("1234.5678"))), DbValue(mat)});
+  const int spDet =
+      key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'lots', 4) returning mfp_Key");
+  conn->execute(
+      QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
+      {DbValue(spDet), DbValue(acc)});
+  const int zero = goods("0201", "0"), above = goods("0202", "33.3333"), equal = goods("0203", "33.3333");
+  const int lots = goods("0204", "100", spDet);
+  // Lines of an operational sheet in the central warehouse: goods, kind,
+  // amount, price, the lot it takes from; their keys.
+  const int in = sheet(plain, EncodeDate(2024, 4, 1), 1, st12, 1, 9);
+  conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(artOf(in))});
+  int order = 0;
+  const auto book = [&](int goodsKey, int kind, const char* amount, const char* price, int lot = 0) {
+    const int trans = goodsLine(in, ++order, kind, 0, Currency::fromString(QString::fromLatin1(amount)));
+    conn->execute(QStringLiteral("update _InvTranses set itr_MatKey = ?, itr_Price = ?, itr_PriceRefKey = ? where "
+                                 "itr_TransKey = ?"),
+                  {DbValue(goodsKey), DbValue(Currency::fromString(QString::fromLatin1(price))),
+                   lot ? DbValue(lot) : DbValue::fromVariant(QVariant()), DbValue(trans)});
+    return number(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(trans)});
+  };
+  book(mat, 0, "2.5", "5000");
+  book(zero, 0, "4", "100");
+  book(above, 0, "3", "100");  // 100 > 33.3333 × 3 = 99.9999
+  book(equal, 0, "3", "99.9999");
+  const int lot1 = book(lots, 0, "2", "500"), lot2 = book(lots, 0, "2", "500");
+  book(lots, 6, "1", "250", lot1);  // lot 1: 1 left at 250 > 100
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  int asked = 0;
+  f->Generator().Confirm = [&](TXferGenChoices& c) {
+    ++asked;
+    c.TransDesc = QStringLiteral("down");
+    return true;
+  };
+  {
+    // No row fails: no question.
+    ModalSteps quiet;
+    f->mi_GenXferCnvNormPrcClick(nullptr);
+  }
+  EXPECT_EQ(asked, 1);
+  struct Pair {
+    int goods, priceRef;
+    Currency amount, counterPrice;
+    bool operator==(const Pair&) const = default;
+  };
+  std::vector<Pair> made;
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  for (lines->First(); !lines->Eof(); lines->Next()) {
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 45);
+    EXPECT_EQ(valueOf(lines, "itr_Price"), Currency(0));
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("down"));
+    TClientDataSet* xo = f->XOTransesCDS();
+    ASSERT_EQ(xo->RecordCount(), 1);
+    EXPECT_EQ(xo->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 47);
+    TField* ref = lines->FieldByName(QStringLiteral("itr_PriceRefKey"));
+    made.push_back({lines->FieldByName(QStringLiteral("itr_MatKey"))->AsInteger(), ref->IsNull() ? 0 : ref->AsInteger(),
+                    valueOf(lines, "itr_Amount"), valueOf(xo, "itr_Price")});
+  }
+  const std::vector<Pair> want = {
+      {mat, 0, Currency::fromString(QStringLiteral("2.5")), Currency::fromString(QStringLiteral("3086.4195"))},
+      {above, 0, Currency(3), Currency::fromString(QStringLiteral("99.9999"))},
+      {lots, lot1, Currency(1), Currency(100)},
+      {lots, lot2, Currency(2), Currency(200)},
+  };
+  ASSERT_EQ(made.size(), want.size());
+  for (const Pair& w : want)
+    EXPECT_NE(std::find(made.begin(), made.end(), w), made.end()) << w.goods << " " << w.priceRef;
+  // Saved, the pairs stand on the sheet by the server's keys.
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(f);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_TransKind = 47 and "
+                                  "itr_OppRefKey is not null"),
+                   {DbValue(artOf(sheetKeyOf(f)))}),
+            4);
+  f->Free();
+}
+
+// The dialog refuses a goods set not chosen and a code range whose start
+// sorts after its end; a good range closes it.
+TEST_P(XferEditor, TheWriteDownDialogRefusesAnEmptySetAndAReversedRange) {
+  auto* dlg = Create<TXferInvArtGenConfirmDlg>(nullptr);
+  const struct {
+    int cond;
+    const char *st, *end;
+    QString refusal;
+  } cases[] = {
+      {1, "", "", u(SXferGenNoSet)},
+      {2, "0300", "0200", u(SXferGenCodeOrder)},
+      {2, "0200", "0300", QString()},
+      {2, "", "0100", QString()},
+  };
+  for (const auto& c : cases) {
+    TXferGenChoices choices;
+    choices.MatCond = c.cond;
+    choices.StCode = QString::fromLatin1(c.st);
+    choices.EndCode = QString::fromLatin1(c.end);
+    dlg->LoadChoices(choices);
+    EXPECT_EQ(dlg->edt_MatStCode->Enabled(), c.cond == 2);
+    EXPECT_EQ(dlg->cb_Set->Enabled(), c.cond == 1);
+    ModalSteps steps;
+    if (!c.refusal.isEmpty())
+      steps.Answer(mrOk);
+    dlg->SetModalResult(mrOk);
+    bool can = true;
+    dlg->FormCloseQuery(dlg, can);
+    EXPECT_EQ(can, c.refusal.isEmpty()) << c.cond << c.st << c.end;
+    EXPECT_EQ(steps.Messages, c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+  }
+  dlg->Free();
+}
+
+VIVUR_ACC_ROADS(XferEditor);
+
+}  // namespace
