@@ -27,11 +27,11 @@ object Det: TZfdFrame
         _FieldName = 'mi_MonthStr'
       end
       item
-        Width = 130
+        Width = 170
         _FieldName = 'mi_DeptName'
       end
       item
-        Width = 150
+        Width = 190
         _FieldName = 'mi_OrgUnitName'
       end>
   end

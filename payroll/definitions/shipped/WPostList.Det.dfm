@@ -23,11 +23,11 @@ object Det: TZfdFrame
         _FieldName = 'fi_Name'
       end
       item
-        Width = 130
+        Width = 170
         _FieldName = 'fi_DeptName'
       end
       item
-        Width = 150
+        Width = 190
         _FieldName = 'fi_OrgUnitName'
       end>
   end
