@@ -7,20 +7,20 @@
 // a salary in a voucher is refused by the server with the client's checks
 // bypassed; the parameters' guards and the voucher lists.
 #include "client/Settings.h"
-#include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdDBGrid.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
-#include "payroll/screens/ui/WMainParamsFrame.h"
-#include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
-#include "payroll/worksheets/ui/WMMParamsFrames.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
+#include "payroll/screens/ui/WMainParamsFrame.h"
+#include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/worksheets/ui/WMMParamsFrames.h"
+#include "controls/ZfdCheckListBox.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -306,20 +306,20 @@ TEST_P(WMainRepTest, TheMainDialogOffersNoVoucherYetAndRefusesWithoutAForm) {
   postRun(1, 1, 3);
   conn->execute("delete from _FormDef");
   {
-    ModalSteps steps;
-    steps.Then([](TCustomForm* form) {
-      auto* d = dynamic_cast<TWMainRepDlg*>(form);
-      ASSERT_NE(d, nullptr);
-      ASSERT_EQ(d->cb_ArtMode->Items()->Count(), 1);
-      EXPECT_EQ(d->cb_ArtMode->Items()->Strings(0), wmt("انجام نشود"));
-      EXPECT_TRUE(d->BPParamsFrame->Visible());
-      EXPECT_TRUE(d->EndMonthFrame->cb_SingleMonth->Enabled());
-      d->SetModalResult(mrOk);
-    });
-    steps.Answer(mrOk);
-    steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
-    EXPECT_THROW(TWMainRepCDSFrame::PrepareReportOf(wmrmMain), EAbort);
-    EXPECT_EQ(steps.Messages, QStringList{wmt(SWMainRepNoForm)});
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TWMainRepDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->cb_ArtMode->Items()->Count(), 1);
+    EXPECT_EQ(d->cb_ArtMode->Items()->Strings(0), wmt("انجام نشود"));
+    EXPECT_TRUE(d->BPParamsFrame->Visible());
+    EXPECT_TRUE(d->EndMonthFrame->cb_SingleMonth->Enabled());
+    d->SetModalResult(mrOk);
+  });
+  steps.Answer(mrOk);
+  steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+  EXPECT_THROW(TWMainRepCDSFrame::PrepareReportOf(wmrmMain), EAbort);
+  EXPECT_EQ(steps.Messages, QStringList{wmt(SWMainRepNoForm)});
   }
   // Without the report's facility it does not open.
   withoutFacilities({952});

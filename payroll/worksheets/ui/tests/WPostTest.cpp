@@ -7,6 +7,7 @@
 // what was posted); the dialog's month, its refusals and the rights.
 #include "controls/ZfdDBGrid.h"
 #include "core/XMLUtils.h"
+#include "server/OrvaVQSrvDM.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/language/WCompiler.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
-#include "server/OrvaVQSrvDM.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
 
@@ -42,8 +42,8 @@ class WPostTest : public WPostedPayrollTest {
     WPostedPayrollTest::registerTestRequests(dm);
     TXMLRequestHandler real = dm.XMLRequestHandler(WPostPersonReqNo);
     ASSERT_TRUE(real);
-    dm.RegisterXMLRequest(WPostPersonReqNo, [this, real, &dm](int no, TDOMDocument& req, TDOMDocument& rep, int& err,
-                                                              QString& text, bool& done) {
+    dm.RegisterXMLRequest(WPostPersonReqNo, [this, real, &dm](int no, TDOMDocument& req, TDOMDocument& rep,
+                                                              int& err, QString& text, bool& done) {
       // In the request's own transaction: it stands for a post committed
       // just before this one.
       if (auto act = std::exchange(beforePost, nullptr))
@@ -267,11 +267,10 @@ TEST_P(WPostTest, APostMadeElsewhereAfterTheBatchWasReadIsRefusedByTheServer) {
   const int other = number("select fi_Key from _WFixInf where fi_Num = 3");
   beforePost = [this, other](DbConnection& server) {
     server.execute("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) values (?, ?, ?, 'elsewhere')",
-                   {DbValue::fromDateTime(46000), DbValue(app->GetUserNum()), DbValue(kWptMonth)});
+                  {DbValue::fromDateTime(46000), DbValue(app->GetUserNum()), DbValue(kWptMonth)});
     server.execute(
         "insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime) "
-        "select (select max(ml_Key) from _WMainLog), fi_Key, fi_Dept, fi_OrgUnitKey, ?, ? from _WFixInf where fi_Key = "
-        "?",
+        "select (select max(ml_Key) from _WMainLog), fi_Key, fi_Dept, fi_OrgUnitKey, ?, ? from _WFixInf where fi_Key = ?",
         {DbValue(kWptMonth), DbValue::fromDateTime(46000), DbValue(other)});
   };
   {
