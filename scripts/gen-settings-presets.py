@@ -40,6 +40,8 @@ MD_FIXED = {1: 27, 2: 23, 3: 25, 4: 24, 9: 356, 182: 119}
 # mode's voucher and account operations, and the form of the kind kept in a
 # helper variable.
 FORM_RESERVED = {1035, 1036, 1199}
+# A shipped form of a kind that has no preset (its screen's dialog offers
+# the first form of the kind) takes an identifier above FORM_RANGE.
 FORM_RANGE = (62, 1220)
 MD_RANGE = (23, 676)
 

@@ -8,4 +8,10 @@
 
 #include "server/ShippedDefinitions.h"
 
+// The maker ids of the shipped lists of the kinds the settings preset with
+// none (834, 827, 839): outside the identifiers the presets give out.
+inline constexpr int WPostShippedFormId = 1221;
+inline constexpr int WMainRepShippedFormId = 1222;
+inline constexpr int WBPRepShippedFormId = 1223;
+
 TShippedDefinitions WDefsShippedForms();

@@ -300,21 +300,29 @@ TEST_F(ShippedScreenFormsTest, EveryScreenKindOpensOnItsShippedFormWithItsFields
 }
 
 // Each shipped row stands under the preset of its own kind (or the
-// in-process server's own row the local settings name for it), and no
+// in-process server's own row the local settings name for it, or, for a
+// kind the settings preset with none, a maker id no preset names), and no
 // maker id is shipped twice.
 TEST_F(ShippedScreenFormsTest, NoFormIsShippedUnderAnotherKindsPreset) {
+  TSettings* s = app->GetSettings();
+  std::set<int> presetIds;
+  for (int kind = 1; kind < 1000; ++kind)
+    if (s->GetFormDefNum(kind) < 0)
+      presetIds.insert(-s->GetFormDefNum(kind));
   std::map<int, int> kindOfId;
-  int forms = 0;
+  int forms = 0, unpreset = 0;
   for (const TShippedDefinitionsSource& source : ShippedDefinitionSources())
     for (const TShippedFormDef& f : source().Forms) {
       ++forms;
       auto [it, fresh] = kindOfId.emplace(f.OrvaId, f.Kind);
       EXPECT_TRUE(fresh) << "maker id " << f.OrvaId << " of kinds " << it->second << " and " << f.Kind;
-      TSettings* s = app->GetSettings();
-      EXPECT_TRUE(s->GetFormDefNum(f.Kind) == -f.OrvaId || s->GetFormDef(f.Kind) == -f.OrvaId)
+      const bool ofNoPreset = s->GetFormDefNum(f.Kind) == 0 && !presetIds.count(f.OrvaId);
+      unpreset += ofNoPreset;
+      EXPECT_TRUE(s->GetFormDefNum(f.Kind) == -f.OrvaId || s->GetFormDef(f.Kind) == -f.OrvaId || ofNoPreset)
           << "kind " << f.Kind << " ships maker id " << f.OrvaId << "; its preset is " << s->GetFormDefNum(f.Kind);
     }
   EXPECT_GT(forms, 40);
+  EXPECT_GE(unpreset, 3);
 }
 
 // Every grid of every shipped form, hand-made or generated, shows its

@@ -8,6 +8,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WDataTreeForm.h"
 #include "payroll/programs/ui/WOtherPrgDlg.h"
+#include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
@@ -324,4 +325,22 @@ void RegisterWDefKind(int kind, const TClassInfo* formDlgClass, bool prints, std
   columnSets.Open = opener([](TParentMainForm* m, const TWDefDlgArgs& a) { ShowWMDDefDlg(m, a); });
   TDefKindHandlers::Register(TDefDispatcher::PrnTemplates, kind, templates);
   TDefKindHandlers::Register(TDefDispatcher::MDDefs, kind, columnSets);
+}
+
+void RegisterWPatDefKind(int formKind, TFormDefFrameClass frame,
+                         std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl) {
+  const TWPatKind k = WPatKindOf(formKind);
+  if (!k.MakeMngr)
+    throw Exception(QStringLiteral("Sys Error: %1 is not a payroll pattern kind").arg(formKind));
+  const bool prints = tmpl && !k.FormsOnly;
+  RegisterWDefKind(formKind, &TWMstZfdDefDlg::StaticClassInfo(), prints, [k, frame, tmpl] {
+    TWDefDlgArgs a;
+    a.DepSet = k.ActFlags;
+    a.Kind = k.FormKind;
+    a.CreateWDDMngr = k.MakeMngr;
+    a.DataModule = &WDataPatDD();
+    a.FrameClass = frame;
+    a.TemplateClass = tmpl;
+    return a;
+  });
 }

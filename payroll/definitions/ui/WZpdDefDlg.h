@@ -94,3 +94,11 @@ TWMDDefDlg* ShowWMDDefDlg(TParentMainForm* mainWindow, const TWDefDlgArgs& args)
 // each opens for the event kind the command passes. `args` is asked at
 // every opening (the factory's data module may come later).
 void RegisterWDefKind(int kind, const TClassInfo* formDlgClass, bool prints, std::function<TWDefDlgArgs()> args);
+
+// A payroll pattern screen's kind (823 to 858, WPatKindOf) registered so:
+// a list screen's forms in TWMstZfdDefDlg, their defaults built from
+// `frame`, the kind's mask and manager factory over the patterns' data
+// module; when `tmpl` makes the screen's print template (and the kind is
+// not forms only) its templates and column sets too.
+void RegisterWPatDefKind(int formKind, TFormDefFrameClass frame,
+                         std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl = {});

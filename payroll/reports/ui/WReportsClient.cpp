@@ -1,5 +1,6 @@
 #include "payroll/reports/ui/WReportsClient.h"
 
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
@@ -8,7 +9,17 @@ void RegisterPayrollReportsClient() {
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/reports");
   d.Requires = {QStringLiteral("payroll/logs")};
-  d.Definitions = [] { TWMainRepCDSFrame::RegisterLogLinks(); };
+  d.Definitions = [] {
+    TWMainRepCDSFrame::RegisterLogLinks();
+    // The report's list forms (the main and depost modes share 827; the
+    // back-pay mode has 839) in the payroll form dialog.
+    for (int mode : {int(wmrmMain), int(wmrmBP)}) {
+      TFormDefFrameClass frame;
+      frame.Class = &TWMainRepCDSFrame::StaticClassInfo();
+      frame.Construct = [mode]() -> TBaseCDSFrame* { return Create<TWMainRepCDSFrame>(mode); };
+      RegisterWPatDefKind(TWMainRepParams::FormKindOf(mode), frame);
+    }
+  };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });
     RegisterMainCommand(QStringLiteral("mi_Depost"), [] { TWMainRepCDSFrame::ShowReport(wmrmDepost); });

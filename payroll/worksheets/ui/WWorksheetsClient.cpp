@@ -1,5 +1,6 @@
 #include "payroll/worksheets/ui/WWorksheetsClient.h"
 
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
@@ -29,6 +30,13 @@ void RegisterPayrollWorksheetsClient() {
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/worksheets");
   d.Requires = {QStringLiteral("payroll/definitions")};
+  // The worksheet's list forms in the payroll form dialog.
+  d.Definitions = [] {
+    TFormDefFrameClass frame;
+    frame.Class = &TWPostCDSFrame::StaticClassInfo();
+    frame.Construct = []() -> TBaseCDSFrame* { return Create<TWPostCDSFrame>(); };
+    RegisterWPatDefKind(WPostFormKind, frame);
+  };
   d.Commands = [](TMainForm*) { RegisterMainCommand(QStringLiteral("mi_WPost"), [] { TWPostCDSFrame::ShowPost(); }); };
   AddClientModule(std::move(d));
   RegisterWFixInfScreens();

@@ -8,6 +8,7 @@
 // bypassed; the parameters' guards and the voucher lists.
 #include "client/Settings.h"
 #include "controls/ZfdDBGrid.h"
+#include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
@@ -326,6 +327,43 @@ TEST_P(WMainRepTest, TheMainDialogOffersNoVoucherYetAndRefusesWithoutAForm) {
   refused.Answer(mrOk);
   EXPECT_THROW(TWMainRepCDSFrame::PrepareReportOf(wmrmMain), EAbort);
   EXPECT_EQ(refused.Messages.size(), 1);
+}
+
+// Each mode's shipped list form, the one a fresh system's dialog offers:
+// its grid over the report's own fields with their Persian titles, the
+// posted persons' rows under them.
+TEST_P(WMainRepTest, EachModeOpensOnItsShippedListForm) {
+  postRun(1, 1, 2);
+  const struct {
+    int mode, kind, orvaId;
+  } cases[] = {{wmrmMain, WMainRepFormKind, WMainRepShippedFormId},
+               {wmrmDepost, WMainRepFormKind, WMainRepShippedFormId},
+               {wmrmBP, WBPRepFormKind, WBPRepShippedFormId}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const TShippedDefinitions shipped = WDefsShippedForms();
+    const auto it = std::find_if(shipped.Forms.begin(), shipped.Forms.end(),
+                                 [&](const TShippedFormDef& d) { return d.Kind == c.kind && d.OrvaId == c.orvaId; });
+    ASSERT_NE(it, shipped.Forms.end()) << "the form is not shipped";
+    conn->execute("delete from _FormDef where fd_OrvaId = ?", {DbValue(c.orvaId)});
+    conn->execute(
+        "insert into _FormDef (fd_Kind, fd_Order, fd_OrvaId, fd_Name, fd_FormDfm, fd_DetDfm) "
+        "values (?, 1, ?, ?, ?, ?)",
+        {DbValue(c.kind), DbValue(c.orvaId), DbValue(it->Name), DbValue(it->FormDfm), DbValue(it->DetDfm)});
+    form[c.kind] = number("select fd_Num from _FormDef where fd_OrvaId = ?", {DbValue(c.orvaId)});
+    TWMainRepCDSFrame* f = report(c.mode, 1, 1);
+    TZfdDBGrid* g = f->GetMstGrid();
+    ASSERT_NE(g, nullptr);
+    QStringList titles;
+    for (int i = 0; i < g->Columns()->Count(); ++i)
+      titles << g->ZfdColumns(i)->Title()->Caption();
+    EXPECT_EQ(titles,
+              (QStringList{wmt("شماره پرسنلی"), wmt("نام خانوادگی"), wmt("نام"), wmt("ماه و سال (اطلاعات حقوق)"),
+                           wmt("نام بخش (اطلاعات حقوق)"), wmt("نام واحد سازمانی (اطلاعات حقوق)")}));
+    EXPECT_EQ(rows(f), (QStringList{"1:1", "1:2"}));
+    f->DynCDS->First();
+    EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("fi_Surname"))->AsString(), QStringLiteral("s1"));
+  }
 }
 
 TEST_P(WMainRepTest, TheReportDocksAndAnswersTheMainWindowForTheCurrentPerson) {
