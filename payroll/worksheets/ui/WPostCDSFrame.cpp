@@ -10,6 +10,7 @@
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"

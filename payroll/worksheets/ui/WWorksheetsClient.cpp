@@ -4,6 +4,7 @@
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixImagesDD_DM.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
@@ -25,6 +26,7 @@ void RegisterPayrollWorksheetsClient() {
   RegisterWRecEditors();
   RegisterWFixChoosers();
   RegisterWRecDDModule();
+  RegisterWFixImagesDDModule();
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/worksheets");
   d.Requires = {QStringLiteral("payroll/definitions")};
