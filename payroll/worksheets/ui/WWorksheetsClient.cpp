@@ -4,6 +4,7 @@
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
 #include "payroll/worksheets/ui/WFixImagesDD_DM.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
@@ -27,6 +28,9 @@ void RegisterPayrollWorksheetsClient() {
   RegisterWFixChoosers();
   RegisterWRecDDModule();
   RegisterWFixImagesDDModule();
+  WFixInfLinks::ShowImages = [](int fixKey, const TWDeptOUParams* depts) {
+    TWFixImagesCDSFrame::ShowImages(fixKey, depts);
+  };
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/worksheets");
   d.Requires = {QStringLiteral("payroll/definitions")};

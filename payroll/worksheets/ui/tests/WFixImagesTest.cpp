@@ -9,7 +9,13 @@
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/WFixImageRules.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
 #include "payroll/worksheets/ui/WFixImagesDD_DM.h"
+#include "controls/ZfdDBGrid.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/tests/ModalSteps.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
@@ -269,6 +275,65 @@ TEST_P(WFixImagesTest, TheServerJudgesAPictureByItsPerson) {
         break;
     }
   }
+}
+
+// The screen: a person without pictures leaves the move buttons off;
+// moving the first picture up or the last down does nothing, the middle
+// one exchanges its order with its neighbour's; two marked pictures go
+// after one question with their count.
+TEST_P(WFixImagesTest, TheScreenMovesAndDeletesThePictures) {
+  {
+    auto* f = Create<TWFixImagesCDSFrame>(key(5));
+    ASSERT_TRUE(f->PrepareReport(false));
+    f->UpdateOnIdle();
+    EXPECT_TRUE(f->ImagesCDS()->IsEmpty());
+    EXPECT_FALSE(f->btn_DetMoveUp->Enabled());
+    EXPECT_FALSE(f->btn_DetMoveDown->Enabled());
+    f->Free();
+  }
+  const int a = stored(3, me, 10), b = stored(3, me, 20), c = stored(3, me, 30);
+  conn->execute("update _WFixImages set fimg_Desc = case fimg_Order when 10 then 'a' when 20 then 'b' else 'c' end");
+  auto* f = Create<TWFixImagesCDSFrame>(key(3));
+  ASSERT_TRUE(f->PrepareReport(false));
+  TOrvaCDS* l = f->ImagesCDS();
+  const auto orders = [&] {
+    QStringList out;
+    auto cur = conn->query("select fimg_Desc from _WFixImages order by fimg_Order");
+    while (cur->next())
+      out << cur->value(0).toString();
+    return out.join(QString());
+  };
+  const struct {
+    int picture;
+    bool up;
+    const char* after;
+  } moves[] = {{a, true, "abc"}, {c, false, "abc"}, {b, true, "bac"}, {b, false, "abc"}};
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.after);
+    ASSERT_TRUE(l->Locate(QStringLiteral("fimg_Key"), m.picture, {}));
+    f->MoveImage(m.up);
+    EXPECT_EQ(orders(), QLatin1String(m.after));
+    EXPECT_EQ(l->FieldByName(QStringLiteral("fimg_Key"))->AsInteger(), m.picture) << "the moved picture stays current";
+  }
+  f->SetBounds(0, 0, 900, 420);
+  SaveScreenshot(f, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                        QStringLiteral("/WFixImagesCDSFrame.png"));
+  for (int r : {1, 3}) {
+    l->SetRecNo(r);
+    f->dbg_Images->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  f->UpdateOnIdle();
+  EXPECT_EQ(f->btn_DetDelete->Hint(), wfit("حذف 2 تصوير علامتگذاري شده (Ctrl+Del)"));
+  for (const auto& [answer, left] : {std::pair{mrNo, 3}, std::pair{mrYes, 1}}) {
+    ModalSteps steps;
+    steps.Answer(answer);
+    f->btn_DetDeleteMarkedClick(nullptr);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].startsWith(wfit("تاييد حذف 2 تصوير علامتگذاري شده."))) << steps.Messages[0].toStdString();
+    EXPECT_EQ(count(), left);
+  }
+  EXPECT_EQ(orders(), QStringLiteral("b"));
+  f->Free();
 }
 
 VIVUR_ACC_ROADS(WFixImagesTest);
