@@ -60,14 +60,16 @@ QVector<DbSchemaStep> earlierSteps(int upTo) {
   return earlier;
 }
 
-void makeEarlierDatabase(DbConnection& conn, int upTo) {
+void makeDatabaseOf(DbConnection& conn, const QVector<DbSchemaStep>& steps) {
   DbSchemaRunner r(conn);
   r.setVersionStore(
       [](DbConnection& c) { return ServerSchema::version(c); },
       [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
   r.setRepair(DbSchemaRepair::WhenScriptsChange);
-  r.upgrade(earlierSteps(upTo));
+  r.upgrade(steps);
 }
+
+void makeEarlierDatabase(DbConnection& conn, int upTo) { makeDatabaseOf(conn, earlierSteps(upTo)); }
 
 class PayrollUpgrade : public DbBackendTest {};
 
@@ -134,12 +136,7 @@ TEST_P(PayrollUpgrade, ADatabaseWithoutThePicturesGainsTheirTable) {
       ASSERT_GT(to, from);
       step.Script.remove(from, to - from);
     }
-  DbSchemaRunner r(*conn);
-  r.setVersionStore(
-      [](DbConnection& c) { return ServerSchema::version(c); },
-      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
-  r.setRepair(DbSchemaRepair::WhenScriptsChange);
-  r.upgrade(earlier);
+  makeDatabaseOf(*conn, earlier);
   ASSERT_FALSE(DbSchemaRunner::tableExists(*conn, "_WFixImages"));
   QVector<DbSchemaGap> repairs;
   ServerSchema::upgrade(*conn, nullptr, &repairs);

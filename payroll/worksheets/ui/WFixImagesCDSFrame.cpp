@@ -47,6 +47,14 @@ std::unique_ptr<TReportParams> wfimParams() {
   return std::make_unique<TReportParams>(m.dd_WFixImages, WFixImagesFormKind, 128, false, m.dsd_WFI_Images);
 }
 
+// The pictures' controls off while they change row by row (no question
+// for each), on again however the change ends.
+struct TWfimControlsOff {
+  explicit TWfimControlsOff(TDataSet* ds) : ds(ds) { ds->DisableControls(); }
+  ~TWfimControlsOff() { ds->EnableControls(); }
+  TDataSet* ds;
+};
+
 void wfimSetHint(TToolButton* b, const QString& hint) {
   if (b)
     b->SetHint(hint);
@@ -59,7 +67,8 @@ TWFixImagesCDSFrame::TWFixImagesCDSFrame(int fixKey) : TReportCDSFrame(wfimParam
 QStringList TWFixImagesCDSFrame::DfmResources() const {
   static std::once_flag once;
   std::call_once(once, initWFixImagesFormResources);
-  return TReportCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/wfiximagesforms/TWFixImagesCDSFrame.dfm"));
+  return TReportCDSFrame::DfmResources() << DfmResourceText(
+             QStringLiteral(":/wfiximagesforms/TWFixImagesCDSFrame.dfm"));
 }
 
 void TWFixImagesCDSFrame::AfterConstruction() {
@@ -205,11 +214,7 @@ void TWFixImagesCDSFrame::MoveImage(bool up) {
     return;
   if (images->State() != TDataSetState::dsBrowse)
     return;
-  images->DisableControls();
-  struct Enable {
-    TDataSet* ds;
-    ~Enable() { ds->EnableControls(); }
-  } enable{images};
+  TWfimControlsOff off(images);
   MoveExpDefLine(images, QStringLiteral("fimg_Key"), QStringLiteral("fimg_Order"), up);
 }
 
@@ -223,15 +228,10 @@ void TWFixImagesCDSFrame::btn_DetDeleteMarkedClick(TObject* Sender) {
     return;
   }
   wfimApp().RequireRight(WFixImagesRights::Delete);
-  if (ShowMessageDlg(FormatV(wfim(SWFixImagesConfirmMarked), n), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) !=
-      mrYes)
+  if (ShowMessageDlg(FormatV(wfim(SWFixImagesConfirmMarked), n), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
   // Controls disabled: the pictures are not asked about one by one.
-  images->DisableControls();
-  struct Enable {
-    TDataSet* ds;
-    ~Enable() { ds->EnableControls(); }
-  } enable{images};
+  TWfimControlsOff off(images);
   dbg_Images->SelectedRows()->Delete();
 }
 

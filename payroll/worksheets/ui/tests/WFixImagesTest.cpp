@@ -3,6 +3,7 @@
 // a picture read back byte for byte with the server's stamps whatever the
 // client sent, the order after the person's last picture, the size limit,
 // and the rows judged by the person they belong to.
+#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
@@ -11,15 +12,14 @@
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
 #include "payroll/worksheets/ui/WFixImagesDD_DM.h"
-#include "controls/ZfdDBGrid.h"
-#include "platform/ui/DBGrids.h"
-#include "platform/ui/Screenshot.h"
-#include "platform/ui/ToolBar.h"
-#include "ui/framework/tests/ModalSteps.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBar.h"
 #include "server/AccUserSessions.h"
+#include "ui/framework/tests/ModalSteps.h"
 
 namespace {
 
@@ -316,8 +316,8 @@ TEST_P(WFixImagesTest, TheScreenMovesAndDeletesThePictures) {
     EXPECT_EQ(l->FieldByName(QStringLiteral("fimg_Key"))->AsInteger(), m.picture) << "the moved picture stays current";
   }
   f->SetBounds(0, 0, 900, 420);
-  SaveScreenshot(f, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
-                        QStringLiteral("/WFixImagesCDSFrame.png"));
+  SaveScreenshot(
+      f, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/WFixImagesCDSFrame.png"));
   for (int r : {1, 3}) {
     l->SetRecNo(r);
     f->dbg_Images->SelectedRows()->SetCurrentRowSelected(true);
@@ -329,7 +329,8 @@ TEST_P(WFixImagesTest, TheScreenMovesAndDeletesThePictures) {
     steps.Answer(answer);
     f->btn_DetDeleteMarkedClick(nullptr);
     ASSERT_EQ(steps.Messages.size(), 1);
-    EXPECT_TRUE(steps.Messages[0].startsWith(wfit("تاييد حذف 2 تصوير علامتگذاري شده."))) << steps.Messages[0].toStdString();
+    EXPECT_TRUE(steps.Messages[0].startsWith(wfit("تاييد حذف 2 تصوير علامتگذاري شده.")))
+        << steps.Messages[0].toStdString();
     EXPECT_EQ(count(), left);
   }
   EXPECT_EQ(orders(), QStringLiteral("b"));
