@@ -15,6 +15,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
@@ -315,6 +316,20 @@ TEST_P(WFixImagesTest, TheScreenMovesAndDeletesThePictures) {
     EXPECT_EQ(orders(), QLatin1String(m.after));
     EXPECT_EQ(l->FieldByName(QStringLiteral("fimg_Key"))->AsInteger(), m.picture) << "the moved picture stays current";
   }
+  // A modifier typed in: a user's number brings his name, another number
+  // is refused with its message.
+  l->Edit();
+  TField* modifier = l->FieldByName(QStringLiteral("fimg_Modifier"));
+  modifier->SetAsInteger(other);
+  EXPECT_EQ(l->FieldByName(QStringLiteral("fimg_ModifierName"))->AsString(),
+            conn->scalar("select u_Name from _Users where u_Num = ?", {DbValue(other)}).toString());
+  try {
+    modifier->SetAsInteger(999999);
+    ADD_FAILURE() << "an unknown user was taken";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), wfit("كاربر يافت نشد (يا حذف شده است)."));
+  }
+  l->Cancel();
   f->SetBounds(0, 0, 900, 420);
   SaveScreenshot(
       f, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/WFixImagesCDSFrame.png"));
