@@ -47,6 +47,7 @@ QStringList TWFixImagesDD_DM::DfmResources() const {
 TWFixImagesDD_DM& WFixImagesDD() {
   if (!WFixImagesDD_DM)
     throw Exception(QStringLiteral("Sys Error: TWFixImagesDD_DM is not made"));
+  WFixImagesDD_DM->MergeMaster();
   return *WFixImagesDD_DM;
 }
 
@@ -57,14 +58,20 @@ void RegisterWFixImagesDDModule() {
   });
 }
 
-void TWFixImagesDD_DM::DataModuleCreate(TObject*) {
-  dsd_WFI_FixInf->MergeDef(WDataPatDD().dsd_WFixInfPatRO);
+void TWFixImagesDD_DM::DataModuleCreate(TObject*) { MergeMaster(); }
+
+void TWFixImagesDD_DM::MergeMaster() {
+  // The patterns' module may come after this one: the first use merges.
+  if (masterMerged_ || !WDataPatDD_DM)
+    return;
+  dsd_WFI_FixInf->MergeDef(WDataPatDD_DM->dsd_WFixInfPatRO);
   // The person stays as he is; his key names the row his pictures are
   // written under.
   if (TDDField* key = dsd_WFI_FixInf->FindField(QStringLiteral("fi_Key"))) {
     key->ProviderFlags = TProviderFlags(pfInWhere | pfInKey);
     key->AlwaysUsed = true;
   }
+  masterMerged_ = true;
 }
 
 void TWFixImagesDD_DM::u_NumValidate(TField* Sender) {

@@ -26,9 +26,15 @@ class TWFixImagesDD_DM : public TDataModule {
   TDataSetDef *dsd_WFI_FixInf = nullptr, *dsd_WFI_Images = nullptr;
 
   void DataModuleCreate(TObject* Sender);
+  // The read-only personnel definition merged into the master, once the
+  // patterns' module is made.
+  void MergeMaster();
   // The creator's or modifier's number: the joined names of that user are
   // read again; a number of no user is refused.
   void u_NumValidate(TField* Sender);
+
+ private:
+  bool masterMerged_ = false;
 };
 
 extern TWFixImagesDD_DM* WFixImagesDD_DM;
