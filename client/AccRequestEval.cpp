@@ -30,7 +30,9 @@ namespace {
 // other rows are allowed); "oth:<column>:<facility>" (a row whose user
 // column names another user needs the facility), "dept:<column>:<facility>"
 // (a row whose department column, as stored or as written, is not one of
-// the caller's departments needs the facility) and "keep:<columns>" (the
+// the caller's departments needs the facility), "fixdept:<column>:<facility>"
+// (the same for the department of the person, as stored, that the row's
+// person column names before and after the change) and "keep:<columns>" (the
 // change gives none of the columns a new value), "unchanged" (it gives no
 // column a new value), "cols:<columns>" (it gives no other column a new
 // value), "filled:<columns>" (a value it gives one of them is a text that
@@ -378,6 +380,9 @@ const DDRule kDDRules[] = {
     {394, "_WFixInf", "yes", "910 and full4 and dept:fi_Dept:1073", "911 and full4 and dept:fi_Dept:1074",
      "909 and full4 and dept:fi_Dept:1072"},
     {415, "_WFixInf", "yes", "no", "no", "no"},
+    // The persons' pictures (422): the person as stored, read only; his
+    // pictures with their own facilities (kDataSetRules).
+    {422, "_WFixInf", "915", "no", "full4 and unchanged", "no"},
     // The main salary report: its main and depost modes, the back-pay one.
     {416, "_WFixInf", "952 or 936", "no", "no", "no"},
     {417, "_WFixInf", "yes", "no", "no", "no"},
@@ -468,6 +473,14 @@ const DataSetRule kDataSetRules[] = {
     {435, "WTransFinPatLinesDS", "1186 or 1000", "1002 and full4 and of:trfpl_FinPatKey=trfp_Key",
      "1003 and full4 and of:trfpl_FinPatKey=trfp_Key", "1001 and full4 and of:trfpl_FinPatKey=trfp_Key"},
     {435, "PrnWTransFinPatLinesDS", "1186 or 1000", "no", "no", "no"},
+    // A person's pictures, judged by the person they belong to: added with
+    // 917, changed with 918 (both by an independent user), removed with
+    // 916, with full use of payroll; a person outside the caller's
+    // departments needs 1076, 1077 or 1075 besides, and another user's
+    // picture 1091 to change and 1092 to remove.
+    {422, "WFI_ImagesDS", "915", "917 and indep and full4 and of:fimg_FixKey=fi_Key and fixdept:fimg_FixKey:1076",
+     "918 and indep and full4 and of:fimg_FixKey=fi_Key and fixdept:fimg_FixKey:1077 and oth:fimg_Inserter:1091",
+     "916 and full4 and of:fimg_FixKey=fi_Key and fixdept:fimg_FixKey:1075 and oth:fimg_Inserter:1092"},
 };
 
 const DDRule* findRule(int ddId) {
@@ -678,6 +691,27 @@ bool deptRowAllowed(TRequestEval& e, char op, const TDeltaRowValues& delta, cons
   return own || TAccRequestEval::FacilityAtomAllows(spec.mid(colon + 1), [&e](int f) { return e.HasFacility(f); });
 }
 
+// "<column>:<facility>": the persons the row's column names, as stored and
+// as written, belong to the caller's departments, or the facility is his.
+// A person that does not exist has no department of the caller's.
+bool fixDeptRowAllowed(TRequestEval& e, char op, const TDeltaRowValues& delta, const QString& spec) {
+  const int colon = spec.lastIndexOf(QLatin1Char(':'));
+  if (colon <= 0)
+    return false;
+  const QString column = spec.left(colon);
+  const QByteArray name = column.toLatin1();
+  const QString of = QStringLiteral("select fi_Dept from _WFixInf where fi_Key = ?");
+  const auto own = [&](const QVariant& person) {
+    return !isNull(person) && isDeptOf(e.UserInf(), delta.Lookup(of, {person}));
+  };
+  bool ok = true;
+  if (op != 'I')
+    ok = own(delta.OldValue(column));
+  if (ok && op != 'D')
+    ok = own(columnAfter(delta, name.constData()));
+  return ok || TAccRequestEval::FacilityAtomAllows(spec.mid(colon + 1), [&e](int f) { return e.HasFacility(f); });
+}
+
 bool grantsVoucherReading(TRequestEval& e) {
   return std::any_of(std::begin(kVoucherReading), std::end(kVoucherReading), [&](const auto& r) {
     for (int f = r.first; f <= r.second; ++f)
@@ -884,6 +918,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {206, "InvTransPricePartsDS", "_InvTransPriceParts"},
       {211, "XOTransesDS", "nv_InvTranses"},
       {211, "XOInDevTransDS", "_Transes"},
+      {422, "WFI_ImagesDS", "_WFixImages"},
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty
@@ -1085,6 +1120,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && !delta->AssignsAnyColumn();
     else if (a == QLatin1String("indep"))
       v = UserInf().Num != -1;
+    else if (a.startsWith(QLatin1String("fixdept:")))
+      v = delta && fixDeptRowAllowed(*this, "RIMD"[int(op)], *delta, a.mid(8));
     else if (a.startsWith(QLatin1String("dept:")))
       v = delta && deptRowAllowed(*this, "RIMD"[int(op)], *delta, a.mid(5));
     else if (a.startsWith(QLatin1String("oth:")))

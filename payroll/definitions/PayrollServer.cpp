@@ -7,6 +7,7 @@
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/WFieldDefRules.h"
 #include "payroll/definitions/WFinPatRequests.h"
+#include "payroll/definitions/WFixImageRules.h"
 #include "payroll/definitions/WOrgUnitRules.h"
 #include "payroll/definitions/WSysPrgRequests.h"
 #include "payroll/definitions/WTransInfRules.h"
@@ -46,6 +47,10 @@ void RegisterPayrollServer() {
     for (const auto& d : data)
       DbReadScopes::protect(QString::fromLatin1(d.table), {DbReadCondition::granted(wage),
                                                            DbReadCondition::inSet(QString::fromLatin1(d.dept), depts)});
+    // A person's pictures with the person.
+    DbReadScopes::protect(QStringLiteral("_WFixImages"),
+                          {DbReadCondition::throughParent(QStringLiteral("fimg_FixKey"), QStringLiteral("_WFixInf"),
+                                                          QStringLiteral("fi_Key"))});
     for (const char* t : {"_WMainLog", "_WBPLog"})
       DbReadScopes::declareFree(QString::fromLatin1(t));
     // The event tables, one for each event kind of a database.
@@ -56,6 +61,7 @@ void RegisterPayrollServer() {
     WDataRequests::Attach(seam);
     WDefRules::Attach(seam);
     WFieldDefRules::Attach(seam);
+    WFixImageRules::Attach(seam);
     WOrgUnitRules::Attach(seam);
     WWageArtRules::Attach(seam);
     WTransInfRules::Attach(seam);

@@ -481,6 +481,28 @@ CREATE UNIQUE INDEX "IX__WFixInf_CardNum" ON _WFixInf (fi_CardNum)
 GO
 CREATE INDEX "IX__WFixInf_Dept" ON _WFixInf (fi_Dept)
 GO
+-- The pictures of each person (scanned documents, photographs) in the
+-- order the person's images screen shows them. The server stamps the
+-- creator, the last modifier and their moments, and keeps each picture
+-- within 1024 KB.
+CREATE TABLE _WFixImages (
+  fimg_Key {IDENTITY},
+  fimg_FixKey INTEGER NOT NULL,
+  fimg_Order INTEGER NOT NULL,
+  fimg_Desc VARCHAR(255) NOT NULL,
+  fimg_ODesc VARCHAR(255),
+  fimg_DateTime {DATETIME} NOT NULL,
+  fimg_Inserter INTEGER NOT NULL,
+  fimg_ModifyDateTime {DATETIME},
+  fimg_Modifier INTEGER,
+  fimg_Note {TEXT},
+  fimg_Image {BLOB},
+  CONSTRAINT "FK__WFixImages__FixInf" FOREIGN KEY (fimg_FixKey) REFERENCES _WFixInf (fi_Key),
+  CONSTRAINT "FK__WFixImages__Inserter" FOREIGN KEY (fimg_Inserter) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__WFixImages__Modifier" FOREIGN KEY (fimg_Modifier) REFERENCES _Users (u_Num))
+GO
+CREATE INDEX "IX__WFixImages_FixKeyOrder" ON _WFixImages (fimg_FixKey, fimg_Order)
+GO
 -- The two orders of a person's names, as every list shows them.
 --#if sqlite
 CREATE TRIGGER ins_WFixInf_Names AFTER INSERT ON _WFixInf FOR EACH ROW

@@ -60,14 +60,16 @@ QVector<DbSchemaStep> earlierSteps(int upTo) {
   return earlier;
 }
 
-void makeEarlierDatabase(DbConnection& conn, int upTo) {
+void makeDatabaseOf(DbConnection& conn, const QVector<DbSchemaStep>& steps) {
   DbSchemaRunner r(conn);
   r.setVersionStore(
       [](DbConnection& c) { return ServerSchema::version(c); },
       [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
   r.setRepair(DbSchemaRepair::WhenScriptsChange);
-  r.upgrade(earlierSteps(upTo));
+  r.upgrade(steps);
 }
+
+void makeEarlierDatabase(DbConnection& conn, int upTo) { makeDatabaseOf(conn, earlierSteps(upTo)); }
 
 class PayrollUpgrade : public DbBackendTest {};
 
@@ -119,6 +121,30 @@ TEST_P(PayrollUpgrade, ADatabaseOfTheStubsAtVersion401GainsTheDataTables) {
     EXPECT_TRUE(DbSchemaRunner::tableExists(*conn, table)) << table;
   // With the column of 402.
   EXPECT_EQ(conn->scalar("SELECT count(mi_NeedsBP) FROM _WMainInf").toInt(), 0);
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+}
+
+// Made before the persons' pictures were in version 400's script: the
+// upgrade gives it their table with its keys.
+TEST_P(PayrollUpgrade, ADatabaseWithoutThePicturesGainsTheirTable) {
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  for (DbSchemaStep& step : earlier)
+    if (step.Version == 400) {
+      const int from = step.Script.indexOf(QLatin1String("-- The pictures of each person"));
+      const int to = step.Script.indexOf(QLatin1String("-- The two orders of a person's names"));
+      ASSERT_GT(from, 0);
+      ASSERT_GT(to, from);
+      step.Script.remove(from, to - from);
+    }
+  makeDatabaseOf(*conn, earlier);
+  ASSERT_FALSE(DbSchemaRunner::tableExists(*conn, "_WFixImages"));
+  QVector<DbSchemaGap> repairs;
+  ServerSchema::upgrade(*conn, nullptr, &repairs);
+  ASSERT_TRUE(DbSchemaRunner::tableExists(*conn, "_WFixImages"));
+  // A picture of no person, or by no user, is refused.
+  EXPECT_THROW(conn->execute("INSERT INTO _WFixImages (fimg_FixKey, fimg_Order, fimg_Desc, fimg_DateTime, "
+                             "fimg_Inserter) VALUES (999, 1, 'd', '2024-01-01 00:00:00', 999)"),
+               EDbError);
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
 }
 

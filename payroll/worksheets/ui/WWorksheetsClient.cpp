@@ -4,6 +4,8 @@
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
+#include "payroll/worksheets/ui/WFixImagesDD_DM.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
@@ -27,6 +29,10 @@ void RegisterPayrollWorksheetsClient() {
   RegisterWRecEditors();
   RegisterWFixChoosers();
   RegisterWRecDDModule();
+  RegisterWFixImagesDDModule();
+  WFixInfLinks::ShowImages = [](int fixKey, const TWDeptOUParams* depts) {
+    TWFixImagesCDSFrame::ShowImages(fixKey, depts);
+  };
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/worksheets");
   d.Requires = {QStringLiteral("payroll/definitions")};
