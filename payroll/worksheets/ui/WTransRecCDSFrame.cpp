@@ -1,6 +1,7 @@
 #include "payroll/worksheets/ui/WTransRecCDSFrame.h"
 
 #include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"

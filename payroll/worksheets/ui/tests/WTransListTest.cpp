@@ -25,11 +25,14 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/MainForm.h"
 
 namespace {
 
