@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -71,4 +72,14 @@ inline void ChosenMenuItems(TMenuItem* item, std::vector<TMenuItem*>& out) {
     else
       out.push_back(c);
   }
+}
+
+// Whether an item collected before is still in the menu: the main window
+// builds the sheet and request kinds' entries again whenever it rebuilds
+// its menus (a screen opened or closed may ask it), and an entry gone is
+// freed, so a walk over the menu clicks only those still there.
+inline bool StillInMenu(TMenuItem* menu, TMenuItem* item) {
+  std::vector<TMenuItem*> now;
+  ChosenMenuItems(menu, now);
+  return std::find(now.begin(), now.end(), item) != now.end();
 }

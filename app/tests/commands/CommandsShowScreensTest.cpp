@@ -127,7 +127,7 @@ TEST_F(CommandsShowScreensTest, EveryCommandShowsWhatItOpensOrAsksOrSays) {
   ASSERT_GT(items.size(), 100u);
   QStringList docked;
   for (TMenuItem* item : items) {
-    if (session.contains(item->Name()))
+    if (!StillInMenu(form->mm_Login->Items(), item) || session.contains(item->Name()))
       continue;
     SCOPED_TRACE(item->Name().toStdString());
     const size_t frames = form->Frames.size(), forms = form->ChildForms.size();

@@ -40,7 +40,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -215,12 +214,7 @@ TEST_F(ShippedPrintsTest, EveryScreenTheMenuOpensPrintsWithAShippedColumnSet) {
     return r.Messages;
   };
   for (TMenuItem* item : items) {
-    // The kind entries are built again whenever the main window rebuilds
-    // its menus (a screen opened or closed may ask it): an entry no longer
-    // in the menu is gone and is not clicked.
-    std::vector<TMenuItem*> now;
-    ChosenMenuItems(form->mm_Login->Items(), now);
-    if (std::find(now.begin(), now.end(), item) == now.end())
+    if (!StillInMenu(form->mm_Login->Items(), item))
       continue;
     if (session.contains(item->Name()))
       continue;
