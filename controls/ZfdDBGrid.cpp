@@ -726,6 +726,13 @@ void TZfdDBGrid::DrawColumnCell(const QRect& rect, int dataCol, TColumn* column,
   if (OnDrawColumnCell) OnDrawColumnCell(this, rect, dataCol, column, state);
 }
 
+void TZfdDBGrid::DefaultDrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state) {
+  if (auto* c = dynamic_cast<TZfdColumn*>(column))
+    DefaultDrawDataCell(rect, c, state);
+  else
+    TDBGrid::DefaultDrawColumnCell(rect, dataCol, column, state);
+}
+
 void TZfdDBGrid::DefaultDrawDataCell(const QRect& rect, TZfdColumn* column, TGridDrawState state) {
   QPainter* p = Canvas();
   if (!p) return;

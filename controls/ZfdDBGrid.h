@@ -333,6 +333,12 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid, public IOrvaMultiSelect {
   void WriteEditText(int col, TField* field, const QString& text) override;
   void EditButtonClick() override;
   void DrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state) override;
+ public:
+  // In the column's format (solar dates, separators, the digits' shape),
+  // as the grid's own drawing.
+  void DefaultDrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state) override;
+
+ protected:
   void HorzScrolled() override { LayoutFooter(); }
   void ColWidthChanged(int index, bool byUser) override;
   void ApplyFont() override;

@@ -724,3 +724,37 @@ TEST(ZfdDBGrid, TextsStartWhereTheGridReads) {
           << "ink from " << inkLeft << " to " << inkRight << " in " << r.left() << ".." << r.right();
   }
 }
+
+// Owner drawing that only changes the brush hands the cell back to the
+// default drawing, which draws the column's text as the grid would: the
+// solar date and the separated amount, not the field's plain text.
+TEST(ZfdDBGrid, OwnerDrawingHandedBackDrawsTheColumnsFormat) {
+  Data d;
+  d.ds.AppendRecord({12345678, 1, "x", 1, 1.0, 46102.0});  // 2026-03-21, 1405/01/01
+  const auto shot = [&](bool ownerDrawn) {
+    GridForm f(bdRightToLeft, 0);
+    TDataSource* src = Create<TDataSource>(f.form);
+    src->SetDataSet(&d.ds);
+    for (const char* name : {"Dt", "Amount"}) {
+      auto* c = static_cast<TZfdColumn*>(f.grid->Columns()->Add());
+      c->SetFieldName(name);
+      c->SetDefFieldDef(d.def->FindField(name));
+      c->SetWidth(120);
+      c->Format().CommaSep = true;
+    }
+    f.grid->SetDataSource(src);
+    QStringList texts;
+    for (int i = 0; i < f.grid->Columns()->Count(); ++i) texts << f.grid->ZfdColumns(i)->DisplayText();
+    if (ownerDrawn) {
+      f.grid->SetDefaultDrawing(false);
+      f.grid->OnDrawColumnCell = [&f](TObject*, const QRect& rect, int col, TColumn* column, TGridDrawState st) {
+        f.grid->DefaultDrawColumnCell(rect, col, column, st);
+      };
+    }
+    return std::make_pair(f.grid->grab().toImage(), texts);
+  };
+  const auto [plain, texts] = shot(false);
+  EXPECT_TRUE(texts[0].contains(QStringLiteral("1405"))) << texts[0].toStdString();
+  EXPECT_TRUE(texts[1].contains(QLatin1Char(',')) || texts[1].contains(QChar(0x066C))) << texts[1].toStdString();
+  EXPECT_EQ(shot(true).first, plain) << "the handed-back cells differ from the grid's own";
+}

@@ -207,8 +207,10 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   // fills the cell with the brush, so a handler that runs before it may
   // change the colour.
   QPainter* Canvas() const { return canvas_; }
-  // The grid's own drawing of a data cell.
-  void DefaultDrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state);
+  // The grid's own drawing of a data cell: owner drawing that only changes
+  // the brush hands the cell back here. A grid whose columns format their
+  // own texts draws them so.
+  virtual void DefaultDrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state);
   // Rows the view reads from the dataset: the row of a 1-based record.
   int RowOfRecNo(int recNo) const;
   // The first column (collection index) not scrolled out at the leading
