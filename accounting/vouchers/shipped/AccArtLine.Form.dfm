@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'سطر سند حسابداري'
   ClientWidth = 640
-  ClientHeight = 290
+  ClientHeight = 320
   XMLData = '<ZFD/>'
 end

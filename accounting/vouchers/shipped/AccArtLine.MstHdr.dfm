@@ -1,6 +1,6 @@
 object MstHdr: TZfdFrame
   Width = 640
-  Height = 220
+  Height = 250
   object edt_AccCode: TZfdDBEdit
     Left = 400
     Top = 10
@@ -133,23 +133,47 @@ object MstHdr: TZfdFrame
     DataSetDef = ArtMD_DD_DM.dsd_Transes
     FieldName = 'tr_Cre'
   end
+  object edt_DueNum: TZfdDBEdit
+    Left = 380
+    Top = 172
+    Width = 150
+    Height = 21
+    TabOrder = 11
+    BoundLabel.Caption = 'شماره سررسيد'
+    BoundLabel.Exists = True
+    EllipsisBtn.Exists = True
+    DataSetDef = ArtMD_DD_DM.dsd_Transes
+    FieldName = 'tr_DueNum'
+  end
+  object edt_DueDate: TZfdDBEdit
+    Left = 140
+    Top = 172
+    Width = 150
+    Height = 21
+    TabOrder = 12
+    BoundLabel.Caption = 'تاريخ سررسيد'
+    BoundLabel.Exists = True
+    CalenderBtn.Exists = True
+    DataSetDef = ArtMD_DD_DM.dsd_Transes
+    FieldName = 'tr_DueDate'
+  end
   object btn_OK: TZfdBitBtn
     Left = 100
-    Top = 180
+    Top = 210
     Width = 80
     Height = 25
     Caption = 'تصويب'
-    TabOrder = 11
+    TabOrder = 13
     DataSetDef = ArtMD_DD_DM.dsd_Transes
     ZfdKeyActive = False
   end
   object btn_Cancel: TZfdBitBtn
     Left = 10
-    Top = 180
+    Top = 210
     Width = 80
     Height = 25
     Caption = 'لغو'
-    TabOrder = 12
+    TabOrder = 14
     DataSetDef = ArtMD_DD_DM.dsd_Transes
     ZfdCancel = True
   end

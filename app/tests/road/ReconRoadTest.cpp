@@ -8,9 +8,13 @@
 // prints its voucher lines, saves the outcome as a discrepancy statement,
 // takes a typed statement with one line and prints its lines, the saved
 // statements' list shows and prints the discrepancy statement, and the
-// clearing worksheet opens from it on the same account.
+// clearing worksheet opens from it on the same account. A voucher line on
+// the bank takes a new due number from its line dialog, and a later
+// voucher's line picks that number from the clearing worksheet.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
+#include "accounting/vouchers/ui/UpdateArtFrame.h"
+#include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
@@ -20,6 +24,7 @@
 #include "treasury/reconciliation/ui/AccExTrImpDef.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefDlgs.h"
+#include "treasury/reconciliation/ui/CLRNumPicker.h"
 #include "treasury/reconciliation/ui/CLRTranses.h"
 #include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "treasury/reconciliation/ui/ExtBatchDlgs.h"
@@ -33,6 +38,7 @@
 #include "ui/main/MainForm.h"
 
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +53,16 @@ class ReconRoadTest : public road::TRoadBothWaysTest {
       f->SetModalResult(mrCancel);
     }
     return d;
+  }
+  // A number as the screen shows it, in Latin digits without separators.
+  static QString latinNumber(const QString& text) {
+    QString out;
+    for (const QChar c : text)
+      if (c.digitValue() >= 0)
+        out += QChar(u'0' + c.digitValue());
+      else if (c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('/'))
+        out += c;
+    return out;
   }
   static TAccExTrImpDefCDSFrame* definitionsIn(TCustomForm* f) {
     for (QWidget* w : f->findChildren<QWidget*>())
@@ -334,6 +350,135 @@ TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
       EXPECT_TRUE(SameLetters(text).contains(SameLetters(QString::fromUtf8(p.Title)))) << text.toStdString();
   }
   EXPECT_TRUE(TakeSaid().isEmpty());
+}
+
+// The due number of a voucher line on the bank: the line dialog's number
+// edit asks, with Ctrl+Enter, whether to hand out a new number or to pick
+// one in use. The first voucher's bank line takes a new one; the second
+// voucher's bank line picks it from the clearing worksheet, which lists it
+// with the first line's debit.
+TEST_P(ReconRoadTest, AVoucherLinePicksItsDueNumberFromTheClearingWorksheet) {
+  LogIn();
+  ROAD_STEP("درخت حسابها");
+  Choose(QString::fromUtf8("درخت حسابها"));
+  auto* tree = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the accounts tree did not open";
+  QStringList codes;
+  const std::pair<const char*, int> chart[] = {
+      {"دارايي", -1}, {"دارايي جاري", 0}, {"بانك ملت", 1}, {"صندوق", 1}};
+  for (const auto& [name, parent] : chart) {
+    const bool leaf = parent >= 0 && chart[parent].second >= 0;
+    codes << AddToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", parent < 0 ? QString() : codes[parent],
+                       QString::fromUtf8(name), leaf ? "acc_ChildrenDigitCount" : nullptr);
+    ASSERT_FALSE(codes.last().isEmpty()) << name;
+  }
+  const QString bank = codes[2], cash = codes[3];
+  Window()->CloseAllFrames();
+  Settle();
+
+  // A voucher of two lines: the bank's first, its due number given by
+  // `number` in the line dialog; the cash line balances it. Returns the
+  // bank line's number as the dialog showed it after the answer.
+  const auto voucher = [&](const QString& desc, bool bankDebit, const std::function<void()>& number) {
+    QString shown;
+    Answer([&](TCustomForm* dlg) {
+      EXPECT_TRUE(TypeIntoField(dlg, "art_Desc", desc)) << ShownFields(dlg).join(' ').toStdString();
+      ConfirmDialog(dlg);
+    });
+    Choose(QString::fromUtf8("تنظيم سند حسابداري جديد"));
+    auto* editor = Screen<TUpdateArtFrame>("TUpdateArtFrame");
+    if (!editor || !editor->isVisible()) {
+      ADD_FAILURE() << "no voucher editor shows";
+      return shown;
+    }
+    for (const bool bankLine : {true, false}) {
+      Step(desc + (bankLine ? QStringLiteral(": the bank line") : QStringLiteral(": the cash line")));
+      bool asked = false;
+      Answer([&](TCustomForm* dlg) {
+        asked = true;
+        EXPECT_TRUE(TypeIntoField(dlg, "tr_AccCode", bankLine ? bank : cash))
+            << ShownFields(dlg).join(' ').toStdString();
+        TypeIntoField(dlg, bankLine == bankDebit ? "tr_Deb" : "tr_Cre", QStringLiteral("1000"));
+        if (bankLine) {
+          TZfdDBEdit* due = ShownEditOf(dlg, "tr_DueNum");
+          if (!due) {
+            ADD_FAILURE() << "the line dialog shows no due number: " << ShownFields(dlg).join(' ').toStdString();
+          } else {
+            Focus(due);
+            number();
+            Press(Qt::Key_Return, Qt::ControlModifier);
+            shown = due->text().trimmed();
+          }
+        }
+        ConfirmDialog(dlg);
+      });
+      Focus(ShownGrid(editor));
+      Press(Qt::Key_Insert);
+      EXPECT_TRUE(asked) << "Insert opened no line dialog";
+    }
+    Step(desc + QStringLiteral(": F2 saves"));
+    Press(Qt::Key_F2);
+    EXPECT_FALSE(editor->IsNewArt()) << TakeSaid().join(' ').toStdString();
+    Window()->CloseAllFrames();
+    Settle();
+    return shown;
+  };
+  // The choice of the number's dialog: 0 a new number, 1 one in use.
+  const auto chooseKind = [&](int item, bool& asked) {
+    Answer([&asked, item, this](TCustomForm* f) {
+      auto* d = expected<TCLRFocusedNumSelDlg>(f, "the due number's dialog");
+      if (!d)
+        return;
+      asked = true;
+      d->rg_SetFNumKind->SetItemIndex(item);
+      d->btn_OK->Click();
+    });
+  };
+
+  ROAD_STEP("سند اول: شماره سررسيد جديد");
+  bool newAsked = false;
+  const QString first =
+      latinNumber(voucher(QString::fromUtf8("واريز به بانك"), true, [&] { chooseKind(0, newAsked); }));
+  EXPECT_TRUE(newAsked) << "Ctrl+Enter on the due number asked nothing";
+  const QStringList said = TakeSaid();
+  EXPECT_TRUE(said.join(' ').contains(QString::fromUtf8("شماره سررسيد"))) << said.join(' ').toStdString();
+  ASSERT_GT(first.toInt(), 0) << "the line took no new number: " << first.toStdString();
+
+  ROAD_STEP("سند دوم: انتخاب شماره سررسيد از کاربرگ تسويه");
+  bool pickAsked = false, listed = false;
+  const QString second = latinNumber(voucher(QString::fromUtf8("برداشت از بانك"), false, [&] {
+    chooseKind(1, pickAsked);
+    Answer([&](TCustomForm* f) {
+      TClearingFrame* sheet = nullptr;
+      for (QWidget* w : static_cast<QWidget*>(f)->findChildren<QWidget*>())
+        if ((sheet = dynamic_cast<TClearingFrame*>(w)))
+          break;
+      if (!sheet) {
+        ADD_FAILURE() << "not the clearing worksheet: " << f->Caption().toStdString();
+        f->SetModalResult(mrCancel);
+        return;
+      }
+      Shot(QStringLiteral("clearing-number-picker"));
+      EXPECT_GE(f->width(), 800) << "the worksheet opens too small to use";
+      EXPECT_GE(f->height(), 500) << "the worksheet opens too small to use";
+      TZfdDBGrid* nums = ShownGrid(sheet->FocusedNumsFrame());
+      QStringList row;
+      for (const QStringList& r : GridRows(nums))
+        if (std::any_of(r.begin(), r.end(), [&](const QString& c) { return latinNumber(c) == first; }))
+          row = r;
+      listed = !row.isEmpty();
+      EXPECT_TRUE(listed) << "the worksheet does not list number " << first.toStdString();
+      EXPECT_TRUE(std::any_of(row.begin(), row.end(), [](const QString& c) { return latinNumber(c) == "1000"; }))
+          << row.join(QStringLiteral(" | ")).toStdString();
+      Focus(nums);
+      EXPECT_TRUE(ClickButton(sheet->FocusedNumsFrame(), QStringLiteral("btn_Select")));
+    });
+  }));
+  EXPECT_TRUE(pickAsked && listed);
+  EXPECT_EQ(second, first) << "the second line did not take the picked number";
+  // Nothing but the saved voucher's numbers was said.
+  for (const QString& line : TakeSaid())
+    EXPECT_TRUE(line.startsWith(QString::fromUtf8("شماره سند جديد"))) << line.toStdString();
 }
 
 ROAD_BOTH_WAYS(ReconRoadTest);

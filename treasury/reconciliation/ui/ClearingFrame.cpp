@@ -339,6 +339,11 @@ bool TClearingFrame::PickClearingNumber(TCLRNumPicker* picker, int& num, Currenc
     ~Freed() { f->Free(); }
   } freed{f};
   f->AfterConstruction();
+  // Its own window over the editor, large enough for both lists.
+  f->FloatFormSpec->PosInfSet = true;
+  f->FloatFormSpec->Position = poMainFormCenter;
+  f->FloatFormSpec->Width = 960;
+  f->FloatFormSpec->Height = 640;
   f->params_->Assign(picker->Params());
   f->picker_ = picker;
   f->RunDeferredCreate();
