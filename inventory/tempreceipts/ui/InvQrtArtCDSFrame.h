@@ -160,6 +160,7 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame {
   void UpdateButtons();
   void UpdateCaption();
   void btn_EditArtClick(TObject* Sender);
+  void btn_JumpClick(TObject* Sender);
   void btn_SaveAndNewClick(TObject* Sender);
   void mi_UndoLastChangeClick(TObject* Sender);
   void mi_ReorderClick(TObject* Sender);

@@ -1,6 +1,7 @@
 #include "inventory/tempreceipts/ui/InvQrtClient.h"
 
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
+#include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 #include "ui/main/ClientModule.h"
@@ -29,6 +30,14 @@ void RegisterInvQrtClient() {
         [](TDateTime date) { NewInvQrtArt(false, date); });
     RegisterInvQrtListCommands();
     RegisterMainCommand(QStringLiteral("mi_NewInvQrtArt"), [] { NewInvQrtArt(false, 0); });
+    // The existing sheets: the picker on the current year's last sheet, then
+    // the chosen one in the editor (-1: every department).
+    RegisterMainCommand(QStringLiteral("mi_InvQrtArts"), [] {
+      TInvQrtArtSelectParams p;
+      p.ProposeLast = true;
+      if (SelectInvQrtArt(p))
+        OpenInvQrtArt(p.Key, p.AllDepts ? -1 : p.Dept, 0, false);
+    });
   };
   AddClientModule(std::move(d));
 }
