@@ -14,6 +14,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/tempreceipts/ui/InvQrtArtPrn.h"
 #include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
@@ -584,6 +585,19 @@ void TInvQrtArtCDSFrame::btn_EditArtClick(TObject*) {
   SheetEditButtonClick(
       btn_EditArt, [this] { return editing_; }, [this] { EnterEditMode(); }, [this] { LeaveEditMode(); });
 }
+
+TPrnTemplate* TInvQrtArtCDSFrame::CreatePrnTemplate() { return Create<TInvQrtArtPrnTmpl>(nullptr); }
+
+void TInvQrtArtCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TInvQrtArtPrnTmpl*>(tmpl);
+  if (!t || !t->Params || !DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  t->Params->SetSheet(DynCDS->GetFieldInt(QStringLiteral("iqart_Series")),
+                      DynCDS->GetFieldInt(QStringLiteral("iqart_Num")),
+                      DynCDS->FieldByName(QStringLiteral("iqart_Date"))->AsDateTime(), QrtParams().Dept);
+}
+
+TZpdPrintDlg* TInvQrtArtCDSFrame::CreatePrnDlg() { return Create<TInvQrtArtPrnDlg>(nullptr); }
 
 // The picker within the editor's department (fixed), on the sheet shown;
 // the chosen sheet's year becomes the year the editor moves in.

@@ -76,9 +76,10 @@ class QrtSheetsTest : public InvSheetServedTest {
   int line(int sheetKey, int order, qint64 amount, const char* desc = "") {
     return insertKey(
         "insert into _InvQrtTranses (iqtr_InvQrtArtKey, iqtr_TransKind, iqtr_Order, iqtr_MatKey, iqtr_StockKey, "
-        "iqtr_InvCenterKey, iqtr_Amount, iqtr_State, iqtr_Desc) values (?, 0, ?, ?, ?, ?, ?, 0, ?) returning iqtr_Key",
+        "iqtr_InvCenterKey, iqtr_Amount, iqtr_State, iqtr_Desc, iqtr_Inserter) values (?, 0, ?, ?, ?, ?, ?, 0, ?, ?) "
+        "returning iqtr_Key",
         {DbValue(sheetKey), DbValue(order), DbValue(mat), DbValue(stock), DbValue(center), DbValue(amount),
-         DbValue(QString::fromUtf8(desc))});
+         DbValue(QString::fromUtf8(desc)), DbValue(app->GetUserInf().Num)});
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   static QString u8(const char* s) { return QString::fromUtf8(s); }
