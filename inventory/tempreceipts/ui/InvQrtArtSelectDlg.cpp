@@ -224,6 +224,14 @@ bool SelectInvQrtArt(TInvQrtArtSelectParams& params) {
       });
 }
 
+TInvQrtArtCDSFrame* PickAndOpenInvQrtArt() {
+  TInvQrtArtSelectParams p;
+  p.ProposeLast = true;
+  if (!SelectInvQrtArt(p))
+    return nullptr;
+  return OpenInvQrtArt(p.Key, p.AllDepts ? -1 : p.Dept, 0, false);
+}
+
 void TInvQrtArtSelectDlg::LoadParams() {
   TAccCltApp& app = qsApp();
   TInvQrtArtSelectParams& p = *params_;

@@ -19,6 +19,7 @@
 #include <vector>
 
 class TBitBtn;
+class TInvQrtArtCDSFrame;
 class TComboBox;
 class TGroupBox;
 class TLabel;
@@ -132,3 +133,8 @@ class TInvQrtArtSelectDlg : public TForm {
 // OK: the date-search choice kept, the dialog's parameters copied back;
 // cancel leaves the caller's parameters as they were.
 bool SelectInvQrtArt(TInvQrtArtSelectParams& params);
+
+// The main window's existing sheets: the picker on the current year's last
+// sheet, then the chosen sheet in its editor (-1: every department); null
+// when the picker was cancelled.
+TInvQrtArtCDSFrame* PickAndOpenInvQrtArt();

@@ -38,14 +38,8 @@ void RegisterInvQrtClient() {
         [](TDateTime date) { NewInvQrtArt(false, date); });
     RegisterInvQrtListCommands();
     RegisterMainCommand(QStringLiteral("mi_NewInvQrtArt"), [] { NewInvQrtArt(false, 0); });
-    // The existing sheets: the picker on the current year's last sheet, then
-    // the chosen one in the editor (-1: every department).
-    RegisterMainCommand(QStringLiteral("mi_InvQrtArts"), [] {
-      TInvQrtArtSelectParams p;
-      p.ProposeLast = true;
-      if (SelectInvQrtArt(p))
-        OpenInvQrtArt(p.Key, p.AllDepts ? -1 : p.Dept, 0, false);
-    });
+    // The existing sheets: the picker, then the chosen one in the editor.
+    RegisterMainCommand(QStringLiteral("mi_InvQrtArts"), [] { PickAndOpenInvQrtArt(); });
   };
   AddClientModule(std::move(d));
 }

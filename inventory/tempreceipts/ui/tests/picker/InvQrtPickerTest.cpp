@@ -349,6 +349,33 @@ TEST_P(InvQrtPicker, TheEditorsJumpMovesToTheChosenSheet) {
   f->Free();
 }
 
+// The main window's existing sheets: the picker proposes the current
+// year's last sheet of the user's department; OK opens it in the editor,
+// cancel opens nothing.
+TEST_P(InvQrtPicker, TheExistingSheetsCommandOpensTheChosenSheet) {
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+    EXPECT_EQ(PickAndOpenInvQrtArt(), nullptr);
+  }
+  TInvQrtArtCDSFrame* f = nullptr;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TInvQrtArtSelectDlg*>(form);
+      ASSERT_NE(dlg, nullptr);
+      EXPECT_EQ(dlg->Params().Key, d);
+      EXPECT_EQ(dlg->lbl_ArtDesc->Caption(), QStringLiteral("last of the year"));
+      dlg->btn_OK->Click();
+    });
+    f = PickAndOpenInvQrtArt();
+  }
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->DynCDS->GetFieldInt(QStringLiteral("iqart_Key")), d);
+  EXPECT_EQ(f->QrtParams().Dept, kUserDept);
+  f->Free();
+}
+
 VIVUR_ACC_ROADS(InvQrtPicker);
 
 }  // namespace
