@@ -7,6 +7,7 @@
 #include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/DataSetDef.h"
 #include "designer/print/PrnDefServer.h"
 #include "inventory/documents/ui/InvQrtParamsFrames.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
@@ -18,10 +19,13 @@
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/SortDef.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <array>
 
 namespace {
 
@@ -139,10 +143,15 @@ TEST_P(InvQrtPrint, ThePageOptionsDecideThePagesAndTheirNumbers) {
     for (const QString& p : pages)
       numbers << pageNumber(p);
     EXPECT_EQ(numbers, k.numbers) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    // A page holds its header's cells in the layout's order, not the
+    // sheets': the order shows in the pages of a new page per sheet.
+    if (pages.size() == 3)
+      for (int i = 0; i < 3; ++i)
+        EXPECT_GE(at(pages[i], std::array{"SHEET-A", "SHEET-B", "SHEET-C"}[size_t(i)]), 0)
+            << "date, series and number order: page " << i;
     const QString all = pages.join(QString());
-    EXPECT_LT(at(all, "SHEET-A"), at(all, "SHEET-B")) << "date, series and number order";
-    EXPECT_LT(at(all, "SHEET-B"), at(all, "SHEET-C"));
-    EXPECT_GE(at(all, "SHEET-A"), 0);
+    for (const char* sheetDesc : {"SHEET-A", "SHEET-B", "LINE-A1", "LINE-A2", "LINE-B1"})
+      EXPECT_GE(at(all, sheetDesc), 0) << sheetDesc;
     EXPECT_GE(at(all, "SHEET-C"), 0) << "the sheet without lines prints its header";
     const TSettings* s = app->GetSettings();
     EXPECT_EQ(s->InvQrtArtPrnForceNewPage, k.newPage);
@@ -150,6 +159,29 @@ TEST_P(InvQrtPrint, ThePageOptionsDecideThePagesAndTheirNumbers) {
     TInvQrtArtPrnParams next;
     EXPECT_EQ(std::make_pair(next.ForceNewPage, next.ResetPageNum), std::make_pair(k.newPage, k.reset));
   }
+}
+
+// A sort of the user's comes first: the numbers descending print C, B, A
+// (a page each);
+// the order then ends with the date, series and number it did not hold.
+TEST_P(InvQrtPrint, TheUsersSortComesBeforeTheSheetOrder) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  TInvQrtArtPrnTmpl* t = prepared(QStringLiteral("1/3"), true, false);
+  TDataSetDef* header = t->HeaderDef();
+  const int num = header->IndexOfField(QStringLiteral("iqart_Num"));
+  ASSERT_GE(num, 0);
+  t->Params->SortDef->SetSortList(QString::number(num + SortDescending), header);
+  t->PrepareData();
+  const QStringList order = header->OrderByClause.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  ASSERT_EQ(order.size(), 3) << header->OrderByClause.toStdString();
+  EXPECT_TRUE(order[0].trimmed().startsWith(QStringLiteral("iqart_Num"))) << order[0].toStdString();
+  EXPECT_EQ(order[1].trimmed(), QStringLiteral("iqart_Date"));
+  EXPECT_EQ(order[2].trimmed(), QStringLiteral("iqart_Series"));
+  const QStringList pages = print(t);
+  ASSERT_EQ(pages.size(), 3);
+  EXPECT_GE(at(pages[0], "SHEET-C"), 0) << pages[0].toStdString();
+  EXPECT_GE(at(pages[1], "SHEET-B"), 0) << pages[1].toStdString();
+  EXPECT_GE(at(pages[2], "SHEET-A"), 0) << pages[2].toStdString();
 }
 
 // The dialog: its caption and pages, the numbering box only with a new
