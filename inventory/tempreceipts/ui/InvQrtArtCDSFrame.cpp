@@ -317,8 +317,10 @@ void TInvQrtArtCDSFrame::DoCreate() {
   btn_LastPage->OnClick = [firstLast](TObject*) { firstLast(true); };
   btn_NextPage->OnClick = [nextPrev](TObject*) { nextPrev(true); };
   btn_PrevPage->OnClick = [nextPrev](TObject*) { nextPrev(false); };
-  if (btn_Jump)
+  if (btn_Jump) {
+    btn_Jump->SetHint(u8("پرش به برگه دلخواه (Ctrl+F3)"));
     btn_Jump->OnClick = [this](TObject* s) { btn_JumpClick(s); };
+  }
   btn_EditArt->SetDown(false);
   setDataSetsReadOnly(true);
   if (QrtParams().SelectMode) {

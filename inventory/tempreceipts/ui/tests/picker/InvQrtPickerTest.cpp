@@ -331,6 +331,7 @@ TEST_P(InvQrtPicker, TheEditorsJumpMovesToTheChosenSheet) {
   TInvQrtArtCDSFrame* f = OpenInvQrtArt(a, kUserDept, 0, false);
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(f->btn_Jump->Enabled());
+  EXPECT_EQ(f->btn_Jump->Hint(), QString::fromUtf8("پرش به برگه دلخواه (Ctrl+F3)"));
   {
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
