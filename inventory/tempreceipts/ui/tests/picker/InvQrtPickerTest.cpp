@@ -249,6 +249,14 @@ TEST_P(InvQrtPicker, AUserWithout215And216KeepsToTheCurrentYearAndHisDepartment)
   steps.Answer(mrOk);
   EXPECT_FALSE(dlg->SearchBySeriesNum()) << "the other department's sheet is not offered";
 
+  // The reads are the server's: without the facility of viewing temporary
+  // receipts no sheet is found whatever the picker asks.
+  withoutFacilities({FacQrtView});
+  auto blind = params(true);
+  EXPECT_FALSE(blind->FindBySeriesNum(QStringLiteral("1/2")));
+  TInvQrtArtSelectParams::TRangeEnd first, last;
+  EXPECT_FALSE(blind->GetRange(first, last));
+
   // With both facilities the asked year stands.
   withoutFacilities({});
   TInvQrtArtSelectDlg* free = dialog(*p);
