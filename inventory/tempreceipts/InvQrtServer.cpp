@@ -8,18 +8,24 @@
 #include <mutex>
 
 // Outside any namespace: the resource's initializer is a global function.
-static void initInvQrtShippedResources() { Q_INIT_RESOURCE(invqrtshipped); }
+static void initInvQrtShippedResources() {
+  Q_INIT_RESOURCE(invqrtshipped);
+  Q_INIT_RESOURCE(invqrtprints);
+}
 
 TShippedDefinitions InvQrtShippedDefinitions() {
   static std::once_flag once;
   std::call_once(once, initInvQrtShippedResources);
-  return ShippedResourceForms({}, QStringLiteral(":/invqrtshipped"));
+  TShippedDefinitions shipped = ShippedResourceForms({}, QStringLiteral(":/invqrtshipped"));
+  AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invqrtprints")));
+  return shipped;
 }
 
 void RegisterInvQrtServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("inventory/tempreceipts");
-  // The screen form the generator made for the sheet editor's kind.
+  // The screen form the generator made for the sheet editor's kind and the
+  // sheet print's column set.
   d.Shipped = InvQrtShippedDefinitions;
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();

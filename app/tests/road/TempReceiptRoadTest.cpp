@@ -2,12 +2,16 @@
 // new-sheet entry of the main window's menu opens the temporary receipt
 // editor on a new sheet, dated in the current fiscal year, on its shipped
 // screen form with the lines' grid, under its Persian title; abandoning
-// the new sheet closes the editor.
+// the new sheet closes the editor. The existing sheets' entry opens the
+// sheet picker, which on a new system says that the year has no sheet and
+// offers no OK; cancelling it opens nothing.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
+#include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
 #include "platform/data/Field.h"
+#include "platform/ui/StdCtrls.h"
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -36,6 +40,36 @@ TEST_P(TempReceiptRoadTest, ANewSheetOpensFromTheMenuAndIsAbandoned) {
   EXPECT_TRUE(sheet->CancelUpdates(true));
   Settle();
   EXPECT_EQ(Screen<TInvQrtArtCDSFrame>("TInvQrtArtCDSFrame"), nullptr) << "the editor stayed open";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+TEST_P(TempReceiptRoadTest, TheExistingSheetsOpenThePicker) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("temporary receipts: the existing sheets' picker, cancelled");
+  bool picked = false;
+  Answer([&picked](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvQrtArtSelectDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the sheet picker: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    picked = true;
+    EXPECT_EQ(d->Caption(), QString::fromUtf8(SInvQrtArtSelectCaption));
+    EXPECT_TRUE(d->NoSheets);
+    EXPECT_EQ(d->lbl_ArtRange->Caption(), QString::fromUtf8(SNoInvQrtArtInFY));
+    EXPECT_FALSE(d->btn_OK->Enabled());
+    EXPECT_TRUE(d->btn_Cancel->Enabled());
+    f->SetModalResult(mrCancel);
+  });
+  Choose(QStringLiteral("mi_InvQrtArts"));
+  Settle();
+  EXPECT_TRUE(picked);
+  EXPECT_EQ(Screen<TInvQrtArtCDSFrame>("TInvQrtArtCDSFrame"), nullptr) << "cancel opened an editor";
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

@@ -709,6 +709,19 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iak_OName", 50},
           {"iak_DefaultSeries", 24},
           {"iak_PositionInMenu", 26}}},
+        // The temporary receipt: each sheet's header over its lines.
+        {899,
+         "inventory/tempreceipts",
+         "InvQrtArt",
+         "برگه رسيد موقت",
+         registered(899),
+         {{"iqart_Series", 20}, {"iqart_Num", 24}, {"iqart_Date", 30}, {"iqart_StockName", 50}, {"iqart_Desc", 66}},
+         {{"iqtr_Order", 14},
+          {"iqtr_MatCode", 26},
+          {"iqtr_MatName", 60},
+          {"iqtr_Amount", 28},
+          {"iqtr_MatUnitName", 22},
+          {"iqtr_Desc", 40}}},
         // The reconciliation's two lists: the voucher lines in the
         // reconciled currency, the statement lines; a cleared row prints
         // on pale green (the template's).

@@ -14,6 +14,8 @@
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/tempreceipts/ui/InvQrtArtPrn.h"
+#include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 #include "platform/data/ClientDataSet.h"
@@ -315,6 +317,10 @@ void TInvQrtArtCDSFrame::DoCreate() {
   btn_LastPage->OnClick = [firstLast](TObject*) { firstLast(true); };
   btn_NextPage->OnClick = [nextPrev](TObject*) { nextPrev(true); };
   btn_PrevPage->OnClick = [nextPrev](TObject*) { nextPrev(false); };
+  if (btn_Jump) {
+    btn_Jump->SetHint(u8("پرش به برگه دلخواه (Ctrl+F3)"));
+    btn_Jump->OnClick = [this](TObject* s) { btn_JumpClick(s); };
+  }
   btn_EditArt->SetDown(false);
   setDataSetsReadOnly(true);
   if (QrtParams().SelectMode) {
@@ -580,6 +586,40 @@ void TInvQrtArtCDSFrame::ToggleEditMode() {
 void TInvQrtArtCDSFrame::btn_EditArtClick(TObject*) {
   SheetEditButtonClick(
       btn_EditArt, [this] { return editing_; }, [this] { EnterEditMode(); }, [this] { LeaveEditMode(); });
+}
+
+TPrnTemplate* TInvQrtArtCDSFrame::CreatePrnTemplate() { return Create<TInvQrtArtPrnTmpl>(nullptr); }
+
+void TInvQrtArtCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TInvQrtArtPrnTmpl*>(tmpl);
+  if (!t || !t->Params || !DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  t->Params->SetSheet(DynCDS->GetFieldInt(QStringLiteral("iqart_Series")),
+                      DynCDS->GetFieldInt(QStringLiteral("iqart_Num")),
+                      DynCDS->FieldByName(QStringLiteral("iqart_Date"))->AsDateTime(), QrtParams().Dept);
+}
+
+TZpdPrintDlg* TInvQrtArtCDSFrame::CreatePrnDlg() { return Create<TInvQrtArtPrnDlg>(nullptr); }
+
+// The picker within the editor's department (fixed), on the sheet shown;
+// the chosen sheet's year becomes the year the editor moves in.
+void TInvQrtArtCDSFrame::btn_JumpClick(TObject*) {
+  TInvSingleQrtArtParams& p = QrtParams();
+  TInvQrtArtSelectParams s;
+  if (p.Dept > 0) {
+    s.AllDepts = false;
+    s.Dept = p.Dept;
+  }
+  s.FixedDept = true;
+  if (DynCDS->Active() && !DynCDS->IsEmpty()) {
+    s.Series = DynCDS->GetFieldInt(QStringLiteral("iqart_Series"));
+    s.Num = DynCDS->GetFieldInt(QStringLiteral("iqart_Num"));
+    s.ArtDate = DynCDS->FieldByName(QStringLiteral("iqart_Date"))->AsDateTime();
+  }
+  if (!SelectInvQrtArt(s))
+    return;
+  p.SetFYRange(s.ArtDate);
+  GoToArt(s.Key);
 }
 
 void TInvQrtArtCDSFrame::GoToArt(int key) {

@@ -160,6 +160,7 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame {
   void UpdateButtons();
   void UpdateCaption();
   void btn_EditArtClick(TObject* Sender);
+  void btn_JumpClick(TObject* Sender);
   void btn_SaveAndNewClick(TObject* Sender);
   void mi_UndoLastChangeClick(TObject* Sender);
   void mi_ReorderClick(TObject* Sender);
@@ -184,6 +185,10 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame {
   bool DeleteRecord() override;
   void RefreshData(bool closeOnFail) override;
   void ApplyParams() override;
+  // The sheet print on the sheet shown, in the editor's department.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   TReportDlg* CreateReportDlg() override { return nullptr; }
   bool ExecuteReportDlg() override { return false; }
   void WndProc(TMessage& message) override;

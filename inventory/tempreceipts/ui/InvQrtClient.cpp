@@ -1,6 +1,8 @@
 #include "inventory/tempreceipts/ui/InvQrtClient.h"
 
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
+#include "inventory/tempreceipts/ui/InvQrtArtPrn.h"
+#include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 #include "ui/main/ClientModule.h"
@@ -21,6 +23,13 @@ void RegisterInvQrtClient() {
     row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TInvQrtArtCDSFrame(); };
     row.HasDetail = true;
     TDefKindHandlers::Register(TDefDispatcher::FormDefs, QrtArtFormKind, std::move(row));
+    // The sheet print's templates and column sets.
+    TDefKindRow print;
+    print.DataDef = [] { return RequireInvQrtArtsDD().dd_InvQrtArts; };
+    print.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* {
+      return Create<TInvQrtArtPrnTmpl>(owner);
+    };
+    TDefKindHandlers::RegisterPrint(InvQrtArtPrnKind, print);
   };
   d.Commands = [](TMainForm*) {
     // The lists open the editor on a sheet and make a new one.
@@ -29,6 +38,8 @@ void RegisterInvQrtClient() {
         [](TDateTime date) { NewInvQrtArt(false, date); });
     RegisterInvQrtListCommands();
     RegisterMainCommand(QStringLiteral("mi_NewInvQrtArt"), [] { NewInvQrtArt(false, 0); });
+    // The existing sheets: the picker, then the chosen one in the editor.
+    RegisterMainCommand(QStringLiteral("mi_InvQrtArts"), [] { PickAndOpenInvQrtArt(); });
   };
   AddClientModule(std::move(d));
 }
