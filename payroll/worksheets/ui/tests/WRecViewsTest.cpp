@@ -738,7 +738,7 @@ TEST_P(WFixRecTest, TheServerRefusesEachViewsRowsWithoutItsFacility) {
       {"monthly variables without 969", [&] { return module->MakeWRRecDDMngr(); }, {969}, true},
       {"main without 970", [&] { return module->MakeMainRecDDMngr(); }, {970}, true},
       {"back pay without 971", [&] { return module->MakeBPRecDDMngr(); }, {971}, true},
-      {"main without 971", [&] { return module->MakeMainRecDDMngr(); }, {971}, false},
+      {"monthly variables with 969", [&] { return module->MakeWRRecDDMngr(); }, {968, 970}, false},
       {"pre-post with 968", [&] { return module->MakePrePostRecDDMngr(); }, {970}, false},
       {"pre-post without 968 and 970", [&] { return module->MakePrePostRecDDMngr(); }, {968, 970}, true},
   };
