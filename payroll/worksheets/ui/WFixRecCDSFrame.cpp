@@ -9,6 +9,7 @@
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFormatDefFrame.h"
 #include "platform/data/Field.h"
@@ -123,6 +124,34 @@ void TWBaseRecCDSFrame::DynCDSAfterOpenRec(TDataSet* DataSet) {
 
 TWFixRecCDSFrame::TWFixRecCDSFrame()
     : TWBaseRecCDSFrame(TWRecDD_DM::FixRecActFlags(), [] { return std::make_unique<TWFixRecParams>(); }) {}
+
+void TWFixRecCDSFrame::AfterConstruction() {
+  TWBaseRecCDSFrame::AfterConstruction();
+  if (btn_View) {
+    btn_View->SetVisible(bool(WFixInfLinks::ShowWRRec));
+    btn_View->SetHint(wfrText(SWWRRecOfFixHint));
+    btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
+  }
+}
+
+void TWFixRecCDSFrame::btn_ViewClick(TObject*) {
+  TField* key = DynCDS->Active() ? DynCDS->FindField(QStringLiteral("fi_Key")) : nullptr;
+  if (!key || key->AsInteger() <= 0 || !WFixInfLinks::ShowWRRec)
+    return;
+  WFixInfLinks::ShowWRRec(key->AsInteger(), RecParams()->Month, RecParams()->MstFix->DeptOU(), nullptr, Floating);
+}
+
+void TWFixRecCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  constexpr quint16 kF9 = 120;
+  const unsigned mods = shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt));
+  if (mods == (1u << ssCtrl) && key == kF9) {
+    key = 0;
+    if (btn_View && btn_View->Visible())
+      ClickBarButton(tb_Master, btn_View);
+    return;
+  }
+  TWBaseRecCDSFrame::FrameKeyDown(key, shift);
+}
 
 bool WAnswerPersonQuery(TMessage& m, TDataSet& ds, const char* personColumn) {
   const char* column = m.Msg == fmPersonKey ? personColumn

@@ -33,6 +33,7 @@ inline constexpr char SWFixRecDlgCaption[] = "رکورد کامل مشخصات �
 inline constexpr char SWFixRecPrnDlgCaption[] = "چاپ رکورد(های) کامل مشخصات پایه پرسنلی";
 inline constexpr char SWFixRecPNumCaption[] = "رکورد یکی از پرسنل - شماره پرسنلی";
 inline constexpr char SWRecNoDisplayForm[] = "فرم گزارش انتخاب نشده است.";
+inline constexpr char SWWRRecOfFixHint[] = "رکورد کامل اطلاعات متغیر ماهانه (Ctrl+F9)";
 inline constexpr int WFixRecFacility = 968;
 // The kind of the record's display forms, column sets and print templates.
 inline constexpr int WFixRecFormKind = 842;
@@ -70,7 +71,12 @@ class TWFixRecCDSFrame : public TWBaseRecCDSFrame {
   VIVUR_CLASS(TWFixRecCDSFrame)
  public:
   TWFixRecCDSFrame();
+  void AfterConstruction() override;
   void WndProc(TMessage& message) override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+  // The person's monthly variables (Ctrl+F9): shown only once that view's
+  // opener is set (WFixInfLinks::ShowWRRec).
+  void btn_ViewClick(TObject* Sender);
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;

@@ -20,6 +20,7 @@
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
@@ -573,6 +574,34 @@ TEST_P(WFixRecTest, TheRecordNeedsFacility968) {
   steps.Answer(mrOk);
   EXPECT_THROW(open(10, "AA"), EAbort);
   EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+// Ctrl+F9 opens the person's monthly variables once that view is there;
+// until then its button stays hidden and the key does nothing.
+TEST_P(WFixRecTest, TheMonthlyVariablesButtonWaitsForItsView) {
+  struct Reset {
+    ~Reset() { WFixInfLinks::ShowWRRec = nullptr; }
+  } reset;
+  WFixInfLinks::ShowWRRec = nullptr;
+  quint16 key = 120;
+  TWFixRecCDSFrame* before = open(10, "1");
+  ASSERT_NE(before->btn_View, nullptr);
+  EXPECT_FALSE(before->btn_View->Visible());
+  before->FrameKeyDown(key, 1u << ssCtrl);
+  int shownKey = 0;
+  QString shownDepts;
+  WFixInfLinks::ShowWRRec = [&](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool) {
+    shownKey = fixKey;
+    shownDepts = depts ? depts->DeptNums : QString();
+  };
+  TWFixRecCDSFrame* f = open(30, "1");
+  EXPECT_TRUE(f->btn_View->Visible());
+  EXPECT_EQ(f->btn_View->Hint(), wrt(SWWRRecOfFixHint));
+  key = 120;
+  f->FrameKeyDown(key, 1u << ssCtrl);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(shownKey, fixKey(30));
+  EXPECT_EQ(shownDepts, QStringLiteral("1"));
 }
 
 // The dialog refuses what cannot show a record and hands the chosen person
