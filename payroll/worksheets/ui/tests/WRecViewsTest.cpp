@@ -726,6 +726,32 @@ TEST_P(WFixRecPrintTest, TwoPersonsPrintEachOnHisOwnPageWithHisLines) {
   EXPECT_FALSE(pages[1].contains(QLatin1String("rate"))) << "hide-empty drops his zero rate";
 }
 
+// Only the amounts: person 20's rate is zero, so he has no line; he
+// prints (his number alone) unless persons without lines are left out.
+TEST_P(WFixRecPrintTest, APersonWithoutLinesPrintsOnlyWhenAsked) {
+  struct Case {
+    bool leaveOut;
+    int pages;
+  } cases[] = {{false, 2}, {true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leaveOut);
+    TWFixRecPrnTmpl* t = prepared();
+    std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+    const QStringList pages = print(
+        t,
+        [&](TWFixRecPrnDlg* d) {
+          range(d, "10", "20", true);
+          d->MstFixPrnFrame->cb_NoEmptyMasters->SetChecked(c.leaveOut);
+          for (int i = 0; i < 14; ++i)
+            d->RecParamsFrame->clb_DataTypes->SetChecked(i, i == wdtAmount);
+        },
+        "WFixRecEmpty.pdf");
+    ASSERT_EQ(pages.size(), c.pages) << pages.join("\n---\n").toStdString();
+    EXPECT_TRUE(pages[0].contains(QLatin1String("rate"))) << pages[0].toStdString();
+    EXPECT_FALSE(pages.join(QLatin1Char('\n')).contains(QLatin1String("nick")));
+  }
+}
+
 TEST_P(WFixRecPrintTest, SevenPersonsComeFiveAtATime) {
   for (int n : {40, 50, 60, 70})
     conn->execute(
