@@ -402,6 +402,14 @@ const DDRule kDDRules[] = {
     // The complete personnel record: read with 968; its lines are made on
     // the client (their pattern on _WFixDef reads no row).
     {426, "_WFixInf", "968", "no", "no", "no"},
+    // The other record views the same way, each with its own facility:
+    // monthly variables 969, main salary 970, back-pay difference 971; the
+    // check before posting shows the main record (970) or the personnel
+    // record (968) of the calculated rows.
+    {427, "_WFixInf", "969", "no", "no", "no"},
+    {428, "_WMainInf", "970", "no", "no", "no"},
+    {429, "_WMainInf", "971", "no", "no", "no"},
+    {431, "_WFixInf", "970 or 968", "no", "no", "no"},
     // The complete record of one wage event: read with 972, its lines the
     // same way.
     {430, "_WTransInf#", "972", "no", "no", "no"},
@@ -912,7 +920,11 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {435, "WTransFinPatLinesDS", "_WTransFinPatLines"},
       {435, "PrnWTransFinPatLinesDS", "_WTransFinPatLines"},
       {426, "FieldsDS", "_WFixDef"},  // the record's lines: read, never written
+      {427, "FieldsDS", "_WFixDef"},
+      {428, "FieldsDS", "_WFixDef"},
+      {429, "FieldsDS", "_WFixDef"},
       {430, "FieldsDS", "_WFixDef"},
+      {431, "FieldsDS", "_WFixDef"},
       // A receipt line's price parts; a transfer line's counter lines and
       // their purchase deviations.
       {206, "InvTransPricePartsDS", "_InvTransPriceParts"},

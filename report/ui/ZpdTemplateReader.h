@@ -57,5 +57,7 @@ void ReadTemplateDfmText(const QString& text, TComponent* target,
                              onFindInstance = {});
 
 // Reads a stored column set (`pmd_Dfm`) onto a model under the same class
-// filter and limits. Errors of the DFM reader pass on.
-void ReadColumnSetText(const QString& text, TZpdMetaData* model);
+// filter and limits; a name the reader does not find (a template's own
+// dataset definition) goes to onFindInstance. Errors of the DFM reader
+// pass on.
+void ReadColumnSetText(const QString& text, TZpdMetaData* model, const TZpdFindInstanceEvent& onFindInstance = {});

@@ -129,15 +129,23 @@ void TPrnTemplate::RestoreCursor() {
   cursorSaved_ = false;
 }
 
-void TPrnTemplate::LoadTemplateDfm(int templateNum) {
+namespace {
+
+// The stored texts may name the template's own dataset definitions.
+TZpdFindInstanceEvent prnOwnInstances(const std::function<TComponent*(const QString& name)>& findOwn) {
   TZpdFindInstanceEvent find;
-  // The stored texts may name the template's own dataset definitions.
-  if (FindComponentInstance)
-    find = [this](TDfmReader*, const QString& name, TComponent*& instance) {
-      if (TComponent* c = FindComponentInstance(name))
+  if (findOwn)
+    find = [findOwn](TDfmReader*, const QString& name, TComponent*& instance) {
+      if (TComponent* c = findOwn(name))
         instance = c;
     };
-  Report->SetTemplateDesc(ReadTemplateText(this, TemplateDataSet, templateNum, find));
+  return find;
+}
+
+}  // namespace
+
+void TPrnTemplate::LoadTemplateDfm(int templateNum) {
+  Report->SetTemplateDesc(ReadTemplateText(this, TemplateDataSet, templateNum, prnOwnInstances(FindComponentInstance)));
 }
 
 void TPrnTemplate::LoadMDDfm() {
@@ -165,7 +173,7 @@ void TPrnTemplate::LoadMDDfm() {
   };
   std::unique_ptr<TZpdMetaData, ModelDeleter> model(Create<TZpdMetaData>(nullptr, false));
   if (!dfm.isEmpty())
-    ReadColumnSetText(dfm, model.get());
+    ReadColumnSetText(dfm, model.get(), prnOwnInstances(FindComponentInstance));
   model->BiDiMode = ParentBiDiMode() ? ApplicationBiDiMode() : BiDiMode();
   model->BuildBands(Report);
 }

@@ -17,6 +17,7 @@
 #include "client/Settings.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Graphics.h"
@@ -1144,6 +1145,16 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"bpl_RecCount", 18, "تعداد"},
           {"bpl_InserterName", 34, "کاربر"},
           {"bpl_DateTime", 28, "تاريخ و زمان"}}},
+        // The complete personnel record: each person's number and name over
+        // his lines, one per payroll field. Its definitions are made by the
+        // record's manager: the texts name them "WDDMstDSD" and "WDDDetDSD".
+        {WFixRecFormKind,
+         "payroll/definitions",
+         "WFixRec",
+         "رکورد کامل مشخصات پايه پرسنلي",
+         []() -> TPrnTemplate* { return Create<TWFixRecPrnTmpl>(nullptr); },
+         {{"fi_Num", 40}, {"fi_Surname_Name", 100}},
+         {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
         {919,
          "payroll/definitions",
          "WTransKinds",

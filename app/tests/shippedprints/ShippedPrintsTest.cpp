@@ -150,10 +150,17 @@ TEST_F(ShippedPrintsTest, EveryPrintKindOffersItsShippedColumnSetAndItBuilds) {
     try {
       EXPECT_FALSE(ReadTemplateText(t, app->SingleZpdCDS(), templateNum).isEmpty());
       auto* model = Create<TZpdMetaData>(nullptr, false);
+      // A payroll print's texts name the definitions its manager made.
+      TZpdFindInstanceEvent own;
+      if (t->FindComponentInstance)
+        own = [t](TDfmReader*, const QString& name, TComponent*& instance) {
+          if (TComponent* c = t->FindComponentInstance(name))
+            instance = c;
+        };
       ReadColumnSetText(
           conn->scalar(QStringLiteral("select pmd_Dfm from _PrnMetaData where pmd_OrvaId = ?"), {DbValue(-preset)})
               .toString(),
-          model);
+          model, own);
       model->BuildBands(t->Report);
       model->Free();
     } catch (const Exception& e) {

@@ -2,10 +2,15 @@
 // over vivur-server: the lines a person's row gives (which fields qualify,
 // hide-empty, back-pay modes, the texts of determinants, pick lists and
 // changed values, the order), the parameters' copy with its look-ups, the
-// fields page's refusals and the print range page.
+// fields page's refusals and the print range page; the personnel record's
+// dialog, its print to PDF (a page per person, five persons a packet) and
+// the server's refusal of each view's rows without its facility.
 #include "client/AccHU.h"
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/runtime/WDataTables.h"
@@ -13,7 +18,9 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
@@ -23,9 +30,18 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/MasterDetailColumnSet.h"
+#include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/framework/PrnTemplate.h"
+#include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
+
+#include <QFile>
 
 #include <tuple>
 
@@ -560,5 +576,251 @@ TEST_P(WFixRecTest, TheRecordNeedsFacility968) {
   EXPECT_EQ(steps.Messages.size(), 1);
 }
 
+// Ctrl+F9 opens the person's monthly variables once that view is there;
+// until then its button stays hidden and the key does nothing.
+TEST_P(WFixRecTest, TheMonthlyVariablesButtonWaitsForItsView) {
+  struct Reset {
+    ~Reset() { WFixInfLinks::ShowWRRec = nullptr; }
+  } reset;
+  WFixInfLinks::ShowWRRec = nullptr;
+  quint16 key = 120;
+  TWFixRecCDSFrame* before = open(10, "1");
+  ASSERT_NE(before->btn_View, nullptr);
+  EXPECT_FALSE(before->btn_View->Visible());
+  before->FrameKeyDown(key, 1u << ssCtrl);
+  int shownKey = 0;
+  QString shownDepts;
+  WFixInfLinks::ShowWRRec = [&](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool) {
+    shownKey = fixKey;
+    shownDepts = depts ? depts->DeptNums : QString();
+  };
+  TWFixRecCDSFrame* f = open(30, "1");
+  EXPECT_TRUE(f->btn_View->Visible());
+  EXPECT_EQ(f->btn_View->Hint(), wrt(SWWRRecOfFixHint));
+  key = 120;
+  f->FrameKeyDown(key, 1u << ssCtrl);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(shownKey, fixKey(30));
+  EXPECT_EQ(shownDepts, QStringLiteral("1"));
+}
+
+// The dialog refuses what cannot show a record and hands the chosen person
+// to the frame.
+TEST_P(WFixRecTest, TheDialogRefusesWhatCannotShowARecord) {
+  auto* f = Create<TWFixRecCDSFrame>();
+  frames.push_back(f);
+  struct Case {
+    const char* name;
+    const char* num;
+    unsigned types, kinds;
+    bool formsWithoutChoice;
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {"no person", "", 0x3fff, 7, false, SWFixNumMissing},
+      {"no data type", "10", 0, 7, false, SWNoDataTypeChecked},
+      {"no personnel kind", "10", 0x3fff, 0, false, SWNoFixKindChecked},
+      {"forms to choose from, none chosen", "10", 0x3fff, 7, true, SWRecNoDisplayForm},
+      {"enough", "20", 0x3fff, 7, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* dlg = static_cast<TWFixRecDlg*>(f->CreateReportDlg());
+    struct Free {
+      TWFixRecDlg* d;
+      ~Free() { d->Free(); }
+    } guard{dlg};
+    dlg->ParamsToControls(f);
+    EXPECT_EQ(dlg->GetText(), wrt(SWFixRecDlgCaption));
+    EXPECT_EQ(dlg->MstFixFrame->lbl_PNum->Caption(), wrt(SWFixRecPNumCaption));
+    EXPECT_FALSE(dlg->RecParamsFrame->clb_MainKinds->Visible());
+    dlg->MstFixFrame->edt_PNum->SetText(QLatin1String(c.num));
+    for (int i = 0; i < 14; ++i)
+      dlg->RecParamsFrame->clb_DataTypes->SetChecked(i, c.types & (1u << i));
+    for (int i = 0; i < 3; ++i)
+      dlg->RecParamsFrame->clb_FixKinds->SetChecked(i, c.kinds & (1u << i));
+    if (c.formsWithoutChoice) {
+      dlg->cb_Zfd->Items()->AddObject(QStringLiteral("a form"), reinterpret_cast<TObject*>(intptr_t(7)));
+      dlg->cb_Zfd->SetItemIndex(-1);
+    }
+    QString said;
+    try {
+      dlg->CheckParams();
+    } catch (const Exception& e) {
+      said = e.message();
+    }
+    EXPECT_EQ(said, c.refusal ? wrt(c.refusal) : QString());
+    if (!c.refusal) {
+      dlg->ControlsToParams(f);
+      EXPECT_EQ(f->RecParams()->MstFix->MasterKey, fixKey(20));
+      EXPECT_EQ(f->RecParams()->MstFix->FromNum, 20);
+    }
+  }
+  // The chosen person is the one the record reads.
+  ASSERT_TRUE(f->PrepareReport(false));
+  EXPECT_EQ(person(f), QStringLiteral("20"));
+}
+
+namespace {
+
+// The record printed to PDF through a stored column set: each person's
+// number over his lines' numbers, names and values.
+class WFixRecPrintTest : public WFixRecTest {
+ protected:
+  void SetUp() override {
+    WFixRecTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    TWFixRecParams p;
+    auto* rec = static_cast<TWRecDDMngr*>(p.DDMngr.get());
+    const int num = StoreColumnSet(*conn, WFixRecFormKind, "TWFixRecPrnTmpl",
+                                   MasterDetailColumnSetDfm({30, 40, 60, 60}, rec->MstDSD(), {"fi_Num"},
+                                                            rec->LinesDSD(), {"", "fr_Num", "fr_Name", "fr_NData"}));
+    app->GetSettings()->SetUserMDDef(WFixRecFormKind, num, false);
+  }
+  // The template of the record of person 10, as its print command makes it.
+  TWFixRecPrnTmpl* prepared() {
+    TWFixRecCDSFrame* f = open(10, "AA");
+    auto* t = static_cast<TWFixRecPrnTmpl*>(f->CreatePrnTemplate());
+    f->PreparePrnTemplate(t);
+    return t;
+  }
+  // Through the print dialog as the user sets it; the pages' texts.
+  QStringList print(TWFixRecPrnTmpl* t, const std::function<void(TWFixRecPrnDlg*)>& fill, const char* name) {
+    auto* dlg = Create<TWFixRecPrnDlg>(nullptr);
+    dlg->LoadSetup(nullptr, t);
+    fill(dlg);
+    dlg->CheckSetup();
+    dlg->ApplySetup(t);
+    dlg->Free();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    SetPrnPageAnalyzer({});
+    return cupsqueue::PdfPageTexts(pdf);
+  }
+  static void range(TWFixRecPrnDlg* d, const char* from, const char* to, bool newPage) {
+    d->MstFixPrnFrame->edt_StPNum->SetText(QLatin1String(from));
+    d->MstFixPrnFrame->edt_EndPNum->SetText(QLatin1String(to));
+    d->MstFixPrnFrame->cb_NewPagePerFix->SetChecked(newPage);
+  }
+};
+
+}  // namespace
+
+TEST_P(WFixRecPrintTest, TwoPersonsPrintEachOnHisOwnPageWithHisLines) {
+  TWFixRecPrnTmpl* t = prepared();
+  std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+  const QStringList pages = print(
+      t, [](TWFixRecPrnDlg* d) { range(d, "10", "20", true); }, "WFixRecTwo.pdf");
+  ASSERT_EQ(pages.size(), 2) << pages.join("\n---\n").toStdString();
+  // Person 10: his rate, nickname and count; person 20: his nickname and count.
+  for (const char* w : {"rate", "nick", "ten", "count", "two"})
+    EXPECT_TRUE(pages[0].contains(QLatin1String(w))) << w << "\n" << pages[0].toStdString();
+  EXPECT_FALSE(pages[0].contains(QLatin1String("twenty"))) << pages[0].toStdString();
+  for (const char* w : {"nick", "twenty", "count", "two"})
+    EXPECT_TRUE(pages[1].contains(QLatin1String(w))) << w << pages[1].toStdString();
+  EXPECT_FALSE(pages[1].contains(QLatin1String("rate"))) << "hide-empty drops his zero rate";
+}
+
+// Only the amounts: person 20's rate is zero, so he has no line; he
+// prints (his number alone) unless persons without lines are left out.
+TEST_P(WFixRecPrintTest, APersonWithoutLinesPrintsOnlyWhenAsked) {
+  struct Case {
+    bool leaveOut;
+    int pages;
+  } cases[] = {{false, 2}, {true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leaveOut);
+    TWFixRecPrnTmpl* t = prepared();
+    std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+    const QStringList pages = print(
+        t,
+        [&](TWFixRecPrnDlg* d) {
+          range(d, "10", "20", true);
+          d->MstFixPrnFrame->cb_NoEmptyMasters->SetChecked(c.leaveOut);
+          for (int i = 0; i < 14; ++i)
+            d->RecParamsFrame->clb_DataTypes->SetChecked(i, i == wdtAmount);
+        },
+        "WFixRecEmpty.pdf");
+    ASSERT_EQ(pages.size(), c.pages) << pages.join("\n---\n").toStdString();
+    EXPECT_TRUE(pages[0].contains(QLatin1String("rate"))) << pages[0].toStdString();
+    EXPECT_FALSE(pages.join(QLatin1Char('\n')).contains(QLatin1String("nick")));
+  }
+}
+
+TEST_P(WFixRecPrintTest, SevenPersonsComeFiveAtATime) {
+  for (int n : {40, 50, 60, 70})
+    conn->execute(
+        "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_FI3) "
+        "select ?, ?, 's', 'n', 1, ou_Key, ? from _WOrgUnits",
+        {DbValue(n), DbValue(n), DbValue(QStringLiteral("p%1").arg(n))});
+  TWFixRecPrnTmpl* t = prepared();
+  std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+  EXPECT_EQ(t->DynCDS->PacketRecords, TWBaseRecPrnTmpl::FixesPerPacket);
+  const QStringList pages = print(
+      t, [](TWFixRecPrnDlg* d) { range(d, "", "", false); }, "WFixRecSeven.pdf");
+  const QString all = pages.join(QLatin1Char('\n'));
+  for (const char* w : {"ten", "twenty", "p40", "p50", "p60", "p70"})
+    EXPECT_TRUE(all.contains(QLatin1String(w))) << w << all.toStdString();
+  // The second packet held the last two persons.
+  EXPECT_EQ(t->DynCDS->Page, 2);
+  EXPECT_EQ(t->DynCDS->RecordCount(), 2);
+}
+
+TEST_P(WFixRecPrintTest, ThePrintNeeds973Besides968) {
+  TWFixRecCDSFrame* f = open(10, "AA");
+  withoutFacilities({WRepPrintFacility});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+// The server reads each view's persons only for a caller with the view's
+// facility, whatever the client holds.
+TEST_P(WFixRecTest, TheServerRefusesEachViewsRowsWithoutItsFacility) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<TWRecDDMngr>()> make;
+    std::vector<int> without;
+    bool refused;
+  } cases[] = {
+      {"personnel without 968", [&] { return module->MakeFixRecDDMngr(); }, {968}, true},
+      {"monthly variables without 969", [&] { return module->MakeWRRecDDMngr(); }, {969}, true},
+      {"main without 970", [&] { return module->MakeMainRecDDMngr(); }, {970}, true},
+      {"back pay without 971", [&] { return module->MakeBPRecDDMngr(); }, {971}, true},
+      {"monthly variables with 969", [&] { return module->MakeWRRecDDMngr(); }, {968, 970}, false},
+      {"pre-post with 968", [&] { return module->MakePrePostRecDDMngr(); }, {970}, false},
+      {"pre-post without 968 and 970", [&] { return module->MakePrePostRecDDMngr(); }, {968, 970}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(grantSet(c.without))});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    auto m = c.make();
+    TDynamicCDS ds;
+    ds.ProviderName = QString::fromLatin1(TheDSPName);
+    ds.SetDataDef(m->DataDef());
+    ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    bool failed = false;
+    QString said;
+    try {
+      ds.OpenOrCreate();
+    } catch (const Exception& e) {
+      failed = true;
+      said = e.message();
+    }
+    EXPECT_EQ(failed, c.refused) << said.toStdString();
+    if (!c.refused) {
+      EXPECT_TRUE(ds.Active());
+    }
+  }
+}
+
 VIVUR_ACC_ROADS(WRecViewsTest);
 VIVUR_ACC_ROADS(WFixRecTest);
+VIVUR_ACC_ROADS(WFixRecPrintTest);
