@@ -129,9 +129,8 @@ void TInvArtListCDSFrame::DoCreate() {
   btn_EditByDlg->SetVisible(false);
   btn_Insert->SetVisible(false);
   btn_Select->SetVisible(SelectMode);
-  // The print waits for the list's shipped column sets.
-  for (TToolButton* b : {btn_Print, btn_Excel})
-    b->SetVisible(false);
+  // The workbook export waits for its own test of the rows it writes.
+  btn_Excel->SetVisible(false);
   if (pnl_Top)
     pnl_Top->SetVisible(!SelectMode);
   btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
@@ -287,7 +286,13 @@ void TInvArtListPrnTmpl::CreateParams(TDataDef*) {
   Params = std::make_unique<TInvArtListParams>();
 }
 
-void TInvArtListPrnTmpl::PrepareForPrint() { Params->ApplyAll(DynCDS->GetDataSetDef()); }
+void TInvArtListPrnTmpl::PrepareForPrint() {
+  TDataSetDef* def = DynCDS->GetDataSetDef();
+  // art_CalcNum is made of the two numbers, printed or not.
+  for (const char* n : {"art_Num", "art_NumInDept"})
+    def->UseFieldByName(QString::fromLatin1(n), true);
+  Params->ApplyAll(def);
+}
 
 void TInvArtListPrnTmpl::GetInvListVData(int contentId, QVariant& value) {
   if (Params)

@@ -36,6 +36,11 @@ void registerSheetDefKinds(std::initializer_list<int> kinds, TDataDef* (*dataDef
 }
 
 void registerInvDocumentsDefKinds() {
+  // The sheet list's print, for the print designer and the settings.
+  TDefKindRow list;
+  list.DataDef = [] { return RequireInvArtsDD().dd_InvArtList; };
+  list.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return Create<TInvArtListPrnTmpl>(owner); };
+  TDefKindHandlers::RegisterPrint(InvArtListKind, list);
   registerSheetDefKinds<TExtInvArtCDSFrame>(
       {TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind},
       [] { return RequireExtInvArtsDD().dd_InvArts; });

@@ -7,16 +7,26 @@
 // sheet in its editor; renumbering three marked sheets as "3/25" and the
 // refusal of two kinds; the stale mark of a sheet deleted in its editor;
 // the print's own parameters and its facility.
+#include "admin/ShippedDefinitions.h"
 #include "controls/ZfdBaseEdit.h"
+#include "designer/print/PrnDefServer.h"
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "server/tests/RegisteredShipped.h"
 #include "sheeteditor/SheetEditorFixture.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
+
+#include <QFile>
 
 namespace {
 
@@ -46,6 +56,7 @@ class ArtList : public SheetEditor {
       out << cur->value(0).toInt();
     return out;
   }
+  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   static QList<int> column(TInvArtListCDSFrame* f, const char* name) {
     QList<int> out;
     TDataSet* ds = f->DynCDS.get();
@@ -372,6 +383,76 @@ TEST_P(ArtList, ThePrintAndTheReadNeedTheirFacilities) {
   g->ListParams().Filter->AllDepts = true;
   EXPECT_NE(seRaised([g] { g->PrepareReport(false); }), QString());
   EXPECT_FALSE(g->DynCDS->Active() && g->DynCDS->RecordCount() > 0);
+}
+
+// Printed to PDF on the column set the module ships: the rows of the
+// list's choice in its order with their kind, the conditions the user
+// gave (variable 400) above them; a sheet outside the range is left out.
+TEST_P(ArtList, ThePrintShowsTheChosenRowsAndTheirConditions) {
+  TRegisteredShipped shipped(
+      {{"print designer", PrnDefShippedPrints}, {"inventory/documents", InvDocumentsShippedDefinitions}});
+  {
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  struct Restore {
+    ~Restore() { SetPrnPageAnalyzer(nullptr); }
+  } restore;
+  const auto letters = [](const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); };
+  conn->execute(QStringLiteral("update _InvArtKinds set iak_Name = ? where iak_Key = ?"),
+                {DbValue(alFa("حواله فروش")), DbValue(plain)});
+  conn->execute(QStringLiteral("update _InvArtKinds set iak_Name = ? where iak_Key = ?"),
+                {DbValue(alFa("حواله مصرف")), DbValue(byStock)});
+  app->GetSettings()->SetUserMDDef(InvArtListKind, 0, true);
+  ASSERT_LT(app->GetSettings()->GetMDDefNum(InvArtListKind), 0) << "the shipped column set";
+  auto* f = list([](TInvArtListParams& p) {
+    p.Filter->SingleFY = false;
+    p.Filter->AllDepts = true;
+    p.Filter->StSeriesNum = QStringLiteral("1/");
+    p.Filter->EndSeriesNum = QStringLiteral("1/9");
+    TFilterCond* c = p.FilterDef->Conds()->Add();
+    c->FieldName = QStringLiteral("art_Desc");
+    c->Operator = foEQ;
+    c->CondStr = QStringLiteral("sheet");
+    c->InfFieldDesc = alFa("شرح برگه");
+    c->InfStr = QStringLiteral("sheet");
+  });
+  const int plainRows = number(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ? and "
+                                              "iart_Series = 1"),
+                               {DbValue(plain)});
+  const int byStockRows = number(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ? and "
+                                                "iart_Series = 1"),
+                                 {DbValue(byStock)});
+  ASSERT_EQ(f->DynCDS->RecordCount(), plainRows + byStockRows);
+  TPrnTemplate* t = f->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  f->PreparePrnTemplate(t);
+  static_cast<TInvArtListPrnTmpl*>(t)->PrepareForPrint();
+  const QString pdf = testkit::tempDir() + QStringLiteral("/invartlist.pdf");
+  QFile::remove(pdf);
+  t->Report->PrinterSettings()->PrintToFile = true;
+  t->Report->PrinterSettings()->OutputFileName = pdf;
+  RunPrnTemplate(t, PrnModePrint);
+  ASSERT_NE(t, nullptr);
+  // The printed rows' voucher numbers as the list counts them (overall).
+  TDataSet* printedRows = static_cast<TInvArtListPrnTmpl*>(t)->DynCDS.get();
+  ASSERT_TRUE(printedRows->Active());
+  QList<int> calcNums, artNums;
+  for (printedRows->First(); !printedRows->Eof(); printedRows->Next()) {
+    calcNums << printedRows->FieldByName(QStringLiteral("art_CalcNum"))->AsInteger();
+    artNums << printedRows->FieldByName(QStringLiteral("art_Num"))->AsInteger();
+  }
+  EXPECT_EQ(calcNums, artNums);
+  EXPECT_EQ(calcNums, column(f, "art_Num"));
+  t->Free();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  EXPECT_EQ(text.count(letters(alFa("حواله فروش"))), plainRows) << text.toStdString();
+  EXPECT_EQ(text.count(letters(alFa("حواله مصرف"))), byStockRows) << text.toStdString();
+  EXPECT_TRUE(text.contains(letters(alFa("شرح برگه")))) << "the conditions: " << text.toStdString();
+  EXPECT_TRUE(text.contains(letters(alFa("فهرست برگههاي انبار")))) << "the title: " << text.toStdString();
 }
 
 }  // namespace
