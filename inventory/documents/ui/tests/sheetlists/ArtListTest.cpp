@@ -297,6 +297,45 @@ TEST_P(ArtList, ThreeMarkedSheetsAreRenumbered) {
   EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("iart_Num"))->AsInteger(), 27);
 }
 
+// More than 1000 marked sheets are refused before the dialog asks and
+// nothing is sent.
+TEST_P(ArtList, MoreThanAThousandMarksAreRefused) {
+  conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, "
+                               "art_State, art_Version) with recursive n(i) as (select 1 union all select i + 1 from n "
+                               "where i < 1000) select 1000 + i, 1000 + i, ?, 1, 'bulk', 2, 0, 1 from n"),
+                {DbValue::fromDateTime(EncodeDate(2024, 6, 1))});
+  conn->execute(
+      QStringLiteral("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, "
+                     "iart_Series, iart_Num) select art_Key, ?, ?, ?, 5, art_Num from _Arts where art_Desc = 'bulk'"),
+      {DbValue(plain), DbValue(st12), DbValue(center)});
+  auto* f = list([](TInvArtListParams& p) {
+    p.Filter->AllDepts = true;
+    p.Filter->StSeriesNum = QStringLiteral("5/");
+    p.Filter->EndSeriesNum = QStringLiteral("5/");
+  });
+  TDataSet* ds = f->DynCDS.get();
+  ASSERT_EQ(ds->RecordCount(), 1000);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    f->dbg_List->SelectedRows()->Select(ds->GetBookmark(), true);
+  // Exactly 1000 marks reach the dialog, cancelled here.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      EXPECT_NE(dynamic_cast<TInvRenumDlg*>(form), nullptr);
+      form->SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), QString());
+  }
+  conn->execute(QStringLiteral("update _InvArts set iart_Series = 5 where iart_Key = ?"), {DbValue(s1)});
+  f->RefreshData(false);
+  ASSERT_EQ(ds->RecordCount(), 1001);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    f->dbg_List->SelectedRows()->Select(ds->GetBookmark(), true);
+  ModalSteps none;
+  EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), alFa(SInvRenumTooMany));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_Series = 5")), 1001);
+}
+
 // A sheet deleted in its editor marks the open list; its next activation
 // reads again without it.
 TEST_P(ArtList, ASheetDeletedInItsEditorLeavesTheListOnItsNextActivation) {
