@@ -4,6 +4,7 @@
 // warehouse, centre codes, kinds), saves back what it loaded, forces the
 // user's year and department without 215 and 216, hides the sheets' own
 // choices on a line filter, and its three kind boxes follow the kinds.
+#include "accounting/vouchers/ui/ArtSelectDlg.h"
 #include "client/SysInf.h"
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/InvArtsParams.h"
@@ -287,6 +288,62 @@ TEST_P(ArtParamsFrames, WithoutTheFacilitiesTheYearAndDepartmentAreTheUsers) {
   g->cb_FYsChange(nullptr);
   EXPECT_FALSE(g->cb_ProcessOpenning->Enabled());
   EXPECT_TRUE(g->edt_StArtNum->Enabled());
+}
+
+// A caller's fixed invoicing state shows as a label with the customer's
+// code and is saved as it came; a fixed warehouse cannot be changed.
+TEST_P(ArtParamsFrames, FixedInvoicingAndWarehouseStayAsTheCallerSetThem) {
+  TInvArtsParams p;
+  p.FactoredCtrlFixed = true;
+  p.FactoredCtrl = 2;
+  p.FactoredCustomer = center;
+  p.StockLocked = true;
+  p.AllStocks = false;
+  p.Stock = st15;
+  auto* f = loaded<TBaseInvArtParamsFrame>(p);
+  EXPECT_FALSE(f->cb_FactoredCtrl->Visible());
+  EXPECT_TRUE(f->lbl_FactoredCtrl->Visible());
+  EXPECT_EQ(f->lbl_FactoredCtrl->Caption(), apFa("فقط برگههاي قابل فاكتور شدن") + apFa(" براي مشتري (3)"));
+  for (TControl* c : std::initializer_list<TControl*>{f->rb_AllStocks, f->rb_SingleStock, f->cb_Stocks})
+    EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+  f->cb_FactoredCtrl->SetItemIndex(0);
+  TInvArtsParams saved;
+  saved.FactoredCtrl = 2;
+  f->SaveToParams(saved);
+  EXPECT_EQ(saved.FactoredCtrl, 2);
+  EXPECT_FALSE(saved.AllStocks);
+  EXPECT_EQ(saved.Stock, st15);
+
+  TInvArtsParams open;
+  open.FactoredCtrl = 1;
+  auto* g = loaded<TBaseInvArtParamsFrame>(open);
+  EXPECT_TRUE(g->cb_FactoredCtrl->Visible());
+  EXPECT_FALSE(g->lbl_FactoredCtrl->Visible());
+  EXPECT_EQ(g->cb_FactoredCtrl->ItemIndex(), 1);
+  EXPECT_TRUE(g->rb_SingleStock->Enabled());
+}
+
+// The voucher number's ellipsis picks an inventory voucher of the chosen
+// year and writes its number.
+TEST_P(ArtParamsFrames, TheVoucherNumberEllipsisWritesThePickedNumber) {
+  TInvArtsParams p;
+  p.SingleFY = true;
+  p.FYDate = EncodeDate(2024, 1, 1);
+  p.AllDepts = true;
+  auto* f = loaded<TInvArtParamsFrame>(p);
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TArtSelectDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Module(), 2);
+    EXPECT_FALSE(d->cb_FY->Enabled());
+    d->edt_ArtNum->SetAsInteger(3);
+    EXPECT_TRUE(d->LookupNum());
+    d->SetModalResult(mrOk);
+  });
+  f->btn_ArtNumClick(f->edt_EndArtNum);
+  EXPECT_EQ(f->edt_EndArtNum->GetAsInteger(), 3);
+  EXPECT_EQ(f->edt_StArtNum->GetText(), QString());
 }
 
 // Receipt kinds begin with the back arrow, issue kinds with the forward
