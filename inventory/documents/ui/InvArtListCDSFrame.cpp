@@ -129,8 +129,6 @@ void TInvArtListCDSFrame::DoCreate() {
   btn_EditByDlg->SetVisible(false);
   btn_Insert->SetVisible(false);
   btn_Select->SetVisible(SelectMode);
-  // The workbook export waits for its own test of the rows it writes.
-  btn_Excel->SetVisible(false);
   if (pnl_Top)
     pnl_Top->SetVisible(!SelectMode);
   btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };

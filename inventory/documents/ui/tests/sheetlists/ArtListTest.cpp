@@ -25,6 +25,7 @@
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 
 #include <QFile>
 
@@ -334,6 +335,43 @@ TEST_P(ArtList, MoreThanAThousandMarksAreRefused) {
   ModalSteps none;
   EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), alFa(SInvRenumTooMany));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_Series = 5")), 1001);
+}
+
+// The list's workbook holds the rows the list shows, their series and
+// numbers in the columns of the grid.
+TEST_P(ArtList, TheWorkbookHoldsTheListedRows) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  auto* f = list([](TInvArtListParams& p) {
+    p.Filter->AllDepts = true;
+    p.Filter->SingleFY = false;
+    p.Filter->StSeriesNum = QStringLiteral("1/2");
+  });
+  ASSERT_TRUE(f->btn_Excel->Visible());
+  QList<int> listed;
+  TDataSet* ds = f->DynCDS.get();
+  for (ds->First(); !ds->Eof(); ds->Next())
+    listed << ds->FieldByName(QStringLiteral("iart_Series"))->AsInteger() * 1000 +
+                  ds->FieldByName(QStringLiteral("iart_Num"))->AsInteger();
+  ASSERT_FALSE(listed.isEmpty());
+  const QJsonObject cells = ExportedSheetCells([&] { f->btn_ExcelClick(nullptr); });
+  ASSERT_FALSE(cells.isEmpty());
+  // The grid's second and third columns (series, number) after the row
+  // numbers of column A.
+  QMap<int, int> series, nums;
+  for (auto it = cells.begin(); it != cells.end(); ++it) {
+    const QJsonValue v = it.value().toObject()[QStringLiteral("value")];
+    if (!v.isDouble())
+      continue;
+    const int row = it.key().mid(1).toInt();
+    if (it.key().startsWith(QLatin1Char('C')))
+      series[row] = int(v.toDouble());
+    else if (it.key().startsWith(QLatin1Char('D')))
+      nums[row] = int(v.toDouble());
+  }
+  QList<int> exported;
+  for (auto it = series.begin(); it != series.end(); ++it)
+    exported << it.value() * 1000 + nums.value(it.key());
+  EXPECT_EQ(exported, listed);
 }
 
 // A sheet deleted in its editor marks the open list; its next activation
