@@ -7,6 +7,7 @@
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/ModuleSeam.h"
+#include "server/ShippedDefinitions.h"
 #include "server/ShippedResourceForms.h"
 #include "server/VivURSrvDM.h"
 
@@ -14,7 +15,10 @@
 #include <mutex>
 
 // Outside any namespace: the resource's initializer is a global function.
-static void initInvDocumentsShippedResources() { Q_INIT_RESOURCE(invdocsshipped); }
+static void initInvDocumentsShippedResources() {
+  Q_INIT_RESOURCE(invdocsshipped);
+  Q_INIT_RESOURCE(invdocsprints);
+}
 
 namespace {
 
@@ -48,15 +52,18 @@ std::shared_ptr<bool> hookAmountsConfirmation(TVivURSrvDM& dm) {
 
 }  // namespace
 
+TShippedDefinitions InvDocumentsShippedDefinitions() {
+  static std::once_flag once;
+  std::call_once(once, initInvDocumentsShippedResources);
+  TShippedDefinitions shipped = ShippedResourceForms({}, QStringLiteral(":/invdocsshipped"));
+  AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invdocsprints")));
+  return shipped;
+}
+
 void RegisterInvDocumentsServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("inventory/documents");
-  // The screen forms the generator made for the sheet editors' kinds.
-  d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initInvDocumentsShippedResources);
-    return ShippedResourceForms({}, QStringLiteral(":/invdocsshipped"));
-  };
+  d.Shipped = InvDocumentsShippedDefinitions;
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();
     TSheetCaller caller;

@@ -723,6 +723,24 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iqtr_Amount", 28},
           {"iqtr_MatUnitName", 22},
           {"iqtr_Desc", 40}}},
+        // The inventory sheet list: a sheet a row, its voucher number as the
+        // list counts it (overall or in the department), the user's
+        // conditions (400) above the rows.
+        {356,
+         "inventory/documents",
+         "InvArtList",
+         "فهرست برگههاي انبار",
+         registered(356),
+         {},
+         {{"iart_InvArtKindName", 40, "نوع برگه"},
+          {"iart_Series", 14, "سري"},
+          {"iart_Num", 16, "شماره"},
+          {"art_Date", 22, "تاريخ"},
+          {"art_CalcNum", 18, "شماره سند"},
+          {"iart_InvCenterName", 40, "مركز"},
+          {"iart_StockName", 30, "انبار"},
+          {"art_Desc", 60, "شرح"}},
+         400},
         // The reconciliation's two lists: the voucher lines in the
         // reconciled currency, the statement lines; a cleared row prints
         // on pale green (the template's).

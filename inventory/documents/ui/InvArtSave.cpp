@@ -17,6 +17,7 @@
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/data/ClientDataSet.h"
@@ -264,6 +265,7 @@ bool TBaseInvArtCDSFrame::ApplyUpdates() {
   pendingReconcileText_.clear();
   if (!TReportCDSFrame::ApplyUpdates())
     return false;
+  MarkInvArtListsStale();
   AfterSave(wasNew, oldDate, oldNum);
   return true;
 }
@@ -331,6 +333,7 @@ bool TBaseInvArtCDSFrame::DeleteRecord() {
   const int series = DynCDS->GetFieldInt(QStringLiteral("iart_Series"));
   const int num = DynCDS->GetFieldInt(QStringLiteral("iart_Num"));
   DeleteArtOnServer();
+  MarkInvArtListsStale();
   TBaseInvArtParams& p = InvArtParams();
   int key = 0;
   if (p.FindNextPrev(true, stockCode, num, series, date, key) || p.FindFirstLast(true, 0, key)) {

@@ -11,6 +11,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvArtListParams.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvStdDescDlg.h"
 #include "platform/data/ClientDataSet.h"
@@ -373,6 +374,7 @@ void TInvArtsDD_DM::createListDefinitions() {
   SheetDefField(dsd_AutoSpDetPRK, "itr_SpDetRemain")->AlwaysUsed = true;
   // 7. The lists' variables of their conditions and of the order of their
   // lines (the parameters of each list declare their own before them).
+  TInvArtListParams::DeclarePrintVars(dd_InvArtList);
   for (auto [dd, conds] : {std::pair{dd_InvPreArtList, SInvArtListConds}, {dd_InvPreTransList, SInvTransListConds},
                            {dd_InvArtList, SInvArtListConds}, {dd_InvTransList, SInvTransListConds}}) {
     TVivURParams::AddDataDefVirtualField(dd, QString::fromUtf8(conds), 400, true, false, 0, dftWideString, ducFree);
@@ -392,6 +394,9 @@ void AnswerInvListVData(TInvList list, TObject* sender, TComponent* comp, TVirtu
   auto* source = dynamic_cast<IInvListVDataSource*>(comp);
   if (!source)
     source = dynamic_cast<IInvListVDataSource*>(sender);
+  // A print's controls are owned by its template.
+  for (auto* c = dynamic_cast<TComponent*>(sender); !source && c; c = c->Owner())
+    source = dynamic_cast<IInvListVDataSource*>(c);
   if (source && source->InvList() == list)
     source->GetInvListVData(field->ContentId, value);
 }

@@ -47,8 +47,8 @@ class IInvListVDataSource {
 };
 
 // A virtual field of a list's definition answered by the component asked
-// about (or the sender) when it is a screen or print of that list; any
-// other leaves the value as it is.
+// about, the sender or the sender's owner (a print's controls) when it is a
+// screen or print of that list; any other leaves the value as it is.
 void AnswerInvListVData(TInvList list, TObject* sender, TComponent* comp, TVirtualField* field, QVariant& value);
 
 // The captions of the lists' variables 400 and 401.

@@ -4,6 +4,7 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtMultiTransEditor.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
@@ -35,6 +36,11 @@ void registerSheetDefKinds(std::initializer_list<int> kinds, TDataDef* (*dataDef
 }
 
 void registerInvDocumentsDefKinds() {
+  // The sheet list's print, for the print designer and the settings.
+  TDefKindRow list;
+  list.DataDef = [] { return RequireInvArtsDD().dd_InvArtList; };
+  list.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return Create<TInvArtListPrnTmpl>(owner); };
+  TDefKindHandlers::RegisterPrint(InvArtListKind, list);
   registerSheetDefKinds<TExtInvArtCDSFrame>(
       {TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind},
       [] { return RequireExtInvArtsDD().dd_InvArts; });
@@ -51,6 +57,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer"},
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
+  RegisterInvArtListCommands();
   RegisterRcvInvArtsZfdDefDlg(form);
 }
 

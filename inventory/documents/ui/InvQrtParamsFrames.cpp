@@ -63,30 +63,25 @@ void TInvQrtArtParamsFrame::AfterConstruction() {
   edt_StSeriesNum = PlaceControl<TZfdCodeEdit>(this, this, "edt_StSeriesNum", 350, 68, 115, 24);
   lbl_EndSeriesNum = label("lbl_EndSeriesNum", "تا", 320, 68, 25);
   edt_EndSeriesNum = PlaceControl<TZfdCodeEdit>(this, this, "edt_EndSeriesNum", 200, 68, 115, 24);
-  lbl_ICStCode = label("lbl_ICStCode", "محدوده كد مركز از", 470, 98, 125);
-  edt_ICStCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_ICStCode", 370, 98, 95, 24);
-  lbl_ICEndCode = label("lbl_ICEndCode", "تا", 340, 98, 25);
-  edt_ICEndCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_ICEndCode", 240, 98, 95, 24);
-  lbl_ICCodePat = label("lbl_ICCodePat", "الگوي كد مركز", 150, 98, 85);
-  edt_ICCodePat = PlaceControl<TZfdCodeEdit>(this, this, "edt_ICCodePat", 50, 98, 95, 24);
-  edt_ICCodePat->SetAllowPattern(true);
-  for (TZfdCodeEdit* e : {edt_ICStCode, edt_ICEndCode, edt_ICCodePat})
-    if (TZfdNoDataEllipsisBtn* b = e->EllipsisBtn()) {
-      b->SetExists(true);
-      b->OnClick = [this, e](TObject*) { ic_CodeBtnClick(e); };
-    }
-  gb_Dept = PlaceControl<TGroupBox>(this, this, "gb_Dept", 310, 130, 285, 76);
-  gb_Dept->SetCaption(qpfText(" بخش برگهها"));
-  rb_AllDepts = PlaceCaptioned<TRadioButton>(this, gb_Dept, "rb_AllDepts", "تمام بخشها", 8, 18, 269);
-  rb_SingleDept = PlaceCaptioned<TRadioButton>(this, gb_Dept, "rb_SingleDept", "فقط بخش", 140, 44, 137);
-  cb_Depts = PlaceControl<TComboBox>(this, gb_Dept, "cb_Depts", 8, 44, 126, 22);
+  const TCenterCodes codes = PlaceCenterCodes(98, [this](TZfdCodeEdit* e) { ic_CodeBtnClick(e); });
+  lbl_ICStCode = codes.StLabel;
+  lbl_ICEndCode = codes.EndLabel;
+  lbl_ICCodePat = codes.PatLabel;
+  edt_ICStCode = codes.St;
+  edt_ICEndCode = codes.End;
+  edt_ICCodePat = codes.Pat;
+  const TChoiceGroup dept = PlaceDeptGroup(130);
+  gb_Dept = dept.Group;
+  rb_AllDepts = dept.All;
+  rb_SingleDept = dept.Single;
+  cb_Depts = dept.Combo;
   rb_AllDepts->OnClick = rb_SingleDept->OnClick = [this](TObject* s) { rb_DeptsClick(s); };
   cb_Depts->OnChange = [this](TObject* s) { rb_DeptsClick(s); };
-  gb_Stock = PlaceControl<TGroupBox>(this, this, "gb_Stock", 10, 130, 290, 76);
-  gb_Stock->SetCaption(qpfText(" انبار برگهها "));
-  rb_AllStocks = PlaceCaptioned<TRadioButton>(this, gb_Stock, "rb_AllStocks", "تمام انبارها", 8, 18, 274);
-  rb_SingleStock = PlaceCaptioned<TRadioButton>(this, gb_Stock, "rb_SingleStock", "فقط انبار", 145, 44, 137);
-  cb_Stocks = PlaceControl<TComboBox>(this, gb_Stock, "cb_Stocks", 8, 44, 131, 22);
+  const TChoiceGroup stock = PlaceStockGroup(130);
+  gb_Stock = stock.Group;
+  rb_AllStocks = stock.All;
+  rb_SingleStock = stock.Single;
+  cb_Stocks = stock.Combo;
   rb_AllStocks->OnClick = rb_SingleStock->OnClick = [this](TObject* s) { rb_StocksClick(s); };
   msg_StateCntCtrl = label("msg_StateCntCtrl", "وضعيت برگهها", 470, 216, 125);
   cb_StateCntCtrl = PlaceControl<TComboBox>(this, this, "cb_StateCntCtrl", 160, 216, 305, 24);

@@ -112,6 +112,43 @@ TCheckListBox* TInvParamsFrame::AddCheckList(const char* name, std::initializer_
   return list;
 }
 
+TInvParamsFrame::TChoiceGroup TInvParamsFrame::PlaceDeptGroup(int top) {
+  TChoiceGroup g;
+  g.Group = PlaceControl<TGroupBox>(this, this, "gb_Dept", 310, top, 285, 76);
+  g.Group->SetCaption(tpfText(" بخش برگهها"));
+  g.All = PlaceCaptioned<TRadioButton>(this, g.Group, "rb_AllDepts", "تمام بخشها", 8, 18, 269);
+  g.Single = PlaceCaptioned<TRadioButton>(this, g.Group, "rb_SingleDept", "فقط بخش", 140, 44, 137);
+  g.Combo = PlaceControl<TComboBox>(this, g.Group, "cb_Depts", 8, 44, 126, 22);
+  return g;
+}
+
+TInvParamsFrame::TChoiceGroup TInvParamsFrame::PlaceStockGroup(int top) {
+  TChoiceGroup g;
+  g.Group = PlaceControl<TGroupBox>(this, this, "gb_Stock", 10, top, 290, 76);
+  g.Group->SetCaption(tpfText(" انبار برگهها "));
+  g.All = PlaceCaptioned<TRadioButton>(this, g.Group, "rb_AllStocks", "تمام انبارها", 8, 18, 274);
+  g.Single = PlaceCaptioned<TRadioButton>(this, g.Group, "rb_SingleStock", "فقط انبار", 145, 44, 137);
+  g.Combo = PlaceControl<TComboBox>(this, g.Group, "cb_Stocks", 8, 44, 131, 22);
+  return g;
+}
+
+TInvParamsFrame::TCenterCodes TInvParamsFrame::PlaceCenterCodes(int top, std::function<void(TZfdCodeEdit*)> pick) {
+  TCenterCodes c;
+  c.StLabel = tpfLabel(this, "lbl_ICStCode", "محدوده كد مركز از", 470, top, 125);
+  c.St = PlaceControl<TZfdCodeEdit>(this, this, "edt_ICStCode", 370, top, 95, 24);
+  c.EndLabel = tpfLabel(this, "lbl_ICEndCode", "تا", 340, top, 25);
+  c.End = PlaceControl<TZfdCodeEdit>(this, this, "edt_ICEndCode", 240, top, 95, 24);
+  c.PatLabel = tpfLabel(this, "lbl_ICCodePat", "الگوي كد مركز", 150, top, 85);
+  c.Pat = PlaceControl<TZfdCodeEdit>(this, this, "edt_ICCodePat", 50, top, 95, 24);
+  c.Pat->SetAllowPattern(true);
+  for (TZfdCodeEdit* e : {c.St, c.End, c.Pat})
+    if (TZfdNoDataEllipsisBtn* b = e->EllipsisBtn()) {
+      b->SetExists(true);
+      b->OnClick = [pick, e](TObject*) { pick(e); };
+    }
+  return c;
+}
+
 void TInvParamsFrame::FillUnits(TComboBox* combo, int unit) {
   if (TAccCltApp* app = AccCltApp())
     app->FillUnitCombo(combo, unit);

@@ -17,6 +17,7 @@
 #include "platform/ui/Forms.h"
 
 #include <cstdint>
+#include <functional>
 
 class TButton;
 class TCheckBox;
@@ -67,6 +68,24 @@ class TInvParamsFrame : public TFrame {
   // Start after end, both given, in ordinal text order.
   static bool CodesReversed(const QString& from, const QString& to);
   TCheckListBox* AddCheckList(const char* name, std::initializer_list<const char*> items, int left, int top, int width);
+  // The sheet frames' groups at a row of the frame: the department
+  // (gb_Dept, rb_AllDepts, rb_SingleDept, cb_Depts) on the right half, the
+  // warehouse (gb_Stock, rb_AllStocks, rb_SingleStock, cb_Stocks) on the
+  // left, and the centre code range and pattern (edt_ICStCode,
+  // edt_ICEndCode, edt_ICCodePat with their labels) whose ellipses call
+  // `pick` with their edit.
+  struct TChoiceGroup {
+    TGroupBox* Group;
+    TRadioButton *All, *Single;
+    TComboBox* Combo;
+  };
+  TChoiceGroup PlaceDeptGroup(int top);
+  TChoiceGroup PlaceStockGroup(int top);
+  struct TCenterCodes {
+    TLabel *StLabel, *EndLabel, *PatLabel;
+    TZfdCodeEdit *St, *End, *Pat;
+  };
+  TCenterCodes PlaceCenterCodes(int top, std::function<void(TZfdCodeEdit*)> pick);
   void FillUnits(TComboBox* combo, int unit);
   void FillStocks(TComboBox* combo, int stock);
 };

@@ -1,0 +1,68 @@
+// The inventory sheet list on a fresh data folder and over vivur-server:
+// it opens from the main window's menu after its dialog, once (a second
+// command brings it forward), with Persian column titles and no sheet on a
+// new system; its unused-number dialog opens from it.
+#include "app/tests/road/RoadKit.h"
+#include "controls/ZfdDBGrid.h"
+#include "inventory/documents/ui/InvArtListCDSFrame.h"
+#include "inventory/documents/ui/InvArtMissingDlgs.h"
+#include "ui/main/MainForm.h"
+
+namespace {
+
+class InvArtListRoadTest : public road::TRoadBothWaysTest {
+ protected:
+  size_t openCount(const TClassInfo& cls) const {
+    std::vector<TChildFrame*> open;
+    Window()->FindFrames(open, &cls, QVariant());
+    return open.size();
+  }
+};
+
+TEST_P(InvArtListRoadTest, TheInventorySheetListOpensFromTheMenu) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("the sheet list after its dialog");
+  bool asked = false;
+  AnswerWithOK("the sheet list's dialog", asked);
+  Choose(QStringLiteral("mi_InvArtList"));
+  Settle();
+  EXPECT_TRUE(asked);
+  auto* list = Screen<TInvArtListCDSFrame>("TInvArtListCDSFrame");
+  ASSERT_NE(list, nullptr) << "the sheet list did not open";
+  EXPECT_EQ(list->DynCDS->RecordCount(), 0);
+  const QStringList titles = GridTitles(list->dbg_List);
+  ASSERT_FALSE(titles.isEmpty());
+  for (const QString& t : titles)
+    EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
+
+  ROAD_STEP("the sheet list again: the open one comes forward");
+  Choose(QStringLiteral("mi_InvArtList"));
+  Settle();
+  EXPECT_EQ(openCount(TInvArtListCDSFrame::StaticClassInfo()), 1u);
+
+  ROAD_STEP("the unused numbers of the inventory sheets");
+  bool shown = false;
+  Answer([&shown](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvArtMissingDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the unused-number dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    EXPECT_EQ(d->Caption(), QString::fromUtf8(SInvArtMissingCaption));
+    shown = true;
+    f->SetModalResult(mrCancel);
+  });
+  list->mi_MissingListClick(nullptr);
+  Settle();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+}  // namespace
+
+ROAD_BOTH_WAYS(InvArtListRoadTest);

@@ -1,0 +1,390 @@
+#include "inventory/documents/ui/InvArtListCDSFrame.h"
+
+#include "client/SysInf.h"
+#include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/InvArtsParams.h"
+#include "inventory/documents/InvRenumRequests.h"
+#include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvArtMissingDlgs.h"
+#include "inventory/documents/ui/InvArtParamsFrames.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvRenumDlg.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
+
+#include <set>
+
+VIVUR_DEFINE_CLASS(TInvArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBuilder<TInvArtListCDSFrame>& b) {
+  using F = TInvArtListCDSFrame;
+  b.MemberField("btn_Renumber", &F::btn_Renumber);
+  b.MemberField("btn_MissingList", &F::btn_MissingList);
+  b.Method("btn_RenumberClick", &F::btn_RenumberClick);
+  b.Method("btn_ViewClick", &F::btn_ViewClick);
+  b.Method("mi_MissingListClick", &F::mi_MissingListClick);
+  b.Method("DynCDSCalcFields", &F::DynCDSCalcFields);
+})
+VIVUR_DEFINE_CLASS(TInvArtListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvArtListDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvArtListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvArtListPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TInvArtListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TInvArtListPrnDlg>&) {})
+
+namespace {
+
+enum : quint16 { AlVkReturn = 13, AlVkEscape = 27 };
+
+TAccCltApp& alApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the inventory sheet list needs the application object"));
+  return *a;
+}
+
+int alInt(TDataSet* ds, const char* name) {
+  TField* f = ds ? ds->FindField(QString::fromLatin1(name)) : nullptr;
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// art_CalcNum of the current row, when the dataset has it.
+void alCalcNum(TDataSet* ds, const TInvArtsParams& filter) {
+  if (TField* calc = ds->FindField(QStringLiteral("art_CalcNum")))
+    calc->SetAsInteger(alInt(ds, filter.AllDepts ? "art_Num" : "art_NumInDept"));
+}
+
+// The rows' values of `name` for the marked rows, in the list's order.
+QList<int> alMarked(TZfdDBGrid* grid, TDataSet* ds, const char* name) {
+  QList<int> values;
+  TBookmarkList* marks = grid->SelectedRows();
+  if (marks->Count() == 0)
+    return values;
+  const TBookmark here = ds->GetBookmark();
+  ds->DisableControls();
+  struct Restore {
+    TDataSet* ds;
+    TBookmark at;
+    ~Restore() {
+      ds->GotoBookmark(at);
+      ds->EnableControls();
+    }
+  } restore{ds, here};
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (marks->Contains(ds->GetBookmark()))
+      values << alInt(ds, name);
+  return values;
+}
+
+template <class D>
+D* alDialog(const char* caption) {
+  auto* dlg = Create<D>(nullptr);
+  dlg->SetText(QString::fromUtf8(caption));
+  return dlg;
+}
+
+}  // namespace
+
+// ---- the frame ----
+
+TInvArtListCDSFrame::TInvArtListCDSFrame(bool pickMode)
+    : TPickListCDSFrame(std::make_unique<TInvArtListParams>(), pickMode) {}
+
+QStringList TInvArtListCDSFrame::DfmResources() const {
+  return TReportCDSFrame::DfmResources() << InvArtFormText("TInvArtListCDSFrame");
+}
+
+void TInvArtListCDSFrame::ApplyParams() {
+  for (const char* n : {"iart_Key", "iart_Series", "iart_Num", "art_Date", "art_Num", "art_NumInDept", "art_Dept",
+                        "iart_InvCenterKey", "iart_InvArtKindKey", "iart_InvArtKindClass"})
+    MainDSD->UseFieldByName(QString::fromLatin1(n), true);
+  ListParams().ApplyAll(MainDSD);
+}
+
+TReportDlg* TInvArtListCDSFrame::CreateReportDlg() { return alDialog<TInvArtListDlg>(SInvArtListCaption); }
+
+TPrnTemplate* TInvArtListCDSFrame::CreatePrnTemplate() { return Create<TInvArtListPrnTmpl>(nullptr); }
+
+void TInvArtListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TInvArtListPrnTmpl*>(tmpl))
+    t->Params->Assign(ListParams());
+}
+
+TZpdPrintDlg* TInvArtListCDSFrame::CreatePrnDlg() { return alDialog<TInvArtListPrnDlg>(SInvArtListPrintCaption); }
+
+void TInvArtListCDSFrame::DoCreate() {
+  DynCDS->RegisterFrame(this);
+  TReportCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  SetCaption(QString::fromUtf8(SInvArtListCaption));
+  btn_EditByDlg->SetVisible(false);
+  btn_Insert->SetVisible(false);
+  btn_Select->SetVisible(SelectMode);
+  if (pnl_Top)
+    pnl_Top->SetVisible(!SelectMode);
+  btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
+  // In a picker Enter chooses (FrameKeyDown); the view button keeps its hint.
+  if (SelectMode)
+    btn_View->SetHint(QString::fromUtf8(SInvArtListViewHint));
+  dbg_List->OnDblClick = [this](TObject* s) {
+    if (SelectMode)
+      btn_SelectClick(s);
+    else
+      btn_ViewClick(s);
+  };
+  dbg_List->SetOptions(dbg_List->Options() | (1u << dgMultiSelect));
+  DynCDS->ReadOnly = true;
+  DynCDS->OnCalcFields = [this](TDataSet* ds) { DynCDSCalcFields(ds); };
+  btn_Renumber->SetEnabled(alApp().IsSWFullUse(2));
+}
+
+void TInvArtListCDSFrame::DynCDSCalcFields(TDataSet* DataSet) { alCalcNum(DataSet, *ListParams().Filter); }
+
+void TInvArtListCDSFrame::btn_ViewClick(TObject*) {
+  TDataSet* ds = DynCDS.get();
+  const int key = alInt(ds, "iart_Key"), kind = alInt(ds, "iart_InvArtKindKey");
+  if (key <= 0 || kind <= 0)
+    return;
+  const TInvArtsParams& f = *ListParams().Filter;
+  OpenInvArt(alInt(ds, "iart_InvArtKindClass"), kind, -1, Floating, key, f.AllDepts ? 0 : f.Dept);
+}
+
+void TInvArtListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  TReportCDSFrame::FrameKeyDown(key, shift);
+  if (key == 0 || !onlyShift(shift, -1))
+    return;
+  if (key == AlVkReturn) {
+    ClickBarButton(tb_Master, SelectMode ? btn_Select : btn_View);
+    key = 0;
+  } else if (key == AlVkEscape) {
+    // Marked rows keep the list open.
+    if (dbg_List->SelectedRows()->Count() == 0) {
+      if (SelectMode)
+        SetModalResult(mrCancel);
+      else
+        btn_CloseClick(this);
+    }
+    key = 0;
+  }
+}
+
+void TInvArtListCDSFrame::RefreshData(bool closeOnFail) {
+  dbg_List->SelectedRows()->Clear();
+  TReportCDSFrame::RefreshData(closeOnFail);
+}
+
+void TInvArtListCDSFrame::WndProc(TMessage& message) {
+  if (message.Msg == fmICKey) {
+    message.Result = alInt(DynCDS.get(), "iart_InvCenterKey");
+    return;
+  }
+  TReportCDSFrame::WndProc(message);
+}
+
+QList<int> TInvArtListCDSFrame::MarkedKeys() { return alMarked(dbg_List, DynCDS.get(), "iart_Key"); }
+
+void TInvArtListCDSFrame::btn_RenumberClick(TObject*) {
+  alApp().RequireRight(FacInvArtsRenum);
+  const int marked = dbg_List->SelectedRows()->Count();
+  if (marked == 0)
+    return;
+  if (marked > InvRenumMaxSheets)
+    throw Exception(QString::fromUtf8(SInvRenumTooMany));
+  const QList<int> kinds = alMarked(dbg_List, DynCDS.get(), "iart_InvArtKindKey");
+  if (std::set<int>(kinds.begin(), kinds.end()).size() > 1)
+    throw Exception(QString::fromUtf8(SInvRenumKindsDiffer));
+  QStringList keys;
+  for (int key : MarkedKeys())
+    keys << QString::number(key);
+  int series = RenumSeries, num = RenumNum;
+  if (!ExecInvRenumDlg(InvRenumInvArts, marked, series, num))
+    return;
+  RequestRenumberArts(InvArtsRenumReqNo, keys.join(QLatin1Char(',')), num, series);
+  RenumSeries = series;
+  RenumNum = num;
+  RefreshData(false);
+}
+
+void TInvArtListCDSFrame::mi_MissingListClick(TObject*) { ShowArtMissingDlg(TInvArtMissingDlg::StaticClassInfo()); }
+
+// ---- the dialog ----
+
+void TInvArtListDlg::AfterConstruction() {
+  TListDlgBase::AfterConstruction();
+  ts_Content->SetCaption(QStringLiteral("محدوده"));
+  RangeFrame = FillPage<TInvArtParamsFrame>(this, ts_Content, "RangeFrame");
+  RangeFrame->SetAlign(alNone);
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
+  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TInvArtListDlg::ParamsToControls(TComponent* reportFrame) {
+  auto& p = static_cast<TInvArtListCDSFrame*>(reportFrame)->ListParams();
+  RangeFrame->LoadFromParams(*p.Filter);
+  loadZfd(InvArtListKind, p.ZfdNum);
+  TDataSetDef* dsd = RequireInvArtsDD().dsd_InvArtList;
+  FilterFrame->LoadFilterDef(dsd, p.FilterDef, false);
+  SortFrame->LoadFields(p.SortDef, dsd, true, false);
+}
+
+void TInvArtListDlg::CheckParams() {
+  TReportDlg::CheckParams();
+  RangeFrame->ValidateInput();
+  checkZfd();
+}
+
+void TInvArtListDlg::ControlsToParams(TComponent* reportFrame) {
+  auto& p = static_cast<TInvArtListCDSFrame*>(reportFrame)->ListParams();
+  RangeFrame->SaveToParams(*p.Filter);
+  if (!ReportCreated)
+    p.ZfdNum = std::max(0, selectedZfd());
+  p.SortDef->SetSortList(SortFrame->GetSortList(), RequireInvArtsDD().dsd_InvArtList);
+}
+
+// ---- the print ----
+
+namespace {
+
+TDataDef* alPrintDataDef() {
+  alApp().RequireRight(FacInvArtListPrint);
+  return RequireInvArtsDD().dd_InvArtList;
+}
+
+}  // namespace
+
+TInvArtListPrnTmpl::TInvArtListPrnTmpl(TComponent* owner)
+    : TSimpleTemplate(owner, true, InvArtListKind, alApp().GetSettings()->GetMDDefNum(InvArtListKind),
+                      alApp().SingleMDCDS(), alApp().SingleZpdCDS(), static_cast<IAppServer*>(alApp().DCOMConn()),
+                      alPrintDataDef()),
+      Params(std::make_unique<TInvArtListParams>()) {
+  DynCDS->OnCalcFields = [this](TDataSet* ds) {
+    if (Params)
+      alCalcNum(ds, *Params->Filter);
+  };
+}
+
+TInvArtListPrnTmpl::~TInvArtListPrnTmpl() = default;
+
+void TInvArtListPrnTmpl::CreateParams(TDataDef*) {
+  TAccCltApp& a = alApp();
+  a.CheckRight(FacInvArtList);
+  a.CheckRight(FacInvArtListPrint);
+  Params = std::make_unique<TInvArtListParams>();
+}
+
+void TInvArtListPrnTmpl::PrepareForPrint() {
+  TDataSetDef* def = DynCDS->GetDataSetDef();
+  // art_CalcNum is made of the two numbers, printed or not.
+  for (const char* n : {"art_Num", "art_NumInDept"})
+    def->UseFieldByName(QString::fromLatin1(n), true);
+  Params->ApplyAll(def);
+}
+
+void TInvArtListPrnTmpl::GetInvListVData(int contentId, QVariant& value) {
+  if (Params)
+    Params->GetPrintVarValue(contentId, value);
+}
+
+void TInvArtListPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  RangeFrame = FillPage<TInvArtParamsFrame>(this, ts_Content, "RangeFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Order = AddPage(this, PageCtrl, "ts_Order", "ترتيب");
+  OrderFrame = FillPage<TSortOrderFrame>(this, ts_Order, "OrderFrame");
+  if (ts_PrintSetup)
+    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TInvArtListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  auto* t = dynamic_cast<TInvArtListPrnTmpl*>(tpl);
+  if (!t)
+    return;
+  RangeFrame->LoadFromParams(*t->Params->Filter);
+  TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
+  FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
+  OrderFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+}
+
+void TInvArtListPrnDlg::CheckSetup() {
+  TZpdPrintDlg::CheckSetup();
+  RangeFrame->ValidateInput();
+}
+
+void TInvArtListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::ApplySetup(tpl);
+  auto* t = dynamic_cast<TInvArtListPrnTmpl*>(tpl);
+  if (!t)
+    return;
+  RangeFrame->SaveToParams(*t->Params->Filter);
+  t->Params->SortDef->SetSortList(OrderFrame->GetSortList(), t->DynCDS->GetDataSetDef());
+  t->PrepareForPrint();
+}
+
+// ---- entry points ----
+
+void MarkInvArtListsStale() {
+  TParentForm* main = TReportParams::MainWindow;
+  if (!main)
+    return;
+  std::vector<TChildFrame*> lists;
+  main->FindFrames(lists, &TInvArtListCDSFrame::StaticClassInfo(), QVariant());
+  for (TChildFrame* f : lists)
+    if (auto* list = dynamic_cast<TInvArtListCDSFrame*>(f); list && !list->SelectMode)
+      list->MarkForRefresh();
+}
+
+TInvArtListCDSFrame* ShowInvArtList() {
+  if (TParentForm* main = TReportParams::MainWindow)
+    if (main->ActivateFrameOfClass(&TInvArtListCDSFrame::StaticClassInfo()))
+      return nullptr;
+  alApp().RequireRight(FacInvArtList);
+  return RunListFrame(Create<TInvArtListCDSFrame>(false));
+}
+
+bool SelectInvArtFromList(const TInvArtListParams& params, bool showDlg, int& key, QString& text) {
+  alApp().RequireRight(FacInvArtList);
+  auto* list = Create<TInvArtListCDSFrame>(true);
+  struct Free {
+    TInvArtListCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  list->ListParams().Assign(params);
+  if (!list->PrepareReport(showDlg))
+    return false;
+  TDataSet* ds = list->DynCDS.get();
+  if (!params.LocateSeriesNum.isEmpty()) {
+    int series = 0, num = 0;
+    TInvVQParams::ParseSeriesNum(params.LocateSeriesNum, series, num);
+    // No such row: the picker opens on the first.
+    if (!ds->Locate(QStringLiteral("iart_Series;iart_Num"), QVariant(QVariantList{series, num})))
+      ds->First();
+  }
+  if (list->ShowModalFrame() != mrOk || ds->IsEmpty())
+    return false;
+  key = alInt(ds, "iart_Key");
+  text = QStringLiteral("%1/%2 - %3")
+             .arg(alInt(ds, "iart_Series"))
+             .arg(alInt(ds, "iart_Num"))
+             .arg(alApp().SysInf().DateToText(ds->FieldByName(QStringLiteral("art_Date"))->AsDateTime()));
+  return true;
+}
+
+void RegisterInvArtListCommands() {
+  RegisterMainCommand(QStringLiteral("mi_InvArtList"), [] { ShowInvArtList(); });
+}

@@ -1,0 +1,125 @@
+// The inventory sheet list (facility 500): the sheets the dialog's range,
+// conditions and sort choose, one row each, read-only; also the picker of
+// one sheet. A row opens in its class's editor; marked sheets of one kind
+// are renumbered from here (538, at most 1000) and the unused numbers of a
+// kind listed (537). Printed with facility 501.
+//
+//   ShowInvArtList();                               // docked; an open one comes forward
+//   int key = 0; QString text;
+//   if (SelectInvArtFromList(params, true, key, text)) ...
+#pragma once
+
+#include "accounting/accounts/ui/DetListCDSFrame.h"
+#include "accounting/accounts/ui/DetListDlg.h"
+#include "inventory/documents/ui/InvArtListParams.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "ui/framework/PrnTemplate.h"
+#include "ui/framework/ZpdPrintDlg.h"
+
+#include <memory>
+
+class TFilterCDSFrame;
+class TInvArtParamsFrame;
+class TSortOrderFrame;
+
+inline constexpr int FacInvArtList = 500, FacInvArtListPrint = 501;
+inline constexpr char SInvArtListCaption[] = "فهرست برگههاي انبار";
+inline constexpr char SInvArtListPrintCaption[] = "چاپ فهرست برگههاي انبار";
+inline constexpr char SInvArtListViewHint[] = "ملاحظه برگه تحت مكاننما";
+
+class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource {
+  VIVUR_CLASS(TInvArtListCDSFrame)
+ public:
+  explicit TInvArtListCDSFrame(bool pickMode);
+  QStringList DfmResources() const override;
+
+  TToolButton *btn_Renumber = nullptr, *btn_MissingList = nullptr;
+  // The series and first number of the last renumbering, offered again.
+  int RenumSeries = 0, RenumNum = 0;
+
+  TInvArtListParams& ListParams() const { return static_cast<TInvArtListParams&>(*Params); }
+  // The marked rows' keys in the list's row order.
+  QList<int> MarkedKeys();
+
+  TInvList InvList() const override { return TInvList::Arts; }
+  void GetInvListVData(int contentId, QVariant& value) override { ListParams().GetPrintVarValue(contentId, value); }
+
+  void ApplyParams() override;
+  TReportDlg* CreateReportDlg() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
+  void DoCreate() override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+  void RefreshData(bool closeOnFail) override;
+  void WndProc(TMessage& message) override;
+
+  // The row's sheet in its class's editor.
+  void btn_ViewClick(TObject* Sender);
+  // The marked sheets (one kind, at most 1000) from a series and number.
+  void btn_RenumberClick(TObject* Sender);
+  void mi_MissingListClick(TObject* Sender);
+  // art_CalcNum: the overall number when the list covers every
+  // department, else the number in the department.
+  void DynCDSCalcFields(TDataSet* DataSet);
+};
+
+class TInvArtListDlg : public TListDlgBase {
+  VIVUR_CLASS(TInvArtListDlg)
+ public:
+  explicit TInvArtListDlg(TComponent* owner) : TListDlgBase(owner) {}
+  void AfterConstruction() override;
+
+  TInvArtParamsFrame* RangeFrame = nullptr;
+
+  void CheckParams() override;
+  void ParamsToControls(TComponent* reportFrame) override;
+  void ControlsToParams(TComponent* reportFrame) override;
+};
+
+// The list's print: made with facility 501 over the list's definition,
+// with parameters of its own that the print dialog edits and
+// PrepareForPrint turns into the template's clauses.
+class TInvArtListPrnTmpl : public TSimpleTemplate, public IInvListVDataSource {
+  VIVUR_CLASS(TInvArtListPrnTmpl)
+ public:
+  explicit TInvArtListPrnTmpl(TComponent* owner);
+  ~TInvArtListPrnTmpl() override;
+  // The spreadsheet path: the rights as exceptions, fresh parameters.
+  void CreateParams(TDataDef* dataDef) override;
+  // Joins, condition, order and captions of the template's own definition.
+  void PrepareForPrint();
+  TInvList InvList() const override { return TInvList::Arts; }
+  void GetInvListVData(int contentId, QVariant& value) override;
+  std::unique_ptr<TInvArtListParams> Params;
+};
+
+class TInvArtListPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TInvArtListPrnDlg)
+ public:
+  explicit TInvArtListPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  void AfterConstruction() override;
+
+  TTabSheet *ts_Content = nullptr, *ts_Filter = nullptr, *ts_Order = nullptr;
+  TInvArtParamsFrame* RangeFrame = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
+  TSortOrderFrame* OrderFrame = nullptr;
+
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  void CheckSetup() override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
+};
+
+// After an inventory sheet was saved or deleted in its editor: the open
+// sheet list reads again when it is next activated.
+void MarkInvArtListsStale();
+
+// Facility 500; an open list comes forward (null then), else a new one runs
+// its dialog and docks.
+TInvArtListCDSFrame* ShowInvArtList();
+// The picker: the caller's parameters copied in, the dialog when asked, the
+// row of LocateSeriesNum when there is one; true with the chosen sheet's
+// key and "series/number - date".
+bool SelectInvArtFromList(const TInvArtListParams& params, bool showDlg, int& key, QString& text);
+// The main window's command.
+void RegisterInvArtListCommands();

@@ -1,0 +1,64 @@
+inherited ChildFrame: TInvArtListCDSFrame
+  Width = 760
+  Height = 440
+  inherited tb_Master: TToolBar
+    object btn_Select: TToolButton
+      Hint = 'انتخاب سطر تحت مكان نما (Enter)'
+      ImageIndex = 9
+      Visible = False
+      OnClick = btn_SelectClick
+    end
+    object btn_Renumber: TToolButton
+      Hint = 'شمارهگذاري مجدد برگههاي علامتگذاري شده'
+      ImageIndex = 33
+      OnClick = btn_RenumberClick
+    end
+    object btn_MissingList: TToolButton
+      Hint = 'فهرست شماره/سريهاي استفاده نشده'
+      ImageIndex = 34
+      OnClick = mi_MissingListClick
+    end
+  end
+  object dbg_List: TZfdDBGrid
+    Left = 0
+    Top = 50
+    Width = 760
+    Height = 390
+    Align = alClient
+    DataSetDef = InvArtsDD_DM.dsd_InvArtList
+    TabOrder = 3
+    Columns = <
+      item
+        Width = 140
+        _FieldName = 'iart_InvArtKindName'
+      end
+      item
+        Width = 60
+        _FieldName = 'iart_Series'
+      end
+      item
+        Width = 60
+        _FieldName = 'iart_Num'
+      end
+      item
+        Width = 90
+        _FieldName = 'art_Date'
+      end
+      item
+        Width = 70
+        _FieldName = 'art_CalcNum'
+      end
+      item
+        Width = 160
+        _FieldName = 'iart_InvCenterName'
+      end
+      item
+        Width = 120
+        _FieldName = 'iart_StockName'
+      end
+      item
+        Width = 200
+        _FieldName = 'art_Desc'
+      end>
+  end
+end

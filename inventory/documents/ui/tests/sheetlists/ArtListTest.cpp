@@ -1,0 +1,537 @@
+// The inventory sheet list on both backends, in process and over
+// vivur-server, on sheets of two years, two departments and two kinds: the
+// rows an independent query gives, in the user's sort with the list's own
+// order after it; a user without 216 sees only his department's sheets;
+// the calculated voucher number; opened once from the main window's
+// routine; the picker, which returns nothing from an empty list; the row's
+// sheet in its editor; renumbering three marked sheets as "3/25" and the
+// refusal of two kinds; the stale mark of a sheet deleted in its editor;
+// the print's own parameters and its facility.
+#include "admin/ShippedDefinitions.h"
+#include "controls/ZfdBaseEdit.h"
+#include "designer/print/PrnDefServer.h"
+#include "inventory/base/ui/InvArtsParams.h"
+#include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/InvDocumentsServer.h"
+#include "inventory/documents/InvRenumRequests.h"
+#include "inventory/documents/ui/InvArtListCDSFrame.h"
+#include "inventory/documents/ui/InvArtParamsFrames.h"
+#include "inventory/documents/ui/InvRenumDlg.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "server/tests/RegisteredShipped.h"
+#include "sheeteditor/SheetEditorFixture.h"
+#include "ui/framework/ChildFrame.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
+
+#include <QFile>
+
+namespace {
+
+QString alFa(const char* text) { return QString::fromUtf8(text); }
+
+class ArtList : public SheetEditor {
+ protected:
+  void SetUp() override {
+    SheetEditor::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    RequireStocksDD().RefreshStocksCache();
+    // A 2025 sheet with the voucher number of s1: the user's sort on the
+    // number leaves the date to order the two.
+    late = insertSheet({plain, EncodeDate(2025, 2, 1), 1, st12, center, 3, 1, 1, 101, user});
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    SheetEditor::TearDown();
+  }
+  QList<int> keysOf(const QString& sql, const QVector<DbValue>& params = {}) {
+    QList<int> out;
+    auto cur = conn->query(sql, params);
+    while (cur->next())
+      out << cur->value(0).toInt();
+    return out;
+  }
+  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  static QList<int> column(TInvArtListCDSFrame* f, const char* name) {
+    QList<int> out;
+    TDataSet* ds = f->DynCDS.get();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      out << ds->FieldByName(QString::fromLatin1(name))->AsInteger();
+    return out;
+  }
+  static void sortByNumDescending(TInvArtListParams& p) {
+    TDataSetDef* dsd = RequireInvArtsDD().dsd_InvArtList;
+    const int at = dsd->IndexOfField(QStringLiteral("art_Num"));
+    ASSERT_GE(at, 0);
+    p.SortDef->SetSortList(QString::number(at + SortDescending), dsd);
+  }
+  TInvArtListCDSFrame* list(const std::function<void(TInvArtListParams&)>& set) {
+    auto* f = Create<TInvArtListCDSFrame>(false);
+    frames.push_back(f);
+    set(f->ListParams());
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+  static void mark(TInvArtListCDSFrame* f, std::initializer_list<int> keys) {
+    TDataSet* ds = f->DynCDS.get();
+    for (int key : keys) {
+      ASSERT_TRUE(ds->Locate(QStringLiteral("iart_Key"), key));
+      f->dbg_List->SelectedRows()->Select(ds->GetBookmark(), true);
+    }
+  }
+  int late = 0;
+  std::vector<TChildFrame*> frames;
+};
+
+const char kAllSheets[] = "select iart_Key from _InvArts inner join _Arts on art_Key = iart_ArtKey ";
+
+// Without a sort of the user's the list runs by date and voucher number; a
+// user's sort on the voucher number descending comes first, the date then
+// breaks its ties; a year and a series range choose rows as the stored
+// values do.
+TEST_P(ArtList, TheRowsAreTheQuerysInTheUsersSortWithTheListsOrderAfter) {
+  const auto all = [](TInvArtListParams& p) {
+    p.Filter->SingleFY = false;
+    p.Filter->AllDepts = true;
+  };
+  EXPECT_EQ(column(list(all), "iart_Key"),
+            keysOf(QString::fromLatin1(kAllSheets) + QStringLiteral("order by art_Date, art_Num")));
+  const QList<int> sorted = column(list([&](TInvArtListParams& p) {
+                                     all(p);
+                                     sortByNumDescending(p);
+                                   }),
+                                   "iart_Key");
+  EXPECT_EQ(sorted, keysOf(QString::fromLatin1(kAllSheets) + QStringLiteral("order by art_Num desc, art_Date")));
+  // s1 and late share number 1: the earlier date first, after the rest.
+  ASSERT_GE(sorted.size(), 2);
+  EXPECT_EQ(sorted.mid(sorted.size() - 2), QList<int>({s1, late}));
+
+  EXPECT_EQ(column(list([&](TInvArtListParams& p) {
+                     all(p);
+                     p.Filter->SingleFY = true;
+                     p.Filter->FYDate = EncodeDate(2024, 1, 1);
+                     p.Filter->StSeriesNum = QStringLiteral("1/2");
+                     p.Filter->ArtKindKeys = QString::number(plain);
+                   }),
+                   "iart_Key"),
+            keysOf(QString::fromLatin1(kAllSheets) +
+                       QStringLiteral("where art_Date < ? and iart_InvArtKindKey = ? and (iart_Series > 1 or "
+                                      "(iart_Series = 1 and iart_Num >= 2)) order by art_Date, art_Num"),
+                   {DbValue::fromDateTime(EncodeDate(2025, 1, 1)), DbValue(plain)}));
+  // Typed texts are values, never SQL: a centre code with a quote and a
+  // series text with a condition in it.
+  EXPECT_EQ(column(list([&](TInvArtListParams& p) {
+                     all(p);
+                     p.Filter->ICStCode = QStringLiteral("3' or '1'='1");
+                     p.Filter->EndSeriesNum = QStringLiteral("1/1 or 1=1");
+                   }),
+                   "iart_Key"),
+            keysOf(QString::fromLatin1(kAllSheets) +
+                       QStringLiteral("inner join _InvCenters on ic_Key = iart_InvCenterKey where ic_Code >= ? and "
+                                      "(iart_Series < 1 or (iart_Series = 1 and iart_Num <= 1)) order by art_Date, "
+                                      "art_Num"),
+                   {DbValue(QStringLiteral("3' or '1'='1"))}));
+}
+
+// A user without 216 lists his own department's sheets only: the dialog
+// forces the department, and the server confines a list that asks for all.
+TEST_P(ArtList, WithoutOtherDepartmentsOnlyTheUsersSheetsAreListed) {
+  withoutFacilities({216});
+  const QList<int> own =
+      keysOf(QString::fromLatin1(kAllSheets) + QStringLiteral("where art_Dept = ? order by art_Date, art_Num"),
+             {DbValue(int(kUserDept))});
+  ASSERT_FALSE(own.contains(s3));
+  auto* f = Create<TInvArtListCDSFrame>(false);
+  frames.push_back(f);
+  f->ListParams().Filter->AllDepts = true;
+  f->ListParams().Filter->SingleFY = false;
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvArtListDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_FALSE(d->RangeFrame->rb_AllDepts->Enabled());
+      d->SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(f->PrepareReport(true));
+  }
+  EXPECT_EQ(column(f, "iart_Key"), own);
+  EXPECT_EQ(list([](TInvArtListParams& p) {
+              p.Filter->AllDepts = true;
+              p.Filter->SingleFY = false;
+            })->DynCDS->RecordCount(),
+            own.size());
+}
+
+// art_CalcNum is the overall number over every department, the
+// department's own number over one.
+TEST_P(ArtList, TheCalculatedNumberFollowsTheDepartmentChoice) {
+  for (bool allDepts : {true, false}) {
+    SCOPED_TRACE(allDepts);
+    auto* f = list([allDepts, this](TInvArtListParams& p) {
+      p.Filter->AllDepts = allDepts;
+      p.Filter->Dept = 1;
+      p.Filter->ArtKindKeys = QString::number(plain);
+    });
+    ASSERT_NE(f->DynCDS->FindField(QStringLiteral("art_CalcNum")), nullptr);
+    EXPECT_EQ(column(f, "art_CalcNum"), column(f, allDepts ? "art_Num" : "art_NumInDept"));
+    EXPECT_FALSE(column(f, "art_CalcNum").isEmpty());
+  }
+}
+
+// From the main window's routine the dialog runs first; a second call
+// brings the open list forward.
+TEST_P(ArtList, TheListOpensOnceAfterItsDialog) {
+  host->SetBounds(0, 0, 900, 560);
+  host->Show();
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TInvArtListDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetText(), alFa(SInvArtListCaption));
+    d->RangeFrame->cb_FYs->SetItemIndex(d->RangeFrame->cb_FYs->Items()->Count() - 1);
+    d->RangeFrame->edt_StSeriesNum->SetText(QStringLiteral("2/"));
+    d->SetModalResult(mrOk);
+  });
+  TInvArtListCDSFrame* f = ShowInvArtList();
+  ASSERT_NE(f, nullptr);
+  frames.push_back(f);
+  EXPECT_EQ(column(f, "iart_Key"), QList<int>({s4, late}));
+  EXPECT_EQ(ShowInvArtList(), nullptr);
+  std::vector<TChildFrame*> open;
+  host->FindFrames(open, &TInvArtListCDSFrame::StaticClassInfo(), QVariant());
+  EXPECT_EQ(open.size(), 1u);
+}
+
+// The picker returns the row Enter chose with its text, on the sheet of
+// the series/number it was given (the first row when none matches); from
+// an empty list nothing, whatever the user presses.
+TEST_P(ArtList, ThePickerReturnsOnlyARowItHas) {
+  const auto pick = [&](const QString& from, const QString& at, int& chosen, QString& text, int* current) {
+    ModalSteps steps;
+    steps.Then([current](TCustomForm* form) {
+      auto* hostForm = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_NE(hostForm, nullptr);
+      auto* l = dynamic_cast<TInvArtListCDSFrame*>(hostForm->Frame);
+      ASSERT_NE(l, nullptr);
+      EXPECT_TRUE(l->btn_Select->Visible());
+      if (current && !l->DynCDS->IsEmpty())
+        *current = l->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();
+      quint16 k = 13;
+      l->FrameKeyDown(k, 0);
+      l->btn_SelectClick(nullptr);
+      if (l->dbg_List->OnDblClick)
+        l->dbg_List->OnDblClick(nullptr);
+      if (form->ModalResult() == mrNone)
+        form->SetModalResult(mrCancel);
+    });
+    TInvArtListParams p;
+    p.Filter->SingleFY = false;
+    p.Filter->AllDepts = true;
+    p.Filter->StSeriesNum = from;
+    p.LocateSeriesNum = at;
+    return SelectInvArtFromList(p, false, chosen, text);
+  };
+  int chosen = 0, current = 0;
+  QString text;
+  EXPECT_TRUE(pick(QStringLiteral("1/"), QStringLiteral("2/1"), chosen, text, &current));
+  EXPECT_EQ(chosen, s4);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("2/1 - "))) << text.toStdString();
+  EXPECT_TRUE(pick(QStringLiteral("1/"), QStringLiteral("8/8"), chosen, text, &current));
+  EXPECT_EQ(chosen, current);
+  chosen = 0;
+  text.clear();
+  EXPECT_FALSE(pick(QStringLiteral("9/"), QString(), chosen, text, nullptr));
+  EXPECT_EQ(chosen, 0);
+  EXPECT_TRUE(text.isEmpty());
+}
+
+// The view button and Enter open the row's sheet in its class's editor.
+TEST_P(ArtList, TheRowOpensInItsEditor) {
+  auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
+  EXPECT_TRUE(f->btn_View->Visible());
+  const size_t before = shown().size();
+  quint16 enter = 13;
+  f->FrameKeyDown(enter, 0);
+  ASSERT_EQ(shown().size(), before + 1);
+  EXPECT_EQ(sheetKeyOf(shown().back()), s2);
+}
+
+// Three marked sheets given "3/25" take 3/25, 3/26, 3/27 in the list's
+// order; marks of two kinds are refused before anything is sent.
+TEST_P(ArtList, ThreeMarkedSheetsAreRenumbered) {
+  auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+  mark(f, {s4, b15});
+  EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), alFa(SInvRenumKindsDiffer));
+  f->dbg_List->SelectedRows()->Clear();
+  // Marked in the order s4, s1, s2: numbered by the list's order.
+  mark(f, {s4, s1, s2});
+  ASSERT_EQ(f->MarkedKeys(), QList<int>({s1, s2, s4}));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvRenumDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->GetText(), alFa("شمارهگذاري مجدد برگههاي انبار"));
+      EXPECT_EQ(d->lbl_Count->Caption(), alFa("تعداد برگههاي علامتگذاري شده: 3"));
+      d->edt_SeriesNum->SetText(QStringLiteral("3/25"));
+      d->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), QString());
+  }
+  EXPECT_EQ(keysOf(QStringLiteral("select iart_Series * 1000 + iart_Num from _InvArts where iart_Key in (?, ?, ?) "
+                                  "order by iart_Series * 1000 + iart_Num"),
+                   {DbValue(s1), DbValue(s2), DbValue(s4)}),
+            QList<int>({3025, 3026, 3027}));
+  EXPECT_EQ(keysOf(QStringLiteral("select iart_Key from _InvArts where iart_Series = 3 and iart_Num = 25")),
+            QList<int>({s1}));
+  EXPECT_EQ(f->dbg_List->SelectedRows()->Count(), 0);
+  EXPECT_EQ(f->RenumSeries * 1000 + f->RenumNum, 3025);
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s4));
+  EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("iart_Num"))->AsInteger(), 27);
+}
+
+// More than 1000 marked sheets are refused before the dialog asks and
+// nothing is sent.
+TEST_P(ArtList, MoreThanAThousandMarksAreRefused) {
+  conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, "
+                               "art_State, art_Version) with recursive n(i) as (select 1 union all select i + 1 from n "
+                               "where i < 1000) select 1000 + i, 1000 + i, ?, 1, 'bulk', 2, 0, 1 from n"),
+                {DbValue::fromDateTime(EncodeDate(2024, 6, 1))});
+  conn->execute(
+      QStringLiteral("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, "
+                     "iart_Series, iart_Num) select art_Key, ?, ?, ?, 5, art_Num from _Arts where art_Desc = 'bulk'"),
+      {DbValue(plain), DbValue(st12), DbValue(center)});
+  auto* f = list([](TInvArtListParams& p) {
+    p.Filter->AllDepts = true;
+    p.Filter->StSeriesNum = QStringLiteral("5/");
+    p.Filter->EndSeriesNum = QStringLiteral("5/");
+  });
+  TDataSet* ds = f->DynCDS.get();
+  ASSERT_EQ(ds->RecordCount(), 1000);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    f->dbg_List->SelectedRows()->Select(ds->GetBookmark(), true);
+  // Exactly 1000 marks reach the dialog, cancelled here.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      EXPECT_NE(dynamic_cast<TInvRenumDlg*>(form), nullptr);
+      form->SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), QString());
+  }
+  conn->execute(QStringLiteral("update _InvArts set iart_Series = 5 where iart_Key = ?"), {DbValue(s1)});
+  f->RefreshData(false);
+  ASSERT_EQ(ds->RecordCount(), 1001);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    f->dbg_List->SelectedRows()->Select(ds->GetBookmark(), true);
+  ModalSteps none;
+  EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), alFa(SInvRenumTooMany));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_Series = 5")), 1001);
+}
+
+// The list's workbook holds the rows the list shows, their series and
+// numbers in the columns of the grid.
+TEST_P(ArtList, TheWorkbookHoldsTheListedRows) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  auto* f = list([](TInvArtListParams& p) {
+    p.Filter->AllDepts = true;
+    p.Filter->SingleFY = false;
+    p.Filter->StSeriesNum = QStringLiteral("1/2");
+  });
+  ASSERT_TRUE(f->btn_Excel->Visible());
+  QList<int> listed;
+  TDataSet* ds = f->DynCDS.get();
+  for (ds->First(); !ds->Eof(); ds->Next())
+    listed << ds->FieldByName(QStringLiteral("iart_Series"))->AsInteger() * 1000 +
+                  ds->FieldByName(QStringLiteral("iart_Num"))->AsInteger();
+  ASSERT_FALSE(listed.isEmpty());
+  const QJsonObject cells = ExportedSheetCells([&] { f->btn_ExcelClick(nullptr); });
+  ASSERT_FALSE(cells.isEmpty());
+  // The grid's second and third columns (series, number) after the row
+  // numbers of column A.
+  QMap<int, int> series, nums;
+  for (auto it = cells.begin(); it != cells.end(); ++it) {
+    const QJsonValue v = it.value().toObject()[QStringLiteral("value")];
+    if (!v.isDouble())
+      continue;
+    const int row = it.key().mid(1).toInt();
+    if (it.key().startsWith(QLatin1Char('C')))
+      series[row] = int(v.toDouble());
+    else if (it.key().startsWith(QLatin1Char('D')))
+      nums[row] = int(v.toDouble());
+  }
+  QList<int> exported;
+  for (auto it = series.begin(); it != series.end(); ++it)
+    exported << it.value() * 1000 + nums.value(it.key());
+  EXPECT_EQ(exported, listed);
+}
+
+// A sheet deleted in its editor marks the open list; its next activation
+// reads again without it.
+TEST_P(ArtList, ASheetDeletedInItsEditorLeavesTheListOnItsNextActivation) {
+  host->SetBounds(0, 0, 900, 560);
+  host->Show();
+  auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+  host->ShowFrame(f);
+  const int before = f->DynCDS->RecordCount();
+  TBaseInvArtCDSFrame* editor = OpenInvArt(1, plain, 0, false, s1, int(kUserDept));
+  ASSERT_NE(editor, nullptr);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    EXPECT_EQ(seRaised([&] { EXPECT_TRUE(editor->DeleteRecord()); }), QString());
+  }
+  EXPECT_TRUE(f->NeedsRefresh);
+  f->Activate();
+  for (int i = 0; i < 20 && f->DynCDS->RecordCount() == before; ++i)
+    QCoreApplication::processEvents();
+  EXPECT_EQ(f->DynCDS->RecordCount(), before - 1);
+  EXPECT_FALSE(f->NeedsRefresh);
+}
+
+// The list's variables answer from its parameters; the print runs its own
+// copy of them and needs facility 501; the server reads the list only for
+// a caller with 500.
+TEST_P(ArtList, ThePrintAndTheReadNeedTheirFacilities) {
+  TInvArtsDD_DM& dm = RequireInvArtsDD();
+  ASSERT_NE(dm.dd_InvArtList->FindVirtualField(400), nullptr);
+  EXPECT_EQ(dm.dd_InvArtList->FindVirtualField(400)->Desc, alFa(SInvArtListConds));
+  EXPECT_NE(dm.dd_InvArtList->FindVirtualField(302), nullptr) << "the sheet filter's range";
+  auto* f = list([](TInvArtListParams& p) {
+    p.Filter->AllDepts = true;
+    p.Filter->StSeriesNum = QStringLiteral("1/2");
+    sortByNumDescending(p);
+  });
+  QVariant order;
+  dm.dd_InvArtListGetVDataInFrame(nullptr, f, dm.dd_InvArtList->FindVirtualField(401), order);
+  EXPECT_FALSE(order.toString().isEmpty());
+  EXPECT_EQ(order.toString(), f->ListParams().SortCaption);
+
+  TPrnTemplate* t = f->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  f->PreparePrnTemplate(t);
+  auto* tmpl = dynamic_cast<TInvArtListPrnTmpl*>(t);
+  ASSERT_NE(tmpl, nullptr);
+  {
+    auto* dlg = static_cast<TInvArtListPrnDlg*>(f->CreatePrnDlg());
+    struct Free {
+      TZpdPrintDlg* d;
+      ~Free() { d->Free(); }
+    } free{dlg};
+    EXPECT_EQ(dlg->GetText(), alFa(SInvArtListPrintCaption));
+    dlg->LoadSetup(f, tmpl);
+    EXPECT_EQ(dlg->RangeFrame->edt_StSeriesNum->GetCode(), QStringLiteral("1/2"));
+    dlg->RangeFrame->edt_EndSeriesNum->SetText(QStringLiteral("2/"));
+    dlg->RangeFrame->ValidateInput();
+    dlg->RangeFrame->SaveToParams(*tmpl->Params->Filter);
+    tmpl->PrepareForPrint();
+  }
+  EXPECT_TRUE(tmpl->DynCDS->GetDataSetDef()->WhereClause.contains(QStringLiteral("iart_Series")));
+  EXPECT_TRUE(tmpl->DynCDS->GetDataSetDef()->OrderByClause.startsWith(QStringLiteral("art_Num")))
+      << tmpl->DynCDS->GetDataSetDef()->OrderByClause.toStdString();
+  EXPECT_EQ(f->ListParams().Filter->EndSeriesNum, QString()) << "the screen keeps its own choice";
+  tmpl->Free();
+
+  withoutFacilities({FacInvArtListPrint});
+  {
+    ModalSteps refused;
+    refused.Answer(mrOk);
+    bool aborted = false;
+    try {
+      f->CreatePrnTemplate()->Free();
+    } catch (const EAbort&) {
+      aborted = true;
+    }
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(refused.Messages.size(), 1);
+  }
+
+  withoutFacilities({FacInvArtList});
+  auto* g = Create<TInvArtListCDSFrame>(false);
+  frames.push_back(g);
+  g->ListParams().Filter->AllDepts = true;
+  EXPECT_NE(seRaised([g] { g->PrepareReport(false); }), QString());
+  EXPECT_FALSE(g->DynCDS->Active() && g->DynCDS->RecordCount() > 0);
+}
+
+// Printed to PDF on the column set the module ships: the rows of the
+// list's choice in its order with their kind, the conditions the user
+// gave (variable 400) above them; a sheet outside the range is left out.
+TEST_P(ArtList, ThePrintShowsTheChosenRowsAndTheirConditions) {
+  TRegisteredShipped shipped(
+      {{"print designer", PrnDefShippedPrints}, {"inventory/documents", InvDocumentsShippedDefinitions}});
+  {
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  struct Restore {
+    ~Restore() { SetPrnPageAnalyzer(nullptr); }
+  } restore;
+  const auto letters = [](const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); };
+  conn->execute(QStringLiteral("update _InvArtKinds set iak_Name = ? where iak_Key = ?"),
+                {DbValue(alFa("حواله فروش")), DbValue(plain)});
+  conn->execute(QStringLiteral("update _InvArtKinds set iak_Name = ? where iak_Key = ?"),
+                {DbValue(alFa("حواله مصرف")), DbValue(byStock)});
+  app->GetSettings()->SetUserMDDef(InvArtListKind, 0, true);
+  ASSERT_LT(app->GetSettings()->GetMDDefNum(InvArtListKind), 0) << "the shipped column set";
+  auto* f = list([](TInvArtListParams& p) {
+    p.Filter->SingleFY = false;
+    p.Filter->AllDepts = true;
+    p.Filter->StSeriesNum = QStringLiteral("1/");
+    p.Filter->EndSeriesNum = QStringLiteral("1/9");
+    TFilterCond* c = p.FilterDef->Conds()->Add();
+    c->FieldName = QStringLiteral("art_Desc");
+    c->Operator = foEQ;
+    c->CondStr = QStringLiteral("sheet");
+    c->InfFieldDesc = alFa("شرح برگه");
+    c->InfStr = QStringLiteral("sheet");
+  });
+  const int plainRows = number(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ? and "
+                                              "iart_Series = 1"),
+                               {DbValue(plain)});
+  const int byStockRows = number(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ? and "
+                                                "iart_Series = 1"),
+                                 {DbValue(byStock)});
+  ASSERT_EQ(f->DynCDS->RecordCount(), plainRows + byStockRows);
+  TPrnTemplate* t = f->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  f->PreparePrnTemplate(t);
+  static_cast<TInvArtListPrnTmpl*>(t)->PrepareForPrint();
+  const QString pdf = testkit::tempDir() + QStringLiteral("/invartlist.pdf");
+  QFile::remove(pdf);
+  t->Report->PrinterSettings()->PrintToFile = true;
+  t->Report->PrinterSettings()->OutputFileName = pdf;
+  RunPrnTemplate(t, PrnModePrint);
+  ASSERT_NE(t, nullptr);
+  // The printed rows' voucher numbers as the list counts them (overall).
+  TDataSet* printedRows = static_cast<TInvArtListPrnTmpl*>(t)->DynCDS.get();
+  ASSERT_TRUE(printedRows->Active());
+  QList<int> calcNums, artNums;
+  for (printedRows->First(); !printedRows->Eof(); printedRows->Next()) {
+    calcNums << printedRows->FieldByName(QStringLiteral("art_CalcNum"))->AsInteger();
+    artNums << printedRows->FieldByName(QStringLiteral("art_Num"))->AsInteger();
+  }
+  EXPECT_EQ(calcNums, artNums);
+  EXPECT_EQ(calcNums, column(f, "art_Num"));
+  t->Free();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  EXPECT_EQ(text.count(letters(alFa("حواله فروش"))), plainRows) << text.toStdString();
+  EXPECT_EQ(text.count(letters(alFa("حواله مصرف"))), byStockRows) << text.toStdString();
+  EXPECT_TRUE(text.contains(letters(alFa("شرح برگه")))) << "the conditions: " << text.toStdString();
+  EXPECT_TRUE(text.contains(letters(alFa("فهرست برگههاي انبار")))) << "the title: " << text.toStdString();
+}
+
+}  // namespace
+
+VIVUR_ACC_ROADS(ArtList);
