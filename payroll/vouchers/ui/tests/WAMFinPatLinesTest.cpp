@@ -7,6 +7,10 @@
 // process and over HTTP, two persons' records through a pattern to a
 // stored voucher, read back against a hand computation.
 #include "client/tests/AccAppServerFixture.h"
+#include "core/XMLUtils.h"
+#include "payroll/language/WFieldDef.h"
+#include "payroll/runtime/WDataTables.h"
+#include "payroll/vouchers/WArtRequests.h"
 #include "payroll/vouchers/ui/WAMFinPatLines.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -288,3 +292,225 @@ TEST(WAMFinPatLines, ResolveItemsGoInTheirOrderAndTheirAnswersSetTheKeys) {
                           "است.\r\rشماره پرسنلي: 7"),
                    wamtFa("تفصيلي يکي از پرسنل تعيين نشده است.\r\rشماره پرسنلي: 7")}));
 }
+
+namespace {
+
+// Two persons' posted records of January 2022 (payroll month 13): the
+// basic pay, the overtime and their total; the first person's overtime is
+// shared by events of two projects (values 1 and 3), the second's by two
+// of equal value.
+class WAMFinPatRoadTest : public AccAppServerTest {
+ protected:
+  void prepareDatabase() override {
+    conn->execute("update _orva_SysInf set orvsys_WBaseYear = 2021, orvsys_WBaseMonth = 0, orvsys_WDateIsLatin = 1");
+  }
+  // After the users: the records name their inserter.
+  void seed() {
+    conn->executeBatch(
+        "insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u'); "
+        "insert into _WTransKinds (trk_Code, trk_Name) values (1, 'k'); "
+        "insert into _WEnumGroups (eg_Code, eg_Name) values (1, 'projects')");
+    trKind = scalar("select trk_Key from _WTransKinds");
+    conn->beginTransaction();
+    WDataTables::CreateTransInfTable(*conn, trKind);
+    for (int n : {20, 21, 22}) {
+      conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (?, ?, 'm', 0)",
+                    {DbValue(n), DbValue(n)});
+      WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, n, wdtAmount});
+    }
+    conn->execute(
+        "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey, "
+        "trd_EnumGroupKey) select 1, 1, 'project', 6, ?, eg_Key from _WEnumGroups",
+        {DbValue(trKind)});
+    conn->execute(
+        "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey) values "
+        "(2, 2, 'hours', 5, ?)",
+        {DbValue(trKind)});
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, 1, 6, 0, false, trKind});
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, 2, wdtInteger, 0, false, trKind});
+    conn->commit();
+    for (int code : {1, 2})
+      conn->execute("insert into _WEnums (en_GroupKey, en_Code, en_Name) select eg_Key, ?, ? from _WEnumGroups",
+                    {DbValue(code), DbValue(QStringLiteral("پروژه %1").arg(code))});
+    // The accounts: one wage account per person by code, overtime, payable.
+    conn->execute("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_ChildrenDigitCount) values (1, '21', 'w', 2)");
+    int n = 1;
+    for (const char* code : {"2101", "2102", "31", "41"})
+      conn->execute("insert into _Accs (acc_Num, acc_Code, acc_Name) values (?, ?, 'a')",
+                    {DbValue(++n), DbValue(code)});
+    conn->execute("insert into _Dets (det_Num, det_Code, det_Name) values (1, '5001', 'd')");
+    staffDet = scalar("select det_Key from _Dets");
+    conn->execute("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) values (?, ?, 13, 'l')",
+                  {DbValue::fromDateTime(Now()), DbValue(scalar("select min(u_Num) from _Users"))});
+    conn->execute("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) values (?, ?, 13, 'b')",
+                  {DbValue::fromDateTime(Now()), DbValue(scalar("select min(u_Num) from _Users"))});
+    const struct {
+      int num;
+      const char *basic, *overtime, *total;
+    } people[] = {{1, "1000000", "500000", "1500000"}, {2, "2000000", "100000.0001", "2100000.0001"}};
+    for (const auto& p : people) {
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_DetKey) "
+          "select ?, ?, 'رضايي', 'علي', 1, ou_Key, ? from _WOrgUnits",
+          {DbValue(p.num), DbValue(p.num), DbValue(staffDet)});
+      const int fix = scalar("select max(fi_Key) from _WFixInf");
+      conn->execute(
+          "insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime, "
+          "mi_MA20, mi_MA21, mi_MA22) select ml_Key, ?, 1, ou_Key, 13, ?, ?, ?, ? from _WMainLog, _WOrgUnits",
+          {DbValue(fix), DbValue::fromDateTime(Now()), DbValue(cur(p.total)), DbValue(cur(p.basic)),
+           DbValue(cur(p.overtime))});
+      conn->execute(
+          "insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month) "
+          "select bpl_Key, max(mi_Key), ?, 1, ou_Key, 13 from _WBPLog, _WMainInf, _WOrgUnits "
+          "group by bpl_Key, ou_Key",
+          {DbValue(fix)});
+      // Events: the first person's projects 1 and 3 hours, then 2 more of
+      // project 2 on another day; the second's 4 hours of each.
+      const int hours[2][3] = {{1, 1, 2}, {4, 4, 0}};
+      const int projects[3] = {1, 2, 2};
+      for (int i = 0; i < 3; ++i) {
+        if (hours[p.num - 1][i] == 0)
+          continue;
+        conn->execute(QStringLiteral("insert into _WTransInf%1 (wtr_FixKey, wtr_Num, wtr_EffDate, wtr_DateTime, "
+                                     "wtr_Confirmed, wtr_TR1, wtr_TR2) select ?, ?, ?, ?, 1, en_Key, ? from _WEnums "
+                                     "where en_Code = ?")
+                          .arg(trKind),
+                      {DbValue(fix), DbValue(10 * p.num + i), DbValue::fromDateTime(EncodeDate(2022, 1, 5 + i)),
+                       DbValue::fromDateTime(Now()), DbValue(hours[p.num - 1][i]), DbValue(projects[i])});
+      }
+    }
+  }
+  int scalar(const char* sql) { return conn->scalar(QString::fromLatin1(sql)).toInt(); }
+  int trKind = 0, staffDet = 0;
+};
+
+}  // namespace
+
+// The pattern: a debit per person on the account its code pattern builds
+// from the personnel number, with the person's own detail; the overtime
+// split over the projects of the person's events; one credit total. The
+// voucher reads back with the shares computed by hand and its records
+// marked.
+TEST_P(WAMFinPatRoadTest, TwoPersonsRecordsMakeAVoucherThroughAPattern) {
+  seed();
+  TClientDataSet rows;
+  for (const char* f : {"fi_Key", "fi_DetKey", "mi_Month", "mi_Key"})
+    rows.FieldDefs().Add(QString::fromLatin1(f), TFieldType::ftInteger);
+  rows.FieldDefs().Add(QStringLiteral("fi_Num"), TFieldType::ftLargeint);
+  rows.FieldDefs().Add(QStringLiteral("fi_Surname"), TFieldType::ftString, 40);
+  rows.FieldDefs().Add(QStringLiteral("fi_Name"), TFieldType::ftString, 40);
+  for (const char* f : {"mi_MA20", "mi_MA21", "mi_MA22"})
+    rows.FieldDefs().Add(QString::fromLatin1(f), TFieldType::ftCurrency);
+  rows.CreateDataSet();
+  auto cur = conn->query(
+      "select fi_Key, fi_DetKey, mi_Month, mi_Key, fi_Num, fi_Surname, fi_Name, mi_MA20, mi_MA21, "
+      "mi_MA22 from _WMainInf inner join _WFixInf on fi_Key = mi_FixKey order by fi_Num");
+  QStringList mainKeys;
+  while (cur->next()) {
+    QVariantList row;
+    for (int i = 0; i < 7; ++i)
+      row << cur->value(i).toVariant();
+    for (int i = 7; i < 10; ++i)
+      row << QVariant::fromValue(Currency::fromRaw(cur->value(i).toInt64()));
+    rows.InsertRecord(row);
+    mainKeys << QString::number(cur->value(3).toInt());
+  }
+  cur.reset();
+  ASSERT_EQ(mainKeys.size(), 2);
+
+  TWAMEnv env;
+  env.MainFracCount = app->GetMainCurrFracCount();
+  env.CurrFracCount = [this](int n) { return app->GetCurrUnitFracCount(n); };
+  env.UnitFracCount = [this](int n) { return app->GetUnitFracCount(n); };
+  env.MonthOf = [this](TDateTime d) { return app->DateToWageMonth(d); };
+  ASSERT_EQ(env.MainFracCount, 2) << "shares keep four decimals";
+  TWAMFinPatLines lines(env, false);
+  TWAMFinPatLine& person = lines.AddLine();
+  person.ContentField = rows.FindField(QStringLiteral("mi_MA21"));
+  person.Srcs[0] = {1, {}, 0, nullptr, QStringLiteral("21??")};
+  person.UseStaffDet = true;
+  person.TransWageKind = 1;
+  TWAMFinPatLine& split = lines.AddLine();
+  split.ContentField = rows.FindField(QStringLiteral("mi_MA22"));
+  split.AccKey = conn->scalar("select acc_Key from _Accs where acc_Code = '31'").toInt();
+  split.TotalState = wamtPerEnum;
+  split.UseDTR = true;
+  split.DTRDetColumn = QStringLiteral("wtr_TR1");
+  split.DTRNumColumn = QStringLiteral("wtr_TR2");
+  split.DTRTransKind = trKind;
+  split.TransWageKind = 2;
+  TWAMFinPatLine& total = lines.AddLine();
+  total.ContentField = rows.FindField(QStringLiteral("mi_MA20"));
+  total.AccKey = conn->scalar("select acc_Key from _Accs where acc_Code = '41'").toInt();
+  total.TotalState = wamtAll;
+  total.IsCredit = true;
+  total.TransWageKind = 3;
+  lines.BindFields(rows);
+  // The apportionment cache as the maker reads it, over the report's month.
+  auto dtr =
+      conn->query(QStringLiteral("select ") + split.DTRCacheSQL(),
+                  {DbValue::fromDateTime(app->GetWageMonthStart(13)), DbValue::fromDateTime(app->GetWageMonthEnd(13))});
+  while (dtr->next())
+    split.AddDTRRow(dtr->value(0).toInt(), dtr->value(1).toInt(), dtr->value(2).toInt(), dtr->value(3).toString(),
+                    dtr->value(4).toDateTime(), dtr->value(5).toDouble());
+  dtr.reset();
+  ASSERT_EQ(split.DTRCache.size(), size_t(4)) << "the first person's project 2 rows of two days are one item";
+  for (rows.First(); !rows.Eof(); rows.Next())
+    lines.AddRecord();
+
+  auto resolve = app->CreateRequestDoc();
+  lines.WriteResolveItems(resolve->documentElement());
+  app->SendRequest(WArtRequests::ResolveReqNo, *resolve);
+  QStringList errors;
+  ASSERT_TRUE(lines.ReadResolveReply(resolve->documentElement(), [&errors](int, const QString& m) {
+    errors << m;
+    return true;
+  })) << errors.join(QLatin1Char('\n')).toStdString();
+  lines.SortTranses();
+
+  auto make = app->CreateRequestDoc();
+  const TDOMNode art = make->documentElement().appendChild(make->createElement(QStringLiteral("_Art")));
+  art.setAttribute(QStringLiteral("Date"), double(int(app->GetWageMonthEnd(13))));
+  art.setAttribute(QStringLiteral("Desc"), QStringLiteral("حقوق دي"));
+  art.setAttribute(QStringLiteral("Kind"), 0);
+  art.setAttribute(QStringLiteral("WageKind"), WArtRequests::wakSalary);
+  art.setAttribute(QStringLiteral("Dept"), kUserDept);
+  art.setAttribute(QStringLiteral("RefNum"), 0);
+  lines.WriteTransElements(art);
+  const TDOMNode chunk = art.appendChild(make->createElement(QStringLiteral("_SetMainArtKey")));
+  chunk.setAttribute(QStringLiteral("Count"), int(mainKeys.size()));
+  chunk.setAttribute(QStringLiteral("Keys"), mainKeys.join(QLatin1Char(',')));
+  app->SendRequest(WArtRequests::MakeArtReqNo, *make);
+  const int key = GetXMLAttrInt(make->documentElement(), QStringLiteral("Key"));
+  ASSERT_GT(key, 0);
+
+  // By hand: 1000000 and 2000000 on 2101 and 2102; the first person's
+  // 500000 as 125000 and 375000 (1 and 1 + 2 hours), the second's
+  // 100000.0001 as 50000 (50000.00005 to the even ten-thousandth, the
+  // main currency's two decimals and two more) and the rest 50000.0001,
+  // totalled by project; the credit 3600000.0001.
+  auto lines279 = conn->query(
+      "select a.acc_Code, coalesce(d.det_Code, '-'), tr_Deb, tr_Cre, tr_WageKind from _Transes "
+      "inner join _Accs a on a.acc_Key = tr_AccKey left outer join _Dets d on d.det_Key = tr_Det1Key "
+      "where tr_ArtKey = ? order by tr_Order",
+      {DbValue(key)});
+  QStringList got;
+  while (lines279->next())
+    got << QStringLiteral("%1 %2 %3 %4 %5")
+               .arg(lines279->value(0).toString(), lines279->value(1).toString(),
+                    Currency::fromRaw(lines279->value(2).toInt64()).toString(),
+                    Currency::fromRaw(lines279->value(3).toInt64()).toString())
+               .arg(lines279->value(4).toInt());
+  lines279.reset();
+  EXPECT_EQ(got, (QStringList{"2101 5001 1000000 0 1", "2102 5001 2000000 0 1", "31 - 175000 0 2",
+                              "31 - 425000.0001 0 2", "41 - 0 3600000.0001 3"}));
+  EXPECT_EQ(
+      conn->scalar("select sum(tr_Deb) - sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(), 0);
+  EXPECT_EQ(conn->scalar("select sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(),
+            conn->scalar("select sum(mi_MA20) from _WMainInf").toInt64());
+  EXPECT_EQ(conn->scalar("select count(*) from _WMainInf where mi_ArtKey = ?", {DbValue(key)}).toInt(), 2);
+  EXPECT_EQ(conn->scalar("select art_OwnerSW * 10 + art_WageKind from _Arts where art_Key = ?", {DbValue(key)}).toInt(),
+            40);
+}
+
+VIVUR_ACC_ROADS(WAMFinPatRoadTest);
