@@ -390,11 +390,11 @@ DbValue warKeyOrNull(int k) { return k == 0 ? DbValue() : DbValue(k); }
 
 class TWarMaker {
  public:
-  TWarMaker(TVivURSrvDM& dm) : dm_(dm), conn_(dm.Connection()) {}
+  TWarMaker(DbConnection& conn, const WArtRequests::TWArtCaller& caller) : caller_(caller), conn_(conn) {}
 
   void Run(const TDOMNode& request, const TDOMNode& reply) {
-    TRequestEval& eval = dm_.RequestEval();
-    wreq::needPayrollWriter(eval);
+    if (!caller_.PayrollWriter)
+      wreq::refuse();
     const TDOMNodeList arts = request.childElements("_Art");
     if (arts.size() != 1)
       warInvalid("_Art");
@@ -402,15 +402,15 @@ class TWarMaker {
     const int wageKind = warInt(art, "WageKind", 0, 4, -1);
     if (wageKind < 0)
       warInvalid("WageKind");
-    dm_.need(WArtRequests::WageKindFacility(wageKind));
+    need(WArtRequests::WageKindFacility(wageKind));
     const int dept = warInt(art, "Dept", 1, INT_MAX, 0);
     if (dept == 0)
       warInvalid("Dept");
-    if (!dm_.IsDeptAllowed(dept))
-      dm_.need(WArtRequests::OtherDeptFacility);
-    const bool anyDate = eval.HasFacility(WArtRequests::AnyDateFacility);
+    if (!caller_.DeptAllowed(dept))
+      need(WArtRequests::OtherDeptFacility);
+    const bool anyDate = caller_.Writer.HasFacility(WArtRequests::AnyDateFacility);
     if (!anyDate)
-      dm_.need(WArtRequests::DefaultDateFacility);
+      need(WArtRequests::DefaultDateFacility);
     bool ok = false;
     const double serial = art.getAttribute(QStringLiteral("Date")).toDouble(&ok);
     if (!ok || !(serial >= 1) || serial > 2958465)
@@ -443,12 +443,12 @@ class TWarMaker {
 
     // The date as the voucher write path has it.
     statements_ = 0;
-    const TArtWriter writer = dm_.callerWriter();
-    if (!dm_.ArtStoredRules)
+    const TArtWriter& writer = caller_.Writer;
+    if (!caller_.StoredRules)
       throw Exception(QString::fromLatin1(SSoftwareNotImplemented));
-    dm_.ArtStoredRules(conn_, 0, date, false, writer);
+    caller_.StoredRules(conn_, 0, date, false, writer);
     ++statements_;
-    if (!eval.HasFacility(WArtRequests::HolidayFacility) && TCalenHolidays().IsHoliday(conn_, date))
+    if (!writer.HasFacility(WArtRequests::HolidayFacility) && TCalenHolidays().IsHoliday(conn_, date))
       throw EDbError(
           QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SArtDateHoliday), SolarDateToStr(DateTimeToSolar(date))),
           DbErrorKind::Raised);
@@ -491,7 +491,7 @@ class TWarMaker {
     auto cur = conn_.query(QStringLiteral("select trk_Restricted from _WTransKinds where trk_Key = ?"), {DbValue(k)});
     if (!cur->next())
       warInvalid("TRKind");
-    if (cur->value(0).toInt() != 0 && !dm_.RequestEval().UserInf().HasAuxItem(auxWTransKinds, k))
+    if (cur->value(0).toInt() != 0 && !caller_.KindGranted(k))
       wreq::refuse();
     return k;
   }
@@ -567,7 +567,12 @@ class TWarMaker {
     return m.isNull() ? 0 : TWarMonths(conn_).LastDay(m.toInt());
   }
 
-  TVivURSrvDM& dm_;
+  void need(int facility) const {
+    if (!caller_.Writer.HasFacility(facility))
+      wreq::refuse();
+  }
+
+  const WArtRequests::TWArtCaller& caller_;
   DbConnection& conn_;
   int statements_ = 0;
 };
@@ -580,6 +585,15 @@ int WArtRequests::WageKindFacility(int wageKind) {
 }
 
 int WArtRequests::LastStatementCount() { return gLastStatements; }
+
+void WArtRequests::Resolve(DbConnection& conn, const TDOMNode& request, const TDOMNode& reply) {
+  resolve(conn, request, reply);
+}
+
+void WArtRequests::MakeArt(DbConnection& conn, const TWArtCaller& caller, const TDOMNode& request,
+                           const TDOMNode& reply) {
+  TWarMaker(conn, caller).Run(request, reply);
+}
 
 void WArtRequests::Attach(TModuleSeam& seam) {
   TVivURSrvDM& dm = seam.Accounting();
@@ -594,6 +608,13 @@ void WArtRequests::Attach(TModuleSeam& seam) {
     resolve(dm.Connection(), req.documentElement(), rep.documentElement());
   });
   seam.Request(MakeArtReqNo, 0, [&dm](int, TDOMDocument& req, TDOMDocument& rep) {
-    TWarMaker(dm).Run(req.documentElement(), rep.documentElement());
+    TRequestEval& eval = dm.RequestEval();
+    TWArtCaller caller;
+    caller.PayrollWriter = eval.IsSWFullUse(wreq::PayrollSWKind) && eval.UserInf().Num != -1;
+    caller.Writer = dm.callerWriter();
+    caller.StoredRules = dm.ArtStoredRules;
+    caller.DeptAllowed = [&dm](int dept) { return dm.IsDeptAllowed(dept); };
+    caller.KindGranted = [&eval](int kind) { return eval.UserInf().HasAuxItem(auxWTransKinds, kind); };
+    MakeArt(dm.Connection(), caller, req.documentElement(), rep.documentElement());
   });
 }

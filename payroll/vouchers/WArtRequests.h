@@ -22,8 +22,13 @@
 //   WArtRequests::Attach(seam);   // the accounting server module's seam
 #pragma once
 
-#include <QString>
+#include "server/ArtWriter.h"
 
+#include <QString>
+#include <functional>
+
+class DbConnection;
+class TDOMNode;
 class TModuleSeam;
 
 namespace WArtRequests {
@@ -55,6 +60,23 @@ inline constexpr char SWArtRecordsChanged[] =
 // The statements the last 279 of the process ran itself (the bulk insert
 // counted once), for the tests and the benchmark.
 int LastStatementCount();
+
+// The caller of 279 as the server module sees him.
+struct TWArtCaller {
+  // Full use of payroll, by a user of his own.
+  bool PayrollWriter = false;
+  // User number, facilities, today and the session's fiscal year.
+  TArtWriter Writer;
+  // The voucher write path's rules over a new draft's date.
+  TArtStoredRules StoredRules;
+  std::function<bool(int dept)> DeptAllowed;
+  // The restricted event kinds given to the caller.
+  std::function<bool(int kind)> KindGranted;
+};
+
+// The requests' work in the caller's transaction; raise their refusals.
+void Resolve(DbConnection& conn, const TDOMNode& request, const TDOMNode& reply);
+void MakeArt(DbConnection& conn, const TWArtCaller& caller, const TDOMNode& request, const TDOMNode& reply);
 
 void Attach(TModuleSeam& seam);
 
