@@ -22,6 +22,8 @@
 #include <QSet>
 #include <QStringList>
 #include <atomic>
+#include <climits>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -50,22 +52,26 @@ int warInt(const TDOMNode& node, const char* name, int lo, int hi, int def) {
   return n;
 }
 
-// A non-negative amount written as a currency value, or as a real.
-Currency warAmount(const TDOMNode& node, const char* name, bool real) {
-  const QString v = node.getAttribute(warL1(name));
-  Currency c;
-  if (real) {
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok || !(d >= 0) || d > 9e14)
-      warInvalid(name);
-    c = Currency::fromDouble(d);
-  } else if (!Currency::tryFromString(v, c) || c < Currency())
-    warInvalid(name);
-  return c;
+// A decimal integer in [lo, hi], as the whole text.
+bool warParseInt(const char* s, int lo, int hi, int& out) {
+  const bool negative = *s == '-';
+  if (negative)
+    ++s;
+  if (!*s)
+    return false;
+  int64_t v = 0;
+  for (; *s; ++s) {
+    if (*s < '0' || *s > '9' || v > INT_MAX)
+      return false;
+    v = v * 10 + (*s - '0');
+  }
+  if (negative)
+    v = -v;
+  if (v < lo || v > hi)
+    return false;
+  out = int(v);
+  return true;
 }
-
-bool warHas(const TDOMNode& node, const char* name) { return !node.getAttributeNode(warL1(name)).isNull(); }
 
 QString warText(const TDOMNode& node, const char* name) {
   const QString v = node.getAttribute(warL1(name));
@@ -185,17 +191,34 @@ void resolve(DbConnection& conn, const TDOMNode& request, const TDOMNode& reply)
     if (nodes.size() > size_t(WArtRequests::MaxResolveItems))
       warInvalid("_ITEMS");
     items.reserve(nodes.size());
+    // Read in one walk over each item's attributes: a large voucher asks
+    // tens of thousands of questions.
     for (const TDOMNode& n : nodes) {
       TWarItem it;
-      it.FPL = warInt(n, "FPL", 0, INT_MAX, -1);
-      it.TR = warInt(n, "TR", 0, INT_MAX, -1);
-      it.Op = warInt(n, "OpCode", 1, 13, 0);
-      if (it.FPL < 0 || it.TR < 0 || it.Op == 0)
+      it.FPL = it.TR = -1;
+      bool ok = true;
+      const char* code = nullptr;
+      int fixDetKey = 0, enumKey = 0;
+      n.forEachAttributeText([&](const char* name, const char* v) {
+        if (!std::strcmp(name, "FPL"))
+          ok = ok && warParseInt(v, 0, INT_MAX, it.FPL);
+        else if (!std::strcmp(name, "TR"))
+          ok = ok && warParseInt(v, 0, INT_MAX, it.TR);
+        else if (!std::strcmp(name, "OpCode"))
+          ok = ok && warParseInt(v, 1, 13, it.Op);
+        else if (!std::strcmp(name, "Code"))
+          code = v;
+        else if (!std::strcmp(name, "FixDetKey"))
+          ok = ok && warParseInt(v, 0, INT_MAX, fixDetKey);
+        else if (!std::strcmp(name, "EnumKey"))
+          ok = ok && warParseInt(v, 0, INT_MAX, enumKey);
+        if (code == v)
+          it.Code = QString::fromUtf8(v);
+      });
+      if (!ok || it.FPL < 0 || it.TR < 0 || it.Op == 0)
         warInvalid("_ITEM");
-      if (it.Op <= 6)
-        it.Code = n.getAttribute(QStringLiteral("Code"));
-      else
-        it.Key = warInt(n, it.Op == 7 ? "FixDetKey" : "EnumKey", 0, INT_MAX, 0);
+      if (it.Op > 6)
+        it.Key = it.Op == 7 ? fixDetKey : enumKey;
       items.push_back(std::move(it));
     }
   }
@@ -355,32 +378,69 @@ struct TWarLine {
   bool IsCre = false;
 };
 
+// One line, read in one walk over its attributes.
 TWarLine warLine(const TDOMNode& n) {
   TWarLine l;
-  l.Acc = warInt(n, "Acc", 1, INT_MAX, 0);
+  l.Kind = -1;
+  const char *deb = nullptr, *cre = nullptr, *curr = nullptr, *amnt = nullptr, *desc = nullptr;
+  const char* bad = nullptr;
+  n.forEachAttributeText([&](const char* name, const char* v) {
+    auto integer = [&](int lo, int hi, int& out) {
+      if (!warParseInt(v, lo, hi, out) && !bad)
+        bad = name;
+    };
+    if (!std::strcmp(name, "Acc"))
+      integer(1, INT_MAX, l.Acc);
+    else if (!std::strncmp(name, "Det", 3) && name[3] >= '1' && name[3] <= '5' && !name[4])
+      integer(1, INT_MAX, l.Det[name[3] - '1']);
+    else if (!std::strcmp(name, "Deb"))
+      deb = v;
+    else if (!std::strcmp(name, "Cre"))
+      cre = v;
+    else if (!std::strcmp(name, "Curr"))
+      curr = v;
+    else if (!std::strcmp(name, "CurrNum"))
+      integer(1, INT_MAX, l.CurrNum);
+    else if (!std::strcmp(name, "Amnt"))
+      amnt = v;
+    else if (!std::strcmp(name, "UnitNum"))
+      integer(1, INT_MAX, l.UnitNum);
+    else if (!std::strcmp(name, "Desc"))
+      desc = v;
+    else if (!std::strcmp(name, "Kind"))
+      integer(0, 15, l.Kind);
+  });
+  if (bad)
+    throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QString::fromUtf8(bad)));
   if (l.Acc == 0)
     warInvalid("Acc");
-  for (int i = 0; i < 5; ++i)
-    l.Det[i] = warInt(n, QStringLiteral("Det%1").arg(i + 1).toLatin1().constData(), 1, INT_MAX, 0);
-  const bool deb = warHas(n, "Deb"), cre = warHas(n, "Cre");
-  if (deb == cre)
+  if (!deb == !cre)
     warInvalid("Deb");
   l.IsCre = cre;
-  (cre ? l.Cre : l.Deb) = warAmount(n, cre ? "Cre" : "Deb", false);
-  const bool curr = warHas(n, "Curr");
-  l.CurrNum = warInt(n, "CurrNum", 1, INT_MAX, 0);
-  if (curr != (l.CurrNum != 0))
+  const QString amount = QString::fromUtf8(cre ? cre : deb);
+  Currency& side = cre ? l.Cre : l.Deb;
+  if (!Currency::tryFromString(amount, side) || side < Currency())
+    warInvalid(cre ? "Cre" : "Deb");
+  auto real = [](const char* v, const char* name) {
+    bool ok = false;
+    const double d = QByteArray::fromRawData(v, int(std::strlen(v))).toDouble(&ok);
+    if (!ok || !(d >= 0) || d > 9e14)
+      warInvalid(name);
+    return Currency::fromDouble(d);
+  };
+  if (!curr != (l.CurrNum == 0))
     warInvalid("CurrNum");
   if (curr)
-    l.Curr = warAmount(n, "Curr", true);
-  const bool amnt = warHas(n, "Amnt");
-  l.UnitNum = warInt(n, "UnitNum", 1, INT_MAX, 0);
-  if (amnt != (l.UnitNum != 0))
+    l.Curr = real(curr, "Curr");
+  if (!amnt != (l.UnitNum == 0))
     warInvalid("UnitNum");
   if (amnt)
-    l.Amnt = warAmount(n, "Amnt", true);
-  l.Desc = warText(n, "Desc");
-  l.Kind = warInt(n, "Kind", 0, 15, -1);
+    l.Amnt = real(amnt, "Amnt");
+  if (desc) {
+    l.Desc = QString::fromUtf8(desc);
+    if (l.Desc.size() > 255)
+      warInvalid("Desc");
+  }
   if (l.Kind < 0)
     warInvalid("Kind");
   return l;
