@@ -245,12 +245,31 @@ TEST_P(WArtRequestsTest, AccountsAndDetailsAreResolvedInTheOrderAsked) {
 }
 
 TEST_P(WArtRequestsTest, ResolvingRefusesAMalformedQuestionAndACallerWithoutAVoucherFacility) {
+  // 100,000 questions are answered, one more is refused.
+  QString many;
+  many.reserve(3200000);
+  for (int i = 0; i < WArtRequests::MaxResolveItems; ++i)
+    many += QStringLiteral("<_ITEM FPL=\"0\" TR=\"%1\" OpCode=\"1\" Code=\"2101\"/>").arg(i);
   for (const Client& c : clients) {
     SCOPED_TRACE(c.Name);
-    const Reply bad = call(*c.Server, QStringLiteral("<_RQST ReqNo=\"278\" _Sid=\"%1\"><_ITEMS><_ITEM FPL=\"0\" "
-                                                     "TR=\"0\" OpCode=\"14\" Code=\"1\"/></_ITEMS></_RQST>")
-                                          .arg(c.Sid));
-    EXPECT_NE(bad.ErrNo, 0);
+    for (const char* item :
+         {"OpCode=\"14\" Code=\"1\"", "OpCode=\"1\" TR=\"-1\" Code=\"1\"", "OpCode=\"8\" EnumKey=\"1 or 1=1\""}) {
+      const Reply bad = call(*c.Server, QStringLiteral("<_RQST ReqNo=\"278\" _Sid=\"%1\"><_ITEMS><_ITEM FPL=\"0\" "
+                                                       "TR=\"0\" %2/></_ITEMS></_RQST>")
+                                            .arg(c.Sid)
+                                            .arg(QLatin1String(item)));
+      EXPECT_NE(bad.ErrNo, 0) << item;
+    }
+    const Reply full = call(
+        *c.Server, QStringLiteral("<_RQST ReqNo=\"278\" _Sid=\"%1\"><_ITEMS>%2</_ITEMS></_RQST>").arg(c.Sid).arg(many));
+    ASSERT_EQ(full.ErrNo, 0) << full.ErrStr.toStdString();
+    EXPECT_EQ(full.Root().selectNodes(QStringLiteral("_ITEMS/_ITEM[@Error='0']")).size(),
+              size_t(WArtRequests::MaxResolveItems));
+    const Reply over =
+        call(*c.Server, QStringLiteral("<_RQST ReqNo=\"278\" _Sid=\"%1\"><_ITEMS>%2%3</_ITEMS></_RQST>")
+                            .arg(c.Sid)
+                            .arg(many, QStringLiteral("<_ITEM FPL=\"0\" TR=\"0\" OpCode=\"1\" Code=\"1\"/>")));
+    EXPECT_NE(over.ErrNo, 0);
   }
   // The local broker's user is the machine's administrator, who holds
   // every facility and department: rights are tried on the clerk.
