@@ -6,6 +6,7 @@
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
 #include "office/calendar/CalenHolidays.h"
+#include "payroll/definitions/WMonthCalendar.h"
 #include "payroll/definitions/WRequestArgs.h"
 #include "platform/db/DbBulkRows.h"
 #include "platform/db/DbConnection.h"
@@ -280,40 +281,6 @@ void resolve(DbConnection& conn, const TDOMNode& request, const TDOMNode& reply)
 }
 
 // ---- 279 ----
-
-// The payroll month calendar of the system, for the end of a month.
-class TWarMonths {
- public:
-  explicit TWarMonths(DbConnection& conn) {
-    auto cur =
-        conn.query(QStringLiteral("select orvsys_WBaseYear, orvsys_WBaseMonth, orvsys_WDateIsLatin from _orva_SysInf"));
-    if (cur->next()) {
-      baseYear_ = cur->value(0).toInt();
-      baseMonth_ = cur->value(1).toInt();
-      latin_ = cur->value(2).toInt() != 0;
-    }
-  }
-  // The day that ends month n (the base month -1 is followed by month 1).
-  int LastDay(int n) const { return int(start(n == -1 ? 1 : n + 1)) - 1; }
-
- private:
-  TDateTime start(int n) const {
-    int k = n < 0 ? n + 1 : n;
-    int y = baseYear_;
-    int i = k;
-    while (i <= 0) {
-      i += 12;
-      --y;
-    }
-    y += (baseMonth_ + i - 1) / 12;
-    int m = (baseMonth_ + k - 1) % 12 + 1;
-    if (m <= 0)
-      m += 12;
-    return latin_ ? EncodeDate(y, m, 1) : SolarToDateTime(EncodeSolarDate(y, m, 1));
-  }
-  int baseYear_ = 0, baseMonth_ = 0;
-  bool latin_ = false;
-};
 
 // One kind of key chunk: the element's name, the voucher kinds it serves
 // and the marking statement (%1 the keys; the parameters are the voucher's
@@ -624,7 +591,7 @@ class TWarMaker {
     const DbValue m = wageKind == WArtRequests::wakFree || wageKind == WArtRequests::wakFreeTrans
                           ? DbValue()
                           : conn_.scalar(sql, {DbValue(key)});
-    return m.isNull() ? 0 : TWarMonths(conn_).LastDay(m.toInt());
+    return m.isNull() ? 0 : TWMonthCalendar(conn_).LastDay(m.toInt());
   }
 
   void need(int facility) const {
