@@ -1,8 +1,11 @@
 #include "payroll/vouchers/ui/WAMFinPatLines.h"
 
+#include "client/AccHU.h"
 #include "client/AmountArith.h"
 #include "client/TextFilters.h"
 #include "core/XMLUtils.h"
+#include "payroll/language/WFieldDef.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/vouchers/ui/WageDescMngr.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -57,6 +60,41 @@ Currency wamRounded(double value, int decimals) { return Currency::fromDouble(va
 
 Currency wamCurrencyOf(long double v) { return Currency::fromLongDouble(v); }
 
+// The payroll field groups of the columns the lines read.
+enum : int { wamgFix = 1, wamgWR = 2, wamgMain = 3, wamgDiffMain = 4, wamgOldMain = 5, wamgTrans = 7 };
+
+const TWFieldMngr& wamMngr(const TWCltFieldMngrs& f, int group) {
+  switch (group) {
+    case wamgFix: return f.Fix;
+    case wamgWR: return f.WR;
+    case wamgTrans: return f.Trans;
+    default: return f.Main;
+  }
+}
+
+int wamInt(const TDataSet& row, const QString& name) {
+  const TField* f = row.FindField(name);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+bool wamBool(const TDataSet& row, const QString& name) { return wamInt(row, name) != 0; }
+
+QString wamText(const TDataSet& row, const QString& name) {
+  const TField* f = row.FindField(name);
+  return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+// The field of a key in a group, of one of the data types allowed.
+const TWFieldDef& wamField(const TWCltFieldMngrs& fields, int group, int key, const QString& what,
+                           std::initializer_list<int> types) {
+  const TWFieldDef* def = wamMngr(fields, group).FindByKey(key);
+  if (!def)
+    throw Exception(FormatV(wamFa(SWAMFieldNotFound), what));
+  if (std::find(types.begin(), types.end(), def->DataType) == types.end())
+    throw Exception(FormatV(wamFa(SWAMWrongDataType), what));
+  return *def;
+}
+
 }  // namespace
 
 // The candidates by the keys that make two of them one line.
@@ -72,6 +110,207 @@ struct TWAMFinPatLine::TMergeIndex {
 TWAMFinPatLine::TWAMFinPatLine(TWAMFinPatLines& owner) : owner_(owner), index_(std::make_unique<TMergeIndex>()) {}
 
 TWAMFinPatLine::~TWAMFinPatLine() = default;
+
+QString TWAMFinPatLine::MainLinesSQL() {
+  QStringList c{QStringLiteral("fpl_ContentType"), QStringLiteral("fpl_ContentFixFieldKey"),
+                QStringLiteral("fpl_ContentWRFieldKey"), QStringLiteral("fpl_ContentMainFieldKey"),
+                QStringLiteral("fpl_ContentVar")};
+  for (const char* p : {"Curr", "Amnt"})
+    for (const char* f : {"ContentType", "ContentFixFieldKey", "ContentWRFieldKey", "ContentMainFieldKey"})
+      c << QStringLiteral("fpl_%1%2").arg(QLatin1String(p), QLatin1String(f));
+  c << QStringLiteral("fpl_IsCredit") << QStringLiteral("fpl_TransWageKind") << QStringLiteral("fpl_TotalState")
+    << QStringLiteral("fpl_AccKey");
+  for (int n = 1; n <= 5; ++n)
+    c << QStringLiteral("fpl_Det%1Key").arg(n);
+  c << QStringLiteral("fpl_AccSrc") << QStringLiteral("fpl_AccFixFieldKey") << QStringLiteral("fpl_AccCodePattern");
+  for (int n = 1; n <= 5; ++n)
+    c << QStringLiteral("fpl_Det%1Src").arg(n) << QStringLiteral("fpl_Det%1FixFieldKey").arg(n)
+      << QStringLiteral("fpl_Det%1CodePattern").arg(n);
+  c << QStringLiteral("fpl_UseStaffDet") << QStringLiteral("fpl_StaffDetNum")
+    << QStringLiteral("fpl_ErrorOnNoStaffDet");
+  for (const char* f : {"UseDTR", "DTREnumFieldKey", "DTRValueFieldKey", "UseDTRAcc", "ErrorOnNoDTRAcc", "UseDTRDet",
+                        "DTRDetNum", "ErrorOnNoDTRDet"})
+    c << QStringLiteral("fpl_") + QLatin1String(f);
+  for (int n = 1; n <= 2; ++n)
+    for (const char* f : {"UseEnum%1", "Enum%1FixFieldKey", "Enum%1WRFieldKey", "Enum%1MainFieldKey", "UseEnum%1Acc",
+                          "ErrorOnNoEnum%1Acc", "UseEnum%1Det", "Enum%1DetNum", "ErrorOnNoEnum%1Det"})
+      c << QStringLiteral("fpl_") + QString::fromLatin1(f).arg(n);
+  c << QStringLiteral("fpl_TransDesc") << QStringLiteral("acc_ChildrenDigitCount");
+  // The details' children under names of their own: one dataset holds them.
+  for (int n = 1; n <= 5; ++n)
+    c << QStringLiteral("d%1.det_ChildrenDigitCount as d%1_ChildrenDigitCount").arg(n);
+  c << QStringLiteral("fpl_CurrContentVar") << QStringLiteral("fpl_CurrVarUnit") << QStringLiteral("fpl_AmntContentVar")
+    << QStringLiteral("fpl_AmntVarUnit");
+  QString from = QStringLiteral(" from _WFinPatLines left outer join _Accs on fpl_AccKey = acc_Key");
+  for (int n = 1; n <= 5; ++n)
+    from += QStringLiteral(" left outer join _Dets d%1 on fpl_Det%1Key = d%1.det_Key").arg(n);
+  return c.join(QStringLiteral(", ")) + from + QStringLiteral(" where fpl_FinPatKey = ? order by fpl_Order");
+}
+
+void TWAMFinPatLine::ReadMainDefFromCDS(const TDataSet& row, int mode, const TWCltFieldMngrs& fields,
+                                        const TMarkNeeded& mark) {
+  auto col = [](const char* name) { return QString::fromLatin1(name); };
+  // A salary voucher reads the main fields as they were before back pay.
+  auto mainGroup = [mode](int group) {
+    return mode == 1 && (group == wamgMain || group == wamgDiffMain) ? wamgOldMain : group;
+  };
+  // 1. The amount, currency and quantity contents.
+  const struct {
+    const char* prefix;
+    const char* name;
+    std::initializer_list<int> types;
+  } contents[] = {{"", "نوع محتوي (نحوه بدست آوردن مبلغ)", {wamdAmount, wamdFreeAmount, wamdDecimal, wamdInteger}},
+                  {"Curr", "نوع محتواي ارزي (نحوه بدست آوردن مبلغ ارز)", {wamdCurrAmount}},
+                  {"Amnt", "نوع محتواي مقدار (نحوه بدست آوردن مقدار)", {wamdQuantity}}};
+  for (int k = 0; k < 3; ++k) {
+    const QString p = QStringLiteral("fpl_") + QLatin1String(contents[k].prefix);
+    const int type = wamInt(row, p + QStringLiteral("ContentType"));
+    (k == 0 ? ContentType : k == 1 ? CurrContentType : AmntContentType) = type;
+    if (type == wamcVar) {
+      const int var = wamInt(row, p + QStringLiteral("ContentVar"));
+      if (k == 0)
+        ContentVar = var;
+      else if (k == 1) {
+        CurrVar = var;
+        CurrVarUnit = wamInt(row, col("fpl_CurrVarUnit"));
+      } else {
+        AmntVar = var;
+        AmntVarUnit = wamInt(row, col("fpl_AmntVarUnit"));
+      }
+      continue;
+    }
+    if (type < wamcFix || type > wamcDiffMain)
+      continue;
+    const char* keyColumn = type == wamcFix  ? "ContentFixFieldKey"
+                            : type == wamcWR ? "ContentWRFieldKey"
+                                             : "ContentMainFieldKey";
+    const int stated = type == wamcFix       ? wamgFix
+                       : type == wamcWR      ? wamgWR
+                       : type == wamcMain    ? wamgMain
+                       : type == wamcOldMain ? wamgOldMain
+                                             : wamgDiffMain;
+    const int group = mainGroup(stated);
+    const QString what = wamFa(contents[k].name);
+    const TWFieldDef& def = wamField(fields, group, wamInt(row, p + QLatin1String(keyColumn)), what, contents[k].types);
+    const QString column = WFieldColName(group, def.Num, 0);
+    mark(column);
+    // A currency amount brings its currency, a quantity its unit: bound,
+    // not marked; a difference's unit is the new value's.
+    const TWFieldDef* unit = k == 1 ? def.CurrUnitField : k == 2 ? def.AmntUnitField : nullptr;
+    const int unitGroup = group == wamgDiffMain ? wamgMain : group;
+    if (k == 0) {
+      ContentColumn = column;
+      ContentDataType = def.DataType;
+      ContentFieldName = def.Name;
+    } else if (k == 1) {
+      CurrColumn = column;
+      CurrUnitColumn = unit ? WFieldColName(unitGroup, unit->Num, 0) : QString();
+    } else {
+      AmntColumn = column;
+      AmntUnitColumn = unit ? WFieldColName(unitGroup, unit->Num, 0) : QString();
+    }
+  }
+  IsCredit = wamBool(row, col("fpl_IsCredit"));
+  TransWageKind = wamInt(row, col("fpl_TransWageKind"));
+  TotalState = wamInt(row, col("fpl_TotalState"));
+  // 2. The fixed account and details take no children.
+  AccKey = wamInt(row, col("fpl_AccKey"));
+  if (AccKey > 0 && wamInt(row, col("acc_ChildrenDigitCount")) != 0)
+    throw Exception(wamFa(SWAMAccNotOperational));
+  for (int n = 1; n <= 5; ++n) {
+    DetKeys[n - 1] = wamInt(row, QStringLiteral("fpl_Det%1Key").arg(n));
+    if (DetKeys[n - 1] > 0 && wamInt(row, QStringLiteral("d%1_ChildrenDigitCount").arg(n)) != 0)
+      throw Exception(FormatV(wamFa(SWAMDetNotOperational), n));
+  }
+  // 3. The code sources: a numeric personnel field for source 2.
+  for (int i = 0; i < 6; ++i) {
+    const QString p = i == 0 ? QStringLiteral("fpl_Acc") : QStringLiteral("fpl_Det%1").arg(i);
+    TSrcPack& s = Srcs[i];
+    s.Src = wamInt(row, p + QStringLiteral("Src"));
+    s.CodePattern = wamText(row, p + QStringLiteral("CodePattern"));
+    if (s.Src != 2)
+      continue;
+    const QString what = i == 0 ? wamFa("الگوي کد حساب") : FormatV(wamFa("الگوي کد تفصيلي %d"), i);
+    const TWFieldDef& def =
+        wamField(fields, wamgFix, wamInt(row, p + QStringLiteral("FixFieldKey")), what,
+                 {wamdAmount, wamdCurrAmount, wamdQuantity, wamdFreeAmount, wamdDecimal, wamdInteger});
+    s.FieldName = WFieldColName(wamgFix, def.Num, 0);
+    s.DataType = def.DataType;
+    mark(s.FieldName);
+  }
+  UseStaffDet = wamBool(row, col("fpl_UseStaffDet"));
+  StaffDetNum = wamInt(row, col("fpl_StaffDetNum"));
+  ErrorOnNoStaffDet = wamBool(row, col("fpl_ErrorOnNoStaffDet"));
+  // 4. Apportionment: a determiner and a number of one event kind.
+  UseDTR = wamBool(row, col("fpl_UseDTR"));
+  if (UseDTR) {
+    const TWFieldDef& det = wamField(fields, wamgTrans, wamInt(row, col("fpl_DTREnumFieldKey")),
+                                     wamFa("معينکننده رخداد (در تسهيم با رخدادها)"), {6});
+    const TWFieldDef& num =
+        wamField(fields, wamgTrans, wamInt(row, col("fpl_DTRValueFieldKey")), wamFa("عددي رخداد (در تسهيم با رخدادها)"),
+                 {wamdAmount, wamdCurrAmount, wamdQuantity, wamdFreeAmount, wamdDecimal, wamdInteger, 13});
+    const auto* detKind = dynamic_cast<const TWTransFieldDef*>(&det);
+    const auto* numKind = dynamic_cast<const TWTransFieldDef*>(&num);
+    if (!detKind || !numKind || detKind->TransKindKey != numKind->TransKindKey)
+      throw Exception(wamFa(SWAMDTRKindsDiffer));
+    DTRDetColumn = WFieldColName(wamgTrans, det.Num, 0);
+    DTRNumColumn = WFieldColName(wamgTrans, num.Num, 0);
+    DTRDetFieldName = det.Name;
+    DTRTransKind = detKind->TransKindKey;
+    UseDTRAcc = wamBool(row, col("fpl_UseDTRAcc"));
+    ErrorOnNoDTRAcc = wamBool(row, col("fpl_ErrorOnNoDTRAcc"));
+    UseDTRDet = wamBool(row, col("fpl_UseDTRDet"));
+    DTRDetNum = wamInt(row, col("fpl_DTRDetNum"));
+    ErrorOnNoDTRDet = wamBool(row, col("fpl_ErrorOnNoDTRDet"));
+  }
+  // 5. The determiners: a determiner field of the chosen source.
+  for (int n = 1; n <= 2; ++n) {
+    TEnumPack& e = Enums[n - 1];
+    auto c = [n](const char* f) { return QStringLiteral("fpl_") + QString::fromLatin1(f).arg(n); };
+    e.Src = wamInt(row, c("UseEnum%1"));
+    if (e.Src < 1 || e.Src > 4) {
+      e.Src = 0;
+      continue;
+    }
+    const int group = e.Src == 1 ? wamgFix : e.Src == 2 ? wamgWR : e.Src == 3 ? mainGroup(wamgMain) : wamgOldMain;
+    e.FieldKey = wamInt(row, c(e.Src == 1   ? "Enum%1FixFieldKey"
+                               : e.Src == 2 ? "Enum%1WRFieldKey"
+                                            : "Enum%1MainFieldKey"));
+    const TWFieldDef& def = wamField(fields, group, e.FieldKey, FormatV(wamFa("معينکننده %d"), n), {6});
+    e.FieldGroup = group;
+    e.FieldName = def.Name;
+    e.KeyColumn = WFieldColName(group, def.Num, 0);
+    e.CodeColumn = WFieldColName(group, def.Num, 1);
+    e.NameColumn = WFieldColName(group, def.Num, 2);
+    for (const QString& column : {e.KeyColumn, e.CodeColumn, e.NameColumn})
+      mark(column);
+    e.UseAcc = wamBool(row, c("UseEnum%1Acc"));
+    e.ErrorOnNoAcc = wamBool(row, c("ErrorOnNoEnum%1Acc"));
+    e.UseDet = wamBool(row, c("UseEnum%1Det"));
+    e.DetNum = wamInt(row, c("Enum%1DetNum"));
+    e.ErrorOnNoDet = wamBool(row, c("ErrorOnNoEnum%1Det"));
+  }
+  TransDesc = wamText(row, col("fpl_TransDesc"));
+}
+
+void TWAMFinPatLine::BindFields(TDataSet& ds) {
+  auto bind = [&ds](const QString& column, TField*& field) {
+    if (!column.isEmpty())
+      field = ds.FindField(column);
+  };
+  bind(ContentColumn, ContentField);
+  bind(CurrColumn, CurrField);
+  bind(CurrUnitColumn, CurrUnitField);
+  bind(AmntColumn, AmntField);
+  bind(AmntUnitColumn, AmntUnitField);
+  for (TSrcPack& s : Srcs)
+    bind(s.FieldName, s.Field);
+  for (TEnumPack& e : Enums) {
+    bind(e.KeyColumn, e.KeyField);
+    bind(e.CodeColumn, e.CodeField);
+    bind(e.NameColumn, e.NameField);
+  }
+}
 
 QString TWAMFinPatLine::DTRCacheSQL() const {
   const QString group = QStringLiteral("wtr_FixKey, %1, en_Code, en_Name, wtr_EffDate").arg(DTRDetColumn);
@@ -432,6 +671,8 @@ void TWAMFinPatLines::BindFields(TDataSet& ds) {
     NumField = f("wtr_Num");
   } else
     MonthField = f("mi_Month");
+  for (auto& l : Lines)
+    l->BindFields(ds);
 }
 
 void TWAMFinPatLines::AddRecord() {

@@ -33,6 +33,7 @@ class TDOMNode;
 class TField;
 class TWAMFinPatLines;
 class TWageDescMngr;
+struct TWCltFieldMngrs;
 
 // What the lines ask of the maker: fraction digits, the program's
 // variables and the payroll month of a date.
@@ -98,6 +99,7 @@ class TWAMFinPatLine {
     int Src = 0;
     int FieldKey = 0, FieldGroup = 0;
     QString FieldName;  // the display name
+    QString KeyColumn, CodeColumn, NameColumn;
     TField* KeyField = nullptr;
     TField* CodeField = nullptr;
     TField* NameField = nullptr;
@@ -117,6 +119,8 @@ class TWAMFinPatLine {
   explicit TWAMFinPatLine(TWAMFinPatLines& owner);
   ~TWAMFinPatLine();
 
+  // The columns of the records dataset the line reads, bound by BindFields.
+  QString ContentColumn, CurrColumn, CurrUnitColumn, AmntColumn, AmntUnitColumn;
   // Amount content.
   int ContentType = 0;
   TField* ContentField = nullptr;
@@ -154,6 +158,19 @@ class TWAMFinPatLine {
 
   TTranses Transes;
   TDTRCache DTRCache;
+
+  // Marks a column of the records dataset as needed by the voucher (raises
+  // when the dataset has no such column).
+  using TMarkNeeded = std::function<void(const QString& column)>;
+  // The select (without "select") of a salary pattern's lines, in their
+  // order; its parameter is the pattern's key.
+  static QString MainLinesSQL();
+  // The line from one row of that select, with the fields of the payroll
+  // field managers; mode 1 (salary voucher) reads the main fields as they
+  // were before back-pay calculations. Raises the pattern's refusals.
+  void ReadMainDefFromCDS(const TDataSet& row, int mode, const TWCltFieldMngrs& fields, const TMarkNeeded& mark);
+  // The line's columns on the records dataset.
+  void BindFields(TDataSet& ds);
 
   // The apportionment query over the events of the line's kind (without
   // "select"; parameters: the period's first and last moments): person,
@@ -234,3 +251,10 @@ inline constexpr char SWAMMemberError[] = "%s عضو معينکننده \"%s\" �
 inline constexpr char SWAMNotFound[] = "يافت نشد";
 inline constexpr char SWAMNotOperational[] = "عملياتي نيست";
 inline constexpr char SWAMNotSet[] = "تعيين نشده است";
+// The refusals of a pattern line.
+inline constexpr char SWAMFieldNotFound[] = "Sys Error: \"%s\" Field not found - in TWAMFinPatLine.ReadMainDefFromCDS!";
+inline constexpr char SWAMWrongDataType[] = "فيلد انتخاب شده در \"%s\" داراي \"نوع داده\" نادرستي است.";
+inline constexpr char SWAMAccNotOperational[] = "حساب مندرج در سطر شيوه تشکيل سند عملياتي نيست.";
+inline constexpr char SWAMDetNotOperational[] = "تفصيلي مندرج در سطر شيوه تشکيل سند (به عنوان تفصيلي %d) عملياتي نيست.";
+inline constexpr char SWAMDTRKindsDiffer[] =
+    "در تسهيم با رخدادها، هر دو فيلد معينکننده و عددي بايد مربوط به يک نوع رخداد باشند.";

@@ -10,12 +10,14 @@
 #include "core/XMLUtils.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/WDataTables.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/vouchers/WArtRequests.h"
 #include "payroll/vouchers/ui/WAMFinPatLines.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Literal.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +383,44 @@ class WAMFinPatRoadTest : public AccAppServerTest {
     }
   }
   int scalar(const char* sql) { return conn->scalar(QString::fromLatin1(sql)).toInt(); }
+  int mainField(int num) {
+    return conn->scalar("select md_Key from _WMainDef where md_Num = ?", {DbValue(num)}).toInt();
+  }
+  int transField(int num) {
+    return conn->scalar("select trd_Key from _WTransDef where trd_Num = ?", {DbValue(num)}).toInt();
+  }
+  int account(const char* code) {
+    return conn->scalar("select acc_Key from _Accs where acc_Code = ?", {DbValue(QString::fromLatin1(code))}).toInt();
+  }
+  // A salary pattern's line: the columns given, the rest as a new line has
+  // them.
+  void addLine(int pattern, int order, const QString& columns, const QVector<DbValue>& values) {
+    QStringList marks;
+    for (int i = 0; i < values.size(); ++i)
+      marks << QStringLiteral("?");
+    QVector<DbValue> all{DbValue(pattern), DbValue(order)};
+    all += values;
+    conn->execute(QStringLiteral("insert into _WFinPatLines (fpl_FinPatKey, fpl_Order, fpl_StaffDetNum, fpl_DTRDetNum, "
+                                 "fpl_Enum1DetNum, fpl_Enum2DetNum, fpl_IsCredit, %1) values (?, ?, 1, 1, 1, 1, 0, %2)")
+                      .arg(columns, marks.join(QStringLiteral(", "))),
+                  all);
+  }
+  int newPattern(int code) {
+    conn->execute("insert into _WFinPats (fp_Code, fp_Kind, fp_Name) values (?, 0, 'حقوق')", {DbValue(code)});
+    return conn->scalar("select max(fp_Key) from _WFinPats").toInt();
+  }
+  // The lines of a pattern read as the maker reads them; the columns they
+  // mark as needed.
+  void readLines(TWAMFinPatLines& lines, int pattern, int mode, QStringList& marked) {
+    auto ds = OpenWCltQuery(TWAMFinPatLine::MainLinesSQL(), {pattern});
+    ds->Open();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      lines.AddLine().ReadMainDefFromCDS(*ds, mode, WCltFieldMngrs(), [&marked](const QString& c) { marked << c; });
+  }
+  void TearDown() override {
+    WCltFieldMngrs().Clear();
+    AccAppServerTest::TearDown();
+  }
   int trKind = 0, staffDet = 0;
 };
 
@@ -399,7 +439,8 @@ TEST_P(WAMFinPatRoadTest, TwoPersonsRecordsMakeAVoucherThroughAPattern) {
   rows.FieldDefs().Add(QStringLiteral("fi_Num"), TFieldType::ftLargeint);
   rows.FieldDefs().Add(QStringLiteral("fi_Surname"), TFieldType::ftString, 40);
   rows.FieldDefs().Add(QStringLiteral("fi_Name"), TFieldType::ftString, 40);
-  for (const char* f : {"mi_MA20", "mi_MA21", "mi_MA22"})
+  // The report's values before back pay (no back pay was calculated).
+  for (const char* f : {"mi_OM20", "mi_OM21", "mi_OM22"})
     rows.FieldDefs().Add(QString::fromLatin1(f), TFieldType::ftCurrency);
   rows.CreateDataSet();
   auto cur = conn->query(
@@ -424,27 +465,33 @@ TEST_P(WAMFinPatRoadTest, TwoPersonsRecordsMakeAVoucherThroughAPattern) {
   env.UnitFracCount = [this](int n) { return app->GetUnitFracCount(n); };
   env.MonthOf = [this](TDateTime d) { return app->DateToWageMonth(d); };
   ASSERT_EQ(env.MainFracCount, 2) << "shares keep four decimals";
+  // The pattern: a debit per person by a code pattern with the personnel
+  // number and the person's own detail; the overtime split by the events'
+  // projects, totalled by project; the credit total.
+  const int pattern = newPattern(1);
+  addLine(pattern, 1,
+          "fpl_ContentType, fpl_ContentMainFieldKey, fpl_AccSrc, fpl_AccCodePattern, fpl_UseStaffDet, "
+          "fpl_TransWageKind",
+          {DbValue(wamcMain), DbValue(mainField(21)), DbValue(1), DbValue("21??"), DbValue(1), DbValue(1)});
+  addLine(pattern, 2,
+          "fpl_ContentType, fpl_ContentMainFieldKey, fpl_AccKey, fpl_TotalState, fpl_UseDTR, "
+          "fpl_DTREnumFieldKey, fpl_DTRValueFieldKey, fpl_TransWageKind",
+          {DbValue(wamcMain), DbValue(mainField(22)), DbValue(account("31")), DbValue(wamtPerEnum), DbValue(1),
+           DbValue(transField(1)), DbValue(transField(2)), DbValue(2)});
+  addLine(pattern, 3, "fpl_ContentType, fpl_ContentMainFieldKey, fpl_AccKey, fpl_TotalState, fpl_TransWageKind",
+          {DbValue(wamcMain), DbValue(mainField(20)), DbValue(account("41")), DbValue(wamtAll), DbValue(3)});
+  conn->execute("update _WFinPatLines set fpl_IsCredit = 1 where fpl_Order = 3");
+  WCltFieldMngrs().Load();
   TWAMFinPatLines lines(env, false);
-  TWAMFinPatLine& person = lines.AddLine();
-  person.ContentField = rows.FindField(QStringLiteral("mi_MA21"));
-  person.Srcs[0] = {1, {}, 0, nullptr, QStringLiteral("21??")};
-  person.UseStaffDet = true;
-  person.TransWageKind = 1;
-  TWAMFinPatLine& split = lines.AddLine();
-  split.ContentField = rows.FindField(QStringLiteral("mi_MA22"));
-  split.AccKey = conn->scalar("select acc_Key from _Accs where acc_Code = '31'").toInt();
-  split.TotalState = wamtPerEnum;
-  split.UseDTR = true;
-  split.DTRDetColumn = QStringLiteral("wtr_TR1");
-  split.DTRNumColumn = QStringLiteral("wtr_TR2");
-  split.DTRTransKind = trKind;
-  split.TransWageKind = 2;
-  TWAMFinPatLine& total = lines.AddLine();
-  total.ContentField = rows.FindField(QStringLiteral("mi_MA20"));
-  total.AccKey = conn->scalar("select acc_Key from _Accs where acc_Code = '41'").toInt();
-  total.TotalState = wamtAll;
-  total.IsCredit = true;
-  total.TransWageKind = 3;
+  QStringList marked;
+  readLines(lines, pattern, 1, marked);
+  ASSERT_EQ(lines.Lines.size(), size_t(3));
+  // A salary voucher reads the main fields as they were before back pay.
+  EXPECT_EQ(marked, (QStringList{"mi_OM21", "mi_OM22", "mi_OM20"}));
+  TWAMFinPatLine& split = *lines.Lines[1];
+  EXPECT_EQ(split.DTRDetColumn, QStringLiteral("wtr_TR1"));
+  EXPECT_EQ(split.DTRNumColumn, QStringLiteral("wtr_TR2"));
+  EXPECT_EQ(split.DTRTransKind, trKind);
   lines.BindFields(rows);
   // The apportionment cache as the maker reads it, over the report's month.
   auto dtr =
@@ -514,3 +561,50 @@ TEST_P(WAMFinPatRoadTest, TwoPersonsRecordsMakeAVoucherThroughAPattern) {
 }
 
 VIVUR_ACC_ROADS(WAMFinPatRoadTest);
+
+// What a pattern line may not hold, refused with the pattern's texts. (The
+// database itself keeps a line's fields of their data types and event
+// kinds, whichever side changes.)
+TEST_P(WAMFinPatRoadTest, APatternLineThatCannotMakeVoucherLinesIsRefused) {
+  seed();
+  conn->execute("insert into _Dets (det_Num, det_Code, det_Name, det_ChildrenDigitCount) values (2, '50', 'p', 2)");
+  const int parentDet = scalar("select det_Key from _Dets where det_Code = '50'");
+  struct Case {
+    const char* what;
+    QString columns;
+    QVector<DbValue> values;
+    const char* after;  // a change of the fields once the line is stored
+    QString said;
+  };
+  const Case cases[] = {
+      {"a parent account",
+       "fpl_ContentType, fpl_ContentMainFieldKey, fpl_AccKey",
+       {DbValue(wamcMain), DbValue(mainField(20)), DbValue(account("21"))},
+       nullptr,
+       wamtFa(SWAMAccNotOperational)},
+      {"a parent detail",
+       "fpl_ContentType, fpl_ContentMainFieldKey, fpl_AccKey, fpl_Det2Key",
+       {DbValue(wamcMain), DbValue(mainField(20)), DbValue(account("41")), DbValue(parentDet)},
+       nullptr,
+       FormatV(wamtFa(SWAMDetNotOperational), 2)},
+  };
+  int code = 10;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const int pattern = newPattern(++code);
+    addLine(pattern, 1, k.columns, k.values);
+    if (k.after)
+      conn->execute(QString::fromLatin1(k.after));
+    WCltFieldMngrs().Load();
+    TWAMFinPatLines lines(TWAMEnv{}, false);
+    QStringList marked;
+    QString said;
+    try {
+      readLines(lines, pattern, 3, marked);
+    } catch (const Exception& e) {
+      said = e.Message;
+    }
+    EXPECT_EQ(said, k.said);
+    conn->execute("delete from _WFinPatLines where fpl_FinPatKey = ?", {DbValue(pattern)});
+  }
+}
