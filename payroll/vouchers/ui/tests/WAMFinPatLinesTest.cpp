@@ -573,19 +573,16 @@ TEST_P(WAMFinPatRoadTest, APatternLineThatCannotMakeVoucherLinesIsRefused) {
     const char* what;
     QString columns;
     QVector<DbValue> values;
-    const char* after;  // a change of the fields once the line is stored
     QString said;
   };
   const Case cases[] = {
       {"a parent account",
        "fpl_ContentType, fpl_ContentMainFieldKey, fpl_AccKey",
        {DbValue(wamcMain), DbValue(mainField(20)), DbValue(account("21"))},
-       nullptr,
        wamtFa(SWAMAccNotOperational)},
       {"a parent detail",
        "fpl_ContentType, fpl_ContentMainFieldKey, fpl_AccKey, fpl_Det2Key",
        {DbValue(wamcMain), DbValue(mainField(20)), DbValue(account("41")), DbValue(parentDet)},
-       nullptr,
        FormatV(wamtFa(SWAMDetNotOperational), 2)},
   };
   int code = 10;
@@ -593,8 +590,6 @@ TEST_P(WAMFinPatRoadTest, APatternLineThatCannotMakeVoucherLinesIsRefused) {
     SCOPED_TRACE(k.what);
     const int pattern = newPattern(++code);
     addLine(pattern, 1, k.columns, k.values);
-    if (k.after)
-      conn->execute(QString::fromLatin1(k.after));
     WCltFieldMngrs().Load();
     TWAMFinPatLines lines(TWAMEnv{}, false);
     QStringList marked;
