@@ -86,10 +86,10 @@ QString wamText(const TDataSet& row, const QString& name) {
 
 // The field of a key in a group, of one of the data types allowed.
 const TWFieldDef& wamField(const TWCltFieldMngrs& fields, int group, int key, const QString& what,
-                           std::initializer_list<int> types) {
+                           std::initializer_list<int> types, const char* notFound) {
   const TWFieldDef* def = wamMngr(fields, group).FindByKey(key);
   if (!def)
-    throw Exception(FormatV(wamFa(SWAMFieldNotFound), what));
+    throw Exception(FormatV(QString::fromLatin1(notFound), what));
   if (std::find(types.begin(), types.end(), def->DataType) == types.end())
     throw Exception(FormatV(wamFa(SWAMWrongDataType), what));
   return *def;
@@ -111,45 +111,82 @@ TWAMFinPatLine::TWAMFinPatLine(TWAMFinPatLines& owner) : owner_(owner), index_(s
 
 TWAMFinPatLine::~TWAMFinPatLine() = default;
 
-QString TWAMFinPatLine::MainLinesSQL() {
-  QStringList c{QStringLiteral("fpl_ContentType"), QStringLiteral("fpl_ContentFixFieldKey"),
-                QStringLiteral("fpl_ContentWRFieldKey"), QStringLiteral("fpl_ContentMainFieldKey"),
-                QStringLiteral("fpl_ContentVar")};
-  for (const char* p : {"Curr", "Amnt"})
-    for (const char* f : {"ContentType", "ContentFixFieldKey", "ContentWRFieldKey", "ContentMainFieldKey"})
-      c << QStringLiteral("fpl_%1%2").arg(QLatin1String(p), QLatin1String(f));
-  c << QStringLiteral("fpl_IsCredit") << QStringLiteral("fpl_TransWageKind") << QStringLiteral("fpl_TotalState")
-    << QStringLiteral("fpl_AccKey");
+namespace {
+
+// The select of a pattern's lines: salary (fpl_, with the main fields'
+// keys and the apportionment) or events (trfpl_, one field key a content).
+QString wamLinesSQL(bool events) {
+  const QString p = events ? QStringLiteral("trfpl_") : QStringLiteral("fpl_");
+  QStringList c;
+  auto add = [&](const QString& f) { c << p + f; };
+  const QStringList contentKeys =
+      events ? QStringList{QStringLiteral("ContentFieldKey")}
+             : QStringList{QStringLiteral("ContentFixFieldKey"), QStringLiteral("ContentWRFieldKey"),
+                           QStringLiteral("ContentMainFieldKey")};
+  for (const char* k : {"", "Curr", "Amnt"}) {
+    add(QLatin1String(k) + QStringLiteral("ContentType"));
+    for (const QString& key : contentKeys)
+      add(QLatin1String(k) + key);
+    if (!*k)
+      add(QStringLiteral("ContentVar"));
+  }
+  for (const char* f : {"IsCredit", "TransWageKind", "TotalState", "AccKey"})
+    add(QLatin1String(f));
   for (int n = 1; n <= 5; ++n)
-    c << QStringLiteral("fpl_Det%1Key").arg(n);
-  c << QStringLiteral("fpl_AccSrc") << QStringLiteral("fpl_AccFixFieldKey") << QStringLiteral("fpl_AccCodePattern");
+    add(QStringLiteral("Det%1Key").arg(n));
+  for (const char* f : {"AccSrc", "AccFixFieldKey", "AccCodePattern"})
+    add(QLatin1String(f));
   for (int n = 1; n <= 5; ++n)
-    c << QStringLiteral("fpl_Det%1Src").arg(n) << QStringLiteral("fpl_Det%1FixFieldKey").arg(n)
-      << QStringLiteral("fpl_Det%1CodePattern").arg(n);
-  c << QStringLiteral("fpl_UseStaffDet") << QStringLiteral("fpl_StaffDetNum")
-    << QStringLiteral("fpl_ErrorOnNoStaffDet");
-  for (const char* f : {"UseDTR", "DTREnumFieldKey", "DTRValueFieldKey", "UseDTRAcc", "ErrorOnNoDTRAcc", "UseDTRDet",
-                        "DTRDetNum", "ErrorOnNoDTRDet"})
-    c << QStringLiteral("fpl_") + QLatin1String(f);
+    for (const char* f : {"Det%1Src", "Det%1FixFieldKey", "Det%1CodePattern"})
+      add(QString::fromLatin1(f).arg(n));
+  for (const char* f : {"UseStaffDet", "StaffDetNum", "ErrorOnNoStaffDet"})
+    add(QLatin1String(f));
+  if (!events)
+    for (const char* f : {"UseDTR", "DTREnumFieldKey", "DTRValueFieldKey", "UseDTRAcc", "ErrorOnNoDTRAcc", "UseDTRDet",
+                          "DTRDetNum", "ErrorOnNoDTRDet"})
+      add(QLatin1String(f));
+  const char* third = events ? "Enum%1TRFieldKey" : "Enum%1MainFieldKey";
   for (int n = 1; n <= 2; ++n)
-    for (const char* f : {"UseEnum%1", "Enum%1FixFieldKey", "Enum%1WRFieldKey", "Enum%1MainFieldKey", "UseEnum%1Acc",
+    for (const char* f : {"UseEnum%1", "Enum%1FixFieldKey", "Enum%1WRFieldKey", third, "UseEnum%1Acc",
                           "ErrorOnNoEnum%1Acc", "UseEnum%1Det", "Enum%1DetNum", "ErrorOnNoEnum%1Det"})
-      c << QStringLiteral("fpl_") + QString::fromLatin1(f).arg(n);
-  c << QStringLiteral("fpl_TransDesc") << QStringLiteral("acc_ChildrenDigitCount");
+      add(QString::fromLatin1(f).arg(n));
+  add(QStringLiteral("TransDesc"));
+  c << QStringLiteral("acc_ChildrenDigitCount");
   // The details' children under names of their own: one dataset holds them.
   for (int n = 1; n <= 5; ++n)
     c << QStringLiteral("d%1.det_ChildrenDigitCount as d%1_ChildrenDigitCount").arg(n);
-  c << QStringLiteral("fpl_CurrContentVar") << QStringLiteral("fpl_CurrVarUnit") << QStringLiteral("fpl_AmntContentVar")
-    << QStringLiteral("fpl_AmntVarUnit");
-  QString from = QStringLiteral(" from _WFinPatLines left outer join _Accs on fpl_AccKey = acc_Key");
+  for (const char* f : {"CurrContentVar", "CurrVarUnit", "AmntContentVar", "AmntVarUnit"})
+    add(QLatin1String(f));
+  QString from = QStringLiteral(" from %1 left outer join _Accs on %2AccKey = acc_Key")
+                     .arg(events ? QStringLiteral("_WTransFinPatLines") : QStringLiteral("_WFinPatLines"), p);
   for (int n = 1; n <= 5; ++n)
-    from += QStringLiteral(" left outer join _Dets d%1 on fpl_Det%1Key = d%1.det_Key").arg(n);
-  return c.join(QStringLiteral(", ")) + from + QStringLiteral(" where fpl_FinPatKey = ? order by fpl_Order");
+    from += QStringLiteral(" left outer join _Dets d%1 on %2Det%1Key = d%1.det_Key").arg(n).arg(p);
+  return c.join(QStringLiteral(", ")) + from + QStringLiteral(" where %1FinPatKey = ? order by %1Order").arg(p);
 }
+
+}  // namespace
+
+QString TWAMFinPatLine::MainLinesSQL() { return wamLinesSQL(false); }
+
+QString TWAMFinPatLine::TransLinesSQL() { return wamLinesSQL(true); }
 
 void TWAMFinPatLine::ReadMainDefFromCDS(const TDataSet& row, int mode, const TWCltFieldMngrs& fields,
                                         const TMarkNeeded& mark) {
-  auto col = [](const char* name) { return QString::fromLatin1(name); };
+  readDef(row, mode, fields, mark, false);
+}
+
+void TWAMFinPatLine::ReadTRDefFromCDS(const TDataSet& row, const TWCltFieldMngrs& fields, const TMarkNeeded& mark) {
+  readDef(row, 0, fields, mark, true);
+}
+
+void TWAMFinPatLine::readDef(const TDataSet& row, int mode, const TWCltFieldMngrs& fields, const TMarkNeeded& mark,
+                             bool events) {
+  const QString pre = events ? QStringLiteral("trfpl_") : QStringLiteral("fpl_");
+  auto col = [&pre](const char* name) {
+    const QString n = QString::fromLatin1(name);
+    return n.startsWith(QLatin1String("fpl_")) ? pre + n.mid(4) : n;
+  };
+  const char* notFound = events ? SWAMTRFieldNotFound : SWAMFieldNotFound;
   // A salary voucher reads the main fields as they were before back pay.
   auto mainGroup = [mode](int group) {
     return mode == 1 && (group == wamgMain || group == wamgDiffMain) ? wamgOldMain : group;
@@ -163,10 +200,10 @@ void TWAMFinPatLine::ReadMainDefFromCDS(const TDataSet& row, int mode, const TWC
                   {"Curr", "نوع محتواي ارزي (نحوه بدست آوردن مبلغ ارز)", {wamdCurrAmount}},
                   {"Amnt", "نوع محتواي مقدار (نحوه بدست آوردن مقدار)", {wamdQuantity}}};
   for (int k = 0; k < 3; ++k) {
-    const QString p = QStringLiteral("fpl_") + QLatin1String(contents[k].prefix);
+    const QString p = pre + QLatin1String(contents[k].prefix);
     const int type = wamInt(row, p + QStringLiteral("ContentType"));
     (k == 0 ? ContentType : k == 1 ? CurrContentType : AmntContentType) = type;
-    if (type == wamcVar) {
+    if (type == (events ? wamcTRVar : wamcVar)) {
       const int var = wamInt(row, p + QStringLiteral("ContentVar"));
       if (k == 0)
         ContentVar = var;
@@ -179,19 +216,22 @@ void TWAMFinPatLine::ReadMainDefFromCDS(const TDataSet& row, int mode, const TWC
       }
       continue;
     }
-    if (type < wamcFix || type > wamcDiffMain)
+    if (type < wamcFix || type > (events ? wamcFix : wamcDiffMain))
       continue;
-    const char* keyColumn = type == wamcFix  ? "ContentFixFieldKey"
-                            : type == wamcWR ? "ContentWRFieldKey"
-                                             : "ContentMainFieldKey";
-    const int stated = type == wamcFix       ? wamgFix
+    const char* keyColumn = events            ? "ContentFieldKey"
+                            : type == wamcFix ? "ContentFixFieldKey"
+                            : type == wamcWR  ? "ContentWRFieldKey"
+                                              : "ContentMainFieldKey";
+    const int stated = events                ? wamgTrans
+                       : type == wamcFix     ? wamgFix
                        : type == wamcWR      ? wamgWR
                        : type == wamcMain    ? wamgMain
                        : type == wamcOldMain ? wamgOldMain
                                              : wamgDiffMain;
     const int group = mainGroup(stated);
     const QString what = wamFa(contents[k].name);
-    const TWFieldDef& def = wamField(fields, group, wamInt(row, p + QLatin1String(keyColumn)), what, contents[k].types);
+    const TWFieldDef& def =
+        wamField(fields, group, wamInt(row, p + QLatin1String(keyColumn)), what, contents[k].types, notFound);
     const QString column = WFieldColName(group, def.Num, 0);
     mark(column);
     // A currency amount brings its currency, a quantity its unit: bound,
@@ -218,13 +258,13 @@ void TWAMFinPatLine::ReadMainDefFromCDS(const TDataSet& row, int mode, const TWC
   if (AccKey > 0 && wamInt(row, col("acc_ChildrenDigitCount")) != 0)
     throw Exception(wamFa(SWAMAccNotOperational));
   for (int n = 1; n <= 5; ++n) {
-    DetKeys[n - 1] = wamInt(row, QStringLiteral("fpl_Det%1Key").arg(n));
+    DetKeys[n - 1] = wamInt(row, pre + QStringLiteral("Det%1Key").arg(n));
     if (DetKeys[n - 1] > 0 && wamInt(row, QStringLiteral("d%1_ChildrenDigitCount").arg(n)) != 0)
       throw Exception(FormatV(wamFa(SWAMDetNotOperational), n));
   }
   // 3. The code sources: a numeric personnel field for source 2.
   for (int i = 0; i < 6; ++i) {
-    const QString p = i == 0 ? QStringLiteral("fpl_Acc") : QStringLiteral("fpl_Det%1").arg(i);
+    const QString p = i == 0 ? pre + QStringLiteral("Acc") : pre + QStringLiteral("Det%1").arg(i);
     TSrcPack& s = Srcs[i];
     s.Src = wamInt(row, p + QStringLiteral("Src"));
     s.CodePattern = wamText(row, p + QStringLiteral("CodePattern"));
@@ -233,7 +273,7 @@ void TWAMFinPatLine::ReadMainDefFromCDS(const TDataSet& row, int mode, const TWC
     const QString what = i == 0 ? wamFa("الگوي کد حساب") : FormatV(wamFa("الگوي کد تفصيلي %d"), i);
     const TWFieldDef& def =
         wamField(fields, wamgFix, wamInt(row, p + QStringLiteral("FixFieldKey")), what,
-                 {wamdAmount, wamdCurrAmount, wamdQuantity, wamdFreeAmount, wamdDecimal, wamdInteger});
+                 {wamdAmount, wamdCurrAmount, wamdQuantity, wamdFreeAmount, wamdDecimal, wamdInteger}, notFound);
     s.FieldName = WFieldColName(wamgFix, def.Num, 0);
     s.DataType = def.DataType;
     mark(s.FieldName);
@@ -242,13 +282,13 @@ void TWAMFinPatLine::ReadMainDefFromCDS(const TDataSet& row, int mode, const TWC
   StaffDetNum = wamInt(row, col("fpl_StaffDetNum"));
   ErrorOnNoStaffDet = wamBool(row, col("fpl_ErrorOnNoStaffDet"));
   // 4. Apportionment: a determiner and a number of one event kind.
-  UseDTR = wamBool(row, col("fpl_UseDTR"));
+  UseDTR = !events && wamBool(row, col("fpl_UseDTR"));
   if (UseDTR) {
     const TWFieldDef& det = wamField(fields, wamgTrans, wamInt(row, col("fpl_DTREnumFieldKey")),
-                                     wamFa("معينکننده رخداد (در تسهيم با رخدادها)"), {6});
+                                     wamFa("معينکننده رخداد (در تسهيم با رخدادها)"), {6}, notFound);
     const TWFieldDef& num =
         wamField(fields, wamgTrans, wamInt(row, col("fpl_DTRValueFieldKey")), wamFa("عددي رخداد (در تسهيم با رخدادها)"),
-                 {wamdAmount, wamdCurrAmount, wamdQuantity, wamdFreeAmount, wamdDecimal, wamdInteger, 13});
+                 {wamdAmount, wamdCurrAmount, wamdQuantity, wamdFreeAmount, wamdDecimal, wamdInteger, 13}, notFound);
     const auto* detKind = dynamic_cast<const TWTransFieldDef*>(&det);
     const auto* numKind = dynamic_cast<const TWTransFieldDef*>(&num);
     if (!detKind || !numKind || detKind->TransKindKey != numKind->TransKindKey)
@@ -266,17 +306,22 @@ void TWAMFinPatLine::ReadMainDefFromCDS(const TDataSet& row, int mode, const TWC
   // 5. The determiners: a determiner field of the chosen source.
   for (int n = 1; n <= 2; ++n) {
     TEnumPack& e = Enums[n - 1];
-    auto c = [n](const char* f) { return QStringLiteral("fpl_") + QString::fromLatin1(f).arg(n); };
+    auto c = [n, &pre](const char* f) { return pre + QString::fromLatin1(f).arg(n); };
     e.Src = wamInt(row, c("UseEnum%1"));
-    if (e.Src < 1 || e.Src > 4) {
+    if (e.Src < 1 || e.Src > (events ? 3 : 4)) {
       e.Src = 0;
       continue;
     }
-    const int group = e.Src == 1 ? wamgFix : e.Src == 2 ? wamgWR : e.Src == 3 ? mainGroup(wamgMain) : wamgOldMain;
+    const int group = e.Src == 1   ? wamgFix
+                      : e.Src == 2 ? wamgWR
+                      : events     ? wamgTrans
+                      : e.Src == 3 ? mainGroup(wamgMain)
+                                   : wamgOldMain;
     e.FieldKey = wamInt(row, c(e.Src == 1   ? "Enum%1FixFieldKey"
                                : e.Src == 2 ? "Enum%1WRFieldKey"
+                               : events     ? "Enum%1TRFieldKey"
                                             : "Enum%1MainFieldKey"));
-    const TWFieldDef& def = wamField(fields, group, e.FieldKey, FormatV(wamFa("معينکننده %d"), n), {6});
+    const TWFieldDef& def = wamField(fields, group, e.FieldKey, FormatV(wamFa("معينکننده %d"), n), {6}, notFound);
     e.FieldGroup = group;
     e.FieldName = def.Name;
     e.KeyColumn = WFieldColName(group, def.Num, 0);

@@ -169,6 +169,10 @@ class TWAMFinPatLine {
   // field managers; mode 1 (salary voucher) reads the main fields as they
   // were before back-pay calculations. Raises the pattern's refusals.
   void ReadMainDefFromCDS(const TDataSet& row, int mode, const TWCltFieldMngrs& fields, const TMarkNeeded& mark);
+  // The same for an event pattern's lines (no apportionment; contents and
+  // determiners of event fields).
+  static QString TransLinesSQL();
+  void ReadTRDefFromCDS(const TDataSet& row, const TWCltFieldMngrs& fields, const TMarkNeeded& mark);
   // The line's columns on the records dataset.
   void BindFields(TDataSet& ds);
 
@@ -199,6 +203,7 @@ class TWAMFinPatLine {
 
  private:
   void merge(std::unique_ptr<TTrans> t);
+  void readDef(const TDataSet& row, int mode, const TWCltFieldMngrs& fields, const TMarkNeeded& mark, bool events);
   QString enumSource(int which) const;  // 0: apportionment, 1 and 2 the determiners
   TWAMFinPatLines& owner_;
   struct TMergeIndex;
@@ -253,6 +258,7 @@ inline constexpr char SWAMNotOperational[] = "عملياتي نيست";
 inline constexpr char SWAMNotSet[] = "تعيين نشده است";
 // The refusals of a pattern line.
 inline constexpr char SWAMFieldNotFound[] = "Sys Error: \"%s\" Field not found - in TWAMFinPatLine.ReadMainDefFromCDS!";
+inline constexpr char SWAMTRFieldNotFound[] = "Sys Error: \"%s\" Field not found - in TWAMFinPatLine.ReadTRDefFromCDS!";
 inline constexpr char SWAMWrongDataType[] = "فيلد انتخاب شده در \"%s\" داراي \"نوع داده\" نادرستي است.";
 inline constexpr char SWAMAccNotOperational[] = "حساب مندرج در سطر شيوه تشکيل سند عملياتي نيست.";
 inline constexpr char SWAMDetNotOperational[] = "تفصيلي مندرج در سطر شيوه تشکيل سند (به عنوان تفصيلي %d) عملياتي نيست.";

@@ -603,3 +603,66 @@ TEST_P(WAMFinPatRoadTest, APatternLineThatCannotMakeVoucherLinesIsRefused) {
     conn->execute("delete from _WFinPatLines where fpl_FinPatKey = ?", {DbValue(pattern)});
   }
 }
+
+// An event pattern's line: an event field as the amount, the event's
+// project as its determiner, each event its own line with its date.
+TEST_P(WAMFinPatRoadTest, AnEventPatternLineReadsTheEventsFields) {
+  seed();
+  conn->execute("insert into _WTransFinPats (trfp_TransKindKey, trfp_Code, trfp_Name) values (?, 1, 'e')",
+                {DbValue(trKind)});
+  const int pattern = scalar("select trfp_Key from _WTransFinPats");
+  conn->execute(
+      "insert into _WTransFinPatLines (trfpl_FinPatKey, trfpl_Order, trfpl_ContentType, trfpl_ContentFieldKey, "
+      "trfpl_IsCredit, trfpl_AccSrc, trfpl_AccCodePattern, trfpl_StaffDetNum, trfpl_UseEnum1, "
+      "trfpl_Enum1TRFieldKey, trfpl_UseEnum1Acc, trfpl_Enum1DetNum, trfpl_Enum2DetNum, trfpl_TransDesc) "
+      "values (?, 1, 1, ?, 1, 1, '21??', 1, 3, ?, 1, 1, 1, 'ساعت')",
+      {DbValue(pattern), DbValue(transField(2)), DbValue(transField(1))});
+  WCltFieldMngrs().Load();
+  TWAMEnv env;
+  env.MainFracCount = app->GetMainCurrFracCount();
+  env.MonthOf = [this](TDateTime d) { return app->DateToWageMonth(d); };
+  TWAMFinPatLines lines(env, true);
+  QStringList marked;
+  auto ds = OpenWCltQuery(TWAMFinPatLine::TransLinesSQL(), {pattern});
+  ds->Open();
+  ASSERT_EQ(ds->RecordCount(), 1);
+  lines.AddLine().ReadTRDefFromCDS(*ds, WCltFieldMngrs(), [&marked](const QString& c) { marked << c; });
+  const TWAMFinPatLine& l = *lines.Lines[0];
+  EXPECT_EQ(marked, (QStringList{"wtr_TR2", "wtr_TR1", "wtr_TR1Code", "wtr_TR1Name_"}));
+  EXPECT_EQ(l.ContentDataType, int(wdtInteger));
+  EXPECT_TRUE(l.IsCredit);
+  EXPECT_EQ(l.Enums[0].FieldName, QStringLiteral("project"));
+  EXPECT_TRUE(l.Enums[0].UseAcc);
+  EXPECT_EQ(l.TransDesc, wamtFa("ساعت"));
+  // The first person's event of 7 January: 2 hours, project 2.
+  TClientDataSet rows;
+  for (const char* f : {"fi_Key", "fi_DetKey", "wtr_Series", "wtr_Num", "wtr_TR2", "wtr_TR1", "wtr_TR1Code"})
+    rows.FieldDefs().Add(QString::fromLatin1(f), TFieldType::ftInteger);
+  rows.FieldDefs().Add(QStringLiteral("fi_Num"), TFieldType::ftLargeint);
+  rows.FieldDefs().Add(QStringLiteral("wtr_EffDate"), TFieldType::ftDateTime);
+  rows.FieldDefs().Add(QStringLiteral("wtr_TR1Name_"), TFieldType::ftString, 40);
+  rows.CreateDataSet();
+  auto ev =
+      conn->query(QStringLiteral("select fi_Key, fi_DetKey, wtr_Series, wtr_Num, wtr_TR2, wtr_TR1, en_Code, fi_Num, "
+                                 "wtr_EffDate, en_Name from _WTransInf%1 inner join _WFixInf on fi_Key = "
+                                 "wtr_FixKey inner join _WEnums on en_Key = wtr_TR1 where fi_Num = 1 and "
+                                 "wtr_TR2 = 2")
+                      .arg(trKind));
+  ASSERT_TRUE(ev->next());
+  QVariantList row;
+  for (int i = 0; i < 8; ++i)
+    row << ev->value(i).toVariant();
+  row << QVariant::fromValue(ev->value(8).toDateTime()) << ev->value(9).toVariant();
+  ev.reset();
+  rows.InsertRecord(row);
+  lines.BindFields(rows);
+  lines.AddRecord();
+  ASSERT_EQ(l.Transes.size(), size_t(1));
+  const TWAMFinPatLine::TTrans& t = *l.Transes[0];
+  EXPECT_EQ(t.Amount, cur("0.02")) << "an integer is hundredths";
+  EXPECT_EQ(t.Month, 13);
+  EXPECT_EQ(int(t.EffDate), int(EncodeDate(2022, 1, 7)));
+  EXPECT_EQ(t.Enum1Code, 2);
+  EXPECT_EQ(t.Enum1Name, wamtFa("پروژه 2"));
+  EXPECT_EQ(t.AccCode, QStringLiteral("2101"));
+}
