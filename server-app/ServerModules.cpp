@@ -17,6 +17,7 @@
 #include "office/mail/MailServer.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/programs/PayrollProgramsServer.h"
+#include "payroll/vouchers/PayrollVouchersServer.h"
 #include "treasury/receipts/ReceiptsServer.h"
 #include "treasury/reconciliation/ReconServer.h"
 
@@ -40,4 +41,5 @@ void RegisterServerModules() {
   RegisterAdminServer();
   RegisterPayrollServer();
   RegisterPayrollProgramsServer();
+  RegisterPayrollVouchersServer();
 }

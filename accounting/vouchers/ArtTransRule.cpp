@@ -131,4 +131,26 @@ void AddRules(TRowRules& rules) {
   rules.Add(QStringLiteral("_Arts"), heads);
 }
 
+void CheckArtLines(DbConnection& conn, int artKey) {
+  const DbValue a(artKey);
+  for (int level = 0; level <= 5; ++level) {
+    const QString join = level == 0 ? QStringLiteral("_Accs on acc_Key = tr_AccKey")
+                                    : QStringLiteral("_Dets on det_Key = tr_Det%1Key").arg(level);
+    const QString p = level == 0 ? QStringLiteral("acc_") : QStringLiteral("det_");
+    // Children first, as the row rule checks them, then the department.
+    auto cur = conn.query(QStringLiteral("select max(case when %1ChildrenDigitCount <> 0 then 1 else 0 end), "
+                                         "max(case when %1DeptFree = 0 and %1Dept <> art_Dept then 1 else 0 end) "
+                                         "from _Transes inner join _Arts on art_Key = tr_ArtKey inner join %2 "
+                                         "where tr_ArtKey = ?")
+                              .arg(p, join),
+                          {a});
+    if (!cur->next())
+      continue;
+    if (!cur->isNull(0) && cur->value(0).toInt() != 0)
+      atrRaise(partyError(level, "InTransShouldBeLeaf"));
+    if (!cur->isNull(1) && cur->value(1).toInt() != 0)
+      atrRaise(partyError(level, "ArtDeptMismatch"));
+  }
+}
+
 }  // namespace ArtTransRule

@@ -6,6 +6,7 @@
 // for the lines it already has.
 #pragma once
 
+class DbConnection;
 class TRowRules;
 
 // A line written with another voucher key than its stored one.
@@ -15,5 +16,10 @@ namespace ArtTransRule {
 
 // Adds the rule for _Transes and _Arts.
 void AddRules(TRowRules& rules);
+
+// The same rule over all lines of one voucher at once, for a server
+// request that writes them in bulk: a fixed number of statements however
+// many lines there are; raises the rule's refusals.
+void CheckArtLines(DbConnection& conn, int artKey);
 
 }  // namespace ArtTransRule

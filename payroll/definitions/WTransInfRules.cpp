@@ -2,6 +2,7 @@
 
 #include "client/RequestEval.h"
 #include "core/SolarDate.h"
+#include "payroll/definitions/WMonthCalendar.h"
 #include "payroll/definitions/WRequestArgs.h"
 #include "payroll/definitions/WSrvEnv.h"
 #include "payroll/runtime/WAffectedMainKeys.h"
@@ -21,35 +22,6 @@ namespace {
 bool wtrIsNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 [[noreturn]] void wtrRaise(const char* text) { throw EDbError(QString::fromUtf8(text), DbErrorKind::Raised); }
-
-// The payroll month of a date, as the client's calendar counts it: months
-// from the base month of the system, the base month's own being 1 and the
-// ones before it negative.
-class TWMonthCounter {
- public:
-  explicit TWMonthCounter(DbConnection& conn) {
-    auto cur =
-        conn.query(QStringLiteral("select orvsys_WBaseYear, orvsys_WBaseMonth, orvsys_WDateIsLatin from _orva_SysInf"));
-    if (cur->next()) {
-      baseYear_ = cur->value(0).toInt();
-      baseMonth_ = cur->value(1).toInt();
-      latin_ = cur->value(2).toInt() != 0;
-    }
-  }
-  int MonthOf(TDateTime date) const {
-    int y, m, d;
-    if (latin_)
-      DecodeDate(date, y, m, d);
-    else
-      DecodeSolarDate(DateTimeToSolar(date), y, m, d);
-    const int n = m + (y - baseYear_) * 12 - baseMonth_;
-    return n > 0 ? n : n - 1;
-  }
-
- private:
-  int baseYear_ = 0, baseMonth_ = 0;
-  bool latin_ = false;
-};
 
 class TWTransInfRule : public TRowRule {
  public:
@@ -158,7 +130,7 @@ class TWTransInfRule : public TRowRule {
     e.EffDate = DbValue::fromVariant(value("wtr_EffDate")).toDateTime();
     e.Series = value("wtr_Series").toInt();
     e.Num = value("wtr_Num").toInt();
-    const TWMonthCounter months(conn);
+    const TWMonthCalendar months(conn);
     const QString keys = WAffectedMainKeys(
         [&conn](const QString& sql, const QVariantList& params) -> std::unique_ptr<TDataSet> {
           auto q = std::make_unique<TWSrvQuery>(conn);

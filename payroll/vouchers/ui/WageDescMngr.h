@@ -11,6 +11,7 @@
 #pragma once
 
 #include "accounting/accounts/ui/ParamedDescDlg.h"
+#include "payroll/vouchers/ui/WAMFinPatLines.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
@@ -20,38 +21,6 @@ class TObject;
 
 inline constexpr int WageDescSalary = 0;
 inline constexpr int WageDescEvents = 1;
-
-// What the payroll voucher maker builds from one pattern line.
-class TWAMFinPatLine {
- public:
-  // A candidate voucher line; the server's answers replace the keys.
-  struct TTrans {
-    int AccKey = 0;
-    int DetKeys[5] = {0, 0, 0, 0, 0};  // 0: none
-    QString AccCode;
-    QString DetCodes[5];
-    Currency Amount;      // in the main currency
-    Currency Quantity;    // in the measurement unit
-    Currency CurrAmount;  // in the foreign currency
-    int UnitNum = 0;      // 0: none
-    int CurrNum = 0;      // 0: none
-    int Month = 0;        // the payroll month
-    int FixKey = 0;       // fi_Key; 0: not one person's line
-    int StaffDetKey = 0;  // fi_DetKey
-    qint64 FixNum = 0;    // fi_Num
-    QString Surname, Name;
-    int DTRKey = 0, DTRCode = 0;  // the apportionment member
-    QString DTRName;
-    int Enum1Key = 0, Enum1Code = 0;
-    QString Enum1Name;
-    int Enum2Key = 0, Enum2Code = 0;
-    QString Enum2Name;
-    QString Desc;  // the expanded template
-    // Events totalled line by line only.
-    TDateTime EffDate = 0;
-    int Series = 0, Num = 0;
-  };
-};
 
 // The payroll month before and after (months skip 0: -1, 1, 2, ...).
 int WageDescPrevMonth(int month);
