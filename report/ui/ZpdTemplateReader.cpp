@@ -80,7 +80,11 @@ QString ReadTemplateText(TComponent* target, TClientDataSet* templates, int numb
   return reader.Description();
 }
 
-void ReadColumnSetText(const QString& text, TZpdMetaData* model) { TTemplateDfmReader().ReadRoot(text, model); }
+void ReadColumnSetText(const QString& text, TZpdMetaData* model, const TZpdFindInstanceEvent& onFindInstance) {
+  TTemplateDfmReader reader;
+  if (onFindInstance) reader.OnFindComponentInstance = onFindInstance;
+  reader.ReadRoot(text, model);
+}
 
 void ReadTemplateDfmText(const QString& text, TComponent* target,
                          const Event<void(TDfmReader* Reader, const QString& Name, TComponent*& Instance)>&

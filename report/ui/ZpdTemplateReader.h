@@ -57,5 +57,7 @@ void ReadTemplateDfmText(const QString& text, TComponent* target,
                              onFindInstance = {});
 
 // Reads a stored column set (`pmd_Dfm`) onto a model under the same class
-// filter and limits. Errors of the DFM reader pass on.
-void ReadColumnSetText(const QString& text, TZpdMetaData* model);
+// filter and limits; `onFindInstance` resolves the dataset definitions its
+// cells name that no module holds (a template's own). Errors of the DFM
+// reader pass on.
+void ReadColumnSetText(const QString& text, TZpdMetaData* model, const TZpdFindInstanceEvent& onFindInstance = {});

@@ -129,15 +129,23 @@ void TPrnTemplate::RestoreCursor() {
   cursorSaved_ = false;
 }
 
+namespace {
+
+// The stored texts, the template chain's and the column set's, may name the
+// template's own dataset definitions.
+TZpdFindInstanceEvent storedNameFinder(TPrnTemplate* tmpl) {
+  if (!tmpl->FindComponentInstance)
+    return {};
+  return [tmpl](TDfmReader*, const QString& name, TComponent*& instance) {
+    if (TComponent* c = tmpl->FindComponentInstance(name))
+      instance = c;
+  };
+}
+
+}  // namespace
+
 void TPrnTemplate::LoadTemplateDfm(int templateNum) {
-  TZpdFindInstanceEvent find;
-  // The stored texts may name the template's own dataset definitions.
-  if (FindComponentInstance)
-    find = [this](TDfmReader*, const QString& name, TComponent*& instance) {
-      if (TComponent* c = FindComponentInstance(name))
-        instance = c;
-    };
-  Report->SetTemplateDesc(ReadTemplateText(this, TemplateDataSet, templateNum, find));
+  Report->SetTemplateDesc(ReadTemplateText(this, TemplateDataSet, templateNum, storedNameFinder(this)));
 }
 
 void TPrnTemplate::LoadMDDfm() {
@@ -165,7 +173,7 @@ void TPrnTemplate::LoadMDDfm() {
   };
   std::unique_ptr<TZpdMetaData, ModelDeleter> model(Create<TZpdMetaData>(nullptr, false));
   if (!dfm.isEmpty())
-    ReadColumnSetText(dfm, model.get());
+    ReadColumnSetText(dfm, model.get(), storedNameFinder(this));
   model->BiDiMode = ParentBiDiMode() ? ApplicationBiDiMode() : BiDiMode();
   model->BuildBands(Report);
 }

@@ -17,6 +17,9 @@
 #include "client/Settings.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/runtime/ui/WDDMngr.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Graphics.h"
@@ -355,6 +358,18 @@ const std::vector<TPrintLayout>& PrintLayouts() {
         return row->TemplateClass(nullptr, row->DataDef());
       };
     };
+    // The report's print over a manager of its own, which goes with it.
+    auto mainRep = [](int mode) {
+      return [mode]() -> TPrnTemplate* {
+        auto params = std::make_unique<TWMainRepParams>(mode);
+        auto* t = static_cast<TWMainRepPrnTmpl*>(MakeWMainRepDesignTmpl(nullptr, params->DDMngr->DataDef()));
+        t->DDMngr = params->DDMngr.get();
+        t->RepParams = std::move(params);
+        return t;
+      };
+    };
+    const std::vector<TPrintColumn> mainRepLines = {{"fi_Num", 22},      {"fi_Surname", 40},  {"fi_Name", 30},
+                                                    {"mi_MonthStr", 28}, {"mi_DeptName", 34}, {"mi_OrgUnitName", 32}};
     const std::vector<TPrintColumn> artLines = {{"tr_AccCode", 22}, {"tr_AccName", 48}, {"tr_Det1Name", 30},
                                                 {"tr_Desc", 50},    {"tr_Deb", 28},     {"tr_Cre", 28}};
     const std::vector<TPrintColumn> artHeader = {{"art_Num", 40}, {"art_Date", 40}, {"art_Desc", 60}};
@@ -1131,6 +1146,29 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"bpl_RecCount", 18, "تعداد"},
           {"bpl_InserterName", 34, "کاربر"},
           {"bpl_DateTime", 28, "تاريخ و زمان"}}},
+        // The main salary report and the comparative back-pay report: the
+        // person and the month of each salary with its department and
+        // unit, under the report's months; no setting presets them.
+        {827,
+         "payroll/definitions",
+         "WMainRep",
+         "گزارش اصلي دستمزد",
+         mainRep(wmrmMain),
+         {},
+         mainRepLines,
+         WMainRepMonthVar,
+         {},
+         WMainRepShippedPrintId},
+        {839,
+         "payroll/definitions",
+         "WBPRep",
+         "گزارش مقايسهاي معوقه",
+         mainRep(wmrmBP),
+         {},
+         mainRepLines,
+         WMainRepMonthVar,
+         {},
+         WBPRepShippedPrintId},
         {919,
          "payroll/definitions",
          "WTransKinds",
