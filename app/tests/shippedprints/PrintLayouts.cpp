@@ -363,7 +363,8 @@ const std::vector<TPrintLayout>& PrintLayouts() {
       return [mode]() -> TPrnTemplate* {
         auto params = std::make_unique<TWMainRepParams>(mode);
         auto* t = static_cast<TWMainRepPrnTmpl*>(MakeWMainRepDesignTmpl(nullptr, params->DDMngr->DataDef()));
-        t->DDMngr = params->DDMngr.get();
+        TWDDMngr* m = t->DDMngr = params->DDMngr.get();
+        t->FindComponentInstance = [m](const QString& name) { return m->ResolveStoredName(name); };
         t->RepParams = std::move(params);
         return t;
       };

@@ -302,11 +302,15 @@ TEST_P(WMainRepPrintTest, AFreshSystemPrintsEachKindOnItsShippedColumnSet) {
     EXPECT_EQ(t->MDNum, shipped);
     const QString text = print(t, "wmainrep-shipped.pdf");
     ASSERT_FALSE(text.isEmpty());
-    for (const char* title : {"شماره پرسنلی", "نام خانوادگی", "ماه و سال (اطلاعات حقوق)"})
-      EXPECT_TRUE(text.contains(wdefstest::Printed(wmpt(title)))) << title << "\n" << text.toStdString();
-    for (const char* person : {"s1", "s2"})
-      EXPECT_TRUE(text.contains(QLatin1String(person))) << person;
-    EXPECT_TRUE(text.contains(wdefstest::Printed(app->GetWageMonthText(1)))) << text.toStdString();
+    // The report's title and month above the columns' titles; each person's
+    // number, surname, name and month.
+    const QString title = c.mode == wmrmBP ? wmpt("گزارش مقايسهاي معوقه") : wmpt("گزارش اصلي دستمزد");
+    const QString month = wdefstest::Printed(app->GetWageMonthText(1));
+    EXPECT_TRUE(text.contains(wdefstest::Printed(title) + month + wdefstest::Printed(wmpt("شماره پرسنلی"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(wdefstest::Printed(wmpt("نام خانوادگی")))) << text.toStdString();
+    for (int n : {1, 2})
+      EXPECT_TRUE(text.contains(QStringLiteral("%1s%1n").arg(n) + month)) << n << "\n" << text.toStdString();
   }
 }
 
