@@ -7,6 +7,7 @@
 // on their shipped column sets with the fields' Persian titles.
 #include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
+#include "controls/ZfdCheckListBox.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
@@ -272,6 +273,72 @@ TEST_P(WMainRepPrintTest, TheBackPayAndDepostReportsPrintTheirRows) {
   }
 }
 
+// The print dialog of each mode sets its pages as the report's dialog does:
+// the control and depost reports are single-month, the control report may
+// go one month past the last posted one and asks before "all rows".
+TEST_P(WMainRepPrintTest, ThePrintDialogOfEachModeKeepsItsMonthsAndChoices) {
+  post(1, 1, 3);
+  post(2, 1, 3);
+  struct Case {
+    int mode;
+    const char* title;
+    int maxMonth;
+    bool rangeOffered, backPay, hasMainData, hideBPed, artStates;
+  };
+  const Case cases[] = {
+      {wmrmMain, "چاپ گزارش اصلي دستمزد", 2, true, true, true, true, true},
+      {wmrmPrePost, "چاپ گزارش کنترلي قبل از ثبت", 3, false, false, true, false, false},
+      {wmrmDepost, "چاپ گزارش اصلي دستمزد", 2, false, false, false, true, true},
+      {wmrmBP, "چاپ گزارش مقايسهاي معوقه", 2, true, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    auto* t = Create<TWMainRepPrnTmpl>(nullptr, c.mode);
+    TWMainRepParams* p = t->MainRepParams();
+    p->Month = 2;
+    p->EndMonth = 2;
+    auto* d = Create<TWMainRepPrnDlg>(nullptr);
+    d->LoadSetup(nullptr, t);
+    d->PrnSetupFrame->FillPrintForms(t->Kind, payColumnSet(t));
+    EXPECT_EQ(d->GetText(), wmpt(c.title));
+    EXPECT_EQ(d->MonthFrame->MaxMonth, c.maxMonth);
+    EXPECT_TRUE(d->EndMonthFrame->IsSingleMonth());
+    EXPECT_EQ(d->EndMonthFrame->cb_SingleMonth->Enabled(), c.rangeOffered);
+    EXPECT_EQ(d->BPParamsFrame->Visible(), c.backPay);
+    EXPECT_EQ(d->MainParamsFrame->cb_HasMainData->Enabled(), c.hasMainData);
+    EXPECT_EQ(d->MainParamsFrame->cb_HideBPedRecs->Enabled(), c.hideBPed);
+    EXPECT_EQ(d->MainParamsFrame->clb_HasArtCtrl->Visible(), c.artStates);
+    // "All rows" in the control report: No keeps the dialog, Yes takes the
+    // calculated salaries; the other modes take it as it is.
+    for (TModalResult answer : {mrNo, mrYes}) {
+      d->MainParamsFrame->cb_HasMainData->SetItemIndex(0);
+      ModalSteps steps;
+      if (c.mode == wmrmPrePost)
+        steps.Answer(answer);
+      bool refused = false;
+      try {
+        d->CheckSetup();
+      } catch (const EAbort&) {
+        refused = true;
+      }
+      if (c.mode == wmrmPrePost) {
+        EXPECT_EQ(steps.Messages, QStringList{wmpt(SWMainRepPrePostAllAsk)});
+        EXPECT_EQ(refused, answer == mrNo);
+        EXPECT_EQ(d->MainParamsFrame->cb_HasMainData->ItemIndex(), answer == mrNo ? 0 : 1);
+      } else {
+        EXPECT_TRUE(steps.Messages.isEmpty());
+        EXPECT_FALSE(refused);
+      }
+    }
+    // The months read back: a single month ends where it starts.
+    d->ApplySetup(t);
+    EXPECT_EQ(p->Month, 2);
+    EXPECT_EQ(p->EndMonth, 2);
+    d->Free();
+    t->Free();
+  }
+}
+
 // A fresh system: the shipped prints written as the upgrader writes them,
 // no user column set; each kind's dialog offers its shipped column set
 // first, and the print shows the fields' titles, the persons and the month.
@@ -292,6 +359,24 @@ TEST_P(WMainRepPrintTest, AFreshSystemPrintsEachKindOnItsShippedColumnSet) {
         number("select pmd_Num from _PrnMetaData where pmd_OrvaId = ? and pmd_Kind = ?", {DbValue(c.orvaId), DbValue(kind)});
     ASSERT_GT(shipped, 0);
     TWMainRepCDSFrame* f = report(c.mode, 1, 1);
+    const QString title = c.mode == wmrmBP ? wmpt("گزارش مقايسهاي معوقه") : wmpt("گزارش اصلي دستمزد");
+    {
+      // The report's print button: its dialog offers the shipped set first.
+      ModalSteps steps;
+      bool asked = false;
+      steps.Then([&](TCustomForm* form) {
+        auto* d = dynamic_cast<TWMainRepPrnDlg*>(form);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        EXPECT_EQ(d->GetText(), wmpt("چاپ ") + title);
+        ASSERT_GE(d->PrnSetupFrame->cb_MD->Items()->Count(), 1);
+        EXPECT_EQ(d->PrnSetupFrame->cb_MD->ItemIndex(), 0);
+        EXPECT_EQ(d->PrnSetupFrame->cb_MD->Items()->Strings(0), title + QStringLiteral(" - [%1]").arg(c.orvaId));
+        d->SetModalResult(mrCancel);
+      });
+      f->btn_Print->Click();
+      EXPECT_TRUE(asked);
+    }
     TWMainRepPrnTmpl* t = printOf(f);
     ASSERT_GE(dlg->PrnSetupFrame->cb_MD->Items()->Count(), 1);
     EXPECT_EQ(dlg->PrnSetupFrame->cb_MD->ItemIndex(), 0);
@@ -304,7 +389,6 @@ TEST_P(WMainRepPrintTest, AFreshSystemPrintsEachKindOnItsShippedColumnSet) {
     ASSERT_FALSE(text.isEmpty());
     // The report's title and month above the columns' titles; each person's
     // number, surname, name and month.
-    const QString title = c.mode == wmrmBP ? wmpt("گزارش مقايسهاي معوقه") : wmpt("گزارش اصلي دستمزد");
     const QString month = wdefstest::Printed(app->GetWageMonthText(1));
     EXPECT_TRUE(text.contains(wdefstest::Printed(title) + month + wdefstest::Printed(wmpt("شماره پرسنلی"))))
         << text.toStdString();
