@@ -173,8 +173,8 @@ TEST_P(WMainRepPrintTest, AMonthRangePrintsEachPersonsRowsAndTheSumOfThePay) {
   for (const char* person : {"s2", "s3"})
     EXPECT_EQ(text.count(QLatin1String(person)), 2) << person << "\n" << text.toStdString();
   // The months above the rows.
-  const QString months = wdefstest::Printed(
-      FormatV(wmpt("از %s تا %s"), app->GetWageMonthText(1), app->GetWageMonthText(2)));
+  const QString months =
+      wdefstest::Printed(FormatV(wmpt("از %s تا %s"), app->GetWageMonthText(1), app->GetWageMonthText(2)));
   EXPECT_TRUE(text.contains(months)) << text.toStdString();
   // Each row: number, surname, month, pay (two decimals after the Persian
   // separator); the sum under them.
@@ -182,7 +182,8 @@ TEST_P(WMainRepPrintTest, AMonthRangePrintsEachPersonsRowsAndTheSumOfThePay) {
   for (int m : {1, 2})
     for (int n : {2, 3})
       EXPECT_TRUE(text.contains(row.arg(n).arg(wdefstest::Printed(app->GetWageMonthText(m))).arg(20 * n)))
-          << n << " " << m << "\n" << text.toStdString();
+          << n << " " << m << "\n"
+          << text.toStdString();
   EXPECT_TRUE(text.endsWith(wdefstest::Printed(wmpt("جمع")) + QStringLiteral("200/00"))) << text.toStdString();
   // The fonts travel with the file: pdffonts' column "emb" (the fifth from
   // the right) says yes on every font's line.
@@ -245,15 +246,14 @@ TEST_P(WMainRepPrintTest, TheBackPayAndDepostReportsPrintTheirRows) {
     int mode, month, endMonth;
     QStringList printed, left;
   };
-  const Case cases[] = {{wmrmBP, 1, 2, {"s1", "s1", "s2", "s2", "s3"}, {}},
-                        {wmrmDepost, 1, 1, {"s1", "s2"}, {"s3"}}};
+  const Case cases[] = {{wmrmBP, 1, 2, {"s1", "s1", "s2", "s2", "s3"}, {}}, {wmrmDepost, 1, 1, {"s1", "s2"}, {"s3"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     TWMainRepCDSFrame* f = report(c.mode, c.month, c.endMonth);
     TWMainRepPrnTmpl* t = printOf(f);
     EXPECT_EQ(t->Kind, TWMainRepParams::FormKindOf(c.mode));
-    EXPECT_EQ(dlg->GetText(), wmpt("چاپ ") + (c.mode == wmrmBP ? wmpt("گزارش مقايسهاي معوقه")
-                                                                : wmpt("گزارش اصلي دستمزد")));
+    EXPECT_EQ(dlg->GetText(),
+              wmpt("چاپ ") + (c.mode == wmrmBP ? wmpt("گزارش مقايسهاي معوقه") : wmpt("گزارش اصلي دستمزد")));
     EXPECT_EQ(dlg->BPParamsFrame->Visible(), c.mode == wmrmBP);
     EXPECT_EQ(dlg->EndMonthFrame->cb_SingleMonth->Enabled(), c.mode == wmrmBP);
     const int columns = payColumnSet(t);
@@ -355,8 +355,8 @@ TEST_P(WMainRepPrintTest, AFreshSystemPrintsEachKindOnItsShippedColumnSet) {
     SCOPED_TRACE(c.mode);
     const int kind = TWMainRepParams::FormKindOf(c.mode);
     EXPECT_EQ(app->GetSettings()->GetMDDefNum(kind), 0) << "no setting presets the kind";
-    const int shipped =
-        number("select pmd_Num from _PrnMetaData where pmd_OrvaId = ? and pmd_Kind = ?", {DbValue(c.orvaId), DbValue(kind)});
+    const int shipped = number("select pmd_Num from _PrnMetaData where pmd_OrvaId = ? and pmd_Kind = ?",
+                               {DbValue(c.orvaId), DbValue(kind)});
     ASSERT_GT(shipped, 0);
     TWMainRepCDSFrame* f = report(c.mode, 1, 1);
     const QString title = c.mode == wmrmBP ? wmpt("گزارش مقايسهاي معوقه") : wmpt("گزارش اصلي دستمزد");

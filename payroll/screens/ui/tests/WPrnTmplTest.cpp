@@ -56,8 +56,8 @@ class TWTestVarPrn : public TWSimpleTmpl, public IWPatVDataSource {
   explicit TWTestVarPrn(int mdNum)
       : TWSimpleTmpl(nullptr, kWptFormKind, mdNum, [] {
           auto p = std::make_unique<TWTestPrnParams>();
-          TVivURParams::AddDataDefVirtualField(p->DDMngr->DataDef(), QStringLiteral("conditions"), 401, true, true,
-                                               0, dftWideString, ducFree);
+          TVivURParams::AddDataDefVirtualField(p->DDMngr->DataDef(), QStringLiteral("conditions"), 401, true, true, 0,
+                                               dftWideString, ducFree);
           return p;
         }) {}
   TWPatScreen WPatScreen() const override { return TWPatScreen::FixInf; }
@@ -167,8 +167,8 @@ TEST_P(WPrnTmplTest, AStoredTemplatesProgramFillsItsVariablesOnEveryRow) {
 // A stored column set names the manager's definitions as a stored template
 // does, and its variable cells ask the template that prints them.
 TEST_P(WPrnTmplTest, AStoredColumnSetPrintsTheManagersRowsAndTheTemplatesVariables) {
-  const int templateNum = number(
-      QStringLiteral("select pmd_TemplateNum from _PrnMetaData where pmd_Num = ?"), {DbValue(storedPrint(0, "fi_Num"))});
+  const int templateNum = number(QStringLiteral("select pmd_TemplateNum from _PrnMetaData where pmd_Num = ?"),
+                                 {DbValue(storedPrint(0, "fi_Num"))});
   // The texts name the definitions as any manager's.
   auto* probe = Create<TWTestVarPrn>(0);
   prints.push_back(probe);
