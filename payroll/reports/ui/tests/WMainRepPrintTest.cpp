@@ -4,7 +4,8 @@
 // month and the sum of the pay under them, in the conditions the print
 // dialog changed; the print is refused without 973 or the mode's facility;
 // the comparative back-pay report prints; a fresh system prints both kinds
-// on their shipped column sets with the fields' Persian titles.
+// on their shipped column sets with the fields' Persian titles; the grid's
+// workbook holds the rows with their pay.
 #include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "controls/ZfdCheckListBox.h"
@@ -30,6 +31,7 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
@@ -337,6 +339,32 @@ TEST_P(WMainRepPrintTest, ThePrintDialogOfEachModeKeepsItsMonthsAndChoices) {
     d->Free();
     t->Free();
   }
+}
+
+// The report's workbook (its Excel button) holds the rows the grid shows,
+// each pay at its one scale, as openpyxl reads them.
+TEST_P(WMainRepPrintTest, TheWorkbookHoldsTheRowsAndTheirPay) {
+  post(1, 1, 3);
+  form[WMainRepFormKind] = storedForm(WMainRepFormKind, {"fi_Num", "fi_Surname", "mi_MA20"});
+  TWMainRepCDSFrame* f = report(wmrmMain, 1, 1);
+  ASSERT_NE(f->btn_Excel, nullptr);
+  EXPECT_TRUE(f->btn_Excel->Visible());
+  const QJsonObject cells = ExportedSheetCells([&] { f->btn_Excel->Click(); });
+  // A title row above the columns' titles; the columns from B.
+  QStringList rows;
+  for (int r = 2; r <= 5; ++r) {
+    QStringList row;
+    for (const char* col : {"B", "C", "D"})
+      row << cells[QStringLiteral("%1%2").arg(QLatin1String(col)).arg(r)]
+                 .toObject()[QStringLiteral("value")]
+                 .toVariant()
+                 .toString();
+    rows << row.join(QLatin1Char('|'));
+  }
+  // The pay's title is its definition's, as the grid shows it.
+  const QString pay = f->DDMngr()->MstDSD()->FindField(QStringLiteral("mi_MA20"))->Desc;
+  EXPECT_TRUE(pay.contains(QLatin1String("pay"))) << pay.toStdString();
+  EXPECT_EQ(rows, (QStringList{wmpt("شماره پرسنلی|نام خانوادگی|") + pay, "1|s1|20", "2|s2|40", "3|s3|60"}));
 }
 
 // A fresh system: the shipped prints written as the upgrader writes them,
