@@ -24,6 +24,8 @@
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/VivURParams.h"
 
+#include <algorithm>
+
 VIVUR_DEFINE_CLASS(TWMainRepPrnTmpl, TWSimpleTmpl, nullptr, [](TClassBuilder<TWMainRepPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TWMainRepPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TWMainRepPrnDlg>&) {})
 
@@ -113,11 +115,18 @@ TPrnTemplate* MakeWMainRepDesignTmpl(TComponent* owner, TDataDef* dataDef) {
 void TWMainRepPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();
   ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
-  FixParamsFrame = PlaceControl<TWFixParamsFrame>(this, ts_Content, "FixParamsFrame", 10, 6, 500, 100);
-  MonthFrame = PlaceControl<TWMonthFrame>(this, ts_Content, "MonthFrame", 10, 110, 500, 40);
-  EndMonthFrame = PlaceControl<TWEndMonthFrame>(this, ts_Content, "EndMonthFrame", 10, 152, 500, 40);
-  MainParamsFrame = PlaceControl<TWMMMainParamsFrame>(this, ts_Content, "MainParamsFrame", 10, 196, 500, 90);
-  BPParamsFrame = PlaceControl<TWMMBPParamsFrame>(this, ts_Content, "BPParamsFrame", 10, 290, 500, 70);
+  // The frames one under the other, each as high as it makes itself.
+  int top = 6;
+  auto stack = [&](auto* frame) {
+    frame->SetBounds(10, top, 500, frame->Height());
+    top += frame->Height() + 4;
+    return frame;
+  };
+  FixParamsFrame = stack(MakeControl<TWFixParamsFrame>(this, ts_Content, QStringLiteral("FixParamsFrame")));
+  MonthFrame = stack(MakeControl<TWMonthFrame>(this, ts_Content, QStringLiteral("MonthFrame")));
+  EndMonthFrame = stack(MakeControl<TWEndMonthFrame>(this, ts_Content, QStringLiteral("EndMonthFrame")));
+  MainParamsFrame = stack(MakeControl<TWMMMainParamsFrame>(this, ts_Content, QStringLiteral("MainParamsFrame")));
+  BPParamsFrame = stack(MakeControl<TWMMBPParamsFrame>(this, ts_Content, QStringLiteral("BPParamsFrame")));
   ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "بخش و سازمان");
   DeptOUParamsFrame = FillPage<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUParamsFrame");
   ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
@@ -127,6 +136,15 @@ void TWMainRepPrnDlg::AfterConstruction() {
   if (ts_PrintSetup)
     ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
   PageCtrl->SetActivePage(ts_Content);
+  // The pages grow to hold the frames (the tabs above them), and the
+  // buttons below them move with the dialog's edge.
+  const int dw = std::max(0, 540 - PageCtrl->Width()), dh = std::max(0, top + 40 - PageCtrl->Height());
+  SetClientWidth(ClientWidth() + dw);
+  SetClientHeight(ClientHeight() + dh);
+  PageCtrl->SetBounds(PageCtrl->Left(), PageCtrl->Top(), PageCtrl->Width() + dw, PageCtrl->Height() + dh);
+  for (TControl* b : std::initializer_list<TControl*>{btn_Print, btn_BGPrint, btn_Preview, btn_Cancel})
+    if (b)
+      b->SetBounds(b->Left() + dw, b->Top() + dh, b->Width(), b->Height());
 }
 
 void TWMainRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {

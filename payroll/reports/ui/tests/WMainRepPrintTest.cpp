@@ -310,6 +310,8 @@ TEST_P(WMainRepPrintTest, ThePrintDialogOfEachModeKeepsItsMonthsAndChoices) {
     EXPECT_EQ(d->MainParamsFrame->cb_HasMainData->Enabled(), c.hasMainData);
     EXPECT_EQ(d->MainParamsFrame->cb_HideBPedRecs->Enabled(), c.hideBPed);
     EXPECT_EQ(d->MainParamsFrame->clb_HasArtCtrl->Visible(), c.artStates);
+    if (c.mode == wmrmMain)
+      EXPECT_FALSE(wdefstest::SavePicture(d, QStringLiteral("WMainRepPrnDlg.png")).isEmpty());
     // "All rows" in the control report: No keeps the dialog, Yes takes the
     // calculated salaries; the other modes take it as it is.
     for (TModalResult answer : {mrNo, mrYes}) {
