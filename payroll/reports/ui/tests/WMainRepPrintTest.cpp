@@ -275,6 +275,30 @@ TEST_P(WMainRepPrintTest, TheBackPayAndDepostReportsPrintTheirRows) {
   }
 }
 
+// The depost report's print of a user without 1095 holds only the salaries
+// of that user's own runs, as the report does.
+TEST_P(WMainRepPrintTest, TheDepostPrintWithout1095HoldsOnlyTheUsersOwnPostings) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  post(2, 1, 2);
+  post(2, 3, 3);
+  conn->execute("insert into _Users (u_sid, u_Name, u_IsGroup) values ('S-1-22-1-999998', 'other', 0)");
+  conn->execute(
+      "update _WMainLog set ml_Inserter = (select max(u_Num) from _Users) where ml_Key = (select max(ml_Key) from "
+      "_WMainLog)");
+  withoutFacilities({WDepostOthersFacility});
+  TWMainRepCDSFrame* f = report(wmrmDepost, 2, 2);
+  TWMainRepPrnTmpl* t = printOf(f);
+  const int columns = payColumnSet(t);
+  dlg->PrnSetupFrame->FillPrintForms(t->Kind, columns);
+  dlg->CheckSetup();
+  dlg->ApplySetup(t);
+  const QString text = print(t, "wmainrep-own.pdf");
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_TRUE(text.contains(QLatin1String("s1")) && text.contains(QLatin1String("s2"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QLatin1String("s3"))) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(wdefstest::Printed(wmpt("جمع")) + QStringLiteral("60/00"))) << text.toStdString();
+}
+
 // The print dialog of each mode sets its pages as the report's dialog does:
 // the control and depost reports are single-month, the control report may
 // go one month past the last posted one and asks before "all rows".
