@@ -43,6 +43,10 @@ FORM_RESERVED = {1035, 1036, 1199}
 # A shipped form of a kind that has no preset (its screen's dialog offers
 # the first form of the kind) takes an identifier above FORM_RANGE.
 FORM_RANGE = (62, 1220)
+# Likewise a shipped print (template and column set) of a kind without a
+# column-set preset: its print dialog offers the first column set of its kind.
+# Taken above both ranges: 1221-1223 (the lists of 834, 827, 839), 1224 and
+# 1225 (the prints of 827 and 839).
 MD_RANGE = (23, 676)
 
 

@@ -13,5 +13,10 @@
 inline constexpr int WPostShippedFormId = 1221;
 inline constexpr int WMainRepShippedFormId = 1222;
 inline constexpr int WBPRepShippedFormId = 1223;
+// The maker ids of the shipped prints (template and column set) of the
+// report kinds no setting presets (827, 839): the report's print dialog
+// offers the first column set of its kind, so a fresh system prints them.
+inline constexpr int WMainRepShippedPrintId = 1224;
+inline constexpr int WBPRepShippedPrintId = 1225;
 
 TShippedDefinitions WDefsShippedForms();

@@ -5,12 +5,13 @@
 // under its Persian column titles, empty before any person; the reports
 // ask for a month with salaries, which a fresh system has not. The form
 // dialog of each list opens from the definitions commands and lists the
-// shipped form.
+// shipped form, the column-set dialog of each report the shipped print.
 #include "app/tests/road/RoadKit.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WZfdDefDlg.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
 #include "platform/ui/StdCtrls.h"
@@ -101,6 +102,28 @@ TEST_P(PayrollPostRoadTest, TheMonthsScreensOpenOnTheirShippedForms) {
     ASSERT_NE(dlg, nullptr) << "the payroll form dialog did not open";
     EXPECT_EQ(dlg->FormDefCDS->RecordCount(), 1);
     EXPECT_EQ(dlg->FormDefCDS->FieldByName(QStringLiteral("fd_Name"))->AsString(), QString::fromUtf8(SShippedFormName));
+    dlg->Close();
+    Settle();
+  }
+
+  ROAD_STEP("the reports' print column sets");
+  const struct {
+    int kind, orvaId;
+    const char* desc;
+  } prints[] = {{WMainRepFormKind, WMainRepShippedPrintId, "گزارش اصلي دستمزد"},
+                {WBPRepFormKind, WBPRepShippedPrintId, "گزارش مقايسهاي معوقه"}};
+  for (const auto& p : prints) {
+    SCOPED_TRACE(p.kind);
+    Window()->ShowMDDefsOfKind(p.kind, 0);
+    Settle();
+    TWMDDefDlg* dlg = nullptr;
+    for (TCustomForm* f : Window()->ChildForms)
+      if (auto* d = dynamic_cast<TWMDDefDlg*>(f); d && d->GetKind() == p.kind)
+        dlg = d;
+    ASSERT_NE(dlg, nullptr) << "the payroll column-set dialog did not open";
+    ASSERT_EQ(dlg->MDDefCDS->RecordCount(), 1);
+    EXPECT_EQ(dlg->MDDefCDS->FieldByName(QStringLiteral("pmd_OrvaId"))->AsInteger(), p.orvaId);
+    EXPECT_EQ(dlg->MDDefCDS->FieldByName(QStringLiteral("pmd_Desc"))->AsString(), QString::fromUtf8(p.desc));
     dlg->Close();
     Settle();
   }

@@ -18,6 +18,9 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
+#include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/runtime/ui/WDDMngr.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Graphics.h"
@@ -356,6 +359,19 @@ const std::vector<TPrintLayout>& PrintLayouts() {
         return row->TemplateClass(nullptr, row->DataDef());
       };
     };
+    // The report's print over a manager of its own, which goes with it.
+    auto mainRep = [](int mode) {
+      return [mode]() -> TPrnTemplate* {
+        auto params = std::make_unique<TWMainRepParams>(mode);
+        auto* t = static_cast<TWMainRepPrnTmpl*>(MakeWMainRepDesignTmpl(nullptr, params->DDMngr->DataDef()));
+        TWDDMngr* m = t->DDMngr = params->DDMngr.get();
+        t->FindComponentInstance = [m](const QString& name) { return m->ResolveStoredName(name); };
+        t->RepParams = std::move(params);
+        return t;
+      };
+    };
+    const std::vector<TPrintColumn> mainRepLines = {{"fi_Num", 22},      {"fi_Surname", 40},  {"fi_Name", 30},
+                                                    {"mi_MonthStr", 28}, {"mi_DeptName", 34}, {"mi_OrgUnitName", 32}};
     const std::vector<TPrintColumn> artLines = {{"tr_AccCode", 22}, {"tr_AccName", 48}, {"tr_Det1Name", 30},
                                                 {"tr_Desc", 50},    {"tr_Deb", 28},     {"tr_Cre", 28}};
     const std::vector<TPrintColumn> artHeader = {{"art_Num", 40}, {"art_Date", 40}, {"art_Desc", 60}};
@@ -1173,6 +1189,29 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          []() -> TPrnTemplate* { return Create<TWFixRecPrnTmpl>(nullptr); },
          {{"fi_Num", 40}, {"fi_Surname_Name", 100}},
          {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
+        // The main salary report and the comparative back-pay report: the
+        // person and the month of each salary with its department and
+        // unit, under the report's months; no setting presets them.
+        {827,
+         "payroll/definitions",
+         "WMainRep",
+         "گزارش اصلي دستمزد",
+         mainRep(wmrmMain),
+         {},
+         mainRepLines,
+         WMainRepMonthVar,
+         {},
+         WMainRepShippedPrintId},
+        {839,
+         "payroll/definitions",
+         "WBPRep",
+         "گزارش مقايسهاي معوقه",
+         mainRep(wmrmBP),
+         {},
+         mainRepLines,
+         WMainRepMonthVar,
+         {},
+         WBPRepShippedPrintId},
         {919,
          "payroll/definitions",
          "WTransKinds",

@@ -147,8 +147,16 @@ TEST_F(ShippedPrintsTest, EveryPrintKindOffersItsShippedColumnSetAndItBuilds) {
       t = kindRow->TemplateClass(nullptr, kindRow->DataDef());
     }
     ASSERT_NE(t, nullptr);
+    // The texts may name the template's own definitions (a payroll
+    // manager's), as they do when the template reads them.
+    TZpdFindInstanceEvent own;
+    if (t->FindComponentInstance)
+      own = [t](TDfmReader*, const QString& name, TComponent*& instance) {
+        if (TComponent* c = t->FindComponentInstance(name))
+          instance = c;
+      };
     try {
-      EXPECT_FALSE(ReadTemplateText(t, app->SingleZpdCDS(), templateNum).isEmpty());
+      EXPECT_FALSE(ReadTemplateText(t, app->SingleZpdCDS(), templateNum, own).isEmpty());
       auto* model = Create<TZpdMetaData>(nullptr, false);
       // A payroll print's texts name the definitions its manager made.
       TZpdFindInstanceEvent own;

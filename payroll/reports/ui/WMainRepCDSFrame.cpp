@@ -263,9 +263,7 @@ void TWMainRepCDSFrame::AfterConstruction() {
   TWRepCDSFrame::AfterConstruction();
   if (const TWmrModeInf* m = wmrMode(Mode))
     SetCaption(wmr(m->Title));
-  // The print waits for its template and dialog.
-  for (TToolButton* b :
-       {btn_Delete, btn_Insert, btn_GridEdit, btn_EditByDlg, btn_CancelUpdates, btn_ApplyUpdates, btn_Print})
+  for (TToolButton* b : {btn_Delete, btn_Insert, btn_GridEdit, btn_EditByDlg, btn_CancelUpdates, btn_ApplyUpdates})
     if (b)
       b->SetVisible(false);
   auto item = [this](TPopupMenu* menu, const char* name, const char* caption, std::function<void(TObject*)> click) {

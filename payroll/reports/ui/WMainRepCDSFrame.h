@@ -146,6 +146,10 @@ class TWMainRepCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   TWRepPrgRunnerClass PrgRunnerClass() override;
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
+  // The print's (WMainRepPrnTmpl.cpp).
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void UpdateOnIdle() override;

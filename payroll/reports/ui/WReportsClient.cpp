@@ -2,6 +2,7 @@
 
 #include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainRepPrnTmpl.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
 
@@ -11,13 +12,13 @@ void RegisterPayrollReportsClient() {
   d.Requires = {QStringLiteral("payroll/logs")};
   d.Definitions = [] {
     TWMainRepCDSFrame::RegisterLogLinks();
-    // The report's list forms (the main and depost modes share 827; the
-    // back-pay mode has 839) in the payroll form dialog.
+    // The report's list forms and prints (the main and depost modes share
+    // 827; the back-pay mode has 839) in the payroll definition dialogs.
     for (int mode : {int(wmrmMain), int(wmrmBP)}) {
       TFormDefFrameClass frame;
       frame.Class = &TWMainRepCDSFrame::StaticClassInfo();
       frame.Construct = [mode]() -> TBaseCDSFrame* { return Create<TWMainRepCDSFrame>(mode); };
-      RegisterWPatDefKind(TWMainRepParams::FormKindOf(mode), frame);
+      RegisterWPatDefKind(TWMainRepParams::FormKindOf(mode), frame, MakeWMainRepDesignTmpl);
     }
   };
   d.Commands = [](TMainForm*) {

@@ -14,12 +14,20 @@
 TWDataPatDD_DM* WDataPatDD_DM = nullptr;
 
 // A record dialog's frame hands the question to the frame that opened it;
-// only a frame (or a template) of the pattern's own screen answers.
+// only a frame (or a template) of the pattern's own screen answers. A
+// printed control is no child of its template's form: the template is found
+// among the control's owners.
 template <TWPatScreen Screen, bool Tmpl>
-void TWDataPatDD_DM::GetPatVData(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+void TWDataPatDD_DM::GetPatVData(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
   if (!VField)
     return;
   TComponent* asking = AComp;
+  if (Tmpl && !dynamic_cast<IWPatVDataSource*>(asking))
+    for (auto* c = dynamic_cast<TComponent*>(ASender); c; c = c->Owner())
+      if (dynamic_cast<IWPatVDataSource*>(c)) {
+        asking = c;
+        break;
+      }
   for (int hops = 0; hops < 8 && asking; ++hops) {
     auto* dlg = dynamic_cast<IWPatRecordDialog*>(asking);
     if (!dlg)

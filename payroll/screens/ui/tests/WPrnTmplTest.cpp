@@ -4,7 +4,8 @@
 // pt_PrgKey fills the program's variables on every row, one without runs
 // none; the stored texts' names resolve to the manager's definitions; the
 // Excel comment names the program and the event kind, as a table of cases;
-// the months object copies a start into an empty end.
+// the months object copies a start into an empty end; a stored column set
+// binds to the manager's definitions and its variables ask the template.
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/programs/WPrgStore.h"
@@ -19,6 +20,9 @@
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "report/ui/ZpdLabel.h"
+#include "report/ui/tests/SimpleColumnSet.h"
+#include "ui/framework/VivURParams.h"
 
 namespace {
 
@@ -43,6 +47,25 @@ class TWTestPrn : public TWSimpleTmpl {
  public:
   explicit TWTestPrn(int mdNum)
       : TWSimpleTmpl(nullptr, kWptFormKind, mdNum, [] { return std::make_unique<TWTestPrnParams>(); }) {}
+};
+
+// A personnel print whose definition carries the report's variable 401,
+// which the print answers.
+class TWTestVarPrn : public TWSimpleTmpl, public IWPatVDataSource {
+ public:
+  explicit TWTestVarPrn(int mdNum)
+      : TWSimpleTmpl(nullptr, kWptFormKind, mdNum, [] {
+          auto p = std::make_unique<TWTestPrnParams>();
+          TVivURParams::AddDataDefVirtualField(p->DDMngr->DataDef(), QStringLiteral("conditions"), 401, true, true, 0,
+                                               dftWideString, ducFree);
+          return p;
+        }) {}
+  TWPatScreen WPatScreen() const override { return TWPatScreen::FixInf; }
+  bool IsWPatTemplate() const override { return true; }
+  void GetWPatReportVariable(int contentId, QVariant& value) override {
+    if (contentId == 401)
+      value = QStringLiteral("the conditions");
+  }
 };
 
 class WPrnTmplTest : public WPayrollAppTest {
@@ -139,6 +162,35 @@ TEST_P(WPrnTmplTest, AStoredTemplatesProgramFillsItsVariablesOnEveryRow) {
   EXPECT_EQ(plain->PrgKey, 0);
   EXPECT_EQ(plain->DynCDS->FindField(QStringLiteral("var_VAR1")), nullptr);
   EXPECT_EQ(column(*plain->DynCDS, "fi_Num"), (QStringList{"1", "2", "3"}));
+}
+
+// A stored column set names the manager's definitions as a stored template
+// does, and its variable cells ask the template that prints them.
+TEST_P(WPrnTmplTest, AStoredColumnSetPrintsTheManagersRowsAndTheTemplatesVariables) {
+  const int templateNum = number(QStringLiteral("select pmd_TemplateNum from _PrnMetaData where pmd_Num = ?"),
+                                 {DbValue(storedPrint(0, "fi_Num"))});
+  // The texts name the definitions as any manager's.
+  auto* probe = Create<TWTestVarPrn>(0);
+  prints.push_back(probe);
+  const QString columns = SimpleColumnSetDfm(probe->DDMngr->MstDSD(), 401, {{"fi_Num", 20}, {"fi_Surname", 40}});
+  DbCommand md(*conn, QStringLiteral("insert into _PrnMetaData (pmd_TemplateNum, pmd_Desc, pmd_Kind, pmd_Order, "
+                                     "pmd_Dfm) values (?, 'v', ?, 2, ?) returning pmd_Num"));
+  md.bindAll({DbValue(templateNum), DbValue(kWptFormKind), DbValue(columns)});
+  auto* t = Create<TWTestVarPrn>(int(md.executeReturningKey()));
+  prints.push_back(t);
+  t->PrepareTheReport(false);
+  int cells = 0, variables = 0;
+  for (int i = 0; i < t->ComponentCount(); ++i) {
+    if (auto* p = dynamic_cast<TZpdDBText*>(t->Components(i)); p && p->FieldName() == QLatin1String("fi_Surname")) {
+      EXPECT_EQ(p->DataSetDef(), t->DynCDS->GetDataSetDef(t->DDMngr->MstDSD()));
+      ++cells;
+    } else if (auto* l = dynamic_cast<TZpdLabel*>(t->Components(i)); l && l->ContentId() == 401) {
+      EXPECT_TRUE(l->ComposeText().contains(QLatin1String("the conditions"))) << l->ComposeText().toStdString();
+      ++variables;
+    }
+  }
+  EXPECT_EQ(cells, 1);
+  EXPECT_EQ(variables, 1);
 }
 
 TEST_P(WPrnTmplTest, TheExcelCommentNamesTheProgramAndTheEventKind) {
