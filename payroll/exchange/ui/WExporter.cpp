@@ -201,10 +201,10 @@ TWExporter::TWExpDef::TWExpDef(TWExporter* owner, int key) : Owner(owner), Key(k
   const bool dbf = owner->IsDBF();
   const QString sql =
       dbf ? QStringLiteral(
-                "ded_Code, ded_Name, ded_PrgKey, ded_FileName, ded_Vars, ded_CodePage, ded_IsTotal, 0, "
+                "ded_Code, ded_Name, ded_PrgKey, ded_FileName, ded_Vars, ded_CodePage, ded_IsTotal, 0 as x_Separator, "
                 "ded_TransKindKey from _WDBFExpDefs where ded_Key = ?")
           : QStringLiteral(
-                "ted_Code, ted_Name, ted_PrgKey, 0, ted_Vars, ted_CodePage, ted_IsTotal, ted_Separator, "
+                "ted_Code, ted_Name, ted_PrgKey, 0 as x_FileName, ted_Vars, ted_CodePage, ted_IsTotal, ted_Separator, "
                 "ted_TransKindKey from _WTxtExpDefs where ted_Key = ?");
   auto ds = OpenWCltQuery(sql, {key});
   ds->Open();
@@ -780,17 +780,22 @@ bool TWExporter::ReadLines() {
   ProcessMessages();
   const QString sql = IsDBF()
                           ? QStringLiteral(
-                                "del_DstFieldNum, 0, del_ContentType, del_ContentFixFieldKey, del_ContentWRFieldKey, "
+                                "del_DstFieldNum, 0 as x_DstFieldIsNum, del_ContentType, del_ContentFixFieldKey, "
+                                "del_ContentWRFieldKey, "
                                 "del_ContentMainFieldKey, del_ContentTRFieldKey, del_ContentProgVar, "
-                                "del_ContentExpVar, del_FixStr, 0, 0, 0, '', 0, 0, del_Invert, del_LatinDigits, "
+                                "del_ContentExpVar, del_FixStr, 0 as x_Width, 0 as x_LM, 0 as x_RM, '' as x_NullChar, "
+                                "0 as x_IsTotal, 0 as x_RightAlign, del_Invert, del_LatinDigits, "
                                 "del_Enum_UnitCode, del_DecDigits, del_DateTimeDurFormat from _WDBFExpLines where "
                                 "del_ExpDefKey = ? order by del_Order")
                           : QStringLiteral(
-                                "0, tel_DstFieldIsNum, tel_ContentType, tel_ContentFixFieldKey, tel_ContentWRFieldKey, "
+                                "0 as x_DstFieldNum, tel_DstFieldIsNum, tel_ContentType, tel_ContentFixFieldKey, "
+                                "tel_ContentWRFieldKey, "
                                 "tel_ContentMainFieldKey, tel_ContentTRFieldKey, tel_ContentProgVar, "
                                 "tel_ContentExpVar, tel_FixStr, tel_Width, tel_LM, tel_RM, tel_NullChar, tel_IsTotal, "
                                 "tel_RightAlign, tel_Invert, tel_LatinDigits, tel_Enum_UnitCode, tel_DecDigits, "
                                 "tel_DateTimeDurFormat from _WTxtExpLines where tel_ExpDefKey = ? order by tel_Order");
+  // Read by position; the constants are named, as PostgreSQL would give
+  // them all one name.
   auto ds = OpenWCltQuery(sql, {Def->Key});
   ds->Open();
   const int count = ds->RecordCount();
