@@ -359,6 +359,8 @@ void TWExporter::TWEDLine::WriteValue() {
   TWExporter& x = *Owner->Owner;
   TBaseProvider& w = writer();
   TAccCltApp& app = wexApp();
+  // The row's own payroll month (its event date's, or its main record's).
+  const int month = x.GetMonth();
   switch (ContentType) {
     case wecRowNum: w.WriteNumber(*this, x.Written + 1); break;
     case wecFixNum:
@@ -377,12 +379,12 @@ void TWExporter::TWEDLine::WriteValue() {
     case wecSeries:
     case wecTransNum: w.WriteNumber(*this, SrcField->IsNull() ? 0 : SrcField->AsInteger()); break;
     case wecToday: w.WriteDate(*this, std::floor(Now())); break;
-    case wecYear2: w.WriteNumber(*this, app.WageMonthToYear(x.Month) % 100); break;
-    case wecYear4: w.WriteNumber(*this, app.WageMonthToYear(x.Month)); break;
-    case wecMonthNum: w.WriteNumber(*this, app.WageMonthToMonth(x.Month)); break;
+    case wecYear2: w.WriteNumber(*this, app.WageMonthToYear(month) % 100); break;
+    case wecYear4: w.WriteNumber(*this, app.WageMonthToYear(month)); break;
+    case wecMonthNum: w.WriteNumber(*this, app.WageMonthToMonth(month)); break;
     case wecMonthName: {
       const TFormatSettings& fs = app.SysInf().WDateIsLatin ? FormatSettings() : SolarFormatSettings();
-      w.WriteText(fs.LongMonthNames.value(app.WageMonthToMonth(x.Month) - 1), *this);
+      w.WriteText(fs.LongMonthNames.value(app.WageMonthToMonth(month) - 1), *this);
       break;
     }
     case wecFixField:

@@ -9,6 +9,7 @@
 // an existing file, and the command reached from the report's menu.
 #include "controls/ZfdDBGrid.h"
 #include "core/SolarDate.h"
+#include "fileio/BaseDBFMngr.h"
 #include "fileio/FileIOServer.h"
 #include "fileio/WExpVar.h"
 #include "fileio/tests/DbfFixture.h"
@@ -17,6 +18,7 @@
 #include "payroll/exchange/ui/WExporter.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/screens/ui/WExportCommands.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -42,7 +44,7 @@ QString wxt(const char* s) { return QString::fromUtf8(s); }
 // One line of a method: what the tests set, the rest as a new line has it.
 struct TLine {
   int Content = 0;
-  int FieldKey = 0;  // personnel (17) or main (19 to 21) field
+  int FieldKey = 0;  // personnel (17), main (19 to 21) or event (22) field
   int DstField = 0;  // dBase column
   bool IsNum = false;
   int Width = 0;
@@ -52,6 +54,7 @@ struct TLine {
   int DecDigits = 0;
   QString FixStr;
   int ExpVar = -1;
+  QString Format;
 };
 
 QByteArray fileBytes(const QString& path) {
@@ -83,50 +86,25 @@ print(json.dumps([{k: (v.isoformat() if hasattr(v, 'isoformat') else v) for k, v
   return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
 
-class WExporterTest : public WPostedPayrollTest {
+// What the exporter's fixtures share: methods written into the tables, a
+// run with its dialogs answered, the variables as stored.
+template <class Base>
+class WExporterKit : public Base {
  protected:
-  void prepareDatabase() override {
-    WPostedPayrollTest::prepareDatabase();
-    persons(1, 3);
-  }
   void SetUp() override {
     RegisterFileIOServer();
-    WPostedPayrollTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
+    Base::SetUp();
+    if (this->IsSkipped() || this->HasFatalFailure())
       return;
-    programs(1);
-    form = storedForm(WMainRepFormKind, {"fi_Num", "mi_Month"});
-    rateKey = number("select fd_Key from _WFixDef where fd_Num = 1");
-    payKey = number("select md_Key from _WMainDef where md_Num = 20");
     dir = QDir(testkit::tempDir()).filePath(QStringLiteral("wexporter-%1").arg(getpid()));
     QDir().mkpath(dir);
   }
   void TearDown() override {
     SetWExportRunner({});
-    WPostedPayrollTest::TearDown();
+    Base::TearDown();
   }
   QString path(const char* name) const { return QDir(dir).filePath(QLatin1String(name)); }
-
-  void postRun(int month) {
-    QStringList keys;
-    auto c = conn->query("select fi_Key from _WFixInf order by fi_Num");
-    while (c->next())
-      keys << c->value(0).toString();
-    TWPostRunner r(month, QStringLiteral("run %1").arg(month), QString());
-    int done = 0;
-    r.RunPostForPersons(keys.join(QLatin1Char(',')), nullptr, int(keys.size()), done);
-  }
-  TWMainRepCDSFrame* report(int month) {
-    auto* f = Create<TWMainRepCDSFrame>(wmrmMain);
-    frames.push_back(f);
-    TWMainRepParams* p = f->GetMainRepParams();
-    p->Month = month;
-    p->EndMonth = month;
-    p->ZfdNum = form;
-    EXPECT_TRUE(f->PrepareReport(false));
-    return f;
-  }
-  static void mark(TWMainRepCDSFrame* f, std::initializer_list<int> rows) {
+  static void mark(TWRepCDSFrame* f, std::initializer_list<int> rows) {
     for (int r : rows) {
       f->DynCDS->SetRecNo(r);
       f->GetMstGrid()->SelectedRows()->SetCurrentRowSelected(true);
@@ -135,37 +113,45 @@ class WExporterTest : public WPostedPayrollTest {
 
   int txtMethod(int codePage, int isTotal, const QString& separator, const std::vector<TLine>& lines,
                 const QString& vars = {}) {
-    DbCommand cmd(*conn, QStringLiteral("insert into _WTxtExpDefs (ted_Code, ted_Name, ted_CodePage, ted_IsTotal, "
-                                        "ted_Separator, ted_Vars) values (?, ?, ?, ?, ?, ?) returning ted_Key"));
+    DbCommand cmd(
+        *this->conn,
+        QStringLiteral("insert into _WTxtExpDefs (ted_Code, ted_Name, ted_CodePage, ted_IsTotal, "
+                       "ted_Separator, ted_Vars, ted_TransKindKey) values (?, ?, ?, ?, ?, ?, ?) returning ted_Key"));
     cmd.bindAll({DbValue(++code), DbValue(wxt("بانک")), DbValue(codePage), DbValue(isTotal),
-                 separator.isEmpty() ? DbValue() : DbValue(separator), vars.isEmpty() ? DbValue() : DbValue(vars)});
+                 separator.isEmpty() ? DbValue() : DbValue(separator), vars.isEmpty() ? DbValue() : DbValue(vars),
+                 transKind > 0 ? DbValue(transKind) : DbValue()});
     const int key = int(cmd.executeReturningKey());
     int order = 0;
     for (const TLine& l : lines)
-      conn->execute(
+      this->conn->execute(
           "insert into _WTxtExpLines (tel_ExpDefKey, tel_Order, tel_ContentType, tel_ContentFixFieldKey, "
-          "tel_ContentMainFieldKey, tel_ContentExpVar, tel_DstFieldIsNum, tel_Width, tel_NullChar, tel_IsTotal, "
-          "tel_RightAlign, tel_DecDigits, tel_FixStr) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          "tel_ContentMainFieldKey, tel_ContentTRFieldKey, tel_ContentExpVar, tel_DstFieldIsNum, tel_Width, "
+          "tel_NullChar, tel_IsTotal, "
+          "tel_RightAlign, tel_DecDigits, tel_FixStr, tel_DateTimeDurFormat) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+          "?, ?, ?, ?)",
           {DbValue(key), DbValue(++order), DbValue(l.Content), fieldKey(l, 17, 17), fieldKey(l, 19, 21),
-           l.Content == 24 ? DbValue(l.ExpVar) : DbValue(), DbValue(l.IsNum ? 1 : 0),
+           fieldKey(l, 22, 22), l.Content == 24 ? DbValue(l.ExpVar) : DbValue(), DbValue(l.IsNum ? 1 : 0),
            l.Width ? DbValue(l.Width) : DbValue(), l.NullChar.isEmpty() ? DbValue() : DbValue(l.NullChar),
            DbValue(l.IsTotal ? 1 : 0), DbValue(l.RightAlign ? 1 : 0), DbValue(l.DecDigits),
-           l.FixStr.isEmpty() ? DbValue() : DbValue(l.FixStr)});
+           l.FixStr.isEmpty() ? DbValue() : DbValue(l.FixStr), l.Format.isEmpty() ? DbValue() : DbValue(l.Format)});
     return key;
   }
   int dbfMethod(const QString& file, bool isTotal, const std::vector<TLine>& lines) {
-    DbCommand cmd(*conn, QStringLiteral("insert into _WDBFExpDefs (ded_Code, ded_Name, ded_FileName, ded_CodePage, "
-                                        "ded_IsTotal) values (?, ?, ?, 1, ?) returning ded_Key"));
-    cmd.bindAll({DbValue(++code), DbValue(wxt("بیمه")), DbValue(file), DbValue(isTotal ? 1 : 0)});
+    DbCommand cmd(*this->conn,
+                  QStringLiteral("insert into _WDBFExpDefs (ded_Code, ded_Name, ded_FileName, ded_CodePage, "
+                                 "ded_IsTotal, ded_TransKindKey) values (?, ?, ?, 1, ?, ?) returning ded_Key"));
+    cmd.bindAll({DbValue(++code), DbValue(wxt("بیمه")), DbValue(file), DbValue(isTotal ? 1 : 0),
+                 transKind > 0 ? DbValue(transKind) : DbValue()});
     const int key = int(cmd.executeReturningKey());
     int order = 0;
     for (const TLine& l : lines)
-      conn->execute(
+      this->conn->execute(
           "insert into _WDBFExpLines (del_ExpDefKey, del_Order, del_DstFieldNum, del_ContentType, "
-          "del_ContentFixFieldKey, del_ContentMainFieldKey, del_ContentExpVar, del_DecDigits) "
-          "values (?, ?, ?, ?, ?, ?, ?, ?)",
+          "del_ContentFixFieldKey, del_ContentMainFieldKey, del_ContentTRFieldKey, del_ContentExpVar, del_DecDigits) "
+          "values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
           {DbValue(key), DbValue(++order), DbValue(l.DstField), DbValue(l.Content), fieldKey(l, 17, 17),
-           fieldKey(l, 19, 21), l.Content == 24 ? DbValue(l.ExpVar) : DbValue(), DbValue(l.DecDigits)});
+           fieldKey(l, 19, 21), fieldKey(l, 22, 22), l.Content == 24 ? DbValue(l.ExpVar) : DbValue(),
+           DbValue(l.DecDigits)});
     return key;
   }
   static DbValue fieldKey(const TLine& l, int from, int to) {
@@ -180,7 +166,7 @@ class WExporterTest : public WPostedPayrollTest {
     int Choice = -1;
     std::vector<TModalResult> Answers;
   };
-  QStringList run(int kind, int key, bool all, TWMainRepCDSFrame* f, const TRun& r, bool* aborted = nullptr) {
+  QStringList run(int kind, int key, bool all, TWRepCDSFrame* f, const TRun& r, bool* aborted = nullptr) {
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
       auto* d = dynamic_cast<TWExportDlg*>(form);
@@ -212,7 +198,7 @@ class WExporterTest : public WPostedPayrollTest {
     return steps.Messages;
   }
   QString storedVars(int key, bool dbf) {
-    return conn
+    return this->conn
         ->scalar(dbf ? "select ded_Vars from _WDBFExpDefs where ded_Key = ?"
                      : "select ted_Vars from _WTxtExpDefs where ted_Key = ?",
                  {DbValue(key)})
@@ -234,8 +220,47 @@ class WExporterTest : public WPostedPayrollTest {
     return WriteExpVarsText(*c);
   }
 
-  int form = 0, rateKey = 0, payKey = 0, code = 0;
+  int code = 0, transKind = 0;
   QString dir, fileQuestion;
+};
+
+class WExporterTest : public WExporterKit<WPostedPayrollTest> {
+ protected:
+  void prepareDatabase() override {
+    WPostedPayrollTest::prepareDatabase();
+    persons(1, 3);
+  }
+  void SetUp() override {
+    WExporterKit::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    programs(1);
+    form = storedForm(WMainRepFormKind, {"fi_Num", "mi_Month"});
+    rateKey = number("select fd_Key from _WFixDef where fd_Num = 1");
+    payKey = number("select md_Key from _WMainDef where md_Num = 20");
+  }
+
+  void postRun(int month) {
+    QStringList keys;
+    auto c = conn->query("select fi_Key from _WFixInf order by fi_Num");
+    while (c->next())
+      keys << c->value(0).toString();
+    TWPostRunner r(month, QStringLiteral("run %1").arg(month), QString());
+    int done = 0;
+    r.RunPostForPersons(keys.join(QLatin1Char(',')), nullptr, int(keys.size()), done);
+  }
+  TWMainRepCDSFrame* report(int month) {
+    auto* f = Create<TWMainRepCDSFrame>(wmrmMain);
+    frames.push_back(f);
+    TWMainRepParams* p = f->GetMainRepParams();
+    p->Month = month;
+    p->EndMonth = month;
+    p->ZfdNum = form;
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+
+  int form = 0, rateKey = 0, payKey = 0;
 };
 
 TEST_P(WExporterTest, AllRowsGoToAUnicodeTextFileWithAmountsAtTheirScaleAndNoLeadingSeparator) {
@@ -525,6 +550,120 @@ TEST_P(WExporterTest, TheReportsExportCommandRunsTheChosenMethod) {
   EXPECT_EQ(refused.Messages.size(), 1);
 }
 
+// The wage-event list of one kind: one row per event, the month of each
+// row taken from its event date, the list's own event kind for the choice
+// of the method.
+class WExporterEventsTest : public WExporterKit<WPayrollAppTest> {
+ protected:
+  void prepareDatabase() override {
+    conn->execute("update _orva_SysInf set orvsys_WBaseYear = 2024, orvsys_WBaseMonth = 0, orvsys_WDateIsLatin = 1");
+    conn->executeBatch(
+        "insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u'); "
+        "insert into _WTransKinds (trk_Code, trk_Name, trk_DefSeries) values (1, 'leave', 12)");
+    kind = conn->scalar("select trk_Key from _WTransKinds where trk_Code = 1").toInt();
+    conn->beginTransaction();
+    WDataTables::CreateTransInfTable(*conn, kind);
+    conn->execute(
+        "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey) values (1, 1, 'days', "
+        "?, ?)",
+        {DbValue(wdtAmount), DbValue(kind)});
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, 1, wdtAmount, 0, false, kind});
+    conn->commit();
+    for (int num : {10, 20})
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) select ?, ?, "
+          "?, 'n', 1, ou_Key from _WOrgUnits",
+          {DbValue(num), DbValue(num + 1), DbValue(QStringLiteral("s%1").arg(num))});
+  }
+  void SetUp() override {
+    WExporterKit::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute("insert into _UserDept (ud_UserNum, ud_DeptNum) select u_Num, 1 from _Users where u_IsGroup = 0");
+    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+    app->RefreshUserInf();
+    daysKey = conn->scalar("select trd_Key from _WTransDef where trd_Num = 1").toInt();
+    transKind = kind;
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    WExporterKit::TearDown();
+  }
+  void event(int fixNum, int series, int num, TDateTime eff, int64_t days) {
+    conn->execute(QStringLiteral("insert into %1 (wtr_FixKey, wtr_Series, wtr_Num, wtr_EffDate, wtr_Confirmed, "
+                                 "wtr_DateTime, wtr_Inserter, wtr_TR1) select fi_Key, ?, ?, ?, 1, ?, ?, ? from "
+                                 "_WFixInf where fi_Num = ?")
+                      .arg(WDataTables::TransInfTableName(kind)),
+                  {DbValue(series), DbValue(num), DbValue::fromDateTime(eff), DbValue::fromDateTime(eff),
+                   DbValue(app->GetUserNum()), DbValue(days * 10000), DbValue(fixNum)});
+  }
+  TWTransListCDSFrame* list() {
+    auto* f = Create<TWTransListCDSFrame>(kind, true);
+    frames.push_back(f);
+    f->ListParams()->TransParams->FromDate = 0;
+    f->ListParams()->DeptOUParams->DeptNums = QStringLiteral("AA");
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+  int kind = 0, daysKey = 0;
+  std::vector<TChildFrame*> frames;
+};
+
+TEST_P(WExporterEventsTest, EachEventIsARowWithItsDateNumbersAndTheMonthOfItsDate) {
+  event(10, 12, 1, EncodeDate(2024, 3, 10), 2);
+  event(20, 12, 2, EncodeDate(2024, 5, 1), 3);
+  TWTransListCDSFrame* f = list();
+  ASSERT_EQ(f->DynCDS->RecordCount(), 2);
+  TLine date{9}, days{22, daysKey}, pay{0};
+  date.Format = QStringLiteral("yyyy/mm/dd");
+  pay.IsTotal = true;
+  TLine daysTotal{22, daysKey};
+  daysTotal.IsTotal = true;
+  const int key =
+      txtMethod(tcpUTF8, ttTotalLast, QStringLiteral(";"), {{1}, date, {10}, {11}, {15}, {14}, days, pay, daysTotal});
+  const QString file = path("events.txt");
+  run(wekTransTxt, key, true, f, {file});
+  // Dates are written in the solar calendar; months count from the event
+  // dates on the Latin calendar of the payroll.
+  EXPECT_EQ(iconvText(file, "UTF-8").remove(QChar(0xFEFF)),
+            QStringLiteral("10;1402/12/20;12;1;3;2024;200\r\n20;1403/02/12;12;2;5;2024;300\r\n2;500\r\n"));
+}
+
+TEST_P(WExporterEventsTest, TheListsExportCommandOffersTheMethodsOfItsKind) {
+  SetWExportRunner(&RunWExportCommand);
+  event(10, 12, 7, EncodeDate(2024, 3, 10), 2);
+  TWTransListCDSFrame* f = list();
+  f->UpdateCaptions();
+  ASSERT_NE(f->Export.btn_WExp, nullptr);
+  EXPECT_TRUE(f->Export.btn_WExp->Visible());
+  const QString file = writeDbf(dbfImage({{"SHOMARE", 'N', 6, 0}, {"TARIKH", 'D', 8, 0}}),
+                                QStringLiteral("wexporter-events-%1.dbf").arg(getpid()));
+  TLine num{11}, date{9};
+  num.DstField = 1;
+  date.DstField = 2;
+  const int key = dbfMethod(file, false, {num, date});
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* host = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_NE(host, nullptr);
+      auto* defs = dynamic_cast<TWExpDefsCDSFrame*>(host->Frame);
+      ASSERT_NE(defs, nullptr);
+      EXPECT_EQ(defs->DynCDS->RecordCount(), 1);
+      ASSERT_TRUE(defs->DynCDS->Locate(QStringLiteral("ded_Key"), key));
+      form->SetModalResult(mrOk);
+    });
+    steps.Then([&](TCustomForm* form) { form->SetModalResult(mrOk); });
+    f->Export.mi_WExpDBF->Click();
+  }
+  TBaseDBFMngr dbf(file, 0);
+  ASSERT_EQ(dbf.GetRecordCount(), 1);
+  EXPECT_EQ(fileBytes(file).mid(fileBytes(file).size() - 16, 15), QByteArray("      714021220"));
+}
+
 }  // namespace
 
 VIVUR_ACC_ROADS(WExporterTest);
+VIVUR_ACC_ROADS(WExporterEventsTest);
