@@ -328,7 +328,8 @@ void TWExportDD_DM::ContentDescGetText(TField* Sender, QString& Text, bool) {
   }
   if (content != 23 && content != 24)
     return;
-  const QString column = prefix + (content == 23 ? QStringLiteral("_ContentProgVar") : QStringLiteral("_ContentExpVar"));
+  const QString column =
+      prefix + (content == 23 ? QStringLiteral("_ContentProgVar") : QStringLiteral("_ContentExpVar"));
   TField* value = ds->FindField(column);
   if (!value || value->IsNull())
     return;
