@@ -32,6 +32,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,6 +55,7 @@ struct TLine {
   int DecDigits = 0;
   QString FixStr;
   int ExpVar = -1;
+  int ProgVar = 0;
   QString Format;
 };
 
@@ -116,10 +118,11 @@ class WExporterKit : public Base {
     DbCommand cmd(
         *this->conn,
         QStringLiteral("insert into _WTxtExpDefs (ted_Code, ted_Name, ted_CodePage, ted_IsTotal, "
-                       "ted_Separator, ted_Vars, ted_TransKindKey) values (?, ?, ?, ?, ?, ?, ?) returning ted_Key"));
+                       "ted_Separator, ted_Vars, ted_TransKindKey, ted_PrgKey) values (?, ?, ?, ?, ?, ?, ?, ?) "
+                       "returning ted_Key"));
     cmd.bindAll({DbValue(++code), DbValue(wxt("بانک")), DbValue(codePage), DbValue(isTotal),
                  separator.isEmpty() ? DbValue() : DbValue(separator), vars.isEmpty() ? DbValue() : DbValue(vars),
-                 transKind > 0 ? DbValue(transKind) : DbValue()});
+                 transKind > 0 ? DbValue(transKind) : DbValue(), prgKey > 0 ? DbValue(prgKey) : DbValue()});
     const int key = int(cmd.executeReturningKey());
     int order = 0;
     for (const TLine& l : lines)
@@ -127,13 +130,15 @@ class WExporterKit : public Base {
           "insert into _WTxtExpLines (tel_ExpDefKey, tel_Order, tel_ContentType, tel_ContentFixFieldKey, "
           "tel_ContentMainFieldKey, tel_ContentTRFieldKey, tel_ContentExpVar, tel_DstFieldIsNum, tel_Width, "
           "tel_NullChar, tel_IsTotal, "
-          "tel_RightAlign, tel_DecDigits, tel_FixStr, tel_DateTimeDurFormat) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-          "?, ?, ?, ?)",
+          "tel_RightAlign, tel_DecDigits, tel_FixStr, tel_DateTimeDurFormat, tel_ContentProgVar) values (?, ?, ?, ?, "
+          "?, "
+          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
           {DbValue(key), DbValue(++order), DbValue(l.Content), fieldKey(l, 17, 17), fieldKey(l, 19, 21),
            fieldKey(l, 22, 22), l.Content == 24 ? DbValue(l.ExpVar) : DbValue(), DbValue(l.IsNum ? 1 : 0),
            l.Width ? DbValue(l.Width) : DbValue(), l.NullChar.isEmpty() ? DbValue() : DbValue(l.NullChar),
            DbValue(l.IsTotal ? 1 : 0), DbValue(l.RightAlign ? 1 : 0), DbValue(l.DecDigits),
-           l.FixStr.isEmpty() ? DbValue() : DbValue(l.FixStr), l.Format.isEmpty() ? DbValue() : DbValue(l.Format)});
+           l.FixStr.isEmpty() ? DbValue() : DbValue(l.FixStr), l.Format.isEmpty() ? DbValue() : DbValue(l.Format),
+           l.Content == 23 ? DbValue(l.ProgVar) : DbValue()});
     return key;
   }
   int dbfMethod(const QString& file, bool isTotal, const std::vector<TLine>& lines) {
@@ -220,7 +225,7 @@ class WExporterKit : public Base {
     return WriteExpVarsText(*c);
   }
 
-  int code = 0, transKind = 0;
+  int code = 0, transKind = 0, prgKey = 0;
   QString dir, fileQuestion;
 };
 
@@ -494,6 +499,61 @@ TEST_P(WExporterTest, MarkedRowsGoIntoAnExistingDbfFileAppendedOrReplaced) {
   EXPECT_EQ(rows[0].toObject()[QStringLiteral("RADIF")].toInt(), 3);
   EXPECT_EQ(rows[0].toObject()[QStringLiteral("NAME")].toString(), QString());
   EXPECT_DOUBLE_EQ(rows[0].toObject()[QStringLiteral("MABLAGH")].toDouble(), 12000);
+}
+
+// The method's program runs on each row before it is written: its variable
+// is written like a field and summed on the total line. A program that was
+// never compiled stops the run before the file.
+TEST_P(WExporterTest, TheMethodsProgramRunsOnEachRowAndItsVariableIsWritten) {
+  postRun(1);
+  TWMainRepCDSFrame* f = report(1);
+  const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkOther, 1, QStringLiteral("A1 = MA20 + 1 ;"), nullptr);
+  ASSERT_TRUE(c.Ok) << c.Error.toStdString();
+  conn->execute("insert into _WOtherPrgs (op_Code, op_Name, op_Symbols, op_Zex) values (3, 'bank', ?, ?)",
+                {DbValue(c.Symbols), DbValue::fromBlob(c.Code)});
+  prgKey = number("select op_Key from _WOtherPrgs where op_Code = 3");
+  TLine var{23}, sum{23};
+  var.ProgVar = sum.ProgVar = 1;
+  sum.IsTotal = true;
+  const int key = txtMethod(tcpUTF8, ttTotalLast, QStringLiteral(","), {{1}, var, sum});
+  const QString file = path("program.txt");
+  run(wekMainTxt, key, true, f, {file});
+  EXPECT_EQ(iconvText(file, "UTF-8").remove(QChar(0xFEFF)), QStringLiteral("1,2001\r\n2,4001\r\n3,6001\r\n12003\r\n"));
+  // The report's rows keep their values: the program writes nothing back.
+  EXPECT_EQ(f->DynCDS->RecordCount(), 3);
+
+  conn->execute("update _WOtherPrgs set op_Zex = null where op_Key = ?", {DbValue(prgKey)});
+  const QString other = path("program-not-compiled.txt");
+  try {
+    TWExporter::Execute(wekMainTxt, key, true, f);
+    ADD_FAILURE() << "a program without its code ran";
+  } catch (const EAbort&) {
+    ADD_FAILURE() << "the refusal was silent";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), FormatV(wxt(SWExpPrgNotCompiled), FormatV(wxt(SWExpPrgTitle), 3, QStringLiteral("bank"))));
+  }
+  EXPECT_FALSE(QFile::exists(other));
+}
+
+// A method's file name is shared by every user who runs it: the file
+// written is the one named, never what a link there points to.
+TEST_P(WExporterTest, ALinkInTheFilesPlaceIsNotFollowed) {
+  postRun(1);
+  TWMainRepCDSFrame* f = report(1);
+  const QString target = path("elsewhere.txt"), link = path("link.txt");
+  QFile::remove(link);
+  ASSERT_TRUE(QFile::link(target, link));
+  const int key = txtMethod(tcpUTF8, ttNoTotal, {}, {{4}});
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TWExportDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    d->edt_FilePath->SetText(link);
+    d->SetModalResult(mrOk);
+  });
+  EXPECT_THROW(TWExporter::Execute(wekMainTxt, key, true, f), Exception);
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 // A line whose column the report cannot give is refused with its number;
