@@ -556,6 +556,38 @@ TEST_P(WExporterTest, ALinkInTheFilesPlaceIsNotFollowed) {
   EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
+// A replace that fails on a row keeps the old records; so does a marked
+// row that another user's change took out of the report meanwhile.
+TEST_P(WExporterTest, AFailedOrVanishedRowLeavesTheDbfFileWhole) {
+  postRun(1);
+  TWMainRepCDSFrame* f = report(1);
+  const QString file = writeDbf(dbfImage({{"RADIF", 'N', 6, 0}, {"MABLAGH", 'N', 3, 0}}, {QByteArray("     9  1")}),
+                                QStringLiteral("wexporter-whole-%1.dbf").arg(getpid()));
+  const QByteArray before = fileBytes(file);
+  TLine num{1}, pay{19, payKey};
+  num.DstField = 1;
+  pay.DstField = 2;
+  const int key = dbfMethod(file, false, {num, pay});
+  // 2000 does not fit in three places.
+  bool aborted = false;
+  QStringList asked = run(wekMainDBF, key, true, f, {QString(), 1, {mrNo}}, &aborted);
+  EXPECT_TRUE(aborted);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].contains(wxt("شماره پرسنلي: 1"))) << asked[0].toStdString();
+  EXPECT_EQ(fileBytes(file), before);
+
+  pay.DstField = 0;  // the amount not written: only the vanished row fails
+  const int narrow = dbfMethod(file, false, {num, pay});
+  mark(f, {1, 2});
+  conn->execute("delete from _WMainInf where mi_FixKey = (select fi_Key from _WFixInf where fi_Num = 2)");
+  asked = run(wekMainDBF, narrow, false, f, {QString(), 1, {mrYes}}, &aborted);
+  EXPECT_TRUE(aborted);
+  EXPECT_EQ(asked, QStringList{wxt(SWExpRowGoneAsk)});
+  EXPECT_EQ(fileBytes(file), before);
+  // The report shows what the server holds now.
+  EXPECT_EQ(f->DynCDS->RecordCount(), 2);
+}
+
 // A line whose column the report cannot give is refused with its number;
 // No stops before anything is written.
 TEST_P(WExporterTest, ALineOfAFieldThatIsGoneIsAskedAboutAndStopsTheRun) {
