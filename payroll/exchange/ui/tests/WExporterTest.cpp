@@ -233,7 +233,17 @@ class WExporterTest : public WExporterKit<WPostedPayrollTest> {
  protected:
   void prepareDatabase() override {
     WPostedPayrollTest::prepareDatabase();
+    // A quantity of the person beside the amounts: hours, 5 for everyone.
+    conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (3, 3, 'unit', ?)",
+                  {DbValue(wdtAmntUnit)});
+    conn->execute(
+        "insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType, fd_AmntUnitFieldKey) select 2, 2, 'hours', "
+        "?, fd_Key from _WFixDef where fd_Num = 3",
+        {DbValue(wdtQuantity)});
+    for (int num : {3, 2})
+      WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Fix, num, num == 3 ? wdtAmntUnit : wdtQuantity});
     persons(1, 3);
+    conn->execute("update _WFixInf set fi_FI2 = 50000");
   }
   void SetUp() override {
     WExporterKit::SetUp();
@@ -272,9 +282,11 @@ TEST_P(WExporterTest, AllRowsGoToAUnicodeTextFileWithAmountsAtTheirScaleAndNoLea
   postRun(1);
   TWMainRepCDSFrame* f = report(1);
   ASSERT_EQ(f->DynCDS->RecordCount(), 3);
-  // Personnel number, surname, the month's pay and the person's rate.
-  const int key =
-      txtMethod(tcpUnicode, ttNoTotal, QStringLiteral(","), {{1}, {4}, {19, payKey}, {17, rateKey}, {15}, {14}});
+  // Personnel number, surname, the month's pay, the person's rate and
+  // hours: amounts at 100 times their value, a quantity as it stands.
+  const int hoursKey = number("select fd_Key from _WFixDef where fd_Num = 2");
+  const int key = txtMethod(tcpUnicode, ttNoTotal, QStringLiteral(","),
+                            {{1}, {4}, {19, payKey}, {17, rateKey}, {17, hoursKey}, {15}, {14}});
   const QString file = path("all.txt");
   run(wekMainTxt, key, true, f, {file});
   const QByteArray bytes = fileBytes(file);
@@ -282,7 +294,7 @@ TEST_P(WExporterTest, AllRowsGoToAUnicodeTextFileWithAmountsAtTheirScaleAndNoLea
   const QString year = QString::number(app->WageMonthToYear(1));
   const QString month = QString::number(app->WageMonthToMonth(1));
   const QString expected =
-      QStringLiteral("1,s1,2000,1000,%1,%2\r\n2,s2,4000,2000,%1,%2\r\n3,s3,6000,3000,%1,%2\r\n").arg(month, year);
+      QStringLiteral("1,s1,2000,1000,5,%1,%2\r\n2,s2,4000,2000,5,%1,%2\r\n3,s3,6000,3000,5,%1,%2\r\n").arg(month, year);
   EXPECT_EQ(iconvText(file, "UTF-16"), expected);
   EXPECT_TRUE(bytes.contains(QByteArray("\r\0\n\0", 4)));
 }
