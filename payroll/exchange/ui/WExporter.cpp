@@ -136,56 +136,51 @@ std::vector<TWExpLine> wexLayouts(const TWExporter::TWExpDef& def) {
   return out;
 }
 
-}  // namespace
-
-class TWExporter::TDBFProvider : public TBaseProvider {
+// A writer of the file layer behind the exporter's writer operations: each
+// record's values go to it as one row, the total record's as its totals.
+template <class Writer>
+class TWWriterProvider : public TWExporter::TBaseProvider {
  public:
-  explicit TDBFProvider(TWExporter* owner)
-      : TBaseProvider(owner),
-        dbf_(owner->Def->FileName, owner->Def->CodePage, owner->Def->IsTotal != 0, wexLayouts(*owner->Def),
-             owner->Append ? TWExpAppend::Append : TWExpAppend::Replace) {}
+  template <class... Args>
+  TWWriterProvider(TWExporter* owner, Args&&... args) : TBaseProvider(owner), writer_(std::forward<Args>(args)...) {}
   int RecordCount() override { return records_; }
   void EndRecord() override {
-    dbf_.AddRow(Values);
+    writer_.AddRow(Values);
     ++records_;
   }
   void EndTotalRecord() override {
-    dbf_.SetTotalValues(Values);
+    writer_.SetTotalValues(Values);
     ++records_;
   }
+  void Save() override { writer_.Finish(); }
+
+ private:
+  Writer writer_;
+  int records_ = 0;
+};
+
+TWExpAppend wexAppendOf(const TWExporter& x) { return x.Append ? TWExpAppend::Append : TWExpAppend::Replace; }
+
+}  // namespace
+
+class TWExporter::TDBFProvider : public TWWriterProvider<TWExpDBFWriter> {
+ public:
+  explicit TDBFProvider(TWExporter* owner)
+      : TWWriterProvider(owner, owner->Def->FileName, owner->Def->CodePage, owner->Def->IsTotal != 0,
+                         wexLayouts(*owner->Def), wexAppendOf(*owner)) {}
   void WriteDate(const TWEDLine& line, TDateTime value) override {
     // A zero date leaves the column blank.
     put(line, TWExpValue::date(value));
   }
   void WriteDateTime(const TWEDLine& line, TDateTime value) override { put(line, TWExpValue::dateTime(value)); }
-  void Save() override { dbf_.Finish(); }
-
- private:
-  TWExpDBFWriter dbf_;
-  int records_ = 0;
 };
 
 // Unicode (UTF-16 with its mark) and UTF-8 text files.
-class TWExporter::TTxtProvider : public TBaseProvider {
+class TWExporter::TTxtProvider : public TWWriterProvider<TWExpTxtWriter> {
  public:
   explicit TTxtProvider(TWExporter* owner)
-      : TBaseProvider(owner),
-        txt_(owner->Def->FileName, owner->Def->CodePage, owner->Def->Separator, owner->Def->IsTotal,
-             wexLayouts(*owner->Def), owner->Append ? TWExpAppend::Append : TWExpAppend::Replace) {}
-  int RecordCount() override { return records_; }
-  void EndRecord() override {
-    txt_.AddRow(Values);
-    ++records_;
-  }
-  void EndTotalRecord() override {
-    txt_.SetTotalValues(Values);
-    ++records_;
-  }
-  void Save() override { txt_.Finish(); }
-
- private:
-  TWExpTxtWriter txt_;
-  int records_ = 0;
+      : TWWriterProvider(owner, owner->Def->FileName, owner->Def->CodePage, owner->Def->Separator, owner->Def->IsTotal,
+                         wexLayouts(*owner->Def), wexAppendOf(*owner)) {}
 };
 
 // Windows-1256 and the DOS pages: the same lines in single bytes (numeric

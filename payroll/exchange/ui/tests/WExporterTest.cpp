@@ -34,7 +34,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 
@@ -75,18 +74,7 @@ QString iconvText(const QString& path, const char* from) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QJsonArray dbfRows(const QString& path) {
-  const char* script = R"(
-import sys, json, dbfread
-t = dbfread.DBF(sys.argv[1], encoding='cp1256')
-print(json.dumps([{k: (v.isoformat() if hasattr(v, 'isoformat') else v) for k, v in r.items()} for r in t]))
-)";
-  QProcess p;
-  p.start(pythonWithDbfread(), {QStringLiteral("-c"), QString::fromLatin1(script), path});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0)
-    return {};
-  return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-}
+QJsonArray dbfRows(const QString& path) { return dbfreadRecords(path, "cp1256"); }
 
 // What the exporter's fixtures share: methods written into the tables, a
 // run with its dialogs answered, the variables as stored.
