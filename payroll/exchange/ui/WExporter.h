@@ -261,7 +261,7 @@ class TWExporter : public TWDDMngrPrgRunner {
   void StoreExportSettings();
   void CreateWriter();
 
-  // The dataset a report column lives in, with its definition; nullptr
+  // A report column's definition (and the dataset it lives in); nullptr
   // when the report has no such column.
   TDDField* FindDDField(const QString& name, TDataSet** ds = nullptr) const;
   TField* FindReportField(const QString& name) const;
@@ -277,9 +277,9 @@ class TWExporter : public TWDDMngrPrgRunner {
   bool marked_ = false;
   bool inExport_ = false;
   bool readOnly_ = true, logChanges_ = true;
+  // Each row's number by its key, built once after the report is read again.
   QHash<qint64, int> rows_;
   bool indexed_ = false;
-  friend class TWExporterTestAccess;
 };
 
 // The screens' export command: nothing without rows; the facility of the
