@@ -588,6 +588,22 @@ TEST_P(WExporterTest, AFailedOrVanishedRowLeavesTheDbfFileWhole) {
   EXPECT_EQ(f->DynCDS->RecordCount(), 2);
 }
 
+// A report without rows asks nothing and writes nothing, by the command as
+// well as by the run.
+TEST_P(WExporterTest, AReportWithoutRowsDoesNothing) {
+  SetWExportRunner(&RunWExportCommand);
+  postRun(1);
+  TWMainRepCDSFrame* f = report(1);
+  conn->execute("delete from _WMainInf");
+  f->RefreshData(false);
+  ASSERT_EQ(f->DynCDS->RecordCount(), 0);
+  const int key = txtMethod(tcpUTF8, ttOnlyTotal, {}, {{0}});
+  ModalSteps none;
+  TWExporter::Execute(wekMainTxt, key, true, f);
+  f->Export.mi_WExpTxtAll->Click();
+  EXPECT_EQ(storedVars(key, false), QString());
+}
+
 // A line whose column the report cannot give is refused with its number;
 // No stops before anything is written.
 TEST_P(WExporterTest, ALineOfAFieldThatIsGoneIsAskedAboutAndStopsTheRun) {
