@@ -132,8 +132,8 @@ class WExporterKit : public Base {
   int dbfMethod(const QString& file, bool isTotal, const std::vector<TLine>& lines) {
     DbCommand cmd(*this->conn,
                   QStringLiteral("insert into _WDBFExpDefs (ded_Code, ded_Name, ded_FileName, ded_CodePage, "
-                                 "ded_IsTotal, ded_TransKindKey) values (?, ?, ?, 1, ?, ?) returning ded_Key"));
-    cmd.bindAll({DbValue(++code), DbValue(wxt("بیمه")), DbValue(file), DbValue(isTotal ? 1 : 0),
+                                 "ded_IsTotal, ded_TransKindKey) values (?, ?, ?, ?, ?, ?) returning ded_Key"));
+    cmd.bindAll({DbValue(++code), DbValue(wxt("بیمه")), DbValue(file), DbValue(dbfCodePage), DbValue(isTotal ? 1 : 0),
                  transKind > 0 ? DbValue(transKind) : DbValue()});
     const int key = int(cmd.executeReturningKey());
     int order = 0;
@@ -213,7 +213,7 @@ class WExporterKit : public Base {
     return WriteExpVarsText(*c);
   }
 
-  int code = 0, transKind = 0, prgKey = 0;
+  int code = 0, transKind = 0, prgKey = 0, dbfCodePage = 1;
   QString dir, fileQuestion;
 };
 
@@ -602,6 +602,32 @@ TEST_P(WExporterTest, AReportWithoutRowsDoesNothing) {
   TWExporter::Execute(wekMainTxt, key, true, f);
   f->Export.mi_WExpTxtAll->Click();
   EXPECT_EQ(storedVars(key, false), QString());
+}
+
+// The DOS code pages of a dBase method: the Persian text read back by our
+// reader in the same page.
+TEST_P(WExporterTest, PersianTextInTheDosPagesOfADbfMethodReadsBack) {
+  conn->execute("update _WFixInf set fi_Surname = ? where fi_Num = 2", {DbValue(wxt("رضايي"))});
+  postRun(1);
+  TWMainRepCDSFrame* f = report(1);
+  TLine name{4};
+  name.DstField = 1;
+  for (int cp : {2, 3, 4}) {
+    SCOPED_TRACE(cp);
+    dbfCodePage = cp;
+    const QString file =
+        writeDbf(dbfImage({{"FAMILY", 'C', 20, 0}}), QStringLiteral("wexporter-dos%1-%2.dbf").arg(cp).arg(getpid()));
+    const int key = dbfMethod(file, false, {name});
+    f->DynCDS->SetRecNo(2);
+    run(wekMainDBF, key, false, f, {});
+    TBaseDBFMngr dbf(file, cp - 1);
+    ASSERT_EQ(dbf.GetRecordCount(), 1);
+    bool deleted = false;
+    ASSERT_TRUE(dbf.ReadRecord(1, deleted));
+    QString text = dbf.GetFieldAsString(1, false);
+    text.replace(QChar(0x06CC), QChar(0x064A));
+    EXPECT_EQ(text, wxt("رضايي"));
+  }
 }
 
 // A line whose column the report cannot give is refused with its number;
