@@ -27,15 +27,18 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/WaitForm.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <unistd.h>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 
@@ -628,6 +631,34 @@ TEST_P(WExporterTest, PersianTextInTheDosPagesOfADbfMethodReadsBack) {
     text.replace(QChar(0x06CC), QChar(0x064A));
     EXPECT_EQ(text, wxt("رضايي"));
   }
+}
+
+// The progress form's stop button, confirmed, ends the run: no file, the
+// variables as they were.
+TEST_P(WExporterTest, TheStopButtonEndsTheRunWithNothingWritten) {
+  postRun(1);
+  TWMainRepCDSFrame* f = report(1);
+  TLine counter{24};
+  counter.ExpVar = 0;
+  const QString vars = varsText(7, 5, 100);
+  const int key = txtMethod(tcpUTF8, ttNoTotal, {}, {{4}, counter}, vars);
+  const QString file = path("stopped.txt");
+  // The user presses the stop button as soon as the progress form shows.
+  QTimer press;
+  press.setInterval(0);
+  QObject::connect(&press, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* wait = dynamic_cast<TWaitForm*>(w))
+        wait->StopRequested = true;
+  });
+  press.start();
+  bool aborted = false;
+  const QStringList asked = run(wekMainTxt, key, true, f, {file, -1, {mrYes}}, &aborted);
+  press.stop();
+  EXPECT_TRUE(aborted);
+  EXPECT_EQ(asked, QStringList{wxt(SWaitStopQuestion)});
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(storedVars(key, false), vars);
 }
 
 // A line whose column the report cannot give is refused with its number;
