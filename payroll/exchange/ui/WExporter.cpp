@@ -136,6 +136,10 @@ std::vector<TWExpLine> wexLayouts(const TWExporter::TWExpDef& def) {
   return out;
 }
 
+TWExpAppend wexAppendOf(const TWExporter& x) { return x.Append ? TWExpAppend::Append : TWExpAppend::Replace; }
+
+}  // namespace
+
 // A writer of the file layer behind the exporter's writer operations: each
 // record's values go to it as one row, the total record's as its totals.
 template <class Writer>
@@ -158,10 +162,6 @@ class TWWriterProvider : public TWExporter::TBaseProvider {
   Writer writer_;
   int records_ = 0;
 };
-
-TWExpAppend wexAppendOf(const TWExporter& x) { return x.Append ? TWExpAppend::Append : TWExpAppend::Replace; }
-
-}  // namespace
 
 class TWExporter::TDBFProvider : public TWWriterProvider<TWExpDBFWriter> {
  public:
@@ -347,13 +347,30 @@ QString TWExporter::TWEDLine::chosenText() const {
   return f ? f->AsString() : QString();
 }
 
+// Today's date, and the year, month or month name of a payroll month.
+void TWExporter::TWEDLine::writeDateContent(int month) {
+  TBaseProvider& w = writer();
+  TAccCltApp& app = wexApp();
+  switch (ContentType) {
+    case wecToday: w.WriteDate(*this, std::floor(Now())); break;
+    case wecYear2: w.WriteNumber(*this, app.WageMonthToYear(month) % 100); break;
+    case wecYear4: w.WriteNumber(*this, app.WageMonthToYear(month)); break;
+    case wecMonthNum: w.WriteNumber(*this, app.WageMonthToMonth(month)); break;
+    case wecMonthName: {
+      const TFormatSettings& fs = app.SysInf().WDateIsLatin ? FormatSettings() : SolarFormatSettings();
+      w.WriteText(fs.LongMonthNames.value(app.WageMonthToMonth(month) - 1), *this);
+      break;
+    }
+    default: break;
+  }
+}
+
 void TWExporter::TWEDLine::WriteValue() {
   AddToTotal();
   if (Owner->IsTotal == 1 || (!Owner->Owner->IsDBF() && IsTotal))
     return;
   TWExporter& x = *Owner->Owner;
   TBaseProvider& w = writer();
-  TAccCltApp& app = wexApp();
   // The row's own payroll month (its event date's, or its main record's).
   const int month = x.GetMonth();
   switch (ContentType) {
@@ -373,15 +390,11 @@ void TWExporter::TWEDLine::WriteValue() {
     case wecEffDate: w.WriteDate(*this, SrcField->IsNull() ? 0 : SrcField->AsDateTime()); break;
     case wecSeries:
     case wecTransNum: w.WriteNumber(*this, SrcField->IsNull() ? 0 : SrcField->AsInteger()); break;
-    case wecToday: w.WriteDate(*this, std::floor(Now())); break;
-    case wecYear2: w.WriteNumber(*this, app.WageMonthToYear(month) % 100); break;
-    case wecYear4: w.WriteNumber(*this, app.WageMonthToYear(month)); break;
-    case wecMonthNum: w.WriteNumber(*this, app.WageMonthToMonth(month)); break;
-    case wecMonthName: {
-      const TFormatSettings& fs = app.SysInf().WDateIsLatin ? FormatSettings() : SolarFormatSettings();
-      w.WriteText(fs.LongMonthNames.value(app.WageMonthToMonth(month) - 1), *this);
-      break;
-    }
+    case wecToday:
+    case wecYear2:
+    case wecYear4:
+    case wecMonthNum:
+    case wecMonthName: writeDateContent(month); break;
     case wecFixField:
     case wecWRField:
     case wecMainField:
@@ -518,7 +531,6 @@ void TWExporter::TWEDLine::WriteTotalValue() {
     return;
   TWExporter& x = *Owner->Owner;
   TBaseProvider& w = writer();
-  TAccCltApp& app = wexApp();
   switch (ContentType) {
     case wecRowNum:
     case wecFixNum:
@@ -526,15 +538,11 @@ void TWExporter::TWEDLine::WriteTotalValue() {
     case wecDeptCode:
     case wecSeries:
     case wecTransNum: w.WriteNumber(*this, double(Total)); break;
-    case wecToday: w.WriteDate(*this, std::floor(Now())); break;
-    case wecYear2: w.WriteNumber(*this, app.WageMonthToYear(x.Month) % 100); break;
-    case wecYear4: w.WriteNumber(*this, app.WageMonthToYear(x.Month)); break;
-    case wecMonthNum: w.WriteNumber(*this, app.WageMonthToMonth(x.Month)); break;
-    case wecMonthName: {
-      const TFormatSettings& fs = app.SysInf().WDateIsLatin ? FormatSettings() : SolarFormatSettings();
-      w.WriteText(fs.LongMonthNames.value(app.WageMonthToMonth(x.Month) - 1), *this);
-      break;
-    }
+    case wecToday:
+    case wecYear2:
+    case wecYear4:
+    case wecMonthNum:
+    case wecMonthName: writeDateContent(x.Month); break;
     case wecExpVar: WriteExpVar(); break;
     default:
       if (ContentType >= wecFixField && ContentType <= wecPrgVar)

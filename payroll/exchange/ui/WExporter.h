@@ -155,6 +155,7 @@ class TWExporter : public TWDDMngrPrgRunner {
    private:
     TBaseProvider& writer() const;
     QString chosenText() const;
+    void writeDateContent(int month);
     TField* chosenField() const;
   };
 
