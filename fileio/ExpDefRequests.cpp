@@ -36,11 +36,15 @@ constexpr int kCopyTries = 8;
 
 }  // namespace
 
-std::vector<int> SaveVarsFacilities(int mode) {
+std::vector<int> SaveVarsFacilities(DbConnection& conn, int key, int mode) {
   varsTable(mode);
   if (mode == evmSales)
     return {1153, 1129};
-  return {953};
+  // An event method's rows come from the wage-event list.
+  const QString sql = mode == evmDBF ? QStringLiteral("select ded_TransKindKey from _WDBFExpDefs where ded_Key = ?")
+                                     : QStringLiteral("select ted_TransKindKey from _WTxtExpDefs where ted_Key = ?");
+  const DbValue kind = conn.scalar(sql, {DbValue(key)});
+  return {!kind.isNull() && kind.toInt() > 0 ? WTransExportFacility : WMainExportFacility};
 }
 
 namespace {

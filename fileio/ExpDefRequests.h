@@ -32,10 +32,13 @@ inline constexpr char IsDBFAttr[] = "IsDBF";
 // Modes of 281: which family's table keeps the variables.
 enum : int { evmDBF = 0, evmText = 1, evmSales = 2 };
 
-// Any one of them lets a caller store the variables of a method of the mode
-// (the payroll main report's export for 0 and 1; the sales export or the
-// change of a sales method for 2). An unknown mode raises.
-std::vector<int> SaveVarsFacilities(int mode);
+// Any one of them lets a caller store the variables of the method: the
+// export of the screen whose rows the method writes (the payroll main
+// report's for a main method of modes 0 and 1, the wage-event list's for a
+// method of an event kind), the sales export or the change of a sales
+// method for 2. An unknown mode raises.
+std::vector<int> SaveVarsFacilities(DbConnection& conn, int key, int mode);
+inline constexpr int WMainExportFacility = 953, WTransExportFacility = 963;
 inline constexpr int CopySalesExpDefFacility = 1128;
 // A new payroll method (insert or copy), with full use of payroll.
 inline constexpr int CopyWExpDefFacility = 1031;

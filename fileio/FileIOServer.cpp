@@ -46,12 +46,12 @@ void RegisterFileIOServer() {
     seam.Request(ExpDefRequests::SaveVarsReqNo, 0, [&dm](int, TDOMDocument& req, TDOMDocument&) {
       const TDOMNode in = req.documentElement();
       const int mode = GetXMLAttrInt(in, attr(ExpDefRequests::ModeAttr));
+      const int key = GetXMLAttrInt(in, attr(ExpDefRequests::KeyAttr));
       bool allowed = false;
-      for (int f : ExpDefRequests::SaveVarsFacilities(mode))
+      for (int f : ExpDefRequests::SaveVarsFacilities(dm.Connection(), key, mode))
         allowed = allowed || dm.RequestEval().HasFacility(f);
       if (!allowed)
         throw Exception(QString::fromUtf8(SAccessLevelError));
-      const int key = GetXMLAttrInt(in, attr(ExpDefRequests::KeyAttr));
       const QString dfm = GetLimitedXMLAttrStr(in, ExpDefRequests::DfmAttr, MaxExpVarsTextLength);
       // A run that tells the text it started from adds its advance to what
       // is stored now; without it the text is stored as sent.

@@ -109,6 +109,17 @@ TWExpValue TWExpTotals::TotalValue(int line) const {
   return {};
 }
 
+namespace {
+
+void setOwnTotals(std::vector<TWExpLine>& lines, const std::vector<TWExpValue>& values) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    lines[i].TotalKind = TWExpTotalKind::OwnValue;
+    lines[i].TotalValue = i < values.size() ? values[i] : TWExpValue();
+  }
+}
+
+}  // namespace
+
 // ------------------------------------------------------------- text files
 
 // Text to the bytes of the method's code page.
@@ -223,6 +234,8 @@ void TWExpTxtWriter::AddRow(const std::vector<TWExpValue>& values) {
   rows_ += line;
 }
 
+void TWExpTxtWriter::SetTotalValues(const std::vector<TWExpValue>& values) { setOwnTotals(lines_, values); }
+
 void TWExpTxtWriter::Finish() {
   requireOwnFile(fileName_, true);
   QByteArray total;
@@ -313,6 +326,8 @@ void TWExpDBFWriter::AddRow(const std::vector<TWExpValue>& values) {
   }
   totals_.Add(values);
 }
+
+void TWExpDBFWriter::SetTotalValues(const std::vector<TWExpValue>& values) { setOwnTotals(lines_, values); }
 
 void TWExpDBFWriter::Finish() {
   if (isTotal_) {

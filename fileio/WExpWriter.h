@@ -111,6 +111,9 @@ class TWExpTxtWriter {
   // and the value.
   void AddRow(const std::vector<TWExpValue>& values);
   int RowCount() const { return totals_.Rows(); }
+  // The values the total line writes, one per line, in place of the sums
+  // the writer keeps (a run that counts its totals itself).
+  void SetTotalValues(const std::vector<TWExpValue>& values);
   void Finish();
 
   // The bytes of one line of the file, CR LF included (exposed for the
@@ -147,6 +150,8 @@ class TWExpDBFWriter {
   // A value a column cannot hold raises, naming the row and the line.
   void AddRow(const std::vector<TWExpValue>& values);
   int RowCount() const { return totals_.Rows(); }
+  // The values the total record writes, as the text writer's.
+  void SetTotalValues(const std::vector<TWExpValue>& values);
   // Appends the records, or puts a new file of them in the old one's place
   // (a failure leaves the old file whole).
   void Finish();

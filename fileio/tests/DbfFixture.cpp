@@ -4,6 +4,7 @@
 #include "platform/testkit/TestEnv.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QtEndian>
 
@@ -63,6 +64,19 @@ QString msgOf(const std::function<void()>& f) {
     return e.Message;
   }
   return QStringLiteral("<no exception>");
+}
+
+QJsonArray dbfreadRecords(const QString& path, const char* encoding) {
+  const char* script = R"(
+import sys, json, dbfread
+t = dbfread.DBF(sys.argv[1], encoding=sys.argv[2])
+print(json.dumps([{k: (v.isoformat() if hasattr(v, 'isoformat') else v) for k, v in r.items()} for r in t]))
+)";
+  QProcess p;
+  p.start(pythonWithDbfread(), {QStringLiteral("-c"), QString::fromLatin1(script), path, QLatin1String(encoding)});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    return {};
+  return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
 
 QString pythonWithDbfread() {

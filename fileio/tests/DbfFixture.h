@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -24,5 +25,8 @@ QByteArray readFile(const QString& path);
 // The system's python when it has dbfread (python3-dbfread), before any
 // other; empty when none has it.
 QString pythonWithDbfread();
+// The records of the file as python3-dbfread reads them, texts decoded by
+// the Python encoding named, dates in ISO form; empty when it cannot.
+QJsonArray dbfreadRecords(const QString& path, const char* encoding);
 // The message of the exception the call raises, or "<no exception>".
 QString msgOf(const std::function<void()>& f);

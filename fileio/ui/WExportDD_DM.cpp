@@ -1,8 +1,11 @@
 #include "fileio/ui/WExportDD_DM.h"
 
+#include "core/ui/DynamicCDS.h"
+
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "fileio/ui/ExpDefUi_p.h"
 #include "fileio/ui/WExpDlgs.h"
@@ -40,6 +43,7 @@ VIVUR_DEFINE_CLASS(TWExportDD_DM, TDataModule, CreatableFactory<TWExportDD_DM>()
   b.Method("DateTimeDurFormatEditBtnClick", &M::DateTimeDurFormatEditBtnClick);
   b.Method("WageFieldEditBtnClick", &M::WageFieldEditBtnClick);
   b.Method("WageFieldGetText", &M::WageFieldGetText);
+  b.Method("ContentDescGetText", &M::ContentDescGetText);
   b.Method("del_ContentTypeDecideByValue", &M::del_ContentTypeDecideByValue);
   b.Method("tel_ContentTypeDecideByValue", &M::tel_ContentTypeDecideByValue);
   b.Method("del_ContentFieldKeyDecideByValue", &M::del_ContentFieldKeyDecideByValue);
@@ -304,6 +308,39 @@ void TWExportDD_DM::WageFieldGetText(TField* Sender, QString& Text, bool) {
   if (wageServices->FieldInfo(groupOf(stem, intOf(ds, prefix + QStringLiteral("_ContentType"))), key, num, fieldName)
           .IsSet)
     Text = FormatV(QStringLiteral("(%d) %s"), num, fieldName);
+}
+
+void TWExportDD_DM::ContentDescGetText(TField* Sender, QString& Text, bool) {
+  Text.clear();
+  TDataSet* ds = Sender->DataSet();
+  const QString prefix = Sender->FieldName.left(3);
+  const int content = intOf(ds, prefix + QStringLiteral("_ContentType"));
+  for (const TContentField& c : kContentFields) {
+    if (content < c.First || content > c.Last)
+      continue;
+    const QString stem = QString::fromLatin1(c.Stem);
+    const int key = intOf(ds, prefix + QStringLiteral("_Content") + stem + QStringLiteral("FieldKey"));
+    int num = 0;
+    QString fieldName;
+    if (wageServices && key > 0 && wageServices->FieldInfo(groupOf(stem, content), key, num, fieldName).IsSet)
+      Text = fieldName;
+    return;
+  }
+  if (content != 23 && content != 24)
+    return;
+  const QString column =
+      prefix + (content == 23 ? QStringLiteral("_ContentProgVar") : QStringLiteral("_ContentExpVar"));
+  TField* value = ds->FindField(column);
+  if (!value || value->IsNull())
+    return;
+  // The captions are the pick list the line screen filled for the method.
+  auto* dyn = dynamic_cast<TDynamicCDS*>(ds);
+  if (!dyn)
+    dyn = dynamic_cast<TDynamicCDS*>(headerOf(ds));
+  TDataSetDef* def = dyn ? dyn->FindDataSetDef(ds) : nullptr;
+  TDDField* f = def ? def->FindField(column) : nullptr;
+  if (!f || !f->GetPickText(value->AsInteger(), Text))
+    Text.clear();
 }
 
 // ---- which controls of a line apply ----

@@ -86,6 +86,9 @@ class TWExportDD_DM : public TDataModule {
   void DateTimeDurFormatEditBtnClick(TObject* Sender);
   void WageFieldEditBtnClick(TObject* Sender);
   void WageFieldGetText(TField* Sender, QString& Text, bool DisplayText);
+  // del_ContentDesc, tel_ContentDesc: the name of the line's payroll field,
+  // or the caption of its program or method variable.
+  void ContentDescGetText(TField* Sender, QString& Text, bool DisplayText);
   void del_ContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
   void tel_ContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
   void del_ContentFieldKeyDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);

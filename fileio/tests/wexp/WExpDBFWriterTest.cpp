@@ -43,18 +43,7 @@ std::vector<TWExpValue> row(double amount, const char* name, TDateTime paid, int
           TWExpValue::number(no),     TWExpValue::text("x")};
 }
 
-QJsonObject dbfread(const QString& path) {
-  const char* script = R"(
-import sys, json, dbfread
-t = dbfread.DBF(sys.argv[1], encoding='latin-1')
-print(json.dumps([{k: (v.isoformat() if hasattr(v, 'isoformat') else v) for k, v in r.items()} for r in t]))
-)";
-  QProcess p;
-  p.start(pythonWithDbfread(), {QStringLiteral("-c"), QString::fromLatin1(script), path});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0)
-    return {};
-  return QJsonObject{{"rows", QJsonDocument::fromJson(p.readAllStandardOutput()).array()}};
-}
+QJsonObject dbfread(const QString& path) { return QJsonObject{{"rows", dbfreadRecords(path, "latin-1")}}; }
 
 }  // namespace
 

@@ -316,6 +316,15 @@ object WExportDD_DM: TWExportDD_DM
         EditStyle = desPickListOnly
       end
       item
+        Desc = 'توصیف محتوی'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkCltCalc
+        FieldName = 'del_ContentDesc'
+        ProviderFlags = []
+        OnGetText = ContentDescGetText
+      end
+      item
         Desc = 'عبارت ثابت'
         DataType = dftWideString
         Size = 255
@@ -819,6 +828,15 @@ object WExportDD_DM: TWExportDD_DM
         Kind = dfkData
         FieldName = 'tel_ContentExpVar'
         EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'توصیف محتوی'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkCltCalc
+        FieldName = 'tel_ContentDesc'
+        ProviderFlags = []
+        OnGetText = ContentDescGetText
       end
       item
         Desc = 'عبارت ثابت'

@@ -2,6 +2,8 @@
 
 #include "payroll/exchange/ui/WExpDefsCDSFrame.h"
 #include "payroll/exchange/ui/WExpDefsPrn.h"
+#include "payroll/exchange/ui/WExporter.h"
+#include "payroll/screens/ui/WExportCommands.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -39,6 +41,8 @@ void RegisterPayrollExchangeClient() {
   d.Name = QStringLiteral("payroll/exchange");
   d.Requires = {QStringLiteral("payroll/definitions")};
   d.Definitions = [] { registerWExchangeDefKinds(); };
+  // The report screens' export commands run the exporter.
+  SetWExportRunner(&RunWExportCommand);
   d.Commands = [](TMainForm*) {
     const struct {
       const char* Name;

@@ -314,6 +314,7 @@ void TWMainRepCDSFrame::AfterConstruction() {
   btn_Depost->SetHint(wmr(SWDepostCurrent));
   btn_Depost->SetVisible(false);
   btn_Depost->OnClick = depost;
+  Export.Build(this, tb_Master, 0);
 }
 
 void TWMainRepCDSFrame::RequireModeRight(int mode) {
@@ -472,6 +473,7 @@ void TWMainRepCDSFrame::UpdateOnIdle() {
 
 void TWMainRepCDSFrame::refreshCaptions() {
   const int n = SelectedCount();
+  Export.UpdateCaptions(n);
   if (Mode == wmrmDepost) {
     const QString text = n == 0 ? wmr(SWDepostCurrent) : FormatV(wmr(SWDepostSelected), n);
     mi_Depost->SetCaption(text);

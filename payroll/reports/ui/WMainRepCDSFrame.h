@@ -13,6 +13,7 @@
 #pragma once
 
 #include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/screens/ui/WExportCommands.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "ui/framework/ReportDlg.h"
 
@@ -122,6 +123,8 @@ class TWMainRepCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
             *mi_MainBPRep = nullptr, *mi_PayBill = nullptr, *mi_WFixMain = nullptr;
   TMenuItem *mg_WArtList = nullptr, *mi_WArtList_Main = nullptr, *mi_WArtList_BP = nullptr;
   TMenuItem *mi_Depost = nullptr, *mi_DepostAll = nullptr;
+  // btn_WExp with ExportMenu: the rows to a DBF or text file (kinds 0, 1).
+  TWExportCommands Export;
 
   // The sizes of the key lists the last depost handed to the runner.
   QList<int> LastRunBatches;

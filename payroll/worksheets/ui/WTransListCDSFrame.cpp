@@ -285,6 +285,10 @@ void TWTransListCDSFrame::AfterConstruction() {
       base(s);
     UpdateCaptions();
   };
+  if (listMode_ && tb_Master) {
+    Export.Build(this, tb_Master, 2);
+    Export.ExportMenu->OnPopup = [this](TObject*) { UpdateCaptions(); };
+  }
 }
 
 void TWTransListCDSFrame::UpdateCaptions() {
@@ -294,6 +298,7 @@ void TWTransListCDSFrame::UpdateCaptions() {
   mi_WArtList->SetCaption(n == 0 ? FormatV(wtl(SWTransArtListCurrent), event)
                                  : FormatV(wtl(SWTransArtListMarked), n, event));
   mi_RunProcess->SetCaption(n == 0 ? wtl(SWTransProcessCurrent) : FormatV(wtl(SWTransProcessMarked), n));
+  Export.UpdateCaptions(n);
   if (btn_Delete)
     btn_Delete->SetHint((n == 0 ? wtl(SWTransDeleteCurrent) : FormatV(wtl(SWTransDeleteMarked), n)) +
                         QStringLiteral(" (Ctrl+Del)"));

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/screens/ui/WExportCommands.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 
@@ -134,6 +135,9 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   TZfdDBGrid* dbg_List = nullptr;
   TMenuItem *mi_CopyCurrLine = nullptr, *mi_CopyCurrLineKeepFix = nullptr, *mi_WArtList = nullptr,
             *mi_ConfirmTR = nullptr, *mi_WTransRec = nullptr, *mi_RunProcess = nullptr, *mi_RunProcessAll = nullptr;
+  // The list's btn_WExp with ExportMenu: the events to a DBF or text file
+  // (kinds 2, 3).
+  TWExportCommands Export;
 
   // ---- overrides ----
   TReportDlg* CreateReportDlg() override;

@@ -174,12 +174,24 @@ TEST_P(ExpDefRequestsTest, RefusedVariablesLeaveTheMethodAsItWas) {
       EXPECT_EQ(text(QStringLiteral("select sed_Vars from _SalesExpDefs where sed_Key = ?"), {DbValue(salesKey)}), stored)
           << c.Name << ": " << k.Name;
     }
-  // One of the two facilities is enough for a sales method; the payroll
-  // methods need the payroll export's.
-  for (const auto& [withheld, mode, ok] : {std::tuple{1153, 2, true}, std::tuple{1129, 2, true}, std::tuple{953, 0, false}}) {
-    grantAllBut({withheld});
-    const int key = mode == 2 ? salesKey : number(QStringLiteral("select ded_Key from _WDBFExpDefs"));
-    EXPECT_EQ(save(clients[1], key, mode, varsText(3)).ErrNo == 0, ok) << "without " << withheld;
+  // One of the two facilities is enough for a sales method; a payroll
+  // method needs the export of the screen whose rows it writes: the main
+  // report's, or the wage-event list's for a method of an event kind.
+  conn->execute(QStringLiteral("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'loan')"));
+  conn->execute(
+      QStringLiteral("insert into _WDBFExpDefs (ded_Code, ded_Name, ded_TransKindKey) select 1, 'ev', trk_Key "
+                     "from _WTransKinds"));
+  const int mainKey = number(QStringLiteral("select ded_Key from _WDBFExpDefs where ded_TransKindKey is null"));
+  const int eventKey = number(QStringLiteral("select ded_Key from _WDBFExpDefs where ded_TransKindKey is not null"));
+  const struct {
+    int Withheld, Mode, Key;
+    bool Ok;
+  } facilities[] = {{1153, 2, salesKey, true}, {1129, 2, salesKey, true}, {953, 0, mainKey, false},
+                    {963, 0, mainKey, true},   {953, 0, eventKey, true},  {963, 0, eventKey, false}};
+  for (const auto& f : facilities) {
+    grantAllBut({f.Withheld});
+    EXPECT_EQ(save(clients[1], f.Key, f.Mode, varsText(3)).ErrNo == 0, f.Ok)
+        << "without " << f.Withheld << " key " << f.Key;
   }
 }
 

@@ -127,6 +127,15 @@ TEST(WExportDD_DM, ALinesPayrollFieldIsNamedByPayroll) {
   EXPECT_TRUE(TWExportDD_DM::LineOptions(&ds, "tel").DateTimeDurFormat);
   ds.FieldByName(QStringLiteral("tel_ContentMainFieldKey"))->SetAsInteger(5);
   EXPECT_FALSE(TWExportDD_DM::LineOptions(&ds, "tel").DateTimeDurFormat);
+  // The description column names the field alone; other contents of no
+  // field or variable describe nothing.
+  ds.FieldByName(QStringLiteral("tel_ContentType"))->SetAsInteger(20);
+  ds.FieldByName(QStringLiteral("tel_ContentMainFieldKey"))->SetAsInteger(77);
+  mod.m->ContentDescGetText(shown, text, true);
+  EXPECT_EQ(text, QStringLiteral("base-5"));
+  ds.FieldByName(QStringLiteral("tel_ContentType"))->SetAsInteger(4);
+  mod.m->ContentDescGetText(shown, text, true);
+  EXPECT_TRUE(text.isEmpty());
   SetWageFieldServices(nullptr);
   ds.Cancel();
 }

@@ -64,6 +64,10 @@ inherited ChildFrame: TWExpLinesCDSFrame
         _FieldName = 'del_ContentType'
       end
       item
+        Width = 160
+        _FieldName = 'del_ContentDesc'
+      end
+      item
         Width = 140
         _FieldName = 'del_ContentFixFieldNumName'
       end

@@ -60,6 +60,10 @@ inherited ChildFrame: TWExpLinesCDSFrame
         _FieldName = 'tel_ContentType'
       end
       item
+        Width = 160
+        _FieldName = 'tel_ContentDesc'
+      end
+      item
         Width = 140
         _FieldName = 'tel_ContentFixFieldNumName'
       end

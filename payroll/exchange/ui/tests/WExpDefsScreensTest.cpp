@@ -321,6 +321,8 @@ TEST_P(WExpDefsScreensTest, ALineKeepsOnlyTheColumnsOfItsContent) {
   EXPECT_TRUE(cur->isNull(1));
   EXPECT_TRUE(cur->isNull(2));
   EXPECT_EQ(cur->value(3).toInt(), 0);
+  // The line's description names the method's variable.
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("del_ContentDesc"))->DisplayText(), wxFa("شماره ارسال"));
 }
 
 TEST_P(WExpDefsScreensTest, MovingALineExchangesItsPlaceExceptAtTheEnds) {
