@@ -2,4 +2,8 @@
 // the write path of the sheet views and the stock rules.
 #pragma once
 
+#include "server/ShippedDefinitions.h"
+
 void RegisterInvDocumentsServer();
+// The screen forms and print column sets the module ships.
+TShippedDefinitions InvDocumentsShippedDefinitions();

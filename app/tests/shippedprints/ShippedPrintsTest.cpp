@@ -190,10 +190,9 @@ TEST_F(ShippedPrintsTest, EveryScreenTheMenuOpensPrintsWithAShippedColumnSet) {
   ChosenMenuItems(form->mm_Login->Items(), items);
   ASSERT_GT(items.size(), 100u);
   // Screens whose print template is not built yet (they answer their print
-  // button with the framework's notice): the issue sheet, whose print
-  // dialog comes with the sheets' prints, and the temporary receipt, whose
+  // button with the framework's notice): the temporary receipt, whose
   // sheet print comes with its own template.
-  const QStringList kPrintNotBuilt = {"TExtInvArtCDSFrame", "TInvQrtArtCDSFrame"};
+  const QStringList kPrintNotBuilt = {"TInvQrtArtCDSFrame"};
   // Screens that print only when they hold rows (a fresh system has none).
   const QStringList kPrintNeedsRows = {"TRctsCDSFrame"};
   auto conn = db();

@@ -220,6 +220,12 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // may have made anew (the base's are set first).
   virtual void HookClassDataSets() {}
 
+  // ---- printing: the sheet on the print of its kind (the screen kind), the
+  // range exactly this sheet ----
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
+
   // ---- saving and deleting (InvArtSave.cpp) ----
   // The checks before a save; a refusal is a message and a silent abort,
   // or an exception.

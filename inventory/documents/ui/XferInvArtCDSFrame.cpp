@@ -136,9 +136,6 @@ void TXferInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  // The sheet prints once its template is made: until then no print button.
-  if (btn_Print)
-    btn_Print->SetVisible(false);
   // The counter line's kind follows its transfer line.
   if (XOTransesDSD)
     DynCDS->EnableFieldCtrls(QStringLiteral("itr_TransKind"), false, XOTransesDSD, false);
