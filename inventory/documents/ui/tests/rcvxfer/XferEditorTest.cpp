@@ -5,8 +5,15 @@
 // server's keys, and the counter lines inserted into another warehouse
 // for marked lines with the closing message.
 #include <ostream>
+#include "controls/ZfdBaseEdit.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/XferTransGenerator.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/RecNumLocateDlg.h"
+#include "ui/framework/SearchDlg.h"
 
 namespace {
 
@@ -298,6 +305,199 @@ TEST_P(XferEditor, TheWriteDownDialogRefusesAnEmptySetAndAReversedRange) {
     EXPECT_EQ(steps.Messages, c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
   }
   dlg->Free();
+}
+
+// Without grid editing an inserted counter line opens its dialog: Cancel
+// drops it, OK posts it with the stock account of its warehouse; the
+// dialog's record buttons step through the counter lines, and editing by
+// dialog shows the current one.
+TEST_P(XferEditor, TheCounterLineDialogDropsAnInsertOnCancelAndPostsOnOK) {
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 45, 4, 0, 1, st12, mat, 0);
+  TXferOppTransDlgFrame* dlg = f->OppTransDlgFrame();
+  ASSERT_NE(dlg, nullptr);
+  f->btn_XOTGridEdit->SetDown(false);
+  f->btn_XOTGridEditClick(nullptr);
+  TClientDataSet* xo = f->XOTransesCDS();
+  const auto dialogOf = [](TCustomForm* form) -> TChildFrame* {
+    auto* window = dynamic_cast<TFloatChildForm*>(form);
+    return window ? window->Frame : nullptr;
+  };
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      EXPECT_EQ(dialogOf(form), dlg);
+      EXPECT_EQ(xo->State(), TDataSetState::dsInsert);
+      form->SetModalResult(mrCancel);
+    });
+    f->btn_XOTInsertClick(nullptr);
+  }
+  EXPECT_EQ(xo->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(xo->RecordCount(), 0);
+  for (int stock : {st15, st12}) {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      set(xo, "itr_StockKey", stock);
+      form->SetModalResult(mrOk);
+    });
+    f->btn_XOTInsertClick(nullptr);
+  }
+  EXPECT_EQ(xo->State(), TDataSetState::dsBrowse);
+  ASSERT_EQ(xo->RecordCount(), 2);
+  ASSERT_TRUE(xo->Locate(QStringLiteral("itr_StockKey"), st15, {}));
+  EXPECT_EQ(xo->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), acc);
+  dlg->btn_DetFirst->Click();
+  EXPECT_EQ(xo->RecNo(), 1);
+  dlg->btn_DetNext->Click();
+  EXPECT_EQ(xo->RecNo(), 2);
+  const int shown = xo->FieldByName(QStringLiteral("itr_StockKey"))->AsInteger();
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      EXPECT_EQ(dialogOf(form), dlg);
+      EXPECT_EQ(xo->FieldByName(QStringLiteral("itr_StockKey"))->AsInteger(), shown);
+      form->SetModalResult(mrCancel);
+    });
+    f->btn_XOTEditByDlgClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList());
+  }
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// The counter lines' jump: the dialog counts them; an absolute row, a
+// negative one from the end, a relative move from the current row, and a
+// row 0 that moves nothing. Find locates a description and find-next the
+// next one; a refresh keeps the current counter line.
+TEST_P(XferEditor, CounterLinesJumpFindAndKeepTheirPlace) {
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 45, 6, 0, 1, st12, mat, 0);
+  TClientDataSet* xo = f->XOTransesCDS();
+  const char* descs[] = {"red", "blue", "red", "green"};
+  for (const char* d : descs) {
+    xo->Append();
+    set(xo, "itr_StockKey", st15);
+    set(xo, "itr_Amount", money(1));
+    set(xo, "tr_Desc", QString::fromLatin1(d));
+    xo->Post();
+  }
+  ASSERT_EQ(xo->RecordCount(), 4);
+  const auto descAt = [&] { return xo->FieldByName(QStringLiteral("tr_Desc"))->AsString(); };
+  const struct {
+    int from;
+    bool relative;
+    int count;  // negative: the second choice of the page
+    int to;
+  } cases[] = {{1, false, 3, 3}, {1, false, -1, 4}, {4, true, -2, 2}, {2, true, 1, 3}, {3, false, 0, 3}};
+  for (const auto& c : cases) {
+    xo->SetRecNo(c.from);
+    ModalSteps steps;
+    QString label;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TRecNumLocateDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      label = d->lbl_RecCount->Caption();
+      d->PageCtrl->SetActivePage(c.relative ? d->ts_JumpRel : d->ts_JumpAbs);
+      (c.relative ? d->edt_Jump : d->edt_RecNum)->SetAsInteger(std::abs(c.count));
+      (c.relative ? d->rg_JumpType : d->rg_CountType)->SetItemIndex(c.count < 0 ? 1 : 0);
+      form->SetModalResult(mrOk);
+    });
+    f->btn_XOTJumpClick(nullptr);
+    EXPECT_EQ(label, FormatV(u(SXOTransCount), 4));
+    EXPECT_EQ(xo->RecNo(), c.to) << c.from << (c.relative ? " by " : " to ") << c.count;
+  }
+  xo->First();
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TSearchDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      ASSERT_NE(d->SelectedField(), nullptr);
+      EXPECT_EQ(d->SelectedField()->FieldName, QStringLiteral("tr_Desc"));
+      d->edt_SearchStr->SetText(QStringLiteral("blue"));
+      form->SetModalResult(mrOk);
+    });
+    f->mi_XOTFindClick(nullptr);
+  }
+  EXPECT_EQ(descAt(), QStringLiteral("blue"));
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TSearchDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->edt_SearchStr->SetText(QStringLiteral("red"));
+      form->SetModalResult(mrOk);
+    });
+    f->mi_XOTFindClick(nullptr);
+  }
+  const int first = xo->RecNo();
+  EXPECT_EQ(descAt(), QStringLiteral("red"));
+  {
+    ModalSteps quiet;
+    f->mi_XOTFindNextClick(nullptr);
+  }
+  EXPECT_EQ(descAt(), QStringLiteral("red"));
+  EXPECT_NE(xo->RecNo(), first);
+  xo->SetRecNo(3);
+  f->RefreshKeepPosition();
+  EXPECT_EQ(f->XOTransesCDS()->RecNo(), 3);
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// A save the server refuses for a counter line of another transfer line
+// than the current one: the editor moves to that line and its refused
+// counter line, and the sheet stays as it was in the database.
+TEST_P(XferEditor, ARefusedCounterLineIsLocatedAfterTheSave) {
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 45, 2, 0, 1, st12, mat, 0);
+  addCounter(f, st15, 1);
+  addCounter(f, st15, 1);
+  addLine(f, 45, 3, 0, 1, st12, mat, 0);
+  addCounter(f, st15, 1);
+  addCounter(f, st15, 2);
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(f);
+  const int art = artOf(sheetKeyOf(f));
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_TRUE(lines->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(3)), {}));
+  const int refusedLine = lines->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+  TClientDataSet* xo = f->XOTransesCDS();
+  ASSERT_TRUE(xo->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(2)), {}));
+  const int refusedOrder = xo->FieldByName(QStringLiteral("itr_Order"))->AsInteger();
+  if (!f->IsEditing())
+    f->ToggleEditMode();
+  // An account another user removes before the save: the server refuses
+  // the row that names it.
+  const int gone = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 7}, {"acc_name", "gone"}});
+  xo->Edit();
+  set(xo, "itr_Amount", money(3));
+  set(xo, "tr_AccKey", gone);
+  xo->Post();
+  conn->execute(QStringLiteral("delete from _Accs where acc_Key = ?"), {DbValue(gone)});
+  ASSERT_TRUE(lines->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(2)), {}));
+  const int before =
+      number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_StockKey = ?"),
+             {DbValue(art), DbValue(st15)});
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_FALSE(f->ApplyUpdates());
+    EXPECT_FALSE(steps.Messages.isEmpty());
+  }
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_Key"))->AsInteger(), refusedLine);
+  EXPECT_EQ(f->XOTransesCDS()->FieldByName(QStringLiteral("itr_Order"))->AsInteger(), refusedOrder);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_StockKey = ?"),
+                   {DbValue(art), DbValue(st15)}),
+            before);
+  f->CancelUpdates(true);
+  f->Free();
 }
 
 VIVUR_ACC_ROADS(XferEditor);
