@@ -6,6 +6,7 @@
 // for marked lines with the closing message.
 #include <ostream>
 #include "controls/ZfdBaseEdit.h"
+#include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/XferTransGenerator.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
@@ -14,6 +15,10 @@
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/RecNumLocateDlg.h"
 #include "ui/framework/SearchDlg.h"
+#include "ui/framework/WaitForm.h"
+
+#include <QApplication>
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +46,75 @@ class XferEditor : public RcvXferEditor {
     if (amount)
       set(xo, "itr_Amount", money(amount));
     xo->Post();
+  }
+  // The central warehouse's operational lines of the year for the
+  // write-down: goods by code 0201 (normal price 0), 0202 (book value above
+  // normal × amount), 0203 (equal), 0204 of specific identification with
+  // two lots, one partly consumed; the fixture's goods above its normal
+  // price of 1,234.5678 on 2.5 units.
+  struct Books {
+    int zero = 0, above = 0, equal = 0, lots = 0, lot1 = 0, lot2 = 0;
+  };
+  Books books() {
+    // A goods item of the fixture's pattern (first in, first out) by code,
+    // and one of specific identification.
+    const auto goods = [&](const char* code, const char* normal, int pattern = 0) {
+      const int k =
+          key("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_NormalUnitPrice) select ?, "
+              "'g', mat_Unit, ?, ? from _Mats where mat_Key = ? returning mat_Key",
+              {DbValue(QString::fromLatin1(code)),
+               DbValue(pattern ? pattern
+                               : conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"),
+                                              {DbValue(mat)})
+                                     .toInt()),
+               DbValue(Currency::fromString(QString::fromLatin1(normal))), DbValue(mat)});
+      return k;
+    };
+    conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = ? where mat_Key = ?"),
+                  {DbValue(Currency::fromString(QStringLiteral("1234.5678"))), DbValue(mat)});
+    const int spDet =
+        key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'lots', 4) returning mfp_Key");
+    conn->execute(
+        QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
+        {DbValue(spDet), DbValue(acc)});
+    const int zero = goods("0201", "0"), above = goods("0202", "33.3333"), equal = goods("0203", "33.3333");
+    const int lots = goods("0204", "100", spDet);
+    // Lines of an operational sheet in the central warehouse: goods, kind,
+    // amount, price, the lot it takes from; their keys.
+    const int in = sheet(plain, EncodeDate(2024, 4, 1), 1, st12, 1, 9);
+    conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(artOf(in))});
+    int order = 0;
+    const auto book = [&](int goodsKey, int kind, const char* amount, const char* price, int lot = 0) {
+      const int trans = goodsLine(in, ++order, kind, 0, Currency::fromString(QString::fromLatin1(amount)));
+      conn->execute(QStringLiteral("update _InvTranses set itr_MatKey = ?, itr_Price = ?, itr_PriceRefKey = ? where "
+                                   "itr_TransKey = ?"),
+                    {DbValue(goodsKey), DbValue(Currency::fromString(QString::fromLatin1(price))),
+                     lot ? DbValue(lot) : DbValue::fromVariant(QVariant()), DbValue(trans)});
+      return number(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(trans)});
+    };
+    book(mat, 0, "2.5", "5000");
+    book(zero, 0, "4", "100");
+    book(above, 0, "3", "100");  // 100 > 33.3333 × 3 = 99.9999
+    book(equal, 0, "3", "99.9999");
+    const int lot1 = book(lots, 0, "2", "500"), lot2 = book(lots, 0, "2", "500");
+    book(lots, 6, "1", "250", lot1);  // lot 1: 1 left at 250 > 100
+    // Goods, not services: what the set and range choices read.
+    conn->execute(QStringLiteral("update _Mats set mat_IsService = 1 where mat_Key in (?, ?, ?, ?, ?)"),
+                  {DbValue(mat), DbValue(zero), DbValue(above), DbValue(equal), DbValue(lots)});
+    return {zero, above, equal, lots, lot1, lot2};
+  }
+  // The pairs a run of the write-down added: each transfer line's goods and
+  // the lot it refers to.
+  std::vector<std::pair<int, int>> writtenDown(TXferInvArtCDSFrame* f) {
+    std::vector<std::pair<int, int>> out;
+    TOrvaCDS* lines = f->InHandTransesCDS();
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      TField* ref = lines->FieldByName(QStringLiteral("itr_PriceRefKey"));
+      out.emplace_back(lines->FieldByName(QStringLiteral("itr_MatKey"))->AsInteger(),
+                       ref->IsNull() ? 0 : ref->AsInteger());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
   }
   int stockIn(int st) {
     return number(
@@ -177,48 +251,8 @@ TEST_P(XferEditor, TheInserterMovesMarkedLinesIntoAnotherWarehouse) {
 // counter line's price is the normal price times the amount (2.5 ×
 // 1,234.5678 = 3,086.4195), the transfer line's none.
 TEST_P(XferEditor, TheWriteDownAddsAPairPerGoodsAboveItsNormalPrice) {
-  // A goods item of the fixture's pattern (first in, first out) by code,
-  // and one of specific identification.
-  const auto goods = [&](const char* code, const char* normal, int pattern = 0) {
-    const int k = key(
-        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_NormalUnitPrice) select ?, "
-        "'g', mat_Unit, ?, ? from _Mats where mat_Key = ? returning mat_Key",
-        {DbValue(QString::fromLatin1(code)),
-         DbValue(pattern
-                     ? pattern
-                     : conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)})
-                           .toInt()),
-         DbValue(Currency::fromString(QString::fromLatin1(normal))), DbValue(mat)});
-    return k;
-  };
-  conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = ? where mat_Key = ?"),
-                {DbValue(Currency::fromString(QStringLiteral("1234.5678"))), DbValue(mat)});
-  const int spDet =
-      key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'lots', 4) returning mfp_Key");
-  conn->execute(
-      QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
-      {DbValue(spDet), DbValue(acc)});
-  const int zero = goods("0201", "0"), above = goods("0202", "33.3333"), equal = goods("0203", "33.3333");
-  const int lots = goods("0204", "100", spDet);
-  // Lines of an operational sheet in the central warehouse: goods, kind,
-  // amount, price, the lot it takes from; their keys.
-  const int in = sheet(plain, EncodeDate(2024, 4, 1), 1, st12, 1, 9);
-  conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(artOf(in))});
-  int order = 0;
-  const auto book = [&](int goodsKey, int kind, const char* amount, const char* price, int lot = 0) {
-    const int trans = goodsLine(in, ++order, kind, 0, Currency::fromString(QString::fromLatin1(amount)));
-    conn->execute(QStringLiteral("update _InvTranses set itr_MatKey = ?, itr_Price = ?, itr_PriceRefKey = ? where "
-                                 "itr_TransKey = ?"),
-                  {DbValue(goodsKey), DbValue(Currency::fromString(QString::fromLatin1(price))),
-                   lot ? DbValue(lot) : DbValue::fromVariant(QVariant()), DbValue(trans)});
-    return number(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(trans)});
-  };
-  book(mat, 0, "2.5", "5000");
-  book(zero, 0, "4", "100");
-  book(above, 0, "3", "100");  // 100 > 33.3333 × 3 = 99.9999
-  book(equal, 0, "3", "99.9999");
-  const int lot1 = book(lots, 0, "2", "500"), lot2 = book(lots, 0, "2", "500");
-  book(lots, 6, "1", "250", lot1);  // lot 1: 1 left at 250 > 100
+  const Books k = books();
+  const int above = k.above, lots = k.lots, lot1 = k.lot1, lot2 = k.lot2;
   TXferInvArtCDSFrame* f = newTransfer();
   ASSERT_NE(f, nullptr);
   int asked = 0;
@@ -271,6 +305,119 @@ TEST_P(XferEditor, TheWriteDownAddsAPairPerGoodsAboveItsNormalPrice) {
                    {DbValue(artOf(sheetKeyOf(f)))}),
             4);
   f->Free();
+}
+
+// The goods the write-down reads by the dialog's choice, against a hand
+// count of the books: a code range open at either end or closed, a code
+// pattern with wildcards, a goods set, all goods.
+TEST_P(XferEditor, TheWriteDownReadsTheGoodsOfTheChosenRangePatternOrSet) {
+  const Books k = books();
+  const int set = key("insert into _MatSets (ms_Name) values ('pair') returning ms_Key");
+  for (int goods : {k.above, k.lots})
+    conn->execute(QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?)"),
+                  {DbValue(set), DbValue(goods)});
+  const QString matCode =
+      conn->scalar(QStringLiteral("select mat_Code from _Mats where mat_Key = ?"), {DbValue(mat)}).toString();
+  ASSERT_LT(matCode, QStringLiteral("0201"));
+  using Pairs = std::vector<std::pair<int, int>>;
+  const std::pair<int, int> own{mat, 0}, above{k.above, 0}, lot1{k.lots, k.lot1}, lot2{k.lots, k.lot2};
+  const struct {
+    int cond;
+    const char *st, *end, *pat;
+    Pairs want;
+  } cases[] = {
+      {2, "0202", "0203", "", {above}},     {2, "0203", "", "", {lot1, lot2}},
+      {2, "", "0202", "", {own, above}},    {2, "", "", "020?", {above, lot1, lot2}},
+      {2, "", "", "*4", {lot1, lot2}},      {2, "0202", "", "*4", {lot1, lot2}},
+      {1, "", "", "", {above, lot1, lot2}}, {0, "", "", "", {own, above, lot1, lot2}},
+  };
+  for (const auto& c : cases) {
+    TXferInvArtCDSFrame* f = newTransfer();
+    ASSERT_NE(f, nullptr);
+    f->Generator().Confirm = [&](TXferGenChoices& ch) {
+      ch.MatCond = c.cond;
+      ch.SetKey = c.cond == 1 ? set : 0;
+      ch.StCode = QString::fromLatin1(c.st);
+      ch.EndCode = QString::fromLatin1(c.end);
+      ch.CodePat = QString::fromLatin1(c.pat);
+      return true;
+    };
+    {
+      ModalSteps quiet;
+      f->mi_GenXferCnvNormPrcClick(nullptr);
+      EXPECT_EQ(quiet.Messages, QStringList());
+    }
+    Pairs want = c.want;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(writtenDown(f), want) << c.cond << " " << c.st << ".." << c.end << " " << c.pat;
+    f->CancelUpdates(true);
+    f->Free();
+  }
+}
+
+// The write-down's wait window reads the command's caption over the count
+// of rows to add; a stop confirmed after the first row ends the run with
+// that row's pair, a stop refused goes on to the last row; no wait window
+// stays after either.
+TEST_P(XferEditor, TheWriteDownsWaitWindowStopsTheRunWhenTheStopIsConfirmed) {
+  books();
+  const auto shownWait = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* wait = dynamic_cast<TWaitForm*>(w); wait && w->isVisible())
+        return wait;
+    return static_cast<TWaitForm*>(nullptr);
+  };
+  for (const bool confirm : {true, false}) {
+    TXferInvArtCDSFrame* f = newTransfer();
+    ASSERT_NE(f, nullptr);
+    f->Generator().Confirm = [](TXferGenChoices&) { return true; };
+    QString first, second;
+    int posts = 0;
+    f->InHandTransesCDS()->AfterPost = [&](TDataSet*) {
+      if (TWaitForm* wait = shownWait(); wait && ++posts == 1) {
+        first = wait->lbl_Mes1->Caption();
+        second = wait->lbl_Mes2->Caption();
+        wait->btn_Stop->Click();
+      }
+    };
+    {
+      ModalSteps steps;
+      steps.Answer(confirm ? mrYes : mrNo);
+      f->mi_GenXferCnvNormPrcClick(nullptr);
+      EXPECT_EQ(steps.Messages, QStringList{u(SWaitStopQuestion)});
+    }
+    f->InHandTransesCDS()->AfterPost = nullptr;
+    EXPECT_EQ(first, f->mi_GenXferCnvNormPrc->Caption());
+    EXPECT_EQ(second, FormatV(u(SXferGenAdding), 4));
+    EXPECT_EQ(f->InHandTransesCDS()->RecordCount(), confirm ? 1 : 4) << confirm;
+    EXPECT_EQ(shownWait(), nullptr);
+    f->CancelUpdates(true);
+    f->Free();
+  }
+}
+
+// The code edits' ellipsis opens the goods picker on the typed text; a
+// cancelled pick leaves the text.
+TEST_P(XferEditor, TheWriteDownDialogsCodeEditsOpenTheGoodsPicker) {
+  auto* dlg = Create<TXferInvArtGenConfirmDlg>(nullptr);
+  for (TZfdCodeEdit* e : {dlg->edt_MatStCode, dlg->edt_MatEndCode, dlg->edt_MatCodePat}) {
+    TZfdNoDataEllipsisBtn* b = e->EllipsisBtn();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Hint(), u(SXferGenPickMat));
+    e->SetText(QStringLiteral("02"));
+    bool picker = false;
+    {
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* form) {
+        picker = dynamic_cast<TSelectMatByTreeDlg*>(form) != nullptr;
+        form->SetModalResult(mrCancel);
+      });
+      b->OnClick(b);
+    }
+    EXPECT_TRUE(picker) << e->Name().toStdString();
+    EXPECT_EQ(e->GetText(), QStringLiteral("02"));
+  }
+  dlg->Free();
 }
 
 // The dialog refuses a goods set not chosen and a code range whose start
