@@ -153,18 +153,22 @@ void measure(const DbServerConfig& cfg, const QString& name, int lines, int roun
   timed(a.Sql, a.Params, rowsA);
   timed(b.Sql, b.Params, rowsB);
   timed(bare, bareParams, rowsBare);
-  std::vector<double> both, alone;
+  std::vector<double> both, alone, onlyA, onlyB;
   for (int i = 0; i < rounds; ++i) {
-    both.push_back(timed(a.Sql, a.Params, rowsA) + timed(b.Sql, b.Params, rowsB));
+    onlyA.push_back(timed(a.Sql, a.Params, rowsA));
+    onlyB.push_back(timed(b.Sql, b.Params, rowsB));
+    both.push_back(onlyA.back() + onlyB.back());
     alone.push_back(timed(bare, bareParams, rowsBare));
   }
   app->LogoutCurrent();
   app->SetLocalBroker(nullptr);
   app->Free();
   const double Q = Median(both), B = Median(alone);
-  std::printf("%-10s %d lines: the write-down's two statements %9.2f ms (%d + %d rows), the bare grouped select "
-              "%9.2f ms (%d rows): ratio %.2f (goal <= 1.5) %s\n",
-              qPrintable(name), s.Rows, Q, rowsA, rowsB, B, rowsBare, Q / B, Q / B <= 1.5 ? "met" : "MISSED");
+  std::printf(
+      "%-10s %d lines: the write-down's two statements %9.2f ms (%d + %d rows), the bare grouped select "
+      "%9.2f ms (%d rows): ratio %.2f (goal <= 1.5) %s\n",
+      qPrintable(name), s.Rows, Q, rowsA, rowsB, B, rowsBare, Q / B, Q / B <= 1.5 ? "met" : "MISSED");
+  std::printf("%-10s   statement A %9.2f ms, statement B %9.2f ms\n", qPrintable(name), Median(onlyA), Median(onlyB));
   std::fflush(stdout);
 }
 

@@ -4,6 +4,7 @@
 // the save, a saved sheet read back, the free lines' page, and the cost
 // document's button.
 #include <ostream>
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
 #include "platform/ui/ComCtrls.h"
 
@@ -232,6 +233,65 @@ TEST_P(RcvEditor, TheSavedReceiptPrintsItsLines) {
     EXPECT_GT(next, at) << row.toStdString() << "\n" << text.toStdString();
     at = next;
   }
+  f->Free();
+}
+
+// A price-parts row whose line is another sheet's, sent with this sheet's
+// save: the server refuses the save and neither line gets the parts.
+TEST_P(RcvEditor, PricePartsNamingAnotherSheetsLineAreRefusedByTheServer) {
+  TRcvInvArtCDSFrame* other = newReceipt();
+  ASSERT_NE(other, nullptr);
+  addLine(other, 0, 1, 400, 1, st12, mat, center);
+  TClientDataSet* gen = other->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(other);
+  const int foreignLine = other->InHandTransesCDS()->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+  ASSERT_GT(foreignLine, 0);
+  other->Free();
+
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 0, 1, 300, 1, st12, mat, center);
+  gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(f);
+  const int ownLine = f->InHandTransesCDS()->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+  if (!f->IsEditing())
+    f->ToggleEditMode();
+  TClientDataSet* parts = f->InvTransPricePartsCDS();
+  parts->Insert();
+  set(parts, "itrpp_Transport", money(5));
+  SheetWriteField(SheetField(parts, "itrpp_InvTransKey"), foreignLine);
+  parts->Post();
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_FALSE(f->ApplyUpdates());
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].contains(u("خطاي سطح دستيابي كاربر به اطلاعات."))) << steps.Messages[0].toStdString();
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTransPriceParts where itrpp_InvTransKey in (?, ?)"),
+                   {DbValue(foreignLine), DbValue(ownLine)}),
+            0);
+  // The same row on its own line is saved.
+  f->CancelUpdates(true);
+  if (!f->IsEditing())
+    f->ToggleEditMode();
+  parts = f->InvTransPricePartsCDS();
+  parts->Insert();
+  set(parts, "itrpp_Transport", money(5));
+  parts->Post();
+  {
+    ModalSteps quiet;
+    EXPECT_TRUE(f->ApplyUpdates());
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTransPriceParts where itrpp_InvTransKey = ?"),
+                   {DbValue(ownLine)}),
+            1);
   f->Free();
 }
 
