@@ -47,6 +47,10 @@ void TBaseInvArtCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
   r.StSeriesNum.clear();
   r.EndSeriesNum.clear();
   r.StArtNum = r.EndArtNum = SheetFieldInt(sheet, r.AllDepts ? "art_Num" : "art_NumInDept");
+  // A sheet not yet saved has no number: an open range would print the
+  // kind's whole year.
+  if (r.StArtNum <= 0)
+    Abort();
   // Drafts print too: the editor shows the sheet in every state.
   r.ArtStates = 7;
   // The sheet class's name (receipt, issue, transfer) heads the page.

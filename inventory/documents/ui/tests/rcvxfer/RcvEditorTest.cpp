@@ -202,6 +202,13 @@ TEST_P(RcvEditor, TheSavedReceiptPrintsItsLines) {
   set(free, "tr_AccKey", acc);
   set(free, "tr_Cre", money(2000));
   free->Post();
+  {
+    // Unsaved, the sheet has no number to print by: nothing prints (an
+    // open range would be the kind's whole year).
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    EXPECT_EQ(seRaised([&] { f->PreparePrnTemplate(t); }), QStringLiteral("<silent>"));
+    t->Free();
+  }
   save(f);
   const int art = artOf(sheetKeyOf(f));
   EXPECT_EQ(number(QStringLiteral("select tr_Cre / 10000 from _Transes where tr_ArtKey = ? and tr_InvKind = 0"),
