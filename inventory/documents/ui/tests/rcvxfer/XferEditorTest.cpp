@@ -184,6 +184,50 @@ TEST_P(XferEditor, CounterLinesFollowTheirTransferLinesIntoOtherWarehouses) {
   f->Free();
 }
 
+// A saved transfer printed from its editor on the shipped column set: each
+// transfer line and each of its counter lines on a row of its own, with the
+// warehouse it takes from or brings into.
+TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {
+  conn->execute(QStringLiteral("update _Stocks set st_Name = ? where st_Key = ?"),
+                {DbValue(u("انبار مركزي")), DbValue(st12)});
+  conn->execute(QStringLiteral("update _Stocks set st_Name = ? where st_Key = ?"),
+                {DbValue(u("انبار شرقي")), DbValue(st15)});
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 44, 3, 0, -1, st12, mat, 0);
+  addCounter(f, st15);
+  addLine(f, 45, 7, 0, 1, st12, mat, 0);
+  addCounter(f, st15, 2);
+  addCounter(f, st12, 5);
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(f);
+  const int art = artOf(sheetKeyOf(f));
+  ASSERT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(art)}), 5);
+  const QString text = printedSheet(f, "transfer.pdf");
+  for (const QString& shown : {u("برگه نقل و انتقال"), u("انبار مركزي"), u("انبار شرقي")})
+    EXPECT_TRUE(text.contains(letters(shown))) << shown.toStdString() << "\n" << text.toStdString();
+  // A row a stored line, the transfer lines out of the central warehouse
+  // and the counter lines into theirs: kind, goods, warehouse, amount.
+  auto cur = conn->query(QStringLiteral("select itr_TransKind, mat_Code, mat_Name, st_Name, itr_Amount from "
+                                        "_InvTranses inner join _Mats on itr_MatKey = mat_Key inner join _Stocks on "
+                                        "itr_StockKey = st_Key where itr_ArtKey = ?"),
+                         {DbValue(art)});
+  int rows = 0;
+  while (cur->next()) {
+    ++rows;
+    const QString row = cur->value(0).toString() + cur->value(1).toString() + cur->value(2).toString() +
+                        cur->value(3).toString() + QString::number(cur->value(4).toCurrency().raw() / 10000) +
+                        QStringLiteral("0/00");
+    EXPECT_TRUE(text.contains(letters(row))) << row.toStdString() << "\n" << text.toStdString();
+  }
+  cur.reset();
+  EXPECT_EQ(rows, 5);
+  f->Free();
+}
+
 // The closing message of the inserter, its parts in order.
 TEST(XOTransInsertMessage, NamesWhatWasSkippedThenWhatWasDone) {
   const auto join = [](const QStringList& parts) { return parts.join(QStringLiteral("\r\r")); };
