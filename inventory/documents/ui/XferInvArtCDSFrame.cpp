@@ -12,6 +12,7 @@
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/InvSheetRules.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/MatFinPatStockFinder.h"
 #include "inventory/documents/ui/XferInvArtsDD_DM.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/ShowException.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/RecNumLocateDlg.h"
@@ -723,23 +723,7 @@ void TXferOppTransDlgFrame::UpdateCounterButtons(bool editable) {
 }
 
 bool TXferOppTransDlgFrame::CanClose() {
-  TClientDataSet* xo = editor_->XOTransesCDS();
-  const bool editing = xo && (xo->State() == TDataSetState::dsEdit || xo->State() == TDataSetState::dsInsert);
-  if ((GetHostFormState() & (1u << fsModal)) && editing) {
-    if (GetModalResult() == mrCancel) {
-      xo->Cancel();
-    } else {
-      try {
-        xo->Post();
-      } catch (const EAbort&) {
-        return false;
-      } catch (const Exception& e) {
-        ShowException(e);
-        return false;
-      }
-    }
-  }
-  return TSlaveCDSFrame::CanClose();
+  return EndDialogRowEdit(*this, editor_->XOTransesCDS()) && TSlaveCDSFrame::CanClose();
 }
 
 void RegisterXferInvArtFrame() {
