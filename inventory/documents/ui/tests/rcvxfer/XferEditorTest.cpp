@@ -659,9 +659,14 @@ TEST_P(XferEditor, ARefusedCounterLineIsLocatedAfterTheSave) {
   TOrvaCDS* lines = f->InHandTransesCDS();
   ASSERT_TRUE(lines->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(3)), {}));
   const int refusedLine = lines->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+  // The counter line whose order is the other transfer line's own.
   TClientDataSet* xo = f->XOTransesCDS();
-  ASSERT_TRUE(xo->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(2)), {}));
+  ASSERT_TRUE(xo->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(1)), {}));
   const int refusedOrder = xo->FieldByName(QStringLiteral("itr_Order"))->AsInteger();
+  ASSERT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_OppRefKey is null "
+                                  "and itr_Order = ? and itr_Key <> ?"),
+                   {DbValue(art), DbValue(refusedOrder), DbValue(refusedLine)}),
+            1);
   if (!f->IsEditing())
     f->ToggleEditMode();
   // An account another user removes before the save: the server refuses
