@@ -63,6 +63,8 @@ TShippedDefinitions InvDocumentsShippedDefinitions() {
 void RegisterInvDocumentsServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("inventory/documents");
+  // The screen forms the generator made for the sheet editors' kinds, and
+  // the sheets' print column sets.
   d.Shipped = InvDocumentsShippedDefinitions;
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();

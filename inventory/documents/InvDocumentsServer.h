@@ -6,5 +6,6 @@
 
 #include "server/ShippedDefinitions.h"
 
-TShippedDefinitions InvDocumentsShippedDefinitions();
 void RegisterInvDocumentsServer();
+// The screen forms and print column sets the module ships.
+TShippedDefinitions InvDocumentsShippedDefinitions();

@@ -388,6 +388,12 @@ const std::vector<TPrintLayout>& PrintLayouts() {
     const std::vector<TPrintColumn> voucherLines = {{"art_CalcNum", 16, "سند"},    {"art_Date", 20, "تاريخ"},
                                                     {"tr_AccCode", 24, "كد حساب"}, {"tr_Desc", 70, "شرح"},
                                                     {"tr_Deb", 28, "بدهكار"},      {"tr_Cre", 28, "بستانكار"}};
+    const std::vector<TPrintColumn> sheetHeader = {
+        {"iart_InvArtKindName", 50}, {"iart_Num", 30}, {"art_Date", 30}, {"iart_StockName", 50}};
+    const std::vector<TPrintColumn> sheetLines = {{"tr_DisplayOrder", 12, "رديف"}, {"itr_TransKind", 36},
+                                                  {"itr_MatCode", 24},            {"itr_MatName", 50},
+                                                  {"itr_StockName", 28},          {"itr_Amount", 22},
+                                                  {"itr_Price", 26}};
     const std::vector<TPrintColumn> entityHeader = {{"cfcap_Code", 40}, {"cfcap_Name", 80}};
     const std::vector<TPrintColumn> dueLedgerLines = {{"tr_DueDate", 20},  {"art_CalcNum", 14}, {"tr_Desc", 52},
                                                       {"tr_Deb", 24},      {"tr_Cre", 24},      {"tr_RemDebPos", 26},
@@ -757,6 +763,17 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iart_StockName", 30, "انبار"},
           {"art_Desc", 60, "شرح"}},
          400},
+        // The inventory sheets: the sheet's number, date and warehouse over
+        // its lines, each with its kind, goods, warehouse, amount and price.
+        {342, "inventory/documents", "RcvInvArts", "برگه ورود كالا", registered(342), sheetHeader, sheetLines},
+        {353, "inventory/documents", "ExtInvArts", "برگه خروج كالا", registered(353), sheetHeader, sheetLines},
+        {361, "inventory/documents", "XferInvArts", "برگه نقل و انتقال", registered(361), sheetHeader, sheetLines},
+        {387, "inventory/documents", "RcvInvArtsNF", "برگه ورود كالا (مقداري)", registered(387), sheetHeader,
+         sheetLines},
+        {390, "inventory/documents", "ExtInvArtsNF", "برگه خروج كالا (مقداري)", registered(390), sheetHeader,
+         sheetLines},
+        {396, "inventory/documents", "XferInvArtsNF", "برگه نقل و انتقال (مقداري)", registered(396), sheetHeader,
+         sheetLines},
         // The reconciliation's two lists: the voucher lines in the
         // reconciled currency, the statement lines; a cleared row prints
         // on pale green (the template's).

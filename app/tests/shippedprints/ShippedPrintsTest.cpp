@@ -205,9 +205,9 @@ TEST_F(ShippedPrintsTest, EveryScreenTheMenuOpensPrintsWithAShippedColumnSet) {
   ChosenMenuItems(form->mm_Login->Items(), items);
   ASSERT_GT(items.size(), 100u);
   // Screens whose print template is not built yet (they answer their print
-  // button with the framework's notice): the issue sheet, whose print
-  // dialog comes with the sheets' prints.
-  const QStringList kPrintNotBuilt = {"TExtInvArtCDSFrame"};
+  // button with the framework's notice): none now; a screen added before
+  // its print is listed here.
+  const QStringList kPrintNotBuilt = {};
   // Screens that print only when they hold rows (a fresh system has none).
   const QStringList kPrintNeedsRows = {"TRctsCDSFrame"};
   auto conn = db();

@@ -219,6 +219,19 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // After each read: a class editor's own events on the datasets the read
   // may have made anew (the base's are set first).
   virtual void HookClassDataSets() {}
+  // A refused row of the class's own datasets (a save's reconcile): the
+  // definition that names it, the dataset that shows it and the order
+  // field it is found by there; false for the base's rows.
+  virtual bool ReconcileClassRow(TClientDataSet* delta, TDataSetDef*& def, TClientDataSet*& shown,
+                                 QString& orderField) {
+    return false;
+  }
+
+  // ---- printing: the sheet on the print of its kind (the screen kind), the
+  // range exactly this sheet ----
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   // ---- saving and deleting (InvArtSave.cpp) ----
   // The checks before a save; a refusal is a message and a silent abort,

@@ -352,23 +352,26 @@ void TFreeOppTransDlgFrame::DoCreate() {
       b->SetHint(u(hint));
 }
 
-bool TFreeOppTransDlgFrame::CanClose() {
-  TClientDataSet* free = editor_->FreeOppTransesCDS();
-  if ((GetHostFormState() & (1u << fsModal)) && kdfEditing(free)) {
-    if (GetModalResult() == mrCancel) {
-      free->Cancel();
-    } else {
-      try {
-        free->Post();
-      } catch (const EAbort&) {
-        return false;
-      } catch (const Exception& e) {
-        ShowException(e);
-        return false;
-      }
-    }
+bool EndDialogRowEdit(const TChildFrame& dialog, TDataSet* ds) {
+  if (!(dialog.GetHostFormState() & (1u << fsModal)) || !kdfEditing(ds))
+    return true;
+  if (dialog.GetModalResult() == mrCancel) {
+    ds->Cancel();
+    return true;
   }
-  return TSlaveCDSFrame::CanClose();
+  try {
+    ds->Post();
+  } catch (const EAbort&) {
+    return false;
+  } catch (const Exception& e) {
+    ShowException(e);
+    return false;
+  }
+  return true;
+}
+
+bool TFreeOppTransDlgFrame::CanClose() {
+  return EndDialogRowEdit(*this, editor_->FreeOppTransesCDS()) && TSlaveCDSFrame::CanClose();
 }
 
 // ---- the factory ----

@@ -17,6 +17,7 @@
 
 class TBaseInvArtCDSFrame;
 class TClientDataSet;
+class TDataSet;
 class TMenuItem;
 class TPopupMenu;
 class TToolButton;
@@ -157,6 +158,11 @@ class TFreeOppTransDlgFrame : public TSlaveCDSFrame {
  private:
   TBaseInvArtCDSFrame* editor_;
 };
+
+// A dialog of one row closing modally: Cancel drops the row's edit (an
+// insert too), any other result posts it; false (the dialog stays open)
+// when the post is refused, its message shown.
+bool EndDialogRowEdit(const TChildFrame& dialog, TDataSet* ds);
 
 // ---- the factory the editors make their dialogs through ----
 enum class TInvDlgFrameKind { SheetHeader, SheetLine, RequestHeader, RequestLine, QrtHeader, QrtLine };

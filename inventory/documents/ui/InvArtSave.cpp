@@ -384,7 +384,9 @@ void TBaseInvArtCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconci
   TDataSetDef* def = MainDSD;
   TClientDataSet* failed = nullptr;
   QString orderField;
-  if (has("itr_Order")) {
+  if (ReconcileClassRow(DataSet, def, failed, orderField)) {
+    // A row of the class editor's own datasets, told by the editor.
+  } else if (has("itr_Order")) {
     def = DetDSD;
     failed = InHandTransesCDS();
     orderField = QStringLiteral("itr_Order");

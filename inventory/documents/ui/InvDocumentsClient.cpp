@@ -2,6 +2,7 @@
 
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
@@ -35,6 +36,19 @@ void registerSheetDefKinds(std::initializer_list<int> kinds, TDataDef* (*dataDef
   }
 }
 
+// The sheet prints of the editors' screen kinds, for the print designers
+// and the settings' column sets.
+void registerSheetPrintKinds(std::initializer_list<int> kinds) {
+  for (int kind : kinds) {
+    TDefKindRow row;
+    row.DataDef = [] { return RequireInvArtsDD().dd_InvArtsPrn; };
+    row.TemplateClass = [kind](TComponent* owner, TDataDef*) -> TPrnTemplate* {
+      return TBaseInvArtsPrnTmpl::Make(owner, kind);
+    };
+    TDefKindHandlers::RegisterPrint(kind, row);
+  }
+}
+
 void registerInvDocumentsDefKinds() {
   // The sheet list's print, for the print designer and the settings.
   TDefKindRow list;
@@ -49,6 +63,9 @@ void registerInvDocumentsDefKinds() {
       [] { return RequireRcvInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TXferInvArtCDSFrame>({XferInvArtFormKind, XferInvArtNFFormKind},
                                              [] { return RequireXferInvArtsDD().dd_InvArts; });
+  registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
+                           TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
+                           XferInvArtFormKind, XferInvArtNFFormKind});
 }
 
 void registerInvDocumentsCommands(TMainForm* form) {

@@ -168,9 +168,6 @@ void TRcvInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  // The sheet prints once its template is made: until then no print button.
-  if (btn_Print)
-    btn_Print->SetVisible(false);
   if (tb_Detail && ts_InvTranses)
     tb_Detail->SetParent(ts_InvTranses);
   // The free lines have their own page; its jump, find and order items

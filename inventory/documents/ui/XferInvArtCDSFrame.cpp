@@ -11,6 +11,8 @@
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/InvLineRules.h"
+#include "inventory/documents/InvSheetRules.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/MatFinPatStockFinder.h"
 #include "inventory/documents/ui/XferInvArtsDD_DM.h"
@@ -26,6 +28,8 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/RecNumLocateDlg.h"
+#include "ui/framework/SearchDlg.h"
 
 VIVUR_DEFINE_CLASS(TXferInvArtCDSFrame, TBaseInvArtCDSFrame, nullptr, [](TClassBuilder<TXferInvArtCDSFrame>& b) {
   using F = TXferInvArtCDSFrame;
@@ -42,7 +46,12 @@ VIVUR_DEFINE_CLASS(TXferInvArtCDSFrame, TBaseInvArtCDSFrame, nullptr, [](TClassB
   b.MemberField("btn_XOTMoveDown", &F::btn_XOTMoveDown);
   b.MemberField("mi_InsertXOTrans", &F::mi_InsertXOTrans);
   b.MemberField("mi_GenXferCnvNormPrc", &F::mi_GenXferCnvNormPrc);
+  b.MemberField("XOTJumpMenu", &F::XOTJumpMenu);
+  b.MemberField("mi_XOTJump", &F::mi_XOTJump);
+  b.MemberField("mi_XOTFind", &F::mi_XOTFind);
+  b.MemberField("mi_XOTFindNext", &F::mi_XOTFindNext);
 })
+VIVUR_DEFINE_CLASS(TXferOppTransDlgFrame, TSlaveCDSFrame, nullptr, [](TClassBuilder<TXferOppTransDlgFrame>&) {})
 
 namespace {
 
@@ -136,9 +145,6 @@ void TXferInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  // The sheet prints once its template is made: until then no print button.
-  if (btn_Print)
-    btn_Print->SetVisible(false);
   // The counter line's kind follows its transfer line.
   if (XOTransesDSD)
     DynCDS->EnableFieldCtrls(QStringLiteral("itr_TransKind"), false, XOTransesDSD, false);
@@ -154,10 +160,19 @@ void TXferInvArtCDSFrame::DoCreate() {
     btn_XOTGridEdit->SetVisible(false);
     btn_XOTGridEdit->SetDown(false);
   }
-  // The counter-line dialog, jump and find wait for their frame.
-  for (TToolButton* b : {btn_XOTJump, btn_XOTEditByDlg})
-    if (b)
-      b->SetVisible(false);
+  xoDlg_ = Create<TXferOppTransDlgFrame>(this);
+  if (btn_XOTJump)
+    btn_XOTJump->OnClick = [this](TObject* s) { btn_XOTJumpClick(s); };
+  if (mi_XOTJump)
+    mi_XOTJump->OnClick = [this](TObject* s) { btn_XOTJumpClick(s); };
+  if (mi_XOTFind)
+    mi_XOTFind->OnClick = [this](TObject* s) { mi_XOTFindClick(s); };
+  if (mi_XOTFindNext)
+    mi_XOTFindNext->OnClick = [this](TObject* s) { mi_XOTFindNextClick(s); };
+  if (btn_XOTEditByDlg)
+    btn_XOTEditByDlg->OnClick = [this](TObject* s) { btn_XOTEditByDlgClick(s); };
+  if (xoGrid_)
+    xoGrid_->OnDblClick = [this](TObject*) { ClickBarButton(tb_XOTranses, btn_XOTEditByDlg); };
   if (btn_XOTInsert)
     btn_XOTInsert->OnClick = [this](TObject* s) { btn_XOTInsertClick(s); };
   if (btn_XOTDelete)
@@ -393,6 +408,8 @@ void TXferInvArtCDSFrame::UpdateEditButtons() {
   for (TMenuItem* m : {mi_InsertXOTrans, mi_GenXferCnvNormPrc})
     if (m)
       m->SetEnabled(editable);
+  if (xoDlg_)
+    xoDlg_->UpdateCounterButtons(editable);
 }
 
 void TXferInvArtCDSFrame::UpdateOnIdle() {
@@ -420,8 +437,124 @@ void TXferInvArtCDSFrame::btn_XOTDeleteClick(TObject*) {
 
 void TXferInvArtCDSFrame::btn_XOTInsertClick(TObject*) {
   TClientDataSet* xo = XOTransesCDS();
-  if (xo && !xo->ReadOnly && xo->CanModify())
-    xo->Insert();
+  if (!xo || xo->ReadOnly || !xo->CanModify())
+    return;
+  xo->Insert();
+  if (!(btn_XOTGridEdit && btn_XOTGridEdit->Down()) && xoDlg_)
+    xoDlg_->ShowModalFrame();
+}
+
+void TXferInvArtCDSFrame::btn_XOTEditByDlgClick(TObject*) {
+  TClientDataSet* xo = XOTransesCDS();
+  if (!xo || !xo->Active() || !xoDlg_)
+    return;
+  // A pending edit (not an insert) ends first.
+  if (!IsReadOnly() && xo->State() == TDataSetState::dsEdit) {
+    if (xo->Modified())
+      xo->Post();
+    else
+      xo->Cancel();
+  }
+  if (xo->IsEmpty() && xo->State() != TDataSetState::dsInsert)
+    return;
+  xoDlg_->ShowModalFrame();
+}
+
+TRecNumLocateDlg* TXferInvArtCDSFrame::CounterLinesJumpDlg() {
+  if (!xoJumpDlg_)
+    xoJumpDlg_ = Create<TRecNumLocateDlg>(this);
+  return xoJumpDlg_;
+}
+
+TSearchDlg* TXferInvArtCDSFrame::CounterLinesSearchDlg() {
+  if (!xoSearchDlg_ && XOTransesDSD) {
+    xoSearchDlg_ = Create<TSearchDlg>(this);
+    xoSearchDlg_->LoadFields(XOTransesDSD, QStringLiteral("tr_Desc"));
+  }
+  return xoSearchDlg_;
+}
+
+void TXferInvArtCDSFrame::btn_XOTJumpClick(TObject*) {
+  auto* xo = dynamic_cast<TOrvaCDS*>(XOTransesCDS());
+  if (!xo || !xo->Active())
+    return;
+  TRecNumLocateDlg* dlg = CounterLinesJumpDlg();
+  const int count = xo->RecordCount();
+  dlg->Fill(count, xo->IsEmpty() ? 0 : xo->RecNo());
+  dlg->lbl_RecCount->SetCaption(FormatV(u8(SXOTransCount), count));
+  if (dlg->ShowModal() != mrOk)
+    return;
+  bool relative = false;
+  int n = 0;
+  dlg->GetLocateRequest(relative, n);
+  // Relative from the current row; absolute from the start, or from the
+  // end when negative; nothing when the row is not positive.
+  const int target = relative ? xo->RecNo() + n : n < 0 ? count + 1 + n : n;
+  if (relative || target > 0)
+    xo->SetRecNo(std::clamp(target, 1, std::max(count, 1)));
+}
+
+void TXferInvArtCDSFrame::mi_XOTFindClick(TObject*) {
+  auto* xo = dynamic_cast<TOrvaCDS*>(XOTransesCDS());
+  TSearchDlg* dlg = xo && xo->Active() ? CounterLinesSearchDlg() : nullptr;
+  if (!dlg || dlg->ShowModal() != mrOk)
+    return;
+  xoLocate_ = dlg->LocateInf;
+  xo->SearchAndTell(false, xoLocate_);
+}
+
+void TXferInvArtCDSFrame::mi_XOTFindNextClick(TObject*) {
+  if (auto* xo = dynamic_cast<TOrvaCDS*>(XOTransesCDS()); xo && xo->Active() && xoLocate_.Active)
+    xo->SearchAndTell(true, xoLocate_);
+}
+
+void TXferInvArtCDSFrame::RefreshKeepPosition() {
+  TClientDataSet* xo = XOTransesCDS();
+  const int rec = xo && xo->Active() && !xo->IsEmpty() ? xo->RecNo() : 0;
+  TBaseInvArtCDSFrame::RefreshKeepPosition();
+  xo = XOTransesCDS();
+  if (xo && xo->Active() && rec > 0 && rec <= xo->RecordCount())
+    xo->SetRecNo(rec);
+}
+
+// A refused counter line (itr_OppRefKey names its transfer line, -1 while
+// both are new) is found among its line's counter lines by its order; the
+// counter lines' orders are their own, so the base's search among the
+// transfer lines would land on another line. A refused deviation of a
+// counter line stands on it already.
+bool TXferInvArtCDSFrame::ReconcileClassRow(TClientDataSet* delta, TDataSetDef*& def, TClientDataSet*& shown,
+                                            QString& orderField) {
+  xoFailed_ = false;
+  const QVariant ref = delta->ReconcileValue(QStringLiteral("itr_OppRefKey"));
+  if (ref.isValid() && !ref.isNull() && delta->ReconcileValue(QStringLiteral("itr_Order")).isValid()) {
+    // A saved transfer line is found by its key first.
+    if (TOrvaCDS* lines = InHandTransesCDS();
+        lines && ref.toInt() > 0 && SheetFieldInt(lines, "itr_Key") != ref.toInt())
+      lines->Locate(QStringLiteral("itr_Key"), ref.toInt(), {});
+    def = XOTransesDSD;
+    shown = XOTransesCDS();
+    orderField = QStringLiteral("itr_Order");
+    xoFailed_ = true;
+  } else if (TClientDataSet* dev = XOInDevTransCDS();
+             dev && !dev->IsEmpty() &&
+             delta->ReconcileValue(QStringLiteral("tr_InvKind")).toInt() == ilkPurchaseDeviation &&
+             SheetFieldInt(dev, "tr_Key") == delta->ReconcileValue(QStringLiteral("tr_Key")).toInt()) {
+    def = XOInDevTransDSD;
+    shown = nullptr;
+    xoFailed_ = true;
+  }
+  if (!xoFailed_)
+    return false;
+  if (xoGrid_ && xoGrid_->Widget()->isVisible())
+    xoGrid_->SetFocus();
+  return true;
+}
+
+void TXferInvArtCDSFrame::DynCDSAfterReconcile() {
+  TBaseInvArtCDSFrame::DynCDSAfterReconcile();
+  if (xoFailed_ && xoGrid_ && xoGrid_->Widget()->isVisible())
+    xoGrid_->SetFocus();
+  xoFailed_ = false;
 }
 
 void TXferInvArtCDSFrame::btn_XOTGridEditClick(TObject*) {
@@ -446,7 +579,14 @@ int TXferInvArtCDSFrame::GetCurrentLineKey() {
 }
 
 void TXferInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  constexpr quint16 kDel = 46, kIns = 45;
+  constexpr quint16 kDel = 46, kIns = 45, kF3 = 114, kEnter = 13;
+  // A key is taken only by an item that shows and is enabled.
+  const auto clickItem = [](TMenuItem* m) {
+    if (!m || !m->Visible() || !m->Enabled())
+      return false;
+    m->Click();
+    return true;
+  };
   if (counterFocused() && !InvArtParams().SelectMode) {
     const unsigned mods = shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt));
     bool done = false;
@@ -454,6 +594,14 @@ void TXferInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
       done = ClickBarButton(tb_XOTranses, btn_XOTDelete);
     else if (key == kIns && mods == 0)
       done = ClickBarButton(tb_XOTranses, btn_XOTInsert);
+    else if (key == 'F' && mods == (1u << ssCtrl))
+      done = clickItem(mi_XOTFind);
+    else if (key == 'G' && mods == (1u << ssCtrl))
+      done = clickItem(mi_XOTJump);
+    else if (key == kF3 && mods == 0)
+      done = clickItem(mi_XOTFindNext);
+    else if (key == kEnter && (mods == (1u << ssShift) || (mods == 0 && btn_XOTGridEdit && !btn_XOTGridEdit->Down())))
+      done = ClickBarButton(tb_XOTranses, btn_XOTEditByDlg);
     if (done) {
       key = 0;
       return;
@@ -523,6 +671,59 @@ void TXOTransInserter::Run() {
     lines->CheckBrowseMode();
   }
   ShowMessageDlg(XOTransInsertMessage(treated, hadCounter, unlinked, done), mtInformation, MsgBtn(mbOK));
+}
+
+// ---- the counter line's dialog ----
+
+TXferOppTransDlgFrame::TXferOppTransDlgFrame(TXferInvArtCDSFrame* editor)
+    : TSlaveCDSFrame(editor, editor->ZfdCDS,
+                     AccCltApp() && AccCltApp()->GetSettings()
+                         ? AccCltApp()->GetSettings()->GetFormDefNum(
+                               AccCltApp()->IsNonFinInvArts() ? XferOppTransNFDlgFormKind : XferOppTransDlgFormKind)
+                         : 0,
+                     nullptr, nullptr, 0),
+      editor_(editor) {}
+
+void TXferOppTransDlgFrame::DoCreate() {
+  TSlaveCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  for (TControl* c : std::initializer_list<TControl*>{pnl_Top, tb_Master, btn_DetGridEdit, btn_DetEditByDlg,
+                                                      btn_DetView, btn_DetRefresh})
+    if (c)
+      c->SetVisible(false);
+  // The record buttons step through the counter lines, not the lines.
+  const auto step = [this](void (TDataSet::*move)()) {
+    return [this, move](TObject*) {
+      if (TClientDataSet* xo = editor_->XOTransesCDS(); xo && xo->Active())
+        (xo->*move)();
+    };
+  };
+  if (btn_DetFirst)
+    btn_DetFirst->OnClick = step(&TDataSet::First);
+  if (btn_DetPrev)
+    btn_DetPrev->OnClick = step(&TDataSet::Prior);
+  if (btn_DetNext)
+    btn_DetNext->OnClick = step(&TDataSet::Next);
+  if (btn_DetLast)
+    btn_DetLast->OnClick = step(&TDataSet::Last);
+  if (btn_DetInsert)
+    btn_DetInsert->OnClick = [this](TObject*) {
+      if (TClientDataSet* xo = editor_->XOTransesCDS(); xo && !xo->ReadOnly && xo->CanModify())
+        xo->Insert();
+    };
+  if (btn_DetDelete)
+    btn_DetDelete->OnClick = [this](TObject* s) { editor_->btn_XOTDeleteClick(s); };
+}
+
+void TXferOppTransDlgFrame::UpdateCounterButtons(bool editable) {
+  for (TToolButton* b : {btn_DetInsert, btn_DetDelete})
+    if (b)
+      b->SetEnabled(editable);
+}
+
+bool TXferOppTransDlgFrame::CanClose() {
+  return EndDialogRowEdit(*this, editor_->XOTransesCDS()) && TSlaveCDSFrame::CanClose();
 }
 
 void RegisterXferInvArtFrame() {

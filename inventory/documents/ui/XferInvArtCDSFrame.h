@@ -12,8 +12,12 @@
 #pragma once
 
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "ui/framework/MasterCDSFrame.h"
 
 class TPageControl;
+class TRecNumLocateDlg;
+class TSearchDlg;
+class TXferOppTransDlgFrame;
 class TXferTransGenerator;
 class TTabSheet;
 class TToolBar;
@@ -24,6 +28,7 @@ inline constexpr char SXOTransNoRoom[] =
     "تعداد طرفهاي نقل و انتقال بيش از ظرفيت برگه است. پيش از درج ساير طرفها برگه را ذخيره نماييد.";
 inline constexpr char SXOTransConfirmDelete[] = "تاييد حذف سطر تحت مكاننما.";
 inline constexpr char SXOTransConfirmCancel[] = "تاييد انصراف از اصلاح سطر تحت مكاننما.";
+inline constexpr char SXOTransCount[] = "تعداد سطرها: %d";
 inline constexpr char SInsertXOTransOne[] = "انتقال کالاي سطر تحت مکاننما به يک انبار ديگر";
 inline constexpr char SInsertXOTransMarked[] = "انتقال يکباره کالاهاي موجود در %d سطر انتخاب شده به يک انبار ديگر";
 // The inserter's closing message, its parts in this order.
@@ -64,6 +69,8 @@ class TXferInvArtCDSFrame : public TBaseInvArtCDSFrame {
   TToolButton *btn_XOTJump = nullptr, *btn_XOTDelete = nullptr, *btn_XOTInsert = nullptr, *btn_XOTGridEdit = nullptr,
               *btn_XOTEditByDlg = nullptr, *btn_XOTMoveUp = nullptr, *btn_XOTMoveDown = nullptr;
   TMenuItem *mi_InsertXOTrans = nullptr, *mi_GenXferCnvNormPrc = nullptr;
+  TPopupMenu* XOTJumpMenu = nullptr;
+  TMenuItem *mi_XOTJump = nullptr, *mi_XOTFind = nullptr, *mi_XOTFindNext = nullptr;
 
   // The run-time counter-line definitions and datasets of the current line.
   TDataSetDef *XOTransesDSD = nullptr, *XOInDevTransDSD = nullptr;
@@ -83,11 +90,24 @@ class TXferInvArtCDSFrame : public TBaseInvArtCDSFrame {
   void UpdateOnIdle() override;
   int GetCurrentMatKey() override;
   int GetCurrentLineKey() override;
+  void RefreshKeepPosition() override;
+  bool ReconcileClassRow(TClientDataSet* delta, TDataSetDef*& def, TClientDataSet*& shown,
+                         QString& orderField) override;
+  void DynCDSAfterReconcile() override;
 
   // ---- handlers ----
   void btn_XOTDeleteClick(TObject* Sender);
   void btn_XOTInsertClick(TObject* Sender);
   void btn_XOTGridEditClick(TObject* Sender);
+  void btn_XOTEditByDlgClick(TObject* Sender);
+  // The jump dialog on the counter lines; tests answer it.
+  void btn_XOTJumpClick(TObject* Sender);
+  void mi_XOTFindClick(TObject* Sender);
+  void mi_XOTFindNextClick(TObject* Sender);
+  TRecNumLocateDlg* CounterLinesJumpDlg();
+  TSearchDlg* CounterLinesSearchDlg();
+  // The counter line's dialog frame, made with the editor.
+  TXferOppTransDlgFrame* OppTransDlgFrame() const { return xoDlg_; }
   void XOTransesCDSBeforeInsert(TDataSet* DataSet);
   void XOTransesCDSAfterInsert(TDataSet* DataSet);
   void XOTransesCDSBeforePost(TDataSet* DataSet);
@@ -112,6 +132,29 @@ class TXferInvArtCDSFrame : public TBaseInvArtCDSFrame {
   std::unique_ptr<TOrvaDragDBGridObject> xoDrag_;
   std::unique_ptr<TXferTransGenerator> generator_;
   int newXOOrder_ = 0;
+  TXferOppTransDlgFrame* xoDlg_ = nullptr;
+  TRecNumLocateDlg* xoJumpDlg_ = nullptr;
+  TSearchDlg* xoSearchDlg_ = nullptr;
+  TOrvaCDSLocateInf xoLocate_;
+  // The last save error lay in a counter line.
+  bool xoFailed_ = false;
+};
+
+// One counter line of the transfer editor's current line in a dialog: the
+// line bar's record buttons step through the counter lines, its insert and
+// delete are the editor's; a modal close with Cancel drops the edit (an
+// insert too), any other posts it (a failed post keeps the dialog open).
+class TXferOppTransDlgFrame : public TSlaveCDSFrame {
+  VIVUR_CLASS(TXferOppTransDlgFrame)
+ public:
+  explicit TXferOppTransDlgFrame(TXferInvArtCDSFrame* editor);
+  void DoCreate() override;
+  bool CanClose() override;
+  // Insert and delete follow the sheet's editability.
+  void UpdateCounterButtons(bool editable);
+
+ private:
+  TXferInvArtCDSFrame* editor_;
 };
 
 // Inserts counter lines into another warehouse for the current line or for

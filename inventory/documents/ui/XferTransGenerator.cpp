@@ -4,8 +4,11 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
+#include "inventory/base/ui/MatTreeFrame.h"
+#include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/XferInvArtCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
@@ -15,8 +18,11 @@
 #include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
+#include "ui/framework/VivURParams.h"
+#include "ui/framework/WaitForm.h"
 
 VIVUR_DEFINE_CLASS(TXferInvArtGenConfirmDlg, TForm, nullptr, [](TClassBuilder<TXferInvArtGenConfirmDlg>&) {})
 
@@ -79,19 +85,22 @@ TXferGenQuery xgaQuery(const QString& head, const QString& middle, const QString
 
 TXferGenQuery XferGenQueryA(const TXferGenChoices& c, TDateTime fyStart, TDateTime date, int stockKey) {
   return xgaQuery(
-      QStringLiteral("itr_MatKey, itr_InvBatchKey, cast(Sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as bigint) as Amnt, "
-                     "cast(Sum(zsf_SignedPrice(itr_TransKind, itr_Price - coalesce(EffPrice, 0))) as bigint) as Prc, "
-                     "m1.mat_NormalUnitPrice from _InvTranses inner join _Arts on itr_ArtKey = art_Key inner join "),
-      QStringLiteral(" on itr_MatKey = m1.mat_Key inner join _MatFinPats on m1.mat_FinPatKey = mfp_Key left outer "
-                     "join _InvBatches on itr_InvBatchKey = ib_Key left outer join (select itr_DiffRefKey as EffKey, "
-                     "cast(Sum(itr_Price) as bigint) as EffPrice from _InvTranses where itr_TransKind in (43, 48, 51) group by "
-                     "itr_DiffRefKey) ET on EffKey = itr_Key where not (itr_TransKind in (43, 48, 51)) and "
-                     "(art_Date >= ?) and (art_Date <= ?) and (art_State >= 1) and (mfp_PriceMethod <> 4) and "
-                     "(itr_StockKey = ?)"),
+      QStringLiteral(
+          "itr_MatKey, itr_InvBatchKey, cast(Sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as bigint) as Amnt, "
+          "cast(Sum(zsf_SignedPrice(itr_TransKind, itr_Price - coalesce(EffPrice, 0))) as bigint) as Prc, "
+          "m1.mat_NormalUnitPrice from _InvTranses inner join _Arts on itr_ArtKey = art_Key inner join "),
+      QStringLiteral(
+          " on itr_MatKey = m1.mat_Key inner join _MatFinPats on m1.mat_FinPatKey = mfp_Key left outer "
+          "join _InvBatches on itr_InvBatchKey = ib_Key left outer join (select itr_DiffRefKey as EffKey, "
+          "cast(Sum(itr_Price) as bigint) as EffPrice from _InvTranses where itr_TransKind in (43, 48, 51) group by "
+          "itr_DiffRefKey) ET on EffKey = itr_Key where not (itr_TransKind in (43, 48, 51)) and "
+          "(art_Date >= ?) and (art_Date <= ?) and (art_State >= 1) and (mfp_PriceMethod <> 4) and "
+          "(itr_StockKey = ?)"),
       QStringLiteral(" and (m1.mat_NormalUnitPrice > 0) group by itr_MatKey, itr_InvBatchKey, m1.mat_Code, ib_Code, "
                      "m1.mat_NormalUnitPrice having cast(Sum(zsf_SignedPrice(itr_TransKind, itr_Price - "
                      "coalesce(EffPrice, 0))) as bigint) > zsf_MoneyMul(m1.mat_NormalUnitPrice, "
-                     "cast(Sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as bigint)) order by m1.mat_Code, coalesce(ib_Code, -1)"),
+                     "cast(Sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as bigint)) order by m1.mat_Code, "
+                     "coalesce(ib_Code, -1)"),
       xgaGoods(c), fyStart, date, stockKey);
 }
 
@@ -104,16 +113,21 @@ TXferGenQuery XferGenQueryB(const TXferGenChoices& c, TDateTime fyStart, TDateTi
       QStringLiteral(
           " on itr_MatKey = m1.mat_Key inner join _MatFinPats on m1.mat_FinPatKey = mfp_Key left outer join "
           "_InvBatches on itr_InvBatchKey = ib_Key left outer join (select itr_DiffRefKey as DiffKey, "
-          "cast(Sum(itr_Price) as bigint) as DiffPrice from _InvTranses inner join _Arts on itr_ArtKey = art_Key where (itr_TransKind "
+          "cast(Sum(itr_Price) as bigint) as DiffPrice from _InvTranses inner join _Arts on itr_ArtKey = art_Key where "
+          "(itr_TransKind "
           "in (43, 48, "
           "51, 40, 41, 42)) and (art_State >= 1) group by itr_DiffRefKey) DT on DiffKey = itr_Key left outer join "
-          "(select itr_PriceRefKey as UsedKey, cast(Sum(itr_Amount - coalesce(DiffUsedAmnt, 0)) as bigint) as UsedAmnt, "
-          "cast(Sum(itr_Price - coalesce(DiffUsedPrice, 0)) as bigint) as UsedPrice from _InvTranses inner join _Arts on itr_ArtKey = "
+          "(select itr_PriceRefKey as UsedKey, cast(Sum(itr_Amount - coalesce(DiffUsedAmnt, 0)) as bigint) as "
+          "UsedAmnt, "
+          "cast(Sum(itr_Price - coalesce(DiffUsedPrice, 0)) as bigint) as UsedPrice from _InvTranses inner join _Arts "
+          "on itr_ArtKey = "
           "art_Key left "
           "outer join (select itr_DiffRefKey as DiffUsedKey, cast(Sum(itr_Amount) as bigint) as DiffUsedAmnt, "
-          "cast(Sum(itr_Price - coalesce(Diff2Price, 0)) as bigint) as DiffUsedPrice from _InvTranses inner join _Arts on itr_ArtKey = "
+          "cast(Sum(itr_Price - coalesce(Diff2Price, 0)) as bigint) as DiffUsedPrice from _InvTranses inner join _Arts "
+          "on itr_ArtKey = "
           "art_Key left "
-          "outer join (select itr_DiffRefKey as Diff2Key, cast(Sum(itr_Price) as bigint) as Diff2Price from _InvTranses where "
+          "outer join (select itr_DiffRefKey as Diff2Key, cast(Sum(itr_Price) as bigint) as Diff2Price from "
+          "_InvTranses where "
           "itr_TransKind in (43, 48, 51) group by itr_DiffRefKey) D2T on Diff2Key = itr_Key where (itr_DiffRefKey "
           "is not null) and (art_State >= 1) group by itr_DiffRefKey) DUT on DiffUsedKey = itr_Key where "
           "(art_State >= 1) and (itr_PriceRefKey is not null) group by itr_PriceRefKey) UT on UsedKey = itr_Key "
@@ -157,11 +171,18 @@ void TXferInvArtGenConfirmDlg::AfterConstruction() {
     LoadChoices(c);
   };
   lbl_MatStCode = PlaceCaptioned<TLabel>(this, this, "lbl_MatStCode", "محدوده كد كالا از", 400, 110, 110);
-  edt_MatStCode = PlaceControl<TEdit>(this, this, "edt_MatStCode", 260, 106, 130, 24);
+  edt_MatStCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_MatStCode", 260, 106, 130, 24);
   lbl_MatEndCode = PlaceCaptioned<TLabel>(this, this, "lbl_MatEndCode", "تا", 220, 110, 30);
-  edt_MatEndCode = PlaceControl<TEdit>(this, this, "edt_MatEndCode", 80, 106, 130, 24);
+  edt_MatEndCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_MatEndCode", 80, 106, 130, 24);
   lbl_MatCodePat = PlaceCaptioned<TLabel>(this, this, "lbl_MatCodePat", "الگوي كد كالا", 400, 142, 110);
-  edt_MatCodePat = PlaceControl<TEdit>(this, this, "edt_MatCodePat", 260, 138, 130, 24);
+  edt_MatCodePat = PlaceControl<TZfdCodeEdit>(this, this, "edt_MatCodePat", 260, 138, 130, 24);
+  edt_MatCodePat->SetAllowPattern(true);
+  for (TZfdCodeEdit* e : {edt_MatStCode, edt_MatEndCode, edt_MatCodePat})
+    if (TZfdNoDataEllipsisBtn* b = e->EllipsisBtn()) {
+      b->SetExists(true);
+      b->SetHint(u8(SXferGenPickMat));
+      b->OnClick = [this, e](TObject*) { mat_CodeBtnClick(e); };
+    }
   lbl_InHandTransDesc =
       PlaceCaptioned<TLabel>(this, this, "lbl_InHandTransDesc", "شرح سطرهاي نقل و انتقال ", 330, 178, 180);
   edt_InHandTransDesc = PlaceControl<TEdit>(this, this, "edt_InHandTransDesc", 10, 174, 310, 24);
@@ -218,6 +239,13 @@ void TXferInvArtGenConfirmDlg::rg_MatCondClick(TObject*) {
     c->SetEnabled(cond == 2);
 }
 
+void TXferInvArtGenConfirmDlg::mat_CodeBtnClick(TZfdCodeEdit* edit) {
+  QString code = edit->GetText();
+  int key = 0;
+  if (SelectMatByText(nullptr, MatPickAny, code, false, 0, MatKindAll, key))
+    edit->SetText(code);
+}
+
 void TXferInvArtGenConfirmDlg::FormCloseQuery(TObject*, bool& CanClose) {
   if (ModalResult() != mrOk)
     return;
@@ -259,74 +287,94 @@ void TXferTransGenerator::Run() {
   for (lines->First(); !lines->Eof(); lines->Next())
     order = std::max(order, SheetFieldInt(lines, "itr_Order"));
   order += 1024;
+  TWaitForm* wait = TVivURParams::ShowTwoLineProgressForm(nullptr);
+  Finally freeWait{[wait] { wait->Free(); }};
+  wait->lbl_Mes1->SetCaption(editor_.mi_GenXferCnvNormPrc ? editor_.mi_GenXferCnvNormPrc->Caption()
+                                                          : u8(SXferGenTitle));
+  wait->lbl_Mes2->SetCaption(u8(SXferGenReading));
+  ProcessMessages();
   const TDateTime fyStart = app->SysInf().CurFYStart;
   const QStringList money = {QStringLiteral("Amnt"), QStringLiteral("Prc"), QStringLiteral("mat_NormalUnitPrice")};
   const TXferGenQuery qa = XferGenQueryA(c, fyStart, date, stockKey), qb = XferGenQueryB(c, fyStart, date, stockKey);
   auto a = SheetRequestQuery(qa.Sql, qa.Params, money);
   auto b = SheetRequestQuery(qb.Sql, qb.Params, money);
+  const int total = a->RecordCount() + b->RecordCount();
+  wait->lbl_Mes2->SetCaption(FormatV(u8(SXferGenAdding), total));
+  wait->SetProgress(total, 0);
+  ProcessMessages();
   lines->DisableControls();
   Finally restore{[&] { lines->EnableControls(); }};
   const auto failed = [](const Exception& e) {
     return ShowMessageDlg(FormatV(u8(SXferGenRowFailed), e.Message), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) ==
            mrYes;
   };
+  // One row: false when the user ends the run at a failed post.
+  const auto addRow = [&](TOrvaCDS* q, bool lots) {
+    const Currency amount = q->FieldByName(QStringLiteral("Amnt"))->AsCurrency();
+    if (amount.raw() <= 0)
+      return true;
+    const int mat = q->GetFieldInt(QStringLiteral("itr_MatKey"));
+    const int batch = q->FieldByName(QStringLiteral("itr_InvBatchKey"))->IsNull()
+                          ? 0
+                          : q->GetFieldInt(QStringLiteral("itr_InvBatchKey"));
+    const QString serial = lots ? q->FieldByName(QStringLiteral("itr_SerialNum"))->AsString() : QString();
+    const auto fill = [&](TDataSet* ds, int lineOrder, int kind, const QString& desc) {
+      ds->FieldByName(QStringLiteral("itr_Order"))->SetAsInteger(lineOrder);
+      SheetWriteField(SheetField(ds, "itr_TransKind"), kind);
+      // The warehouse before the goods: a change of warehouse drops goods.
+      ds->FieldByName(QStringLiteral("itr_StockKey"))->SetAsInteger(stockKey);
+      ds->FieldByName(QStringLiteral("itr_MatKey"))->SetAsInteger(mat);
+      if (batch > 0)
+        ds->FieldByName(QStringLiteral("itr_InvBatchKey"))->SetAsInteger(batch);
+      ds->FieldByName(QStringLiteral("itr_Amount"))->SetAsCurrency(amount);
+      if (!desc.isEmpty())
+        ds->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(desc);
+      if (!serial.isEmpty())
+        ds->FieldByName(QStringLiteral("itr_SerialNum"))->SetAsString(serial);
+    };
+    try {
+      lines->Append();
+      fill(lines, order, 45, c.TransDesc);
+      lines->FieldByName(QStringLiteral("itr_OppKind"))->SetAsInteger(1);
+      if (lots)
+        lines->FieldByName(QStringLiteral("itr_PriceRefKey"))->SetAsInteger(q->GetFieldInt(QStringLiteral("itr_Key")));
+      lines->Post();
+    } catch (const EAbort&) {
+      lines->Cancel();
+      throw;
+    } catch (const Exception& e) {
+      lines->Cancel();
+      // After a failed transfer line its counter line is not added.
+      return failed(e);
+    }
+    TClientDataSet* xo = editor_.XOTransesCDS();
+    try {
+      xo->Append();
+      fill(xo, 1024, 47, c.XOTransDesc);
+      const Currency normal = q->FieldByName(QStringLiteral("mat_NormalUnitPrice"))->AsCurrency();
+      xo->FieldByName(QStringLiteral("itr_Price"))->SetAsCurrency(normal * amount);
+      xo->Post();
+    } catch (const EAbort&) {
+      xo->Cancel();
+      throw;
+    } catch (const Exception& e) {
+      xo->Cancel();
+      return failed(e);
+    }
+    return true;
+  };
+  int done = 0;
   for (TOrvaCDS* q : {a.get(), b.get()}) {
     const bool lots = q == b.get();
     for (q->First(); !q->Eof(); q->Next(), order += 1024) {
-      const Currency amount = q->FieldByName(QStringLiteral("Amnt"))->AsCurrency();
-      if (amount.raw() <= 0)
-        continue;
-      const int mat = q->GetFieldInt(QStringLiteral("itr_MatKey"));
-      const int batch = q->FieldByName(QStringLiteral("itr_InvBatchKey"))->IsNull()
-                            ? 0
-                            : q->GetFieldInt(QStringLiteral("itr_InvBatchKey"));
-      const QString serial = lots ? q->FieldByName(QStringLiteral("itr_SerialNum"))->AsString() : QString();
-      const auto fill = [&](TDataSet* ds, int lineOrder, int kind, const QString& desc) {
-        ds->FieldByName(QStringLiteral("itr_Order"))->SetAsInteger(lineOrder);
-        SheetWriteField(SheetField(ds, "itr_TransKind"), kind);
-        // The warehouse before the goods: a change of warehouse drops goods.
-        ds->FieldByName(QStringLiteral("itr_StockKey"))->SetAsInteger(stockKey);
-        ds->FieldByName(QStringLiteral("itr_MatKey"))->SetAsInteger(mat);
-        if (batch > 0)
-          ds->FieldByName(QStringLiteral("itr_InvBatchKey"))->SetAsInteger(batch);
-        ds->FieldByName(QStringLiteral("itr_Amount"))->SetAsCurrency(amount);
-        if (!desc.isEmpty())
-          ds->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(desc);
-        if (!serial.isEmpty())
-          ds->FieldByName(QStringLiteral("itr_SerialNum"))->SetAsString(serial);
-      };
-      try {
-        lines->Append();
-        fill(lines, order, 45, c.TransDesc);
-        lines->FieldByName(QStringLiteral("itr_OppKind"))->SetAsInteger(1);
-        if (lots)
-          lines->FieldByName(QStringLiteral("itr_PriceRefKey"))
-              ->SetAsInteger(q->GetFieldInt(QStringLiteral("itr_Key")));
-        lines->Post();
-      } catch (const EAbort&) {
-        lines->Cancel();
-        throw;
-      } catch (const Exception& e) {
-        lines->Cancel();
-        if (!failed(e))
-          return;
-        continue;
-      }
-      TClientDataSet* xo = editor_.XOTransesCDS();
-      try {
-        xo->Append();
-        fill(xo, 1024, 47, c.XOTransDesc);
-        const Currency normal = q->FieldByName(QStringLiteral("mat_NormalUnitPrice"))->AsCurrency();
-        xo->FieldByName(QStringLiteral("itr_Price"))->SetAsCurrency(normal * amount);
-        xo->Post();
-      } catch (const EAbort&) {
-        xo->Cancel();
-        throw;
-      } catch (const Exception& e) {
-        xo->Cancel();
-        if (!failed(e))
-          return;
-      }
+      if (!addRow(q, lots))
+        return;
+      // Every row counts, also one without an amount; the stop button is
+      // asked after each.
+      wait->SetProgress(total, ++done);
+      ProcessMessages();
+      if (wait->Cancelled())
+        return;
     }
   }
 }

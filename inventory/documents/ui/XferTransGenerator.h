@@ -27,6 +27,7 @@ class TEdit;
 class TLabel;
 class TRadioGroup;
 class TXferInvArtCDSFrame;
+class TZfdCodeEdit;
 struct TQueryParam;
 using TQueryParams = std::vector<TQueryParam>;
 
@@ -34,6 +35,9 @@ inline constexpr int FacXferGenNormPrice = 579;
 inline constexpr char SXferGenTitle[] = "تبديل بهاي کالاها به \"اقل بهاي تمام شده و بهاي نرمال\"";
 inline constexpr char SXferGenNoSet[] = "مجموعه کالا انتخاب نشده است.";
 inline constexpr char SXferGenCodeOrder[] = "کد كالاي شروع بايد کوچکتر يا مساوي کد كالاي خاتمه باشد.";
+inline constexpr char SXferGenReading[] = "خواندن اطلاعات از سرور";
+inline constexpr char SXferGenAdding[] = "افزودن سطرها به برگه (تعداد = %d)";
+inline constexpr char SXferGenPickMat[] = "انتخاب كالا";
 inline constexpr char SXferGenRowFailed[] = "خطا حين افزودن سطر به برگه\r\rپيغام خطا: %s\r\rعمليات ادامه يابد؟";
 
 // The dialog's choices, kept by the generator from one run to the next.
@@ -71,8 +75,11 @@ class TXferInvArtGenConfirmDlg : public TForm {
          *lbl_InHandTransDesc = nullptr, *lbl_XOTransDesc = nullptr, *lbl_Msg = nullptr;
   TComboBox* cb_Set = nullptr;
   TBitBtn *btn_Set = nullptr, *btn_OK = nullptr, *btn_Cancel = nullptr;
-  TEdit *edt_MatStCode = nullptr, *edt_MatEndCode = nullptr, *edt_MatCodePat = nullptr, *edt_InHandTransDesc = nullptr,
-        *edt_XOTransDesc = nullptr;
+  TZfdCodeEdit *edt_MatStCode = nullptr, *edt_MatEndCode = nullptr, *edt_MatCodePat = nullptr;
+  TEdit *edt_InHandTransDesc = nullptr, *edt_XOTransDesc = nullptr;
+  // The goods picker on a code edit's text (name search after "//", else
+  // the goods tree); the chosen code replaces the text.
+  void mat_CodeBtnClick(TZfdCodeEdit* edit);
 
  private:
   std::vector<int> setKeys_;

@@ -9,6 +9,20 @@ inherited ChildFrame: TXferInvArtCDSFrame
       Caption = 'تبديل بهاي کالاها به "اقل بهاي تمام شده و بهاي نرمال"'
     end
   end
+  object XOTJumpMenu: TPopupMenu
+    object mi_XOTJump: TMenuItem
+      Caption = '&پرش ...'
+      ShortCut = 16455
+    end
+    object mi_XOTFind: TMenuItem
+      Caption = '&جستجو و پرش'
+      ShortCut = 16454
+    end
+    object mi_XOTFindNext: TMenuItem
+      Caption = '&تكرار آخرين جستجو'
+      ShortCut = 114
+    end
+  end
   object pnl_Header: TPanel
     Left = 0
     Top = 50
@@ -110,6 +124,8 @@ inherited ChildFrame: TXferInvArtCDSFrame
         object btn_XOTJump: TToolButton
           Hint = 'پرش به سطر دلخواه (Ctrl+G)'
           ImageIndex = 5
+          DropdownMenu = XOTJumpMenu
+          Style = tbsDropDown
         end
         object btn_XOTDelete: TToolButton
           Hint = 'حذف سطر تحت مكان نما (Delete)'

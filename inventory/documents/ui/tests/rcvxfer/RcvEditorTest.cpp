@@ -4,8 +4,11 @@
 // the save, a saved sheet read back, the free lines' page, and the cost
 // document's button.
 #include <ostream>
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
 #include "platform/ui/ComCtrls.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -157,6 +160,145 @@ TEST_P(RcvEditor, TheSaveCreditsTheCounterpartiesAndKeepsThePriceParts) {
   EXPECT_EQ(f->FreeOppTransesCDS()->RecordCount(), 1);
   ASSERT_NE(f->FreeLinesGrid(), nullptr);
   EXPECT_TRUE(f->ts_FreeTranses->TabVisible());
+  f->Free();
+}
+
+// The receipt of the credits' example, with a free-counterparty line whose
+// price parts take it from 1,000 to 1,090 and then to 2,000 (net 1,910),
+// saved and printed from its editor's print button on the shipped column
+// set: the PDF shows the sheet's number and warehouse, every line's goods,
+// amount and price, and the sums of the amounts and prices.
+TEST_P(RcvEditor, TheSavedReceiptPrintsItsLines) {
+  conn->execute(QStringLiteral("update _Stocks set st_Name = ? where st_Key = ?"),
+                {DbValue(u("انبار مركزي")), DbValue(st12)});
+  conn->execute(QStringLiteral("update _Mats set mat_Name = ? where mat_Key = ?"), {DbValue(u("پيچ")), DbValue(mat)});
+  const QString goodsCode =
+      conn->scalar(QStringLiteral("select mat_Code from _Mats where mat_Key = ?"), {DbValue(mat)}).toString();
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  addLine(f, 0, 1, 300, 1, st12, mat, center);
+  addLine(f, 0, 2, 700, 1, st12, mat, center);
+  addLine(f, 0, 3, 50, 2, st12, mat, center);
+  TClientDataSet* ded = f->DedOppTransCDS();
+  ded->Insert();
+  set(ded, "tr_AccKey", acc);
+  ded->Post();
+  addLine(f, 0, 4, 1000, 0, st12, mat, center, false);
+  TClientDataSet* parts = f->InvTransPricePartsCDS();
+  parts->Insert();
+  set(parts, "itrpp_Transport", money(100));
+  set(parts, "itrpp_Discount", money(10));
+  EXPECT_EQ(valueOf(f->InHandTransesCDS(), "itr_Price"), Currency(1090));
+  parts->Post();
+  set(f->InHandTransesCDS(), "itr_Price", money(2000));
+  EXPECT_EQ(valueOf(parts, "itrpp_FactorPrice"), Currency(1910));
+  f->InHandTransesCDS()->Post();
+  TClientDataSet* free = f->FreeOppTransesCDS();
+  free->Insert();
+  set(free, "tr_AccKey", acc);
+  set(free, "tr_Cre", money(2000));
+  free->Post();
+  {
+    // Unsaved, the sheet has no number to print by: nothing prints (an
+    // open range would be the kind's whole year).
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    EXPECT_EQ(seRaised([&] { f->PreparePrnTemplate(t); }), QStringLiteral("<silent>"));
+    t->Free();
+  }
+  save(f);
+  const int art = artOf(sheetKeyOf(f));
+  EXPECT_EQ(number(QStringLiteral("select tr_Cre / 10000 from _Transes where tr_ArtKey = ? and tr_InvKind = 0"),
+                   {DbValue(art)}),
+            1000);
+  EXPECT_EQ(number(QStringLiteral("select tr_Cre / 10000 from _Transes where tr_ArtKey = ? and tr_InvKind = 2"),
+                   {DbValue(art)}),
+            50);
+  const int num = number(QStringLiteral("select iart_Num from _InvArts where iart_ArtKey = ?"), {DbValue(art)});
+  ASSERT_TRUE(f->btn_Print->Visible());
+  const QString text = printedSheet(f, "receipt.pdf");
+  for (const QString& shown : {u("برگه ورود كالا"), u("شماره برگه"), QString::number(num), u("انبار مركزي"), u("پيچ"),
+                               goodsCode, QStringLiteral("300"), QStringLiteral("700"), QStringLiteral("50"),
+                               QStringLiteral("2,000"), QStringLiteral("10"), QStringLiteral("3,050")})
+    EXPECT_TRUE(text.contains(letters(shown))) << shown.toStdString() << "\n" << text.toStdString();
+  // One row a line, amount beside price, in the editor's order (itr_Order).
+  QStringList rows;
+  auto cur = conn->query(
+      QStringLiteral("select itr_Amount, itr_Price from _InvTranses where itr_ArtKey = ? order by itr_Order"),
+      {DbValue(art)});
+  while (cur->next())
+    rows << QString::number(cur->value(0).toCurrency().raw() / 10000) +
+                QLocale(QLocale::English).toString(cur->value(1).toCurrency().raw() / 10000) + QStringLiteral("/00");
+  cur.reset();
+  ASSERT_EQ(rows.size(), 4);
+  int at = -1;
+  for (const QString& row : rows) {
+    const int next = text.indexOf(letters(row));
+    EXPECT_GT(next, at) << row.toStdString() << "\n" << text.toStdString();
+    at = next;
+  }
+  f->Free();
+}
+
+// A price-parts row whose line is another sheet's, sent with this sheet's
+// save: the server refuses the save and neither line gets the parts.
+TEST_P(RcvEditor, PricePartsNamingAnotherSheetsLineAreRefusedByTheServer) {
+  TRcvInvArtCDSFrame* other = newReceipt();
+  ASSERT_NE(other, nullptr);
+  addLine(other, 0, 1, 400, 1, st12, mat, center);
+  TClientDataSet* gen = other->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(other);
+  const int foreignLine = other->InHandTransesCDS()->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+  ASSERT_GT(foreignLine, 0);
+  other->Free();
+
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 0, 1, 300, 1, st12, mat, center);
+  gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(f);
+  const int ownLine = f->InHandTransesCDS()->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+  if (!f->IsEditing())
+    f->ToggleEditMode();
+  TClientDataSet* parts = f->InvTransPricePartsCDS();
+  parts->Insert();
+  set(parts, "itrpp_Transport", money(5));
+  SheetWriteField(SheetField(parts, "itrpp_InvTransKey"), foreignLine);
+  parts->Post();
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_FALSE(f->ApplyUpdates());
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].contains(u("خطاي سطح دستيابي كاربر به اطلاعات."))) << steps.Messages[0].toStdString();
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTransPriceParts where itrpp_InvTransKey in (?, ?)"),
+                   {DbValue(foreignLine), DbValue(ownLine)}),
+            0);
+  // The same row on its own line is saved.
+  f->CancelUpdates(true);
+  if (!f->IsEditing())
+    f->ToggleEditMode();
+  parts = f->InvTransPricePartsCDS();
+  parts->Insert();
+  set(parts, "itrpp_Transport", money(5));
+  parts->Post();
+  {
+    ModalSteps quiet;
+    EXPECT_TRUE(f->ApplyUpdates());
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTransPriceParts where itrpp_InvTransKey = ?"),
+                   {DbValue(ownLine)}),
+            1);
   f->Free();
 }
 

@@ -5,13 +5,27 @@
 // account.
 #pragma once
 
+#include <QFile>
+#include <QFileInfo>
 #include <ostream>
+#include "admin/ShippedDefinitions.h"
+#include "client/Settings.h"
+#include "designer/print/PrnDefServer.h"
+#include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/XferInvArtCDSFrame.h"
 #include "inventory/documents/ui/XferInvArtsDD_DM.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/TestEnv.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "server/tests/RegisteredShipped.h"
+#include "ui/framework/PrnTemplate.h"
 
 // Texts in the failures as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -83,6 +97,35 @@ class RcvXferEditor : public SheetEditor {
     ASSERT_EQ(seRaised([&] { EXPECT_TRUE(f->ApplyUpdates()) << steps.Messages.join(QLatin1Char('|')).toStdString(); }),
               QString());
   }
+
+  // The sheet on screen printed from its editor as its print button does
+  // it, on the column set the system ships for the editor's kind, read
+  // back from the PDF as letters and digits.
+  QString printedSheet(TBaseInvArtCDSFrame* f, const char* file) {
+    TRegisteredShipped shipped{{"print designer", PrnDefShippedPrints},
+                               {"inventory/documents", InvDocumentsShippedDefinitions}};
+    {
+      DbTransaction tr(*conn);
+      EXPECT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+      tr.commit();
+    }
+    app->GetSettings()->SetUserMDDef(f->InvArtParams().FormIndex, 0, true);
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    Finally noAnalyzer{[] { SetPrnPageAnalyzer(nullptr); }};
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    EXPECT_LT(t->MDNum, 0) << "the shipped column set";
+    f->PreparePrnTemplate(t);
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    RunPrnTemplate(t, PrnModePrint);
+    if (t)
+      t->Free();
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << file;
+    return letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  }
+  static QString letters(const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); }
 
   int rcv = 0, xfer = 0;
 };

@@ -5,8 +5,20 @@
 // server's keys, and the counter lines inserted into another warehouse
 // for marked lines with the closing message.
 #include <ostream>
+#include "controls/ZfdBaseEdit.h"
+#include "inventory/base/ui/SelectMatByTreeDlg.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/XferTransGenerator.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/RecNumLocateDlg.h"
+#include "ui/framework/SearchDlg.h"
+#include "ui/framework/WaitForm.h"
+
+#include <QApplication>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +46,75 @@ class XferEditor : public RcvXferEditor {
     if (amount)
       set(xo, "itr_Amount", money(amount));
     xo->Post();
+  }
+  // The central warehouse's operational lines of the year for the
+  // write-down: goods by code 0201 (normal price 0), 0202 (book value above
+  // normal × amount), 0203 (equal), 0204 of specific identification with
+  // two lots, one partly consumed; the fixture's goods above its normal
+  // price of 1,234.5678 on 2.5 units.
+  struct Books {
+    int zero = 0, above = 0, equal = 0, lots = 0, lot1 = 0, lot2 = 0;
+  };
+  Books books() {
+    // A goods item of the fixture's pattern (first in, first out) by code,
+    // and one of specific identification.
+    const auto goods = [&](const char* code, const char* normal, int pattern = 0) {
+      const int k =
+          key("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_NormalUnitPrice) select ?, "
+              "'g', mat_Unit, ?, ? from _Mats where mat_Key = ? returning mat_Key",
+              {DbValue(QString::fromLatin1(code)),
+               DbValue(pattern ? pattern
+                               : conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"),
+                                              {DbValue(mat)})
+                                     .toInt()),
+               DbValue(Currency::fromString(QString::fromLatin1(normal))), DbValue(mat)});
+      return k;
+    };
+    conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = ? where mat_Key = ?"),
+                  {DbValue(Currency::fromString(QStringLiteral("1234.5678"))), DbValue(mat)});
+    const int spDet =
+        key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'lots', 4) returning mfp_Key");
+    conn->execute(
+        QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
+        {DbValue(spDet), DbValue(acc)});
+    const int zero = goods("0201", "0"), above = goods("0202", "33.3333"), equal = goods("0203", "33.3333");
+    const int lots = goods("0204", "100", spDet);
+    // Lines of an operational sheet in the central warehouse: goods, kind,
+    // amount, price, the lot it takes from; their keys.
+    const int in = sheet(plain, EncodeDate(2024, 4, 1), 1, st12, 1, 9);
+    conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(artOf(in))});
+    int order = 0;
+    const auto book = [&](int goodsKey, int kind, const char* amount, const char* price, int lot = 0) {
+      const int trans = goodsLine(in, ++order, kind, 0, Currency::fromString(QString::fromLatin1(amount)));
+      conn->execute(QStringLiteral("update _InvTranses set itr_MatKey = ?, itr_Price = ?, itr_PriceRefKey = ? where "
+                                   "itr_TransKey = ?"),
+                    {DbValue(goodsKey), DbValue(Currency::fromString(QString::fromLatin1(price))),
+                     lot ? DbValue(lot) : DbValue::fromVariant(QVariant()), DbValue(trans)});
+      return number(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(trans)});
+    };
+    book(mat, 0, "2.5", "5000");
+    book(zero, 0, "4", "100");
+    book(above, 0, "3", "100");  // 100 > 33.3333 × 3 = 99.9999
+    book(equal, 0, "3", "99.9999");
+    const int lot1 = book(lots, 0, "2", "500"), lot2 = book(lots, 0, "2", "500");
+    book(lots, 6, "1", "250", lot1);  // lot 1: 1 left at 250 > 100
+    // Goods, not services: what the set and range choices read.
+    conn->execute(QStringLiteral("update _Mats set mat_IsService = 1 where mat_Key in (?, ?, ?, ?, ?)"),
+                  {DbValue(mat), DbValue(zero), DbValue(above), DbValue(equal), DbValue(lots)});
+    return {zero, above, equal, lots, lot1, lot2};
+  }
+  // The pairs a run of the write-down added: each transfer line's goods and
+  // the lot it refers to.
+  std::vector<std::pair<int, int>> writtenDown(TXferInvArtCDSFrame* f) {
+    std::vector<std::pair<int, int>> out;
+    TOrvaCDS* lines = f->InHandTransesCDS();
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      TField* ref = lines->FieldByName(QStringLiteral("itr_PriceRefKey"));
+      out.emplace_back(lines->FieldByName(QStringLiteral("itr_MatKey"))->AsInteger(),
+                       ref->IsNull() ? 0 : ref->AsInteger());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
   }
   int stockIn(int st) {
     return number(
@@ -100,6 +181,50 @@ TEST_P(XferEditor, CounterLinesFollowTheirTransferLinesIntoOtherWarehouses) {
   EXPECT_EQ(f->XOTransesCDS()->RecordCount(), 2);
   ASSERT_TRUE(lines->Locate(QStringLiteral("itr_TransKind"), 44, {}));
   EXPECT_EQ(f->XOTransesCDS()->RecordCount(), 1);
+  f->Free();
+}
+
+// A saved transfer printed from its editor on the shipped column set: each
+// transfer line and each of its counter lines on a row of its own, with the
+// warehouse it takes from or brings into.
+TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {
+  conn->execute(QStringLiteral("update _Stocks set st_Name = ? where st_Key = ?"),
+                {DbValue(u("انبار مركزي")), DbValue(st12)});
+  conn->execute(QStringLiteral("update _Stocks set st_Name = ? where st_Key = ?"),
+                {DbValue(u("انبار شرقي")), DbValue(st15)});
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 44, 3, 0, -1, st12, mat, 0);
+  addCounter(f, st15);
+  addLine(f, 45, 7, 0, 1, st12, mat, 0);
+  addCounter(f, st15, 2);
+  addCounter(f, st12, 5);
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(f);
+  const int art = artOf(sheetKeyOf(f));
+  ASSERT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(art)}), 5);
+  const QString text = printedSheet(f, "transfer.pdf");
+  for (const QString& shown : {u("برگه نقل و انتقال"), u("انبار مركزي"), u("انبار شرقي")})
+    EXPECT_TRUE(text.contains(letters(shown))) << shown.toStdString() << "\n" << text.toStdString();
+  // A row a stored line, the transfer lines out of the central warehouse
+  // and the counter lines into theirs: kind, goods, warehouse, amount.
+  auto cur = conn->query(QStringLiteral("select itr_TransKind, mat_Code, mat_Name, st_Name, itr_Amount from "
+                                        "_InvTranses inner join _Mats on itr_MatKey = mat_Key inner join _Stocks on "
+                                        "itr_StockKey = st_Key where itr_ArtKey = ?"),
+                         {DbValue(art)});
+  int rows = 0;
+  while (cur->next()) {
+    ++rows;
+    const QString row = cur->value(0).toString() + cur->value(1).toString() + cur->value(2).toString() +
+                        cur->value(3).toString() + QString::number(cur->value(4).toCurrency().raw() / 10000) +
+                        QStringLiteral("0/00");
+    EXPECT_TRUE(text.contains(letters(row))) << row.toStdString() << "\n" << text.toStdString();
+  }
+  cur.reset();
+  EXPECT_EQ(rows, 5);
   f->Free();
 }
 
@@ -170,48 +295,8 @@ TEST_P(XferEditor, TheInserterMovesMarkedLinesIntoAnotherWarehouse) {
 // counter line's price is the normal price times the amount (2.5 ×
 // 1,234.5678 = 3,086.4195), the transfer line's none.
 TEST_P(XferEditor, TheWriteDownAddsAPairPerGoodsAboveItsNormalPrice) {
-  // A goods item of the fixture's pattern (first in, first out) by code,
-  // and one of specific identification.
-  const auto goods = [&](const char* code, const char* normal, int pattern = 0) {
-    const int k = key(
-        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_NormalUnitPrice) select ?, "
-        "'g', mat_Unit, ?, ? from _Mats where mat_Key = ? returning mat_Key",
-        {DbValue(QString::fromLatin1(code)),
-         DbValue(pattern
-                     ? pattern
-                     : conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)})
-                           .toInt()),
-         DbValue(Currency::fromString(QString::fromLatin1(normal))), DbValue(mat)});
-    return k;
-  };
-  conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = ? where mat_Key = ?"),
-                {DbValue(Currency::fromString(QStringLiteral("1234.5678"))), DbValue(mat)});
-  const int spDet =
-      key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'lots', 4) returning mfp_Key");
-  conn->execute(
-      QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
-      {DbValue(spDet), DbValue(acc)});
-  const int zero = goods("0201", "0"), above = goods("0202", "33.3333"), equal = goods("0203", "33.3333");
-  const int lots = goods("0204", "100", spDet);
-  // Lines of an operational sheet in the central warehouse: goods, kind,
-  // amount, price, the lot it takes from; their keys.
-  const int in = sheet(plain, EncodeDate(2024, 4, 1), 1, st12, 1, 9);
-  conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(artOf(in))});
-  int order = 0;
-  const auto book = [&](int goodsKey, int kind, const char* amount, const char* price, int lot = 0) {
-    const int trans = goodsLine(in, ++order, kind, 0, Currency::fromString(QString::fromLatin1(amount)));
-    conn->execute(QStringLiteral("update _InvTranses set itr_MatKey = ?, itr_Price = ?, itr_PriceRefKey = ? where "
-                                 "itr_TransKey = ?"),
-                  {DbValue(goodsKey), DbValue(Currency::fromString(QString::fromLatin1(price))),
-                   lot ? DbValue(lot) : DbValue::fromVariant(QVariant()), DbValue(trans)});
-    return number(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(trans)});
-  };
-  book(mat, 0, "2.5", "5000");
-  book(zero, 0, "4", "100");
-  book(above, 0, "3", "100");  // 100 > 33.3333 × 3 = 99.9999
-  book(equal, 0, "3", "99.9999");
-  const int lot1 = book(lots, 0, "2", "500"), lot2 = book(lots, 0, "2", "500");
-  book(lots, 6, "1", "250", lot1);  // lot 1: 1 left at 250 > 100
+  const Books k = books();
+  const int above = k.above, lots = k.lots, lot1 = k.lot1, lot2 = k.lot2;
   TXferInvArtCDSFrame* f = newTransfer();
   ASSERT_NE(f, nullptr);
   int asked = 0;
@@ -266,6 +351,119 @@ TEST_P(XferEditor, TheWriteDownAddsAPairPerGoodsAboveItsNormalPrice) {
   f->Free();
 }
 
+// The goods the write-down reads by the dialog's choice, against a hand
+// count of the books: a code range open at either end or closed, a code
+// pattern with wildcards, a goods set, all goods.
+TEST_P(XferEditor, TheWriteDownReadsTheGoodsOfTheChosenRangePatternOrSet) {
+  const Books k = books();
+  const int set = key("insert into _MatSets (ms_Name) values ('pair') returning ms_Key");
+  for (int goods : {k.above, k.lots})
+    conn->execute(QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?)"),
+                  {DbValue(set), DbValue(goods)});
+  const QString matCode =
+      conn->scalar(QStringLiteral("select mat_Code from _Mats where mat_Key = ?"), {DbValue(mat)}).toString();
+  ASSERT_LT(matCode, QStringLiteral("0201"));
+  using Pairs = std::vector<std::pair<int, int>>;
+  const std::pair<int, int> own{mat, 0}, above{k.above, 0}, lot1{k.lots, k.lot1}, lot2{k.lots, k.lot2};
+  const struct {
+    int cond;
+    const char *st, *end, *pat;
+    Pairs want;
+  } cases[] = {
+      {2, "0202", "0203", "", {above}},     {2, "0203", "", "", {lot1, lot2}},
+      {2, "", "0202", "", {own, above}},    {2, "", "", "020?", {above, lot1, lot2}},
+      {2, "", "", "*4", {lot1, lot2}},      {2, "0202", "", "*4", {lot1, lot2}},
+      {1, "", "", "", {above, lot1, lot2}}, {0, "", "", "", {own, above, lot1, lot2}},
+  };
+  for (const auto& c : cases) {
+    TXferInvArtCDSFrame* f = newTransfer();
+    ASSERT_NE(f, nullptr);
+    f->Generator().Confirm = [&](TXferGenChoices& ch) {
+      ch.MatCond = c.cond;
+      ch.SetKey = c.cond == 1 ? set : 0;
+      ch.StCode = QString::fromLatin1(c.st);
+      ch.EndCode = QString::fromLatin1(c.end);
+      ch.CodePat = QString::fromLatin1(c.pat);
+      return true;
+    };
+    {
+      ModalSteps quiet;
+      f->mi_GenXferCnvNormPrcClick(nullptr);
+      EXPECT_EQ(quiet.Messages, QStringList());
+    }
+    Pairs want = c.want;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(writtenDown(f), want) << c.cond << " " << c.st << ".." << c.end << " " << c.pat;
+    f->CancelUpdates(true);
+    f->Free();
+  }
+}
+
+// The write-down's wait window reads the command's caption over the count
+// of rows to add; a stop confirmed after the first row ends the run with
+// that row's pair, a stop refused goes on to the last row; no wait window
+// stays after either.
+TEST_P(XferEditor, TheWriteDownsWaitWindowStopsTheRunWhenTheStopIsConfirmed) {
+  books();
+  const auto shownWait = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* wait = dynamic_cast<TWaitForm*>(w); wait && w->isVisible())
+        return wait;
+    return static_cast<TWaitForm*>(nullptr);
+  };
+  for (const bool confirm : {true, false}) {
+    TXferInvArtCDSFrame* f = newTransfer();
+    ASSERT_NE(f, nullptr);
+    f->Generator().Confirm = [](TXferGenChoices&) { return true; };
+    QString first, second;
+    int posts = 0;
+    f->InHandTransesCDS()->AfterPost = [&](TDataSet*) {
+      if (TWaitForm* wait = shownWait(); wait && ++posts == 1) {
+        first = wait->lbl_Mes1->Caption();
+        second = wait->lbl_Mes2->Caption();
+        wait->btn_Stop->Click();
+      }
+    };
+    {
+      ModalSteps steps;
+      steps.Answer(confirm ? mrYes : mrNo);
+      f->mi_GenXferCnvNormPrcClick(nullptr);
+      EXPECT_EQ(steps.Messages, QStringList{u(SWaitStopQuestion)});
+    }
+    f->InHandTransesCDS()->AfterPost = nullptr;
+    EXPECT_EQ(first, f->mi_GenXferCnvNormPrc->Caption());
+    EXPECT_EQ(second, FormatV(u(SXferGenAdding), 4));
+    EXPECT_EQ(f->InHandTransesCDS()->RecordCount(), confirm ? 1 : 4) << confirm;
+    EXPECT_EQ(shownWait(), nullptr);
+    f->CancelUpdates(true);
+    f->Free();
+  }
+}
+
+// The code edits' ellipsis opens the goods picker on the typed text; a
+// cancelled pick leaves the text.
+TEST_P(XferEditor, TheWriteDownDialogsCodeEditsOpenTheGoodsPicker) {
+  auto* dlg = Create<TXferInvArtGenConfirmDlg>(nullptr);
+  for (TZfdCodeEdit* e : {dlg->edt_MatStCode, dlg->edt_MatEndCode, dlg->edt_MatCodePat}) {
+    TZfdNoDataEllipsisBtn* b = e->EllipsisBtn();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Hint(), u(SXferGenPickMat));
+    e->SetText(QStringLiteral("02"));
+    bool picker = false;
+    {
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* form) {
+        picker = dynamic_cast<TSelectMatByTreeDlg*>(form) != nullptr;
+        form->SetModalResult(mrCancel);
+      });
+      b->OnClick(b);
+    }
+    EXPECT_TRUE(picker) << e->Name().toStdString();
+    EXPECT_EQ(e->GetText(), QStringLiteral("02"));
+  }
+  dlg->Free();
+}
+
 // The dialog refuses a goods set not chosen and a code range whose start
 // sorts after its end; a good range closes it.
 TEST_P(XferEditor, TheWriteDownDialogRefusesAnEmptySetAndAReversedRange) {
@@ -298,6 +496,204 @@ TEST_P(XferEditor, TheWriteDownDialogRefusesAnEmptySetAndAReversedRange) {
     EXPECT_EQ(steps.Messages, c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
   }
   dlg->Free();
+}
+
+// Without grid editing an inserted counter line opens its dialog: Cancel
+// drops it, OK posts it with the stock account of its warehouse; the
+// dialog's record buttons step through the counter lines, and editing by
+// dialog shows the current one.
+TEST_P(XferEditor, TheCounterLineDialogDropsAnInsertOnCancelAndPostsOnOK) {
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 45, 4, 0, 1, st12, mat, 0);
+  TXferOppTransDlgFrame* dlg = f->OppTransDlgFrame();
+  ASSERT_NE(dlg, nullptr);
+  f->btn_XOTGridEdit->SetDown(false);
+  f->btn_XOTGridEditClick(nullptr);
+  TClientDataSet* xo = f->XOTransesCDS();
+  const auto dialogOf = [](TCustomForm* form) -> TChildFrame* {
+    auto* window = dynamic_cast<TFloatChildForm*>(form);
+    return window ? window->Frame : nullptr;
+  };
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      EXPECT_EQ(dialogOf(form), dlg);
+      EXPECT_EQ(xo->State(), TDataSetState::dsInsert);
+      form->SetModalResult(mrCancel);
+    });
+    f->btn_XOTInsertClick(nullptr);
+  }
+  EXPECT_EQ(xo->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(xo->RecordCount(), 0);
+  for (int stock : {st15, st12}) {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      set(xo, "itr_StockKey", stock);
+      form->SetModalResult(mrOk);
+    });
+    f->btn_XOTInsertClick(nullptr);
+  }
+  EXPECT_EQ(xo->State(), TDataSetState::dsBrowse);
+  ASSERT_EQ(xo->RecordCount(), 2);
+  ASSERT_TRUE(xo->Locate(QStringLiteral("itr_StockKey"), st15, {}));
+  EXPECT_EQ(xo->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), acc);
+  dlg->btn_DetFirst->Click();
+  EXPECT_EQ(xo->RecNo(), 1);
+  dlg->btn_DetNext->Click();
+  EXPECT_EQ(xo->RecNo(), 2);
+  const int shown = xo->FieldByName(QStringLiteral("itr_StockKey"))->AsInteger();
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      EXPECT_EQ(dialogOf(form), dlg);
+      EXPECT_EQ(xo->FieldByName(QStringLiteral("itr_StockKey"))->AsInteger(), shown);
+      form->SetModalResult(mrCancel);
+    });
+    f->btn_XOTEditByDlgClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList());
+  }
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// The counter lines' jump: the dialog counts them; an absolute row, a
+// negative one from the end, a relative move from the current row, and a
+// row 0 that moves nothing. Find locates a description and find-next the
+// next one; a refresh keeps the current counter line.
+TEST_P(XferEditor, CounterLinesJumpFindAndKeepTheirPlace) {
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 45, 6, 0, 1, st12, mat, 0);
+  TClientDataSet* xo = f->XOTransesCDS();
+  const char* descs[] = {"red", "blue", "red", "green"};
+  for (const char* d : descs) {
+    xo->Append();
+    set(xo, "itr_StockKey", st15);
+    set(xo, "itr_Amount", money(1));
+    set(xo, "tr_Desc", QString::fromLatin1(d));
+    xo->Post();
+  }
+  ASSERT_EQ(xo->RecordCount(), 4);
+  const auto descAt = [&] { return xo->FieldByName(QStringLiteral("tr_Desc"))->AsString(); };
+  const struct {
+    int from;
+    bool relative;
+    int count;  // negative: the second choice of the page
+    int to;
+  } cases[] = {{1, false, 3, 3}, {1, false, -1, 4}, {4, true, -2, 2}, {2, true, 1, 3}, {3, false, 0, 3}};
+  for (const auto& c : cases) {
+    xo->SetRecNo(c.from);
+    ModalSteps steps;
+    QString label;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TRecNumLocateDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      label = d->lbl_RecCount->Caption();
+      d->PageCtrl->SetActivePage(c.relative ? d->ts_JumpRel : d->ts_JumpAbs);
+      (c.relative ? d->edt_Jump : d->edt_RecNum)->SetAsInteger(std::abs(c.count));
+      (c.relative ? d->rg_JumpType : d->rg_CountType)->SetItemIndex(c.count < 0 ? 1 : 0);
+      form->SetModalResult(mrOk);
+    });
+    f->btn_XOTJumpClick(nullptr);
+    EXPECT_EQ(label, FormatV(u(SXOTransCount), 4));
+    EXPECT_EQ(xo->RecNo(), c.to) << c.from << (c.relative ? " by " : " to ") << c.count;
+  }
+  xo->First();
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TSearchDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      ASSERT_NE(d->SelectedField(), nullptr);
+      EXPECT_EQ(d->SelectedField()->FieldName, QStringLiteral("tr_Desc"));
+      d->edt_SearchStr->SetText(QStringLiteral("blue"));
+      form->SetModalResult(mrOk);
+    });
+    f->mi_XOTFindClick(nullptr);
+  }
+  EXPECT_EQ(descAt(), QStringLiteral("blue"));
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TSearchDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->edt_SearchStr->SetText(QStringLiteral("red"));
+      form->SetModalResult(mrOk);
+    });
+    f->mi_XOTFindClick(nullptr);
+  }
+  const int first = xo->RecNo();
+  EXPECT_EQ(descAt(), QStringLiteral("red"));
+  {
+    ModalSteps quiet;
+    f->mi_XOTFindNextClick(nullptr);
+  }
+  EXPECT_EQ(descAt(), QStringLiteral("red"));
+  EXPECT_NE(xo->RecNo(), first);
+  xo->SetRecNo(3);
+  f->RefreshKeepPosition();
+  EXPECT_EQ(f->XOTransesCDS()->RecNo(), 3);
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// A save the server refuses for a counter line of another transfer line
+// than the current one: the editor moves to that line and its refused
+// counter line, and the sheet stays as it was in the database.
+TEST_P(XferEditor, ARefusedCounterLineIsLocatedAfterTheSave) {
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 45, 2, 0, 1, st12, mat, 0);
+  addCounter(f, st15, 1);
+  addCounter(f, st15, 1);
+  addLine(f, 45, 3, 0, 1, st12, mat, 0);
+  addCounter(f, st15, 1);
+  addCounter(f, st15, 2);
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(f);
+  const int art = artOf(sheetKeyOf(f));
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_TRUE(lines->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(3)), {}));
+  const int refusedLine = lines->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+  // The counter line whose order is the other transfer line's own.
+  TClientDataSet* xo = f->XOTransesCDS();
+  ASSERT_TRUE(xo->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(1)), {}));
+  const int refusedOrder = xo->FieldByName(QStringLiteral("itr_Order"))->AsInteger();
+  ASSERT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_OppRefKey is null "
+                                  "and itr_Order = ? and itr_Key <> ?"),
+                   {DbValue(art), DbValue(refusedOrder), DbValue(refusedLine)}),
+            1);
+  if (!f->IsEditing())
+    f->ToggleEditMode();
+  // An account another user removes before the save: the server refuses
+  // the row that names it.
+  const int gone = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 7}, {"acc_name", "gone"}});
+  xo->Edit();
+  set(xo, "itr_Amount", money(3));
+  set(xo, "tr_AccKey", gone);
+  xo->Post();
+  conn->execute(QStringLiteral("delete from _Accs where acc_Key = ?"), {DbValue(gone)});
+  ASSERT_TRUE(lines->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(2)), {}));
+  const int before =
+      number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_StockKey = ?"),
+             {DbValue(art), DbValue(st15)});
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_FALSE(f->ApplyUpdates());
+    EXPECT_FALSE(steps.Messages.isEmpty());
+  }
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_Key"))->AsInteger(), refusedLine);
+  EXPECT_EQ(f->XOTransesCDS()->FieldByName(QStringLiteral("itr_Order"))->AsInteger(), refusedOrder);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_StockKey = ?"),
+                   {DbValue(art), DbValue(st15)}),
+            before);
+  f->CancelUpdates(true);
+  f->Free();
 }
 
 VIVUR_ACC_ROADS(XferEditor);
