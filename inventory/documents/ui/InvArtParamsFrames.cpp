@@ -209,7 +209,7 @@ void TBaseInvArtParamsFrame::ValidateInput() {
   const int stNum = iapfNum(edt_StArtNum), endNum = iapfNum(edt_EndArtNum);
   if (stNum > 0 && endNum > 0 && endNum < stNum)
     Refuse(SInvArtNumRange);
-  ValidateSheetDates(from, to, cb_FYs, SInvArtDateRange, SInvArtDateOutOfFY);
+  ValidateSheetDates(from, to, cb_FYs, SInvArtDateRange, SInvArtRangeOutOfFY);
   if (SeriesNumsReversed(edt_StSeriesNum->GetText(), edt_EndSeriesNum->GetText()))
     Refuse(SInvArtSeriesNumRange);
   if (CheckedBits(clb_ArtStates) == 0)

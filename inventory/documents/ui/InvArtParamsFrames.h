@@ -20,7 +20,7 @@ class TZfdDateEdit;
 
 inline constexpr char SInvArtDateRange[] = "تاريخ شروع بايد کوچکتر از تاريخ خاتمه باشد.";
 inline constexpr char SInvArtNumRange[] = "شماره سند شروع بايد کوچکتر از شماره سند خاتمه باشد.";
-inline constexpr char SInvArtDateOutOfFY[] = "تاريخ بايد در محدوده سال مالي باشد.";
+inline constexpr char SInvArtRangeOutOfFY[] = "تاريخ بايد در محدوده سال مالي باشد.";
 inline constexpr char SInvArtSeriesNumRange[] = "شماره/سري شروع بايد كوچكتر يا مساوي شماره/سري خاتمه باشد.";
 inline constexpr char SInvArtNoStates[] = "هيچيک از وضعيتهاي اسناد انتخاب نشدهاند.";
 inline constexpr char SInvArtNoDept[] = "\"بخش\" تعيين نشده است.";

@@ -106,7 +106,7 @@ TEST_P(ArtParamsFrames, EachBadEntryIsRefusedWithItsMessageInOrder) {
          year(f);
          f->edt_EndDate->SetDate(EncodeDate(2025, 1, 10));
        },
-       apFa(SInvArtDateOutOfFY)},
+       apFa(SInvArtRangeOutOfFY)},
       {"one year, its last day",
        [&](auto* f) {
          year(f);
