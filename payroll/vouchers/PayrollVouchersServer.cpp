@@ -6,9 +6,9 @@
 void RegisterPayrollVouchersServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("payroll/vouchers");
-  d.Answers = {WArtRequests::ResolveReqNo, WArtRequests::MakeArtReqNo};
-  // 279 judges the voucher's date by the vouchers module's rules, which
-  // only the accounting server module carries.
+  // 278 and 279 are the accounting server module's alone (279 judges the
+  // voucher's date by the vouchers module's rules, which only it carries),
+  // so they stay on the waiting list of the general module.
   d.Accounting = WArtRequests::Attach;
   AddServerModule(std::move(d));
 }
