@@ -3,6 +3,7 @@
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -29,6 +30,10 @@ void registerInvRequestsDefKinds() {
 void registerInvRequestsCommands(TMainForm*) {
   RegisterMainCommand(QStringLiteral("mi_NewInvPreArt_Custom"), [] { NewInvPreArtOfPickedKind(); });
   RegisterMainCommand(QStringLiteral("mi_InvPreArt_Custom"), [] { OpenInvPreArtOfPickedKind(); });
+  // The list's definition holds its print variables before its print
+  // forms are designed.
+  TInvPreArtListParams::DeclarePrintVars(RequireInvArtsDD().dd_InvPreArtList);
+  RegisterInvPreArtListCommands();
 }
 
 }  // namespace
