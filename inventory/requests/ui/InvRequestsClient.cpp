@@ -30,9 +30,6 @@ void registerInvRequestsDefKinds() {
 void registerInvRequestsCommands(TMainForm*) {
   RegisterMainCommand(QStringLiteral("mi_NewInvPreArt_Custom"), [] { NewInvPreArtOfPickedKind(); });
   RegisterMainCommand(QStringLiteral("mi_InvPreArt_Custom"), [] { OpenInvPreArtOfPickedKind(); });
-  // The list's definition holds its print variables before its print
-  // forms are designed.
-  TInvPreArtListParams::DeclarePrintVars(RequireInvArtsDD().dd_InvPreArtList);
   RegisterInvPreArtListCommands();
 }
 

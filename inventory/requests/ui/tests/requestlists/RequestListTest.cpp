@@ -10,7 +10,9 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
+#include "inventory/base/ui/InvVQParams.h"
 #include "inventory/documents/InvRenumRequests.h"
+#include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtParamsFrame.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/SortDef.h"
+#include "ui/main/MainForm.h"
 
 namespace {
 
@@ -293,6 +296,10 @@ TEST_P(RequestList, ThePickerReturnsOnlyARowItHas) {
 // department; a save there marks the open list, which reads again when
 // activated. Esc with rows marked leaves the list open.
 TEST_P(RequestList, TheRowOpensInTheEditorAndASaveMarksTheList) {
+  const int center =
+      insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('3', 3, 'shop') returning ic_Key");
+  conn->execute(QStringLiteral("update _InvPreArts set ipart_InvCenterKey = ? where ipart_Key = ?"),
+                {DbValue(center), DbValue(r2)});
   host->SetBounds(0, 0, 900, 560);
   host->Show();
   auto* f = list([](TInvPreArtListParams& p) {
@@ -301,7 +308,17 @@ TEST_P(RequestList, TheRowOpensInTheEditorAndASaveMarksTheList) {
     p.Filter->Dept = 1;
   });
   host->ShowFrame(f);
+  // The main window's centre commands ask the list for its row's centre.
+  const auto centreOfRow = [f] {
+    TMessage m;
+    m.Msg = fmICKey;
+    f->WndProc(m);
+    return int(m.Result);
+  };
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("ipart_Key"), r1));
+  EXPECT_EQ(centreOfRow(), 0);
   ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("ipart_Key"), r2));
+  EXPECT_EQ(centreOfRow(), center);
   quint16 enter = 13;
   f->FrameKeyDown(enter, 0);
   std::vector<TInvPreArtCDSFrame*> editors = shown();
@@ -410,6 +427,43 @@ TEST_P(RequestList, MoreThanAThousandMarksAreRefused) {
   ASSERT_EQ(f->dbg_List->SelectedRows()->Count(), 1001);
   EXPECT_EQ(rqRaised([f] { f->btn_RenumberClick(nullptr); }), QString::fromUtf8(SInvRenumTooMany));
   EXPECT_EQ(numbers(), before);
+}
+
+// The list's unused-number command: the request gap dialog over the kind
+// chosen there, with 539.
+TEST_P(RequestList, TheUnusedNumbersOfAKindAreListed) {
+  request(EncodeDate(2024, 6, 1), 1, 3, 5);
+  auto* f = list(everything);
+  QStringList memo;
+  {
+    ModalSteps steps;
+    steps.Then([this, &memo](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvPreArtMissingDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->GetText(), rqFa(SInvPreArtMissingCaption));
+      EXPECT_FALSE(d->cb_Stock->Visible());
+      for (int i = 0; i < d->cb_ArtKind->Items()->Count(); ++i) {
+        d->cb_ArtKind->SetItemIndex(i);
+        if (TInvVQParams::SelectedComboKey(d->cb_ArtKind) == kind)
+          break;
+      }
+      d->edt_StSeriesNum->SetText(QStringLiteral("3/"));
+      d->edt_EndSeriesNum->SetText(QStringLiteral("3/5"));
+      d->btn_OKClick(nullptr);
+      for (int i = 0; i < d->mem_Result->Lines()->Count(); ++i)
+        memo << d->mem_Result->Lines()->Strings(i);
+      form->SetModalResult(mrCancel);
+    });
+    f->mi_MissingListClick(nullptr);
+  }
+  EXPECT_EQ(memo,
+            QStringList({QStringLiteral("سري 3").leftJustified(25, QLatin1Char(' ')) + QStringLiteral("شماره 4")}));
+  withoutFacilities({FacInvPreArtMissing});
+  ModalSteps refused;
+  refused.Answer(mrOk);
+  EXPECT_EQ(rqRaised([f] { f->mi_MissingListClick(nullptr); }), QStringLiteral("<silent>"));
+  ASSERT_EQ(refused.Messages.size(), 1);
+  EXPECT_EQ(refused.Messages[0], app->GetNoRightText(FacInvPreArtMissing));
 }
 
 VIVUR_ACC_ROADS(RequestList);
