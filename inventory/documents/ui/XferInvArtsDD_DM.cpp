@@ -4,6 +4,7 @@
 #include "client/ui/MessageDlg.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/BatchParams.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"

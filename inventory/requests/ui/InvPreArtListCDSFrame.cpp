@@ -8,6 +8,7 @@
 #include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
+#include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtParamsFrame.h"
@@ -45,7 +46,7 @@ VIVUR_DEFINE_CLASS(TInvPreArtListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder
 
 namespace {
 
-enum : quint16 { PlVkReturn = 13, PlVkEscape = 27, PlVkF9 = 120 };
+enum : quint16 { PlVkF9 = 120 };
 
 TAccCltApp& plApp() {
   TAccCltApp* a = AccCltApp();
@@ -173,24 +174,8 @@ void TInvPreArtListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     key = 0;
     return;
   }
-  if (!onlyShift(shift, -1))
-    return;
-  if (key == PlVkReturn) {
-    if (SelectMode)
-      ClickBarButton(tb_Master, btn_Select);
-    else
-      btn_ViewClick(this);
+  if (onlyShift(shift, -1) && InvListFrameKey(this, key))
     key = 0;
-  } else if (key == PlVkEscape) {
-    // Marked rows keep the list open.
-    if (dbg_List->SelectedRows()->Count() == 0) {
-      if (SelectMode)
-        SetModalResult(mrCancel);
-      else
-        btn_CloseClick(this);
-    }
-    key = 0;
-  }
 }
 
 void TInvPreArtListCDSFrame::RefreshData(bool closeOnFail) {
@@ -207,28 +192,7 @@ void TInvPreArtListCDSFrame::WndProc(TMessage& message) {
 }
 
 QList<int> TInvPreArtListCDSFrame::MarkedKeys(QList<int>* kinds) {
-  QList<int> keys;
-  TBookmarkList* marks = dbg_List->SelectedRows();
-  TDataSet* ds = DynCDS.get();
-  if (marks->Count() == 0)
-    return keys;
-  const TBookmark here = ds->GetBookmark();
-  ds->DisableControls();
-  struct Restore {
-    TDataSet* ds;
-    TBookmark at;
-    ~Restore() {
-      ds->GotoBookmark(at);
-      ds->EnableControls();
-    }
-  } restore{ds, here};
-  for (ds->First(); !ds->Eof(); ds->Next())
-    if (marks->Contains(ds->GetBookmark())) {
-      keys << plInt(ds, "ipart_Key");
-      if (kinds)
-        *kinds << plInt(ds, "ipart_InvPreArtKindKey");
-    }
-  return keys;
+  return InvListMarkedKeys(dbg_List, DynCDS.get(), "ipart_Key", "ipart_InvPreArtKindKey", kinds);
 }
 
 void TInvPreArtListCDSFrame::btn_RenumberClick(TObject*) {
