@@ -115,6 +115,17 @@ TEST_P(RequestList, TheRowsAreTheQuerysInTheUsersSortWithTheListsOrderAfter) {
       << sorted->MainDSD->OrderByClause.toStdString();
   EXPECT_EQ(listKeys(sorted), keysOf(from + QStringLiteral("ipart_Num desc, ipart_Date, ipak_Code, ipart_Series")));
   EXPECT_FALSE(sorted->ListParams().SortCaption.isEmpty());
+  // A sort on the kind's code keeps the code out of the list's own order.
+  auto* byKind = list([](TInvPreArtListParams& p) {
+    everything(p);
+    TDataSetDef* dsd = RequireInvArtsDD().dsd_InvPreArtList;
+    const int at = dsd->IndexOfField(QStringLiteral("ipart_InvPreArtKindCode"));
+    ASSERT_GE(at, 0);
+    p.SortDef->SetSortList(QString::number(at + SortDescending), dsd);
+  });
+  EXPECT_EQ(byKind->MainDSD->OrderByClause.count(QStringLiteral("ipak_Code")), 1)
+      << byKind->MainDSD->OrderByClause.toStdString();
+  EXPECT_EQ(listKeys(byKind), keysOf(from + QStringLiteral("ipak_Code desc, ipart_Date, ipart_Series, ipart_Num")));
 }
 
 // The filter's choices as the stored rows give them; a user without 216
