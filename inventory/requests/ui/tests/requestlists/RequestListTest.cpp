@@ -421,15 +421,20 @@ TEST_P(RequestList, MarkedSheetsOfOneKindAreRenumbered) {
   EXPECT_EQ(numbers(), renumbered);
 }
 
-TEST_P(RequestList, MoreThanAThousandMarksAreRefused) {
+// A thousand marked sheets are renumbered; one more is refused before
+// anything is asked or sent.
+TEST_P(RequestList, AThousandMarksAreRenumberedOneMoreIsRefused) {
   conn->beginTransaction();
   for (int n = 100; n < 1100; ++n)
     conn->execute(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Series, ipart_Num, "
                                  "ipart_Date, ipart_Dept) values (?, 9, ?, ?, 1)"),
                   {DbValue(kind), DbValue(n), DbValue::fromDateTime(EncodeDate(2024, 5, 1))});
   conn->commit();
-  auto* f = list(everything);
-  ASSERT_EQ(f->DynCDS->RecordCount(), 1006);
+  auto* f = list([this](TInvPreArtListParams& p) {
+    everything(p);
+    p.Filter->PreArtKindKeys = QString::number(kind);
+  });
+  ASSERT_EQ(f->DynCDS->RecordCount(), 1005);
   const QString before = numbers();
   TDataSet* ds = f->DynCDS.get();
   int marked = 0;
@@ -438,6 +443,20 @@ TEST_P(RequestList, MoreThanAThousandMarksAreRefused) {
   ASSERT_EQ(f->dbg_List->SelectedRows()->Count(), 1001);
   EXPECT_EQ(rqRaised([f] { f->btn_RenumberClick(nullptr); }), QString::fromUtf8(SInvRenumTooMany));
   EXPECT_EQ(numbers(), before);
+  // A thousand are renumbered in one request.
+  ds->First();
+  f->dbg_List->SelectedRows()->Select(ds->GetBookmark(), false);
+  ASSERT_EQ(f->dbg_List->SelectedRows()->Count(), 1000);
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TInvRenumDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    d->edt_SeriesNum->SetText(QStringLiteral("8/1"));
+    d->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(rqRaised([f] { f->btn_RenumberClick(nullptr); }), QString());
+  EXPECT_EQ(number(QStringLiteral("select count(*) * 10000 + max(ipart_Num) from _InvPreArts where ipart_Series = 8")),
+            1000 * 10000 + 1000);
 }
 
 // The list's unused-number command: the request gap dialog over the kind
