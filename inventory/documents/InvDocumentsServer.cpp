@@ -13,8 +13,19 @@
 #include <memory>
 #include <mutex>
 
-// Outside any namespace: the resource's initializer is a global function.
-static void initInvDocumentsShippedResources() { Q_INIT_RESOURCE(invdocsshipped); }
+// Outside any namespace: the resources' initializers are global functions.
+static void initInvDocumentsShippedResources() {
+  Q_INIT_RESOURCE(invdocsshipped);
+  Q_INIT_RESOURCE(invdocsprints);
+}
+
+TShippedDefinitions InvDocumentsShippedDefinitions() {
+  static std::once_flag once;
+  std::call_once(once, initInvDocumentsShippedResources);
+  TShippedDefinitions shipped = ShippedResourceForms({}, QStringLiteral(":/invdocsshipped"));
+  AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invdocsprints")));
+  return shipped;
+}
 
 namespace {
 
@@ -51,12 +62,9 @@ std::shared_ptr<bool> hookAmountsConfirmation(TVivURSrvDM& dm) {
 void RegisterInvDocumentsServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("inventory/documents");
-  // The screen forms the generator made for the sheet editors' kinds.
-  d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initInvDocumentsShippedResources);
-    return ShippedResourceForms({}, QStringLiteral(":/invdocsshipped"));
-  };
+  // The screen forms the generator made for the sheet editors' kinds, and
+  // the lists' print templates and column sets.
+  d.Shipped = InvDocumentsShippedDefinitions;
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();
     TSheetCaller caller;

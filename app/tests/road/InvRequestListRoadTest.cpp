@@ -1,8 +1,8 @@
 // The goods-request sheet list on a fresh data folder and over
 // vivur-server: it opens from the main window's menu after its dialog, once
 // (a second command brings it forward), with Persian column titles and no
-// sheet on a new system; its unused-number dialog lists the shipped kinds
-// and runs on an empty system.
+// sheet on a new system; it prints on its shipped column set; its
+// unused-number dialog lists the shipped kinds and runs on an empty system.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
@@ -56,6 +56,19 @@ TEST_P(InvRequestListRoadTest, TheRequestSheetListOpensFromTheMenu) {
   Choose(QStringLiteral("mi_InvPreArtList"));
   Settle();
   EXPECT_EQ(openCount(), 1u);
+
+  ROAD_STEP("the empty list printed on its shipped column set");
+  {
+    const auto same = [](const QString& t) {
+      return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+    };
+    const QString text = same(PrintedText(QStringLiteral("requestlist.pdf"), [&] {
+      EXPECT_TRUE(ClickButton(list, QStringLiteral("btn_Print"))) << "no print button";
+    }));
+    // No sheet on a new system: the page's own head, the company's name.
+    if (!text.isEmpty())
+      EXPECT_TRUE(text.contains(same(SystemName()))) << text.toStdString();
+  }
 
   ROAD_STEP("the unused numbers of the request sheets");
   bool listed = false;

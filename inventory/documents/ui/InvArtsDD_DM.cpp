@@ -392,6 +392,9 @@ void AnswerInvListVData(TInvList list, TObject* sender, TComponent* comp, TVirtu
   auto* source = dynamic_cast<IInvListVDataSource*>(comp);
   if (!source)
     source = dynamic_cast<IInvListVDataSource*>(sender);
+  // A print's cells are owned by its report, the report by the template.
+  for (auto* c = dynamic_cast<TComponent*>(sender); !source && c; c = c->Owner())
+    source = dynamic_cast<IInvListVDataSource*>(c);
   if (source && source->InvList() == list)
     source->GetInvListVData(field->ContentId, value);
 }

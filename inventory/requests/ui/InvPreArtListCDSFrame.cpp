@@ -121,9 +121,6 @@ void TInvPreArtListCDSFrame::DoCreate() {
   SetCaption(QString::fromUtf8(SInvPreArtListCaption));
   btn_EditByDlg->SetVisible(false);
   btn_Select->SetVisible(SelectMode);
-  // The print waits for the shipped column sets of its kind.
-  for (TToolButton* b : {btn_Print, btn_Excel})
-    b->SetVisible(false);
   btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
   if (SelectMode)
     btn_View->SetHint(QString::fromUtf8(SInvPreArtListViewPickHint));

@@ -12,8 +12,8 @@
 namespace {
 
 // The request editor's screen for the form designer and the settings'
-// choices. The header and line dialogs' kinds come with their dialog
-// frames.
+// choices, and the request sheet list's print. The header and line
+// dialogs' kinds come with their dialog frames.
 void registerInvRequestsDefKinds() {
   TDefKindRow row;
   row.DataDef = [] {
@@ -25,6 +25,13 @@ void registerInvRequestsDefKinds() {
   row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TInvPreArtCDSFrame(); };
   row.HasDetail = true;
   TDefKindHandlers::Register(TDefDispatcher::FormDefs, InvPreArtFormKind, std::move(row));
+  // The request sheet list's print, for the print designers.
+  TDefKindRow list;
+  list.DataDef = [] { return RequireInvArtsDD().dd_InvPreArtList; };
+  list.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* {
+    return Create<TInvPreArtListPrnTmpl>(owner);
+  };
+  TDefKindHandlers::RegisterPrint(InvPreArtListKind, list);
 }
 
 void registerInvRequestsCommands(TMainForm*) {

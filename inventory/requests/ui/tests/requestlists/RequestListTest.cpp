@@ -20,7 +20,10 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/main/MainForm.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -494,6 +497,32 @@ TEST_P(RequestList, TheUnusedNumbersOfAKindAreListed) {
   EXPECT_EQ(rqRaised([f] { f->mi_MissingListClick(nullptr); }), QStringLiteral("<silent>"));
   ASSERT_EQ(refused.Messages.size(), 1);
   EXPECT_EQ(refused.Messages[0], app->GetNoRightText(FacInvPreArtMissing));
+}
+
+// The list's workbook holds the rows the list shows, and no other.
+TEST_P(RequestList, TheWorkbookHoldsTheListedRows) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  conn->execute(QStringLiteral("update _InvPreArts set ipart_Desc = 'd' || ipart_Key"));
+  auto* f = list([](TInvPreArtListParams& p) {
+    everything(p);
+    p.Filter->AllDepts = false;
+    p.Filter->Dept = 1;
+  });
+  QStringList listed;
+  for (int key : listKeys(f))
+    listed << QStringLiteral("d%1").arg(key);
+  ASSERT_EQ(listed.size(), 5);
+  const QJsonObject cells = ExportedSheetCells([&] { ExportGridToExcel(f, f->dbg_List); });
+  ASSERT_FALSE(cells.isEmpty());
+  QStringList exported;
+  for (auto it = cells.begin(); it != cells.end(); ++it) {
+    const QJsonValue v = it.value().toObject()[QStringLiteral("value")];
+    if (v.isString() && v.toString().startsWith(QLatin1Char('d')))
+      exported << v.toString();
+  }
+  std::sort(exported.begin(), exported.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(exported, listed);
 }
 
 VIVUR_ACC_ROADS(RequestList);
