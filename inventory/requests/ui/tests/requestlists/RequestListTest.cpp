@@ -525,6 +525,44 @@ TEST_P(RequestList, TheWorkbookHoldsTheListedRows) {
   EXPECT_EQ(exported, listed);
 }
 
+// Alt+F9 starts a new sheet of the current row's kind at its date; without
+// full use of inventory and of sales the button is disabled and the keys
+// start nothing.
+TEST_P(RequestList, AltF9StartsANewSheetOfTheRowsKindAtItsDate) {
+  host->SetBounds(0, 0, 900, 560);
+  host->Show();
+  auto* f = list(everything);
+  host->ShowFrame(f);
+  EXPECT_TRUE(f->btn_Insert->Enabled());
+  EXPECT_EQ(f->btn_Insert->Hint(), rqFa(SInvPreArtListInsertHint));
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("ipart_Key"), r4));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); });
+    quint16 f9 = 120;
+    f->FrameKeyDown(f9, 1u << ssAlt);
+    EXPECT_EQ(f9, 0);
+  }
+  std::vector<TInvPreArtCDSFrame*> editors = shown();
+  ASSERT_EQ(editors.size(), 1u);
+  TInvPreArtCDSFrame* e = editors[0];
+  EXPECT_TRUE(e->PreArtParams().IsNewSheet());
+  EXPECT_EQ(e->PreArtParams().KindKey, kind);
+  EXPECT_EQ(e->DynCDS->FieldByName(QStringLiteral("ipart_Date"))->AsDateTime(), EncodeDate(2024, 4, 10));
+  EXPECT_TRUE(e->CancelUpdates(true));
+
+  conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 1, u_SWCtrl3 = 1"));
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  app->RefreshUserInf();
+  auto* limited = list(everything);
+  EXPECT_FALSE(limited->btn_Insert->Enabled());
+  EXPECT_FALSE(limited->btn_Renumber->Enabled());
+  ASSERT_TRUE(limited->DynCDS->Locate(QStringLiteral("ipart_Key"), r4));
+  const size_t before = shown().size();
+  limited->btn_InsertClick(nullptr);
+  EXPECT_EQ(shown().size(), before);
+}
+
 VIVUR_ACC_ROADS(RequestList);
 
 }  // namespace
