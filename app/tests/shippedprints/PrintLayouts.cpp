@@ -644,6 +644,22 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iak_OName", 50},
           {"iak_DefaultSeries", 24},
           {"iak_PositionInMenu", 26}}},
+        // The goods-request sheet list: a sheet a row, with its kind,
+        // numbers, date, centre and description, the range of numbers
+        // above.
+        {338,
+         "inventory/documents",
+         "InvPreArtList",
+         "فهرست برگههاي درخواست كالا",
+         registered(338),
+         {},
+         {{"ipart_InvPreArtKindName", 34},
+          {"ipart_Series", 14},
+          {"ipart_Num", 16},
+          {"ipart_Date", 22},
+          {"ipart_InvCenterName", 44},
+          {"ipart_Desc", 60}},
+         302},
         // The goods and services list: the goods with their unit, normal
         // price and place in the chosen warehouse, the list's title above.
         {456,

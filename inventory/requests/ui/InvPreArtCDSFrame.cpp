@@ -22,6 +22,7 @@
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtSelectDlg.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -956,6 +957,7 @@ bool TInvPreArtCDSFrame::ApplyUpdates() {
     Abort();
   if (!TReportCDSFrame::ApplyUpdates())
     return false;
+  MarkInvPreArtListsStale();
   // The saved sheet: its key and department; the year follows its date.
   if (wasNew) {
     p.ArtKey = DynCDS->GetFieldInt(QStringLiteral("ipart_Key"));
@@ -1038,6 +1040,7 @@ bool TInvPreArtCDSFrame::DeleteRecord() {
       Abort();
     }
   }
+  MarkInvPreArtListsStale();
   TInvSinglePreArtParams& p = PreArtParams();
   int next = 0;
   if (p.FindNextOrPrior(true, series, num, date, next) || p.FindFirstOrLast(true, next))

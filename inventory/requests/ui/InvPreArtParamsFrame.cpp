@@ -9,6 +9,7 @@
 #include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
 
@@ -179,8 +180,12 @@ void TInvPreArtParamsFrame::LoadFromParams(TVivURParams& params) {
   if (!otherDepts)
     for (TControl* c : std::initializer_list<TControl*>{rb_AllDepts, rb_SingleDept, cb_Depts})
       c->SetEnabled(false);
-  if (clb_ArtKinds->Enabled() && clb_ArtKinds->Visible())
+  // A dialog loads its frame before it is shown: the kinds then take the
+  // focus as the dialog's first control when it opens.
+  if (clb_ArtKinds->CanFocus())
     clb_ArtKinds->SetFocus();
+  else if (TCustomForm* form = ParentForm(); form && clb_ArtKinds->Enabled() && clb_ArtKinds->Visible())
+    form->SetActiveControl(clb_ArtKinds);
 }
 
 void TInvPreArtParamsFrame::ValidateInput() {

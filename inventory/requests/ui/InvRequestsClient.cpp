@@ -3,6 +3,7 @@
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -11,8 +12,8 @@
 namespace {
 
 // The request editor's screen for the form designer and the settings'
-// choices. The header and line dialogs' kinds come with their dialog
-// frames.
+// choices, and the request sheet list's print. The header and line
+// dialogs' kinds come with their dialog frames.
 void registerInvRequestsDefKinds() {
   TDefKindRow row;
   row.DataDef = [] {
@@ -24,11 +25,19 @@ void registerInvRequestsDefKinds() {
   row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TInvPreArtCDSFrame(); };
   row.HasDetail = true;
   TDefKindHandlers::Register(TDefDispatcher::FormDefs, InvPreArtFormKind, std::move(row));
+  // The request sheet list's print, for the print designers.
+  TDefKindRow list;
+  list.DataDef = [] { return RequireInvArtsDD().dd_InvPreArtList; };
+  list.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* {
+    return Create<TInvPreArtListPrnTmpl>(owner);
+  };
+  TDefKindHandlers::RegisterPrint(InvPreArtListKind, list);
 }
 
 void registerInvRequestsCommands(TMainForm*) {
   RegisterMainCommand(QStringLiteral("mi_NewInvPreArt_Custom"), [] { NewInvPreArtOfPickedKind(); });
   RegisterMainCommand(QStringLiteral("mi_InvPreArt_Custom"), [] { OpenInvPreArtOfPickedKind(); });
+  RegisterInvPreArtListCommands();
 }
 
 }  // namespace

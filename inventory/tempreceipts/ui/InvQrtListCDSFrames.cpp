@@ -9,6 +9,7 @@
 #include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
+#include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/documents/ui/InvQrtParamsFrames.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
@@ -56,7 +57,7 @@ VIVUR_DEFINE_CLASS(TInvQrtTransListPrnDlg, TInvQrtArtListPrnDlg, nullptr, [](TCl
 
 namespace {
 
-enum : quint16 { QlVkReturn = 13, QlVkEscape = 27, QlVkF9 = 120 };
+enum : quint16 { QlVkF9 = 120 };
 
 TInvQrtArtOpener& qlOpener() {
   static TInvQrtArtOpener open;
@@ -87,28 +88,6 @@ QString qlFormText(const char* className) {
 int qlInt(TDataSet* ds, const char* name) {
   TField* f = ds ? ds->FindField(QString::fromLatin1(name)) : nullptr;
   return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-// The keys of the marked rows in the list's row order.
-QList<int> qlMarkedKeys(TZfdDBGrid* grid, TDataSet* ds, const char* keyName) {
-  QList<int> keys;
-  TBookmarkList* marks = grid->SelectedRows();
-  if (marks->Count() == 0)
-    return keys;
-  const TBookmark here = ds->GetBookmark();
-  ds->DisableControls();
-  struct Restore {
-    TDataSet* ds;
-    TBookmark at;
-    ~Restore() {
-      ds->GotoBookmark(at);
-      ds->EnableControls();
-    }
-  } restore{ds, here};
-  for (ds->First(); !ds->Eof(); ds->Next())
-    if (marks->Contains(ds->GetBookmark()))
-      keys << qlInt(ds, keyName);
-  return keys;
 }
 
 // What both lists' creation does: the caption, the picker's button and the
@@ -147,22 +126,6 @@ D* qlDialog(const char* caption) {
 void qlToTemplate(TPrnTemplate* tmpl, const TInvQrtListParams& params) {
   if (auto* t = dynamic_cast<TInvQrtListPrnTmpl*>(tmpl))
     t->Params->Assign(params);
-}
-
-// The list frames' keys: Enter chooses in a picker; Esc closes the list
-// unless rows are marked. True when the key was taken.
-bool qlListKey(TPickListCDSFrame* f, quint16 key) {
-  if (key == QlVkReturn)
-    return f->ClickBarButton(f->tb_Master, f->SelectMode ? f->btn_Select : f->btn_View);
-  if (key != QlVkEscape)
-    return false;
-  if (f->dbg_List->SelectedRows()->Count() == 0) {
-    if (f->SelectMode)
-      f->SetModalResult(mrCancel);
-    else
-      f->btn_CloseClick(f);
-  }
-  return true;
 }
 
 }  // namespace
@@ -227,7 +190,7 @@ void TInvQrtArtListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     if (btn_Insert->Visible())
       ClickBarButton(tb_Master, btn_Insert);
     key = 0;
-  } else if (key != 0 && onlyShift(shift, -1) && qlListKey(this, key)) {
+  } else if (key != 0 && onlyShift(shift, -1) && InvListFrameKey(this, key)) {
     key = 0;
   }
 }
@@ -245,7 +208,7 @@ void TInvQrtArtListCDSFrame::WndProc(TMessage& message) {
   TReportCDSFrame::WndProc(message);
 }
 
-QList<int> TInvQrtArtListCDSFrame::MarkedKeys() { return qlMarkedKeys(dbg_List, DynCDS.get(), "iqart_Key"); }
+QList<int> TInvQrtArtListCDSFrame::MarkedKeys() { return InvListMarkedKeys(dbg_List, DynCDS.get(), "iqart_Key"); }
 
 void TInvQrtArtListCDSFrame::btn_RenumberClick(TObject*) {
   qlApp().RequireRight(FacInvQrtArtsRenum);
@@ -344,7 +307,7 @@ void TInvQrtTransListCDSFrame::DoCreate() {
 
 void TInvQrtTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
-  if (key != 0 && onlyShift(shift, -1) && qlListKey(this, key))
+  if (key != 0 && onlyShift(shift, -1) && InvListFrameKey(this, key))
     key = 0;
 }
 
@@ -384,7 +347,7 @@ void TInvQrtTransListCDSFrame::btn_ViewClick(TObject*) {
 }
 
 QList<int> TInvQrtTransListCDSFrame::ChosenKeys() {
-  QList<int> keys = qlMarkedKeys(dbg_List, DynCDS.get(), "iqtr_Key");
+  QList<int> keys = InvListMarkedKeys(dbg_List, DynCDS.get(), "iqtr_Key");
   if (keys.isEmpty() && !DynCDS->IsEmpty())
     keys << qlInt(DynCDS.get(), "iqtr_Key");
   return keys;
