@@ -413,7 +413,7 @@ TEST_P(WFixImagesTest, APictureAddedThroughTheDialogIsReadBackByteForByte) {
   SetPictureFileDialogHook(nullptr);
   EXPECT_FALSE(asked.isEmpty()) << "the file was chosen through the picture's dialog";
   f->SetBounds(0, 0, 900, 420);
-  dlg->SetBounds(0, 0, 620, 470);
+  dlg->SetBounds(0, 0, 720, 440);
   SaveScreenshot(dlg, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
                           QStringLiteral("/WFixImagesDlgFrame.png"));
   f->Free();
