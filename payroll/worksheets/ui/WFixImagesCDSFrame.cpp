@@ -395,8 +395,7 @@ TWFixImagesDlgFrame::TWFixImagesDlgFrame(TWFixImagesCDSFrame* images)
 QStringList TWFixImagesDlgFrame::DfmResources() const {
   static std::once_flag once;
   std::call_once(once, initWFixImagesFormResources);
-  return TDetDlgFrame::DfmResources() << DfmResourceText(
-             QStringLiteral(":/wfiximagesforms/TWFixImagesDlgFrame.dfm"));
+  return TDetDlgFrame::DfmResources() << DfmResourceText(QStringLiteral(":/wfiximagesforms/TWFixImagesDlgFrame.dfm"));
 }
 
 void TWFixImagesDlgFrame::DoCreate() {
@@ -448,7 +447,8 @@ void TWFixImagesPrnTmpl::BindDataDef(TDataDef* dataDef) {
   const struct {
     TBRCustomBand* Band;
     const char* Desc;
-  } descs[] = {{MasterBnd, "اطلاعات پرسنل"}, {MasterHdrBnd, "سرنویس اطلاعات پرسنل"}, {MasterFtrBnd, "پانویس اطلاعات پرسنل"}};
+  } descs[] = {
+      {MasterBnd, "اطلاعات پرسنل"}, {MasterHdrBnd, "سرنویس اطلاعات پرسنل"}, {MasterFtrBnd, "پانویس اطلاعات پرسنل"}};
   for (const auto& d : descs)
     if (d.Band)
       d.Band->Desc = wfim(d.Desc);

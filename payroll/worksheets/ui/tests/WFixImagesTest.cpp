@@ -19,8 +19,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DBGrids.h"
-#include "platform/ui/Screenshot.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
@@ -597,6 +597,28 @@ TEST_P(WFixImagesPrintTest, TheCurrentTheMarkedOrAllPicturesPrint) {
   f->Free();
 }
 
+// The column set the system ships prints the person, every description
+// and every picture.
+TEST_P(WFixImagesPrintTest, TheShippedColumnSetPrintsThePersonAndHisPictures) {
+  QFile shipped(qEnvironmentVariable("VIVUR_TEST_SRC") +
+                QStringLiteral("/../../../definitions/shipped/prints/WFixImages.Columns.dfm"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << shipped.fileName().toStdString();
+  app->GetSettings()->SetUserMDDef(
+      WFixImagesFormKind,
+      StoreColumnSet(*conn, WFixImagesFormKind, "TWFixImagesPrnTmpl", QString::fromUtf8(shipped.readAll())), false);
+  auto* f = Create<TWFixImagesCDSFrame>(key(3));
+  ASSERT_TRUE(f->PrepareReport(false));
+  f->PrintSelection.clear();
+  const auto [pages, pictures] = print(f, "WFixImagesShipped.pdf");
+  const QString all = pages.join(QLatin1Char('\n'));
+  for (const char* w : {"Rostami", "alphacard", "betaletter", "gammaphoto"})
+    EXPECT_TRUE(all.contains(QLatin1String(w))) << w << "\n" << all.toStdString();
+  if (pictures >= 0) {
+    EXPECT_EQ(pictures, 3);
+  }
+  f->Free();
+}
+
 TEST_P(WFixImagesPrintTest, ThePrintNeeds919Besides915) {
   auto* f = Create<TWFixImagesCDSFrame>(key(3));
   ASSERT_TRUE(f->PrepareReport(false));
@@ -627,12 +649,8 @@ TEST_P(WFixImagesTest, SteppingFindsTheNextPersonOfTheDepartment) {
     bool forward;
     int num;
     const char* message;
-  } steps[] = {{true, 4, nullptr},
-               {true, 7, nullptr},
-               {true, 7, "پرسنل \"بعدي\" وجود ندارد."},
-               {false, 4, nullptr},
-               {false, 3, nullptr},
-               {false, 3, "پرسنل \"قبلي\" وجود ندارد."}};
+  } steps[] = {{true, 4, nullptr},  {true, 7, nullptr},  {true, 7, "پرسنل \"بعدي\" وجود ندارد."},
+               {false, 4, nullptr}, {false, 3, nullptr}, {false, 3, "پرسنل \"قبلي\" وجود ندارد."}};
   for (const auto& s : steps) {
     SCOPED_TRACE(s.num);
     ModalSteps modal;
