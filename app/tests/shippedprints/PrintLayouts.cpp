@@ -17,6 +17,7 @@
 #include "client/Settings.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
@@ -248,6 +249,19 @@ QString ColumnSetText(const TPrintLayout& layout) {
     if (TZpdRow* body = rowOf(md.get(), band)) {
       body->SetEnabled(true);
       for (int i = 0; i < n; ++i) {
+        if (cols[size_t(i)].Picture) {
+          TZpdCell* c = body->Cell(i);
+          c->SetBGImageKind(biData);
+          c->SetBGIDataSetDef(def);
+          c->SetBGIFieldName(QLatin1String(cols[size_t(i)].Field));
+          if (const TDDField* f = def->FindField(QLatin1String(cols[size_t(i)].Field)))
+            c->SetBGIFieldDesc(f->Desc);
+          c->SetBGIStretch(true);
+          c->SetBGIProportional(true);
+          c->SetBGICenter(true);
+          body->SetHeight(PictureRowHeight);
+          continue;
+        }
         fieldCell(body->Cell(i), def, cols[size_t(i)].Field);
         if (cols[size_t(i)].Lines)
           linesCell(body->Cell(i));
@@ -1189,6 +1203,15 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"trfpl_IsCredit", 20, "ماهيت"},
           {"trfpl_AccDetPatDesc", 60, "الگوي کد"},
           {"trfpl_AuxDesc", 50, "ساير"}}},
+        // The pictures of one person: his number and name over each
+        // picture's order and description with the picture beside them.
+        {WFixImagesFormKind,
+         "payroll/definitions",
+         "WFixImages",
+         "فهرست تصاوير پرسنل",
+         []() -> TPrnTemplate* { return Create<TWFixImagesPrnTmpl>(nullptr, static_cast<TDataDef*>(nullptr)); },
+         {{"fi_Num", 40}, {"fi_Surname_Name", 100}},
+         {{"fimg_Order", 16}, {"fimg_Desc", 60}, {"fimg_Image", 110, nullptr, false, true}}},
         // The salary posting runs and the back-pay runs.
         {840,
          "payroll/definitions",

@@ -26,7 +26,13 @@ struct TPrintColumn {
   double Width;                   // millimetres
   const char* Caption = nullptr;  // none: the field's description
   bool Lines = false;             // a text of Latin lines, printed whole
+  // A picture kept in a blob field, drawn in its cell in proportion; the
+  // row is then PictureRowHeight tall.
+  bool Picture = false;
 };
+
+// Millimetres of a row that prints a picture.
+inline constexpr double PictureRowHeight = 60;
 
 struct TPrintLayout {
   int Kind = 0;

@@ -14,6 +14,7 @@
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "ui/main/ClientModule.h"
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 
 void RegisterWFixChoosers() {
@@ -43,6 +44,13 @@ void RegisterPayrollWorksheetsClient() {
     frame.Class = &TWPostCDSFrame::StaticClassInfo();
     frame.Construct = []() -> TBaseCDSFrame* { return Create<TWPostCDSFrame>(); };
     RegisterWPatDefKind(WPostFormKind, frame);
+    // The pictures' print in the print designer.
+    TDefKindRow prints;
+    prints.DataDef = [] { return WFixImagesDD().dd_WFixImages; };
+    prints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TWFixImagesPrnTmpl>(owner, dataDef);
+    };
+    TDefKindHandlers::RegisterPrint(WFixImagesFormKind, prints);
   };
   d.Commands = [](TMainForm*) { RegisterMainCommand(QStringLiteral("mi_WPost"), [] { TWPostCDSFrame::ShowPost(); }); };
   AddClientModule(std::move(d));

@@ -1,6 +1,12 @@
 inherited ChildFrame: TWFixImagesCDSFrame
   Width = 900
   Height = 460
+  inherited tb_Master: TToolBar
+    inherited btn_Print: TToolButton
+      DropdownMenu = PrintMenu
+      Style = tbsDropDown
+    end
+  end
   inherited tb_Detail: TToolBar
     object btn_DetMoveUp: TToolButton
       Hint = 'انتقال تصوير به بالا (Ctrl+Up)'
@@ -46,5 +52,16 @@ inherited ChildFrame: TWFixImagesCDSFrame
         Width = 130
         _FieldName = 'fimg_ModifyDateTime'
       end>
+  end
+  object PrintMenu: TPopupMenu
+    object mi_Print: TMenuItem
+      Caption = 'چاپ تصوير تحت مکان نما (Ctrl+P)'
+      ShortCut = 16464
+      OnClick = mi_PrintClick
+    end
+    object mi_PrintAll: TMenuItem
+      Caption = 'چاپ تمامی تصاویر'
+      OnClick = mi_PrintAllClick
+    end
   end
 end

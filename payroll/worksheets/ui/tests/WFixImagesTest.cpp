@@ -3,7 +3,9 @@
 // a picture read back byte for byte with the server's stamps whatever the
 // client sent, the order after the person's last picture, the size limit,
 // and the rows judged by the person they belong to.
+#include "client/Settings.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdDBImage.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
@@ -17,10 +19,23 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/ZpdMetaData.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/StoredColumnSet.h"
 #include "server/AccUserSessions.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -37,6 +52,17 @@ QByteArray wfitBytes(int size, int seed) {
     b[i] = char(x & 0xff);
   }
   return b;
+}
+
+// A picture file's bytes: a PNG of the size filled with the colour.
+QByteArray wfitPng(int w, int h, QRgb colour) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buf(&bytes);
+  buf.open(QIODevice::WriteOnly);
+  image.save(&buf, "PNG");
+  return bytes;
 }
 
 // Departments 1 (the user's) and 2. Persons (number, department): 3 in 1,
@@ -352,4 +378,299 @@ TEST_P(WFixImagesTest, TheScreenMovesAndDeletesThePictures) {
   f->Free();
 }
 
+// A picture added through the dialog: the dialog's insert, the description
+// typed, the file chosen through the picture's own menu; closing the dialog
+// stores it, and it comes back byte for byte.
+TEST_P(WFixImagesTest, APictureAddedThroughTheDialogIsReadBackByteForByte) {
+  const QByteArray png = wfitPng(64, 48, qRgb(200, 30, 90));
+  const QString path = testkit::tempDir() + QStringLiteral("/wfit-picture.png");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png);
+  }
+  QString asked;
+  SetPictureFileDialogHook([&](bool save, const QString& title, const QString&, const QString&) {
+    asked = title;
+    return save ? QString() : path;
+  });
+  auto* f = Create<TWFixImagesCDSFrame>(key(3));
+  ASSERT_TRUE(f->PrepareReport(false));
+  ASSERT_NE(f->DlgFrame, nullptr);
+  TWFixImagesDlgFrame* dlg = f->DlgFrame;
+  ASSERT_NE(dlg->img_Image, nullptr);
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      dlg->btn_DetInsertClick(nullptr);
+      f->ImagesCDS()->FieldByName(QStringLiteral("fimg_Desc"))->SetAsString(QStringLiteral("passport"));
+      dlg->img_Image->CreateImageMenu();
+      dlg->img_Image->ImageMenuClick(dlg->img_Image->ImageMenuItem(1));
+      form->SetModalResult(mrOk);
+    });
+    f->EditInDlg();
+  }
+  SetPictureFileDialogHook(nullptr);
+  EXPECT_FALSE(asked.isEmpty()) << "the file was chosen through the picture's dialog";
+  f->SetBounds(0, 0, 900, 420);
+  dlg->SetBounds(0, 0, 720, 440);
+  SaveScreenshot(dlg, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                          QStringLiteral("/WFixImagesDlgFrame.png"));
+  f->Free();
+  EXPECT_EQ(count("fimg_Desc = 'passport'"), 1);
+  auto ds = open(3);
+  TClientDataSet* l = images(*ds);
+  ASSERT_EQ(l->RecordCount(), 1);
+  EXPECT_EQ(l->FieldByName(QStringLiteral("fimg_Image"))->Value().toByteArray(), png);
+  EXPECT_EQ(l->FieldByName(QStringLiteral("fimg_Inserter"))->AsInteger(), me);
+}
+
+namespace {
+
+// The pictures printed to PDF through a stored column set: the person's
+// number and name over each picture's description with the picture in the
+// cell beside it.
+class WFixImagesPrintTest : public WFixImagesTest {
+ protected:
+  void SetUp() override {
+    WFixImagesTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    RegisterZpdMetaDataClasses();
+    auto* md = Create<TZpdMetaData>(nullptr, false);
+    md->SetName(QStringLiteral("MD"));
+    for (double w : {40.0, 60.0, 80.0})
+      md->AppendColumn()->SetWidth(w);
+    const auto row = [&](const char* band, TDataSetDef* def, const QStringList& fields, double height) {
+      TZpdRow* r = md->Rows()->Add();
+      for (int i = 0; i < md->Cols()->Count(); ++i)
+        r->Cells()->Add();
+      r->SetBandName(QString::fromLatin1(band));
+      r->SetBandType(btSubDet);
+      r->SetHeight(height);
+      for (int i = 0; i < fields.size(); ++i) {
+        r->Cell(i)->SetCellContentKind(ckField);
+        r->Cell(i)->SetDataSetDef(def);
+        r->Cell(i)->SetFieldName(fields[i]);
+      }
+      return r;
+    };
+    TWFixImagesDD_DM& m = WFixImagesDD();
+    row("MasterBnd", m.dsd_WFI_FixInf, {"fi_Num", "fi_Surname_Name"}, 7);
+    TZpdCell* picture = row("DetailBnd", m.dsd_WFI_Images, {"fimg_Order", "fimg_Desc"}, 40)->Cell(2);
+    picture->SetBGImageKind(biData);
+    picture->SetBGIDataSetDef(m.dsd_WFI_Images);
+    picture->SetBGIFieldName(QStringLiteral("fimg_Image"));
+    picture->SetBGIStretch(true);
+    const QString text = TDfmWriter().WriteRoot(md, nullptr);
+    md->Free();
+    app->GetSettings()->SetUserMDDef(WFixImagesFormKind,
+                                     StoreColumnSet(*conn, WFixImagesFormKind, "TWFixImagesPrnTmpl", text), false);
+    conn->execute("update _WFixInf set fi_Surname = 'Rostami', fi_Name = 'Sara' where fi_Num = 3");
+    auto ds = open(3);
+    TClientDataSet* l = images(*ds);
+    const QRgb colours[] = {qRgb(250, 0, 0), qRgb(0, 160, 0), qRgb(0, 0, 220)};
+    const char* descs[] = {"alphacard", "betaletter", "gammaphoto"};
+    for (int i = 0; i < 3; ++i)
+      add(l, descs[i], wfitPng(80 + 10 * i, 60, colours[i]));
+    ASSERT_EQ(apply(*ds), QString());
+  }
+  int picture(const char* desc) {
+    return conn->scalar("select fimg_Key from _WFixImages where fimg_Desc = ?", {DbValue(QString::fromLatin1(desc))})
+        .toInt();
+  }
+  // The screen's template for the selection printed to a PDF: the pages'
+  // texts and the number of pictures in it (-1 without pdfimages).
+  std::pair<QStringList, int> print(TWFixImagesCDSFrame* f, const char* name) {
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    f->PreparePrnTemplate(t);
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    if (run)
+      run->Free();
+    SetPrnPageAnalyzer({});
+    int images = -1;
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) {
+      QProcess p;
+      p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+      EXPECT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << "pdfimages failed on " << pdf.toStdString();
+      // Two heading lines, then one line a picture.
+      const QStringList lines = QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+      images = 0;
+      for (int i = 2; i < lines.size(); ++i)
+        if (lines[i].contains(QLatin1String("image")))
+          ++images;
+    }
+    return {cupsqueue::PdfPageTexts(pdf), images};
+  }
+};
+
+}  // namespace
+
+// One mark prints the current picture, two marks both marked ones, the
+// print-all command every picture; the person and the descriptions print,
+// and so do the pictures themselves.
+TEST_P(WFixImagesPrintTest, TheCurrentTheMarkedOrAllPicturesPrint) {
+  auto* f = Create<TWFixImagesCDSFrame>(key(3));
+  ASSERT_TRUE(f->PrepareReport(false));
+  TOrvaCDS* l = f->ImagesCDS();
+  ASSERT_EQ(l->RecordCount(), 3);
+  const auto mark = [&](const char* desc) {
+    ASSERT_TRUE(l->Locate(QStringLiteral("fimg_Desc"), QString::fromLatin1(desc), {}));
+    f->dbg_Images->SelectedRows()->SetCurrentRowSelected(true);
+  };
+  const auto current = [&](const char* desc) {
+    ASSERT_TRUE(l->Locate(QStringLiteral("fimg_Desc"), QString::fromLatin1(desc), {}));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> choose;
+    bool all;
+    QStringList printed, left;
+  } cases[] = {
+      {"one mark: the current picture",
+       [&] {
+         mark("alphacard");
+         current("gammaphoto");
+       },
+       false,
+       {"gammaphoto"},
+       {"alphacard", "betaletter"}},
+      {"two marks: both",
+       [&] {
+         mark("gammaphoto");
+         mark("alphacard");
+         current("betaletter");
+       },
+       false,
+       {"alphacard", "gammaphoto"},
+       {"betaletter"}},
+      {"all", [&] { current("betaletter"); }, true, {"alphacard", "betaletter", "gammaphoto"}, {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    f->dbg_Images->SelectedRows()->Clear();
+    c.choose();
+    f->UpdateOnIdle();
+    const int marked = f->MarkedCount();
+    EXPECT_EQ(f->mi_Print->Caption(), marked == 0 ? wfit("چاپ تصوير تحت مکان نما (Ctrl+P)")
+                                                  : FormatV(wfit("چاپ %d تصوير علامتگذاري شده (Ctrl+P)"), marked));
+    // The command itself, its dialog cancelled: the selection it made.
+    {
+      ModalSteps steps;
+      steps.Then([](TCustomForm* form) {
+        EXPECT_EQ(form->GetText(), wfit("چاپ تصاوير يکي از پرسنل"));
+        auto* dlg = dynamic_cast<TZpdPrintDlg*>(form);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_FALSE(dlg->ts_PrintSetup->TabVisible());
+        form->SetModalResult(mrCancel);
+      });
+      if (c.all)
+        f->mi_PrintAllClick(nullptr);
+      else
+        f->mi_PrintClick(nullptr);
+    }
+    QStringList expected;
+    if (!c.all)
+      for (const QString& d : c.printed)
+        expected << QString::number(picture(d.toLatin1().constData()));
+    if (expected.size() == 2 && c.printed == QStringList{"alphacard", "gammaphoto"})
+      expected = QStringList{expected[1], expected[0]};  // in mark order
+    EXPECT_EQ(f->PrintSelection, expected.join(QLatin1Char(',')));
+    const auto [pages, pictures] = print(f, QStringLiteral("WFixImages%1.pdf").arg(++n).toLatin1().constData());
+    const QString all = pages.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QLatin1String("Rostami"))) << all.toStdString();
+    for (const QString& d : c.printed)
+      EXPECT_TRUE(all.contains(d)) << d.toStdString() << "\n" << all.toStdString();
+    for (const QString& d : c.left)
+      EXPECT_FALSE(all.contains(d)) << d.toStdString();
+    if (pictures >= 0) {
+      EXPECT_EQ(pictures, c.printed.size());
+    }
+  }
+  f->Free();
+}
+
+// The column set the system ships prints the person, every description
+// and every picture.
+TEST_P(WFixImagesPrintTest, TheShippedColumnSetPrintsThePersonAndHisPictures) {
+  QFile shipped(qEnvironmentVariable("VIVUR_TEST_SRC") +
+                QStringLiteral("/../../../definitions/shipped/prints/WFixImages.Columns.dfm"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << shipped.fileName().toStdString();
+  app->GetSettings()->SetUserMDDef(
+      WFixImagesFormKind,
+      StoreColumnSet(*conn, WFixImagesFormKind, "TWFixImagesPrnTmpl", QString::fromUtf8(shipped.readAll())), false);
+  auto* f = Create<TWFixImagesCDSFrame>(key(3));
+  ASSERT_TRUE(f->PrepareReport(false));
+  f->PrintSelection.clear();
+  const auto [pages, pictures] = print(f, "WFixImagesShipped.pdf");
+  const QString all = pages.join(QLatin1Char('\n'));
+  for (const char* w : {"Rostami", "alphacard", "betaletter", "gammaphoto"})
+    EXPECT_TRUE(all.contains(QLatin1String(w))) << w << "\n" << all.toStdString();
+  if (pictures >= 0) {
+    EXPECT_EQ(pictures, 3);
+  }
+  f->Free();
+}
+
+TEST_P(WFixImagesPrintTest, ThePrintNeeds919Besides915) {
+  auto* f = Create<TWFixImagesCDSFrame>(key(3));
+  ASSERT_TRUE(f->PrepareReport(false));
+  withoutFacilities({WFixImagesRights::Print});
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+  f->Free();
+}
+
+// Stepping under the department filter of department 1: persons 3, 4 and
+// 7 (5 is of department 2); at each end its message and the person kept.
+TEST_P(WFixImagesTest, SteppingFindsTheNextPersonOfTheDepartment) {
+  for (int num : {4, 7})
+    conn->execute(
+        "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+        "select ?, ?, 's', 'n', 1, ou_Key from _WOrgUnits",
+        {DbValue(num), DbValue(100 + num)});
+  TWDeptOUParams depts(0, WAllDeptsRepFacility, false);
+  depts.DeptNums = QStringLiteral("1");
+  auto* f = Create<TWFixImagesCDSFrame>(key(3));
+  f->MstFix->DeptOU()->Assign(depts);
+  ASSERT_TRUE(f->PrepareReport(false));
+  const struct {
+    bool forward;
+    int num;
+    const char* message;
+  } steps[] = {{true, 4, nullptr},  {true, 7, nullptr},  {true, 7, "پرسنل \"بعدي\" وجود ندارد."},
+               {false, 4, nullptr}, {false, 3, nullptr}, {false, 3, "پرسنل \"قبلي\" وجود ندارد."}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.num);
+    ModalSteps modal;
+    if (s.message)
+      modal.Answer(mrOk);
+    try {
+      f->StepFix(s.forward);
+      EXPECT_EQ(s.message, nullptr) << "the step went on at the end";
+    } catch (const EAbort&) {
+      EXPECT_NE(s.message, nullptr) << "a step stopped in the middle";
+    }
+    if (s.message) {
+      ASSERT_EQ(modal.Messages.size(), 1);
+      EXPECT_EQ(modal.Messages[0], wfit(s.message));
+    }
+    EXPECT_EQ(f->FixKey, key(s.num));
+    EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("fi_Num"))->AsInteger(), s.num);
+  }
+  f->Free();
+}
+
 VIVUR_ACC_ROADS(WFixImagesTest);
+VIVUR_ACC_ROADS(WFixImagesPrintTest);
