@@ -11,6 +11,8 @@
 #include "core/ui/FreeQuery.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
+#include "payroll/vouchers/ui/WArtMaker.h"
+#include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
@@ -316,6 +318,18 @@ void TWMainRepCDSFrame::AfterConstruction() {
   btn_Depost->SetHint(wmr(SWDepostCurrent));
   btn_Depost->SetVisible(false);
   btn_Depost->OnClick = depost;
+  MakeArtMenu = Create<TPopupMenu>(this);
+  MakeArtMenu->SetName(QStringLiteral("MakeArtMenu"));
+  auto makeArt = [this](TObject* s) { btn_MakeArtClick(s); };
+  mi_MakeArt = item(MakeArtMenu, "mi_MakeArt", "", makeArt);
+  mi_MakeArtAll = item(MakeArtMenu, "mi_MakeArtAll", "", makeArt);
+  btn_MakeArt = Create<TToolButton>(this);
+  btn_MakeArt->SetName(QStringLiteral("btn_MakeArt"));
+  btn_MakeArt->SetParent(tb_Master);
+  btn_MakeArt->SetStyle(tbsDropDown);
+  btn_MakeArt->SetDropdownMenu(MakeArtMenu);
+  btn_MakeArt->SetVisible(false);
+  btn_MakeArt->OnClick = makeArt;
 }
 
 void TWMainRepCDSFrame::RequireModeRight(int mode) {
@@ -451,9 +465,23 @@ void TWMainRepCDSFrame::DoCreate() {
   for (TMenuItem* mi : {mi_ViewMainRec, mi_ViewBPRec, mi_ViewWRRec, mi_MainBPRep, mi_PayBill, mi_WFixMain})
     mi->SetVisible(false);
   btn_Depost->SetVisible(Mode == wmrmDepost);
+  btn_MakeArt->SetVisible(false);
   const bool arts = bool(WLogsLinks::ShowWArtList);
   mg_WArtList->SetVisible(Mode != wmrmPrePost && arts);
   DynCDS->ReadOnly = true;
+}
+
+void TWMainRepCDSFrame::btn_MakeArtClick(TObject* Sender) {
+  TWMainRepParams* p = GetMainRepParams();
+  if (p->ArtMode < 1 || p->ArtMode > 3 || DynCDS->IsEmpty())
+    return;
+  static constexpr int facilities[] = {954, 955, 956};
+  wmrApp().RequireRight(facilities[p->ArtMode - 1]);
+  int code = 0, key = 0;
+  if (!TWFinPatsCDSFrame::SelectFinPat(p->ArtMode, code, key))
+    return;
+  const TWArtReportInf inf{p->ArtMode, p->Month, p->EndMonth, p->DeptOUParams->DeptNums, p->BPParams->BPLogKeys};
+  TWArtMaker::MakeFromReport(this, inf, key, Sender == mi_MakeArtAll);
 }
 
 int TWMainRepCDSFrame::SelectedCount() {
@@ -478,6 +506,17 @@ void TWMainRepCDSFrame::refreshCaptions() {
     const QString text = n == 0 ? wmr(SWDepostCurrent) : FormatV(wmr(SWDepostSelected), n);
     mi_Depost->SetCaption(text);
     btn_Depost->SetHint(text);
+  }
+  const int artMode = GetMainRepParams()->ArtMode;
+  btn_MakeArt->SetVisible(artMode >= 1 && artMode <= 3);
+  if (artMode >= 1 && artMode <= 3) {
+    static const char* const bases[] = {"تشکيل سند حقوق", "تشکيل سند معوقه", "تشکيل سند دستمزد آزاد"};
+    const QString base = wmr(bases[artMode - 1]) + QLatin1Char(' ');
+    mi_MakeArtAll->SetCaption(base + wmr("از اطلاعات همه رکوردها"));
+    const QString one = base + (n == 0 ? wmr("از اطلاعات رکورد تحت مکان نما")
+                                       : FormatV(wmr("از اطلاعات %d رکورد انتخاب شده"), n));
+    mi_MakeArt->SetCaption(one);
+    btn_MakeArt->SetHint(one);
   }
   if (Mode != wmrmPrePost)
     mg_WArtList->SetCaption(n == 0 ? FormatV(wmr("مرور اسناد دستمزد مربوط به %s تحت مکاننما"), wmr("رکورد"))
