@@ -269,9 +269,15 @@ void TWBaseArtMaker::readPatternLinesOf(const QString& sql, bool events) {
 }
 
 void TWBaseArtMaker::BeginLines() {
-  // Read again with the columns the lines and the program marked.
+  // Read again with the columns the lines and the program marked; the
+  // frame's own read wait form and this one would each take the
+  // activation from the other, so this one is shown again after.
+  const bool waiting = bool(wait_);
+  wait_.reset();
   frame_->DynCDS->MarkXMLStale();
   frame_->RefreshData(false);
+  if (waiting)
+    showWaitForm();
   if (DDMngr->EffDetDSD())
     DetailSet = DetailDef->BoundDataSet();
   BindFixKeyField();
@@ -428,6 +434,7 @@ void TWBaseArtMaker::Run() {
     step(SWArtDescribing, Lines->TransCount());
     Lines->FillDescriptions(*DescMngr);
   }
+  wait_.reset();
   SendArt();
   if (!isFree())
     frame_->RefreshData(false);

@@ -1,0 +1,323 @@
+// Vouchers made from the main salary report on both backends, in process
+// and over vivur-server: two marked persons' salary voucher through a
+// pattern (a debit per person on the account its code pattern builds from
+// the personnel number, one credit total) reads back against a hand
+// computation with its records marked and the report's marks cleared; a
+// stale report's rows are refused and nothing is stored; the back-pay
+// voucher without back-pay runs is refused; a cancelled header and a
+// failing code store nothing; a free voucher marks nothing and keeps the
+// marks; the report's command reaches the maker through the pattern
+// chooser.
+#include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "core/ui/CommonDD_DM.h"
+#include "payroll/programs/ui/WPrgsDD_DM.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/XMLUtils.h"
+#include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/vouchers/PayrollVouchersServer.h"
+#include "payroll/vouchers/WArtRequests.h"
+#include "payroll/vouchers/ui/WAMFinPatLines.h"
+#include "payroll/vouchers/ui/WArtMaker.h"
+#include "payroll/vouchers/ui/WageUpdateArtFrame.h"
+#include "payroll/worksheets/ui/tests/WPostTestKit.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+namespace {
+
+QString wmat(const char* s) { return QString::fromUtf8(s); }
+
+class WMainRepArtTest : public WPostedPayrollTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterVouchersDDModules();
+    RegisterAccountsDDModules();
+    RegisterWPrgsDDModules();
+    CreateDDModules(nullptr);
+    WPostedPayrollTest::SetUpTestSuite();
+    if (!ArtMD_DD_DM)
+      Create<TArtMD_DD_DM>(nullptr);
+    RegisterWageArtEditor();
+  }
+  void prepareDatabase() override {
+    WPostedPayrollTest::prepareDatabase();
+    persons(1, 3);
+  }
+  void SetUp() override {
+    RegisterPayrollVouchersServer();
+    WPostedPayrollTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    // The payroll year that holds the fiscal year's first day.
+    month = app->DateToWageMonth(app->SysInf().CurFYStart + 40);
+    programs(month);
+    formNum = storedForm(WMainRepFormKind, {"fi_Num", "mi_Month", "mi_ArtKey"});
+    postRun(1, 3);
+    conn->execute("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_ChildrenDigitCount) values (1, '21', 'w', 2)");
+    int n = 1;
+    for (const char* code : {"2101", "2102", "2103", "41"})
+      conn->execute("insert into _Accs (acc_Num, acc_Code, acc_Name) values (?, ?, 'a')",
+                    {DbValue(++n), DbValue(code)});
+  }
+  void postRun(int from, int to) {
+    QStringList keys;
+    auto c = conn->query("select fi_Key from _WFixInf where fi_Num between ? and ? order by fi_Num",
+                         {DbValue(from), DbValue(to)});
+    while (c->next())
+      keys << c->value(0).toString();
+    c.reset();
+    TWPostRunner r(month, QStringLiteral("run"), QString());
+    int done = 0;
+    r.RunPostForPersons(keys.join(QLatin1Char(',')), nullptr, int(keys.size()), done);
+  }
+  TWMainRepCDSFrame* report(int artMode) {
+    auto* f = Create<TWMainRepCDSFrame>(int(wmrmMain));
+    frames.push_back(f);
+    TWMainRepParams* p = f->GetMainRepParams();
+    p->Month = month;
+    p->EndMonth = month;
+    p->ZfdNum = formNum;
+    p->ArtMode = artMode;
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+  static TWArtReportInf inf(TWMainRepCDSFrame* f) {
+    TWMainRepParams* p = f->GetMainRepParams();
+    return {p->ArtMode, p->Month, p->EndMonth, p->DeptOUParams->DeptNums, p->BPParams->BPLogKeys};
+  }
+  static void mark(TWMainRepCDSFrame* f, std::initializer_list<int> nums) {
+    TDynamicCDS& ds = *f->DynCDS;
+    for (int n : nums) {
+      ASSERT_TRUE(ds.Locate(QStringLiteral("fi_Num"), n));
+      f->GetMstGrid()->SelectedRows()->SetCurrentRowSelected(true);
+    }
+  }
+  static QStringList nums(TWMainRepCDSFrame* f) {
+    QStringList out;
+    TDynamicCDS& ds = *f->DynCDS;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      out << ds.FieldByName(QStringLiteral("fi_Num"))->AsString();
+    return out;
+  }
+  int account(const char* code) {
+    return number("select acc_Key from _Accs where acc_Code = ?", {DbValue(QString::fromLatin1(code))});
+  }
+  int mainField(int num) { return number("select md_Key from _WMainDef where md_Num = ?", {DbValue(num)}); }
+  // A salary pattern of the kind: a debit of the pay per person on the
+  // account "21" and the personnel number's two digits, and the credit of
+  // the pay for all.
+  int pattern(int kind, const char* codePattern = "21??") {
+    conn->execute("insert into _WFinPats (fp_Code, fp_Kind, fp_Name) values (?, ?, 'حقوق ماهانه')",
+                  {DbValue(++patterns_), DbValue(kind)});
+    const int key = number("select max(fp_Key) from _WFinPats");
+    const QString columns = QStringLiteral(
+        "fpl_FinPatKey, fpl_Order, fpl_StaffDetNum, fpl_DTRDetNum, fpl_Enum1DetNum, fpl_Enum2DetNum, "
+        "fpl_ContentType, fpl_ContentMainFieldKey, fpl_TransWageKind, fpl_TransDesc, ");
+    conn->execute(QStringLiteral("insert into _WFinPatLines (%1 fpl_IsCredit, fpl_AccSrc, fpl_AccCodePattern) "
+                                 "values (?, 1, 1, 1, 1, 1, ?, ?, 1, ?, 0, 1, ?)")
+                      .arg(columns),
+                  {DbValue(key), DbValue(wamcMain), DbValue(mainField(20)), DbValue(wmat("حقوق ((9))")),
+                   DbValue(QString::fromLatin1(codePattern))});
+    conn->execute(QStringLiteral("insert into _WFinPatLines (%1 fpl_IsCredit, fpl_AccKey, fpl_TotalState) "
+                                 "values (?, 2, 1, 1, 1, 1, ?, ?, 2, ?, 1, ?, ?)")
+                      .arg(columns),
+                  {DbValue(key), DbValue(wamcMain), DbValue(mainField(20)), DbValue(wmat("جمع حقوق")),
+                   DbValue(account("41")), DbValue(wamtAll)});
+    return key;
+  }
+  // The steps of a made voucher: the confirmation, the header, the
+  // success message.
+  static void made(ModalSteps& steps) {
+    steps.Answer(mrYes);
+    steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); });
+    steps.Answer(mrOk);
+  }
+  int arts() { return number("select count(*) from _Arts"); }
+  int month = 0, formNum = 0, patterns_ = 0;
+};
+
+}  // namespace
+
+// Persons 1 and 2 marked of three: their pays 20 and 40 on 2101 and 2102,
+// the credit 60; the voucher a draft of owner 4 and wage kind 0, its
+// records marked, the report read again without them and its marks gone.
+TEST_P(WMainRepArtTest, TwoMarkedPersonsMakeASalaryVoucherThroughAPattern) {
+  const int pat = pattern(0);
+  TWMainRepCDSFrame* f = report(1);
+  ASSERT_EQ(nums(f), (QStringList{"1", "2", "3"}));
+  mark(f, {1, 2});
+  const int before = arts();
+  ModalSteps steps;
+  made(steps);
+  TWArtMaker::MakeFromReport(f, inf(f), pat, false);
+  ASSERT_EQ(steps.Messages.size(), 2) << steps.Messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(steps.Messages[0].contains(wmat("حقوق ماهانه"))) << steps.Messages[0].toStdString();
+  EXPECT_TRUE(steps.Messages[0].contains(wmat("(از اطلاعات 2 رکورد)"))) << steps.Messages[0].toStdString();
+  ASSERT_EQ(arts(), before + 1);
+  const int key = number("select max(art_Key) from _Arts");
+  EXPECT_TRUE(steps.Messages[1].contains(wmat("تعداد سطرهاي سند: 3"))) << steps.Messages[1].toStdString();
+  EXPECT_TRUE(steps.Messages[1].contains(wmat("شماره توالي: %1").arg(key))) << steps.Messages[1].toStdString();
+  EXPECT_EQ(number("select art_OwnerSW * 10 + art_WageKind from _Arts where art_Key = ?", {DbValue(key)}), 40);
+  auto lines = conn->query(
+      "select acc_Code, tr_Deb, tr_Cre, tr_WageKind, tr_Desc from _Transes inner join _Accs on acc_Key = tr_AccKey "
+      "where tr_ArtKey = ? order by tr_Order",
+      {DbValue(key)});
+  QStringList got;
+  while (lines->next())
+    got << QStringLiteral("%1 %2 %3 %4 %5")
+               .arg(lines->value(0).toString(), Currency::fromRaw(lines->value(1).toInt64()).toString(),
+                    Currency::fromRaw(lines->value(2).toInt64()).toString(), lines->value(3).toString(),
+                    lines->value(4).toString());
+  lines.reset();
+  EXPECT_EQ(got, (QStringList{wmat("2101 20 0 1 حقوق s1"), wmat("2102 40 0 1 حقوق s2"),
+                              wmat("41 0 60 2 جمع حقوق")}));
+  // The credit is the marked records' pay by an independent sum.
+  EXPECT_EQ(conn->scalar("select sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(),
+            conn->scalar("select sum(mi_MA20) from _WMainInf inner join _WFixInf on fi_Key = mi_FixKey "
+                         "where fi_Num in (1, 2)")
+                .toInt64());
+  EXPECT_EQ(conn->scalar("select sum(tr_Deb) - sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(key)})
+                .toInt64(),
+            0);
+  EXPECT_EQ(number("select count(*) from _WMainInf where mi_ArtKey = ?", {DbValue(key)}), 2);
+  EXPECT_EQ(number("select count(*) from _WMainInf where mi_ArtKey is null"), 1);
+  EXPECT_EQ(f->GetMstGrid()->SelectedRows()->Count(), 0);
+  EXPECT_EQ(nums(f), QStringList{"3"}) << "read again: the vouchered rows leave a report of rows without voucher";
+}
+
+// A report read before the voucher: its rows of person 1 and 2 are gone
+// when it reads again; going on past them stores nothing.
+TEST_P(WMainRepArtTest, AStaleReportsVoucheredRowsAreRefusedAndNothingIsStored) {
+  const int pat = pattern(0);
+  TWMainRepCDSFrame* stale = report(1);
+  TWMainRepCDSFrame* f = report(1);
+  mark(f, {1, 2});
+  {
+    ModalSteps steps;
+    made(steps);
+    TWArtMaker::MakeFromReport(f, inf(f), pat, false);
+  }
+  const int before = arts();
+  mark(stale, {2, 3});
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); });
+  steps.Answer(mrYes);  // the row gone: go on, and stop after the rows
+  EXPECT_THROW(TWArtMaker::MakeFromReport(stale, inf(stale), pat, false), EAbort);
+  ASSERT_EQ(steps.Messages.size(), 2);
+  EXPECT_EQ(steps.Messages[1], wmat(SWArtRowGone));
+  EXPECT_EQ(arts(), before);
+  EXPECT_EQ(number("select count(*) from _WMainInf where mi_ArtKey is null"), 1);
+}
+
+// The refusals that store nothing: the back-pay voucher without a back-pay
+// run of the report's months; the header cancelled; a code the pattern
+// builds that no account has, with the person's number; a department
+// selection that is not one number.
+TEST_P(WMainRepArtTest, WhatStopsTheMakerStoresNothing) {
+  struct Case {
+    const char* what;
+    int kind;
+    const char* codePattern;
+    QString depts;
+    bool cancelHeader;
+    QString message;  // the refusal's text, or its start
+  } cases[] = {
+      {"no back-pay run", 1, "21??", {}, false, wmat(SWArtNoBPLogs)},
+      {"header cancelled", 0, "21??", {}, true, {}},
+      {"no account of the code", 0, "22??", {}, false,
+       Format(wmat(SWAMCodeError), {wmat("حساب"), QStringLiteral("2201"), wmat(SWAMNotFound), wmat("حساب"),
+                                    wmat("شماره پرسنلي"), 1})},
+      {"two departments", 0, "21??", QStringLiteral("1,2"), false, wmat(SWArtNeedsOneDept)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int pat = pattern(c.kind, c.codePattern);
+    TWMainRepCDSFrame* f = report(1);
+    mark(f, {1});
+    TWArtReportInf i = inf(f);
+    i.ArtMode = c.kind + 1;
+    if (c.kind == 1)
+      i.BPLogKeys = QStringLiteral("AA");
+    i.DeptNums = c.depts;
+    const int before = arts();
+    QString said;
+    {
+      ModalSteps steps;
+      steps.Answer(mrYes);
+      if (c.depts.isEmpty() && c.kind == 0) {
+        if (c.cancelHeader)
+          steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+        else
+          steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); }).Answer(mrYes);
+      } else if (c.kind == 1) {
+        steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); });
+      }
+      try {
+        TWArtMaker::MakeFromReport(f, i, pat, false);
+        ADD_FAILURE() << "made";
+      } catch (const EAbort&) {
+        said = steps.Messages.size() > 1 ? steps.Messages.last() : QStringLiteral("<abort>");
+      } catch (const Exception& e) {
+        said = e.Message;
+      }
+    }
+    if (c.message.isEmpty())
+      EXPECT_EQ(said, QStringLiteral("<abort>"));
+    else
+      EXPECT_TRUE(said.contains(c.message)) << said.toStdString();
+    EXPECT_EQ(arts(), before);
+    EXPECT_EQ(number("select count(*) from _WMainInf where mi_ArtKey is not null"), 0);
+  }
+}
+
+// A free voucher marks no record and keeps the report's marks.
+TEST_P(WMainRepArtTest, AFreeVoucherMarksNothingAndKeepsTheMarks) {
+  const int pat = pattern(2);
+  TWMainRepCDSFrame* f = report(3);
+  mark(f, {2, 3});
+  ModalSteps steps;
+  made(steps);
+  TWArtMaker::MakeFromReport(f, inf(f), pat, false);
+  const int key = number("select max(art_Key) from _Arts");
+  ASSERT_GT(key, 0);
+  EXPECT_EQ(number("select art_WageKind from _Arts where art_Key = ?", {DbValue(key)}), 2);
+  EXPECT_EQ(conn->scalar("select sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(),
+            Currency::fromString(QStringLiteral("100")).raw());
+  EXPECT_EQ(number("select count(*) from _WMainInf where mi_ArtKey is not null"), 0);
+  EXPECT_EQ(f->GetMstGrid()->SelectedRows()->Count(), 2);
+}
+
+// The report's command: without a voucher setting nothing happens; with
+// it the pattern chooser of the setting's kind opens, and leaving it
+// makes nothing.
+TEST_P(WMainRepArtTest, TheReportsCommandAsksForAPatternOfItsSetting) {
+  pattern(0);
+  TWMainRepCDSFrame* none = report(0);
+  none->btn_MakeArtClick(none->mi_MakeArt);
+  TWMainRepCDSFrame* f = report(1);
+  f->UpdateOnIdle();
+  EXPECT_TRUE(f->btn_MakeArt->Visible());
+  EXPECT_EQ(f->mi_MakeArtAll->Caption(), wmat("تشکيل سند حقوق از اطلاعات همه رکوردها"));
+  EXPECT_EQ(f->mi_MakeArt->Caption(), wmat("تشکيل سند حقوق از اطلاعات رکورد تحت مکان نما"));
+  const int before = arts();
+  int chooserSeen = 0;
+  {
+    ModalSteps steps;
+    steps.Then([&chooserSeen](TCustomForm* form) {
+      ++chooserSeen;
+      form->SetModalResult(mrCancel);
+    });
+    f->btn_MakeArtClick(f->mi_MakeArtAll);
+  }
+  EXPECT_EQ(chooserSeen, 1);
+  EXPECT_EQ(arts(), before);
+}
+
+VIVUR_ACC_ROADS(WMainRepArtTest);
