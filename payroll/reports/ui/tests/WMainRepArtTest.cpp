@@ -149,6 +149,14 @@ class WMainRepArtTest : public WPostedPayrollTest {
 // records marked, the report read again without them and its marks gone.
 TEST_P(WMainRepArtTest, TwoMarkedPersonsMakeASalaryVoucherThroughAPattern) {
   const int pat = pattern(0);
+  // Person 1's record has a back-pay row not yet in a voucher, person 3's
+  // one (not marked).
+  conn->execute("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) values (?, ?, ?, 'b')",
+                {DbValue::fromDateTime(Now()), DbValue(number("select min(u_Num) from _Users")), DbValue(month)});
+  conn->execute(
+      "insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month) "
+      "select bpl_Key, mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month from _WBPLog, _WMainInf "
+      "inner join _WFixInf on fi_Key = mi_FixKey where fi_Num in (1, 3)");
   TWMainRepCDSFrame* f = report(1);
   ASSERT_EQ(nums(f), (QStringList{"1", "2", "3"}));
   mark(f, {1, 2});
@@ -187,6 +195,11 @@ TEST_P(WMainRepArtTest, TwoMarkedPersonsMakeASalaryVoucherThroughAPattern) {
             0);
   EXPECT_EQ(number("select count(*) from _WMainInf where mi_ArtKey = ?", {DbValue(key)}), 2);
   EXPECT_EQ(number("select count(*) from _WMainInf where mi_ArtKey is null"), 1);
+  EXPECT_EQ(number("select count(*) from _WBPInf inner join _WFixInf on fi_Key = bpi_FixKey "
+                   "where bpi_MainArtKey = ? and fi_Num = 1",
+                   {DbValue(key)}),
+            1);
+  EXPECT_EQ(number("select count(*) from _WBPInf where bpi_MainArtKey is null and bpi_ArtKey is null"), 1);
   EXPECT_EQ(f->GetMstGrid()->SelectedRows()->Count(), 0);
   EXPECT_EQ(nums(f), QStringList{"3"}) << "read again: the vouchered rows leave a report of rows without voucher";
 }
