@@ -12,6 +12,8 @@
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WScreensQuery.h"
+#include "payroll/vouchers/ui/WArtMaker.h"
+#include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WProcessRunners.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
@@ -280,6 +282,23 @@ void TWTransListCDSFrame::AfterConstruction() {
     mi_Replace->SetShortCut(TShortCut(0x4000 | 'H'));  // Ctrl+H
     mi_Replace->OnClick = [this](TObject*) { ReplaceInColumn(wrkTrans, transKindKey_, false); };
   }
+  MakeArtMenu = Create<TPopupMenu>(this);
+  MakeArtMenu->SetName(QStringLiteral("MakeArtMenu"));
+  auto makeArt = [this](TObject* s) { btn_MakeArtClick(s); };
+  for (TMenuItem** mi : {&mi_MakeArt, &mi_MakeArtAll}) {
+    *mi = Create<TMenuItem>(MakeArtMenu);
+    (*mi)->SetName(mi == &mi_MakeArt ? QStringLiteral("mi_MakeArt") : QStringLiteral("mi_MakeArtAll"));
+    (*mi)->OnClick = makeArt;
+    MakeArtMenu->Items()->Add(*mi);
+  }
+  btn_MakeArt = Create<TToolButton>(this);
+  btn_MakeArt->SetName(QStringLiteral("btn_MakeArt"));
+  btn_MakeArt->SetParent(tb_Master);
+  btn_MakeArt->SetStyle(tbsDropDown);
+  btn_MakeArt->SetDropdownMenu(MakeArtMenu);
+  btn_MakeArt->SetVisible(false);
+  btn_MakeArt->OnClick = makeArt;
+  MakeArtMenu->OnPopup = [this](TObject*) { UpdateCaptions(); };
   JumpMenu->OnPopup = [this, base = JumpMenu->OnPopup](TObject* s) {
     if (base)
       base(s);
@@ -297,6 +316,30 @@ void TWTransListCDSFrame::UpdateCaptions() {
   if (btn_Delete)
     btn_Delete->SetHint((n == 0 ? wtl(SWTransDeleteCurrent) : FormatV(wtl(SWTransDeleteMarked), n)) +
                         QStringLiteral(" (Ctrl+Del)"));
+  const int voucherMode = ListParams()->VoucherMode;
+  const bool vouchers = listMode_ && (voucherMode == 1 || voucherMode == 2);
+  btn_MakeArt->SetVisible(vouchers);
+  if (vouchers) {
+    const QString base =
+        wtl(voucherMode == 1 ? "تشکيل سند دستمزد از رخدادها" : "تشکيل سند دستمزد آزاد") + QLatin1Char(' ');
+    mi_MakeArtAll->SetCaption(base + wtl("از اطلاعات همه رکوردها"));
+    const QString one =
+        base + (n == 0 ? wtl("از اطلاعات رکورد تحت مکان نما") : FormatV(wtl("از اطلاعات %d رکورد انتخاب شده"), n));
+    mi_MakeArt->SetCaption(one);
+    btn_MakeArt->SetHint(one);
+  }
+}
+
+void TWTransListCDSFrame::btn_MakeArtClick(TObject* Sender) {
+  TWTransListParams* p = ListParams();
+  if (!listMode_ || p->VoucherMode < 1 || p->VoucherMode > 2 || DynCDS->IsEmpty())
+    return;
+  wtlApp().RequireRight(p->VoucherMode == 1 ? 957 : 958);
+  int code = 0, key = 0;
+  if (!TWTransFinPatsCDSFrame::SelectTransFinPat(transKindKey_, code, key))
+    return;
+  const TWTransArtInf inf{p->VoucherMode, transKindKey_, p->DeptOUParams->DeptNums};
+  TWTransArtMaker::MakeFromEvents(this, inf, key, Sender == mi_MakeArtAll);
 }
 
 TReportDlg* TWTransListCDSFrame::CreateReportDlg() { return Create<TWTransListDlg>(this); }

@@ -25,6 +25,8 @@ class TClientDataSet;
 class TDataDef;
 class TFilterDef;
 class TSortDef;
+class TPopupMenu;
+class TToolButton;
 class TZfdDBGrid;
 
 inline constexpr char SWTransWorksheetTitle[] = "کاربرگ رخدادهاي دستمزد";
@@ -134,6 +136,9 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   TZfdDBGrid* dbg_List = nullptr;
   TMenuItem *mi_CopyCurrLine = nullptr, *mi_CopyCurrLineKeepFix = nullptr, *mi_WArtList = nullptr,
             *mi_ConfirmTR = nullptr, *mi_WTransRec = nullptr, *mi_RunProcess = nullptr, *mi_RunProcessAll = nullptr;
+  TToolButton* btn_MakeArt = nullptr;
+  TPopupMenu* MakeArtMenu = nullptr;
+  TMenuItem *mi_MakeArt = nullptr, *mi_MakeArtAll = nullptr;
 
   // ---- overrides ----
   TReportDlg* CreateReportDlg() override;
@@ -160,6 +165,10 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void Confirm();
   // Requires 928 and 930; the marked or current rows, or all of them.
   void RunProcess(bool allRows);
+  // The list's event voucher (957) or free event voucher (958) through a
+  // chosen event pattern: from mi_MakeArtAll all rows, else the marked
+  // rows or the current row.
+  void btn_MakeArtClick(TObject* Sender);
   // The captions and hints that name the marked rows' count.
   void UpdateCaptions();
 
