@@ -21,6 +21,8 @@
 #include "payroll/vouchers/ui/WAMFinPatLines.h"
 #include "payroll/vouchers/ui/WArtMaker.h"
 #include "payroll/vouchers/ui/WageUpdateArtFrame.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -331,6 +333,94 @@ TEST_P(WMainRepArtTest, TheReportsCommandAsksForAPatternOfItsSetting) {
   }
   EXPECT_EQ(chooserSeen, 1);
   EXPECT_EQ(arts(), before);
+}
+
+// Events of a kind in the wage-event list with the event voucher setting:
+// persons 1 and 2's confirmed events (amounts 5, 7 and 3) through an event
+// pattern, a debit per person, one credit; the events marked, the date
+// offered the latest event's.
+TEST_P(WMainRepArtTest, AnEventVoucherFromTheWageEventList) {
+  conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'mission')");
+  const int kind = number("select trk_Key from _WTransKinds");
+  conn->beginTransaction();
+  WDataTables::CreateTransInfTable(*conn, kind);
+  conn->execute(
+      "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey) values (1, 1, 'pay', "
+      "?, ?)",
+      {DbValue(wdtAmount), DbValue(kind)});
+  WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, 1, wdtAmount, 0, false, kind});
+  conn->commit();
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  WCltFieldMngrs().Load();
+  const QString table = WDataTables::TransInfTableName(kind);
+  const TDateTime start = app->GetWageMonthStart(month);
+  const struct {
+    int num, day;
+    const char* amount;
+  } events[] = {{1, 3, "5"}, {1, 9, "7"}, {2, 5, "3"}};
+  int n = 0;
+  for (const auto& e : events)
+    conn->execute(QStringLiteral("insert into %1 (wtr_FixKey, wtr_Series, wtr_Num, wtr_EffDate, wtr_Confirmed, "
+                                 "wtr_DateTime, wtr_TR1) select fi_Key, 1, ?, ?, 1, ?, ? from _WFixInf "
+                                 "where fi_Num = ?")
+                      .arg(table),
+                  {DbValue(++n), DbValue::fromDateTime(start + e.day), DbValue::fromDateTime(Now()),
+                   DbValue(Currency::fromString(QString::fromLatin1(e.amount))), DbValue(e.num)});
+  conn->execute("insert into _WTransFinPats (trfp_TransKindKey, trfp_Code, trfp_Name) values (?, 1, 'ماموريت')",
+                {DbValue(kind)});
+  const int pat = number("select trfp_Key from _WTransFinPats");
+  const int field = number("select trd_Key from _WTransDef");
+  for (int credit : {0, 1})
+    conn->execute(
+        "insert into _WTransFinPatLines (trfpl_FinPatKey, trfpl_Order, trfpl_ContentType, trfpl_ContentFieldKey, "
+        "trfpl_IsCredit, trfpl_AccSrc, trfpl_AccCodePattern, trfpl_AccKey, trfpl_TotalState, trfpl_StaffDetNum, "
+        "trfpl_Enum1DetNum, trfpl_Enum2DetNum, trfpl_TransWageKind) values (?, ?, 1, ?, ?, ?, ?, ?, ?, 1, 1, 1, 4)",
+        {DbValue(pat), DbValue(credit + 1), DbValue(field), DbValue(credit), DbValue(credit ? 0 : 1),
+         credit ? DbValue() : DbValue(QStringLiteral("21??")), credit ? DbValue(account("41")) : DbValue(),
+         DbValue(credit ? wamtAll : wamtPerPerson)});
+  TWRecDD_DM* records = Create<TWRecDD_DM>(nullptr);
+  struct FreeRecords {
+    TWRecDD_DM* r;
+    ~FreeRecords() { r->Free(); }
+  } freeRecords{records};
+  auto* list = Create<TWTransListCDSFrame>(kind, true);
+  frames.push_back(list);
+  list->ListParams()->TransParams->FromDate = 0;
+  list->ListParams()->DeptOUParams->DeptNums = QString::number(kUserDept);
+  list->ListParams()->VoucherMode = 1;
+  ASSERT_TRUE(list->PrepareReport(false));
+  list->UpdateCaptions();
+  EXPECT_TRUE(list->btn_MakeArt->Visible());
+  EXPECT_EQ(list->mi_MakeArtAll->Caption(), wmat("تشکيل سند دستمزد از رخدادها از اطلاعات همه رکوردها"));
+  ASSERT_EQ(list->DynCDS->RecordCount(), 3);
+  const int before = arts();
+  {
+    ModalSteps steps;
+    made(steps);
+    TWTransArtMaker::MakeFromEvents(list, {1, kind, QString::number(kUserDept)}, pat, true);
+    ASSERT_EQ(steps.Messages.size(), 2) << steps.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(steps.Messages[0].contains(wmat("از اطلاعات 3 رخداد)"))) << steps.Messages[0].toStdString();
+  }
+  ASSERT_EQ(arts(), before + 1);
+  const int key = number("select max(art_Key) from _Arts");
+  EXPECT_EQ(number("select art_WageKind from _Arts where art_Key = ?", {DbValue(key)}), 3);
+  EXPECT_EQ(int(conn->scalar("select art_Date from _Arts where art_Key = ?", {DbValue(key)}).toDateTime()),
+            int(start + 9))
+      << "the latest event's day";
+  auto lines = conn->query(
+      "select acc_Code, tr_Deb, tr_Cre, tr_WageKind from _Transes inner join _Accs on acc_Key = tr_AccKey "
+      "where tr_ArtKey = ? order by tr_Order",
+      {DbValue(key)});
+  QStringList got;
+  while (lines->next())
+    got << QStringLiteral("%1 %2 %3 %4")
+               .arg(lines->value(0).toString(), Currency::fromRaw(lines->value(1).toInt64()).toString(),
+                    Currency::fromRaw(lines->value(2).toInt64()).toString(), lines->value(3).toString());
+  lines.reset();
+  EXPECT_EQ(got, (QStringList{"2101 12 0 4", "2102 3 0 4", "41 0 15 4"}));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from %1 where wtr_ArtKey = ?").arg(table).toUtf8().constData(),
+                   {DbValue(key)}),
+            3);
 }
 
 VIVUR_ACC_ROADS(WMainRepArtTest);
