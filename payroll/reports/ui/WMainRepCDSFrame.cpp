@@ -777,11 +777,15 @@ void TWMainRepDlg::ParamsToControls(TComponent* reportFrame) {
     const bool full = a.IsSWFullUse(kWmrPayrollSW);
     if (!full)
       p.ArtMode = 0;
-    // The voucher settings come with the voucher maker; until then only
-    // "no voucher" is offered.
     cb_ArtMode->Items()->Clear();
-    cb_ArtMode->Items()->AddObject(wmr("انجام نشود"), reinterpret_cast<TObject*>(intptr_t(0)));
-    cb_ArtMode->SetItemIndex(0);
+    int selected = 0;
+    static const char* const settings[] = {"انجام نشود", "حقوق", "معوقه", "آزاد"};
+    for (int i = 0; i < 4; ++i) {
+      cb_ArtMode->Items()->AddObject(wmr(settings[i]), reinterpret_cast<TObject*>(intptr_t(i)));
+      if (i == p.ArtMode)
+        selected = i;
+    }
+    cb_ArtMode->SetItemIndex(selected);
     cb_ArtModeChange();
     lbl_ArtMode->SetEnabled(full);
     cb_ArtMode->SetEnabled(full);

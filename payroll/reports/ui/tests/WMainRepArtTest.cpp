@@ -335,6 +335,65 @@ TEST_P(WMainRepArtTest, TheReportsCommandAsksForAPatternOfItsSetting) {
   EXPECT_EQ(arts(), before);
 }
 
+// The back-pay voucher of the report's back-pay rows marks those rows and
+// not their main records.
+TEST_P(WMainRepArtTest, ABackPayVoucherMarksTheBackPayRows) {
+  const int pat = pattern(1);
+  conn->execute("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) values (?, ?, ?, 'b')",
+                {DbValue::fromDateTime(Now()), DbValue(number("select min(u_Num) from _Users")), DbValue(month)});
+  conn->execute(
+      "insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month) "
+      "select bpl_Key, mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month from _WBPLog, _WMainInf "
+      "inner join _WFixInf on fi_Key = mi_FixKey where fi_Num in (1, 2)");
+  TWMainRepCDSFrame* f = report(2);
+  ASSERT_EQ(nums(f), (QStringList{"1", "2"}));
+  mark(f, {2});
+  ModalSteps steps;
+  made(steps);
+  TWArtMaker::MakeFromReport(f, inf(f), pat, false);
+  const int key = number("select max(art_Key) from _Arts");
+  ASSERT_GT(key, 0);
+  EXPECT_EQ(number("select art_WageKind from _Arts where art_Key = ?", {DbValue(key)}), 1);
+  EXPECT_EQ(number("select count(*) from _WBPInf inner join _WFixInf on fi_Key = bpi_FixKey "
+                   "where bpi_ArtKey = ? and fi_Num = 2",
+                   {DbValue(key)}),
+            1);
+  EXPECT_EQ(number("select count(*) from _WBPInf where bpi_ArtKey is null"), 1);
+  EXPECT_EQ(number("select count(*) from _WMainInf where mi_ArtKey is not null"), 0);
+}
+
+// A pattern without lines gives an empty voucher: confirmed, it is stored
+// and its records marked; refused, nothing is.
+TEST_P(WMainRepArtTest, AnEmptyVoucherConfirmedStillMarksItsRecords) {
+  conn->execute("insert into _WFinPats (fp_Code, fp_Kind, fp_Name) values (99, 0, 'خالي')");
+  const int pat = number("select max(fp_Key) from _WFinPats");
+  TWMainRepCDSFrame* f = report(1);
+  const int before = arts();
+  for (TModalResult answer : {mrNo, mrYes}) {
+    SCOPED_TRACE(answer == mrYes ? "confirmed" : "refused");
+    mark(f, {3});
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); });
+    steps.Answer(answer);
+    if (answer == mrYes) {
+      steps.Answer(mrOk);
+      TWArtMaker::MakeFromReport(f, inf(f), pat, false);
+    } else {
+      EXPECT_THROW(TWArtMaker::MakeFromReport(f, inf(f), pat, false), EAbort);
+    }
+    ASSERT_GE(steps.Messages.size(), 2u);
+    EXPECT_EQ(steps.Messages[1], wmat(SWArtEmptyAsk) + QStringLiteral("\r") + wmat(SWArtEmptyMarksNote));
+  }
+  ASSERT_EQ(arts(), before + 1);
+  const int key = number("select max(art_Key) from _Arts");
+  EXPECT_EQ(number("select count(*) from _Transes where tr_ArtKey = ?", {DbValue(key)}), 0);
+  EXPECT_EQ(number("select count(*) from _WMainInf inner join _WFixInf on fi_Key = mi_FixKey "
+                   "where mi_ArtKey = ? and fi_Num = 3",
+                   {DbValue(key)}),
+            1);
+}
+
 // Events of a kind in the wage-event list with the event voucher setting:
 // persons 1 and 2's confirmed events (amounts 5, 7 and 3) through an event
 // pattern, a debit per person, one credit; the events marked, the date
