@@ -11,6 +11,7 @@
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/ui/CommonDD_DM.h"
+#include "payroll/programs/WPrgStore.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/XMLUtils.h"
@@ -392,6 +393,52 @@ TEST_P(WMainRepArtTest, AnEmptyVoucherConfirmedStillMarksItsRecords) {
                    "where mi_ArtKey = ? and fi_Num = 3",
                    {DbValue(key)}),
             1);
+}
+
+// A pattern's program runs on every row before its lines: the line takes
+// its amount from the program's variable (the machine holds amounts in
+// hundredths, as the line reads them); a program never
+// compiled is refused with its caption.
+TEST_P(WMainRepArtTest, APatternsProgramGivesTheLinesAmounts) {
+  const QString src = QStringLiteral("B0 = MA20 * 3 ;");
+  const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkSalaryVoucher, 0, src, nullptr);
+  ASSERT_TRUE(c.Ok) << c.Error.toStdString();
+  conn->execute(
+      "insert into _WFinPats (fp_Code, fp_Kind, fp_Name, fp_PrgSrc, fp_PrgZex, fp_PrgSymbols) values (50, 0, "
+      "'برنامه', ?, ?, ?)",
+      {DbValue(src), DbValue::fromBlob(c.Code), DbValue(c.Symbols)});
+  const int pat = number("select max(fp_Key) from _WFinPats");
+  for (int credit : {0, 1})
+    conn->execute(
+        "insert into _WFinPatLines (fpl_FinPatKey, fpl_Order, fpl_StaffDetNum, fpl_DTRDetNum, fpl_Enum1DetNum, "
+        "fpl_Enum2DetNum, fpl_ContentType, fpl_ContentVar, fpl_IsCredit, fpl_AccKey, fpl_TotalState) values (?, ?, "
+        "1, 1, 1, 1, ?, 10, ?, ?, ?)",
+        {DbValue(pat), DbValue(credit + 1), DbValue(wamcVar), DbValue(credit),
+         DbValue(account(credit ? "41" : "2103")), DbValue(wamtAll)});
+  TWMainRepCDSFrame* f = report(1);
+  mark(f, {1, 3});
+  {
+    ModalSteps steps;
+    made(steps);
+    TWArtMaker::MakeFromReport(f, inf(f), pat, false);
+  }
+  const int key = number("select max(art_Key) from _Arts");
+  ASSERT_GT(key, 0);
+  // 3 × (20 + 60) on each side.
+  EXPECT_EQ(conn->scalar("select sum(tr_Deb) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(),
+            Currency::fromString(QStringLiteral("240")).raw());
+  EXPECT_EQ(conn->scalar("select sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(),
+            Currency::fromString(QStringLiteral("240")).raw());
+  // The same pattern's program without its compiled code.
+  conn->execute("update _WFinPats set fp_PrgZex = null where fp_Key = ?", {DbValue(pat)});
+  TWMainRepCDSFrame* g = report(1);
+  try {
+    TWArtMaker::MakeFromReport(g, inf(g), pat, true);
+    ADD_FAILURE() << "made";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, Format(wmat(SWArtPrgNotCompiled), {Format(wmat(SWArtPrgTitle), {50, wmat("برنامه")})}));
+  }
+  EXPECT_EQ(number("select count(*) from _Arts where art_Key > ?", {DbValue(key)}), 0);
 }
 
 // Events of a kind in the wage-event list with the event voucher setting:
