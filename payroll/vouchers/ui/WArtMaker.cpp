@@ -101,6 +101,44 @@ std::unique_ptr<TDataSet> TWBaseArtMaker::OpenQuery(const QString& sql, const QV
   return ds;
 }
 
+void TWBaseArtMaker::loadProgramOf(const QString& sql, const char* notFound, const char* titleFormat, int prgKind,
+                                   QByteArray& code, QString& title) {
+  QString symbols;
+  bool hasSrc = false, hasCode = false;
+  const bool found = WFirstFreeRow(sql, {PatKey}, [&](TOrvaCDS& ds) {
+    hasCode = !ds.Fields()[0]->IsNull();
+    code = ds.Fields()[0]->AsBytes();
+    PatCode = ds.Fields()[1]->AsInteger();
+    PatName = ds.Fields()[2]->AsString();
+    symbols = ds.Fields()[3]->AsString();
+    hasSrc = !ds.Fields()[4]->IsNull();
+  });
+  if (!found)
+    throw Exception(wam(notFound));
+  title = Format(wam(titleFormat), {PatCode, PatName});
+  // A pattern without a program runs no machine.
+  hasPrg_ = hasSrc;
+  if (!hasPrg_)
+    return;
+  if (!hasCode || code.isEmpty() || !TWCPU::Verify(code))
+    throw Exception(Format(wam(SWArtPrgNotCompiled), {title}));
+  // The program's columns are read with the rows: in the manager's
+  // definition and in the frame's run-time copy of it.
+  TWDataSetDef* def = DDMngr->VarsDef();
+  DDMngr->ApplySymbolsText(def, title, prgKind, true, false, symbols);
+  if (auto* copy = dynamic_cast<TWDataSetDef*>(frame_->DynCDS->GetDataSetDef(def)); copy && copy != def)
+    DDMngr->ApplySymbolsText(copy, title, prgKind, true, false, symbols);
+}
+
+bool TWBaseArtMaker::hasRows(TWRepCDSFrame* frame) {
+  if (frame->DynCDS->IsEmpty())
+    return false;
+  if (!frame->DDMngr()->GetRunPrgOnDet())
+    return true;
+  TClientDataSet* det = frame->GetDetCDS();
+  return det && !det->IsEmpty();
+}
+
 void TWBaseArtMaker::CreateCPU() {
   QByteArray code;
   QString title;
@@ -484,42 +522,15 @@ TWArtMaker::TWArtMaker(TWRepCDSFrame* frame, const TWArtReportInf& inf, int patK
 }
 
 void TWArtMaker::MakeFromReport(TWRepCDSFrame* frame, const TWArtReportInf& inf, int patKey, bool allRows) {
-  if (frame->DynCDS->IsEmpty())
+  if (!hasRows(frame))
     return;
-  if (frame->DDMngr()->GetRunPrgOnDet()) {
-    TClientDataSet* det = frame->GetDetCDS();
-    if (!det || det->IsEmpty())
-      return;
-  }
   std::unique_ptr<TWArtMaker> m(new TWArtMaker(frame, inf, patKey, allRows));
   m->Run();
 }
 
 void TWArtMaker::LoadProgram(QByteArray& code, QString& title) {
-  QString symbols;
-  bool hasSrc = false, hasCode = false;
-  const bool found = WFirstFreeRow(
-      QStringLiteral("fp_PrgZex, fp_Code, fp_Name, fp_PrgSymbols, fp_PrgSrc from _WFinPats where fp_Key = ?"), {PatKey},
-      [&](TOrvaCDS& ds) {
-        hasCode = !ds.Fields()[0]->IsNull();
-        code = ds.Fields()[0]->AsBytes();
-        PatCode = ds.Fields()[1]->AsInteger();
-        PatName = ds.Fields()[2]->AsString();
-        symbols = ds.Fields()[3]->AsString();
-        hasSrc = !ds.Fields()[4]->IsNull();
-      });
-  if (!found)
-    throw Exception(wam(SWArtPatNotFound));
-  title = Format(wam(SWArtPrgTitle), {PatCode, PatName});
-  hasPrg_ = hasSrc;
-  if (!hasPrg_)
-    return;
-  if (!hasCode || code.isEmpty() || !TWCPU::Verify(code))
-    throw Exception(Format(wam(SWArtPrgNotCompiled), {title}));
-  TWDataSetDef* def = DDMngr->VarsDef();
-  DDMngr->ApplySymbolsText(def, title, 3, true, false, symbols);
-  if (auto* copy = dynamic_cast<TWDataSetDef*>(frame_->DynCDS->GetDataSetDef(def)); copy && copy != def)
-    DDMngr->ApplySymbolsText(copy, title, 3, true, false, symbols);
+  loadProgramOf(QStringLiteral("fp_PrgZex, fp_Code, fp_Name, fp_PrgSymbols, fp_PrgSrc from _WFinPats where fp_Key = ?"),
+                SWArtPatNotFound, SWArtPrgTitle, 3, code, title);
 }
 
 int TWArtMaker::GetMonth() { return MonthField ? MonthField->AsInteger() : Month; }
@@ -627,42 +638,16 @@ TWTransArtMaker::TWTransArtMaker(TWRepCDSFrame* frame, const TWTransArtInf& inf,
 }
 
 void TWTransArtMaker::MakeFromEvents(TWRepCDSFrame* frame, const TWTransArtInf& inf, int patKey, bool allRows) {
-  if (frame->DynCDS->IsEmpty())
+  if (!hasRows(frame))
     return;
-  if (frame->DDMngr()->GetRunPrgOnDet()) {
-    TClientDataSet* det = frame->GetDetCDS();
-    if (!det || det->IsEmpty())
-      return;
-  }
   std::unique_ptr<TWTransArtMaker> m(new TWTransArtMaker(frame, inf, patKey, allRows));
   m->Run();
 }
 
 void TWTransArtMaker::LoadProgram(QByteArray& code, QString& title) {
-  QString symbols;
-  bool hasSrc = false, hasCode = false;
-  const bool found = WFirstFreeRow(QStringLiteral("trfp_PrgZex, trfp_Code, trfp_Name, trfp_PrgSymbols, trfp_PrgSrc "
-                                                  "from _WTransFinPats where trfp_Key = ?"),
-                                   {PatKey}, [&](TOrvaCDS& ds) {
-                                     hasCode = !ds.Fields()[0]->IsNull();
-                                     code = ds.Fields()[0]->AsBytes();
-                                     PatCode = ds.Fields()[1]->AsInteger();
-                                     PatName = ds.Fields()[2]->AsString();
-                                     symbols = ds.Fields()[3]->AsString();
-                                     hasSrc = !ds.Fields()[4]->IsNull();
-                                   });
-  if (!found)
-    throw Exception(wam(SWTransArtPatNotFound));
-  title = Format(wam(SWTransArtPrgTitle), {PatCode, PatName});
-  hasPrg_ = hasSrc;
-  if (!hasPrg_)
-    return;
-  if (!hasCode || code.isEmpty() || !TWCPU::Verify(code))
-    throw Exception(Format(wam(SWArtPrgNotCompiled), {title}));
-  TWDataSetDef* def = DDMngr->VarsDef();
-  DDMngr->ApplySymbolsText(def, title, 4, true, false, symbols);
-  if (auto* copy = dynamic_cast<TWDataSetDef*>(frame_->DynCDS->GetDataSetDef(def)); copy && copy != def)
-    DDMngr->ApplySymbolsText(copy, title, 4, true, false, symbols);
+  loadProgramOf(QStringLiteral("trfp_PrgZex, trfp_Code, trfp_Name, trfp_PrgSymbols, trfp_PrgSrc from _WTransFinPats "
+                               "where trfp_Key = ?"),
+                SWTransArtPatNotFound, SWTransArtPrgTitle, 4, code, title);
 }
 
 int TWTransArtMaker::GetMonth() {

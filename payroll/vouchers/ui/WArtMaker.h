@@ -160,6 +160,12 @@ class TWBaseArtMaker : public TWDDMngrPrgRunner {
   void resolveAccounts();
   void sendArt(const std::function<void(TDOMDocument&, const TDOMNode&)>& writeChunks);
   void markNeeded(const QString& column, const char* missing);
+  // The pattern's row by the select; its program checked, its columns
+  // marked (prgKind 3 salary, 4 events) and its code given, when it has one.
+  void loadProgramOf(const QString& sql, const char* notFound, const char* titleFormat, int prgKind, QByteArray& code,
+                     QString& title);
+  // Whether the frame shows rows to make a voucher from.
+  static bool hasRows(TWRepCDSFrame* frame);
   // The row text of a failing row.
   virtual QString rowText() = 0;
 

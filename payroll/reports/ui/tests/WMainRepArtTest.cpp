@@ -10,11 +10,11 @@
 // chooser.
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/XMLUtils.h"
 #include "core/ui/CommonDD_DM.h"
 #include "payroll/programs/WPrgStore.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
-#include "controls/ZfdDBGrid.h"
-#include "core/XMLUtils.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/vouchers/PayrollVouchersServer.h"
@@ -186,16 +186,14 @@ TEST_P(WMainRepArtTest, TwoMarkedPersonsMakeASalaryVoucherThroughAPattern) {
                     Currency::fromRaw(lines->value(2).toInt64()).toString(), lines->value(3).toString(),
                     lines->value(4).toString());
   lines.reset();
-  EXPECT_EQ(got, (QStringList{wmat("2101 20 0 1 حقوق s1"), wmat("2102 40 0 1 حقوق s2"),
-                              wmat("41 0 60 2 جمع حقوق")}));
+  EXPECT_EQ(got, (QStringList{wmat("2101 20 0 1 حقوق s1"), wmat("2102 40 0 1 حقوق s2"), wmat("41 0 60 2 جمع حقوق")}));
   // The credit is the marked records' pay by an independent sum.
   EXPECT_EQ(conn->scalar("select sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(),
             conn->scalar("select sum(mi_MA20) from _WMainInf inner join _WFixInf on fi_Key = mi_FixKey "
                          "where fi_Num in (1, 2)")
                 .toInt64());
-  EXPECT_EQ(conn->scalar("select sum(tr_Deb) - sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(key)})
-                .toInt64(),
-            0);
+  EXPECT_EQ(
+      conn->scalar("select sum(tr_Deb) - sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(), 0);
   EXPECT_EQ(number("select count(*) from _WMainInf where mi_ArtKey = ?", {DbValue(key)}), 2);
   EXPECT_EQ(number("select count(*) from _WMainInf where mi_ArtKey is null"), 1);
   EXPECT_EQ(number("select count(*) from _WBPInf inner join _WFixInf on fi_Key = bpi_FixKey "
@@ -247,9 +245,13 @@ TEST_P(WMainRepArtTest, WhatStopsTheMakerStoresNothing) {
   } cases[] = {
       {"no back-pay run", 1, "21??", {}, false, wmat(SWArtNoBPLogs)},
       {"header cancelled", 0, "21??", {}, true, {}},
-      {"no account of the code", 0, "22??", {}, false,
-       Format(wmat(SWAMCodeError), {wmat("حساب"), QStringLiteral("2201"), wmat(SWAMNotFound), wmat("حساب"),
-                                    wmat("شماره پرسنلي"), 1})},
+      {"no account of the code",
+       0,
+       "22??",
+       {},
+       false,
+       Format(wmat(SWAMCodeError),
+              {wmat("حساب"), QStringLiteral("2201"), wmat(SWAMNotFound), wmat("حساب"), wmat("شماره پرسنلي"), 1})},
       {"two departments", 0, "21??", QStringLiteral("1,2"), false, wmat(SWArtNeedsOneDept)},
   };
   for (const Case& c : cases) {
@@ -413,8 +415,8 @@ TEST_P(WMainRepArtTest, APatternsProgramGivesTheLinesAmounts) {
         "insert into _WFinPatLines (fpl_FinPatKey, fpl_Order, fpl_StaffDetNum, fpl_DTRDetNum, fpl_Enum1DetNum, "
         "fpl_Enum2DetNum, fpl_ContentType, fpl_ContentVar, fpl_IsCredit, fpl_AccKey, fpl_TotalState) values (?, ?, "
         "1, 1, 1, 1, ?, 10, ?, ?, ?)",
-        {DbValue(pat), DbValue(credit + 1), DbValue(wamcVar), DbValue(credit),
-         DbValue(account(credit ? "41" : "2103")), DbValue(wamtAll)});
+        {DbValue(pat), DbValue(credit + 1), DbValue(wamcVar), DbValue(credit), DbValue(account(credit ? "41" : "2103")),
+         DbValue(wamtAll)});
   TWMainRepCDSFrame* f = report(1);
   mark(f, {1, 3});
   {
