@@ -11,8 +11,6 @@
 #include "core/ui/FreeQuery.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
-#include "payroll/vouchers/ui/WArtMaker.h"
-#include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
@@ -20,6 +18,8 @@
 #include "payroll/screens/ui/WMainParamsFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/vouchers/ui/WArtMaker.h"
+#include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WKeyBatches.h"
@@ -318,18 +318,11 @@ void TWMainRepCDSFrame::AfterConstruction() {
   btn_Depost->SetHint(wmr(SWDepostCurrent));
   btn_Depost->SetVisible(false);
   btn_Depost->OnClick = depost;
-  MakeArtMenu = Create<TPopupMenu>(this);
-  MakeArtMenu->SetName(QStringLiteral("MakeArtMenu"));
-  auto makeArt = [this](TObject* s) { btn_MakeArtClick(s); };
-  mi_MakeArt = item(MakeArtMenu, "mi_MakeArt", "", makeArt);
-  mi_MakeArtAll = item(MakeArtMenu, "mi_MakeArtAll", "", makeArt);
-  btn_MakeArt = Create<TToolButton>(this);
-  btn_MakeArt->SetName(QStringLiteral("btn_MakeArt"));
-  btn_MakeArt->SetParent(tb_Master);
-  btn_MakeArt->SetStyle(tbsDropDown);
-  btn_MakeArt->SetDropdownMenu(MakeArtMenu);
-  btn_MakeArt->SetVisible(false);
-  btn_MakeArt->OnClick = makeArt;
+  const TWArtMakeCommand art = AddWArtMakeCommand(this, tb_Master, [this](TObject* s) { btn_MakeArtClick(s); });
+  btn_MakeArt = art.Button;
+  MakeArtMenu = art.Menu;
+  mi_MakeArt = art.Marked;
+  mi_MakeArtAll = art.All;
 }
 
 void TWMainRepCDSFrame::RequireModeRight(int mode) {
@@ -507,17 +500,10 @@ void TWMainRepCDSFrame::refreshCaptions() {
     mi_Depost->SetCaption(text);
     btn_Depost->SetHint(text);
   }
+  static const char* const bases[] = {"تشکيل سند حقوق", "تشکيل سند معوقه", "تشکيل سند دستمزد آزاد"};
   const int artMode = GetMainRepParams()->ArtMode;
-  btn_MakeArt->SetVisible(artMode >= 1 && artMode <= 3);
-  if (artMode >= 1 && artMode <= 3) {
-    static const char* const bases[] = {"تشکيل سند حقوق", "تشکيل سند معوقه", "تشکيل سند دستمزد آزاد"};
-    const QString base = wmr(bases[artMode - 1]) + QLatin1Char(' ');
-    mi_MakeArtAll->SetCaption(base + wmr("از اطلاعات همه رکوردها"));
-    const QString one = base + (n == 0 ? wmr("از اطلاعات رکورد تحت مکان نما")
-                                       : FormatV(wmr("از اطلاعات %d رکورد انتخاب شده"), n));
-    mi_MakeArt->SetCaption(one);
-    btn_MakeArt->SetHint(one);
-  }
+  UpdateWArtMakeCommand({btn_MakeArt, MakeArtMenu, mi_MakeArt, mi_MakeArtAll},
+                        artMode >= 1 && artMode <= 3 ? wmr(bases[artMode - 1]) : QString(), n);
   if (Mode != wmrmPrePost)
     mg_WArtList->SetCaption(n == 0 ? FormatV(wmr("مرور اسناد دستمزد مربوط به %s تحت مکاننما"), wmr("رکورد"))
                                    : FormatV(wmr("مرور اسناد دستمزد مربوط به %d %s انتخاب شده"), n, wmr("رکورد")));

@@ -23,6 +23,8 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/VivURParams.h"
 #include "ui/framework/WaitForm.h"
@@ -63,6 +65,38 @@ QString wamIntegerList(const QString& text) {
 }
 
 }  // namespace
+
+TWArtMakeCommand AddWArtMakeCommand(TComponent* owner, TToolBar* bar, const std::function<void(TObject*)>& onClick) {
+  TWArtMakeCommand c;
+  c.Menu = Create<TPopupMenu>(owner);
+  c.Menu->SetName(QStringLiteral("MakeArtMenu"));
+  for (TMenuItem** mi : {&c.Marked, &c.All}) {
+    *mi = Create<TMenuItem>(c.Menu);
+    (*mi)->SetName(mi == &c.Marked ? QStringLiteral("mi_MakeArt") : QStringLiteral("mi_MakeArtAll"));
+    (*mi)->OnClick = onClick;
+    c.Menu->Items()->Add(*mi);
+  }
+  c.Button = Create<TToolButton>(owner);
+  c.Button->SetName(QStringLiteral("btn_MakeArt"));
+  c.Button->SetParent(bar);
+  c.Button->SetStyle(tbsDropDown);
+  c.Button->SetDropdownMenu(c.Menu);
+  c.Button->SetVisible(false);
+  c.Button->OnClick = onClick;
+  return c;
+}
+
+void UpdateWArtMakeCommand(const TWArtMakeCommand& c, const QString& base, int marked) {
+  c.Button->SetVisible(!base.isEmpty());
+  if (base.isEmpty())
+    return;
+  const QString head = base + QLatin1Char(' ');
+  c.All->SetCaption(head + wam("از اطلاعات همه رکوردها"));
+  const QString one = head + (marked == 0 ? wam("از اطلاعات رکورد تحت مکان نما")
+                                          : FormatV(wam("از اطلاعات %d رکورد انتخاب شده"), marked));
+  c.Marked->SetCaption(one);
+  c.Button->SetHint(one);
+}
 
 void TWBaseArtMaker::TWaitDeleter::operator()(TWaitForm* w) const {
   if (w)

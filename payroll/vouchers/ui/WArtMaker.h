@@ -20,9 +20,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TClientDataSet;
+class TComponent;
+class TMenuItem;
+class TObject;
+class TPopupMenu;
+class TToolBar;
+class TToolButton;
 class TDOMDocument;
 class TDOMNode;
 class TField;
@@ -97,6 +104,19 @@ struct TWTransArtInf {
   int TransKindKey = 0;
   QString DeptNums;
 };
+
+// The voucher command of a payroll list: a hidden drop-down button on the
+// bar, its menu holding mi_MakeArt (the marked or current rows) and
+// mi_MakeArtAll; all three run onClick with themselves as the sender.
+struct TWArtMakeCommand {
+  TToolButton* Button = nullptr;
+  TPopupMenu* Menu = nullptr;
+  TMenuItem *Marked = nullptr, *All = nullptr;
+};
+TWArtMakeCommand AddWArtMakeCommand(TComponent* owner, TToolBar* bar, const std::function<void(TObject*)>& onClick);
+// The button shown for a voucher setting (base: the setting's command text,
+// empty for none) and the captions naming the marked rows' count.
+void UpdateWArtMakeCommand(const TWArtMakeCommand& c, const QString& base, int marked);
 
 class TWBaseArtMaker : public TWDDMngrPrgRunner {
  public:

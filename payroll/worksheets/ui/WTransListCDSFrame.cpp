@@ -282,22 +282,11 @@ void TWTransListCDSFrame::AfterConstruction() {
     mi_Replace->SetShortCut(TShortCut(0x4000 | 'H'));  // Ctrl+H
     mi_Replace->OnClick = [this](TObject*) { ReplaceInColumn(wrkTrans, transKindKey_, false); };
   }
-  MakeArtMenu = Create<TPopupMenu>(this);
-  MakeArtMenu->SetName(QStringLiteral("MakeArtMenu"));
-  auto makeArt = [this](TObject* s) { btn_MakeArtClick(s); };
-  for (TMenuItem** mi : {&mi_MakeArt, &mi_MakeArtAll}) {
-    *mi = Create<TMenuItem>(MakeArtMenu);
-    (*mi)->SetName(mi == &mi_MakeArt ? QStringLiteral("mi_MakeArt") : QStringLiteral("mi_MakeArtAll"));
-    (*mi)->OnClick = makeArt;
-    MakeArtMenu->Items()->Add(*mi);
-  }
-  btn_MakeArt = Create<TToolButton>(this);
-  btn_MakeArt->SetName(QStringLiteral("btn_MakeArt"));
-  btn_MakeArt->SetParent(tb_Master);
-  btn_MakeArt->SetStyle(tbsDropDown);
-  btn_MakeArt->SetDropdownMenu(MakeArtMenu);
-  btn_MakeArt->SetVisible(false);
-  btn_MakeArt->OnClick = makeArt;
+  const TWArtMakeCommand art = AddWArtMakeCommand(this, tb_Master, [this](TObject* s) { btn_MakeArtClick(s); });
+  btn_MakeArt = art.Button;
+  MakeArtMenu = art.Menu;
+  mi_MakeArt = art.Marked;
+  mi_MakeArtAll = art.All;
   MakeArtMenu->OnPopup = [this](TObject*) { UpdateCaptions(); };
   JumpMenu->OnPopup = [this, base = JumpMenu->OnPopup](TObject* s) {
     if (base)
@@ -316,18 +305,12 @@ void TWTransListCDSFrame::UpdateCaptions() {
   if (btn_Delete)
     btn_Delete->SetHint((n == 0 ? wtl(SWTransDeleteCurrent) : FormatV(wtl(SWTransDeleteMarked), n)) +
                         QStringLiteral(" (Ctrl+Del)"));
-  const int voucherMode = ListParams()->VoucherMode;
-  const bool vouchers = listMode_ && (voucherMode == 1 || voucherMode == 2);
-  btn_MakeArt->SetVisible(vouchers);
-  if (vouchers) {
-    const QString base =
-        wtl(voucherMode == 1 ? "تشکيل سند دستمزد از رخدادها" : "تشکيل سند دستمزد آزاد") + QLatin1Char(' ');
-    mi_MakeArtAll->SetCaption(base + wtl("از اطلاعات همه رکوردها"));
-    const QString one =
-        base + (n == 0 ? wtl("از اطلاعات رکورد تحت مکان نما") : FormatV(wtl("از اطلاعات %d رکورد انتخاب شده"), n));
-    mi_MakeArt->SetCaption(one);
-    btn_MakeArt->SetHint(one);
-  }
+  const int voucherMode = listMode_ ? ListParams()->VoucherMode : 0;
+  UpdateWArtMakeCommand({btn_MakeArt, MakeArtMenu, mi_MakeArt, mi_MakeArtAll},
+                        voucherMode == 1   ? wtl("تشکيل سند دستمزد از رخدادها")
+                        : voucherMode == 2 ? wtl("تشکيل سند دستمزد آزاد")
+                                           : QString(),
+                        n);
 }
 
 void TWTransListCDSFrame::btn_MakeArtClick(TObject* Sender) {
