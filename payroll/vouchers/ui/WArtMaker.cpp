@@ -356,9 +356,11 @@ void TWBaseArtMaker::BeginLines() {
   TClientDataSet* rows = RecordsDataSet();
   Lines->BindFields(*rows);
   TClientDataSet* master = frame_->DynCDS.get();
+  masterState_ = {master->ReadOnly, master->LogChanges()};
   master->SetLogChanges(false);
   master->ReadOnly = false;
   if (rows != master) {
+    rowsState_ = {rows->ReadOnly, rows->LogChanges()};
     rows->SetLogChanges(false);
     rows->ReadOnly = false;
   }
@@ -379,10 +381,12 @@ void TWBaseArtMaker::EndLines() {
   TClientDataSet* master = frame_->DynCDS.get();
   TClientDataSet* rows = RecordsDataSet();
   if (rows && rows != master) {
-    rows->ReadOnly = true;
+    rows->ReadOnly = rowsState_.ReadOnly;
+    rows->SetLogChanges(rowsState_.LogChanges);
     rows->EnableControls();
   }
-  master->ReadOnly = true;
+  master->ReadOnly = masterState_.ReadOnly;
+  master->SetLogChanges(masterState_.LogChanges);
   master->EnableControls();
 }
 

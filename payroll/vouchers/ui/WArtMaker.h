@@ -203,6 +203,10 @@ class TWBaseArtMaker : public TWDDMngrPrgRunner {
   bool hasPrg_ = false;
   bool failed_ = false;
   bool began_ = false;
+  // What BeginLines changed on the datasets, given back by EndLines.
+  struct TSetState {
+    bool ReadOnly = true, LogChanges = true;
+  } masterState_, rowsState_;
   int fplRead_ = 0;
   struct TWaitDeleter {
     void operator()(TWaitForm* w) const;

@@ -203,6 +203,11 @@ TEST_P(WMainRepArtTest, TwoMarkedPersonsMakeASalaryVoucherThroughAPattern) {
   EXPECT_EQ(number("select count(*) from _WBPInf where bpi_MainArtKey is null and bpi_ArtKey is null"), 1);
   EXPECT_EQ(f->GetMstGrid()->SelectedRows()->Count(), 0);
   EXPECT_EQ(nums(f), QStringList{"3"}) << "read again: the vouchered rows leave a report of rows without voucher";
+  EXPECT_TRUE(f->DynCDS->ReadOnly) << "the report is read-only again";
+  EXPECT_TRUE(f->DynCDS->LogChanges());
+  EXPECT_EQ(f->DynCDS->ChangeCount(), 0);
+  EXPECT_FALSE(f->InAfterOpen);
+  EXPECT_EQ(f->CheckSuspendCount, 0);
 }
 
 // A report read before the voucher: its rows of person 1 and 2 are gone
