@@ -451,7 +451,8 @@ TEST_P(WMainRepArtTest, APatternsProgramGivesTheLinesAmounts) {
 // Events of a kind in the wage-event list with the event voucher setting:
 // persons 1 and 2's confirmed events (amounts 5, 7 and 3) through an event
 // pattern, a debit per person, one credit; the events marked, the date
-// offered the latest event's.
+// offered the latest event's; then their free event voucher, which marks
+// nothing.
 TEST_P(WMainRepArtTest, AnEventVoucherFromTheWageEventList) {
   conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'mission')");
   const int kind = number("select trk_Key from _WTransKinds");
@@ -534,6 +535,30 @@ TEST_P(WMainRepArtTest, AnEventVoucherFromTheWageEventList) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from %1 where wtr_ArtKey = ?").arg(table).toUtf8().constData(),
                    {DbValue(key)}),
             3);
+  // The free event voucher of the same events: wage kind 4, nothing marked.
+  auto* free = Create<TWTransListCDSFrame>(kind, true);
+  frames.push_back(free);
+  free->ListParams()->TransParams->FromDate = 0;
+  free->ListParams()->DeptOUParams->DeptNums = QString::number(kUserDept);
+  free->ListParams()->VoucherMode = 2;
+  ASSERT_TRUE(free->PrepareReport(false));
+  ASSERT_EQ(free->DynCDS->RecordCount(), 3);
+  {
+    ModalSteps steps;
+    made(steps);
+    TWTransArtMaker::MakeFromEvents(free, {2, kind, QString::number(kUserDept)}, pat, true);
+    ASSERT_FALSE(steps.Messages.isEmpty());
+    EXPECT_TRUE(steps.Messages[0].contains(wmat(SWTransArtFree))) << steps.Messages[0].toStdString();
+  }
+  const int freeKey = number("select max(art_Key) from _Arts");
+  ASSERT_GT(freeKey, key);
+  EXPECT_EQ(number("select art_WageKind from _Arts where art_Key = ?", {DbValue(freeKey)}), 4);
+  EXPECT_EQ(conn->scalar("select sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(freeKey)}).toInt64(),
+            Currency::fromString(QStringLiteral("15")).raw());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from %1 where wtr_ArtKey = ?").arg(table).toUtf8().constData(),
+                   {DbValue(key)}),
+            3)
+      << "the free voucher marks nothing";
 }
 
 VIVUR_ACC_ROADS(WMainRepArtTest);
