@@ -18,6 +18,8 @@
 #include "payroll/screens/ui/WMainParamsFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/vouchers/ui/WArtMaker.h"
+#include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WKeyBatches.h"
@@ -315,6 +317,11 @@ void TWMainRepCDSFrame::AfterConstruction() {
   btn_Depost->SetVisible(false);
   btn_Depost->OnClick = depost;
   Export.Build(this, tb_Master, 0);
+  const TWArtMakeCommand art = AddWArtMakeCommand(this, tb_Master, [this](TObject* s) { btn_MakeArtClick(s); });
+  btn_MakeArt = art.Button;
+  MakeArtMenu = art.Menu;
+  mi_MakeArt = art.Marked;
+  mi_MakeArtAll = art.All;
 }
 
 void TWMainRepCDSFrame::RequireModeRight(int mode) {
@@ -450,9 +457,23 @@ void TWMainRepCDSFrame::DoCreate() {
   for (TMenuItem* mi : {mi_ViewMainRec, mi_ViewBPRec, mi_ViewWRRec, mi_MainBPRep, mi_PayBill, mi_WFixMain})
     mi->SetVisible(false);
   btn_Depost->SetVisible(Mode == wmrmDepost);
+  btn_MakeArt->SetVisible(false);
   const bool arts = bool(WLogsLinks::ShowWArtList);
   mg_WArtList->SetVisible(Mode != wmrmPrePost && arts);
   DynCDS->ReadOnly = true;
+}
+
+void TWMainRepCDSFrame::btn_MakeArtClick(TObject* Sender) {
+  TWMainRepParams* p = GetMainRepParams();
+  if (p->ArtMode < 1 || p->ArtMode > 3 || DynCDS->IsEmpty())
+    return;
+  static constexpr int facilities[] = {954, 955, 956};
+  wmrApp().RequireRight(facilities[p->ArtMode - 1]);
+  int code = 0, key = 0;
+  if (!TWFinPatsCDSFrame::SelectFinPat(p->ArtMode, code, key))
+    return;
+  const TWArtReportInf inf{p->ArtMode, p->Month, p->EndMonth, p->DeptOUParams->DeptNums, p->BPParams->BPLogKeys};
+  TWArtMaker::MakeFromReport(this, inf, key, Sender == mi_MakeArtAll);
 }
 
 int TWMainRepCDSFrame::SelectedCount() {
@@ -479,6 +500,10 @@ void TWMainRepCDSFrame::refreshCaptions() {
     mi_Depost->SetCaption(text);
     btn_Depost->SetHint(text);
   }
+  static const char* const bases[] = {"تشکيل سند حقوق", "تشکيل سند معوقه", "تشکيل سند دستمزد آزاد"};
+  const int artMode = GetMainRepParams()->ArtMode;
+  UpdateWArtMakeCommand({btn_MakeArt, MakeArtMenu, mi_MakeArt, mi_MakeArtAll},
+                        artMode >= 1 && artMode <= 3 ? wmr(bases[artMode - 1]) : QString(), n);
   if (Mode != wmrmPrePost)
     mg_WArtList->SetCaption(n == 0 ? FormatV(wmr("مرور اسناد دستمزد مربوط به %s تحت مکاننما"), wmr("رکورد"))
                                    : FormatV(wmr("مرور اسناد دستمزد مربوط به %d %s انتخاب شده"), n, wmr("رکورد")));
@@ -738,11 +763,15 @@ void TWMainRepDlg::ParamsToControls(TComponent* reportFrame) {
     const bool full = a.IsSWFullUse(kWmrPayrollSW);
     if (!full)
       p.ArtMode = 0;
-    // The voucher settings come with the voucher maker; until then only
-    // "no voucher" is offered.
     cb_ArtMode->Items()->Clear();
-    cb_ArtMode->Items()->AddObject(wmr("انجام نشود"), reinterpret_cast<TObject*>(intptr_t(0)));
-    cb_ArtMode->SetItemIndex(0);
+    int selected = 0;
+    static const char* const settings[] = {"انجام نشود", "حقوق", "معوقه", "آزاد"};
+    for (int i = 0; i < 4; ++i) {
+      cb_ArtMode->Items()->AddObject(wmr(settings[i]), reinterpret_cast<TObject*>(intptr_t(i)));
+      if (i == p.ArtMode)
+        selected = i;
+    }
+    cb_ArtMode->SetItemIndex(selected);
     cb_ArtModeChange();
     lbl_ArtMode->SetEnabled(full);
     cb_ArtMode->SetEnabled(full);

@@ -125,6 +125,9 @@ class TWMainRepCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   TMenuItem *mi_Depost = nullptr, *mi_DepostAll = nullptr;
   // btn_WExp with ExportMenu: the rows to a DBF or text file (kinds 0, 1).
   TWExportCommands Export;
+  TToolButton* btn_MakeArt = nullptr;
+  TPopupMenu* MakeArtMenu = nullptr;
+  TMenuItem *mi_MakeArt = nullptr, *mi_MakeArtAll = nullptr;
 
   // The sizes of the key lists the last depost handed to the runner.
   QList<int> LastRunBatches;
@@ -165,6 +168,9 @@ class TWMainRepCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void btn_ViewClick(TObject* Sender);
   void btn_DepostClick(TObject* Sender);
   void mi_WArtListClick(TObject* Sender);
+  // The voucher of the report's setting through a chosen pattern: from
+  // mi_MakeArtAll all rows, else the marked rows or the current row.
+  void btn_MakeArtClick(TObject* Sender);
   void DepostCurrent();
   void DepostSelected();
   void DepostAll();

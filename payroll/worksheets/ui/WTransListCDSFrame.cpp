@@ -12,6 +12,8 @@
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WScreensQuery.h"
+#include "payroll/vouchers/ui/WArtMaker.h"
+#include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WProcessRunners.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
@@ -280,6 +282,12 @@ void TWTransListCDSFrame::AfterConstruction() {
     mi_Replace->SetShortCut(TShortCut(0x4000 | 'H'));  // Ctrl+H
     mi_Replace->OnClick = [this](TObject*) { ReplaceInColumn(wrkTrans, transKindKey_, false); };
   }
+  const TWArtMakeCommand art = AddWArtMakeCommand(this, tb_Master, [this](TObject* s) { btn_MakeArtClick(s); });
+  btn_MakeArt = art.Button;
+  MakeArtMenu = art.Menu;
+  mi_MakeArt = art.Marked;
+  mi_MakeArtAll = art.All;
+  MakeArtMenu->OnPopup = [this](TObject*) { UpdateCaptions(); };
   JumpMenu->OnPopup = [this, base = JumpMenu->OnPopup](TObject* s) {
     if (base)
       base(s);
@@ -302,6 +310,24 @@ void TWTransListCDSFrame::UpdateCaptions() {
   if (btn_Delete)
     btn_Delete->SetHint((n == 0 ? wtl(SWTransDeleteCurrent) : FormatV(wtl(SWTransDeleteMarked), n)) +
                         QStringLiteral(" (Ctrl+Del)"));
+  const int voucherMode = listMode_ ? ListParams()->VoucherMode : 0;
+  UpdateWArtMakeCommand({btn_MakeArt, MakeArtMenu, mi_MakeArt, mi_MakeArtAll},
+                        voucherMode == 1   ? wtl("تشکيل سند دستمزد از رخدادها")
+                        : voucherMode == 2 ? wtl("تشکيل سند دستمزد آزاد")
+                                           : QString(),
+                        n);
+}
+
+void TWTransListCDSFrame::btn_MakeArtClick(TObject* Sender) {
+  TWTransListParams* p = ListParams();
+  if (!listMode_ || p->VoucherMode < 1 || p->VoucherMode > 2 || DynCDS->IsEmpty())
+    return;
+  wtlApp().RequireRight(p->VoucherMode == 1 ? 957 : 958);
+  int code = 0, key = 0;
+  if (!TWTransFinPatsCDSFrame::SelectTransFinPat(transKindKey_, code, key))
+    return;
+  const TWTransArtInf inf{p->VoucherMode, transKindKey_, p->DeptOUParams->DeptNums};
+  TWTransArtMaker::MakeFromEvents(this, inf, key, Sender == mi_MakeArtAll);
 }
 
 TReportDlg* TWTransListCDSFrame::CreateReportDlg() { return Create<TWTransListDlg>(this); }

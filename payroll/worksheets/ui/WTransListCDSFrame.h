@@ -26,6 +26,8 @@ class TClientDataSet;
 class TDataDef;
 class TFilterDef;
 class TSortDef;
+class TPopupMenu;
+class TToolButton;
 class TZfdDBGrid;
 
 inline constexpr char SWTransWorksheetTitle[] = "کاربرگ رخدادهاي دستمزد";
@@ -138,6 +140,9 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   // The list's btn_WExp with ExportMenu: the events to a DBF or text file
   // (kinds 2, 3).
   TWExportCommands Export;
+  TToolButton* btn_MakeArt = nullptr;
+  TPopupMenu* MakeArtMenu = nullptr;
+  TMenuItem *mi_MakeArt = nullptr, *mi_MakeArtAll = nullptr;
 
   // ---- overrides ----
   TReportDlg* CreateReportDlg() override;
@@ -164,6 +169,10 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void Confirm();
   // Requires 928 and 930; the marked or current rows, or all of them.
   void RunProcess(bool allRows);
+  // The list's event voucher (957) or free event voucher (958) through a
+  // chosen event pattern: from mi_MakeArtAll all rows, else the marked
+  // rows or the current row.
+  void btn_MakeArtClick(TObject* Sender);
   // The captions and hints that name the marked rows' count.
   void UpdateCaptions();
 

@@ -302,7 +302,7 @@ TEST_P(WMainRepTest, TheDepostDialogIsSingleMonthAndWarnsBeforeWhatTheServerRefu
   }
 }
 
-TEST_P(WMainRepTest, TheMainDialogOffersNoVoucherYetAndRefusesWithoutAForm) {
+TEST_P(WMainRepTest, TheMainDialogOffersTheVoucherSettingsAndRefusesWithoutAForm) {
   postRun(1, 1, 3);
   conn->execute("delete from _FormDef");
   {
@@ -310,8 +310,12 @@ TEST_P(WMainRepTest, TheMainDialogOffersNoVoucherYetAndRefusesWithoutAForm) {
   steps.Then([](TCustomForm* form) {
     auto* d = dynamic_cast<TWMainRepDlg*>(form);
     ASSERT_NE(d, nullptr);
-    ASSERT_EQ(d->cb_ArtMode->Items()->Count(), 1);
+    ASSERT_EQ(d->cb_ArtMode->Items()->Count(), 4);
     EXPECT_EQ(d->cb_ArtMode->Items()->Strings(0), wmt("انجام نشود"));
+    EXPECT_EQ(d->cb_ArtMode->Items()->Strings(1), wmt("حقوق"));
+    EXPECT_EQ(d->cb_ArtMode->Items()->Strings(2), wmt("معوقه"));
+    EXPECT_EQ(d->cb_ArtMode->Items()->Strings(3), wmt("آزاد"));
+    EXPECT_EQ(d->cb_ArtMode->ItemIndex(), 0);
     EXPECT_TRUE(d->BPParamsFrame->Visible());
     EXPECT_TRUE(d->EndMonthFrame->cb_SingleMonth->Enabled());
     d->SetModalResult(mrOk);
