@@ -31,7 +31,19 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/MasterDetailColumnSet.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
+#include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
+#include "payroll/worksheets/ui/WBaseRecViews.h"
+#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
+
+#include <QFile>
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -463,3 +475,157 @@ TEST_P(WTransListTest, TheEventFrameRefusesReversedRangesAndEmptyStates) {
 }
 
 VIVUR_ACC_ROADS(WTransListTest);
+
+namespace {
+
+// One event's complete record printed to PDF through a stored column set:
+// the person's number, the event's number and its lines (the days of
+// event n are n + 500 at the amounts' scale).
+class WTransRecPrintTest : public WTransListTest {
+ protected:
+  void SetUp() override {
+    WTransListTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    TWTransRecParams p(plain);
+    auto* rec = static_cast<TWRecDDMngr*>(p.DDMngr.get());
+    const int num = StoreColumnSet(
+        *conn, WTransRecFormKind, "TWTransRecPrnTmpl",
+        MasterDetailColumnSetDfm({30, 30, 40, 60}, rec->MstDSD(), {"fi_Num", "wtr_Num"}, rec->LinesDSD(),
+                                 {"", "", "fr_Name", "fr_NData"}));
+    app->GetSettings()->SetUserMDDef(WTransRecFormKind, num, false);
+    shown = event(plain, 10, 7, 41, wttDay(2, 1));
+    event(plain, 10, 7, 42, wttDay(2, 3));
+    event(plain, 30, 7, 43, wttDay(2, 5));
+    conn->execute(QStringLiteral("update %1 set wtr_TR1 = (wtr_Num + 500) * 10000").arg(table(plain)));
+  }
+  TWTransRecCDSFrame* view() {
+    TWDeptOUParams depts(0, WAllDeptsRepFacility, true);
+    depts.DeptNums = QStringLiteral("1");
+    TWTransRecCDSFrame* f = TWTransRecCDSFrame::Prepare(plain, shown, &depts);
+    frames.push_back(f);
+    return f;
+  }
+  // The print command's template, set through the print dialog as the user
+  // leaves or changes it; the pages' texts.
+  QStringList print(const std::function<void(TWTransRecPrnDlg*)>& fill, const char* name) {
+    TWTransRecCDSFrame* f = view();
+    auto* t = static_cast<TWTransRecPrnTmpl*>(f->CreatePrnTemplate());
+    std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+    f->PreparePrnTemplate(t);
+    auto* dlg = Create<TWTransRecPrnDlg>(nullptr);
+    dlg->LoadSetup(f, t);
+    fill(dlg);
+    dlg->CheckSetup();
+    dlg->ApplySetup(t);
+    dlg->Free();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    SetPrnPageAnalyzer({});
+    return cupsqueue::PdfPageTexts(pdf);
+  }
+  int shown = 0;
+};
+
+}  // namespace
+
+// The print of the shown event starts preset to it: its person, its series
+// and number, any date; widening the range in the dialog prints the
+// person's next event too, and the persons the range leaves out stay out.
+TEST_P(WTransRecPrintTest, ThePrintOfTheShownEventShowsItsFields) {
+  const struct Case {
+    const char* name;
+    const char* endSeriesNum;  // empty: as preset
+    std::vector<const char*> present, absent;
+  } cases[] = {
+      {"preset", "", {"days", "541", "41"}, {"42", "43"}},
+      {"widened", "7/43", {"days", "541", "542"}, {"43"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList pages = print(
+        [&](TWTransRecPrnDlg* d) {
+          EXPECT_EQ(d->TransParamsFrame->edt_StSeriesNum->GetCode(), QStringLiteral("7/41"));
+          EXPECT_EQ(d->MstFixPrnFrame->edt_StPNum->GetText(), QStringLiteral("10"));
+          if (*c.endSeriesNum)
+            d->TransParamsFrame->edt_EndSeriesNum->SetCode(QString::fromLatin1(c.endSeriesNum));
+        },
+        "WTransRec.pdf");
+    ASSERT_FALSE(pages.isEmpty());
+    const QString all = pages.join(QLatin1Char('\n'));
+    for (const char* w : c.present)
+      EXPECT_TRUE(all.contains(QLatin1String(w))) << w << "\n" << all.toStdString();
+    for (const char* w : c.absent)
+      EXPECT_FALSE(all.contains(QLatin1String(w))) << w << "\n" << all.toStdString();
+  }
+}
+
+// The print needs 972 and 973 whatever opened the view.
+TEST_P(WTransRecPrintTest, ThePrintNeedsItsTwoFacilities) {
+  for (int withheld : {WTransRecFacility, WRepPrintFacility}) {
+    SCOPED_TRACE(withheld);
+    withoutFacilities({});
+    TWTransRecCDSFrame* f = view();
+    withoutFacilities({withheld});
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+}
+
+// The record's dialog shows the kind, refuses what cannot show a record and
+// hands the chosen data types to the view it opens.
+TEST_P(WTransRecPrintTest, TheRecordDialogShowsTheKindAndRefusesWhatCannotShowARecord) {
+  auto* f = Create<TWTransRecCDSFrame>(shown, plain);
+  frames.push_back(f);
+  const struct Case {
+    const char* name;
+    unsigned types;
+    bool formsWithoutChoice;
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {"no data type", 0, false, SWNoDataTypeChecked},
+      {"forms to choose from, none chosen", 0x3fff, true, SWRecNoDisplayForm},
+      {"only texts", 1u << wdtText, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* dlg = static_cast<TWTransRecDlg*>(f->CreateReportDlg());
+    struct Free {
+      TWTransRecDlg* d;
+      ~Free() { d->Free(); }
+    } guard{dlg};
+    dlg->ParamsToControls(f);
+    EXPECT_EQ(dlg->msg_TransKind->Caption(), QStringLiteral("(1) leave"));
+    for (int i = 0; i < 14; ++i)
+      dlg->RecParamsFrame->clb_DataTypes->SetChecked(i, c.types & (1u << i));
+    if (c.formsWithoutChoice) {
+      dlg->cb_Zfd->Items()->AddObject(QStringLiteral("a form"), reinterpret_cast<TObject*>(intptr_t(7)));
+      dlg->cb_Zfd->SetItemIndex(-1);
+    }
+    QString said;
+    try {
+      dlg->CheckParams();
+    } catch (const Exception& e) {
+      said = e.message();
+    }
+    EXPECT_EQ(said, c.refusal ? wtt(c.refusal) : QString());
+    if (!c.refusal)
+      dlg->ControlsToParams(f);
+  }
+  EXPECT_EQ(f->RecParams()->DataTypes, 1u << wdtText);
+  // The amount field "days" is not among the lines the view reads.
+  ASSERT_TRUE(f->PrepareReport(false));
+  ASSERT_NE(f->GetDetCDS(), nullptr);
+  EXPECT_EQ(column(*f->GetDetCDS(), "fr_Name"), QStringList{});
+}
+
+VIVUR_ACC_ROADS(WTransRecPrintTest);
+
+
