@@ -27,6 +27,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "ui/framework/CodeListFrames.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/VivURParams.h"
@@ -300,6 +301,21 @@ void TWTransListCDSFrame::UpdateCaptions() {
 }
 
 TReportDlg* TWTransListCDSFrame::CreateReportDlg() { return Create<TWTransListDlg>(this); }
+
+TPrnTemplate* TWTransListCDSFrame::CreatePrnTemplate() {
+  return Create<TWTransListPrnTmpl>(nullptr, transKindKey_, listMode_);
+}
+
+void TWTransListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TWTransListPrnTmpl*>(tmpl);
+  if (!t || !t->ListParams())
+    return;
+  t->ListParams()->Assign(*ListParams());
+  t->PrepareQuery();
+  PreviewOverList(t, this);
+}
+
+TZpdPrintDlg* TWTransListCDSFrame::CreatePrnDlg() { return Create<TWTransListPrnDlg>(nullptr); }
 
 void TWTransListCDSFrame::ApplyParams() {
   TWTransListParams* p = ListParams();

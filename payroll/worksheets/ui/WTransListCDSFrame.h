@@ -137,6 +137,10 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
 
   // ---- overrides ----
   TReportDlg* CreateReportDlg() override;
+  // The print of the rows the screen's parameters chose.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void ApplyParams() override;
   TWRepPrgRunnerClass PrgRunnerClass() override { return &TWRepPrgRunner::New<TWMMRepPrgRunner>; }
   void DoCreate() override;

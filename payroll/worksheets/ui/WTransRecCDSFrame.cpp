@@ -274,8 +274,7 @@ void TWTransRecCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
   p.Assign(shown);
   p.MstFix->FromNum = p.MstFix->ToNum = shown.FixNum;
   p.TransParams->FromDate = 0;
-  p.TransParams->FromSeriesNum = p.TransParams->ToSeriesNum =
-      FormatV(QStringLiteral("%d/%d"), shown.Series, shown.Num);
+  p.TransParams->FromSeriesNum = p.TransParams->ToSeriesNum = FormatV(QStringLiteral("%d/%d"), shown.Series, shown.Num);
   t->PrepareQuery();
 }
 

@@ -5,6 +5,8 @@
 // marking nothing; an event in a voucher kept; the list's voucher mode and
 // last row per person; the record view's steps within its departments; the
 // dialog's refusals; pictures of the three screens.
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdDBGrid.h"
@@ -16,6 +18,8 @@
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
+#include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
@@ -35,11 +39,9 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
+#include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
-#include "client/Settings.h"
-#include "client/ui/AccCltApp.h"
-#include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
-#include "payroll/worksheets/ui/WBaseRecViews.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -489,10 +491,9 @@ class WTransRecPrintTest : public WTransListTest {
       return;
     TWTransRecParams p(plain);
     auto* rec = static_cast<TWRecDDMngr*>(p.DDMngr.get());
-    const int num = StoreColumnSet(
-        *conn, WTransRecFormKind, "TWTransRecPrnTmpl",
-        MasterDetailColumnSetDfm({30, 30, 40, 60}, rec->MstDSD(), {"fi_Num", "wtr_Num"}, rec->LinesDSD(),
-                                 {"", "", "fr_Name", "fr_NData"}));
+    const int num = StoreColumnSet(*conn, WTransRecFormKind, "TWTransRecPrnTmpl",
+                                   MasterDetailColumnSetDfm({30, 30, 40, 60}, rec->MstDSD(), {"fi_Num", "wtr_Num"},
+                                                            rec->LinesDSD(), {"", "", "fr_Name", "fr_NData"}));
     app->GetSettings()->SetUserMDDef(WTransRecFormKind, num, false);
     shown = event(plain, 10, 7, 41, wttDay(2, 1));
     event(plain, 10, 7, 42, wttDay(2, 3));
@@ -628,4 +629,113 @@ TEST_P(WTransRecPrintTest, TheRecordDialogShowsTheKindAndRefusesWhatCannotShowAR
 
 VIVUR_ACC_ROADS(WTransRecPrintTest);
 
+namespace {
 
+// The events list printed to PDF through the kind's own column set: each
+// event's person, number and days (event n has n + 500 days at the
+// amounts' scale); another kind's column set is not offered.
+class WTransListPrintTest : public WTransListTest {
+ protected:
+  void SetUp() override {
+    WTransListTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    for (int k : {plain, contract}) {
+      TWTransListParams p(k, true);
+      const int num = StoreColumnSet(
+          *conn, WTransListFormKind, "TWTransListPrnTmpl",
+          SimpleColumnSetDfm(p.DDMngr->MstDSD(), 330,
+                             {{"fi_Num", 30}, {"wtr_Num", 30}, {k == plain ? "wtr_TR1" : "wtr_TR2", 40}}));
+      conn->execute(
+          "update _PrnMetaData set pmd_WTransKindKey = ?, pmd_Desc = ? where pmd_Num = ?",
+          {DbValue(k), DbValue(QString::fromLatin1(k == plain ? "leave rows" : "contract rows")), DbValue(num)});
+      app->GetSettings()->WTRDDKs()->SetDef(k, WTransListFormKind, true, false, num);
+    }
+    for (int n : {61, 62, 63})
+      event(plain, 10, 7, n, wttDay(2, n - 60));
+    event(plain, 30, 7, 64, wttDay(2, 1));
+    conn->execute(QStringLiteral("update %1 set wtr_TR1 = (wtr_Num + 500) * 10000").arg(table(plain)));
+  }
+  // The list's print command through its dialog; the dialog's print forms
+  // and the pages' texts.
+  QStringList print(bool lastRow, QStringList& forms, QString& title) {
+    TWTransListCDSFrame* f = open(plain, true);
+    auto* t = static_cast<TWTransListPrnTmpl*>(f->CreatePrnTemplate());
+    std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+    f->PreparePrnTemplate(t);
+    auto* dlg = Create<TWTransListPrnDlg>(nullptr);
+    dlg->LoadSetup(f, t);
+    for (int i = 0; i < dlg->PrnSetupFrame->cb_MD->Items()->Count(); ++i)
+      forms << dlg->PrnSetupFrame->cb_MD->Items()->Strings(i);
+    title = t->Report->ReportTitle;
+    dlg->cb_LastRowPerFix->SetChecked(lastRow);
+    dlg->CheckSetup();
+    dlg->ApplySetup(t);
+    dlg->Free();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    const QString pdf = testkit::tempDir() + QStringLiteral("/WTransList.pdf");
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    SetPrnPageAnalyzer({});
+    return cupsqueue::PdfPageTexts(pdf);
+  }
+};
+
+}  // namespace
+
+// The list prints its events with the kind's field; with the last row per
+// person, person 10's third event alone stands for his three.
+TEST_P(WTransListPrintTest, TheListPrintsItsEventsWithTheKindsColumnSet) {
+  const struct Case {
+    bool lastRow;
+    std::vector<const char*> present, absent;
+  } cases[] = {
+      {false, {"561", "562", "563", "564"}, {}},
+      {true, {"563", "564"}, {"561", "562"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastRow);
+    QStringList forms;
+    QString title;
+    const QStringList pages = print(c.lastRow, forms, title);
+    EXPECT_EQ(forms, QStringList{QStringLiteral("leave rows")});
+    EXPECT_EQ(title, wtt("چاپ ") + wtt(SWTransListTitle));
+    ASSERT_FALSE(pages.isEmpty());
+    const QString all = pages.join(QLatin1Char('\n'));
+    for (const char* w : c.present)
+      EXPECT_TRUE(all.contains(QLatin1String(w))) << w << "\n" << all.toStdString();
+    for (const char* w : c.absent)
+      EXPECT_FALSE(all.contains(QLatin1String(w))) << w << "\n" << all.toStdString();
+  }
+}
+
+// The list's print needs 962 and 973, the worksheet's 925 and 929.
+TEST_P(WTransListPrintTest, ThePrintIsRefusedWithoutItsFacilities) {
+  const struct Case {
+    bool listMode;
+    int withheld;
+  } cases[] = {{true, WTransListPrintFacility},
+               {true, WTransListFacility},
+               {false, WTransWorksheetPrintFacility},
+               {false, WTransWorksheetFacility}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.withheld);
+    withoutFacilities({});
+    TWTransListCDSFrame* f = open(plain, c.listMode);
+    withoutFacilities({c.withheld});
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+  // With them the worksheet's print is made.
+  withoutFacilities({});
+  TPrnTemplate* t = open(plain, false)->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  t->Free();
+}
+
+VIVUR_ACC_ROADS(WTransListPrintTest);
