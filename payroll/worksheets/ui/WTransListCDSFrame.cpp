@@ -2,6 +2,7 @@
 
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -38,7 +39,9 @@
 
 VIVUR_DEFINE_CLASS(TWTransListCDSFrame, TWRepCDSFrame, nullptr, [](TClassBuilder<TWTransListCDSFrame>& b) {
   b.MemberField("dbg_List", &TWTransListCDSFrame::dbg_List);
+  b.Method("btn_EditByDlgClick", &TWTransListCDSFrame::btn_EditByDlgClick);
 })
+VIVUR_DEFINE_CLASS(TWTransDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TWTransDlgFrame>&) {})
 
 namespace {
 
@@ -363,8 +366,65 @@ void TWTransListCDSFrame::DoCreate() {
         ViewRecord();
     };
   }
+  if (worksheet) {
+    if (btn_EditByDlg)
+      btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
+    DlgFrame = Create<TWTransDlgFrame>(this);
+  }
   DynCDS->ReadOnly = !edits;
   UpdateCaptions();
+}
+
+void TWTransListCDSFrame::btn_EditByDlgClick(TObject*) {
+  if (!listMode_ && DynCDS->Active() && DlgFrame)
+    DlgFrame->ShowModalFrame();
+}
+
+// ---- the record dialog ----
+
+TWTransDlgFrame::TWTransDlgFrame(TWTransListCDSFrame* worksheet)
+    : TMstDlgFrame(worksheet, worksheet->ZfdCDS, worksheet->ListParams()->DlgFormNum, nullptr, nullptr, -1),
+      worksheet_(worksheet) {}
+
+void TWTransDlgFrame::buildDefaultEdits() {
+  TDataSetDef* def = worksheet_->DDMngr()->MstDSD();
+  QStringList names;
+  for (const char* c : {"wtr_EffDate", "wtr_Series", "wtr_Num"})
+    if (def->FindField(QLatin1String(c)))
+      names << QLatin1String(c);
+  // The kind's fields, as the worksheet's own grid shows them.
+  for (int i = 0; i < def->Fields()->Count(); ++i) {
+    const QString name = def->Fields()->GetItem(i)->FieldName;
+    if (name.startsWith(QLatin1String("wtr_TR")))
+      names << name;
+  }
+  int top = 40;
+  for (const QString& name : names) {
+    auto* e = Create<TZfdDBEdit>(this);
+    e->SetName(QStringLiteral("edt_") + name);
+    e->SetParent(this);
+    e->SetBounds(8, top, 320, 21);
+    e->SetDataSetDef(def);
+    e->SetFieldName(name);
+    top += 28;
+  }
+  SetHeight(std::max(Height(), top + 40));
+}
+
+void TWTransDlgFrame::DoCreate() {
+  if (!DesignInstance && ZfdNum() <= 0) {
+    buildDefaultEdits();
+    GetFrameCDS()->RegisterFrame(this);
+  }
+  TMstDlgFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  SetCaption(wtl(SWTransWorksheetTitle));
+  FloatAsDialog();
+  KeepInsertDeleteOnly(*this);
+  for (TToolButton* b : {btn_Insert, btn_Delete})
+    if (b)
+      b->SetEnabled(worksheet_->FullUse());
 }
 
 void TWTransListCDSFrame::buildDefaultGrid() {

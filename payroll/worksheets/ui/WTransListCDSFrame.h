@@ -18,6 +18,7 @@
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "ui/framework/MasterCDSFrame.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ class TClientDataSet;
 class TDataDef;
 class TFilterDef;
 class TSortDef;
+class TWTransDlgFrame;
 class TZfdDBGrid;
 
 inline constexpr char SWTransWorksheetTitle[] = "کاربرگ رخدادهاي دستمزد";
@@ -132,6 +134,8 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   bool Importing = false;
 
   TZfdDBGrid* dbg_List = nullptr;
+  // The worksheet's record dialog; none in the list.
+  TWTransDlgFrame* DlgFrame = nullptr;
   TMenuItem *mi_CopyCurrLine = nullptr, *mi_CopyCurrLineKeepFix = nullptr, *mi_WArtList = nullptr,
             *mi_ConfirmTR = nullptr, *mi_WTransRec = nullptr, *mi_RunProcess = nullptr, *mi_RunProcessAll = nullptr;
 
@@ -158,6 +162,8 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void GetWPatReportVariable(int contentId, QVariant& value) override;
 
   // ---- commands ----
+  // The current event in the record dialog.
+  void btn_EditByDlgClick(TObject* Sender);
   void CopyCurrLine(bool keepFix);
   void ViewRecord();
   void ShowArtList();
@@ -191,4 +197,19 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
     int FixKey = 0, Series = 0, Num = 0;
     TDateTime EffDate = 0, Recorded = 0;
   } deleted_;
+};
+
+// One event of the worksheet in a dialog over the worksheet's datasets,
+// in the worksheet's dialog form (or the event's date, series, number and
+// fields when none is chosen). The worksheet's checks judge its changes.
+class TWTransDlgFrame : public TMstDlgFrame, public IWPatRecordDialog {
+  VIVUR_CLASS(TWTransDlgFrame)
+ public:
+  explicit TWTransDlgFrame(TWTransListCDSFrame* worksheet);
+  void DoCreate() override;
+  TComponent* WPatOpener() const override { return worksheet_; }
+
+ private:
+  void buildDefaultEdits();
+  TWTransListCDSFrame* worksheet_;
 };

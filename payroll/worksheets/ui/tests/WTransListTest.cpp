@@ -9,6 +9,7 @@
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdCheckListBox.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/tests/InputSim.h"
 #include "platform/xml/DOMDocument.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
@@ -46,6 +48,7 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -180,6 +183,8 @@ TEST_P(WTransListTest, ANewEventTakesTheKindsSeriesAndIsConfirmedOnlyWithItsFaci
     withoutFacilities(c.withheld);
     conn->execute(QStringLiteral("delete from %1").arg(table(plain)));
     TWTransListCDSFrame* f = open(plain, false);
+    // Typed in the grid: the record dialog does not open on the new row.
+    f->btn_GridEdit->SetDown(true);
     const TDateTime before = Now() - 1.0 / 24;
     {
       ModalSteps steps;
@@ -473,6 +478,63 @@ TEST_P(WTransListTest, TheEventFrameRefusesReversedRangesAndEmptyStates) {
     } catch (const Exception& e) {
       EXPECT_EQ(e.message(), want);
     }
+  }
+}
+
+// The worksheet's record dialog shows the current event in its edits; the
+// series and number typed there are saved with the server's stamps and
+// read back; Cancel keeps the stored row.
+TEST_P(WTransListTest, TheRecordDialogSavesTheTypedEvent) {
+  const int key = event(plain, 10, 12, 5, wttDay(2, 1));
+  TWTransListCDSFrame* f = open(plain, false);
+  ASSERT_TRUE(f->DlgFrame);
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("wtr_Key"), key, {}));
+  auto edit = [&](const char* name) {
+    return dynamic_cast<TZfdDBEdit*>(f->DlgFrame->FindComponent(QString::fromLatin1(name)));
+  };
+  const struct Case {
+    TModalResult close;
+    const char* series;
+    const char* num;
+    int storedSeries, storedNum;
+  } cases[] = {{mrCancel, "8", "66", 12, 5}, {mrOk, "9", "77", 9, 77}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.num);
+    bool shown = false;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      // Closed whatever the checks find.
+      struct Close {
+        TCustomForm* form;
+        TModalResult result;
+        ~Close() { form->SetModalResult(result); }
+      } close{form, c.close};
+      TZfdDBEdit *series = edit("edt_wtr_Series"), *num = edit("edt_wtr_Num");
+      ASSERT_TRUE(series && num && edit("edt_wtr_EffDate") && edit("edt_wtr_TR1"))
+          << !!series << !!num << !!edit("edt_wtr_EffDate") << !!edit("edt_wtr_TR1");
+      // The edit's text carries direction marks around the digits.
+      QString digits = num->GetText();
+      digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+      shown = digits == QStringLiteral("5");
+      for (auto [e, text] : {std::pair{series, c.series}, std::pair{num, c.num}}) {
+        e->SetFocus();
+        ProcessMessages();
+        e->selectAll();
+        inputsim::KeyClicks(e, QString::fromLatin1(text));
+      }
+      series->SetFocus();
+      ProcessMessages();
+    });
+    f->btn_EditByDlgClick(nullptr);
+    EXPECT_TRUE(shown) << "the dialog shows the current event";
+    auto row = conn->query(
+        QStringLiteral("select wtr_Series, wtr_Num, wtr_Modifier from %1 where wtr_Key = ?").arg(table(plain)),
+        {DbValue(key)});
+    ASSERT_TRUE(row->next());
+    EXPECT_EQ(row->value(0).toInt(), c.storedSeries);
+    EXPECT_EQ(row->value(1).toInt(), c.storedNum);
+    if (c.close == mrOk)
+      EXPECT_EQ(row->value(2).toInt(), me) << "the server's modifier";
   }
 }
 
