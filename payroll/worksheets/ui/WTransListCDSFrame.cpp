@@ -2,7 +2,6 @@
 
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
-#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -13,6 +12,7 @@
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WScreensQuery.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WProcessRunners.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
@@ -398,17 +398,7 @@ void TWTransDlgFrame::buildDefaultEdits() {
     if (name.startsWith(QLatin1String("wtr_TR")))
       names << name;
   }
-  int top = 40;
-  for (const QString& name : names) {
-    auto* e = Create<TZfdDBEdit>(this);
-    e->SetName(QStringLiteral("edt_") + name);
-    e->SetParent(this);
-    e->SetBounds(8, top, 320, 21);
-    e->SetDataSetDef(def);
-    e->SetFieldName(name);
-    top += 28;
-  }
-  SetHeight(std::max(Height(), top + 40));
+  WPlaceDlgEdits(this, def, names);
 }
 
 void TWTransDlgFrame::DoCreate() {

@@ -32,7 +32,7 @@
 VIVUR_DEFINE_CLASS(TWTransRecCDSFrame, TWBaseRecCDSFrame, nullptr, [](TClassBuilder<TWTransRecCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TWTransRecDlg, TReportDlg, nullptr, [](TClassBuilder<TWTransRecDlg>&) {})
 VIVUR_DEFINE_CLASS(TWTransRecPrnTmpl, TWBaseRecPrnTmpl, nullptr, [](TClassBuilder<TWTransRecPrnTmpl>&) {})
-VIVUR_DEFINE_CLASS(TWTransRecPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TWTransRecPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TWTransRecPrnDlg, TWFixRecPrnDlg, nullptr, [](TClassBuilder<TWTransRecPrnDlg>&) {})
 
 namespace {
 
@@ -361,66 +361,31 @@ TWTransRecPrnTmpl::TWTransRecPrnTmpl(TComponent* owner, int transKindKey)
 TWTransRecParams* TWTransRecPrnTmpl::TransRecParams() const { return dynamic_cast<TWTransRecParams*>(RecParams()); }
 
 void TWTransRecPrnDlg::AfterConstruction() {
-  TZpdPrintDlg::AfterConstruction();
+  TWFixRecPrnDlg::AfterConstruction();
   SetText(wtr(SWTransRecPrnDlgCaption));
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
   TransParamsFrame = PlaceControl<TWTransParamsFrame>(this, ts_Content, "TransParamsFrame", 4, 4, 500, 160);
-  MstFixPrnFrame = PlaceControl<TWMstFixParamsPrnFrame>(this, ts_Content, "MstFixPrnFrame", 4, 170, 500, 120);
+  MstFixPrnFrame->SetTop(170);
   MstFixPrnFrame->cb_NewPagePerFix->SetCaption(wtr("هر رخداد در يك صفحه جداگانه چاپ شود"));
   MstFixPrnFrame->cb_ResetPageNum->SetCaption(wtr("شماره صفحه در هر رخداد از يك آغاز شود"));
-  ts_Fields = AddPage(this, PageCtrl, "ts_Fields", "فیلدها");
-  RecParamsFrame = FillPage<TWBaseRecParamsFrame>(this, ts_Fields, "RecParamsFrame");
+  // An event's lines are its own kind's fields: no personnel kinds.
   RecParamsFrame->ShowLists(false, false, false);
-  ts_Format = AddPage(this, PageCtrl, "ts_Format", "فرمت");
-  FormatDefFrame = FillPage<TWFormatDefFrame>(this, ts_Format, "FormatDefFrame");
-  ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "بخش و سازمان");
-  DeptOUParamsFrame = FillPage<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUParamsFrame");
-  ts_FixFilter = AddPage(this, PageCtrl, "ts_FixFilter", "شرايط");
-  FixFilterFrame = FillPage<TFilterCDSFrame>(this, ts_FixFilter, "FixFilterFrame");
-  ts_FixOrder = AddPage(this, PageCtrl, "ts_FixOrder", "ترتيب");
-  FixOrderFrame = FillPage<TSortOrderFrame>(this, ts_FixOrder, "FixOrderFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  ts_FixFilter->SetCaption(wtr("شرايط"));
 }
 
 void TWTransRecPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  auto* t = dynamic_cast<TWTransRecPrnTmpl*>(tpl);
-  if (!t || !t->TransRecParams())
-    return;
-  TWTransRecParams& p = *t->TransRecParams();
-  TransParamsFrame->SetParams(*p.TransParams);
-  MstFixPrnFrame->Month = p.Month;
-  MstFixPrnFrame->SetParams(*p.MstFix);
-  RecParamsFrame->SetParams(p);
-  FormatDefFrame->SetFormat(&p.Format);
-  DeptOUParamsFrame->SetParams(*p.MstFix->DeptOU());
-  TDataSetDef* master = t->DDMngr->MstDSD();
-  FixFilterFrame->LoadFilterDef(master, p.MstFix->Filter(), true);
-  FixOrderFrame->LoadFields(p.FixOrder, master, true, true);
+  TWFixRecPrnDlg::LoadSetup(callingFrame, tpl);
+  if (auto* t = dynamic_cast<TWTransRecPrnTmpl*>(tpl); t && t->TransRecParams())
+    TransParamsFrame->SetParams(*t->TransRecParams()->TransParams);
 }
 
 void TWTransRecPrnDlg::CheckSetup() {
-  TZpdPrintDlg::CheckSetup();
   TransParamsFrame->Validate();
-  MstFixPrnFrame->Validate();
-  DeptOUParamsFrame->Validate();
-  RecParamsFrame->Validate();
-  FormatDefFrame->Validate();
+  TWFixRecPrnDlg::CheckSetup();
 }
 
 void TWTransRecPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::ApplySetup(tpl);
-  auto* t = dynamic_cast<TWTransRecPrnTmpl*>(tpl);
-  if (!t || !t->TransRecParams())
-    return;
-  TWTransRecParams& p = *t->TransRecParams();
-  TransParamsFrame->GetParams(*p.TransParams);
-  MstFixPrnFrame->GetParams(*p.MstFix);
-  RecParamsFrame->GetParams(p);
-  FormatDefFrame->GetFormat(&p.Format);
-  DeptOUParamsFrame->GetParams(*p.MstFix->DeptOU());
-  p.FixOrder->SetSortList(FixOrderFrame->GetSortList(), t->DDMngr->MstDSD());
-  t->PrepareQuery();
+  // The events first: the base prepares the query last.
+  if (auto* t = dynamic_cast<TWTransRecPrnTmpl*>(tpl); t && t->TransRecParams())
+    TransParamsFrame->GetParams(*t->TransRecParams()->TransParams);
+  TWFixRecPrnDlg::ApplySetup(tpl);
 }

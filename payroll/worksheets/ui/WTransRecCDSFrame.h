@@ -106,23 +106,15 @@ class TWTransRecPrnTmpl : public TWBaseRecPrnTmpl {
   TWTransRecParams* TransRecParams() const;
 };
 
-// The print's choices: the events and persons with the page options, the
-// fields, their format, the departments, the conditions and the order.
-class TWTransRecPrnDlg : public TZpdPrintDlg {
+// The print's choices: the personnel record print's pages with the events
+// of the kind on the first page, each event a record of its own.
+class TWTransRecPrnDlg : public TWFixRecPrnDlg {
   VIVUR_CLASS(TWTransRecPrnDlg)
  public:
-  explicit TWTransRecPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  explicit TWTransRecPrnDlg(TComponent* owner) : TWFixRecPrnDlg(owner) {}
   void AfterConstruction() override;
 
-  TTabSheet *ts_Content = nullptr, *ts_Fields = nullptr, *ts_Format = nullptr, *ts_DeptOU = nullptr,
-            *ts_FixFilter = nullptr, *ts_FixOrder = nullptr;
   TWTransParamsFrame* TransParamsFrame = nullptr;
-  TWMstFixParamsPrnFrame* MstFixPrnFrame = nullptr;
-  TWBaseRecParamsFrame* RecParamsFrame = nullptr;
-  TWFormatDefFrame* FormatDefFrame = nullptr;
-  TWDeptOUParamsFrame* DeptOUParamsFrame = nullptr;
-  TFilterCDSFrame* FixFilterFrame = nullptr;
-  TSortOrderFrame* FixOrderFrame = nullptr;
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
   void CheckSetup() override;
