@@ -812,19 +812,23 @@ TWFixInfDlgFrame::TWFixInfDlgFrame(TWFixInfCDSFrame* worksheet)
     : TMstDlgFrame(worksheet, worksheet->ZfdCDS, worksheet->FixInfParams().DlgZfdNum, nullptr, nullptr, -1),
       worksheet_(worksheet) {}
 
-void TWFixInfDlgFrame::buildDefaultEdits() {
-  TDataSetDef* def = worksheet_->DDMngr()->MstDSD();
+void WPlaceDlgEdits(TFrame* dlg, TDataSetDef* def, const QStringList& names) {
   int top = 40;
-  for (const QString& name : wfiDefaultColumns(def)) {
-    auto* e = Create<TZfdDBEdit>(this);
+  for (const QString& name : names) {
+    auto* e = Create<TZfdDBEdit>(dlg);
     e->SetName(QStringLiteral("edt_") + name);
-    e->SetParent(this);
+    e->SetParent(dlg);
     e->SetBounds(8, top, 320, 21);
     e->SetDataSetDef(def);
     e->SetFieldName(name);
     top += 28;
   }
-  SetHeight(std::max(Height(), top + 40));
+  dlg->SetHeight(std::max(dlg->Height(), top + 40));
+}
+
+void TWFixInfDlgFrame::buildDefaultEdits() {
+  TDataSetDef* def = worksheet_->DDMngr()->MstDSD();
+  WPlaceDlgEdits(this, def, wfiDefaultColumns(def));
 }
 
 void TWFixInfDlgFrame::DoCreate() {

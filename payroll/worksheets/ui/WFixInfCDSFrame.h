@@ -251,5 +251,9 @@ class TWFixInfDlgFrame : public TMstDlgFrame, public IWPatRecordDialog {
   TWFixInfCDSFrame* worksheet_;
 };
 
+// A record dialog's own edits when no dialog form is chosen: one edit
+// "edt_<field>" per field, one under the other.
+void WPlaceDlgEdits(TFrame* dlg, TDataSetDef* def, const QStringList& names);
+
 // The worksheet's menu command joining the program.
 void RegisterWFixInfScreens();

@@ -14,6 +14,7 @@
 #include "payroll/screens/ui/WScreensQuery.h"
 #include "payroll/vouchers/ui/WArtMaker.h"
 #include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WProcessRunners.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "ui/framework/CodeListFrames.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/VivURParams.h"
@@ -39,7 +41,9 @@
 
 VIVUR_DEFINE_CLASS(TWTransListCDSFrame, TWRepCDSFrame, nullptr, [](TClassBuilder<TWTransListCDSFrame>& b) {
   b.MemberField("dbg_List", &TWTransListCDSFrame::dbg_List);
+  b.Method("btn_EditByDlgClick", &TWTransListCDSFrame::btn_EditByDlgClick);
 })
+VIVUR_DEFINE_CLASS(TWTransDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TWTransDlgFrame>&) {})
 
 namespace {
 
@@ -332,6 +336,21 @@ void TWTransListCDSFrame::btn_MakeArtClick(TObject* Sender) {
 
 TReportDlg* TWTransListCDSFrame::CreateReportDlg() { return Create<TWTransListDlg>(this); }
 
+TPrnTemplate* TWTransListCDSFrame::CreatePrnTemplate() {
+  return Create<TWTransListPrnTmpl>(nullptr, transKindKey_, listMode_);
+}
+
+void TWTransListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TWTransListPrnTmpl*>(tmpl);
+  if (!t || !t->ListParams())
+    return;
+  t->ListParams()->Assign(*ListParams());
+  t->PrepareQuery();
+  PreviewOverList(t, this);
+}
+
+TZpdPrintDlg* TWTransListCDSFrame::CreatePrnDlg() { return Create<TWTransListPrnDlg>(nullptr); }
+
 void TWTransListCDSFrame::ApplyParams() {
   TWTransListParams* p = ListParams();
   // The parameters are applied before the creation step reads the rest.
@@ -378,8 +397,55 @@ void TWTransListCDSFrame::DoCreate() {
         ViewRecord();
     };
   }
+  if (worksheet) {
+    if (btn_EditByDlg)
+      btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
+    DlgFrame = Create<TWTransDlgFrame>(this);
+  }
   DynCDS->ReadOnly = !edits;
   UpdateCaptions();
+}
+
+void TWTransListCDSFrame::btn_EditByDlgClick(TObject*) {
+  if (!listMode_ && DynCDS->Active() && DlgFrame)
+    DlgFrame->ShowModalFrame();
+}
+
+// ---- the record dialog ----
+
+TWTransDlgFrame::TWTransDlgFrame(TWTransListCDSFrame* worksheet)
+    : TMstDlgFrame(worksheet, worksheet->ZfdCDS, worksheet->ListParams()->DlgFormNum, nullptr, nullptr, -1),
+      worksheet_(worksheet) {}
+
+void TWTransDlgFrame::buildDefaultEdits() {
+  TDataSetDef* def = worksheet_->DDMngr()->MstDSD();
+  QStringList names;
+  for (const char* c : {"wtr_EffDate", "wtr_Series", "wtr_Num"})
+    if (def->FindField(QLatin1String(c)))
+      names << QLatin1String(c);
+  // The kind's fields, as the worksheet's own grid shows them.
+  for (int i = 0; i < def->Fields()->Count(); ++i) {
+    const QString name = def->Fields()->GetItem(i)->FieldName;
+    if (name.startsWith(QLatin1String("wtr_TR")))
+      names << name;
+  }
+  WPlaceDlgEdits(this, def, names);
+}
+
+void TWTransDlgFrame::DoCreate() {
+  if (!DesignInstance && ZfdNum() <= 0) {
+    buildDefaultEdits();
+    GetFrameCDS()->RegisterFrame(this);
+  }
+  TMstDlgFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  SetCaption(wtl(SWTransWorksheetTitle));
+  FloatAsDialog();
+  KeepInsertDeleteOnly(*this);
+  for (TToolButton* b : {btn_Insert, btn_Delete})
+    if (b)
+      b->SetEnabled(worksheet_->FullUse());
 }
 
 void TWTransListCDSFrame::buildDefaultGrid() {

@@ -19,6 +19,7 @@
 #include "payroll/screens/ui/WExportCommands.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "ui/framework/MasterCDSFrame.h"
 
 #include <memory>
 
@@ -28,6 +29,7 @@ class TFilterDef;
 class TSortDef;
 class TPopupMenu;
 class TToolButton;
+class TWTransDlgFrame;
 class TZfdDBGrid;
 
 inline constexpr char SWTransWorksheetTitle[] = "کاربرگ رخدادهاي دستمزد";
@@ -135,6 +137,8 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   bool Importing = false;
 
   TZfdDBGrid* dbg_List = nullptr;
+  // The worksheet's record dialog; none in the list.
+  TWTransDlgFrame* DlgFrame = nullptr;
   TMenuItem *mi_CopyCurrLine = nullptr, *mi_CopyCurrLineKeepFix = nullptr, *mi_WArtList = nullptr,
             *mi_ConfirmTR = nullptr, *mi_WTransRec = nullptr, *mi_RunProcess = nullptr, *mi_RunProcessAll = nullptr;
   // The list's btn_WExp with ExportMenu: the events to a DBF or text file
@@ -146,6 +150,10 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
 
   // ---- overrides ----
   TReportDlg* CreateReportDlg() override;
+  // The print of the rows the screen's parameters chose.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void ApplyParams() override;
   TWRepPrgRunnerClass PrgRunnerClass() override { return &TWRepPrgRunner::New<TWMMRepPrgRunner>; }
   void DoCreate() override;
@@ -163,6 +171,8 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void GetWPatReportVariable(int contentId, QVariant& value) override;
 
   // ---- commands ----
+  // The current event in the record dialog.
+  void btn_EditByDlgClick(TObject* Sender);
   void CopyCurrLine(bool keepFix);
   void ViewRecord();
   void ShowArtList();
@@ -200,4 +210,19 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
     int FixKey = 0, Series = 0, Num = 0;
     TDateTime EffDate = 0, Recorded = 0;
   } deleted_;
+};
+
+// One event of the worksheet in a dialog over the worksheet's datasets,
+// in the worksheet's dialog form (or the event's date, series, number and
+// fields when none is chosen). The worksheet's checks judge its changes.
+class TWTransDlgFrame : public TMstDlgFrame, public IWPatRecordDialog {
+  VIVUR_CLASS(TWTransDlgFrame)
+ public:
+  explicit TWTransDlgFrame(TWTransListCDSFrame* worksheet);
+  void DoCreate() override;
+  TComponent* WPatOpener() const override { return worksheet_; }
+
+ private:
+  void buildDefaultEdits();
+  TWTransListCDSFrame* worksheet_;
 };

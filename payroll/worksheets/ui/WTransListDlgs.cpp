@@ -4,6 +4,7 @@
 #include "controls/ZfdCheckListBox.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransParamsFrame.h"
@@ -13,9 +14,11 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
+#include "report/ui/BandReport.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 
@@ -25,6 +28,8 @@ VIVUR_DEFINE_CLASS(TWTransListDlg, TReportDlg, CreatableFactory<TWTransListDlg>(
                    [](TClassBuilder<TWTransListDlg>& b) {
                      b.Method("cb_ArtModeChange", &TWTransListDlg::cb_ArtModeChange);
                    })
+VIVUR_DEFINE_CLASS(TWTransListPrnTmpl, TWSimpleTmpl, nullptr, [](TClassBuilder<TWTransListPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TWTransListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TWTransListPrnDlg>&) {})
 
 namespace {
 
@@ -34,12 +39,13 @@ constexpr int kWtdPayrollSW = 4;
 
 }  // namespace
 
-void FillWTRFormDefCombo(int transKindKey, int formKind, TComboBox* combo, int wanted) {
+namespace {
+
+// The rows of "number, maker id, name" for a kind and an event kind.
+void wtdFillDefCombo(const QString& sql, int transKindKey, int formKind, TComboBox* combo, int wanted) {
   TStrings* items = combo->Items();
   items->Clear();
-  auto ds = OpenWCltQuery(QStringLiteral("fd_Num, fd_OrvaId, fd_Name from _FormDef where (fd_Kind = ?) and "
-                                         "(fd_WTransKindKey = ?) order by fd_Order"),
-                          {formKind, transKindKey});
+  auto ds = OpenWCltQuery(sql, {formKind, transKindKey});
   ds->Open();
   int selected = -1;
   for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -54,6 +60,26 @@ void FillWTRFormDefCombo(int transKindKey, int formKind, TComboBox* combo, int w
   }
   if (items->Count() > 0)
     combo->SetItemIndex(selected < 0 ? 0 : selected);
+}
+
+}  // namespace
+
+void FillWTRFormDefCombo(int transKindKey, int formKind, TComboBox* combo, int wanted) {
+  wtdFillDefCombo(QStringLiteral("fd_Num, fd_OrvaId, fd_Name from _FormDef where (fd_Kind = ?) and "
+                                 "(fd_WTransKindKey = ?) order by fd_Order"),
+                  transKindKey, formKind, combo, wanted);
+}
+
+void FillWTRMDDefCombo(int transKindKey, int formKind, TComboBox* combo, int wanted) {
+  if (wanted < 0) {
+    TAccCltApp* a = AccCltApp();
+    TSettings* settings = a ? a->GetSettings() : nullptr;
+    if (settings)
+      wanted = settings->GetWTRMDDef(transKindKey, formKind);
+  }
+  wtdFillDefCombo(QStringLiteral("pmd_Num, pmd_OrvaId, pmd_Desc from _PrnMetaData where (pmd_Kind = ?) and "
+                                 "(pmd_WTransKindKey = ?) order by pmd_Order"),
+                  transKindKey, formKind, combo, wanted);
 }
 
 int WTRComboFormNum(const TComboBox* combo) {
@@ -168,4 +194,115 @@ void TWTransListDlg::ControlsToParams(TComponent* reportFrame) {
   p.VoucherMode = listMode_ ? std::max(0, cb_ArtMode->ItemIndex()) : 0;
   p.SortDef->SetSortList(SortFrame->GetSortList(), f->MainDSD);
   p.LastRowPerFix = cb_LastRowPerFix->Checked();
+}
+
+// ---- the print ----
+
+namespace {
+
+int wtdPrintColumnSet(int transKindKey, bool listMode) {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the events print without an application object"));
+  a->RequireRight(listMode ? WTransListFacility : WTransWorksheetFacility);
+  a->RequireRight(listMode ? WTransListPrintFacility : WTransWorksheetPrintFacility);
+  TSettings* settings = a->GetSettings();
+  return settings ? settings->GetWTRMDDef(transKindKey, listMode ? WTransListFormKind : WTransWorksheetFormKind) : 0;
+}
+
+}  // namespace
+
+TWTransListPrnTmpl::TWTransListPrnTmpl(TComponent* owner, int transKindKey, bool listMode)
+    : TWSimpleTmpl(owner, listMode ? WTransListFormKind : WTransWorksheetFormKind,
+                   wtdPrintColumnSet(transKindKey, listMode),
+                   [transKindKey, listMode] { return std::make_unique<TWTransListParams>(transKindKey, listMode); }) {
+  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpenTR(ds); };
+}
+
+void TWTransListPrnTmpl::PrepareQuery() {
+  TWTransListParams* p = ListParams();
+  TDataSetDef* def = DynCDS && p ? DynCDS->GetDataSetDef() : nullptr;
+  if (!def)
+    return;
+  p->AddJoins(def);
+  p->BuildWhere(def);
+  p->BuildOrder(def);
+  p->BuildCaptions(def);
+  DynCDS->MarkXMLStale();
+}
+
+void TWTransListPrnTmpl::DynCDSAfterOpenTR(TDataSet* DataSet) {
+  if (ListParams() && ListParams()->LastRowPerFix)
+    TWTransListParams::KeepLastRowPerFix(*DynCDS);
+  DynCDSAfterOpen(DataSet);
+}
+
+void TWTransListPrnTmpl::GetWPatReportVariable(int contentId, QVariant& value) {
+  if (ListParams())
+    ListParams()->GetReportVariable(contentId, value);
+}
+
+void TWTransListPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  SetText(wtd(SWTransListPrnDlgCaption));
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  TransFrame = PlaceControl<TWTransParamsFrame>(this, ts_Content, "TransFrame", 4, 4, 480, 160);
+  FixFrame = PlaceControl<TWFixParamsFrame>(this, ts_Content, "FixFrame", 4, 168, 480, 92);
+  cb_LastRowPerFix = PlaceCaptioned<TCheckBox>(this, ts_Content, "cb_LastRowPerFix",
+                                               "فقط آخرین سطر هر پرسنل بازنمایی شود", 130, 270, 390);
+  ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "بخش و سازمان");
+  DeptOUFrame = FillPage<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
+  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
+  if (ts_PrintSetup)
+    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TWTransListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  auto* t = dynamic_cast<TWTransListPrnTmpl*>(tpl);
+  TWTransListParams* p = t ? t->ListParams() : nullptr;
+  // The print forms are the kind's own column sets.
+  if (p && PrnSetupFrame) {
+    const int key = p->TransKindKey();
+    PrnSetupFrame->OnFillPrintForms = [key](TComboBox* combo, int kind, int number) {
+      FillWTRMDDefCombo(key, kind, combo, number);
+    };
+  }
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  if (!p)
+    return;
+  if (t->Report)
+    t->Report->ReportTitle =
+        wtd("چاپ") + QLatin1Char(' ') + wtd(p->ListMode ? SWTransListTitle : SWTransWorksheetTitle);
+  TransFrame->SetParams(*p->TransParams);
+  FixFrame->SetParams(p->FixParams);
+  cb_LastRowPerFix->SetChecked(p->LastRowPerFix);
+  DeptOUFrame->SetParams(*p->DeptOUParams);
+  TDataSetDef* def = t->DDMngr->MstDSD();
+  FilterFrame->LoadFilterDef(def, p->FilterDef, true);
+  SortFrame->LoadFields(p->SortDef, def, true, true);
+}
+
+void TWTransListPrnDlg::CheckSetup() {
+  TZpdPrintDlg::CheckSetup();
+  TransFrame->Validate();
+  FixFrame->Validate();
+  DeptOUFrame->Validate();
+}
+
+void TWTransListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::ApplySetup(tpl);
+  auto* t = dynamic_cast<TWTransListPrnTmpl*>(tpl);
+  TWTransListParams* p = t ? t->ListParams() : nullptr;
+  if (!p)
+    return;
+  TransFrame->GetParams(*p->TransParams);
+  FixFrame->GetParams(p->FixParams);
+  DeptOUFrame->GetParams(*p->DeptOUParams);
+  p->SortDef->SetSortList(SortFrame->GetSortList(), t->DDMngr->MstDSD());
+  p->LastRowPerFix = cb_LastRowPerFix->Checked();
+  t->PrepareQuery();
 }

@@ -1,24 +1,38 @@
 #include "payroll/worksheets/ui/WTransRecCDSFrame.h"
 
+#include "client/BaseSettings.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/language/WFieldValues.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WKeyList.h"
 #include "payroll/screens/ui/WScreensQuery.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WFormatDefFrame.h"
+#include "payroll/worksheets/ui/WTransParamsFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/VivURParams.h"
 #include "ui/main/MainForm.h"
 
 VIVUR_DEFINE_CLASS(TWTransRecCDSFrame, TWBaseRecCDSFrame, nullptr, [](TClassBuilder<TWTransRecCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TWTransRecDlg, TReportDlg, nullptr, [](TClassBuilder<TWTransRecDlg>&) {})
+VIVUR_DEFINE_CLASS(TWTransRecPrnTmpl, TWBaseRecPrnTmpl, nullptr, [](TClassBuilder<TWTransRecPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TWTransRecPrnDlg, TWFixRecPrnDlg, nullptr, [](TClassBuilder<TWTransRecPrnDlg>&) {})
 
 namespace {
 
@@ -243,4 +257,135 @@ TWTransRecCDSFrame* TWTransRecCDSFrame::ShowRecord(int transKindKey, int eventKe
   else
     f->Dock();
   return f;
+}
+
+TReportDlg* TWTransRecCDSFrame::CreateReportDlg() { return Create<TWTransRecDlg>(nullptr); }
+
+TPrnTemplate* TWTransRecCDSFrame::CreatePrnTemplate() {
+  return Create<TWTransRecPrnTmpl>(nullptr, TransRecParams()->TransKindKey);
+}
+
+void TWTransRecCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TWTransRecPrnTmpl*>(tmpl);
+  if (!t || !t->TransRecParams())
+    return;
+  TWTransRecParams& p = *t->TransRecParams();
+  const TWTransRecParams& shown = *TransRecParams();
+  p.Assign(shown);
+  p.MstFix->FromNum = p.MstFix->ToNum = shown.FixNum;
+  p.TransParams->FromDate = 0;
+  p.TransParams->FromSeriesNum = p.TransParams->ToSeriesNum = FormatV(QStringLiteral("%d/%d"), shown.Series, shown.Num);
+  t->PrepareQuery();
+}
+
+TZpdPrintDlg* TWTransRecCDSFrame::CreatePrnDlg() { return Create<TWTransRecPrnDlg>(nullptr); }
+
+// ---- the dialog ----
+
+void TWTransRecDlg::AfterConstruction() {
+  TReportDlg::AfterConstruction();
+  SetText(wtr(SWTransRecDlgCaption));
+  SetClientWidth(560);
+  SetClientHeight(560);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, 548, 500);
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  lbl_TransKind = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_TransKind", "نوع رخداد", 420, 10, 110);
+  msg_TransKind = PlaceCaptioned<TLabel>(this, ts_Content, "msg_TransKind", "", 100, 10, 310);
+  lbl_Zfd = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_Zfd", "فرم نمايش", 420, 40, 110);
+  cb_Zfd = PlaceControl<TComboBox>(this, ts_Content, "cb_Zfd", 100, 38, 310, 24);
+  cb_Zfd->SetStyle(csDropDownList);
+  RecParamsFrame = PlaceControl<TWBaseRecParamsFrame>(this, ts_Content, "RecParamsFrame", 4, 70, 520, 400);
+  // An event's lines are its own kind's fields: no personnel or salary
+  // kinds to choose.
+  RecParamsFrame->ShowLists(false, false, false);
+  ts_Format = AddPage(this, PageCtrl, "ts_Format", "فرمت");
+  FormatDefFrame = FillPage<TWFormatDefFrame>(this, ts_Format, "FormatDefFrame");
+  ts_Dept = AddPage(this, PageCtrl, "ts_Dept", "بخش");
+  DeptOUParamsFrame = FillPage<TWDeptOUParamsFrame>(this, ts_Dept, "DeptOUParamsFrame");
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TWTransRecDlg::ParamsToControls(TComponent* reportFrame) {
+  auto* f = static_cast<TWTransRecCDSFrame*>(reportFrame);
+  TWTransRecParams& p = *f->TransRecParams();
+  msg_TransKind->SetCaption(
+      FormatV(QStringLiteral("(%d) %s"), p.TransParams->TransKindCode, p.TransParams->TransKindName));
+  RecParamsFrame->SetParams(p);
+  FormatDefFrame->SetFormat(&p.Format);
+  DeptOUParamsFrame->SetParams(*p.MstFix->DeptOU());
+  TVivURParams::App().FillFormDefCombo(WTransRecFormKind, cb_Zfd, p.ZfdNum);
+  // A frame that has read its stored form keeps it.
+  lbl_Zfd->SetEnabled(!ReportCreated);
+  cb_Zfd->SetEnabled(!ReportCreated);
+}
+
+void TWTransRecDlg::CheckParams() {
+  TReportDlg::CheckParams();
+  RecParamsFrame->Validate();
+  FormatDefFrame->Validate();
+  DeptOUParamsFrame->Validate();
+  // Without a form of the kind the record shows in its own grid.
+  if (cb_Zfd->Enabled() && cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
+    throw Exception(wtr(SWRecNoDisplayForm));
+}
+
+void TWTransRecDlg::ControlsToParams(TComponent* reportFrame) {
+  auto* f = static_cast<TWTransRecCDSFrame*>(reportFrame);
+  TWTransRecParams& p = *f->TransRecParams();
+  RecParamsFrame->GetParams(p);
+  FormatDefFrame->GetFormat(&p.Format);
+  DeptOUParamsFrame->GetParams(*p.MstFix->DeptOU());
+  if (!ReportCreated && cb_Zfd->ItemIndex() >= 0) {
+    p.ZfdNum = std::max(0, int(reinterpret_cast<intptr_t>(cb_Zfd->Items()->Objects(cb_Zfd->ItemIndex()))));
+    p.DisplayFormNum = p.ZfdNum;
+  }
+}
+
+// ---- the print ----
+
+namespace {
+
+int wtrPrintColumnSet() {
+  TAccCltApp& a = TVivURParams::App();
+  a.RequireRight(WTransRecFacility);
+  a.RequireRight(WRepPrintFacility);
+  return a.Settings ? a.Settings->GetMDDefNum(WTransRecFormKind) : 0;
+}
+
+}  // namespace
+
+TWTransRecPrnTmpl::TWTransRecPrnTmpl(TComponent* owner, int transKindKey)
+    : TWBaseRecPrnTmpl(owner, WTransRecFormKind, wtrPrintColumnSet(),
+                       [transKindKey] { return std::make_unique<TWTransRecParams>(transKindKey); }) {}
+
+TWTransRecParams* TWTransRecPrnTmpl::TransRecParams() const { return dynamic_cast<TWTransRecParams*>(RecParams()); }
+
+void TWTransRecPrnDlg::AfterConstruction() {
+  TWFixRecPrnDlg::AfterConstruction();
+  SetText(wtr(SWTransRecPrnDlgCaption));
+  TransParamsFrame = PlaceControl<TWTransParamsFrame>(this, ts_Content, "TransParamsFrame", 4, 4, 500, 160);
+  MstFixPrnFrame->SetTop(170);
+  MstFixPrnFrame->cb_NewPagePerFix->SetCaption(wtr("هر رخداد در يك صفحه جداگانه چاپ شود"));
+  MstFixPrnFrame->cb_ResetPageNum->SetCaption(wtr("شماره صفحه در هر رخداد از يك آغاز شود"));
+  // An event's lines are its own kind's fields: no personnel kinds.
+  RecParamsFrame->ShowLists(false, false, false);
+  ts_FixFilter->SetCaption(wtr("شرايط"));
+}
+
+void TWTransRecPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  TWFixRecPrnDlg::LoadSetup(callingFrame, tpl);
+  if (auto* t = dynamic_cast<TWTransRecPrnTmpl*>(tpl); t && t->TransRecParams())
+    TransParamsFrame->SetParams(*t->TransRecParams()->TransParams);
+}
+
+void TWTransRecPrnDlg::CheckSetup() {
+  TransParamsFrame->Validate();
+  TWFixRecPrnDlg::CheckSetup();
+}
+
+void TWTransRecPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  // The events first: the base prepares the query last.
+  if (auto* t = dynamic_cast<TWTransRecPrnTmpl*>(tpl); t && t->TransRecParams())
+    TransParamsFrame->GetParams(*t->TransRecParams()->TransParams);
+  TWFixRecPrnDlg::ApplySetup(tpl);
 }

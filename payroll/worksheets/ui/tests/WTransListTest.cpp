@@ -5,8 +5,11 @@
 // marking nothing; an event in a voucher kept; the list's voucher mode and
 // last row per person; the record view's steps within its departments; the
 // dialog's refusals; pictures of the three screens.
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdCheckListBox.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -16,6 +19,8 @@
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
+#include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
@@ -30,8 +35,20 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/tests/InputSim.h"
 #include "platform/xml/DOMDocument.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/MasterDetailColumnSet.h"
+#include "report/ui/tests/SimpleColumnSet.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
+
+#include <QFile>
+#include <QRegularExpression>
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -166,6 +183,8 @@ TEST_P(WTransListTest, ANewEventTakesTheKindsSeriesAndIsConfirmedOnlyWithItsFaci
     withoutFacilities(c.withheld);
     conn->execute(QStringLiteral("delete from %1").arg(table(plain)));
     TWTransListCDSFrame* f = open(plain, false);
+    // Typed in the grid: the record dialog does not open on the new row.
+    f->btn_GridEdit->SetDown(true);
     const TDateTime before = Now() - 1.0 / 24;
     {
       ModalSteps steps;
@@ -462,4 +481,323 @@ TEST_P(WTransListTest, TheEventFrameRefusesReversedRangesAndEmptyStates) {
   }
 }
 
+// The worksheet's record dialog shows the current event in its edits; the
+// series and number typed there are saved with the server's stamps and
+// read back; Cancel keeps the stored row.
+TEST_P(WTransListTest, TheRecordDialogSavesTheTypedEvent) {
+  const int key = event(plain, 10, 12, 5, wttDay(2, 1));
+  TWTransListCDSFrame* f = open(plain, false);
+  ASSERT_TRUE(f->DlgFrame);
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("wtr_Key"), key, {}));
+  auto edit = [&](const char* name) {
+    return dynamic_cast<TZfdDBEdit*>(f->DlgFrame->FindComponent(QString::fromLatin1(name)));
+  };
+  const struct Case {
+    TModalResult close;
+    const char* series;
+    const char* num;
+    int storedSeries, storedNum;
+  } cases[] = {{mrCancel, "8", "66", 12, 5}, {mrOk, "9", "77", 9, 77}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.num);
+    bool shown = false;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      // Closed whatever the checks find.
+      struct Close {
+        TCustomForm* form;
+        TModalResult result;
+        ~Close() { form->SetModalResult(result); }
+      } close{form, c.close};
+      TZfdDBEdit *series = edit("edt_wtr_Series"), *num = edit("edt_wtr_Num");
+      ASSERT_TRUE(series && num && edit("edt_wtr_EffDate") && edit("edt_wtr_TR1"))
+          << !!series << !!num << !!edit("edt_wtr_EffDate") << !!edit("edt_wtr_TR1");
+      // The edit's text carries direction marks around the digits.
+      QString digits = num->GetText();
+      digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+      shown = digits == QStringLiteral("5");
+      for (auto [e, text] : {std::pair{series, c.series}, std::pair{num, c.num}}) {
+        e->SetFocus();
+        ProcessMessages();
+        e->selectAll();
+        inputsim::KeyClicks(e, QString::fromLatin1(text));
+      }
+      series->SetFocus();
+      ProcessMessages();
+    });
+    f->btn_EditByDlgClick(nullptr);
+    EXPECT_TRUE(shown) << "the dialog shows the current event";
+    auto row = conn->query(
+        QStringLiteral("select wtr_Series, wtr_Num, wtr_Modifier from %1 where wtr_Key = ?").arg(table(plain)),
+        {DbValue(key)});
+    ASSERT_TRUE(row->next());
+    EXPECT_EQ(row->value(0).toInt(), c.storedSeries);
+    EXPECT_EQ(row->value(1).toInt(), c.storedNum);
+    if (c.close == mrOk)
+      EXPECT_EQ(row->value(2).toInt(), me) << "the server's modifier";
+  }
+}
+
 VIVUR_ACC_ROADS(WTransListTest);
+
+namespace {
+
+// One event's complete record printed to PDF through a stored column set:
+// the person's number, the event's number and its lines (the days of
+// event n are n + 500 at the amounts' scale).
+class WTransRecPrintTest : public WTransListTest {
+ protected:
+  void SetUp() override {
+    WTransListTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    TWTransRecParams p(plain);
+    auto* rec = static_cast<TWRecDDMngr*>(p.DDMngr.get());
+    const int num = StoreColumnSet(*conn, WTransRecFormKind, "TWTransRecPrnTmpl",
+                                   MasterDetailColumnSetDfm({30, 30, 40, 60}, rec->MstDSD(), {"fi_Num", "wtr_Num"},
+                                                            rec->LinesDSD(), {"", "", "fr_Name", "fr_NData"}));
+    app->GetSettings()->SetUserMDDef(WTransRecFormKind, num, false);
+    shown = event(plain, 10, 7, 41, wttDay(2, 1));
+    event(plain, 10, 7, 42, wttDay(2, 3));
+    event(plain, 30, 7, 43, wttDay(2, 5));
+    conn->execute(QStringLiteral("update %1 set wtr_TR1 = (wtr_Num + 500) * 10000").arg(table(plain)));
+  }
+  TWTransRecCDSFrame* view() {
+    TWDeptOUParams depts(0, WAllDeptsRepFacility, true);
+    depts.DeptNums = QStringLiteral("1");
+    TWTransRecCDSFrame* f = TWTransRecCDSFrame::Prepare(plain, shown, &depts);
+    frames.push_back(f);
+    return f;
+  }
+  // The print command's template, set through the print dialog as the user
+  // leaves or changes it; the pages' texts.
+  QStringList print(const std::function<void(TWTransRecPrnDlg*)>& fill, const char* name) {
+    TWTransRecCDSFrame* f = view();
+    auto* t = static_cast<TWTransRecPrnTmpl*>(f->CreatePrnTemplate());
+    std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+    f->PreparePrnTemplate(t);
+    auto* dlg = Create<TWTransRecPrnDlg>(nullptr);
+    dlg->LoadSetup(f, t);
+    fill(dlg);
+    dlg->CheckSetup();
+    dlg->ApplySetup(t);
+    dlg->Free();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    SetPrnPageAnalyzer({});
+    return cupsqueue::PdfPageTexts(pdf);
+  }
+  int shown = 0;
+};
+
+}  // namespace
+
+// The print of the shown event starts preset to it: its person, its series
+// and number, any date; widening the range in the dialog prints the
+// person's next event too, and the persons the range leaves out stay out.
+TEST_P(WTransRecPrintTest, ThePrintOfTheShownEventShowsItsFields) {
+  const struct Case {
+    const char* name;
+    const char* endSeriesNum;  // empty: as preset
+    std::vector<const char*> present, absent;
+  } cases[] = {
+      {"preset", "", {"days", "541", "41"}, {"42", "43"}},
+      {"widened", "7/43", {"days", "541", "542"}, {"43"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList pages = print(
+        [&](TWTransRecPrnDlg* d) {
+          EXPECT_EQ(d->TransParamsFrame->edt_StSeriesNum->GetCode(), QStringLiteral("7/41"));
+          EXPECT_EQ(d->MstFixPrnFrame->edt_StPNum->GetText(), QStringLiteral("10"));
+          if (*c.endSeriesNum)
+            d->TransParamsFrame->edt_EndSeriesNum->SetCode(QString::fromLatin1(c.endSeriesNum));
+        },
+        "WTransRec.pdf");
+    ASSERT_FALSE(pages.isEmpty());
+    const QString all = pages.join(QLatin1Char('\n'));
+    for (const char* w : c.present)
+      EXPECT_TRUE(all.contains(QLatin1String(w))) << w << "\n" << all.toStdString();
+    for (const char* w : c.absent)
+      EXPECT_FALSE(all.contains(QLatin1String(w))) << w << "\n" << all.toStdString();
+  }
+}
+
+// The print needs 972 and 973 whatever opened the view.
+TEST_P(WTransRecPrintTest, ThePrintNeedsItsTwoFacilities) {
+  for (int withheld : {WTransRecFacility, WRepPrintFacility}) {
+    SCOPED_TRACE(withheld);
+    withoutFacilities({});
+    TWTransRecCDSFrame* f = view();
+    withoutFacilities({withheld});
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+}
+
+// The record's dialog shows the kind, refuses what cannot show a record and
+// hands the chosen data types to the view it opens.
+TEST_P(WTransRecPrintTest, TheRecordDialogShowsTheKindAndRefusesWhatCannotShowARecord) {
+  auto* f = Create<TWTransRecCDSFrame>(shown, plain);
+  frames.push_back(f);
+  const struct Case {
+    const char* name;
+    unsigned types;
+    bool formsWithoutChoice;
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {"no data type", 0, false, SWNoDataTypeChecked},
+      {"forms to choose from, none chosen", 0x3fff, true, SWRecNoDisplayForm},
+      {"only texts", 1u << wdtText, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* dlg = static_cast<TWTransRecDlg*>(f->CreateReportDlg());
+    struct Free {
+      TWTransRecDlg* d;
+      ~Free() { d->Free(); }
+    } guard{dlg};
+    dlg->ParamsToControls(f);
+    EXPECT_EQ(dlg->msg_TransKind->Caption(), QStringLiteral("(1) leave"));
+    for (int i = 0; i < 14; ++i)
+      dlg->RecParamsFrame->clb_DataTypes->SetChecked(i, c.types & (1u << i));
+    if (c.formsWithoutChoice) {
+      dlg->cb_Zfd->Items()->AddObject(QStringLiteral("a form"), reinterpret_cast<TObject*>(intptr_t(7)));
+      dlg->cb_Zfd->SetItemIndex(-1);
+    }
+    QString said;
+    try {
+      dlg->CheckParams();
+    } catch (const Exception& e) {
+      said = e.message();
+    }
+    EXPECT_EQ(said, c.refusal ? wtt(c.refusal) : QString());
+    if (!c.refusal)
+      dlg->ControlsToParams(f);
+  }
+  EXPECT_EQ(f->RecParams()->DataTypes, 1u << wdtText);
+  // The amount field "days" is not among the lines the view reads.
+  ASSERT_TRUE(f->PrepareReport(false));
+  ASSERT_NE(f->GetDetCDS(), nullptr);
+  EXPECT_EQ(column(*f->GetDetCDS(), "fr_Name"), QStringList{});
+}
+
+VIVUR_ACC_ROADS(WTransRecPrintTest);
+
+namespace {
+
+// The events list printed to PDF through the kind's own column set: each
+// event's person, number and days (event n has n + 500 days at the
+// amounts' scale); another kind's column set is not offered.
+class WTransListPrintTest : public WTransListTest {
+ protected:
+  void SetUp() override {
+    WTransListTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    for (int k : {plain, contract}) {
+      TWTransListParams p(k, true);
+      const int num = StoreColumnSet(
+          *conn, WTransListFormKind, "TWTransListPrnTmpl",
+          SimpleColumnSetDfm(p.DDMngr->MstDSD(), 330,
+                             {{"fi_Num", 30}, {"wtr_Num", 30}, {k == plain ? "wtr_TR1" : "wtr_TR2", 40}}));
+      conn->execute(
+          "update _PrnMetaData set pmd_WTransKindKey = ?, pmd_Desc = ? where pmd_Num = ?",
+          {DbValue(k), DbValue(QString::fromLatin1(k == plain ? "leave rows" : "contract rows")), DbValue(num)});
+      app->GetSettings()->WTRDDKs()->SetDef(k, WTransListFormKind, true, false, num);
+    }
+    for (int n : {61, 62, 63})
+      event(plain, 10, 7, n, wttDay(2, n - 60));
+    event(plain, 30, 7, 64, wttDay(2, 1));
+    conn->execute(QStringLiteral("update %1 set wtr_TR1 = (wtr_Num + 500) * 10000").arg(table(plain)));
+  }
+  // The list's print command through its dialog; the dialog's print forms
+  // and the pages' texts.
+  QStringList print(bool lastRow, QStringList& forms, QString& title) {
+    TWTransListCDSFrame* f = open(plain, true);
+    auto* t = static_cast<TWTransListPrnTmpl*>(f->CreatePrnTemplate());
+    std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+    f->PreparePrnTemplate(t);
+    auto* dlg = Create<TWTransListPrnDlg>(nullptr);
+    dlg->LoadSetup(f, t);
+    for (int i = 0; i < dlg->PrnSetupFrame->cb_MD->Items()->Count(); ++i)
+      forms << dlg->PrnSetupFrame->cb_MD->Items()->Strings(i);
+    title = t->Report->ReportTitle;
+    dlg->cb_LastRowPerFix->SetChecked(lastRow);
+    dlg->CheckSetup();
+    dlg->ApplySetup(t);
+    dlg->Free();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    const QString pdf = testkit::tempDir() + QStringLiteral("/WTransList.pdf");
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    SetPrnPageAnalyzer({});
+    return cupsqueue::PdfPageTexts(pdf);
+  }
+};
+
+}  // namespace
+
+// The list prints its events with the kind's field; with the last row per
+// person, person 10's third event alone stands for his three.
+TEST_P(WTransListPrintTest, TheListPrintsItsEventsWithTheKindsColumnSet) {
+  const struct Case {
+    bool lastRow;
+    std::vector<const char*> present, absent;
+  } cases[] = {
+      {false, {"561", "562", "563", "564"}, {}},
+      {true, {"563", "564"}, {"561", "562"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastRow);
+    QStringList forms;
+    QString title;
+    const QStringList pages = print(c.lastRow, forms, title);
+    EXPECT_EQ(forms, QStringList{QStringLiteral("leave rows")});
+    EXPECT_EQ(title, wtt("چاپ ") + wtt(SWTransListTitle));
+    ASSERT_FALSE(pages.isEmpty());
+    const QString all = pages.join(QLatin1Char('\n'));
+    for (const char* w : c.present)
+      EXPECT_TRUE(all.contains(QLatin1String(w))) << w << "\n" << all.toStdString();
+    for (const char* w : c.absent)
+      EXPECT_FALSE(all.contains(QLatin1String(w))) << w << "\n" << all.toStdString();
+  }
+}
+
+// The list's print needs 962 and 973, the worksheet's 925 and 929.
+TEST_P(WTransListPrintTest, ThePrintIsRefusedWithoutItsFacilities) {
+  const struct Case {
+    bool listMode;
+    int withheld;
+  } cases[] = {{true, WTransListPrintFacility},
+               {true, WTransListFacility},
+               {false, WTransWorksheetPrintFacility},
+               {false, WTransWorksheetFacility}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.withheld);
+    withoutFacilities({});
+    TWTransListCDSFrame* f = open(plain, c.listMode);
+    withoutFacilities({c.withheld});
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+  // With them the worksheet's print is made.
+  withoutFacilities({});
+  TPrnTemplate* t = open(plain, false)->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  t->Free();
+}
+
+VIVUR_ACC_ROADS(WTransListPrintTest);
