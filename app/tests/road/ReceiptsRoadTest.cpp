@@ -318,14 +318,6 @@ class ReceiptsRoadTest : public road::TRoadBothWaysTest {
       EXPECT_TRUE(text.contains(same(u(word)))) << word << "\n" << text.toStdString();
   }
 
-  // The digits of a text, in Latin, the rest left out.
-  static QString digitsOf(const QString& text) {
-    QString out;
-    for (QChar c : text)
-      if (c.isDigit())
-        out += QChar(u'0' + c.digitValue());
-    return out;
-  }
   static QString same(const QString& t) { return SameLetters(t).normalized(QString::NormalizationForm_KC); }
   static QString u(const char* s) { return QString::fromUtf8(s); }
 };
@@ -805,11 +797,7 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
       std::map<QString, QString> totals;
       for (int i = 0; i < lines->Columns()->Count(); ++i)
         if (TZfdFooterPanel* panel = lines->ZfdColumns(i)->Panel(); panel && panel->isVisible()) {
-          QString digits;
-          for (QChar c : panel->DBText()->Caption())
-            if (c.isDigit())
-              digits += QChar(u'0' + c.digitValue());
-          totals[lines->ZfdColumns(i)->DesignFieldName()] = digits;
+          totals[lines->ZfdColumns(i)->DesignFieldName()] = DigitsOf(panel->DBText()->Caption());
         }
       // Amounts at their one scale: 2000, not 20000000 or 2000.0000.
       EXPECT_EQ(totals[QStringLiteral("tr_Deb")], QStringLiteral("2000"));
@@ -1005,8 +993,8 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
         EXPECT_TRUE(text.contains(same(u(word)))) << word << "\n" << text.toStdString();
       EXPECT_TRUE(text.contains(same(SystemName()))) << text.toStdString();
       // The lines' amounts at their one scale.
-      EXPECT_TRUE(digitsOf(text).contains(QStringLiteral("1000"))) << text.toStdString();
-      EXPECT_FALSE(digitsOf(text).contains(QStringLiteral("10000000"))) << text.toStdString();
+      EXPECT_TRUE(DigitsOf(text).contains(QStringLiteral("1000"))) << text.toStdString();
+      EXPECT_FALSE(DigitsOf(text).contains(QStringLiteral("10000000"))) << text.toStdString();
     }
   }
   ROAD_STEP("receipts: a receipt cancelled");
@@ -1124,7 +1112,7 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     const QStringList rows = rowsOf(summary);
     bool month = false;
     for (const QString& row : rows)
-      month = month || digitsOf(row).contains(QStringLiteral("30003000"));
+      month = month || DigitsOf(row).contains(QStringLiteral("30003000"));
     EXPECT_TRUE(month) << rows.join('\n').toStdString();
     Shot(QStringLiteral("entity-summary"));
     if (Section("receipts: the entity's summary printed to PDF")) {
@@ -1133,7 +1121,7 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
       }));
       if (!text.isEmpty()) {
         EXPECT_TRUE(text.contains(same(u("حساب جاري ملت")))) << text.toStdString();
-        EXPECT_TRUE(digitsOf(text).contains(QStringLiteral("3000"))) << text.toStdString();
+        EXPECT_TRUE(DigitsOf(text).contains(QStringLiteral("3000"))) << text.toStdString();
       }
     }
   }

@@ -54,16 +54,6 @@ class ReconRoadTest : public road::TRoadBothWaysTest {
     }
     return d;
   }
-  // A number as the screen shows it, in Latin digits without separators.
-  static QString latinNumber(const QString& text) {
-    QString out;
-    for (const QChar c : text)
-      if (c.digitValue() >= 0)
-        out += QChar(u'0' + c.digitValue());
-      else if (c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('/'))
-        out += c;
-    return out;
-  }
   static TAccExTrImpDefCDSFrame* definitionsIn(TCustomForm* f) {
     for (QWidget* w : f->findChildren<QWidget*>())
       if (auto* frame = dynamic_cast<TAccExTrImpDefCDSFrame*>(w))
@@ -438,7 +428,7 @@ TEST_P(ReconRoadTest, AVoucherLinePicksItsDueNumberFromTheClearingWorksheet) {
   ROAD_STEP("سند اول: شماره سررسيد جديد");
   bool newAsked = false;
   const QString first =
-      latinNumber(voucher(QString::fromUtf8("واريز به بانك"), true, [&] { chooseKind(0, newAsked); }));
+      DigitsOf(voucher(QString::fromUtf8("واريز به بانك"), true, [&] { chooseKind(0, newAsked); }));
   EXPECT_TRUE(newAsked) << "Ctrl+Enter on the due number asked nothing";
   const QStringList said = TakeSaid();
   EXPECT_TRUE(said.join(' ').contains(QString::fromUtf8("شماره سررسيد"))) << said.join(' ').toStdString();
@@ -446,7 +436,7 @@ TEST_P(ReconRoadTest, AVoucherLinePicksItsDueNumberFromTheClearingWorksheet) {
 
   ROAD_STEP("سند دوم: انتخاب شماره سررسيد از کاربرگ تسويه");
   bool pickAsked = false, listed = false;
-  const QString second = latinNumber(voucher(QString::fromUtf8("برداشت از بانك"), false, [&] {
+  const QString second = DigitsOf(voucher(QString::fromUtf8("برداشت از بانك"), false, [&] {
     chooseKind(1, pickAsked);
     Answer([&](TCustomForm* f) {
       TClearingFrame* sheet = nullptr;
@@ -464,11 +454,11 @@ TEST_P(ReconRoadTest, AVoucherLinePicksItsDueNumberFromTheClearingWorksheet) {
       TZfdDBGrid* nums = ShownGrid(sheet->FocusedNumsFrame());
       QStringList row;
       for (const QStringList& r : GridRows(nums))
-        if (std::any_of(r.begin(), r.end(), [&](const QString& c) { return latinNumber(c) == first; }))
+        if (std::any_of(r.begin(), r.end(), [&](const QString& c) { return DigitsOf(c) == first; }))
           row = r;
       listed = !row.isEmpty();
       EXPECT_TRUE(listed) << "the worksheet does not list number " << first.toStdString();
-      EXPECT_TRUE(std::any_of(row.begin(), row.end(), [](const QString& c) { return latinNumber(c) == "1000"; }))
+      EXPECT_TRUE(std::any_of(row.begin(), row.end(), [](const QString& c) { return DigitsOf(c) == "1000"; }))
           << row.join(QStringLiteral(" | ")).toStdString();
       Focus(nums);
       EXPECT_TRUE(ClickButton(sheet->FocusedNumsFrame(), QStringLiteral("btn_Select")));

@@ -738,6 +738,14 @@ void TRoadTest::ClickRow(TZfdDBGrid* grid, int row) {
   Settle();
 }
 
+QString TRoadTest::DigitsOf(const QString& text) {
+  QString out;
+  for (const QChar c : text)
+    if (c.isDigit())
+      out += QChar(u'0' + c.digitValue());
+  return out;
+}
+
 QString TRoadTest::SameLetters(QString text) {
   text.replace(QChar(0x06A9), QChar(0x0643));
   text.replace(QChar(0x06CC), QChar(0x064A));

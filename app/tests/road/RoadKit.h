@@ -258,6 +258,9 @@ class TRoadTest : public ::testing::Test {
   // A text with the Persian letters that the system stores in their Arabic
   // forms (keheh, farsi yeh) in those forms: the same to a reader's eye.
   static QString SameLetters(QString text);
+  // The digits of a text as the screen shows it (Persian or Latin, between
+  // separators and direction marks), in Latin, the rest left out.
+  static QString DigitsOf(const QString& text);
   // Clicks the grid's row (0 the first record) where it is drawn.
   void ClickRow(TZfdDBGrid* grid, int row);
   // The first shown grid inside a control, or null.
