@@ -228,9 +228,18 @@ void TRoadTest::SetUp() {
     auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!chooser || !chooser->isVisible())
       return;
+    // The path given as a user gives it: the chooser's folder, then the
+    // name typed into its name edit (a selection the chooser makes of a
+    // file in a folder it is still reading may stay empty).
+    const auto give = [](QFileDialog* chooser, const QString& path) {
+      chooser->selectFile(path);
+      if (chooser->selectedFiles().isEmpty())
+        if (auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+          name->setText(QFileInfo(path).fileName());
+      static_cast<QDialog*>(chooser)->accept();  // QFileDialog hides its override
+    };
     if (fileChooserAnswered_ == chooser) {
-      chooser->selectFile(fileChooserPath_);
-      static_cast<QDialog*>(chooser)->accept();
+      give(chooser, fileChooserPath_);
       return;
     }
     if (fileAnswers_.isEmpty()) {
@@ -241,8 +250,7 @@ void TRoadTest::SetUp() {
     Action(QStringLiteral("the file chooser given ") + fileAnswers_.first());
     fileChooserAnswered_ = chooser;
     fileChooserPath_ = fileAnswers_.takeFirst();
-    chooser->selectFile(fileChooserPath_);
-    static_cast<QDialog*>(chooser)->accept();  // QFileDialog hides its override
+    give(chooser, fileChooserPath_);
   });
   fileChooser_->start();
 
