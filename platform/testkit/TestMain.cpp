@@ -1,8 +1,11 @@
 // main() of every test executable: a QApplication (offscreen under CTest) so
-// that widget tests run, the program's right-to-left layout, then the tests.
+// that widget tests run, the program's right-to-left layout, a watch over
+// modal windows nobody answers, then the tests.
+#include "platform/testkit/ModalWatch.h"
+
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLocale>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -10,5 +13,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setLayoutDirection(Qt::RightToLeft);
   ::testing::InitGoogleTest(&argc, argv);
+  testkit::ModalWatch watch(testkit::ModalWatch::defaultLimit());
   return RUN_ALL_TESTS();
 }
