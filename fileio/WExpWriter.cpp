@@ -68,10 +68,15 @@ QString FormatWExpValue(const TWExpLine& line, const TWExpValue& value) {
         format = value.Type == K::Date ? QStringLiteral("ddddd") : QStringLiteral("ddddd\" - \"t");
       return withoutDirectionMarks(FormatSolarDateTime(format, DateTimeToSolar(value.Moment)));
     case K::Time:
-    case K::Duration:
       if (format.isEmpty())
         format = QStringLiteral("t");
       return withoutDirectionMarks(FormatSolarDateTime(format, value.Moment - std::floor(value.Moment)));
+    case K::Duration:
+      // Hours run past 24 (or into days where the format names them): a
+      // duration of a day and a half is 36 hours, not the time 12:00.
+      if (format.isEmpty())
+        format = QStringLiteral("t");
+      return withoutDirectionMarks(FormatDuration(format, SolarFormatSettings(), value.Moment));
   }
   return {};
 }

@@ -254,3 +254,12 @@ TEST(WExpTxtWriter, DatesAreSolarWithTheLinesFormat) {
   EXPECT_EQ(FormatWExpValue(plain, TWExpValue::time(0.5)).left(5), QStringLiteral("12:00"));
   EXPECT_TRUE(FormatWExpValue(plain, TWExpValue::date(day)).contains(QStringLiteral("1403")));
 }
+
+TEST(WExpTxtWriter, DurationsKeepTheirWholeDays) {
+  TWExpLine plain = textLine();
+  TWExpLine days = textLine();
+  days.DateTimeDurFormat = QStringLiteral("d h:nn");
+  EXPECT_EQ(FormatWExpValue(plain, TWExpValue::duration(1.5)), QStringLiteral("36:00"));
+  EXPECT_EQ(FormatWExpValue(plain, TWExpValue::duration(0.25)), QStringLiteral("6:00"));
+  EXPECT_EQ(FormatWExpValue(days, TWExpValue::duration(2.75)), QStringLiteral("2 18:00"));
+}
