@@ -370,6 +370,13 @@ TEST_P(InventoryRoadTest, AGoodsSetIsMadeFromTheMenuAndListed) {
         return editorWindow->SetModalResult(mrCancel);
       }
       EXPECT_EQ(editor->DynCDS->GetFieldStr(QStringLiteral("ms_Name")), QString::fromUtf8(SNewMatSetName));
+      // The editor stands on its shipped form: its title above the editor's
+      // own name edit and lines.
+      bool titled = false;
+      for (QWidget* w : editor->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<TZfdLabel*>(w); l && l->Name() == QLatin1String("lbl_Title") && l->isVisible())
+          titled = SameLetters(l->FixCap()) == SameLetters(QString::fromUtf8("تدوين يك مجموعه كالا"));
+      EXPECT_TRUE(titled) << "the set editor shows no shipped form";
       edited = TypeIntoField(editorWindow, "ms_Name", setName);
       Focus(editor->dbg_Lines);
       Press(Qt::Key_F2);

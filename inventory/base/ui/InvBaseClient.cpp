@@ -24,6 +24,7 @@
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatSetDD_DM.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/base/ui/MatTreePrn.h"
@@ -159,6 +160,10 @@ void registerDefKinds() {
   TDefKindHandlers::RegisterForm(InvCenterListKind, centreList, &TInvCenterListCDSFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return new TInvCenterListCDSFrame(false, -1, false); });
   registerPrint<TInvCenterListPrnTmpl>(InvCenterListKind, centreList);
+  // The goods-set editor (its header and lines).
+  TDefKindHandlers::RegisterForm(
+      MatSetLinesFormKind, [] { return RequireMatSetDD().dd_MatSets; }, &TMatSetLinesCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TMatSetLinesCDSFrame(false); });
   // The goods and services list and its print.
   auto goodsList = [] { return RequireMatListDD().dd_MatList; };
   TDefKindHandlers::RegisterForm(MatListReportKind, goodsList, &TMatListCDSFrame::StaticClassInfo(),
