@@ -21,6 +21,7 @@
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
 #include "inventory/base/ui/MatFinPatsZfdDefDlg.h"
 #include "inventory/base/ui/MatInfoDlg.h"
+#include "inventory/base/ui/MatInfoPrn.h"
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
@@ -164,6 +165,8 @@ void registerDefKinds() {
   TDefKindHandlers::RegisterForm(
       MatSetLinesFormKind, [] { return RequireMatSetDD().dd_MatSets; }, &TMatSetLinesCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TMatSetLinesCDSFrame(false); });
+  // The goods information's print.
+  registerPrint<TMatInfoPrnTmpl>(MatInfoPrnKind, [] { return RequireMatsDD().dd_MatInfo; });
   // The goods and services list and its print.
   auto goodsList = [] { return RequireMatListDD().dd_MatList; };
   TDefKindHandlers::RegisterForm(MatListReportKind, goodsList, &TMatListCDSFrame::StaticClassInfo(),

@@ -4,11 +4,19 @@
 #include "client/AmountArith.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
+#include "core/ui/ForcedField.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbValue.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "ui/framework/BaseInfoDlg.h"
+
+#include <QChar>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -157,4 +165,218 @@ TMatStockFigures TMatInfoCalcer::Figures(Currency total, const TMatPendingAmount
   f.SellableRem = total - p.PreExt - p.Proforma;
   f.SellablePreRcvRem = f.RemWithPreAll - p.Proforma;
   return f;
+}
+
+namespace {
+
+// A dataset's logging, read-only flag and controls for the calculator's
+// run, put back as they were.
+struct TCalcRun {
+  TDataSet* ds;
+  bool logged = false, readOnly = false;
+  explicit TCalcRun(TDataSet* d) : ds(d) {
+    if (auto* c = dynamic_cast<TClientDataSet*>(ds)) {
+      logged = c->LogChanges();
+      c->SetLogChanges(false);
+      readOnly = c->ReadOnly;
+      c->ReadOnly = false;
+    }
+    ds->DisableControls();
+  }
+  ~TCalcRun() {
+    if (auto* c = dynamic_cast<TClientDataSet*>(ds)) {
+      c->SetLogChanges(logged);
+      c->ReadOnly = readOnly;
+    }
+    ds->EnableControls();
+  }
+};
+
+// The worked-out figures of one goods item of the print.
+struct TCalcMat {
+  QString TreeState, Parents;
+  QString Counts[5];
+  TMatPendingAmounts Pending;
+  TMatStockFigures Figures;
+  QVariant Unit;
+  // The exitable price per warehouse code; none where no share is formed.
+  std::map<int, QVariant> Exitable;
+};
+
+struct TCalcResults {
+  std::map<int, TCalcMat> Mats;
+  bool QuantityOnly = false;
+};
+
+// The figure fields the print's datasets hold; a missing one is skipped.
+struct TCalcFields {
+  TField *TreeState = nullptr, *Parents = nullptr;
+  TField* Counts[5] = {};
+  TField *PreRcv = nullptr, *PreExt = nullptr, *Waiting = nullptr, *Confirmed = nullptr, *Reserved = nullptr,
+         *ResRemain = nullptr, *WithPreExt = nullptr, *WithPreAll = nullptr, *Proforma = nullptr, *Sellable = nullptr,
+         *SellablePreRcv = nullptr;
+};
+
+const char* const kCalcCountFields[5] = {"mat_InvTransCount", "mat_InvPreTransCount", "mat_InvQrtTransCount",
+                                         "mat_SaleTransCount", "mat_ProformaTransCount"};
+const char* const kCalcCountSql[5] = {
+    "count(itr_Key) as LineCount, count(distinct(itr_ArtKey)) as DocCount from _InvTranses where itr_MatKey = ?",
+    "count(iptr_Key) as LineCount, count(distinct(iptr_InvPreArtKey)) as DocCount from _InvPreTranses where "
+    "iptr_MatKey = ?",
+    "count(iqtr_Key) as LineCount, count(distinct(iqtr_InvQrtArtKey)) as DocCount from _InvQrtTranses where "
+    "iqtr_MatKey = ?",
+    "count(str_Key) as LineCount, count(distinct(str_ArtKey)) as DocCount from _SalesTranses left outer join "
+    "_InvTranses on str_InvTransKey = "
+    "itr_Key where itr_MatKey = ?",
+    "count(prtr_Key) as LineCount, count(distinct(prtr_ProformaKey)) as DocCount from _ProformaTranses where "
+    "prtr_MatKey = ?",
+};
+
+TCalcFields calcFields(TDataSet* mats) {
+  auto opt = [mats](const char* name) { return mats->FindField(QString::fromLatin1(name)); };
+  TCalcFields f;
+  f.TreeState = opt("mat_TreeState");
+  f.Parents = opt("mat_Parents");
+  for (int i = 0; i < 5; ++i)
+    f.Counts[i] = opt(kCalcCountFields[i]);
+  f.PreRcv = opt("mat_PreRcvRem");
+  f.PreExt = opt("mat_PreExtRem");
+  f.Waiting = opt("mat_QrtWaitingAmount");
+  f.Confirmed = opt("mat_QrtConfirmedAmount");
+  f.Reserved = opt("mat_ResAmount");
+  f.ResRemain = opt("mat_ResRemain");
+  f.WithPreExt = opt("mat_RemWithPreExt");
+  f.WithPreAll = opt("mat_RemWithPreAll");
+  f.Proforma = opt("mat_ProformaRem");
+  f.Sellable = opt("mat_SellableRem");
+  f.SellablePreRcv = opt("mat_SellablePreRcvRem");
+  return f;
+}
+
+void calcPut(TField* f, const QVariant& v) {
+  if (f)
+    f->SetValue(v);
+}
+void calcPutMoney(TField* f, Currency v) { calcPut(f, f ? QVariant::fromValue(v) : QVariant()); }
+
+}  // namespace
+
+void TMatInfoCalcer::Execute(TDataSet* mats, TDataSet* stocks) {
+  if (!mats || !stocks)
+    throw Exception(QStringLiteral("Sys Error: TMatInfoCalcer.Execute without its datasets"));
+  TAccCltApp& a = RequireInvApp();
+  TField* key = mats->FieldByName(QStringLiteral("mat_Key"));
+  TField* unit = mats->FieldByName(QStringLiteral("mat_Unit"));
+  TField* method = mats->FieldByName(QStringLiteral("mat_FinPatPriceMethod"));
+  TField* level = mats->FieldByName(QStringLiteral("mat_Level"));
+  TField* cdc = mats->FieldByName(QStringLiteral("mat_CDC"));
+  TField* kind = mats->FieldByName(QStringLiteral("mat_IsService"));
+  TField* parent = mats->FieldByName(QStringLiteral("mat_ParentKey"));
+  TField* amount = stocks->FieldByName(QStringLiteral("st_Amount"));
+  TField* price = stocks->FieldByName(QStringLiteral("st_Price"));
+  TField* stCode = stocks->FieldByName(QStringLiteral("st_Code"));
+  stocks->FieldByName(QStringLiteral("st_Unit"));
+  stocks->FieldByName(QStringLiteral("st_ExitablePrice"));
+  mats->First();
+  if (mats->IsEmpty() || cdc->AsInteger() != 0 || kind->AsInteger() != 1)
+    throw Exception(QStringLiteral("TMatInfoCalcer.Run: Mat is not operational or mat IsService is not Mat!"));
+
+  auto results = std::make_shared<TCalcResults>();
+  results->QuantityOnly = a.IsNonFinInvReps();
+  const int decimals = a.GetMainCurrFracCount();
+  TInfoQueries q(a);
+  {
+    TCalcRun matsRun(mats), stocksRun(stocks);
+    for (mats->First(); !mats->Eof(); mats->Next()) {
+      const int matKey = key->AsInteger();
+      TCalcMat& m = results->Mats[matKey];
+      m.Unit = unit->Value();
+      // The warehouses: each one's share of the total price by its amount
+      // (price method 0) or its own price; without prices when the
+      // inventory reports show quantities only.
+      Currency totalAmount, totalPrice;
+      for (stocks->First(); !stocks->Eof(); stocks->Next()) {
+        totalAmount += amount->AsCurrency();
+        totalPrice += price->AsCurrency();
+      }
+      const bool byShare = !method->IsNull() && method->AsInteger() == 0;
+      for (stocks->First(); !stocks->Eof(); stocks->Next()) {
+        QVariant& exitable = m.Exitable[stCode->AsInteger()];
+        if (results->QuantityOnly) {
+          stocks->Edit();
+          ForceFieldValue(price, QVariant());
+          stocks->Post();
+        } else if (!byShare) {
+          exitable = price->Value();
+        } else {
+          // A warehouse holding more than the total (negative stock
+          // elsewhere) has no share: its exitable price stays empty.
+          try {
+            Currency share;
+            VQInvMulDiv(decimals, totalPrice, totalAmount, amount->AsCurrency(), true, share);
+            exitable = QVariant::fromValue(share);
+          } catch (const Exception&) {
+          }
+        }
+      }
+      m.TreeState = InfoLevelText(0, level->AsInteger());
+      for (int i = 0; i < 5; ++i) {
+        const std::pair<int, int> n = q.Counts(QString::fromLatin1(kCalcCountSql[i]), matKey);
+        m.Counts[i] = FormatV(QString::fromUtf8("%d (در %d برگه)"), n.first, n.second);
+      }
+      // The parents, the nearest first.
+      for (int p = parent->AsInteger(); p > 0;) {
+        int next = 0;
+        q.Rows(QStringLiteral("mat_Code, mat_Name, mat_ParentKey from _Mats where mat_Key = ?"), {p}, [&](TFields& f) {
+          const QString one = QStringLiteral("(%1) %2").arg(f[0]->AsString(), f[1]->AsString());
+          m.Parents = m.Parents.isEmpty() ? one : m.Parents + QStringLiteral(" == ") + QChar(0x200F) + one;
+          next = f[2]->IsNull() ? 0 : f[2]->AsInteger();
+          return false;
+        });
+        p = next;
+      }
+      m.Pending = GetPendingAmounts(matKey);
+      m.Figures = Figures(totalAmount, m.Pending);
+    }
+  }
+
+  // The figures are the datasets' calculated fields from now on: each row
+  // finds its own when it is read.
+  const TCalcFields mf = calcFields(mats);
+  mats->OnCalcFields = [results, mf, key](TDataSet*) {
+    const auto it = results->Mats.find(key->AsInteger());
+    if (it == results->Mats.end())
+      return;
+    const TCalcMat& m = it->second;
+    calcPut(mf.TreeState, m.TreeState);
+    calcPut(mf.Parents, m.Parents);
+    for (int i = 0; i < 5; ++i)
+      calcPut(mf.Counts[i], m.Counts[i]);
+    calcPutMoney(mf.PreRcv, m.Pending.PreRcv);
+    calcPutMoney(mf.PreExt, m.Pending.PreExt);
+    calcPutMoney(mf.Waiting, m.Pending.QrtWaiting);
+    calcPutMoney(mf.Confirmed, m.Pending.QrtConfirmed);
+    calcPutMoney(mf.Reserved, m.Pending.Reserved);
+    calcPutMoney(mf.ResRemain, m.Figures.ResRemain);
+    calcPutMoney(mf.WithPreExt, m.Figures.RemWithPreExt);
+    calcPutMoney(mf.WithPreAll, m.Figures.RemWithPreAll);
+    calcPutMoney(mf.Proforma, m.Pending.Proforma);
+    calcPutMoney(mf.Sellable, m.Figures.SellableRem);
+    calcPutMoney(mf.SellablePreRcv, m.Figures.SellablePreRcvRem);
+  };
+  TField* stUnit = stocks->FieldByName(QStringLiteral("st_Unit"));
+  TField* stExitable = stocks->FieldByName(QStringLiteral("st_ExitablePrice"));
+  stocks->OnCalcFields = [results, key, stCode, stUnit, stExitable](TDataSet*) {
+    const auto it = results->Mats.find(key->AsInteger());
+    if (it == results->Mats.end())
+      return;
+    stUnit->SetValue(it->second.Unit);
+    const auto e = it->second.Exitable.find(stCode->AsInteger());
+    stExitable->SetValue(e == it->second.Exitable.end() ? QVariant() : e->second);
+  };
+  // The rows at hand were calculated before: once more with the figures.
+  mats->First();
+  mats->Resync();
+  stocks->First();
+  stocks->Resync();
 }

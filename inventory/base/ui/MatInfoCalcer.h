@@ -17,6 +17,8 @@
 #include <QString>
 #include <vector>
 
+class TDataSet;
+
 struct TMatStockRow {
   int StockKey = 0, StockCode = 0;
   QString StockName, Location;
@@ -47,4 +49,10 @@ class TMatInfoCalcer {
   // in code order; the exitable price when `exitable` (price method 0).
   static std::vector<TMatStockRow> StockRows(int matKey, bool exitable, TDateTime start, TDateTime end);
   static TMatStockFigures Figures(Currency total, const TMatPendingAmounts& p);
+  // The print's figures into its rows: for every goods row (operational
+  // goods only) its warehouses' units and exitable prices, its tree
+  // position, line counts, parents, pending amounts and derived figures;
+  // only the fields the datasets have, no change left pending, both back on
+  // their first rows.
+  static void Execute(TDataSet* mats, TDataSet* stocks);
 };

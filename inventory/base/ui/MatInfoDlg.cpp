@@ -12,6 +12,7 @@
 #include "core/DataSetDef.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
+#include "inventory/base/ui/MatInfoPrn.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
@@ -34,6 +35,7 @@ VIVUR_DEFINE_CLASS(TMatAmountPriceStocksCDSFrame, TLocalCDSFrame, CreatableFacto
                    [](TClassBuilder<TMatAmountPriceStocksCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TMatInfoDlg, TForm, CreatableFactory<TMatInfoDlg>(), [](TClassBuilder<TMatInfoDlg>& b) {
   b.Method("btn_DelFromSetsClick", &TMatInfoDlg::btn_DelFromSetsClick);
+  b.Method("btn_PrintClick", &TMatInfoDlg::btn_PrintClick);
 })
 
 namespace {
@@ -227,6 +229,10 @@ void TMatInfoDlg::AfterConstruction() {
   btn_Close->SetCaption(u("خروج"));
   btn_Close->SetModalResult(mrCancel);
   btn_Close->SetCancel(true);
+  btn_Print = PlaceControl<TBitBtn>(this, this, "btn_Print", kMiWidth - 210, kMiHeight - 40, 96, 30);
+  btn_Print->SetCaption(u("چاپ"));
+  btn_Print->OnClick = [this](TObject* s) { btn_PrintClick(s); };
+  btn_Print->SetVisible(false);
   pc_Info->SetActivePage(ts_MainInfo);
 }
 
@@ -244,7 +250,11 @@ void TMatInfoDlg::LoadInfo() {
   loadOtherUsage();
   loadStocks();
   SingleMatTreeFrame->ShowMat(MatCode);
+  // Only an operational goods item prints.
+  btn_Print->SetVisible(MatKind == 1 && Operational);
 }
+
+void TMatInfoDlg::btn_PrintClick(TObject*) { PrintMatInfo(MatCode); }
 
 void TMatInfoDlg::loadStocks() {
   if (MatKind != 1 || !Operational)

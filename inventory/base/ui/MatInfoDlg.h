@@ -96,7 +96,7 @@ class TMatInfoDlg : public TForm {
   TLabel* msg_DelFromSets = nullptr;
   TBitBtn* btn_DelFromSets = nullptr;
   TTreeView* trv_OtherUsage = nullptr;
-  TBitBtn* btn_Close = nullptr;
+  TBitBtn *btn_Close = nullptr, *btn_Print = nullptr;
   // Only for an operational goods item: the stock tab, last, and its frame.
   TTabSheet* ts_Stocks = nullptr;
   TMatAmountPriceStocksCDSFrame* StocksFrame = nullptr;
@@ -113,6 +113,8 @@ class TMatInfoDlg : public TForm {
   // The count label of that name (lbl_InvTrans_Count ... lbl_ProformaTrans_Count).
   TLabel* CountLabel(const QString& name) const;
   void btn_DelFromSetsClick(TObject* Sender);
+  // The print of this goods item, through its print dialog.
+  void btn_PrintClick(TObject* Sender);
   // Facility 432; a key not above 0 asks for an item with the picker first
   // and ends quietly on cancel.
   static void Execute(int matKey);

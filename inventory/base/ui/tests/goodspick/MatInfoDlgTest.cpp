@@ -3,8 +3,24 @@
 // descendants equal independent counts, a table the database lacks counts
 // nothing, the goods sets of an item are listed and the item is taken out
 // of all of them (or refused without the facility), and the tree shows only
-// the item's branch.
+// the item's branch; the print of a code range on the column set the system
+// ships, each goods block over its warehouses with the figures worked out.
 #include "MatPickFixture.h"
+#include "admin/ShippedDefinitions.h"
+#include "client/BaseSettings.h"
+#include "client/Settings.h"
+#include "designer/print/PrnDefServer.h"
+#include "inventory/base/InvBaseServer.h"
+#include "inventory/base/ui/MatInfoPrn.h"
+#include "platform/testkit/TestEnv.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "server/tests/RegisteredShipped.h"
+#include "ui/framework/PrnTemplate.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include "controls/OrvaFormatter.h"
 #include "inventory/base/ui/MatInfoDlg.h"
 #include "inventory/base/ui/MatTreeFrame.h"
@@ -55,7 +71,7 @@ class MatInfo : public MatPickTest {
   }
   // An inventory line of 0100101 in the warehouse of that code: kind 0
   // receives, kind 6 issues; amount and price in ten-thousandths.
-  void invLine(int stockCode, int kind, qint64 amount, qint64 price) {
+  void invLine(int stockCode, int kind, qint64 amount, qint64 price, const char* code = "0100101") {
     if (number(QStringLiteral("select count(*) from _Arts")) == 0) {
       conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
       conn->execute(
@@ -72,7 +88,7 @@ class MatInfo : public MatPickTest {
                        "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind) select "
                        "max(tr_Key), max(tr_ArtKey), ?, 1, ?, ?, (select st_Key from _Stocks where st_Code = ?), "
                        "max(ic_Key), ?, ?, 1 from _Transes, _InvCenters"),
-        {DbValue::fromDateTime(EncodeDate(2024, 2, 1)), DbValue(kind), DbValue(key("0100101")), DbValue(stockCode),
+        {DbValue::fromDateTime(EncodeDate(2024, 2, 1)), DbValue(kind), DbValue(key(code)), DbValue(stockCode),
          DbValue(amount), DbValue(price)});
   }
   static QString amountText(qint64 raw) {
@@ -232,6 +248,117 @@ TEST_P(MatInfo, TheStockTabShowsEachWarehouseAndTheDerivedFigures) {
     EXPECT_EQ(d->ts_Stocks, nullptr) << code << ": a group or a service has no stock tab";
     d->Free();
   }
+}
+
+// The print of a code range on the shipped column set: only operational
+// goods, each over its warehouses; the exitable price the warehouse's share
+// of the total price by its amount, empty where a warehouse holds more than
+// the total; the counts, parents and stock figures worked out per item. A
+// range without operational goods says so and prints nothing; the summary
+// offers the print for an operational goods item only.
+TEST_P(MatInfo, TheGoodsInformationPrintsEachGoodsItemOverItsWarehouses) {
+  TRegisteredShipped shipped({{"print designer", PrnDefShippedPrints}, {"inventory/base", InvBaseShippedDefinitions}});
+  {
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  app->GetSettings()->SetUserMDDef(MatInfoPrnKind, 0, true);
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (4, 'p', 0)"));
+  conn->execute(QStringLiteral("update _Mats set mat_FinPatKey = (select mfp_Key from _MatFinPats) where mat_CDC = 0"));
+  // 0100101: 10 at 1000 in warehouse 1, 30 at 2000 in warehouse 2;
+  // 0100103: 10 at 1000 in warehouse 1, 4 out of warehouse 2.
+  invLine(1, 0, 100000, 10000000);
+  invLine(2, 0, 300000, 20000000);
+  invLine(1, 0, 100000, 10000000, "0100103");
+  invLine(2, 6, 40000, 0, "0100103");
+
+  auto* t = Create<TMatInfoPrnTmpl>(nullptr);
+  t->Params->StCode = QStringLiteral("01");
+  t->Params->EndCode = QStringLiteral("0199999");
+  // The figures read here, whether the shipped column set prints them or not.
+  for (const char* f : {"mat_Code", "mat_InvTransCount", "mat_InvPreTransCount", "mat_Parents", "mat_TreeState",
+                        "mat_SellableRem"})
+    t->MatsDSD()->UseFieldByName(QString::fromLatin1(f), true);
+  t->ApplyParams();
+  t->PrepareTheReport(false);
+  TClientDataSet* mats = t->DynCDS.get();
+  TDataSet* stocks = TOrvaCDS::FindNestedDataSet(mats, QStringLiteral("StocksDS"));
+  ASSERT_NE(stocks, nullptr);
+  QStringList goods, warehouses;
+  for (mats->First(); !mats->Eof(); mats->Next()) {
+    goods << mats->FieldByName(QStringLiteral("mat_Code"))->AsString();
+    for (stocks->First(); !stocks->Eof(); stocks->Next())
+      warehouses << QStringLiteral("%1/%2:%3:%4")
+                        .arg(goods.last(), stocks->FieldByName(QStringLiteral("st_Code"))->AsString(),
+                             stocks->FieldByName(QStringLiteral("st_Amount"))->AsCurrency().toString(),
+                             stocks->FieldByName(QStringLiteral("st_ExitablePrice"))->IsNull()
+                                 ? QStringLiteral("-")
+                                 : stocks->FieldByName(QStringLiteral("st_ExitablePrice"))->AsCurrency().toString());
+  }
+  EXPECT_EQ(goods, QStringList({"0100101", "0100103"})) << "operational goods only: no group, no service";
+  ASSERT_EQ(warehouses.size(), 4) << warehouses.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(warehouses.mid(0, 3).join(QLatin1Char(' ')).toStdString(),
+            "0100101/1:10:750 0100101/2:30:2250 0100103/1:10:-")
+      << "warehouse 1 of 0100103 holds more than its total of 6";
+  EXPECT_TRUE(warehouses[3].startsWith(QStringLiteral("0100103/2:-4:"))) << warehouses[3].toStdString();
+  mats->First();
+  EXPECT_EQ(mats->FieldByName(QStringLiteral("mat_InvTransCount"))->AsString(), FormatV(miu(SMatInfoLines), 2, 1));
+  EXPECT_EQ(mats->FieldByName(QStringLiteral("mat_InvPreTransCount"))->AsString(), FormatV(miu(SMatInfoLines), 2, 1));
+  EXPECT_EQ(mats->FieldByName(QStringLiteral("mat_Parents"))->AsString(),
+            QStringLiteral("(01001) n01001 == ") + QChar(0x200F) + QStringLiteral("(01) n01"));
+  EXPECT_TRUE(mats->FieldByName(QStringLiteral("mat_TreeState"))->AsString().startsWith(miu("سطح 3 - عملياتي")));
+  EXPECT_EQ(mats->FieldByName(QStringLiteral("mat_SellableRem"))->AsCurrency(), Currency(40));
+  EXPECT_EQ(t->DynCDS->ChangeCount(), 0) << "the worked-out figures leave nothing pending";
+  t->Free();
+
+  // To PDF: every goods block with its warehouses, in code order.
+  t = Create<TMatInfoPrnTmpl>(nullptr);
+  t->Params->StCode = QStringLiteral("01");
+  t->Params->EndCode = QStringLiteral("0199999");
+  t->ApplyParams();
+  const QString pdf = testkit::tempDir() + QStringLiteral("/matinfo.pdf");
+  QFile::remove(pdf);
+  t->Report->PrinterSettings()->PrintToFile = true;
+  t->Report->PrinterSettings()->OutputFileName = pdf;
+  TPrnTemplate* run = t;
+  RunPrnTemplate(run, PrnModePrint);
+  if (run)
+    run->Free();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString text = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
+  const qsizetype first = text.indexOf(QStringLiteral("0100101")), second = text.indexOf(QStringLiteral("0100103"));
+  EXPECT_TRUE(first >= 0 && second > first) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("0100102"))) << "a service";
+  for (const char* warehouse : {"st1", "st2"})
+    EXPECT_GE(text.count(QString::fromLatin1(warehouse)), 2) << warehouse << ": under both goods";
+  EXPECT_TRUE(text.contains(QStringLiteral("2,250"))) << text.toStdString();
+
+  // A range of groups and services only.
+  t = Create<TMatInfoPrnTmpl>(nullptr);
+  t->Params->StCode = t->Params->EndCode = QStringLiteral("0100102");
+  t->ApplyParams();
+  EXPECT_EQ(refusal([&] { t->PrepareTheReport(false); }), miu(SMatInfoPrnNoGoods));
+  t->Free();
+
+  // The print dialog's code order; the summary's print button.
+  t = Create<TMatInfoPrnTmpl>(nullptr);
+  auto* dlg = Create<TMatInfoPrnDlg>(nullptr);
+  dlg->LoadSetup(nullptr, t);
+  dlg->edt_StCode->SetCode(QStringLiteral("02"));
+  dlg->edt_EndCode->SetCode(QStringLiteral("01"));
+  EXPECT_EQ(refusal([&] { dlg->CheckSetup(); }), miu("کد كالاي شروع بايد کوچکتر يا مساوي کد كالاي خاتمه باشد."));
+  dlg->Free();
+  t->Free();
+  for (auto [code, printable] : {std::pair{"0100101", true}, {"01001", false}, {"0100102", false}}) {
+    TMatInfoDlg* d = loaded(code);
+    EXPECT_EQ(d->btn_Print->Visible(), printable) << code;
+    d->Free();
+  }
+  withoutFacilities({432});
+  EXPECT_EQ(refusal([] { Create<TMatInfoPrnTmpl>(nullptr)->Free(); }), QStringLiteral("abort"));
+  SetPrnPageAnalyzer(nullptr);
 }
 
 VIVUR_ACC_ROADS(MatInfo);
