@@ -376,6 +376,8 @@ void TInvArtsDD_DM::createListDefinitions() {
   lineOrders->JoinExp = QStringLiteral("itr_OppRefKey = xol_Key");
   lineOrders->AlwaysJoint = true;
   dsd_InvTransesPrn->OrderByClause = QLatin1String(InvPrnLinesOrder);
+  // A line's kind prints by its name, as the editor shows it.
+  fillTransKinds(SheetDefField(dsd_InvTransesPrn, "itr_TransKind"));
   // 6. The line list and the specific-identification references: the
   // complete line; a reference's remainder always read.
   mergeCompleteLines(dsd_InvTransList);

@@ -5,6 +5,7 @@
 // server's keys, and the counter lines inserted into another warehouse
 // for marked lines with the closing message.
 #include <ostream>
+#include "client/AccHU.h"
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
@@ -210,7 +211,8 @@ TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {
   for (const QString& shown : {u("برگه نقل و انتقال"), u("انبار مركزي"), u("انبار شرقي")})
     EXPECT_TRUE(text.contains(letters(shown))) << shown.toStdString() << "\n" << text.toStdString();
   // A row a stored line, the transfer lines out of the central warehouse
-  // and the counter lines into theirs: kind, goods, warehouse, amount.
+  // and the counter lines into theirs: the kind by its name, goods,
+  // warehouse, amount.
   struct Row {
     int key, line, order;
     QString text;
@@ -222,7 +224,7 @@ TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {
                          {DbValue(art)});
   while (cur->next())
     stored.push_back({cur->value(0).toInt(), cur->value(1).isNull() ? 0 : cur->value(1).toInt(), cur->value(2).toInt(),
-                      letters(cur->value(3).toString() + cur->value(4).toString() + cur->value(5).toString() +
+                      letters(InvArtKindName(cur->value(3).toInt(), true) + cur->value(4).toString() + cur->value(5).toString() +
                               cur->value(6).toString() + QString::number(cur->value(7).toCurrency().raw() / 10000) +
                               QStringLiteral("0/00"))});
   cur.reset();
