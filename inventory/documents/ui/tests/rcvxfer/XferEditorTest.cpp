@@ -186,8 +186,9 @@ TEST_P(XferEditor, CounterLinesFollowTheirTransferLinesIntoOtherWarehouses) {
 }
 
 // A saved transfer printed from its editor on the shipped column set: each
-// transfer line and each of its counter lines on a row of its own, with the
-// warehouse it takes from or brings into.
+// transfer line and each of its counter lines on a row of its own, with its
+// kind's name and the warehouse it takes from or brings into, the counter
+// lines under their own line.
 TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {
   conn->execute(QStringLiteral("update _Stocks set st_Name = ? where st_Key = ?"),
                 {DbValue(u("انبار مركزي")), DbValue(st12)});
