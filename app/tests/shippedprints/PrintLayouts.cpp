@@ -404,8 +404,10 @@ const std::vector<TPrintLayout>& PrintLayouts() {
                                                     {"tr_Deb", 28, "بدهكار"},      {"tr_Cre", 28, "بستانكار"}};
     const std::vector<TPrintColumn> sheetHeader = {
         {"iart_InvArtKindName", 50}, {"iart_Num", 30}, {"art_Date", 30}, {"iart_StockName", 50}};
-    const std::vector<TPrintColumn> sheetLines = {{"tr_DisplayOrder", 12, "رديف"}, {"itr_TransKind", 36},
-                                                  {"itr_MatCode", 24},            {"itr_MatName", 50},
+    // The kind prints by its name, the longest of them (a counter line's
+    // kind) on one line.
+    const std::vector<TPrintColumn> sheetLines = {{"tr_DisplayOrder", 12, "رديف"}, {"itr_TransKind", 50},
+                                                  {"itr_MatCode", 24},            {"itr_MatName", 36},
                                                   {"itr_StockName", 28},          {"itr_Amount", 22},
                                                   {"itr_Price", 26}};
     const std::vector<TPrintColumn> entityHeader = {{"cfcap_Code", 40}, {"cfcap_Name", 80}};

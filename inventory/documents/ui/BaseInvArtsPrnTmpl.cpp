@@ -86,7 +86,7 @@ void TBaseInvArtsPrnTmpl::ApplyParams() {
 void TBaseInvArtsPrnTmpl::ApplyOrder() {
   TBaseArtPrnTmpl::ApplyOrder();
   if (TDataSetDef* lines = LinesDef())
-    lines->OrderByClause = QStringLiteral("itr_Order");
+    lines->OrderByClause = QLatin1String(InvPrnLinesOrder);
 }
 
 void TBaseInvArtsPrnTmpl::PrepareTheReport(bool background) {

@@ -5,6 +5,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
+#include "inventory/documents/ui/InvArtPrintDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/ZpdPrintDlg.h"
@@ -59,4 +60,6 @@ void TBaseInvArtCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
   t->ApplyParams();
 }
 
-TZpdPrintDlg* TBaseInvArtCDSFrame::CreatePrnDlg() { return Create<TZpdPrintDlg>(nullptr); }
+// The sheets' print dialog; the vouchers of the sheets are not offered
+// beside them: no voucher print of inventory sheets is made here.
+TZpdPrintDlg* TBaseInvArtCDSFrame::CreatePrnDlg() { return Create<TInvArtPrintDlg>(nullptr); }

@@ -367,6 +367,17 @@ void TInvArtsDD_DM::createListDefinitions() {
     dsd_InvTransesPrn->MergeJoinTables(g);
   for (TDataSetDef* g : lineGroups)
     dsd_InvTransesPrn->MergeGroup(g, false);
+  // A counter line prints under the line it belongs to: the order of its
+  // line comes from the line's row, after the inventory line's own join.
+  TDSDJoinTable* lineOrders = dsd_InvTransesPrn->JoinTables()->Add();
+  lineOrders->TableName = QLatin1String(InvPrnLineOrdersTable);
+  lineOrders->TableSQL = QStringLiteral("(select xol_Key = itr_Key, xol_Order = itr_Order from _InvTranses) XOL");
+  lineOrders->JoinKind = jkLeftOuter;
+  lineOrders->JoinExp = QStringLiteral("itr_OppRefKey = xol_Key");
+  lineOrders->AlwaysJoint = true;
+  dsd_InvTransesPrn->OrderByClause = QLatin1String(InvPrnLinesOrder);
+  // A line's kind prints by its name, as the editor shows it.
+  fillTransKinds(SheetDefField(dsd_InvTransesPrn, "itr_TransKind"));
   // 6. The line list and the specific-identification references: the
   // complete line; a reference's remainder always read.
   mergeCompleteLines(dsd_InvTransList);

@@ -55,6 +55,11 @@ void AnswerInvListVData(TInvList list, TObject* sender, TComponent* comp, TVirtu
 inline constexpr char SInvArtListConds[] = "شرايط برگهها";
 inline constexpr char SInvTransListConds[] = "شرايط رخدادها";
 inline constexpr char SInvListOrder[] = "ترتيب سطرهاي گزارش";
+// The print's lines in entry order, each transfer line followed by its
+// counter lines in theirs (their order values count within their line).
+inline constexpr char InvPrnLineOrdersTable[] = "_XOLineOrders";
+inline constexpr char InvPrnLinesOrder[] =
+    "IsNull(xol_Order, itr_Order), (case when itr_OppRefKey is null then 0 else 1 end), itr_Order";
 
 class TInvArtsDD_DM : public TDataModule {
   VIVUR_CLASS(TInvArtsDD_DM)

@@ -5,7 +5,7 @@ object MD: TZpdMetaData
       RightMargin = 0.5
     end
     item
-      Width = 33.8
+      Width = 47
       RightMargin = 0.5
     end
     item
@@ -13,7 +13,7 @@ object MD: TZpdMetaData
       RightMargin = 0.5
     end
     item
-      Width = 47
+      Width = 33.8
       RightMargin = 0.5
     end
     item

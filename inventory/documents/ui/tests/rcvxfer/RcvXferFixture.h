@@ -98,10 +98,8 @@ class RcvXferEditor : public SheetEditor {
               QString());
   }
 
-  // The sheet on screen printed from its editor as its print button does
-  // it, on the column set the system ships for the editor's kind, read
-  // back from the PDF as letters and digits.
-  QString printedSheet(TBaseInvArtCDSFrame* f, const char* file) {
+  // The column sets the system ships, the editor's kind on its shipped one.
+  void shipPrints(TBaseInvArtCDSFrame* f) {
     TRegisteredShipped shipped{{"print designer", PrnDefShippedPrints},
                                {"inventory/documents", InvDocumentsShippedDefinitions}};
     {
@@ -110,6 +108,12 @@ class RcvXferEditor : public SheetEditor {
       tr.commit();
     }
     app->GetSettings()->SetUserMDDef(f->InvArtParams().FormIndex, 0, true);
+  }
+  // The sheet on screen printed from its editor as its print button does
+  // it, on the column set the system ships for the editor's kind, read
+  // back from the PDF as letters and digits.
+  QString printedSheet(TBaseInvArtCDSFrame* f, const char* file) {
+    shipPrints(f);
     SetPrnPageAnalyzer([](TCustomBandReport*) {});
     Finally noAnalyzer{[] { SetPrnPageAnalyzer(nullptr); }};
     TPrnTemplate* t = f->CreatePrnTemplate();

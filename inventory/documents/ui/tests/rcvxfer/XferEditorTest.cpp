@@ -5,6 +5,7 @@
 // server's keys, and the counter lines inserted into another warehouse
 // for marked lines with the closing message.
 #include <ostream>
+#include "client/AccHU.h"
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
@@ -185,8 +186,9 @@ TEST_P(XferEditor, CounterLinesFollowTheirTransferLinesIntoOtherWarehouses) {
 }
 
 // A saved transfer printed from its editor on the shipped column set: each
-// transfer line and each of its counter lines on a row of its own, with the
-// warehouse it takes from or brings into.
+// transfer line and each of its counter lines on a row of its own, with its
+// kind's name and the warehouse it takes from or brings into, the counter
+// lines under their own line.
 TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {
   conn->execute(QStringLiteral("update _Stocks set st_Name = ? where st_Key = ?"),
                 {DbValue(u("انبار مركزي")), DbValue(st12)});
@@ -210,21 +212,50 @@ TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {
   for (const QString& shown : {u("برگه نقل و انتقال"), u("انبار مركزي"), u("انبار شرقي")})
     EXPECT_TRUE(text.contains(letters(shown))) << shown.toStdString() << "\n" << text.toStdString();
   // A row a stored line, the transfer lines out of the central warehouse
-  // and the counter lines into theirs: kind, goods, warehouse, amount.
-  auto cur = conn->query(QStringLiteral("select itr_TransKind, mat_Code, mat_Name, st_Name, itr_Amount from "
-                                        "_InvTranses inner join _Mats on itr_MatKey = mat_Key inner join _Stocks on "
-                                        "itr_StockKey = st_Key where itr_ArtKey = ?"),
+  // and the counter lines into theirs: the kind by its name, goods,
+  // warehouse, amount.
+  struct Row {
+    int key, line, order;
+    QString text;
+  };
+  std::vector<Row> stored;
+  auto cur = conn->query(QStringLiteral("select itr_Key, itr_OppRefKey, itr_Order, itr_TransKind, mat_Code, mat_Name, "
+                                        "st_Name, itr_Amount from _InvTranses inner join _Mats on itr_MatKey = mat_Key "
+                                        "inner join _Stocks on itr_StockKey = st_Key where itr_ArtKey = ?"),
                          {DbValue(art)});
-  int rows = 0;
-  while (cur->next()) {
-    ++rows;
-    const QString row = cur->value(0).toString() + cur->value(1).toString() + cur->value(2).toString() +
-                        cur->value(3).toString() + QString::number(cur->value(4).toCurrency().raw() / 10000) +
-                        QStringLiteral("0/00");
-    EXPECT_TRUE(text.contains(letters(row))) << row.toStdString() << "\n" << text.toStdString();
-  }
+  while (cur->next())
+    stored.push_back({cur->value(0).toInt(), cur->value(1).isNull() ? 0 : cur->value(1).toInt(), cur->value(2).toInt(),
+                      letters(InvArtKindName(cur->value(3).toInt(), true) + cur->value(4).toString() + cur->value(5).toString() +
+                              cur->value(6).toString() + QString::number(cur->value(7).toCurrency().raw() / 10000) +
+                              QStringLiteral("0/00"))});
   cur.reset();
-  EXPECT_EQ(rows, 5);
+  ASSERT_EQ(stored.size(), 5u);
+  // The order a reader expects: the transfer lines in entry order, each
+  // followed by its own counter lines in theirs. The counter lines' order
+  // values count within their line, so they equal the lines' values.
+  const auto byOrder = [](const Row& a, const Row& b) { return a.order < b.order; };
+  std::vector<Row> lines, expected;
+  for (const Row& r : stored)
+    if (!r.line)
+      lines.push_back(r);
+  std::sort(lines.begin(), lines.end(), byOrder);
+  for (const Row& l : lines) {
+    expected.push_back(l);
+    std::vector<Row> counters;
+    for (const Row& r : stored)
+      if (r.line == l.key)
+        counters.push_back(r);
+    std::sort(counters.begin(), counters.end(), byOrder);
+    expected.insert(expected.end(), counters.begin(), counters.end());
+  }
+  ASSERT_EQ(expected.size(), 5u);
+  qsizetype at = -1;
+  for (const Row& r : expected) {
+    const qsizetype found = text.indexOf(r.text);
+    EXPECT_GE(found, 0) << r.text.toStdString() << "\n" << text.toStdString();
+    EXPECT_GT(found, at) << "out of order: " << r.text.toStdString() << "\n" << text.toStdString();
+    at = found;
+  }
   f->Free();
 }
 
