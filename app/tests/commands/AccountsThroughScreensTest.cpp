@@ -152,33 +152,38 @@ TEST_F(AccountsThroughScreensTest, ThePlusOfTheDetailTreeAddsADetailThroughItsDi
 TEST_F(AccountsThroughScreensTest, ThePickersTreeAddsAChildAndEditsAnAccount) {
   QString code;
   int key = -1;
-  Steps s;
   const auto picker = [](TCustomForm* f) {
     auto* dlg = dynamic_cast<TSelectAccByTreeDlg*>(f);
     EXPECT_NE(dlg, nullptr);
     return dlg;
   };
-  // At the root of an empty chart: add a child, name it, choose it.
-  s.steps.push_back([&](TCustomForm* f) {
-    TSelectAccByTreeDlg* dlg = picker(f);
-    if (!dlg)
-      return f->SetModalResult(mrCancel);
-    TToolButton* edit = dlg->TreeFrame()->btn_SearchCode;
-    EXPECT_TRUE(edit->Enabled());
-    EXPECT_EQ(edit->DropdownMenu(), dlg->menu_Edit);
-    EXPECT_TRUE(dlg->mi_AddChild->Enabled());
-    dlg->TreeFrame()->trv_Main->SetSelected(dlg->TreeFrame()->RootNode());
-    dlg->mi_AddChild->Click();
-    ProcessMessages();
-    dlg->TreeFrame()->JumpToCode(QStringLiteral("1"), false);
-    dlg->btn_OK->Click();
-  });
-  s.steps.push_back([&](TCustomForm* list) {
-    type(list, "acc_Name", QString::fromUtf8("بانکها"));
-    list->SetModalResult(mrOk);
-  });
-  EXPECT_TRUE(SelectAccByTree(0, -1, code, key));
-  EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(' ').toStdString();
+  // At the root of an empty chart: add a child, name it, choose it. Each
+  // part's responder lives only for its part: one left polling would answer
+  // the next part's windows with Cancel.
+  {
+    Steps s;
+    s.steps.push_back([&](TCustomForm* f) {
+      TSelectAccByTreeDlg* dlg = picker(f);
+      if (!dlg)
+        return f->SetModalResult(mrCancel);
+      TToolButton* edit = dlg->TreeFrame()->btn_SearchCode;
+      EXPECT_TRUE(edit->Enabled());
+      EXPECT_EQ(edit->DropdownMenu(), dlg->menu_Edit);
+      EXPECT_TRUE(dlg->mi_AddChild->Enabled());
+      dlg->TreeFrame()->trv_Main->SetSelected(dlg->TreeFrame()->RootNode());
+      dlg->mi_AddChild->Click();
+      ProcessMessages();
+      dlg->TreeFrame()->JumpToCode(QStringLiteral("1"), false);
+      dlg->btn_OK->Click();
+    });
+    s.steps.push_back([&](TCustomForm* list) {
+      type(list, "acc_Name", QString::fromUtf8("بانکها"));
+      list->SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(SelectAccByTree(0, -1, code, key));
+    EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(' ').toStdString();
+    EXPECT_EQ(s.next, s.steps.size());
+  }
   EXPECT_EQ(code, QStringLiteral("1"));
   EXPECT_GT(key, 0);
   EXPECT_EQ(accounts(), QStringList{QString::fromUtf8("1 بانکها")});
@@ -202,6 +207,7 @@ TEST_F(AccountsThroughScreensTest, ThePickersTreeAddsAChildAndEditsAnAccount) {
   QString again = code;
   SelectAccByTree(0, -1, again, key);
   EXPECT_TRUE(e.messages.isEmpty()) << e.messages.join(' ').toStdString();
+  EXPECT_EQ(e.next, e.steps.size()) << "the picker or its edit window was not met";
   EXPECT_EQ(accounts(), QStringList{QString::fromUtf8("1 بانکها و صندوق")});
 }
 
