@@ -357,7 +357,12 @@ TEST_P(MatInfo, TheGoodsInformationPrintsEachGoodsItemOverItsWarehouses) {
     d->Free();
   }
   withoutFacilities({432});
-  EXPECT_EQ(refusal([] { Create<TMatInfoPrnTmpl>(nullptr)->Free(); }), QStringLiteral("abort"));
+  {
+    ModalSteps refused;
+    refused.Answer(mrOk);
+    EXPECT_EQ(refusal([] { Create<TMatInfoPrnTmpl>(nullptr)->Free(); }), QStringLiteral("abort"));
+    EXPECT_EQ(refused.Messages, QStringList{app->GetNoRightText(432)});
+  }
   SetPrnPageAnalyzer(nullptr);
 }
 
