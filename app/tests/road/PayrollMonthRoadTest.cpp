@@ -1,0 +1,252 @@
+// A payroll month posted through the screens on a fresh system, in local
+// mode and over the server: the user adds an organisation unit in the unit
+// tree, a main salary field in its edit mode, a calculation method for the
+// month whose post program he writes and compiles in the program editor,
+// and a person in the personnel worksheet; then he calculates and posts
+// the month in its worksheet, where the person leaves the list, and finds
+// the person's salary of the month in the main salary report.
+#include "app/tests/road/RoadKit.h"
+#include "controls/ZfdDBGrid.h"
+#include "controls/ZfdUtilCtrls.h"
+#include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
+#include "payroll/definitions/ui/WEditorCDSFrame.h"
+#include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
+#include "payroll/definitions/ui/WSysPrgsCDSFrame.h"
+#include "payroll/language/WFieldDef.h"
+#include "payroll/logs/ui/WEditLogDescDlg.h"
+#include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WPostCDSFrame.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/tests/InputSim.h"
+
+namespace {
+
+class PayrollMonthRoadTest : public road::TRoadBothWaysTest {
+ protected:
+  // The dialog's month combo set by keyboard to the month of the text
+  // (Home, then Down until it shows); false when the combo lacks it.
+  bool chooseMonth(TWMonthFrame* frame, const QString& month) {
+    Focus(frame->cb_Month);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < 12 && frame->cb_Month->currentText() != month; ++i)
+      Press(Qt::Key_Down);
+    return frame->cb_Month->currentText() == month;
+  }
+  // The grid's column of the field, -1 when it shows none.
+  static int columnOf(TZfdDBGrid* grid, const char* field) {
+    for (int i = 0; i < grid->Columns()->Count(); ++i)
+      if (grid->ZfdColumns(i)->DesignFieldName() == QLatin1String(field))
+        return i;
+    return -1;
+  }
+  // Types into the grid's cell of the field on the current row, Tab by Tab
+  // to it and letter by letter, and leaves it with Tab.
+  void typeInCell(TZfdDBGrid* grid, const char* field, const QString& text) {
+    const int at = columnOf(grid, field);
+    ASSERT_GE(at, 0) << "the grid shows no " << field << ": " << GridTitles(grid).join(" | ").toStdString();
+    Action(QStringLiteral("typing into the cell of ") + QLatin1String(field));
+    for (int i = 0; i < grid->Columns()->Count() && grid->SelectedIndex() != at; ++i)
+      Press(Qt::Key_Tab);
+    ASSERT_EQ(grid->SelectedIndex(), at) << "Tab did not reach the cell of " << field;
+    for (QChar c : text)
+      Type(QString(c));
+    Press(Qt::Key_Tab);
+  }
+  // Clicks the window's OK button (by its name).
+  void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {
+    auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QString::fromLatin1(name)));
+    if (!ok) {
+      ADD_FAILURE() << dlg->Caption().toStdString() << " has no " << name;
+      return dlg->SetModalResult(mrCancel);
+    }
+    Action(QStringLiteral("OK of ") + dlg->Caption());
+    inputsim::MouseClick(ok);
+    Settle();
+  }
+};
+
+TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryReport) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  const QString unitName = QString::fromUtf8("اداره مركزي");
+  ROAD_STEP("unit tree: the unit the person works in");
+  Choose(QStringLiteral("mi_WOrgUnitTree"));
+  auto* tree = Screen<TWOrgUnitTreeCDSFrame>("TWOrgUnitTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the unit tree did not open";
+  // A person works in a unit without subgroups: the dialog's proposal of
+  // a subgroup is set to none.
+  bool unitTyped = false;
+  Answer([&](TCustomForm* dlg) {
+    unitTyped =
+        TypeIntoField(dlg, "ou_Name", unitName) && ChooseInField(dlg, "ou_CDC", QString::fromUtf8("فاقد زيرگروه"));
+    EXPECT_TRUE(unitTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    ConfirmDialog(dlg);
+  });
+  Focus(tree->dbg_OrgUnits);
+  Press(Qt::Key_Insert);
+  ASSERT_TRUE(unitTyped) << "Insert opened no dialog for the unit";
+  Focus(tree->dbg_OrgUnits);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  ASSERT_FALSE(RowShowing(tree->dbg_OrgUnits, unitName).isEmpty()) << "the unit typed is not in the list";
+
+  const QString payName = QString::fromUtf8("حقوق ماهانه");
+  ROAD_STEP("main salary fields: an amount field in the edit mode");
+  Choose(QStringLiteral("mi_WMainDef"));
+  auto* fields = Screen<TWMainFieldDefCDSFrame>("TWMainFieldDefCDSFrame");
+  ASSERT_NE(fields, nullptr) << "the main salary fields did not open";
+  Focus(fields->dbg_List);
+  Press(Qt::Key_F9);
+  ASSERT_TRUE(fields->InEditMode()) << TakeSaid().join(' ').toStdString();
+  bool typed = false;
+  Answer([&](TCustomForm* dlg) {
+    typed = TypeIntoField(dlg, "md_Name", payName);
+    EXPECT_TRUE(typed) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    ConfirmDialog(dlg);
+  });
+  Focus(fields->dbg_List);
+  Press(Qt::Key_Insert);
+  ASSERT_TRUE(typed) << "Insert opened no dialog";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  ASSERT_FALSE(RowShowing(fields->dbg_List, payName).isEmpty()) << "the field typed is not in the list";
+  Focus(fields->dbg_List);
+  Press(Qt::Key_F9);
+  EXPECT_FALSE(fields->InEditMode());
+  // The first main field of a fresh system.
+  const TWFieldDef* pay = WCltFieldMngrs().Main.FindByNum(1);
+  ASSERT_NE(pay, nullptr) << "the client's definitions lack the new field";
+  EXPECT_EQ(pay->Name, payName);
+  EXPECT_EQ(pay->DataType, wdtAmount);
+
+  ROAD_STEP("calculation methods: the month's method");
+  Choose(QStringLiteral("mi_WSysPrgs"));
+  auto* methods = Screen<TWSysPrgsCDSFrame>("TWSysPrgsCDSFrame");
+  ASSERT_NE(methods, nullptr) << "the calculation methods did not open";
+  QString month;
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWMonthDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the month chooser";
+    month = dlg->WMonthFrame->cb_Month->currentText();
+    Focus(dlg->WMonthFrame->cb_Month);
+    Press(Qt::Key_Return);
+  });
+  Focus(methods->dbg_List);
+  Press(Qt::Key_Insert);
+  ASSERT_FALSE(month.isEmpty()) << "the month chooser was not shown";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  ASSERT_FALSE(RowShowing(methods->dbg_List, month).isEmpty())
+      << "the month is not in the list: " << month.toStdString();
+
+  // 4,500,000 of the main currency for everyone.
+  const QString program = QStringLiteral("MA%1 = 4500000 ;").arg(pay->Num);
+  ROAD_STEP("calculation methods: the post program written and compiled");
+  ASSERT_TRUE(methods->mi_EditPost->Visible());
+  methods->pm_Edit->DoPopup();
+  ASSERT_TRUE(methods->mi_EditPost->Enabled());
+  Action(QStringLiteral("mi_EditPost"));
+  methods->mi_EditPost->Click();
+  Settle();
+  auto* editor = Screen<TWEditorCDSFrame>("TWEditorCDSFrame");
+  ASSERT_NE(editor, nullptr) << "the program editor did not open";
+  Focus(editor->mem_Src);
+  Type(program);
+  Press(Qt::Key_F2);
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SWEditorCompiled)});
+  EXPECT_FALSE(editor->pnl_Error->isVisible());
+  ASSERT_TRUE(ClickButton(editor, QStringLiteral("btn_Close")));
+  Settle();
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  const QString surname = QString::fromUtf8("احمدي"), name = QString::fromUtf8("علي");
+  ROAD_STEP("personnel worksheet: a new person");
+  bool asked = false;
+  AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), asked);
+  Choose(QStringLiteral("mi_WFixInf"));
+  auto* sheet = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
+  ASSERT_NE(sheet, nullptr) << "the worksheet did not open";
+  // In grid edit a new row takes the person's cells typed along it; its
+  // numbers and the user's department come proposed.
+  ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_GridEdit"))) << "the worksheet offers no grid edit";
+  ASSERT_TRUE(sheet->btn_GridEdit->Down());
+  Focus(sheet->dbg_List);
+  Press(Qt::Key_Insert);
+  typeInCell(sheet->dbg_List, "fi_Surname", surname);
+  typeInCell(sheet->dbg_List, "fi_Name", name);
+  typeInCell(sheet->dbg_List, "fi_OrgUnitCode", QStringLiteral("01"));
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  QStringList said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  const QStringList person = RowShowing(sheet->dbg_List, surname);
+  ASSERT_FALSE(person.isEmpty()) << "the person typed is not in the worksheet";
+  EXPECT_TRUE(person.contains(QStringLiteral("1"))) << person.join(' ').toStdString();
+  EXPECT_TRUE(person.contains(unitName)) << person.join(' ').toStdString();
+
+  ROAD_STEP("mi_WPost: the month's unposted person");
+  bool monthShown = false;
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWPostDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the post dialog";
+    monthShown = chooseMonth(dlg->MonthFrame, month);
+    clickOK(dlg);
+  });
+  Choose(QStringLiteral("mi_WPost"));
+  EXPECT_TRUE(monthShown) << "the post dialog does not offer " << month.toStdString();
+  auto* post = Screen<TWPostCDSFrame>("TWPostCDSFrame");
+  ASSERT_NE(post, nullptr) << "the worksheet did not open";
+  TZfdDBGrid* postGrid = ShownGrid(post);
+  ASSERT_NE(postGrid, nullptr);
+  ASSERT_EQ(GridRows(postGrid).size(), 1u);
+  EXPECT_FALSE(RowShowing(postGrid, surname).isEmpty());
+
+  ROAD_STEP("mi_WPost: the person posted under a described run");
+  const QString runDesc = QString::fromUtf8("حقوق ماه اول");
+  bool described = false;
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWEditLogDescDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the run's description";
+    Focus(dlg->edt_Desc);
+    Type(runDesc);
+    described = true;
+    clickOK(dlg);
+  });
+  AnswerMessagesWith(mrYes);
+  ClickRow(postGrid, 0);
+  ASSERT_TRUE(ClickButton(post, QStringLiteral("btn_Post"))) << "the worksheet offers no post";
+  AnswerMessagesWith(0);
+  EXPECT_TRUE(described) << "the run's description was not asked";
+  said = TakeSaid();
+  ASSERT_EQ(said.size(), 1) << said.join(' ').toStdString();
+  EXPECT_TRUE(said[0].contains(runDesc)) << said[0].toStdString();
+  EXPECT_TRUE(GridRows(postGrid).empty()) << "the posted person stayed in the list";
+
+  ROAD_STEP("mi_WMainRep: the person's salary of the month");
+  Answer([&](TCustomForm* form) { clickOK(form); });
+  Choose(QStringLiteral("mi_WMainRep"));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  auto* report = Screen<TWMainRepCDSFrame>("TWMainRepCDSFrame");
+  ASSERT_NE(report, nullptr) << "the report did not open";
+  TZfdDBGrid* repGrid = ShownGrid(report);
+  ASSERT_NE(repGrid, nullptr);
+  const std::vector<QStringList> rows = GridRows(repGrid);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(rows[0].contains(surname)) << rows[0].join(' ').toStdString();
+  EXPECT_TRUE(rows[0].contains(month)) << rows[0].join(' ').toStdString();
+  Shot(QStringLiteral("TWMainRepCDSFrame"));
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+}  // namespace
+
+ROAD_BOTH_WAYS(PayrollMonthRoadTest);
