@@ -8,10 +8,17 @@
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdUtilCtrls.h"
+#include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/ColumnsFrame.h"
+#include "designer/forms/ui/CompEdit.h"
+#include "designer/forms/ui/ContentFrame.h"
+#include "designer/forms/ui/Designer.h"
+#include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WEditorCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/definitions/ui/WSysPrgsCDSFrame.h"
+#include "payroll/definitions/ui/WZfdDefDlg.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
@@ -24,11 +31,15 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "ui/main/MainForm.h"
 
 namespace {
 
 class PayrollMonthRoadTest : public road::TRoadBothWaysTest {
  protected:
+  // Over the server the road's books are its own: no other road's unit,
+  // method or person meets its numbers.
+  bool OwnServerSystem() const override { return true; }
   // The dialog's month combo set by keyboard to the month of the text
   // (Home, then Down until it shows); false when the combo lacks it.
   bool chooseMonth(TWMonthFrame* frame, const QString& month) {
@@ -147,7 +158,8 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   ASSERT_FALSE(RowShowing(methods->dbg_List, month).isEmpty())
       << "the month is not in the list: " << month.toStdString();
 
-  // 4,500,000 of the main currency for everyone.
+  // The machine holds amounts in hundredths: 45,000 of the main currency
+  // for everyone.
   const QString program = QStringLiteral("MA%1 = 4500000 ;").arg(pay->Num);
   ROAD_STEP("calculation methods: the post program written and compiled");
   ASSERT_TRUE(methods->mi_EditPost->Visible());
@@ -230,8 +242,99 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   EXPECT_TRUE(said[0].contains(runDesc)) << said[0].toStdString();
   EXPECT_TRUE(GridRows(postGrid).empty()) << "the posted person stayed in the list";
 
+  // The shipped list form of the report shows no salary field (a fresh
+  // system has none): the user copies it and adds the month's pay as a
+  // column of its grid in the designer.
+  ROAD_STEP("the report's list form: a copy with the pay column");
+  Window()->ShowFormDefsOfKind(WMainRepFormKind, 0);
+  Settle();
+  TWMstZfdDefDlg* forms = nullptr;
+  for (TCustomForm* f : Window()->ChildForms)
+    if (auto* d = dynamic_cast<TWMstZfdDefDlg*>(f); d && d->GetKind() == WMainRepFormKind)
+      forms = d;
+  ASSERT_NE(forms, nullptr) << "the report's form dialog did not open";
+  AnswerMessagesWith(mrYes);
+  inputsim::MouseClick(forms->btn_Copy);
+  Settle();
+  AnswerMessagesWith(0);
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SFormDefConfirmCopy)});
+  ASSERT_EQ(forms->FormDefCDS->RecordCount(), 2);
+  const QString formName = forms->FormDefCDS->FieldByName(QStringLiteral("fd_Name"))->AsString();
+  bool designed = false, columnAdded = false, fieldPicked = false;
+  Answer([&](TCustomForm* f) {
+    auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
+    ASSERT_NE(cmd, nullptr) << "not the designer: " << f->ClassInfo()->Name.toStdString();
+    designed = true;
+    TZfdDBGrid* grid = nullptr;
+    for (QWidget* w : cmd->Designer->Form->findChildren<QWidget*>())
+      if (!grid)
+        grid = dynamic_cast<TZfdDBGrid*>(w);
+    ASSERT_NE(grid, nullptr) << "the shipped part has no grid";
+    Action(QStringLiteral("a click on the designed grid"));
+    inputsim::MouseClick(grid, QPoint(grid->width() / 2, grid->height() / 2));
+    Settle();
+    ASSERT_EQ(cmd->Designer->SelectionCount(), 1);
+    inputsim::MouseClick(cmd->btn_EditControl);
+    Settle();
+    inputsim::MouseClick(cmd->btn_Save);
+    Settle();
+    inputsim::MouseClick(cmd->btn_Exit);
+    Settle();
+  });
+  // The grid's editor: its columns page adds a column.
+  Answer([&](TCustomForm* f) {
+    auto* editor = dynamic_cast<TCompEditDlg*>(f);
+    ASSERT_NE(editor, nullptr) << "not the grid's editor: " << f->ClassInfo()->Name.toStdString();
+    auto* columns = dynamic_cast<TceColumnsFrame*>(editor->FindPage(TceColumnsFrame::StaticClassInfo()));
+    ASSERT_NE(columns, nullptr) << "the grid's editor has no columns page";
+    columnAdded = true;
+    inputsim::MouseClick(columns->btn_Add);
+    Settle();
+    inputsim::MouseClick(editor->btn_OK);
+    Settle();
+  });
+  // The new column's editor: the pay field chosen as its content.
+  Answer([&](TCustomForm* f) {
+    auto* editor = dynamic_cast<TCompEditDlg*>(f);
+    ASSERT_NE(editor, nullptr) << "not the column's editor: " << f->ClassInfo()->Name.toStdString();
+    auto* content = dynamic_cast<TceContentFrame*>(editor->FindPage(TceContentFrame::StaticClassInfo()));
+    ASSERT_NE(content, nullptr) << "the column's editor has no content page";
+    TComboBox* box = content->cb_FieldName;
+    int item = -1;
+    for (int i = 0; i < box->Items()->Count() && item < 0; ++i)
+      if (SameLetters(box->Items()->Strings(i)).contains(SameLetters(payName)))
+        item = i;
+    ASSERT_GE(item, 0) << "the pay field is not offered: " << box->Items()->ToStringList().join(" | ").toStdString();
+    Focus(box);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < box->Items()->Count() && box->ItemIndex() != item; ++i)
+      Press(Qt::Key_Down);
+    fieldPicked = box->ItemIndex() == item;
+    inputsim::MouseClick(editor->btn_OK);
+    Settle();
+  });
+  inputsim::MouseClick(forms->btn_Det);
+  Settle();
+  EXPECT_TRUE(designed) << "the designer did not open";
+  EXPECT_TRUE(columnAdded) << "the grid's editor did not open";
+  EXPECT_TRUE(fieldPicked) << "the pay field was not chosen";
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  forms->Close();
+  Settle();
+
   ROAD_STEP("mi_WMainRep: the person's salary of the month");
-  Answer([&](TCustomForm* form) { clickOK(form); });
+  bool formChosen = false;
+  Answer([&](TCustomForm* form) {
+    auto* combo = dynamic_cast<TComboBox*>(form->FindComponent(QStringLiteral("cb_Zfd")));
+    ASSERT_NE(combo, nullptr) << "the report's dialog offers no form";
+    Focus(combo);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < combo->Items()->Count() && !combo->currentText().startsWith(formName); ++i)
+      Press(Qt::Key_Down);
+    formChosen = combo->currentText().startsWith(formName);
+    clickOK(form);
+  });
   Choose(QStringLiteral("mi_WMainRep"));
   said = TakeSaid();
   EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
@@ -241,8 +344,12 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   ASSERT_NE(repGrid, nullptr);
   const std::vector<QStringList> rows = GridRows(repGrid);
   ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(formChosen) << "the copied form is not offered";
   EXPECT_TRUE(rows[0].contains(surname)) << rows[0].join(' ').toStdString();
   EXPECT_TRUE(rows[0].contains(month)) << rows[0].join(' ').toStdString();
+  const int payColumn = columnOf(repGrid, qPrintable(QStringLiteral("mi_MA%1").arg(pay->Num)));
+  ASSERT_GE(payColumn, 0) << GridTitles(repGrid).join(" | ").toStdString();
+  EXPECT_EQ(DigitsOf(rows[0].value(payColumn)), QStringLiteral("45000")) << rows[0].join(' ').toStdString();
   Shot(QStringLiteral("TWMainRepCDSFrame"));
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
