@@ -1,10 +1,14 @@
 // A payroll month posted through the screens on a fresh system, in local
 // mode and over the server: the user adds an organisation unit in the unit
-// tree, a main salary field in its edit mode, a calculation method for the
-// month whose post program he writes and compiles in the program editor,
-// and a person in the personnel worksheet; then he calculates and posts
-// the month in its worksheet, where the person leaves the list, and finds
-// the person's salary of the month in the main salary report.
+// tree, a personnel field for the base pay and a main salary field for the
+// month's pay in their edit modes, a calculation method for the month whose
+// post program (the pay is the base pay) he writes and compiles in the
+// program editor, and a person with his base pay typed in the personnel
+// worksheet's grid; then he calculates and posts the month in its
+// worksheet, where the person leaves the list; copies the main salary
+// report's shipped list form and adds the pay as a column in the designer;
+// finds the person's pay of the month in the report, prints the report to
+// PDF, and opens the person's complete record from the report's row.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdUtilCtrls.h"
@@ -25,6 +29,7 @@
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -32,6 +37,8 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
 #include "ui/main/MainForm.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +75,31 @@ class PayrollMonthRoadTest : public road::TRoadBothWaysTest {
     for (QChar c : text)
       Type(QString(c));
     Press(Qt::Key_Tab);
+  }
+  // An amount field added through the dialog of its kind's screen in the
+  // screen's edit mode (F9 in and out).
+  void addAmountField(const char* command, const char* frameClass, const char* nameField, const QString& name) {
+    Choose(QString::fromLatin1(command));
+    auto* fields = Screen<TWBaseFieldDefCDSFrame>(frameClass);
+    ASSERT_NE(fields, nullptr) << frameClass << " did not open";
+    Focus(fields->dbg_List);
+    Press(Qt::Key_F9);
+    ASSERT_TRUE(fields->InEditMode()) << TakeSaid().join(' ').toStdString();
+    bool typed = false;
+    Answer([&](TCustomForm* dlg) {
+      // A new field is an amount unless the user chooses otherwise.
+      typed = TypeIntoField(dlg, nameField, name);
+      EXPECT_TRUE(typed) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+      ConfirmDialog(dlg);
+    });
+    Focus(fields->dbg_List);
+    Press(Qt::Key_Insert);
+    ASSERT_TRUE(typed) << "Insert opened no dialog";
+    EXPECT_TRUE(TakeSaid().isEmpty());
+    ASSERT_FALSE(RowShowing(fields->dbg_List, name).isEmpty()) << "the field typed is not in the list";
+    Focus(fields->dbg_List);
+    Press(Qt::Key_F9);
+    EXPECT_FALSE(fields->InEditMode());
   }
   // Clicks the window's OK button (by its name).
   void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {
@@ -111,31 +143,19 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   EXPECT_TRUE(TakeSaid().isEmpty());
   ASSERT_FALSE(RowShowing(tree->dbg_OrgUnits, unitName).isEmpty()) << "the unit typed is not in the list";
 
-  const QString payName = QString::fromUtf8("حقوق ماهانه");
-  ROAD_STEP("main salary fields: an amount field in the edit mode");
-  Choose(QStringLiteral("mi_WMainDef"));
-  auto* fields = Screen<TWMainFieldDefCDSFrame>("TWMainFieldDefCDSFrame");
-  ASSERT_NE(fields, nullptr) << "the main salary fields did not open";
-  Focus(fields->dbg_List);
-  Press(Qt::Key_F9);
-  ASSERT_TRUE(fields->InEditMode()) << TakeSaid().join(' ').toStdString();
-  bool typed = false;
-  Answer([&](TCustomForm* dlg) {
-    typed = TypeIntoField(dlg, "md_Name", payName);
-    EXPECT_TRUE(typed) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-    ConfirmDialog(dlg);
-  });
-  Focus(fields->dbg_List);
-  Press(Qt::Key_Insert);
-  ASSERT_TRUE(typed) << "Insert opened no dialog";
-  EXPECT_TRUE(TakeSaid().isEmpty());
-  ASSERT_FALSE(RowShowing(fields->dbg_List, payName).isEmpty()) << "the field typed is not in the list";
-  Focus(fields->dbg_List);
-  Press(Qt::Key_F9);
-  EXPECT_FALSE(fields->InEditMode());
-  // The first main field of a fresh system.
+  const QString rateName = QString::fromUtf8("حقوق پايه"), payName = QString::fromUtf8("حقوق ماهانه");
+  ROAD_STEP("personnel fields: the person's base pay");
+  addAmountField("mi_WFixDef", "TWFixFieldDefCDSFrame", "fd_Name", rateName);
+  // The first field of each kind on a fresh system.
+  const TWFieldDef* rate = WCltFieldMngrs().Fix.FindByNum(1);
+  ASSERT_NE(rate, nullptr) << "the client's definitions lack the personnel field";
+  EXPECT_EQ(rate->Name, rateName);
+  EXPECT_EQ(rate->DataType, wdtAmount);
+
+  ROAD_STEP("main salary fields: the month's pay");
+  addAmountField("mi_WMainDef", "TWMainFieldDefCDSFrame", "md_Name", payName);
   const TWFieldDef* pay = WCltFieldMngrs().Main.FindByNum(1);
-  ASSERT_NE(pay, nullptr) << "the client's definitions lack the new field";
+  ASSERT_NE(pay, nullptr) << "the client's definitions lack the main field";
   EXPECT_EQ(pay->Name, payName);
   EXPECT_EQ(pay->DataType, wdtAmount);
 
@@ -158,9 +178,8 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   ASSERT_FALSE(RowShowing(methods->dbg_List, month).isEmpty())
       << "the month is not in the list: " << month.toStdString();
 
-  // The machine holds amounts in hundredths: 45,000 of the main currency
-  // for everyone.
-  const QString program = QStringLiteral("MA%1 = 4500000 ;").arg(pay->Num);
+  // The month's pay is the person's base pay.
+  const QString program = QStringLiteral("MA%1 = FI%2 ;").arg(pay->Num).arg(rate->Num);
   ROAD_STEP("calculation methods: the post program written and compiled");
   ASSERT_TRUE(methods->mi_EditPost->Visible());
   methods->pm_Edit->DoPopup();
@@ -195,6 +214,7 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   typeInCell(sheet->dbg_List, "fi_Surname", surname);
   typeInCell(sheet->dbg_List, "fi_Name", name);
   typeInCell(sheet->dbg_List, "fi_OrgUnitCode", QStringLiteral("01"));
+  typeInCell(sheet->dbg_List, qPrintable(QStringLiteral("fi_FI%1").arg(rate->Num)), QStringLiteral("45000"));
   Press(Qt::Key_S, Qt::ControlModifier);
   Press(Qt::Key_F5);
   QStringList said = TakeSaid();
@@ -351,6 +371,36 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   ASSERT_GE(payColumn, 0) << GridTitles(repGrid).join(" | ").toStdString();
   EXPECT_EQ(DigitsOf(rows[0].value(payColumn)), QStringLiteral("45000")) << rows[0].join(' ').toStdString();
   Shot(QStringLiteral("TWMainRepCDSFrame"));
+
+  // The shipped column set prints the person and the month (no payroll
+  // field is in it).
+  if (Section("mi_WMainRep: printed to PDF")) {
+    const auto same = [](const QString& t) {
+      return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+    };
+    const QString text = same(PrintedText(QStringLiteral("mainrep.pdf"), [&] {
+      EXPECT_TRUE(ClickButton(report, QStringLiteral("btn_Print"))) << "the report offers no print";
+    }));
+    if (!text.isEmpty())
+      for (const QString& t : {surname, name, month, unitName})
+        EXPECT_TRUE(text.contains(same(t))) << t.toStdString() << "\n" << text.toStdString();
+  }
+
+  ROAD_STEP("the person's complete record from the report's row");
+  Focus(repGrid);
+  Press(Qt::Key_F9, Qt::AltModifier);
+  auto* record = Screen<TWFixRecCDSFrame>("TWFixRecCDSFrame");
+  ASSERT_NE(record, nullptr) << "Alt+F9 opened no record";
+  EXPECT_EQ(record->Caption(), QString::fromUtf8(SWFixRecDlgCaption));
+  ASSERT_NE(record->dbg_Lines, nullptr);
+  // One line a field with a value: the base pay typed in the worksheet.
+  const std::vector<QStringList> lines = GridRows(record->dbg_Lines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].contains(rateName)) << lines[0].join(' ').toStdString();
+  EXPECT_TRUE(std::any_of(lines[0].begin(), lines[0].end(), [](const QString& cell) {
+    return DigitsOf(cell) == QLatin1String("45000");
+  })) << lines[0].join(' ').toStdString();
+  Shot(QStringLiteral("TWFixRecCDSFrame"));
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 
