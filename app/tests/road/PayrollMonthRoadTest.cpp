@@ -7,9 +7,12 @@
 // worksheet's grid; then he calculates and posts the month in its
 // worksheet, where the person leaves the list; copies the main salary
 // report's shipped list form and adds the pay as a column in the designer;
-// finds the person's pay of the month in the report, prints the report to
-// PDF, and opens the person's complete record from the report's row.
+// finds the person's pay of the month in the report and prints it to PDF;
+// makes a text export method whose line is the pay and exports the
+// report's rows through the report's export button into a file; and opens
+// the person's complete record from the report's row.
 #include "app/tests/road/RoadKit.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/CmdForm.h"
@@ -17,12 +20,15 @@
 #include "designer/forms/ui/CompEdit.h"
 #include "designer/forms/ui/ContentFrame.h"
 #include "designer/forms/ui/Designer.h"
+#include "fileio/ui/WExportDlg.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WEditorCDSFrame.h"
+#include "payroll/definitions/ui/WFieldSelDlg.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/definitions/ui/WSysPrgsCDSFrame.h"
 #include "payroll/definitions/ui/WZfdDefDlg.h"
+#include "payroll/exchange/ui/WExpDefsCDSFrame.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
@@ -38,6 +44,7 @@
 #include "platform/ui/tests/InputSim.h"
 #include "ui/main/MainForm.h"
 
+#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -385,6 +392,97 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
       for (const QString& t : {surname, name, month, unitName})
         EXPECT_TRUE(text.contains(same(t))) << t.toStdString() << "\n" << text.toStdString();
   }
+
+  const QString methodName = QString::fromUtf8("فهرست حقوق بانک");
+  ROAD_STEP("text export methods: a method whose line is the month's pay");
+  Choose(QStringLiteral("mi_WExpTxt"));
+  auto* methods2 = Screen<TWExpDefsCDSFrame>("TWExpDefsCDSFrame");
+  ASSERT_NE(methods2, nullptr) << "the export methods did not open";
+  bool methodTyped = false;
+  Answer([&](TCustomForm* dlg) {
+    methodTyped =
+        TypeIntoField(dlg, "ted_Name", methodName) && ChooseInField(dlg, "ted_CodePage", QStringLiteral("UTF-8"));
+    EXPECT_TRUE(methodTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    ConfirmDialog(dlg);
+  });
+  // The list starts in grid edit; out of it a new row opens its dialog.
+  ASSERT_TRUE(ClickButton(methods2, QStringLiteral("btn_GridEdit")));
+  Focus(methods2->dbg_Defs);
+  Press(Qt::Key_Insert);
+  ASSERT_TRUE(methodTyped) << "Insert opened no dialog for the method";
+  Focus(methods2->dbg_Defs);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  ASSERT_FALSE(RowShowing(methods2->dbg_Defs, methodName).isEmpty()) << "the method typed is not in the list";
+  ASSERT_TRUE(ClickButton(methods2, QStringLiteral("btn_WExpLines"))) << TakeSaid().join(' ').toStdString();
+  auto* expLines = Screen<TWExpLinesCDSFrame>("TWExpLinesCDSFrame");
+  ASSERT_NE(expLines, nullptr) << "the method's lines did not open";
+  bool linePicked = false;
+  Answer([&](TCustomForm* dlg) {
+    EXPECT_TRUE(ChooseInField(dlg, "tel_ContentType", QString::fromUtf8("آخرين مقدار يکي از فيلدهاي اصلي حقوق")))
+        << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    TZfdDBEdit* field = nullptr;
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+      if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
+          e && e->isVisible() && e->FieldName() == QLatin1String("tel_ContentMainFieldNumName"))
+        field = e;
+    ASSERT_NE(field, nullptr) << "no main field; shown: " << ShownFields(dlg).join(' ').toStdString();
+    ASSERT_NE(field->EllipsisBtn(), nullptr) << "the main field has no ellipsis";
+    Focus(field);
+    Action(QStringLiteral("the main field's ellipsis"));
+    inputsim::MouseClick(field->EllipsisBtn());
+    Settle();
+    ConfirmDialog(dlg);
+  });
+  Answer([&](TCustomForm* form) {
+    auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
+    if (!picker) {
+      ADD_FAILURE() << "not the field picker: " << form->ClassInfo()->Name.toStdString();
+      return form->SetModalResult(mrCancel);
+    }
+    picker->RunPendingSearch();
+    for (int i = 0; i < picker->lb_Res->Count() && !linePicked; ++i)
+      if (picker->lb_Res->Items()->Strings(i).contains(payName)) {
+        picker->lb_Res->SetSelected(i, true);
+        linePicked = true;
+      }
+    picker->SetModalResult(linePicked ? mrOk : mrCancel);
+  });
+  ASSERT_TRUE(ClickButton(expLines, QStringLiteral("btn_DetGridEdit")));
+  Focus(expLines->dbg_Lines);
+  Press(Qt::Key_Insert);
+  EXPECT_TRUE(linePicked) << "the pay field was not picked";
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  EXPECT_EQ(GridRows(expLines->dbg_Lines).size(), 1u);
+
+  ROAD_STEP("mi_WMainRep: all rows exported to a text file");
+  const QString exported = Folder() + QStringLiteral("/bank.txt");
+  bool selected = false, filed = false;
+  Answer([&](TCustomForm* form) {
+    selected = ClickButton(form, QStringLiteral("btn_Select"));
+    EXPECT_TRUE(selected) << "the methods offer no choice";
+    if (!selected)
+      form->SetModalResult(mrCancel);
+  });
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWExportDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the export dialog: " << form->ClassInfo()->Name.toStdString();
+    Focus(dlg->edt_FilePath);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(exported);
+    filed = true;
+    clickOK(dlg);
+  });
+  ASSERT_TRUE(ChooseFromDropDown(report, QStringLiteral("btn_WExp"), QStringLiteral("mi_WExpTxtAll")))
+      << "the report offers no text export of all rows";
+  EXPECT_TRUE(selected && filed);
+  said = TakeSaid();
+  QFile file(exported);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "nothing exported; said: " << said.join(' ').toStdString();
+  // An amount goes out in the machine's hundredths.
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("4500000"))) << text.toStdString();
 
   ROAD_STEP("the person's complete record from the report's row");
   Focus(repGrid);
