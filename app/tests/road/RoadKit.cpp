@@ -36,7 +36,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
@@ -446,6 +448,44 @@ bool TRoadTest::ClickButton(QWidget* in, const QString& name) {
     }
   }
   return false;
+}
+
+bool TRoadTest::ChooseFromDropDown(QWidget* in, const QString& button, const QString& item) {
+  Action(QStringLiteral("drop-down ") + button + QStringLiteral(": ") + item);
+  TToolButton* b = nullptr;
+  for (QWidget* w : in->findChildren<QWidget*>())
+    if (auto* t = dynamic_cast<TToolButton*>(w); t && t->Name() == button)
+      b = t;
+  if (!b || !b->isVisible() || !b->Enabled() || !b->DropdownMenu())
+    return false;
+  TPopupMenu* menu = b->DropdownMenu();
+  QMenu* shown = menu->Items()->QtMenu();
+  bool chosen = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (QApplication::activePopupWidget() != shown)
+      return;
+    poll.stop();
+    // The menu brought its items up to date as it opened.
+    TMenuItem* target = findItem(menu->Items(), item);
+    QAction* want = target && usable(target) ? target->QtAction() : nullptr;
+    for (int i = 0; want && i < shown->actions().size() && shown->activeAction() != want; ++i)
+      inputsim::KeyClick(shown, Qt::Key_Down);
+    if (!want || shown->activeAction() != want) {
+      shown->close();
+      return;
+    }
+    chosen = true;
+    inputsim::KeyClick(shown, Qt::Key_Return);
+  });
+  poll.start();
+  // The arrow is the button's end after its text: the left one right to left.
+  const int arrow = b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b);
+  inputsim::MouseClick(b, QPoint(b->isRightToLeft() ? arrow / 2 : b->width() - arrow / 2, b->height() / 2));
+  poll.stop();
+  Settle();
+  return chosen;
 }
 
 bool TRoadTest::ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks) {

@@ -160,6 +160,12 @@ class TRoadTest : public ::testing::Test {
   // (btn_Close: the close button of its title); false when it is not
   // there, not shown or grey.
   bool ClickButton(QWidget* in, const QString& name);
+  // Chooses an item (by name or caption) of a screen's drop-down tool
+  // button as a user does: a click on the button's arrow opens its menu,
+  // Down steps to the item, Enter takes it. False when the button is not
+  // there, not shown or grey, or its menu does not offer the item shown
+  // and enabled (the menu is then closed).
+  bool ChooseFromDropDown(QWidget* in, const QString& button, const QString& item);
   // Clicks a node of a tree where it is drawn (its groups opened), twice
   // for a double click; false when the tree does not show it or the click
   // did not select it.

@@ -145,8 +145,12 @@ void TRoadTest::useServerSystem() {
 void TRoadTest::makeOwnServerSystem() {
   TServerSystem& s = shared();
   Step(QStringLiteral("server: the road's own information system"));
-  ownCompany_ = u8("شركت دفاتر تازه");
-  const QString name = s.DBName + QStringLiteral("B%1").arg(s.OwnDBNames.size() + 1);
+  // Each road's system a company of its own: the login's list tells them
+  // apart by the name, no name inside another.
+  static const char* const marks[] = {"الف", "ب", "پ", "ت", "ث", "ج"};
+  const int made = int(s.OwnDBNames.size());
+  ownCompany_ = u8("شركت دفاتر تازه ") + (made < 6 ? u8(marks[made]) : QString::number(made + 1));
+  const QString name = s.DBName + QStringLiteral("B%1").arg(made + 1);
   THttpConnection conn(QStringLiteral("road-admin"));
   conn.SetComputerName(ServerHost());
   conn.OnGetCredentials = [](const QString&, const QString& refusal, QString& user, QString& password) {

@@ -11,6 +11,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/FreeQuery.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
+#include "payroll/definitions/ui/WMultiRecEditDlg.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
@@ -85,7 +86,8 @@ constexpr const char* kWfiUsedColumns[] = {"fi_Key",  "fi_Num",    "fi_CardNum",
                                            "fi_Dept", "fi_DetKey", "fi_ICKey",   "fi_Surname_Name", "fi_OrgUnitKey"};
 
 // The list and dialog without a stored form: the fixed personnel columns,
-// then every personnel field the users defined.
+// then every personnel field the users defined. They are chosen before the
+// dataset opens, so by their definitions, not by bound fields.
 QStringList wfiDefaultColumns(TDataSetDef* def) {
   QStringList out;
   for (const char* c :
@@ -95,7 +97,7 @@ QStringList wfiDefaultColumns(TDataSetDef* def) {
   if (auto* w = dynamic_cast<TWDataSetDef*>(def))
     for (int i = 0; i < w->WFields()->Count(); ++i) {
       TWDDField* f = w->WFields()->GetItem(i);
-      if (f->FieldDef && f->Group == wrkFix && f->SubKind == 0 && WIsEditableField(f))
+      if (f->Group == wrkFix && TWMultiRecEditDlg::IsEditableColumn(f))
         out << f->FieldName;
     }
   return out;

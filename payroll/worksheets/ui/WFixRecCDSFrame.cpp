@@ -127,6 +127,8 @@ TWFixRecCDSFrame::TWFixRecCDSFrame()
 
 void TWFixRecCDSFrame::AfterConstruction() {
   TWBaseRecCDSFrame::AfterConstruction();
+  // The view's own title, not the base screen's placeholder.
+  SetCaption(wfrText(SWFixRecDlgCaption));
   if (btn_View) {
     btn_View->SetVisible(bool(WFixInfLinks::ShowWRRec));
     btn_View->SetHint(wfrText(SWWRRecOfFixHint));

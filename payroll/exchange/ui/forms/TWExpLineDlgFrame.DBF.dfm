@@ -121,4 +121,24 @@ inherited ChildFrame: TWExpLineDlgFrame
     DataSetDef = WExportDD_DM.dsd_WDBFExpLines
     FieldName = 'del_DateTimeDurFormat'
   end
+  object btn_OK: TZfdBitBtn
+    Left = 100
+    Top = 588
+    Width = 80
+    Height = 25
+    Caption = 'تصويب'
+    TabOrder = 16
+    DataSetDef = WExportDD_DM.dsd_WDBFExpLines
+    ZfdKeyActive = False
+  end
+  object btn_Cancel: TZfdBitBtn
+    Left = 10
+    Top = 588
+    Width = 80
+    Height = 25
+    Caption = 'لغو'
+    TabOrder = 17
+    DataSetDef = WExportDD_DM.dsd_WDBFExpLines
+    ZfdCancel = True
+  end
 end

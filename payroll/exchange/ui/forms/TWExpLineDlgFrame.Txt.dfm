@@ -178,4 +178,24 @@ inherited ChildFrame: TWExpLineDlgFrame
     DataSetDef = WExportDD_DM.dsd_WTxtExpLines
     FieldName = 'tel_DateTimeDurFormat'
   end
+  object btn_OK: TZfdBitBtn
+    Left = 100
+    Top = 588
+    Width = 80
+    Height = 25
+    Caption = 'تصويب'
+    TabOrder = 22
+    DataSetDef = WExportDD_DM.dsd_WTxtExpLines
+    ZfdKeyActive = False
+  end
+  object btn_Cancel: TZfdBitBtn
+    Left = 10
+    Top = 588
+    Width = 80
+    Height = 25
+    Caption = 'لغو'
+    TabOrder = 23
+    DataSetDef = WExportDD_DM.dsd_WTxtExpLines
+    ZfdCancel = True
+  end
 end

@@ -7,6 +7,7 @@
 // full use of payroll, and the methods printed to PDF with their lines.
 #include "client/tests/AccAppServerFixture.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdBitBtn.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
@@ -323,6 +324,47 @@ TEST_P(WExpDefsScreensTest, ALineKeepsOnlyTheColumnsOfItsContent) {
   EXPECT_EQ(cur->value(3).toInt(), 0);
   // The line's description names the method's variable.
   EXPECT_EQ(ds.FieldByName(QStringLiteral("del_ContentDesc"))->DisplayText(), wxFa("شماره ارسال"));
+}
+
+// A line typed in its dialog is stored with the dialog's OK and dropped
+// with its Cancel, for both families (a fresh system keeps no form of the
+// dialog: the module's own is shown).
+TEST_P(WExpDefsScreensTest, TheLineDialogStoresItsLineWithOKAndDropsItWithCancel) {
+  for (const int kind : {wekMainTxt, wekMainDBF}) {
+    SCOPED_TRACE(kind);
+    const bool dbf = WExpIsDBF(kind);
+    const int key = dbf ? dbfMethod(20, "d", dbfFile) : txtMethod(20, "t");
+    TWExpLinesCDSFrame* lines = openLines(kind, key);
+    const QString head = dbf ? QStringLiteral("del") : QStringLiteral("tel");
+    // Out of grid edit a new line opens the dialog.
+    lines->btn_DetGridEdit->SetDown(false);
+    for (const char* button : {"btn_OK", "btn_Cancel"}) {
+      SCOPED_TRACE(button);
+      bool clicked = false;
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* f) {
+        TZfdBitBtn* b = nullptr;
+        for (auto* w : f->findChildren<QWidget*>())
+          if (auto* z = dynamic_cast<TZfdBitBtn*>(w); z && z->Name() == QLatin1String(button) && z->isVisible())
+            b = z;
+        ASSERT_NE(b, nullptr) << "the dialog shows no " << button;
+        TOrvaCDS& ds = *lines->LinesCDS();
+        ds.FieldByName(head + QStringLiteral("_ContentType"))->SetAsInteger(1);
+        if (dbf)
+          ds.FieldByName(QStringLiteral("del_DstFieldNum"))->SetAsInteger(1);
+        ASSERT_TRUE(b->Enabled());
+        b->Click();
+        clicked = true;
+      });
+      lines->btn_DetInsertClick(nullptr);
+      EXPECT_TRUE(clicked);
+      EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(' ').toStdString();
+    }
+    const QString table = dbf ? QStringLiteral("_WDBFExpLines") : QStringLiteral("_WTxtExpLines");
+    EXPECT_EQ(number(QStringLiteral("select count(*) from %1 where %2_ExpDefKey = ?").arg(table, head), {DbValue(key)}),
+              1);
+    EXPECT_EQ(number(QStringLiteral("select %1_ContentType from %2").arg(head, table)), 1);
+  }
 }
 
 TEST_P(WExpDefsScreensTest, MovingALineExchangesItsPlaceExceptAtTheEnds) {

@@ -264,4 +264,24 @@ inherited ChildFrame: TWFPLineDlgFrame
     DataSetDef = WPrgsDD_DM.dsd_WFinPatLines
     FieldName = 'fpl_TransDesc'
   end
+  object btn_OK: TZfdBitBtn
+    Left = 100
+    Top = 866
+    Width = 80
+    Height = 25
+    Caption = 'تصويب'
+    TabOrder = 32
+    DataSetDef = WPrgsDD_DM.dsd_WFinPatLines
+    ZfdKeyActive = False
+  end
+  object btn_Cancel: TZfdBitBtn
+    Left = 10
+    Top = 866
+    Width = 80
+    Height = 25
+    Caption = 'لغو'
+    TabOrder = 33
+    DataSetDef = WPrgsDD_DM.dsd_WFinPatLines
+    ZfdCancel = True
+  end
 end

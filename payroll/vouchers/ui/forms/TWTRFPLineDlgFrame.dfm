@@ -227,4 +227,24 @@ inherited ChildFrame: TWTRFPLineDlgFrame
     DataSetDef = WPrgsDD_DM.dsd_WTransFinPatLines
     FieldName = 'trfpl_TransDesc'
   end
+  object btn_OK: TZfdBitBtn
+    Left = 100
+    Top = 754
+    Width = 80
+    Height = 25
+    Caption = 'تصويب'
+    TabOrder = 28
+    DataSetDef = WPrgsDD_DM.dsd_WTransFinPatLines
+    ZfdKeyActive = False
+  end
+  object btn_Cancel: TZfdBitBtn
+    Left = 10
+    Top = 754
+    Width = 80
+    Height = 25
+    Caption = 'لغو'
+    TabOrder = 29
+    DataSetDef = WPrgsDD_DM.dsd_WTransFinPatLines
+    ZfdCancel = True
+  end
 end

@@ -8,6 +8,7 @@
 // patterns printed to PDF with the texts their lines build.
 #include "client/tests/AccAppServerFixture.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdBitBtn.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
@@ -436,6 +437,50 @@ TEST_P(WFinPatScreensTest, ALineIsCheckedBeforeItIsSaved) {
   }
   // With totalling by persons a plain line is kept.
   EXPECT_EQ(number(QStringLiteral("select trfpl_TotalState from _WTransFinPatLines")), 3);
+}
+
+// A line typed in its dialog is stored with the dialog's OK and dropped
+// with its Cancel, in the salary and the event patterns' lines (a fresh
+// system keeps no form of either dialog: the module's own is shown).
+TEST_P(WFinPatScreensTest, TheLineDialogsStoreTheirLineWithOKAndDropItWithCancel) {
+  const struct {
+    bool Events;
+    const char *Head, *Table;
+  } cases[] = {{false, "fpl", "_WFinPatLines"}, {true, "trfpl", "_WTransFinPatLines"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Head);
+    const QString head = QString::fromLatin1(c.Head);
+    TWFinPatLinesFrame* lines =
+        c.Events ? static_cast<TWFinPatLinesFrame*>(TWTRFPLinesCDSFrame::ShowLines(eventPattern(1, loan, "e"), false))
+                 : TWFPLinesCDSFrame::ShowLines(pattern(1, 1, "s"), 1, false);
+    // Out of grid edit a new line opens the dialog.
+    lines->btn_DetGridEdit->SetDown(false);
+    for (const char* button : {"btn_OK", "btn_Cancel"}) {
+      SCOPED_TRACE(button);
+      bool clicked = false;
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* f) {
+        TZfdBitBtn* b = nullptr;
+        for (auto* w : f->findChildren<QWidget*>())
+          if (auto* z = dynamic_cast<TZfdBitBtn*>(w); z && z->Name() == QLatin1String(button) && z->isVisible())
+            b = z;
+        ASSERT_NE(b, nullptr) << "the dialog shows no " << button;
+        TOrvaCDS& ds = *lines->LinesCDS();
+        ds.FieldByName(head + QStringLiteral("_IsCredit"))->SetAsBoolean(true);
+        ds.FieldByName(head + QStringLiteral("_AccKey"))->SetAsInteger(acc);
+        ds.FieldByName(head + QStringLiteral("_ContentType"))->SetAsInteger(c.Events ? 1 : 3);
+        ds.FieldByName(c.Events ? QStringLiteral("trfpl_ContentFieldKey") : QStringLiteral("fpl_ContentMainFieldKey"))
+            ->SetAsInteger(c.Events ? transField : mainField);
+        ASSERT_TRUE(b->Enabled());
+        b->Click();
+        clicked = true;
+      });
+      lines->btn_DetInsertClick(nullptr);
+      EXPECT_TRUE(clicked);
+      EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(number(QStringLiteral("select count(*) from %1").arg(QLatin1String(c.Table))), 1);
+  }
 }
 
 // Moving the second line up exchanges the two orders in the database; the

@@ -10,6 +10,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "payroll/runtime/WDataTables.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WWorksheetsClient.h"
@@ -130,7 +131,39 @@ class WFixInfEmptyTest : public WFixInfTest {
   bool empty() const override { return true; }
 };
 
+// A personnel field of the users' own (a fresh system ships no stored
+// form of the worksheet).
+class WFixInfFieldTest : public WFixInfTest {
+ protected:
+  void prepareDatabase() override {
+    WFixInfTest::prepareDatabase();
+    conn->beginTransaction();
+    conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 1, 'rate', 0)");
+    WDataTables::AddFieldColumns(*conn, WDataTables::TWValueField{WDataTables::TWFieldOwner::Fix, 1, wdtAmount});
+    conn->commit();
+  }
+};
+
 }  // namespace
+
+// Without a stored form the grid and the record dialog show the users'
+// personnel fields after the fixed columns, so their values can be typed.
+TEST_P(WFixInfFieldTest, WithoutAStoredFormTheGridAndTheDialogShowTheUsersFields) {
+  TWFixInfCDSFrame* f = sheet();
+  QStringList columns;
+  for (int i = 0; i < f->dbg_List->Columns()->Count(); ++i)
+    columns << f->dbg_List->ZfdColumns(i)->DesignFieldName();
+  EXPECT_EQ(columns, (QStringList{"fi_Num", "fi_CardNum", "fi_Surname", "fi_Name", "fi_DeptNameLU", "fi_OrgUnitCode",
+                                  "fi_OrgUnitName", "fi_FI1"}));
+  ASSERT_NE(f->DlgFrame, nullptr);
+  EXPECT_NE(f->DlgFrame->FindComponent(QStringLiteral("edt_fi_FI1")), nullptr);
+  // The column is the field's: a value typed there is stored.
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("fi_Num"), 3, {}));
+  f->DynCDS->Edit();
+  f->DynCDS->FieldByName(QStringLiteral("fi_FI1"))->SetAsCurrency(Currency::fromDouble(450));
+  f->DynCDS->Post();
+  EXPECT_EQ(conn->scalar("select fi_FI1 from _WFixInf where fi_Num = 3").toDouble(), 4500000.0);
+}
 
 // The first person of an empty table gets 1 and 1; later ones the largest
 // numbers + 1; the user's own department, none for a user without one; an
@@ -462,3 +495,4 @@ TEST_P(WFixInfTest, TheDialogsChoicesReachTheRowsAndTheRowAnswersTheMainWindow) 
 
 VIVUR_ACC_ROADS(WFixInfTest);
 VIVUR_ACC_ROADS(WFixInfEmptyTest);
+VIVUR_ACC_ROADS(WFixInfFieldTest);

@@ -536,6 +536,7 @@ class WFixRecTest : public WRecViewsTest {
 
 TEST_P(WFixRecTest, TheRecordShowsThePersonsLinesAndStepsWithinItsDepartments) {
   TWFixRecCDSFrame* f = open(10, "1");
+  EXPECT_EQ(f->Caption(), QString::fromUtf8(SWFixRecDlgCaption));
   EXPECT_EQ(person(f), QStringLiteral("10"));
   TOrvaCDS* detail = f->GetDetCDS();
   ASSERT_NE(detail, nullptr);

@@ -1,0 +1,507 @@
+// A payroll month posted through the screens on a fresh system, in local
+// mode and over the server: the user adds an organisation unit in the unit
+// tree, a personnel field for the base pay and a main salary field for the
+// month's pay in their edit modes, a calculation method for the month whose
+// post program (the pay is the base pay) he writes and compiles in the
+// program editor, and a person with his base pay typed in the personnel
+// worksheet's grid; then he calculates and posts the month in its
+// worksheet, where the person leaves the list; copies the main salary
+// report's shipped list form and adds the pay as a column in the designer;
+// finds the person's pay of the month in the report and prints it to PDF;
+// makes a text export method whose line is the pay and exports the
+// report's rows through the report's export button into a file; and opens
+// the person's complete record from the report's row.
+#include "app/tests/road/RoadKit.h"
+#include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "controls/ZfdUtilCtrls.h"
+#include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/ColumnsFrame.h"
+#include "designer/forms/ui/CompEdit.h"
+#include "designer/forms/ui/ContentFrame.h"
+#include "designer/forms/ui/Designer.h"
+#include "fileio/ui/WExportDlg.h"
+#include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
+#include "payroll/definitions/ui/WEditorCDSFrame.h"
+#include "payroll/definitions/ui/WFieldSelDlg.h"
+#include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
+#include "payroll/definitions/ui/WSysPrgsCDSFrame.h"
+#include "payroll/definitions/ui/WZfdDefDlg.h"
+#include "payroll/exchange/ui/WExpDefsCDSFrame.h"
+#include "payroll/language/WFieldDef.h"
+#include "payroll/logs/ui/WEditLogDescDlg.h"
+#include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
+#include "payroll/worksheets/ui/WPostCDSFrame.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/tests/InputSim.h"
+#include "ui/main/MainForm.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace {
+
+class PayrollMonthRoadTest : public road::TRoadBothWaysTest {
+ protected:
+  // Over the server the road's books are its own: no other road's unit,
+  // method or person meets its numbers.
+  bool OwnServerSystem() const override { return true; }
+  // The dialog's month combo set by keyboard to the month of the text
+  // (Home, then Down until it shows); false when the combo lacks it.
+  bool chooseMonth(TWMonthFrame* frame, const QString& month) {
+    Focus(frame->cb_Month);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < 12 && frame->cb_Month->currentText() != month; ++i)
+      Press(Qt::Key_Down);
+    return frame->cb_Month->currentText() == month;
+  }
+  // The grid's column of the field, -1 when it shows none.
+  static int columnOf(TZfdDBGrid* grid, const char* field) {
+    for (int i = 0; i < grid->Columns()->Count(); ++i)
+      if (grid->ZfdColumns(i)->DesignFieldName() == QLatin1String(field))
+        return i;
+    return -1;
+  }
+  // Types into the grid's cell of the field on the current row, Tab by Tab
+  // to it and letter by letter, and leaves it with Tab.
+  void typeInCell(TZfdDBGrid* grid, const char* field, const QString& text) {
+    const int at = columnOf(grid, field);
+    ASSERT_GE(at, 0) << "the grid shows no " << field << ": " << GridTitles(grid).join(" | ").toStdString();
+    Action(QStringLiteral("typing into the cell of ") + QLatin1String(field));
+    for (int i = 0; i < grid->Columns()->Count() && grid->SelectedIndex() != at; ++i)
+      Press(Qt::Key_Tab);
+    ASSERT_EQ(grid->SelectedIndex(), at) << "Tab did not reach the cell of " << field;
+    for (QChar c : text)
+      Type(QString(c));
+    Press(Qt::Key_Tab);
+  }
+  // An amount field added through the dialog of its kind's screen in the
+  // screen's edit mode (F9 in and out).
+  void addAmountField(const char* command, const char* frameClass, const char* nameField, const QString& name) {
+    Choose(QString::fromLatin1(command));
+    auto* fields = Screen<TWBaseFieldDefCDSFrame>(frameClass);
+    ASSERT_NE(fields, nullptr) << frameClass << " did not open";
+    Focus(fields->dbg_List);
+    Press(Qt::Key_F9);
+    ASSERT_TRUE(fields->InEditMode()) << TakeSaid().join(' ').toStdString();
+    bool typed = false;
+    Answer([&](TCustomForm* dlg) {
+      // A new field is an amount unless the user chooses otherwise.
+      typed = TypeIntoField(dlg, nameField, name);
+      EXPECT_TRUE(typed) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+      ConfirmDialog(dlg);
+    });
+    Focus(fields->dbg_List);
+    Press(Qt::Key_Insert);
+    ASSERT_TRUE(typed) << "Insert opened no dialog";
+    EXPECT_TRUE(TakeSaid().isEmpty());
+    ASSERT_FALSE(RowShowing(fields->dbg_List, name).isEmpty()) << "the field typed is not in the list";
+    Focus(fields->dbg_List);
+    Press(Qt::Key_F9);
+    EXPECT_FALSE(fields->InEditMode());
+  }
+  // Clicks the window's OK button (by its name).
+  void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {
+    auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QString::fromLatin1(name)));
+    if (!ok) {
+      ADD_FAILURE() << dlg->Caption().toStdString() << " has no " << name;
+      return dlg->SetModalResult(mrCancel);
+    }
+    Action(QStringLiteral("OK of ") + dlg->Caption());
+    inputsim::MouseClick(ok);
+    Settle();
+  }
+};
+
+TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryReport) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  const QString unitName = QString::fromUtf8("اداره مركزي");
+  ROAD_STEP("unit tree: the unit the person works in");
+  Choose(QStringLiteral("mi_WOrgUnitTree"));
+  auto* tree = Screen<TWOrgUnitTreeCDSFrame>("TWOrgUnitTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the unit tree did not open";
+  // A person works in a unit without subgroups: the dialog's proposal of
+  // a subgroup is set to none.
+  bool unitTyped = false;
+  Answer([&](TCustomForm* dlg) {
+    unitTyped =
+        TypeIntoField(dlg, "ou_Name", unitName) && ChooseInField(dlg, "ou_CDC", QString::fromUtf8("فاقد زيرگروه"));
+    EXPECT_TRUE(unitTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    ConfirmDialog(dlg);
+  });
+  Focus(tree->dbg_OrgUnits);
+  Press(Qt::Key_Insert);
+  ASSERT_TRUE(unitTyped) << "Insert opened no dialog for the unit";
+  Focus(tree->dbg_OrgUnits);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  ASSERT_FALSE(RowShowing(tree->dbg_OrgUnits, unitName).isEmpty()) << "the unit typed is not in the list";
+
+  const QString rateName = QString::fromUtf8("حقوق پايه"), payName = QString::fromUtf8("حقوق ماهانه");
+  ROAD_STEP("personnel fields: the person's base pay");
+  addAmountField("mi_WFixDef", "TWFixFieldDefCDSFrame", "fd_Name", rateName);
+  // The first field of each kind on a fresh system.
+  const TWFieldDef* rate = WCltFieldMngrs().Fix.FindByNum(1);
+  ASSERT_NE(rate, nullptr) << "the client's definitions lack the personnel field";
+  EXPECT_EQ(rate->Name, rateName);
+  EXPECT_EQ(rate->DataType, wdtAmount);
+
+  ROAD_STEP("main salary fields: the month's pay");
+  addAmountField("mi_WMainDef", "TWMainFieldDefCDSFrame", "md_Name", payName);
+  const TWFieldDef* pay = WCltFieldMngrs().Main.FindByNum(1);
+  ASSERT_NE(pay, nullptr) << "the client's definitions lack the main field";
+  EXPECT_EQ(pay->Name, payName);
+  EXPECT_EQ(pay->DataType, wdtAmount);
+
+  ROAD_STEP("calculation methods: the month's method");
+  Choose(QStringLiteral("mi_WSysPrgs"));
+  auto* methods = Screen<TWSysPrgsCDSFrame>("TWSysPrgsCDSFrame");
+  ASSERT_NE(methods, nullptr) << "the calculation methods did not open";
+  QString month;
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWMonthDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the month chooser";
+    month = dlg->WMonthFrame->cb_Month->currentText();
+    Focus(dlg->WMonthFrame->cb_Month);
+    Press(Qt::Key_Return);
+  });
+  Focus(methods->dbg_List);
+  Press(Qt::Key_Insert);
+  ASSERT_FALSE(month.isEmpty()) << "the month chooser was not shown";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  ASSERT_FALSE(RowShowing(methods->dbg_List, month).isEmpty())
+      << "the month is not in the list: " << month.toStdString();
+
+  // The month's pay is the person's base pay.
+  const QString program = QStringLiteral("MA%1 = FI%2 ;").arg(pay->Num).arg(rate->Num);
+  ROAD_STEP("calculation methods: the post program written and compiled");
+  ASSERT_TRUE(methods->mi_EditPost->Visible());
+  methods->pm_Edit->DoPopup();
+  ASSERT_TRUE(methods->mi_EditPost->Enabled());
+  Action(QStringLiteral("mi_EditPost"));
+  methods->mi_EditPost->Click();
+  Settle();
+  auto* editor = Screen<TWEditorCDSFrame>("TWEditorCDSFrame");
+  ASSERT_NE(editor, nullptr) << "the program editor did not open";
+  Focus(editor->mem_Src);
+  Type(program);
+  Press(Qt::Key_F2);
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SWEditorCompiled)});
+  EXPECT_FALSE(editor->pnl_Error->isVisible());
+  ASSERT_TRUE(ClickButton(editor, QStringLiteral("btn_Close")));
+  Settle();
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  const QString surname = QString::fromUtf8("احمدي"), name = QString::fromUtf8("علي");
+  ROAD_STEP("personnel worksheet: a new person");
+  bool asked = false;
+  AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), asked);
+  Choose(QStringLiteral("mi_WFixInf"));
+  auto* sheet = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
+  ASSERT_NE(sheet, nullptr) << "the worksheet did not open";
+  // In grid edit a new row takes the person's cells typed along it; its
+  // numbers and the user's department come proposed.
+  ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_GridEdit"))) << "the worksheet offers no grid edit";
+  ASSERT_TRUE(sheet->btn_GridEdit->Down());
+  Focus(sheet->dbg_List);
+  Press(Qt::Key_Insert);
+  typeInCell(sheet->dbg_List, "fi_Surname", surname);
+  typeInCell(sheet->dbg_List, "fi_Name", name);
+  typeInCell(sheet->dbg_List, "fi_OrgUnitCode", QStringLiteral("01"));
+  typeInCell(sheet->dbg_List, qPrintable(QStringLiteral("fi_FI%1").arg(rate->Num)), QStringLiteral("45000"));
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  QStringList said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  const QStringList person = RowShowing(sheet->dbg_List, surname);
+  ASSERT_FALSE(person.isEmpty()) << "the person typed is not in the worksheet";
+  EXPECT_TRUE(person.contains(QStringLiteral("1"))) << person.join(' ').toStdString();
+  EXPECT_TRUE(person.contains(unitName)) << person.join(' ').toStdString();
+
+  ROAD_STEP("mi_WPost: the month's unposted person");
+  bool monthShown = false;
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWPostDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the post dialog";
+    monthShown = chooseMonth(dlg->MonthFrame, month);
+    clickOK(dlg);
+  });
+  Choose(QStringLiteral("mi_WPost"));
+  EXPECT_TRUE(monthShown) << "the post dialog does not offer " << month.toStdString();
+  auto* post = Screen<TWPostCDSFrame>("TWPostCDSFrame");
+  ASSERT_NE(post, nullptr) << "the worksheet did not open";
+  TZfdDBGrid* postGrid = ShownGrid(post);
+  ASSERT_NE(postGrid, nullptr);
+  ASSERT_EQ(GridRows(postGrid).size(), 1u);
+  EXPECT_FALSE(RowShowing(postGrid, surname).isEmpty());
+
+  ROAD_STEP("mi_WPost: the person posted under a described run");
+  const QString runDesc = QString::fromUtf8("حقوق ماه اول");
+  bool described = false;
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWEditLogDescDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the run's description";
+    Focus(dlg->edt_Desc);
+    Type(runDesc);
+    described = true;
+    clickOK(dlg);
+  });
+  AnswerMessagesWith(mrYes);
+  ClickRow(postGrid, 0);
+  ASSERT_TRUE(ClickButton(post, QStringLiteral("btn_Post"))) << "the worksheet offers no post";
+  AnswerMessagesWith(0);
+  EXPECT_TRUE(described) << "the run's description was not asked";
+  said = TakeSaid();
+  ASSERT_EQ(said.size(), 1) << said.join(' ').toStdString();
+  EXPECT_TRUE(said[0].contains(runDesc)) << said[0].toStdString();
+  EXPECT_TRUE(GridRows(postGrid).empty()) << "the posted person stayed in the list";
+
+  // The shipped list form of the report shows no salary field (a fresh
+  // system has none): the user copies it and adds the month's pay as a
+  // column of its grid in the designer.
+  ROAD_STEP("the report's list form: a copy with the pay column");
+  Window()->ShowFormDefsOfKind(WMainRepFormKind, 0);
+  Settle();
+  TWMstZfdDefDlg* forms = nullptr;
+  for (TCustomForm* f : Window()->ChildForms)
+    if (auto* d = dynamic_cast<TWMstZfdDefDlg*>(f); d && d->GetKind() == WMainRepFormKind)
+      forms = d;
+  ASSERT_NE(forms, nullptr) << "the report's form dialog did not open";
+  AnswerMessagesWith(mrYes);
+  inputsim::MouseClick(forms->btn_Copy);
+  Settle();
+  AnswerMessagesWith(0);
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SFormDefConfirmCopy)});
+  ASSERT_EQ(forms->FormDefCDS->RecordCount(), 2);
+  const QString formName = forms->FormDefCDS->FieldByName(QStringLiteral("fd_Name"))->AsString();
+  bool designed = false, columnAdded = false, fieldPicked = false;
+  Answer([&](TCustomForm* f) {
+    auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
+    ASSERT_NE(cmd, nullptr) << "not the designer: " << f->ClassInfo()->Name.toStdString();
+    designed = true;
+    TZfdDBGrid* grid = nullptr;
+    for (QWidget* w : cmd->Designer->Form->findChildren<QWidget*>())
+      if (!grid)
+        grid = dynamic_cast<TZfdDBGrid*>(w);
+    ASSERT_NE(grid, nullptr) << "the shipped part has no grid";
+    Action(QStringLiteral("a click on the designed grid"));
+    inputsim::MouseClick(grid, QPoint(grid->width() / 2, grid->height() / 2));
+    Settle();
+    ASSERT_EQ(cmd->Designer->SelectionCount(), 1);
+    inputsim::MouseClick(cmd->btn_EditControl);
+    Settle();
+    inputsim::MouseClick(cmd->btn_Save);
+    Settle();
+    inputsim::MouseClick(cmd->btn_Exit);
+    Settle();
+  });
+  // The grid's editor: its columns page adds a column.
+  Answer([&](TCustomForm* f) {
+    auto* editor = dynamic_cast<TCompEditDlg*>(f);
+    ASSERT_NE(editor, nullptr) << "not the grid's editor: " << f->ClassInfo()->Name.toStdString();
+    auto* columns = dynamic_cast<TceColumnsFrame*>(editor->FindPage(TceColumnsFrame::StaticClassInfo()));
+    ASSERT_NE(columns, nullptr) << "the grid's editor has no columns page";
+    columnAdded = true;
+    inputsim::MouseClick(columns->btn_Add);
+    Settle();
+    inputsim::MouseClick(editor->btn_OK);
+    Settle();
+  });
+  // The new column's editor: the pay field chosen as its content.
+  Answer([&](TCustomForm* f) {
+    auto* editor = dynamic_cast<TCompEditDlg*>(f);
+    ASSERT_NE(editor, nullptr) << "not the column's editor: " << f->ClassInfo()->Name.toStdString();
+    auto* content = dynamic_cast<TceContentFrame*>(editor->FindPage(TceContentFrame::StaticClassInfo()));
+    ASSERT_NE(content, nullptr) << "the column's editor has no content page";
+    TComboBox* box = content->cb_FieldName;
+    int item = -1;
+    for (int i = 0; i < box->Items()->Count() && item < 0; ++i)
+      if (SameLetters(box->Items()->Strings(i)).contains(SameLetters(payName)))
+        item = i;
+    ASSERT_GE(item, 0) << "the pay field is not offered: " << box->Items()->ToStringList().join(" | ").toStdString();
+    Focus(box);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < box->Items()->Count() && box->ItemIndex() != item; ++i)
+      Press(Qt::Key_Down);
+    fieldPicked = box->ItemIndex() == item;
+    inputsim::MouseClick(editor->btn_OK);
+    Settle();
+  });
+  inputsim::MouseClick(forms->btn_Det);
+  Settle();
+  EXPECT_TRUE(designed) << "the designer did not open";
+  EXPECT_TRUE(columnAdded) << "the grid's editor did not open";
+  EXPECT_TRUE(fieldPicked) << "the pay field was not chosen";
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  forms->Close();
+  Settle();
+
+  ROAD_STEP("mi_WMainRep: the person's salary of the month");
+  bool formChosen = false;
+  Answer([&](TCustomForm* form) {
+    auto* combo = dynamic_cast<TComboBox*>(form->FindComponent(QStringLiteral("cb_Zfd")));
+    ASSERT_NE(combo, nullptr) << "the report's dialog offers no form";
+    Focus(combo);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < combo->Items()->Count() && !combo->currentText().startsWith(formName); ++i)
+      Press(Qt::Key_Down);
+    formChosen = combo->currentText().startsWith(formName);
+    clickOK(form);
+  });
+  Choose(QStringLiteral("mi_WMainRep"));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  auto* report = Screen<TWMainRepCDSFrame>("TWMainRepCDSFrame");
+  ASSERT_NE(report, nullptr) << "the report did not open";
+  TZfdDBGrid* repGrid = ShownGrid(report);
+  ASSERT_NE(repGrid, nullptr);
+  const std::vector<QStringList> rows = GridRows(repGrid);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(formChosen) << "the copied form is not offered";
+  EXPECT_TRUE(rows[0].contains(surname)) << rows[0].join(' ').toStdString();
+  EXPECT_TRUE(rows[0].contains(month)) << rows[0].join(' ').toStdString();
+  const int payColumn = columnOf(repGrid, qPrintable(QStringLiteral("mi_MA%1").arg(pay->Num)));
+  ASSERT_GE(payColumn, 0) << GridTitles(repGrid).join(" | ").toStdString();
+  EXPECT_EQ(DigitsOf(rows[0].value(payColumn)), QStringLiteral("45000")) << rows[0].join(' ').toStdString();
+  Shot(QStringLiteral("TWMainRepCDSFrame"));
+
+  // The shipped column set prints the person and the month (no payroll
+  // field is in it).
+  if (Section("mi_WMainRep: printed to PDF")) {
+    const auto same = [](const QString& t) {
+      return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+    };
+    const QString text = same(PrintedText(QStringLiteral("mainrep.pdf"), [&] {
+      EXPECT_TRUE(ClickButton(report, QStringLiteral("btn_Print"))) << "the report offers no print";
+    }));
+    if (!text.isEmpty())
+      for (const QString& t : {surname, name, month, unitName})
+        EXPECT_TRUE(text.contains(same(t))) << t.toStdString() << "\n" << text.toStdString();
+  }
+
+  const QString methodName = QString::fromUtf8("فهرست حقوق بانک");
+  ROAD_STEP("text export methods: a method whose line is the month's pay");
+  Choose(QStringLiteral("mi_WExpTxt"));
+  auto* methods2 = Screen<TWExpDefsCDSFrame>("TWExpDefsCDSFrame");
+  ASSERT_NE(methods2, nullptr) << "the export methods did not open";
+  bool methodTyped = false;
+  Answer([&](TCustomForm* dlg) {
+    methodTyped =
+        TypeIntoField(dlg, "ted_Name", methodName) && ChooseInField(dlg, "ted_CodePage", QStringLiteral("UTF-8"));
+    EXPECT_TRUE(methodTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    ConfirmDialog(dlg);
+  });
+  // The list starts in grid edit; out of it a new row opens its dialog.
+  ASSERT_TRUE(ClickButton(methods2, QStringLiteral("btn_GridEdit")));
+  Focus(methods2->dbg_Defs);
+  Press(Qt::Key_Insert);
+  ASSERT_TRUE(methodTyped) << "Insert opened no dialog for the method";
+  Focus(methods2->dbg_Defs);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  ASSERT_FALSE(RowShowing(methods2->dbg_Defs, methodName).isEmpty()) << "the method typed is not in the list";
+  ASSERT_TRUE(ClickButton(methods2, QStringLiteral("btn_WExpLines"))) << TakeSaid().join(' ').toStdString();
+  auto* expLines = Screen<TWExpLinesCDSFrame>("TWExpLinesCDSFrame");
+  ASSERT_NE(expLines, nullptr) << "the method's lines did not open";
+  bool linePicked = false;
+  Answer([&](TCustomForm* dlg) {
+    EXPECT_TRUE(ChooseInField(dlg, "tel_ContentType", QString::fromUtf8("آخرين مقدار يکي از فيلدهاي اصلي حقوق")))
+        << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    TZfdDBEdit* field = nullptr;
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+      if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
+          e && e->isVisible() && e->FieldName() == QLatin1String("tel_ContentMainFieldNumName"))
+        field = e;
+    ASSERT_NE(field, nullptr) << "no main field; shown: " << ShownFields(dlg).join(' ').toStdString();
+    ASSERT_NE(field->EllipsisBtn(), nullptr) << "the main field has no ellipsis";
+    Focus(field);
+    Action(QStringLiteral("the main field's ellipsis"));
+    inputsim::MouseClick(field->EllipsisBtn());
+    Settle();
+    ConfirmDialog(dlg);
+  });
+  Answer([&](TCustomForm* form) {
+    auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
+    if (!picker) {
+      ADD_FAILURE() << "not the field picker: " << form->ClassInfo()->Name.toStdString();
+      return form->SetModalResult(mrCancel);
+    }
+    picker->RunPendingSearch();
+    for (int i = 0; i < picker->lb_Res->Count() && !linePicked; ++i)
+      if (picker->lb_Res->Items()->Strings(i).contains(payName)) {
+        picker->lb_Res->SetSelected(i, true);
+        linePicked = true;
+      }
+    picker->SetModalResult(linePicked ? mrOk : mrCancel);
+  });
+  ASSERT_TRUE(ClickButton(expLines, QStringLiteral("btn_DetGridEdit")));
+  Focus(expLines->dbg_Lines);
+  Press(Qt::Key_Insert);
+  EXPECT_TRUE(linePicked) << "the pay field was not picked";
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  EXPECT_EQ(GridRows(expLines->dbg_Lines).size(), 1u);
+
+  ROAD_STEP("mi_WMainRep: all rows exported to a text file");
+  const QString exported = Folder() + QStringLiteral("/bank.txt");
+  bool selected = false, filed = false;
+  Answer([&](TCustomForm* form) {
+    selected = ClickButton(form, QStringLiteral("btn_Select"));
+    EXPECT_TRUE(selected) << "the methods offer no choice";
+    if (!selected)
+      form->SetModalResult(mrCancel);
+  });
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWExportDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the export dialog: " << form->ClassInfo()->Name.toStdString();
+    Focus(dlg->edt_FilePath);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(exported);
+    filed = true;
+    clickOK(dlg);
+  });
+  ASSERT_TRUE(ChooseFromDropDown(report, QStringLiteral("btn_WExp"), QStringLiteral("mi_WExpTxtAll")))
+      << "the report offers no text export of all rows";
+  EXPECT_TRUE(selected && filed);
+  said = TakeSaid();
+  QFile file(exported);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "nothing exported; said: " << said.join(' ').toStdString();
+  // An amount goes out in the machine's hundredths.
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("4500000"))) << text.toStdString();
+
+  ROAD_STEP("the person's complete record from the report's row");
+  Focus(repGrid);
+  Press(Qt::Key_F9, Qt::AltModifier);
+  auto* record = Screen<TWFixRecCDSFrame>("TWFixRecCDSFrame");
+  ASSERT_NE(record, nullptr) << "Alt+F9 opened no record";
+  EXPECT_EQ(record->Caption(), QString::fromUtf8(SWFixRecDlgCaption));
+  ASSERT_NE(record->dbg_Lines, nullptr);
+  // One line a field with a value: the base pay typed in the worksheet.
+  const std::vector<QStringList> lines = GridRows(record->dbg_Lines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].contains(rateName)) << lines[0].join(' ').toStdString();
+  EXPECT_TRUE(std::any_of(lines[0].begin(), lines[0].end(), [](const QString& cell) {
+    return DigitsOf(cell) == QLatin1String("45000");
+  })) << lines[0].join(' ').toStdString();
+  Shot(QStringLiteral("TWFixRecCDSFrame"));
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+}  // namespace
+
+ROAD_BOTH_WAYS(PayrollMonthRoadTest);
