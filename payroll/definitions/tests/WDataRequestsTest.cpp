@@ -31,13 +31,13 @@ class WDataRequestsTest : public PayrollServerTest {
       return m;
     const TXMLRequestHandler real = dm->XMLRequestHandler(WDataRequests::PostPersonReqNo);
     EXPECT_TRUE(real);
-    dm->RegisterXMLRequest(WDataRequests::PostPersonReqNo, [this, real, dm](int no, TDOMDocument& req,
-                                                                           TDOMDocument& rep, int& err,
-                                                                           QString& text, bool& done) {
-      const uint64_t before = dm->Connection().statementRunCount();
-      real(no, req, rep, err, text, done);
-      postStatements = int(dm->Connection().statementRunCount() - before);
-    });
+    dm->RegisterXMLRequest(
+        WDataRequests::PostPersonReqNo,
+        [this, real, dm](int no, TDOMDocument& req, TDOMDocument& rep, int& err, QString& text, bool& done) {
+          const uint64_t before = dm->Connection().statementRunCount();
+          real(no, req, rep, err, text, done);
+          postStatements = int(dm->Connection().statementRunCount() - before);
+        });
     return m;
   }
   std::atomic<int> postStatements{-1};
