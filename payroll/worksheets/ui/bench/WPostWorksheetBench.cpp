@@ -7,7 +7,8 @@
 // worksheet's batch selects reading them), plus the bare statements that
 // write the same rows, each person in a transaction of his own (the main
 // record's insert and the personnel update). Goals: 1.5 times the limit in
-// process, 2.5 times over HTTP. Each figure is the median of three rounds.
+// process, 2.5 times over HTTP. Also against the same writes with the reads
+// every post makes before writing. Each figure is the median of three rounds.
 // SQLite, then PostgreSQL when scripts/test-services.sh runs one
 // (VIVUR_BENCH_BACKENDS names one backend alone).
 // Usage: payroll_worksheets_ui_bench_WPostWorksheetBench [persons] (default 2000).
@@ -289,8 +290,11 @@ bool wpwRunOn(DbBackend backend, int persons) {
       }
     });
   };
-  // The bare statements of the same writes, each person in a transaction.
-  auto bare = [&] {
+  // The bare statements of the same writes, each person in a transaction;
+  // with checks, also the reads every post makes before it writes: the
+  // session's users version, the person's department with his record of
+  // the month, the definitions' stamp and the run's log.
+  auto bareOf = [&](bool checks) {
     clear();
     QStringList cols, marks;
     for (int i = 1; i <= kWpwFields; ++i) {
@@ -312,6 +316,17 @@ bool wpwRunOn(DbBackend backend, int persons) {
                           .toInt();
       for (int key : keys) {
         conn->beginTransaction();
+        if (checks) {
+          conn->scalar(QStringLiteral("select uv_Value from _UsersVersion"));
+          auto person = conn->query(QStringLiteral("select fi_Dept, (select count(*) from _WMainInf where mi_FixKey "
+                                                   "= fi_Key and mi_Month = ?) from _WFixInf where fi_Key = ?"),
+                                    {DbValue(kWpwMonth), DbValue(key)});
+          if (!person->next() || person->value(1).toInt() != 0)
+            failed = true;
+          person.reset();
+          conn->scalar(QStringLiteral("select wds_Stamp from _WDefsStamp where wds_Key = 1"));
+          conn->scalar(QStringLiteral("select ml_Inserter from _WMainLog where ml_Key = ?"), {DbValue(log)});
+        }
         QVector<DbValue> params{DbValue(log), DbValue::fromDateTime(Now())};
         for (int f = 1; f <= kWpwFields; ++f)
           params << DbValue(int64_t(f) * 20000);
@@ -335,16 +350,17 @@ bool wpwRunOn(DbBackend backend, int persons) {
   }
   const double local = wpwMedian3(worksheet);
   const double machineAlone = wpwMedian3(machine);
-  const double bareWrites = wpwMedian3(bare);
-  const double limit = machineAlone + bareWrites;
+  const double bareWrites = wpwMedian3([&] { return bareOf(false); });
+  const double checkedWrites = wpwMedian3([&] { return bareOf(true); });
+  const double limit = machineAlone + bareWrites, floor = machineAlone + checkedWrites;
   app->LogoutCurrent();
   app->Free();
   if (failed)
     return false;
   std::printf(
       "%-10s in process: %d persons posted by the worksheet %.3f s; machine alone %.3f s + bare writes %.3f s = "
-      "limit %.3f s, ratio %.2f (goal 1.50)\n",
-      qPrintable(name), persons, local, machineAlone, bareWrites, limit, local / limit);
+      "limit %.3f s, ratio %.2f (goal 1.50); with the reads each post checks %.3f s, ratio %.2f\n",
+      qPrintable(name), persons, local, machineAlone, bareWrites, limit, local / limit, floor, local / floor);
   std::fflush(stdout);
 
   // The same post over HTTP, against the same limit.
@@ -386,8 +402,10 @@ bool wpwRunOn(DbBackend backend, int persons) {
   endpoint.Stop();
   if (failed)
     return false;
-  std::printf("%-10s over HTTP: %d persons posted by the worksheet %.3f s; limit %.3f s, ratio %.2f (goal 2.50)\n",
-              qPrintable(name), persons, http, limit, http / limit);
+  std::printf(
+      "%-10s over HTTP: %d persons posted by the worksheet %.3f s; limit %.3f s, ratio %.2f (goal 2.50); with the "
+      "reads each post checks %.3f s, ratio %.2f\n",
+      qPrintable(name), persons, http, limit, http / limit, floor, http / floor);
   std::fflush(stdout);
   return true;
 }
