@@ -1,8 +1,9 @@
 // The main salary report over twelve posted months of 2,000 persons of 100
 // main fields (24,000 salary records), opened in process as its command
-// opens it, against the bare select of the same columns with the same
-// joins (the person, the back-pay count of each record), the same months
-// and the same order, read to the end on the same connection kind.
+// opens it, against the bare select of the columns it can name with the
+// same joins (the month list, the record of each person and month through
+// the index on (mi_FixKey, mi_Month), the back-pay count of each record),
+// the same condition and order, read to the end.
 // Goal: 1.5 times the bare select. Medians of five rounds after a warm-up,
 // the report and the select timed in alternation.
 // SQLite, then PostgreSQL when scripts/test-services.sh runs one
@@ -98,9 +99,14 @@ int wmrSeed(DbConnection& conn, int persons) {
   return conn.scalar(QStringLiteral("select max(fd_Num) from _FormDef")).toInt();
 }
 
+// The persons by the months of the range, each with his record of the
+// month through the index on (mi_FixKey, mi_Month), and its back-pay count.
 constexpr char kWmrFrom[] =
-    "_WMainInf inner join _WFixInf on fi_Key = mi_FixKey left outer join (select bpi_MainKey as BPMK, "
-    "count(bpi_Key) as mi_BPInfCount from _WBPInf group by bpi_MainKey) _BPICNT on BPMK = mi_Key";
+    "_WFixInf inner join (select 1 as wm_Month union all select 2 union all select 3 union all select 4 union all "
+    "select 5 union all select 6 union all select 7 union all select 8 union all select 9 union all select 10 "
+    "union all select 11 union all select 12) WMonths on 1 = 1 left outer join _WMainInf on (mi_FixKey = fi_Key) and "
+    "(mi_Month = wm_Month) left outer join (select bpi_MainKey as BPMK, count(bpi_Key) as mi_BPInfCount from _WBPInf "
+    "group by bpi_MainKey) _BPICNT on BPMK = mi_Key";
 
 // The columns of the report's dataset that the bare select can name.
 QStringList wmrColumns(DbConnection& c, TDataSet& ds) {
@@ -163,11 +169,8 @@ bool wmrRunOn(DbBackend backend, int persons) {
   };
   report();
   int bareRows = 0;
-  const QString bare = QStringLiteral(
-                           "select %1 from %2 where mi_Month >= 1 and mi_Month <= %3 order by mi_Month, "
-                           "fi_Num")
-                           .arg(columns.join(QStringLiteral(", ")), QLatin1String(kWmrFrom))
-                           .arg(kWmrMonths);
+  const QString bare = QStringLiteral("select %1 from %2 where coalesce(mi_IsClear, 1) = 0 order by wm_Month, fi_Num")
+                           .arg(columns.join(QStringLiteral(", ")), QLatin1String(kWmrFrom));
   const TAlternatedTimes t = AlternatedTimesOf(1, 5, report, [&] {
     conn->beginTransaction(DbTransactionMode::ReadOnly);
     auto cur = conn->query(bare);
