@@ -13,14 +13,11 @@
 #include "client/RequestEval.h"
 #include "client/UserSessions.h"
 #include "client/ui/AccCltApp.h"
-#include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
-#include "payroll/definitions/PayrollServer.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
-#include "payroll/runtime/ui/WDataSetDef.h"
-#include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/worksheets/ui/bench/WScreenBenchMain.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
@@ -28,14 +25,10 @@
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/BenchFigures.h"
 #include "platform/testkit/BenchServer.h"
-#include "platform/testkit/BenchSettings.h"
 #include "server/LocalVivURSrvDM.h"
 #include "server/ServerSchema.h"
-#include "ui/framework/ParentForm.h"
-#include "ui/framework/ReportCDSFrame.h"
 
 #include <unistd.h>
-#include <QApplication>
 #include <cstdio>
 
 namespace {
@@ -196,25 +189,4 @@ bool wmrRunOn(DbBackend backend, int persons) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  UseBenchSettingsFolder();
-  QApplication qapp(argc, argv);
-  qapp.setLayoutDirection(Qt::RightToLeft);
-  const int persons = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
-  ServerSchema::registerFunctions();
-  RegisterPayrollServer();
-  RegisterWDataSetDefClasses();
-  CreateDDModules(nullptr);
-  if (!WDataPatDD_DM)
-    Create<TWDataPatDD_DM>(nullptr);
-  auto* host = Create<TParentForm>(nullptr);
-  host->SetBounds(0, 0, 900, 560);
-  host->Show();
-  TReportParams::MainWindow = host;
-  bool ok = true;
-  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
-    ok = wmrRunOn(b, persons) && ok;
-  TReportParams::MainWindow = nullptr;
-  host->Free();
-  return ok ? 0 : 1;
-}
+int main(int argc, char** argv) { return RunWScreenBench(argc, argv, wmrRunOn); }

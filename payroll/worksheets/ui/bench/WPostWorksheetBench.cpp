@@ -17,39 +17,31 @@
 #include "client/UserSessions.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
-#include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/DynamicCDS.h"
-#include "payroll/definitions/PayrollServer.h"
 #include "payroll/language/WCompiler.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/programs/WPrgStore.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
-#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
-#include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/runtime/ui/bench/WBenchHttpRoad.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
+#include "payroll/worksheets/ui/bench/WScreenBenchMain.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
-#include "platform/net/AppServerEndpoint.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testkit/BenchServer.h"
-#include "platform/testkit/BenchSettings.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "server/LocalVivURSrvDM.h"
-#include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
-#include "ui/framework/ParentForm.h"
-#include "ui/framework/ReportCDSFrame.h"
 
 #include <unistd.h>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -126,22 +118,6 @@ class TWpwMachineRunner : public TWPostRunner {
  public:
   TWpwMachineRunner() : TWPostRunner(kWpwMonth, QString(), QString()) {}
   void Read(const QString& keys) { openBatch(keys); }
-};
-
-// The application object of the HTTP road: vivur-server's account.
-class TWpwHttpApp : public TAccCltApp {
- public:
-  explicit TWpwHttpApp(TComponent* owner) : TAccCltApp(owner) {}
-  QString Password;
-
- protected:
-  bool AskServerCredentials(const QString&, const QString& refusal, QString& user, QString& password) override {
-    if (!refusal.isEmpty())
-      return false;
-    user = QStringLiteral("clerk");
-    password = Password;
-    return true;
-  }
 };
 
 // The persons' keys, in personnel order; false when the seed failed.
@@ -364,42 +340,10 @@ bool wpwRunOn(DbBackend backend, int persons) {
   std::fflush(stdout);
 
   // The same post over HTTP, against the same limit.
-  TUserSessions remoteSessions(FacilitySetCount);
-  remoteSessions.Init();
-  TVivURSrvDM::RegisterSoftwareKinds(remoteSessions);
-  const QString password = QStringLiteral("pw-%1").arg(getpid());
-  TEndpointConfig ec;
-  ec.ModulePoolSize = 2;
-  TAppServerEndpoint endpoint(
-      ec,
-      [&]() -> std::unique_ptr<TServerModule> {
-        auto m = std::make_unique<TVivURSrvDM>(db.server(), db.name(), remoteSessions);
-        RegisterRemoteRequests(*m);
-        return m;
-      },
-      [&](const QString& user, const QString& pw, const QString&, QString& reason) -> std::optional<TServerCaller> {
-        if (user == clerk.UserName && pw == password)
-          return TServerCaller{clerk.Uid, clerk.UserName, clerk.GroupIds, {}};
-        reason = QStringLiteral("refused");
-        return std::nullopt;
-      });
-  endpoint.RunAsCaller = [](const TServerCaller& c, const std::function<void()>& call) {
-    TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
-    call();
-  };
-  endpoint.Start();
-  auto* remote = Create<TWpwHttpApp>(nullptr);
-  remote->Password = password;
-  remote->SetServerHost(QStringLiteral("127.0.0.1:%1").arg(endpoint.Port()));
-  if (!login(remote)) {
-    remote->Free();
-    endpoint.Stop();
+  TWBenchHttpRoad road(db, clerk);
+  if (!login(road.App()))
     return false;
-  }
   const double http = wpwMedian3(worksheet);
-  remote->LogoutCurrent();
-  remote->Free();
-  endpoint.Stop();
   if (failed)
     return false;
   std::printf(
@@ -412,26 +356,4 @@ bool wpwRunOn(DbBackend backend, int persons) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  UseBenchSettingsFolder();
-  QApplication qapp(argc, argv);
-  // The application's own direction: its messages are its own dialogs.
-  qapp.setLayoutDirection(Qt::RightToLeft);
-  const int persons = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
-  ServerSchema::registerFunctions();
-  RegisterPayrollServer();
-  RegisterWDataSetDefClasses();
-  CreateDDModules(nullptr);
-  if (!WDataPatDD_DM)
-    Create<TWDataPatDD_DM>(nullptr);
-  auto* host = Create<TParentForm>(nullptr);
-  host->SetBounds(0, 0, 900, 560);
-  host->Show();
-  TReportParams::MainWindow = host;
-  bool ok = true;
-  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
-    ok = wpwRunOn(b, persons) && ok;
-  TReportParams::MainWindow = nullptr;
-  host->Free();
-  return ok ? 0 : 1;
-}
+int main(int argc, char** argv) { return RunWScreenBench(argc, argv, wpwRunOn); }
