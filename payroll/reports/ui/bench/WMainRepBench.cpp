@@ -39,18 +39,7 @@ constexpr int kWmrMonths = 12;
 // The persons, their twelve months posted, a back-pay record on every
 // tenth salary of the last month; the report's list form.
 int wmrSeed(DbConnection& conn, int persons) {
-  ServerSchema::upgrade(conn);
-  conn.execute(
-      QStringLiteral("update _orva_SysInf set orvsys_WBaseYear = 1402, orvsys_WBaseMonth = 0, "
-                     "orvsys_WDateIsLatin = 0"));
-  TExtSet grants(FacilitySetCount);
-  grants.Fill();
-  conn.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
-  conn.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_SWCtrl4, u_GrantSet, "
-                              "u_Dept) values (?, 'u', 0, 3, 3, ?, 1)"),
-               {DbValue(TCallerIdentity::Current().SidText), DbValue(grants.ToHex())});
-  conn.execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-  conn.execute(QStringLiteral("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')"));
+  SeedWBenchBooks(conn);
   conn.beginTransaction();
   QStringList cols, values;
   for (int i = 1; i <= kWmrFields; ++i) {
