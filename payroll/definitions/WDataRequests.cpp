@@ -280,18 +280,22 @@ void WDataRequests::PostPerson(DbConnection& conn, TRequestEval& eval, const TDO
       throw Exception(QStringLiteral("Sys Error - Invalid Key"));
   }
   // The person as stored: his department is the one the rights judge,
-  // besides the record's own.
+  // besides the record's own; and whether he has the month's record
+  // already, read with it (a run asks this of every person).
   {
-    auto cur = conn.query(QStringLiteral("select fi_Dept from _WFixInf where fi_Key = ?"), {DbValue(fixKey)});
+    auto cur = conn.query(QStringLiteral("select fi_Dept, (select count(*) from _WMainInf where mi_FixKey = fi_Key "
+                                         "and mi_Month = ?) from _WFixInf where fi_Key = ?"),
+                          {DbValue(month), DbValue(fixKey)});
     if (!cur->next())
       throw Exception(QString::fromUtf8(SWPersonNotFound));
-    needWageDept(eval, cur->value(0).toInt(), PostOtherDeptsFacility);
+    const int personDept = cur->value(0).toInt();
+    const bool posted = cur->value(1).toInt() > 0;
+    cur.reset();
+    needWageDept(eval, personDept, PostOtherDeptsFacility);
+    needWageDept(eval, dept, PostOtherDeptsFacility);
+    if (posted)
+      throw Exception(QString::fromUtf8(SWAlreadyPosted));
   }
-  needWageDept(eval, dept, PostOtherDeptsFacility);
-  if (conn.scalar(QStringLiteral("select count(*) from _WMainInf where mi_FixKey = ? and mi_Month = ?"),
-                  {DbValue(fixKey), DbValue(month)})
-          .toInt() > 0)
-    throw Exception(QString::fromUtf8(SWAlreadyPosted));
   // Every value is read before anything is written.
   const std::shared_ptr<const TWSrvFieldMngrs> fields = TWSrvFieldMngrs::Current(conn);
   const QVector<TWValueWrite> mainValues = ReadWValueStream(main, wrkMain, fields->Main);

@@ -25,6 +25,8 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -84,12 +86,9 @@ QString warText(const TDOMNode& node, const char* name) {
 // ---- 278 ----
 
 struct TWarItem {
-  int FPL = 0, TR = 0, Op = 0;
-  QString Code;
-  int Key = 0;  // EnumKey or FixDetKey
-  int Error = WArtRequests::reNotFound;
-  int Answer = 0;
-  QString AnswerCode;
+  int FPL = -1, TR = -1, Op = 0;
+  int Key = 0;   // EnumKey or FixDetKey
+  int Code = 0;  // the code's place among the distinct codes of its kind
 };
 
 struct TWarParty {
@@ -170,113 +169,144 @@ QHash<int, TWarMember> warMembers(DbConnection& conn, const std::vector<int>& ke
   return out;
 }
 
-void warAnswer(TWarItem& item, const TWarParty* p) {
-  if (!p || p->Key == 0) {
-    item.Error = WArtRequests::reNotFound;
-    return;
+// The distinct codes of one kind in the order first asked, told apart by
+// their bytes as the request holds them.
+class TWarCodes {
+ public:
+  explicit TWarCodes(size_t expected) { places_.reserve(expected); }
+  int place(const char* code) {
+    const auto [it, added] = places_.try_emplace(std::string_view(code), int(codes_.size()));
+    if (added)
+      codes_ << QString::fromUtf8(code);
+    return it->second;
   }
-  item.AnswerCode = p->Code;
+  const QStringList& codes() const { return codes_; }
+
+ private:
+  std::unordered_map<std::string_view, int> places_;
+  QStringList codes_;
+};
+
+// The parties found for each distinct code, null where none was.
+std::vector<const TWarParty*> warFound(const QHash<QString, TWarParty>& parties, const QStringList& codes) {
+  std::vector<const TWarParty*> out;
+  out.reserve(codes.size());
+  for (const QString& c : codes) {
+    auto f = parties.find(c);
+    out.push_back(f == parties.end() ? nullptr : &*f);
+  }
+  return out;
+}
+
+struct TWarAnswer {
+  int Error = WArtRequests::reNotFound;
+  int Key = 0;
+  const QString* Code = nullptr;
+};
+
+// The answer the party found for a question gives (null: none found).
+TWarAnswer warAnswer(const TWarParty* p) {
+  TWarAnswer a;
+  if (!p || p->Key == 0)
+    return a;
+  a.Code = &p->Code;
   if (!p->Leaf) {
-    item.Error = WArtRequests::reNotOperational;
-    return;
+    a.Error = WArtRequests::reNotOperational;
+    return a;
   }
-  item.Error = WArtRequests::reOk;
-  item.Answer = p->Key;
+  a.Error = WArtRequests::reOk;
+  a.Key = p->Key;
+  return a;
 }
 
 void resolve(DbConnection& conn, const TDOMNode& request, const TDOMNode& reply) {
   std::vector<TWarItem> items;
-  const TDOMNode list = request.selectSingleNode(QStringLiteral("_ITEMS"));
-  if (list) {
-    const TDOMNodeList nodes = list.childElements("_ITEM");
-    if (nodes.size() > size_t(WArtRequests::MaxResolveItems))
-      warInvalid("_ITEMS");
-    items.reserve(nodes.size());
-    // Read in one walk over each item's attributes: a large voucher asks
-    // tens of thousands of questions.
-    for (const TDOMNode& n : nodes) {
-      TWarItem it;
-      it.FPL = it.TR = -1;
-      bool ok = true;
-      const char* code = nullptr;
-      int fixDetKey = 0, enumKey = 0;
-      n.forEachAttributeText([&](const char* name, const char* v) {
-        if (!std::strcmp(name, "FPL"))
-          ok = ok && warParseInt(v, 0, INT_MAX, it.FPL);
-        else if (!std::strcmp(name, "TR"))
-          ok = ok && warParseInt(v, 0, INT_MAX, it.TR);
-        else if (!std::strcmp(name, "OpCode"))
-          ok = ok && warParseInt(v, 1, 13, it.Op);
-        else if (!std::strcmp(name, "Code"))
-          code = v;
-        else if (!std::strcmp(name, "FixDetKey"))
-          ok = ok && warParseInt(v, 0, INT_MAX, fixDetKey);
-        else if (!std::strcmp(name, "EnumKey"))
-          ok = ok && warParseInt(v, 0, INT_MAX, enumKey);
-        if (code == v)
-          it.Code = QString::fromUtf8(v);
-      });
-      if (!ok || it.FPL < 0 || it.TR < 0 || it.Op == 0)
-        warInvalid("_ITEM");
-      if (it.Op > 6)
-        it.Key = it.Op == 7 ? fixDetKey : enumKey;
-      items.push_back(std::move(it));
-    }
-  }
-  QSet<QString> accSeen, detSeen;
-  QStringList accCodes, detCodes;
+  TDOMNodeList nodes;
+  if (const TDOMNode list = request.selectSingleNode(QStringLiteral("_ITEMS")))
+    nodes = list.childElements("_ITEM");
+  if (nodes.size() > size_t(WArtRequests::MaxResolveItems))
+    warInvalid("_ITEMS");
+  items.reserve(nodes.size());
+  // The distinct codes, staff details and members, each in the order first
+  // asked. The codes are told apart by the request's own bytes, which live
+  // while it is read: a large voucher asks tens of thousands of questions
+  // about a few thousand codes.
+  TWarCodes accCodes(nodes.size()), detCodes(nodes.size());
   QSet<int> detSeenKeys, memSeen;
   std::vector<int> detKeys, memKeys;
-  for (const TWarItem& it : items) {
-    if (it.Op == 1 && !accSeen.contains(it.Code)) {
-      accSeen.insert(it.Code);
-      accCodes << it.Code;
-    } else if (it.Op >= 2 && it.Op <= 6 && !detSeen.contains(it.Code)) {
-      detSeen.insert(it.Code);
-      detCodes << it.Code;
-    } else if (it.Op == 7 && it.Key > 0 && !detSeenKeys.contains(it.Key)) {
-      detSeenKeys.insert(it.Key);
-      detKeys.push_back(it.Key);
-    } else if (it.Op >= 8 && it.Key > 0 && !memSeen.contains(it.Key)) {
-      memSeen.insert(it.Key);
-      memKeys.push_back(it.Key);
+  for (const TDOMNode& n : nodes) {
+    TWarItem it;
+    bool ok = true;
+    const char* code = "";
+    int fixDetKey = 0, enumKey = 0;
+    // One walk over each item's attributes.
+    n.forEachAttributeText([&](const char* name, const char* v) {
+      if (!std::strcmp(name, "FPL"))
+        ok = ok && warParseInt(v, 0, INT_MAX, it.FPL);
+      else if (!std::strcmp(name, "TR"))
+        ok = ok && warParseInt(v, 0, INT_MAX, it.TR);
+      else if (!std::strcmp(name, "OpCode"))
+        ok = ok && warParseInt(v, 1, 13, it.Op);
+      else if (!std::strcmp(name, "Code"))
+        code = v;
+      else if (!std::strcmp(name, "FixDetKey"))
+        ok = ok && warParseInt(v, 0, INT_MAX, fixDetKey);
+      else if (!std::strcmp(name, "EnumKey"))
+        ok = ok && warParseInt(v, 0, INT_MAX, enumKey);
+    });
+    if (!ok || it.FPL < 0 || it.TR < 0 || it.Op == 0)
+      warInvalid("_ITEM");
+    if (it.Op == 1) {
+      it.Code = accCodes.place(code);
+    } else if (it.Op <= 6) {
+      it.Code = detCodes.place(code);
+    } else {
+      it.Key = it.Op == 7 ? fixDetKey : enumKey;
+      if (it.Key > 0) {
+        if (it.Op == 7 && !detSeenKeys.contains(it.Key)) {
+          detSeenKeys.insert(it.Key);
+          detKeys.push_back(it.Key);
+        } else if (it.Op >= 8 && !memSeen.contains(it.Key)) {
+          memSeen.insert(it.Key);
+          memKeys.push_back(it.Key);
+        }
+      }
     }
+    items.push_back(it);
   }
-  const QHash<QString, TWarParty> accs = warByCodes(conn, false, accCodes);
-  const QHash<QString, TWarParty> dets = warByCodes(conn, true, detCodes);
+  const QHash<QString, TWarParty> accs = warByCodes(conn, false, accCodes.codes());
+  const QHash<QString, TWarParty> dets = warByCodes(conn, true, detCodes.codes());
   const QHash<int, TWarParty> staff = warDetsByKey(conn, detKeys);
   const QHash<int, TWarMember> members = warMembers(conn, memKeys);
-  for (TWarItem& it : items) {
-    if (it.Op == 1) {
-      auto f = accs.find(it.Code);
-      warAnswer(it, f == accs.end() ? nullptr : &*f);
-      it.AnswerCode = it.Code;
-    } else if (it.Op <= 6) {
-      auto f = dets.find(it.Code);
-      warAnswer(it, f == dets.end() ? nullptr : &*f);
-      it.AnswerCode = it.Code;
+  const std::vector<const TWarParty*> accFound = warFound(accs, accCodes.codes());
+  const std::vector<const TWarParty*> detFound = warFound(dets, detCodes.codes());
+  // The answers in the order of the questions, each element written once
+  // with attributes it cannot have had.
+  const TDOMNode out = reply.appendElement("_ITEMS");
+  for (const TWarItem& it : items) {
+    TWarAnswer a;
+    if (it.Op <= 6) {
+      // A code's answer names the code asked, found or not.
+      a = warAnswer(it.Op == 1 ? accFound[it.Code] : detFound[it.Code]);
+      a.Code = &(it.Op == 1 ? accCodes : detCodes).codes()[it.Code];
     } else if (it.Op == 7) {
       auto f = staff.find(it.Key);
-      warAnswer(it, it.Key == 0 || f == staff.end() ? nullptr : &*f);
+      a = warAnswer(it.Key == 0 || f == staff.end() ? nullptr : &*f);
     } else if (it.Key == 0) {
-      it.Error = WArtRequests::reNoMember;
+      a.Error = WArtRequests::reNoMember;
     } else {
       auto f = members.find(it.Key);
       // Even codes ask for the member's account, odd ones for its detail.
       const bool account = it.Op % 2 == 0;
-      warAnswer(it, f == members.end() ? nullptr : account ? &f->Acc : &f->Det);
+      a = warAnswer(f == members.end() ? nullptr : account ? &f->Acc : &f->Det);
     }
-  }
-  TDOMDocument* doc = reply.ownerDocument();
-  const TDOMNode out = reply.appendChild(doc->createElement(QStringLiteral("_ITEMS")));
-  for (const TWarItem& it : items) {
-    const TDOMNode e = out.appendChild(doc->createElement(QStringLiteral("_ITEM")));
-    e.setAttribute(QStringLiteral("FPL"), it.FPL);
-    e.setAttribute(QStringLiteral("TR"), it.TR);
-    e.setAttribute(QStringLiteral("OpCode"), it.Op);
-    e.setAttribute(QStringLiteral("Error"), it.Error);
-    e.setAttribute(QStringLiteral("Key"), it.Answer);
-    e.setAttribute(QStringLiteral("Code"), it.AnswerCode);
+    const TDOMNode e = out.appendElement("_ITEM");
+    e.appendAttribute("FPL", it.FPL);
+    e.appendAttribute("TR", it.TR);
+    e.appendAttribute("OpCode", it.Op);
+    e.appendAttribute("Error", a.Error);
+    e.appendAttribute("Key", a.Key);
+    e.appendAttribute("Code", a.Code ? *a.Code : QString());
   }
 }
 

@@ -1011,6 +1011,56 @@ void TDOMNode::appendAttributes(const TDOMNode& source) const {
     n.append_copy(a);
 }
 
+namespace {
+
+// An XML name given as zero-terminated UTF-8; plain ASCII names are told
+// without making a text of them.
+void checkNameText(const char* name) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(name);
+  if (*p && *p < 0x80 && isNameStart(*p)) {
+    while (*++p && *p < 0x80 && isNameChar(*p)) {
+    }
+    if (!*p)
+      return;
+    if (*p < 0x80)
+      fail(QStringLiteral("\"%1\" is not a valid XML name").arg(QString::fromUtf8(name)));
+  }
+  const QString text = QString::fromUtf8(name);
+  if (text.toUtf8() != QByteArrayView(name))
+    fail(QStringLiteral("a name is not valid UTF-8"));
+  checkedName(text);
+}
+
+pugi::xml_node elementForAppend(const TDOMNode& n, const char* op) {
+  liveForChange(n, op);
+  pugi::xml_node e = Acc::node(n);
+  if (Acc::isAttr(n) || e.type() != pugi::node_element)
+    fail(QStringLiteral("%1 is allowed on elements only").arg(QLatin1String(op)));
+  return e;
+}
+
+}  // namespace
+
+void TDOMNode::appendAttribute(const char* name, const QString& value) const {
+  pugi::xml_node n = elementForAppend(*this, "appendAttribute");
+  checkNameText(name);
+  const QByteArray v = checkedValue(value);
+  n.append_attribute(name).set_value(v.constData());
+}
+
+void TDOMNode::appendAttribute(const char* name, long long value) const {
+  pugi::xml_node n = elementForAppend(*this, "appendAttribute");
+  checkNameText(name);
+  n.append_attribute(name).set_value(value);
+}
+
+TDOMNode TDOMNode::appendElement(const char* name) const {
+  pugi::xml_node n = elementForAppend(*this, "appendElement");
+  checkNameText(name);
+  TDOMDocState* s = Acc::live(*this);
+  return Acc::make(s, n.append_child(name));
+}
+
 void TDOMNode::copyAttributes(const TDOMNode& source) const {
   auto [n, from] = attributeCopy(*this, source, "copyAttributes");
   if (!from)

@@ -162,6 +162,14 @@ class TDOMNode {
   // caller answers for it: a name given twice would leave an element that
   // no parser accepts and whose first value getAttribute reads.
   void appendAttributes(const TDOMNode& source) const;
+  // An attribute added after the element's last one without looking for
+  // one of the same name, its value written as setAttribute writes it: for
+  // writers of long lists of elements whose names they know to be new (the
+  // caller answers for it, as for appendAttributes). The name is
+  // zero-terminated UTF-8 and must be an XML name.
+  void appendAttribute(const char* name, const QString& value) const;
+  void appendAttribute(const char* name, long long value) const;
+  void appendAttribute(const char* name, int value) const { appendAttribute(name, (long long)value); }
   // Calls visit with the name and value of each attribute of an element, in
   // document order, without copying either; the views live only during the
   // call, which must not change the element.
@@ -205,6 +213,10 @@ class TDOMNode {
   // another document is copied with its subtree, the original left as it is.
   // Each returns the node now in place. A null refChild appends.
   TDOMNode appendChild(const TDOMNode& newChild) const;
+  // A new element of the name given (zero-terminated UTF-8, an XML name)
+  // as the last child of this element: createElement and appendChild in
+  // one step.
+  TDOMNode appendElement(const char* name) const;
   TDOMNode insertBefore(const TDOMNode& newChild, const TDOMNode& refChild) const;
   // Detaches the child; its handle stays valid and it can be inserted again.
   TDOMNode removeChild(const TDOMNode& child) const;

@@ -11,6 +11,9 @@
 #include "payroll/runtime/WValueText.h"
 #include "payroll/tests/PayrollServerFixture.h"
 #include "server/DefinitionProviders.h"
+#include "server/OrvaVQSrvDM.h"
+
+#include <atomic>
 
 namespace {
 
@@ -18,6 +21,26 @@ using namespace srvtest;
 
 class WDataRequestsTest : public PayrollServerTest {
  protected:
+  // Each module, in process or behind the endpoint, tells the statements
+  // its connection ran for the last request 269 it served.
+  std::unique_ptr<TServerModule> makeModule() override {
+    std::unique_ptr<TServerModule> m = PayrollServerTest::makeModule();
+    auto* dm = dynamic_cast<TOrvaVQSrvDM*>(m.get());
+    EXPECT_NE(dm, nullptr);
+    if (!dm)
+      return m;
+    const TXMLRequestHandler real = dm->XMLRequestHandler(WDataRequests::PostPersonReqNo);
+    EXPECT_TRUE(real);
+    dm->RegisterXMLRequest(
+        WDataRequests::PostPersonReqNo,
+        [this, real, dm](int no, TDOMDocument& req, TDOMDocument& rep, int& err, QString& text, bool& done) {
+          const uint64_t before = dm->Connection().statementRunCount();
+          real(no, req, rep, err, text, done);
+          postStatements = int(dm->Connection().statementRunCount() - before);
+        });
+    return m;
+  }
+  std::atomic<int> postStatements{-1};
   void SetUp() override {
     PayrollServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
@@ -353,6 +376,64 @@ TEST_P(WDataRequestsTest, PostsReadTheDefinitionsAgainOnlyAfterTheyChange) {
   const Reply refused = post(clerk, person[2], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA22=\"3\"/>", QString(), 6);
   EXPECT_NE(refused.ErrNo, 0);
   EXPECT_EQ(number("select count(*) from _WMainInf"), records);
+}
+
+// A post runs the same statements for every person of a run, however
+// many values the program gives him: one insert takes the main values and
+// one update the personnel values.
+TEST_P(WDataRequestsTest, APostRunsTheSameStatementsWhateverTheValues) {
+  constexpr int extra = 40;
+  conn->beginTransaction();
+  QString many = QStringLiteral("<_CURRs mi_MA20=\"1\"");
+  for (int i = 1; i <= extra; ++i) {
+    conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (?, ?, 'n', 0)",
+                  {DbValue(10 + i), DbValue(100 + i)});
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, 100 + i, wdtAmount});
+    many += QStringLiteral(" mi_MA%1=\"%2\"").arg(100 + i).arg(i);
+  }
+  many += QStringLiteral("/><_DTs mi_MA21=\"2026-04-30T00:00:00.000\"/>");
+  conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (2, 2, 'g', 0)");
+  WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Fix, 2, wdtAmount});
+  // Two more persons of the first department.
+  for (int n : {4, 5})
+    conn->execute(
+        "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+        "values (?, ?, 'p', 'n', ?, ?)",
+        {DbValue(n), DbValue(n), DbValue(dept1), DbValue(unit)});
+  conn->commit();
+  const QVector<int> run{person[0], person[2], number("select fi_Key from _WFixInf where fi_Num = 4"),
+                         number("select fi_Key from _WFixInf where fi_Num = 5")};
+  const struct {
+    const char* what;
+    QString main, fix;
+  } people[] = {
+      {"one value", "<_CURRs mi_MA20=\"1\"/>", "<_CURRs fi_FI1=\"1\"/>"},
+      {"42 values", many, "<_CURRs fi_FI1=\"2\" fi_FI2=\"3\"/>"},
+      {"one value again", "<_CURRs mi_MA20=\"2\"/>", "<_CURRs fi_FI2=\"1\"/>"},
+  };
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Name);
+    const int month = &c == &clients[0] ? 4 : 5;
+    // The run's first person opens its log.
+    postStatements = -1;
+    const Reply first = post(c, run[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"1\"/>", QString(), month);
+    ASSERT_EQ(first.ErrNo, 0) << first.ErrStr.toStdString();
+    EXPECT_GT(postStatements, 0);
+    const QString log = QStringLiteral("LogKey=\"%1\"").arg(first.Int("LogKey"));
+    std::vector<int> counts;
+    for (size_t i = 0; i < std::size(people); ++i) {
+      postStatements = -1;
+      const Reply r = post(c, run[int(i) + 1], dept1, log, people[i].main, people[i].fix, month);
+      ASSERT_EQ(r.ErrNo, 0) << people[i].what << ": " << r.ErrStr.toStdString();
+      counts.push_back(postStatements);
+    }
+    EXPECT_GT(counts[0], 0);
+    EXPECT_EQ(counts[1], counts[0]) << people[1].what;
+    EXPECT_EQ(counts[2], counts[0]) << people[2].what;
+    EXPECT_EQ(number("select mi_MA140 from _WMainInf where mi_FixKey = ? and mi_Month = ?",
+                     {DbValue(run[2]), DbValue(month)}),
+              400000);
+  }
 }
 
 TEST_P(WDataRequestsTest, ADepostTakesBackTheRecordAndWhatTheProgramUndid) {

@@ -3,7 +3,9 @@
 // persons' main records, against the table's own bulk insert of the same
 // lines plus the same marking updates; and request 278 resolving the
 // lines' account codes (one per person), against the bare lookups of the
-// same distinct codes. Each round runs in a transaction rolled back after
+// same distinct codes, and against those lookups with the reading of the
+// questions and the writing of their answers, which every answer costs.
+// Each round runs in a transaction rolled back after
 // it; the figures are the medians of five rounds after a warm-up, on each
 // backend. Goals: both within 1.5 times their bare work.
 // Usage: payroll_vouchers_bench_WArtRequestsBench [persons] (default 2000).
@@ -178,8 +180,34 @@ double bareLookups(DbConnection& c, const TWarbData& d) {
   return found == d.Codes.size() ? s : -1;
 }
 
+// What any answer to the questions costs beside the lookups: one walk
+// over each question's attributes and one answer element of six
+// attributes written for each, through the XML layer's quickest calls.
+double bareQuestionsAndAnswers(const TDOMDocument& req, const TWarbData& d) {
+  TDOMDocument rep;
+  rep.loadXML(QStringLiteral("<_RQST/>"));
+  QElapsedTimer t;
+  t.start();
+  const TDOMNodeList questions = req.documentElement().firstChild().childElements("_ITEM");
+  size_t seen = 0;
+  for (const TDOMNode& q : questions)
+    q.forEachAttributeText([&](const char*, const char* v) { seen += *v != 0; });
+  const TDOMNode out = rep.documentElement().appendElement("_ITEMS");
+  for (size_t i = 0; i < questions.size(); ++i) {
+    const TDOMNode e = out.appendElement("_ITEM");
+    e.appendAttribute("FPL", int(i % kLinesPerPerson));
+    e.appendAttribute("TR", int(i / kLinesPerPerson));
+    e.appendAttribute("OpCode", 1);
+    e.appendAttribute("Error", 0);
+    e.appendAttribute("Key", d.Accs[i / kLinesPerPerson]);
+    e.appendAttribute("Code", d.Codes[int(i / kLinesPerPerson)]);
+  }
+  const double s = t.nsecsElapsed() / 1e9;
+  return seen == questions.size() * 4 ? s : -1;
+}
+
 struct TRound {
-  double Make = 0, Save = 0, Resolve = 0, Lookups = 0;
+  double Make = 0, Save = 0, Resolve = 0, Lookups = 0, Answers = 0;
 };
 
 int run(DbBackend backend, int persons) {
@@ -223,24 +251,28 @@ int run(DbBackend backend, int persons) {
     e.setAttribute(QStringLiteral("Count"), int(keys.count(QLatin1Char(',')) + 1));
     e.setAttribute(QStringLiteral("Keys"), keys);
   }
-  const TRound r = MedianRunOf<TRound>(1, 5,
-                                       [&] {
-                                         TRound one;
-                                         one.Make = make(*conn, d, req279);
-                                         one.Save = bareSave(*conn, d, keyChunks);
-                                         one.Resolve = resolve(*conn, req278);
-                                         one.Lookups = bareLookups(*conn, d);
-                                         return one;
-                                       },
-                                       {&TRound::Make, &TRound::Save, &TRound::Resolve, &TRound::Lookups});
+  const TRound r =
+      MedianRunOf<TRound>(1, 5,
+                          [&] {
+                            TRound one;
+                            one.Make = make(*conn, d, req279);
+                            one.Save = bareSave(*conn, d, keyChunks);
+                            one.Resolve = resolve(*conn, req278);
+                            one.Lookups = bareLookups(*conn, d);
+                            one.Answers = bareQuestionsAndAnswers(req278, d);
+                            return one;
+                          },
+                          {&TRound::Make, &TRound::Save, &TRound::Resolve, &TRound::Lookups, &TRound::Answers});
   const int lines = int(d.Main.size()) * kLinesPerPerson;
   const double saveRatio = r.Make / r.Save, lookupRatio = r.Resolve / r.Lookups;
+  const double floor = r.Lookups + r.Answers;
   std::printf(
       "%-10s %d persons, %d lines: request 279 %.3f s, bare insert and marking %.3f s, ratio %.2f (goal "
-      "1.50); request 278 %.3f s, bare lookups of %d codes %.3f s, ratio %.2f (goal 1.50); medians of 5\n",
+      "1.50); request 278 %.3f s, bare lookups of %d codes %.3f s, ratio %.2f (goal 1.50); the lookups with "
+      "reading the %d questions and writing their answers %.3f s, ratio %.2f; medians of 5\n",
       qPrintable(name), int(d.Main.size()), lines, r.Make, r.Save, saveRatio, r.Resolve, int(d.Codes.size()), r.Lookups,
-      lookupRatio);
-  return r.Lookups > 0 && saveRatio <= 1.5 && lookupRatio <= 1.5 ? 0 : 1;
+      lookupRatio, lines, floor, r.Resolve / floor);
+  return r.Lookups > 0 && r.Answers > 0 && saveRatio <= 1.5 && lookupRatio <= 1.5 ? 0 : 1;
 }
 
 }  // namespace

@@ -221,6 +221,14 @@ TEST_P(WArtRequestsTest, AccountsAndDetailsAreResolvedInTheOrderAsked) {
       {QStringLiteral("OpCode=\"11\" EnumKey=\"%1\"").arg(member), "11 1 0 "},  // no detail set
       {"OpCode=\"8\" EnumKey=\"0\"", "8 3 0 "},                                 // no member
       {"OpCode=\"12\" EnumKey=\"999999\"", "12 1 0 "},
+      // Asked again: the same answers; a detail's code asked as an account
+      // is an account's code that does not exist; a question without code.
+      {"OpCode=\"1\" Code=\"2101\"", "1 0 " + w + " 2101"},
+      {"OpCode=\"1\" Code=\"5001\"", "1 1 0 5001"},
+      {"OpCode=\"3\" Code=\"5001\"", "3 0 " + s1 + " 5001"},
+      {"OpCode=\"7\" FixDetKey=\"" + s1 + "\"", "7 0 " + s1 + " 5001"},
+      {"OpCode=\"1\" Code=\"21\"", "1 2 0 21"},
+      {"OpCode=\"1\"", "1 1 0 "},
   };
   QString items, expected;
   int tr = 0;

@@ -599,6 +599,45 @@ TEST(DOMDocument, AppendedAttributesFollowTheElementsOwn) {
   EXPECT_THROW(TDOMNode().appendAttributes(model), EDOMError);
 }
 
+TEST(DOMDocument, ElementsAndAttributesAppendedInOneStep) {
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML("<r><c/></r>"));
+  const TDOMNode r = doc.documentElement();
+  const TDOMNode list = r.appendElement("_ITEMS");
+  const TDOMNode item = list.appendElement("_ITEM");
+  item.appendAttribute("FPL", 7);
+  item.appendAttribute("Key", -2147483648LL);
+  item.appendAttribute("Code", QString::fromUtf8("کد \"1\" & <2>"));
+  item.appendAttribute("Empty", QString());
+  list.appendElement(reinterpret_cast<const char*>(u8"نام"));
+  EXPECT_EQ(r.xml(), QString::fromUtf8("<r><c/><_ITEMS><_ITEM FPL=\"7\" Key=\"-2147483648\" Code=\"کد &quot;1&quot; "
+                                       "&amp; &lt;2&gt;\" Empty=\"\"/><نام/></_ITEMS></r>"));
+  EXPECT_EQ(item.getAttribute("Code"), QString::fromUtf8("کد \"1\" & <2>"));
+  EXPECT_EQ(item.parentNode(), list);
+  EXPECT_EQ(list.parentNode(), r);
+  // Written as setAttribute writes the same values.
+  const TDOMNode same = doc.createElement("_ITEM");
+  same.setAttribute("FPL", 7);
+  same.setAttribute("Key", -2147483648LL);
+  same.setAttribute("Code", QString::fromUtf8("کد \"1\" & <2>"));
+  same.setAttribute("Empty", QString());
+  EXPECT_EQ(same.xml(), item.xml());
+
+  // Refused, the element left as it was: names that are not XML names,
+  // a value XML cannot carry, a node that is no element.
+  const QString before = r.xml();
+  for (const char* bad : {"", "1a", "a b", "a<",
+                          "\xD7"
+                          "a"})
+    EXPECT_THROW(item.appendAttribute(bad, 1), EDOMError) << bad;
+  EXPECT_THROW(item.appendAttribute("v", QString(QChar(0))), EDOMError);
+  EXPECT_THROW(list.appendElement("a/b"), EDOMError);
+  EXPECT_THROW(item.getAttributeNode("FPL").appendAttribute("x", 1), EDOMError);
+  EXPECT_THROW(item.getAttributeNode("FPL").appendElement("x"), EDOMError);
+  EXPECT_THROW(TDOMNode().appendElement("x"), EDOMError);
+  EXPECT_EQ(r.xml(), before);
+}
+
 TEST(DOMDocument, ValuesAndNodesUnderAnElementAreFound) {
   struct Case {
     const char* Xml;

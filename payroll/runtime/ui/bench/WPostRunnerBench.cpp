@@ -28,16 +28,15 @@
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
+#include "payroll/runtime/ui/bench/WBenchHttpRoad.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
-#include "platform/net/AppServerEndpoint.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testkit/BenchServer.h"
 #include "platform/testkit/BenchSettings.h"
 #include "server/LocalVivURSrvDM.h"
-#include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
 
@@ -106,22 +105,6 @@ class TBenchPostRunner : public TWPostRunner {
  public:
   explicit TBenchPostRunner(int month) : TWPostRunner(month, QString(), QString()) {}
   void Read(const QString& keys) { openBatch(keys); }
-};
-
-// The application object of the HTTP road: vivur-server's account.
-class TBenchHttpApp : public TAccCltApp {
- public:
-  explicit TBenchHttpApp(TComponent* owner) : TAccCltApp(owner) {}
-  QString Password;
-
- protected:
-  bool AskServerCredentials(const QString&, const QString& refusal, QString& user, QString& password) override {
-    if (!refusal.isEmpty())
-      return false;
-    user = QStringLiteral("clerk");
-    password = Password;
-    return true;
-  }
 };
 
 // One backend's figures, printed; false when the run could not be made.
@@ -228,13 +211,14 @@ bool runOn(DbBackend backend, const char* name, int persons) {
     if (app->IsLoggedIn() && WCltFieldMngrs().Main.Count() == FieldsPerKind + RefFields)
       return true;
     std::fprintf(stderr, "no payroll session\n");
-    app->Free();
     return false;
   };
   TAccCltApp* app = Create<TAccCltApp>(nullptr);
   app->SetLocalBroker(&module);
-  if (!login(app))
+  if (!login(app)) {
+    app->Free();
     return false;
+  }
   auto conn = db.open();
   auto clear = [&] {
     conn->execute(QStringLiteral("delete from _WMainInf where mi_Month = ?"), {DbValue(Month)});
@@ -342,37 +326,9 @@ bool runOn(DbBackend backend, const char* name, int persons) {
   app->Free();
 
   // The same runs over HTTP, against the same limit.
-  TUserSessions remoteSessions(FacilitySetCount);
-  remoteSessions.Init();
-  TVivURSrvDM::RegisterSoftwareKinds(remoteSessions);
-  const QString password = QStringLiteral("pw-%1").arg(getpid());
-  TEndpointConfig ec;
-  ec.ModulePoolSize = 2;
-  TAppServerEndpoint endpoint(
-      ec,
-      [&]() -> std::unique_ptr<TServerModule> {
-        auto m = std::make_unique<TVivURSrvDM>(db.server(), db.name(), remoteSessions);
-        RegisterRemoteRequests(*m);
-        return m;
-      },
-      [&](const QString& user, const QString& pw, const QString&, QString& reason) -> std::optional<TServerCaller> {
-        if (user == clerk.UserName && pw == password)
-          return TServerCaller{clerk.Uid, clerk.UserName, clerk.GroupIds, {}};
-        reason = QStringLiteral("refused");
-        return std::nullopt;
-      });
-  endpoint.RunAsCaller = [](const TServerCaller& c, const std::function<void()>& call) {
-    TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
-    call();
-  };
-  endpoint.Start();
-  auto* remote = Create<TBenchHttpApp>(nullptr);
-  remote->Password = password;
-  remote->SetServerHost(QStringLiteral("127.0.0.1:%1").arg(endpoint.Port()));
-  if (!login(remote)) {
-    endpoint.Stop();
+  TWBenchHttpRoad road(db, clerk);
+  if (!login(road.App()))
     return false;
-  }
   const double smallHttp = median3([&] { return runner(small); });
   const double largeHttp = median3([&] { return runner(persons); });
   std::printf(
@@ -380,9 +336,6 @@ bool runOn(DbBackend backend, const char* name, int persons) {
       "ratio %.2f (goal 2.50)\n",
       name, small, smallHttp, persons, largeHttp, largeHttp / (smallHttp * persons / small), limit, largeHttp / limit);
   std::fflush(stdout);
-  remote->LogoutCurrent();
-  remote->Free();
-  endpoint.Stop();
   return true;
 }
 
