@@ -58,12 +58,6 @@ bool SheetClickMenu(TToolButton* button, TMenuItem* item);
 // Enables or disables every field edit of the frame bound to the field (a
 // form may show one twice).
 void SheetEnableFieldEdits(TWinControl* frame, const char* field, bool enabled);
-// The pickers' searches: leaving an edited field runs its search (not
-// when the focus goes to `cancel`), a failure keeps the focus there; on
-// OK the searches of the edited fields run in order, and the first that
-// fails keeps the focus and answers false.
-void SheetSearchOnExit(TForm* dlg, TZfdBaseEdit* edit, TControl* cancel, const std::function<bool()>& search);
-bool SheetRunPendingSearches(const std::vector<std::pair<TZfdBaseEdit*, std::function<bool()>>>& fields);
 // A dataset on the application's request connection: empty, or opened on
 // the statement (the text after "select") with its "?" parameters.
 std::unique_ptr<TOrvaCDS> SheetRequestDataSet();
