@@ -231,6 +231,32 @@ QString ColumnSetText(const TPrintLayout& layout) {
       c->SetDataSetDef(master ? masterDef : rowsDef);
     }
   }
+  // A titled variable (a list's conditions): its title in the first
+  // column, its value over the others, just above the captions.
+  if (layout.TitledVariable != 0 && head) {
+    const TVirtualField* v = rowsDef->DataDef()->FindVirtualField(layout.TitledVariable);
+    if (!v)
+      throw Exception(QStringLiteral("kind %1: no variable %2").arg(layout.Kind).arg(layout.TitledVariable));
+    TZpdRow* titled = md->Rows()->Add();
+    for (int i = 0; i < n; ++i)
+      titled->Cells()->Add();
+    titled->SetBandName(head->BandName());
+    titled->SetBandType(btHdr);
+    titled->SetIndex(head->Index());
+    titled->SetEnabled(true);
+    titled->SetHeight(7);
+    TZpdCell* title = titled->Cell(0);
+    title->SetCellContentKind(ckFixStr);
+    title->SetFixCap(v->Desc + QStringLiteral(":"));
+    title->SetWordWrap(true);
+    TZpdCell* value = titled->Cell(1);
+    value->SetColSpan(n - 1);
+    value->SetCellContentKind(ckVField);
+    value->SetContentId(layout.TitledVariable);
+    value->SetDataSetDef(rowsDef);
+    value->SetWordWrap(true);
+    value->SetAutoStretch(true);
+  }
   // A list of rows: its captions in its header, its fields below them.
   auto layRows = [&](TZpdRow* header, TBRSubDetail* band, TDataSetDef* def, const std::vector<TPrintColumn>& cols) {
     if (header) {
@@ -659,8 +685,8 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iak_DefaultSeries", 24},
           {"iak_PositionInMenu", 26}}},
         // The goods-request sheet list: a sheet a row, with its kind,
-        // numbers, date, centre and description, the range of numbers
-        // above.
+        // numbers, date, centre and description, the range of numbers and
+        // the user's conditions under their title above.
         {338,
          "inventory/documents",
          "InvPreArtList",
@@ -673,7 +699,10 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"ipart_Date", 22},
           {"ipart_InvCenterName", 44},
           {"ipart_Desc", 60}},
-         302},
+         302,
+         {},
+         0,
+         400},
         // The goods and services list: the goods with their unit, normal
         // price and place in the chosen warehouse, the list's title above.
         {456,
@@ -777,7 +806,7 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iqtr_Desc", 40}}},
         // The inventory sheet list: a sheet a row, its voucher number as the
         // list counts it (overall or in the department), the user's
-        // conditions (400) above the rows.
+        // conditions (400) under their title above the rows.
         {356,
          "inventory/documents",
          "InvArtList",
@@ -792,6 +821,9 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iart_InvCenterName", 40, "مركز"},
           {"iart_StockName", 30, "انبار"},
           {"art_Desc", 60, "شرح"}},
+         0,
+         {},
+         0,
          400},
         // The inventory sheets: the sheet's number, date and warehouse over
         // its lines, each with its kind, goods, warehouse, amount and price.

@@ -464,7 +464,8 @@ TEST_P(ArtList, ThePrintAndTheReadNeedTheirFacilities) {
 
 // Printed to PDF on the column set the module ships: the rows of the
 // list's choice in its order with their kind, the conditions the user
-// gave (variable 400) above them; a sheet outside the range is left out.
+// gave (variable 400) under their title above them; a sheet outside the
+// range is left out.
 TEST_P(ArtList, ThePrintShowsTheChosenRowsAndTheirConditions) {
   TRegisteredShipped shipped(
       {{"print designer", PrnDefShippedPrints}, {"inventory/documents", InvDocumentsShippedDefinitions}});
@@ -529,6 +530,7 @@ TEST_P(ArtList, ThePrintShowsTheChosenRowsAndTheirConditions) {
   EXPECT_EQ(text.count(letters(alFa("حواله فروش"))), plainRows) << text.toStdString();
   EXPECT_EQ(text.count(letters(alFa("حواله مصرف"))), byStockRows) << text.toStdString();
   EXPECT_TRUE(text.contains(letters(alFa("شرح برگه")))) << "the conditions: " << text.toStdString();
+  EXPECT_TRUE(text.contains(letters(QString::fromUtf8(SInvArtListConds)))) << "their title: " << text.toStdString();
   EXPECT_TRUE(text.contains(letters(alFa("فهرست برگههاي انبار")))) << "the title: " << text.toStdString();
 }
 
