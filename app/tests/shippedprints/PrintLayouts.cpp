@@ -180,6 +180,9 @@ TZpdRow* rowOf(TZpdMetaData* md, TBRCustomBand* band) { return band ? md->FindRo
 
 }  // namespace
 
+// Millimetres a variable's title takes on its line.
+constexpr double kTitleWidth = 30;
+
 QString ColumnSetText(const TPrintLayout& layout) {
   RegisterZpdMetaDataClasses();
   Owned<TPrnTemplate> t(layout.Make());
@@ -245,12 +248,17 @@ QString ColumnSetText(const TPrintLayout& layout) {
     titled->SetIndex(head->Index());
     titled->SetEnabled(true);
     titled->SetHeight(7);
+    // The title over as many of the first columns as hold it on one line.
+    const std::vector<double> widths = fitted(fields);
+    int span = 1;
+    for (double w = widths[0]; w < kTitleWidth && span < n - 1; ++span)
+      w += widths[size_t(span)];
     TZpdCell* title = titled->Cell(0);
+    title->SetColSpan(span);
     title->SetCellContentKind(ckFixStr);
     title->SetFixCap(v->Desc + QStringLiteral(":"));
-    title->SetWordWrap(true);
-    TZpdCell* value = titled->Cell(1);
-    value->SetColSpan(n - 1);
+    TZpdCell* value = titled->Cell(span);
+    value->SetColSpan(n - span);
     value->SetCellContentKind(ckVField);
     value->SetContentId(layout.TitledVariable);
     value->SetDataSetDef(rowsDef);
@@ -804,6 +812,45 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iqtr_Amount", 28},
           {"iqtr_MatUnitName", 22},
           {"iqtr_Desc", 40}}},
+        // The temporary receipt lists: a sheet a row with its warehouse,
+        // centre and department, or a line a row with its sheet, goods and
+        // amount; the range (sheets) and the user's conditions under their
+        // title above.
+        {903,
+         "inventory/tempreceipts",
+         "InvQrtArtList",
+         "فهرست برگههاي رسيد موقت",
+         registered(903),
+         {},
+         {{"iqart_Series", 14},
+          {"iqart_Num", 16},
+          {"iqart_Date", 22},
+          {"iqart_StockName", 36},
+          {"iqart_InvCenterName", 40},
+          {"iqart_DeptName", 30},
+          {"iqart_Desc", 60}},
+         302,
+         {},
+         0,
+         400},
+        {904,
+         "inventory/tempreceipts",
+         "InvQrtTransList",
+         "فهرست رخدادهاي رسيد موقت",
+         registered(904),
+         {},
+         {{"iqart_Series", 12},
+          {"iqart_Num", 14},
+          {"iqart_Date", 22},
+          {"iqtr_MatCode", 26},
+          {"iqtr_MatName", 56},
+          {"iqtr_Amount", 24},
+          {"iqtr_MatUnitName", 20},
+          {"iqtr_Desc", 44}},
+         0,
+         {},
+         0,
+         400},
         // The inventory sheet list: a sheet a row, its voucher number as the
         // list counts it (overall or in the department), the user's
         // conditions (400) under their title above the rows.

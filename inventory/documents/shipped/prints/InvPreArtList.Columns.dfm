@@ -72,7 +72,6 @@ object MD: TZpdMetaData
     item
       Cells = <
         item
-          WordWrap = True
           CellContentKind = ckFixStr
           FixCap = #1588#1585#1575#1610#1591' '#1576#1585#1711#1607#1607#1575':'
           ContentId = 0

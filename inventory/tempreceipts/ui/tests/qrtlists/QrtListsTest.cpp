@@ -5,25 +5,37 @@
 // brings it forward); the picker, which returns nothing from an empty list;
 // renumbering three marked sheets as "3/25".
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
+#include "admin/ShippedDefinitions.h"
+#include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/base/ui/tests/InvBaseFixture.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/documents/ui/InvQrtParamsFrames.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
+#include "inventory/tempreceipts/InvQrtServer.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 #include "platform/data/Field.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -284,6 +296,58 @@ TEST_P(QrtLists, ThePrintRunsItsOwnParameters) {
   }
   EXPECT_TRUE(aborted);
   EXPECT_EQ(refused.Messages.size(), 1);
+}
+
+// Printed to PDF on the column set a fresh system ships: the rows of the
+// print's own range, the range and the user's conditions under their title
+// «شرايط برگهها» above them; a sheet outside the range is left out.
+TEST_P(QrtLists, ThePdfShowsTheRowsAndTheConditionsUnderTheirTitle) {
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  TShippedDefinitions prints = InvQrtShippedDefinitions();
+  prints.Forms.clear();
+  WriteShippedDefinitions(*conn, prints);
+  conn->execute(
+      QStringLiteral("update _InvQrtArts set iqart_Desc = 'SHEET-' || cast(iqart_Series as varchar(4)) || "
+                     "'-' || cast(iqart_Num as varchar(4))"));
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  struct Restore {
+    ~Restore() { SetPrnPageAnalyzer(nullptr); }
+  } restore;
+  const auto letters = [](const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); };
+  auto* f = list([](TInvQrtArtListParams& p) {
+    p.Filter->AllDepts = true;
+    // A condition every row meets.
+    TFilterCond* c = p.FilterDef->Conds()->Add();
+    c->FieldName = QStringLiteral("iqart_Series");
+    c->Operator = foGE;
+    c->CondStr = QStringLiteral("1");
+    c->InfFieldDesc = QString::fromUtf8("سري رسيد");
+    c->InfStr = QStringLiteral("1");
+  });
+  ASSERT_EQ(f->DynCDS->RecordCount(), 5);
+  EXPECT_LT(app->GetSettings()->GetMDDefNum(InvQrtArtListKind), 0) << "the shipped column set";
+  TPrnTemplate* t = f->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  f->PreparePrnTemplate(t);
+  auto* tmpl = static_cast<TInvQrtArtListPrnTmpl*>(t);
+  tmpl->Params->Filter->StSeriesNum = QStringLiteral("1/");
+  tmpl->Params->Filter->EndSeriesNum = QStringLiteral("1/9");
+  tmpl->PrepareForPrint();
+  const QString pdf = testkit::tempDir() + QStringLiteral("/qrtartlist.pdf");
+  QFile::remove(pdf);
+  t->Report->PrinterSettings()->PrintToFile = true;
+  t->Report->PrinterSettings()->OutputFileName = pdf;
+  TPrnTemplate* run = t;
+  RunPrnTemplate(run, PrnModePrint);
+  if (run)
+    run->Free();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  for (const QString& s : {QStringLiteral("SHEET-1-1"), QStringLiteral("SHEET-1-2"), QStringLiteral("SHEET-1-3"),
+                           QStringLiteral("SHEET-1-4"), QString::fromUtf8(SInvQrtArtListConds),
+                           QString::fromUtf8("سري رسيد"), QStringLiteral("1/9")})
+    EXPECT_TRUE(text.contains(letters(s))) << s.toStdString() << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("SHEET-2-1"))) << "2/1 is outside the print's range";
 }
 
 // A sheet saved elsewhere marks the open list; its next activation reads
