@@ -29,7 +29,7 @@ TAccCltApp& artSelApp() {
   return *a;
 }
 
-constexpr TInvSheetSelectDlg::TTexts kArtSelTexts{SNoInvArtInRange,    SInvArtRangeText, SInvArtDateMissing,
+constexpr TInvSheetSelectDlg::TTexts kArtSelTexts{SNoInvArtInRange,   SInvArtRangeText, SInvArtDateMissing,
                                                   SInvArtDateOutOfFY, SInvArtNoNext,    SInvArtNoPrev};
 
 const QString kArtSelHead = QStringLiteral(
@@ -232,9 +232,7 @@ void TInvArtSelectDlg::AfterConstruction() {
   PlaceButtons(520, 430);
 }
 
-bool TInvArtSelectDlg::SelectInvArt(TInvArtSelectParams& params) {
-  return RunSheetSelect<TInvArtSelectDlg>(params);
-}
+bool TInvArtSelectDlg::SelectInvArt(TInvArtSelectParams& params) { return RunSheetSelect<TInvArtSelectDlg>(params); }
 
 void TInvArtSelectDlg::LoadFamily(TAccCltApp&) {
   TInvArtSelectParams& p = Params();

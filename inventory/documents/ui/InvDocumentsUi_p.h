@@ -52,6 +52,14 @@ void SheetSetEnabled(std::initializer_list<TMenuItem*> items, bool enabled);
 // in, and the failure passes.
 void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& editing, const std::function<void()>& enter,
                           const std::function<void()>& leave);
+// Leaving edit mode: with changes pending the user chooses to save (yes),
+// drop (no) or stay (cancel, which aborts); a save or drop that fails
+// aborts as well.
+void SheetLeaveEdit(bool nothingPending, const std::function<int()>& ask, const std::function<bool()>& save,
+                    const std::function<bool()>& drop);
+// The editor's edit shortcut: the visible, enabled edit button flipped and
+// its click run.
+void SheetToggleEdit(TToolButton* button, const std::function<void()>& click);
 // A menu item of a button's drop-down clicked from the keyboard: only when
 // the button, its bar and the item are visible and enabled.
 bool SheetClickMenu(TToolButton* button, TMenuItem* item);

@@ -5,9 +5,9 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/AccCltAppQuery_p.h"
 #include "controls/ZfdBaseEdit.h"
-#include "platform/ui/ExtCtrls.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
 

@@ -414,6 +414,27 @@ TEST_P(QrtLists, ThreeMarkedSheetsAreRenumbered) {
   EXPECT_EQ(marks->Count(), 1) << "a cancelled renumbering keeps the marks";
 }
 
+// The renumber button stands ready only while sheets are marked, and never
+// for a user without full use of inventory.
+TEST_P(QrtLists, TheRenumberButtonFollowsTheMarks) {
+  const auto markFirst = [](TInvQrtArtListCDSFrame* f) {
+    f->DynCDS->First();
+    f->dbg_List->SelectedRows()->Select(f->DynCDS->GetBookmark(), true);
+  };
+  auto* f = list([](TInvQrtArtListParams& p) { p.Filter->AllDepts = true; });
+  EXPECT_FALSE(f->btn_Renumber->Enabled()) << "nothing marked";
+  markFirst(f);
+  EXPECT_TRUE(f->btn_Renumber->Enabled());
+  f->RefreshData(false);
+  EXPECT_FALSE(f->btn_Renumber->Enabled()) << "a new read clears the marks";
+  conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 1"));
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  app->RefreshUserInf();
+  auto* limited = list([](TInvQrtArtListParams& p) { p.Filter->AllDepts = true; });
+  markFirst(limited);
+  EXPECT_FALSE(limited->btn_Renumber->Enabled()) << "without full use";
+}
+
 // The line list over lines with serial numbers: "A" on two lines of two
 // sheets, "B" once, one line without.
 class QrtLineLists : public QrtLists {
