@@ -92,14 +92,12 @@ int qlInt(TDataSet* ds, const char* name) {
 
 // What both lists' creation does: the caption, the picker's button and the
 // title panel by the mode, the double click that chooses in a picker, the
-// view button and Enter for the sheet's editor when it is given, the print
-// hidden until its column sets come, marking when asked, read-only.
+// view button and Enter for the sheet's editor when it is given, marking
+// when asked, read-only.
 void qlSetUpList(TPickListCDSFrame* f, const char* caption, bool multiSelect, std::function<void()> view) {
   f->SetCaption(QString::fromUtf8(caption));
   f->btn_EditByDlg->SetVisible(false);
   f->btn_Select->SetVisible(f->SelectMode);
-  for (TToolButton* b : {f->btn_Print, f->btn_Excel})
-    b->SetVisible(false);
   f->btn_View->SetVisible(bool(qlOpener()));
   f->btn_View->OnClick = [view](TObject*) { view(); };
   f->btn_Insert->SetVisible(false);

@@ -31,6 +31,7 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
 
@@ -412,6 +413,33 @@ TEST_P(QrtLists, ThreeMarkedSheetsAreRenumbered) {
   });
   f->btn_RenumberClick(nullptr);
   EXPECT_EQ(marks->Count(), 1) << "a cancelled renumbering keeps the marks";
+}
+
+// The spreadsheet export holds the listed sheets in the list's order.
+TEST_P(QrtLists, TheWorkbookHoldsTheListedRows) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  conn->execute(
+      QStringLiteral("update _InvQrtArts set iqart_Desc = 'SHEET-' || cast(iqart_Series as varchar(4)) || "
+                     "'-' || cast(iqart_Num as varchar(4))"));
+  auto* f = list([](TInvQrtArtListParams& p) {
+    p.Filter->AllDepts = true;
+    p.Filter->StSeriesNum = QStringLiteral("1/2");
+  });
+  ASSERT_TRUE(f->btn_Excel->Visible());
+  QStringList listed;
+  TDataSet* ds = f->DynCDS.get();
+  for (ds->First(); !ds->Eof(); ds->Next())
+    listed << ds->FieldByName(QStringLiteral("iqart_Desc"))->AsString();
+  ASSERT_EQ(listed.size(), 4) << "1/2 on, both series";
+  const QJsonObject cells = ExportedSheetCells([&] { f->btn_ExcelClick(nullptr); });
+  ASSERT_FALSE(cells.isEmpty());
+  QMap<int, QString> byRow;
+  for (auto it = cells.begin(); it != cells.end(); ++it) {
+    const QString v = it.value().toObject()[QStringLiteral("value")].toString();
+    if (v.startsWith(QStringLiteral("SHEET-")))
+      byRow[it.key().mid(1).toInt()] = v;
+  }
+  EXPECT_EQ(QStringList(byRow.values()), listed);
 }
 
 // The renumber button stands ready only while sheets are marked, and never
