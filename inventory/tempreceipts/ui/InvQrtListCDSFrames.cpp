@@ -283,10 +283,6 @@ void TInvQrtTransListCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   qlSetUpList(this, SInvQrtTransListCaption, MultiSelect, [this] { btn_ViewClick(this); });
-  // The line list's print reads no rows yet where the list shows them: its
-  // print and spreadsheet stay hidden until it does.
-  for (TToolButton* b : {btn_Print, btn_Excel})
-    b->SetVisible(false);
 }
 
 void TInvQrtTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {

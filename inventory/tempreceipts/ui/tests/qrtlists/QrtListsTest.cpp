@@ -679,4 +679,55 @@ TEST_P(QrtLineLists, TheManyLinePickerReturnsTheMarkedKeys) {
 }  // namespace
 
 VIVUR_ACC_ROADS(QrtLists);
+// The line list printed to PDF on the column set a fresh system ships: the
+// lines the user's conditions choose with their goods and unit, and those
+// conditions under their title; a line they leave out is not printed.
+TEST_P(QrtLineLists, ThePdfShowsTheLinesAndTheConditionsUnderTheirTitle) {
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  TShippedDefinitions prints = InvQrtShippedDefinitions();
+  prints.Forms.clear();
+  WriteShippedDefinitions(*conn, prints);
+  // The goods' unit, which the print's unit column joins.
+  const int unit = insert("insert into _Units (ut_Code, ut_Name) values (6, 'each') returning ut_Num");
+  conn->execute(QStringLiteral("update _Mats set mat_Unit = ?"), {DbValue(unit)});
+  conn->execute(QStringLiteral("update _InvQrtTranses set iqtr_Desc = 'LINE-' || cast(iqtr_Order as varchar(4))"));
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  struct Restore {
+    ~Restore() { SetPrnPageAnalyzer(nullptr); }
+  } restore;
+  const auto letters = [](const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); };
+  auto* f = Create<TInvQrtTransListCDSFrame>(false, false);
+  frames.push_back(f);
+  allDepts(f->ListParams());
+  TFilterCond* c = f->ListParams().FilterDef->Conds()->Add();
+  c->FieldName = QStringLiteral("iqtr_SerialNum");
+  c->Operator = foEQ;
+  c->CondStr = QStringLiteral("A");
+  c->InfFieldDesc = QString::fromUtf8("سريال سطر");
+  c->InfStr = QStringLiteral("A");
+  ASSERT_TRUE(f->PrepareReport(false));
+  ASSERT_EQ(f->DynCDS->RecordCount(), 2);
+  EXPECT_TRUE(f->btn_Print->Visible());
+  TPrnTemplate* t = f->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  f->PreparePrnTemplate(t);
+  static_cast<TInvQrtListPrnTmpl*>(t)->PrepareForPrint();
+  const QString pdf = testkit::tempDir() + QStringLiteral("/qrttranslist.pdf");
+  QFile::remove(pdf);
+  t->Report->PrinterSettings()->PrintToFile = true;
+  t->Report->PrinterSettings()->OutputFileName = pdf;
+  TPrnTemplate* run = t;
+  RunPrnTemplate(run, PrnModePrint);
+  if (run)
+    run->Free();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  for (const QString& s :
+       {QStringLiteral("LINE-1"), QStringLiteral("LINE-3"), QStringLiteral("bolt"), QStringLiteral("each"),
+        QString::fromUtf8(SInvQrtTransListConds), QString::fromUtf8("سريال سطر")})
+    EXPECT_TRUE(text.contains(letters(s))) << s.toStdString() << "\n" << text.toStdString();
+  for (const char* out : {"LINE-2", "LINE-4"})
+    EXPECT_FALSE(text.contains(QLatin1String(out))) << out << " is left out by the condition";
+}
+
 VIVUR_ACC_ROADS(QrtLineLists);
