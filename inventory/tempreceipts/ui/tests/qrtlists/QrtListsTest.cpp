@@ -120,6 +120,34 @@ class QrtLists : public InvBaseTest {
     return f;
   }
 
+  // A fresh system's general template and the module's column sets.
+  void writeShippedPrints() {
+    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+    TShippedDefinitions prints = InvQrtShippedDefinitions();
+    prints.Forms.clear();
+    WriteShippedDefinitions(*conn, prints);
+  }
+  // The prepared template printed to a PDF file (the template goes): its
+  // pages' text, letters made comparable.
+  static QString printedText(TPrnTemplate* t, const char* file) {
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    struct Restore {
+      ~Restore() { SetPrnPageAnalyzer(nullptr); }
+    } restore;
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    if (run)
+      run->Free();
+    if (!QFileInfo::exists(pdf))
+      return QString();
+    return letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  }
+  static QString letters(const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); }
+
   TParentForm* host = nullptr;
   std::vector<TChildFrame*> frames;
   int stock = 0, center = 0;
@@ -303,18 +331,10 @@ TEST_P(QrtLists, ThePrintRunsItsOwnParameters) {
 // print's own range, the range and the user's conditions under their title
 // «شرايط برگهها» above them; a sheet outside the range is left out.
 TEST_P(QrtLists, ThePdfShowsTheRowsAndTheConditionsUnderTheirTitle) {
-  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
-  TShippedDefinitions prints = InvQrtShippedDefinitions();
-  prints.Forms.clear();
-  WriteShippedDefinitions(*conn, prints);
+  writeShippedPrints();
   conn->execute(
       QStringLiteral("update _InvQrtArts set iqart_Desc = 'SHEET-' || cast(iqart_Series as varchar(4)) || "
                      "'-' || cast(iqart_Num as varchar(4))"));
-  SetPrnPageAnalyzer([](TCustomBandReport*) {});
-  struct Restore {
-    ~Restore() { SetPrnPageAnalyzer(nullptr); }
-  } restore;
-  const auto letters = [](const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); };
   auto* f = list([](TInvQrtArtListParams& p) {
     p.Filter->AllDepts = true;
     // A condition every row meets.
@@ -334,16 +354,8 @@ TEST_P(QrtLists, ThePdfShowsTheRowsAndTheConditionsUnderTheirTitle) {
   tmpl->Params->Filter->StSeriesNum = QStringLiteral("1/");
   tmpl->Params->Filter->EndSeriesNum = QStringLiteral("1/9");
   tmpl->PrepareForPrint();
-  const QString pdf = testkit::tempDir() + QStringLiteral("/qrtartlist.pdf");
-  QFile::remove(pdf);
-  t->Report->PrinterSettings()->PrintToFile = true;
-  t->Report->PrinterSettings()->OutputFileName = pdf;
-  TPrnTemplate* run = t;
-  RunPrnTemplate(run, PrnModePrint);
-  if (run)
-    run->Free();
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-  const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  const QString text = printedText(t, "qrtartlist.pdf");
+  ASSERT_FALSE(text.isEmpty());
   for (const QString& s : {QStringLiteral("SHEET-1-1"), QStringLiteral("SHEET-1-2"), QStringLiteral("SHEET-1-3"),
                            QStringLiteral("SHEET-1-4"), QString::fromUtf8(SInvQrtArtListConds),
                            QString::fromUtf8("سري رسيد"), QStringLiteral("1/9")})
@@ -683,19 +695,11 @@ VIVUR_ACC_ROADS(QrtLists);
 // lines the user's conditions choose with their goods and unit, and those
 // conditions under their title; a line they leave out is not printed.
 TEST_P(QrtLineLists, ThePdfShowsTheLinesAndTheConditionsUnderTheirTitle) {
-  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
-  TShippedDefinitions prints = InvQrtShippedDefinitions();
-  prints.Forms.clear();
-  WriteShippedDefinitions(*conn, prints);
+  writeShippedPrints();
   // The goods' unit, which the print's unit column joins.
   const int unit = insert("insert into _Units (ut_Code, ut_Name) values (6, 'each') returning ut_Num");
   conn->execute(QStringLiteral("update _Mats set mat_Unit = ?"), {DbValue(unit)});
   conn->execute(QStringLiteral("update _InvQrtTranses set iqtr_Desc = 'LINE-' || cast(iqtr_Order as varchar(4))"));
-  SetPrnPageAnalyzer([](TCustomBandReport*) {});
-  struct Restore {
-    ~Restore() { SetPrnPageAnalyzer(nullptr); }
-  } restore;
-  const auto letters = [](const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); };
   auto* f = Create<TInvQrtTransListCDSFrame>(false, false);
   frames.push_back(f);
   allDepts(f->ListParams());
@@ -712,16 +716,8 @@ TEST_P(QrtLineLists, ThePdfShowsTheLinesAndTheConditionsUnderTheirTitle) {
   ASSERT_NE(t, nullptr);
   f->PreparePrnTemplate(t);
   static_cast<TInvQrtListPrnTmpl*>(t)->PrepareForPrint();
-  const QString pdf = testkit::tempDir() + QStringLiteral("/qrttranslist.pdf");
-  QFile::remove(pdf);
-  t->Report->PrinterSettings()->PrintToFile = true;
-  t->Report->PrinterSettings()->OutputFileName = pdf;
-  TPrnTemplate* run = t;
-  RunPrnTemplate(run, PrnModePrint);
-  if (run)
-    run->Free();
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-  const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  const QString text = printedText(t, "qrttranslist.pdf");
+  ASSERT_FALSE(text.isEmpty());
   for (const QString& s :
        {QStringLiteral("LINE-1"), QStringLiteral("LINE-3"), QStringLiteral("bolt"), QStringLiteral("each"),
         QString::fromUtf8(SInvQrtTransListConds), QString::fromUtf8("سريال سطر")})
