@@ -510,7 +510,10 @@ bool TBookmarkList::Refresh() {
   return dropped;
 }
 
-void TBookmarkList::Changed() { grid_->viewport()->update(); }
+void TBookmarkList::Changed() {
+  grid_->viewport()->update();
+  if (grid_->OnMarksChange) grid_->OnMarksChange(grid_);
+}
 
 // ---- TDBGrid
 

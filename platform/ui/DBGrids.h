@@ -228,6 +228,9 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   TNotifyEvent OnColEnter;
   TNotifyEvent OnColExit;
   TNotifyEvent OnEditButtonClick;
+  // The marked rows changed: a row marked or unmarked, the marks cleared,
+  // marked rows deleted or gone from the dataset.
+  TNotifyEvent OnMarksChange;
 
   void Notification(TComponent* c, TOperation op) override;
   void Loaded() override;

@@ -180,6 +180,9 @@ TZpdRow* rowOf(TZpdMetaData* md, TBRCustomBand* band) { return band ? md->FindRo
 
 }  // namespace
 
+// Millimetres a variable's title takes on its line.
+constexpr double kTitleWidth = 30;
+
 QString ColumnSetText(const TPrintLayout& layout) {
   RegisterZpdMetaDataClasses();
   Owned<TPrnTemplate> t(layout.Make());
@@ -230,6 +233,37 @@ QString ColumnSetText(const TPrintLayout& layout) {
       c->SetContentId(layout.Variable);
       c->SetDataSetDef(master ? masterDef : rowsDef);
     }
+  }
+  // A titled variable (a list's conditions): its title in the first
+  // column, its value over the others, just above the captions.
+  if (layout.TitledVariable != 0 && head) {
+    const TVirtualField* v = rowsDef->DataDef()->FindVirtualField(layout.TitledVariable);
+    if (!v)
+      throw Exception(QStringLiteral("kind %1: no variable %2").arg(layout.Kind).arg(layout.TitledVariable));
+    TZpdRow* titled = md->Rows()->Add();
+    for (int i = 0; i < n; ++i)
+      titled->Cells()->Add();
+    titled->SetBandName(head->BandName());
+    titled->SetBandType(btHdr);
+    titled->SetIndex(head->Index());
+    titled->SetEnabled(true);
+    titled->SetHeight(7);
+    // The title over as many of the first columns as hold it on one line.
+    const std::vector<double> widths = fitted(fields);
+    int span = 1;
+    for (double w = widths[0]; w < kTitleWidth && span < n - 1; ++span)
+      w += widths[size_t(span)];
+    TZpdCell* title = titled->Cell(0);
+    title->SetColSpan(span);
+    title->SetCellContentKind(ckFixStr);
+    title->SetFixCap(v->Desc + QStringLiteral(":"));
+    TZpdCell* value = titled->Cell(span);
+    value->SetColSpan(n - span);
+    value->SetCellContentKind(ckVField);
+    value->SetContentId(layout.TitledVariable);
+    value->SetDataSetDef(rowsDef);
+    value->SetWordWrap(true);
+    value->SetAutoStretch(true);
   }
   // A list of rows: its captions in its header, its fields below them.
   auto layRows = [&](TZpdRow* header, TBRSubDetail* band, TDataSetDef* def, const std::vector<TPrintColumn>& cols) {
@@ -661,8 +695,8 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iak_DefaultSeries", 24},
           {"iak_PositionInMenu", 26}}},
         // The goods-request sheet list: a sheet a row, with its kind,
-        // numbers, date, centre and description, the range of numbers
-        // above.
+        // numbers, date, centre and description, the range of numbers and
+        // the user's conditions under their title above.
         {338,
          "inventory/documents",
          "InvPreArtList",
@@ -675,7 +709,10 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"ipart_Date", 22},
           {"ipart_InvCenterName", 44},
           {"ipart_Desc", 60}},
-         302},
+         302,
+         {},
+         0,
+         400},
         // The goods and services list: the goods with their unit, normal
         // price and place in the chosen warehouse, the list's title above.
         {456,
@@ -791,9 +828,48 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iqtr_Amount", 28},
           {"iqtr_MatUnitName", 22},
           {"iqtr_Desc", 40}}},
+        // The temporary receipt lists: a sheet a row with its warehouse,
+        // centre and department, or a line a row with its sheet, goods and
+        // amount; the range (sheets) and the user's conditions under their
+        // title above.
+        {903,
+         "inventory/tempreceipts",
+         "InvQrtArtList",
+         "فهرست برگههاي رسيد موقت",
+         registered(903),
+         {},
+         {{"iqart_Series", 14},
+          {"iqart_Num", 16},
+          {"iqart_Date", 22},
+          {"iqart_StockName", 36},
+          {"iqart_InvCenterName", 40},
+          {"iqart_DeptName", 30},
+          {"iqart_Desc", 60}},
+         302,
+         {},
+         0,
+         400},
+        {904,
+         "inventory/tempreceipts",
+         "InvQrtTransList",
+         "فهرست رخدادهاي رسيد موقت",
+         registered(904),
+         {},
+         {{"iqart_Series", 12},
+          {"iqart_Num", 14},
+          {"iqart_Date", 22},
+          {"iqtr_MatCode", 26},
+          {"iqtr_MatName", 56},
+          {"iqtr_Amount", 24},
+          {"iqtr_MatUnitName", 20},
+          {"iqtr_Desc", 44}},
+         0,
+         {},
+         0,
+         400},
         // The inventory sheet list: a sheet a row, its voucher number as the
         // list counts it (overall or in the department), the user's
-        // conditions (400) above the rows.
+        // conditions (400) under their title above the rows.
         {356,
          "inventory/documents",
          "InvArtList",
@@ -808,6 +884,9 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iart_InvCenterName", 40, "مركز"},
           {"iart_StockName", 30, "انبار"},
           {"art_Desc", 60, "شرح"}},
+         0,
+         {},
+         0,
          400},
         // The inventory sheets: the sheet's number, date and warehouse over
         // its lines, each with its kind, goods, warehouse, amount and price.

@@ -55,6 +55,11 @@ struct TPrintLayout {
   // such as a receipt category, names it): the maker id of its shipped
   // set; 0: the one the settings' built-in default names.
   int OrvaId = 0;
+  // A variable printed under its own title (its description in the data
+  // definitions, such as a list's conditions): the title in the first
+  // column and the value over the others, in a row of its own above the
+  // captions; its content id, or 0.
+  int TitledVariable = 0;
 };
 
 // Every kind the modules ship a print for, in kind order.

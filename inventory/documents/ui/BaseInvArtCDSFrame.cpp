@@ -144,6 +144,26 @@ void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& edit
   }
 }
 
+void SheetLeaveEdit(bool nothingPending, const std::function<int()>& ask, const std::function<bool()>& save,
+                    const std::function<bool()>& drop) {
+  const int answer = nothingPending ? mrNo : ask();
+  if (answer == mrCancel)
+    Abort();
+  if (answer == mrYes) {
+    if (!save())
+      Abort();
+  } else if (!drop()) {
+    Abort();
+  }
+}
+
+void SheetToggleEdit(TToolButton* button, const std::function<void()>& click) {
+  if (!button || !button->Visible() || !button->Enabled())
+    return;
+  button->SetDown(!button->Down());
+  click();
+}
+
 bool SheetClickMenu(TToolButton* button, TMenuItem* item) {
   if (!button || !item || !button->Visible() || !button->Enabled() || !item->Visible() || !item->Enabled())
     return false;
@@ -791,15 +811,9 @@ void TBaseInvArtCDSFrame::EnterEditMode() {
 
 void TBaseInvArtCDSFrame::LeaveEditMode() {
   CheckDataSetsBrowseMode();
-  const int answer = HasNoPendingChanges() ? mrNo : askPendings();
-  if (answer == mrCancel)
-    Abort();
-  if (answer == mrYes) {
-    if (!ApplyUpdates())
-      Abort();
-  } else if (!CancelUpdates(true)) {
-    Abort();
-  }
+  SheetLeaveEdit(
+      HasNoPendingChanges(), [this] { return askPendings(); }, [this] { return ApplyUpdates(); },
+      [this] { return CancelUpdates(true); });
   if (editing_)
     EnterViewMode();
 }
@@ -828,10 +842,7 @@ void TBaseInvArtCDSFrame::EndNewSheet() {
 }
 
 void TBaseInvArtCDSFrame::ToggleEditMode() {
-  if (!btn_EditArt || !btn_EditArt->Visible() || !btn_EditArt->Enabled())
-    return;
-  btn_EditArt->SetDown(!btn_EditArt->Down());
-  btn_EditArtClick(btn_EditArt);
+  SheetToggleEdit(btn_EditArt, [this] { btn_EditArtClick(btn_EditArt); });
 }
 
 void TBaseInvArtCDSFrame::btn_EditArtClick(TObject*) {

@@ -10,6 +10,7 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
+#include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
 #include "platform/data/ConnectionBroker.h"
@@ -25,8 +26,6 @@
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 
-#include <set>
-
 VIVUR_DEFINE_CLASS(TInvArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBuilder<TInvArtListCDSFrame>& b) {
   using F = TInvArtListCDSFrame;
   b.MemberField("btn_Renumber", &F::btn_Renumber);
@@ -38,7 +37,7 @@ VIVUR_DEFINE_CLASS(TInvArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBui
 })
 VIVUR_DEFINE_CLASS(TInvArtListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvArtListDlg>&) {})
 VIVUR_DEFINE_CLASS(TInvArtListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvArtListPrnTmpl>&) {})
-VIVUR_DEFINE_CLASS(TInvArtListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TInvArtListPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvArtListPrnDlg, TInvListPrnDlg, nullptr, [](TClassBuilder<TInvArtListPrnDlg>&) {})
 
 namespace {
 
@@ -60,28 +59,6 @@ int alInt(TDataSet* ds, const char* name) {
 void alCalcNum(TDataSet* ds, const TInvArtsParams& filter) {
   if (TField* calc = ds->FindField(QStringLiteral("art_CalcNum")))
     calc->SetAsInteger(alInt(ds, filter.AllDepts ? "art_Num" : "art_NumInDept"));
-}
-
-// The rows' values of `name` for the marked rows, in the list's order.
-QList<int> alMarked(TZfdDBGrid* grid, TDataSet* ds, const char* name) {
-  QList<int> values;
-  TBookmarkList* marks = grid->SelectedRows();
-  if (marks->Count() == 0)
-    return values;
-  const TBookmark here = ds->GetBookmark();
-  ds->DisableControls();
-  struct Restore {
-    TDataSet* ds;
-    TBookmark at;
-    ~Restore() {
-      ds->GotoBookmark(at);
-      ds->EnableControls();
-    }
-  } restore{ds, here};
-  for (ds->First(); !ds->Eof(); ds->Next())
-    if (marks->Contains(ds->GetBookmark()))
-      values << alInt(ds, name);
-  return values;
 }
 
 template <class D>
@@ -144,7 +121,7 @@ void TInvArtListCDSFrame::DoCreate() {
   dbg_List->SetOptions(dbg_List->Options() | (1u << dgMultiSelect));
   DynCDS->ReadOnly = true;
   DynCDS->OnCalcFields = [this](TDataSet* ds) { DynCDSCalcFields(ds); };
-  btn_Renumber->SetEnabled(alApp().IsSWFullUse(2));
+  InvListFollowMarks(this, btn_Renumber, [] { return alApp().IsSWFullUse(2); });
 }
 
 void TInvArtListCDSFrame::DynCDSCalcFields(TDataSet* DataSet) { alCalcNum(DataSet, *ListParams().Filter); }
@@ -190,28 +167,13 @@ void TInvArtListCDSFrame::WndProc(TMessage& message) {
   TReportCDSFrame::WndProc(message);
 }
 
-QList<int> TInvArtListCDSFrame::MarkedKeys() { return alMarked(dbg_List, DynCDS.get(), "iart_Key"); }
+QList<int> TInvArtListCDSFrame::MarkedKeys() { return InvListMarkedKeys(dbg_List, DynCDS.get(), "iart_Key"); }
 
 void TInvArtListCDSFrame::btn_RenumberClick(TObject*) {
-  alApp().RequireRight(FacInvArtsRenum);
-  const int marked = dbg_List->SelectedRows()->Count();
-  if (marked == 0)
-    return;
-  if (marked > InvRenumMaxSheets)
-    throw Exception(QString::fromUtf8(SInvRenumTooMany));
-  const QList<int> kinds = alMarked(dbg_List, DynCDS.get(), "iart_InvArtKindKey");
-  if (std::set<int>(kinds.begin(), kinds.end()).size() > 1)
-    throw Exception(QString::fromUtf8(SInvRenumKindsDiffer));
-  QStringList keys;
-  for (int key : MarkedKeys())
-    keys << QString::number(key);
-  int series = RenumSeries, num = RenumNum;
-  if (!ExecInvRenumDlg(InvRenumInvArts, marked, series, num))
-    return;
-  RequestRenumberArts(InvArtsRenumReqNo, keys.join(QLatin1Char(',')), num, series);
-  RenumSeries = series;
-  RenumNum = num;
-  RefreshData(false);
+  if (InvListRenumberMarked(this,
+                            {FacInvArtsRenum, InvRenumInvArts, InvArtsRenumReqNo, "iart_Key", "iart_InvArtKindKey"},
+                            RenumSeries, RenumNum))
+    RefreshData(false);
 }
 
 void TInvArtListCDSFrame::mi_MissingListClick(TObject*) { ShowArtMissingDlg(TInvArtMissingDlg::StaticClassInfo()); }
@@ -223,11 +185,7 @@ void TInvArtListDlg::AfterConstruction() {
   ts_Content->SetCaption(QStringLiteral("محدوده"));
   RangeFrame = FillPage<TInvArtParamsFrame>(this, ts_Content, "RangeFrame");
   RangeFrame->SetAlign(alNone);
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
-  PageCtrl->SetActivePage(ts_Content);
+  InvListDlgAddFilterAndSort(this);
 }
 
 void TInvArtListDlg::ParamsToControls(TComponent* reportFrame) {
@@ -298,36 +256,27 @@ void TInvArtListPrnTmpl::GetInvListVData(int contentId, QVariant& value) {
 }
 
 void TInvArtListPrnDlg::AfterConstruction() {
-  TZpdPrintDlg::AfterConstruction();
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
-  RangeFrame = FillPage<TInvArtParamsFrame>(this, ts_Content, "RangeFrame");
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Order = AddPage(this, PageCtrl, "ts_Order", "ترتيب");
-  OrderFrame = FillPage<TSortOrderFrame>(this, ts_Order, "OrderFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  TInvListPrnDlg::AfterConstruction();
+  RangeFrame = FillPage<TInvArtParamsFrame>(this, AddContentPage("محتوي"), "RangeFrame");
+  AddFilterAndOrderPages();
 }
 
 void TInvArtListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  TInvListPrnDlg::LoadSetup(callingFrame, tpl);
   auto* t = dynamic_cast<TInvArtListPrnTmpl*>(tpl);
   if (!t)
     return;
   RangeFrame->LoadFromParams(*t->Params->Filter);
-  TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
-  FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
-  OrderFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+  LoadFilterAndOrder(t->DynCDS->GetDataSetDef(), t->Params->FilterDef, t->Params->SortDef);
 }
 
 void TInvArtListPrnDlg::CheckSetup() {
-  TZpdPrintDlg::CheckSetup();
+  TInvListPrnDlg::CheckSetup();
   RangeFrame->ValidateInput();
 }
 
 void TInvArtListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::ApplySetup(tpl);
+  TInvListPrnDlg::ApplySetup(tpl);
   auto* t = dynamic_cast<TInvArtListPrnTmpl*>(tpl);
   if (!t)
     return;

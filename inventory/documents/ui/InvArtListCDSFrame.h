@@ -13,6 +13,7 @@
 #include "accounting/accounts/ui/DetListDlg.h"
 #include "inventory/documents/ui/InvArtListParams.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocListFrames.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
@@ -94,16 +95,13 @@ class TInvArtListPrnTmpl : public TSimpleTemplate, public IInvListVDataSource {
   std::unique_ptr<TInvArtListParams> Params;
 };
 
-class TInvArtListPrnDlg : public TZpdPrintDlg {
+class TInvArtListPrnDlg : public TInvListPrnDlg {
   VIVUR_CLASS(TInvArtListPrnDlg)
  public:
-  explicit TInvArtListPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  explicit TInvArtListPrnDlg(TComponent* owner) : TInvListPrnDlg(owner) {}
   void AfterConstruction() override;
 
-  TTabSheet *ts_Content = nullptr, *ts_Filter = nullptr, *ts_Order = nullptr;
   TInvArtParamsFrame* RangeFrame = nullptr;
-  TFilterCDSFrame* FilterFrame = nullptr;
-  TSortOrderFrame* OrderFrame = nullptr;
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
   void CheckSetup() override;

@@ -10,43 +10,34 @@
 //   p.ApplyAll(dsd);   // joins, where, order, captions
 #pragma once
 
-#include "ui/framework/ReportCDSFrame.h"
+#include "inventory/documents/ui/InvDocListParams.h"
 
 #include <memory>
 
 class TDataDef;
 class TDataSetDef;
-class TFilterDef;
 class TInvArtsParams;
-class TSortDef;
 
 inline constexpr int InvArtListKind = 356, InvArtListFilterKind = 23;
 
-class TInvArtListParams : public TReportParams {
+class TInvArtListParams : public TInvDocListParams {
  public:
   TInvArtListParams();
   ~TInvArtListParams() override;
-  TInvArtListParams(const TInvArtListParams&) = delete;
-  TInvArtListParams& operator=(const TInvArtListParams&) = delete;
 
   std::unique_ptr<TInvArtsParams> Filter;
-  TFilterDef* FilterDef = nullptr;
-  TSortDef* SortDef = nullptr;
   // "series/number" of the sheet a picker opens on; empty for the first.
   QString LocateSeriesNum;
-  QString FilterCaption, SortCaption;
 
   // The filter, the conditions, the sort, the form and the position.
   void Assign(const TInvArtListParams& source);
-  void ApplyJoins(TDataSetDef* dsd);
-  void ApplyWhere(TDataSetDef* dsd) const;
-  void ApplyOrder(TDataSetDef* dsd) const;
-  void ApplyCaptions(TDataSetDef* dsd);
-  // The four in that order.
-  void ApplyAll(TDataSetDef* dsd);
-  // The filter's variables, then 400 the conditions and 401 the order.
-  void GetPrintVarValue(int id, QVariant& value) const;
   // The filter's declarations on the list's definition; the module
   // declares 400 and 401 after them.
   static void DeclarePrintVars(TDataDef* dd);
+
+ protected:
+  void addFilterJoins(TDataSetDef* dsd) override;
+  void buildFilterWhere(QString& where) const override;
+  void buildFilterCaptions() override;
+  void filterVarValue(int id, QVariant& value) const override;
 };

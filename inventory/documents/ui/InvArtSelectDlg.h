@@ -14,21 +14,15 @@
 // parameters; the server confines what it reads to the caller's rights.
 #pragma once
 
-#include "inventory/base/ui/InvVQParams.h"
-#include "platform/ui/Forms.h"
+#include "inventory/documents/ui/InvSheetSelectDlg.h"
 
-#include <functional>
-#include <memory>
 #include <vector>
 
-class TBitBtn;
 class TComboBox;
 class TGroupBox;
 class TLabel;
 class TRadioButton;
-class TZfdBaseEdit;
 class TZfdCodeEdit;
-class TZfdDateEdit;
 class TZfdNumEdit;
 struct TQueryParam;
 
@@ -46,29 +40,19 @@ inline constexpr char SInvArtDateOutOfFY[] = "تاريخ برگه انبار ب�
 inline constexpr char SInvArtNoNext[] = "برگه انبار \"بعدي\" وجود ندارد.";
 inline constexpr char SInvArtNoPrev[] = "برگه انبار \"قبلي\" وجود ندارد.";
 
-class TInvArtSelectParams : public TInvVQParams {
+class TInvArtSelectParams : public TInvSheetSelectParams {
  public:
   // All departments by the user's setting, the user's department, all
   // warehouses.
   TInvArtSelectParams();
 
   bool StartAtLast = false;
-  bool FixedFY = false;
-  int Num = 0;
   int ArtKey = 0;
-  int Series = 0;
-  TDateTime ArtDate = 0;
-  QString ArtDesc;
-  bool LastInDate = false;
   int ArtNum = 0;
   int StockCode = 0;
-  bool AllDepts = false;
-  int Dept = 0;
-  bool FixedDept = false;
   bool AllStocks = true;
   int StockKey = 0;
   bool FixedStock = false;
-  TDateTime FYStart = 0, FYEnd = 0;
   int ArtKindCode = 0;
   QString ArtKindName;
   bool NumberByStock = false;
@@ -80,10 +64,7 @@ class TInvArtSelectParams : public TInvVQParams {
   void SetArtKind(int key);
   // Not FYStart and FYEnd.
   void Assign(const TInvArtSelectParams& source);
-  QString GetSeriesNumText() const { return FormatSeriesNum(Series, Num); }
   QString GetArtKindCaption() const;
-  // The year of the fiscal-year list's index.
-  void SetFiscalYear(int index);
   void SetCurrent(int invArtKey, int series, int num, TDateTime date, int stockCode, int artKey, int artNum,
                   const QString& desc);
   struct TBrowseArgs {
@@ -93,17 +74,15 @@ class TInvArtSelectParams : public TInvVQParams {
   TBrowseArgs GetBrowseArgs(const QString& seriesNum) const;
 
   bool FindBySeriesNum(bool descending, const QString& text);
-  bool FindByDate(TDateTime date);
+  bool FindByDate(TDateTime date) override;
   bool FindByArtNum(int num);
   bool FindByKey(bool baseNum, int num);
   // Nothing without a current sheet.
-  bool FindNeighbour(bool next);
-  struct TRangeEnd {
-    QString SeriesNum;
-    TDateTime Date = 0;
-  };
-  // False when no sheet is in the range.
-  bool GetRange(TRangeEnd& first, TRangeEnd& last);
+  bool FindNeighbour(bool next) override;
+  bool GetRange(TRangeEnd& first, TRangeEnd& last) override;
+  int ChosenKey() const override { return InvArtKey; }
+  void ClearChoice() override { SetCurrent(0, 0, 0, 0, 0, 0, 0, QString()); }
+  bool ProposesLast() const override { return StartAtLast; }
 
  private:
   // The first row of the base condition and `extra` (in parentheses, its
@@ -113,7 +92,7 @@ class TInvArtSelectParams : public TInvVQParams {
   int artKindKey_ = 0;
 };
 
-class TInvArtSelectDlg : public TForm {
+class TInvArtSelectDlg : public TInvSheetSelectDlg {
   VIVUR_CLASS(TInvArtSelectDlg)
  public:
   explicit TInvArtSelectDlg(TComponent* owner);
@@ -121,53 +100,28 @@ class TInvArtSelectDlg : public TForm {
   void AfterConstruction() override;
 
   TLabel *lbl_InvArtKindMsg = nullptr, *lbl_InvArtKind = nullptr;
-  TLabel *lbl_ArtRangeTitle = nullptr, *lbl_ArtRange = nullptr;
-  TLabel* lbl_FY = nullptr;
-  TComboBox* cb_FY = nullptr;
   TLabel *lbl_ArtSeriesNum = nullptr, *lbl_ArtNum = nullptr, *lbl_ArtKey = nullptr, *lbl_ArtKey_X = nullptr;
   TZfdCodeEdit* edt_ArtSeriesNum = nullptr;
   TZfdNumEdit *edt_ArtNum = nullptr, *edt_ArtKey = nullptr, *edt_ArtKey_X = nullptr;
-  TComboBox* cb_DateSrchKind = nullptr;
-  TZfdDateEdit* edt_ArtDate = nullptr;
-  TGroupBox* gb_Dept = nullptr;
-  TRadioButton *rb_AllDepts = nullptr, *rb_SingleDept = nullptr;
-  TComboBox* cb_Depts = nullptr;
   TGroupBox* gb_Stock = nullptr;
   TRadioButton *rb_AllStocks = nullptr, *rb_SingleStock = nullptr;
   TComboBox* cb_Stocks = nullptr;
-  TGroupBox* gb_ArtDesc = nullptr;
-  TLabel* lbl_ArtDesc = nullptr;
-  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr, *btn_Prev = nullptr, *btn_Next = nullptr, *btn_DisplayArt = nullptr;
 
-  TInvArtSelectParams& Params() { return *params_; }
-  bool NotFound = false, Loading = false, NoSheets = false;
+  TInvArtSelectParams& Params() { return static_cast<TInvArtSelectParams&>(sheetParams()); }
 
   // OK: the date-search choice kept, the dialog's object copied back.
   static bool SelectInvArt(TInvArtSelectParams& params);
-  void LoadParams();
-  void RefreshRange(bool choose);
   bool SearchBySeriesNum(bool descending);
   bool SearchByArtNum();
   bool SearchByBaseNum();
   bool SearchBySeqNum();
-  bool SearchByDate();
-  void CheckSelection();
 
-  void cb_FYChange(TObject* Sender);
-  void rb_DeptsClick(TObject* Sender);
-  void cb_DeptsChange(TObject* Sender);
   void rb_StocksClick(TObject* Sender);
   void cb_StocksChange(TObject* Sender);
-  void cb_DateSrchKindChange(TObject* Sender);
-  void btn_NextPrevClick(TObject* Sender);
-  void btn_DisplayArtClick(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
 
- private:
-  void showFound();
-  bool failed(const QString& message);
-  void enableEntries(bool on);
-  // Leaving an edited field searches it; a failure keeps the focus there.
-  void searchOnExit(TZfdBaseEdit* edit, const std::function<bool()>& search);
-  std::unique_ptr<TInvArtSelectParams> params_;
+ protected:
+  bool SearchSeriesNum(bool descending) override { return SearchBySeriesNum(descending); }
+  void LoadFamily(TAccCltApp& app) override;
+  void ShowFamily() override;
+  bool BrowseSheet() override;
 };

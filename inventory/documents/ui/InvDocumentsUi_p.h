@@ -52,18 +52,20 @@ void SheetSetEnabled(std::initializer_list<TMenuItem*> items, bool enabled);
 // in, and the failure passes.
 void SheetEditButtonClick(TToolButton* button, const std::function<bool()>& editing, const std::function<void()>& enter,
                           const std::function<void()>& leave);
+// Leaving edit mode: with changes pending the user chooses to save (yes),
+// drop (no) or stay (cancel, which aborts); a save or drop that fails
+// aborts as well.
+void SheetLeaveEdit(bool nothingPending, const std::function<int()>& ask, const std::function<bool()>& save,
+                    const std::function<bool()>& drop);
+// The editor's edit shortcut: the visible, enabled edit button flipped and
+// its click run.
+void SheetToggleEdit(TToolButton* button, const std::function<void()>& click);
 // A menu item of a button's drop-down clicked from the keyboard: only when
 // the button, its bar and the item are visible and enabled.
 bool SheetClickMenu(TToolButton* button, TMenuItem* item);
 // Enables or disables every field edit of the frame bound to the field (a
 // form may show one twice).
 void SheetEnableFieldEdits(TWinControl* frame, const char* field, bool enabled);
-// The pickers' searches: leaving an edited field runs its search (not
-// when the focus goes to `cancel`), a failure keeps the focus there; on
-// OK the searches of the edited fields run in order, and the first that
-// fails keeps the focus and answers false.
-void SheetSearchOnExit(TForm* dlg, TZfdBaseEdit* edit, TControl* cancel, const std::function<bool()>& search);
-bool SheetRunPendingSearches(const std::vector<std::pair<TZfdBaseEdit*, std::function<bool()>>>& fields);
 // A dataset on the application's request connection: empty, or opened on
 // the statement (the text after "select") with its "?" parameters.
 std::unique_ptr<TOrvaCDS> SheetRequestDataSet();

@@ -654,15 +654,9 @@ void TInvPreArtCDSFrame::EnterEditMode() {
 
 void TInvPreArtCDSFrame::LeaveEditMode() {
   checkBrowse();
-  const int answer = noPendingChanges() ? mrNo : askPendings();
-  if (answer == mrCancel)
-    Abort();
-  if (answer == mrYes) {
-    if (!ApplyUpdates())
-      Abort();
-  } else if (!CancelUpdates(true)) {
-    Abort();
-  }
+  SheetLeaveEdit(
+      noPendingChanges(), [this] { return askPendings(); }, [this] { return ApplyUpdates(); },
+      [this] { return CancelUpdates(true); });
   if (editing_)
     EnterViewMode();
 }
@@ -682,10 +676,7 @@ void TInvPreArtCDSFrame::EnterViewMode() {
 }
 
 void TInvPreArtCDSFrame::ToggleEditMode() {
-  if (!btn_EditArt || !btn_EditArt->Visible() || !btn_EditArt->Enabled())
-    return;
-  btn_EditArt->SetDown(!btn_EditArt->Down());
-  btn_EditArt->Click();
+  SheetToggleEdit(btn_EditArt, [this] { btn_EditArt->Click(); });
 }
 
 void TInvPreArtCDSFrame::GoToSheet(int key) {

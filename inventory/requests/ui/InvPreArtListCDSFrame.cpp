@@ -42,7 +42,7 @@ VIVUR_DEFINE_CLASS(TInvPreArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClass
 })
 VIVUR_DEFINE_CLASS(TInvPreArtListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvPreArtListDlg>&) {})
 VIVUR_DEFINE_CLASS(TInvPreArtListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvPreArtListPrnTmpl>&) {})
-VIVUR_DEFINE_CLASS(TInvPreArtListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TInvPreArtListPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvPreArtListPrnDlg, TInvListPrnDlg, nullptr, [](TClassBuilder<TInvPreArtListPrnDlg>&) {})
 
 namespace {
 
@@ -139,9 +139,8 @@ void TInvPreArtListCDSFrame::DoCreate() {
 }
 
 void TInvPreArtListCDSFrame::UpdateButtons() {
-  const bool fullUse = plFullUse();
-  btn_Renumber->SetEnabled(fullUse);
-  btn_Insert->SetEnabled(fullUse);
+  InvListFollowMarks(this, btn_Renumber, [] { return plFullUse(); });
+  btn_Insert->SetEnabled(plFullUse());
 }
 
 void TInvPreArtListCDSFrame::btn_ViewClick(TObject*) {
@@ -193,26 +192,10 @@ QList<int> TInvPreArtListCDSFrame::MarkedKeys(QList<int>* kinds) {
 }
 
 void TInvPreArtListCDSFrame::btn_RenumberClick(TObject*) {
-  plApp().RequireRight(FacInvPreArtsRenum);
-  const int marked = dbg_List->SelectedRows()->Count();
-  if (marked == 0)
-    return;
-  if (marked > InvRenumMaxSheets)
-    throw Exception(QString::fromUtf8(SInvRenumTooMany));
-  QList<int> kinds;
-  QStringList keys;
-  for (int key : MarkedKeys(&kinds))
-    keys << QString::number(key);
-  for (int kind : kinds)
-    if (kind != kinds.first())
-      throw Exception(QString::fromUtf8(SInvRenumKindsDiffer));
-  int series = RenumSeries, num = RenumNum;
-  if (!ExecInvRenumDlg(InvRenumInvPreArts, marked, series, num))
-    return;
-  RequestRenumberArts(InvPreArtsRenumReqNo, keys.join(QLatin1Char(',')), num, series);
-  RenumSeries = series;
-  RenumNum = num;
-  RefreshData(false);
+  if (InvListRenumberMarked(
+          this, {FacInvPreArtsRenum, InvRenumInvPreArts, InvPreArtsRenumReqNo, "ipart_Key", "ipart_InvPreArtKindKey"},
+          RenumSeries, RenumNum))
+    RefreshData(false);
 }
 
 void TInvPreArtListCDSFrame::mi_MissingListClick(TObject*) {
@@ -225,11 +208,7 @@ void TInvPreArtListDlg::AfterConstruction() {
   TListDlgBase::AfterConstruction();
   ContentFrame = FillPage<TInvPreArtParamsFrame>(this, ts_Content, "ContentFrame");
   ContentFrame->SetAlign(alNone);
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
-  PageCtrl->SetActivePage(ts_Content);
+  InvListDlgAddFilterAndSort(this);
 }
 
 void TInvPreArtListDlg::ParamsToControls(TComponent* reportFrame) {
@@ -289,36 +268,27 @@ void TInvPreArtListPrnTmpl::GetInvListVData(int contentId, QVariant& value) {
 }
 
 void TInvPreArtListPrnDlg::AfterConstruction() {
-  TZpdPrintDlg::AfterConstruction();
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
-  RangeFrame = FillPage<TInvPreArtParamsFrame>(this, ts_Content, "RangeFrame");
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Order = AddPage(this, PageCtrl, "ts_Order", "ترتيب");
-  OrderFrame = FillPage<TSortOrderFrame>(this, ts_Order, "OrderFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  TInvListPrnDlg::AfterConstruction();
+  RangeFrame = FillPage<TInvPreArtParamsFrame>(this, AddContentPage("محتوي"), "RangeFrame");
+  AddFilterAndOrderPages();
 }
 
 void TInvPreArtListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  TInvListPrnDlg::LoadSetup(callingFrame, tpl);
   auto* t = dynamic_cast<TInvPreArtListPrnTmpl*>(tpl);
   if (!t)
     return;
   RangeFrame->LoadFromParams(*t->Params->Filter);
-  TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
-  FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
-  OrderFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+  LoadFilterAndOrder(t->DynCDS->GetDataSetDef(), t->Params->FilterDef, t->Params->SortDef);
 }
 
 void TInvPreArtListPrnDlg::CheckSetup() {
-  TZpdPrintDlg::CheckSetup();
+  TInvListPrnDlg::CheckSetup();
   RangeFrame->ValidateInput();
 }
 
 void TInvPreArtListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::ApplySetup(tpl);
+  TInvListPrnDlg::ApplySetup(tpl);
   auto* t = dynamic_cast<TInvPreArtListPrnTmpl*>(tpl);
   if (!t)
     return;

@@ -13,6 +13,7 @@
 #include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "accounting/accounts/ui/DetListDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/requests/ui/InvPreArtListParams.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ZpdPrintDlg.h"
@@ -63,7 +64,8 @@ class TInvPreArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSou
   void btn_InsertClick(TObject* Sender) override;
   void btn_RenumberClick(TObject* Sender);
   void mi_MissingListClick(TObject* Sender);
-  // The renumber and new-sheet buttons with full use of inventory or sales.
+  // The new-sheet button with full use of inventory or sales; the renumber
+  // button with that and marked rows.
   void UpdateButtons();
 };
 
@@ -99,16 +101,13 @@ class TInvPreArtListPrnTmpl : public TSimpleTemplate, public IInvListVDataSource
 
 // The print dialog: the list's range, the conditions and the order, over
 // the template's parameters.
-class TInvPreArtListPrnDlg : public TZpdPrintDlg {
+class TInvPreArtListPrnDlg : public TInvListPrnDlg {
   VIVUR_CLASS(TInvPreArtListPrnDlg)
  public:
-  explicit TInvPreArtListPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  explicit TInvPreArtListPrnDlg(TComponent* owner) : TInvListPrnDlg(owner) {}
   void AfterConstruction() override;
 
-  TTabSheet *ts_Content = nullptr, *ts_Filter = nullptr, *ts_Order = nullptr;
   TInvPreArtParamsFrame* RangeFrame = nullptr;
-  TFilterCDSFrame* FilterFrame = nullptr;
-  TSortOrderFrame* OrderFrame = nullptr;
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
   void CheckSetup() override;

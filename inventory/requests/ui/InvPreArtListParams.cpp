@@ -4,70 +4,31 @@
 #include "core/DataSetDef.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
-#include "ui/framework/FilterDef.h"
-#include "ui/framework/SortDef.h"
 #include "ui/framework/VivURParams.h"
 
+// The kind's code is the expression of its field, as a user's sort on that
+// field writes it, so that such a sort keeps it out of the list's order.
 TInvPreArtListParams::TInvPreArtListParams()
-    : TReportParams(RequireInvArtsDD().dd_InvPreArtList, InvPreArtListKind, 0, true, nullptr),
+    : TInvDocListParams(RequireInvArtsDD().dd_InvPreArtList, InvPreArtListKind, InvPreArtListFilterKind,
+                        {"ipart_Date", "(ipak_Code)", "ipart_Series", "ipart_Num"}),
       Filter(std::make_unique<TInvPreArtsParams>()) {
-  FilterDef = Create<TFilterDef>(nullptr);
-  FilterDef->Kind = InvPreArtListFilterKind;
-  SortDef = Create<TSortDef>(nullptr);
   DeclarePrintVars(RequireInvArtsDD().dd_InvPreArtList);
 }
 
-TInvPreArtListParams::~TInvPreArtListParams() {
-  FilterDef->Free();
-  SortDef->Free();
-}
+TInvPreArtListParams::~TInvPreArtListParams() = default;
 
 void TInvPreArtListParams::Assign(const TInvPreArtListParams& source) {
   Filter->Assign(*source.Filter);
-  FilterDef->Assign(source.FilterDef);
-  SortDef->Assign(source.SortDef);
-  ZfdNum = source.ZfdNum;
-  FilterCaption = source.FilterCaption;
-  SortCaption = source.SortCaption;
+  AssignList(source);
 }
 
-void TInvPreArtListParams::ApplyJoins(TDataSetDef* dsd) { Filter->AddJoins(dsd, false); }
+void TInvPreArtListParams::addFilterJoins(TDataSetDef* dsd) { Filter->AddJoins(dsd, false); }
 
-void TInvPreArtListParams::ApplyWhere(TDataSetDef* dsd) const {
-  QString where = FilterDef->AsWhereStr(dsd, false);
-  Filter->BuildWhere(where, false);
-  dsd->WhereClause = where;
-}
+void TInvPreArtListParams::buildFilterWhere(QString& where) const { Filter->BuildWhere(where, false); }
 
-void TInvPreArtListParams::ApplyOrder(TDataSetDef* dsd) const {
-  QString order = SortDef->AsOrderStr(dsd, false, true);
-  // The kind's code is the expression of its field, as a user's sort on
-  // that field writes it, so that such a sort keeps it out.
-  for (const char* f : {"ipart_Date", "(ipak_Code)", "ipart_Series", "ipart_Num"})
-    AddOrderByField(order, QString::fromLatin1(f), false);
-  dsd->OrderByClause = order;
-}
+void TInvPreArtListParams::buildFilterCaptions() { Filter->BuildCaptions(false); }
 
-void TInvPreArtListParams::ApplyCaptions(TDataSetDef* dsd) {
-  Filter->BuildCaptions(false);
-  FilterCaption = FilterDef->AsCaptionStr();
-  SortCaption = SortDef->AsCaptionStr(dsd);
-}
-
-void TInvPreArtListParams::ApplyAll(TDataSetDef* dsd) {
-  ApplyJoins(dsd);
-  ApplyWhere(dsd);
-  ApplyOrder(dsd);
-  ApplyCaptions(dsd);
-}
-
-void TInvPreArtListParams::GetPrintVarValue(int id, QVariant& value) const {
-  Filter->GetPrintVarValue(id, value);
-  if (id == 400)
-    value = FilterCaption;
-  else if (id == 401)
-    value = SortCaption;
-}
+void TInvPreArtListParams::filterVarValue(int id, QVariant& value) const { Filter->GetPrintVarValue(id, value); }
 
 void TInvPreArtListParams::DeclarePrintVars(TDataDef* dd) {
   if (!dd)

@@ -10,43 +10,34 @@
 //   p.ApplyAll(dsd);   // joins, where, order, captions
 #pragma once
 
-#include "ui/framework/ReportCDSFrame.h"
+#include "inventory/documents/ui/InvDocListParams.h"
 
 #include <memory>
 
 class TDataDef;
 class TDataSetDef;
-class TFilterDef;
 class TInvPreArtsParams;
-class TSortDef;
 
 inline constexpr int InvPreArtListKind = 338, InvPreArtListFilterKind = 22;
 inline constexpr char SInvPreArtListConds[] = "شرايط برگهها";
 inline constexpr char SInvPreArtListOrder[] = "ترتيب سطرهاي گزارش";
 
-class TInvPreArtListParams : public TReportParams {
+class TInvPreArtListParams : public TInvDocListParams {
  public:
   TInvPreArtListParams();
   ~TInvPreArtListParams() override;
-  TInvPreArtListParams(const TInvPreArtListParams&) = delete;
-  TInvPreArtListParams& operator=(const TInvPreArtListParams&) = delete;
 
   std::unique_ptr<TInvPreArtsParams> Filter;
-  TFilterDef* FilterDef = nullptr;
-  TSortDef* SortDef = nullptr;
-  QString FilterCaption, SortCaption;
 
   // The filter, the conditions, the sort and the form.
   void Assign(const TInvPreArtListParams& source);
-  void ApplyJoins(TDataSetDef* dsd);
-  void ApplyWhere(TDataSetDef* dsd) const;
-  void ApplyOrder(TDataSetDef* dsd) const;
-  void ApplyCaptions(TDataSetDef* dsd);
-  // The four in that order.
-  void ApplyAll(TDataSetDef* dsd);
-  // The filter's variables, then 400 the conditions and 401 the order.
-  void GetPrintVarValue(int id, QVariant& value) const;
   // The filter's declarations, then 400 and 401; a variable the
   // definition already holds is kept as it is.
   static void DeclarePrintVars(TDataDef* dd);
+
+ protected:
+  void addFilterJoins(TDataSetDef* dsd) override;
+  void buildFilterWhere(QString& where) const override;
+  void buildFilterCaptions() override;
+  void filterVarValue(int id, QVariant& value) const override;
 };

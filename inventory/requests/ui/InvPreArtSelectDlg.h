@@ -13,21 +13,13 @@
 // parameters; the server confines what it reads to the caller's rights.
 #pragma once
 
-#include "inventory/base/ui/InvVQParams.h"
-#include "platform/ui/Forms.h"
+#include "inventory/documents/ui/InvSheetSelectDlg.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-class TBitBtn;
-class TComboBox;
-class TGroupBox;
 class TLabel;
-class TRadioButton;
-class TZfdBaseEdit;
 class TZfdCodeEdit;
-class TZfdDateEdit;
 class TReqQuery;
 struct TQueryParam;
 
@@ -41,22 +33,13 @@ inline constexpr char SInvPreArtDateOutOfFY[] = "تاريخ برگه درخوا�
 inline constexpr char SInvPreArtNoNext[] = "برگه درخواست \"بعدي\" وجود ندارد.";
 inline constexpr char SInvPreArtNoPrev[] = "برگه درخواست \"قبلي\" وجود ندارد.";
 
-class TInvPreArtSelectParams : public TInvVQParams {
+class TInvPreArtSelectParams : public TInvSheetSelectParams {
  public:
   // All departments by the user's setting, the user's department.
   TInvPreArtSelectParams();
 
   bool StartAtLast = false;
-  bool FixedFY = false;
   int InvPreArtKey = 0;  // below 1: none chosen
-  int Series = 0, Num = 0;
-  TDateTime ArtDate = 0;
-  QString ArtDesc;
-  bool LastInDate = false;
-  TDateTime FYStart = 0, FYEnd = 0;
-  bool AllDepts = false;
-  bool FixedDept = false;
-  int Dept = 0;
   int ArtKindCode = 0;
   QString ArtKindName;
 
@@ -64,22 +47,18 @@ class TInvPreArtSelectParams : public TInvVQParams {
   // Reads the kind when the key differs from the present one.
   void SetArtKind(int key);
   void Assign(const TInvPreArtSelectParams& source);
-  QString GetSeriesNumText() const { return FormatSeriesNum(Series, Num); }
   QString GetArtKindCaption() const;
-  // The year of the fiscal-year list's index.
-  void SetFiscalYear(int index);
   void SetCurrent(int key, int series, int num, TDateTime date, const QString& desc);
 
   bool FindBySeriesNum(const QString& text);
-  bool FindByDate(TDateTime date);
+  bool FindByDate(TDateTime date) override;
   // Nothing without a current sheet.
-  bool FindNeighbour(bool next);
-  struct TRangeEnd {
-    QString SeriesNum;
-    TDateTime Date = 0;
-  };
+  bool FindNeighbour(bool next) override;
   // False when no sheet is in the year; the current sheet stays.
-  bool GetRange(TRangeEnd& first, TRangeEnd& last);
+  bool GetRange(TRangeEnd& first, TRangeEnd& last) override;
+  int ChosenKey() const override { return InvPreArtKey; }
+  void ClearChoice() override { SetCurrent(0, 0, 0, 0, QString()); }
+  bool ProposesLast() const override { return StartAtLast; }
 
  private:
   // The first row of the kind (and department) with `extra` in the
@@ -89,7 +68,7 @@ class TInvPreArtSelectParams : public TInvVQParams {
   int artKindKey_ = 0;
 };
 
-class TInvPreArtSelectDlg : public TForm {
+class TInvPreArtSelectDlg : public TInvSheetSelectDlg {
   VIVUR_CLASS(TInvPreArtSelectDlg)
  public:
   explicit TInvPreArtSelectDlg(TComponent* owner);
@@ -97,44 +76,17 @@ class TInvPreArtSelectDlg : public TForm {
   void AfterConstruction() override;
 
   TLabel *lbl_InvPreArtKindMsg = nullptr, *lbl_InvPreArtKind = nullptr;
-  TLabel *lbl_ArtRangeTitle = nullptr, *lbl_ArtRange = nullptr;
-  TLabel* lbl_FY = nullptr;
-  TComboBox* cb_FY = nullptr;
   TLabel* lbl_ArtNum = nullptr;
   TZfdCodeEdit* edt_ArtNum = nullptr;
-  TComboBox* cb_DateSrchKind = nullptr;
-  TZfdDateEdit* edt_ArtDate = nullptr;
-  TGroupBox* gb_Dept = nullptr;
-  TRadioButton *rb_AllDepts = nullptr, *rb_SingleDept = nullptr;
-  TComboBox* cb_Depts = nullptr;
-  TGroupBox* gb_ArtDesc = nullptr;
-  TLabel* lbl_ArtDesc = nullptr;
-  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr, *btn_Prev = nullptr, *btn_Next = nullptr, *btn_DisplayArt = nullptr;
 
-  TInvPreArtSelectParams& Params() { return *params_; }
-  bool NotFound = false, Loading = false, NoSheets = false;
+  TInvPreArtSelectParams& Params() { return static_cast<TInvPreArtSelectParams&>(sheetParams()); }
 
-  void LoadParams();
-  void RefreshRange(bool choose);
   bool SearchBySeriesNum();
-  bool SearchByDate();
-  void CheckSelection();
 
-  void cb_FYChange(TObject* Sender);
-  void rb_DeptsClick(TObject* Sender);
-  void cb_DeptsChange(TObject* Sender);
-  void cb_DateSrchKindChange(TObject* Sender);
-  void btn_NextPrevClick(TObject* Sender);
-  void btn_DisplayArtClick(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
-
- private:
-  void showFound();
-  bool failed(const QString& message);
-  void enableEntries(bool on);
-  // Leaving an edited field searches it; a failure keeps the focus there.
-  void searchOnExit(TZfdBaseEdit* edit, const std::function<bool()>& search);
-  std::unique_ptr<TInvPreArtSelectParams> params_;
+ protected:
+  bool SearchSeriesNum(bool) override { return SearchBySeriesNum(); }
+  void LoadFamily(TAccCltApp& app) override;
+  bool BrowseSheet() override;
 };
 
 // OK: the date-search choice kept, the dialog's parameters copied back.

@@ -539,15 +539,9 @@ void TInvQrtArtCDSFrame::EnterEditMode() {
 
 void TInvQrtArtCDSFrame::LeaveEditMode() {
   checkBrowseMode();
-  const int answer = hasNoPendingChanges() ? mrNo : askPendings();
-  if (answer == mrCancel)
-    Abort();
-  if (answer == mrYes) {
-    if (!ApplyUpdates())
-      Abort();
-  } else if (!CancelUpdates(true)) {
-    Abort();
-  }
+  SheetLeaveEdit(
+      hasNoPendingChanges(), [this] { return askPendings(); }, [this] { return ApplyUpdates(); },
+      [this] { return CancelUpdates(true); });
   if (editing_)
     endEdit();
 }
@@ -577,10 +571,7 @@ void TInvQrtArtCDSFrame::endNewSheet() {
 }
 
 void TInvQrtArtCDSFrame::ToggleEditMode() {
-  if (!btn_EditArt || !btn_EditArt->Visible() || !btn_EditArt->Enabled())
-    return;
-  btn_EditArt->SetDown(!btn_EditArt->Down());
-  btn_EditArtClick(btn_EditArt);
+  SheetToggleEdit(btn_EditArt, [this] { btn_EditArtClick(btn_EditArt); });
 }
 
 void TInvQrtArtCDSFrame::btn_EditArtClick(TObject*) {

@@ -30,6 +30,19 @@ void RegisterInvQrtClient() {
       return Create<TInvQrtArtPrnTmpl>(owner);
     };
     TDefKindHandlers::RegisterPrint(InvQrtArtPrnKind, print);
+    // The two lists' prints.
+    TDefKindRow sheetList;
+    sheetList.DataDef = [] { return RequireInvQrtArtsDD().dd_InvQrtArtList; };
+    sheetList.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* {
+      return Create<TInvQrtArtListPrnTmpl>(owner);
+    };
+    TDefKindHandlers::RegisterPrint(InvQrtArtListKind, sheetList);
+    TDefKindRow lineList;
+    lineList.DataDef = [] { return RequireInvQrtArtsDD().dd_InvQrtTransList; };
+    lineList.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* {
+      return Create<TInvQrtTransListPrnTmpl>(owner);
+    };
+    TDefKindHandlers::RegisterPrint(InvQrtTransListKind, lineList);
   };
   d.Commands = [](TMainForm*) {
     // The lists open the editor on a sheet and make a new one.

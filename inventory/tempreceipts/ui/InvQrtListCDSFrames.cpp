@@ -52,7 +52,7 @@ VIVUR_DEFINE_CLASS(TInvQrtTransListDlg, TListDlgBase, nullptr, [](TClassBuilder<
 VIVUR_DEFINE_CLASS(TInvQrtListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvQrtListPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TInvQrtArtListPrnTmpl, TInvQrtListPrnTmpl, nullptr, [](TClassBuilder<TInvQrtArtListPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TInvQrtTransListPrnTmpl, TInvQrtListPrnTmpl, nullptr, [](TClassBuilder<TInvQrtTransListPrnTmpl>&) {})
-VIVUR_DEFINE_CLASS(TInvQrtArtListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TInvQrtArtListPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvQrtArtListPrnDlg, TInvListPrnDlg, nullptr, [](TClassBuilder<TInvQrtArtListPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TInvQrtTransListPrnDlg, TInvQrtArtListPrnDlg, nullptr, [](TClassBuilder<TInvQrtTransListPrnDlg>&) {})
 
 namespace {
@@ -92,14 +92,12 @@ int qlInt(TDataSet* ds, const char* name) {
 
 // What both lists' creation does: the caption, the picker's button and the
 // title panel by the mode, the double click that chooses in a picker, the
-// view button and Enter for the sheet's editor when it is given, the print
-// hidden until its column sets come, marking when asked, read-only.
+// view button and Enter for the sheet's editor when it is given, marking
+// when asked, read-only.
 void qlSetUpList(TPickListCDSFrame* f, const char* caption, bool multiSelect, std::function<void()> view) {
   f->SetCaption(QString::fromUtf8(caption));
   f->btn_EditByDlg->SetVisible(false);
   f->btn_Select->SetVisible(f->SelectMode);
-  for (TToolButton* b : {f->btn_Print, f->btn_Excel})
-    b->SetVisible(false);
   f->btn_View->SetVisible(bool(qlOpener()));
   f->btn_View->OnClick = [view](TObject*) { view(); };
   f->btn_Insert->SetVisible(false);
@@ -167,9 +165,8 @@ void TInvQrtArtListCDSFrame::DoCreate() {
 }
 
 void TInvQrtArtListCDSFrame::UpdateRenumber() {
-  const bool fullUse = qlApp().IsSWFullUse(2);
-  btn_Renumber->SetEnabled(fullUse);
-  btn_Insert->SetEnabled(fullUse);
+  InvListFollowMarks(this, btn_Renumber, [] { return qlApp().IsSWFullUse(2); });
+  btn_Insert->SetEnabled(qlApp().IsSWFullUse(2));
 }
 
 void TInvQrtArtListCDSFrame::btn_ViewClick(TObject*) {
@@ -211,22 +208,9 @@ void TInvQrtArtListCDSFrame::WndProc(TMessage& message) {
 QList<int> TInvQrtArtListCDSFrame::MarkedKeys() { return InvListMarkedKeys(dbg_List, DynCDS.get(), "iqart_Key"); }
 
 void TInvQrtArtListCDSFrame::btn_RenumberClick(TObject*) {
-  qlApp().RequireRight(FacInvQrtArtsRenum);
-  const int marked = dbg_List->SelectedRows()->Count();
-  if (marked == 0)
-    return;
-  if (marked > InvRenumMaxSheets)
-    throw Exception(QString::fromUtf8(SInvRenumTooMany));
-  QStringList keys;
-  for (int key : MarkedKeys())
-    keys << QString::number(key);
-  int series = RenumSeries, num = RenumNum;
-  if (!ExecInvRenumDlg(InvRenumInvQrtArts, marked, series, num))
-    return;
-  RequestRenumberArts(InvQrtArtsRenumReqNo, keys.join(QLatin1Char(',')), num, series);
-  RenumSeries = series;
-  RenumNum = num;
-  RefreshData(false);
+  if (InvListRenumberMarked(this, {FacInvQrtArtsRenum, InvRenumInvQrtArts, InvQrtArtsRenumReqNo, "iqart_Key"},
+                            RenumSeries, RenumNum))
+    RefreshData(false);
 }
 
 void TInvQrtArtListCDSFrame::mi_MissingListClick(TObject*) {
@@ -239,11 +223,7 @@ void TInvQrtArtListDlg::AfterConstruction() {
   TListDlgBase::AfterConstruction();
   ContentFrame = FillPage<TInvQrtArtParamsFrame>(this, ts_Content, "ContentFrame");
   ContentFrame->SetAlign(alNone);
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
-  PageCtrl->SetActivePage(ts_Content);
+  InvListDlgAddFilterAndSort(this);
 }
 
 void TInvQrtArtListDlg::ParamsToControls(TComponent* reportFrame) {
@@ -371,11 +351,7 @@ void TInvQrtTransListDlg::AfterConstruction() {
   RangeFrame->SetAlign(alNone);
   ts_Lines = AddPage(this, PageCtrl, "ts_Lines", "محتوي");
   LinesFrame = FillPage<TInvQrtTransParamsFrame>(this, ts_Lines, "LinesFrame");
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
-  PageCtrl->SetActivePage(ts_Content);
+  InvListDlgAddFilterAndSort(this);
 }
 
 void TInvQrtTransListDlg::ParamsToControls(TComponent* reportFrame) {
@@ -455,44 +431,35 @@ void TInvQrtListPrnTmpl::GetInvListVData(int contentId, QVariant& value) {
 }
 
 void TInvQrtArtListPrnDlg::AfterConstruction() {
-  TZpdPrintDlg::AfterConstruction();
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", withLines() ? "محدوده" : "محتوي");
-  RangeFrame = FillPage<TInvQrtArtParamsFrame>(this, ts_Content, "RangeFrame");
+  TInvListPrnDlg::AfterConstruction();
+  RangeFrame = FillPage<TInvQrtArtParamsFrame>(this, AddContentPage(withLines() ? "محدوده" : "محتوي"), "RangeFrame");
   if (withLines()) {
     ts_Lines = AddPage(this, PageCtrl, "ts_Lines", "محتوي");
     LinesFrame = FillPage<TInvQrtTransParamsFrame>(this, ts_Lines, "LinesFrame");
   }
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Order = AddPage(this, PageCtrl, "ts_Order", "ترتيب");
-  OrderFrame = FillPage<TSortOrderFrame>(this, ts_Order, "OrderFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  AddFilterAndOrderPages();
 }
 
 void TInvQrtArtListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  TInvListPrnDlg::LoadSetup(callingFrame, tpl);
   auto* t = dynamic_cast<TInvQrtListPrnTmpl*>(tpl);
   if (!t)
     return;
   RangeFrame->LoadFromParams(*t->Params->Filter);
   if (LinesFrame)
     LinesFrame->LoadFromParams(*t->Params->Filter);
-  TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
-  FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
-  OrderFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+  LoadFilterAndOrder(t->DynCDS->GetDataSetDef(), t->Params->FilterDef, t->Params->SortDef);
 }
 
 void TInvQrtArtListPrnDlg::CheckSetup() {
-  TZpdPrintDlg::CheckSetup();
+  TInvListPrnDlg::CheckSetup();
   RangeFrame->ValidateInput();
   if (LinesFrame)
     LinesFrame->ValidateInput();
 }
 
 void TInvQrtArtListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::ApplySetup(tpl);
+  TInvListPrnDlg::ApplySetup(tpl);
   auto* t = dynamic_cast<TInvQrtListPrnTmpl*>(tpl);
   if (!t)
     return;

@@ -11,6 +11,7 @@
 #include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "accounting/accounts/ui/DetListDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/tempreceipts/ui/InvQrtListParams.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ZpdPrintDlg.h"
@@ -172,17 +173,15 @@ class TInvQrtTransListPrnTmpl : public TInvQrtListPrnTmpl {
 
 // The print dialogs: the list's range (and for lines its content), the
 // conditions and the order, over the template's parameters.
-class TInvQrtArtListPrnDlg : public TZpdPrintDlg {
+class TInvQrtArtListPrnDlg : public TInvListPrnDlg {
   VIVUR_CLASS(TInvQrtArtListPrnDlg)
  public:
-  explicit TInvQrtArtListPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  explicit TInvQrtArtListPrnDlg(TComponent* owner) : TInvListPrnDlg(owner) {}
   void AfterConstruction() override;
 
-  TTabSheet *ts_Content = nullptr, *ts_Lines = nullptr, *ts_Filter = nullptr, *ts_Order = nullptr;
+  TTabSheet* ts_Lines = nullptr;
   TInvQrtArtParamsFrame* RangeFrame = nullptr;
   TInvQrtTransParamsFrame* LinesFrame = nullptr;
-  TFilterCDSFrame* FilterFrame = nullptr;
-  TSortOrderFrame* OrderFrame = nullptr;
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
   void CheckSetup() override;

@@ -4,69 +4,26 @@
 #include "core/DataSetDef.h"
 #include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
-#include "ui/framework/FilterDef.h"
-#include "ui/framework/SortDef.h"
 #include "ui/framework/VivURParams.h"
 
 TInvQrtListParams::TInvQrtListParams(TDataDef* dataDef, int kind, int filterKind,
                                      std::unique_ptr<TInvQrtArtsParams> filter, std::vector<const char*> defaultOrder)
-    : TReportParams(dataDef, kind, 0, true, nullptr),
-      Filter(std::move(filter)),
-      defaultOrder_(std::move(defaultOrder)) {
-  FilterDef = Create<TFilterDef>(nullptr);
-  FilterDef->Kind = filterKind;
-  SortDef = Create<TSortDef>(nullptr);
-}
+    : TInvDocListParams(dataDef, kind, filterKind, std::move(defaultOrder)), Filter(std::move(filter)) {}
 
-TInvQrtListParams::~TInvQrtListParams() {
-  FilterDef->Free();
-  SortDef->Free();
-}
+TInvQrtListParams::~TInvQrtListParams() = default;
 
 void TInvQrtListParams::Assign(const TInvQrtListParams& source) {
   Filter->Assign(*source.Filter);
-  FilterDef->Assign(source.FilterDef);
-  SortDef->Assign(source.SortDef);
-  ZfdNum = source.ZfdNum;
-  FilterCaption = source.FilterCaption;
-  SortCaption = source.SortCaption;
+  AssignList(source);
 }
 
-void TInvQrtListParams::ApplyJoins(TDataSetDef* dsd) { Filter->AddJoins(dsd); }
+void TInvQrtListParams::addFilterJoins(TDataSetDef* dsd) { Filter->AddJoins(dsd); }
 
-void TInvQrtListParams::ApplyWhere(TDataSetDef* dsd) const {
-  QString where = FilterDef->AsWhereStr(dsd, false);
-  Filter->BuildWhere(where);
-  dsd->WhereClause = where;
-}
+void TInvQrtListParams::buildFilterWhere(QString& where) const { Filter->BuildWhere(where); }
 
-void TInvQrtListParams::ApplyOrder(TDataSetDef* dsd) const {
-  QString order = SortDef->AsOrderStr(dsd, false, true);
-  for (const char* f : defaultOrder_)
-    AddOrderByField(order, QString::fromLatin1(f), false);
-  dsd->OrderByClause = order;
-}
+void TInvQrtListParams::buildFilterCaptions() { Filter->BuildCaptions(); }
 
-void TInvQrtListParams::ApplyCaptions(TDataSetDef* dsd) {
-  Filter->BuildCaptions();
-  FilterCaption = FilterDef->AsCaptionStr();
-  SortCaption = SortDef->AsCaptionStr(dsd);
-}
-
-void TInvQrtListParams::ApplyAll(TDataSetDef* dsd) {
-  ApplyJoins(dsd);
-  ApplyWhere(dsd);
-  ApplyOrder(dsd);
-  ApplyCaptions(dsd);
-}
-
-void TInvQrtListParams::GetPrintVarValue(int id, QVariant& value) const {
-  Filter->GetPrintVarValue(id, value);
-  if (id == 400)
-    value = FilterCaption;
-  else if (id == 401)
-    value = SortCaption;
-}
+void TInvQrtListParams::filterVarValue(int id, QVariant& value) const { Filter->GetPrintVarValue(id, value); }
 
 void TInvQrtListParams::declarePrintVars(TDataDef* dd, const TInvQrtArtsParams& filter, const char* condsTitle) {
   filter.DeclarePrintVars(dd);

@@ -10,17 +10,15 @@
 //   p.ApplyAll(dsd);   // joins, where, order, captions
 #pragma once
 
-#include "ui/framework/ReportCDSFrame.h"
+#include "inventory/documents/ui/InvDocListParams.h"
 
 #include <memory>
 #include <vector>
 
 class TDataDef;
 class TDataSetDef;
-class TFilterDef;
 class TInvQrtArtsParams;
 class TInvQrtTransParams;
-class TSortDef;
 
 inline constexpr int InvQrtArtListKind = 903, InvQrtTransListKind = 904;
 inline constexpr int InvQrtArtListFilterKind = 64, InvQrtTransListFilterKind = 65;
@@ -28,27 +26,14 @@ inline constexpr char SInvQrtArtListConds[] = "شرايط برگهها";
 inline constexpr char SInvQrtTransListConds[] = "شرايط رخدادها";
 inline constexpr char SInvQrtListOrder[] = "ترتيب سطرهاي گزارش";
 
-class TInvQrtListParams : public TReportParams {
+class TInvQrtListParams : public TInvDocListParams {
  public:
   ~TInvQrtListParams() override;
-  TInvQrtListParams(const TInvQrtListParams&) = delete;
-  TInvQrtListParams& operator=(const TInvQrtListParams&) = delete;
 
   std::unique_ptr<TInvQrtArtsParams> Filter;
-  TFilterDef* FilterDef = nullptr;
-  TSortDef* SortDef = nullptr;
-  QString FilterCaption, SortCaption;
 
   // The filter, the conditions, the sort and the form.
   void Assign(const TInvQrtListParams& source);
-  void ApplyJoins(TDataSetDef* dsd);
-  void ApplyWhere(TDataSetDef* dsd) const;
-  void ApplyOrder(TDataSetDef* dsd) const;
-  void ApplyCaptions(TDataSetDef* dsd);
-  // The four in that order.
-  void ApplyAll(TDataSetDef* dsd);
-  // The filter's variables, then 400 the conditions and 401 the order.
-  void GetPrintVarValue(int id, QVariant& value) const;
 
  protected:
   TInvQrtListParams(TDataDef* dataDef, int kind, int filterKind, std::unique_ptr<TInvQrtArtsParams> filter,
@@ -56,8 +41,10 @@ class TInvQrtListParams : public TReportParams {
   // The filter's declarations, then 400 with its title and 401.
   static void declarePrintVars(TDataDef* dd, const TInvQrtArtsParams& filter, const char* condsTitle);
 
- private:
-  std::vector<const char*> defaultOrder_;
+  void addFilterJoins(TDataSetDef* dsd) override;
+  void buildFilterWhere(QString& where) const override;
+  void buildFilterCaptions() override;
+  void filterVarValue(int id, QVariant& value) const override;
 };
 
 class TInvQrtArtListParams : public TInvQrtListParams {

@@ -277,6 +277,28 @@ TEST(DBGrid, MultiSelectKeepsBookmarksAndDeletesThem) {
   EXPECT_EQ(s.grid->SelectedRows()->Count(), 0);
 }
 
+// The marks tell their owner each change: a row marked or unmarked by the
+// mouse, the marks cleared, and nothing when a step changes none.
+TEST(DBGrid, TheMarksTellEachChange) {
+  GridScreen s(4);
+  s.grid->SetOptions(s.grid->Options() | (1u << dgMultiSelect));
+  QList<int> counts;
+  s.grid->OnMarksChange = [&](TObject* sender) {
+    EXPECT_EQ(sender, s.grid);
+    counts << s.grid->SelectedRows()->Count();
+  };
+  auto rowPoint = [&](int row) {
+    return QPoint(s.grid->columnViewportPosition(0) + 5, s.grid->rowViewportPosition(row) + 3);
+  };
+  MouseClick(s.grid->viewport(), rowPoint(1), Qt::ControlModifier);
+  MouseClick(s.grid->viewport(), rowPoint(2), Qt::ControlModifier);
+  MouseClick(s.grid->viewport(), rowPoint(2), Qt::ControlModifier);
+  EXPECT_EQ(counts, (QList<int>{1, 2, 1}));
+  s.grid->SelectedRows()->Clear();
+  s.grid->SelectedRows()->Clear();
+  EXPECT_EQ(counts, (QList<int>{1, 2, 1, 0}));
+}
+
 // An amount's size is its four decimals, not its width: its default column
 // holds a large amount with its separators whole.
 TEST(DBGrid, ADefaultAmountColumnHoldsALargeAmount) {

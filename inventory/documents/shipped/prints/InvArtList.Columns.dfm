@@ -36,16 +36,19 @@ object MD: TZpdMetaData
     item
       Cells = <
         item
-          ColSpan = 8
-          CellContentKind = ckVField
-          DataSetDef = InvArtsDD_DM.dsd_InvArtList
-          ContentId = 400
+          CellContentKind = ckFixStr
+          FixCap = #1588#1585#1575#1610#1591' '#1576#1585#1711#1607#1607#1575':'
+          ContentId = 0
           ExprVars = <>
           MemoVars = <>
         end
         item
-          CellContentKind = ckFixStr
-          ContentId = 0
+          WordWrap = True
+          AutoStretch = True
+          ColSpan = 7
+          CellContentKind = ckVField
+          DataSetDef = InvArtsDD_DM.dsd_InvArtList
+          ContentId = 400
           ExprVars = <>
           MemoVars = <>
         end

@@ -72,6 +72,53 @@ object MD: TZpdMetaData
     item
       Cells = <
         item
+          CellContentKind = ckFixStr
+          FixCap = #1588#1585#1575#1610#1591' '#1576#1585#1711#1607#1607#1575':'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          WordWrap = True
+          AutoStretch = True
+          ColSpan = 5
+          CellContentKind = ckVField
+          DataSetDef = InvArtsDD_DM.dsd_InvPreArtList
+          ContentId = 400
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'HdrBand'
+      BandType = btHdr
+      Height = 7
+    end
+    item
+      Cells = <
+        item
           Alignment = taCenter
           WordWrap = True
           TopLine.Exists = True

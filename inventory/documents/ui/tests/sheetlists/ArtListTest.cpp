@@ -264,6 +264,26 @@ TEST_P(ArtList, TheRowOpensInItsEditor) {
   EXPECT_EQ(sheetKeyOf(shown().back()), s2);
 }
 
+// The renumber button stands ready only while sheets are marked, and never
+// for a user without full use of inventory.
+TEST_P(ArtList, TheRenumberButtonFollowsTheMarks) {
+  auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+  EXPECT_FALSE(f->btn_Renumber->Enabled()) << "nothing marked";
+  mark(f, {s1, s2});
+  EXPECT_TRUE(f->btn_Renumber->Enabled());
+  // s2, the current row, unmarked: s1 stays.
+  f->dbg_List->SelectedRows()->Select(f->DynCDS->GetBookmark(), false);
+  EXPECT_TRUE(f->btn_Renumber->Enabled()) << "one still marked";
+  f->RefreshData(false);
+  EXPECT_FALSE(f->btn_Renumber->Enabled()) << "a new read clears the marks";
+  conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 1"));
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  app->RefreshUserInf();
+  auto* limited = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+  mark(limited, {s1});
+  EXPECT_FALSE(limited->btn_Renumber->Enabled()) << "without full use";
+}
+
 // Three marked sheets given "3/25" take 3/25, 3/26, 3/27 in the list's
 // order; marks of two kinds are refused before anything is sent.
 TEST_P(ArtList, ThreeMarkedSheetsAreRenumbered) {
@@ -464,7 +484,8 @@ TEST_P(ArtList, ThePrintAndTheReadNeedTheirFacilities) {
 
 // Printed to PDF on the column set the module ships: the rows of the
 // list's choice in its order with their kind, the conditions the user
-// gave (variable 400) above them; a sheet outside the range is left out.
+// gave (variable 400) under their title above them; a sheet outside the
+// range is left out.
 TEST_P(ArtList, ThePrintShowsTheChosenRowsAndTheirConditions) {
   TRegisteredShipped shipped(
       {{"print designer", PrnDefShippedPrints}, {"inventory/documents", InvDocumentsShippedDefinitions}});
@@ -529,6 +550,7 @@ TEST_P(ArtList, ThePrintShowsTheChosenRowsAndTheirConditions) {
   EXPECT_EQ(text.count(letters(alFa("حواله فروش"))), plainRows) << text.toStdString();
   EXPECT_EQ(text.count(letters(alFa("حواله مصرف"))), byStockRows) << text.toStdString();
   EXPECT_TRUE(text.contains(letters(alFa("شرح برگه")))) << "the conditions: " << text.toStdString();
+  EXPECT_TRUE(text.contains(letters(QString::fromUtf8(SInvArtListConds)))) << "their title: " << text.toStdString();
   EXPECT_TRUE(text.contains(letters(alFa("فهرست برگههاي انبار")))) << "the title: " << text.toStdString();
 }
 

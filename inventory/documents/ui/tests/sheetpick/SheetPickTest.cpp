@@ -403,6 +403,32 @@ TEST_P(SheetPick, TheKindEntriesStandByMenuPositionAndOpenTheirSheets) {
   EXPECT_EQ(sheetKeyOf(editors[0]), s4);
 }
 
+// Leaving an edited field looks it up, unless the focus goes to cancel: the
+// user who types a number and then cancels sees no search and no message.
+TEST_P(SheetPick, LeavingAnEditedFieldSearchesItExceptTowardsCancel) {
+  struct Case {
+    const char* towards;
+    std::function<TWinControl*(TInvArtSelectDlg*)> target;
+    bool searched;
+  };
+  const Case cases[] = {
+      {"cancel", [](TInvArtSelectDlg* d) -> TWinControl* { return d->btn_Cancel; }, false},
+      {"OK", [](TInvArtSelectDlg* d) -> TWinControl* { return d->btn_OK; }, true},
+      {"the year list", [](TInvArtSelectDlg* d) -> TWinControl* { return d->cb_FY; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.towards);
+    TInvArtSelectDlg* d = dialog(*params(plain));
+    ASSERT_EQ(d->Params().InvArtKey, s1) << "the year's first sheet proposed";
+    d->FocusChanged(d->edt_ArtSeriesNum);
+    d->edt_ArtSeriesNum->SetText(QStringLiteral("2/1"));
+    d->edt_ArtSeriesNum->setModified(true);
+    d->FocusChanged(c.target(d));
+    EXPECT_EQ(d->Params().InvArtKey, c.searched ? s4 : s1);
+    EXPECT_EQ(d->edt_ArtSeriesNum->isModified(), !c.searched);
+  }
+}
+
 }  // namespace
 
 VIVUR_ACC_ROADS(SheetPick);

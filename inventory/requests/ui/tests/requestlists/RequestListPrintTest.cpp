@@ -8,6 +8,7 @@
 #include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
+#include "inventory/requests/ui/InvPreArtListParams.h"
 #include "inventory/requests/ui/tests/RequestFixture.h"
 #include "platform/db/DbConnection.h"
 #include "platform/testkit/TestEnv.h"
@@ -15,6 +16,7 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "server/tests/RegisteredShipped.h"
+#include "ui/framework/FilterDef.h"
 #include "ui/framework/PrnTemplate.h"
 
 #include <QFile>
@@ -57,6 +59,13 @@ TEST_P(RequestListPrint, ThePdfShowsTheRowsOfThePrintsOwnChoice) {
   } freeList{list};
   list->ListParams().Filter->AllDepts = true;
   list->ListParams().Filter->SingleFY = false;
+  // A condition every row meets, printed under the conditions' title.
+  TFilterCond* cond = list->ListParams().FilterDef->Conds()->Add();
+  cond->FieldName = QStringLiteral("ipart_Series");
+  cond->Operator = foGE;
+  cond->CondStr = QStringLiteral("1");
+  cond->InfFieldDesc = rqFa("سري درخواست");
+  cond->InfStr = QStringLiteral("1");
   ASSERT_TRUE(list->PrepareReport(false));
   ASSERT_EQ(list->DynCDS->RecordCount(), 5);
   app->GetSettings()->SetUserMDDef(InvPreArtListKind, 0, true);
@@ -79,7 +88,8 @@ TEST_P(RequestListPrint, ThePdfShowsTheRowsOfThePrintsOwnChoice) {
     run->Free();
   ASSERT_TRUE(QFileInfo::exists(pdf));
   const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
-  for (const QString& s : {rqFa("خريد پيچ"), rqFa("purchase"), rqFa("صفحه"), QStringLiteral("3/9")})
+  for (const QString& s : {rqFa("خريد پيچ"), rqFa("purchase"), rqFa("صفحه"), QStringLiteral("3/9"),
+                           QString::fromUtf8(SInvPreArtListConds), rqFa("سري درخواست")})
     EXPECT_TRUE(text.contains(letters(s))) << s.toStdString() << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains(letters(rqFa("خريد مهره")))) << "4/1 is outside the print's range";
 }

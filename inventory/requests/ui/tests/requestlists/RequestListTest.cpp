@@ -372,6 +372,23 @@ TEST_P(RequestList, TheRowOpensInTheEditorAndASaveMarksTheList) {
 // order; the marks are cleared and the list shows the new numbers; the
 // next renumbering offers "3/25" again. Marks of two kinds, and more than
 // 1000, are refused before anything is asked or sent.
+// The renumber button stands ready only while sheets are marked, and never
+// for a user without full use of inventory or sales.
+TEST_P(RequestList, TheRenumberButtonFollowsTheMarks) {
+  auto* f = list(everything);
+  EXPECT_FALSE(f->btn_Renumber->Enabled()) << "nothing marked";
+  mark(f, {r1});
+  EXPECT_TRUE(f->btn_Renumber->Enabled());
+  f->dbg_List->SelectedRows()->Clear();
+  EXPECT_FALSE(f->btn_Renumber->Enabled()) << "the marks cleared";
+  conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 1, u_SWCtrl3 = 1"));
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  app->RefreshUserInf();
+  auto* limited = list(everything);
+  mark(limited, {r1});
+  EXPECT_FALSE(limited->btn_Renumber->Enabled()) << "without full use";
+}
+
 TEST_P(RequestList, MarkedSheetsOfOneKindAreRenumbered) {
   auto* f = list(everything);
   const QString before = numbers();

@@ -240,6 +240,32 @@ TEST_P(RequestPick, TheRangeFramesChecksComeInTheirOrder) {
   EXPECT_EQ(fixed->lbl_FactoredCtrl->Caption(), rqFa("فقط برگههاي قابل فاكتور شدن"));
 }
 
+// Leaving an edited field looks it up, unless the focus goes to cancel: the
+// user who types a number and then cancels sees no search and no message.
+TEST_P(RequestPick, LeavingAnEditedFieldSearchesItExceptTowardsCancel) {
+  struct Case {
+    const char* towards;
+    std::function<TWinControl*(TInvPreArtSelectDlg*)> target;
+    bool searched;
+  };
+  const Case cases[] = {
+      {"cancel", [](TInvPreArtSelectDlg* d) -> TWinControl* { return d->btn_Cancel; }, false},
+      {"OK", [](TInvPreArtSelectDlg* d) -> TWinControl* { return d->btn_OK; }, true},
+      {"the year list", [](TInvPreArtSelectDlg* d) -> TWinControl* { return d->cb_FY; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.towards);
+    TInvPreArtSelectDlg* d = dialog(*params());
+    ASSERT_EQ(d->Params().InvPreArtKey, r1) << "the year's first sheet proposed";
+    d->FocusChanged(d->edt_ArtNum);
+    d->edt_ArtNum->SetText(QStringLiteral("4/1"));
+    d->edt_ArtNum->setModified(true);
+    d->FocusChanged(c.target(d));
+    EXPECT_EQ(d->Params().InvPreArtKey, c.searched ? r4 : r1);
+    EXPECT_EQ(d->edt_ArtNum->isModified(), !c.searched);
+  }
+}
+
 VIVUR_ACC_ROADS(RequestPick);
 
 }  // namespace

@@ -385,6 +385,32 @@ TEST_P(InvQrtPicker, TheExistingSheetsCommandOpensTheChosenSheet) {
   f->Free();
 }
 
+// Leaving an edited field looks it up, unless the focus goes to cancel: the
+// user who types a date and then cancels sees no search and no message.
+TEST_P(InvQrtPicker, LeavingAnEditedFieldSearchesItExceptTowardsCancel) {
+  struct Case {
+    const char* towards;
+    std::function<TWinControl*(TInvQrtArtSelectDlg*)> target;
+    bool searched;
+  };
+  const Case cases[] = {
+      {"cancel", [](TInvQrtArtSelectDlg* d) -> TWinControl* { return d->btn_Cancel; }, false},
+      {"OK", [](TInvQrtArtSelectDlg* d) -> TWinControl* { return d->btn_OK; }, true},
+      {"the series/number", [](TInvQrtArtSelectDlg* d) -> TWinControl* { return d->edt_ArtNum; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.towards);
+    TInvQrtArtSelectDlg* dlg = dialog(*params());
+    ASSERT_EQ(dlg->Params().Key, a) << "the year's first sheet proposed";
+    dlg->FocusChanged(dlg->edt_ArtDate);
+    dlg->edt_ArtDate->SetDate(EncodeDate(2022, 3, 5));
+    dlg->edt_ArtDate->setModified(true);
+    dlg->FocusChanged(c.target(dlg));
+    EXPECT_EQ(dlg->Params().Key, c.searched ? d : a);
+    EXPECT_EQ(dlg->edt_ArtDate->isModified(), !c.searched);
+  }
+}
+
 VIVUR_ACC_ROADS(InvQrtPicker);
 
 }  // namespace

@@ -5,25 +5,38 @@
 // brings it forward); the picker, which returns nothing from an empty list;
 // renumbering three marked sheets as "3/25".
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
+#include "admin/ShippedDefinitions.h"
+#include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/base/ui/tests/InvBaseFixture.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/documents/ui/InvQrtParamsFrames.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
+#include "inventory/tempreceipts/InvQrtServer.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 #include "platform/data/Field.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -106,6 +119,34 @@ class QrtLists : public InvBaseTest {
     EXPECT_TRUE(f->PrepareReport(false));
     return f;
   }
+
+  // A fresh system's general template and the module's column sets.
+  void writeShippedPrints() {
+    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+    TShippedDefinitions prints = InvQrtShippedDefinitions();
+    prints.Forms.clear();
+    WriteShippedDefinitions(*conn, prints);
+  }
+  // The prepared template printed to a PDF file (the template goes): its
+  // pages' text, letters made comparable.
+  static QString printedText(TPrnTemplate* t, const char* file) {
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    struct Restore {
+      ~Restore() { SetPrnPageAnalyzer(nullptr); }
+    } restore;
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    if (run)
+      run->Free();
+    if (!QFileInfo::exists(pdf))
+      return QString();
+    return letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  }
+  static QString letters(const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); }
 
   TParentForm* host = nullptr;
   std::vector<TChildFrame*> frames;
@@ -286,6 +327,42 @@ TEST_P(QrtLists, ThePrintRunsItsOwnParameters) {
   EXPECT_EQ(refused.Messages.size(), 1);
 }
 
+// Printed to PDF on the column set a fresh system ships: the rows of the
+// print's own range, the range and the user's conditions under their title
+// «شرايط برگهها» above them; a sheet outside the range is left out.
+TEST_P(QrtLists, ThePdfShowsTheRowsAndTheConditionsUnderTheirTitle) {
+  writeShippedPrints();
+  conn->execute(
+      QStringLiteral("update _InvQrtArts set iqart_Desc = 'SHEET-' || cast(iqart_Series as varchar(4)) || "
+                     "'-' || cast(iqart_Num as varchar(4))"));
+  auto* f = list([](TInvQrtArtListParams& p) {
+    p.Filter->AllDepts = true;
+    // A condition every row meets.
+    TFilterCond* c = p.FilterDef->Conds()->Add();
+    c->FieldName = QStringLiteral("iqart_Series");
+    c->Operator = foGE;
+    c->CondStr = QStringLiteral("1");
+    c->InfFieldDesc = QString::fromUtf8("سري رسيد");
+    c->InfStr = QStringLiteral("1");
+  });
+  ASSERT_EQ(f->DynCDS->RecordCount(), 5);
+  EXPECT_LT(app->GetSettings()->GetMDDefNum(InvQrtArtListKind), 0) << "the shipped column set";
+  TPrnTemplate* t = f->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  f->PreparePrnTemplate(t);
+  auto* tmpl = static_cast<TInvQrtArtListPrnTmpl*>(t);
+  tmpl->Params->Filter->StSeriesNum = QStringLiteral("1/");
+  tmpl->Params->Filter->EndSeriesNum = QStringLiteral("1/9");
+  tmpl->PrepareForPrint();
+  const QString text = printedText(t, "qrtartlist.pdf");
+  ASSERT_FALSE(text.isEmpty());
+  for (const QString& s : {QStringLiteral("SHEET-1-1"), QStringLiteral("SHEET-1-2"), QStringLiteral("SHEET-1-3"),
+                           QStringLiteral("SHEET-1-4"), QString::fromUtf8(SInvQrtArtListConds),
+                           QString::fromUtf8("سري رسيد"), QStringLiteral("1/9")})
+    EXPECT_TRUE(text.contains(letters(s))) << s.toStdString() << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("SHEET-2-1"))) << "2/1 is outside the print's range";
+}
+
 // A sheet saved elsewhere marks the open list; its next activation reads
 // again.
 TEST_P(QrtLists, AStaleListReadsAgainWhenActivated) {
@@ -348,6 +425,54 @@ TEST_P(QrtLists, ThreeMarkedSheetsAreRenumbered) {
   });
   f->btn_RenumberClick(nullptr);
   EXPECT_EQ(marks->Count(), 1) << "a cancelled renumbering keeps the marks";
+}
+
+// The spreadsheet export holds the listed sheets in the list's order.
+TEST_P(QrtLists, TheWorkbookHoldsTheListedRows) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  conn->execute(
+      QStringLiteral("update _InvQrtArts set iqart_Desc = 'SHEET-' || cast(iqart_Series as varchar(4)) || "
+                     "'-' || cast(iqart_Num as varchar(4))"));
+  auto* f = list([](TInvQrtArtListParams& p) {
+    p.Filter->AllDepts = true;
+    p.Filter->StSeriesNum = QStringLiteral("1/2");
+  });
+  ASSERT_TRUE(f->btn_Excel->Visible());
+  QStringList listed;
+  TDataSet* ds = f->DynCDS.get();
+  for (ds->First(); !ds->Eof(); ds->Next())
+    listed << ds->FieldByName(QStringLiteral("iqart_Desc"))->AsString();
+  ASSERT_EQ(listed.size(), 4) << "1/2 on, both series";
+  const QJsonObject cells = ExportedSheetCells([&] { f->btn_ExcelClick(nullptr); });
+  ASSERT_FALSE(cells.isEmpty());
+  QMap<int, QString> byRow;
+  for (auto it = cells.begin(); it != cells.end(); ++it) {
+    const QString v = it.value().toObject()[QStringLiteral("value")].toString();
+    if (v.startsWith(QStringLiteral("SHEET-")))
+      byRow[it.key().mid(1).toInt()] = v;
+  }
+  EXPECT_EQ(QStringList(byRow.values()), listed);
+}
+
+// The renumber button stands ready only while sheets are marked, and never
+// for a user without full use of inventory.
+TEST_P(QrtLists, TheRenumberButtonFollowsTheMarks) {
+  const auto markFirst = [](TInvQrtArtListCDSFrame* f) {
+    f->DynCDS->First();
+    f->dbg_List->SelectedRows()->Select(f->DynCDS->GetBookmark(), true);
+  };
+  auto* f = list([](TInvQrtArtListParams& p) { p.Filter->AllDepts = true; });
+  EXPECT_FALSE(f->btn_Renumber->Enabled()) << "nothing marked";
+  markFirst(f);
+  EXPECT_TRUE(f->btn_Renumber->Enabled());
+  f->RefreshData(false);
+  EXPECT_FALSE(f->btn_Renumber->Enabled()) << "a new read clears the marks";
+  conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 1"));
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  app->RefreshUserInf();
+  auto* limited = list([](TInvQrtArtListParams& p) { p.Filter->AllDepts = true; });
+  markFirst(limited);
+  EXPECT_FALSE(limited->btn_Renumber->Enabled()) << "without full use";
 }
 
 // The line list over lines with serial numbers: "A" on two lines of two
@@ -566,4 +691,39 @@ TEST_P(QrtLineLists, TheManyLinePickerReturnsTheMarkedKeys) {
 }  // namespace
 
 VIVUR_ACC_ROADS(QrtLists);
+// The line list printed to PDF on the column set a fresh system ships: the
+// lines the user's conditions choose with their goods and unit, and those
+// conditions under their title; a line they leave out is not printed.
+TEST_P(QrtLineLists, ThePdfShowsTheLinesAndTheConditionsUnderTheirTitle) {
+  writeShippedPrints();
+  // The goods' unit, which the print's unit column joins.
+  const int unit = insert("insert into _Units (ut_Code, ut_Name) values (6, 'each') returning ut_Num");
+  conn->execute(QStringLiteral("update _Mats set mat_Unit = ?"), {DbValue(unit)});
+  conn->execute(QStringLiteral("update _InvQrtTranses set iqtr_Desc = 'LINE-' || cast(iqtr_Order as varchar(4))"));
+  auto* f = Create<TInvQrtTransListCDSFrame>(false, false);
+  frames.push_back(f);
+  allDepts(f->ListParams());
+  TFilterCond* c = f->ListParams().FilterDef->Conds()->Add();
+  c->FieldName = QStringLiteral("iqtr_SerialNum");
+  c->Operator = foEQ;
+  c->CondStr = QStringLiteral("A");
+  c->InfFieldDesc = QString::fromUtf8("سريال سطر");
+  c->InfStr = QStringLiteral("A");
+  ASSERT_TRUE(f->PrepareReport(false));
+  ASSERT_EQ(f->DynCDS->RecordCount(), 2);
+  EXPECT_TRUE(f->btn_Print->Visible());
+  TPrnTemplate* t = f->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  f->PreparePrnTemplate(t);
+  static_cast<TInvQrtListPrnTmpl*>(t)->PrepareForPrint();
+  const QString text = printedText(t, "qrttranslist.pdf");
+  ASSERT_FALSE(text.isEmpty());
+  for (const QString& s :
+       {QStringLiteral("LINE-1"), QStringLiteral("LINE-3"), QStringLiteral("bolt"), QStringLiteral("each"),
+        QString::fromUtf8(SInvQrtTransListConds), QString::fromUtf8("سريال سطر")})
+    EXPECT_TRUE(text.contains(letters(s))) << s.toStdString() << "\n" << text.toStdString();
+  for (const char* out : {"LINE-2", "LINE-4"})
+    EXPECT_FALSE(text.contains(QLatin1String(out))) << out << " is left out by the condition";
+}
+
 VIVUR_ACC_ROADS(QrtLineLists);
