@@ -2,7 +2,9 @@
 
 #include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
 
@@ -12,6 +14,9 @@ void RegisterPayrollReportsClient() {
   d.Requires = {QStringLiteral("payroll/logs")};
   d.Definitions = [] {
     TWMainRepCDSFrame::RegisterLogLinks();
+    // The worksheets' view of a person's salary record of the month.
+    WFixInfLinks::ShowMainRec = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
+                                   bool floating) { TWMainRecCDSFrame::ShowForFix(fixKey, month, depts, main, floating); };
     // The report's list forms and prints (the main and depost modes share
     // 827; the back-pay mode has 839) in the payroll definition dialogs.
     for (int mode : {int(wmrmMain), int(wmrmBP)}) {
@@ -25,6 +30,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });
     RegisterMainCommand(QStringLiteral("mi_Depost"), [] { TWMainRepCDSFrame::ShowReport(wmrmDepost); });
     RegisterMainCommand(QStringLiteral("mi_WBPRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmBP); });
+    RegisterMainCommand(QStringLiteral("mi_WMainRec"), [] { TWMainRecCDSFrame::ShowFromMenu(); });
   };
   AddClientModule(std::move(d));
 }
