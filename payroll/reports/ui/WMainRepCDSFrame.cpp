@@ -1,6 +1,7 @@
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WWRRecCDSFrame.h"
 
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
@@ -456,7 +457,7 @@ void TWMainRepCDSFrame::DoCreate() {
   if (btn_View)
     btn_View->SetHint(enter->Caption() + QStringLiteral(" (Enter)"));
   // The views of other screens not built yet stay hidden until they are.
-  for (TMenuItem* mi : {mi_ViewBPRec, mi_ViewWRRec, mi_MainBPRep, mi_PayBill, mi_WFixMain})
+  for (TMenuItem* mi : {mi_ViewBPRec, mi_MainBPRep, mi_PayBill, mi_WFixMain})
     mi->SetVisible(false);
   mi_ViewMainRec->SetVisible(Mode != wmrmBP && Mode != wmrmPrePost);
   btn_Depost->SetVisible(Mode == wmrmDepost);
@@ -555,13 +556,15 @@ void TWMainRepCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) {
 
 void TWMainRepCDSFrame::btn_ViewClick(TObject* Sender) {
   const int fixKey = WCurrentFixKey(*DynCDS);
-  // Of the detail views the personnel and salary records stand yet; the
-  // others are hidden with them.
+  // Of the detail views the personnel, monthly-variable and salary records
+  // stand yet; the others are hidden with them.
   if (fixKey <= 0)
     return;
   TWMainRepParams* p = GetMainRepParams();
   if (Sender == mi_ViewFixRec) {
     TWFixRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
+  } else if (Sender == mi_ViewWRRec) {
+    TWWRRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
   } else if (Mode != wmrmBP && Mode != wmrmPrePost && (Sender == mi_ViewMainRec || Sender == btn_View)) {
     // The record of the row's month.
     TField* month = DynCDS->FindField(QStringLiteral("mi_Month"));

@@ -4,6 +4,7 @@
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
@@ -14,6 +15,9 @@ void RegisterPayrollReportsClient() {
   d.Requires = {QStringLiteral("payroll/logs")};
   d.Definitions = [] {
     TWMainRepCDSFrame::RegisterLogLinks();
+    WFixInfLinks::ShowWRRec = [](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
+      TWWRRecCDSFrame::ShowForFix(fixKey, depts, floating);
+    };
     // The worksheets' view of a person's salary record of the month.
     WFixInfLinks::ShowMainRec = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
                                    bool floating) { TWMainRecCDSFrame::ShowForFix(fixKey, month, depts, main, floating); };
@@ -30,6 +34,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });
     RegisterMainCommand(QStringLiteral("mi_Depost"), [] { TWMainRepCDSFrame::ShowReport(wmrmDepost); });
     RegisterMainCommand(QStringLiteral("mi_WBPRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmBP); });
+    RegisterMainCommand(QStringLiteral("mi_WWRRec"), [] { TWWRRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WMainRec"), [] { TWMainRecCDSFrame::ShowFromMenu(); });
   };
   AddClientModule(std::move(d));
