@@ -4,6 +4,7 @@
 #include "client/VQParams.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
@@ -23,6 +24,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -56,8 +58,10 @@ constexpr int kWmrcDeptOfMain = 2;
 // ---- the parameters ----
 
 TWMainRecParams::TWMainRecParams()
-    : TWBaseRecParams(WRecDD().MakeMainRecDDMngr(), wrvMain, -1, kWmrcDeptOfMain, WMainRecFormKind, WMainRecImageIndex,
-                      WMainRecFilterKind),
+    : TWMainRecParams(WRecDD().MakeMainRecDDMngr(), wrvMain, WMainRecFormKind, WMainRecImageIndex) {}
+
+TWMainRecParams::TWMainRecParams(std::unique_ptr<TWDDMngr> ddMngr, int recKind, int reportKind, int imageIndex)
+    : TWBaseRecParams(std::move(ddMngr), recKind, -1, kWmrcDeptOfMain, reportKind, imageIndex, WMainRecFilterKind),
       MainParams(std::make_unique<TWMainParams>(false, true)) {
   // A record shows whatever the later back pay made of it.
   MainParams->HideBPedRecs = false;
@@ -99,14 +103,25 @@ void TWMainRecParams::UpdateCaptions(TDataSetDef* def) {
   MainParams->UpdateCaptions();
 }
 
+void TWMainRecParams::ResetMonthLogs() { MainParams->MainLogKeys = QStringLiteral("AA"); }
+
+void TWMainRecParams::StepPerson(bool forward) {
+  // Only a person with a record of the month has one to show.
+  MstFix->StepMasterEx(forward, Month, false, std::max(1, MainParams->HasMainDataMode), QString(),
+                       MainParams->MainLogKeys);
+}
+
 // ---- the frame ----
 
 TWMainRecCDSFrame::TWMainRecCDSFrame()
-    : TWBaseRecCDSFrame(TWRecDD_DM::MainRecActFlags(), [] { return std::make_unique<TWMainRecParams>(); }) {}
+    : TWMainRecCDSFrame(TWRecDD_DM::MainRecActFlags(), [] { return std::make_unique<TWMainRecParams>(); }) {}
+
+TWMainRecCDSFrame::TWMainRecCDSFrame(int actFlags, const TParamsFactory& makeParams)
+    : TWBaseRecCDSFrame(actFlags, makeParams) {}
 
 void TWMainRecCDSFrame::AfterConstruction() {
   TWBaseRecCDSFrame::AfterConstruction();
-  SetCaption(wmrcText(SWMainRecDlgCaption));
+  SetCaption(wmrcText(Title()));
   if (btn_FirstPage) {
     btn_FirstPage->SetVisible(true);
     btn_FirstPage->SetHint(wmrcText(SWPrevMonthRecHint));
@@ -160,18 +175,14 @@ void TWMainRecCDSFrame::StepMonth(bool forward) {
     Abort();
   }
   p->Month += forward ? 1 : -1;
-  // The runs chosen were the old month's.
-  p->MainParams->MainLogKeys = QStringLiteral("AA");
+  p->ResetMonthLogs();
   ApplyParams();
   DynCDS->MarkXMLStale();
   RefreshData(true);
 }
 
 void TWMainRecCDSFrame::StepMainFix(bool forward) {
-  TWMainRecParams* p = MainRecParams();
-  const TWMainParams& m = *p->MainParams;
-  // Only a person with a record of the month has one to show.
-  p->MstFix->StepMasterEx(forward, p->Month, false, std::max(1, m.HasMainDataMode), QString(), m.MainLogKeys);
+  MainRecParams()->StepPerson(forward);
   ApplyParams();
   DynCDS->MarkXMLStale();
   RefreshData(true);
@@ -244,6 +255,12 @@ TWMainRecCDSFrame* TWMainRecCDSFrame::Prepare(int fixKey, int month, const TWDep
                                               const TWMainParams* main) {
   wmrcApp().RequireRight(WMainRecFacility);
   auto* f = Create<TWMainRecCDSFrame>();
+  PrepareFor(f, fixKey, month, depts, main);
+  return f;
+}
+
+void TWMainRecCDSFrame::PrepareFor(TWMainRecCDSFrame* f, int fixKey, int month, const TWDeptOUParams* depts,
+                                   const TWMainParams* main) {
   try {
     TWMainRecParams* p = f->MainRecParams();
     p->Month = p->EndMonth = month;
@@ -260,7 +277,6 @@ TWMainRecCDSFrame* TWMainRecCDSFrame::Prepare(int fixKey, int month, const TWDep
     f->Free();
     throw;
   }
-  return f;
 }
 
 TWMainRecCDSFrame* TWMainRecCDSFrame::ShowForFix(int fixKey, int month, const TWDeptOUParams* depts,
@@ -275,9 +291,13 @@ TWMainRecCDSFrame* TWMainRecCDSFrame::ShowForFix(int fixKey, int month, const TW
 
 TWMainRecCDSFrame* TWMainRecCDSFrame::ShowFromMenu() {
   wmrcApp().RequireRight(WMainRecFacility);
+  auto* f = Create<TWMainRecCDSFrame>();
+  return PrepareFromMenu(f) ? f : nullptr;
+}
+
+bool TWMainRecCDSFrame::PrepareFromMenu(TWMainRecCDSFrame* f) {
   TParentForm* w = TReportParams::MainWindow;
   const int fixKey = w ? int(w->AskActiveFrameResult(fmPersonKey)) : 0;
-  auto* f = Create<TWMainRecCDSFrame>();
   try {
     TWMainRecParams* p = f->MainRecParams();
     p->Month = p->EndMonth = TWCltCPUEnv::ReadLastPostedMonth();
@@ -285,14 +305,14 @@ TWMainRecCDSFrame* TWMainRecCDSFrame::ShowFromMenu() {
       p->MstFix->SetMasterKey(fixKey);
     if (!f->PrepareReport(true)) {
       f->Free();
-      return nullptr;
+      return false;
     }
   } catch (...) {
     f->Free();
     throw;
   }
   f->Dock();
-  return f;
+  return true;
 }
 
 // ---- the dialog ----
@@ -329,10 +349,15 @@ void TWMainRecDlg::ParamsToControls(TComponent* reportFrame) {
   MstFixFrame->SetParams(*p.MstFix);
   MainParamsFrame->SetMonth(MonthFrame->GetMonth());
   MainParamsFrame->SetParams(*p.MainParams);
+  if (BPParamsFrame) {
+    BPParamsFrame->SetMonth(MonthFrame->GetMonth());
+    if (const TWBPParams* bp = BPParamsOf(p))
+      BPParamsFrame->SetParams(*bp);
+  }
   RecParamsFrame->SetParams(p);
   FormatDefFrame->SetFormat(&p.Format);
   DeptOUParamsFrame->SetParams(*p.MstFix->DeptOU());
-  wmrcApp().FillFormDefCombo(WMainRecFormKind, cb_Zfd, p.ZfdNum);
+  wmrcApp().FillFormDefCombo(FormKind, cb_Zfd, p.ZfdNum);
   lbl_Zfd->SetEnabled(!ReportCreated);
   cb_Zfd->SetEnabled(!ReportCreated);
 }
@@ -342,6 +367,8 @@ void TWMainRecDlg::CheckParams() {
   MstFixFrame->Validate();
   MonthFrame->Validate();
   MainParamsFrame->Validate();
+  if (BPParamsFrame)
+    BPParamsFrame->Validate();
   RecParamsFrame->Validate();
   FormatDefFrame->Validate();
   DeptOUParamsFrame->Validate();
@@ -354,6 +381,8 @@ void TWMainRecDlg::ControlsToParams(TComponent* reportFrame) {
   MstFixFrame->GetParams(*p.MstFix);
   p.Month = p.EndMonth = MonthFrame->GetMonth();
   MainParamsFrame->GetParams(*p.MainParams);
+  if (TWBPParams* bp = BPParamsOf(p); bp && BPParamsFrame)
+    BPParamsFrame->GetParams(*bp);
   RecParamsFrame->GetParams(p);
   FormatDefFrame->GetFormat(&p.Format);
   DeptOUParamsFrame->GetParams(*p.MstFix->DeptOU());
@@ -382,7 +411,7 @@ TWMainRecPrnTmpl::TWMainRecPrnTmpl(TComponent* owner)
 
 void TWMainRecPrnTmpl::CreateParams(TDataDef* dataDef) {
   TAccCltApp& a = wmrcApp();
-  a.CheckRight(WMainRecFacility);
+  a.CheckRight(Facility());
   a.CheckRight(WRepPrintFacility);
   TWBaseRecPrnTmpl::CreateParams(dataDef);
 }
@@ -423,6 +452,8 @@ void TWMainRecPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) 
   const int end = std::max(p.Month, p.EndMonth);
   EndMonthFrame->SetRange(end == p.Month, wmrPosted, last, end);
   MainParamsFrame->SetParams(*p.MainParams);
+  if (const TWBPParams* bp = BPParamsOf(p); bp && BPParamsFrame)
+    BPParamsFrame->SetParams(*bp);
   MstFixPrnFrame->Month = p.Month;
   MstFixPrnFrame->SetParams(*p.MstFix);
   RecParamsFrame->SetParams(p);
@@ -439,6 +470,8 @@ void TWMainRecPrnDlg::CheckSetup() {
   StMonthFrame->Validate();
   EndMonthFrame->Validate();
   MainParamsFrame->Validate();
+  if (BPParamsFrame)
+    BPParamsFrame->Validate();
   RecParamsFrame->Validate();
   FormatDefFrame->Validate();
   DeptOUParamsFrame->Validate();
@@ -454,9 +487,136 @@ void TWMainRecPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   p.Month = StMonthFrame->GetMonth();
   p.EndMonth = EndMonthFrame->IsSingleMonth() ? p.Month : EndMonthFrame->GetMonth();
   MainParamsFrame->GetParams(*p.MainParams);
+  if (TWBPParams* bp = BPParamsOf(p); bp && BPParamsFrame)
+    BPParamsFrame->GetParams(*bp);
   DeptOUParamsFrame->GetParams(*p.MstFix->DeptOU());
   RecParamsFrame->GetParams(p);
   FormatDefFrame->GetFormat(&p.Format);
   p.FixOrder->SetSortList(FixOrderFrame->GetSortList(), t->DDMngr->MstDSD());
   t->PrepareQuery();
+}
+
+// ---- the back-pay difference record ----
+
+VIVUR_DEFINE_CLASS(TWBPRecCDSFrame, TWMainRecCDSFrame, nullptr, [](TClassBuilder<TWBPRecCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TWBPRecDlg, TWMainRecDlg, nullptr, [](TClassBuilder<TWBPRecDlg>&) {})
+VIVUR_DEFINE_CLASS(TWBPRecPrnTmpl, TWMainRecPrnTmpl, nullptr, [](TClassBuilder<TWBPRecPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TWBPRecPrnDlg, TWMainRecPrnDlg, nullptr, [](TClassBuilder<TWBPRecPrnDlg>&) {})
+
+TWBPRecParams::TWBPRecParams()
+    : TWMainRecParams(WRecDD().MakeBPRecDDMngr(), wrvBP, WBPRecFormKind, WBPRecImageIndex),
+      BPParams(std::make_unique<TWBPParams>(true)) {}
+
+TWBPRecParams::~TWBPRecParams() = default;
+
+TWBPParams* BPParamsOf(TWBaseRecParams& p) {
+  auto* bp = dynamic_cast<TWBPRecParams*>(&p);
+  return bp ? bp->BPParams.get() : nullptr;
+}
+
+void TWBPRecParams::Assign(const TWRepParams& source) {
+  TWMainRecParams::Assign(source);
+  if (const auto* s = dynamic_cast<const TWBPRecParams*>(&source))
+    BPParams->Assign(*s->BPParams);
+}
+
+void TWBPRecParams::ApplyDetailFilter(TDataSetDef* def, bool withOrder) {
+  TWMainRecParams::ApplyDetailFilter(def, withOrder);
+  QString where = def->WhereClause;
+  BPParams->AddWhere(where);
+  def->WhereClause = where;
+  auto* wdef = dynamic_cast<TWDataSetDef*>(def);
+  if (!wdef)
+    throw Exception(QStringLiteral("Sys Error: no payroll dataset definition (TWBPRecParams)."));
+  BPParams->ApplyToDataSetDef(Month, withOrder ? std::max(Month, EndMonth) : Month, wdef);
+}
+
+void TWBPRecParams::UpdateCaptions(TDataSetDef* def) {
+  TWMainRecParams::UpdateCaptions(def);
+  BPParams->UpdateCaptions();
+}
+
+void TWBPRecParams::ResetMonthLogs() {
+  TWMainRecParams::ResetMonthLogs();
+  BPParams->BPLogKeys = QStringLiteral("AA");
+}
+
+void TWBPRecParams::StepPerson(bool forward) {
+  MstFix->StepMasterEx(forward, Month, BPParams->BPDataOnly, std::max(1, MainParams->HasMainDataMode),
+                       BPParams->BPLogKeys, MainParams->MainLogKeys);
+}
+
+TWBPRecCDSFrame::TWBPRecCDSFrame()
+    : TWMainRecCDSFrame(TWRecDD_DM::BPRecActFlags(), [] { return std::make_unique<TWBPRecParams>(); }) {}
+
+void TWBPRecCDSFrame::DoCreate() {
+  TWMainRecCDSFrame::DoCreate();
+  // Beside the latest value, the old one and the difference.
+  if (!dbg_Lines || dbg_Lines->Columns()->Count() != 5)
+    return;
+  for (const char* name : {"fr_OData", "fr_DData"}) {
+    auto* c = static_cast<TZfdColumn*>(dbg_Lines->Columns()->Add());
+    c->SetDesignFieldName(QString::fromLatin1(name));
+    c->SetWidth(150);
+  }
+}
+
+TReportDlg* TWBPRecCDSFrame::CreateReportDlg() { return Create<TWBPRecDlg>(nullptr); }
+
+TPrnTemplate* TWBPRecCDSFrame::CreatePrnTemplate() { return Create<TWBPRecPrnTmpl>(nullptr); }
+
+TZpdPrintDlg* TWBPRecCDSFrame::CreatePrnDlg() { return Create<TWBPRecPrnDlg>(nullptr); }
+
+TWBPRecCDSFrame* TWBPRecCDSFrame::Prepare(int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
+                                          const TWBPParams* bp) {
+  wmrcApp().RequireRight(WBPRecFacility);
+  auto* f = Create<TWBPRecCDSFrame>();
+  if (bp)
+    f->BPRecParams()->BPParams->Assign(*bp);
+  PrepareFor(f, fixKey, month, depts, main);
+  return f;
+}
+
+TWBPRecCDSFrame* TWBPRecCDSFrame::ShowForFix(int fixKey, int month, const TWDeptOUParams* depts,
+                                             const TWMainParams* main, const TWBPParams* bp, bool floating) {
+  TWBPRecCDSFrame* f = Prepare(fixKey, month, depts, main, bp);
+  if (floating)
+    f->Float();
+  else
+    f->Dock();
+  return f;
+}
+
+TWBPRecCDSFrame* TWBPRecCDSFrame::ShowFromMenu() {
+  wmrcApp().RequireRight(WBPRecFacility);
+  auto* f = Create<TWBPRecCDSFrame>();
+  return PrepareFromMenu(f) ? f : nullptr;
+}
+
+void TWBPRecDlg::AfterConstruction() {
+  TWMainRecDlg::AfterConstruction();
+  SetText(wmrcText(SWBPRecDlgCaption));
+  FormKind = WBPRecFormKind;
+  lbl_Zfd->SetTop(330);
+  cb_Zfd->SetTop(328);
+  BPParamsFrame = PlaceControl<TWBPParamsFrame>(this, ts_Content, "BPParamsFrame", 4, 214, 520, 110);
+  RecParamsFrame->ShowLists(false, true, true);
+}
+
+TWBPRecPrnTmpl::TWBPRecPrnTmpl(TComponent* owner)
+    : TWMainRecPrnTmpl(
+          owner, WBPRecFormKind,
+          [] {
+            TAccCltApp& a = wmrcApp();
+            a.RequireRight(WBPRecFacility);
+            a.RequireRight(WRepPrintFacility);
+            return a.Settings ? a.Settings->GetMDDefNum(WBPRecFormKind) : 0;
+          }(),
+          [] { return std::make_unique<TWBPRecParams>(); }) {}
+
+void TWBPRecPrnDlg::AfterConstruction() {
+  TWMainRecPrnDlg::AfterConstruction();
+  SetText(wmrcText(SWBPRecPrnDlgCaption));
+  BPParamsFrame = PlaceControl<TWMMBPParamsFrame>(this, ts_Content, "BPParamsFrame", 4, 356, 500, 90);
+  RecParamsFrame->ShowLists(false, true, true);
 }

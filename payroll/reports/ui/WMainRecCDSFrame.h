@@ -18,7 +18,10 @@ class TMenuItem;
 class TPopupMenu;
 class TWEndMonthFrame;
 class TWMainParams;
+class TWBPParams;
+class TWBPParamsFrame;
 class TWMainParamsFrame;
+class TWMMBPParamsFrame;
 class TWMMMainParamsFrame;
 class TWMonthFrame;
 
@@ -51,6 +54,14 @@ class TWMainRecParams : public TWBaseRecParams {
   // person, then month.
   void ApplyDetailFilter(TDataSetDef* def, bool withOrder) override;
   void UpdateCaptions(TDataSetDef* def) override;
+  // A new month: the runs chosen were the old month's.
+  virtual void ResetMonthLogs();
+  // The next or previous person with a record of the month under the
+  // filters; at either end the message and the person kept.
+  virtual void StepPerson(bool forward);
+
+ protected:
+  TWMainRecParams(std::unique_ptr<TWDDMngr> ddMngr, int recKind, int reportKind, int imageIndex);
 };
 
 class TWMainRecCDSFrame : public TWBaseRecCDSFrame {
@@ -58,6 +69,8 @@ class TWMainRecCDSFrame : public TWBaseRecCDSFrame {
  public:
   TWMainRecCDSFrame();
   void AfterConstruction() override;
+  // The view's title and facility (the back-pay record has its own).
+  virtual const char* Title() const { return SWMainRecDlgCaption; }
 
   TPopupMenu* ViewMenu = nullptr;
   TMenuItem *mi_ViewFixRec = nullptr, *mi_ViewWRRec = nullptr, *mi_PayBill = nullptr, *mi_WFixMain = nullptr;
@@ -87,6 +100,15 @@ class TWMainRecCDSFrame : public TWBaseRecCDSFrame {
   // The main menu's: requires 970; the active window's person proposed in
   // the dialog; docked. None when the dialog was cancelled.
   static TWMainRecCDSFrame* ShowFromMenu();
+
+ protected:
+  TWMainRecCDSFrame(int actFlags, const TParamsFactory& makeParams);
+  // The person, month and filters set and read without the dialog; the
+  // frame freed when that fails.
+  static void PrepareFor(TWMainRecCDSFrame* f, int fixKey, int month, const TWDeptOUParams* depts,
+                         const TWMainParams* main);
+  // From the menu: the active window's person proposed in the dialog.
+  static bool PrepareFromMenu(TWMainRecCDSFrame* f);
 };
 
 // The record's dialog: the person, the month, the main salary filter and
@@ -107,6 +129,9 @@ class TWMainRecDlg : public TReportDlg {
   TWBaseRecParamsFrame* RecParamsFrame = nullptr;
   TWFormatDefFrame* FormatDefFrame = nullptr;
   TWDeptOUParamsFrame* DeptOUParamsFrame = nullptr;
+  // The back-pay record's filter (none here).
+  TWBPParamsFrame* BPParamsFrame = nullptr;
+  int FormKind = WMainRecFormKind;
 
   void ParamsToControls(TComponent* reportFrame) override;
   void CheckParams() override;
@@ -122,6 +147,12 @@ class TWMainRecPrnTmpl : public TWBaseRecPrnTmpl {
   TWMainRecPrnTmpl(TComponent* owner, TDataDef* dataDef) : TWBaseRecPrnTmpl(owner, dataDef) {}
   void CreateParams(TDataDef* dataDef) override;
   TWMainRecParams* MainRecParams() const { return static_cast<TWMainRecParams*>(RecParams()); }
+
+ protected:
+  TWMainRecPrnTmpl(TComponent* owner, int formKind, int mdDefNum, const TParamsFactory& makeParams)
+      : TWBaseRecPrnTmpl(owner, formKind, mdDefNum, makeParams) {}
+  // The view's facility, checked with 973.
+  virtual int Facility() const { return WMainRecFacility; }
 };
 
 // The print's choices: the persons with the page options, the month range
@@ -144,8 +175,85 @@ class TWMainRecPrnDlg : public TZpdPrintDlg {
   TWDeptOUParamsFrame* DeptOUParamsFrame = nullptr;
   TFilterCDSFrame* FixFilterFrame = nullptr;
   TSortOrderFrame* FixOrderFrame = nullptr;
+  // The back-pay record's filter (none here).
+  TWMMBPParamsFrame* BPParamsFrame = nullptr;
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
   void CheckSetup() override;
   void ApplySetup(IZpdPrintTarget* tpl) override;
+};
+
+// ---- the back-pay difference record: a salary record of the month with
+// each field's old value and the difference the back pay made ----
+
+inline constexpr char SWBPRecDlgCaption[] = "رکورد کامل تفاوت ناشی از محاسبه معوقه";
+inline constexpr char SWBPRecPrnDlgCaption[] = "چاپ رکورد(های) کامل تفاوت ناشی از محاسبه معوقه";
+inline constexpr int WBPRecFacility = 971;
+inline constexpr int WBPRecFormKind = 845;
+inline constexpr int WBPRecImageIndex = 120;
+
+class TWBPRecParams : public TWMainRecParams {
+ public:
+  TWBPRecParams();
+  ~TWBPRecParams() override;
+
+  std::unique_ptr<TWBPParams> BPParams;
+
+  void Assign(const TWRepParams& source) override;
+  // The salary record's conditions with the back-pay filter's, and the
+  // back-pay data of the months read beside each record.
+  void ApplyDetailFilter(TDataSetDef* def, bool withOrder) override;
+  void UpdateCaptions(TDataSetDef* def) override;
+  void ResetMonthLogs() override;
+  void StepPerson(bool forward) override;
+};
+
+// The back-pay filter of a record view's parameters; none but the back-pay
+// record's.
+TWBPParams* BPParamsOf(TWBaseRecParams& params);
+
+class TWBPRecCDSFrame : public TWMainRecCDSFrame {
+  VIVUR_CLASS(TWBPRecCDSFrame)
+ public:
+  TWBPRecCDSFrame();
+  void DoCreate() override;
+  const char* Title() const override { return SWBPRecDlgCaption; }
+  TWBPRecParams* BPRecParams() const { return static_cast<TWBPRecParams*>(RecParams()); }
+
+  TReportDlg* CreateReportDlg() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  TZpdPrintDlg* CreatePrnDlg() override;
+
+  // Requires 971; as the salary record's, the caller's back-pay filter
+  // copied too.
+  static TWBPRecCDSFrame* Prepare(int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
+                                  const TWBPParams* bp);
+  static TWBPRecCDSFrame* ShowForFix(int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
+                                     const TWBPParams* bp, bool floating);
+  static TWBPRecCDSFrame* ShowFromMenu();
+};
+
+class TWBPRecDlg : public TWMainRecDlg {
+  VIVUR_CLASS(TWBPRecDlg)
+ public:
+  explicit TWBPRecDlg(TComponent* owner) : TWMainRecDlg(owner) {}
+  void AfterConstruction() override;
+};
+
+// Requires 971 and 973.
+class TWBPRecPrnTmpl : public TWMainRecPrnTmpl {
+  VIVUR_CLASS(TWBPRecPrnTmpl)
+ public:
+  explicit TWBPRecPrnTmpl(TComponent* owner);
+  TWBPRecPrnTmpl(TComponent* owner, TDataDef* dataDef) : TWMainRecPrnTmpl(owner, dataDef) {}
+
+ protected:
+  int Facility() const override { return WBPRecFacility; }
+};
+
+class TWBPRecPrnDlg : public TWMainRecPrnDlg {
+  VIVUR_CLASS(TWBPRecPrnDlg)
+ public:
+  explicit TWBPRecPrnDlg(TComponent* owner) : TWMainRecPrnDlg(owner) {}
+  void AfterConstruction() override;
 };

@@ -457,9 +457,10 @@ void TWMainRepCDSFrame::DoCreate() {
   if (btn_View)
     btn_View->SetHint(enter->Caption() + QStringLiteral(" (Enter)"));
   // The views of other screens not built yet stay hidden until they are.
-  for (TMenuItem* mi : {mi_ViewBPRec, mi_MainBPRep, mi_PayBill, mi_WFixMain})
+  for (TMenuItem* mi : {mi_MainBPRep, mi_PayBill, mi_WFixMain})
     mi->SetVisible(false);
-  mi_ViewMainRec->SetVisible(Mode != wmrmBP && Mode != wmrmPrePost);
+  mi_ViewMainRec->SetVisible(Mode != wmrmPrePost);
+  mi_ViewBPRec->SetVisible(Mode != wmrmPrePost);
   btn_Depost->SetVisible(Mode == wmrmDepost);
   btn_MakeArt->SetVisible(false);
   const bool arts = bool(WLogsLinks::ShowWArtList);
@@ -565,11 +566,15 @@ void TWMainRepCDSFrame::btn_ViewClick(TObject* Sender) {
     TWFixRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
   } else if (Sender == mi_ViewWRRec) {
     TWWRRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
-  } else if (Mode != wmrmBP && Mode != wmrmPrePost && (Sender == mi_ViewMainRec || Sender == btn_View)) {
-    // The record of the row's month.
+  } else if (Mode != wmrmPrePost) {
+    // The record of the row's month: Enter opens the mode's own.
     TField* month = DynCDS->FindField(QStringLiteral("mi_Month"));
     const int m = month && !month->IsNull() ? month->AsInteger() : p->Month;
-    TWMainRecCDSFrame::ShowForFix(fixKey, m, p->DeptOUParams.get(), p->MainParams.get(), Floating);
+    const bool enter = Sender == btn_View;
+    if (Sender == mi_ViewBPRec || (enter && Mode == wmrmBP))
+      TWBPRecCDSFrame::ShowForFix(fixKey, m, p->DeptOUParams.get(), p->MainParams.get(), p->BPParams.get(), Floating);
+    else if (Sender == mi_ViewMainRec || enter)
+      TWMainRecCDSFrame::ShowForFix(fixKey, m, p->DeptOUParams.get(), p->MainParams.get(), Floating);
   }
 }
 

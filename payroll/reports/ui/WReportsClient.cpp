@@ -1,8 +1,8 @@
 #include "payroll/reports/ui/WReportsClient.h"
 
 #include "payroll/definitions/ui/WZpdDefDlg.h"
-#include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
@@ -20,7 +20,9 @@ void RegisterPayrollReportsClient() {
     };
     // The worksheets' view of a person's salary record of the month.
     WFixInfLinks::ShowMainRec = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
-                                   bool floating) { TWMainRecCDSFrame::ShowForFix(fixKey, month, depts, main, floating); };
+                                   bool floating) {
+      TWMainRecCDSFrame::ShowForFix(fixKey, month, depts, main, floating);
+    };
     // The report's list forms and prints (the main and depost modes share
     // 827; the back-pay mode has 839) in the payroll definition dialogs.
     for (int mode : {int(wmrmMain), int(wmrmBP)}) {
@@ -36,6 +38,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WBPRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmBP); });
     RegisterMainCommand(QStringLiteral("mi_WWRRec"), [] { TWWRRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WMainRec"), [] { TWMainRecCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WBPRec"), [] { TWBPRecCDSFrame::ShowFromMenu(); });
   };
   AddClientModule(std::move(d));
 }
