@@ -1,6 +1,7 @@
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 
 #include "client/BaseSettings.h"
+#include "client/Settings.h"
 #include "client/VQParams.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -505,7 +506,10 @@ VIVUR_DEFINE_CLASS(TWBPRecPrnDlg, TWMainRecPrnDlg, nullptr, [](TClassBuilder<TWB
 
 TWBPRecParams::TWBPRecParams()
     : TWMainRecParams(WRecDD().MakeBPRecDDMngr(), wrvBP, WBPRecFormKind, WBPRecImageIndex),
-      BPParams(std::make_unique<TWBPParams>(true)) {}
+      BPParams(std::make_unique<TWBPParams>(true)) {
+  if (TAccCltApp* a = AccCltApp(); a && a->GetSettings())
+    BPParams->BPDataOnly = a->GetSettings()->WHasBPData;
+}
 
 TWBPRecParams::~TWBPRecParams() = default;
 

@@ -1,6 +1,7 @@
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 
 #include "client/Settings.h"
@@ -457,8 +458,9 @@ void TWMainRepCDSFrame::DoCreate() {
   if (btn_View)
     btn_View->SetHint(enter->Caption() + QStringLiteral(" (Enter)"));
   // The views of other screens not built yet stay hidden until they are.
-  for (TMenuItem* mi : {mi_MainBPRep, mi_PayBill, mi_WFixMain})
+  for (TMenuItem* mi : {mi_MainBPRep, mi_WFixMain})
     mi->SetVisible(false);
+  mi_PayBill->SetVisible(Mode != wmrmPrePost);
   mi_ViewMainRec->SetVisible(Mode != wmrmPrePost);
   mi_ViewBPRec->SetVisible(Mode != wmrmPrePost);
   btn_Depost->SetVisible(Mode == wmrmDepost);
@@ -566,6 +568,11 @@ void TWMainRepCDSFrame::btn_ViewClick(TObject* Sender) {
     TWFixRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
   } else if (Sender == mi_ViewWRRec) {
     TWWRRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
+  } else if (Sender == mi_PayBill) {
+    // The slip of the row's month.
+    TField* month = DynCDS->FindField(QStringLiteral("mi_Month"));
+    const int m = month && !month->IsNull() ? month->AsInteger() : p->Month;
+    TWPayBillCDSFrame::DoRepHot(fixKey, m, Floating, p->DeptOUParams.get(), p->BPParams.get(), p->MainParams.get());
   } else if (Mode != wmrmPrePost) {
     // The record of the row's month: Enter opens the mode's own.
     TField* month = DynCDS->FindField(QStringLiteral("mi_Month"));

@@ -4,6 +4,7 @@
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
@@ -17,6 +18,10 @@ void RegisterPayrollReportsClient() {
     TWMainRepCDSFrame::RegisterLogLinks();
     WFixInfLinks::ShowWRRec = [](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
       TWWRRecCDSFrame::ShowForFix(fixKey, depts, floating);
+    };
+    WFixInfLinks::ShowPayBill = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
+                                   bool floating) {
+      TWPayBillCDSFrame::DoRepHot(fixKey, month, floating, depts, nullptr, main);
     };
     // The worksheets' view of a person's salary record of the month.
     WFixInfLinks::ShowMainRec = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
@@ -39,6 +44,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WWRRec"), [] { TWWRRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WMainRec"), [] { TWMainRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WBPRec"), [] { TWBPRecCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WPayBill"), [] { TWPayBillCDSFrame::ShowFromMenu(); });
   };
   AddClientModule(std::move(d));
 }
