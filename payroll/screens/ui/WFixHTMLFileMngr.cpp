@@ -79,8 +79,12 @@ bool TWFixHTMLFileMngr::PerPersonFileName(QString& name, int mode) {
   if (part.isEmpty() || part == QLatin1String(" - "))
     return false;
   // A value holding "/" or another character of a path stays inside the
-  // one file name.
-  name += QStringLiteral(" - ") + CleanFileNamePart(part);
+  // one file name; a ".." in it goes too, so that no name reads as a way
+  // out of the folder.
+  QString clean = CleanFileNamePart(part);
+  while (clean.contains(QLatin1String("..")))
+    clean.replace(QLatin1String(".."), QString());
+  name += QStringLiteral(" - ") + clean;
   return true;
 }
 

@@ -22,21 +22,40 @@
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/ZpdMetaData.h"
+#include "report/ui/ZpdPDFExporter.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/ExportRig.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
 
+#include <QDir>
+
 namespace {
 
 QString wpbt(const char* s) { return QString::fromUtf8(s); }
+
+// The PDF export as a user answers it: a file for each person, named by
+// the option at the given place of the list, not shown.
+class TWpbtPdfExporter : public TZpdPDFExporter {
+ public:
+  using TZpdPDFExporter::TZpdPDFExporter;
+  int Naming = 0;
+  bool ShowSettings() override {
+    ShowFile = false;
+    FilePerSubject = true;
+    ChosenMode = Naming;
+    return true;
+  }
+};
 
 const char* const kWpbtSurnames[] = {"احمدی", "بهرامی", "تهرانی"};
 
@@ -290,6 +309,71 @@ TEST_P(WPayBillTest, OneMonthOffersEveryFileNameOption) {
   t->ReportGetHTMLFileName(name, finalized, 0);
   EXPECT_EQ(name, QStringLiteral("base"));
   EXPECT_FALSE(finalized);
+}
+
+// Each slip on its own page, exported one PDF a person: for one month by
+// number, surname and name, for a month range with the month before them.
+// A surname holding "/" or "../" stays one name inside the folder, without
+// the separator and the "..".
+TEST_P(WPayBillTest, PerPersonFilesAreNamedByThePersonAndStayInTheFolder) {
+  post(1, 1, 3);
+  post(2, 1, 3);
+  conn->execute("update _WFixInf set fi_Surname = 'a/b' where fi_Num = 2");
+  conn->execute("update _WFixInf set fi_Surname = '../up' where fi_Num = 3");
+  struct Case {
+    const char* name;
+    int endMonth, place, option, files;
+  } cases[] = {{"one month by number, surname and name", 1, 3, 3, 3},
+               {"two months with the month before", 2, 3, 10, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TWPayBillCDSFrame* f = open(1, 1);
+    auto* t = static_cast<TWPayBillPrnTmpl*>(f->CreatePrnTemplate());
+    f->PreparePrnTemplate(t);
+    const int columns = slipColumnSet(t);
+    t->Free();
+    app->GetSettings()->SetUserMDDef(WPayBillFormKind, columns, false);
+    t = static_cast<TWPayBillPrnTmpl*>(f->CreatePrnTemplate());
+    f->PreparePrnTemplate(t);
+    t->PayBillParams()->MstFixParams->FromNum = 1;
+    t->PayBillParams()->MstFixParams->ToNum = 3;
+    t->PayBillParams()->EndMonth = c.endMonth;
+    t->PrepareQuery();
+    t->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    t->DynCDS->Host = app;
+    t->PrepareTheReport(false);
+    // Each slip on its own page.
+    t->DetailBand->ForceNewPage = true;
+    QStringList modes;
+    ASSERT_TRUE(bool(t->Report->OnGetHTMLFileNameModes));
+    t->Report->OnGetHTMLFileNameModes(modes);
+    EXPECT_EQ(t->OptionAt(c.place), c.option);
+    t->Report->OnValidateHtmlFileMode(c.place);
+    const QString dir = testkit::tempDir() + QStringLiteral("/wpaybill-files/in");
+    QDir(dir + QStringLiteral("/..")).removeRecursively();
+    QDir().mkpath(dir);
+    {
+      exporttest::FeedbackCapture feedback;
+      TWpbtPdfExporter pdf(dir + QStringLiteral("/slips.pdf"));
+      pdf.Naming = c.place;
+      t->Report->ExportToFilter(&pdf);
+    }
+    t->Free();
+    const QStringList files = QDir(dir).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files.size(), c.files) << files.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QDir(dir + QStringLiteral("/..")).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+    const QString monthPart =
+        c.option > 7 ? CleanFileNamePart(app->GetWageMonthText(2)) + QStringLiteral(" - ") : QString();
+    const QString first = QStringLiteral("slips - ") + monthPart + QStringLiteral("1 - ") + wpbt(kWpbtSurnames[0]) +
+                          QStringLiteral(" - n.pdf");
+    EXPECT_TRUE(files.contains(first)) << first.toStdString() << "\n" << files.join(QLatin1Char('|')).toStdString();
+    for (const QString& name : files) {
+      EXPECT_FALSE(name.contains(QLatin1Char('/')));
+      EXPECT_FALSE(name.contains(QLatin1String(".."))) << name.toStdString();
+    }
+    EXPECT_EQ(files.filter(QStringLiteral("2 - a")).size(), c.files / 3) << files.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(files.filter(QStringLiteral("up - n")).size(), c.files / 3) << files.join(QLatin1Char('|')).toStdString();
+  }
 }
 
 TEST_P(WPayBillTest, TheSlipNeeds965AndItsPrint973) {
