@@ -1,5 +1,6 @@
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 
+#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
@@ -458,8 +459,8 @@ void TWMainRepCDSFrame::DoCreate() {
   if (btn_View)
     btn_View->SetHint(enter->Caption() + QStringLiteral(" (Enter)"));
   // The views of other screens not built yet stay hidden until they are.
-  for (TMenuItem* mi : {mi_MainBPRep, mi_WFixMain})
-    mi->SetVisible(false);
+  mi_MainBPRep->SetVisible(false);
+  mi_WFixMain->SetVisible(Mode != wmrmPrePost);
   mi_PayBill->SetVisible(Mode != wmrmPrePost);
   mi_ViewMainRec->SetVisible(Mode != wmrmPrePost);
   mi_ViewBPRec->SetVisible(Mode != wmrmPrePost);
@@ -568,6 +569,8 @@ void TWMainRepCDSFrame::btn_ViewClick(TObject* Sender) {
     TWFixRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
   } else if (Sender == mi_ViewWRRec) {
     TWWRRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
+  } else if (Sender == mi_WFixMain) {
+    TWFixMainRepCDSFrame::ShowForFix(fixKey, p->BPParams.get(), Floating, p->DeptOUParams.get());
   } else if (Sender == mi_PayBill) {
     // The slip of the row's month.
     TField* month = DynCDS->FindField(QStringLiteral("mi_Month"));

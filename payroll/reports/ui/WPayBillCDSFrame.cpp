@@ -9,6 +9,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
+#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
@@ -229,10 +230,8 @@ void TWPayBillCDSFrame::AfterConstruction() {
   mi_ViewWRRec = item("mi_ViewWRRec", "رکورد کامل اطلاعات متغیر ماهانه", "Ctrl+F9");
   mi_MainBPRep = item("mi_MainBPRep", "سوابق معوقه رکورد حقوق", "Shift+F5");
   mi_WFixMain = item("mi_WFixMain", "گزارش ماهانه حقوق پرسنل", "Ctrl+F5");
-  // The back-pay history and the monthly salary report are other screens'
-  // and show once they are there.
+  // The back-pay history is another screen's and shows once it is there.
   mi_MainBPRep->SetVisible(false);
-  mi_WFixMain->SetVisible(false);
   if (btn_View) {
     btn_View->SetVisible(true);
     btn_View->SetHint(wpbText("رکورد کامل اطلاعات اصلی حقوق (F9)"));
@@ -285,6 +284,8 @@ void TWPayBillCDSFrame::btn_ViewClick(TObject* Sender) {
     TWFixRecCDSFrame::ShowForFix(fixKey, depts, Floating);
   else if (Sender == mi_ViewWRRec)
     TWWRRecCDSFrame::ShowForFix(fixKey, depts, Floating);
+  else if (Sender == mi_WFixMain)
+    TWFixMainRepCDSFrame::ShowForFix(fixKey, p->BPParams.get(), Floating, depts);
   else if (Sender == mi_ViewMainRec || Sender == btn_View)
     TWMainRecCDSFrame::ShowForFix(fixKey, month, depts, p->MainParams.get(), Floating);
 }

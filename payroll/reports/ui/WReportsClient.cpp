@@ -1,6 +1,7 @@
 #include "payroll/reports/ui/WReportsClient.h"
 
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
@@ -22,6 +23,9 @@ void RegisterPayrollReportsClient() {
     WFixInfLinks::ShowPayBill = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
                                    bool floating) {
       TWPayBillCDSFrame::DoRepHot(fixKey, month, floating, depts, nullptr, main);
+    };
+    WFixInfLinks::ShowFixMain = [](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
+      TWFixMainRepCDSFrame::ShowForFix(fixKey, nullptr, floating, depts);
     };
     // The worksheets' view of a person's salary record of the month.
     WFixInfLinks::ShowMainRec = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
@@ -45,6 +49,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WMainRec"), [] { TWMainRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WBPRec"), [] { TWBPRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WPayBill"), [] { TWPayBillCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WFixMainRep"), [] { TWFixMainRepCDSFrame::ShowFromMenu(); });
   };
   AddClientModule(std::move(d));
 }
