@@ -12,6 +12,7 @@
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WRepOpen_p.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WDDMngr.h"
@@ -355,46 +356,29 @@ TZpdPrintDlg* TWFixMainRepCDSFrame::CreatePrnDlg() { return Create<TWFixMainRepP
 
 TWFixMainRepCDSFrame* TWFixMainRepCDSFrame::ShowFromMenu() {
   wfmApp().RequireRight(WFixMainRepFacility);
-  TParentForm* w = TReportParams::MainWindow;
-  const int fixKey = w ? int(w->AskActiveFrameResult(fmPersonKey)) : 0;
+  const int fixKey = WActivePersonKey();
   auto* f = Create<TWFixMainRepCDSFrame>();
-  try {
-    if (fixKey > 0)
-      f->FixMainRepParams()->MstFixParams->SetMasterKey(fixKey);
-    if (!f->PrepareReport(true)) {
-      f->Free();
-      return nullptr;
-    }
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  f->Dock();
-  return f;
+  if (!WPrepareReport<TWFixMainRepCDSFrame>(f, true, [&](TWFixMainRepCDSFrame& r) {
+        if (fixKey > 0)
+          r.FixMainRepParams()->MstFixParams->SetMasterKey(fixKey);
+      }))
+    return nullptr;
+  return WShowReport(f, false);
 }
 
 TWFixMainRepCDSFrame* TWFixMainRepCDSFrame::ShowForFix(int fixKey, const TWBPParams* bp, bool floating,
                                                        const TWDeptOUParams* depts) {
   wfmApp().RequireRight(WFixMainRepFacility);
   auto* f = Create<TWFixMainRepCDSFrame>();
-  try {
-    TWFixMainRepParams* p = f->FixMainRepParams();
+  WPrepareReport<TWFixMainRepCDSFrame>(f, false, [&](TWFixMainRepCDSFrame& r) {
+    TWFixMainRepParams* p = r.FixMainRepParams();
     p->MstFixParams->SetMasterKey(fixKey);
     if (depts)
       p->MstFixParams->DeptOU()->Assign(*depts);
     if (bp)
       p->BPParams->Assign(*bp);
-    if (!f->PrepareReport(false))
-      Abort();
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  if (floating)
-    f->Float();
-  else
-    f->Dock();
-  return f;
+  });
+  return WShowReport(f, floating);
 }
 
 // ---- the dialog ----

@@ -10,6 +10,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
+#include "payroll/reports/ui/WRepOpen_p.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
@@ -262,8 +263,8 @@ TWMainRecCDSFrame* TWMainRecCDSFrame::Prepare(int fixKey, int month, const TWDep
 
 void TWMainRecCDSFrame::PrepareFor(TWMainRecCDSFrame* f, int fixKey, int month, const TWDeptOUParams* depts,
                                    const TWMainParams* main) {
-  try {
-    TWMainRecParams* p = f->MainRecParams();
+  WPrepareReport<TWMainRecCDSFrame>(f, false, [&](TWMainRecCDSFrame& r) {
+    TWMainRecParams* p = r.MainRecParams();
     p->Month = p->EndMonth = month;
     p->MstFix->SetMasterKey(fixKey);
     if (depts)
@@ -272,22 +273,12 @@ void TWMainRecCDSFrame::PrepareFor(TWMainRecCDSFrame* f, int fixKey, int month, 
       p->MainParams->Assign(*main);
       p->MainParams->HideBPedRecs = false;
     }
-    if (!f->PrepareReport(false))
-      Abort();
-  } catch (...) {
-    f->Free();
-    throw;
-  }
+  });
 }
 
 TWMainRecCDSFrame* TWMainRecCDSFrame::ShowForFix(int fixKey, int month, const TWDeptOUParams* depts,
                                                  const TWMainParams* main, bool floating) {
-  TWMainRecCDSFrame* f = Prepare(fixKey, month, depts, main);
-  if (floating)
-    f->Float();
-  else
-    f->Dock();
-  return f;
+  return WShowReport(Prepare(fixKey, month, depts, main), floating);
 }
 
 TWMainRecCDSFrame* TWMainRecCDSFrame::ShowFromMenu() {
@@ -297,21 +288,14 @@ TWMainRecCDSFrame* TWMainRecCDSFrame::ShowFromMenu() {
 }
 
 bool TWMainRecCDSFrame::PrepareFromMenu(TWMainRecCDSFrame* f) {
-  TParentForm* w = TReportParams::MainWindow;
-  const int fixKey = w ? int(w->AskActiveFrameResult(fmPersonKey)) : 0;
-  try {
-    TWMainRecParams* p = f->MainRecParams();
-    p->Month = p->EndMonth = TWCltCPUEnv::ReadLastPostedMonth();
-    if (fixKey > 0)
-      p->MstFix->SetMasterKey(fixKey);
-    if (!f->PrepareReport(true)) {
-      f->Free();
-      return false;
-    }
-  } catch (...) {
-    f->Free();
-    throw;
-  }
+  const int fixKey = WActivePersonKey();
+  if (!WPrepareReport<TWMainRecCDSFrame>(f, true, [&](TWMainRecCDSFrame& r) {
+        TWMainRecParams* p = r.MainRecParams();
+        p->Month = p->EndMonth = TWCltCPUEnv::ReadLastPostedMonth();
+        if (fixKey > 0)
+          p->MstFix->SetMasterKey(fixKey);
+      }))
+    return false;
   f->Dock();
   return true;
 }
@@ -583,12 +567,7 @@ TWBPRecCDSFrame* TWBPRecCDSFrame::Prepare(int fixKey, int month, const TWDeptOUP
 
 TWBPRecCDSFrame* TWBPRecCDSFrame::ShowForFix(int fixKey, int month, const TWDeptOUParams* depts,
                                              const TWMainParams* main, const TWBPParams* bp, bool floating) {
-  TWBPRecCDSFrame* f = Prepare(fixKey, month, depts, main, bp);
-  if (floating)
-    f->Float();
-  else
-    f->Dock();
-  return f;
+  return WShowReport(Prepare(fixKey, month, depts, main, bp), floating);
 }
 
 TWBPRecCDSFrame* TWBPRecCDSFrame::ShowFromMenu() {

@@ -11,6 +11,7 @@
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WRepOpen_p.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WDDMngr.h"
@@ -346,32 +347,24 @@ TZpdPrintDlg* TWPayBillCDSFrame::CreatePrnDlg() { return Create<TWPayBillPrnDlg>
 
 TWPayBillCDSFrame* TWPayBillCDSFrame::ShowFromMenu() {
   wpbApp().RequireRight(WPayBillFacility);
-  TParentForm* w = TReportParams::MainWindow;
-  const int fixKey = w ? int(w->AskActiveFrameResult(fmPersonKey)) : 0;
+  const int fixKey = WActivePersonKey();
   auto* f = Create<TWPayBillCDSFrame>();
-  try {
-    TWPayBillParams* p = f->PayBillParams();
-    p->Month = p->EndMonth = TWCltCPUEnv::ReadLastPostedMonth();
-    if (fixKey > 0)
-      p->MstFixParams->SetMasterKey(fixKey);
-    if (!f->PrepareReport(true)) {
-      f->Free();
-      return nullptr;
-    }
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  f->Dock();
-  return f;
+  if (!WPrepareReport<TWPayBillCDSFrame>(f, true, [&](TWPayBillCDSFrame& r) {
+        TWPayBillParams* p = r.PayBillParams();
+        p->Month = p->EndMonth = TWCltCPUEnv::ReadLastPostedMonth();
+        if (fixKey > 0)
+          p->MstFixParams->SetMasterKey(fixKey);
+      }))
+    return nullptr;
+  return WShowReport(f, false);
 }
 
 TWPayBillCDSFrame* TWPayBillCDSFrame::DoRepHot(int fixKey, int month, bool floating, const TWDeptOUParams* depts,
                                                const TWBPParams* bp, const TWMainParams* main) {
   wpbApp().RequireRight(WPayBillFacility);
   auto* f = Create<TWPayBillCDSFrame>();
-  try {
-    TWPayBillParams* p = f->PayBillParams();
+  WPrepareReport<TWPayBillCDSFrame>(f, false, [&](TWPayBillCDSFrame& r) {
+    TWPayBillParams* p = r.PayBillParams();
     p->Month = p->EndMonth = month;
     p->MstFixParams->SetMasterKey(fixKey);
     if (depts)
@@ -380,17 +373,8 @@ TWPayBillCDSFrame* TWPayBillCDSFrame::DoRepHot(int fixKey, int month, bool float
       p->MainParams->Assign(*main);
     if (bp)
       p->BPParams->Assign(*bp);
-    if (!f->PrepareReport(false))
-      Abort();
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  if (floating)
-    f->Float();
-  else
-    f->Dock();
-  return f;
+  });
+  return WShowReport(f, floating);
 }
 
 // ---- the dialog ----

@@ -3,6 +3,7 @@
 #include "client/BaseSettings.h"
 #include "client/ui/AccCltApp.h"
 #include "core/ui/DynamicCDS.h"
+#include "payroll/reports/ui/WRepOpen_p.h"
 #include "payroll/worksheets/ui/WKeyBatches.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -77,47 +78,28 @@ TZpdPrintDlg* TWWRRecCDSFrame::CreatePrnDlg() { return Create<TWWRRecPrnDlg>(nul
 TWWRRecCDSFrame* TWWRRecCDSFrame::Prepare(int fixKey, const TWDeptOUParams* depts) {
   TVivURParams::App().RequireRight(WWRRecFacility);
   auto* f = Create<TWWRRecCDSFrame>();
-  try {
-    TWBaseRecParams* p = f->RecParams();
-    p->MstFix->SetMasterKey(fixKey);
+  WPrepareReport<TWWRRecCDSFrame>(f, false, [&](TWWRRecCDSFrame& r) {
+    r.RecParams()->MstFix->SetMasterKey(fixKey);
     if (depts)
-      p->MstFix->DeptOU()->Assign(*depts);
-    if (!f->PrepareReport(false))
-      Abort();
-  } catch (...) {
-    f->Free();
-    throw;
-  }
+      r.RecParams()->MstFix->DeptOU()->Assign(*depts);
+  });
   return f;
 }
 
 TWWRRecCDSFrame* TWWRRecCDSFrame::ShowForFix(int fixKey, const TWDeptOUParams* depts, bool floating) {
-  TWWRRecCDSFrame* f = Prepare(fixKey, depts);
-  if (floating)
-    f->Float();
-  else
-    f->Dock();
-  return f;
+  return WShowReport(Prepare(fixKey, depts), floating);
 }
 
 TWWRRecCDSFrame* TWWRRecCDSFrame::ShowFromMenu() {
   TVivURParams::App().RequireRight(WWRRecFacility);
-  TParentForm* w = TReportParams::MainWindow;
-  const int fixKey = w ? int(w->AskActiveFrameResult(fmPersonKey)) : 0;
+  const int fixKey = WActivePersonKey();
   auto* f = Create<TWWRRecCDSFrame>();
-  try {
-    if (fixKey > 0)
-      f->RecParams()->MstFix->SetMasterKey(fixKey);
-    if (!f->PrepareReport(true)) {
-      f->Free();
-      return nullptr;
-    }
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  f->Dock();
-  return f;
+  if (!WPrepareReport<TWWRRecCDSFrame>(f, true, [&](TWWRRecCDSFrame& r) {
+        if (fixKey > 0)
+          r.RecParams()->MstFix->SetMasterKey(fixKey);
+      }))
+    return nullptr;
+  return WShowReport(f, false);
 }
 
 void TWWRRecDlg::AfterConstruction() {
