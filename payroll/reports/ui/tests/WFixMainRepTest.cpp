@@ -13,13 +13,13 @@
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/tests/WReportsTestKit.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
-#include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
@@ -39,18 +39,17 @@ namespace {
 
 QString wfmt(const char* s) { return QString::fromUtf8(s); }
 
-class WFixMainRepTest : public WPostedPayrollTest {
+class WFixMainRepTest : public WRatedPayrollTest {
  protected:
   void prepareDatabase() override {
-    WPostedPayrollTest::prepareDatabase();
+    WRatedPayrollTest::prepareDatabase();
     persons(1, 3);
   }
   void SetUp() override {
-    WPostedPayrollTest::SetUp();
+    WRatedPayrollTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     programs(1);
-    module = Create<TWRecDD_DM>(nullptr);
     // The persons' grid over their salary rows' grid.
     const QString grid = QStringLiteral(
         "object Det: TZfdFrame\n  Width = 600\n  Height = 300\n"
@@ -63,26 +62,6 @@ class WFixMainRepTest : public WPostedPayrollTest {
                   {DbValue(WFixMainRepFormKind), DbValue(grid)});
     form = number("select max(fd_Num) from _FormDef");
   }
-  void TearDown() override {
-    for (TChildFrame* f : frames)
-      f->Free();
-    frames.clear();
-    if (module)
-      module->Free();
-    module = nullptr;
-    WPostedPayrollTest::TearDown();
-  }
-  void post(int month, int from, int to) {
-    conn->execute("update _WFixInf set fi_FI1 = (100 * fi_Num + ?) * 10000", {DbValue(month)});
-    QStringList keys;
-    for (int n = from; n <= to; ++n)
-      keys << QString::number(fixKey(n));
-    TWPostRunner r(month, QStringLiteral("run %1").arg(month), QString());
-    int done = 0;
-    r.RunPostForPersons(keys.join(QLatin1Char(',')), nullptr, int(keys.size()), done);
-  }
-  static int pay(int num, int month) { return 2 * (100 * num + month); }
-  int fixKey(int num) { return number("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(num)}); }
   TWFixMainRepCDSFrame* open(int num, int month, int endMonth) {
     auto* f = Create<TWFixMainRepCDSFrame>();
     frames.push_back(f);
@@ -105,7 +84,6 @@ class WFixMainRepTest : public WPostedPayrollTest {
              QString::number(rows->FieldByName(QStringLiteral("mi_MA20"))->AsCurrency().trunc());
     return out;
   }
-  TWRecDD_DM* module = nullptr;
   int form = 0;
 };
 

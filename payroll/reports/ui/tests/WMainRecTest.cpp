@@ -12,13 +12,13 @@
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/reports/ui/tests/WReportsTestKit.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
 #include "payroll/screens/ui/WMainParamsFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
-#include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
@@ -42,43 +42,18 @@ namespace {
 
 QString wmrct(const char* s) { return QString::fromUtf8(s); }
 
-class WMainRecTest : public WPostedPayrollTest {
+class WMainRecTest : public WRatedPayrollTest {
  protected:
   void prepareDatabase() override {
-    WPostedPayrollTest::prepareDatabase();
+    WRatedPayrollTest::prepareDatabase();
     persons(1, 3);
   }
   void SetUp() override {
-    WPostedPayrollTest::SetUp();
+    WRatedPayrollTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     programs(1);
-    module = Create<TWRecDD_DM>(nullptr);
   }
-  void TearDown() override {
-    for (TChildFrame* f : frames)
-      f->Free();
-    frames.clear();
-    if (module)
-      module->Free();
-    module = nullptr;
-    WPostedPayrollTest::TearDown();
-  }
-  // The persons numbered from..to posted for the month, each with the rate
-  // 100 × number + month before it (the pay: twice that).
-  void post(int month, int from, int to) {
-    conn->execute("update _WFixInf set fi_FI1 = (100 * fi_Num + ?) * 10000", {DbValue(month)});
-    QStringList keys;
-    auto c = conn->query("select fi_Key from _WFixInf where fi_Num between ? and ? order by fi_Num",
-                         {DbValue(from), DbValue(to)});
-    while (c->next())
-      keys << c->value(0).toString();
-    TWPostRunner r(month, QStringLiteral("run %1").arg(month), QString());
-    int done = 0;
-    r.RunPostForPersons(keys.join(QLatin1Char(',')), nullptr, int(keys.size()), done);
-  }
-  static int pay(int num, int month) { return 2 * (100 * num + month); }
-  int fixKey(int num) { return number("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(num)}); }
   TWMainRecCDSFrame* open(int num, int month) {
     TWMainRecCDSFrame* f = TWMainRecCDSFrame::Prepare(fixKey(num), month, nullptr, nullptr);
     frames.push_back(f);
@@ -114,7 +89,6 @@ class WMainRecTest : public WPostedPayrollTest {
     }
     return steps.Messages.isEmpty() ? QString() : steps.Messages.join(QLatin1Char('|'));
   }
-  TWRecDD_DM* module = nullptr;
 };
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/tests/WReportsTestKit.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
-#include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -59,45 +59,22 @@ class TWpbtPdfExporter : public TZpdPDFExporter {
 
 const char* const kWpbtSurnames[] = {"احمدی", "بهرامی", "تهرانی"};
 
-class WPayBillTest : public WPostedPayrollTest {
+class WPayBillTest : public WRatedPayrollTest {
  protected:
   void prepareDatabase() override {
-    WPostedPayrollTest::prepareDatabase();
+    WRatedPayrollTest::prepareDatabase();
     persons(1, 3);
     for (int n = 1; n <= 3; ++n)
       conn->execute("update _WFixInf set fi_Surname = ? where fi_Num = ?",
                     {DbValue(wpbt(kWpbtSurnames[n - 1])), DbValue(n)});
   }
   void SetUp() override {
-    WPostedPayrollTest::SetUp();
+    WRatedPayrollTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     programs(1);
-    module = Create<TWRecDD_DM>(nullptr);
     form = storedForm(WPayBillFormKind, {"fi_Num", "fi_Surname", "mi_Month", "mi_MA20"});
   }
-  void TearDown() override {
-    for (TChildFrame* f : frames)
-      f->Free();
-    frames.clear();
-    if (module)
-      module->Free();
-    module = nullptr;
-    WPostedPayrollTest::TearDown();
-  }
-  // The persons numbered from..to posted for the month, each with the rate
-  // 100 × number + month before it (the pay: twice that).
-  void post(int month, int from, int to) {
-    conn->execute("update _WFixInf set fi_FI1 = (100 * fi_Num + ?) * 10000", {DbValue(month)});
-    QStringList keys;
-    for (int n = from; n <= to; ++n)
-      keys << QString::number(fixKey(n));
-    TWPostRunner r(month, QStringLiteral("run %1").arg(month), QString());
-    int done = 0;
-    r.RunPostForPersons(keys.join(QLatin1Char(',')), nullptr, int(keys.size()), done);
-  }
-  static int pay(int num, int month) { return 2 * (100 * num + month); }
-  int fixKey(int num) { return number("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(num)}); }
   TWPayBillCDSFrame* open(int num, int month) {
     TWPayBillCDSFrame* f = nullptr;
     auto* created = Create<TWPayBillCDSFrame>();
@@ -153,7 +130,6 @@ class WPayBillTest : public WPostedPayrollTest {
     md->Free();
     return StoreColumnSet(*conn, t->Kind, "TSimpleTemplate", text);
   }
-  TWRecDD_DM* module = nullptr;
   int form = 0;
 };
 
