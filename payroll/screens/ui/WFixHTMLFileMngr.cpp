@@ -8,6 +8,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Strings.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <vector>
 
@@ -100,6 +102,11 @@ void TWFixHTMLFileMngr::GetEmailTarget(TDataSetDef* fixDef, bool bind, QString& 
       wfhApp().RequireEmailField(wfhCaption(ref), wfhOnForm(ref));
     return;
   }
-  address = wfhValue(rEmail);
+  address = wfhValue(rEmail).trimmed();
   name = wfhValue(rName) + QLatin1Char(' ') + wfhValue(rSurname);
+  // One person, one address: a line break would write headers of its own
+  // into the message, a list would send one person's slip to others.
+  static const QRegularExpression kNotOne(QStringLiteral("[\\r\\n,;\\s]"));
+  if (address.contains(kNotOne))
+    throw Exception(FormatV(QString::fromUtf8(SWFixBadEmailAddr), name, address.simplified()));
 }

@@ -332,4 +332,12 @@ TEST_F(WDataPatKindsTest, PerPersonFileNamesByMode) {
   TWFixHTMLFileMngr::GetEmailTarget(row.def, false, who, address);
   EXPECT_EQ(who, QStringLiteral("name sur"));
   EXPECT_EQ(address, QStringLiteral("a@b.c"));
+  // A value that is not one address is refused.
+  for (const char* bad : {"a@b.c\r\nBcc: x@y.z", "a@b.c, x@y.z", "a@b.c;x@y.z", "a@b.c x@y.z"}) {
+    row.f("ab_MainEmail_Fix")->SetAsString(QLatin1String(bad));
+    EXPECT_THROW(TWFixHTMLFileMngr::GetEmailTarget(row.def, false, who, address), Exception) << bad;
+  }
+  row.f("ab_MainEmail_Fix")->SetAsString(QStringLiteral(" a@b.c "));
+  TWFixHTMLFileMngr::GetEmailTarget(row.def, false, who, address);
+  EXPECT_EQ(address, QStringLiteral("a@b.c"));
 }
