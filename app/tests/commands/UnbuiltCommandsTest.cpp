@@ -77,23 +77,23 @@ TEST_F(UnbuiltCommandsTest, AnUnbuiltCommandSaysSoInItsHint) {
   auto* accTree = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_AccTree")));
   ASSERT_NE(accTree, nullptr);
   EXPECT_EQ(accTree->Hint(), QString::fromUtf8("درخت حسابها"));
-  auto* payBill = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_WPayBill")));
-  ASSERT_NE(payBill, nullptr);
-  EXPECT_EQ(payBill->Hint(), notBuilt("فيش حقوق"));
-  EXPECT_EQ(form->MenuItem(QStringLiteral("mi_WPayBill"))->Hint(), notBuilt("فيش حقوق"));
+  auto* aggedRep = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_WAggedRep")));
+  ASSERT_NE(aggedRep, nullptr);
+  EXPECT_EQ(aggedRep->Hint(), notBuilt("گزارشهای سرجمع"));
+  EXPECT_EQ(form->MenuItem(QStringLiteral("mi_WAggedRep"))->Hint(), notBuilt("گزارشهای سرجمع"));
   EXPECT_EQ(form->MenuItem(QStringLiteral("mi_AccTree"))->Hint(), QString());
   // Chosen, the button names itself by its caption, not by its hint.
   TModalResponder* self = nullptr;
   TModalResponder r([&self](TCustomForm* f) { self->Message(f); });
   self = &r;
-  payBill->Click();
+  aggedRep->Click();
   ProcessMessages();
-  EXPECT_EQ(r.Messages, QStringList{notBuilt("فيش حقوق")});
+  EXPECT_EQ(r.Messages, QStringList{notBuilt("گزارشهای سرجمع")});
   // A module registering later takes the message away at the next rebuild.
-  RegisterMainCommand(QStringLiteral("mi_WPayBill"), [] {});
+  RegisterMainCommand(QStringLiteral("mi_WAggedRep"), [] {});
   form->RebuildMenus();
-  EXPECT_EQ(payBill->Hint(), QString::fromUtf8("فيش حقوق"));
-  UnregisterMainCommand(QStringLiteral("mi_WPayBill"));
+  EXPECT_EQ(aggedRep->Hint(), QString::fromUtf8("گزارشهای سرجمع"));
+  UnregisterMainCommand(QStringLiteral("mi_WAggedRep"));
 }
 
 TEST_F(UnbuiltCommandsTest, ASecondOpeningOfAReusedScreenBringsTheOpenOneForward) {

@@ -1,5 +1,10 @@
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 
+#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WWRRecCDSFrame.h"
+
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -454,8 +459,11 @@ void TWMainRepCDSFrame::DoCreate() {
   if (btn_View)
     btn_View->SetHint(enter->Caption() + QStringLiteral(" (Enter)"));
   // The views of other screens not built yet stay hidden until they are.
-  for (TMenuItem* mi : {mi_ViewMainRec, mi_ViewBPRec, mi_ViewWRRec, mi_MainBPRep, mi_PayBill, mi_WFixMain})
-    mi->SetVisible(false);
+  mi_MainBPRep->SetVisible(false);
+  mi_WFixMain->SetVisible(Mode != wmrmPrePost);
+  mi_PayBill->SetVisible(Mode != wmrmPrePost);
+  mi_ViewMainRec->SetVisible(Mode != wmrmPrePost);
+  mi_ViewBPRec->SetVisible(Mode != wmrmPrePost);
   btn_Depost->SetVisible(Mode == wmrmDepost);
   btn_MakeArt->SetVisible(false);
   const bool arts = bool(WLogsLinks::ShowWArtList);
@@ -552,10 +560,32 @@ void TWMainRepCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) {
 
 void TWMainRepCDSFrame::btn_ViewClick(TObject* Sender) {
   const int fixKey = WCurrentFixKey(*DynCDS);
-  // Of the detail views only the personnel record stands yet; the others
-  // (and the button's own view, the salary record) are hidden with them.
-  if (fixKey > 0 && Sender == mi_ViewFixRec)
-    TWFixRecCDSFrame::ShowForFix(fixKey, GetMainRepParams()->DeptOUParams.get(), Floating);
+  // Of the detail views the personnel, monthly-variable and salary records
+  // stand yet; the others are hidden with them.
+  if (fixKey <= 0)
+    return;
+  TWMainRepParams* p = GetMainRepParams();
+  if (Sender == mi_ViewFixRec) {
+    TWFixRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
+  } else if (Sender == mi_ViewWRRec) {
+    TWWRRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
+  } else if (Sender == mi_WFixMain) {
+    TWFixMainRepCDSFrame::ShowForFix(fixKey, p->BPParams.get(), Floating, p->DeptOUParams.get());
+  } else if (Sender == mi_PayBill) {
+    // The slip of the row's month.
+    TField* month = DynCDS->FindField(QStringLiteral("mi_Month"));
+    const int m = month && !month->IsNull() ? month->AsInteger() : p->Month;
+    TWPayBillCDSFrame::DoRepHot(fixKey, m, Floating, p->DeptOUParams.get(), p->BPParams.get(), p->MainParams.get());
+  } else if (Mode != wmrmPrePost) {
+    // The record of the row's month: Enter opens the mode's own.
+    TField* month = DynCDS->FindField(QStringLiteral("mi_Month"));
+    const int m = month && !month->IsNull() ? month->AsInteger() : p->Month;
+    const bool enter = Sender == btn_View;
+    if (Sender == mi_ViewBPRec || (enter && Mode == wmrmBP))
+      TWBPRecCDSFrame::ShowForFix(fixKey, m, p->DeptOUParams.get(), p->MainParams.get(), p->BPParams.get(), Floating);
+    else if (Sender == mi_ViewMainRec || enter)
+      TWMainRecCDSFrame::ShowForFix(fixKey, m, p->DeptOUParams.get(), p->MainParams.get(), Floating);
+  }
 }
 
 QString TWMainRepCDSFrame::CollectSelectedKeys(const QString& field) {

@@ -1,8 +1,13 @@
 #include "payroll/reports/ui/WReportsClient.h"
 
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WWRRecCDSFrame.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
 
@@ -12,6 +17,21 @@ void RegisterPayrollReportsClient() {
   d.Requires = {QStringLiteral("payroll/logs")};
   d.Definitions = [] {
     TWMainRepCDSFrame::RegisterLogLinks();
+    WFixInfLinks::ShowWRRec = [](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
+      TWWRRecCDSFrame::ShowForFix(fixKey, depts, floating);
+    };
+    WFixInfLinks::ShowPayBill = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
+                                   bool floating) {
+      TWPayBillCDSFrame::DoRepHot(fixKey, month, floating, depts, nullptr, main);
+    };
+    WFixInfLinks::ShowFixMain = [](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
+      TWFixMainRepCDSFrame::ShowForFix(fixKey, nullptr, floating, depts);
+    };
+    // The worksheets' view of a person's salary record of the month.
+    WFixInfLinks::ShowMainRec = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
+                                   bool floating) {
+      TWMainRecCDSFrame::ShowForFix(fixKey, month, depts, main, floating);
+    };
     // The report's list forms and prints (the main and depost modes share
     // 827; the back-pay mode has 839) in the payroll definition dialogs.
     for (int mode : {int(wmrmMain), int(wmrmBP)}) {
@@ -25,6 +45,11 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });
     RegisterMainCommand(QStringLiteral("mi_Depost"), [] { TWMainRepCDSFrame::ShowReport(wmrmDepost); });
     RegisterMainCommand(QStringLiteral("mi_WBPRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmBP); });
+    RegisterMainCommand(QStringLiteral("mi_WWRRec"), [] { TWWRRecCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WMainRec"), [] { TWMainRecCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WBPRec"), [] { TWBPRecCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WPayBill"), [] { TWPayBillCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WFixMainRep"), [] { TWFixMainRepCDSFrame::ShowFromMenu(); });
   };
   AddClientModule(std::move(d));
 }

@@ -8,6 +8,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Strings.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <vector>
 
@@ -79,8 +81,12 @@ bool TWFixHTMLFileMngr::PerPersonFileName(QString& name, int mode) {
   if (part.isEmpty() || part == QLatin1String(" - "))
     return false;
   // A value holding "/" or another character of a path stays inside the
-  // one file name.
-  name += QStringLiteral(" - ") + CleanFileNamePart(part);
+  // one file name; a ".." in it goes too, so that no name reads as a way
+  // out of the folder.
+  QString clean = CleanFileNamePart(part);
+  while (clean.contains(QLatin1String("..")))
+    clean.replace(QLatin1String(".."), QString());
+  name += QStringLiteral(" - ") + clean;
   return true;
 }
 
@@ -96,6 +102,11 @@ void TWFixHTMLFileMngr::GetEmailTarget(TDataSetDef* fixDef, bool bind, QString& 
       wfhApp().RequireEmailField(wfhCaption(ref), wfhOnForm(ref));
     return;
   }
-  address = wfhValue(rEmail);
+  address = wfhValue(rEmail).trimmed();
   name = wfhValue(rName) + QLatin1Char(' ') + wfhValue(rSurname);
+  // One person, one address: a line break would write headers of its own
+  // into the message, a list would send one person's slip to others.
+  static const QRegularExpression kNotOne(QStringLiteral("[\\r\\n,;\\s]"));
+  if (address.contains(kNotOne))
+    throw Exception(FormatV(QString::fromUtf8(SWFixBadEmailAddr), name, address.simplified()));
 }

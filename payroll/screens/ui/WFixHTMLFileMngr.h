@@ -16,12 +16,16 @@
 class TDataSetDef;
 class TStrings;
 
+// A person's e-mail value that is not one address.
+inline constexpr char SWFixBadEmailAddr[] = "نشاني الکترونيکي \"%s\" (%s) يک نشاني واحد نيست.";
+
 class TWFixHTMLFileMngr {
  public:
   static void FillFileNameModes(TDataSetDef* fixDef, TStrings* list);
   static bool PerPersonFileName(QString& name, int mode);
   static void CheckFileNameMode(int mode);
   // bind: the references are bound and checked; otherwise the current
-  // person's display name and address are answered.
+  // person's display name and address are answered, an address holding a
+  // line break, a space or a list refused.
   static void GetEmailTarget(TDataSetDef* fixDef, bool bind, QString& name, QString& address);
 };

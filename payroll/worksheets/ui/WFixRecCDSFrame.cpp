@@ -258,14 +258,14 @@ void TWFixRecDlg::AfterConstruction() {
 }
 
 void TWFixRecDlg::ParamsToControls(TComponent* reportFrame) {
-  auto* f = static_cast<TWFixRecCDSFrame*>(reportFrame);
+  auto* f = static_cast<TWBaseRecCDSFrame*>(reportFrame);
   TWBaseRecParams& p = *f->RecParams();
   MstFixFrame->SetMonth(p.Month);
   MstFixFrame->SetParams(*p.MstFix);
   RecParamsFrame->SetParams(p);
   FormatDefFrame->SetFormat(&p.Format);
   DeptOUParamsFrame->SetParams(*p.MstFix->DeptOU());
-  wfrApp().FillFormDefCombo(WFixRecFormKind, cb_Zfd, p.ZfdNum);
+  wfrApp().FillFormDefCombo(FormKind, cb_Zfd, p.ZfdNum);
   // A frame that has read its stored form keeps it.
   lbl_Zfd->SetEnabled(!ReportCreated);
   cb_Zfd->SetEnabled(!ReportCreated);
@@ -283,7 +283,7 @@ void TWFixRecDlg::CheckParams() {
 }
 
 void TWFixRecDlg::ControlsToParams(TComponent* reportFrame) {
-  auto* f = static_cast<TWFixRecCDSFrame*>(reportFrame);
+  auto* f = static_cast<TWBaseRecCDSFrame*>(reportFrame);
   TWBaseRecParams& p = *f->RecParams();
   MstFixFrame->GetParams(*p.MstFix);
   RecParamsFrame->GetParams(p);

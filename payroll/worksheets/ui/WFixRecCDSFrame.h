@@ -93,7 +93,8 @@ class TWFixRecCDSFrame : public TWBaseRecCDSFrame {
 };
 
 // The record's parameter dialog: the person, the fields and the display
-// form; their format; the departments.
+// form; their format; the departments. Any record view without a month
+// may use it.
 class TWFixRecDlg : public TReportDlg {
   VIVUR_CLASS(TWFixRecDlg)
  public:
@@ -108,6 +109,9 @@ class TWFixRecDlg : public TReportDlg {
   TWBaseRecParamsFrame* RecParamsFrame = nullptr;
   TWFormatDefFrame* FormatDefFrame = nullptr;
   TWDeptOUParamsFrame* DeptOUParamsFrame = nullptr;
+  // The kind of the display forms offered; the monthly-variable record's
+  // dialog, of the same pages, offers its own.
+  int FormKind = WFixRecFormKind;
 
   void ParamsToControls(TComponent* reportFrame) override;
   void CheckParams() override;

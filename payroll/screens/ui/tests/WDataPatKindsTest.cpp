@@ -320,8 +320,24 @@ TEST_F(WDataPatKindsTest, PerPersonFileNamesByMode) {
   EXPECT_TRUE(TWFixHTMLFileMngr::PerPersonFileName(name, 6));
   // A code's "/" stays inside the one file name.
   EXPECT_EQ(name, QStringLiteral("base - 1-2 - "));
+  // A ".." goes, however it was written.
+  for (const char* code : {"../x", "...x", "..\\x"}) {
+    row.f("ab_DetCode_Fix")->SetAsString(QLatin1String(code));
+    name = QStringLiteral("base");
+    EXPECT_TRUE(TWFixHTMLFileMngr::PerPersonFileName(name, 5)) << code;
+    EXPECT_FALSE(name.contains(QLatin1String(".."))) << code << " " << name.toStdString();
+    EXPECT_TRUE(name.startsWith(QLatin1String("base - ")) && name.endsWith(QLatin1Char('x'))) << name.toStdString();
+  }
   QString who, address;
   TWFixHTMLFileMngr::GetEmailTarget(row.def, false, who, address);
   EXPECT_EQ(who, QStringLiteral("name sur"));
+  EXPECT_EQ(address, QStringLiteral("a@b.c"));
+  // A value that is not one address is refused.
+  for (const char* bad : {"a@b.c\r\nBcc: x@y.z", "a@b.c, x@y.z", "a@b.c;x@y.z", "a@b.c x@y.z"}) {
+    row.f("ab_MainEmail_Fix")->SetAsString(QLatin1String(bad));
+    EXPECT_THROW(TWFixHTMLFileMngr::GetEmailTarget(row.def, false, who, address), Exception) << bad;
+  }
+  row.f("ab_MainEmail_Fix")->SetAsString(QStringLiteral(" a@b.c "));
+  TWFixHTMLFileMngr::GetEmailTarget(row.def, false, who, address);
   EXPECT_EQ(address, QStringLiteral("a@b.c"));
 }
