@@ -104,12 +104,14 @@ class InvCntRights : public InvSheetServedTest {
       return out;
     };
     const QString def =
-        editor ? QStringLiteral("<DD DDId=\"214\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvCntArtDS\" "
-                                "TableName=\"_InvCntArts\"><FDS>%1</FDS><DSDS><DSD IDX=\"1\" DSName=\"InvCntTransesDS\" "
-                                "TableName=\"_InvCntTranses\"><FDS>%2</FDS></DSD></DSDS></DSD></DD>")
+        editor ? QStringLiteral(
+                     "<DD DDId=\"214\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvCntArtDS\" "
+                     "TableName=\"_InvCntArts\"><FDS>%1</FDS><DSDS><DSD IDX=\"1\" DSName=\"InvCntTransesDS\" "
+                     "TableName=\"_InvCntTranses\"><FDS>%2</FDS></DSD></DSDS></DSD></DD>")
                      .arg(fds(kCntHeader), fds(kCntLine))
-               : QStringLiteral("<DD DDId=\"214\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvCntArtsDS\" "
-                                "TableName=\"_InvCntArts\"><FDS>%1</FDS></DSD></DD>")
+               : QStringLiteral(
+                     "<DD DDId=\"214\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvCntArtsDS\" "
+                     "TableName=\"_InvCntArts\"><FDS>%1</FDS></DSD></DD>")
                      .arg(fds(kCntHeader));
     TDelta delta = ApplyDeltaOf(kCntHeader);
     if (editor) {
@@ -172,19 +174,57 @@ TEST_P(InvCntRights, EachWriteNeedsItsFacility) {
       {"a renamed sheet", renamed, false, true, {521}, "1 1 renamed 50000 50000"},
       {"a renamed sheet in the editor", renamed, true, true, {521}, "1 1 renamed 50000 50000"},
       {"a deleted sheet", [&] { return deleted(1, storedSheet()); }, false, false, {520}, "0 0  0 0"},
-      {"a first count", [&] { return lineChange({{lCnt1, amount(4)}}); }, true, true, {522}, "1 1 sheet 40000 50000"},
-      {"a first count's description", [&] { return lineChange({{lDesc1, QStringLiteral("shelf")}}); }, true, true,
-       {522}, "1 1 sheet 50000 50000"},
-      {"a final count", [&] { return lineChange({{lFinal, amount(6)}}); }, true, true, {523}, "1 1 sheet 50000 60000"},
-      {"a final count emptied", [&] { return lineChange({{lFinal, QVariant()}}); }, true, true, {523},
+      {"a first count",
+       [&] {
+         return lineChange({{lCnt1, amount(4)}});
+       },
+       true,
+       true,
+       {522},
+       "1 1 sheet 40000 50000"},
+      {"a first count's description",
+       [&] {
+         return lineChange({{lDesc1, QStringLiteral("shelf")}});
+       },
+       true,
+       true,
+       {522},
+       "1 1 sheet 50000 50000"},
+      {"a final count",
+       [&] {
+         return lineChange({{lFinal, amount(6)}});
+       },
+       true,
+       true,
+       {523},
+       "1 1 sheet 50000 60000"},
+      {"a final count emptied",
+       [&] {
+         return lineChange({{lFinal, QVariant()}});
+       },
+       true,
+       true,
+       {523},
        "1 1 sheet 50000 0"},
       {"a new line", [&] { return underSheet({newLine()}); }, true, true, {521}, "1 2 sheet 50000 50000"},
-      {"a new line outside both editors", [&] { return underSheet({newLine()}); }, true, true, {522, 523},
+      {"a new line outside both editors",
+       [&] { return underSheet({newLine()}); },
+       true,
+       true,
+       {522, 523},
        "1 2 sheet 50000 50000"},
-      {"a new line with a first count", [&] { return underSheet({newLine(amount(1))}); }, true, true, {522},
+      {"a new line with a first count",
+       [&] { return underSheet({newLine(amount(1))}); },
+       true,
+       true,
+       {522},
        "1 2 sheet 50000 50000"},
-      {"a new line with a final count", [&] { return underSheet({newLine(QVariant(), amount(1))}); }, true, true,
-       {523}, "1 2 sheet 50000 50000"},
+      {"a new line with a final count",
+       [&] { return underSheet({newLine(QVariant(), amount(1))}); },
+       true,
+       true,
+       {523},
+       "1 2 sheet 50000 50000"},
       {"a deleted line", [&] { return underSheet({deleted(2, storedLine())}); }, true, true, {521}, "1 0 sheet 0 0"},
   };
   for (const auto& c : cases) {
@@ -241,7 +281,8 @@ TEST_P(InvCntRights, ASheetChangesOnlyUnderTheCallersLock) {
   app2 = login(1);
   sessions->AddActLock(app2->Sid, InvCntArtEditLockKind, lockKey());
   const QString held = cfa("کاربر ديگري در حال اصلاح اين برگه شمارش است.");
-  for (const TDeltaRow& r : {modified(1, storedSheet(), {{hDesc, QStringLiteral("again")}}), deleted(1, storedSheet())}) {
+  for (const TDeltaRow& r :
+       {modified(1, storedSheet(), {{hDesc, QStringLiteral("again")}}), deleted(1, storedSheet())}) {
     refused = apply(r);
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(refused[0].contains(held)) << refused[0].toStdString();

@@ -1,0 +1,4 @@
+// The stock-taking module of the program: its definitions module.
+#pragma once
+
+void RegisterInvCntClient();
