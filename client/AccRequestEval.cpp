@@ -1757,6 +1757,14 @@ bool cntWrites(const TDeltaRowValues& row, const char* const (&columns)[N], bool
 
 }  // namespace
 
+bool TAccRequestEval::invCntStockAllowed(const TDeltaRowValues& row, const QVariant& stock) {
+  // A warehouse restricted to its users is written only by one of them.
+  if (isNull(stock) || UserInf().HasAuxItem(auxStocks, stock.toInt()))
+    return true;
+  const QVariant restricted = row.Lookup(QStringLiteral("select st_Restricted from _Stocks where st_Key = ?"), {stock});
+  return !isNull(restricted) && equalsInt(restricted, 0);
+}
+
 bool TAccRequestEval::invCntSheetAllowed(Op op, const QString& sourceName, const TDeltaRowValues& sheet) {
   // The list writes with full use of inventory; each write its facility,
   // on a warehouse of the user's, as stored and as written.
@@ -1764,12 +1772,10 @@ bool TAccRequestEval::invCntSheetAllowed(Op op, const QString& sourceName, const
     return false;
   if (!HasFacility(op == Op::Insert ? facCntNew : op == Op::Delete ? facCntDelete : facCntEdit))
     return false;
-  const TUserInf& u = UserInf();
-  if (op != Op::Insert && !u.HasAuxItem(auxStocks, oldValue(sheet, "icart_StockKey").toInt()))
+  if (op != Op::Insert && !invCntStockAllowed(sheet, oldValue(sheet, "icart_StockKey")))
     return false;
   QVariant stock;
-  return op == Op::Delete || !newValue(sheet, "icart_StockKey", stock) || isNull(stock) ||
-         u.HasAuxItem(auxStocks, stock.toInt());
+  return op == Op::Delete || !newValue(sheet, "icart_StockKey", stock) || invCntStockAllowed(sheet, stock);
 }
 
 bool TAccRequestEval::invCntRule(Op op, const QString& sourceName, const TDeltaRowValues* delta) {
@@ -1791,7 +1797,7 @@ bool TAccRequestEval::invCntRule(Op op, const QString& sourceName, const TDeltaR
   const QVariant stored = sheet->OldValue(QStringLiteral("icart_Key"));
   if (isNull(stored) || !HasFacility(facCntEdit) || (!HasFacility(facCntCounts) && !HasFacility(facCntFinal)))
     return false;
-  if (!UserInf().HasAuxItem(auxStocks, sheet->OldValue(QStringLiteral("icart_StockKey")).toInt()))
+  if (!invCntStockAllowed(*delta, sheet->OldValue(QStringLiteral("icart_StockKey"))))
     return false;
   QVariant v;
   if (op != Op::Insert && !sameKey(oldValue(*delta, "ictr_InvCntArtKey"), stored))

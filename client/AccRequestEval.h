@@ -140,6 +140,7 @@ class TAccRequestEval : public TRequestEval {
   bool invQrtDateAllowed(const TDeltaRowValues& row, const QVariant& date);
   bool invCntRule(Op op, const QString& sourceName, const TDeltaRowValues* delta);
   bool invCntSheetAllowed(Op op, const QString& sourceName, const TDeltaRowValues& sheet);
+  bool invCntStockAllowed(const TDeltaRowValues& row, const QVariant& stock);
   // A sheet's date: after today with 852, outside the session's fiscal
   // year with 853.
   bool sheetDateAllowed(const QVariant& date);

@@ -2,3 +2,5 @@
 #pragma once
 
 void RegisterInvCntClient();
+// The main window's commands of the module (the sheet list).
+void RegisterInvCntCommands();

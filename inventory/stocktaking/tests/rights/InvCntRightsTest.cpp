@@ -47,7 +47,8 @@ class InvCntRights : public InvSheetServedTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     stock = insertKey("insert into _Stocks (st_Code, st_Name) values (1, 's') returning st_Key");
-    foreign = insertKey("insert into _Stocks (st_Code, st_Name) values (2, 'far') returning st_Key");
+    foreign = insertKey("insert into _Stocks (st_Code, st_Name, st_Restricted) values (2, 'far', 1) returning st_Key");
+    open = insertKey("insert into _Stocks (st_Code, st_Name) values (3, 'open') returning st_Key");
     mat = insertKey("insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('01', 'm', 1) returning mat_Key");
     mat2 = insertKey("insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('02', 'n', 1) returning mat_Key");
     // The callers keep the first warehouse only.
@@ -150,7 +151,7 @@ class InvCntRights : public InvSheetServedTest {
   }
 
   const TDateTime day = EncodeDate(2022, 2, 1);
-  int stock = 0, foreign = 0, mat = 0, mat2 = 0, sheet = 0, line = 0;
+  int stock = 0, foreign = 0, open = 0, mat = 0, mat2 = 0, sheet = 0, line = 0;
 };
 
 // Each write needs its facility (the list's also full use of inventory, a
@@ -248,9 +249,13 @@ TEST_P(InvCntRights, EachWriteNeedsItsFacility) {
   EXPECT_EQ(state(), QStringLiteral("1 1 sheet 50000 50000"));
 }
 
-// A sheet of a warehouse outside the caller's list is neither made, nor
-// changed, nor emptied of lines, nor does a sheet move there.
-TEST_P(InvCntRights, TheWarehouseIsTheCallersOwn) {
+// A sheet of a restricted warehouse outside the caller's list is neither
+// made, nor changed, nor emptied of lines, nor does a sheet move there; a
+// warehouse open to all is written by anyone.
+TEST_P(InvCntRights, ARestrictedWarehouseIsItsUsersOwn) {
+  EXPECT_EQ(apply(inserted(1, {QVariant(), 3, open, day, QStringLiteral("open")})), QStringList());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntArts where icart_StockKey = ?"), {DbValue(open)}), 1);
+  conn->execute(QStringLiteral("delete from _InvCntArts where icart_StockKey = ?"), {DbValue(open)});
   EXPECT_EQ(apply(inserted(1, {QVariant(), 2, foreign, day, QStringLiteral("far")})).size(), 1);
   lock();
   EXPECT_EQ(apply(modified(1, storedSheet(), {{hStock, foreign}})).size(), 1);
