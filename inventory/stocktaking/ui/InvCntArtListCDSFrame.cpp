@@ -83,7 +83,6 @@ QStringList TInvCntArtListCDSFrame::DfmResources() const {
 
 void TInvCntArtListCDSFrame::AfterConstruction() {
   TReportCDSFrame::AfterConstruction();
-  SetCaption(clU8(SInvCntArtListCaption));
   DynCDS->SetOrderByStr(QStringLiteral("icart_Code"));
 }
 

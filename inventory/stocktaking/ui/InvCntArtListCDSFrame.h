@@ -17,7 +17,6 @@ class TZfdDBGrid;
 
 inline constexpr int InvCntArtListFormKind = 346;
 inline constexpr int InvCntArtListDlgFormKind = 347;
-inline constexpr char SInvCntArtListCaption[] = "برگههاي شمارش كالا";
 inline constexpr char SInvCntArtItem[] = "برگه شمارش کالاي";
 inline constexpr char SInvCntArtListPrintCaption[] = "چاپ فهرست برگههاي شمارش کالا";
 
