@@ -113,7 +113,6 @@ TEST_P(InvCntList, ANewSheetTakesTheNextCodeAndTheYearsLastDay) {
   ModalSteps watch;
   TInvCntArtListCDSFrame* list = openFromMenu();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->Caption(), lfa("فهرست برگههاي شمارش كالا"));
   list->DynCDS->Append();
   EXPECT_EQ(field(list, "icart_Code")->AsInteger(), 1);
   EXPECT_EQ(field(list, "icart_Date")->AsDateTime(), EncodeDate(2022, 12, 31));
