@@ -116,18 +116,23 @@ int cntRequireSheetStock(TDataSet* lines) {
   return stock;
 }
 
-// A picker on the button's field whose choice goes into the row's key
-// field; nothing on a field that is not an editable one of a row. pick
-// answers the key picked (0: nothing picked).
-void cntPickInto(TObject* sender, const char* keyName, const std::function<int(TField*)>& pick) {
-  TField* f = SheetSenderField(sender);
-  if (!f || f->ReadOnly)
-    return;
-  TField* keyField = SheetField(f->DataSet(), keyName);
+// A typed numeric code turned into the row's key by `lookup` (which may
+// offer a picker and change the code); an emptied code clears the key. A
+// code the lookup replaced has written its own, and the typing is dropped.
+void cntCodeInto(TField* code, const char* keyName, const std::function<void(int& code, int& key)>& lookup) {
+  TField* keyField = SheetField(code->DataSet(), keyName);
   if (!keyField)
+    Abort();
+  const QString typed = code->AsString().trimmed();
+  if (typed.isEmpty()) {
+    keyField->Clear();
     return;
-  if (const int key = pick(f); key > 0)
-    SheetWritePicked(keyField, key);
+  }
+  int value = typed.toInt(), key = 0;
+  lookup(value, key);
+  keyField->SetAsInteger(key);
+  if (QString::number(value) != typed)
+    Abort();
 }
 
 // The batches of the line's goods that remain in the sheet's warehouse.
@@ -205,20 +210,7 @@ void TInvCntArtsDD_DM::ictr_PriceRefKeyValidate(TField* Sender) {
 void TInvCntArtsDD_DM::st_CodeValidate(TField* Sender) {
   if (validating_)
     return;
-  TField* keyField = SheetField(Sender->DataSet(), "icart_StockKey");
-  if (!keyField)
-    Abort();
-  const QString typed = Sender->AsString().trimmed();
-  if (typed.isEmpty()) {
-    keyField->Clear();
-    return;
-  }
-  int code = typed.toInt(), key = 0;
-  RequireStocksDD().ValidateStockCode(code, key);
-  keyField->SetAsInteger(key);
-  // A warehouse picked in place of the typed code has written its own.
-  if (QString::number(code) != typed)
-    Abort();
+  cntCodeInto(Sender, "icart_StockKey", [](int& code, int& key) { RequireStocksDD().ValidateStockCode(code, key); });
 }
 
 void TInvCntArtsDD_DM::mat_CodeValidate(TField* Sender) {
@@ -252,24 +244,13 @@ void TInvCntArtsDD_DM::mat_NameValidate(TField* Sender) {
 void TInvCntArtsDD_DM::ib_CodeValidate(TField* Sender) {
   if (validating_)
     return;
-  TDataSet* ds = Sender->DataSet();
-  TField* keyField = SheetField(ds, "ictr_InvBatchKey");
-  if (!keyField)
-    Abort();
-  const QString typed = Sender->AsString().trimmed();
-  if (typed.isEmpty()) {
-    keyField->Clear();
-    return;
-  }
   TBatchParams p;
-  cntBatchParams(ds, p);
-  int code = typed.toInt(), key = 0;
-  if (!InvBatchesDD_DM)
-    throw Exception(QStringLiteral("Sys Error: TInvBatchesDD_DM is not made"));
-  InvBatchesDD_DM->ValidateBatchCode(code, key, &p);
-  keyField->SetAsInteger(key);
-  if (QString::number(code) != typed)
-    Abort();
+  cntBatchParams(Sender->DataSet(), p);
+  cntCodeInto(Sender, "ictr_InvBatchKey", [&p](int& code, int& key) {
+    if (!InvBatchesDD_DM)
+      throw Exception(QStringLiteral("Sys Error: TInvBatchesDD_DM is not made"));
+    InvBatchesDD_DM->ValidateBatchCode(code, key, &p);
+  });
 }
 
 void TInvCntArtsDD_DM::icart_DateValidate(TField* Sender) {
@@ -291,7 +272,7 @@ void TInvCntArtsDD_DM::st_CodeEditBtnClick(TObject* Sender) {
 }
 
 void TInvCntArtsDD_DM::mat_CodeEditBtnClick(TObject* Sender) {
-  cntPickInto(Sender, "ictr_MatKey", [](TField* f) {
+  SheetPickInto(Sender, "ictr_MatKey", [](TField* f) {
     const int stock = cntRequireSheetStock(f->DataSet());
     QString code = f->AsString();
     int key = 0;
@@ -300,7 +281,7 @@ void TInvCntArtsDD_DM::mat_CodeEditBtnClick(TObject* Sender) {
 }
 
 void TInvCntArtsDD_DM::mat_NameEditBtnClick(TObject* Sender) {
-  cntPickInto(Sender, "ictr_MatKey", [](TField* f) {
+  SheetPickInto(Sender, "ictr_MatKey", [](TField* f) {
     const int stock = cntRequireSheetStock(f->DataSet());
     QString code = QStringLiteral("//");
     int key = 0;
@@ -309,7 +290,7 @@ void TInvCntArtsDD_DM::mat_NameEditBtnClick(TObject* Sender) {
 }
 
 void TInvCntArtsDD_DM::ib_CodeEditBtnClick(TObject* Sender) {
-  cntPickInto(Sender, "ictr_InvBatchKey", [](TField* f) {
+  SheetPickInto(Sender, "ictr_InvBatchKey", [](TField* f) {
     TBatchParams p;
     cntBatchParams(f->DataSet(), p);
     p.PickerMode = true;
