@@ -9,6 +9,7 @@
 #include "inventory/base/ui/InvBaseClient.h"
 #include "inventory/documents/ui/InvDocumentsClient.h"
 #include "inventory/requests/ui/InvRequestsClient.h"
+#include "inventory/stocktaking/ui/InvCntClient.h"
 #include "inventory/tempreceipts/ui/InvQrtClient.h"
 #include "office/addressbook/ui/AddrBookClient.h"
 #include "office/calendar/ui/CalendarClient.h"
@@ -41,6 +42,7 @@ void RegisterClientModules() {
   RegisterVouchersClient();
   RegisterInvDocumentsClient();
   RegisterInvQrtClient();
+  RegisterInvCntClient();
   RegisterInvRequestsClient();
   RegisterFileIOClient();
   RegisterLedgersClient();

@@ -297,6 +297,9 @@ const DDRule kDDRules[] = {
     {453, "_InvQrtArts", "qrt", "qrt", "qrt", "qrt"},
     {454, "_InvQrtArts", "1134 and 1147", "no", "no", "no"},
     {455, "_InvQrtTranses", "1134 and 1151", "no", "no", "no"},
+    // Stock-taking sheets: the list (InvCntArtsDS), one sheet (InvCntArtDS)
+    // and its lines, all of definition 214, judged by dataset (invCntRule).
+    {214, "_InvCntArts", "cnt", "cnt", "cnt", "cnt"},
     // The goods' own lists (warehouses, minor units, standard prices): the
     // goods item is only read ("unchanged": a row that sets no column, as
     // the master of its list's rows is judged); its list has its own rules
@@ -656,6 +659,7 @@ enum : int {
   facReconciliation = 287,
   facInvRequests = 508,
   facInvQrts = 1134,
+  facInvCnts = 518,
   facDiscrepancyStatements = 288,
   facOtherDeptsWage = 1071,
   facInstrumentList = 340,
@@ -914,6 +918,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {201, "MatStdPricesDS", "_MatStdPrices"},
       {202, "MatSetLinesDS", "_MatSetLines"},
       {453, "InvQrtTransesDS", "_InvQrtTranses"},
+      {214, "InvCntTransesDS", "_InvCntTranses"},
       {203, "InvPreTransesDS", "_InvPreTranses"},
       {434, "WFinPatLinesDS", "_WFinPatLines"},
       {434, "PrnWFinPatLinesDS", "_WFinPatLines"},
@@ -1050,6 +1055,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
     return invSheetRule(op, sourceName, delta);
   if (QLatin1String(r->read) == QLatin1String("qrt"))
     return invQrtRule(op, sourceName, delta);
+  if (QLatin1String(r->read) == QLatin1String("cnt"))
+    return invCntRule(op, sourceName, delta);
   if (op != Op::Read && QLatin1String(r->insert) == QLatin1String("preart"))
     return delta && invPreArtRule(op, sourceName, *delta);
   QString rule = QLatin1String(op == Op::Read     ? r->read
@@ -1709,6 +1716,102 @@ bool TAccRequestEval::invQrtRule(Op op, const QString& sourceName, const TDeltaR
   return qrtCentresAllowed(*this, *delta, {"iqtr_InvCenterKey"});
 }
 
+// ---- Stock-taking sheets
+
+namespace {
+
+enum : int {
+  facCntView = 518,
+  facCntNew = 519,
+  facCntDelete = 520,
+  facCntEdit = 521,
+  facCntCounts = 522,
+  facCntFinal = 523,
+};
+
+constexpr char kCntListDataSet[] = "InvCntArtsDS";
+constexpr char kCntSheetDataSet[] = "InvCntArtDS";
+constexpr char kCntLinesDataSet[] = "InvCntTransesDS";
+constexpr int kInventorySW = 2;
+
+// The first three counts and their descriptions, and the final count with
+// its description: each pair written only in its own editor.
+constexpr const char* kCntCounts[] = {"ictr_Cnt1",  "ictr_Cnt2",  "ictr_Cnt3",
+                                      "ictr_Desc1", "ictr_Desc2", "ictr_Desc3"};
+constexpr const char* kCntFinal[] = {"ictr_CntFinal", "ictr_DescFinal"};
+
+// Whether the row writes one of the columns: an insert that gives a value,
+// a change that sends another value than the stored one.
+template <size_t N>
+bool cntWrites(const TDeltaRowValues& row, const char* const (&columns)[N], bool inserting) {
+  for (const char* column : columns) {
+    QVariant v;
+    if (!newValue(row, column, v))
+      continue;
+    const QVariant old = inserting ? QVariant() : oldValue(row, column);
+    if (isNull(v) != isNull(old) || (!isNull(v) && comparableText(v) != comparableText(old)))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TAccRequestEval::invCntStockAllowed(const TDeltaRowValues& row, const QVariant& stock) {
+  // A warehouse restricted to its users is written only by one of them.
+  if (isNull(stock) || UserInf().HasAuxItem(auxStocks, stock.toInt()))
+    return true;
+  const QVariant restricted = row.Lookup(QStringLiteral("select st_Restricted from _Stocks where st_Key = ?"), {stock});
+  return !isNull(restricted) && equalsInt(restricted, 0);
+}
+
+bool TAccRequestEval::invCntSheetAllowed(Op op, const QString& sourceName, const TDeltaRowValues& sheet) {
+  // The list writes with full use of inventory; each write its facility,
+  // on a warehouse of the user's, as stored and as written.
+  if (sourceName == QLatin1String(kCntListDataSet) && !IsSWFullUse(kInventorySW))
+    return false;
+  if (!HasFacility(op == Op::Insert ? facCntNew : op == Op::Delete ? facCntDelete : facCntEdit))
+    return false;
+  if (op != Op::Insert && !invCntStockAllowed(sheet, oldValue(sheet, "icart_StockKey")))
+    return false;
+  QVariant stock;
+  return op == Op::Delete || !newValue(sheet, "icart_StockKey", stock) || invCntStockAllowed(sheet, stock);
+}
+
+bool TAccRequestEval::invCntRule(Op op, const QString& sourceName, const TDeltaRowValues* delta) {
+  if (!HasFacility(facCntView))
+    return false;
+  if (op == Op::Read)
+    return true;
+  if (!delta)
+    return false;
+  if (sourceName == QLatin1String(kCntListDataSet) || sourceName == QLatin1String(kCntSheetDataSet))
+    return invCntSheetAllowed(op, sourceName, *delta);
+  if (sourceName != QLatin1String(kCntLinesDataSet))
+    return false;
+  // A line is a change of its stored sheet, made in one of the editors,
+  // and stays under that sheet.
+  const TDeltaRowValues* sheet = delta->Master();
+  if (!sheet)
+    return false;
+  const QVariant stored = sheet->OldValue(QStringLiteral("icart_Key"));
+  if (isNull(stored) || !HasFacility(facCntEdit) || (!HasFacility(facCntCounts) && !HasFacility(facCntFinal)))
+    return false;
+  if (!invCntStockAllowed(*delta, sheet->OldValue(QStringLiteral("icart_StockKey"))))
+    return false;
+  QVariant v;
+  if (op != Op::Insert && !sameKey(oldValue(*delta, "ictr_InvCntArtKey"), stored))
+    return false;
+  if (newValue(*delta, "ictr_InvCntArtKey", v) && !isNull(v) && !sameKey(v, stored))
+    return false;
+  if (op == Op::Delete)
+    return true;
+  const bool inserting = op == Op::Insert;
+  if (cntWrites(*delta, kCntCounts, inserting) && !HasFacility(facCntCounts))
+    return false;
+  return !cntWrites(*delta, kCntFinal, inserting) || HasFacility(facCntFinal);
+}
+
 bool TAccRequestEval::CanDeleteArt(const TDeltaRowValues& delta) {
   if (!HasFacility(107))
     return false;
@@ -2182,6 +2285,8 @@ void TAccRequestEval::FillReadScope(DbReadScope& scope) {
     scope.allowAll(QString::fromLatin1(AccReadScopes::InvRequests));
   if (HasFacility(facInvQrts))
     scope.allowAll(QString::fromLatin1(AccReadScopes::InvQrts));
+  if (HasFacility(facInvCnts))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::InvCnts));
   if (HasFacility(facUsers))
     scope.allowAll(QString::fromLatin1(AccReadScopes::Users));
   if (HasFacility(facDenials))

@@ -26,6 +26,7 @@ inline constexpr char Wage[] = "wage";                      // payroll data at a
 inline constexpr char WageDepts[] = "wagedepts";            // payroll data of the user's departments; all with 1071
 inline constexpr char InvRequests[] = "invrequests";        // goods-request sheets: 508
 inline constexpr char InvQrts[] = "invqrts";                // temporary receipt sheets: 1134
+inline constexpr char InvCnts[] = "invcnts";                // stock-taking sheets: 518
 }  // namespace AccReadScopes
 
 struct TTreeRights;
@@ -137,6 +138,9 @@ class TAccRequestEval : public TRequestEval {
   bool invQrtRule(Op op, const QString& sourceName, const TDeltaRowValues* delta);
   bool invQrtHeaderRule(Op op, const TDeltaRowValues& sheet);
   bool invQrtDateAllowed(const TDeltaRowValues& row, const QVariant& date);
+  bool invCntRule(Op op, const QString& sourceName, const TDeltaRowValues* delta);
+  bool invCntSheetAllowed(Op op, const QString& sourceName, const TDeltaRowValues& sheet);
+  bool invCntStockAllowed(const TDeltaRowValues& row, const QVariant& stock);
   // A sheet's date: after today with 852, outside the session's fiscal
   // year with 853.
   bool sheetDateAllowed(const QVariant& date);

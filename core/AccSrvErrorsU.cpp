@@ -43,6 +43,8 @@ struct TArtCheckError {
 const TArtCheckError kArtCheckErrors[] = {
     // Before the names it contains.
     {"_InvQrtArtEditLockedByOther", u"کاربر ديگري در حال اصلاح اين برگه رسيد موقت است.\rنام کاربر: %s\rنام رايانه: %s"},
+    {"_InvCntArtEditLockedByOther", u"کاربر ديگري در حال اصلاح اين برگه شمارش است.\rنام کاربر: %s\rنام رايانه: %s"},
+    {"_InvCntArtEditNotLocked", u"برگه شمارش پيش از اصلاح بايد براي اصلاح باز شود."},
     {"_InvArtEditLockedByOther",
      u"کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.\rنام کاربر: %s\rنام رايانه: %s"},
     {"_InvPreArtEditLockedByOther", u"کاربر ديگري در حال اصلاح اين برگه درخواست است.\rنام کاربر: %s\rنام رايانه: %s"},

@@ -10,6 +10,7 @@
 #include "fileio/FileIOServer.h"
 #include "inventory/base/InvBaseServer.h"
 #include "inventory/documents/InvDocumentsServer.h"
+#include "inventory/stocktaking/InvCntServer.h"
 #include "inventory/tempreceipts/InvQrtServer.h"
 #include "office/addressbook/AddrBookServer.h"
 #include "office/calendar/CalendarServer.h"
@@ -38,6 +39,7 @@ void RegisterServerModules() {
   RegisterInvBaseServer();
   RegisterInvDocumentsServer();
   RegisterInvQrtServer();
+  RegisterInvCntServer();
   RegisterAdminServer();
   RegisterPayrollServer();
   RegisterPayrollProgramsServer();

@@ -24,12 +24,12 @@ void ServerReadScopes::registerTables() {
                   denials = s(AccReadScopes::Denials), owner = s(AccReadScopes::Owner),
                   recons = s(AccReadScopes::Recons), bankStatements = s(AccReadScopes::BankStatements),
                   meanDateDocs = s(MeanDateDocRights::ReadScope), invRequests = s(AccReadScopes::InvRequests),
-                  invQrts = s(AccReadScopes::InvQrts);
+                  invQrts = s(AccReadScopes::InvQrts), invCnts = s(AccReadScopes::InvCnts);
     // A caller who reads every voucher runs his statements as the all-rows
     // role, which reads the vouchers and what follows them without a test
     // of each row; the rest keep their rules there too: each user's own
     // rows, and the small tables read whole or not at all.
-    for (const QString& scope : {owner, users, denials, recons, bankStatements, meanDateDocs, invRequests, invQrts})
+    for (const QString& scope : {owner, users, denials, recons, bankStatements, meanDateDocs, invRequests, invQrts, invCnts})
       DbReadScopes::keepConfined(scope);
     // Vouchers: a reading facility at all, then the user's departments and
     // the session's fiscal year; their lines through their voucher.
@@ -54,6 +54,11 @@ void ServerReadScopes::registerTables() {
     DbReadScopes::protect(s("_InvQrtArts"), {C::granted(invQrts), C::inSet(s("iqart_Dept"), depts),
                                              C::inRange(s("iqart_Date"), years)});
     DbReadScopes::protect(s("_InvQrtTranses"), {C::throughParent(s("iqtr_InvQrtArtKey"), s("_InvQrtArts"), s("iqart_Key"))});
+    // Stock-taking sheets (518) of the session's fiscal year, their lines
+    // through their sheet.
+    DbReadScopes::protect(s("_InvCntArts"), {C::granted(invCnts), C::inRange(s("icart_Date"), years)});
+    DbReadScopes::protect(s("_InvCntTranses"),
+                          {C::throughParent(s("ictr_InvCntArtKey"), s("_InvCntArts"), s("icart_Key"))});
     DbReadScopes::protect(s("_SrvPreTranses"), {C::throughParent(s("srptr_SrvPreArtKey"), s("_SrvPreArts"), s("srpart_Key"))});
     DbReadScopes::protect(s("_SrvTranses"), {C::throughParent(s("srtr_SrvArtKey"), s("_SrvArts"), s("srart_Key"))});
     // Saved discrepancy statements (288) and bank statements (287), their

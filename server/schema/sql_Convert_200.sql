@@ -764,3 +764,55 @@ CREATE TABLE _MatStdPrices (
 GO
 CREATE UNIQUE INDEX "IX__MatStdPrices_MatKeyDate" ON _MatStdPrices (msp_MatKey, msp_Date)
 GO
+/*
+  Stock-taking sheets: for one warehouse and date, the goods to count, each
+  line with up to three counts and a final one (null: not counted; zero:
+  counted, none there), in the goods' main unit. A goods item appears once
+  per batch and price reference in a sheet, and in one sheet of a
+  warehouse only; the rules that span tables are the server's.
+*/
+CREATE TABLE _InvCntArts (
+  icart_Key {IDENTITY},
+  icart_StockKey INTEGER NOT NULL,
+  icart_Code INTEGER NOT NULL,
+  icart_Date {DATETIME} NOT NULL,
+  icart_Desc VARCHAR(255),
+  icart_ODesc VARCHAR(255),
+  icart_Note {TEXT},
+  CONSTRAINT "FK__InvCntArts__Stocks" FOREIGN KEY (icart_StockKey) REFERENCES _Stocks (st_Key))
+GO
+CREATE UNIQUE INDEX "IX__InvCntArts_Code" ON _InvCntArts (icart_Code)
+GO
+CREATE INDEX "IX__InvCntArts_StockKey" ON _InvCntArts (icart_StockKey)
+GO
+CREATE TABLE _InvCntTranses (
+  ictr_Key {IDENTITY},
+  ictr_InvCntArtKey INTEGER NOT NULL,
+  ictr_MatKey INTEGER NOT NULL,
+  ictr_InvBatchKey INTEGER,
+  ictr_PriceRefKey INTEGER,
+  ictr_Cnt1 {MONEY},
+  ictr_Cnt2 {MONEY},
+  ictr_Cnt3 {MONEY},
+  ictr_CntFinal {MONEY},
+  ictr_Desc1 VARCHAR(255),
+  ictr_Desc2 VARCHAR(255),
+  ictr_Desc3 VARCHAR(255),
+  ictr_DescFinal VARCHAR(255),
+  CONSTRAINT "FK__InvCntTranses__InvCntArts" FOREIGN KEY (ictr_InvCntArtKey) REFERENCES _InvCntArts (icart_Key) ON DELETE CASCADE ON UPDATE CASCADE,
+  CONSTRAINT "FK__InvCntTranses__Mats" FOREIGN KEY (ictr_MatKey) REFERENCES _Mats (mat_Key) ON DELETE CASCADE ON UPDATE CASCADE,
+  CONSTRAINT "FK__InvCntTranses__InvBatches" FOREIGN KEY (ictr_InvBatchKey) REFERENCES _InvBatches (ib_Key),
+  CONSTRAINT "FK__InvCntTranses__InvTranses" FOREIGN KEY (ictr_PriceRefKey) REFERENCES _InvTranses (itr_Key) ON DELETE CASCADE ON UPDATE CASCADE)
+GO
+-- A missing batch or reference counts as one value, so that the same goods
+-- item without either appears once in a sheet.
+CREATE UNIQUE INDEX "IX__InvCntTranses_ArtMatBatchPriceRef" ON _InvCntTranses (ictr_InvCntArtKey, ictr_MatKey, (COALESCE(ictr_InvBatchKey, 0)), (COALESCE(ictr_PriceRefKey, 0)))
+GO
+CREATE INDEX "IX__InvCntTranses_InvCntArtKey" ON _InvCntTranses (ictr_InvCntArtKey)
+GO
+CREATE INDEX "IX__InvCntTranses_MatKey" ON _InvCntTranses (ictr_MatKey)
+GO
+CREATE INDEX "IX__InvCntTranses_PriceRefKey" ON _InvCntTranses (ictr_PriceRefKey)
+GO
+CREATE INDEX "IX__InvCntTranses_InvBatchKey" ON _InvCntTranses (ictr_InvBatchKey)
+GO

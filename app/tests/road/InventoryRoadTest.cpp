@@ -16,6 +16,7 @@
 // rules open empty and the line description rules with the rules a new
 // system ships, each under Persian titles; the line rules print to PDF.
 #include "app/tests/road/RoadKit.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdLabel.h"

@@ -867,6 +867,14 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          {},
          0,
          400},
+        // The stock-taking sheet list: a sheet a row in code order.
+        {346,
+         "inventory/stocktaking",
+         "InvCntArtList",
+         "فهرست برگههاي شمارش کالا",
+         registered(346),
+         {},
+         {{"icart_Code", 20}, {"icart_Date", 30}, {"icart_StockCode", 20}, {"icart_StockName", 60}, {"icart_Desc", 80}}},
         // The inventory sheet list: a sheet a row, its voucher number as the
         // list counts it (overall or in the department), the user's
         // conditions (400) under their title above the rows.

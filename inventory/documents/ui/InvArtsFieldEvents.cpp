@@ -125,6 +125,17 @@ void SheetWritePicked(TField* keyField, int key) {
   keyField->SetAsInteger(key);
 }
 
+void SheetPickInto(TObject* sender, const char* keyName, const std::function<int(TField*)>& pick) {
+  TField* f = SheetSenderField(sender);
+  if (!f || f->ReadOnly)
+    return;
+  TField* keyField = SheetField(f->DataSet(), keyName);
+  if (!keyField)
+    return;
+  if (const int key = pick(f); key > 0)
+    SheetWritePicked(keyField, key);
+}
+
 const char* SheetJoinTableOf(const TField* f, std::initializer_list<std::pair<const char*, const char*>> table) {
   for (const auto& [field, join] : table)
     if (SheetFieldIs(f, field))

@@ -109,6 +109,10 @@ void SheetEnableField(TClientDataSet* ds, const char* field, bool enabled, bool 
 QString SheetButtonCode(TField* f);
 // A picked key into the row's key column, the row put in edit first.
 void SheetWritePicked(TField* keyField, int key);
+// A picker on the button's field whose choice goes into the row's key
+// field; nothing on a field that is not an editable one of a row. pick
+// answers the key picked (0: nothing picked).
+void SheetPickInto(TObject* sender, const char* keyName, const std::function<int(TField*)>& pick);
 // A typed centre code checked (a leaf centre of the side, -1 for any) and
 // its key written; an emptied code clears the key. A centre picked in
 // place of the typed code has written its own code, and the typed one is

@@ -572,26 +572,8 @@ void TInvQrtArtsDD_DM::ic_NameEditBtnClick(TObject* Sender) { centerPick(Sender,
 void TInvQrtArtsDD_DM::icd_CodeEditBtnClick(TObject* Sender) { centerPick(Sender, "_ICDelivKey", false, false); }
 void TInvQrtArtsDD_DM::icd_NameEditBtnClick(TObject* Sender) { centerPick(Sender, "_ICDelivKey", false, true); }
 
-namespace {
-
-// A picker on the button's field whose choice goes into the line's key
-// field; nothing on a field that is not an editable one of a line. pick
-// answers the key picked (0: nothing picked).
-void qrtPickInto(TObject* sender, const char* keyName, const std::function<int(TField*)>& pick) {
-  TField* f = SheetSenderField(sender);
-  if (!f || f->ReadOnly)
-    return;
-  TField* keyField = SheetField(f->DataSet(), keyName);
-  if (!keyField)
-    return;
-  if (const int key = pick(f); key > 0)
-    SheetWritePicked(keyField, key);
-}
-
-}  // namespace
-
 void TInvQrtArtsDD_DM::iqtr_MatCodeEditBtnClick(TObject* Sender) {
-  qrtPickInto(Sender, "iqtr_MatKey", [](TField* f) {
+  SheetPickInto(Sender, "iqtr_MatKey", [](TField* f) {
     const int stock = qrtLineStock(f->DataSet());
     QString code = SheetButtonCode(f);
     int key = 0;
@@ -600,7 +582,7 @@ void TInvQrtArtsDD_DM::iqtr_MatCodeEditBtnClick(TObject* Sender) {
 }
 
 void TInvQrtArtsDD_DM::mat_StrFieldEditBtnClick(TObject* Sender) {
-  qrtPickInto(Sender, "iqtr_MatKey", [](TField* f) {
+  SheetPickInto(Sender, "iqtr_MatKey", [](TField* f) {
     static const std::pair<const char*, int> columns[] = {{"iqtr_MatName", MatSrchName},
                                                           {"iqtr_MatOName", MatSrchOName},
                                                           {"iqtr_MatPartNum", MatSrchPartNum},
@@ -620,7 +602,7 @@ void TInvQrtArtsDD_DM::mat_StrFieldEditBtnClick(TObject* Sender) {
 }
 
 void TInvQrtArtsDD_DM::iqtr_MatBarCodeEditBtnClick(TObject* Sender) {
-  qrtPickInto(Sender, "iqtr_MatKey", [](TField* f) {
+  SheetPickInto(Sender, "iqtr_MatKey", [](TField* f) {
     const int stock = qrtLineStock(f->DataSet());
     QString barCode = f->AsString(), code;
     int key = 0;
@@ -629,7 +611,7 @@ void TInvQrtArtsDD_DM::iqtr_MatBarCodeEditBtnClick(TObject* Sender) {
 }
 
 void TInvQrtArtsDD_DM::iqtr_BatchCodeEditBtnClick(TObject* Sender) {
-  qrtPickInto(Sender, "iqtr_InvBatchKey", [](TField* f) {
+  SheetPickInto(Sender, "iqtr_InvBatchKey", [](TField* f) {
     TBatchParams p;
     qrtBatchParams(f->DataSet(), p);
     p.PickerMode = true;

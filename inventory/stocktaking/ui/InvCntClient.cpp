@@ -1,0 +1,36 @@
+#include "inventory/stocktaking/ui/InvCntClient.h"
+
+#include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
+#include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
+#include "ui/main/ClientModule.h"
+#include "ui/main/DefKinds.h"
+#include "ui/main/MainCommands.h"
+
+void RegisterInvCntCommands() {
+  RegisterMainCommand(QStringLiteral("mi_InvCntArtList"), [] { OpenInvCntArtList(1); });
+}
+
+void RegisterInvCntClient() {
+  TClientModuleDef d;
+  d.Name = QStringLiteral("inventory/stocktaking");
+  d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
+  d.Definitions = [] {
+    RegisterInvCntArtsDDModule();
+    // The sheet list, its header dialog and its print, for the form and
+    // print designers and the settings' choices.
+    auto sheets = [] { return RequireInvCntArtsDD().dd_InvCntArts; };
+    TDefKindHandlers::RegisterForm(InvCntArtListFormKind, sheets, &TInvCntArtListCDSFrame::StaticClassInfo(),
+                                   []() -> TBaseCDSFrame* { return new TInvCntArtListCDSFrame(); });
+    TDefKindHandlers::RegisterForm(
+        InvCntArtListDlgFormKind, sheets, &TInvCntArtListSlvCDSFrame::StaticClassInfo(),
+        []() -> TBaseCDSFrame* { return TInvCntArtListSlvCDSFrame::CreateForDefinitions(); });
+    TDefKindRow print;
+    print.DataDef = sheets;
+    print.TemplateClass = [](TComponent* owner, TDataDef* def) -> TPrnTemplate* {
+      return Create<TInvCntArtListPrnTmpl>(owner, def);
+    };
+    TDefKindHandlers::RegisterPrint(InvCntArtListFormKind, print);
+  };
+  d.Commands = [](TMainForm*) { RegisterInvCntCommands(); };
+  AddClientModule(std::move(d));
+}
