@@ -2,6 +2,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/PacketRows.h"
+#include "platform/rtl/PersianLetters.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 
@@ -429,9 +430,12 @@ QString TBooleanField::FormatValue(const QVariant& v, bool) const { return v.toB
 
 QVariant TBooleanField::ParseText(const QString& text) const {
   QString t = text.trimmed();
-  if (!true_.isEmpty() && t.compare(true_, Qt::CaseInsensitive) == 0)
+  // Typed Persian letters come shaped as the program writes its texts; the
+  // display values may be written either way.
+  const QString shaped = ShapePersianLetters(t);
+  if (!true_.isEmpty() && shaped.compare(ShapePersianLetters(true_), Qt::CaseInsensitive) == 0)
     return true;
-  if (!false_.isEmpty() && t.compare(false_, Qt::CaseInsensitive) == 0)
+  if (!false_.isEmpty() && shaped.compare(ShapePersianLetters(false_), Qt::CaseInsensitive) == 0)
     return false;
   try {
     return FieldVariant(TFieldType::ftBoolean, QVariant(t));

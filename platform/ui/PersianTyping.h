@@ -6,6 +6,8 @@
 // presses and input-method text are shaped alike; file names are not.
 #pragma once
 
+#include "platform/rtl/PersianLetters.h"
+
 #include <QString>
 
 class QKeyEvent;
@@ -21,8 +23,6 @@ void InstallPersianTyping();
 void RemovePersianTyping();
 bool PersianTypingInstalled();
 
-// The letters of `text` in the program's forms (kaf and yeh).
-QString ShapePersianLetters(const QString& text);
 // The text a key press types once shaped; empty when the key types nothing
 // the hook changes.
 QString ShapedKeyText(const QKeyEvent& e);

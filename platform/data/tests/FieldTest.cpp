@@ -48,6 +48,32 @@ TEST(Fields, ALayerMayReplaceTheClassOfAType) {
   RestoreDefaultFieldClass(TFieldType::ftGraphic);
 }
 
+// A side typed as the program shapes Persian letters (Arabic kaf and yeh)
+// is the display value written with keheh or Farsi yeh, and the other way.
+TEST(Fields, BooleanDisplayValuesMatchEitherShapeOfTheLetters) {
+  TClientDataSet ds;
+  auto* side = ds.AddField<TBooleanField>("Side");
+  side->SetDisplayValues(QString::fromUtf8("بستانکار;بدهکار"));
+  auto* shaped = ds.AddField<TBooleanField>("Shaped");
+  shaped->SetDisplayValues(QString::fromUtf8("بلي;خير"));
+  ds.CreateDataSet();
+  ds.Append();
+  const struct {
+    TField* field;
+    const char* text;
+    bool value;
+  } cases[] = {{side, "بدهكار", false}, {side, "بستانكار", true}, {side, "بدهکار", false},
+               {shaped, "بلی", true},   {shaped, "بلي", true},     {shaped, "خير", false}};
+  for (const auto& c : cases) {
+    c.field->Clear();
+    c.field->SetText(QString::fromUtf8(c.text));
+    EXPECT_EQ(c.field->AsBoolean(), c.value) << c.text;
+  }
+  side->Clear();
+  EXPECT_ANY_THROW(side->SetText(QString::fromUtf8("بدهي")));
+  EXPECT_TRUE(side->IsNull());
+}
+
 TEST(Fields, TextsConversionsAndTheirErrors) {
   TClientDataSet ds;
   ds.AddField<TIntegerField>("I");
