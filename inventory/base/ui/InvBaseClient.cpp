@@ -16,6 +16,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvDescRulesCDSFrame.h"
 #include "inventory/base/ui/InvTransDescRulesDD_DM.h"
+#include "inventory/base/ui/MatAmountFormulaDlgs.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
@@ -196,6 +197,7 @@ void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_InvTransDescRules"), [] { OpenInvTransDescRules(-1); });
   RegisterMainCommand(QStringLiteral("mi_MatTree"), [mainForm] { OpenMatTree(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_MatInfo"), [mainForm] { TMatInfoDlg::ShowMatInfo(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_DefMatAmountFormulas"), [] { OpenMatAmountFormulas(0); });
   RegisterMatFinPatsZfdDefDlg(mainForm);
 }
 

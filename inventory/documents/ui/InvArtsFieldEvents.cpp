@@ -27,6 +27,8 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/MatAmountFormulaDlg.h"
+#include "inventory/documents/ui/MinorUnitDlg.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -914,4 +916,80 @@ void TInvArtsDD_DM::iptr_AmountValidate(TField* Sender) {
   const Currency one(1);
   minor->SetValue(
       QVariant::fromValue(perMain ? VQMulDiv(decimals, amount, factor, one) : VQMulDiv(decimals, amount, one, factor)));
+}
+
+// ---- the amount by formula or with a minor unit ----
+
+namespace {
+
+// The text a formula gave, into the goods specification of the row (when
+// it has one): after a blank when appending, else in its place.
+void ifeWriteMatSpec(TDataSet* ds, bool sheetLine, const QString& text, bool append) {
+  TField* spec = SheetField(ds, sheetLine ? "itr_MatSpec" : "iptr_MatSpec");
+  if (!spec || text.isEmpty())
+    return;
+  const QString old = spec->AsString();
+  spec->SetAsString(append && !old.isEmpty() ? old + QLatin1Char(' ') + text : text);
+}
+
+void ifeEdit(TDataSet* ds) {
+  if (ds->State() == TDataSetState::dsBrowse)
+    ds->Edit();
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::itr_AmountEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  if (!f)
+    return;
+  TDataSet* ds = f->DataSet();
+  const bool sheetLine = ifePrefix(f) == QLatin1String("itr");
+  const int unit = SheetFieldInt(ds, sheetLine ? "itr_MatUnit" : "iptr_MatUnit");
+  Currency amount;
+  QString desc;
+  bool append = AppendMatSpec;
+  if (!CalcAmountByFormula(unit, amount, append, desc))
+    return;
+  AppendMatSpec = append;
+  ifeEdit(ds);
+  f->SetValue(QVariant::fromValue(amount));
+  ifeWriteMatSpec(ds, sheetLine, desc, append);
+}
+
+void TInvArtsDD_DM::itr_MinorUnitEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  if (!f)
+    return;
+  TDataSet* ds = f->DataSet();
+  const bool sheetLine = ifePrefix(f) == QLatin1String("itr");
+  const int mat = SheetFieldInt(ds, sheetLine ? "itr_MatKey" : "iptr_MatKey");
+  if (mat <= 0)
+    throw Exception(u8(SInvMatBeforeMinorUnit));
+  TField* amountField = SheetField(ds, sheetLine ? "itr_Amount" : "iptr_Amount");
+  TField* unitField = SheetField(ds, sheetLine ? "itr_MinorUnit" : "iptr_MinorUnit");
+  TField* minorField = SheetField(ds, sheetLine ? "itr_MinorAmount" : "iptr_MinorAmount");
+  const auto money = [](TField* x) { return x && !x->IsNull() ? x->AsCurrency() : Currency(); };
+  Currency amount = money(amountField), minor = money(minorField);
+  int minorUnit = unitField && !unitField->IsNull() ? unitField->AsInteger() : 0;
+  bool append = AppendMatSpec;
+  QString desc;
+  // A request asks its amounts exactly.
+  if (!EditMinorUnitAmountByDlg(mat, amount, false, !sheetLine, append, desc, minorUnit, minor))
+    return;
+  AppendMatSpec = append;
+  TSheetFlag flag(validating_);
+  ifeEdit(ds);
+  if (amountField)
+    amountField->SetValue(QVariant::fromValue(amount));
+  ifeWriteMatSpec(ds, sheetLine, desc, append);
+  if (minorUnit <= 0) {
+    SheetClearField(ds, sheetLine ? "itr_MinorUnit" : "iptr_MinorUnit");
+    SheetClearField(ds, sheetLine ? "itr_MinorAmount" : "iptr_MinorAmount");
+    return;
+  }
+  if (unitField)
+    unitField->SetAsInteger(minorUnit);
+  if (minorField)
+    minorField->SetValue(QVariant::fromValue(minor));
 }
