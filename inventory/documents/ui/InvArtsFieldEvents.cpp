@@ -922,74 +922,27 @@ void TInvArtsDD_DM::iptr_AmountValidate(TField* Sender) {
 
 namespace {
 
-// The text a formula gave, into the goods specification of the row (when
-// it has one): after a blank when appending, else in its place.
-void ifeWriteMatSpec(TDataSet* ds, bool sheetLine, const QString& text, bool append) {
-  TField* spec = SheetField(ds, sheetLine ? "itr_MatSpec" : "iptr_MatSpec");
-  if (!spec || text.isEmpty())
-    return;
-  const QString old = spec->AsString();
-  spec->SetAsString(append && !old.isEmpty() ? old + QLatin1Char(' ') + text : text);
-}
-
-void ifeEdit(TDataSet* ds) {
-  if (ds->State() == TDataSetState::dsBrowse)
-    ds->Edit();
+const TAmountLineFields& ifeAmountFields(const TField* f) {
+  static const TAmountLineFields sheet{"itr_MatKey",   "itr_MatUnit",       "itr_Amount",
+                                       "itr_MinorUnit", "itr_MinorAmount", "itr_MatSpec"};
+  static const TAmountLineFields request{"iptr_MatKey",   "iptr_MatUnit",       "iptr_Amount",
+                                         "iptr_MinorUnit", "iptr_MinorAmount", "iptr_MatSpec"};
+  return ifePrefix(f) == QLatin1String("itr") ? sheet : request;
 }
 
 }  // namespace
 
 void TInvArtsDD_DM::itr_AmountEditBtnClick(TObject* Sender) {
-  TField* f = SheetSenderField(Sender);
-  if (!f)
-    return;
-  TDataSet* ds = f->DataSet();
-  const bool sheetLine = ifePrefix(f) == QLatin1String("itr");
-  const int unit = SheetFieldInt(ds, sheetLine ? "itr_MatUnit" : "iptr_MatUnit");
-  Currency amount;
-  QString desc;
-  bool append = AppendMatSpec;
-  if (!CalcAmountByFormula(unit, amount, append, desc))
-    return;
-  AppendMatSpec = append;
-  ifeEdit(ds);
-  f->SetValue(QVariant::fromValue(amount));
-  ifeWriteMatSpec(ds, sheetLine, desc, append);
+  if (TField* f = SheetSenderField(Sender))
+    EnterLineAmountByFormula(f, ifeAmountFields(f), AppendMatSpec);
 }
 
 void TInvArtsDD_DM::itr_MinorUnitEditBtnClick(TObject* Sender) {
   TField* f = SheetSenderField(Sender);
   if (!f)
     return;
-  TDataSet* ds = f->DataSet();
-  const bool sheetLine = ifePrefix(f) == QLatin1String("itr");
-  const int mat = SheetFieldInt(ds, sheetLine ? "itr_MatKey" : "iptr_MatKey");
-  if (mat <= 0)
-    throw Exception(u8(SInvMatBeforeMinorUnit));
-  TField* amountField = SheetField(ds, sheetLine ? "itr_Amount" : "iptr_Amount");
-  TField* unitField = SheetField(ds, sheetLine ? "itr_MinorUnit" : "iptr_MinorUnit");
-  TField* minorField = SheetField(ds, sheetLine ? "itr_MinorAmount" : "iptr_MinorAmount");
-  const auto money = [](TField* x) { return x && !x->IsNull() ? x->AsCurrency() : Currency(); };
-  Currency amount = money(amountField), minor = money(minorField);
-  int minorUnit = unitField && !unitField->IsNull() ? unitField->AsInteger() : 0;
-  bool append = AppendMatSpec;
-  QString desc;
   // A request asks its amounts exactly.
-  if (!EditMinorUnitAmountByDlg(mat, amount, false, !sheetLine, append, desc, minorUnit, minor))
-    return;
-  AppendMatSpec = append;
-  TSheetFlag flag(validating_);
-  ifeEdit(ds);
-  if (amountField)
-    amountField->SetValue(QVariant::fromValue(amount));
-  ifeWriteMatSpec(ds, sheetLine, desc, append);
-  if (minorUnit <= 0) {
-    SheetClearField(ds, sheetLine ? "itr_MinorUnit" : "iptr_MinorUnit");
-    SheetClearField(ds, sheetLine ? "itr_MinorAmount" : "iptr_MinorAmount");
-    return;
-  }
-  if (unitField)
-    unitField->SetAsInteger(minorUnit);
-  if (minorField)
-    minorField->SetValue(QVariant::fromValue(minor));
+  const bool request = ifePrefix(f) != QLatin1String("itr");
+  EnterLineMinorUnitAmount(f->DataSet(), ifeAmountFields(f), request, AppendMatSpec, validating_,
+                           u8(SInvMatBeforeMinorUnit));
 }

@@ -294,3 +294,68 @@ bool EditAmountByMinorUnitDlg(int matKey, Currency& mainAmount, bool unitFixed) 
           mainAmount = d->MainAmount();
       });
 }
+
+// ---- the documents' lines ----
+
+namespace {
+
+TField* muField(TDataSet* ds, const char* name) { return name ? SheetField(ds, name) : nullptr; }
+
+void muEdit(TDataSet* ds) {
+  if (ds->State() == TDataSetState::dsBrowse)
+    ds->Edit();
+}
+
+void muWriteSpec(TDataSet* ds, const char* name, const QString& text, bool append) {
+  TField* spec = muField(ds, name);
+  if (!spec || text.isEmpty())
+    return;
+  const QString old = spec->AsString();
+  spec->SetAsString(append && !old.isEmpty() ? old + QLatin1Char(' ') + text : text);
+}
+
+Currency muMoney(TField* f) { return f && !f->IsNull() ? f->AsCurrency() : Currency(); }
+
+}  // namespace
+
+bool EnterLineAmountByFormula(TField* amountField, const TAmountLineFields& names, bool& appendDesc) {
+  TDataSet* ds = amountField->DataSet();
+  Currency amount;
+  QString desc;
+  if (!CalcAmountByFormula(SheetFieldInt(ds, names.Unit), amount, appendDesc, desc))
+    return false;
+  muEdit(ds);
+  amountField->SetValue(QVariant::fromValue(amount));
+  muWriteSpec(ds, names.Spec, desc, appendDesc);
+  return true;
+}
+
+bool EnterLineMinorUnitAmount(TDataSet* ds, const TAmountLineFields& names, bool exactMode, bool& appendDesc,
+                              bool& writing, const QString& noMatText) {
+  const int mat = SheetFieldInt(ds, names.Mat);
+  if (mat <= 0)
+    throw Exception(noMatText);
+  TField* amountField = muField(ds, names.Amount);
+  TField* unitField = muField(ds, names.MinorUnit);
+  TField* minorField = muField(ds, names.MinorAmount);
+  Currency amount = muMoney(amountField), minor = muMoney(minorField);
+  int minorUnit = unitField && !unitField->IsNull() ? unitField->AsInteger() : 0;
+  QString desc;
+  if (!EditMinorUnitAmountByDlg(mat, amount, false, exactMode, appendDesc, desc, minorUnit, minor))
+    return false;
+  TSheetFlag flag(writing);
+  muEdit(ds);
+  if (amountField)
+    amountField->SetValue(QVariant::fromValue(amount));
+  muWriteSpec(ds, names.Spec, desc, appendDesc);
+  if (minorUnit <= 0) {
+    SheetClearField(ds, names.MinorUnit);
+    SheetClearField(ds, names.MinorAmount);
+    return true;
+  }
+  if (unitField)
+    unitField->SetAsInteger(minorUnit);
+  if (minorField)
+    minorField->SetValue(QVariant::fromValue(minor));
+  return true;
+}

@@ -18,6 +18,8 @@
 #include <vector>
 
 class TBitBtn;
+class TDataSet;
+class TField;
 class TComboBox;
 class TLabel;
 class TZfdNumEdit;
@@ -115,3 +117,23 @@ bool EditMinorUnitAmountByDlg(int matKey, Currency& mainAmount, bool unitFixed, 
                               QString& desc, int& minorUnit, Currency& minorAmount);
 // The stock-count form: only the main amount comes back.
 bool EditAmountByMinorUnitDlg(int matKey, Currency& mainAmount, bool unitFixed);
+
+// The names of a document line's fields that its amount entries use.
+struct TAmountLineFields {
+  const char* Mat;     // the goods key
+  const char* Unit;    // the goods' main unit
+  const char* Amount;  // in the main unit
+  const char* MinorUnit;
+  const char* MinorAmount;
+  const char* Spec;  // the goods specification, where the row has one
+};
+// The amount field's ellipsis: an amount by formula into `amountField`
+// (the row put in edit) and the formula's text into the specification,
+// after a blank when appending, else in its place. False on cancel.
+bool EnterLineAmountByFormula(TField* amountField, const TAmountLineFields& names, bool& appendDesc);
+// The minor-unit fields' ellipsis: the goods are required (`noMatText`);
+// the dialog's amounts are written with `writing` set, so that the
+// amount's validator leaves the minor amount alone; "ندارد" clears the
+// minor unit and amount.
+bool EnterLineMinorUnitAmount(TDataSet* ds, const TAmountLineFields& names, bool exactMode, bool& appendDesc,
+                              bool& writing, const QString& noMatText);

@@ -132,6 +132,7 @@ TEST_P(SheetAmountEntry, AFormulaOfTheLinesUnitComputesTheAmount) {
   TOrvaCDS* lines = editLine();
   TField* amount = lines->FieldByName(QStringLiteral("itr_Amount"));
   TField* spec = lines->FindField(QStringLiteral("itr_MatSpec"));
+  RequireInvArtsDD().AppendMatSpec = false;
   ModalSteps steps;
   steps.Then([&](TCustomForm* f) {
     auto* d = dynamic_cast<TSimpleSelDlg*>(f);
@@ -158,14 +159,16 @@ TEST_P(SheetAmountEntry, AFormulaOfTheLinesUnitComputesTheAmount) {
     EXPECT_EQ(d->Amount, money("7.5"));
     EXPECT_EQ(visible(d->lbl_Desc->Caption()), QString::fromUtf8("طول 2/5 در 3 عدد"));
     EXPECT_TRUE(d->lbl_Result->Caption().endsWith(QStringLiteral("  kilo"))) << d->lbl_Result->Caption().toStdString();
-    d->cb_AppendDesc->SetChecked(false);
+    EXPECT_FALSE(d->cb_AppendDesc->Checked()) << "the remembered choice";
+    d->cb_AppendDesc->SetChecked(true);
     d->SetModalResult(mrOk);
   });
   RequireInvArtsDD().itr_AmountEditBtnClick(amount);
   EXPECT_EQ(amount->AsCurrency(), money("7.5"));
   // The issue sheet's lines show no goods specification to take the text.
   EXPECT_EQ(spec, nullptr);
-  EXPECT_FALSE(RequireInvArtsDD().AppendMatSpec) << "the choice is remembered";
+  EXPECT_TRUE(RequireInvArtsDD().AppendMatSpec) << "the choice is remembered";
+  RequireInvArtsDD().AppendMatSpec = false;
   (void)child;
 }
 
