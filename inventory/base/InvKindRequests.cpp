@@ -31,7 +31,7 @@ namespace {
 [[noreturn]] void ikrRefuse(const char* text) { throw Exception(QString::fromUtf8(text)); }
 
 void saveOtherKind(TOrvaVQSrvDM& m, const TDOMDocument& req) {
-  if (m.RequestEval().UserInf().Level(2) != 3)
+  if (!m.RequestEval().IsSWFullUse(2))
     ikrRefuse(SAccessLevelError);
   const TDOMNode root = req.documentElement();
   const int key = GetXMLAttrInt(root, QStringLiteral("Key"));

@@ -11,6 +11,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
+#include "ui/framework/ReportDlg.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ QString ioakText(const char* s) { return QString::fromUtf8(s); }
 VIVUR_DEFINE_CLASS(TInvOtherArtKindsDlg, TForm, CreatableFactory<TInvOtherArtKindsDlg>(),
                    [](TClassBuilder<TInvOtherArtKindsDlg>& b) {
                      b.Method("cb_KindChange", &TInvOtherArtKindsDlg::cb_KindChange);
-                     b.Method("btn_OKClick", &TInvOtherArtKindsDlg::btn_OKClick);
+                     b.Method("FormCloseQuery", &TInvOtherArtKindsDlg::FormCloseQuery);
                    })
 
 void TInvOtherArtKindsDlg::AfterConstruction() {
@@ -44,9 +45,7 @@ void TInvOtherArtKindsDlg::AfterConstruction() {
   for (TComboBox* c : {cb_Kind, cb_DefaultTransKind})
     c->SetStyle(csDropDownList);
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
-  // OK saves first and closes only then.
-  btn_OK->SetModalResult(mrNone);
-  btn_OK->OnClick = [this](TObject* s) { btn_OKClick(s); };
+  OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
   cb_Kind->OnChange = [this](TObject* s) { cb_KindChange(s); };
   edt_LatinName->OnChange = [this](TObject* s) { EditChange(s); };
   edt_DefaultSeries->OnChange = [this](TObject* s) { EditChange(s); };
@@ -146,12 +145,17 @@ void TInvOtherArtKindsDlg::cb_KindChange(TObject*) {
   }
 }
 
-void TInvOtherArtKindsDlg::btn_OKClick(TObject*) {
+void TInvOtherArtKindsDlg::Confirm() {
   if (edt_DefaultSeries->GetAsInteger() == 0)
     throw Exception(ioakText(InvKindRequests::SNoDefSeries));
   if (modified_)
     SaveKind();
-  SetModalResult(mrOk);
+}
+
+// A refusal (also the server's) is shown and keeps the dialog on its kind.
+void TInvOtherArtKindsDlg::FormCloseQuery(TObject*, bool& CanClose) {
+  if (ModalResult() == mrOk)
+    CanClose = RunDialogCheck([this] { Confirm(); });
 }
 
 bool TInvOtherArtKindsDlg::Execute() {

@@ -41,8 +41,12 @@ class TInvOtherArtKindsDlg : public TForm {
   // The kind shown, saved through request 189.
   void SaveKind();
 
+  // OK: a series is required; the shown kind is saved when modified.
+  // Raises with the refusal.
+  void Confirm();
+
   void cb_KindChange(TObject* Sender);
-  void btn_OKClick(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void EditChange(TObject* Sender);
 
   // Needs facility 427; false when refused or cancelled.

@@ -93,8 +93,10 @@ TEST_P(InvOtherArtKinds, TheTransferKindTakesItsNewDefaultOnOK) {
   dlg->cb_NumberByStock->SetChecked(true);
   dlg->EditChange(nullptr);
   ASSERT_TRUE(dlg->Modified());
-  dlg->btn_OKClick(nullptr);
-  EXPECT_EQ(dlg->ModalResult(), mrOk);
+  bool can = false;
+  dlg->SetModalResult(mrOk);
+  dlg->FormCloseQuery(dlg, can);
+  EXPECT_TRUE(can);
   EXPECT_EQ(transferRow(), QStringLiteral("Transfer|45|1|1"));
 }
 
@@ -130,8 +132,14 @@ TEST_P(InvOtherArtKinds, AStoredDefaultOutsideTheSetIsShownAndSavedAsTheFirst) {
   EXPECT_EQ(transferRow().section(QLatin1Char('|'), 1), QStringLiteral("44|4|0"));
   // OK with no series is refused and keeps the dialog.
   dlg->edt_DefaultSeries->SetAsInteger(0);
-  EXPECT_EQ(refusal([&] { dlg->btn_OKClick(nullptr); }), QString::fromUtf8(SNoDefSeries));
-  EXPECT_NE(dlg->ModalResult(), mrOk);
+  EXPECT_EQ(refusal([&] { dlg->Confirm(); }), QString::fromUtf8(SNoDefSeries));
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  bool can = true;
+  dlg->SetModalResult(mrOk);
+  dlg->FormCloseQuery(dlg, can);
+  EXPECT_FALSE(can);
+  EXPECT_EQ(steps.Messages, QStringList{QString::fromUtf8(SNoDefSeries)});
 }
 
 // The server's checks: a kind of its class's set, a series, a fixed kind,
