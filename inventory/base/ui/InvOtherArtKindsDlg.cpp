@@ -6,6 +6,7 @@
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/InvKindRequests.h"
+#include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 #include "platform/ui/ExtCtrls.h"
@@ -123,6 +124,8 @@ void TInvOtherArtKindsDlg::SaveKind() {
   root.setAttribute(QStringLiteral("NumberByStock"), cb_NumberByStock->Checked() ? 1 : 0);
   app->SendRequest(InvKindRequests::OtherKindSaveReqNo, *doc);
   modified_ = false;
+  // The kinds' menus show their names and numbering.
+  RebuildKindMenus(false);
 }
 
 void TInvOtherArtKindsDlg::cb_KindChange(TObject*) {

@@ -7,6 +7,7 @@
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/InvKindRequests.h"
+#include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvOtherArtKindsDlg.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -93,10 +94,14 @@ TEST_P(InvOtherArtKinds, TheTransferKindTakesItsNewDefaultOnOK) {
   dlg->cb_NumberByStock->SetChecked(true);
   dlg->EditChange(nullptr);
   ASSERT_TRUE(dlg->Modified());
+  int rebuilt = 0;
+  SetKindMenusRebuilder([&](bool requests) { rebuilt += requests ? 100 : 1; });
   bool can = false;
   dlg->SetModalResult(mrOk);
   dlg->FormCloseQuery(dlg, can);
   EXPECT_TRUE(can);
+  SetKindMenusRebuilder({});
+  EXPECT_EQ(rebuilt, 1) << "the sheet kinds' menus once";
   EXPECT_EQ(transferRow(), QStringLiteral("Transfer|45|1|1"));
 }
 
