@@ -53,8 +53,8 @@ void saveOtherKind(TOrvaVQSrvDM& m, const TDOMDocument& req) {
     ikrRefuse(SNoDefSeries);
   const bool byStock = GetXMLAttrBool(root, QStringLiteral("NumberByStock"));
   if (byStock != numbered &&
-      conn.scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"), {DbValue(key)}).toInt() >
-          0)
+      conn.scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"), {DbValue(key)})
+              .toInt() > 0)
     ikrRefuse(InvBaseRules::SKindNumberingReadOnly);
   conn.execute(QStringLiteral("update _InvArtKinds set iak_OName = ?, iak_DefaultTransKind = ?, iak_DefaultSeries = ?, "
                               "iak_NumberByStock = ? where iak_Key = ?"),

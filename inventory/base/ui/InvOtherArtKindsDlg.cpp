@@ -8,9 +8,9 @@
 #include "inventory/base/InvKindRequests.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "platform/rtl/Exception.h"
-#include "platform/xml/DOMDocument.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ReportDlg.h"
 
@@ -36,8 +36,7 @@ void TInvOtherArtKindsDlg::AfterConstruction() {
   lbl_LatinName = PlaceCaptioned<TLabel>(this, this, "lbl_LatinName", "نام لاتين: ", 290, 44, 130);
   edt_LatinName = PlaceControl<TEdit>(this, this, "edt_LatinName", 10, 40, 270, 24);
   edt_LatinName->SetBiDiMode(bdLeftToRight);
-  lbl_DefaultTransKind =
-      PlaceCaptioned<TLabel>(this, this, "lbl_DefaultTransKind", "پيش فرض نوع رخداد", 290, 74, 130);
+  lbl_DefaultTransKind = PlaceCaptioned<TLabel>(this, this, "lbl_DefaultTransKind", "پيش فرض نوع رخداد", 290, 74, 130);
   cb_DefaultTransKind = PlaceControl<TComboBox>(this, this, "cb_DefaultTransKind", 10, 70, 270, 24);
   lbl_DefaultSeries = PlaceCaptioned<TLabel>(this, this, "lbl_DefaultSeries", "پيش فرض سري برگهها", 290, 104, 130);
   edt_DefaultSeries = PlaceControl<TZfdNumEdit>(this, this, "edt_DefaultSeries", 180, 100, 100, 24);
@@ -64,8 +63,9 @@ void TInvOtherArtKindsDlg::InitData() {
   cb_Kind->Items()->Clear();
   keys_.clear();
   {
-    TReqQuery q(*app, QStringLiteral("iak_Key, iak_Name from _InvArtKinds where iak_Class > ? order by iak_Class, "
-                                     "iak_Code"),
+    TReqQuery q(*app,
+                QStringLiteral("iak_Key, iak_Name from _InvArtKinds where iak_Class > ? order by iak_Class, "
+                               "iak_Code"),
                 {qpInt(1)});
     for (; !q.Eof(); q.Next()) {
       keys_.push_back(q.Int(0));
@@ -80,8 +80,9 @@ void TInvOtherArtKindsDlg::InitData() {
 
 void TInvOtherArtKindsDlg::loadKind(int index) {
   TOrvaCltApp* app = OrvaCltApp();
-  TReqQuery q(*app, QStringLiteral("iak_OName, iak_DefaultTransKind, iak_NumberByStock, iak_DefaultSeries, iak_Class "
-                                   "from _InvArtKinds where iak_Key = ?"),
+  TReqQuery q(*app,
+              QStringLiteral("iak_OName, iak_DefaultTransKind, iak_NumberByStock, iak_DefaultSeries, iak_Class "
+                             "from _InvArtKinds where iak_Key = ?"),
               {qpInt(keys_[size_t(index)])});
   if (!q.HasRow())
     throw Exception(ioakText(InvKindRequests::SKindNotFound));

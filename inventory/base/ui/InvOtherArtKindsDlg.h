@@ -27,8 +27,7 @@ class TInvOtherArtKindsDlg : public TForm {
   explicit TInvOtherArtKindsDlg(TComponent* owner) : TForm(owner) {}
   void AfterConstruction() override;
 
-  TLabel *lbl_Kind = nullptr, *lbl_LatinName = nullptr, *lbl_DefaultTransKind = nullptr,
-         *lbl_DefaultSeries = nullptr;
+  TLabel *lbl_Kind = nullptr, *lbl_LatinName = nullptr, *lbl_DefaultTransKind = nullptr, *lbl_DefaultSeries = nullptr;
   TComboBox *cb_Kind = nullptr, *cb_DefaultTransKind = nullptr;
   TEdit* edt_LatinName = nullptr;
   TZfdNumEdit* edt_DefaultSeries = nullptr;

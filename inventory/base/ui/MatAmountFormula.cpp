@@ -46,9 +46,7 @@ VIVUR_DEFINE_CLASS(TMatAmountFormula, TOrvaInstance, CreatableFactory<TMatAmount
                      b.Field("Desc", TPropKind::String, &TMatAmountFormula::Desc);
                    })
 
-QString TMatAmountFormulaVar::DisplayName() const {
-  return IdStr.isEmpty() ? TCollectionItem::DisplayName() : IdStr;
-}
+QString TMatAmountFormulaVar::DisplayName() const { return IdStr.isEmpty() ? TCollectionItem::DisplayName() : IdStr; }
 
 int TMatAmountFormulaVar::NumId() const {
   if (IdStr.size() != 2)

@@ -361,9 +361,9 @@ void TMatAmountFormulaTreeDlg::btn_PreviewClick(TObject*) {
 TMatAmountFormulaTreeDlg* OpenMatAmountFormulas(int key) {
   if (!OrvaCltApp()->HasRight(FacMatAmountFormulas))
     return nullptr;
-  return static_cast<TMatAmountFormulaTreeDlg*>(
-      ShowInstancesTreeDlg(TMatAmountFormulaTreeDlg::StaticClassInfo(), QString::fromLatin1(SMatAmountFormulaClassName),
-                           mafdText(SMatAmountFormulaKindTitle), key));
+  return static_cast<TMatAmountFormulaTreeDlg*>(ShowInstancesTreeDlg(TMatAmountFormulaTreeDlg::StaticClassInfo(),
+                                                                     QString::fromLatin1(SMatAmountFormulaClassName),
+                                                                     mafdText(SMatAmountFormulaKindTitle), key));
 }
 
 void SetMatAmountFormulaTester(std::function<void(int insKey)> tester) { mafTester() = std::move(tester); }

@@ -923,9 +923,9 @@ void TInvArtsDD_DM::iptr_AmountValidate(TField* Sender) {
 namespace {
 
 const TAmountLineFields& ifeAmountFields(const TField* f) {
-  static const TAmountLineFields sheet{"itr_MatKey",   "itr_MatUnit",       "itr_Amount",
+  static const TAmountLineFields sheet{"itr_MatKey",    "itr_MatUnit",     "itr_Amount",
                                        "itr_MinorUnit", "itr_MinorAmount", "itr_MatSpec"};
-  static const TAmountLineFields request{"iptr_MatKey",   "iptr_MatUnit",       "iptr_Amount",
+  static const TAmountLineFields request{"iptr_MatKey",    "iptr_MatUnit",     "iptr_Amount",
                                          "iptr_MinorUnit", "iptr_MinorAmount", "iptr_MatSpec"};
   return ifePrefix(f) == QLatin1String("itr") ? sheet : request;
 }

@@ -105,8 +105,7 @@ void TMatAmountFormulaDlg::setState(TMAFCalcState state) {
   btn_Recalc->SetDefault(!done);
   lbl_Desc->Font()->SetColor(state == mcsFailed ? clRed : clBlack);
   if (done) {
-    lbl_Result->SetCaption(mafAmountText(formula_->UnitFracCount, Amount) + QStringLiteral("  ") +
-                           formula_->UnitName);
+    lbl_Result->SetCaption(mafAmountText(formula_->UnitFracCount, Amount) + QStringLiteral("  ") + formula_->UnitName);
     lbl_Desc->SetCaption(Desc);
   } else {
     lbl_Result->SetCaption(mafText(SMAFNotCalculated));

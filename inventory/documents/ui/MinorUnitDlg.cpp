@@ -6,8 +6,8 @@
 #include "controls/OrvaFormatter.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdBoundBtns.h"
-#include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ExtCtrls.h"
@@ -35,8 +35,9 @@ bool TMinorUnitRec::MinorFromMain(Currency main, Currency& minor) const {
   if (Factor.isZero())
     return false;
   const Currency one(1);
-  minor = main.isZero() ? Currency()
-                        : (PerMainUnit ? VQMulDiv(FracCount, main, Factor, one) : VQMulDiv(FracCount, main, one, Factor));
+  minor = main.isZero()
+              ? Currency()
+              : (PerMainUnit ? VQMulDiv(FracCount, main, Factor, one) : VQMulDiv(FracCount, main, one, Factor));
   return true;
 }
 
@@ -101,13 +102,15 @@ void TMinorUnitDlg::AfterConstruction() {
 
 void TMinorUnitDlg::LoadMat(int matKey) {
   {
-    auto q = SheetRequestQuery(QStringLiteral("mat_Code, mat_Name, mat_Unit, ut_Name, ut_FracCount from _Mats inner join "
-                                              "_Units on ut_Num = mat_Unit where mat_Key = ?"),
-                               {qpInt(matKey)});
+    auto q =
+        SheetRequestQuery(QStringLiteral("mat_Code, mat_Name, mat_Unit, ut_Name, ut_FracCount from _Mats inner join "
+                                         "_Units on ut_Num = mat_Unit where mat_Key = ?"),
+                          {qpInt(matKey)});
     if (!q || q->IsEmpty())
       throw Exception(muText(SMinorUnitMatMissing));
-    lbl_Mat->SetCaption(QStringLiteral("(%1)  %2").arg(q->FieldByName(QStringLiteral("mat_Code"))->AsString(),
-                                                        q->FieldByName(QStringLiteral("mat_Name"))->AsString()));
+    lbl_Mat->SetCaption(QStringLiteral("(%1)  %2")
+                            .arg(q->FieldByName(QStringLiteral("mat_Code"))->AsString(),
+                                 q->FieldByName(QStringLiteral("mat_Name"))->AsString()));
     MainUnit = q->FieldByName(QStringLiteral("mat_Unit"))->AsInteger();
     MainUnitName = q->FieldByName(QStringLiteral("ut_Name"))->AsString();
     MainFracCount = q->FieldByName(QStringLiteral("ut_FracCount"))->AsInteger();
@@ -115,10 +118,11 @@ void TMinorUnitDlg::LoadMat(int matKey) {
   lbl_Unit->SetCaption(MainUnitName);
   edt_Amount->SetFracCount(MainFracCount);
   MinorUnits.clear();
-  auto q = SheetRequestQuery(QStringLiteral("mmu_Unit, ut_Name, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance, "
-                                            "ut_FracCount from _MatMinorUnits inner join _Units on mmu_Unit = ut_Num "
-                                            "where mmu_MatKey = ?"),
-                             {qpInt(matKey)}, {QStringLiteral("mmu_Factor")});
+  auto q =
+      SheetRequestQuery(QStringLiteral("mmu_Unit, ut_Name, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance, "
+                                       "ut_FracCount from _MatMinorUnits inner join _Units on mmu_Unit = ut_Num "
+                                       "where mmu_MatKey = ?"),
+                        {qpInt(matKey)}, {QStringLiteral("mmu_Factor")});
   for (q->First(); !q->Eof(); q->Next()) {
     TMinorUnitRec u;
     u.Unit = q->FieldByName(QStringLiteral("mmu_Unit"))->AsInteger();

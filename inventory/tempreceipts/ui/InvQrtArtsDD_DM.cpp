@@ -556,7 +556,7 @@ void TInvQrtArtsDD_DM::iqtr_AmountValidate(TField* Sender) {
 
 namespace {
 
-const TAmountLineFields kQrtAmountFields{"iqtr_MatKey",   "iqtr_MatUnit",       "iqtr_Amount",
+const TAmountLineFields kQrtAmountFields{"iqtr_MatKey",    "iqtr_MatUnit",     "iqtr_Amount",
                                          "iqtr_MinorUnit", "iqtr_MinorAmount", "iqtr_MatSpec"};
 
 }  // namespace

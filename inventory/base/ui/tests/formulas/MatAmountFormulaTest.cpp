@@ -31,9 +31,8 @@ TEST(MatAmountFormula, PlaceholdersTakeTheirVariablesValues) {
     const char* Desc;
     const char* Want;
   } cases[] = {
-      {"L ((A1))", "L 2/5"},          {"L ((a1))", "L 2/5"},        {"((A1)((A2))", "((A1)3"},
-      {"(( A1))", "(( A1))"},         {"((A1))x((A1))", "2/5x2/5"}, {"((A1))((A2))", "2/53"},
-      {"a((A0))b((C5))c", "abc"},     {"", ""},
+      {"L ((A1))", "L 2/5"},        {"L ((a1))", "L 2/5"},    {"((A1)((A2))", "((A1)3"},  {"(( A1))", "(( A1))"},
+      {"((A1))x((A1))", "2/5x2/5"}, {"((A1))((A2))", "2/53"}, {"a((A0))b((C5))c", "abc"}, {"", ""},
   };
   for (const auto& c : cases) {
     f->Desc = QString::fromLatin1(c.Desc);
@@ -242,8 +241,8 @@ TEST_P(MatAmountFormulas, WithoutItsRightTheTreeStaysClosedAndTheServerRefuses) 
   withoutFacilities({FacMatAmountFormulas});
   EXPECT_EQ(OpenMatAmountFormulas(0), nullptr);
   EXPECT_NE(refusal([&] {
-              app->InsertInstance(0, QStringLiteral("x"), QString::fromLatin1(SMatAmountFormulaClassName), QString(),
-                                  0, 0);
+              app->InsertInstance(0, QStringLiteral("x"), QString::fromLatin1(SMatAmountFormulaClassName), QString(), 0,
+                                  0);
             }),
             QString());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _orva_Instances where ins_Name = 'x'")), 0);

@@ -2,13 +2,15 @@
 // from the amount fields' ellipsis of a sheet in edit mode: the choice of
 // formulas by the line's unit, the formula dialog's states, the minor-unit
 // dialog's conversions and its checks on OK.
+// The fixture first: the definitions module's header leans on its includes.
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
+
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdTypes.h"
 #include "inventory/base/ui/MatAmountFormula.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
-#include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -35,8 +37,8 @@ TEST(MinorUnitRec, ConvertsBothWaysByItsFactorAndNeverDividesByZero) {
     const char* Given;
     const char* Want;
   } cases[] = {
-      {&box, false, "3", "36"},     {&box, true, "30", "2.5"}, {&gram, true, "2", "2500"},
-      {&gram, false, "2500", "2"},  {&box, true, "0", "0"},    {&gram, false, "0", "0"},
+      {&box, false, "3", "36"},    {&box, true, "30", "2.5"}, {&gram, true, "2", "2500"},
+      {&gram, false, "2500", "2"}, {&box, true, "0", "0"},    {&gram, false, "0", "0"},
   };
   for (const auto& c : cases) {
     Currency got;
@@ -217,10 +219,10 @@ TEST_P(SheetAmountEntry, AFormulaThatGivesNoNumberLeavesTheAmount) {
 // main amount; "ندارد" leaves the main amount and clears the minor unit;
 // an approximate pair out of its tolerance is refused with the tolerance.
 TEST_P(SheetAmountEntry, TheMinorUnitDialogConvertsAndChecksThePair) {
-  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor, "
-                               "mmu_Approx, mmu_Tolerance) values (?, ?, 1, ?, 0, 0), (?, ?, 0, ?, 1, 10)"),
-                {DbValue(mat), DbValue(box), DbValue(Currency(12)), DbValue(mat), DbValue(gram),
-                 DbValue(Currency(1250))});
+  conn->execute(
+      QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor, "
+                     "mmu_Approx, mmu_Tolerance) values (?, ?, 1, ?, 0, 0), (?, ?, 0, ?, 1, 10)"),
+      {DbValue(mat), DbValue(box), DbValue(Currency(12)), DbValue(mat), DbValue(gram), DbValue(Currency(1250))});
   TOrvaCDS* lines = editLine();
   TField* amount = lines->FieldByName(QStringLiteral("itr_Amount"));
   TField* unit = lines->FieldByName(QStringLiteral("itr_MinorUnit"));
@@ -256,7 +258,8 @@ TEST_P(SheetAmountEntry, TheMinorUnitDialogConvertsAndChecksThePair) {
       EXPECT_EQ(d->MinorAmount(), money("2.5"));
       d->cb_MinorUnit->SetItemIndex(2);
       d->cb_MinorUnitChange(d->cb_MinorUnit);
-      EXPECT_EQ(visible(d->lbl_Formula->Caption()), QString::fromUtf8("هر kilo تقريبا معادل 1,250 (± 10%) gram ميباشد."));
+      EXPECT_EQ(visible(d->lbl_Formula->Caption()),
+                QString::fromUtf8("هر kilo تقريبا معادل 1,250 (± 10%) gram ميباشد."));
       d->edt_Amount->SetAsCurrency(Currency(2));
       d->edt_MinorAmount->SetAsCurrency(Currency(2800));
       EXPECT_EQ(d->MainAmount(), Currency(2)) << "an approximate unit leaves the main amount";
@@ -271,8 +274,7 @@ TEST_P(SheetAmountEntry, TheMinorUnitDialogConvertsAndChecksThePair) {
     });
     RequireInvArtsDD().itr_MinorUnitEditBtnClick(minor);
     ASSERT_EQ(steps.Messages.size(), 1);
-    EXPECT_EQ(steps.Messages[0], u(SMinorUnitOutOfTolerance) + QStringLiteral("\r\r") +
-                                     u(SMinorUnitTolerance).arg(10));
+    EXPECT_EQ(steps.Messages[0], u(SMinorUnitOutOfTolerance) + QStringLiteral("\r\r") + u(SMinorUnitTolerance).arg(10));
   }
   EXPECT_EQ(amount->AsCurrency(), Currency(2));
   EXPECT_EQ(unit->AsInteger(), gram);
