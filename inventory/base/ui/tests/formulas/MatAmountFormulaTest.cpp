@@ -203,6 +203,12 @@ TEST_P(MatAmountFormulas, AFormulaIsDefinedInTheTreeAndReadBack) {
   EXPECT_EQ(f->UnitName, QStringLiteral("m2"));
   EXPECT_EQ(f->UnitFracCount, 2);
   f->Free();
+  // The test button runs the evaluating dialog on the selected formula.
+  int tested = 0;
+  SetMatAmountFormulaTester([&](int insKey) { tested = insKey; });
+  tree->btn_PreviewClick(tree->btn_Preview);
+  SetMatAmountFormulaTester({});
+  EXPECT_EQ(tested, key);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _orva_Instances inner join _orva_Classes on ins_ClassKey = "
                                   "cls_Key where cls_Name = 'TMatAmountFormula'")),
             1);

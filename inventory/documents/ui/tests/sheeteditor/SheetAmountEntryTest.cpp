@@ -177,18 +177,25 @@ TEST_P(SheetAmountEntry, AFormulaOfTheLinesUnitComputesTheAmount) {
 // A formula whose expression gives no number fails: OK stays disabled and
 // refuses to close; a unit without formulas offers the calculator alone.
 TEST_P(SheetAmountEntry, AFormulaThatGivesNoNumberLeavesTheAmount) {
+  // A text, and a name that is none of the formula's variables.
   formula("text", 5, "'abc'", QString(), {{"A1", "x", "1"}});
+  formula("stranger", 5, "A1 + C3", QString(), {{"A1", "x", "1"}});
   TOrvaCDS* lines = editLine();
   TField* amount = lines->FieldByName(QStringLiteral("itr_Amount"));
   const Currency before = amount->AsCurrency();
-  {
+  for (int pick = 0; pick < 2; ++pick) {
     ModalSteps steps;
-    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    steps.Then([pick](TCustomForm* f) {
+      auto* d = dynamic_cast<TSimpleSelDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      d->lb_Select->SetItemIndex(pick);
+      d->SetModalResult(mrOk);
+    });
     steps.Then([](TCustomForm* f) {
       auto* d = dynamic_cast<TMatAmountFormulaDlg*>(f);
       ASSERT_NE(d, nullptr);
       d->btn_RecalcClick(nullptr);
-      EXPECT_EQ(d->State(), mcsFailed);
+      EXPECT_EQ(d->State(), mcsFailed) << d->Formula()->Expr.toStdString();
       EXPECT_FALSE(d->btn_OK->Enabled());
       EXPECT_EQ(d->lbl_Desc->Caption(), u(SMAFCalcFailed));
       bool can = true;
