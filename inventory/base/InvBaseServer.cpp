@@ -2,6 +2,7 @@
 
 #include "inventory/base/InvBaseRules.h"
 #include "inventory/base/InvCenterRequests.h"
+#include "inventory/base/InvKindRequests.h"
 #include "inventory/base/InvTreeRules.h"
 #include "inventory/base/MatTreeRequests.h"
 #include "server/ModuleSeam.h"
@@ -36,6 +37,7 @@ void RegisterInvBaseServer() {
     InvBaseRules::AddRules(seam.RowRules());
     InvTrees::AddRules(seam.RowRules());
     InvCenterRequests::Register(seam);
+    InvKindRequests::Register(seam);
     MatTreeRequests::Register(seam);
   };
   AddServerModule(std::move(d));

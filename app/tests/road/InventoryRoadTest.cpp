@@ -28,6 +28,8 @@
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreeFrame.h"
 #include "inventory/base/ui/InvDescRulesCDSFrame.h"
+#include "inventory/base/ui/InvOtherArtKindsDlg.h"
+#include "inventory/base/ui/MatAmountFormulaDlgs.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
@@ -57,6 +59,7 @@
 #include "ui/main/settings/AccSettingsDlg.h"
 #include "ui/main/settings/usfSalesPages.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -550,6 +553,63 @@ TEST_P(InventoryRoadTest, TheGoodsTreeOpensFromTheMenuAndPrintsItsTree) {
     const QString text = SameLetters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
     EXPECT_TRUE(text.contains(SameLetters(QString::fromUtf8("درخت كالاها")))) << text.toStdString();
   }
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+TEST_P(InventoryRoadTest, TheOtherKindsAndTheAmountFormulasOpenFromTheMenu) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("other sheet kinds: the transfer kind numbered by warehouse, with price change");
+  bool asked = false;
+  Answer([&](TCustomForm* f) {
+    asked = true;
+    auto* d = dynamic_cast<TInvOtherArtKindsDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the other kinds' dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    EXPECT_EQ(d->Caption(), QString::fromUtf8(SInvOtherArtKindsCaption));
+    EXPECT_EQ(d->cb_Kind->Items()->Count(), 6);
+    d->cb_Kind->SetItemIndex(3);
+    d->cb_KindChange(d->cb_Kind);
+    EXPECT_EQ(d->cb_DefaultTransKind->Items()->Count(), 2);
+    d->cb_DefaultTransKind->SetItemIndex(1);
+    d->cb_DefaultTransKind->OnChange(d->cb_DefaultTransKind);
+    d->cb_NumberByStock->SetChecked(true);
+    d->cb_NumberByStock->OnClick(d->cb_NumberByStock);
+    d->edt_DefaultSeries->SetAsInteger(1);
+    d->btn_OK->Click();
+  });
+  Choose(QStringLiteral("mi_InvOtherArtKinds"));
+  EXPECT_TRUE(asked) << "the other kinds' dialog did not open";
+  ROAD_STEP("other sheet kinds: opened again, the transfer kind reads back");
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvOtherArtKindsDlg*>(f);
+    if (!d)
+      return f->SetModalResult(mrCancel);
+    d->cb_Kind->SetItemIndex(3);
+    d->cb_KindChange(d->cb_Kind);
+    EXPECT_EQ(d->cb_DefaultTransKind->ItemIndex(), 1);
+    EXPECT_TRUE(d->cb_NumberByStock->Checked());
+    d->btn_Cancel->Click();
+  });
+  Choose(QStringLiteral("mi_InvOtherArtKinds"));
+
+  ROAD_STEP("amount formulas: the definitions' tree");
+  Choose(QStringLiteral("mi_DefMatAmountFormulas"));
+  TMatAmountFormulaTreeDlg* tree = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = dynamic_cast<TMatAmountFormulaTreeDlg*>(w); t && w->isVisible())
+      tree = t;
+  ASSERT_NE(tree, nullptr) << "the amount formulas did not open";
+  EXPECT_EQ(tree->Caption(), QString::fromUtf8(SMAFTreeCaption));
+  EXPECT_TRUE(tree->btn_Preview->Visible());
+  EXPECT_FALSE(tree->btn_ModifyName->Visible());
+  Shot(QStringLiteral("amount-formulas"));
+  tree->Close();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

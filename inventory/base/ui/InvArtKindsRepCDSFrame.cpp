@@ -86,6 +86,11 @@ IAppServer* broker() { return static_cast<IAppServer*>(RequireInvApp().DCOMConn(
 
 void SetKindMenusRebuilder(TKindMenusRebuilder rebuild) { rebuilder() = std::move(rebuild); }
 
+void RebuildKindMenus(bool requests) {
+  if (rebuilder())
+    rebuilder()(requests);
+}
+
 TInvArtKindsParams::TInvArtKindsParams(int cls, bool excludeDisabled)
     : TReportParams(kindsDef(cls), kindsFormKind(cls), 3, false, nullptr),
       Class(cls),

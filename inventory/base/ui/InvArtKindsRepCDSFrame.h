@@ -48,6 +48,8 @@ inline constexpr int KindDisabledPosition = 3;
 // (requests: the request menus).
 using TKindMenusRebuilder = std::function<void(bool requests)>;
 void SetKindMenusRebuilder(TKindMenusRebuilder rebuild);
+// Runs the hook when it is set.
+void RebuildKindMenus(bool requests);
 
 class TInvArtKindsParams : public TReportParams {
  public:

@@ -15,7 +15,9 @@
 #include "inventory/base/ui/InvCenterTreePrn.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvDescRulesCDSFrame.h"
+#include "inventory/base/ui/InvOtherArtKindsDlg.h"
 #include "inventory/base/ui/InvTransDescRulesDD_DM.h"
+#include "inventory/base/ui/MatAmountFormulaDlgs.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
@@ -204,6 +206,8 @@ void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_InvTransDescRules"), [] { OpenInvTransDescRules(-1); });
   RegisterMainCommand(QStringLiteral("mi_MatTree"), [mainForm] { OpenMatTree(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_MatInfo"), [mainForm] { TMatInfoDlg::ShowMatInfo(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_DefMatAmountFormulas"), [] { OpenMatAmountFormulas(0); });
+  RegisterMainCommand(QStringLiteral("mi_InvOtherArtKinds"), [] { TInvOtherArtKindsDlg::Execute(); });
   RegisterMatFinPatsZfdDefDlg(mainForm);
 }
 

@@ -67,6 +67,8 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("itr_OppKindValidate", &M::itr_OppKindValidate);
   b.Method("itr_PriceValidate", &M::itr_PriceValidate);
   b.Method("itr_AmountValidate", &M::itr_AmountValidate);
+  b.Method("itr_AmountEditBtnClick", &M::itr_AmountEditBtnClick);
+  b.Method("itr_MinorUnitEditBtnClick", &M::itr_MinorUnitEditBtnClick);
   b.Method("ic_KeyValidateWithAB", &M::ic_KeyValidateWithAB);
   b.Method("icd_KeyValidate", &M::icd_KeyValidate);
   b.Method("ut_NumValidate", &M::ut_NumValidate);

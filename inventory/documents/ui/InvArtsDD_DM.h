@@ -203,6 +203,12 @@ class TInvArtsDD_DM : public TDataModule {
   void art_DescEditBtnClick(TObject* Sender);
   void ipart_DescEditBtnClick(TObject* Sender);
   void iptr_DescEditBtnClick(TObject* Sender);
+  // The amount of a line by an amount formula, or with a minor unit.
+  void itr_AmountEditBtnClick(TObject* Sender);
+  void itr_MinorUnitEditBtnClick(TObject* Sender);
+  // The user's last choice of appending a formula's text to the goods
+  // specification (kept for the session).
+  bool AppendMatSpec = true;
 
   // ---- value-dependent handlers ----
   void itr_TransKindDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
@@ -258,6 +264,7 @@ inline constexpr char SInvRefTransNotFound[] = "رخداد مرجع يافت ن�
 inline constexpr char SInvDiffRefTransNotFound[] = "رخداد مورد تغيير يافت نشد (يا حذف شده است).";
 inline constexpr char SInvDelivCenterNotFound[] = "مركز تحويل مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SInvMinorUnitOfMatNotFound[] = "واحد فرعي كالا يافت نشد (يا حذف شده است)";
+inline constexpr char SInvMatBeforeMinorUnit[] = "پيش از درج مقدار و واحد فرعي بايد كالا را انتخاب نماييد.";
 inline constexpr char SInvAmountDropsMinor[] =
     "اصلاح مقدار رخداد منجر به حذف مقدار (و واحد) فرعي خواهد شد. آيا تاييد ميكنيد؟";
 

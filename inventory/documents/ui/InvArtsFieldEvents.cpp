@@ -27,6 +27,8 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/MatAmountFormulaDlg.h"
+#include "inventory/documents/ui/MinorUnitDlg.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -925,4 +927,33 @@ void TInvArtsDD_DM::iptr_AmountValidate(TField* Sender) {
   const Currency one(1);
   minor->SetValue(
       QVariant::fromValue(perMain ? VQMulDiv(decimals, amount, factor, one) : VQMulDiv(decimals, amount, one, factor)));
+}
+
+// ---- the amount by formula or with a minor unit ----
+
+namespace {
+
+const TAmountLineFields& ifeAmountFields(const TField* f) {
+  static const TAmountLineFields sheet{"itr_MatKey",    "itr_MatUnit",     "itr_Amount",
+                                       "itr_MinorUnit", "itr_MinorAmount", "itr_MatSpec"};
+  static const TAmountLineFields request{"iptr_MatKey",    "iptr_MatUnit",     "iptr_Amount",
+                                         "iptr_MinorUnit", "iptr_MinorAmount", "iptr_MatSpec"};
+  return ifePrefix(f) == QLatin1String("itr") ? sheet : request;
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::itr_AmountEditBtnClick(TObject* Sender) {
+  if (TField* f = SheetSenderField(Sender))
+    EnterLineAmountByFormula(f, ifeAmountFields(f), AppendMatSpec);
+}
+
+void TInvArtsDD_DM::itr_MinorUnitEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  if (!f)
+    return;
+  // A request asks its amounts exactly.
+  const bool request = ifePrefix(f) != QLatin1String("itr");
+  EnterLineMinorUnitAmount(f->DataSet(), ifeAmountFields(f), request, AppendMatSpec, validating_,
+                           u8(SInvMatBeforeMinorUnit));
 }

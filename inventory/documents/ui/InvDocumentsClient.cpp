@@ -9,6 +9,7 @@
 #include "inventory/documents/ui/InvArtMultiTransEditor.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
+#include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtsZfdDefDlg.h"
@@ -95,6 +96,7 @@ void RegisterInvDocumentsClient() {
     registerInvDocumentsDefKinds();
     RegisterInvArtOpeners();
     RegisterInvArtMultiTransEditor();
+    RegisterMatAmountFormulaTester();
   };
   d.Commands = registerInvDocumentsCommands;
   AddClientModule(std::move(d));

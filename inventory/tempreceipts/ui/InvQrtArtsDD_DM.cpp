@@ -25,6 +25,7 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/MinorUnitDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtListParams.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -73,6 +74,8 @@ VIVUR_DEFINE_CLASS(TInvQrtArtsDD_DM, TDataModule, CreatableFactory<TInvQrtArtsDD
                      b.Method("iqtr_ReturnRefValidate", &M::iqtr_ReturnRefValidate);
                      b.Method("iqtr_MatBarCodeSetText", &M::iqtr_MatBarCodeSetText);
                      b.Method("iqtr_AmountValidate", &M::iqtr_AmountValidate);
+                     b.Method("iqtr_AmountEditBtnClick", &M::iqtr_AmountEditBtnClick);
+                     b.Method("iqtr_MinorUnitEditBtnClick", &M::iqtr_MinorUnitEditBtnClick);
                      b.Method("st_CodeEditBtnClick", &M::st_CodeEditBtnClick);
                      b.Method("ic_CodeEditBtnClick", &M::ic_CodeEditBtnClick);
                      b.Method("ic_NameEditBtnClick", &M::ic_NameEditBtnClick);
@@ -550,6 +553,24 @@ void TInvQrtArtsDD_DM::iqtr_AmountValidate(TField* Sender) {
 }
 
 // ---- buttons ----
+
+namespace {
+
+const TAmountLineFields kQrtAmountFields{"iqtr_MatKey",    "iqtr_MatUnit",     "iqtr_Amount",
+                                         "iqtr_MinorUnit", "iqtr_MinorAmount", "iqtr_MatSpec"};
+
+}  // namespace
+
+void TInvQrtArtsDD_DM::iqtr_AmountEditBtnClick(TObject* Sender) {
+  if (TField* f = SheetSenderField(Sender))
+    EnterLineAmountByFormula(f, kQrtAmountFields, AppendMatSpec);
+}
+
+void TInvQrtArtsDD_DM::iqtr_MinorUnitEditBtnClick(TObject* Sender) {
+  if (TField* f = SheetSenderField(Sender))
+    EnterLineMinorUnitAmount(f->DataSet(), kQrtAmountFields, false, AppendMatSpec, validating_,
+                             u8(SQrtMatBeforeMinorUnit));
+}
 
 void TInvQrtArtsDD_DM::st_CodeEditBtnClick(TObject* Sender) {
   TField* f = SheetSenderField(Sender);

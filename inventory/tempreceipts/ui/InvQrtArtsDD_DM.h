@@ -88,6 +88,12 @@ class TInvQrtArtsDD_DM : public TDataModule {
   void iqtr_MatBarCodeSetText(TField* Sender, const QString& Text);
   // The minor amount follows the amount by the goods' minor unit.
   void iqtr_AmountValidate(TField* Sender);
+  // The line's amount by an amount formula, or with a minor unit.
+  void iqtr_AmountEditBtnClick(TObject* Sender);
+  void iqtr_MinorUnitEditBtnClick(TObject* Sender);
+  // The user's last choice of appending a formula's text to the goods
+  // specification.
+  bool AppendMatSpec = false;
 
   // ---- buttons ----
   void st_CodeEditBtnClick(TObject* Sender);

@@ -984,6 +984,9 @@ object InvQrtArtsDD_DM: TInvQrtArtsDD_DM
         UnitRelation = urUnitBased
         UnitIdFieldName = 'iqtr_MatUnit'
         OnValidate = iqtr_AmountValidate
+        EditStyle = desEllipsis
+        EllipsisHint = 'احضار فرمولهاي محاسبه مقدار'
+        OnEditBtnClick = iqtr_AmountEditBtnClick
       end
       item
         Desc = 'شماره واحد فرعي'
@@ -1014,6 +1017,9 @@ object InvQrtArtsDD_DM: TInvQrtArtsDD_DM
         SQLExpr = 'umu.ut_Name'
         JoinTableName = '_Units umu'
         ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'تعيين واحد و مقدار فرعي'
+        OnEditBtnClick = iqtr_MinorUnitEditBtnClick
       end
       item
         Desc = 'نام ديگر واحد فرعي'
@@ -1047,6 +1053,9 @@ object InvQrtArtsDD_DM: TInvQrtArtsDD_DM
         AlwaysUsed = True
         UnitRelation = urUnitBased
         UnitIdFieldName = 'iqtr_MinorUnit'
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'تعيين واحد و مقدار فرعي'
+        OnEditBtnClick = iqtr_MinorUnitEditBtnClick
       end
       item
         Desc = 'شرح'

@@ -308,8 +308,6 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
                                "iptr_BatchCodeEditBtnClick", "iptr_BatchCodeValidate",
                                // the proforma lines a request line names (sales proformas)
                                "iptr_ProformaTransEditBtnClick", "iptr_ProformaTransKeyValidate",
-                               // the minor-unit and amount-formula dialogs
-                               "itr_AmountEditBtnClick", "itr_MinorUnitEditBtnClick",
 };
   QStringList want = waiting;
   want.sort();

@@ -6,9 +6,14 @@
 #include "client/Settings.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdTypes.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/MatAmountFormula.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/ui/MatAmountFormulaDlg.h"
+#include "inventory/documents/ui/MinorUnitDlg.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "inventory/tempreceipts/InvQrtRules.h"
 #include "inventory/tempreceipts/InvQrtServer.h"
@@ -21,8 +26,10 @@
 #include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/framework/SimpleSelDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QPointer>
@@ -177,6 +184,76 @@ TEST_P(InvQrtEditor, ANewSheetTakesTheSettingsAndSavesItsLines) {
   EXPECT_TRUE(f->IsEditing());
   f->ToggleEditMode();
   EXPECT_FALSE(f->IsEditing());
+  f->Free();
+}
+
+// A line's amount from a formula of its unit, its text appended to the
+// goods specification, then with a minor unit of 12 per box: the saved
+// line holds the dialogs' amounts.
+TEST_P(InvQrtEditor, ALinesAmountComesFromAFormulaAndAMinorUnit) {
+  const int box = insertKey("insert into _Units (ut_Code, ut_Name) values (8, 'box') returning ut_Num");
+  app->RefreshUnits();
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor) "
+                               "values (?, ?, 1, ?)"),
+                {DbValue(mat), DbValue(box), DbValue(Currency(12))});
+  auto* def = Create<TMatAmountFormula>(nullptr);
+  auto* base = Create<TMatAmountFormula>(nullptr);
+  for (const char* id : {"A1", "A2"}) {
+    TMatAmountFormulaVar* v = def->Vars()->Add();
+    v->IdStr = QString::fromLatin1(id);
+    v->DefValue = Currency(id[1] - '0' + 1);
+  }
+  def->Expr = QStringLiteral("A1*A2");
+  def->Desc = QStringLiteral("rows ((A1))");
+  const QString dfm = ComponentToDfmText(def, base);
+  def->Free();
+  base->Free();
+  app->InsertInstance(0, QStringLiteral("grid"), QString::fromLatin1(SMatAmountFormulaClassName), dfm, 6, 0);
+  TInvQrtArtCDSFrame* f = NewInvQrtArt(false, EncodeDate(2022, 3, 1));
+  ASSERT_NE(f, nullptr);
+  set(f->DynCDS.get(), "iqart_StockKey", stock);
+  set(f->DynCDS.get(), "iqart_InvCenterKey", center);
+  TClientDataSet* lines = f->LinesCDS();
+  typeLine(lines, QVariant::fromValue(Currency(1)));
+  set(lines, "iqtr_MatSpec", QStringLiteral("red"));
+  TField* amount = lines->FieldByName(QStringLiteral("iqtr_Amount"));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* d) { d->SetModalResult(mrOk); });
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TMatAmountFormulaDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->btn_RecalcClick(nullptr);
+      d->cb_AppendDesc->SetChecked(true);
+      d->SetModalResult(mrOk);
+    });
+    RequireInvQrtArtsDD().iqtr_AmountEditBtnClick(amount);
+  }
+  EXPECT_EQ(amount->AsCurrency(), Currency(6));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("iqtr_MatSpec"))->AsString().remove(QChar(0x200F)),
+            QStringLiteral("red rows 2"));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TMinorUnitDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->cb_MinorUnit->SetItemIndex(1);
+      d->cb_MinorUnitChange(d->cb_MinorUnit);
+      EXPECT_EQ(d->MinorAmount(), Currency()) << "6 / 12 at the box's no decimals";
+      d->edt_MinorAmount->SetAsCurrency(Currency(2));
+      d->SetModalResult(mrOk);
+    });
+    RequireInvQrtArtsDD().iqtr_MinorUnitEditBtnClick(lines->FieldByName(QStringLiteral("iqtr_MinorAmount")));
+  }
+  EXPECT_EQ(amount->AsCurrency(), Currency(24));
+  lines->Post();
+  ASSERT_TRUE(f->ApplyUpdates());
+  const int key = keyOf(f);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvQrtTranses where iqtr_InvQrtArtKey = ? and iqtr_Amount = "
+                                  "240000 and iqtr_MinorUnit = ? and iqtr_MinorAmount = 20000"),
+                   {DbValue(key), DbValue(box)}),
+            1);
+  f->ToggleEditMode();
   f->Free();
 }
 
