@@ -13,6 +13,7 @@
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
+#include "payroll/worksheets/ui/WWRInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -55,6 +56,7 @@ void RegisterPayrollWorksheetsClient() {
   d.Commands = [](TMainForm*) { RegisterMainCommand(QStringLiteral("mi_WPost"), [] { TWPostCDSFrame::ShowPost(); }); };
   AddClientModule(std::move(d));
   RegisterWFixInfScreens();
+  RegisterWWRInfScreens();
   RegisterWFixRecScreens();
   TWTransListCDSFrame::RegisterMenuOpeners();
 }
