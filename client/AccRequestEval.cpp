@@ -398,7 +398,9 @@ const DDRule kDDRules[] = {
     // vouchered event as it is (WTransInfRules).
     {418, "_WTransInf#", "925", "927 and full4 and indep and I-wtr", "928 and full4 and indep and M-wtr",
      "926 and full4 and D-wtr"},
-    {419, "_WFixInf", "yes", "no", "no", "no"},
+    // One person's events (419): the person as stored, read only; his
+    // events by the events' own rules (kDataSetRules).
+    {419, "_WFixInf", "yes", "no", "full4 and unchanged", "no"},
     // The calculate-and-post worksheet.
     {420, "_WFixInf", "935", "no", "no", "no"},
     {421, "_WBPWRInf", "yes", "no", "no", "no"},

@@ -2,6 +2,7 @@
 
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -11,6 +12,7 @@
 #include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WScreensQuery.h"
 #include "payroll/vouchers/ui/WArtMaker.h"
 #include "payroll/vouchers/ui/WFinPatsCDSFrame.h"

@@ -9,6 +9,7 @@
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
+#include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
@@ -59,4 +60,5 @@ void RegisterPayrollWorksheetsClient() {
   RegisterWWRInfScreens();
   RegisterWFixRecScreens();
   TWTransListCDSFrame::RegisterMenuOpeners();
+  TWFixTransesCDSFrame::RegisterMenuOpener();
 }
