@@ -17,7 +17,10 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -354,6 +357,51 @@ TEST_P(WFixTransesTest, TheScreenAsShownAndReadOnlyWithoutFullUse) {
   EXPECT_TRUE(ro->EventsCDS()->ReadOnly);
   for (TToolButton* b : {ro->btn_DetInsert, ro->btn_DetDelete, ro->btn_DetGridEdit})
     EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+}
+
+// The dialog shows the person the screen starts on and hands the typed one
+// back; with no person the number is asked for; parameters of another
+// kind are refused.
+TEST_P(WFixTransesTest, TheDialogCarriesThePersonAndTheKindIsKept) {
+  auto* f = Create<TWFixTransesCDSFrame>(plain);
+  frames.push_back(f);
+  f->FixTransesParams()->MstFix->SetMasterKey(fixKey(10));
+  auto* dlg = static_cast<TWFixTransesDlg*>(f->CreateReportDlg());
+  dlg->ParamsToControls(f);
+  EXPECT_EQ(dlg->GetText(), wftx(SWFixTransesDlgCaption));
+  EXPECT_EQ(dlg->MstFixParamsFrame->edt_PNum->GetText(), QStringLiteral("10"));
+  EXPECT_EQ(dlg->MonthFrame->cb_Month->Items()->Count(), 4) << "the posted months";
+  const struct {
+    const char* typed;
+    bool refused;
+  } cases[] = {{"", true}, {"30", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dlg->MstFixParamsFrame->edt_PNum->SetText(QLatin1String(c.typed));
+    if (c.refused) {
+      try {
+        dlg->CheckParams();
+        ADD_FAILURE() << "accepted";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), wftx(SWFixNumMissing));
+      }
+      continue;
+    }
+    dlg->CheckParams();
+    dlg->ControlsToParams(f);
+  }
+  dlg->Free();
+  EXPECT_EQ(f->FixTransesParams()->MstFix->FromNum, 30);
+  ASSERT_TRUE(f->PrepareReport(false));
+  EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("fi_Num"))->AsInteger(), 30);
+
+  TWFixTransesParams other(contract);
+  try {
+    f->FixTransesParams()->Assign(other);
+    ADD_FAILURE() << "another kind's parameters taken";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QLatin1String(SWFixTransesKindMismatch));
+  }
 }
 
 VIVUR_ACC_ROADS(WFixTransesTest);
