@@ -72,20 +72,6 @@ int wftInt(TDataSet& ds, const char* column) {
   return !f || f->IsNull() ? 0 : f->AsInteger();
 }
 
-// A stamp written once, whatever the form made of the field.
-void wftWrite(TDataSet& ds, const char* column, const QVariant& value) {
-  TField* f = ds.FindField(QString::fromLatin1(column));
-  if (!f)
-    return;
-  const bool readOnly = f->ReadOnly;
-  f->ReadOnly = false;
-  if (value.isNull())
-    f->Clear();
-  else
-    f->SetValue(value);
-  f->ReadOnly = readOnly;
-}
-
 int wftComboNum(TComboBox* cb) {
   return cb->ItemIndex() < 0 ? 0 : std::max(0, int(reinterpret_cast<intptr_t>(cb->Items()->Objects(cb->ItemIndex()))));
 }
@@ -425,8 +411,8 @@ void TWFixTransesCDSFrame::bindEventRules() {
     ds->FieldByName(QStringLiteral("wtr_FixKey"))->SetAsInteger(wftInt(*DynCDS, "fi_Key"));
     ds->FieldByName(QStringLiteral("wtr_Series"))->SetAsInteger(FixTransesParams()->TransParams->DefSeries);
     ds->FieldByName(QStringLiteral("wtr_Confirmed"))->SetAsBoolean(false);
-    wftWrite(*ds, "wtr_Inserter", a.GetUserNum());
-    wftWrite(*ds, "wtr_HasArt", false);
+    WWriteEventStamp(*ds, "wtr_Inserter", a.GetUserNum());
+    WWriteEventStamp(*ds, "wtr_HasArt", false);
     if (auto* o = dynamic_cast<TOrvaCDS*>(ds))
       o->ClearModified();
   };
@@ -470,16 +456,16 @@ void TWFixTransesCDSFrame::bindEventRules() {
     TAccCltApp& a = wftApp();
     const TDateTime now = a.GetServerNow();
     if (ds->State() == TDataSetState::dsInsert) {
-      wftWrite(*ds, "wtr_DateTime", QVariant(now));
+      WWriteEventStamp(*ds, "wtr_DateTime", QVariant(now));
     } else {
-      wftWrite(*ds, "wtr_ModifyDateTime", QVariant(now));
-      wftWrite(*ds, "wtr_Modifier", a.GetUserNum());
+      WWriteEventStamp(*ds, "wtr_ModifyDateTime", QVariant(now));
+      WWriteEventStamp(*ds, "wtr_Modifier", a.GetUserNum());
     }
     const bool confirmed = ds->FieldByName(QStringLiteral("wtr_Confirmed"))->AsBoolean();
     if (confirmed && wftInt(*ds, "wtr_Confirmer") == 0)
-      wftWrite(*ds, "wtr_Confirmer", a.GetUserNum());
+      WWriteEventStamp(*ds, "wtr_Confirmer", a.GetUserNum());
     else if (!confirmed && wftInt(*ds, "wtr_Confirmer") != 0)
-      wftWrite(*ds, "wtr_Confirmer", QVariant());
+      WWriteEventStamp(*ds, "wtr_Confirmer", QVariant());
   };
 }
 

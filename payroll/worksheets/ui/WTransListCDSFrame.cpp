@@ -77,19 +77,7 @@ int wtlInt(TDataSet& ds, const char* column) {
   return wtlIsNull(f) ? 0 : f->AsInteger();
 }
 
-// A stamp field written once, whatever the form made of it.
-void wtlWrite(TDataSet& ds, const char* column, const QVariant& value) {
-  TField* f = ds.FindField(QString::fromLatin1(column));
-  if (!f)
-    return;
-  const bool readOnly = f->ReadOnly;
-  f->ReadOnly = false;
-  if (value.isNull())
-    f->Clear();
-  else
-    f->SetValue(value);
-  f->ReadOnly = readOnly;
-}
+void wtlWrite(TDataSet& ds, const char* column, const QVariant& value) { WWriteEventStamp(ds, column, value); }
 
 TDateTime wtlDate(const QVariant& v) { return DbValue::fromVariant(v).toDateTime(); }
 
@@ -101,6 +89,19 @@ int wtlFixDept(int fixKey) {
 }
 
 }  // namespace
+
+void WWriteEventStamp(TDataSet& ds, const char* column, const QVariant& value) {
+  TField* f = ds.FindField(QString::fromLatin1(column));
+  if (!f)
+    return;
+  const bool readOnly = f->ReadOnly;
+  f->ReadOnly = false;
+  if (value.isNull())
+    f->Clear();
+  else
+    f->SetValue(value);
+  f->ReadOnly = readOnly;
+}
 
 // ---- the parameters ----
 
