@@ -17,6 +17,7 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WMainParamsFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
@@ -33,6 +34,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "report/ui/BRCustomBand.h"
+#include "report/ui/BandReport.h"
+#include "ui/framework/CodeListFrames.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
@@ -47,6 +51,10 @@ VIVUR_DEFINE_CLASS(TWFixTransesCDSFrame, TWRepCDSFrame, nullptr, [](TClassBuilde
 })
 VIVUR_DEFINE_CLASS(TWFixTransesDlg, TReportDlg, nullptr, [](TClassBuilder<TWFixTransesDlg>&) {})
 VIVUR_DEFINE_CLASS(TWFixTransDlgFrame, TDetDlgFrame, nullptr, [](TClassBuilder<TWFixTransDlgFrame>&) {})
+VIVUR_DEFINE_CLASS(TWFixTransesPrnTmpl, TWMDTmpl, nullptr, [](TClassBuilder<TWFixTransesPrnTmpl>& b) {
+  b.Method("MasterBndBeforePrint", &TWFixTransesPrnTmpl::MasterBndBeforePrint);
+})
+VIVUR_DEFINE_CLASS(TWFixTransesPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TWFixTransesPrnDlg>&) {})
 
 namespace {
 
@@ -736,4 +744,156 @@ void TWFixTransDlgFrame::DoCreate() {
     btn_DetDelete->SetHint(wft("حذف رخداد (Ctrl+Del)"));
     btn_DetDelete->SetEnabled(screen_->FullUse());
   }
+}
+
+// ---- the print ----
+
+TPrnTemplate* TWFixTransesCDSFrame::CreatePrnTemplate() { return Create<TWFixTransesPrnTmpl>(nullptr, transKindKey_); }
+
+void TWFixTransesCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TWFixTransesPrnTmpl*>(tmpl);
+  if (!t || !t->FixTransesParams())
+    return;
+  t->FixTransesParams()->Assign(*FixTransesParams());
+  // The print starts on the person shown; its range may widen.
+  t->FixTransesParams()->MstFix->MasterKey = 0;
+  t->PrepareQuery();
+  PreviewOverList(t, this);
+}
+
+TZpdPrintDlg* TWFixTransesCDSFrame::CreatePrnDlg() { return Create<TWFixTransesPrnDlg>(nullptr); }
+
+namespace {
+
+int wftPrintColumnSet(int transKindKey) {
+  TAccCltApp& a = wftApp();
+  a.RequireRight(WFixTransesFacility);
+  a.RequireRight(WFixTransesPrintFacility);
+  TSettings* settings = a.GetSettings();
+  return settings ? settings->GetWTRMDDef(transKindKey, WFixTransesFormKind) : 0;
+}
+
+}  // namespace
+
+TWFixTransesPrnTmpl::TWFixTransesPrnTmpl(TComponent* owner, int transKindKey)
+    : TWMDTmpl(owner, WFixTransesFormKind, wftPrintColumnSet(transKindKey),
+               [transKindKey] { return std::make_unique<TWFixTransesParams>(transKindKey); }) {
+  PrepareQuery();
+}
+
+void TWFixTransesPrnTmpl::CreateParams(TDataDef* dataDef) {
+  // The spreadsheet's path: the refusal as an error.
+  TAccCltApp& a = wftApp();
+  a.CheckRight(WFixTransesFacility);
+  a.CheckRight(WFixTransesPrintFacility);
+  TWMDTmpl::CreateParams(dataDef);
+}
+
+void TWFixTransesPrnTmpl::BindDataDef(TDataDef* dataDef) {
+  TWMDTmpl::BindDataDef(dataDef);
+  if (DynCDS)
+    MasterBnd->BeforePrint = [this](TBRCustomBand* band, bool& print) { MasterBndBeforePrint(band, print); };
+}
+
+void TWFixTransesPrnTmpl::PrepareQuery() {
+  TWFixTransesParams* p = FixTransesParams();
+  TDataSetDef* master = boundMaster();
+  if (!p || !master)
+    return;
+  p->ApplyTo(master, boundDetail());
+  QString order = p->FixSort->AsOrderStr(master, false, true);
+  p->MstFix->AddOrderBy(order);
+  master->OrderByClause = order;
+  DynCDS->MarkXMLStale();
+}
+
+void TWFixTransesPrnTmpl::PrepareTheReport(bool background) {
+  TWMDTmpl::PrepareTheReport(background);
+  const TWMstFixParams& m = *FixTransesParams()->MstFix;
+  DetailBnd->SetPrintIfEmpty(m.PrintEmptyMasters);
+  MasterBnd->ForceNewPage = m.NewPagePerMaster;
+  const bool reset = m.NewPagePerMaster && m.ResetPageNumPerMaster;
+  for (TBRCustomBand* b = DetailFtrBnd; b; b = b->GetChildBand()) {
+    b->PageBreak = false;
+    b->ZpdResetPageNum = reset;
+  }
+  // A person left out leaves out his rows of the column set too: the
+  // engine prints a band's children whatever the band decided.
+  for (TBRCustomBand* b = MasterBnd->GetChildBand(); b; b = b->GetChildBand()) {
+    auto own = b->BeforePrint;
+    b->BeforePrint = [this, own](TBRCustomBand* band, bool& print) {
+      print = masterPrinted_;
+      if (print && own)
+        own(band, print);
+    };
+  }
+}
+
+void TWFixTransesPrnTmpl::MasterBndBeforePrint(TBRCustomBand*, bool& PrintIt) {
+  if (!FixTransesParams()->MstFix->PrintEmptyMasters) {
+    TDataSetDef* events = boundDetail();
+    TDataSet* ds = events ? events->BoundDataSet() : nullptr;
+    PrintIt = ds && ds->Active() && !ds->IsEmpty();
+  }
+  masterPrinted_ = PrintIt;
+}
+
+void TWFixTransesPrnTmpl::GetWPatReportVariable(int contentId, QVariant& value) {
+  if (FixTransesParams())
+    FixTransesParams()->GetReportVariable(contentId, value);
+}
+
+void TWFixTransesPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  SetText(wft("چاپ رخدادهاي پرسنل"));
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  MstFixPrnFrame = PlaceControl<TWMstFixParamsPrnFrame>(this, ts_Content, "MstFixPrnFrame", 4, 4, 500, 120);
+  MonthFrame = PlaceControl<TWMonthFrame>(this, ts_Content, "MonthFrame", 4, 128, 500, 40);
+  MonthFrame->lbl_Month->SetCaption(wft("اطلاعات اصلی حقوق - ماه"));
+  MainParamsFrame = PlaceControl<TWMainParamsFrame>(this, ts_Content, "MainParamsFrame", 4, 170, 500, 118);
+  MonthFrame->Followers.push_back(MainParamsFrame);
+  ts_Trans = AddPage(this, PageCtrl, "ts_Trans", "رخدادها");
+  TransParamsFrame = FillPage<TWTransParamsFrame>(this, ts_Trans, "TransParamsFrame");
+  ts_Dept = AddPage(this, PageCtrl, "ts_Dept", "بخش");
+  DeptOUParamsFrame = FillPage<TWDeptOUParamsFrame>(this, ts_Dept, "DeptOUParamsFrame");
+  if (ts_PrintSetup)
+    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TWFixTransesPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  auto* t = dynamic_cast<TWFixTransesPrnTmpl*>(tpl);
+  if (!t || !t->FixTransesParams())
+    return;
+  TWFixTransesParams& p = *t->FixTransesParams();
+  MstFixPrnFrame->SetParams(*p.MstFix);
+  TransParamsFrame->SetParams(*p.TransParams);
+  MonthFrame->Setup(wmrPosted, p.Month, TWCltCPUEnv::ReadLastPostedMonth());
+  MainParamsFrame->SetMonth(p.Month);
+  MainParamsFrame->SetParams(*p.MainParams);
+  DeptOUParamsFrame->SetParams(*p.MstFix->DeptOU());
+}
+
+void TWFixTransesPrnDlg::CheckSetup() {
+  TZpdPrintDlg::CheckSetup();
+  MstFixPrnFrame->Validate();
+  DeptOUParamsFrame->Validate();
+  TransParamsFrame->Validate();
+  MainParamsFrame->Validate();
+}
+
+void TWFixTransesPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::ApplySetup(tpl);
+  auto* t = dynamic_cast<TWFixTransesPrnTmpl*>(tpl);
+  if (!t || !t->FixTransesParams())
+    return;
+  TWFixTransesParams& p = *t->FixTransesParams();
+  MstFixPrnFrame->GetParams(*p.MstFix);
+  p.MstFix->MasterKey = 0;
+  TransParamsFrame->GetParams(*p.TransParams);
+  p.Month = MonthFrame->cb_Month->ItemIndex() < 0 ? 0 : MonthFrame->GetMonth();
+  MainParamsFrame->GetParams(*p.MainParams);
+  DeptOUParamsFrame->GetParams(*p.MstFix->DeptOU());
+  t->PrepareQuery();
 }

@@ -11,6 +11,7 @@
 //   TWFixTransesCDSFrame::ShowFixTranses(kindKey);   // 932; starts on the active frame's person
 #pragma once
 
+#include "payroll/screens/ui/WPrnTmpl.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
@@ -18,7 +19,9 @@
 #include <memory>
 
 class TOrvaCDS;
+class TBRCustomBand;
 class TWFixTransDlgFrame;
+class TWMstFixParamsPrnFrame;
 class TWMstFixParamsFrame;
 class TWTransParamsFrame;
 
@@ -91,6 +94,9 @@ class TWFixTransesCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void WndProc(TMessage& message) override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void UpdateOnIdle() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DynCDSBeforeInsert(TDataSet* DataSet) override;
   void DynCDSBeforeDelete(TDataSet* DataSet) override;
   TWPatScreen WPatScreen() const override { return TWPatScreen::FixTranses; }
@@ -159,4 +165,51 @@ class TWFixTransDlgFrame : public TDetDlgFrame, public IWPatRecordDialog {
 
  private:
   TWFixTransesCDSFrame* screen_;
+};
+
+// The persons with their events of the kind (932 and 933): a person without
+// events only with the option to print them; each person on a new page,
+// its numbering restarted, when asked.
+class TWFixTransesPrnTmpl : public TWMDTmpl, public IWPatVDataSource {
+  VIVUR_CLASS(TWFixTransesPrnTmpl)
+ public:
+  // The column set of kind 832 chosen for the event kind.
+  TWFixTransesPrnTmpl(TComponent* owner, int transKindKey);
+  TWFixTransesPrnTmpl(TComponent* owner, TDataDef* dataDef) : TWMDTmpl(owner, dataDef) {}
+  TWFixTransesParams* FixTransesParams() const { return static_cast<TWFixTransesParams*>(RepParams.get()); }
+
+  void CreateParams(TDataDef* dataDef) override;
+  // The persons of the number range (not the screen's one person), the
+  // events' conditions and both orders.
+  void PrepareQuery();
+  void PrepareTheReport(bool background) override;
+  void MasterBndBeforePrint(TBRCustomBand* Sender, bool& PrintIt);
+
+  TWPatScreen WPatScreen() const override { return TWPatScreen::FixTranses; }
+  bool IsWPatTemplate() const override { return true; }
+  void GetWPatReportVariable(int contentId, QVariant& value) override;
+
+ protected:
+  void BindDataDef(TDataDef* dataDef) override;
+
+ private:
+  bool masterPrinted_ = true;
+};
+
+class TWFixTransesPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TWFixTransesPrnDlg)
+ public:
+  explicit TWFixTransesPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  void AfterConstruction() override;
+
+  TTabSheet *ts_Content = nullptr, *ts_Trans = nullptr, *ts_Dept = nullptr;
+  TWMstFixParamsPrnFrame* MstFixPrnFrame = nullptr;
+  TWTransParamsFrame* TransParamsFrame = nullptr;
+  TWMonthFrame* MonthFrame = nullptr;
+  TWMainParamsFrame* MainParamsFrame = nullptr;
+  TWDeptOUParamsFrame* DeptOUParamsFrame = nullptr;
+
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  void CheckSetup() override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
 };

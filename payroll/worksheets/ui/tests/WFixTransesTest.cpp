@@ -5,11 +5,16 @@
 // change mark, and a doctored key marking nothing; a vouchered event
 // refused by the client and by the server; three marked events deleted
 // after one question; the copy of a line; the screen as shown.
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/runtime/WDataTables.h"
+#include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "payroll/worksheets/ui/WBaseRecViews.h"
+#include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "platform/data/Field.h"
@@ -17,13 +22,19 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
-#include "payroll/screens/ui/WMonthFrame.h"
-#include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "platform/ui/DBGrids.h"
-#include "platform/ui/StdCtrls.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/MasterDetailColumnSet.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
+
+#include <QFile>
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -402,6 +413,61 @@ TEST_P(WFixTransesTest, TheDialogCarriesThePersonAndTheKindIsKept) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.message(), QLatin1String(SWFixTransesKindMismatch));
   }
+}
+
+// The print over persons 10 to 30 through the kind's column set: each
+// person's surname and his events' numbers; person 20, without events,
+// only with the option to print persons without events.
+TEST_P(WFixTransesTest, ThePrintLeavesOutPersonsWithoutEventsUnlessAsked) {
+  event(plain, 10, 41, wftxDay(2, 5));
+  event(plain, 30, 43, wftxDay(2, 6));
+  {
+    TWFixTransesParams p(plain);
+    const int num = StoreColumnSet(
+        *conn, WFixTransesFormKind, "TWFixTransesPrnTmpl",
+        MasterDetailColumnSetDfm({60, 30}, p.DDMngr->MstDSD(), {"fi_Surname"}, p.DDMngr->EffDetDSD(), {"", "wtr_Num"}));
+    conn->execute("update _PrnMetaData set pmd_WTransKindKey = ? where pmd_Num = ?", {DbValue(plain), DbValue(num)});
+    app->GetSettings()->WTRDDKs()->SetDef(plain, WFixTransesFormKind, true, false, num);
+  }
+  const struct {
+    bool noEmpty;
+    bool withPerson20;
+  } cases[] = {{true, false}, {false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.noEmpty);
+    TWFixTransesCDSFrame* f = open(plain, 10);
+    auto* t = static_cast<TWFixTransesPrnTmpl*>(f->CreatePrnTemplate());
+    std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+    f->PreparePrnTemplate(t);
+    auto* dlg = Create<TWFixTransesPrnDlg>(nullptr);
+    dlg->LoadSetup(f, t);
+    EXPECT_EQ(dlg->GetText(), wftx("چاپ رخدادهاي پرسنل"));
+    dlg->MstFixPrnFrame->edt_StPNum->SetText(QStringLiteral("10"));
+    dlg->MstFixPrnFrame->edt_EndPNum->SetText(QStringLiteral("30"));
+    dlg->MstFixPrnFrame->cb_NoEmptyMasters->SetChecked(c.noEmpty);
+    dlg->CheckSetup();
+    dlg->ApplySetup(t);
+    dlg->Free();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    const QString pdf = testkit::tempDir() + QStringLiteral("/WFixTranses.pdf");
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    SetPrnPageAnalyzer({});
+    const QString text = cupsqueue::BareText(cupsqueue::PdfPageTexts(pdf).join(QString()));
+    for (const char* w : {"احمدي", "كريمي", "41", "43"})
+      EXPECT_TRUE(text.contains(cupsqueue::BareText(wftx(w)))) << w << "\n" << text.toStdString();
+    EXPECT_EQ(text.contains(cupsqueue::BareText(wftx("بهرامي"))), c.withPerson20) << text.toStdString();
+  }
+  // Without 933 the print is refused.
+  TWFixTransesCDSFrame* f = open(plain, 10);
+  withoutFacilities({WFixTransesPrintFacility});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1);
 }
 
 VIVUR_ACC_ROADS(WFixTransesTest);
