@@ -20,6 +20,7 @@
 #include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
+#include "payroll/worksheets/ui/WProcessRunners.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransParamsFrame.h"
@@ -233,6 +234,30 @@ void TWFixTransesCDSFrame::AfterConstruction() {
     if (key && !key->IsNull() && key->AsInteger() > 0)
       TWFixRecCDSFrame::ShowForFix(key->AsInteger(), FixTransesParams()->MstFix->DeptOU(), Floating);
   });
+  // The person's screens of the month that other modules own, shown once
+  // they register their openers.
+  auto month = [this, &item](const char* name, const char* caption, const WFixInfLinks::TMonthScreen* screen) {
+    return item(name, caption, [this, screen] {
+      const int key = DynCDS->Active() && !DynCDS->IsEmpty() ? wftInt(*DynCDS, "fi_Key") : 0;
+      if (key > 0 && *screen)
+        (*screen)(key, FixTransesParams()->Month, FixTransesParams()->MstFix->DeptOU(),
+                  FixTransesParams()->MainParams.get(), Floating);
+    });
+  };
+  mi_WWRRec = month("mi_WWRRec", "رکورد کامل اطلاعات متغير ماهانه (Ctrl+F9)", &WFixInfLinks::ShowWRRec);
+  mi_WMainRec = month("mi_WMainRec", "رکورد کامل اطلاعات اصلي حقوق (F9)", &WFixInfLinks::ShowMainRec);
+  mi_WPayBill = month("mi_WPayBill", "فيش حقوق (F4)", &WFixInfLinks::ShowPayBill);
+  mi_WFixMain = month("mi_WFixMain", "گزارش حقوق ماهانه (Ctrl+F5)", &WFixInfLinks::ShowFixMain);
+  mi_RunProcess = item("mi_RunProcess", SWTransProcessCurrent, [this] { RunProcess(false); });
+  mi_RunProcessAll = item("mi_RunProcessAll", "اجرای پردازه اضافی برای همه رکوردها", [this] { RunProcess(true); });
+  if (TToolBar* bar = tb_Detail ? tb_Detail : tb_Master) {
+    btn_RunProcess = Create<TToolButton>(this);
+    btn_RunProcess->SetName(QStringLiteral("btn_RunProcess"));
+    btn_RunProcess->SetParent(bar);
+    btn_RunProcess->SetHint(wft(SWTransProcessCurrent));
+    btn_RunProcess->SetImageIndex(15);
+    btn_RunProcess->OnClick = [this](TObject*) { RunProcess(false); };
+  }
   JumpMenu->OnPopup = [this, base = JumpMenu->OnPopup](TObject* s) {
     if (base)
       base(s);
@@ -249,6 +274,21 @@ TReportDlg* TWFixTransesCDSFrame::CreateReportDlg() { return Create<TWFixTranses
 void TWFixTransesCDSFrame::ApplyParams() {
   fullUse_ = wftApp().IsSWFullUse(kWftPayrollSW);
   FixTransesParams()->ApplyTo(MainDSD, DetDSD);
+  const bool month = FixTransesParams()->Month > 0;
+  mi_WWRRec->SetVisible(bool(WFixInfLinks::ShowWRRec));
+  mi_WMainRec->SetVisible(month && bool(WFixInfLinks::ShowMainRec));
+  mi_WPayBill->SetVisible(month && bool(WFixInfLinks::ShowPayBill));
+  mi_WFixMain->SetVisible(month && bool(WFixInfLinks::ShowFixMain));
+}
+
+void TWFixTransesCDSFrame::RunProcess(bool allRows) {
+  TOrvaCDS* events = EventsCDS();
+  if (!events || !events->Active() || events->IsEmpty())
+    return;
+  TAccCltApp& a = wftApp();
+  a.RequireRight(WTransEditFacility);
+  a.RequireRight(WFixTransesProcessFacility);
+  TWTransProcessRunner::RunProcess(FixTransesParams()->TransParams->TransKindName, this, allRows);
 }
 
 bool TWFixTransesCDSFrame::PrepareReport(bool askParams) {
@@ -308,7 +348,7 @@ void TWFixTransesCDSFrame::DoCreate() {
       b->SetVisible(false);
   if (btn_DetGridEdit)
     btn_DetGridEdit->SetDown(fullUse_);
-  for (TToolButton* b : {btn_DetGridEdit, btn_DetInsert, btn_DetDelete})
+  for (TToolButton* b : {btn_DetGridEdit, btn_DetInsert, btn_DetDelete, btn_RunProcess})
     if (b)
       b->SetEnabled(fullUse_);
   if (btn_DetDelete)
@@ -317,7 +357,8 @@ void TWFixTransesCDSFrame::DoCreate() {
     btn_DetEditByDlg->SetHint(wft("اصلاح رخداد تحت مکاننما با محاوره (Shift+Enter)"));
     btn_DetEditByDlg->OnClick = [this](TObject*) { EditInDlg(); };
   }
-  for (TMenuItem* mi : {mi_DetMultiRecEdit, mi_DetDefValue, mi_DetConfirmTR, mi_DetCopyCurrLine})
+  for (TMenuItem* mi :
+       {mi_DetMultiRecEdit, mi_DetDefValue, mi_DetConfirmTR, mi_DetCopyCurrLine, mi_RunProcess, mi_RunProcessAll})
     if (mi)
       mi->SetEnabled(fullUse_);
   if (mi_DetMultiRecEdit)
@@ -374,6 +415,11 @@ void TWFixTransesCDSFrame::updateCaptions() {
   if (mi_WArtList)
     mi_WArtList->SetCaption(n == 0 ? FormatV(wft(SWTransArtListCurrent), event)
                                    : FormatV(wft(SWTransArtListMarked), n, event));
+  const QString run = n == 0 ? wft(SWTransProcessCurrent) : FormatV(wft(SWTransProcessMarked), n);
+  if (mi_RunProcess)
+    mi_RunProcess->SetCaption(run);
+  if (btn_RunProcess)
+    btn_RunProcess->SetHint(run);
   if (btn_DetDelete)
     btn_DetDelete->SetHint((n == 0 ? wft(SWTransDeleteCurrent) : FormatV(wft(SWTransDeleteMarked), n)) +
                            QStringLiteral(" (Ctrl+Del)"));

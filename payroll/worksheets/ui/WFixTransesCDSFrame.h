@@ -83,7 +83,9 @@ class TWFixTransesCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   TZfdDBGrid* dbg_Events = nullptr;
   TWFixTransDlgFrame* DlgFrame = nullptr;
   TMenuItem *mi_DetCopyCurrLine = nullptr, *mi_DetConfirmTR = nullptr, *mi_WTransRec = nullptr, *mi_WArtList = nullptr,
-            *mi_WFixRec = nullptr;
+            *mi_WFixRec = nullptr, *mi_WWRRec = nullptr, *mi_WMainRec = nullptr, *mi_WPayBill = nullptr,
+            *mi_WFixMain = nullptr, *mi_RunProcess = nullptr, *mi_RunProcessAll = nullptr;
+  TToolButton* btn_RunProcess = nullptr;
 
   // ---- overrides ----
   TReportDlg* CreateReportDlg() override;
@@ -115,6 +117,9 @@ class TWFixTransesCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void ViewRecord();
   void ShowArtList();
   void EditInDlg();
+  // With an event: requires 928 and 934; the marked or current events, or
+  // all of them.
+  void RunProcess(bool allRows);
   // The back-pay keys of the change about to be sent.
   QString BackPayKeys();
 

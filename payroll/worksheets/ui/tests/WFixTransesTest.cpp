@@ -319,7 +319,8 @@ TEST_P(WFixTransesTest, AVoucheredEventIsRefusedByClientAndServer) {
 
 // Three marked events go after one question with their count; copy-line
 // does nothing while an event is edited or when the person has none, and
-// otherwise adds the current event's values as a new event.
+// otherwise adds the current event's values as a new event; without events
+// the process does nothing.
 TEST_P(WFixTransesTest, MarkedEventsGoAfterOneQuestionAndCopyLineNeedsAnEvent) {
   for (int n = 1; n <= 3; ++n)
     event(plain, 10, n, wftxDay(2, n));
@@ -350,6 +351,12 @@ TEST_P(WFixTransesTest, MarkedEventsGoAfterOneQuestionAndCopyLineNeedsAnEvent) {
   ASSERT_TRUE(g->EventsCDS()->IsEmpty());
   g->CopyCurrLine();
   EXPECT_TRUE(g->EventsCDS()->IsEmpty());
+  // Nor does the process run, not even asking for its facility.
+  withoutFacilities({WFixTransesProcessFacility});
+  ModalSteps none;
+  g->RunProcess(false);
+  g->RunProcess(true);
+  EXPECT_TRUE(none.Messages.isEmpty());
 }
 
 // Without full use the events only read; the screen as the user sees it.
