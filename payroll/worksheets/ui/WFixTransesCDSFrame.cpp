@@ -17,6 +17,7 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WMainParamsFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
@@ -855,24 +856,7 @@ void TWFixTransesPrnTmpl::PrepareQuery() {
 
 void TWFixTransesPrnTmpl::PrepareTheReport(bool background) {
   TWMDTmpl::PrepareTheReport(background);
-  const TWMstFixParams& m = *FixTransesParams()->MstFix;
-  DetailBnd->SetPrintIfEmpty(m.PrintEmptyMasters);
-  MasterBnd->ForceNewPage = m.NewPagePerMaster;
-  const bool reset = m.NewPagePerMaster && m.ResetPageNumPerMaster;
-  for (TBRCustomBand* b = DetailFtrBnd; b; b = b->GetChildBand()) {
-    b->PageBreak = false;
-    b->ZpdResetPageNum = reset;
-  }
-  // A person left out leaves out his rows of the column set too: the
-  // engine prints a band's children whatever the band decided.
-  for (TBRCustomBand* b = MasterBnd->GetChildBand(); b; b = b->GetChildBand()) {
-    auto own = b->BeforePrint;
-    b->BeforePrint = [this, own](TBRCustomBand* band, bool& print) {
-      print = masterPrinted_;
-      if (print && own)
-        own(band, print);
-    };
-  }
+  WApplyMasterPrintOptions(*this, *FixTransesParams()->MstFix, masterPrinted_);
 }
 
 void TWFixTransesPrnTmpl::MasterBndBeforePrint(TBRCustomBand*, bool& PrintIt) {
