@@ -35,8 +35,8 @@ namespace {
 QString wwt(const char* s) { return QString::fromUtf8(s); }
 
 // Departments 1 (the user's) and 2. Monthly fields: 1 "days" (integer),
-// 2 "overtime" (amount, required). Persons (number, surname, department,
-// days): 3 "احمدي" 1 20, 5 "بهرامي" 2 25.
+// 2 "overtime" (amount, required), 3 "arrival" (a time of day). Persons
+// (number, surname, department, days): 3 "احمدي" 1 20, 5 "بهرامي" 2 25.
 class WWRInfTest : public WPayrollAppTest {
  protected:
   std::unique_ptr<TUserSessions> createSessions() override {
@@ -55,6 +55,10 @@ class WWRInfTest : public WPayrollAppTest {
     using O = WDataTables::TWFieldOwner;
     WDataTables::AddFieldColumns(*conn, WDataTables::TWValueField{O::WR, 1, 5});
     WDataTables::AddFieldColumns(*conn, WDataTables::TWValueField{O::WR, 2, 0});
+    conn->execute(
+        "insert into _WWRDef (wrd_Order, wrd_Num, wrd_Name, wrd_DataType, wrd_Nullable) "
+        "values (3, 3, 'arrival', 11, 1)");
+    WDataTables::AddFieldColumns(*conn, WDataTables::TWValueField{O::WR, 3, 11});
     conn->commit();
     for (const auto& [num, surname, dept, days] : {std::tuple{3, "احمدي", 1, 20}, std::tuple{5, "بهرامي", 2, 25}})
       conn->execute(
