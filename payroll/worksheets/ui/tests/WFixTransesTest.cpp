@@ -177,7 +177,8 @@ TEST_P(WFixTransesTest, TheScreenStartsOnItsPersonAndStepsToTheNext) {
 }
 
 // A new event takes the kind's series, the person and the server's number,
-// moment and inserter; confirming it stores the user as confirmer.
+// moment and inserter, whatever the client wrote; confirming it stores the
+// user as confirmer.
 TEST_P(WFixTransesTest, ANewEventGetsTheKindsSeriesAndTheServersStamps) {
   TWFixTransesCDSFrame* f = open(plain, 10);
   TOrvaCDS* ev = f->EventsCDS();
@@ -206,6 +207,20 @@ TEST_P(WFixTransesTest, ANewEventGetsTheKindsSeriesAndTheServersStamps) {
   ev->Post();
   EXPECT_EQ(stored(plain, key, "wtr_Confirmer").toInt(), me);
   EXPECT_EQ(stored(plain, key, "wtr_Modifier").toInt(), me);
+
+  // Stamps a client forges, its own checks bypassed, are replaced by the
+  // server's.
+  f->BeginSuspendChecks();
+  ev->Append();
+  ev->FieldByName(QStringLiteral("wtr_EffDate"))->SetAsDateTime(wftxDay(3, 3));
+  WWriteEventStamp(*ev, "wtr_Inserter", 999);
+  WWriteEventStamp(*ev, "wtr_DateTime", QVariant(EncodeDate(2000, 1, 1)));
+  ev->Post();
+  f->EndSuspendChecks();
+  const int forged = conn->scalar(QStringLiteral("select max(wtr_Key) from %1").arg(table(plain))).toInt();
+  ASSERT_GT(forged, key);
+  EXPECT_EQ(stored(plain, forged, "wtr_Inserter").toInt(), me);
+  EXPECT_GT(DbValue::fromVariant(stored(plain, forged, "wtr_DateTime")).toDateTime(), before);
 }
 
 // What a change marks: an amount nothing; moving a plain event its old
