@@ -8,6 +8,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Variant.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -40,7 +41,8 @@ namespace {
 // change only under a voucher its writer's rules let change) and
 // "of:<column>=<master column>" (a nested row stored under the master it is
 // written with and naming no other), "I-wtr" ... "D-wtr" (a wage event's
-// confirmed, other-department and other-user checks).
+// confirmed, other-department and other-user checks), "wrvalues" (only the
+// monthly variable values of a person change, none required left empty).
 struct DDRule {
   int ddId;
   const char* table;
@@ -388,7 +390,10 @@ const DDRule kDDRules[] = {
     {422, "_WFixInf", "915", "no", "full4 and unchanged", "no"},
     // The main salary report: its main and depost modes, the back-pay one.
     {416, "_WFixInf", "952 or 936", "no", "no", "no"},
-    {417, "_WFixInf", "yes", "no", "no", "no"},
+    // The monthly variables worksheet (417) only changes a person's monthly
+    // values, with 921 and full use of payroll; a person outside the
+    // caller's departments needs 1078 besides.
+    {417, "_WFixInf", "yes", "no", "921 and full4 and dept:fi_Dept:1078 and wrvalues", "no"},
     // The events worksheet (418) reads with 925 and writes with full use of
     // payroll by a user of his own, each change with its facility and the
     // event's own checks ("I-wtr" ... "D-wtr"); the events list (439) only
@@ -396,7 +401,9 @@ const DDRule kDDRules[] = {
     // vouchered event as it is (WTransInfRules).
     {418, "_WTransInf#", "925", "927 and full4 and indep and I-wtr", "928 and full4 and indep and M-wtr",
      "926 and full4 and D-wtr"},
-    {419, "_WFixInf", "yes", "no", "no", "no"},
+    // One person's events (419): the person as stored, read only; his
+    // events by the events' own rules (kDataSetRules).
+    {419, "_WFixInf", "yes", "no", "full4 and unchanged", "no"},
     // The calculate-and-post worksheet.
     {420, "_WFixInf", "935", "no", "no", "no"},
     {421, "_WBPWRInf", "yes", "no", "no", "no"},
@@ -492,6 +499,10 @@ const DataSetRule kDataSetRules[] = {
     {422, "WFI_ImagesDS", "915", "917 and indep and full4 and of:fimg_FixKey=fi_Key and fixdept:fimg_FixKey:1076",
      "918 and indep and full4 and of:fimg_FixKey=fi_Key and fixdept:fimg_FixKey:1077 and oth:fimg_Inserter:1091",
      "916 and full4 and of:fimg_FixKey=fi_Key and fixdept:fimg_FixKey:1075 and oth:fimg_Inserter:1092"},
+    // One person's events (419) are read with its screen's 932 and written
+    // as the events worksheet (418) writes them.
+    {419, "WDDDetDS", "932", "927 and full4 and indep and I-wtr", "928 and full4 and indep and M-wtr",
+     "926 and full4 and D-wtr"},
 };
 
 const DDRule* findRule(int ddId) {
@@ -865,14 +876,11 @@ std::unique_ptr<TRequestEval> TAccRequestEval::NewInstance(IRequestEnv* env) con
 
 bool TAccRequestEval::IsGranted(int facility) { return UserInf().GrantSet.Contains(facility); }
 
-bool TAccRequestEval::CheckDDId(int ddId, const QString& tableName) {
-  const DDRule* r = findRule(ddId);
-  if (!r)
-    return false;
-  const QLatin1String table(r->table);
+// "#" at the end of a served table stands for a key: a table made per key
+// is the name followed by the key's digits alone.
+static bool servedTable(QLatin1String table, const QString& tableName) {
   if (!table.endsWith(QLatin1Char('#')))
     return tableName == table;
-  // A table made per key: the name followed by the key's digits alone.
   const QLatin1String head = table.chopped(1);
   if (!tableName.startsWith(head) || tableName.size() == head.size())
     return false;
@@ -880,6 +888,11 @@ bool TAccRequestEval::CheckDDId(int ddId, const QString& tableName) {
     if (!tableName.at(i).isDigit())
       return false;
   return true;
+}
+
+bool TAccRequestEval::CheckDDId(int ddId, const QString& tableName) {
+  const DDRule* r = findRule(ddId);
+  return r && servedTable(QLatin1String(r->table), tableName);
 }
 
 bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QString& tableName) {
@@ -936,6 +949,8 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {211, "XOTransesDS", "nv_InvTranses"},
       {211, "XOInDevTransDS", "_Transes"},
       {422, "WFI_ImagesDS", "_WFixImages"},
+      // One person's events of a kind.
+      {419, "WDDDetDS", "_WTransInf#"},
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty
@@ -948,7 +963,8 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       if (dsName == QLatin1String(ds) && tableName == QLatin1String(table))
         return true;
   for (const DetailTable& d : kDetails)
-    if (d.ddId == ddId && tableName == QLatin1String(d.table) && (!d.dsName || dsName == QLatin1String(d.dsName)))
+    if (d.ddId == ddId && servedTable(QLatin1String(d.table), tableName) &&
+        (!d.dsName || dsName == QLatin1String(d.dsName)))
       return true;
   return false;
 }
@@ -1009,6 +1025,30 @@ bool TAccRequestEval::changesOnly(const TDeltaRowValues& delta, const QString& c
       continue;
     // A column sent with its stored value changes nothing.
     if (!keepsColumns(delta, c))
+      return false;
+  }
+  return true;
+}
+
+bool TAccRequestEval::changesMonthlyValuesOnly(const TDeltaRowValues& delta) {
+  QStringList assigned;
+  if (!delta.AssignedColumns(assigned))
+    return false;
+  static const QRegularExpression valueColumn(QStringLiteral("^fi_WR([0-9]{1,9})$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+  for (const QString& c : assigned) {
+    const QRegularExpressionMatch m = valueColumn.match(c);
+    if (!m.hasMatch()) {
+      if (!keepsColumns(delta, c))
+        return false;
+      continue;
+    }
+    const QVariant nullable =
+        delta.Lookup(QStringLiteral("select wrd_Nullable from _WWRDef where wrd_Num = ?"), {m.captured(1).toInt()});
+    if (isNull(nullable))
+      return false;
+    QVariant v;
+    if (!nullable.toBool() && delta.NewValue(c, v) && isNull(v))
       return false;
   }
   return true;
@@ -1151,6 +1191,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && changesOnly(*delta, a.mid(5));
     else if (a.startsWith(QLatin1String("filled:")))
       v = delta && givesText(*delta, a.mid(7));
+    else if (a == QLatin1String("wrvalues"))
+      v = delta && changesMonthlyValuesOnly(*delta);
     else if (a == QLatin1String("recline"))
       v = delta && reconLineRule(*delta);
     else if (a.startsWith(QLatin1String("of:")))

@@ -349,6 +349,19 @@ TEST(TAccRequestEval, DetailTablesOfDefinitions) {
   EXPECT_TRUE(e.CheckDetailTable(138, "AccDetRelDS", "_AccDetRel"));
   EXPECT_TRUE(e.CheckDetailTable(5, "UserDeptDS", "_UserDept"));
   EXPECT_FALSE(e.CheckDetailTable(5, "DenyDS", "_UsersDenyList"));  // denials need their own definition
+  // One person's events: the kind's own table under the events' dataset.
+  const struct {
+    const char* ds;
+    const char* table;
+    bool served;
+  } events[] = {{"WDDDetDS", "_WTransInf7", true},
+                {"WDDDetDS", "_WTransInf", false},
+                {"WDDDetDS", "_WTransInf7a", false},
+                {"WDDDetDS", "_WFixInf", false},
+                {"OtherDS", "_WTransInf7", false}};
+  for (const auto& c : events)
+    EXPECT_EQ(e.CheckDetailTable(419, QLatin1String(c.ds), QLatin1String(c.table)), c.served) << c.ds << c.table;
+  EXPECT_FALSE(e.CheckDetailTable(418, "WDDDetDS", "_WTransInf7"));
 }
 
 TEST(TAccRequestEval, StoredDefinitionKinds) {

@@ -147,7 +147,11 @@ std::unique_ptr<TWDDMngr> TWDataPatDD_DM::MakeFixTransesDDMngr(int transKindKey)
   p.MstLinkField = QStringLiteral("fi_Key");
   p.DetLinkField = QStringLiteral("wtr_FixKey");
   p.RunPrgOnDet = true;
-  return TWDDMngr::New(p);
+  auto m = TWDDMngr::New(p);
+  // The events are written under the person, found by his key.
+  if (TDDField* key = m->MstDSD()->FindField(QStringLiteral("fi_Key")))
+    key->ProviderFlags = pfInUpdate | pfInWhere | pfInKey;
+  return m;
 }
 
 std::unique_ptr<TWDDMngr> TWDataPatDD_DM::MakePostDDMngr() {

@@ -77,26 +77,29 @@ void TWBaseRecPrnTmpl::DynCDSAfterOpenRec(TDataSet* DataSet) {
   DynCDS->First();
 }
 
-void TWBaseRecPrnTmpl::PrepareTheReport(bool background) {
-  TWMDTmpl::PrepareTheReport(background);
-  const TWMstFixParams& m = *RecParams()->MstFix;
-  DetailBnd->SetPrintIfEmpty(m.PrintEmptyMasters);
-  MasterBnd->ForceNewPage = m.NewPagePerMaster;
+void WApplyMasterPrintOptions(TMDTemplate& t, const TWMstFixParams& m, const bool& masterPrinted) {
+  t.DetailBnd->SetPrintIfEmpty(m.PrintEmptyMasters);
+  t.MasterBnd->ForceNewPage = m.NewPagePerMaster;
   const bool reset = m.NewPagePerMaster && m.ResetPageNumPerMaster;
-  for (TBRCustomBand* b = DetailFtrBnd; b; b = b->GetChildBand()) {
+  for (TBRCustomBand* b = t.DetailFtrBnd; b; b = b->GetChildBand()) {
     b->PageBreak = false;
     b->ZpdResetPageNum = reset;
   }
   // The engine prints a band's child bands whatever the band decided: a
   // person left out must leave out their rows of the column set too.
-  for (TBRCustomBand* b = MasterBnd->GetChildBand(); b; b = b->GetChildBand()) {
+  for (TBRCustomBand* b = t.MasterBnd->GetChildBand(); b; b = b->GetChildBand()) {
     auto own = b->BeforePrint;
-    b->BeforePrint = [this, own](TBRCustomBand* band, bool& print) {
-      print = masterPrinted_;
+    b->BeforePrint = [&masterPrinted, own](TBRCustomBand* band, bool& print) {
+      print = masterPrinted;
       if (print && own)
         own(band, print);
     };
   }
+}
+
+void TWBaseRecPrnTmpl::PrepareTheReport(bool background) {
+  TWMDTmpl::PrepareTheReport(background);
+  WApplyMasterPrintOptions(*this, *RecParams()->MstFix, masterPrinted_);
 }
 
 void TWBaseRecPrnTmpl::DSNext(TDataSet* dataSet) {

@@ -60,6 +60,7 @@ WFixInfLinks::TMonthScreen WFixInfLinks::ShowPayBill;
 WFixInfLinks::TMonthScreen WFixInfLinks::ShowFixMain;
 std::function<void(int, const TWDeptOUParams*)> WFixInfLinks::ShowImages;
 std::function<void(TWRepCDSFrame*)> WFixInfLinks::RunImport;
+std::function<void(TWRepCDSFrame*)> WFixInfLinks::RunWRImport;
 
 namespace {
 
@@ -86,22 +87,9 @@ constexpr const char* kWfiUsedColumns[] = {"fi_Key",  "fi_Num",    "fi_CardNum",
                                            "fi_Dept", "fi_DetKey", "fi_ICKey",   "fi_Surname_Name", "fi_OrgUnitKey"};
 
 // The list and dialog without a stored form: the fixed personnel columns,
-// then every personnel field the users defined. They are chosen before the
-// dataset opens, so by their definitions, not by bound fields.
-QStringList wfiDefaultColumns(TDataSetDef* def) {
-  QStringList out;
-  for (const char* c :
-       {"fi_Num", "fi_CardNum", "fi_Surname", "fi_Name", "fi_DeptNameLU", "fi_OrgUnitCode", "fi_OrgUnitName"})
-    if (def->FindField(QLatin1String(c)))
-      out << QLatin1String(c);
-  if (auto* w = dynamic_cast<TWDataSetDef*>(def))
-    for (int i = 0; i < w->WFields()->Count(); ++i) {
-      TWDDField* f = w->WFields()->GetItem(i);
-      if (f->Group == wrkFix && TWMultiRecEditDlg::IsEditableColumn(f))
-        out << f->FieldName;
-    }
-  return out;
-}
+// then every personnel field the users defined (chosen before the dataset
+// opens, so by their definitions, not by bound fields).
+QStringList wfiDefaultColumns(TDataSetDef* def) { return WFixSheetColumns(def, wrkFix); }
 
 // A row's department is the user's own, or one he is given.
 bool wfiOwnDept(const QVariant& dept) {
@@ -127,9 +115,29 @@ bool wfiClickable(TMenuItem* item, TToolButton* button) {
 
 }  // namespace
 
+QStringList WFixSheetColumns(TDataSetDef* def, int group) {
+  QStringList out;
+  for (const char* c :
+       {"fi_Num", "fi_CardNum", "fi_Surname", "fi_Name", "fi_DeptNameLU", "fi_OrgUnitCode", "fi_OrgUnitName"})
+    if (def->FindField(QLatin1String(c)))
+      out << QLatin1String(c);
+  if (auto* w = dynamic_cast<TWDataSetDef*>(def))
+    for (int i = 0; i < w->WFields()->Count(); ++i) {
+      TWDDField* f = w->WFields()->GetItem(i);
+      // Before the open no field is bound: what the user may change.
+      if (f->Group == group && TWMultiRecEditDlg::IsEditableColumn(f))
+        out << f->FieldName;
+    }
+  return out;
+}
+
 // ---- parameters ----
 
-TWFixInfParams::TWFixInfParams() : TWRepParams(CreateDDMngr(), WFixInfFormKind, WFixInfImageIndex) {
+TWFixInfParams::TWFixInfParams()
+    : TWFixInfParams(CreateDDMngr(), WFixInfFormKind, WFixInfImageIndex, WFixInfDlgFormKind) {}
+
+TWFixInfParams::TWFixInfParams(std::unique_ptr<TWDDMngr> mngr, int formKind, int imageIndex, int dlgFormKind)
+    : TWRepParams(std::move(mngr), formKind, imageIndex) {
   holder_ = Create<TComponent>(nullptr);
   FilterDef = Create<TFilterDef>(holder_);
   FilterDef->Kind = WFixInfFilterKind;
@@ -138,8 +146,8 @@ TWFixInfParams::TWFixInfParams() : TWRepParams(CreateDDMngr(), WFixInfFormKind, 
   DeptOUParams = std::make_unique<TWDeptOUParams>(0, kWfiOtherDeptsData, false);
   MainParams = std::make_unique<TWMainParams>(false, false);
   BPParams = std::make_unique<TWBP_Fix_Params>();
-  ZfdNum = wfiFormNum(WFixInfFormKind);
-  DlgZfdNum = wfiFormNum(WFixInfDlgFormKind);
+  ZfdNum = wfiFormNum(formKind);
+  DlgZfdNum = wfiFormNum(dlgFormKind);
 }
 
 TWFixInfParams::~TWFixInfParams() { holder_->Free(); }
@@ -714,12 +722,12 @@ void TWFixInfDlg::AfterConstruction() {
 }
 
 void TWFixInfDlg::ParamsToControls(TComponent* reportFrame) {
-  auto* f = static_cast<TWFixInfCDSFrame*>(reportFrame);
-  TWFixInfParams& p = f->FixInfParams();
+  auto* f = static_cast<TWRepCDSFrame*>(reportFrame);
+  auto& p = static_cast<TWFixInfParams&>(*f->GetRepParams());
   wfiLoad(this, p, f->DDMngr()->MstDSD(), false);
   TAccCltApp& a = wfiApp();
-  a.FillFormDefCombo(WFixInfFormKind, cb_Zfd, p.ZfdNum);
-  a.FillFormDefCombo(WFixInfDlgFormKind, cb_DlgZfd, p.DlgZfdNum);
+  a.FillFormDefCombo(ListFormKind, cb_Zfd, p.ZfdNum);
+  a.FillFormDefCombo(DlgFormKind, cb_DlgZfd, p.DlgZfdNum);
   // A frame already made keeps the forms it was made with.
   for (TControl* c : std::initializer_list<TControl*>{lbl_Zfd, cb_Zfd, lbl_DlgZfd, cb_DlgZfd})
     c->SetEnabled(!ReportCreated);
@@ -735,8 +743,8 @@ void TWFixInfDlg::CheckParams() {
 }
 
 void TWFixInfDlg::ControlsToParams(TComponent* reportFrame) {
-  auto* f = static_cast<TWFixInfCDSFrame*>(reportFrame);
-  TWFixInfParams& p = f->FixInfParams();
+  auto* f = static_cast<TWRepCDSFrame*>(reportFrame);
+  auto& p = static_cast<TWFixInfParams&>(*f->GetRepParams());
   wfiStore(this, p, f->DDMngr()->MstDSD());
   if (!ReportCreated) {
     p.ZfdNum = wfiComboNum(cb_Zfd);
@@ -776,25 +784,32 @@ void TWFixInfPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 
 namespace {
 
-int wfiPrintColumnSet() {
+int wfiPrintColumnSet(int formKind, int viewRight, int printRight) {
   TAccCltApp& a = wfiApp();
-  a.RequireRight(WFixInfRights::View);
-  a.RequireRight(WFixInfRights::Print);
-  return a.Settings ? a.Settings->GetMDDefNum(WFixInfFormKind) : 0;
+  a.RequireRight(viewRight);
+  a.RequireRight(printRight);
+  return a.Settings ? a.Settings->GetMDDefNum(formKind) : 0;
 }
 
 }  // namespace
 
 TWFixInfPrnTmpl::TWFixInfPrnTmpl(TComponent* owner)
-    : TWSimpleTmpl(owner, WFixInfFormKind, wfiPrintColumnSet(), [] { return std::make_unique<TWFixInfParams>(); }) {
+    : TWFixInfPrnTmpl(owner, WFixInfFormKind, WFixInfRights::View, WFixInfRights::Print,
+                      [] { return std::make_unique<TWFixInfParams>(); }) {}
+
+TWFixInfPrnTmpl::TWFixInfPrnTmpl(TComponent* owner, int formKind, int viewRight, int printRight,
+                                 const TParamsFactory& makeParams)
+    : TWSimpleTmpl(owner, formKind, wfiPrintColumnSet(formKind, viewRight, printRight), makeParams),
+      ViewRight(viewRight),
+      PrintRight(printRight) {
   PrepareQuery();
 }
 
 void TWFixInfPrnTmpl::CreateParams(TDataDef* dataDef) {
   // The spreadsheet's path: the refusal as an error.
   TAccCltApp& a = wfiApp();
-  a.CheckRight(WFixInfRights::View);
-  a.CheckRight(WFixInfRights::Print);
+  a.CheckRight(ViewRight);
+  a.CheckRight(PrintRight);
   TWSimpleTmpl::CreateParams(dataDef);
 }
 

@@ -83,8 +83,9 @@ struct WFixInfLinks {
   static TMonthScreen ShowWRRec, ShowMainRec, ShowPayBill, ShowFixMain;
   // The pictures of a person, with the worksheet's departments.
   static std::function<void(int fixKey, const TWDeptOUParams* depts)> ShowImages;
-  // Corrects the worksheet's rows from a file.
-  static std::function<void(TWRepCDSFrame* frame)> RunImport;
+  // Corrects the worksheet's rows from a file; RunWRImport the monthly
+  // variables worksheet's.
+  static std::function<void(TWRepCDSFrame* frame)> RunImport, RunWRImport;
 };
 
 class TWFixInfParams : public TWRepParams {
@@ -112,6 +113,11 @@ class TWFixInfParams : public TWRepParams {
   void ApplyTo(TDataSetDef* def);
   void GetReportVariable(int contentId, QVariant& value);
   static void DeclareReportVariables(TDataDef* dataDef);
+
+ protected:
+  // A sheet of the persons over another manager, with its own list and
+  // dialog form kinds (the monthly variables' worksheet).
+  TWFixInfParams(std::unique_ptr<TWDDMngr> mngr, int formKind, int imageIndex, int dlgFormKind);
 
  private:
   TComponent* holder_ = nullptr;
@@ -187,6 +193,9 @@ class TWFixInfDlg : public TReportDlg {
   explicit TWFixInfDlg(TComponent* owner) : TReportDlg(owner) {}
   void AfterConstruction() override;
 
+  // The kinds of the forms the combos offer.
+  int ListFormKind = WFixInfFormKind, DlgFormKind = WFixInfDlgFormKind;
+
   TPageControl* PageCtrl = nullptr;
   TTabSheet *ts_Content = nullptr, *ts_DeptOU = nullptr, *ts_BP = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr;
   TWFixParamsFrame* FixFrame = nullptr;
@@ -209,6 +218,8 @@ class TWFixInfPrnTmpl : public TWSimpleTmpl, public IWPatVDataSource {
  public:
   explicit TWFixInfPrnTmpl(TComponent* owner);
   TWFixInfPrnTmpl(TComponent* owner, TDataDef* dataDef) : TWSimpleTmpl(owner, dataDef) {}
+  // The facilities the print needs, checked again as its parameters are made.
+  int ViewRight = WFixInfRights::View, PrintRight = WFixInfRights::Print;
   TWFixInfParams* FixInfParams() const { return static_cast<TWFixInfParams*>(RepParams.get()); }
   void CreateParams(TDataDef* dataDef) override;
   void PrepareQuery();
@@ -216,6 +227,11 @@ class TWFixInfPrnTmpl : public TWSimpleTmpl, public IWPatVDataSource {
   TWPatScreen WPatScreen() const override { return TWPatScreen::FixInf; }
   bool IsWPatTemplate() const override { return true; }
   void GetWPatReportVariable(int contentId, QVariant& value) override;
+
+ protected:
+  // The print of another sheet of the persons: its kind's column set, with
+  // its two facilities required first.
+  TWFixInfPrnTmpl(TComponent* owner, int formKind, int viewRight, int printRight, const TParamsFactory& makeParams);
 };
 
 class TWFixInfPrnDlg : public TZpdPrintDlg {
@@ -250,6 +266,11 @@ class TWFixInfDlgFrame : public TMstDlgFrame, public IWPatRecordDialog {
   void buildDefaultEdits();
   TWFixInfCDSFrame* worksheet_;
 };
+
+// The list's and dialog's columns without a stored form: the fixed
+// personnel columns, then the editable fields of the group the users
+// defined.
+QStringList WFixSheetColumns(TDataSetDef* def, int group);
 
 // A record dialog's own edits when no dialog form is chosen: one edit
 // "edt_<field>" per field, one under the other.

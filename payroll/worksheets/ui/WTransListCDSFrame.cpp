@@ -2,6 +2,7 @@
 
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -11,6 +12,7 @@
 #include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WScreensQuery.h"
 #include "payroll/vouchers/ui/WArtMaker.h"
 #include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
@@ -75,19 +77,7 @@ int wtlInt(TDataSet& ds, const char* column) {
   return wtlIsNull(f) ? 0 : f->AsInteger();
 }
 
-// A stamp field written once, whatever the form made of it.
-void wtlWrite(TDataSet& ds, const char* column, const QVariant& value) {
-  TField* f = ds.FindField(QString::fromLatin1(column));
-  if (!f)
-    return;
-  const bool readOnly = f->ReadOnly;
-  f->ReadOnly = false;
-  if (value.isNull())
-    f->Clear();
-  else
-    f->SetValue(value);
-  f->ReadOnly = readOnly;
-}
+void wtlWrite(TDataSet& ds, const char* column, const QVariant& value) { WWriteEventStamp(ds, column, value); }
 
 TDateTime wtlDate(const QVariant& v) { return DbValue::fromVariant(v).toDateTime(); }
 
@@ -99,6 +89,19 @@ int wtlFixDept(int fixKey) {
 }
 
 }  // namespace
+
+void WWriteEventStamp(TDataSet& ds, const char* column, const QVariant& value) {
+  TField* f = ds.FindField(QString::fromLatin1(column));
+  if (!f)
+    return;
+  const bool readOnly = f->ReadOnly;
+  f->ReadOnly = false;
+  if (value.isNull())
+    f->Clear();
+  else
+    f->SetValue(value);
+  f->ReadOnly = readOnly;
+}
 
 // ---- the parameters ----
 

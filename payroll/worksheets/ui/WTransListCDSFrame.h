@@ -25,6 +25,7 @@
 
 class TClientDataSet;
 class TDataDef;
+class TDataSet;
 class TFilterDef;
 class TSortDef;
 class TPopupMenu;
@@ -71,6 +72,10 @@ enum : int {
 
 // The form kinds of the two modes and of the worksheet's record dialog.
 enum : int { WTransWorksheetFormKind = 830, WTransDlgFormKind = 831, WTransListFormKind = 858 };
+
+// A stamp field of an event written once, whatever the form made of it
+// (read-only or not); a null value clears it.
+void WWriteEventStamp(TDataSet& ds, const char* column, const QVariant& value);
 
 // The stored conditions of an event kind's screens.
 inline int WTransFilterKind(int transKindKey) { return 5000 + transKindKey; }

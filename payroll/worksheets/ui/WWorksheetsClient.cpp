@@ -9,10 +9,12 @@
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
+#include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
+#include "payroll/worksheets/ui/WWRInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -55,6 +57,8 @@ void RegisterPayrollWorksheetsClient() {
   d.Commands = [](TMainForm*) { RegisterMainCommand(QStringLiteral("mi_WPost"), [] { TWPostCDSFrame::ShowPost(); }); };
   AddClientModule(std::move(d));
   RegisterWFixInfScreens();
+  RegisterWWRInfScreens();
   RegisterWFixRecScreens();
   TWTransListCDSFrame::RegisterMenuOpeners();
+  TWFixTransesCDSFrame::RegisterMenuOpener();
 }
