@@ -16,6 +16,9 @@ namespace {
 
 class InvSheetPickRoadTest : public road::TRoadBothWaysTest {
  protected:
+  // The shipped kinds alone: over the server a system of its own, which no
+  // other road has given kinds of its own.
+  bool OwnServerSystem() const override { return true; }
   // The kind entries of a menu item, by caption.
   QStringList kindEntries(const char* item) const {
     QStringList out;
