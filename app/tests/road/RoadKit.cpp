@@ -231,13 +231,18 @@ void TRoadTest::SetUp() {
     if (!chooser || !chooser->isVisible())
       return;
     // The path given as a user gives it: the chooser's folder, then the
-    // name typed into its name edit (a selection the chooser makes of a
-    // file in a folder it is still reading may stay empty).
+    // name typed into its name edit. A chooser still reading its folder may
+    // leave the selection it makes of the file empty, or its name edit
+    // (then a save chooser takes the folder itself as the choice and only
+    // opens it again): the name is typed whenever the edit does not hold it.
     const auto give = [](QFileDialog* chooser, const QString& path) {
+      const QFileInfo info(path);
+      if (QFileInfo(chooser->directory().absolutePath()) != QFileInfo(info.absolutePath()))
+        chooser->setDirectory(info.absolutePath());
       chooser->selectFile(path);
-      if (chooser->selectedFiles().isEmpty())
-        if (auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-          name->setText(QFileInfo(path).fileName());
+      if (auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        if (name->text() != info.fileName())
+          name->setText(info.fileName());
       static_cast<QDialog*>(chooser)->accept();  // QFileDialog hides its override
     };
     if (fileChooserAnswered_ == chooser) {
