@@ -309,13 +309,13 @@ const DDRule kDDRules[] = {
     {199, "_Mats", "557", "no", "557 and unchanged", "no"},
     {200, "_Mats", "390", "no", "390 and unchanged", "no"},
     {201, "_Mats", "383", "no", "383 and unchanged", "no"},
-    // The goods and centre trees ("I-mat" ... "D-ic"): the goods' images
-    // are changed as the goods, their replacement goods with the right of
-    // changing goods.
+    // The goods and centre trees ("I-mat" ... "D-ic"); a goods item's
+    // picture with its own facility, nothing else of the item; its
+    // replacement goods with theirs.
     {197, "_InvCenters", "440", "I-ic", "M-ic", "D-ic"},
     {198, "_Mats", "432", "I-mat", "M-mat", "D-mat"},
-    {456, "_Mats", "432", "no", "M-mat", "no"},
-    {457, "nv_MatRepl", "432", "435 and invsales", "435 and invsales", "435 and invsales"},
+    {456, "_Mats", "432", "no", "1155 and invsales and cols:mat_Image", "no"},
+    {457, "nv_MatRepl", "432", "1156 and invsales", "1156 and invsales", "1156 and invsales"},
     // ---- Inventory sheets, written through their view by the definitions
     // of the sheet classes: judged by the class of the sheet's kind
     // (invSheetRule), whatever the definition.

@@ -84,6 +84,25 @@ class TMatReplRule : public TRowRule {
   }
 };
 
+// The picture's size, whatever definition writes it.
+class TMatImageRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection&, TRowRuleRow& row, bool&) override {
+    if (row.Kind() == TUpdateKind::ukDelete || !row.Assigned(col("mat_Image")))
+      return;
+    const QVariant image = row.New(col("mat_Image"));
+    const qint64 size = image.isNull() ? 0 : image.toByteArray().size();
+    const qint64 limit = qint64(InvTrees::MaxMatImageKB) * 1024;
+    if (size > limit)
+      throw EDbError(QString::fromUtf8(InvTrees::SMatImageTooLarge)
+                         .arg(InvTrees::MaxMatImageKB)
+                         .arg(limit)
+                         .arg(size / 1024)
+                         .arg(size),
+                     DbErrorKind::Raised);
+  }
+};
+
 }  // namespace
 
 namespace InvTrees {
@@ -94,6 +113,7 @@ const TSpec& Centers() { return kCenters; }
 void AddRules(TRowRules& rules) {
   rules.Add(QString::fromLatin1(kMats.Table), std::make_shared<TCodeTreeRule>(namesOf(kMats)));
   rules.Add(QString::fromLatin1(kCenters.Table), std::make_shared<TCodeTreeRule>(namesOf(kCenters)));
+  rules.Add(QString::fromLatin1(kMats.Table), std::make_shared<TMatImageRule>());
   rules.Add(QStringLiteral("nv_MatRepl"), std::make_shared<TMatReplRule>());
 }
 

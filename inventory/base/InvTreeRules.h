@@ -18,6 +18,9 @@
 // key negated (nmtrp_IsRev 1). A row written to the view is stored once,
 // swapped when it is a mirrored one; a pair whose reverse is stored already
 // is refused.
+//
+// A goods item's picture is at most MaxMatImageKB kilobytes, however it is
+// written.
 #pragma once
 
 class TRowRules;
@@ -27,6 +30,10 @@ namespace InvTrees {
 enum : int { MaxLevels = 20 };  // as every coded tree (server/CodeTree.h)
 
 inline constexpr char SMatReplRevDuplicated[] = "_MatReplRevDuplicated";
+inline constexpr int MaxMatImageKB = 50;
+inline constexpr char SMatImageTooLarge[] =
+    "اندازه تصوير بيش از حد قابل قبول ميباشد.\r\rحداكثر اندازه قابل قبول: %1KB (%2Bytes)\rاندازه تصوير: %3KB "
+    "(%4Bytes)";
 
 // The names of one tree.
 struct TSpec {

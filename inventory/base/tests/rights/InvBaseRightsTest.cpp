@@ -538,6 +538,58 @@ TEST_P(InvBaseRights, GoodsSetsAndTheirLinesNeedFacility409AndFullUse) {
   EXPECT_EQ(number(lines), 0);
 }
 
+// A goods item's picture (456) is written with 1155 and full use, nothing
+// else of the item with it, and at most 50 KB whatever writes it; its
+// replacement goods (457) with 1156.
+TEST_P(InvBaseRights, APictureAndReplacementGoodsNeedTheirOwnFacilities) {
+  conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('1', 'm'), ('2', 'n')"));
+  const int mat = number(QStringLiteral("select mat_Key from _Mats where mat_Code = '1'"));
+  const int other = number(QStringLiteral("select mat_Key from _Mats where mat_Code = '2'"));
+  const std::vector<TRightsField> imageFields = {
+      {"mat_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
+      {"mat_Image", TFieldType::ftBlob, dftBlob, pfInUpdate},
+      {"mat_Name", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+  };
+  const auto picture = [&](qsizetype bytes, bool rename = false) {
+    std::vector<std::pair<int, QVariant>> changes{{1, QByteArray(bytes, 'p')}};
+    if (rename)
+      changes.push_back({2, QStringLiteral("renamed")});
+    return apply(456, "_Mats", imageFields, {modified(1, {mat, QVariant(), QStringLiteral("m")}, changes)});
+  };
+  const QString stored = QStringLiteral("select length(mat_Image) from _Mats where mat_Key = %1").arg(mat);
+  withoutFacilities({1155});
+  EXPECT_FALSE(picture(100).isEmpty()) << "without 1155";
+  EXPECT_EQ(number(stored), 0);
+  withoutFacilities({});
+  EXPECT_FALSE(picture(100, true).isEmpty()) << "the item's name with its picture";
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Mats where mat_Name = 'renamed'")), 0);
+  EXPECT_FALSE(picture(50 * 1024 + 1).isEmpty()) << "over 50 KB";
+  EXPECT_EQ(number(stored), 0);
+  EXPECT_EQ(picture(50 * 1024), QStringList());
+  EXPECT_EQ(number(stored), 50 * 1024);
+  setInventoryLevel(2);
+  EXPECT_FALSE(picture(10).isEmpty()) << "without full use";
+  setInventoryLevel(3);
+
+  const std::vector<TRightsField> replFields = {
+      {"nmtrp_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
+      {"nmtrp_IsRev", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+      {"nmtrp_MatKey1", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+      {"nmtrp_MatKey2", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+  };
+  const auto pair = [&] { return apply(457, "nv_MatRepl", replFields, {inserted(1, {1, 0, mat, other})}); };
+  const QString pairs = QStringLiteral("select count(*) from _MatRepl");
+  withoutFacilities({1156});
+  EXPECT_FALSE(pair().isEmpty()) << "without 1156";
+  EXPECT_EQ(number(pairs), 0);
+  withoutFacilities({});
+  EXPECT_EQ(pair(), QStringList());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatRepl where mtrp_MatKey1 = %1 and mtrp_MatKey2 = %2")
+                       .arg(mat)
+                       .arg(other)),
+            1);
+}
+
 // The sheets' counterparty rules (195) and line description rules (196):
 // each change with its own facility and full use of inventory.
 TEST_P(InvBaseRights, TheDescriptionRulesNeedTheirFacilitiesAndFullUse) {
