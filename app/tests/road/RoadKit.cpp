@@ -9,6 +9,7 @@
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "platform/testkit/FileChooser.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
@@ -230,21 +231,8 @@ void TRoadTest::SetUp() {
     auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!chooser || !chooser->isVisible())
       return;
-    // The path given as a user gives it: the chooser's folder, then the
-    // name typed into its name edit. A chooser still reading its folder may
-    // leave the selection it makes of the file empty, or its name edit
-    // (then a save chooser takes the folder itself as the choice and only
-    // opens it again): the name is typed whenever the edit does not hold it.
-    const auto give = [](QFileDialog* chooser, const QString& path) {
-      const QFileInfo info(path);
-      if (QFileInfo(chooser->directory().absolutePath()) != QFileInfo(info.absolutePath()))
-        chooser->setDirectory(info.absolutePath());
-      chooser->selectFile(path);
-      if (auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        if (name->text() != info.fileName())
-          name->setText(info.fileName());
-      static_cast<QDialog*>(chooser)->accept();  // QFileDialog hides its override
-    };
+    // The path given as a user gives it (platform/testkit/FileChooser.h).
+    const auto give = [](QFileDialog* chooser, const QString& path) { testkit::GiveFileToChooser(chooser, path); };
     if (fileChooserAnswered_ == chooser) {
       give(chooser, fileChooserPath_);
       return;

@@ -1,33 +1,51 @@
 // The file and font dialogs as components, answered as the user would; and
 // the tool bar's place for controls other than buttons.
+#include "platform/testkit/FileChooser.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
-// Runs `answer` on the next modal dialog of type D.
+// Runs `answer` on the next modal dialog of type D, and again while that
+// dialog stays open (a file chooser still reading its folder may not take
+// the first answer).
 template <class D>
 void Answer(std::function<void(D*)> answer) {
   auto* timer = new QTimer;
   timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+  auto target = std::make_shared<QPointer<D>>();
+  auto answered = std::make_shared<bool>(false);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer, target, answered] {
     auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (*answered) {
+      if (target->isNull() || !(*target)->isVisible()) {
+        timer->stop();
+        timer->deleteLater();
+      } else if (dlg == target->data()) {
+        answer(dlg);
+      }
+      return;
+    }
     if (!dlg) return;
-    timer->stop();
-    timer->deleteLater();
+    *answered = true;
+    *target = dlg;
     answer(dlg);
   });
   timer->start();
@@ -62,8 +80,7 @@ TEST(Dialogs, OpenAndSaveAnswerTheFileAndTheFilterEntry) {
   open->SetDefaultExt(QStringLiteral("RTF"));
   Answer<QFileDialog>([&](QFileDialog* d) {
     EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
-    d->selectFile(existing);
-    static_cast<QDialog*>(d)->accept();
+    testkit::GiveFileToChooser(d, existing);
   });
   ASSERT_TRUE(open->Execute());
   EXPECT_EQ(open->FileName(), existing);
@@ -81,16 +98,12 @@ TEST(Dialogs, OpenAndSaveAnswerTheFileAndTheFilterEntry) {
   Answer<QFileDialog>([&](QFileDialog* d) {
     EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
     d->selectNameFilter(d->nameFilters().at(1));
-    d->selectFile(existing);
-    static_cast<QDialog*>(d)->accept();
+    testkit::GiveFileToChooser(d, existing);
   });
   ASSERT_TRUE(save->Execute());
   EXPECT_EQ(save->FileName(), existing);
   EXPECT_EQ(save->FilterIndex(), 2);
-  Answer<QFileDialog>([&](QFileDialog* d) {
-    d->selectFile(dir + QStringLiteral("/letter"));
-    static_cast<QDialog*>(d)->accept();
-  });
+  Answer<QFileDialog>([&](QFileDialog* d) { testkit::GiveFileToChooser(d, dir + QStringLiteral("/letter")); });
   ASSERT_TRUE(save->Execute());
   EXPECT_EQ(save->FileName(), dir + QStringLiteral("/letter.RTF"));
   owner->Free();

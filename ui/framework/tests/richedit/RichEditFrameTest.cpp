@@ -3,6 +3,7 @@
 // question, the tool bar following the selection, the commands' guards,
 // files the reader refuses, the data-bound frame's field and its stored
 // properties.
+#include "platform/testkit/FileChooser.h"
 #include "ModalSteps.h"
 
 #include "controls/ZfdBaseEdit.h"
@@ -80,8 +81,7 @@ class FileDialogAnswer {
         return;
       }
       dlg->selectNameFilter(dlg->nameFilters().at(filter_ - 1));
-      dlg->selectFile(path_);
-      static_cast<QDialog*>(dlg)->accept();
+      testkit::GiveFileToChooser(dlg, path_);
     });
     timer_.start();
   }

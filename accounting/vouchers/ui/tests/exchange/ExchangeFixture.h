@@ -4,6 +4,7 @@
 // the answers to the Qt file dialogs the workers open.
 #pragma once
 
+#include "platform/testkit/FileChooser.h"
 #include "save/EditorFixture.h"
 
 #include "server/ModuleSeam.h"
@@ -27,8 +28,7 @@ class FileDialogAnswer {
       done_ = true;
       if (before_)
         before_(d);
-      d->selectFile(file_);
-      QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+      testkit::GiveFileToChooser(d, file_);
     });
     timer_.start();
   }
