@@ -9,7 +9,7 @@
 //   f->LoadInstance(key);
 //   f->PrepareUnit();                 // raises for a missing or removed unit
 //   f->Vars()->GetVar(0)->Value = Currency::fromString("2.5");
-//   QString spec = f->ExpandDesc();
+//   QString text = f->ExpandDesc();
 #pragma once
 
 #include "client/ui/OrvaInstance.h"

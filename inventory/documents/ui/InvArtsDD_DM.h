@@ -207,7 +207,7 @@ class TInvArtsDD_DM : public TDataModule {
   void itr_AmountEditBtnClick(TObject* Sender);
   void itr_MinorUnitEditBtnClick(TObject* Sender);
   // The user's last choice of appending a formula's text to the goods
-  // specification (kept for the session).
+  // details text (kept for the session).
   bool AppendMatSpec = true;
 
   // ---- value-dependent handlers ----

@@ -310,12 +310,12 @@ void muEdit(TDataSet* ds) {
     ds->Edit();
 }
 
-void muWriteSpec(TDataSet* ds, const char* name, const QString& text, bool append) {
-  TField* spec = muField(ds, name);
-  if (!spec || text.isEmpty())
+void muWriteDetails(TDataSet* ds, const char* name, const QString& text, bool append) {
+  TField* details = muField(ds, name);
+  if (!details || text.isEmpty())
     return;
-  const QString old = spec->AsString();
-  spec->SetAsString(append && !old.isEmpty() ? old + QLatin1Char(' ') + text : text);
+  const QString old = details->AsString();
+  details->SetAsString(append && !old.isEmpty() ? old + QLatin1Char(' ') + text : text);
 }
 
 Currency muMoney(TField* f) { return f && !f->IsNull() ? f->AsCurrency() : Currency(); }
@@ -330,7 +330,7 @@ bool EnterLineAmountByFormula(TField* amountField, const TAmountLineFields& name
     return false;
   muEdit(ds);
   amountField->SetValue(QVariant::fromValue(amount));
-  muWriteSpec(ds, names.Spec, desc, appendDesc);
+  muWriteDetails(ds, names.Details, desc, appendDesc);
   return true;
 }
 
@@ -351,7 +351,7 @@ bool EnterLineMinorUnitAmount(TDataSet* ds, const TAmountLineFields& names, bool
   muEdit(ds);
   if (amountField)
     amountField->SetValue(QVariant::fromValue(amount));
-  muWriteSpec(ds, names.Spec, desc, appendDesc);
+  muWriteDetails(ds, names.Details, desc, appendDesc);
   if (minorUnit <= 0) {
     SheetClearField(ds, names.MinorUnit);
     SheetClearField(ds, names.MinorAmount);

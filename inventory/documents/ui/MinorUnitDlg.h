@@ -125,10 +125,10 @@ struct TAmountLineFields {
   const char* Amount;  // in the main unit
   const char* MinorUnit;
   const char* MinorAmount;
-  const char* Spec;  // the goods specification, where the row has one
+  const char* Details;  // the goods details text, where the row has one
 };
 // The amount field's ellipsis: an amount by formula into `amountField`
-// (the row put in edit) and the formula's text into the specification,
+// (the row put in edit) and the formula's text into the goods details text,
 // after a blank when appending, else in its place. False on cancel.
 bool EnterLineAmountByFormula(TField* amountField, const TAmountLineFields& names, bool& appendDesc);
 // The minor-unit fields' ellipsis: the goods are required (`noMatText`);

@@ -92,7 +92,7 @@ class TInvQrtArtsDD_DM : public TDataModule {
   void iqtr_AmountEditBtnClick(TObject* Sender);
   void iqtr_MinorUnitEditBtnClick(TObject* Sender);
   // The user's last choice of appending a formula's text to the goods
-  // specification.
+  // details text.
   bool AppendMatSpec = false;
 
   // ---- buttons ----

@@ -123,7 +123,7 @@ class SheetAmountEntry : public SheetEditor {
 // The formulas of the line's unit are offered in tree order with the
 // calculator last; the chosen one computes 2.5 x 3 over its own variables
 // into the amount, rounded to the unit's decimals, and its description
-// (placeholders in either case) goes into the goods specification.
+// (placeholders in either case) goes into the goods details text.
 TEST_P(SheetAmountEntry, AFormulaOfTheLinesUnitComputesTheAmount) {
   const int area = formula("area", 5, "A1 * A2 + B1", QString::fromUtf8("طول ((A1)) در ((a2)) عدد((B0))"),
                            {{"A1", "طول", "2.5"}, {"A2", "تعداد", "1"}, {"B1", "اضافه", "0"}});
@@ -133,7 +133,7 @@ TEST_P(SheetAmountEntry, AFormulaOfTheLinesUnitComputesTheAmount) {
                                         QString(), 5, 0);
   TOrvaCDS* lines = editLine();
   TField* amount = lines->FieldByName(QStringLiteral("itr_Amount"));
-  TField* spec = lines->FindField(QStringLiteral("itr_MatSpec"));
+  TField* details = lines->FindField(QStringLiteral("itr_MatSpec"));
   RequireInvArtsDD().AppendMatSpec = false;
   ModalSteps steps;
   steps.Then([&](TCustomForm* f) {
@@ -167,8 +167,8 @@ TEST_P(SheetAmountEntry, AFormulaOfTheLinesUnitComputesTheAmount) {
   });
   RequireInvArtsDD().itr_AmountEditBtnClick(amount);
   EXPECT_EQ(amount->AsCurrency(), money("7.5"));
-  // The issue sheet's lines show no goods specification to take the text.
-  EXPECT_EQ(spec, nullptr);
+  // The issue sheet's lines show no goods details text to take the text.
+  EXPECT_EQ(details, nullptr);
   EXPECT_TRUE(RequireInvArtsDD().AppendMatSpec) << "the choice is remembered";
   RequireInvArtsDD().AppendMatSpec = false;
   (void)child;

@@ -188,7 +188,7 @@ TEST_P(InvQrtEditor, ANewSheetTakesTheSettingsAndSavesItsLines) {
 }
 
 // A line's amount from a formula of its unit, its text appended to the
-// goods specification, then with a minor unit of 12 per box: the saved
+// goods details text, then with a minor unit of 12 per box: the saved
 // line holds the dialogs' amounts.
 TEST_P(InvQrtEditor, ALinesAmountComesFromAFormulaAndAMinorUnit) {
   const int box = insertKey("insert into _Units (ut_Code, ut_Name) values (8, 'box') returning ut_Num");
