@@ -1,9 +1,11 @@
 // Answers every modal form a test's action opens, whatever their number and
 // order: each form that becomes the active modal one (again after a message
-// over it closed) goes to one handler, and its class is recorded.
+// over it closed) goes to one handler, and its class is recorded. While a
+// newer `TModalResponder` or `ModalSteps` is alive, it answers instead.
 #pragma once
 
 #include "client/ui/MessageDlg.h"
+#include "platform/testkit/ModalAnswerer.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -39,7 +41,7 @@ class TModalResponder {
     if (static_cast<QWidget*>(f) == last_.data())
       return;
     last_ = f;
-    if (!f || !f->isVisible())
+    if (!f || !f->isVisible() || !answerer_.IsNewest())
       return;
     Seen << f->ClassInfo()->Name;
     // Outside the timer's event, so that a form the handler opens is
@@ -49,6 +51,7 @@ class TModalResponder {
         handler_(form);
     }, Qt::QueuedConnection);
   }
+  testkit::ModalAnswerer answerer_;
   Handler handler_;
   QTimer timer_;
   QPointer<QWidget> last_;

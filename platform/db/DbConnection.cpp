@@ -3,10 +3,12 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/DbStatementWatch.h"
 
 #include <QHash>
 #include <QReadWriteLock>
 #include <atomic>
+#include <mutex>
 
 // ---------------------------------------------------------------- cursor
 
@@ -100,11 +102,34 @@ void DbCommand::prepare() {
     conn_.keepStatement(sql_, parsed_, impl_);
 }
 
+namespace {
+
+std::atomic<bool> dbStatementsWatched{false};
+std::mutex dbStatementWatchMutex;
+
+DbStatementWatch& dbStatementWatch() {
+  static DbStatementWatch watch;
+  return watch;
+}
+
+}  // namespace
+
+void SetDbStatementWatch(DbStatementWatch watch) {
+  std::lock_guard<std::mutex> lock(dbStatementWatchMutex);
+  dbStatementsWatched = bool(watch);
+  dbStatementWatch() = std::move(watch);
+}
+
 template <typename F>
 auto DbCommand::run(F&& f) -> decltype(f()) {
   conn_.checkUsable();
   conn_.setPendingTimeoutMs(timeoutMs());
   ++conn_.runCount_;
+  if (dbStatementsWatched.load(std::memory_order_relaxed)) {
+    std::lock_guard<std::mutex> lock(dbStatementWatchMutex);
+    if (const auto& watch = dbStatementWatch())
+      watch(sql_, values_);
+  }
   // A schema statement may change what the kept statements read and
   // write, whether it succeeds or fails half-way.
   struct Forget {

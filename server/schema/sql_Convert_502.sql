@@ -66,6 +66,10 @@ CREATE INDEX "IX__Transes_CFCDocKey" ON _Transes (tr_CFCDocKey)
 GO
 CREATE INDEX "IX__Transes_DueDate" ON _Transes (tr_DueDate)
 GO
+-- An item's inventory lines by date: the stock and line lists of one goods
+-- item over a date range, and the changes of the lines they merge, seek it.
+CREATE INDEX "IX__InvTranses_MatDate" ON _InvTranses (itr_MatKey, itr_Date)
+GO
 -- The version of the system settings text, counted up by every store: a
 -- store over a version other than the one its caller read is refused, so
 -- that two administrators' dialogs do not silently undo each other.

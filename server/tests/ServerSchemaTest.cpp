@@ -485,6 +485,22 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheLinesIndexOfTheReports) {
   }
 }
 
+// A database made before the inventory lines' index by goods and date
+// receives it, and a goods item's lines of a date range seek it.
+TEST_P(Schema, AnEarlierDatabaseReceivesTheGoodsDateIndexOfInventoryLines) {
+  EXPECT_EQ(repairedIndexes({"IX__InvTranses_MatDate"}), QStringList{"IX__InvTranses_MatDate"});
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+  if (!isPg()) {
+    QString plan;
+    auto cur = conn->query(
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT itr_Key FROM _InvTranses WHERE itr_MatKey = 3 AND itr_Date >= "
+                       "'2024-01-01' AND itr_Date < '2024-02-01'"));
+    while (cur->next())
+      plan += cur->value(3).toString();
+    EXPECT_TRUE(plan.contains(QLatin1String("IX__InvTranses_MatDate"))) << plan.toStdString();
+  }
+}
+
 // A database made before the lines' indexes of the three clearing numbers
 // receives them, and the largest number in use (request 313) is read from
 // the index.

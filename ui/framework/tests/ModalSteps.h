@@ -1,10 +1,12 @@
 // Answers the modal dialogs a test opens, in order: each step gets the
 // dialog that has just started its modal run (a dialog shown again after a
 // message over it closed counts again). Application-modal windows that run
-// no modal loop of their own (the wait form) are not steps.
+// no modal loop of their own (the wait form) are not steps. While a newer
+// `ModalSteps` or `TModalResponder` is alive, it answers instead.
 #pragma once
 
 #include "client/ui/MessageDlg.h"
+#include "platform/testkit/ModalAnswerer.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
@@ -55,7 +57,7 @@ class ModalSteps {
     if (static_cast<QWidget*>(f) == last_.data())
       return;
     last_ = f;
-    if (!f)
+    if (!f || !answerer_.IsNewest())
       return;
     if (steps_.empty()) {
       Unexpected << f->GetText();
@@ -72,6 +74,7 @@ class ModalSteps {
         (*s)(form);
     }, Qt::QueuedConnection);
   }
+  testkit::ModalAnswerer answerer_;
   std::deque<Step> steps_;
   QTimer timer_;
   QPointer<QWidget> last_;
