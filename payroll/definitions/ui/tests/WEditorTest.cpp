@@ -269,6 +269,31 @@ TEST_P(WEditorTest, F2StoresTheSourceAndTheCompilersCodeForEveryKind) {
   EXPECT_EQ(shownSymbols, f->SavedSymbols);
 }
 
+// The program's save stamps are the time it was saved, never a date the
+// user chose: on a holiday they are neither refused nor asked about.
+TEST_P(WEditorTest, ASaveOnAHolidayStampsTheProgramWithoutAQuestion) {
+  class AllHolidays : public ICalenYearList {
+   public:
+    const std::vector<bool>* FindYear(int, bool) override { return &flags_; }
+    void Clear() override {}
+
+   private:
+    std::vector<bool> flags_ = std::vector<bool>(400, true);
+  } holidays;
+  struct Restore {
+    decltype(app) a;
+    ~Restore() { a->CalenYearList = nullptr; }
+  } restore{app};
+  app->CalenYearList = &holidays;
+  ASSERT_TRUE(app->IsHoliday(app->GetServerNow()));
+  const int key = program(kEdOther, QString());
+  TWEditorCDSFrame* f = editor(kEdOther.Kind, key);
+  f->mem_Src->setPlainText(QStringLiteral("A1 = 1 ;"));
+  EXPECT_EQ(pressF2(f), QStringList{edFa(SWEditorCompiled)});
+  EXPECT_EQ(column(kEdOther, kEdOther.Src, key).toString(), QStringLiteral("A1 = 1 ;"));
+  EXPECT_FALSE(column(kEdOther, "coalesce(op_ModifyDateTime, op_DateTime)", key).isNull());
+}
+
 TEST_P(WEditorTest, TheThreeListsOpenTheEditorAndTheOpenOneComesForward) {
   wdefstest::TDockHost dock;
   TParentForm* host = dock.Form;

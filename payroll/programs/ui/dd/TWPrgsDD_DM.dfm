@@ -376,6 +376,7 @@ object WPrgsDD_DM: TWPrgsDD_DM
         FieldName = 'we_DateTime_Data'
         AlwaysUsed = True
         UsageCtrl = ducNone
+        RelaxOnHolidays = True
         OnValidate = dsd_WEDateTimeValidate
       end
       item
@@ -423,6 +424,7 @@ object WPrgsDD_DM: TWPrgsDD_DM
         FieldName = 'we_ModifyDateTime_Data'
         AlwaysUsed = True
         UsageCtrl = ducNone
+        RelaxOnHolidays = True
         OnValidate = dsd_WEDateTimeValidate
       end
       item
