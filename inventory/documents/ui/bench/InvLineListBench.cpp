@@ -35,8 +35,9 @@ constexpr int kGoods = 2000, kLinesPerSheet = 50, kWarmUps = 1;
 QString series(DbConnection& c, int count) {
   return c.backend() == DbBackend::PostgreSQL
              ? QStringLiteral("select g - 1 as x from generate_series(1, %1) g").arg(count)
-             : QStringLiteral("with recursive s(x) as (select 0 union all select x + 1 from s where x < %1) "
-                              "select x from s")
+             : QStringLiteral(
+                   "with recursive s(x) as (select 0 union all select x + 1 from s where x < %1) "
+                   "select x from s")
                    .arg(count - 1);
 }
 
@@ -119,10 +120,10 @@ void seed(DbConnection& c, int lines) {
   c.setCommandTimeout(timeout);
 }
 
-const QStringList kColumns = {"itr_Key",          "art_Date",      "iart_Series",   "iart_Num",
-                              "iak_Name",         "itr_TransKind", "itr_MatCode",   "itr_MatName",
-                              "itr_InvCenterCode", "itr_Amount",   "itr_Price",     "itr_Fee",
-                              "itr_DiffAmount",   "itr_EffAmount", "itr_SpDetRemain", "tr_Deb"};
+const QStringList kColumns = {"itr_Key",           "art_Date",      "iart_Series",     "iart_Num",
+                              "iak_Name",          "itr_TransKind", "itr_MatCode",     "itr_MatName",
+                              "itr_InvCenterCode", "itr_Amount",    "itr_Price",       "itr_Fee",
+                              "itr_DiffAmount",    "itr_EffAmount", "itr_SpDetRemain", "tr_Deb"};
 
 struct Read {
   double Ms = 0;
