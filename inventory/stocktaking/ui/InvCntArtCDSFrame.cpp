@@ -452,7 +452,10 @@ void TInvCntArtCDSFrame::TakeLock() {
   const int key = CntParams().SheetKey;
   if (key <= 0 || lockedKey_ == key)
     return;
-  TActMngr::StartInvCntArtEdit(key);
+  // The session holds one lock per sheet, which this user's editors of the
+  // sheet share.
+  if (!InvCntArtLockHeldHere(key))
+    TActMngr::StartInvCntArtEdit(key);
   lockedKey_ = key;
 }
 
@@ -461,12 +464,9 @@ void TInvCntArtCDSFrame::ReleaseLock() {
     return;
   const int key = lockedKey_;
   lockedKey_ = 0;
-  // The session holds one lock per sheet: it stays while another of this
-  // user's editors of the sheet is open.
-  for (int mode : {0, 1, 2})
-    if (TInvCntArtCDSFrame* other = FindInvCntArtEditor(key, mode); other && other != this && other->HoldsLock())
-      return;
-  TActMngr::EndInvCntArtEdit(key);
+  // It stays while another of this user's editors of the sheet is open.
+  if (!InvCntArtLockHeldHere(key))
+    TActMngr::EndInvCntArtEdit(key);
 }
 
 bool TInvCntArtCDSFrame::CanClose() {
@@ -772,10 +772,17 @@ void TInvCntTransDlgFrame::DoCreate() {
     btn_DetDelete->SetHint(icaU8("حذف سطر (Ctrl+Del)"));
 }
 
+TInvCntTransDlgFrame::~TInvCntTransDlgFrame() {
+  if (ownedEditor_)
+    ownedEditor_->Free();
+}
+
 TInvCntTransDlgFrame* TInvCntTransDlgFrame::CreateForDefinitions(int mode) {
   auto* editor = new TInvCntArtCDSFrame(mode);
   try {
-    return new TInvCntTransDlgFrame(editor, 0);
+    auto* dlg = new TInvCntTransDlgFrame(editor, 0);
+    dlg->ownedEditor_ = editor;
+    return dlg;
   } catch (...) {
     editor->Free();
     throw;
@@ -903,6 +910,13 @@ TInvCntArtCDSFrame* FindInvCntArtEditor(int sheetKey, int mode) {
   return main ? dynamic_cast<TInvCntArtCDSFrame*>(main->FindFrame(&TInvCntArtCDSFrame::StaticClassInfo(),
                                                                   TInvCntArtCDSFrame::SameFrameText(sheetKey, mode)))
               : nullptr;
+}
+
+bool InvCntArtLockHeldHere(int sheetKey) {
+  for (int mode : {0, 1, 2})
+    if (TInvCntArtCDSFrame* editor = FindInvCntArtEditor(sheetKey, mode); editor && editor->HoldsLock())
+      return true;
+  return false;
 }
 
 TInvCntArtCDSFrame* OpenInvCntArtEditor(int sheetKey, int mode) {

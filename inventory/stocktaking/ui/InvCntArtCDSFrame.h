@@ -213,8 +213,14 @@ class TInvCntTransDlgFrame : public TDetDlgFrame {
   VIVUR_CLASS(TInvCntTransDlgFrame)
  public:
   TInvCntTransDlgFrame(TMasterCDSFrame* editor, int zfdNum);
+  ~TInvCntTransDlgFrame() override;
   void DoCreate() override;
+  // The dialog of the definition dialogs' default form, on an editor of
+  // its own that it frees.
   static TInvCntTransDlgFrame* CreateForDefinitions(int mode);
+
+ private:
+  TMasterCDSFrame* ownedEditor_ = nullptr;
 };
 
 // The content page of the conditions dialog.
@@ -258,5 +264,7 @@ class TInvCntArtDlg : public TReportDlg {
 // under the sheet's edit lock, after its conditions dialog; null when the
 // user cancelled. Another mode does nothing.
 TInvCntArtCDSFrame* OpenInvCntArtEditor(int sheetKey, int mode);
+// Whether an open editor of the sheet holds the session's edit lock on it.
+bool InvCntArtLockHeldHere(int sheetKey);
 // An open editor of the sheet in the mode, or null.
 TInvCntArtCDSFrame* FindInvCntArtEditor(int sheetKey, int mode);

@@ -112,8 +112,8 @@ void TInvCntArtListCDSFrame::DoCreate() {
     b->SetVisible(true);
     b->SetEnabled(true);
   }
-  for (TToolButton* b : {btn_View, btn_Options, btn_FirstPage, btn_PrevPage, btn_NextPage, btn_LastPage, btn_Filter,
-                         sep_FilterBtn})
+  for (TToolButton* b :
+       {btn_View, btn_Options, btn_FirstPage, btn_PrevPage, btn_NextPage, btn_LastPage, btn_Filter, sep_FilterBtn})
     if (b)
       b->SetVisible(false);
   if (tb_Detail)
@@ -140,7 +140,9 @@ void TInvCntArtListCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
   const int key = clKey(DataSet);
   if (key <= 0 || key == lockedKey_)
     return;
-  TActMngr::StartInvCntArtEdit(key);
+  // An open editor of the sheet holds the session's lock already.
+  if (!InvCntArtLockHeldHere(key))
+    TActMngr::StartInvCntArtEdit(key);
   lockedKey_ = key;
 }
 
@@ -151,10 +153,8 @@ void TInvCntArtListCDSFrame::DynCDSAfterPostOrCancel(TDataSet*) {
   lockedKey_ = 0;
   // The session holds one lock per sheet: an open editor of the sheet
   // keeps it.
-  for (int mode : {0, 1, 2})
-    if (TInvCntArtCDSFrame* editor = FindInvCntArtEditor(key, mode); editor && editor->HoldsLock())
-      return;
-  TActMngr::EndInvCntArtEdit(key);
+  if (!InvCntArtLockHeldHere(key))
+    TActMngr::EndInvCntArtEdit(key);
 }
 
 void TInvCntArtListCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {

@@ -34,6 +34,14 @@ void RegisterInvCntClient() {
       row.FrameClass.Construct = [mode]() -> TBaseCDSFrame* { return new TInvCntArtCDSFrame(mode); };
       row.HasDetail = true;
       TDefKindHandlers::Register(TDefDispatcher::FormDefs, TInvCntArtParams::FormKindOf(mode), std::move(row));
+      TDefKindRow line;
+      line.DataDef = sheet;
+      line.FrameClass.Class = &TInvCntTransDlgFrame::StaticClassInfo();
+      line.FrameClass.Construct = [mode]() -> TBaseCDSFrame* {
+        return TInvCntTransDlgFrame::CreateForDefinitions(mode);
+      };
+      line.DetailDialog = true;
+      TDefKindHandlers::Register(TDefDispatcher::FormDefs, TInvCntArtParams::DlgFormKindOf(mode), std::move(line));
     }
     TDefKindHandlers::RegisterForm(InvCntArtDlgFormKind, sheet, &TInvCntArtDlgFrame::StaticClassInfo(),
                                    []() -> TBaseCDSFrame* { return TInvCntArtDlgFrame::CreateForDefinitions(); });

@@ -197,8 +197,16 @@ TEST_P(InvCntEditor, TheEditorHoldsTheSheetsLockFromOpeningToClosing) {
     const QString refused = refusal([&] { TActMngr::CheckInvCntArtEditLock(sheet); });
     EXPECT_TRUE(refused.contains(efa(SInvCntArtLocked))) << refused.toStdString();
   }
+  // The same user's final-count editor of the sheet shares the lock, which
+  // stays until the last of them closes.
+  TInvCntArtCDSFrame* final = openEditor(1);
+  ASSERT_NE(final, nullptr);
+  EXPECT_TRUE(final->HoldsLock());
   ASSERT_TRUE(editor->CanClose());
   editor->Free();
+  EXPECT_TRUE(lockedByAnyone()) << "closing one editor freed the other's lock";
+  ASSERT_TRUE(final->CanClose());
+  final->Free();
   EXPECT_FALSE(lockedByAnyone());
 }
 
