@@ -276,6 +276,67 @@ TEST_P(InvCntEditor, EachModeTypesItsOwnCountsAndTheyAreReadBack) {
             1);
 }
 
+// The server decides each count column with its own facility, whatever the
+// client lets be typed: the first counts' editor writes without 523 (its
+// final count is not sent), and a count column typed with the client's
+// guard taken away is refused for a user who lost its facility.
+TEST_P(InvCntEditor, EachCountColumnIsWrittenOnlyWithItsFacility) {
+  line("01", amount(1), QVariant(), QVariant(), amount(2));
+  const auto stored = [&] {
+    return column(QStringLiteral("select ictr_Cnt1 from _InvCntTranses")).value(0) + QLatin1Char(' ') +
+           column(QStringLiteral("select ictr_CntFinal from _InvCntTranses")).value(0);
+  };
+  const auto postRefused = [&](TOrvaCDS* lines) {
+    QStringList shown;
+    ModalSteps watch;
+    watch.Then([&shown](TCustomForm* dlg) {
+      for (QWidget* w : dlg->findChildren<QWidget*>())
+        if (const QString t = w->property("text").toString(); !t.isEmpty())
+          shown << t;
+      dlg->SetModalResult(mrOk);
+    });
+    const QString refused = refusal([&] { lines->Post(); });
+    lines->Cancel();
+    return !refused.isEmpty();
+  };
+  withoutFacilities({523});
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  TOrvaCDS* lines = editor->LinesCDS();
+  lines->Edit();
+  f(lines, "ictr_Cnt1")->SetAsCurrency(Currency::fromDouble(3));
+  lines->Post();
+  EXPECT_EQ(stored(), QStringLiteral("30000 20000"));
+  // The facility of the first counts taken away while the editor is open.
+  withoutFacilities({522, 523});
+  lines->Edit();
+  f(lines, "ictr_Cnt1")->SetAsCurrency(Currency::fromDouble(4));
+  EXPECT_TRUE(postRefused(lines)) << "a first count was written without 522";
+  EXPECT_EQ(stored(), QStringLiteral("30000 20000"));
+  ASSERT_TRUE(editor->CanClose());
+  editor->Free();
+
+  withoutFacilities({});
+  editor = openEditor(1);
+  ASSERT_NE(editor, nullptr);
+  lines = editor->LinesCDS();
+  withoutFacilities({522, 523});
+  // The client's guard taken away: the first count typed in mode 1.
+  f(lines, "ictr_Cnt1")->ReadOnly = false;
+  lines->Edit();
+  f(lines, "ictr_Cnt1")->SetAsCurrency(Currency::fromDouble(9));
+  EXPECT_TRUE(postRefused(lines)) << "a first count was written from the final count's editor without 522";
+  lines->Edit();
+  f(lines, "ictr_CntFinal")->SetAsCurrency(Currency::fromDouble(8));
+  EXPECT_TRUE(postRefused(lines)) << "a final count was written without 523";
+  EXPECT_EQ(stored(), QStringLiteral("30000 20000"));
+  withoutFacilities({522});
+  lines->Edit();
+  f(lines, "ictr_CntFinal")->SetAsCurrency(Currency::fromDouble(8));
+  lines->Post();
+  EXPECT_EQ(stored(), QStringLiteral("30000 80000"));
+}
+
 // Counts 5, empty, 5 agree; 5, 4, empty contradict; the final count takes
 // part outside mode 0 only. The contradicting rows are money green on
 // screen and in the workbook, and the marking command marks them alone.
