@@ -307,6 +307,7 @@ bool RowCountsDiffer(TDataSet* lines, int mode) {
 TInvCntArtCDSFrame::TInvCntArtCDSFrame(int mode)
     : TReportCDSFrame(std::make_unique<TInvCntArtParams>(mode)), mode_(mode) {
   icaFormText("TInvCntArtCDSFrame");
+  DetSearchField = QStringLiteral("ictr_MatName");
   DynCDS->AfterOpen = [this](TDataSet*) { hookLines(); };
 }
 

@@ -536,6 +536,54 @@ TEST_P(InvCntEditor, TheCopyOfTheLineAboveTakesItsGoodsAndBatch) {
   lines->Cancel();
 }
 
+// Deleting lines: the marked ones after one question, else the current
+// one after its own; the main window's question for the goods item of the
+// editor answers the current line's.
+TEST_P(InvCntEditor, MarkedLinesGoAfterOneQuestionTheCurrentOneAfterItsOwn) {
+  exec("insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('03', 'pin', 0)");
+  for (const char* code : {"01", "03", "13"})
+    line(code, amount(1), QVariant(), QVariant());
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  TOrvaCDS* lines = editor->LinesCDS();
+  TZfdDBGrid* grid = editor->GetDetGrid();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(locate(lines, "03"));
+  TMessage ask;
+  ask.Msg = 0x806F;
+  editor->WndProc(ask);
+  EXPECT_EQ(ask.Result, mat("03"));
+  for (const char* code : {"01", "13"}) {
+    ASSERT_TRUE(locate(lines, code));
+    grid->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  editor->UpdateOnIdle();
+  EXPECT_EQ(editor->btn_DetDelete->Hint(), efa("حذف 2 سطر علامتگذاري شده (Ctrl+Del)"));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    editor->DeleteLines();
+    EXPECT_EQ(steps.Messages, QStringList{efa(SInvCntConfirmDeleteMarked).replace(QStringLiteral("%d"), "2")});
+  }
+  EXPECT_EQ(column(QStringLiteral("select mat_Code from _InvCntTranses inner join _Mats on mat_Key = ictr_MatKey")),
+            QStringList{"03"});
+  editor->UpdateOnIdle();
+  EXPECT_EQ(editor->btn_DetDelete->Hint(), efa("حذف سطر تحت مكان نما (Ctrl+Del)"));
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    EXPECT_EQ(refusal([&] { editor->DeleteLines(); }), QStringLiteral("abort"));
+    EXPECT_EQ(steps.Messages, QStringList{efa(SInvCntConfirmDeleteLine)});
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntTranses")), 1);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    editor->DeleteLines();
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntTranses")), 0);
+}
+
 // The error rows: only the goods given, F5 does nothing, the back button
 // returns to the final count with its ordinary lines.
 TEST_P(InvCntEditor, TheErrorRowsModeIgnoresF5AndReturnsToTheFinalCount) {
