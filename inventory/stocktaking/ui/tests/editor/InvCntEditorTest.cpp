@@ -11,6 +11,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/tests/InvBaseFixture.h"
+#include "inventory/documents/ui/MinorUnitDlg.h"
 #include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
@@ -582,6 +583,43 @@ TEST_P(InvCntEditor, MarkedLinesGoAfterOneQuestionTheCurrentOneAfterItsOwn) {
     editor->DeleteLines();
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntTranses")), 0);
+}
+
+// A count through the minor-unit dialog is stored in the goods' main unit;
+// a line without goods is refused before the dialog.
+TEST_P(InvCntEditor, ACountThroughTheMinorUnitDialogIsStoredInTheMainUnit) {
+  exec("insert into _Units (ut_Code, ut_Name) values (5, 'kilo')");
+  exec("insert into _Units (ut_Code, ut_Name) values (6, 'box')");
+  exec("update _Mats set mat_Unit = (select ut_Num from _Units where ut_Code = 5) where mat_Code = '01'");
+  exec("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance) "
+       "select ?, ut_Num, 1, ?, 0, 0 from _Units where ut_Code = 6",
+       {DbValue(mat("01")), DbValue(Currency(12))});
+  line("01", QVariant(), QVariant(), QVariant());
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  TOrvaCDS* lines = editor->LinesCDS();
+  TField* cnt2 = f(lines, "ictr_Cnt2");
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TMinorUnitDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->cb_MinorUnit->SetItemIndex(1);
+      d->cb_MinorUnitChange(d->cb_MinorUnit);
+      d->edt_MinorAmount->SetAsCurrency(Currency(3));
+      d->SetModalResult(mrOk);
+    });
+    RequireInvCntArtsDD().ictr_CountEditBtnClick(cnt2);
+  }
+  EXPECT_EQ(cnt2->AsCurrency(), Currency(36));
+  lines->Post();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntTranses where ictr_Cnt2 = ?"),
+                   {DbValue(Currency(36).raw())}),
+            1);
+  lines->Append();
+  EXPECT_EQ(refusal([&] { RequireInvCntArtsDD().ictr_CountEditBtnClick(f(lines, "ictr_Cnt1")); }),
+            efa(SCntCountNeedsMat));
+  lines->Cancel();
 }
 
 // The error rows: only the goods given, F5 does nothing, the back button
