@@ -475,6 +475,20 @@ TEST_P(InvCntEditor, TheParametersChooseTheLines) {
     editor->RefreshData(true);
     EXPECT_EQ(codes(editor->LinesCDS()), c.codes);
   }
+  // A print of the marked rows: those alone.
+  TInvCntArtParams& p = editor->CntParams();
+  p.IsPrint = p.PrnSelRowsOnly = false;
+  editor->ApplyParams();
+  editor->RefreshData(true);
+  TOrvaCDS* lines = editor->LinesCDS();
+  ASSERT_TRUE(locate(lines, "13"));
+  editor->GetDetGrid()->SelectedRows()->SetCurrentRowSelected(true);
+  p.IsPrint = p.PrnSelRowsOnly = true;
+  p.SetDetWhereClause(editor->DetDSD);
+  EXPECT_EQ(p.DetWhereClause, QStringLiteral("(ictr_Key in (%1))").arg(f(lines, "ictr_Key")->AsInteger()));
+  editor->DynCDS->MarkXMLStale();
+  editor->RefreshData(true);
+  EXPECT_EQ(codes(editor->LinesCDS()), QStringList{"13"});
 }
 
 // The batch lines: only the batches of the goods with a positive
