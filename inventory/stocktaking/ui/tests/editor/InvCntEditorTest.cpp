@@ -605,9 +605,10 @@ TEST_P(InvCntEditor, ACountThroughTheMinorUnitDialogIsStoredInTheMainUnit) {
   exec("insert into _Units (ut_Code, ut_Name) values (5, 'kilo')");
   exec("insert into _Units (ut_Code, ut_Name) values (6, 'box')");
   exec("update _Mats set mat_Unit = (select ut_Num from _Units where ut_Code = 5) where mat_Code = '01'");
-  exec("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance) "
-       "select ?, ut_Num, 1, ?, 0, 0 from _Units where ut_Code = 6",
-       {DbValue(mat("01")), DbValue(Currency(12))});
+  exec(
+      "insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance) "
+      "select ?, ut_Num, 1, ?, 0, 0 from _Units where ut_Code = 6",
+      {DbValue(mat("01")), DbValue(Currency(12))});
   line("01", QVariant(), QVariant(), QVariant());
   TInvCntArtCDSFrame* editor = openEditor(0);
   ASSERT_NE(editor, nullptr);
@@ -627,9 +628,9 @@ TEST_P(InvCntEditor, ACountThroughTheMinorUnitDialogIsStoredInTheMainUnit) {
   }
   EXPECT_EQ(cnt2->AsCurrency(), Currency(36));
   lines->Post();
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntTranses where ictr_Cnt2 = ?"),
-                   {DbValue(Currency(36).raw())}),
-            1);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _InvCntTranses where ictr_Cnt2 = ?"), {DbValue(Currency(36).raw())}),
+      1);
   lines->Append();
   EXPECT_EQ(refusal([&] { RequireInvCntArtsDD().ictr_CountEditBtnClick(f(lines, "ictr_Cnt1")); }),
             efa(SCntCountNeedsMat));
@@ -660,6 +661,53 @@ TEST_P(InvCntEditor, TheErrorRowsModeIgnoresF5AndReturnsToTheFinalCount) {
   EXPECT_EQ(editor->Mode(), 1);
   EXPECT_FALSE(editor->btn_NoFilter->Visible());
   EXPECT_EQ(codes(editor->LinesCDS()).size(), 3);
+}
+
+// The key table: Alt+F6 the header dialog, Shift+Enter the line dialog,
+// Alt+Enter the copy of the line above, Ctrl+B the batch lines outside
+// mode 0 only; each handled key is consumed.
+TEST_P(InvCntEditor, TheEditorsKeysRunTheirCommands) {
+  line("01", amount(1), QVariant(), QVariant());
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  TOrvaCDS* lines = editor->LinesCDS();
+  const unsigned alt = 1u << ssAlt, shift = 1u << ssShift, ctrl = 1u << ssCtrl;
+  {
+    ModalSteps steps;
+    TChildFrame* shown = nullptr;
+    steps.Then([&](TCustomForm* f) {
+      shown = editor->ArtDlgFrame()->isVisible() ? editor->ArtDlgFrame() : nullptr;
+      f->SetModalResult(mrCancel);
+    });
+    quint16 key = 117;
+    editor->FrameKeyDown(key, alt);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(shown, editor->ArtDlgFrame()) << "Alt+F6 did not show the header dialog";
+  }
+  {
+    ModalSteps steps;
+    TChildFrame* shown = nullptr;
+    steps.Then([&](TCustomForm* f) {
+      shown = editor->TransDlgFrame()->isVisible() ? editor->TransDlgFrame() : nullptr;
+      f->SetModalResult(mrCancel);
+    });
+    quint16 key = 13;
+    editor->FrameKeyDown(key, shift);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(shown, editor->TransDlgFrame()) << "Shift+Enter did not show the line dialog";
+  }
+  lines->Last();
+  lines->Next();
+  quint16 key = 13;
+  editor->FrameKeyDown(key, alt);
+  EXPECT_EQ(key, 0);
+  ASSERT_EQ(lines->State(), TDataSetState::dsInsert);
+  EXPECT_EQ(f(lines, "ictr_MatKey")->AsInteger(), mat("01"));
+  lines->Cancel();
+  // The batch lines are not offered to the first counts.
+  key = 'B';
+  editor->FrameKeyDown(key, ctrl);
+  EXPECT_NE(key, 0);
 }
 
 // The conditions dialog's checks, in their order, each with its message.
