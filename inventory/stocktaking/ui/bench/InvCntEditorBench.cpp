@@ -9,7 +9,6 @@
 // [rounds] (default 200000 20000 3). PostgreSQL runs when VIVUR_PG_HOST
 // names a server (scripts/test-services.sh start).
 #include "accounting/accounts/ui/AccountsModules.h"
-#include "client/OrvaSecurity.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/AccCltAppQuery_p.h"
@@ -19,14 +18,9 @@
 #include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
-#include "platform/db/TestDatabases.h"
 #include "platform/rtl/Exception.h"
-#include "platform/testkit/BenchFigures.h"
-#include "platform/testkit/BenchServer.h"
 #include "platform/testkit/BenchSettings.h"
-#include "server/AccUserSessions.h"
-#include "server/ServerSchema.h"
-#include "server/VivURSrvDM.h"
+#include "ui/framework/bench/BenchApp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -140,28 +134,16 @@ double bareSum(TAccCltApp& app, const TInvCntArtParams& p, int& rows) {
 }
 
 void measure(const DbServerConfig& cfg, const QString& name, int lines, int goods, int rounds) {
-  DbTesting::TestDatabase db(cfg);
-  std::unique_ptr<DbConnection> conn = db.open();
-  if (conn->dialect().isPostgreSQL())
-    conn->execute(QStringLiteral("set jit = off"));
-  ServerSchema::upgrade(*conn);
-  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
-                {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
-  conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, "
-                               "'clerk', 0, 3, ?)"),
-                {DbValue(TCallerIdentity::Current().SidText), DbValue(QString(400, QLatin1Char('f')))});
+  TBenchApp bench(cfg);
+  DbConnection& conn = bench.Conn();
+  conn.execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
+               {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
   QElapsedTimer seeding;
   seeding.start();
-  const TSeed s = seed(*conn, lines, goods);
+  const TSeed s = seed(conn, lines, goods);
   std::printf("%-10s %d lines of a year and a sheet of %d lines written in %.1f s\n", qPrintable(name), s.Rows,
               s.SheetLines, seeding.nsecsElapsed() / 1e9);
-  TAccUserSessions sessions(FacilitySetCount);
-  sessions.Init();
-  TVivURSrvDM::RegisterSoftwareKinds(sessions);
-  TVivURSrvDM module(db.server(), db.name(), sessions);
-  auto* app = Create<TAccCltApp>(nullptr);
-  app->SetLocalBroker(&module);
-  app->LoginToServer(db.name());
+  TAccCltApp* app = bench.Login();
   app->SysInf().SetCurrentFiscalYear(EncodeDate(2024, 1, 1));
   CreateDDModules(nullptr);
   TInvCntArtParams p(1);
@@ -176,9 +158,6 @@ void measure(const DbServerConfig& cfg, const QString& name, int lines, int good
     bare.push_back(bareSum(*app, p, sumRows));
     linesOnly.push_back(editorOpen(s.Sheet, editorLines, false));
   }
-  app->LogoutCurrent();
-  app->SetLocalBroker(nullptr);
-  app->Free();
   const double E = Median(editor), B = Median(bare);
   std::printf(
       "%-10s %d lines: the final-count editor %9.2f ms (%d lines), the bare grouped stock sum %9.2f ms (%d rows): "

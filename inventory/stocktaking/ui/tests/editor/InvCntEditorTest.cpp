@@ -10,22 +10,16 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
-#include "inventory/base/ui/tests/InvBaseFixture.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
-#include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
-#include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
-#include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
-#include "inventory/stocktaking/ui/InvCntClient.h"
+#include "inventory/stocktaking/ui/tests/InvCntScreenFixture.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
-#include "ui/framework/ParentForm.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
-#include "ui/main/MainCommands.h"
 
 #include <QImage>
 #include <ostream>
@@ -50,26 +44,15 @@ const char kLinesGrid[] =
 
 QVariant amount(double v) { return QVariant::fromValue(Currency::fromDouble(v)); }
 
-class InvCntEditor : public InvBaseTest {
+class InvCntEditor : public InvCntScreenTest {
  protected:
-  static void SetUpTestSuite() {
-    InvBaseTest::SetUpTestSuite();
-    RegisterInvCntArtsDDModule();
-    CreateDDModules(nullptr);
-  }
   void SetUp() override {
-    InvBaseTest::SetUp();
+    InvCntScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    host = Create<TParentForm>(nullptr);
-    TReportParams::MainWindow = host;
-    app->SysInf().SetCurrentFiscalYear(EncodeDate(2022, 1, 1));
-    RegisterInvCntCommands();
     for (int kind : {348, 350, 410, 411})
       exec("insert into _FormDef (fd_Kind, fd_Name, fd_Order, fd_DetDfm) values (?, 'lines', 1, ?)",
            {DbValue(kind), DbValue(QString::fromLatin1(kLinesGrid))});
-    exec("insert into _Stocks (st_Code, st_Name) values (3, 'main')");
-    exec("insert into _Stocks (st_Code, st_Name) values (4, 'east')");
     exec("insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('01', 'bolt', 0)");
     exec("insert into _Mats (mat_Code, mat_Name, mat_IsService, mat_BatchBased) values ('02', 'paint', 0, 1)");
     exec("insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('13', 'nut', 0)");
@@ -78,23 +61,6 @@ class InvCntEditor : public InvBaseTest {
          {DbValue(stock), DbValue::fromDateTime(EncodeDate(2022, 12, 31))});
     sheet = key("select icart_Key from _InvCntArts");
   }
-  void TearDown() override {
-    UnregisterMainCommand(QStringLiteral("mi_InvCntArtList"));
-    if (host) {
-      for (TFrameClass c : {&TInvCntArtCDSFrame::StaticClassInfo(), &TInvCntArtListCDSFrame::StaticClassInfo()}) {
-        std::vector<TChildFrame*> open;
-        host->FindFrames(open, c, {});
-        for (TChildFrame* f : open)
-          f->Free();
-      }
-      TReportParams::MainWindow = nullptr;
-      host->Free();
-      host = nullptr;
-    }
-    InvBaseTest::TearDown();
-  }
-  void exec(const char* sql, const QVector<DbValue>& params = {}) { conn->execute(QString::fromUtf8(sql), params); }
-  int key(const char* sql, const QVector<DbValue>& params = {}) { return number(QString::fromUtf8(sql), params); }
   int mat(const char* code) {
     return key("select mat_Key from _Mats where mat_Code = ?", {DbValue(QString::fromLatin1(code))});
   }
@@ -130,18 +96,10 @@ class InvCntEditor : public InvBaseTest {
     return key("select ib_Key from _InvBatches where ib_Code = ?", {DbValue(code)});
   }
 
-  TInvCntArtListCDSFrame* openList() {
-    const TMainCommand* open = FindMainCommand(QStringLiteral("mi_InvCntArtList"));
-    EXPECT_NE(open, nullptr);
-    if (!open)
-      return nullptr;
-    (*open)();
-    return dynamic_cast<TInvCntArtListCDSFrame*>(host->FindFrame(&TInvCntArtListCDSFrame::StaticClassInfo(), {}));
-  }
   // The editor as the list's button opens it, its conditions dialog taken
   // as it stands (or changed by `change` first).
   TInvCntArtCDSFrame* openEditor(int mode, bool withDialog = true) {
-    TInvCntArtListCDSFrame* list = openList();
+    TInvCntArtListCDSFrame* list = openFromMenu();
     if (!list)
       return nullptr;
     ModalSteps steps;
@@ -175,7 +133,6 @@ class InvCntEditor : public InvBaseTest {
     return false;
   }
 
-  TParentForm* host = nullptr;
   int stock = 0, sheet = 0;
 };
 
