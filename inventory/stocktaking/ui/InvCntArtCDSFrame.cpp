@@ -935,7 +935,13 @@ TInvCntArtCDSFrame* OpenInvCntArtEditor(int sheetKey, int mode) {
     f->TakeLock();
     f->RunReport(true, false);
   } catch (...) {
-    // The lock goes with the frame.
+    // The lock goes with the frame (a frame whose dialog was cancelled was
+    // never created, and its destruction step does not run).
+    try {
+      f->ReleaseLock();
+    } catch (const Exception&) {
+      // The opening's own failure is the one to report.
+    }
     f->Free();
     throw;
   }

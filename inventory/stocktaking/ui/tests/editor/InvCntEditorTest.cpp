@@ -169,7 +169,8 @@ TEST_P(InvCntEditor, TheEditorHoldsTheSheetsLockFromOpeningToClosing) {
 }
 
 // Another user's lock stops the opening with his name, a deleted sheet
-// with its message; neither leaves an editor or a lock behind.
+// with its message; neither they nor a cancelled conditions dialog leave an
+// editor or a lock behind.
 TEST_P(InvCntEditor, AnOpeningThatFailsLeavesNoEditorAndNoLock) {
   {
     TActMngr::TUseApp other(*second());
@@ -186,6 +187,16 @@ TEST_P(InvCntEditor, AnOpeningThatFailsLeavesNoEditorAndNoLock) {
   refused = refusal([&] { OpenInvCntArtEditor(sheet + 100, 0); });
   EXPECT_EQ(refused, efa(SInvCntArtNotFound));
   EXPECT_EQ(FindInvCntArtEditor(sheet + 100, 0), nullptr);
+  EXPECT_FALSE(lockedByAnyone());
+  // The conditions dialog cancelled.
+  TInvCntArtListCDSFrame* list = openFromMenu();
+  ASSERT_NE(list, nullptr);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+    EXPECT_EQ(refusal([&] { list->ClickButton(list->btn_ApplyUpdates); }), QStringLiteral("abort"));
+  }
+  EXPECT_EQ(FindInvCntArtEditor(sheet, 1), nullptr);
   EXPECT_FALSE(lockedByAnyone());
 }
 
