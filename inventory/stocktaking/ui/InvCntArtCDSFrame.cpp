@@ -596,12 +596,16 @@ void TInvCntArtCDSFrame::AddBatchLines() {
     throw Exception(icaU8(SInvCntNoNewBatch));
   if (!icaAsk(FormatV(icaU8(SInvCntBatchesFound), int(batches.size()))))
     return;
+  // Back on the goods' line afterwards: each post goes to the server and
+  // the lines are read again.
+  const int from = SheetFieldInt(lines, "ictr_Key");
   for (int batch : batches) {
     lines->Append();
     lines->FieldByName(QStringLiteral("ictr_MatKey"))->SetAsInteger(mat);
     lines->FieldByName(QStringLiteral("ictr_InvBatchKey"))->SetAsInteger(batch);
     lines->Post();
   }
+  lines->Locate(QStringLiteral("ictr_Key"), from, {});
 }
 
 void TInvCntArtCDSFrame::mi_SelectDiffCntsClick(TObject*) {

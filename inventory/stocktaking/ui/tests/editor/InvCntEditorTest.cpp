@@ -487,7 +487,11 @@ TEST_P(InvCntEditor, BatchLinesAddOnlyNewBatchesWithARemainder) {
   EXPECT_EQ(column(QStringLiteral("select ib_Code from _InvCntTranses inner join _InvBatches on ib_Key = "
                                   "ictr_InvBatchKey order by ib_Code")),
             (QStringList{"1", "3"}));
-  ASSERT_TRUE(locate(lines, "02"));
+  // Back on the goods' line; the new line shows its goods and batch as
+  // any line does.
+  EXPECT_EQ(f(lines, "ictr_InvBatchKey")->AsInteger(), b3);
+  EXPECT_EQ(codes(lines), (QStringList{"01", "02/1", "02/3"}));
+  ASSERT_TRUE(lines->Locate(QStringLiteral("ictr_InvBatchKey"), b3, {}));
   EXPECT_EQ(refusal([&] { editor->AddBatchLines(); }), efa(SInvCntNoNewBatch));
 }
 
