@@ -168,6 +168,31 @@ TEST_P(InvCntEditor, TheEditorHoldsTheSheetsLockFromOpeningToClosing) {
   EXPECT_FALSE(lockedByAnyone());
 }
 
+// The list's Enter opens the first counts' editor only while grid editing
+// is off; with it on, Enter stays the grid's.
+TEST_P(InvCntEditor, TheListsEnterOpensTheFirstCountsOutsideGridEditing) {
+  TInvCntArtListCDSFrame* list = openFromMenu();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->btn_GridEdit->Down());
+  quint16 key = 13;
+  list->FrameKeyDown(key, 0);
+  EXPECT_EQ(FindInvCntArtEditor(sheet, 0), nullptr);
+  // The switch released as its click leaves it.
+  list->btn_GridEdit->SetDown(false);
+  list->btn_GridEditClick(list->btn_GridEdit);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      EXPECT_NE(dynamic_cast<TInvCntArtDlg*>(f), nullptr);
+      f->SetModalResult(mrOk);
+    });
+    key = 13;
+    list->FrameKeyDown(key, 0);
+    EXPECT_EQ(key, 0);
+  }
+  EXPECT_NE(FindInvCntArtEditor(sheet, 0), nullptr);
+}
+
 // Another user's lock stops the opening with his name, a deleted sheet
 // with its message; neither they nor a cancelled conditions dialog leave an
 // editor or a lock behind.
