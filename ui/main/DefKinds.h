@@ -36,6 +36,9 @@ struct TDefKindRow {
   // detail parts.
   TFormDefFrameClass FrameClass;
   bool HasDetail = false;
+  // A dialog on one row of the data definition's first detail dataset (a
+  // line dialog), its form generated over that dataset's fields.
+  bool DetailDialog = false;
   // Empty: the data definition's description.
   QString FormCaption, GroupName;
   // Run before the dialog opens (a module refreshing its pick lists).

@@ -206,6 +206,8 @@ TGeneratedLayout GeneratedLayoutOf(const QString& frameClassName, bool hasDetail
 TGeneratedLayout GeneratedLayoutOf(const TDefKindRow& row) {
   if (!row.FrameClass)
     throw Exception(QStringLiteral("Sys Error: a generated form needs the screen's frame class"));
+  if (row.DetailDialog)
+    return TGeneratedLayout::DetailDialog;
   const auto freeFrame = [](TBaseCDSFrame* f) {
     if (f)
       f->Free();
@@ -235,6 +237,15 @@ TGeneratedForm GenerateScreenForm(TDataDef* dataDef, TGeneratedLayout layout, co
   switch (layout) {
     case TGeneratedLayout::Dialog: {
       const QString edits = editsText(dsd, headerHeight);
+      out.MstHdrDfm = frameText("MstHdr", headerHeight, edits);
+      height = headerHeight + 70;
+      break;
+    }
+    case TGeneratedLayout::DetailDialog: {
+      const TDataSetDef* line = dsd->DetailCount() > 0 ? dsd->GetDetailDef(0) : nullptr;
+      if (!line)
+        throw Exception(QStringLiteral("Sys Error: a line dialog's form needs a detail dataset"));
+      const QString edits = editsText(line, headerHeight);
       out.MstHdrDfm = frameText("MstHdr", headerHeight, edits);
       height = headerHeight + 70;
       break;

@@ -26,7 +26,7 @@
 class TDataDef;
 struct TDefKindRow;
 
-enum class TGeneratedLayout { Dialog, List, MasterDetail, TitleOnly };
+enum class TGeneratedLayout { Dialog, List, MasterDetail, TitleOnly, DetailDialog };
 
 struct TGeneratedForm {
   QString FormDfm, MstHdrDfm, DetDfm;

@@ -2,12 +2,16 @@
 // vivur-server: a company with one warehouse opens the list from the main
 // window's menu (a second command brings it forward) with Persian column
 // titles, and its first sheet, made through the header dialog on that
-// warehouse, is numbered 1.
+// warehouse, is numbered 1; its two count editors open from the list's
+// buttons after their conditions dialogs, in Persian, under the sheet's
+// edit lock, and the open one comes forward again.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
+#include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
+#include "platform/ui/tests/InputSim.h"
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -59,6 +63,55 @@ TEST_P(InvCntListRoadTest, AFirstStockTakingSheetFromTheMenu) {
   const QStringList row = RowShowing(list->dbg_List, desc);
   ASSERT_FALSE(row.isEmpty()) << "the new sheet is not listed";
   EXPECT_EQ(row.value(0), QStringLiteral("1")) << row.join(' ').toStdString();
+
+  ROAD_STEP("the count editors from the list's buttons");
+  for (int mode : {0, 1}) {
+    ClickRow(list->dbg_List, 0);
+    QString asked;
+    Answer([&](TCustomForm* dlg) {
+      asked = dlg->GetText();
+      auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
+      if (!ok) {
+        ADD_FAILURE() << "the conditions dialog has no OK button";
+        return dlg->SetModalResult(mrCancel);
+      }
+      inputsim::MouseClick(ok);
+      Settle();
+    });
+    ASSERT_TRUE(
+        ClickButton(list, mode == 0 ? QStringLiteral("btn_CancelUpdates") : QStringLiteral("btn_ApplyUpdates")));
+    Settle();
+    EXPECT_EQ(asked, QString::fromUtf8(mode == 0 ? "تدوين شمارشهاي اول تا سوم" : "تدوين شمارش نهايي"));
+    TInvCntArtCDSFrame* editor =
+        FindInvCntArtEditor(list->DynCDS->FieldByName(QStringLiteral("icart_Key"))->AsInteger(), mode);
+    ASSERT_NE(editor, nullptr) << "the editor of mode " << mode << " did not open";
+    EXPECT_TRUE(editor->HoldsLock());
+    EXPECT_TRUE(SameLetters(editor->Caption()).startsWith(SameLetters(QString::fromUtf8("برگه شمارش کالا"))))
+        << editor->Caption().toStdString();
+    TZfdDBGrid* lines = editor->GetDetGrid();
+    ASSERT_NE(lines, nullptr) << "the editor's form shows no lines";
+    const QStringList lineTitles = GridTitles(lines);
+    EXPECT_TRUE(lineTitles.contains(QString::fromUtf8(mode == 0 ? "شمارش اول" : "شمارش نهايي")))
+        << lineTitles.join(' ').toStdString();
+    for (const QString& t : lineTitles)
+      EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
+  }
+  // The first counts' button again shows the open editor.
+  std::vector<TChildFrame*> editors;
+  Window()->FindFrames(editors, &TInvCntArtCDSFrame::StaticClassInfo(), QVariant());
+  EXPECT_EQ(editors.size(), 2u);
+  ClickRow(list->dbg_List, 0);
+  ASSERT_TRUE(ClickButton(list, QStringLiteral("btn_CancelUpdates")));
+  Settle();
+  editors.clear();
+  Window()->FindFrames(editors, &TInvCntArtCDSFrame::StaticClassInfo(), QVariant());
+  EXPECT_EQ(editors.size(), 2u) << "the first counts' button opened a second editor";
+  for (TChildFrame* e : editors) {
+    ASSERT_TRUE(e->CanClose());
+    e->Free();
+  }
 
   ROAD_STEP("the list again: the open one comes forward");
   Choose(QStringLiteral("mi_InvCntArtList"));

@@ -7,6 +7,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataSet.h"
@@ -23,6 +24,8 @@ VIVUR_DEFINE_CLASS(TInvCntArtListCDSFrame, TReportCDSFrame, nullptr, [](TClassBu
   using F = TInvCntArtListCDSFrame;
   b.MemberField("dbg_List", &F::dbg_List);
   b.Method("btn_EditByDlgClick", &F::btn_EditByDlgClick);
+  b.Method("btn_InitialCountClick", &F::btn_InitialCountClick);
+  b.Method("btn_FinalCountClick", &F::btn_FinalCountClick);
 })
 VIVUR_DEFINE_CLASS(TInvCntArtListSlvCDSFrame, TInvDlgFrame, nullptr, [](TClassBuilder<TInvCntArtListSlvCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TInvCntArtListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvCntArtListPrnTmpl>&) {})
@@ -100,11 +103,17 @@ void TInvCntArtListCDSFrame::DoCreate() {
   btn_Delete->SetHint(clU8("حذف برگه تحت مكان نما (Ctrl+Del)"));
   btn_EditByDlg->SetHint(clU8("اطلاعات عمومي برگه تحت مكان نما (Shift+Enter)"));
   btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
-  // The count editors these buttons open come with the editor's screen;
-  // until then they stay hidden, as do the view, option, page and
-  // condition buttons and the detail bar.
-  for (TToolButton* b : {btn_CancelUpdates, btn_ApplyUpdates, btn_View, btn_Options, btn_FirstPage, btn_PrevPage,
-                         btn_NextPage, btn_LastPage, btn_Filter, sep_FilterBtn})
+  // The two buttons of the changes open the count editors.
+  btn_CancelUpdates->SetHint(clU8("تدوين شمارش اول تا سوم (Enter)"));
+  btn_CancelUpdates->OnClick = [this](TObject* s) { btn_InitialCountClick(s); };
+  btn_ApplyUpdates->SetHint(clU8("تدوين شمارش نهايي"));
+  btn_ApplyUpdates->OnClick = [this](TObject* s) { btn_FinalCountClick(s); };
+  for (TToolButton* b : {btn_CancelUpdates, btn_ApplyUpdates}) {
+    b->SetVisible(true);
+    b->SetEnabled(true);
+  }
+  for (TToolButton* b :
+       {btn_View, btn_Options, btn_FirstPage, btn_PrevPage, btn_NextPage, btn_LastPage, btn_Filter, sep_FilterBtn})
     if (b)
       b->SetVisible(false);
   if (tb_Detail)
@@ -113,6 +122,8 @@ void TInvCntArtListCDSFrame::DoCreate() {
   dbg_List->OnDblClick = [this](TObject* s) {
     if (btn_GridEdit->Down())
       btn_EditByDlgClick(s);
+    else
+      btn_InitialCountClick(s);
   };
 }
 
@@ -129,7 +140,9 @@ void TInvCntArtListCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
   const int key = clKey(DataSet);
   if (key <= 0 || key == lockedKey_)
     return;
-  TActMngr::StartInvCntArtEdit(key);
+  // An open editor of the sheet holds the session's lock already.
+  if (!InvCntArtLockHeldHere(key))
+    TActMngr::StartInvCntArtEdit(key);
   lockedKey_ = key;
 }
 
@@ -138,7 +151,10 @@ void TInvCntArtListCDSFrame::DynCDSAfterPostOrCancel(TDataSet*) {
     return;
   const int key = lockedKey_;
   lockedKey_ = 0;
-  TActMngr::EndInvCntArtEdit(key);
+  // The session holds one lock per sheet: an open editor of the sheet
+  // keeps it.
+  if (!InvCntArtLockHeldHere(key))
+    TActMngr::EndInvCntArtEdit(key);
 }
 
 void TInvCntArtListCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
@@ -162,6 +178,28 @@ void TInvCntArtListCDSFrame::DynCDSAfterInsert(TDataSet*) {
 
 // ---- keys and the dialog ----
 
+void TInvCntArtListCDSFrame::openEditor(int mode) {
+  const int key = DynCDS->Active() ? clKey(DynCDS.get()) : 0;
+  if (key <= 0)
+    return;
+  if (DynCDS->State() != TDataSetState::dsBrowse)
+    DynCDS->Post();
+  // An open editor of the sheet comes forward; the final count's may be
+  // showing the error rows.
+  TInvCntArtCDSFrame* open = FindInvCntArtEditor(key, mode);
+  if (!open && mode == 1)
+    open = FindInvCntArtEditor(key, 2);
+  if (open) {
+    TReportParams::MainWindow->ShowFrame(open);
+    return;
+  }
+  OpenInvCntArtEditor(key, mode);
+}
+
+void TInvCntArtListCDSFrame::btn_InitialCountClick(TObject*) { openEditor(0); }
+
+void TInvCntArtListCDSFrame::btn_FinalCountClick(TObject*) { openEditor(1); }
+
 void TInvCntArtListCDSFrame::btn_EditByDlgClick(TObject*) {
   if (DynCDS->Active() && DlgFrame)
     DlgFrame->ShowModalFrame();
@@ -181,6 +219,8 @@ void TInvCntArtListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     done = ClickBarButton(tb_Master, btn_Insert);
   else if (key == 13 && sh && !ctrl && !alt)
     done = ClickBarButton(tb_Master, btn_EditByDlg);
+  else if (key == 13 && plain && !btn_GridEdit->Down())
+    done = ClickBarButton(tb_Master, btn_CancelUpdates);
   if (done)
     key = 0;
 }

@@ -49,8 +49,12 @@ class TInvCntArtListCDSFrame : public TReportCDSFrame {
   // cancel.
   void DynCDSAfterPostOrCancel(TDataSet* DataSet);
   void btn_EditByDlgClick(TObject* Sender);
+  // The count editors of the current sheet (an open one comes forward).
+  void btn_InitialCountClick(TObject* Sender);
+  void btn_FinalCountClick(TObject* Sender);
 
  private:
+  void openEditor(int mode);
   // The key whose edit lock this list holds (0: none).
   int lockedKey_ = 0;
 };

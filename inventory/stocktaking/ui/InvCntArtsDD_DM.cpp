@@ -11,6 +11,7 @@
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/MinorUnitDlg.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -44,6 +45,7 @@ VIVUR_DEFINE_CLASS(TInvCntArtsDD_DM, TDataModule, CreatableFactory<TInvCntArtsDD
                      b.Method("mat_CodeEditBtnClick", &M::mat_CodeEditBtnClick);
                      b.Method("mat_NameEditBtnClick", &M::mat_NameEditBtnClick);
                      b.Method("ib_CodeEditBtnClick", &M::ib_CodeEditBtnClick);
+                     b.Method("ictr_CountEditBtnClick", &M::ictr_CountEditBtnClick);
                      b.Method("ictr_MatBatchBasedDecideByValue", &M::ictr_MatBatchBasedDecideByValue);
                      b.Method("ictr_PriceMethodDecideByValue", &M::ictr_PriceMethodDecideByValue);
                    })
@@ -297,6 +299,22 @@ void TInvCntArtsDD_DM::ib_CodeEditBtnClick(TObject* Sender) {
     int code = f->AsString().toInt(), key = 0;
     return SelectBatchByDlg(&p, code, key) ? key : 0;
   });
+}
+
+void TInvCntArtsDD_DM::ictr_CountEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  if (!f || f->ReadOnly || !f->DataSet())
+    return;
+  TDataSet* ds = f->DataSet();
+  const int mat = SheetFieldInt(ds, "ictr_MatKey");
+  if (mat <= 0)
+    throw Exception(cntU8(SCntCountNeedsMat));
+  Currency amount = f->IsNull() ? Currency() : f->AsCurrency();
+  if (!EditAmountByMinorUnitDlg(mat, amount, false))
+    return;
+  if (ds->State() == TDataSetState::dsBrowse)
+    ds->Edit();
+  f->SetAsCurrency(amount);
 }
 
 // ---- which line fields the goods decide ----

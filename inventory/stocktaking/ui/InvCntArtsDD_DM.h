@@ -25,6 +25,7 @@ inline constexpr char SCntFinPatNotFound[] = "الگوي عمليات مالي (
 inline constexpr char SCntUnitNotFound[] = "واحد يافت نشد (يا حذف شده است).";
 inline constexpr char SCntBatchNotFound[] = "بچ يافت نشد (يا حذف شده است).";
 inline constexpr char SCntPriceRefNotFound[] = "رخداد مرجع يافت نشد (يا حذف شده است).";
+inline constexpr char SCntCountNeedsMat[] = "پيش از درج مقدار به کمک واحد فرعي، بايد کالا را انتخاب نماييد.";
 
 class TInvCntArtsDD_DM : public TDataModule {
   VIVUR_CLASS(TInvCntArtsDD_DM)
@@ -65,6 +66,8 @@ class TInvCntArtsDD_DM : public TDataModule {
   void mat_CodeEditBtnClick(TObject* Sender);
   void mat_NameEditBtnClick(TObject* Sender);
   void ib_CodeEditBtnClick(TObject* Sender);
+  // A count in the goods' main unit through the minor-unit dialog.
+  void ictr_CountEditBtnClick(TObject* Sender);
 
   // ---- which line fields the goods decide ----
   void ictr_MatBatchBasedDecideByValue(TDDField* AField, TClientDataSet* ADataSet, TField* AValue, bool AInit);

@@ -1,5 +1,6 @@
 #include "inventory/stocktaking/ui/InvCntClient.h"
 
+#include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "ui/main/ClientModule.h"
@@ -24,6 +25,26 @@ void RegisterInvCntClient() {
     TDefKindHandlers::RegisterForm(
         InvCntArtListDlgFormKind, sheets, &TInvCntArtListSlvCDSFrame::StaticClassInfo(),
         []() -> TBaseCDSFrame* { return TInvCntArtListSlvCDSFrame::CreateForDefinitions(); });
+    // The editor's screens of the two count modes and its header dialog.
+    auto sheet = [] { return RequireInvCntArtsDD().dd_InvCntArt; };
+    for (int mode : {0, 1}) {
+      TDefKindRow row;
+      row.DataDef = sheet;
+      row.FrameClass.Class = &TInvCntArtCDSFrame::StaticClassInfo();
+      row.FrameClass.Construct = [mode]() -> TBaseCDSFrame* { return new TInvCntArtCDSFrame(mode); };
+      row.HasDetail = true;
+      TDefKindHandlers::Register(TDefDispatcher::FormDefs, TInvCntArtParams::FormKindOf(mode), std::move(row));
+      TDefKindRow line;
+      line.DataDef = sheet;
+      line.FrameClass.Class = &TInvCntTransDlgFrame::StaticClassInfo();
+      line.FrameClass.Construct = [mode]() -> TBaseCDSFrame* {
+        return TInvCntTransDlgFrame::CreateForDefinitions(mode);
+      };
+      line.DetailDialog = true;
+      TDefKindHandlers::Register(TDefDispatcher::FormDefs, TInvCntArtParams::DlgFormKindOf(mode), std::move(line));
+    }
+    TDefKindHandlers::RegisterForm(InvCntArtDlgFormKind, sheet, &TInvCntArtDlgFrame::StaticClassInfo(),
+                                   []() -> TBaseCDSFrame* { return TInvCntArtDlgFrame::CreateForDefinitions(); });
     TDefKindRow print;
     print.DataDef = sheets;
     print.TemplateClass = [](TComponent* owner, TDataDef* def) -> TPrnTemplate* {

@@ -576,6 +576,8 @@ object InvCntArtsDD_DM: TInvCntArtsDD_DM
         Kind = dfkData
         FieldName = 'ictr_Cnt1'
         AlwaysUsed = True
+        EditStyle = desEllipsis
+        OnEditBtnClick = ictr_CountEditBtnClick
         UnitRelation = urUnitBased
         UnitIdFieldName = 'ictr_MatUnit'
       end
@@ -587,6 +589,8 @@ object InvCntArtsDD_DM: TInvCntArtsDD_DM
         Kind = dfkData
         FieldName = 'ictr_Cnt2'
         AlwaysUsed = True
+        EditStyle = desEllipsis
+        OnEditBtnClick = ictr_CountEditBtnClick
         UnitRelation = urUnitBased
         UnitIdFieldName = 'ictr_MatUnit'
       end
@@ -598,6 +602,8 @@ object InvCntArtsDD_DM: TInvCntArtsDD_DM
         Kind = dfkData
         FieldName = 'ictr_Cnt3'
         AlwaysUsed = True
+        EditStyle = desEllipsis
+        OnEditBtnClick = ictr_CountEditBtnClick
         UnitRelation = urUnitBased
         UnitIdFieldName = 'ictr_MatUnit'
       end
@@ -609,6 +615,8 @@ object InvCntArtsDD_DM: TInvCntArtsDD_DM
         Kind = dfkData
         FieldName = 'ictr_CntFinal'
         AlwaysUsed = True
+        EditStyle = desEllipsis
+        OnEditBtnClick = ictr_CountEditBtnClick
         UnitRelation = urUnitBased
         UnitIdFieldName = 'ictr_MatUnit'
         ProviderFlags = [pfInUpdate]

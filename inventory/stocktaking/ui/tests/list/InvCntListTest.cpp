@@ -6,17 +6,12 @@
 // use of inventory reading only.
 #include "client/ui/ActMngr.h"
 #include "core/ui/DynamicCDS.h"
-#include "inventory/base/ui/tests/InvBaseFixture.h"
 #include "inventory/stocktaking/InvCntRules.h"
-#include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
-#include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
-#include "inventory/stocktaking/ui/InvCntClient.h"
+#include "inventory/stocktaking/ui/tests/InvCntScreenFixture.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ToolBar.h"
-#include "ui/framework/ParentForm.h"
 #include "ui/framework/tests/ModalSteps.h"
-#include "ui/main/MainCommands.h"
 
 #include <ostream>
 
@@ -26,49 +21,13 @@ namespace {
 
 QString lfa(const char* s) { return QString::fromUtf8(s); }
 
-class InvCntList : public InvBaseTest {
+class InvCntList : public InvCntScreenTest {
  protected:
-  static void SetUpTestSuite() {
-    InvBaseTest::SetUpTestSuite();
-    RegisterInvCntArtsDDModule();
-    CreateDDModules(nullptr);
-  }
   void SetUp() override {
-    InvBaseTest::SetUp();
+    InvCntScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    host = Create<TParentForm>(nullptr);
-    TReportParams::MainWindow = host;
-    app->SysInf().SetCurrentFiscalYear(EncodeDate(2022, 1, 1));
-    RegisterInvCntCommands();
-    exec("insert into _Stocks (st_Code, st_Name) values (3, 'main')");
-    exec("insert into _Stocks (st_Code, st_Name) values (4, 'east')");
     exec("insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('01', 'bolt', 1)");
-  }
-  void TearDown() override {
-    UnregisterMainCommand(QStringLiteral("mi_InvCntArtList"));
-    if (host) {
-      std::vector<TChildFrame*> open;
-      host->FindFrames(open, &TInvCntArtListCDSFrame::StaticClassInfo(), {});
-      for (TChildFrame* f : open)
-        f->Free();
-      TReportParams::MainWindow = nullptr;
-      host->Free();
-      host = nullptr;
-    }
-    InvBaseTest::TearDown();
-  }
-  void exec(const char* sql, const QVector<DbValue>& params = {}) { conn->execute(QString::fromUtf8(sql), params); }
-  int key(const char* sql) { return number(QString::fromUtf8(sql)); }
-
-  // The list as the main window's command opens it.
-  TInvCntArtListCDSFrame* openFromMenu() {
-    const TMainCommand* open = FindMainCommand(QStringLiteral("mi_InvCntArtList"));
-    EXPECT_NE(open, nullptr);
-    if (!open)
-      return nullptr;
-    (*open)();
-    return dynamic_cast<TInvCntArtListCDSFrame*>(host->FindFrame(&TInvCntArtListCDSFrame::StaticClassInfo(), {}));
   }
   TField* field(TInvCntArtListCDSFrame* list, const char* name) {
     return list->DynCDS->FieldByName(QString::fromLatin1(name));
@@ -102,8 +61,6 @@ class InvCntList : public InvBaseTest {
   bool app2Locks(int sheet, QString& user, QString& computer) {
     return second()->IsActLocked(akInvCntArt, sheet, user, computer);
   }
-
-  TParentForm* host = nullptr;
 };
 
 // A new sheet in an empty list takes code 1 and the year's last day; a

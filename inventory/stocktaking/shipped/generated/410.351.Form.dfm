@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'برگه شمارش كالا'
+  ClientWidth = 660
+  ClientHeight = 710
+  XMLData = '<ZFD/>'
+end

@@ -1,0 +1,63 @@
+// The stock-taking screens as the main window opens them, on both backends,
+// in process and over vivur-server: the definitions made once, a host
+// window standing for the main window with the module's commands, the
+// fiscal year 2022 and two warehouses (codes 3 and 4); every list and
+// editor still open is freed after each test.
+#pragma once
+
+#include "inventory/base/ui/tests/InvBaseFixture.h"
+#include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
+#include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
+#include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
+#include "inventory/stocktaking/ui/InvCntClient.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/main/MainCommands.h"
+
+class InvCntScreenTest : public InvBaseTest {
+ protected:
+  static void SetUpTestSuite() {
+    InvBaseTest::SetUpTestSuite();
+    RegisterInvCntArtsDDModule();
+    CreateDDModules(nullptr);
+  }
+  void SetUp() override {
+    InvBaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    host = Create<TParentForm>(nullptr);
+    TReportParams::MainWindow = host;
+    app->SysInf().SetCurrentFiscalYear(EncodeDate(2022, 1, 1));
+    RegisterInvCntCommands();
+    exec("insert into _Stocks (st_Code, st_Name) values (3, 'main')");
+    exec("insert into _Stocks (st_Code, st_Name) values (4, 'east')");
+  }
+  void TearDown() override {
+    UnregisterMainCommand(QStringLiteral("mi_InvCntArtList"));
+    if (host) {
+      for (TFrameClass c : {&TInvCntArtCDSFrame::StaticClassInfo(), &TInvCntArtListCDSFrame::StaticClassInfo()}) {
+        std::vector<TChildFrame*> open;
+        host->FindFrames(open, c, {});
+        for (TChildFrame* f : open)
+          f->Free();
+      }
+      TReportParams::MainWindow = nullptr;
+      host->Free();
+      host = nullptr;
+    }
+    InvBaseTest::TearDown();
+  }
+  void exec(const char* sql, const QVector<DbValue>& params = {}) { conn->execute(QString::fromUtf8(sql), params); }
+  int key(const char* sql, const QVector<DbValue>& params = {}) { return number(QString::fromUtf8(sql), params); }
+
+  // The list as the main window's command opens it.
+  TInvCntArtListCDSFrame* openFromMenu() {
+    const TMainCommand* open = FindMainCommand(QStringLiteral("mi_InvCntArtList"));
+    EXPECT_NE(open, nullptr);
+    if (!open)
+      return nullptr;
+    (*open)();
+    return dynamic_cast<TInvCntArtListCDSFrame*>(host->FindFrame(&TInvCntArtListCDSFrame::StaticClassInfo(), {}));
+  }
+
+  TParentForm* host = nullptr;
+};
