@@ -25,7 +25,11 @@ namespace {
 class UnbuiltCommandsTest : public LocalMainWindowFixture {
  protected:
   UnbuiltCommandsTest() : LocalMainWindowFixture(QStringLiteral("vivur-commands")) {}
+  // The modules' definitions first, as the program makes them before its
+  // window: what a module serves may depend on them (the sheet kinds' items
+  // on the editors the definitions register).
   void SetUp() override {
+    RegisterProgramModules();
     LocalMainWindowFixture::SetUp();
     RegisterProgramCommands(form);
   }
