@@ -2,9 +2,18 @@
 #include "payroll/reports/ui/WARCalcer.h"
 
 #include "client/WARLevels.h"
+#include "client/ui/AccCltApp.h"
+#include "core/DynamicDSP.h"
+#include "core/ui/DynamicCDS.h"
+#include "payroll/reports/ui/WARSourceParams.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -251,4 +260,42 @@ void TWARCalcer::Calculate(TDataSet& source, TTreeAccess* ouTree, TWaitForm* wai
   if (row > 0)
     for (int a = last; a >= 0; --a)
       closeGroup(a);
+}
+
+void TWARCalcer::Execute(TWARSourceParams& params, TClientDataSet& report, TWaitForm* waitForm) {
+  TAccCltApp* app = AccCltApp();
+  if (!app)
+    throw Exception(QStringLiteral("Sys Error: no application in TWARCalcer.Execute!"));
+  if (report.Active())
+    report.EmptyDataSet();
+  report.ReadOnly = false;
+  report.SetLogChanges(false);
+  report.DisableControls();
+  Finally restore{[&report] {
+    report.EnableControls();
+    report.ReadOnly = true;
+    if (report.Active())
+      report.First();
+  }};
+
+  std::unique_ptr<TWOUAccess> tree;
+  if (params.NeedsOUTree()) {
+    tree = std::make_unique<TWOUAccess>(app->ReqCDS());
+    tree->ReadInf();
+  }
+  std::unique_ptr<TWDDMngr> mngr = params.MakeSourceMngr();
+  auto source = std::make_unique<TDynamicCDS>();
+  source->SetDataDef(mngr->DataDef());
+  source->ProviderName = QString::fromLatin1(TheDSPName);
+  source->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+  source->Host = app;
+  source->PacketRecords = -1;
+  auto* def = dynamic_cast<TWDataSetDef*>(source->GetDataSetDef(nullptr));
+  if (!def)
+    throw Exception(QStringLiteral("Sys Error: no payroll source definition in TWARCalcer.Execute!"));
+  params.ApplyToSourceDef(*def);
+  source->OpenOrCreate();
+  TWARCalcer c(*params.Levels, *params.Conds, params.AddNamePathTitle, params.Context, report);
+  c.Calculate(*source, tree.get(), waitForm);
+  source->Close();
 }

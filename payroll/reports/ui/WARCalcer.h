@@ -26,6 +26,7 @@ class TDataSet;
 class TField;
 class TTreeAccess;
 class TWARLevels;
+class TWARSourceParams;
 class TWaitForm;
 
 inline constexpr char SWARCalcing[] = "محاسبه سرجمع (تعداد: %d)";
@@ -56,6 +57,11 @@ class TWARCalcer {
   ~TWARCalcer();
   TWARCalcer(const TWARCalcer&) = delete;
   TWARCalcer& operator=(const TWARCalcer&) = delete;
+
+  // The report's rows from the source the parameters describe, read whole
+  // in one packet through the application's broker. The report dataset is
+  // emptied first and left read-only on its first row, also on failure.
+  static void Execute(TWARSourceParams& params, TClientDataSet& report, TWaitForm* waitForm);
 
   // The level-data field of a level ("agr_LevelData%d", from 0).
   static QString LevelDataFieldName(int level);

@@ -10,6 +10,7 @@
 #include "core/DataSetDef.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -692,4 +693,15 @@ void TWARLevelBind::GetValue(int& key, QString& code, QString& name, QString& on
     name = a->Name;
     oname = a->OtherName;
   }
+}
+
+// ---- organisation-unit tree ----
+
+TDataSet* TWOUAccess::GetDataSet() { return ds_; }
+
+void TWOUAccess::PrepareQuery() {
+  ds_->Close();
+  ds_->CommandText =
+      QStringLiteral("ou_Key, ou_Code, ou_Name, ou_OName, ou_Level from _WOrgUnits where ou_CDC > 0 order by ou_Code");
+  ds_->Params().Clear();
 }

@@ -14,6 +14,7 @@
 // the document without attributes (a plain sum over every row).
 #pragma once
 
+#include "client/TreeAccess.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -21,10 +22,10 @@
 #include <memory>
 #include <vector>
 
+class TClientDataSet;
 class TDataSet;
 class TDataSetDef;
 class TField;
-class TTreeAccess;
 class TWARLevel;
 class TWFieldDef;
 
@@ -213,4 +214,15 @@ class TWARLevelBind {
   TField *fkey_ = nullptr, *fcode_ = nullptr, *fname_ = nullptr, *foname_ = nullptr, *mainKey_ = nullptr;
   TField *ouLevel_ = nullptr, *ouParent_ = nullptr, *fouLevel_ = nullptr, *fouParent_ = nullptr;
   TTreeAccess* tree_ = nullptr;
+};
+
+// The inner organisation units in code order, on the request dataset.
+class TWOUAccess : public TTreeAccess {
+ public:
+  explicit TWOUAccess(TClientDataSet* requestDataSet) : ds_(requestDataSet) {}
+  TDataSet* GetDataSet() override;
+  void PrepareQuery() override;
+
+ private:
+  TClientDataSet* ds_;
 };

@@ -5,6 +5,7 @@
 // without a key, Exclusive columns, and the column and level model beneath.
 #include "client/WARLevels.h"
 #include "payroll/reports/ui/WARCalcer.h"
+#include "payroll/reports/ui/tests/WARTestKit.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -53,22 +54,6 @@ std::unique_ptr<TClientDataSet> warSource(const std::vector<TSrcRow>& rows) {
   return ds;
 }
 
-std::unique_ptr<TClientDataSet> warReport(int levels, int columns) {
-  auto ds = std::make_unique<TClientDataSet>();
-  for (const char* n : {"fi_Key", "agr_Order", "agr_LevelNum", "agr_Kind"})
-    ds->FieldDefs().Add(QLatin1String(n), TFieldType::ftInteger);
-  for (const char* n : {"agr_KindStr", "agr_Code", "agr_Name", "agr_CodeName", "agr_OName", "agr_PrevLvlCode",
-                        "agr_PrevLvlName", "agr_PrevLvlCodeName", "agr_LvlCodePath", "agr_LvlNamePath"})
-    ds->FieldDefs().Add(QLatin1String(n), TFieldType::ftWideString, 500);
-  ds->FieldDefs().Add(QStringLiteral("agr_LineSum"), TFieldType::ftFloat);
-  for (int i = 0; i < levels; ++i)
-    ds->FieldDefs().Add(TWARCalcer::LevelDataFieldName(i), TFieldType::ftInteger);
-  for (int i = 0; i < columns; ++i)
-    ds->FieldDefs().Add(QStringLiteral("afld_%1").arg(i), TFieldType::ftFloat);
-  ds->CreateDataSet();
-  return ds;
-}
-
 TWARContext warContext() {
   TWARContext c;
   c.WBaseYear = 1400;
@@ -84,7 +69,7 @@ class WARCalcerTest : public ::testing::Test {
   }
   void run(const std::vector<TSrcRow>& rows, bool titles = false) {
     src = warSource(rows);
-    rep = warReport(lv.Count(), conds.Count());
+    rep = warReportDataSet(lv.Count(), conds.Count());
     TWARCalcer c(lv, conds, titles, ctx, *rep);
     c.Calculate(*src, nullptr, nullptr);
   }
