@@ -21,6 +21,18 @@ class WARSourceTest : public WRatedPayrollTest {
     WRatedPayrollTest::prepareDatabase();
     persons(1, 6);
     conn->execute("update _WFixInf set fi_Dept = 2 where fi_Num > 3");
+    // Persons 1 to 3 in unit 111, under 11 under 1; the others in 9.
+    conn->execute("update _WOrgUnits set ou_Code = '9'");
+    conn->execute("insert into _WOrgUnits (ou_Num, ou_Code, ou_Level, ou_CDC, ou_Name) values (2, '1', 1, 1, 'A')");
+    conn->execute(
+        "insert into _WOrgUnits (ou_ParentKey, ou_Num, ou_Code, ou_Level, ou_CDC, ou_Name) "
+        "select ou_Key, 1, '11', 2, 1, 'A1' from _WOrgUnits where ou_Code = '1'");
+    conn->execute(
+        "insert into _WOrgUnits (ou_ParentKey, ou_Num, ou_Code, ou_Level, ou_CDC, ou_Name) "
+        "select ou_Key, 1, '111', 3, 0, 'A1x' from _WOrgUnits where ou_Code = '11'");
+    conn->execute(
+        "update _WFixInf set fi_OrgUnitKey = (select ou_Key from _WOrgUnits where ou_Code = '111') "
+        "where fi_Num <= 3");
   }
   void SetUp() override {
     WRatedPayrollTest::SetUp();
@@ -125,7 +137,9 @@ TEST_P(WARSourceTest, TheMonthRangeAndTheColumnsConditions) {
 // A person without a salary in the month: the month level hides him unless
 // asked; else his row counts in the month the report reads.
 TEST_P(WARSourceTest, AMonthLevelHidesPersonsWithoutASalaryUnlessAsked) {
-  persons(7, 7);
+  conn->execute(
+      "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_FI1) "
+      "select 7, 7, 's7', 'n', 1, ou_Key, 700000 from _WOrgUnits where ou_Code = '9'");
   for (bool hide : {true, false}) {
     p = std::make_unique<TWARSourceParams>(0);
     p->StMonth = 1;
@@ -143,6 +157,37 @@ TEST_P(WARSourceTest, AMonthLevelHidesPersonsWithoutASalaryUnlessAsked) {
     for (rep->First(); !rep->Eof(); rep->Next())
       names << rep->FieldByName(QStringLiteral("agr_Name"))->AsString() + QLatin1Char('=') + QString::number(amount());
     EXPECT_EQ(names, QStringList({p->Context.MonthText(1) + (hide ? QStringLiteral("=6") : QStringLiteral("=7"))}));
+  }
+}
+
+// The unit level groups under the unit itself, or under its ancestor at a
+// fixed tree level when the unit lies below it.
+TEST_P(WARSourceTest, AUnitLevelGroupsUnderTheUnitOrItsAncestorAtTheLevel) {
+  struct {
+    int ouMode, ouLevel;
+    QStringList groups;
+  } cases[] = {
+      {0, 3, {"A1x=3", "u=3"}},
+      {1, 1, {"A=3", "u=3"}},
+      {1, 2, {"A1=3", "u=3"}},
+      {1, 3, {"A1x=3", "u=3"}},
+  };
+  for (const auto& c : cases) {
+    p = std::make_unique<TWARSourceParams>(0);
+    p->StMonth = p->EndMonth = 2;
+    p->AddNamePathTitle = false;
+    p->DeptOUParams->DeptNums = QStringLiteral("AA");
+    TWARLevel* l = p->Levels->Add();
+    l->Kind = walOrgUnit;
+    l->OUMode = c.ouMode;
+    l->OULevel = c.ouLevel;
+    p->Conds->Use(QStringLiteral("mi_MA20"), QStringLiteral("<_VQXML AggOp=\"1\"/>"));
+    rep = warReportDataSet(1, 1);
+    TWARCalcer::Execute(*p, *rep, nullptr);
+    QStringList groups;
+    for (rep->First(); !rep->Eof(); rep->Next())
+      groups << rep->FieldByName(QStringLiteral("agr_Name"))->AsString() + QLatin1Char('=') + QString::number(amount());
+    EXPECT_EQ(groups, c.groups) << c.ouMode << "/" << c.ouLevel;
   }
 }
 
