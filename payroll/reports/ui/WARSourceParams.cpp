@@ -3,6 +3,7 @@
 
 #include "client/VQParams.h"
 #include "client/WARLevels.h"
+#include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
@@ -30,7 +31,12 @@ TWARSourceParams::TWARSourceParams(int transKindKey)
 TWARSourceParams::~TWARSourceParams() = default;
 
 std::unique_ptr<TWDDMngr> TWARSourceParams::MakeSourceMngr() const {
-  return FromTranses ? WDataPatDD().MakeTransRepDDMngr(TransKindKey) : WDataPatDD().MakeMainRepDDMngr(0);
+  if (FromTranses)
+    return WDataPatDD().MakeTransRepDDMngr(TransKindKey);
+  auto m = WDataPatDD().MakeMainRepDDMngr(0);
+  // Read with the aggregated report's own right.
+  m->DataDef()->DDId = WAggedRepSourceDDId;
+  return m;
 }
 
 bool TWARSourceParams::NeedsOUTree() const {

@@ -29,6 +29,9 @@ class TWMainParams;
 class TWTransParams;
 class TWaitForm;
 
+// The salary source's definition number (the salary report's own).
+inline constexpr int WAggedRepSourceDDId = 438;
+
 class TWARSourceParams {
  public:
   // A key of 0 or less: the salary variant.

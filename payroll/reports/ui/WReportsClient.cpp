@@ -1,6 +1,7 @@
 #include "payroll/reports/ui/WReportsClient.h"
 
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
@@ -12,6 +13,7 @@
 #include "ui/main/MainCommands.h"
 
 void RegisterPayrollReportsClient() {
+  RegisterWAggedRepDDModule();
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/reports");
   d.Requires = {QStringLiteral("payroll/logs")};

@@ -5,10 +5,15 @@
 // database's own sum of its rows; a level that hides rows without a value
 // and one that keeps them; the month range.
 #include "client/WARLevels.h"
+#include "core/DynamicDSP.h"
+#include "core/ui/DynamicCDS.h"
 #include "payroll/reports/ui/WARSourceParams.h"
+#include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/tests/WARTestKit.h"
 #include "payroll/reports/ui/tests/WReportsTestKit.h"
+#include "payroll/runtime/WDataTables.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 
 #include <map>
@@ -33,6 +38,11 @@ class WARSourceTest : public WRatedPayrollTest {
     conn->execute(
         "update _WFixInf set fi_OrgUnitKey = (select ou_Key from _WOrgUnits where ou_Code = '111') "
         "where fi_Num <= 3");
+    // A duration field besides the pay.
+    conn->beginTransaction();
+    conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (2, 21, 'hours', 13)");
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, 21, wdtDuration});
+    conn->commit();
   }
   void SetUp() override {
     WRatedPayrollTest::SetUp();
@@ -189,6 +199,77 @@ TEST_P(WARSourceTest, AUnitLevelGroupsUnderTheUnitOrItsAncestorAtTheLevel) {
       groups << rep->FieldByName(QStringLiteral("agr_Name"))->AsString() + QLatin1Char('=') + QString::number(amount());
     EXPECT_EQ(groups, c.groups) << c.ouMode << "/" << c.ouLevel;
   }
+}
+
+// The report's own dataset as a designed form uses it: its columns come
+// from the form's payroll fields and their parameters, the server returns
+// it without rows, and the calculator fills it.
+TEST_P(WARSourceTest, TheReportDatasetComesBackEmptyWithItsColumnsAndIsFilled) {
+  TWAggedRepDD_DM* module = WAggedRepDD_DM ? nullptr : Create<TWAggedRepDD_DM>(nullptr);
+  struct Free {
+    TWAggedRepDD_DM* m;
+    ~Free() {
+      if (m)
+        m->Free();
+    }
+  } freeModule{module};
+  p = std::make_unique<TWARSourceParams>(0);
+  p->StMonth = 1;
+  p->EndMonth = 3;
+  p->AddNamePathTitle = false;
+  p->DeptOUParams->DeptNums = QStringLiteral("AA");
+  for (int k : {walDept, walMonth})
+    p->Levels->Add()->Kind = k;
+  auto mngr = WAggedRepDD().MakeARDDMngr();
+  TDynamicCDS ds;
+  ds.SetDataDef(mngr->DataDef());
+  ds.ProviderName = QString::fromLatin1(TheDSPName);
+  ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+  ds.Host = app;
+  TDataSetDef* def = ds.GetDataSetDef(nullptr);
+  def->OnUseField = [this](QString& name, QString& sql, const TDDField* fd, TDataSetDef*, TObject*, const QString& xml,
+                           bool& changed) { WARUseField(*p->Conds, name, sql, fd, xml, changed); };
+  struct {
+    const char* field;
+    const char* params;
+    const char* used;
+  } uses[] = {
+      {"agr_Name", "", "agr_Name"},
+      {"agr_LvlNamePath", "", "agr_LvlNamePath"},
+      {"mi_MA20", "", "afld_0"},
+      {"mi_MA20", "<_VQXML AggOp=\"1\"/>", "afld_1"},
+      {"mi_MA20", "", "afld_0"},
+      {"mi_MA21", "<_VQXML AggOp=\"1\"/>", "afld_2"},
+      {"mi_MA21", "<_VQXML AggOp=\"3\"/>", "afld_3"},
+  };
+  for (const auto& u : uses) {
+    QString name = QLatin1String(u.field);
+    def->UseField(name, nullptr, QLatin1String(u.params));
+    EXPECT_EQ(name, QLatin1String(u.used)) << u.field << " " << u.params;
+  }
+  WARAddLevelDataFields(*def, p->Levels->Count());
+  ds.OpenOrCreate();
+  EXPECT_EQ(ds.RecordCount(), 0);
+  ASSERT_NE(ds.FindField(QStringLiteral("afld_2")), nullptr);
+  EXPECT_EQ(ds.FindField(QStringLiteral("afld_2"))->DataType(), TFieldType::ftInteger) << "a counted duration";
+  EXPECT_EQ(ds.FindField(QStringLiteral("afld_3"))->DataType(), TFieldType::ftFloat);
+  ASSERT_NE(ds.FindField(QStringLiteral("agr_LevelData1")), nullptr);
+  EXPECT_EQ(ds.FindField(QStringLiteral("agr_OName")), nullptr) << "a field no control uses is not read";
+
+  TWARCalcer::Execute(*p, ds, nullptr);
+  std::map<QString, double> sums;
+  double count = 0;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if ((ds.FieldByName(QStringLiteral("agr_Kind"))->AsInteger() & ~0xff) == warkGroup) {
+      sums[QStringLiteral("%1:%2")
+               .arg(ds.FieldByName(QStringLiteral("agr_LevelData0"))->AsInteger())
+               .arg(ds.FieldByName(QStringLiteral("agr_LevelData1"))->AsInteger())] =
+          ds.FieldByName(QStringLiteral("afld_0"))->AsFloat();
+      count += ds.FieldByName(QStringLiteral("afld_1"))->AsFloat();
+    }
+  EXPECT_EQ(sums, sqlGroups(1, 3));
+  EXPECT_EQ(count, 18);
+  EXPECT_TRUE(ds.ReadOnly);
 }
 
 }  // namespace
