@@ -17,6 +17,7 @@
 #include "platform/data/Field.h"
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -38,11 +39,30 @@ class WARSourceTest : public WRatedPayrollTest {
     conn->execute(
         "update _WFixInf set fi_OrgUnitKey = (select ou_Key from _WOrgUnits where ou_Code = '111') "
         "where fi_Num <= 3");
-    // A duration field besides the pay.
+    // A duration field besides the pay; a personnel grade whose members
+    // 4 and 9 post to account 1, member 7 to account 2: persons 1 and 2
+    // have 4, 3 and 4 have 7, 5 has 9, 6 none.
+    conn->executeBatch(
+        "insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'acc one'); "
+        "insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (2, '2', 1, 'acc two'); "
+        "insert into _WEnumGroups (eg_Code, eg_Name) values (1, 'grades')");
+    for (const auto& [code, acc] : {std::pair{4, 1}, std::pair{7, 2}, std::pair{9, 1}})
+      conn->execute(
+          "insert into _WEnums (en_GroupKey, en_Code, en_Name, en_AccKey) select eg_Key, ?, ?, acc_Key "
+          "from _WEnumGroups, _Accs where acc_Num = ?",
+          {DbValue(code), DbValue(QStringLiteral("grade %1").arg(code)), DbValue(acc)});
     conn->beginTransaction();
     conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (2, 21, 'hours', 13)");
     WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, 21, wdtDuration});
+    conn->execute(
+        "insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType, fd_EnumGroupKey) "
+        "select 2, 5, 'grade', 6, eg_Key from _WEnumGroups");
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Fix, 5, wdtEnum});
     conn->commit();
+    for (const auto& [from, to, code] : {std::tuple{1, 2, 4}, std::tuple{3, 4, 7}, std::tuple{5, 5, 9}})
+      conn->execute(
+          "update _WFixInf set fi_FI5 = (select en_Key from _WEnums where en_Code = ?) where fi_Num between ? and ?",
+          {DbValue(code), DbValue(from), DbValue(to)});
   }
   void SetUp() override {
     WRatedPayrollTest::SetUp();
@@ -270,6 +290,46 @@ TEST_P(WARSourceTest, TheReportDatasetComesBackEmptyWithItsColumnsAndIsFilled) {
   EXPECT_EQ(sums, sqlGroups(1, 3));
   EXPECT_EQ(count, 18);
   EXPECT_TRUE(ds.ReadOnly);
+}
+
+// Levels of an enumeration field: its members, or the accounts the
+// members post to (the account key read through the member's join).
+TEST_P(WARSourceTest, EnumerationLevelsGroupByMemberOrByTheMembersAccount) {
+  const QString without = QString::fromUtf8("بدون grade (پپ)");
+  struct {
+    int kind;
+    bool hideNulls;
+    const char* caption;
+    QStringList groups;
+  } cases[] = {
+      {walEnum, true, "grade (پپ)", {"grade 4=2", "grade 7=2", "grade 9=1"}},
+      {walEnum, false, "grade (پپ)", {"grade 4=2", "grade 7=2", "grade 9=1", without + "=1"}},
+      {walEnumAcc, true, "حساب grade (پپ)", {"acc one=3", "acc two=2"}},
+  };
+  for (const auto& c : cases) {
+    p = std::make_unique<TWARSourceParams>(0);
+    p->StMonth = p->EndMonth = 2;
+    p->AddNamePathTitle = false;
+    p->DeptOUParams->DeptNums = QStringLiteral("AA");
+    TWARLevel* l = p->Levels->Add();
+    l->Kind = c.kind;
+    l->HideNulls = c.hideNulls;
+    l->EnumWFC = 1;
+    l->EnumFieldNum = 5;
+    p->Conds->Use(QStringLiteral("mi_MA20"), QStringLiteral("<_VQXML AggOp=\"1\"/>"));
+    rep = warReportDataSet(1, 1);
+    TWARCalcer::Execute(*p, *rep, nullptr);
+    QStringList groups;
+    for (rep->First(); !rep->Eof(); rep->Next()) {
+      groups << rep->FieldByName(QStringLiteral("agr_Name"))->AsString() + QLatin1Char('=') + QString::number(amount());
+      EXPECT_EQ(rep->FieldByName(QStringLiteral("agr_KindStr"))->AsString(), QString::fromUtf8(c.caption));
+    }
+    // Where the rows without a member sort is the backend's choice.
+    groups.sort();
+    QStringList expected = c.groups;
+    expected.sort();
+    EXPECT_EQ(groups, expected) << c.kind << " " << c.hideNulls;
+  }
 }
 
 }  // namespace
