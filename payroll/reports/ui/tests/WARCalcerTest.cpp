@@ -31,7 +31,8 @@ std::unique_ptr<TClientDataSet> warSource(const std::vector<TSrcRow>& rows) {
   auto ds = std::make_unique<TClientDataSet>();
   for (const char* n : {"mi_Key", "mi_Month", "mi_Dept", "fi_Dept"})
     ds->FieldDefs().Add(QLatin1String(n), TFieldType::ftInteger);
-  for (const char* n : {"mi_DeptCode", "mi_DeptName", "mi_DeptOName", "fi_DeptCode", "fi_DeptName", "fi_DeptOName"})
+  for (const char* n : {"mi_DeptCode", "mi_DeptName", "mi_DeptOName", "fi_DeptCode", "fi_DeptName", "fi_DeptOName",
+                        "mi_OrgUnitCode", "fi_OrgUnitCode"})
     ds->FieldDefs().Add(QLatin1String(n), TFieldType::ftWideString, 50);
   ds->FieldDefs().Add(QStringLiteral("mi_MA20"), TFieldType::ftCurrency);
   ds->CreateDataSet();
@@ -47,6 +48,9 @@ std::unique_ptr<TClientDataSet> warSource(const std::vector<TSrcRow>& rows) {
         ds->FieldByName(pre + QStringLiteral("DeptCode"))->SetAsString(QStringLiteral("D%1").arg(r.Dept));
         ds->FieldByName(pre + QStringLiteral("DeptName"))->SetAsString(QStringLiteral("dept %1").arg(r.Dept));
       }
+      // Department d's persons work in unit "1d" (the salary record's unit).
+      ds->FieldByName(QStringLiteral("mi_OrgUnitCode"))->SetAsString(QStringLiteral("1%1").arg(r.Dept));
+      ds->FieldByName(QStringLiteral("fi_OrgUnitCode"))->SetAsString(QStringLiteral("9"));
     }
     ds->FieldByName(QStringLiteral("mi_MA20"))->SetAsCurrency(Currency::fromDouble(r.Pay));
     ds->Post();
@@ -231,6 +235,11 @@ TEST_F(WARCalcerTest, AggregateOperationsOverAGroupOfOneMonth) {
       {"<_VQXML AggOp=\"4\" SingleDept=\"-1\" DeptNum=\"1\"/>", 0},
       {"<_VQXML AggOp=\"3\" HasStMonth=\"-1\" StMonth=\"2\"/>", 0},
       {"<_VQXML AggOp=\"0\" HasEndMonth=\"-1\" EndMonth=\"1\"/>", 11500},
+      {"<_VQXML OUCodePat=\"1?\"/>", 11500},
+      {"<_VQXML OUCodePat=\"*2\"/>", 10000},
+      {"<_VQXML OUStCode=\"12\" OUEndCode=\"19\"/>", 10000},
+      {"<_VQXML OUEndCode=\"11\"/>", 1500},
+      {"<_VQXML OUCodePat=\"9\"/>", 0},
   };
   for (const auto& c : cases)
     conds.Use(QStringLiteral("mi_MA20"), QString::fromLatin1(c.params));
