@@ -8,6 +8,7 @@
 #include "payroll/reports/ui/WARSourceParams.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
+#include "payroll/screens/ui/WRepCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataSet.h"
@@ -293,8 +294,13 @@ void TWARCalcer::Execute(TWARSourceParams& params, TClientDataSet& report, TWait
   auto* def = dynamic_cast<TWDataSetDef*>(source->GetDataSetDef(nullptr));
   if (!def)
     throw Exception(QStringLiteral("Sys Error: no payroll source definition in TWARCalcer.Execute!"));
+  if (params.ReportPrgKey > 0)
+    mngr->BindReportProgram(params.ReportPrgKey, def);
   params.ApplyToSourceDef(*def);
   source->OpenOrCreate();
+  if (params.ReportPrgKey > 0 && source->RecordCount() > 0)
+    TWRepPrgRunner::RunOnData(&TWRepPrgRunner::New<TWMMRepPrgRunner>, waitForm, params.StMonth, params.ReportPrgKey,
+                              mngr.get(), source.get());
   TWARCalcer c(*params.Levels, *params.Conds, params.AddNamePathTitle, params.Context, report);
   c.Calculate(*source, tree.get(), waitForm);
   source->Close();

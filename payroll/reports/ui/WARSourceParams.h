@@ -46,6 +46,10 @@ class TWARSourceParams {
   bool AddNamePathTitle = true;
   // The user's row conditions (already a where text).
   QString FilterWhere;
+  // The chosen form's report program (an other program); 0: none. It runs
+  // over the source rows before they are totalled, its variables columns
+  // of group 10.
+  int ReportPrgKey = 0;
   std::unique_ptr<TWFixParams> FixParams;
   std::unique_ptr<TWDeptOUParams> DeptOUParams;
   std::unique_ptr<TWMainParams> MainParams;

@@ -332,6 +332,31 @@ TEST_P(WARSourceTest, EnumerationLevelsGroupByMemberOrByTheMembersAccount) {
   }
 }
 
+// The chosen form's report program runs over the source rows before they
+// are totalled: a column of its variable totals what it wrote.
+TEST_P(WARSourceTest, TheReportProgramsVariableIsTotalledLikeAField) {
+  const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkOther, 0, QStringLiteral("A1 = MA20 * 2 ;"), nullptr);
+  ASSERT_TRUE(c.Ok) << c.Error.toStdString();
+  conn->execute("insert into _WOtherPrgs (op_Code, op_Name, op_Symbols, op_Zex) values (1, 'r', ?, ?)",
+                {DbValue(c.Symbols), DbValue::fromBlob(c.Code)});
+  p = std::make_unique<TWARSourceParams>(0);
+  p->StMonth = 1;
+  p->EndMonth = 3;
+  p->AddNamePathTitle = false;
+  p->DeptOUParams->DeptNums = QStringLiteral("AA");
+  p->ReportPrgKey = number("select op_Key from _WOtherPrgs");
+  p->Levels->Add()->Kind = walDept;
+  p->Conds->Use(QStringLiteral("mi_MA20"), QString());
+  p->Conds->Use(QStringLiteral("var_VAR1"), QString());
+  rep = warReportDataSet(1, 2);
+  TWARCalcer::Execute(*p, *rep, nullptr);
+  ASSERT_EQ(rep->RecordCount(), 2);
+  for (rep->First(); !rep->Eof(); rep->Next()) {
+    EXPECT_GT(amount(0), 0);
+    EXPECT_DOUBLE_EQ(amount(1), 2 * amount(0)) << field("agr_LevelData0");
+  }
+}
+
 }  // namespace
 
 VIVUR_ACC_ROADS(WARSourceTest);
