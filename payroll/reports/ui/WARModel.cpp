@@ -88,6 +88,24 @@ bool warMatchFrom(const QString& code, int ci, const QString& pat, int pi) {
 
 }  // namespace
 
+// ---- level kinds ----
+
+QString WARLevelKindCaption(int kind) {
+  switch (kind) {
+    case walEnum: return warText("اعضاي يک فيلد معينکننده");
+    case walEnumAcc: return warText("حساب يک فيلد معينکننده");
+    case walEnumDet: return warText("تفصيلي يک فيلد معينکننده");
+    case walMonth: return warText("ماه و سال");
+    case walYear: return warText("سال");
+    case walDept: return warText("بخش");
+    case walOrgUnit: return warText("واحد سازماني");
+    case walIC: return FormatV(warText("مرکز مصرف کالا يا انجام خدمات (%s)"), warGroupAbbrev(1));
+    case walFixDet: return FormatV(warText("تفصيلي (%s)"), warGroupAbbrev(1));
+    case walFix: return warText("پرسنل");
+    default: return QString();
+  }
+}
+
 // ---- context ----
 
 TWARContext TWARContext::FromApp() {

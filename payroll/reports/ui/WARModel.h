@@ -51,6 +51,10 @@ enum TWARLevelKind : int {
   walFix = 9,
 };
 
+// The caption of a level kind as the kinds' list shows it (the settings'
+// list of levels); empty for a number that is no kind.
+QString WARLevelKindCaption(int kind);
+
 // What the level and column model needs of the payroll calendar and field
 // definitions; the report screens fill it from the application object and
 // the client field managers, tests with what they need.

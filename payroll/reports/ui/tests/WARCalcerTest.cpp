@@ -321,6 +321,23 @@ TEST(WARModelTest, PayrollYearsOfMonthNumbers) {
   }
 }
 
+TEST(WARModelTest, LevelKindCaptions) {
+  const char* captions[] = {"اعضاي يک فيلد معينکننده",
+                            "حساب يک فيلد معينکننده",
+                            "تفصيلي يک فيلد معينکننده",
+                            "ماه و سال",
+                            "سال",
+                            "بخش",
+                            "واحد سازماني",
+                            "مرکز مصرف کالا يا انجام خدمات (پپ)",
+                            "تفصيلي (پپ)",
+                            "پرسنل"};
+  for (int kind = 0; kind < int(std::size(captions)); ++kind)
+    EXPECT_EQ(WARLevelKindCaption(kind), u8(captions[kind])) << kind;
+  EXPECT_EQ(WARLevelKindCaption(10), "");
+  EXPECT_EQ(WARLevelKindCaption(-1), "");
+}
+
 TEST(WARModelTest, LevelCaptionsDescriptionsAndSortExpressions) {
   TWARLevels levels(nullptr, false);
   TWARContext ctx;
