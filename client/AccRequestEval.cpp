@@ -426,6 +426,11 @@ const DDRule kDDRules[] = {
     {436, "_WFixInf", "yes", "no", "no", "no"},
     {437, "_WFixInf", "yes", "no", "no", "no"},
     {439, "_WTransInf#", "962", "no", "no", "no"},
+    // The aggregated salary report (961) reads its rows and its source
+    // under 438; the event one's rows (964) under 440, its source as the
+    // events list reads them (439).
+    {438, "_WFixInf", "961", "no", "no", "no"},
+    {440, "_WFixInf", "964", "no", "no", "no"},
     {404, "_WOtherPrgs", "1015", "1017 and full4 and keep:op_Src", "1018 and full4 and keep:op_Src",
      "1016 and full4 and oth:op_Inserter:1109"},
     {412, "_WProcessDef", "1021", "1023 and full4 and keep:pd_PrgSrc", "1024 and full4 and keep:pd_PrgSrc",

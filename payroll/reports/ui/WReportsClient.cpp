@@ -1,6 +1,8 @@
 #include "payroll/reports/ui/WReportsClient.h"
 
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/reports/ui/WARModel.h"
+#include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
@@ -10,8 +12,12 @@
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
+#include "ui/main/settings/SettingsProviders.h"
 
 void RegisterPayrollReportsClient() {
+  RegisterWAggedRepDDModule();
+  // The settings' list of the aggregated reports' levels names their kinds.
+  RegisterSettingsCaption(QString::fromLatin1(SCaptionWARLevelKind), WARLevelKindCaption);
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/reports");
   d.Requires = {QStringLiteral("payroll/logs")};

@@ -33,6 +33,7 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/ExportRig.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"

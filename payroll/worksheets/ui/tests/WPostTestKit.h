@@ -11,6 +11,7 @@
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "platform/data/Field.h"
+#include "ui/framework/ChildFrame.h"
 
 #include <vector>
 

@@ -1,0 +1,96 @@
+// The source rows of the aggregated payroll reports.
+#include "payroll/reports/ui/WARSourceParams.h"
+
+#include "client/VQParams.h"
+#include "client/WARLevels.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
+#include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/screens/ui/WageVQParams.h"
+#include "ui/framework/SortDef.h"
+
+TWARSourceParams::TWARSourceParams(int transKindKey)
+    : TransKindKey(transKindKey > 0 ? transKindKey : 0),
+      FromTranses(transKindKey > 0),
+      FixParams(std::make_unique<TWFixParams>()),
+      // The department of the salary record, else the person's; events: the person's.
+      DeptOUParams(std::make_unique<TWDeptOUParams>(transKindKey > 0 ? 0 : 2, WAllDeptsRepFacility, true)),
+      Levels(std::make_unique<TWARLevels>(nullptr, transKindKey > 0)),
+      Conds(std::make_unique<TWARConds>(transKindKey > 0)),
+      Context(TWARContext::FromApp()) {
+  if (FromTranses) {
+    TransParams = std::make_unique<TWTransParams>(TransKindKey, true);
+  } else {
+    MainParams = std::make_unique<TWMainParams>(false, true);
+    BPParams = std::make_unique<TWBPParams>(true);
+  }
+}
+
+TWARSourceParams::~TWARSourceParams() = default;
+
+std::unique_ptr<TWDDMngr> TWARSourceParams::MakeSourceMngr() const {
+  if (FromTranses)
+    return WDataPatDD().MakeTransRepDDMngr(TransKindKey);
+  auto m = WDataPatDD().MakeMainRepDDMngr(0);
+  // Read with the aggregated report's own right.
+  m->DataDef()->DDId = WAggedRepSourceDDId;
+  return m;
+}
+
+bool TWARSourceParams::NeedsOUTree() const {
+  for (int i = 0; i < Levels->Count(); ++i)
+    if (Levels->Items(i)->Kind == walOrgUnit && Levels->Items(i)->OUMode == 1)
+      return true;
+  return false;
+}
+
+void TWARSourceParams::ApplyToSourceDef(TWDataSetDef& def) {
+  DeptOUParams->MarkJoinTables(&def);
+  QStringList used;
+  if (FromTranses) {
+    used = Conds->Prepare(Context, 0);
+  } else {
+    MainParams->ApplyToMonthRange(StMonth, EndMonth, &def);
+    BPParams->ApplyToDataSetDef(StMonth, EndMonth, &def);
+    used = Conds->Prepare(Context, BPParams->MainState);
+  }
+  for (const QString& name : used)
+    if (TDDField* f = def.FindField(name))
+      f->AlwaysUsed = true;
+
+  std::vector<TWARLevelBind> levels;
+  for (int i = 0; i < Levels->Count(); ++i)
+    levels.emplace_back(*Levels->Items(i), FromTranses, Context);
+  for (const TWARLevelBind& l : levels)
+    l.CompleteSrcTables(def);
+
+  QString where = FilterWhere;
+  if (FromTranses) {
+    TransParams->AddWhere(where);
+  } else {
+    MainParams->AddWhere(where);
+    BPParams->AddWhere(where);
+  }
+  FixParams->AddWhere(where);
+  DeptOUParams->AddWhere(where);
+  for (const TWARLevelBind& l : levels)
+    if (l.Level.HideNulls) {
+      const QString c = l.NotNullCondition();
+      if (!c.isEmpty())
+        TOrvaVQParams::AddAndCondition(where, c);
+    }
+  def.WhereClause = where;
+
+  QString order;
+  QStringList seen;
+  for (const TWARLevelBind& l : levels) {
+    const QString e = l.SortExpression();
+    if (e.isEmpty() || seen.contains(e, Qt::CaseInsensitive))
+      continue;
+    seen << e;
+    AddOrderByField(order, e, false);
+  }
+  def.OrderByClause = order;
+}

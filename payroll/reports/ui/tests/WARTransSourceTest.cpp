@@ -1,0 +1,117 @@
+// The aggregated report of one event kind on both backends, in process and
+// over vivur-server: the events read once, sorted by person and effective
+// date, give per person one group row per payroll month of the dates with
+// the sum of the events' amounts, and a total with its cancelling row; an
+// effective-date column condition.
+#include "client/WARLevels.h"
+#include "client/ui/AccCltApp.h"
+#include "payroll/reports/ui/WARSourceParams.h"
+#include "payroll/reports/ui/tests/WARTestKit.h"
+#include "payroll/runtime/WDataTables.h"
+#include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/DateTime.h"
+
+#include <map>
+
+namespace {
+
+TDateTime wartDay(int month, int day) { return EncodeDate(2025, month, day); }
+
+class WARTransSourceTest : public WPayrollAppTest {
+ protected:
+  void prepareDatabase() override {
+    conn->execute("update _orva_SysInf set orvsys_WBaseYear = 2024, orvsys_WBaseMonth = 0, orvsys_WDateIsLatin = 1");
+    conn->executeBatch(
+        "insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u'); "
+        "insert into _WTransKinds (trk_Code, trk_Name) values (1, 'leave')");
+    kind = conn->scalar("select trk_Key from _WTransKinds").toInt();
+    conn->beginTransaction();
+    WDataTables::CreateTransInfTable(*conn, kind);
+    conn->execute(
+        "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey) values (1, 1, "
+        "'days', ?, ?)",
+        {DbValue(wdtAmount), DbValue(kind)});
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, 1, wdtAmount, 0, false, kind});
+    conn->commit();
+    for (int num : {10, 20, 30})
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) select ?, ?, "
+          "?, 'n', 1, ou_Key from _WOrgUnits",
+          {DbValue(num), DbValue(num), DbValue(QStringLiteral("s%1").arg(num))});
+  }
+  void SetUp() override {
+    WPayrollAppTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    const int me = app->GetUserNum();
+    int n = 0;
+    for (const Event& e : events) {
+      conn->execute(
+          QStringLiteral("insert into %1 (wtr_FixKey, wtr_Series, wtr_Num, wtr_EffDate, wtr_Confirmed, "
+                         "wtr_DateTime, wtr_Inserter, wtr_Confirmer, wtr_TR1) select fi_Key, 1, ?, ?, 1, ?, ?, ?, ? "
+                         "from _WFixInf where fi_Num = ?")
+              .arg(WDataTables::TransInfTableName(kind)),
+          {DbValue(++n), DbValue::fromDateTime(e.Date), DbValue::fromDateTime(wartDay(1, 1)), DbValue(me), DbValue(me),
+           DbValue(int64_t(e.Amount) * 10000), DbValue(e.Person)});
+    }
+  }
+  struct Event {
+    int Person;
+    TDateTime Date;
+    int Amount;
+  };
+  const std::vector<Event> events = {{10, wartDay(1, 5), 3}, {10, wartDay(1, 20), 4}, {10, wartDay(3, 2), 5},
+                                     {20, wartDay(2, 1), 7}, {30, wartDay(1, 9), 1},  {30, wartDay(2, 9), 2},
+                                     {30, wartDay(2, 28), 6}};
+  std::unique_ptr<TClientDataSet> run(const char* params) {
+    p = std::make_unique<TWARSourceParams>(kind);
+    p->AddNamePathTitle = false;
+    p->DeptOUParams->DeptNums = QStringLiteral("AA");
+    for (int k : {walFix, walMonth})
+      p->Levels->Add()->Kind = k;
+    p->Conds->Use(QStringLiteral("wtr_TR1"), QLatin1String(params));
+    auto rep = warReportDataSet(2, 1);
+    TWARCalcer::Execute(*p, *rep, nullptr);
+    return rep;
+  }
+  int kind = 0;
+  std::unique_ptr<TWARSourceParams> p;
+};
+
+TEST_P(WARTransSourceTest, PersonAndMonthGroupsOfTheEvents) {
+  auto rep = run("");
+  std::map<QString, double> expected;
+  for (const Event& e : events)
+    expected[QStringLiteral("%1:%2").arg(e.Person).arg(app->DateToWageMonth(e.Date))] += e.Amount * 100.0;
+  std::map<QString, double> groups;
+  QStringList order;
+  QString person;
+  for (rep->First(); !rep->Eof(); rep->Next()) {
+    const int k = rep->FieldByName(QStringLiteral("agr_Kind"))->AsInteger();
+    const double v = rep->FieldByName(QStringLiteral("afld_0"))->AsFloat();
+    if ((k & ~0xff) == warkGroup)
+      groups[rep->FieldByName(QStringLiteral("agr_PrevLvlCode"))->AsString() + QLatin1Char(':') +
+             rep->FieldByName(QStringLiteral("agr_LevelData1"))->AsString()] = v;
+    else if (k == (walFix | warkTotal))
+      order << rep->FieldByName(QStringLiteral("agr_Code"))->AsString() + QLatin1Char('=') + QString::number(v);
+  }
+  EXPECT_EQ(groups, expected);
+  EXPECT_EQ(order, QStringList({"10=1200", "20=700", "30=900"}));
+}
+
+TEST_P(WARTransSourceTest, AnEffectiveDateRangeColumnTakesTheEventsOfItsDates) {
+  const QString params =
+      QStringLiteral("<_VQXML StDate=\"%1\" EndDate=\"%2\"/>").arg(double(wartDay(1, 10))).arg(double(wartDay(2, 10)));
+  auto rep = run(params.toLatin1().constData());
+  QStringList totals;
+  for (rep->First(); !rep->Eof(); rep->Next())
+    if (rep->FieldByName(QStringLiteral("agr_Kind"))->AsInteger() == (walFix | warkTotal))
+      totals << rep->FieldByName(QStringLiteral("afld_0"))->AsString();
+  EXPECT_EQ(totals, QStringList({"400", "700", "200"}));
+}
+
+}  // namespace
+
+VIVUR_ACC_ROADS(WARTransSourceTest);
