@@ -8,6 +8,7 @@
 #include "admin/ShippedDefinitions.h"
 #include "client/AccHU.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/ui/DynamicCDS.h"
@@ -267,6 +268,43 @@ TEST_P(WEditorTest, F2StoresTheSourceAndTheCompilersCodeForEveryKind) {
   }
   EXPECT_EQ(shownSource, src);
   EXPECT_EQ(shownSymbols, f->SavedSymbols);
+}
+
+namespace {
+
+// Every day a holiday.
+class TEdAllHolidays : public ICalenYearList {
+ public:
+  const std::vector<bool>* FindYear(int, bool) override { return &flags_; }
+  void Clear() override {}
+
+ private:
+  std::vector<bool> flags_ = std::vector<bool>(400, true);
+};
+
+}  // namespace
+
+// The stamps of a save are the program's, not a date the user typed: on a
+// holiday they are written without a question, both the first save's and
+// a later one's.
+TEST_P(WEditorTest, ASaveOnAHolidayAsksNothingOfItsStamps) {
+  TEdAllHolidays holidays;
+  ICalenYearList* old = app->CalenYearList;
+  app->CalenYearList = &holidays;
+  struct Restore {
+    TAccCltApp* a;
+    ICalenYearList* old;
+    ~Restore() { a->CalenYearList = old; }
+  } restore{app, old};
+  ASSERT_TRUE(app->IsHoliday(Now()));
+  const int key = program(kEdOther, QString());
+  TWEditorCDSFrame* f = editor(kEdOther.Kind, key);
+  for (const char* src : {"A1 = 1 ;", "A1 = 2 ;"}) {
+    SCOPED_TRACE(src);
+    f->mem_Src->setPlainText(QString::fromLatin1(src));
+    EXPECT_EQ(pressF2(f), QStringList{edFa(SWEditorCompiled)});
+    EXPECT_EQ(column(kEdOther, kEdOther.Src, key).toString(), QString::fromLatin1(src));
+  }
 }
 
 TEST_P(WEditorTest, TheThreeListsOpenTheEditorAndTheOpenOneComesForward) {

@@ -374,6 +374,7 @@ object WPrgsDD_DM: TWPrgsDD_DM
         DataType = dftDateTime
         Kind = dfkData
         FieldName = 'we_DateTime_Data'
+        RelaxOnHolidays = True
         AlwaysUsed = True
         UsageCtrl = ducNone
         OnValidate = dsd_WEDateTimeValidate
@@ -383,6 +384,7 @@ object WPrgsDD_DM: TWPrgsDD_DM
         DataType = dftDateTime
         Kind = dfkData
         FieldName = 'we_DateTime'
+        RelaxOnHolidays = True
         SQLExpr = 'we_DateTime_Data'
         ReadOnly = True
         ProviderFlags = []
@@ -421,6 +423,7 @@ object WPrgsDD_DM: TWPrgsDD_DM
         DataType = dftDateTime
         Kind = dfkData
         FieldName = 'we_ModifyDateTime_Data'
+        RelaxOnHolidays = True
         AlwaysUsed = True
         UsageCtrl = ducNone
         OnValidate = dsd_WEDateTimeValidate
@@ -430,6 +433,7 @@ object WPrgsDD_DM: TWPrgsDD_DM
         DataType = dftDateTime
         Kind = dfkData
         FieldName = 'we_ModifyDateTime'
+        RelaxOnHolidays = True
         SQLExpr = 'we_ModifyDateTime_Data'
         ReadOnly = True
         ProviderFlags = []

@@ -7,20 +7,22 @@
 // a salary in a voucher is refused by the server with the client's checks
 // bypassed; the parameters' guards and the voucher lists.
 #include "client/Settings.h"
+#include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
 #include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/screens/ui/WMainParamsFrame.h"
+#include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WMMParamsFrames.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
-#include "payroll/screens/ui/WMainParamsFrame.h"
-#include "payroll/screens/ui/WMonthFrame.h"
-#include "payroll/worksheets/ui/WMMParamsFrames.h"
-#include "controls/ZfdCheckListBox.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -331,6 +333,65 @@ TEST_P(WMainRepTest, TheMainDialogOffersTheVoucherSettingsAndRefusesWithoutAForm
   refused.Answer(mrOk);
   EXPECT_THROW(TWMainRepCDSFrame::PrepareReportOf(wmrmMain), EAbort);
   EXPECT_EQ(refused.Messages.size(), 1);
+}
+
+// A voucher setting wants one department ticked: two refused; one of two,
+// or the only department the list shows (which the frame otherwise calls
+// every department), accepted as that department's number; the report
+// then offers its voucher command at once.
+TEST_P(WMainRepTest, AVoucherSettingWantsOneTickedDepartment) {
+  postRun(1, 1, 3);
+  const struct {
+    const char* name;
+    bool onlyOne;         // the list shows the user's department alone
+    bool secondTicked;    // with two, the second ticked too
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {"both of two ticked", false, true, SWMainRepArtNeedsOneDept},
+      {"the user's of two", false, false, nullptr},
+      {"the only one listed", true, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TWMainRepDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->cb_ArtMode->SetItemIndex(1);
+      d->cb_ArtModeChange();
+      TCheckListBox* depts = d->DeptOUParamsFrame->clb_Depts;
+      ASSERT_EQ(depts->Items()->Count(), 2);
+      ASSERT_EQ(LookupKeyOf(depts->Items(), 0), kUserDept);
+      if (c.onlyOne)
+        depts->Items()->Delete(1);
+      else
+        depts->SetChecked(1, c.secondTicked);
+      depts->SetChecked(0, true);
+      d->SetModalResult(mrOk);
+    });
+    if (c.refusal) {
+      steps.Answer(mrOk);
+      steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+    }
+    TWMainRepCDSFrame* f = nullptr;
+    try {
+      f = TWMainRepCDSFrame::PrepareReportOf(wmrmMain);
+    } catch (const EAbort&) {
+    }
+    if (c.refusal) {
+      EXPECT_EQ(f, nullptr);
+      EXPECT_EQ(steps.Messages, QStringList{wmt(c.refusal)});
+      continue;
+    }
+    ASSERT_NE(f, nullptr) << steps.Messages.join(QLatin1Char('|')).toStdString();
+    frames.push_back(f);
+    EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f->GetMainRepParams()->ArtMode, 1);
+    EXPECT_EQ(f->GetMainRepParams()->DeptOUParams->DeptNums, QString::number(kUserDept));
+    EXPECT_EQ(rows(f).size(), 3);
+    EXPECT_TRUE(f->btn_MakeArt->Visible()) << "the voucher command waits for an idle turn";
+    EXPECT_EQ(f->mi_MakeArtAll->Caption(), wmt("تشکيل سند حقوق از اطلاعات همه رکوردها"));
+  }
 }
 
 // Each mode's shipped list form, the one a fresh system's dialog offers:
