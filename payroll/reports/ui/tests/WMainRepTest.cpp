@@ -448,4 +448,56 @@ TEST_P(WMainRepTest, TheReportDocksAndAnswersTheMainWindowForTheCurrentPerson) {
 
 }  // namespace
 
+// The report's statement joins what its columns and conditions read: a
+// list of the person, the month and the voucher joins neither the
+// back-pay sums nor the person's detail, address book or unit; a column of
+// the back-pay differences brings the sums, each record's the total of
+// its back-pay rows by an independent sum.
+TEST_P(WMainRepTest, TheStatementJoinsOnlyWhatItsColumnsRead) {
+  postRun(1, 1, 3);
+  const auto joined = [](TWMainRepCDSFrame* f, const char* table) {
+    return f->DynCDS->XMLFull().contains(QStringLiteral("TableName=\"%1\"").arg(QLatin1String(table)));
+  };
+  TWMainRepCDSFrame* plain = report(wmrmMain, 1, 1);
+  EXPECT_EQ(rows(plain), (QStringList{"1:1", "1:2", "1:3"}));
+  for (const char* table : {"_BPSQ", "_Dets FIdet", "_AddressBook FIab", "_WOrgUnits OUFI"})
+    EXPECT_FALSE(joined(plain, table)) << table;
+  EXPECT_TRUE(joined(plain, "_WMainInf"));
+
+  // Two back-pay runs of the month: person 1 twice, person 2 once.
+  const int user = conn->scalar("select min(u_Num) from _Users").toInt();
+  for (int run = 0; run < 2; ++run)
+    conn->execute("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) values (?, ?, 1, 'b')",
+                  {DbValue::fromDateTime(Now()), DbValue(user)});
+  const struct {
+    int num, run;
+    const char* amount;
+  } backPay[] = {{1, 0, "5"}, {1, 1, "7.25"}, {2, 1, "3"}};
+  for (const auto& b : backPay)
+    conn->execute(
+        "insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month, "
+        "bpi_MA20) select (select min(bpl_Key) from _WBPLog) + ?, mi_Key, mi_FixKey, mi_Dept, "
+        "mi_OrgUnitKey, mi_Month, ? from _WMainInf inner join _WFixInf on fi_Key = mi_FixKey "
+        "where fi_Num = ?",
+        {DbValue(b.run), DbValue(Currency::fromString(QString::fromLatin1(b.amount))), DbValue(b.num)});
+  form[WBPRepFormKind] = storedForm(WBPRepFormKind, {"fi_Num", "mi_Month", "mi_DM20"});
+  TWMainRepCDSFrame* bp = report(wmrmBP, 1, 1);
+  EXPECT_TRUE(joined(bp, "_BPSQ"));
+  std::map<int, qint64> expected;
+  {
+    auto c = conn->query(
+        "select fi_Num, sum(bpi_MA20) from _WBPInf inner join _WFixInf on fi_Key = bpi_FixKey "
+        "group by fi_Num");
+    while (c->next())
+      expected[c->value(0).toInt()] = c->value(1).toInt64();
+  }
+  ASSERT_EQ(expected.size(), 2u);
+  std::map<int, qint64> shown;
+  TDynamicCDS& ds = *bp->DynCDS;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if (TField* dm = ds.FieldByName(QStringLiteral("mi_DM20")); !dm->IsNull())
+      shown[ds.FieldByName(QStringLiteral("fi_Num"))->AsInteger()] = dm->AsCurrency().raw();
+  EXPECT_EQ(shown, expected);
+}
+
 VIVUR_ACC_ROADS(WMainRepTest);
