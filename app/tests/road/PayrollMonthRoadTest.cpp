@@ -19,9 +19,7 @@
 // payroll voucher editor with its amounts.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
-#include "accounting/vouchers/ui/ArtSelectDlg.h"
 #include "app/tests/road/RoadKit.h"
-#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdUtilCtrls.h"
@@ -123,6 +121,38 @@ class PayrollMonthRoadTest : public road::TRoadBothWaysTest {
     Focus(fields->dbg_List);
     Press(Qt::Key_F9);
     EXPECT_FALSE(fields->InEditMode());
+  }
+  // Clicks the ellipsis of the window's shown edit of a field-number
+  // field, which opens the field picker; false when there is none.
+  bool clickFieldEllipsis(TCustomForm* dlg, const char* field) {
+    TZfdDBEdit* edit = nullptr;
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+      if (auto* e = dynamic_cast<TZfdDBEdit*>(w); e && e->isVisible() && e->FieldName() == QLatin1String(field))
+        edit = e;
+    if (!edit || !edit->EllipsisBtn())
+      return false;
+    Focus(edit);
+    Action(QStringLiteral("the ellipsis of ") + QLatin1String(field));
+    inputsim::MouseClick(edit->EllipsisBtn());
+    Settle();
+    return true;
+  }
+  // The next window, the field picker, takes the field of the name.
+  void answerFieldPicker(const QString& name, bool& picked) {
+    Answer([this, name, &picked](TCustomForm* form) {
+      auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
+      if (!picker) {
+        ADD_FAILURE() << "not the field picker: " << form->ClassInfo()->Name.toStdString();
+        return form->SetModalResult(mrCancel);
+      }
+      picker->RunPendingSearch();
+      for (int i = 0; i < picker->lb_Res->Count() && !picked; ++i)
+        if (picker->lb_Res->Items()->Strings(i).contains(name)) {
+          picker->lb_Res->SetSelected(i, true);
+          picked = true;
+        }
+      picker->SetModalResult(picked ? mrOk : mrCancel);
+    });
   }
   // Clicks the window's OK button (by its name).
   void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {
@@ -437,33 +467,11 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   Answer([&](TCustomForm* dlg) {
     EXPECT_TRUE(ChooseInField(dlg, "tel_ContentType", QString::fromUtf8("آخرين مقدار يکي از فيلدهاي اصلي حقوق")))
         << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-    TZfdDBEdit* field = nullptr;
-    for (QWidget* w : dlg->findChildren<QWidget*>())
-      if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
-          e && e->isVisible() && e->FieldName() == QLatin1String("tel_ContentMainFieldNumName"))
-        field = e;
-    ASSERT_NE(field, nullptr) << "no main field; shown: " << ShownFields(dlg).join(' ').toStdString();
-    ASSERT_NE(field->EllipsisBtn(), nullptr) << "the main field has no ellipsis";
-    Focus(field);
-    Action(QStringLiteral("the main field's ellipsis"));
-    inputsim::MouseClick(field->EllipsisBtn());
-    Settle();
+    EXPECT_TRUE(clickFieldEllipsis(dlg, "tel_ContentMainFieldNumName"))
+        << "no main field with an ellipsis; shown: " << ShownFields(dlg).join(' ').toStdString();
     ConfirmDialog(dlg);
   });
-  Answer([&](TCustomForm* form) {
-    auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
-    if (!picker) {
-      ADD_FAILURE() << "not the field picker: " << form->ClassInfo()->Name.toStdString();
-      return form->SetModalResult(mrCancel);
-    }
-    picker->RunPendingSearch();
-    for (int i = 0; i < picker->lb_Res->Count() && !linePicked; ++i)
-      if (picker->lb_Res->Items()->Strings(i).contains(payName)) {
-        picker->lb_Res->SetSelected(i, true);
-        linePicked = true;
-      }
-    picker->SetModalResult(linePicked ? mrOk : mrCancel);
-  });
+  answerFieldPicker(payName, linePicked);
   ASSERT_TRUE(ClickButton(expLines, QStringLiteral("btn_DetGridEdit")));
   Focus(expLines->dbg_Lines);
   Press(Qt::Key_Insert);
@@ -579,17 +587,8 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
     Answer([&](TCustomForm* dlg) {
       lineTyped = ChooseInField(dlg, "fpl_ContentType", QString::fromUtf8(SWFPLMainFieldItem));
       EXPECT_TRUE(lineTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-      TZfdDBEdit* field = nullptr;
-      for (QWidget* w : dlg->findChildren<QWidget*>())
-        if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
-            e && e->isVisible() && e->FieldName() == QLatin1String("fpl_ContentMainFieldNumName"))
-          field = e;
-      ASSERT_NE(field, nullptr) << "no main field; shown: " << ShownFields(dlg).join(' ').toStdString();
-      ASSERT_NE(field->EllipsisBtn(), nullptr) << "the main field has no ellipsis";
-      Focus(field);
-      Action(QStringLiteral("the main field's ellipsis"));
-      inputsim::MouseClick(field->EllipsisBtn());
-      Settle();
+      EXPECT_TRUE(clickFieldEllipsis(dlg, "fpl_ContentMainFieldNumName"))
+          << "no main field with an ellipsis; shown: " << ShownFields(dlg).join(' ').toStdString();
       lineTyped = TypeIntoField(dlg, "fpl_IsCredit", QString::fromUtf8(l.side)) &&
                   TypeIntoField(dlg, "fpl_AccCode", l.account) &&
                   (!l.total || ChooseInField(dlg, "fpl_TotalState", QString::fromUtf8(l.total))) &&
@@ -597,20 +596,7 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
       EXPECT_TRUE(lineTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
       ConfirmDialog(dlg);
     });
-    Answer([&](TCustomForm* form) {
-      auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
-      if (!picker) {
-        ADD_FAILURE() << "not the field picker: " << form->ClassInfo()->Name.toStdString();
-        return form->SetModalResult(mrCancel);
-      }
-      picker->RunPendingSearch();
-      for (int i = 0; i < picker->lb_Res->Count() && !fieldChosen; ++i)
-        if (picker->lb_Res->Items()->Strings(i).contains(payName)) {
-          picker->lb_Res->SetSelected(i, true);
-          fieldChosen = true;
-        }
-      picker->SetModalResult(fieldChosen ? mrOk : mrCancel);
-    });
+    answerFieldPicker(payName, fieldChosen);
     // A new row of the grid, typed in its dialog.
     Focus(patLines->dbg_Lines);
     Press(Qt::Key_Insert);
@@ -695,29 +681,7 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
 
   ROAD_STEP("mi_DisplayArt: the salary voucher read back");
   bool artAsked = false;
-  Answer([&](TCustomForm* f) {
-    auto* dlg = dynamic_cast<TArtSelectDlg*>(f);
-    if (!dlg) {
-      ADD_FAILURE() << "not the voucher choice: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    artAsked = true;
-    Action(QStringLiteral("choosing the payroll vouchers"));
-    Focus(dlg->cb_SWs);
-    Press(Qt::Key_Home);
-    for (int i = 0; i < dlg->cb_SWs->Items()->Count() && dlg->Module() != 4; ++i)
-      Press(Qt::Key_Down);
-    EXPECT_EQ(dlg->Module(), 4) << "the dialog offers no payroll vouchers";
-    Action(QStringLiteral("typing the voucher's key %1").arg(artKey));
-    Focus(dlg->edt_ArtKey_X);
-    Press(Qt::Key_A, Qt::ControlModifier);
-    Type(QString::number(artKey));
-    Press(Qt::Key_Tab);
-    const QStringList choiceSaid = TakeSaid();
-    EXPECT_TRUE(choiceSaid.isEmpty()) << choiceSaid.join(' ').toStdString();
-    inputsim::MouseClick(choiceSaid.isEmpty() ? static_cast<QWidget*>(dlg->btn_OK) : dlg->btn_Cancel);
-    Settle();
-  });
+  AnswerVoucherChoice(4, artKey, artAsked);
   Choose(QStringLiteral("mi_DisplayArt"));
   EXPECT_TRUE(artAsked) << "mi_DisplayArt asked no voucher";
   auto* art = Screen<TWageUpdateArtFrame>("TWageUpdateArtFrame");

@@ -141,6 +141,34 @@ class WMainRepArtTest : public WPostedPayrollTest {
                    DbValue(account("41")), DbValue(wamtAll)});
     return key;
   }
+  // A salary pattern whose compiled program gives variable 10 to its two
+  // lines: the debit on the account of the code, or per person on the
+  // accounts a code pattern ("21??") builds, and the credit of the total
+  // on "41". 0 when the program does not compile.
+  int programPattern(int code, const char* name, const QString& src, const char* debit) {
+    const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkSalaryVoucher, 0, src, nullptr);
+    EXPECT_TRUE(c.Ok) << c.Error.toStdString();
+    if (!c.Ok)
+      return 0;
+    conn->execute(
+        "insert into _WFinPats (fp_Code, fp_Kind, fp_Name, fp_PrgSrc, fp_PrgZex, fp_PrgSymbols) values (?, 0, ?, ?, "
+        "?, ?)",
+        {DbValue(code), DbValue(wmat(name)), DbValue(src), DbValue::fromBlob(c.Code), DbValue(c.Symbols)});
+    const int key = number("select max(fp_Key) from _WFinPats");
+    const bool perPerson = QByteArray(debit).contains('?');
+    for (int credit : {0, 1})
+      conn->execute(
+          "insert into _WFinPatLines (fpl_FinPatKey, fpl_Order, fpl_StaffDetNum, fpl_DTRDetNum, fpl_Enum1DetNum, "
+          "fpl_Enum2DetNum, fpl_ContentType, fpl_ContentVar, fpl_IsCredit, fpl_AccSrc, fpl_AccCodePattern, "
+          "fpl_AccKey, fpl_TotalState) values (?, ?, 1, 1, 1, 1, ?, 10, ?, ?, ?, ?, ?)",
+          {DbValue(key), DbValue(credit + 1), DbValue(wamcVar), DbValue(credit), DbValue(!credit && perPerson ? 1 : 0),
+           !credit && perPerson ? DbValue(QString::fromLatin1(debit)) : DbValue(),
+           credit      ? DbValue(account("41"))
+           : perPerson ? DbValue()
+                       : DbValue(account(debit)),
+           DbValue(!credit && perPerson ? wamtNone : wamtAll)});
+    return key;
+  }
   // The steps of a made voucher: the confirmation, the header, the
   // success message.
   static void made(ModalSteps& steps) {
@@ -149,6 +177,16 @@ class WMainRepArtTest : public WPostedPayrollTest {
     steps.Answer(mrOk);
   }
   int arts() { return number("select count(*) from _Arts"); }
+  // The voucher of the report's marked rows made through the pattern,
+  // every step answered as made; the newest voucher's key.
+  int makeVoucher(TWMainRepCDSFrame* f, int pat) {
+    {
+      ModalSteps steps;
+      made(steps);
+      TWArtMaker::MakeFromReport(f, inf(f), pat, false);
+    }
+    return number("select max(art_Key) from _Arts");
+  }
   int month = 0, formNum = 0, patterns_ = 0;
 };
 
@@ -228,12 +266,7 @@ TEST_P(WMainRepArtTest, AMadeVoucherPrintsItsLinesDescribed) {
   const int pat = pattern(0);
   TWMainRepCDSFrame* f = report(1);
   mark(f, {1, 2});
-  {
-    ModalSteps steps;
-    made(steps);
-    TWArtMaker::MakeFromReport(f, inf(f), pat, false);
-  }
-  const int key = number("select max(art_Key) from _Arts");
+  const int key = makeVoucher(f, pat);
   ASSERT_GT(key, 0);
   auto* e = Create<TWageUpdateArtFrame>(nullptr, app->SysInf().CurFYStart, true, app->GetUserInf().Dept);
   struct FreeEditor {
@@ -451,28 +484,11 @@ TEST_P(WMainRepArtTest, AnEmptyVoucherConfirmedStillMarksItsRecords) {
 // compiled is refused with its caption.
 TEST_P(WMainRepArtTest, APatternsProgramGivesTheLinesAmounts) {
   const QString src = QStringLiteral("B0 = MA20 * 3 ;");
-  const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkSalaryVoucher, 0, src, nullptr);
-  ASSERT_TRUE(c.Ok) << c.Error.toStdString();
-  conn->execute(
-      "insert into _WFinPats (fp_Code, fp_Kind, fp_Name, fp_PrgSrc, fp_PrgZex, fp_PrgSymbols) values (50, 0, "
-      "'برنامه', ?, ?, ?)",
-      {DbValue(src), DbValue::fromBlob(c.Code), DbValue(c.Symbols)});
-  const int pat = number("select max(fp_Key) from _WFinPats");
-  for (int credit : {0, 1})
-    conn->execute(
-        "insert into _WFinPatLines (fpl_FinPatKey, fpl_Order, fpl_StaffDetNum, fpl_DTRDetNum, fpl_Enum1DetNum, "
-        "fpl_Enum2DetNum, fpl_ContentType, fpl_ContentVar, fpl_IsCredit, fpl_AccKey, fpl_TotalState) values (?, ?, "
-        "1, 1, 1, 1, ?, 10, ?, ?, ?)",
-        {DbValue(pat), DbValue(credit + 1), DbValue(wamcVar), DbValue(credit), DbValue(account(credit ? "41" : "2103")),
-         DbValue(wamtAll)});
+  const int pat = programPattern(50, "برنامه", src, "2103");
+  ASSERT_GT(pat, 0);
   TWMainRepCDSFrame* f = report(1);
   mark(f, {1, 3});
-  {
-    ModalSteps steps;
-    made(steps);
-    TWArtMaker::MakeFromReport(f, inf(f), pat, false);
-  }
-  const int key = number("select max(art_Key) from _Arts");
+  const int key = makeVoucher(f, pat);
   ASSERT_GT(key, 0);
   // 3 × (20 + 60) on each side.
   EXPECT_EQ(conn->scalar("select sum(tr_Deb) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(),
@@ -504,38 +520,17 @@ TEST_P(WMainRepArtTest, ASalaryVouchersProgramReadsThePayBeforeItsVoucheredBackP
       {DbValue(Currency::fromString(QStringLiteral("5")))});
   // Person 1's difference goes into a back-pay voucher first.
   {
-    const int bpPat = pattern(1);
     TWMainRepCDSFrame* bp = report(2);
     mark(bp, {1});
-    ModalSteps steps;
-    made(steps);
-    TWArtMaker::MakeFromReport(bp, inf(bp), bpPat, false);
+    makeVoucher(bp, pattern(1));
   }
   ASSERT_EQ(number("select count(*) from _WBPInf where bpi_ArtKey is not null"), 1);
   const QString src = QStringLiteral("B0 = MA20 ;");
-  const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkSalaryVoucher, 0, src, nullptr);
-  ASSERT_TRUE(c.Ok) << c.Error.toStdString();
-  conn->execute(
-      "insert into _WFinPats (fp_Code, fp_Kind, fp_Name, fp_PrgSrc, fp_PrgZex, fp_PrgSymbols) values (60, 0, "
-      "'پيش از معوقه', ?, ?, ?)",
-      {DbValue(src), DbValue::fromBlob(c.Code), DbValue(c.Symbols)});
-  const int pat = number("select max(fp_Key) from _WFinPats");
-  for (int credit : {0, 1})
-    conn->execute(
-        "insert into _WFinPatLines (fpl_FinPatKey, fpl_Order, fpl_StaffDetNum, fpl_DTRDetNum, fpl_Enum1DetNum, "
-        "fpl_Enum2DetNum, fpl_ContentType, fpl_ContentVar, fpl_IsCredit, fpl_AccSrc, fpl_AccCodePattern, fpl_AccKey, "
-        "fpl_TotalState) values (?, ?, 1, 1, 1, 1, ?, 10, ?, ?, ?, ?, ?)",
-        {DbValue(pat), DbValue(credit + 1), DbValue(wamcVar), DbValue(credit), DbValue(credit ? 0 : 1),
-         credit ? DbValue() : DbValue(QStringLiteral("21??")), credit ? DbValue(account("41")) : DbValue(),
-         DbValue(credit ? wamtAll : wamtNone)});
+  const int pat = programPattern(60, "پيش از معوقه", src, "21??");
+  ASSERT_GT(pat, 0);
   TWMainRepCDSFrame* f = report(1);
   mark(f, {1, 2});
-  {
-    ModalSteps steps;
-    made(steps);
-    TWArtMaker::MakeFromReport(f, inf(f), pat, false);
-  }
-  const int key = number("select max(art_Key) from _Arts");
+  const int key = makeVoucher(f, pat);
   auto lines =
       conn->query("select tr_Deb from _Transes where tr_ArtKey = ? and tr_Deb <> 0 order by tr_Order", {DbValue(key)});
   QStringList debits;
