@@ -118,29 +118,7 @@ TEST_P(PayrollLogsRoadTest, APayrollVoucherOpensFromTheVoucherMenu) {
 
   ROAD_STEP("mi_DisplayArt");
   bool asked = false;
-  Answer([&](TCustomForm* f) {
-    auto* dlg = dynamic_cast<TArtSelectDlg*>(f);
-    if (!dlg) {
-      ADD_FAILURE() << "not the voucher choice: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    asked = true;
-    Action(QStringLiteral("choosing the payroll vouchers"));
-    Focus(dlg->cb_SWs);
-    Press(Qt::Key_Home);
-    for (int i = 0; i < dlg->cb_SWs->Items()->Count() && dlg->Module() != 4; ++i)
-      Press(Qt::Key_Down);
-    EXPECT_EQ(dlg->Module(), 4) << "the dialog offers no payroll vouchers";
-    Action(QStringLiteral("typing the voucher's key %1").arg(key));
-    Focus(dlg->edt_ArtKey_X);
-    Press(Qt::Key_A, Qt::ControlModifier);
-    Type(QString::number(key));
-    Press(Qt::Key_Tab);
-    const QStringList said = TakeSaid();
-    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-    inputsim::MouseClick(said.isEmpty() ? static_cast<QWidget*>(dlg->btn_OK) : dlg->btn_Cancel);
-    Settle();
-  });
+  AnswerVoucherChoice(4, key, asked);
   Choose(QStringLiteral("mi_DisplayArt"));
   EXPECT_TRUE(asked) << "mi_DisplayArt asked no voucher";
   auto* shown = Screen<TWageUpdateArtFrame>("TWageUpdateArtFrame");

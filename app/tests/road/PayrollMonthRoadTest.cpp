@@ -9,12 +9,21 @@
 // report's shipped list form and adds the pay as a column in the designer;
 // finds the person's pay of the month in the report and prints it to PDF;
 // makes a text export method whose line is the pay and exports the
-// report's rows through the report's export button into a file; and opens
-// the person's complete record from the report's row.
+// report's rows through the report's export button into a file; opens
+// the person's complete record from the report's row; then adds the
+// salary expense and the salaries payable in the accounts tree, a salary
+// voucher pattern whose lines, typed in their dialog, debit the pay per
+// person and credit its total, asks the report again with the salary
+// voucher setting for his department, makes the voucher of all its rows
+// through the pattern chooser and the header, and reads it back in the
+// payroll voucher editor with its amounts.
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdUtilCtrls.h"
+#include "core/DataDef.h"
 #include "designer/forms/ui/CmdForm.h"
 #include "designer/forms/ui/ColumnsFrame.h"
 #include "designer/forms/ui/CompEdit.h"
@@ -23,6 +32,7 @@
 #include "fileio/ui/WExportDlg.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
+#include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/definitions/ui/WEditorCDSFrame.h"
 #include "payroll/definitions/ui/WFieldSelDlg.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
@@ -34,6 +44,9 @@
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/vouchers/ui/WFPLinesCDSFrame.h"
+#include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
+#include "payroll/vouchers/ui/WageUpdateArtFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
@@ -45,6 +58,7 @@
 #include "ui/main/MainForm.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -107,6 +121,38 @@ class PayrollMonthRoadTest : public road::TRoadBothWaysTest {
     Focus(fields->dbg_List);
     Press(Qt::Key_F9);
     EXPECT_FALSE(fields->InEditMode());
+  }
+  // Clicks the ellipsis of the window's shown edit of a field-number
+  // field, which opens the field picker; false when there is none.
+  bool clickFieldEllipsis(TCustomForm* dlg, const char* field) {
+    TZfdDBEdit* edit = nullptr;
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+      if (auto* e = dynamic_cast<TZfdDBEdit*>(w); e && e->isVisible() && e->FieldName() == QLatin1String(field))
+        edit = e;
+    if (!edit || !edit->EllipsisBtn())
+      return false;
+    Focus(edit);
+    Action(QStringLiteral("the ellipsis of ") + QLatin1String(field));
+    inputsim::MouseClick(edit->EllipsisBtn());
+    Settle();
+    return true;
+  }
+  // The next window, the field picker, takes the field of the name.
+  void answerFieldPicker(const QString& name, bool& picked) {
+    Answer([this, name, &picked](TCustomForm* form) {
+      auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
+      if (!picker) {
+        ADD_FAILURE() << "not the field picker: " << form->ClassInfo()->Name.toStdString();
+        return form->SetModalResult(mrCancel);
+      }
+      picker->RunPendingSearch();
+      for (int i = 0; i < picker->lb_Res->Count() && !picked; ++i)
+        if (picker->lb_Res->Items()->Strings(i).contains(name)) {
+          picker->lb_Res->SetSelected(i, true);
+          picked = true;
+        }
+      picker->SetModalResult(picked ? mrOk : mrCancel);
+    });
   }
   // Clicks the window's OK button (by its name).
   void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {
@@ -421,33 +467,11 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   Answer([&](TCustomForm* dlg) {
     EXPECT_TRUE(ChooseInField(dlg, "tel_ContentType", QString::fromUtf8("آخرين مقدار يکي از فيلدهاي اصلي حقوق")))
         << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-    TZfdDBEdit* field = nullptr;
-    for (QWidget* w : dlg->findChildren<QWidget*>())
-      if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
-          e && e->isVisible() && e->FieldName() == QLatin1String("tel_ContentMainFieldNumName"))
-        field = e;
-    ASSERT_NE(field, nullptr) << "no main field; shown: " << ShownFields(dlg).join(' ').toStdString();
-    ASSERT_NE(field->EllipsisBtn(), nullptr) << "the main field has no ellipsis";
-    Focus(field);
-    Action(QStringLiteral("the main field's ellipsis"));
-    inputsim::MouseClick(field->EllipsisBtn());
-    Settle();
+    EXPECT_TRUE(clickFieldEllipsis(dlg, "tel_ContentMainFieldNumName"))
+        << "no main field with an ellipsis; shown: " << ShownFields(dlg).join(' ').toStdString();
     ConfirmDialog(dlg);
   });
-  Answer([&](TCustomForm* form) {
-    auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
-    if (!picker) {
-      ADD_FAILURE() << "not the field picker: " << form->ClassInfo()->Name.toStdString();
-      return form->SetModalResult(mrCancel);
-    }
-    picker->RunPendingSearch();
-    for (int i = 0; i < picker->lb_Res->Count() && !linePicked; ++i)
-      if (picker->lb_Res->Items()->Strings(i).contains(payName)) {
-        picker->lb_Res->SetSelected(i, true);
-        linePicked = true;
-      }
-    picker->SetModalResult(linePicked ? mrOk : mrCancel);
-  });
+  answerFieldPicker(payName, linePicked);
   ASSERT_TRUE(ClickButton(expLines, QStringLiteral("btn_DetGridEdit")));
   Focus(expLines->dbg_Lines);
   Press(Qt::Key_Insert);
@@ -499,6 +523,183 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
     return DigitsOf(cell) == QLatin1String("45000");
   })) << lines[0].join(' ').toStdString();
   Shot(QStringLiteral("TWFixRecCDSFrame"));
+  ASSERT_TRUE(ClickButton(record, QStringLiteral("btn_Close")));
+  Settle();
+
+  ROAD_STEP("accounts tree: the salary expense and the salaries payable");
+  Choose(QString::fromUtf8("درخت حسابها"));
+  auto* accounts = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
+  ASSERT_NE(accounts, nullptr) << "the accounts tree did not open";
+  const QString expenseName = QString::fromUtf8("هزينه حقوق"), payableName = QString::fromUtf8("حقوق پرداختني");
+  QString expense, payable;
+  {
+    const QString group =
+        AddToTree(accounts->TreeFrame, accounts->dbg_Accs, "acc_Name", {}, QString::fromUtf8("حسابهاي حقوق"));
+    ASSERT_FALSE(group.isEmpty());
+    const QString sub =
+        AddToTree(accounts->TreeFrame, accounts->dbg_Accs, "acc_Name", group, QString::fromUtf8("حقوق کارکنان"));
+    ASSERT_FALSE(sub.isEmpty());
+    expense =
+        AddToTree(accounts->TreeFrame, accounts->dbg_Accs, "acc_Name", sub, expenseName, "acc_ChildrenDigitCount");
+    payable =
+        AddToTree(accounts->TreeFrame, accounts->dbg_Accs, "acc_Name", sub, payableName, "acc_ChildrenDigitCount");
+    ASSERT_FALSE(expense.isEmpty());
+    ASSERT_FALSE(payable.isEmpty());
+  }
+  ASSERT_TRUE(ClickButton(accounts, QStringLiteral("btn_Close")));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+
+  // The month's pay goes to the expense, a line per person, and its total
+  // to the salaries payable: the sides typed as the list writes them.
+  const QString patName = QString::fromUtf8("سند حقوق ماهانه");
+  ROAD_STEP("salary voucher patterns: the month's salary voucher");
+  Choose(QStringLiteral("mi_WFinPats"));
+  auto* patterns = Screen<TWFinPatsCDSFrame>("TWFinPatsCDSFrame");
+  ASSERT_NE(patterns, nullptr) << "the patterns did not open";
+  bool patTyped = false;
+  Answer([&](TCustomForm* dlg) {
+    patTyped = TypeIntoField(dlg, "fp_Name", patName) && ChooseInField(dlg, "fp_Kind", QString::fromUtf8("سند حقوق"));
+    EXPECT_TRUE(patTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    ConfirmDialog(dlg);
+  });
+  ASSERT_TRUE(ClickButton(patterns, QStringLiteral("btn_GridEdit")));
+  Focus(patterns->dbg_FinPats);
+  Press(Qt::Key_Insert);
+  ASSERT_TRUE(patTyped) << "Insert opened no dialog for the pattern";
+  Focus(patterns->dbg_FinPats);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  ASSERT_FALSE(RowShowing(patterns->dbg_FinPats, patName).isEmpty()) << "the pattern typed is not in the list";
+  ASSERT_TRUE(ClickButton(patterns, QStringLiteral("btn_FinPatLines"))) << TakeSaid().join(' ').toStdString();
+  auto* patLines = Screen<TWFPLinesCDSFrame>("TWFPLinesCDSFrame");
+  ASSERT_NE(patLines, nullptr) << "the pattern's lines did not open";
+  const struct {
+    const char* side;
+    QString account;
+    const char* total;  // the totalling's item, null for the default
+    const char* desc;
+  } patternLines[] = {{"بدهکار", expense, nullptr, "حقوق ماه"},
+                      {"بستانکار", payable, "جمع کل یراي تمام اقلام", "جمع حقوق ماه"}};
+  for (const auto& l : patternLines) {
+    Step(QStringLiteral("the pattern's line: ") + QString::fromUtf8(l.side));
+    bool lineTyped = false, fieldChosen = false;
+    Answer([&](TCustomForm* dlg) {
+      lineTyped = ChooseInField(dlg, "fpl_ContentType", QString::fromUtf8(SWFPLMainFieldItem));
+      EXPECT_TRUE(lineTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+      EXPECT_TRUE(clickFieldEllipsis(dlg, "fpl_ContentMainFieldNumName"))
+          << "no main field with an ellipsis; shown: " << ShownFields(dlg).join(' ').toStdString();
+      lineTyped = TypeIntoField(dlg, "fpl_IsCredit", QString::fromUtf8(l.side)) &&
+                  TypeIntoField(dlg, "fpl_AccCode", l.account) &&
+                  (!l.total || ChooseInField(dlg, "fpl_TotalState", QString::fromUtf8(l.total))) &&
+                  TypeIntoField(dlg, "fpl_TransDesc", QString::fromUtf8(l.desc));
+      EXPECT_TRUE(lineTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+      ConfirmDialog(dlg);
+    });
+    answerFieldPicker(payName, fieldChosen);
+    // A new row of the grid, typed in its dialog.
+    Focus(patLines->dbg_Lines);
+    Press(Qt::Key_Insert);
+    ASSERT_TRUE(ClickButton(patLines, QStringLiteral("btn_DetEditByDlg")));
+    EXPECT_TRUE(fieldChosen) << "the pay field was not picked";
+    EXPECT_TRUE(lineTyped) << "the line was not typed";
+    said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  }
+  {
+    const std::vector<QStringList> shownLines = GridRows(patLines->dbg_Lines);
+    ASSERT_EQ(shownLines.size(), 2u);
+    EXPECT_TRUE(shownLines[0].contains(QString::fromUtf8("بدهکار"))) << shownLines[0].join(' ').toStdString();
+    EXPECT_TRUE(shownLines[1].contains(QString::fromUtf8("بستانکار"))) << shownLines[1].join(' ').toStdString();
+  }
+
+  // The report asked again with the salary voucher setting for the
+  // user's department alone.
+  ROAD_STEP("mi_WMainRep: the month's salaries to be vouchered");
+  bool settingChosen = false, oneDept = false;
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWMainRepDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the report's dialog: " << form->ClassInfo()->Name.toStdString();
+    Focus(dlg->cb_ArtMode);
+    Press(Qt::Key_Home);
+    const QString salaries = QString::fromUtf8("حقوق");
+    for (int i = 0; i < dlg->cb_ArtMode->Items()->Count() && dlg->cb_ArtMode->currentText() != salaries; ++i)
+      Press(Qt::Key_Down);
+    settingChosen = dlg->cb_ArtMode->currentText() == salaries;
+    EXPECT_TRUE(settingChosen) << dlg->cb_ArtMode->Items()->ToStringList().join(" | ").toStdString();
+    // The departments' page: the user's own department ticked alone.
+    Action(QStringLiteral("the departments' page"));
+    dlg->PageCtrl->SetActivePage(dlg->ts_DeptOU);
+    Settle();
+    TCheckListBox* depts = dlg->DeptOUParamsFrame->clb_Depts;
+    const int own = App()->GetUserInf().Dept;
+    for (int i = 0; i < depts->Items()->Count(); ++i) {
+      const bool mine = LookupKeyOf(depts->Items(), i) == own;
+      if (depts->Checked(i) != mine) {
+        Action(QStringLiteral("ticking department ") + depts->Items()->Strings(i));
+        depts->SetItemIndex(i);
+        Focus(depts);
+        Press(Qt::Key_Space);
+      }
+      oneDept = oneDept || (mine && depts->Checked(i));
+    }
+    clickOK(form);
+  });
+  Choose(QStringLiteral("mi_WMainRep"));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  EXPECT_TRUE(settingChosen && oneDept) << "the setting or the department was not chosen";
+  auto* toVoucher = Screen<TWMainRepCDSFrame>("TWMainRepCDSFrame");
+  ASSERT_NE(toVoucher, nullptr) << "the report did not open";
+  TZfdDBGrid* toVoucherGrid = ShownGrid(toVoucher);
+  ASSERT_NE(toVoucherGrid, nullptr);
+  ASSERT_EQ(GridRows(toVoucherGrid).size(), 1u);
+
+  ROAD_STEP("mi_MakeArtAll: the salary voucher of every row");
+  bool patChosen = false, headerShown = false;
+  AnswerFirstInPicker(QStringLiteral("fp_Key"), patChosen);
+  Answer([&](TCustomForm* dlg) {
+    headerShown = true;
+    ConfirmDialog(dlg);
+  });
+  AnswerMessagesWith(mrYes);
+  ASSERT_TRUE(ChooseFromDropDown(toVoucher, QStringLiteral("btn_MakeArt"), QStringLiteral("mi_MakeArtAll")))
+      << "the report offers no voucher of all rows";
+  AnswerMessagesWith(0);
+  EXPECT_TRUE(patChosen) << "the pattern chooser was not shown";
+  EXPECT_TRUE(headerShown) << "the voucher's header was not asked";
+  said = TakeSaid();
+  ASSERT_EQ(said.size(), 2) << said.join('\n').toStdString();
+  EXPECT_TRUE(said[0].contains(patName)) << said[0].toStdString();
+  const QRegularExpressionMatch made = QRegularExpression(QString::fromUtf8("شماره توالي: (\\d+)")).match(said[1]);
+  ASSERT_TRUE(made.hasMatch()) << said[1].toStdString();
+  EXPECT_TRUE(said[1].contains(QString::fromUtf8("تعداد سطرهاي سند: 2"))) << said[1].toStdString();
+  const int artKey = made.captured(1).toInt();
+  // Its record vouchered, the report of the records still to voucher
+  // shows none.
+  EXPECT_TRUE(GridRows(toVoucherGrid).empty()) << "the vouchered salary stayed in the report";
+
+  ROAD_STEP("mi_DisplayArt: the salary voucher read back");
+  bool artAsked = false;
+  AnswerVoucherChoice(4, artKey, artAsked);
+  Choose(QStringLiteral("mi_DisplayArt"));
+  EXPECT_TRUE(artAsked) << "mi_DisplayArt asked no voucher";
+  auto* art = Screen<TWageUpdateArtFrame>("TWageUpdateArtFrame");
+  ASSERT_NE(art, nullptr) << "the payroll editor did not open";
+  EXPECT_EQ(art->ArtKey, artKey);
+  TZfdDBGrid* artGrid = art->GetDetGrid();
+  ASSERT_NE(artGrid, nullptr) << "the editor shows no lines";
+  Settle();
+  const std::vector<QStringList> artRows = GridRows(artGrid);
+  ASSERT_EQ(artRows.size(), 2u);
+  // The debit of the person's pay and the credit of the total, at the
+  // amount's one scale.
+  for (size_t i = 0; i < artRows.size(); ++i) {
+    const QString row = artRows[i].join(QLatin1Char(' '));
+    EXPECT_TRUE(SameLetters(row).contains(SameLetters(i == 0 ? expenseName : payableName))) << row.toStdString();
+    EXPECT_TRUE(row.contains(QStringLiteral("45,000"))) << row.toStdString();
+  }
+  Shot(QStringLiteral("TWageUpdateArtFrame-made"));
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

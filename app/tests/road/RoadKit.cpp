@@ -2,16 +2,18 @@
 
 #include "controls/ZfdDBLists.h"
 
+#include "accounting/vouchers/ui/ArtSelectDlg.h"
 #include "app/tests/BoundEdits.h"
 #include "app/tests/ReadsAsEnglish.h"
 #include "app/tests/road/RoadKnownFailing.h"
 #include "controls/OrvaFormatter.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
-#include "platform/testkit/FileChooser.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/FileChooser.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
@@ -558,6 +560,32 @@ void TRoadTest::PrintToFile(TPrinterSetupFrame* setup, QWidget* printButton) {
   Settle();
   inputsim::MouseClick(printButton);
   Settle();
+}
+
+void TRoadTest::AnswerVoucherChoice(int module, int key, bool& asked) {
+  Answer([this, module, key, &asked](TCustomForm* f) {
+    auto* dlg = dynamic_cast<TArtSelectDlg*>(f);
+    if (!dlg) {
+      ADD_FAILURE() << "not the voucher choice: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    asked = true;
+    Action(QStringLiteral("choosing the vouchers of module %1").arg(module));
+    Focus(dlg->cb_SWs);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < dlg->cb_SWs->Items()->Count() && dlg->Module() != module; ++i)
+      Press(Qt::Key_Down);
+    EXPECT_EQ(dlg->Module(), module) << "the dialog offers no vouchers of module " << module;
+    Action(QStringLiteral("typing the voucher's key %1").arg(key));
+    Focus(dlg->edt_ArtKey_X);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(QString::number(key));
+    Press(Qt::Key_Tab);
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    inputsim::MouseClick(said.isEmpty() ? static_cast<QWidget*>(dlg->btn_OK) : dlg->btn_Cancel);
+    Settle();
+  });
 }
 
 void TRoadTest::AnswerFirstInPicker(const QString& keyField, bool& picked, int* key) {

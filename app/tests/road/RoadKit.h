@@ -243,6 +243,11 @@ class TRoadTest : public ::testing::Test {
   // `keyField` goes into `key` when given, and `picked` is set. A window
   // that is no list picker with rows fails the step and is cancelled.
   void AnswerFirstInPicker(const QString& keyField, bool& picked, int* key = nullptr);
+  // The voucher choice of the voucher menu's commands: the module's
+  // vouchers chosen in its list, the voucher's key typed, OK (Cancel when
+  // something was said meanwhile); `asked` is set when it opens. Another
+  // window fails the step and is cancelled.
+  void AnswerVoucherChoice(int module, int key, bool& asked);
   // A new row of a list through its dialog: Insert adds the row (Shift+
   // Enter opens its dialog where Insert did not), the name is typed into
   // the dialog and confirmed; Ctrl+S saves and F5 reads the list again,

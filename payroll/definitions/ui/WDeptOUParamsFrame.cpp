@@ -136,13 +136,20 @@ void TWDeptOUParamsFrame::Validate() {
     wdoRefuse(SWBadOUCodeRange);
 }
 
-void TWDeptOUParamsFrame::GetParams(TWDeptOUParams& p) const {
+QString TWDeptOUParamsFrame::CheckedDeptNums() const {
   TStrings* items = clb_Depts->Items();
   QStringList nums;
   for (int i = 0; i < items->Count(); ++i)
     if (clb_Depts->Checked(i))
       nums << QString::number(LookupKeyOf(items, i));
-  p.DeptNums = allListed_ && nums.size() == items->Count() ? QString() : nums.join(QLatin1Char(','));
+  return nums.join(QLatin1Char(','));
+}
+
+void TWDeptOUParamsFrame::GetParams(TWDeptOUParams& p) const {
+  TStrings* items = clb_Depts->Items();
+  const QString nums = CheckedDeptNums();
+  const bool allTicked = items->Count() > 0 && nums.count(QLatin1Char(',')) + 1 == items->Count();
+  p.DeptNums = allListed_ && allTicked ? QString() : nums;
   p.OUCodeFrom = edt_OUCodeFrom->GetCode();
   p.OUCodeTo = edt_OUCodeTo->GetCode();
   p.OUCodePattern = edt_OUCodePattern->GetCode();

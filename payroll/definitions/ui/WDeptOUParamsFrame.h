@@ -40,6 +40,8 @@ class TWDeptOUParamsFrame : public TFrame {
   // The ticked departments as a list of numbers, empty when every
   // department was listed and ticked; the codes and the pattern.
   void GetParams(TWDeptOUParams& params) const;
+  // The ticked departments as a list of numbers, whatever the list shows.
+  QString CheckedDeptNums() const;
 
   void cb_AllDeptsClick(TObject* Sender);
   void cb_UserDeptsClick(TObject* Sender);

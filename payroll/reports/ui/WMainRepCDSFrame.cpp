@@ -327,6 +327,7 @@ void TWMainRepCDSFrame::AfterConstruction() {
   MakeArtMenu = art.Menu;
   mi_MakeArt = art.Marked;
   mi_MakeArtAll = art.All;
+  MakeArtMenu->OnPopup = [this](TObject*) { refreshCaptions(); };
 }
 
 void TWMainRepCDSFrame::RequireModeRight(int mode) {
@@ -431,6 +432,16 @@ void TWMainRepCDSFrame::ApplyParams() {
   if (!wmrApp().IsSWFullUse(kWmrPayrollSW))
     p->ArtMode = 0;
   p->PrepareDataSet(MainDSD);
+}
+
+bool TWMainRepCDSFrame::PrepareReport(bool askParams) {
+  if (!TWRepCDSFrame::PrepareReport(askParams))
+    return false;
+  // The list form just loaded shows the commands of the setting at once,
+  // not from the next idle turn.
+  if (!DesignInstance && btn_Depost)
+    refreshCaptions();
+  return true;
 }
 
 TReportDlg* TWMainRepCDSFrame::CreateReportDlg() {
@@ -850,11 +861,11 @@ void TWMainRepDlg::CheckParams() {
   if (Mode == wmrmDepost && MainParamsFrame->clb_HasArtCtrl->Checked(0))
     ask(SWMainRepArtedAsk);
   const int a = artMode();
+  // A voucher is made for one department: the one ticked, even when it is
+  // the only department of the list (the frame then speaks of "all").
   if (a != 0) {
-    TWDeptOUParams depts(kWmrDeptOfMain, kWmrOtherDepts, true);
-    DeptOUParamsFrame->GetParams(depts);
-    if (depts.DeptNums.isEmpty() || depts.DeptNums.contains(QLatin1Char(',')) ||
-        depts.DeptNums == QLatin1String("AA") || depts.DeptNums == QLatin1String("-1"))
+    const QString depts = DeptOUParamsFrame->CheckedDeptNums();
+    if (depts.isEmpty() || depts.contains(QLatin1Char(',')))
       throw Exception(wmr(SWMainRepArtNeedsOneDept));
   }
   if ((Mode == wmrmMain || Mode == wmrmBP) && a == 1 && MainParamsFrame->cb_HasMainData->ItemIndex() == 0)
@@ -867,6 +878,8 @@ void TWMainRepDlg::ControlsToParams(TComponent* reportFrame) {
   TWMainRepParams& p = *static_cast<TWMainRepCDSFrame*>(reportFrame)->GetMainRepParams();
   FixParamsFrame->GetParams(*p.FixParams);
   DeptOUParamsFrame->GetParams(*p.DeptOUParams);
+  if (artMode() != 0)
+    p.DeptOUParams->DeptNums = DeptOUParamsFrame->CheckedDeptNums();
   p.Month = MonthFrame->GetMonth();
   p.EndMonth = EndMonthFrame->IsSingleMonth() ? p.Month : EndMonthFrame->GetMonth();
   MainParamsFrame->GetParams(*p.MainParams);

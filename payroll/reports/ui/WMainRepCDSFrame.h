@@ -151,6 +151,7 @@ class TWMainRepCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
 
   TWRepPrgRunnerClass PrgRunnerClass() override;
   void ApplyParams() override;
+  bool PrepareReport(bool askParams) override;
   TReportDlg* CreateReportDlg() override;
   // The print's (WMainRepPrnTmpl.cpp).
   TPrnTemplate* CreatePrnTemplate() override;

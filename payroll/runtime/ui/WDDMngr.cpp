@@ -267,9 +267,11 @@ void TWDDMngr::addGroup(TWDataSetDef* def, int g, int base, bool editable, bool 
         sysError("DiffMain should not be Editable");
       if (onBase && !p.FieldsOnly)
         sysError("DiffMain should not be BaseTable");
+      // The back-pay sums are read only where a column or a condition
+      // names them: their sub-query adds up every main field.
       if (!def->FindJoinTable(QStringLiteral("_BPSQ")))
         def->AddJoin(QStringLiteral("_BPSQ"), QString::fromLatin1(SWRunTime), QString(), QString::fromLatin1(SWRunTime),
-                     true, jkLeftOuter);
+                     false, jkLeftOuter);
       def->AddDiffMainFields(onBase, editable);
       break;
     case 5:

@@ -814,6 +814,8 @@ void TWDataSetDef::SetRunTimeMode(int mode) {
       continue;
     const TWFieldDef* d = f->FieldDef;
     if (f->SubKind == 0) {
+      // The differences and the old values come with the back-pay join.
+      f->SetJoinTableName(mode != 0 && FindJoinTable(QStringLiteral("_BPSQ")) ? QStringLiteral("_BPSQ") : QString());
       if (mode == 0)
         f->SQLExpr = WFieldColName(wrkMain, d->Num, 0);
       else if (mode == 1)

@@ -225,6 +225,13 @@ void TWDataPatDD_DM::DataModuleCreate(TObject*) {
   dsd_WFixInfPatRO = readOnlyCopy(this, dsd_WFixInfPat, "dsd_WFixInfPatRO", false);
   if (TDDField* lu = dsd_WFixInfPatRO->FindField(QStringLiteral("fi_DeptNameLU")))
     lu->UsageCtrl = ducNone;
+  // What the personnel screens read to check an edit (the detail's
+  // address row, the unit's department) a list that edits nothing reads
+  // only for a column or a condition: no join of the detail, the address
+  // book or the unit otherwise.
+  for (const char* name : {"ab_Key_Fix", "ab_GeoLocKey_Fix", "fi_OrgUnitDefDept"})
+    if (TDDField* f = dsd_WFixInfPatRO->FindField(QLatin1String(name)))
+      f->AlwaysUsed = false;
   dsd_WTransInfPatRO = readOnlyCopy(this, dsd_WTransInfPat, "dsd_WTransInfPatRO", true);
   // The payroll data definitions copy their fixed columns from here.
   if (WDataPatDD_DM == this)

@@ -437,6 +437,9 @@ void TWBPParams::ApplyToDataSetDef(int fromMonth, int toMonth, TWDataSetDef* def
   BPLogKeys = ResolveBPLogKeys(fromMonth, toMonth, BPLogKeys);
   def->SetBPSubQueryByMain(BPLogKeys.isEmpty() ? QString() : WCheckedKeyList(BPLogKeys), BPArtStates);
   def->SetRunTimeMode(MainState);
+  // The condition of the rows with back pay reads the back-pay join.
+  if (TDSDJoinTable* jt = def->FindJoinTable(QStringLiteral("_BPSQ")))
+    jt->AlwaysJoint = BPDataOnly;
 }
 
 void TWBPParams::AddReportVariables(TDataDef* dd) {

@@ -374,9 +374,9 @@ object WPrgsDD_DM: TWPrgsDD_DM
         DataType = dftDateTime
         Kind = dfkData
         FieldName = 'we_DateTime_Data'
+        RelaxOnHolidays = True
         AlwaysUsed = True
         UsageCtrl = ducNone
-        RelaxOnHolidays = True
         OnValidate = dsd_WEDateTimeValidate
       end
       item
@@ -384,6 +384,7 @@ object WPrgsDD_DM: TWPrgsDD_DM
         DataType = dftDateTime
         Kind = dfkData
         FieldName = 'we_DateTime'
+        RelaxOnHolidays = True
         SQLExpr = 'we_DateTime_Data'
         ReadOnly = True
         ProviderFlags = []
@@ -422,9 +423,9 @@ object WPrgsDD_DM: TWPrgsDD_DM
         DataType = dftDateTime
         Kind = dfkData
         FieldName = 'we_ModifyDateTime_Data'
+        RelaxOnHolidays = True
         AlwaysUsed = True
         UsageCtrl = ducNone
-        RelaxOnHolidays = True
         OnValidate = dsd_WEDateTimeValidate
       end
       item
@@ -432,6 +433,7 @@ object WPrgsDD_DM: TWPrgsDD_DM
         DataType = dftDateTime
         Kind = dfkData
         FieldName = 'we_ModifyDateTime'
+        RelaxOnHolidays = True
         SQLExpr = 'we_ModifyDateTime_Data'
         ReadOnly = True
         ProviderFlags = []

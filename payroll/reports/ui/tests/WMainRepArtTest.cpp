@@ -10,9 +10,14 @@
 // chooser.
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "admin/ShippedDefinitions.h"
+#include "client/SysInf.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/XMLUtils.h"
 #include "core/ui/CommonDD_DM.h"
+#include "designer/print/PrnDefServer.h"
+#include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/programs/WPrgStore.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
@@ -21,6 +26,7 @@
 #include "payroll/vouchers/WArtRequests.h"
 #include "payroll/vouchers/ui/WAMFinPatLines.h"
 #include "payroll/vouchers/ui/WArtMaker.h"
+#include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
 #include "payroll/vouchers/ui/WageUpdateArtFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
@@ -30,6 +36,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
@@ -134,6 +141,34 @@ class WMainRepArtTest : public WPostedPayrollTest {
                    DbValue(account("41")), DbValue(wamtAll)});
     return key;
   }
+  // A salary pattern whose compiled program gives variable 10 to its two
+  // lines: the debit on the account of the code, or per person on the
+  // accounts a code pattern ("21??") builds, and the credit of the total
+  // on "41". 0 when the program does not compile.
+  int programPattern(int code, const char* name, const QString& src, const char* debit) {
+    const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkSalaryVoucher, 0, src, nullptr);
+    EXPECT_TRUE(c.Ok) << c.Error.toStdString();
+    if (!c.Ok)
+      return 0;
+    conn->execute(
+        "insert into _WFinPats (fp_Code, fp_Kind, fp_Name, fp_PrgSrc, fp_PrgZex, fp_PrgSymbols) values (?, 0, ?, ?, "
+        "?, ?)",
+        {DbValue(code), DbValue(wmat(name)), DbValue(src), DbValue::fromBlob(c.Code), DbValue(c.Symbols)});
+    const int key = number("select max(fp_Key) from _WFinPats");
+    const bool perPerson = QByteArray(debit).contains('?');
+    for (int credit : {0, 1})
+      conn->execute(
+          "insert into _WFinPatLines (fpl_FinPatKey, fpl_Order, fpl_StaffDetNum, fpl_DTRDetNum, fpl_Enum1DetNum, "
+          "fpl_Enum2DetNum, fpl_ContentType, fpl_ContentVar, fpl_IsCredit, fpl_AccSrc, fpl_AccCodePattern, "
+          "fpl_AccKey, fpl_TotalState) values (?, ?, 1, 1, 1, 1, ?, 10, ?, ?, ?, ?, ?)",
+          {DbValue(key), DbValue(credit + 1), DbValue(wamcVar), DbValue(credit), DbValue(!credit && perPerson ? 1 : 0),
+           !credit && perPerson ? DbValue(QString::fromLatin1(debit)) : DbValue(),
+           credit      ? DbValue(account("41"))
+           : perPerson ? DbValue()
+                       : DbValue(account(debit)),
+           DbValue(!credit && perPerson ? wamtNone : wamtAll)});
+    return key;
+  }
   // The steps of a made voucher: the confirmation, the header, the
   // success message.
   static void made(ModalSteps& steps) {
@@ -142,6 +177,16 @@ class WMainRepArtTest : public WPostedPayrollTest {
     steps.Answer(mrOk);
   }
   int arts() { return number("select count(*) from _Arts"); }
+  // The voucher of the report's marked rows made through the pattern,
+  // every step answered as made; the newest voucher's key.
+  int makeVoucher(TWMainRepCDSFrame* f, int pat) {
+    {
+      ModalSteps steps;
+      made(steps);
+      TWArtMaker::MakeFromReport(f, inf(f), pat, false);
+    }
+    return number("select max(art_Key) from _Arts");
+  }
   int month = 0, formNum = 0, patterns_ = 0;
 };
 
@@ -208,6 +253,37 @@ TEST_P(WMainRepArtTest, TwoMarkedPersonsMakeASalaryVoucherThroughAPattern) {
   EXPECT_EQ(f->DynCDS->ChangeCount(), 0);
   EXPECT_FALSE(f->InAfterOpen);
   EXPECT_EQ(f->CheckSuspendCount, 0);
+}
+
+// The made voucher printed with the payroll voucher's template through the
+// private cups-pdf queue on its shipped column set: the lines' Persian
+// descriptions with the pattern's placeholder expanded to each person's
+// surname.
+TEST_P(WMainRepArtTest, AMadeVoucherPrintsItsLinesDescribed) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  WriteShippedDefinitions(*conn, WDefsShippedForms());
+  const int pat = pattern(0);
+  TWMainRepCDSFrame* f = report(1);
+  mark(f, {1, 2});
+  const int key = makeVoucher(f, pat);
+  ASSERT_GT(key, 0);
+  auto* e = Create<TWageUpdateArtFrame>(nullptr, app->SysInf().CurFYStart, true, app->GetUserInf().Dept);
+  struct FreeEditor {
+    TWageUpdateArtFrame* e;
+    ~FreeEditor() { e->Free(); }
+  } freeEditor{e};
+  for (QString name : {"tr_AccCode", "tr_AccName", "tr_Desc", "tr_Deb", "tr_Cre", "tr_Order", "tr_WageKind"})
+    e->LinesDef()->UseField(name, nullptr, QString());
+  e->SetArtKey(key);
+  TPrnTemplate* run = e->CreatePrnTemplate();
+  ASSERT_NE(run, nullptr);
+  e->PreparePrnTemplate(run);
+  const QString printed = wdefstest::PrintToText(run, app, QStringLiteral("madeart.pdf"));
+  ASSERT_FALSE(printed.isEmpty());
+  for (const char* w : {"حقوق s1", "حقوق s2", "جمع حقوق", "سند دستمزد"})
+    EXPECT_TRUE(printed.contains(wdefstest::Printed(wmat(w)))) << w << "\n" << printed.toStdString();
+  EXPECT_FALSE(printed.contains(QStringLiteral("((9))"))) << printed.toStdString();
 }
 
 // A report read before the voucher: its rows of person 1 and 2 are gone
@@ -408,28 +484,11 @@ TEST_P(WMainRepArtTest, AnEmptyVoucherConfirmedStillMarksItsRecords) {
 // compiled is refused with its caption.
 TEST_P(WMainRepArtTest, APatternsProgramGivesTheLinesAmounts) {
   const QString src = QStringLiteral("B0 = MA20 * 3 ;");
-  const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkSalaryVoucher, 0, src, nullptr);
-  ASSERT_TRUE(c.Ok) << c.Error.toStdString();
-  conn->execute(
-      "insert into _WFinPats (fp_Code, fp_Kind, fp_Name, fp_PrgSrc, fp_PrgZex, fp_PrgSymbols) values (50, 0, "
-      "'برنامه', ?, ?, ?)",
-      {DbValue(src), DbValue::fromBlob(c.Code), DbValue(c.Symbols)});
-  const int pat = number("select max(fp_Key) from _WFinPats");
-  for (int credit : {0, 1})
-    conn->execute(
-        "insert into _WFinPatLines (fpl_FinPatKey, fpl_Order, fpl_StaffDetNum, fpl_DTRDetNum, fpl_Enum1DetNum, "
-        "fpl_Enum2DetNum, fpl_ContentType, fpl_ContentVar, fpl_IsCredit, fpl_AccKey, fpl_TotalState) values (?, ?, "
-        "1, 1, 1, 1, ?, 10, ?, ?, ?)",
-        {DbValue(pat), DbValue(credit + 1), DbValue(wamcVar), DbValue(credit), DbValue(account(credit ? "41" : "2103")),
-         DbValue(wamtAll)});
+  const int pat = programPattern(50, "برنامه", src, "2103");
+  ASSERT_GT(pat, 0);
   TWMainRepCDSFrame* f = report(1);
   mark(f, {1, 3});
-  {
-    ModalSteps steps;
-    made(steps);
-    TWArtMaker::MakeFromReport(f, inf(f), pat, false);
-  }
-  const int key = number("select max(art_Key) from _Arts");
+  const int key = makeVoucher(f, pat);
   ASSERT_GT(key, 0);
   // 3 × (20 + 60) on each side.
   EXPECT_EQ(conn->scalar("select sum(tr_Deb) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(),
@@ -448,9 +507,45 @@ TEST_P(WMainRepArtTest, APatternsProgramGivesTheLinesAmounts) {
   EXPECT_EQ(number("select count(*) from _Arts where art_Key > ?", {DbValue(key)}), 0);
 }
 
+// A salary voucher's program reads each record's values before the back
+// pay already in a back-pay voucher: person 1's pay 20 less its vouchered
+// difference 5, person 2's 40 whole (its difference not in a voucher).
+TEST_P(WMainRepArtTest, ASalaryVouchersProgramReadsThePayBeforeItsVoucheredBackPay) {
+  conn->execute("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) values (?, ?, ?, 'b')",
+                {DbValue::fromDateTime(Now()), DbValue(number("select min(u_Num) from _Users")), DbValue(month)});
+  conn->execute(
+      "insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month, bpi_MA20) "
+      "select bpl_Key, mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, ? from _WBPLog, _WMainInf "
+      "inner join _WFixInf on fi_Key = mi_FixKey where fi_Num in (1, 2)",
+      {DbValue(Currency::fromString(QStringLiteral("5")))});
+  // Person 1's difference goes into a back-pay voucher first.
+  {
+    TWMainRepCDSFrame* bp = report(2);
+    mark(bp, {1});
+    makeVoucher(bp, pattern(1));
+  }
+  ASSERT_EQ(number("select count(*) from _WBPInf where bpi_ArtKey is not null"), 1);
+  const QString src = QStringLiteral("B0 = MA20 ;");
+  const int pat = programPattern(60, "پيش از معوقه", src, "21??");
+  ASSERT_GT(pat, 0);
+  TWMainRepCDSFrame* f = report(1);
+  mark(f, {1, 2});
+  const int key = makeVoucher(f, pat);
+  auto lines =
+      conn->query("select tr_Deb from _Transes where tr_ArtKey = ? and tr_Deb <> 0 order by tr_Order", {DbValue(key)});
+  QStringList debits;
+  while (lines->next())
+    debits << Currency::fromRaw(lines->value(0).toInt64()).toString();
+  lines.reset();
+  EXPECT_EQ(debits, (QStringList{"15", "40"}));
+  EXPECT_EQ(conn->scalar("select sum(tr_Cre) from _Transes where tr_ArtKey = ?", {DbValue(key)}).toInt64(),
+            Currency::fromString(QStringLiteral("55")).raw());
+}
+
 // Events of a kind in the wage-event list with the event voucher setting:
-// persons 1 and 2's confirmed events (amounts 5, 7 and 3) through an event
-// pattern, a debit per person, one credit; the events marked, the date
+// persons 1 and 2's confirmed events (amounts 5, 7 and 3) through the
+// list's command and the event pattern chooser of its kind, an event
+// pattern of a debit per person, one credit; the events marked, the date
 // offered the latest event's; then their free event voucher, which marks
 // nothing.
 TEST_P(WMainRepArtTest, AnEventVoucherFromTheWageEventList) {
@@ -509,9 +604,20 @@ TEST_P(WMainRepArtTest, AnEventVoucherFromTheWageEventList) {
   ASSERT_EQ(list->DynCDS->RecordCount(), 3);
   const int before = arts();
   {
+    // The list's command: the event pattern chooser of the list's kind,
+    // standing on its pattern, then the maker over every event.
     ModalSteps steps;
+    int chosen = 0;
+    steps.Then([&](TCustomForm* form) {
+      auto* chooser = form->findChild<TWTransFinPatsCDSFrame*>();
+      ASSERT_NE(chooser, nullptr) << "not the event pattern chooser: " << form->ClassInfo()->Name.toStdString();
+      EXPECT_EQ(chooser->TransKindKey, kind);
+      chosen = chooser->CurrentKey();
+      form->SetModalResult(mrOk);
+    });
     made(steps);
-    TWTransArtMaker::MakeFromEvents(list, {1, kind, QString::number(kUserDept)}, pat, true);
+    list->btn_MakeArtClick(list->mi_MakeArtAll);
+    EXPECT_EQ(chosen, pat);
     ASSERT_EQ(steps.Messages.size(), 2) << steps.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(steps.Messages[0].contains(wmat("از اطلاعات 3 رخداد)"))) << steps.Messages[0].toStdString();
   }

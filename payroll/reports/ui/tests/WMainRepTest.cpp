@@ -7,20 +7,22 @@
 // a salary in a voucher is refused by the server with the client's checks
 // bypassed; the parameters' guards and the voucher lists.
 #include "client/Settings.h"
+#include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
 #include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/screens/ui/WMainParamsFrame.h"
+#include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WMMParamsFrames.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
-#include "payroll/screens/ui/WMainParamsFrame.h"
-#include "payroll/screens/ui/WMonthFrame.h"
-#include "payroll/worksheets/ui/WMMParamsFrames.h"
-#include "controls/ZfdCheckListBox.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -333,6 +335,65 @@ TEST_P(WMainRepTest, TheMainDialogOffersTheVoucherSettingsAndRefusesWithoutAForm
   EXPECT_EQ(refused.Messages.size(), 1);
 }
 
+// A voucher setting wants one department ticked: two refused; one of two,
+// or the only department the list shows (which the frame otherwise calls
+// every department), accepted as that department's number; the report
+// then offers its voucher command at once.
+TEST_P(WMainRepTest, AVoucherSettingWantsOneTickedDepartment) {
+  postRun(1, 1, 3);
+  const struct {
+    const char* name;
+    bool onlyOne;         // the list shows the user's department alone
+    bool secondTicked;    // with two, the second ticked too
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {"both of two ticked", false, true, SWMainRepArtNeedsOneDept},
+      {"the user's of two", false, false, nullptr},
+      {"the only one listed", true, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TWMainRepDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->cb_ArtMode->SetItemIndex(1);
+      d->cb_ArtModeChange();
+      TCheckListBox* depts = d->DeptOUParamsFrame->clb_Depts;
+      ASSERT_EQ(depts->Items()->Count(), 2);
+      ASSERT_EQ(LookupKeyOf(depts->Items(), 0), kUserDept);
+      if (c.onlyOne)
+        depts->Items()->Delete(1);
+      else
+        depts->SetChecked(1, c.secondTicked);
+      depts->SetChecked(0, true);
+      d->SetModalResult(mrOk);
+    });
+    if (c.refusal) {
+      steps.Answer(mrOk);
+      steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+    }
+    TWMainRepCDSFrame* f = nullptr;
+    try {
+      f = TWMainRepCDSFrame::PrepareReportOf(wmrmMain);
+    } catch (const EAbort&) {
+    }
+    if (c.refusal) {
+      EXPECT_EQ(f, nullptr);
+      EXPECT_EQ(steps.Messages, QStringList{wmt(c.refusal)});
+      continue;
+    }
+    ASSERT_NE(f, nullptr) << steps.Messages.join(QLatin1Char('|')).toStdString();
+    frames.push_back(f);
+    EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f->GetMainRepParams()->ArtMode, 1);
+    EXPECT_EQ(f->GetMainRepParams()->DeptOUParams->DeptNums, QString::number(kUserDept));
+    EXPECT_EQ(rows(f).size(), 3);
+    EXPECT_TRUE(f->btn_MakeArt->Visible()) << "the voucher command waits for an idle turn";
+    EXPECT_EQ(f->mi_MakeArtAll->Caption(), wmt("تشکيل سند حقوق از اطلاعات همه رکوردها"));
+  }
+}
+
 // Each mode's shipped list form, the one a fresh system's dialog offers:
 // its grid over the report's own fields with their Persian titles, the
 // posted persons' rows under them.
@@ -386,5 +447,57 @@ TEST_P(WMainRepTest, TheReportDocksAndAnswersTheMainWindowForTheCurrentPerson) {
 }
 
 }  // namespace
+
+// The report's statement joins what its columns and conditions read: a
+// list of the person, the month and the voucher joins neither the
+// back-pay sums nor the person's detail, address book or unit; a column of
+// the back-pay differences brings the sums, each record's the total of
+// its back-pay rows by an independent sum.
+TEST_P(WMainRepTest, TheStatementJoinsOnlyWhatItsColumnsRead) {
+  postRun(1, 1, 3);
+  const auto joined = [](TWMainRepCDSFrame* f, const char* table) {
+    return f->DynCDS->XMLFull().contains(QStringLiteral("TableName=\"%1\"").arg(QLatin1String(table)));
+  };
+  TWMainRepCDSFrame* plain = report(wmrmMain, 1, 1);
+  EXPECT_EQ(rows(plain), (QStringList{"1:1", "1:2", "1:3"}));
+  for (const char* table : {"_BPSQ", "_Dets FIdet", "_AddressBook FIab", "_WOrgUnits OUFI"})
+    EXPECT_FALSE(joined(plain, table)) << table;
+  EXPECT_TRUE(joined(plain, "_WMainInf"));
+
+  // Two back-pay runs of the month: person 1 twice, person 2 once.
+  const int user = conn->scalar("select min(u_Num) from _Users").toInt();
+  for (int run = 0; run < 2; ++run)
+    conn->execute("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) values (?, ?, 1, 'b')",
+                  {DbValue::fromDateTime(Now()), DbValue(user)});
+  const struct {
+    int num, run;
+    const char* amount;
+  } backPay[] = {{1, 0, "5"}, {1, 1, "7.25"}, {2, 1, "3"}};
+  for (const auto& b : backPay)
+    conn->execute(
+        "insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month, "
+        "bpi_MA20) select (select min(bpl_Key) from _WBPLog) + ?, mi_Key, mi_FixKey, mi_Dept, "
+        "mi_OrgUnitKey, mi_Month, ? from _WMainInf inner join _WFixInf on fi_Key = mi_FixKey "
+        "where fi_Num = ?",
+        {DbValue(b.run), DbValue(Currency::fromString(QString::fromLatin1(b.amount))), DbValue(b.num)});
+  form[WBPRepFormKind] = storedForm(WBPRepFormKind, {"fi_Num", "mi_Month", "mi_DM20"});
+  TWMainRepCDSFrame* bp = report(wmrmBP, 1, 1);
+  EXPECT_TRUE(joined(bp, "_BPSQ"));
+  std::map<int, qint64> expected;
+  {
+    auto c = conn->query(
+        "select fi_Num, sum(bpi_MA20) from _WBPInf inner join _WFixInf on fi_Key = bpi_FixKey "
+        "group by fi_Num");
+    while (c->next())
+      expected[c->value(0).toInt()] = c->value(1).toInt64();
+  }
+  ASSERT_EQ(expected.size(), 2u);
+  std::map<int, qint64> shown;
+  TDynamicCDS& ds = *bp->DynCDS;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if (TField* dm = ds.FieldByName(QStringLiteral("mi_DM20")); !dm->IsNull())
+      shown[ds.FieldByName(QStringLiteral("fi_Num"))->AsInteger()] = dm->AsCurrency().raw();
+  EXPECT_EQ(shown, expected);
+}
 
 VIVUR_ACC_ROADS(WMainRepTest);
