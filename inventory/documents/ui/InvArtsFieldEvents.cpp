@@ -14,6 +14,8 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/ForcedField.h"
+#include "inventory/base/ui/BatchParams.h"
+#include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/MatTreeFrame.h"
@@ -447,6 +449,55 @@ void TInvArtsDD_DM::mat_FinPatKeyValidate(TField* Sender) {
 void TInvArtsDD_DM::iptr_BatchKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"iptr_InvBatchKey", "_InvBatches"}}), "ib_Key", SInvBatchNotFound);
+}
+
+namespace {
+
+void ifeRequestBatchParams(TDataSet* line, TBatchParams& p) {
+  p.MatKey = SheetFieldInt(line, "iptr_MatKey");
+  p.States = bsHasRem;
+  p.UseResInState = true;
+  p.StockKey = SheetFieldInt(line, "iptr_StockKey");
+  p.ExcludedPreTransKey = SheetFieldInt(line, "iptr_Key");
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::iptr_BatchCodeValidate(TField* Sender) {
+  if (settingReqBatch_)
+    return;
+  TDataSet* line = Sender->DataSet();
+  TField* keyField = line->FindField(QStringLiteral("iptr_InvBatchKey"));
+  if (!keyField)
+    return;
+  TSheetFlag flag(settingReqBatch_);
+  int code = Sender->IsNull() ? 0 : Sender->AsInteger();
+  if (code <= 0) {
+    keyField->Clear();
+    return;
+  }
+  TBatchParams p;
+  ifeRequestBatchParams(line, p);
+  int key = 0;
+  RequireInvBatchesDD().ValidateBatchCode(code, key, &p);
+  keyField->SetAsInteger(key);
+  if (code != Sender->AsInteger())
+    Sender->SetAsInteger(code);
+}
+
+void TInvArtsDD_DM::iptr_BatchCodeEditBtnClick(TObject* Sender) {
+  TField* codeField = SheetSenderField(Sender);
+  if (!codeField)
+    return;
+  TDataSet* line = codeField->DataSet();
+  TBatchParams p;
+  ifeRequestBatchParams(line, p);
+  int code = codeField->IsNull() ? 0 : codeField->AsInteger(), key = 0;
+  if (!SelectBatchByDlg(&p, code, key))
+    return;
+  if (line->State() == TDataSetState::dsBrowse)
+    line->Edit();
+  codeField->SetAsInteger(code);
 }
 
 void TInvArtsDD_DM::u_NumValidate(TField* Sender) {
