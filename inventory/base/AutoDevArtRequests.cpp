@@ -32,6 +32,8 @@ constexpr int kPurchaseDevKind = 3, kRateDevKind = 4;
 // then any date or the last date; another department; operational.
 constexpr int kNewArt = 101, kNewArtAnyDate = 102, kNewArtLastDate = 103, kNewArtOtherDept = 127,
               kNewArtOperational = 105;
+// Reading the documents of other departments and of other fiscal years.
+constexpr int kReadOtherDepts = 216, kReadOtherYears = 215;
 
 QString adaL1(const char* s) { return QString::fromLatin1(s); }
 
@@ -225,6 +227,13 @@ TDelta newArtDelta(int dept, TDateTime date, int state, const std::vector<std::p
 
 DbValue textOrNull(const QString& s) { return s.isEmpty() ? DbValue() : DbValue(s); }
 
+// Whether a day lies in the fiscal year the session works in (any day when
+// the session's year is not known).
+bool inSessionYear(TVivURSrvDM& dm, TDateTime day) {
+  const TDateTime start = dm.RequestEval().SessionFYStart, end = dm.RequestEval().SessionFYEnd;
+  return start == 0 || end == 0 || (int(day) >= int(start) && int(day) < int(end));
+}
+
 void makeDevArt(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
   // The client's condition text of older callers is never run.
   if (!req.getAttributeNode(adaL1("Where")).isNull())
@@ -248,6 +257,12 @@ void makeDevArt(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
   const int kind = GetXMLAttrInt(req, adaL1("Kind")), refNum = GetXMLAttrInt(req, adaL1("RefNum"));
   const bool forOutDev = GetXMLAttrBool(req, adaL1("ForOutDev"));
   const TDevSheets sheets = readSheets(req);
+  // The sheets' range as their frame lets the user choose it: other
+  // departments with 216, other fiscal years with 215.
+  if (sheets.AllDepts || !dm.IsDeptAllowed(sheets.Dept))
+    dm.need(kReadOtherDepts);
+  if (!sheets.SingleFY || !inSessionYear(dm, sheets.FYDate))
+    dm.need(kReadOtherYears);
 
   DbConnection& conn = dm.Connection();
   // The system decides whether new vouchers are operational.

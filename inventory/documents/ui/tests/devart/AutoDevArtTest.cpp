@@ -350,6 +350,21 @@ TEST_P(AutoDevArt, WithoutTheRightsTheServerRefuses) {
   withoutFacilities({127});
   EXPECT_NE(send(false, {}, [](const TDOMNode& r) { r.setAttribute(QStringLiteral("Dept"), 2); }), QString());
   EXPECT_EQ(vouchers(), 0);
+  // The sheets of every department need 216, of another year 215, as
+  // their frame asks.
+  const std::pair<int, std::function<void(TAutoDevArtParams&)>> ranges[] = {
+      {216, [](TAutoDevArtParams& p) { p.AllDepts = true; }},
+      {216, [](TAutoDevArtParams& p) { p.Dept = 2; }},
+      {215, [](TAutoDevArtParams& p) { p.SingleFY = false; }},
+      {215, [](TAutoDevArtParams& p) { p.FYDate = EncodeDate(2023, 1, 1); }}};
+  for (const auto& [facility, range] : ranges) {
+    SCOPED_TRACE(facility);
+    withoutFacilities({facility});
+    EXPECT_NE(send(false, range), QString());
+    EXPECT_EQ(vouchers(), 0);
+  }
+  withoutFacilities({});
+  EXPECT_EQ(send(false, [](TAutoDevArtParams& p) { p.AllDepts = true; }), QString());
 }
 
 // The dialog's road: the sheets, the accounting editor's header dialog,
