@@ -1,17 +1,15 @@
 #include "inventory/documents/ui/AutoDevArtDlg.h"
 
 #include "accounting/vouchers/ui/ArtDispatcher.h"
-#include "accounting/vouchers/ui/UpdateArtFrame.h"
+#include "accounting/vouchers/ui/OtherSWArtVerifier.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
-#include "core/ui/DynamicCDS.h"
 #include "inventory/base/AutoDevArtRequests.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
-#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
@@ -19,7 +17,6 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/DialogBuild.h"
-#include "ui/framework/MasterCDSFrame.h"
 #include "ui/main/MainCommands.h"
 
 #include <QStringList>
@@ -120,36 +117,14 @@ void TAutoDevArtDlg::FormCloseQuery(TObject*, bool& CanClose) {
 
 void TAutoDevArtDlg::TakeHeader() {
   TAccCltApp& a = adadApp();
-  const int dept = params_->AllDepts ? a.GetUserInf().Dept : params_->Dept;
-  TSingleArtFrame* made = TArtDispatcher::CreateUpdateArtFrame(0, false, false, dept, a.SysInf().CurFYStart);
-  struct Free {
-    TSingleArtFrame* f;
-    ~Free() {
-      if (auto* m = dynamic_cast<TMasterCDSFrame*>(f); m && m->DynCDS && m->DynCDS->Active())
-        m->DynCDS->CancelUpdates();
-      f->Free();
-    }
-  } free{made};
-  auto* editor = dynamic_cast<TUpdateArtFrame*>(made);
-  if (!editor)
-    throw Exception(QStringLiteral("Software not implemented."));
-  editor->NewArt(true, 0);
-  TDynamicCDS& h = *editor->DynCDS;
-  const auto text = [&h](const char* name) {
-    TField* f = h.FindField(QString::fromLatin1(name));
-    return f ? f->AsString() : QString();
-  };
-  const auto number = [&h](const char* name) {
-    TField* f = h.FindField(QString::fromLatin1(name));
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-  };
-  Dept = number("art_Dept");
-  Date = DateOf(h.FieldByName(QStringLiteral("art_Date"))->AsDateTime());
-  Desc = text("art_Desc");
-  ODesc = text("art_OtherDesc");
-  Kind = number("art_Kind");
-  RefNum = number("art_RefNum");
-  State = a.SysInf().NewArtsOperational ? 1 : 0;
+  const TSWArtsTarget t = AskNewAccArtHeader(params_->AllDepts ? a.GetUserInf().Dept : params_->Dept, 0);
+  Dept = t.Dept;
+  Date = t.Date;
+  Desc = t.Desc;
+  ODesc = t.OtherDesc;
+  Kind = t.Kind;
+  RefNum = t.RefNum;
+  State = t.State;
 }
 
 bool TAutoDevArtDlg::AskToGo() {

@@ -88,6 +88,32 @@ void SheetClearField(TDataSet* ds, const char* name) {
     SheetWriteField(f, QVariant());
 }
 
+void SheetBatchCodeValidate(TField* code, const char* keyField, const TBatchParams& p) {
+  TField* key = code->DataSet()->FindField(QString::fromLatin1(keyField));
+  if (!key)
+    return;
+  int typed = code->IsNull() ? 0 : code->AsInteger();
+  if (typed <= 0) {
+    key->Clear();
+    return;
+  }
+  int found = 0;
+  RequireInvBatchesDD().ValidateBatchCode(typed, found, &p);
+  key->SetAsInteger(found);
+  if (typed != code->AsInteger())
+    code->SetAsInteger(typed);
+}
+
+void SheetBatchCodePick(TField* code, const TBatchParams& p) {
+  TDataSet* line = code->DataSet();
+  int typed = code->IsNull() ? 0 : code->AsInteger(), key = 0;
+  if (!SelectBatchByDlg(&p, typed, key))
+    return;
+  if (line->State() == TDataSetState::dsBrowse)
+    line->Edit();
+  code->SetAsInteger(typed);
+}
+
 void SheetLookupKey(TField* key, const char* table, const char* keyColumn, const char* message) {
   if (!table)
     Abort();
@@ -466,38 +492,19 @@ void ifeRequestBatchParams(TDataSet* line, TBatchParams& p) {
 void TInvArtsDD_DM::iptr_BatchCodeValidate(TField* Sender) {
   if (settingReqBatch_)
     return;
-  TDataSet* line = Sender->DataSet();
-  TField* keyField = line->FindField(QStringLiteral("iptr_InvBatchKey"));
-  if (!keyField)
-    return;
   TSheetFlag flag(settingReqBatch_);
-  int code = Sender->IsNull() ? 0 : Sender->AsInteger();
-  if (code <= 0) {
-    keyField->Clear();
-    return;
-  }
   TBatchParams p;
-  ifeRequestBatchParams(line, p);
-  int key = 0;
-  RequireInvBatchesDD().ValidateBatchCode(code, key, &p);
-  keyField->SetAsInteger(key);
-  if (code != Sender->AsInteger())
-    Sender->SetAsInteger(code);
+  ifeRequestBatchParams(Sender->DataSet(), p);
+  SheetBatchCodeValidate(Sender, "iptr_InvBatchKey", p);
 }
 
 void TInvArtsDD_DM::iptr_BatchCodeEditBtnClick(TObject* Sender) {
   TField* codeField = SheetSenderField(Sender);
   if (!codeField)
     return;
-  TDataSet* line = codeField->DataSet();
   TBatchParams p;
-  ifeRequestBatchParams(line, p);
-  int code = codeField->IsNull() ? 0 : codeField->AsInteger(), key = 0;
-  if (!SelectBatchByDlg(&p, code, key))
-    return;
-  if (line->State() == TDataSetState::dsBrowse)
-    line->Edit();
-  codeField->SetAsInteger(code);
+  ifeRequestBatchParams(codeField->DataSet(), p);
+  SheetBatchCodePick(codeField, p);
 }
 
 void TInvArtsDD_DM::u_NumValidate(TField* Sender) {

@@ -207,14 +207,8 @@ TEST_P(XferEditor, CounterSideDescriptionsComeFromTheCounterLine) {
   addCounter(f, st15);
   const std::pair<int, QStringList> cases[] = {
       {2, {QStringLiteral("from central")}}, {7, {QStringLiteral("to east")}}, {8, {QStringLiteral("dev east")}}};
-  for (const auto& [type, want] : cases) {
-    TStringList got;
-    f->GetDescTemplates(type, got);
-    QStringList texts;
-    for (int i = 0; i < got.Count(); ++i)
-      texts << got[i];
-    EXPECT_EQ(texts, want) << type;
-  }
+  for (const auto& [type, want] : cases)
+    EXPECT_EQ(descTemplates(f, type), want) << type;
 }
 
 TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {

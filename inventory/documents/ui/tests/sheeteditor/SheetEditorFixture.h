@@ -34,6 +34,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
+#include "platform/rtl/StringList.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -195,6 +196,15 @@ class SheetEditor : public InvSheetServedTest {
     ASSERT_NE(grid, nullptr);
     for (lines->First(); !lines->Eof(); lines->Next())
       grid->SelectedRows()->Select(lines->GetBookmark(), true);
+  }
+  // The editor's description templates of a kind, as texts.
+  static QStringList descTemplates(TBaseInvArtCDSFrame* f, int type) {
+    TStringList got;
+    f->GetDescTemplates(type, got);
+    QStringList texts;
+    for (int i = 0; i < got.Count(); ++i)
+      texts << got[i];
+    return texts;
   }
   static int sheetKeyOf(TBaseInvArtCDSFrame* f) {
     return f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();

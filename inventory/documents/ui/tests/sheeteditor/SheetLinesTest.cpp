@@ -608,14 +608,8 @@ TEST_P(SheetLines, EachLineDescriptionKindTakesItsRuleGroup) {
                                                {7, {}},
                                                {8, {}},
                                                {9, {}}};
-  for (const auto& [type, want] : cases) {
-    TStringList got;
-    f->GetDescTemplates(type, got);
-    QStringList texts;
-    for (int i = 0; i < got.Count(); ++i)
-      texts << got[i];
-    EXPECT_EQ(texts, want) << type;
-  }
+  for (const auto& [type, want] : cases)
+    EXPECT_EQ(descTemplates(f, type), want) << type;
   f->CancelUpdates(true);
   f->ToggleEditMode();
   f->Free();
