@@ -185,22 +185,11 @@ TEST_P(XferEditor, CounterLinesFollowTheirTransferLinesIntoOtherWarehouses) {
   f->Free();
 }
 
-// A saved transfer printed from its editor on the shipped column set: each
-// transfer line and each of its counter lines on a row of its own, with its
-// kind's name and the warehouse it takes from or brings into, the counter
-// lines under their own line.
 // A transfer's counter-side line takes the counter-side rule group (7) and
 // its purchase deviation the deviation group (15), filled from the
 // counter-side line; the line itself keeps its kind's group.
 TEST_P(XferEditor, CounterSideDescriptionsComeFromTheCounterLine) {
-  conn->execute(QStringLiteral("delete from _InvTransDescRules"));
-  const std::pair<int, const char*> rules[] = {{1 << 6, "from ((3))"}, {1 << 7, "to ((3))"}, {1 << 15, "dev ((3))"}};
-  int code = 0;
-  for (const auto& [groups, text] : rules)
-    conn->execute(
-        QStringLiteral("insert into _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds, itdr_TransDesc) "
-                       "values (?, 'r', ?, ?)"),
-        {DbValue(++code), DbValue(groups), DbValue(QString::fromUtf8(text))});
+  onlyDescRules({{1 << 6, "from ((3))"}, {1 << 7, "to ((3))"}, {1 << 15, "dev ((3))"}});
   TXferInvArtCDSFrame* f = newTransfer();
   ASSERT_NE(f, nullptr);
   addLine(f, 44, 3, 0, -1, st12, mat, 0);
@@ -211,6 +200,10 @@ TEST_P(XferEditor, CounterSideDescriptionsComeFromTheCounterLine) {
     EXPECT_EQ(descTemplates(f, type), want) << type;
 }
 
+// A saved transfer printed from its editor on the shipped column set: each
+// transfer line and each of its counter lines on a row of its own, with its
+// kind's name and the warehouse it takes from or brings into, the counter
+// lines under their own line.
 TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {
   conn->execute(QStringLiteral("update _Stocks set st_Name = ? where st_Key = ?"),
                 {DbValue(u("انبار مركزي")), DbValue(st12)});

@@ -197,6 +197,17 @@ class SheetEditor : public InvSheetServedTest {
     for (lines->First(); !lines->Eof(); lines->Next())
       grid->SelectedRows()->Select(lines->GetBookmark(), true);
   }
+  // In place of the shipped line description rules, these (rule groups as
+  // bits, template), coded 1, 2, ...
+  void onlyDescRules(std::initializer_list<std::pair<int, const char*>> rules) {
+    conn->execute(QStringLiteral("delete from _InvTransDescRules"));
+    int code = 0;
+    for (const auto& [groups, text] : rules)
+      conn->execute(
+          QStringLiteral("insert into _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds, itdr_TransDesc) "
+                         "values (?, 'r', ?, ?)"),
+          {DbValue(++code), DbValue(groups), DbValue(QString::fromUtf8(text))});
+  }
   // The editor's description templates of a kind, as texts.
   static QStringList descTemplates(TBaseInvArtCDSFrame* f, int type) {
     TStringList got;

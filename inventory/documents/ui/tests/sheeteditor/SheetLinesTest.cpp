@@ -591,14 +591,7 @@ TEST_P(SheetLines, RuleGroupsAndSalesLinesTakeTheirDescriptions) {
 // current line's rule groups 15, 16 and 17; a free line's kind has no
 // templates, nor have a transfer's counter-side kinds outside a transfer.
 TEST_P(SheetLines, EachLineDescriptionKindTakesItsRuleGroup) {
-  conn->execute(QStringLiteral("delete from _InvTransDescRules"));
-  const std::pair<int, const char*> rules[] = {{1 << 15, "in ((9))"}, {1 << 16, "rate ((9))"}, {1 << 17, "held ((9))"}};
-  int code = 0;
-  for (const auto& [groups, text] : rules)
-    conn->execute(
-        QStringLiteral("insert into _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds, itdr_TransDesc) "
-                       "values (?, 'r', ?, ?)"),
-        {DbValue(++code), DbValue(groups), DbValue(QString::fromUtf8(text))});
+  onlyDescRules({{1 << 15, "in ((9))"}, {1 << 16, "rate ((9))"}, {1 << 17, "held ((9))"}});
   TBaseInvArtCDSFrame* f = editS2();
   ASSERT_TRUE(f->InHandTransesCDS()->Locate(QStringLiteral("tr_Key"), line2a, {}));
   const std::pair<int, QStringList> cases[] = {{1, {}},
