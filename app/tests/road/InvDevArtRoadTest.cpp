@@ -34,6 +34,7 @@ TEST_P(InvDevArtRoadTest, TheDeviationVoucherIsAskedForFromTheMenu) {
     EXPECT_EQ(d->rg_Kind->ItemIndex(), 0);
     EXPECT_FALSE(d->ContentFrame->clb_ArtStates->Visible());
     EXPECT_TRUE(d->ContentFrame->cb_FYs->Visible());
+    Shot(QStringLiteral("deviation-voucher"));
     d->rg_Kind->SetItemIndex(1);
     d->btn_OK->Click();
   });

@@ -66,7 +66,7 @@ TAutoDevArtDlg::~TAutoDevArtDlg() = default;
 
 void TAutoDevArtDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  constexpr int width = 616, height = 560;
+  constexpr int width = 616, height = 490;
   SetDialogFrame(this, width, height);
   SetCaption(adadText(SAutoDevArtCaption));
   rg_Kind = PlaceControl<TRadioGroup>(this, this, "rg_Kind", 8, 8, width - 16, 70);
@@ -75,7 +75,7 @@ void TAutoDevArtDlg::AfterConstruction() {
   rg_Kind->Items()->Add(adadText(SAutoDevArtOutDev));
   lbl_Msg = PlaceCaptioned<TLabel>(this, this, "lbl_Msg",
                                    "عمليات منعكس شده در برگههاي زير مورد پردازش قرار خواهند گرفت: ", 8, 86, width - 16);
-  ContentFrame = PlaceControl<TBaseInvArtParamsFrame>(this, this, "ContentFrame", 8, 110, 600, 400);
+  ContentFrame = PlaceControl<TBaseInvArtParamsFrame>(this, this, "ContentFrame", 8, 110, 600, 330);
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }
