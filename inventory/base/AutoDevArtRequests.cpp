@@ -265,11 +265,10 @@ void makeDevArt(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
     dm.need(kReadOtherYears);
 
   DbConnection& conn = dm.Connection();
-  // The system decides whether new vouchers are operational.
-  const int state =
-      conn.scalar(QStringLiteral("select orvsys_NewArtsOperational from _orva_SysInf")).toInt() != 0 ? 1 : 0;
-  if (state == 1)
-    dm.need(kNewArtOperational);
+  // The system decides whether new vouchers are operational; as in the
+  // voucher editor, a user who may not make one gets a draft.
+  const bool naOp = conn.scalar(QStringLiteral("select orvsys_NewArtsOperational from _orva_SysInf")).toInt() != 0;
+  const int state = naOp && dm.RequestEval().HasFacility(kNewArtOperational) ? 1 : 0;
 
   const std::map<TParty, Currency> lines = postings(conn, sheets, forOutDev);
   std::vector<std::pair<TParty, Currency>> posted;

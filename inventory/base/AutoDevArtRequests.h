@@ -17,7 +17,8 @@
 // voucher and to its department, its date, the protection and final-posting
 // dates, the numbering, leaf accounts of the voucher's department, the
 // transaction control and balance of its lines); the system's flag for new
-// vouchers decides whether it is operational. The reply carries Key, Num
+// vouchers decides whether it is operational (a draft for a user who may not
+// make operational vouchers). The reply carries Key, Num
 // and NumInDept. A refusal leaves nothing written.
 #pragma once
 

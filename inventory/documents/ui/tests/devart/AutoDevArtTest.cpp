@@ -338,14 +338,18 @@ TEST_P(AutoDevArt, ARefusedVoucherWritesNothing) {
 
 // The facility and the new-voucher rights are the server's to decide.
 TEST_P(AutoDevArt, WithoutTheRightsTheServerRefuses) {
-  for (int facility : {int(FacAutoDevArt), 101, 105}) {
+  for (int facility : {int(FacAutoDevArt), 101}) {
     SCOPED_TRACE(facility);
     withoutFacilities({facility});
-    if (facility == 105)
-      conn->execute(QStringLiteral("update _orva_SysInf set orvsys_NewArtsOperational = 1"));
     EXPECT_NE(send(false), QString());
     EXPECT_EQ(vouchers(), 0);
   }
+  // Without 105 the voucher is a draft, as the editor would make it.
+  withoutFacilities({105});
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_NewArtsOperational = 1"));
+  ASSERT_EQ(send(false), QString());
+  EXPECT_EQ(number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(made)}), 0);
+  conn->execute(QStringLiteral("delete from _Arts where art_Key = ?"), {DbValue(made)});
   // Another department needs 127.
   withoutFacilities({127});
   EXPECT_NE(send(false, {}, [](const TDOMNode& r) { r.setAttribute(QStringLiteral("Dept"), 2); }), QString());
