@@ -198,6 +198,10 @@ TEST_P(XferEditor, CounterSideDescriptionsComeFromTheCounterLine) {
       {2, {QStringLiteral("from central")}}, {7, {QStringLiteral("to east")}}, {8, {QStringLiteral("dev east")}}};
   for (const auto& [type, want] : cases)
     EXPECT_EQ(descTemplates(f, type), want) << type;
+  // The counter line's and its deviation's description buttons ask for them.
+  const TXferInvArtsDD_DM& m = RequireXferInvArtsDD();
+  for (const auto& [def, kind] : {std::pair{m.dsd_XOTranses, 7}, std::pair{m.dsd_XOInDevTrans, 8}})
+    EXPECT_EQ(RequireInvArtsDD().DescKindOf(def->FindField(QStringLiteral("tr_Desc"))), kind);
 }
 
 // A saved transfer printed from its editor on the shipped column set: each
