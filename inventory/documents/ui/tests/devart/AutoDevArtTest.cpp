@@ -9,6 +9,7 @@
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/AutoDevArtRequests.h"
+#include "inventory/base/ui/InvVQParams.h"
 #include "inventory/documents/ui/AutoDevArtDlg.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
 #include "platform/xml/DOMDocument.h"
@@ -434,6 +435,32 @@ TEST_P(AutoDevArt, TheDialogAsksWhatTheSheetsNeedAndShowsTheNewNumbers) {
     }
     EXPECT_EQ(vouchers(), before);
   }
+}
+
+// The sheets of one other department, for a user whose new vouchers stay in
+// his own (no 127): the header is of his department, so the warning comes
+// first, and No ends without a voucher.
+TEST_P(AutoDevArt, AnotherDepartmentsSheetsAskTheWarningFirst) {
+  withoutFacilities({127});
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TAutoDevArtDlg*>(f);
+    ASSERT_NE(d, nullptr);
+    d->ContentFrame->rb_SingleDept->SetChecked(true);
+    TComboBox* depts = d->ContentFrame->cb_Depts;
+    for (int i = 0; i < depts->Items()->Count(); ++i) {
+      depts->SetItemIndex(i);
+      if (TInvVQParams::SelectedComboKey(depts) == 2)
+        break;
+    }
+    ASSERT_EQ(TInvVQParams::SelectedComboKey(depts), 2);
+    f->SetModalResult(mrOk);
+  });
+  steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+  steps.Answer(mrNo);
+  EXPECT_FALSE(TAutoDevArtDlg::Execute());
+  EXPECT_EQ(steps.Messages, QStringList{adFa(SAutoDevArtDeptMismatch)});
+  EXPECT_EQ(vouchers(), 0);
 }
 
 // Without the facility the dialog does not open.
