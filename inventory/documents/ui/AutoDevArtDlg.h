@@ -56,8 +56,6 @@ class TAutoDevArtDlg : public TForm {
   TBaseInvArtParamsFrame* ContentFrame = nullptr;
   TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
 
-  TAutoDevArtParams& Params() { return *params_; }
-
   bool ForOutDev = false;
   // The new voucher's header.
   int Dept = 0;
