@@ -1,5 +1,6 @@
 #include "inventory/base/InvBaseServer.h"
 
+#include "inventory/base/AutoDevArtRequests.h"
 #include "inventory/base/InvBaseRules.h"
 #include "inventory/base/InvCenterRequests.h"
 #include "inventory/base/InvKindRequests.h"
@@ -38,6 +39,7 @@ void RegisterInvBaseServer() {
     InvTrees::AddRules(seam.RowRules());
     InvCenterRequests::Register(seam);
     InvKindRequests::Register(seam);
+    AutoDevArtRequests::Register(seam);
     MatTreeRequests::Register(seam);
   };
   AddServerModule(std::move(d));

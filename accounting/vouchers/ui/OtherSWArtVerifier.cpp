@@ -160,9 +160,9 @@ void TOtherSWArtVerifier::CheckArt() {
     refuse(FormatV(u("اسناد اين سيستم تا تاريخ %s ثبت قطعي شدهاند."), osavSolarText(inf.PostedDate)));
 }
 
-void TOtherSWArtVerifier::PrepareTarget() {
+TSWArtsTarget AskNewAccArtHeader(int dept, TDateTime date) {
   TAccCltApp& a = RequireVoucherApp();
-  TSingleArtFrame* made = TArtDispatcher::CreateUpdateArtFrame(0, false, false, Dept, a.SysInf().CurFYStart);
+  TSingleArtFrame* made = TArtDispatcher::CreateUpdateArtFrame(0, false, false, dept, a.SysInf().CurFYStart);
   auto* editor = dynamic_cast<TUpdateArtFrame*>(made);
   struct Free {
     TSingleArtFrame* f;
@@ -174,7 +174,7 @@ void TOtherSWArtVerifier::PrepareTarget() {
   } free{made};
   if (!editor)
     throw Exception(QStringLiteral("Software not implemented."));
-  editor->NewArt(true, LatestDate);
+  editor->NewArt(true, date);
   TDynamicCDS& h = *editor->DynCDS;
   auto text = [&h](const char* name) {
     TField* f = h.FindField(QString::fromLatin1(name));
@@ -184,13 +184,19 @@ void TOtherSWArtVerifier::PrepareTarget() {
     TField* f = h.FindField(QString::fromLatin1(name));
     return f && !f->IsNull() ? f->AsInteger() : 0;
   };
-  Target.Date = DateOf(h.FieldByName(QStringLiteral("art_Date"))->AsDateTime());
-  Target.Dept = number("art_Dept");
-  Target.Desc = text("art_Desc");
-  Target.OtherDesc = text("art_OtherDesc");
-  Target.Kind = number("art_Kind");
-  Target.RefNum = number("art_RefNum");
-  Target.State = a.SysInf().NewArtsOperational ? 1 : 0;
+  TSWArtsTarget t;
+  t.Date = DateOf(h.FieldByName(QStringLiteral("art_Date"))->AsDateTime());
+  t.Dept = number("art_Dept");
+  t.Desc = text("art_Desc");
+  t.OtherDesc = text("art_OtherDesc");
+  t.Kind = number("art_Kind");
+  t.RefNum = number("art_RefNum");
+  t.State = a.SysInf().NewArtsOperational ? 1 : 0;
+  return t;
+}
+
+void TOtherSWArtVerifier::PrepareTarget() {
+  Target = AskNewAccArtHeader(Dept, LatestDate);
   CheckTarget();
 }
 

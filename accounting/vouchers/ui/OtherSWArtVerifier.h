@@ -31,6 +31,13 @@ struct TSWArtsTarget {
   int Dept = 0;
 };
 
+// The header of a new accounting voucher of the department, as the user
+// fills it in the accounting editor's new-voucher dialog of an unshown
+// editor of the current fiscal year (date: the dialog's starting date, 0
+// for the editor's own); cancelling it aborts silently. State follows the
+// system's flag for new vouchers.
+TSWArtsTarget AskNewAccArtHeader(int dept, TDateTime date);
+
 struct TSWArtsVerified {
   int Key = 0, Num = 0, NumInDept = 0;
 };

@@ -4,6 +4,7 @@
 // that kind, its existing-sheet entry and "با نوع دلخواه..." open the sheet
 // picker, which on a new system has no sheet to offer.
 #include "app/tests/road/RoadKit.h"
+#include "core/ui/DynamicCDS.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtSelectDlg.h"
 #include "inventory/documents/ui/InvMenuMngr.h"

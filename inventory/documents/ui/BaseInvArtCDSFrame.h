@@ -317,9 +317,11 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // The side of the line's kind (or the sheet's default kind): 1 receipts,
   // 0 issues, -1 otherwise.
   int GetLineKindSide(bool useLineKind);
-  // The description templates of a kind (0 the general counterparty, 2 the
-  // current line by its kind's rule group, 3 its dedicated counterparty);
-  // the other kinds have none here.
+  // The description templates of a kind: 0 the general counterparty; of
+  // the current line 2 by its kind's rule group, 3 its dedicated
+  // counterparty, 4 and 5 its purchase and consumption-rate deviations, 6
+  // its estimated-to-actual line; 7 and 8 a transfer's counter-side line
+  // and its purchase deviation. The free lines (1) have none.
   void GetDescTemplates(int type, TStringList& list);
   // The first template of the current line; empty without one.
   QString GetDefaultLineDesc();

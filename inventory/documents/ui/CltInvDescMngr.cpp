@@ -9,6 +9,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/XferInvArtCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -541,7 +542,11 @@ void TInvTransDescMngr::GetKindGroupDescs(TStringList& list) {
 }
 
 void TInvTransDescMngr::GetGroupDescs(int group, TStringList& list, bool counterSide) {
-  TDataSet* lines = counterSide ? nullptr : Editor()->InHandTransesCDS();
+  TDataSet* lines = Editor()->InHandTransesCDS();
+  if (counterSide) {
+    auto* xfer = dynamic_cast<TXferInvArtCDSFrame*>(Editor());
+    lines = xfer ? xfer->XOTransesCDS() : nullptr;
+  }
   if (!lines || group < 0 || group > 30)
     return;
   OpenQuery(

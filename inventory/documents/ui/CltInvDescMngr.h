@@ -165,8 +165,7 @@ class TInvTransDescMngr : public TCltInvDescMngr {
   // The descriptions of the rule group of the current line's kind.
   void GetKindGroupDescs(TStringList& list);
   // The descriptions of one rule group for the current line, or for the
-  // counter-side line of a transfer (none here: the transfer editor gives
-  // its counter-side lines).
+  // current counter-side line of a transfer editor (none in another editor).
   void GetGroupDescs(int group, TStringList& list, bool counterSide);
   // The reference counterparty's description, then each fitting rule's.
   void GetDedOppDescs(TStringList& list);

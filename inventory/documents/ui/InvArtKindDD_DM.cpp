@@ -80,38 +80,20 @@ void TInvArtKindDD_DM::itr_BatchKeyValidate(TField* Sender) {
 void TInvArtKindDD_DM::itr_BatchCodeValidate(TField* Sender) {
   if (settingBatchKey_)
     return;
-  TDataSet* line = Sender->DataSet();
-  TField* keyField = line->FindField(QStringLiteral("itr_InvBatchKey"));
-  if (!keyField)
-    return;
   settingBatchKey_ = true;
   Finally reset{[this] { settingBatchKey_ = false; }};
-  if (Sender->IsNull()) {
-    keyField->Clear();
-    return;
-  }
   TBatchParams p;
-  LineBatchParams(line, p);
-  int code = Sender->AsInteger(), key = 0;
-  RequireInvBatchesDD().ValidateBatchCode(code, key, &p);
-  keyField->SetAsInteger(key);
-  if (code != Sender->AsInteger())
-    Sender->SetAsInteger(code);
+  LineBatchParams(Sender->DataSet(), p);
+  SheetBatchCodeValidate(Sender, "itr_InvBatchKey", p);
 }
 
 void TInvArtKindDD_DM::itr_BatchCodeEditBtnClick(TObject* Sender) {
   TField* codeField = SheetSenderField(Sender);
   if (!codeField)
     return;
-  TDataSet* line = codeField->DataSet();
   TBatchParams p;
-  LineBatchParams(line, p);
-  int code = codeField->IsNull() ? 0 : codeField->AsInteger(), key = 0;
-  if (!SelectBatchByDlg(&p, code, key))
-    return;
-  if (line->State() == TDataSetState::dsBrowse)
-    line->Edit();
-  codeField->SetAsInteger(code);
+  LineBatchParams(codeField->DataSet(), p);
+  SheetBatchCodePick(codeField, p);
 }
 
 TDataSetDef* TInvArtKindDD_DM::addDef(const char* name, const char* dsName, const char* table, const char* where,

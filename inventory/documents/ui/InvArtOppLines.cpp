@@ -144,12 +144,23 @@ void TBaseInvArtCDSFrame::btn_GenOppClick(TObject*) {
 void TBaseInvArtCDSFrame::GetDescTemplates(int type, TStringList& list) {
   if (type == 0) {
     TInvGenOppDescMngr(this).GetGenOppDescs(list);
-  } else if ((type == 2 || type == 3) && InHandTransesCDS() && !InHandTransesCDS()->IsEmpty()) {
-    TInvTransDescMngr m(this);
-    if (type == 2)
-      m.GetKindGroupDescs(list);
-    else
-      m.GetDedOppDescs(list);
+    return;
+  }
+  if (type < 2 || type > 8 || !InHandTransesCDS() || InHandTransesCDS()->IsEmpty())
+    return;
+  TInvTransDescMngr m(this);
+  // The rule groups of the lines the other kinds describe: the purchase
+  // deviation, the consumption-rate deviation and the estimated-to-actual
+  // line of the current line; a transfer's counter-side line and its
+  // purchase deviation.
+  switch (type) {
+    case 2: m.GetKindGroupDescs(list); break;
+    case 3: m.GetDedOppDescs(list); break;
+    case 4: m.GetGroupDescs(15, list, false); break;
+    case 5: m.GetGroupDescs(16, list, false); break;
+    case 6: m.GetGroupDescs(17, list, false); break;
+    case 7: m.GetGroupDescs(7, list, true); break;
+    default: m.GetGroupDescs(15, list, true); break;
   }
 }
 

@@ -74,6 +74,8 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("ut_NumValidate", &M::ut_NumValidate);
   b.Method("mat_FinPatKeyValidate", &M::mat_FinPatKeyValidate);
   b.Method("iptr_BatchKeyValidate", &M::iptr_BatchKeyValidate);
+  b.Method("iptr_BatchCodeValidate", &M::iptr_BatchCodeValidate);
+  b.Method("iptr_BatchCodeEditBtnClick", &M::iptr_BatchCodeEditBtnClick);
   b.Method("u_NumValidate", &M::u_NumValidate);
   b.Method("iak_KeyValidate", &M::iak_KeyValidate);
   b.Method("ipak_KeyValidate", &M::ipak_KeyValidate);

@@ -160,6 +160,10 @@ class TInvArtsDD_DM : public TDataModule {
   void ut_NumValidate(TField* Sender);
   void mat_FinPatKeyValidate(TField* Sender);
   void iptr_BatchKeyValidate(TField* Sender);
+  // A request line's batch by its code, and the batch picker: batches with
+  // a remainder in the line's warehouse, this line's own reservation aside.
+  void iptr_BatchCodeValidate(TField* Sender);
+  void iptr_BatchCodeEditBtnClick(TObject* Sender);
   void u_NumValidate(TField* Sender);
   void iak_KeyValidate(TField* Sender);
   void ipak_KeyValidate(TField* Sender);
@@ -226,6 +230,7 @@ class TInvArtsDD_DM : public TDataModule {
   // live as long as the process.
   std::map<const TDDField*, int> descKinds_;
   bool validating_ = false;
+  bool settingReqBatch_ = false;
   // The request, list, print and auxiliary definitions' creation steps.
   void createListDefinitions();
   void centerCodeValidate(TField* Sender, const char* keySuffix, bool sided);

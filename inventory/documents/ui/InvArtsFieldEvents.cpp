@@ -14,6 +14,8 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/ForcedField.h"
+#include "inventory/base/ui/BatchParams.h"
+#include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/MatTreeFrame.h"
@@ -84,6 +86,32 @@ bool SheetFieldIs(const TField* f, const char* name) {
 void SheetClearField(TDataSet* ds, const char* name) {
   if (TField* f = SheetField(ds, name); f && !f->IsNull())
     SheetWriteField(f, QVariant());
+}
+
+void SheetBatchCodeValidate(TField* code, const char* keyField, const TBatchParams& p) {
+  TField* key = code->DataSet()->FindField(QString::fromLatin1(keyField));
+  if (!key)
+    return;
+  int typed = code->IsNull() ? 0 : code->AsInteger();
+  if (typed <= 0) {
+    key->Clear();
+    return;
+  }
+  int found = 0;
+  RequireInvBatchesDD().ValidateBatchCode(typed, found, &p);
+  key->SetAsInteger(found);
+  if (typed != code->AsInteger())
+    code->SetAsInteger(typed);
+}
+
+void SheetBatchCodePick(TField* code, const TBatchParams& p) {
+  TDataSet* line = code->DataSet();
+  int typed = code->IsNull() ? 0 : code->AsInteger(), key = 0;
+  if (!SelectBatchByDlg(&p, typed, key))
+    return;
+  if (line->State() == TDataSetState::dsBrowse)
+    line->Edit();
+  code->SetAsInteger(typed);
 }
 
 void SheetLookupKey(TField* key, const char* table, const char* keyColumn, const char* message) {
@@ -447,6 +475,36 @@ void TInvArtsDD_DM::mat_FinPatKeyValidate(TField* Sender) {
 void TInvArtsDD_DM::iptr_BatchKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"iptr_InvBatchKey", "_InvBatches"}}), "ib_Key", SInvBatchNotFound);
+}
+
+namespace {
+
+void ifeRequestBatchParams(TDataSet* line, TBatchParams& p) {
+  p.MatKey = SheetFieldInt(line, "iptr_MatKey");
+  p.States = bsHasRem;
+  p.UseResInState = true;
+  p.StockKey = SheetFieldInt(line, "iptr_StockKey");
+  p.ExcludedPreTransKey = SheetFieldInt(line, "iptr_Key");
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::iptr_BatchCodeValidate(TField* Sender) {
+  if (settingReqBatch_)
+    return;
+  TSheetFlag flag(settingReqBatch_);
+  TBatchParams p;
+  ifeRequestBatchParams(Sender->DataSet(), p);
+  SheetBatchCodeValidate(Sender, "iptr_InvBatchKey", p);
+}
+
+void TInvArtsDD_DM::iptr_BatchCodeEditBtnClick(TObject* Sender) {
+  TField* codeField = SheetSenderField(Sender);
+  if (!codeField)
+    return;
+  TBatchParams p;
+  ifeRequestBatchParams(codeField->DataSet(), p);
+  SheetBatchCodePick(codeField, p);
 }
 
 void TInvArtsDD_DM::u_NumValidate(TField* Sender) {

@@ -1,6 +1,7 @@
 #include "inventory/documents/ui/InvDocumentsClient.h"
 
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
+#include "inventory/documents/ui/AutoDevArtDlg.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
@@ -76,6 +77,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
   RegisterInvArtListCommands();
+  RegisterAutoDevArtCommand();
   RegisterRcvInvArtsZfdDefDlg(form);
 }
 

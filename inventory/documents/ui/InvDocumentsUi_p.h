@@ -28,6 +28,7 @@ class TControl;
 class TForm;
 class TZfdBaseEdit;
 class TBaseInvArtCDSFrame;
+class TBatchParams;
 
 // The form text of an editor class.
 QString InvArtFormText(const char* className);
@@ -93,6 +94,12 @@ struct TSheetFlag {
 // alias); the message when no row has the key. No table: a silent abort
 // (a field the handler does not serve).
 void SheetLookupKey(TField* key, const char* table, const char* keyColumn, const char* message);
+// A line's batch by its typed code under the batch list's conditions into
+// the key field (a code of 0 or less clears it; a code the resolution
+// changed is written back), and the batch picker at the typed code, which
+// writes the chosen code.
+void SheetBatchCodeValidate(TField* code, const char* keyField, const TBatchParams& p);
+void SheetBatchCodePick(TField* code, const TBatchParams& p);
 // The join table (with its alias) of the first field the table names that
 // `f` is; null when none.
 const char* SheetJoinTableOf(const TField* f, std::initializer_list<std::pair<const char*, const char*>> table);

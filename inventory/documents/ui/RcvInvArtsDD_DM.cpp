@@ -2,6 +2,7 @@
 
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/BatchParams.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"

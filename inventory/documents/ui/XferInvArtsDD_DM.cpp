@@ -132,7 +132,9 @@ void TXferInvArtsDD_DM::buildCounterLines() {
   MergeTemplate(dsd_XOTranses, t.dsd_InHandTransesTmpl);
   SheetDefField(dsd_XOTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("tr_ArtKey");
   SheetDefField(dsd_XOTranses, "itr_OppRefKey")->MasterFieldName = QStringLiteral("itr_Key");
-  t.SetDescKind(SheetDefField(dsd_XOTranses, "tr_Desc"), 2);
+  // The counter lines' own description kinds: their rule group, and their
+  // purchase deviation's, filled from the counter line.
+  t.SetDescKind(SheetDefField(dsd_XOTranses, "tr_Desc"), 7);
   TDDField* kind = SheetDefField(dsd_XOTranses, "itr_TransKind");
   xferKinds(kind, {46, 47});
   kind->OnValidate.Bind([this](TField* f) { itr_XOTransKindValidate(f); }, QStringLiteral("itr_XOTransKindValidate"));
@@ -164,7 +166,7 @@ void TXferInvArtsDD_DM::buildCounterLines() {
   MergeTemplate(dsd_XOInDevTrans, t.dsd_ReadOnlyTransTmpl);
   SheetDefField(dsd_XOInDevTrans, "tr_OppTransKey")->MasterFieldName = QStringLiteral("tr_Key");
   SheetDefField(dsd_XOInDevTrans, "tr_ArtKey")->MasterFieldName = QStringLiteral("tr_ArtKey");
-  t.SetDescKind(SheetDefField(dsd_XOInDevTrans, "tr_Desc"), 4);
+  t.SetDescKind(SheetDefField(dsd_XOInDevTrans, "tr_Desc"), 8);
 }
 
 // Transfer lines take batches with a remainder in their warehouse; counter

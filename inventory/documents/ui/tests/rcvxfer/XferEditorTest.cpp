@@ -185,6 +185,25 @@ TEST_P(XferEditor, CounterLinesFollowTheirTransferLinesIntoOtherWarehouses) {
   f->Free();
 }
 
+// A transfer's counter-side line takes the counter-side rule group (7) and
+// its purchase deviation the deviation group (15), filled from the
+// counter-side line; the line itself keeps its kind's group.
+TEST_P(XferEditor, CounterSideDescriptionsComeFromTheCounterLine) {
+  onlyDescRules({{1 << 6, "from ((3))"}, {1 << 7, "to ((3))"}, {1 << 15, "dev ((3))"}});
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 44, 3, 0, -1, st12, mat, 0);
+  addCounter(f, st15);
+  const std::pair<int, QStringList> cases[] = {
+      {2, {QStringLiteral("from central")}}, {7, {QStringLiteral("to east")}}, {8, {QStringLiteral("dev east")}}};
+  for (const auto& [type, want] : cases)
+    EXPECT_EQ(descTemplates(f, type), want) << type;
+  // The counter line's and its deviation's description buttons ask for them.
+  const TXferInvArtsDD_DM& m = RequireXferInvArtsDD();
+  for (const auto& [def, kind] : {std::pair{m.dsd_XOTranses, 7}, std::pair{m.dsd_XOInDevTrans, 8}})
+    EXPECT_EQ(RequireInvArtsDD().DescKindOf(def->FindField(QStringLiteral("tr_Desc"))), kind);
+}
+
 // A saved transfer printed from its editor on the shipped column set: each
 // transfer line and each of its counter lines on a row of its own, with its
 // kind's name and the warehouse it takes from or brings into, the counter

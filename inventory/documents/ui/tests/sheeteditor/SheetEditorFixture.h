@@ -34,6 +34,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
+#include "platform/rtl/StringList.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -195,6 +196,26 @@ class SheetEditor : public InvSheetServedTest {
     ASSERT_NE(grid, nullptr);
     for (lines->First(); !lines->Eof(); lines->Next())
       grid->SelectedRows()->Select(lines->GetBookmark(), true);
+  }
+  // In place of the shipped line description rules, these (rule groups as
+  // bits, template), coded 1, 2, ...
+  void onlyDescRules(std::initializer_list<std::pair<int, const char*>> rules) {
+    conn->execute(QStringLiteral("delete from _InvTransDescRules"));
+    int code = 0;
+    for (const auto& [groups, text] : rules)
+      conn->execute(
+          QStringLiteral("insert into _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds, itdr_TransDesc) "
+                         "values (?, 'r', ?, ?)"),
+          {DbValue(++code), DbValue(groups), DbValue(QString::fromUtf8(text))});
+  }
+  // The editor's description templates of a kind, as texts.
+  static QStringList descTemplates(TBaseInvArtCDSFrame* f, int type) {
+    TStringList got;
+    f->GetDescTemplates(type, got);
+    QStringList texts;
+    for (int i = 0; i < got.Count(); ++i)
+      texts << got[i];
+    return texts;
   }
   static int sheetKeyOf(TBaseInvArtCDSFrame* f) {
     return f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();

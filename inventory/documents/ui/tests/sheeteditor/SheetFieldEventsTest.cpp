@@ -304,8 +304,6 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
   const QStringList waiting = {// the reference links of the editors (requests, references)
                                "itr_InvPreTransEditBtnClick", "itr_PriceDiffRefEditBtnClick",
                                "iptr_ReturnRefEditBtnClick",
-                               // the request lines' batch routines
-                               "iptr_BatchCodeEditBtnClick", "iptr_BatchCodeValidate",
                                // the proforma lines a request line names (sales proformas)
                                "iptr_ProformaTransEditBtnClick", "iptr_ProformaTransKeyValidate",
 };

@@ -587,6 +587,27 @@ TEST_P(SheetLines, RuleGroupsAndSalesLinesTakeTheirDescriptions) {
   f->Free();
 }
 
+// The deviation and estimated-to-actual lines' description kinds take the
+// current line's rule groups 15, 16 and 17; a free line's kind has no
+// templates, nor have a transfer's counter-side kinds outside a transfer.
+TEST_P(SheetLines, EachLineDescriptionKindTakesItsRuleGroup) {
+  onlyDescRules({{1 << 15, "in ((9))"}, {1 << 16, "rate ((9))"}, {1 << 17, "held ((9))"}});
+  TBaseInvArtCDSFrame* f = editS2();
+  ASSERT_TRUE(f->InHandTransesCDS()->Locate(QStringLiteral("tr_Key"), line2a, {}));
+  const std::pair<int, QStringList> cases[] = {{1, {}},
+                                               {4, {QStringLiteral("in bolt")}},
+                                               {5, {QStringLiteral("rate bolt")}},
+                                               {6, {QStringLiteral("held bolt")}},
+                                               {7, {}},
+                                               {8, {}},
+                                               {9, {}}};
+  for (const auto& [type, want] : cases)
+    EXPECT_EQ(descTemplates(f, type), want) << type;
+  f->CancelUpdates(true);
+  f->ToggleEditMode();
+  f->Free();
+}
+
 // A description's button offers the templates of its kind filled from the
 // sheet or the line: the general counterparty's rule, the line kind's
 // description rule (also the line's default description).

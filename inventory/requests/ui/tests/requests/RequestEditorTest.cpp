@@ -6,9 +6,14 @@
 #include "client/ui/AccCltApp.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "client/ui/ActMngr.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/requests/ui/tests/RequestFixture.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
 #include "platform/ui/ToolBar.h"
+
+#include <map>
 
 namespace {
 
@@ -286,6 +291,66 @@ TEST_P(RequestEditor, APreviewReturnsTheSheetSelectedThere) {
 TEST(RequestCredit, AProformaLineOfAmountZeroHasNoValue) {
   EXPECT_EQ(TInvPreArtCDSFrame::CreditValue(Currency(3), Currency(300), Currency(0)), Currency());
   EXPECT_EQ(TInvPreArtCDSFrame::CreditValue(Currency(3), Currency(300), Currency(6)), Currency(150));
+}
+
+// A request line's batch code takes a batch with a remainder in the line's
+// warehouse without a question; one whose remainder lies in another
+// warehouse is asked about, and No keeps the line's batch; 0 clears it.
+TEST_P(RequestEditor, ARequestLinesBatchCodeTakesABatchOfItsWarehouse) {
+  int st12 = 0, st15 = 0, center = 0;
+  insertSheetPlaces(st12, st15, center);
+  const int acc =
+      insertKey("insert into _Accs (acc_Num, acc_Code, acc_Name) values (9, '9', 'stock') returning acc_Key");
+  const int invKind = insertKey(
+      "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, iak_OppKinds, "
+      "iak_DefaultSeries) values (905, 'in', 0, 1, 0, 6, 1) returning iak_Key");
+  const int sheet = insertSheet({invKind, EncodeDate(2024, 2, 1), 1, st12, center, 1, 1, 1, 1, me});
+  const int art = number(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)});
+  std::map<int, int> batches;  // code: key
+  for (const auto& [code, stock] : {std::pair{3, st12}, std::pair{4, st15}}) {
+    batches[code] = insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (?, ?, 'b') returning ib_Key",
+                              {DbValue(code), DbValue::fromDateTime(EncodeDate(2024, 1, 2))});
+    const int trans = insertKey(
+        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_OwnerSW, tr_InvKind, tr_OrgArtKey) values (?, ?, ?, "
+        "2, 1, ?) returning tr_Key",
+        {DbValue(art), DbValue(code), DbValue(acc), DbValue(art)});
+    conn->execute(QStringLiteral("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, "
+                                 "itr_StockKey, itr_InvCenterKey, itr_MatKey, itr_InvBatchKey, itr_Order, itr_Amount, "
+                                 "itr_Price, itr_OppKind) values (?, ?, ?, 0, ?, ?, ?, ?, ?, 50000, 0, 2)"),
+                  {DbValue(trans), DbValue(art), DbValue::fromDateTime(EncodeDate(2024, 2, 1)), DbValue(stock),
+                   DbValue(center), DbValue(mat), DbValue(batches[code]), DbValue(code)});
+  }
+  // A request line of the goods in warehouse 12, as the definition's
+  // handler sees it.
+  TClientDataSet l;
+  l.AddField<TIntegerField>("iptr_Key");
+  l.AddField<TIntegerField>("iptr_MatKey");
+  l.AddField<TIntegerField>("iptr_StockKey");
+  TField* key = l.AddField<TIntegerField>("iptr_InvBatchKey");
+  TField* code = l.AddField<TIntegerField>("iptr_InvBatchCode");
+  l.CreateDataSet();
+  l.AppendRecord({QVariant(), mat, st12, QVariant(), QVariant()});
+  l.Edit();
+  TInvArtsDD_DM& dm = RequireInvArtsDD();
+  const auto typeCode = [&](int c) {
+    code->SetAsInteger(c);
+    return rqRaised([&] { dm.iptr_BatchCodeValidate(code); });
+  };
+  {
+    ModalSteps none;
+    EXPECT_EQ(typeCode(3), QString());
+  }
+  EXPECT_EQ(key->AsInteger(), batches[3]);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    EXPECT_NE(typeCode(4), QString());
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+  EXPECT_EQ(key->AsInteger(), batches[3]);
+  EXPECT_EQ(typeCode(0), QString());
+  EXPECT_TRUE(key->IsNull());
+  l.Cancel();
 }
 
 VIVUR_ACC_ROADS(RequestEditor);
