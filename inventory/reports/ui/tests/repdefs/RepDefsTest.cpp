@@ -1,0 +1,335 @@
+// The transaction reports' definition module on both backends, in process
+// and over vivur-server: the fifteen reports open from the server with a
+// row per master (one for the account-detail combination, whatever the
+// data); a date ledger's rows never come from the server; a goods card's
+// lines carry the remainders, which the server leaves empty; the change
+// sums and remainders of amounts carry the monetary tag, those of
+// quantities their unit.
+#include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/DynamicDSP.h"
+#include "core/ui/CommonDD_DM.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/InvArtsParams.h"
+#include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/base/ui/InvMstParams.h"
+#include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/reports/ui/InvTransRepDD_DM.h"
+#include "inventory/reports/ui/InvVQAggedParams.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Currency.h"
+#include "server/AccTreeProcs.h"
+#include "server/ServerSchema.h"
+
+#include <mutex>
+
+namespace {
+
+void makeRepDefModules() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    ServerSchema::registerFunctions();
+    RegisterAccountsDDModules();
+    RegisterInvBaseDDModules();
+    RegisterVouchersDDModules();
+    RegisterInvArtsDDModule();
+    RegisterExtInvArtsDDModule();
+    RegisterInvTransRepDDModule();
+    CreateDDModules(nullptr);
+  });
+}
+
+TClientDataSet* nested(TDataSet& from, const QString& name) {
+  auto* f = dynamic_cast<TDataSetField*>(from.FindField(name));
+  return f ? f->NestedDataSet() : nullptr;
+}
+
+class RepDefs : public InvSheetServedTest {
+ protected:
+  static void SetUpTestSuite() { makeRepDefModules(); }
+  void SetUp() override {
+    InvSheetServedTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    int st12 = 0, st15 = 0;
+    insertSheetPlaces(st12, st15, center);
+    insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('4', 4, 'store') returning ic_Key");
+    const int unit = insertKey("insert into _Units (ut_Code, ut_Name) values (5, 'kilo') returning ut_Num");
+    const int pat = insertKey(
+        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (8, 'fifo', 3) returning mfp_Key");
+    for (const char* code : {"01", "02", "03"})
+      mats << insertKey(
+          "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values (?, 'g', ?, ?) returning mat_Key",
+          {DbValue(QString::fromLatin1(code)), DbValue(unit), DbValue(pat)});
+    const int set = insertKey("insert into _MatSets (ms_Order, ms_Name) values (1, 'set') returning ms_Key");
+    insertKey("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?) returning msl_Key",
+              {DbValue(set), DbValue(mats[0])});
+    for (int code : {3, 7})
+      insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (?, ?, 'b') returning ib_Key",
+                {DbValue(code), DbValue::fromDateTime(45000)});
+    const int kind =
+        insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 0) returning iak_Key");
+    const int sheet = insertSheet({kind, 45010, int(kUserDept), st12, center, 1, 1, 1, 1, 0});
+    const int art =
+        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)}).toInt();
+    const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
+    for (int i = 0; i < 2; ++i) {
+      const int trans = insertKey(
+          "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, "
+          "tr_OrgArtKey) values (?, ?, ?, ?, 0, 2, 1, ?) returning tr_Key",
+          {DbValue(art), DbValue(i + 1), DbValue(acc), DbValue(Currency(100)), DbValue(art)});
+      insertKey(
+          "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, "
+          "itr_InvCenterKey, itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) values (?, ?, ?, 0, ?, ?, "
+          "?, ?, ?, ?, 2) returning itr_Key",
+          {DbValue(trans), DbValue(art), DbValue::fromDateTime(45010), DbValue(st12), DbValue(center), DbValue(mats[0]),
+           DbValue(i + 1), DbValue(Currency(2)), DbValue(Currency(100))});
+    }
+  }
+  int count(const char* sql) { return conn->scalar(QString::fromUtf8(sql)).toInt(); }
+  void bind(TDynamicCDS& ds, TDataDef* dd) {
+    ds.SetDataDef(dd);
+    ds.ProviderName = QString::fromLatin1(TheDSPName);
+    ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    ds.Host = app;
+  }
+  // What the report screen gives a family's details before it reads them:
+  // the link of the lines to their master, the summed rows' statement
+  // (here by goods) and the run-time expressions of the line definition.
+  struct TFamily {
+    TDataDef* dd;
+    const char* lineColumn;  // the lines' column of the master's key
+    const char* keyParam;    // the master's key as a parameter
+  };
+  void prepareAsReport(TDynamicCDS& ds, const TFamily& f) {
+    TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+    const QString link = QStringLiteral("%1 = %2").arg(QLatin1String(f.lineColumn), QLatin1String(f.keyParam));
+    for (TDataSetDef* def :
+         {dm.dsd_MTTranses, dm.dsd_ICTTranses, dm.dsd_MSTTranses, dm.dsd_IADTTranses, dm.dsd_BTTranses}) {
+      if (def->MasterDataSetDef() != f.dd->_DataSetDef())
+        continue;
+      TDataSetDef* copy = ds.GetDataSetDef(def);
+      TInvTransParams p;
+      p.AddJoins(copy, false);
+      copy->WhereClause = QStringLiteral("(tr_InvKind = 1) and (%1)").arg(link);
+      if (def == dm.dsd_MSTTranses) {
+        TMstMatSetParams set;
+        set.PrepareMasterJoins(copy);
+        copy->WhereClause = QStringLiteral("tr_InvKind = 1");
+      }
+    }
+    QString cols;
+    for (int k = 0; k < InvAggedAmountKinds; ++k)
+      cols += QStringLiteral("ColNum%1 = 0, ").arg(k);
+    const QString summed =
+        QStringLiteral(
+            "(select LinkKey = %1, AggCode = mat_Code, AggDate = art_Date, EffUnit = mat_Unit, %2DebAmount = "
+            "itr_Amount, CreAmount = cast(0 as money), DebPrice = itr_Price, CrePrice = cast(0 as money), "
+            "DebSUAmount = cast(NULL as money), CreSUAmount = cast(NULL as money), DebInHand = itr_Price, CreInHand "
+            "= cast(0 as money), DebInDev = cast(0 as money), CreInDev = cast(0 as money), RcvInDev = cast(0 as "
+            "money), ExtInDev = cast(0 as money) from _InvTranses inner join _Mats on mat_Key = itr_MatKey inner "
+            "join _Arts on art_Key = itr_ArtKey inner join _Transes on tr_Key = itr_TransKey) _TSQ")
+            .arg(QLatin1String(f.lineColumn), cols);
+    for (TDataSetDef* def : {dm.dsd_MATTranses, dm.dsd_ICATTranses, dm.dsd_MSATTranses, dm.dsd_IADATTranses,
+                             dm.dsd_BATTranses, dm.dsd_MDLDayLedger, dm.dsd_ICDLDayLedger, dm.dsd_MSDLDayLedger,
+                             dm.dsd_IADDLDayLedger, dm.dsd_BDLDayLedger}) {
+      if (def->MasterDataSetDef() != f.dd->_DataSetDef())
+        continue;
+      TDataSetDef* copy = ds.GetDataSetDef(def);
+      copy->TableSQL = summed;
+      copy->WhereClause = QStringLiteral("LinkKey = %1").arg(QLatin1String(f.keyParam));
+      TInvAggedTransParams p;
+      p.AggKind = 2;
+      p.MatLevelMode = 0;
+      p.SetAggSource(copy);
+    }
+  }
+  std::vector<TFamily> families() const {
+    TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+    std::vector<TFamily> out;
+    const std::pair<int, std::pair<const char*, const char*>> links[] = {{220, {"itr_MatKey", ":mat_Key"}},
+                                                                         {223, {"itr_InvCenterKey", ":ic_Key"}},
+                                                                         {226, {"itr_MatKey", ":ms_Key"}},
+                                                                         {229, {"tr_AccKey", ":acd_AccKey"}},
+                                                                         {232, {"itr_InvBatchKey", ":ib_Key"}}};
+    for (const auto& [first, l] : links)
+      for (int id = first; id < first + 3; ++id)
+        out.push_back({dm.ReportByDDId(id), l.first, l.second});
+    return out;
+  }
+  int center = 0;
+  QList<int> mats;
+};
+
+TEST_P(RepDefs, EveryReportOpensWithARowPerMaster) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  struct Family {
+    int firstId;
+    const char* key;
+    int rows;
+  } rowsOf[] = {
+      {220, "mat_Key", count("select count(*) from _Mats")},
+      {223, "ic_Key", count("select count(*) from _InvCenters")},
+      {226, "ms_Key", count("select count(*) from _MatSets")},
+      // One combination, the one the parameters choose.
+      {229, "acd_AccName", 1},
+      {232, "ib_Key", count("select count(*) from _InvBatches")},
+  };
+  const std::vector<TFamily> prepared = families();
+  for (const Family& f : rowsOf)
+    for (int id = f.firstId; id < f.firstId + 3; ++id) {
+      TDataDef* dd = dm.ReportByDDId(id);
+      ASSERT_NE(dd, nullptr) << id;
+      EXPECT_EQ(dd->DDId, id);
+      TDynamicCDS ds;
+      bind(ds, dd);
+      prepareAsReport(ds, prepared[size_t(id - 220)]);
+      QString key = QString::fromLatin1(f.key);
+      ds.GetDataSetDef()->UseField(key, nullptr, QString());
+      ds.OpenOrCreate();
+      EXPECT_EQ(ds.RecordCount(), f.rows) << id;
+    }
+}
+
+// The date ledger's structure comes from the server, its rows from the
+// client.
+TEST_P(RepDefs, ADateLedgerFromTheServerHasNoRows) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  const std::pair<TDataDef*, TDataSetDef*> ledgers[] = {
+      {dm.dd_MatDateLedger, dm.dsd_MDLDateLedger},     {dm.dd_InvCenterDateLedger, dm.dsd_ICDLDateLedger},
+      {dm.dd_MatSetDateLedger, dm.dsd_MSDLDateLedger}, {dm.dd_InvAccDetDateLedger, dm.dsd_IADDLDateLedger},
+      {dm.dd_BatchDateLedger, dm.dsd_BDLDateLedger},
+  };
+  const std::vector<TFamily> prepared = families();
+  for (const auto& [dd, ledger] : ledgers) {
+    TDynamicCDS ds;
+    bind(ds, dd);
+    prepareAsReport(ds, prepared[size_t(dd->DDId - 220)]);
+    TDataSetDef* copy = ds.GetDataSetDef(ledger);
+    for (QString name : {QStringLiteral("dl_StDate"), QStringLiteral("itr_DebAmount"), QStringLiteral("tr_Desc")})
+      copy->UseField(name, nullptr, QString());
+    ds.OpenOrCreate();
+    ASSERT_GT(ds.RecordCount(), 0) << dd->DDId;
+    int masters = 0;
+    for (ds.First(); !ds.Eof(); ds.Next(), ++masters) {
+      TClientDataSet* rows = nested(ds, ledger->DSName);
+      ASSERT_NE(rows, nullptr) << dd->DDId;
+      EXPECT_EQ(rows->RecordCount(), 0) << dd->DDId;
+      // Its fields are the client's to fill.
+      for (const char* name : {"dl_StDate", "itr_DebAmount", "tr_Desc"})
+        EXPECT_NE(rows->FindField(QString::fromLatin1(name)), nullptr) << dd->DDId << name;
+    }
+    EXPECT_EQ(masters, ds.RecordCount());
+  }
+}
+
+// The goods card's lines: every remainder is there, empty until the
+// client's calculator runs.
+TEST_P(RepDefs, AGoodsCardsLinesCarryEmptyRemainders) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  TDynamicCDS ds;
+  bind(ds, dm.dd_MatTranses);
+  TDataSetDef* master = ds.GetDataSetDef();
+  master->WhereClause = QStringLiteral("mat_Key = %1").arg(mats[0]);
+  TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_MTTranses);
+  prepareAsReport(ds, families().front());
+  const QStringList rems = {"itr_DebRemAmount",   "itr_CreRemAmount",   "itr_DebRemPrice",  "itr_CreRemPrice",
+                            "itr_DebRemSUAmount", "itr_CreRemSUAmount", "itr_DebRemInHand", "itr_CreRemInHand",
+                            "itr_DebRemInDev",    "itr_CreRemInDev"};
+  for (QString name : QStringList{QStringLiteral("itr_Key")} + rems)
+    lines->UseField(name, nullptr, QString());
+  ds.OpenOrCreate();
+  ASSERT_EQ(ds.RecordCount(), 1);
+  TClientDataSet* rows = nested(ds, dm.dsd_MTTranses->DSName);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->RecordCount(), 2);
+  for (rows->First(); !rows->Eof(); rows->Next())
+    for (const QString& name : rems) {
+      TField* f = rows->FindField(name);
+      ASSERT_NE(f, nullptr) << name.toStdString();
+      EXPECT_TRUE(f->IsNull()) << name.toStdString();
+    }
+}
+
+// A goods item's lines summed by goods: one row of the operational goods,
+// found by its code's range.
+TEST_P(RepDefs, TheSummedRowsOfAGoodsItemAreItsLinesTotals) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  TDynamicCDS ds;
+  bind(ds, dm.dd_MatAggedTranses);
+  ds.GetDataSetDef()->WhereClause = QStringLiteral("mat_Key = %1").arg(mats[0]);
+  prepareAsReport(ds, families()[1]);
+  TDataSetDef* summed = ds.GetDataSetDef(dm.dsd_MATTranses);
+  for (QString name : {QStringLiteral("itr_AggCode"), QStringLiteral("itr_DebAmount"), QStringLiteral("itr_DebPrice")})
+    summed->UseField(name, nullptr, QString());
+  ds.OpenOrCreate();
+  ASSERT_EQ(ds.RecordCount(), 1);
+  TClientDataSet* rows = nested(ds, dm.dsd_MATTranses->DSName);
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->RecordCount(), 1);
+  rows->First();
+  EXPECT_EQ(rows->FieldByName(QStringLiteral("itr_AggCode"))->AsString(), QStringLiteral("01"));
+  EXPECT_EQ(rows->FieldByName(QStringLiteral("itr_DebAmount"))->AsCurrency(), Currency(4));
+  EXPECT_EQ(rows->FieldByName(QStringLiteral("itr_DebPrice"))->AsCurrency(), Currency(200));
+}
+
+VIVUR_ACC_ROADS(RepDefs);
+
+// The amounts of money carry the monetary tag that the facility of
+// monetary reports decides; quantities are of their unit.
+TEST(RepDefsShape, AmountsCarryTheMonetaryTagAndQuantitiesTheirUnit) {
+  makeRepDefModules();
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  struct Case {
+    const char* field;
+    bool monetary;
+    const char* unit;
+  } cases[] = {
+      {"itr_DebAmount", false, "itr_Unit"},
+      {"itr_DebPosSUAmount", false, "itr_SU"},
+      {"itr_DebPrice", true, ""},
+      {"itr_CrePosInHand", true, ""},
+      {"itr_RcvInDev", true, ""},
+      {"itr_DebPosInDev_", true, ""},
+      {"itr_CreAmount_", false, "itr_Unit"},
+      {"itr_DebRemPrice", true, ""},
+      {"itr_CreRemSUAmount", false, "itr_SU"},
+      {"itr_DebRemInDev", true, ""},
+  };
+  for (TDataSetDef* def : {dm.dsd_MATTranses, dm.dsd_BATTranses, dm.dsd_MDLDateLedger})
+    for (const Case& c : cases) {
+      const TDDField* f = def->FindField(QString::fromLatin1(c.field));
+      ASSERT_NE(f, nullptr) << def->Name().toStdString() << " " << c.field;
+      EXPECT_EQ(f->Tag == 65536, c.monetary) << c.field;
+      EXPECT_EQ(f->UnitRelation() == urMainCurrBased, c.monetary) << c.field;
+      EXPECT_EQ(f->UnitIdFieldName(), QString::fromLatin1(c.unit)) << c.field;
+    }
+  // The date ledger's copy is the client's: no SQL, no join, no sum.
+  for (int i = 0; i < dm.dsd_MDLDateLedger->Fields()->Count(); ++i) {
+    const TDDField* f = dm.dsd_MDLDateLedger->Fields()->GetItem(i);
+    if (f->FieldName.startsWith(QLatin1String("itr_Deb")) || f->FieldName.startsWith(QLatin1String("itr_Cre"))) {
+      EXPECT_EQ(f->Kind(), dfkCltIntCalc) << f->FieldName.toStdString();
+      EXPECT_TRUE(f->SQLExpr.isEmpty()) << f->FieldName.toStdString();
+      EXPECT_FALSE(f->IsAggregate) << f->FieldName.toStdString();
+    }
+  }
+  EXPECT_EQ(dm.dsd_MDLDateLedger->FindJoinTable(QStringLiteral("_Units")), nullptr);
+  // Each pattern field of the parameters is a component of the summed rows.
+  for (int k = 0; k < InvAggedAmountKinds; ++k) {
+    int found = 0;
+    for (int i = 0; i < dm.dsd_MATTranses->Fields()->Count(); ++i)
+      if (TInvAggedTransParams::AmountKindOf(dm.dsd_MATTranses->Fields()->GetItem(i)->FieldName) == k)
+        ++found;
+    EXPECT_EQ(found, 1) << k;
+  }
+  // The goods set's lines are of the set's goods: that join comes last.
+  const TDSDJoinTables* joins = dm.dsd_MSTTranses->JoinTables();
+  EXPECT_EQ(joins->GetItem(joins->Count() - 1)->TableName, QStringLiteral("_MSLines"));
+}
+
+}  // namespace
