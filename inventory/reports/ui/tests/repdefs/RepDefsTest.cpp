@@ -18,6 +18,7 @@
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/reports/ui/InvTransMDCalcers.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/InvVQAggedParams.h"
 #include "platform/data/ConnectionBroker.h"
@@ -279,6 +280,173 @@ TEST_P(RepDefs, TheSummedRowsOfAGoodsItemAreItsLinesTotals) {
 }
 
 VIVUR_ACC_ROADS(RepDefs);
+
+// The calculators over the served datasets of a report: the date ledger
+// of a centre from its day totals, the running remainders of a goods
+// card's lines.
+class RepCalcers : public RepDefs {
+ protected:
+  void SetUp() override {
+    RepDefs::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    F = TDateTime(std::max(int(app->SysInf().StartDate), 45010) + 30);
+    c9 = insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('9', 9, 'c9') returning ic_Key");
+    const int pat = insertKey(
+        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'avg', 3) returning mfp_Key");
+    unitA = insertKey("insert into _Units (ut_Code, ut_Name, ut_Abbrev) values (6, 'box', 'bx') returning ut_Num");
+    unitB = insertKey("insert into _Units (ut_Code, ut_Name, ut_Abbrev) values (7, 'can', 'cn') returning ut_Num");
+    gA = insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values ('71', 'a', ?, ?) returning mat_Key",
+        {DbValue(unitA), DbValue(pat)});
+    gB = insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values ('72', 'b', ?, ?) returning mat_Key",
+        {DbValue(unitB), DbValue(pat)});
+    kind = insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (901, 'k', 0) returning iak_Key");
+    stock = conn->scalar(QStringLiteral("select min(st_Key) from _Stocks")).toInt();
+    // The units the session read before the fixture's.
+    app->UnitsDS()->Close();
+    acc = conn->scalar(QStringLiteral("select min(acc_Key) from _Accs")).toInt();
+  }
+  // A receipt (kind 0) or an issue (kind 6) of the centre on a day after F.
+  void line(int day, int mat, int transKind, int amount) {
+    const int sheet = insertSheet({kind, F + day, int(kUserDept), stock, c9, 1, 100 + day, 100 + day, 100 + day, 0});
+    const int art =
+        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)}).toInt();
+    const int trans = insertKey(
+        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OrgArtKey) "
+        "values (?, 1, ?, ?, 0, 2, 1, ?) returning tr_Key",
+        {DbValue(art), DbValue(acc), DbValue(Currency(amount * 10)), DbValue(art)});
+    insertKey(
+        "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
+        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) values (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 2) "
+        "returning itr_Key",
+        {DbValue(trans), DbValue(art), DbValue::fromDateTime(F + day), DbValue(transKind), DbValue(stock), DbValue(c9),
+         DbValue(mat), DbValue(Currency(amount)), DbValue(Currency(amount * 10))});
+  }
+  // The centre's date ledger read as the report reads it, then calculated.
+  QStringList ledger(bool hide) {
+    TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+    TDynamicCDS ds;
+    bind(ds, dm.dd_InvCenterDateLedger);
+    ds.GetDataSetDef()->WhereClause = QStringLiteral("ic_Key = %1").arg(c9);
+    QString cols;
+    for (int k = 0; k < InvAggedAmountKinds; ++k)
+      cols += QStringLiteral("ColNum%1 = cast(null as int), ").arg(k);
+    TDataSetDef* days = ds.GetDataSetDef(dm.dsd_ICDLDayLedger);
+    days->TableSQL =
+        QStringLiteral(
+            "(select LinkKey = itr_InvCenterKey, AggDate = art_Date, EffUnit = mat_Unit, %1DebAmount = case when "
+            "itr_TransKind = 0 then itr_Amount else cast(0 as money) end, CreAmount = case when itr_TransKind = 6 "
+            "then itr_Amount else cast(0 as money) end, DebPrice = cast(0 as money), CrePrice = cast(0 as money), "
+            "DebSUAmount = cast(0 as money), CreSUAmount = cast(0 as money), DebInHand = cast(0 as money), "
+            "CreInHand = cast(0 as money), DebInDev = cast(0 as money), CreInDev = cast(0 as money), RcvInDev = "
+            "cast(0 as money), ExtInDev = cast(0 as money) from _InvTranses inner join _Mats on mat_Key = "
+            "itr_MatKey inner join _Arts on art_Key = itr_ArtKey) _TSQ")
+            .arg(cols);
+    days->WhereClause = QStringLiteral("LinkKey = :ic_Key");
+    TDataSetDef* rows = ds.GetDataSetDef(dm.dsd_ICDLDateLedger);
+    for (QString n : {QStringLiteral("tr_Desc"), QStringLiteral("itr_UnitCode"), QStringLiteral("itr_DebAmount"),
+                      QStringLiteral("itr_CreAmount"), QStringLiteral("itr_DebPosAmount")})
+      rows->UseField(n, nullptr, QString());
+    ds.OpenOrCreate();
+    EXPECT_EQ(ds.RecordCount(), 1);
+    TInvAggedTransParams p;
+    p.AggKind = 4;
+    p.DateKind = 8;  // runs of a chosen number of days
+    p.DayCount = 10;
+    p.SingleFY = false;
+    p.AllDepts = true;
+    p.StDate = F;
+    p.EndDate = 0;
+    p.GroupByUnit = p.HideNoRemains = hide;
+    TInvTransMDCalcParams cp{&p, {}};
+    TClientDataSet* ledgerRows = nested(ds, dm.dsd_ICDLDateLedger->DSName);
+    TClientDataSet* dayRows = nested(ds, dm.dsd_ICDLDayLedger->DSName);
+    EXPECT_NE(ledgerRows, nullptr);
+    EXPECT_NE(dayRows, nullptr);
+    if (!ledgerRows || !dayRows)
+      return {};
+    TInvDateLedgerCalcer::Execute(cp, &ds, nullptr, ledgerRows, dayRows);
+    QStringList out;
+    for (ledgerRows->First(); !ledgerRows->Eof(); ledgerRows->Next()) {
+      auto f = [&](const char* n) { return ledgerRows->FieldByName(QString::fromLatin1(n)); };
+      out << QStringLiteral("%1 %2..%3 u%4 %5 +%6 -%7 =%8")
+                 .arg(f("tr_Key")->AsInteger())
+                 .arg(int(f("dl_StDate")->AsDateTime()) - int(F))
+                 .arg(int(f("dl_EndDate")->AsDateTime()) - int(F))
+                 .arg(f("itr_UnitCode")->AsString())
+                 .arg(f("tr_Desc")->AsString().isEmpty() ? QStringLiteral("-") : QStringLiteral("d"))
+                 .arg(f("itr_DebAmount")->AsCurrency().toString())
+                 .arg(f("itr_CreAmount")->AsCurrency().toString())
+                 .arg(f("itr_DebPosAmount")->AsCurrency().toString());
+    }
+    return out;
+  }
+  TDateTime F = 0;
+  int c9 = 0, unitA = 0, unitB = 0, gA = 0, gB = 0, kind = 0, stock = 0, acc = 0;
+};
+
+// Periods of ten days from the range's start, a run for each unit numbered
+// from 1, the last cut at the latest sheet's date; with both hiding
+// options a period whose changes cancel out goes, its number with it.
+TEST_P(RepCalcers, TheDateLedgerCutsPeriodsPerUnitWithinTheRange) {
+  line(1, gA, 0, 5);
+  line(3, gA, 0, 2);
+  line(15, gA, 6, 3);
+  line(2, gB, 0, 4);
+  line(12, gB, 0, 1);
+  line(13, gB, 6, 1);
+  line(25, gB, 0, 6);
+  EXPECT_EQ(ledger(true), (QStringList{"1 0..9 u6 d +7 -0 =7", "3 0..9 u7 d +4 -0 =4", "2 10..19 u6 d +0 -3 =-3",
+                                       "5 20..25 u7 d +6 -0 =6"}));
+  EXPECT_EQ(ledger(false), (QStringList{"1 0..9 u6 d +7 -0 =7", "3 0..9 u7 d +4 -0 =4", "2 10..19 u6 d +0 -3 =-3",
+                                        "4 10..19 u7 d +1 -1 =0", "5 20..25 u7 d +6 -0 =6"}));
+}
+
+// Every remainder includes its row; a master that is no single goods item
+// has no quantity remainder.
+TEST_P(RepCalcers, TheRemaindersAreTheRunningSumsOfTheRows) {
+  line(1, mats[0], 0, 5);
+  line(2, mats[0], 6, 3);
+  line(3, mats[0], 0, 1);
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  for (bool single : {true, false}) {
+    TDynamicCDS ds;
+    bind(ds, dm.dd_MatTranses);
+    ds.GetDataSetDef()->WhereClause = QStringLiteral("mat_Key = %1").arg(mats[0]);
+    prepareAsReport(ds, families().front());
+    TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_MTTranses);
+    lines->OrderByClause = QStringLiteral("itr_Date, itr_Key");
+    for (QString n : {QStringLiteral("itr_DebRemAmount"), QStringLiteral("itr_CreRemAmount"),
+                      QStringLiteral("itr_DebRemPrice"), QStringLiteral("itr_CreRemPrice")})
+      lines->UseField(n, nullptr, QString());
+    ds.OpenOrCreate();
+    TClientDataSet* rows = nested(ds, dm.dsd_MTTranses->DSName);
+    ASSERT_NE(rows, nullptr);
+    TInvAggedTransParams p;
+    TInvTransMDCalcParams cp{&p, [single](TDataSet*) { return single; }};
+    TRemFieldsCalcer::Execute(cp, &ds, nullptr, rows);
+    // The fixture's two receipts of 2 first, then 5 in, 3 out, 1 in.
+    QStringList got;
+    Currency qty, price;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      qty += rows->FieldByName(QStringLiteral("itr_DebPosAmount"))->AsCurrency();
+      price += rows->FieldByName(QStringLiteral("itr_DebPosPrice"))->AsCurrency();
+      EXPECT_EQ(rows->FieldByName(QStringLiteral("itr_DebRemPrice"))->AsCurrency(), price);
+      EXPECT_EQ(rows->FieldByName(QStringLiteral("itr_CreRemPrice"))->AsCurrency(), -price);
+      TField* rem = rows->FieldByName(QStringLiteral("itr_DebRemAmount"));
+      got << (rem->IsNull() ? QStringLiteral("null") : rem->AsCurrency().toString());
+      if (single)
+        EXPECT_EQ(rows->FieldByName(QStringLiteral("itr_CreRemAmount"))->AsCurrency(), -qty);
+    }
+    const QStringList expected =
+        single ? QStringList{"2", "4", "9", "6", "7"} : QStringList{"null", "null", "null", "null", "null"};
+    EXPECT_EQ(got, expected);
+  }
+}
+
+VIVUR_ACC_ROADS(RepCalcers);
 
 // The amounts of money carry the monetary tag that the facility of
 // monetary reports decides; quantities are of their unit.
