@@ -330,9 +330,19 @@ class RepCalcers : public RepDefs {
     TDynamicCDS ds;
     bind(ds, dm.dd_InvCenterDateLedger);
     ds.GetDataSetDef()->WhereClause = QStringLiteral("ic_Key = %1").arg(c9);
+    TInvAggedTransParams p;
+    p.AggKind = 4;
+    // A designed column of the receipts' increases, as a grid column
+    // registers it through the report's field-use handler.
+    TDataSetDef* rows = ds.GetDataSetDef(dm.dsd_ICDLDateLedger);
+    rows->OnUseField = [&p](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
+                            bool& changed) { p.UseField(name, sql, changed, xml); };
+    QString receipts = QStringLiteral("itr_DebAmount_");
+    rows->UseField(receipts, nullptr, QStringLiteral("<_VQXML InvTransKinds=\"1\"/>"));
+    EXPECT_EQ(receipts, QStringLiteral("itr_DebAmount_0"));
     QString cols;
     for (int k = 0; k < InvAggedAmountKinds; ++k)
-      cols += QStringLiteral("ColNum%1 = cast(null as int), ").arg(k);
+      cols += p.ColConds(k).GetColNumExpr() + QStringLiteral(", ");
     TDataSetDef* days = ds.GetDataSetDef(dm.dsd_ICDLDayLedger);
     days->TableSQL =
         QStringLiteral(
@@ -345,14 +355,11 @@ class RepCalcers : public RepDefs {
             "itr_MatKey inner join _Arts on art_Key = itr_ArtKey) _TSQ")
             .arg(cols);
     days->WhereClause = QStringLiteral("LinkKey = :ic_Key");
-    TDataSetDef* rows = ds.GetDataSetDef(dm.dsd_ICDLDateLedger);
     for (QString n : {QStringLiteral("tr_Desc"), QStringLiteral("itr_UnitCode"), QStringLiteral("itr_DebAmount"),
                       QStringLiteral("itr_CreAmount"), QStringLiteral("itr_DebPosAmount")})
       rows->UseField(n, nullptr, QString());
     ds.OpenOrCreate();
     EXPECT_EQ(ds.RecordCount(), 1);
-    TInvAggedTransParams p;
-    p.AggKind = 4;
     p.DateKind = 8;  // runs of a chosen number of days
     p.DayCount = 10;
     p.SingleFY = false;
@@ -371,7 +378,8 @@ class RepCalcers : public RepDefs {
     QStringList out;
     for (ledgerRows->First(); !ledgerRows->Eof(); ledgerRows->Next()) {
       auto f = [&](const char* n) { return ledgerRows->FieldByName(QString::fromLatin1(n)); };
-      out << QStringLiteral("%1 %2..%3 u%4 %5 +%6 -%7 =%8")
+      TField* part = f("itr_DebAmount_0");
+      out << QStringLiteral("%1 %2..%3 u%4 %5 +%6 -%7 =%8 r%9")
                  .arg(f("tr_Key")->AsInteger())
                  .arg(int(f("dl_StDate")->AsDateTime()) - int(F))
                  .arg(int(f("dl_EndDate")->AsDateTime()) - int(F))
@@ -379,7 +387,8 @@ class RepCalcers : public RepDefs {
                  .arg(f("tr_Desc")->AsString().isEmpty() ? QStringLiteral("-") : QStringLiteral("d"))
                  .arg(f("itr_DebAmount")->AsCurrency().toString())
                  .arg(f("itr_CreAmount")->AsCurrency().toString())
-                 .arg(f("itr_DebPosAmount")->AsCurrency().toString());
+                 .arg(f("itr_DebPosAmount")->AsCurrency().toString())
+                 .arg(part->IsNull() ? QStringLiteral("-") : part->AsCurrency().toString());
     }
     return out;
   }
@@ -398,10 +407,12 @@ TEST_P(RepCalcers, TheDateLedgerCutsPeriodsPerUnitWithinTheRange) {
   line(12, gB, 0, 1);
   line(13, gB, 6, 1);
   line(25, gB, 0, 6);
-  EXPECT_EQ(ledger(true), (QStringList{"1 0..9 u6 d +7 -0 =7", "3 0..9 u7 d +4 -0 =4", "2 10..19 u6 d +0 -3 =-3",
-                                       "5 20..25 u7 d +6 -0 =6"}));
-  EXPECT_EQ(ledger(false), (QStringList{"1 0..9 u6 d +7 -0 =7", "3 0..9 u7 d +4 -0 =4", "2 10..19 u6 d +0 -3 =-3",
-                                        "4 10..19 u7 d +1 -1 =0", "5 20..25 u7 d +6 -0 =6"}));
+  // The designed column counts the receipts alone.
+  EXPECT_EQ(ledger(true), (QStringList{"1 0..9 u6 d +7 -0 =7 r7", "3 0..9 u7 d +4 -0 =4 r4",
+                                       "2 10..19 u6 d +0 -3 =-3 r-", "5 20..25 u7 d +6 -0 =6 r6"}));
+  EXPECT_EQ(ledger(false),
+            (QStringList{"1 0..9 u6 d +7 -0 =7 r7", "3 0..9 u7 d +4 -0 =4 r4", "2 10..19 u6 d +0 -3 =-3 r-",
+                         "4 10..19 u7 d +1 -1 =0 r1", "5 20..25 u7 d +6 -0 =6 r6"}));
 }
 
 // Every remainder includes its row; a master that is no single goods item
@@ -447,6 +458,20 @@ TEST_P(RepCalcers, TheRemaindersAreTheRunningSumsOfTheRows) {
 }
 
 VIVUR_ACC_ROADS(RepCalcers);
+
+TEST(RepCalcersShape, ColumnNumbersNameTheirComponentBases) {
+  // The column numbers are those of the parameters' amount kinds.
+  for (int k = 0; k < InvAggedAmountKinds; ++k)
+    EXPECT_EQ(TInvAggedTransParams::AmountKindOf(TInvTransMDBaseCalcer::DetFieldName(k)), k);
+  for (int bad : {-1, InvAggedAmountKinds}) {
+    try {
+      TInvTransMDBaseCalcer::DetFieldName(bad);
+      ADD_FAILURE() << bad;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, QStringLiteral("TInvTransMDBaseCalcer.FindDetCDSField: InValid ColNum"));
+    }
+  }
+}
 
 // The amounts of money carry the monetary tag that the facility of
 // monetary reports decides; quantities are of their unit.
