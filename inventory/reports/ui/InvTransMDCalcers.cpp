@@ -2,7 +2,11 @@
 
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "client/ui/AccCltApp.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/base/ui/InvMstParams.h"
 #include "inventory/reports/ui/InvVQAggedParams.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -103,6 +107,8 @@ void TInvTransMDBaseCalcer::SetPair(TField* rem, TField* neg, Currency amount) {
 
 void TInvTransMDBaseCalcer::AddSums(const TSums& s, const int* condNums) const {
   for (const TIcBase& b : kIcChangeBases) {
+    if (s.Null[b.DebAt] && s.Null[b.CreAt])
+      continue;
     const Currency deb = s.V[b.DebAt], cre = s.V[b.CreAt];
     AddToField(QLatin1String(b.Deb), deb);
     AddToField(QLatin1String(b.Cre), cre);
@@ -114,7 +120,7 @@ void TInvTransMDBaseCalcer::AddSums(const TSums& s, const int* condNums) const {
   if (!condNums)
     return;
   for (int k = 0; k < InvAggedAmountKinds; ++k)
-    if (condNums[k] >= 0)
+    if (condNums[k] >= 0 && !(k < 8 && s.Null[k < 4 ? 0 : 4]))
       AddToField(DetFieldName(k) + QString::number(condNums[k]), icColumnAmount(k, s.V));
 }
 
@@ -349,5 +355,189 @@ void TRemFieldsCalcer::Run() {
     }
   }
   masters_->First();
+  rows_->First();
+}
+
+// ---- THistoryRecCalcer ----
+
+void THistoryRecCalcer::Execute(const TInvTransMDCalcParams& params, TDataSet* masters, TWaitForm* wait,
+                                TDataSet* rows) {
+  THistoryRecCalcer c(params, masters, rows, wait);
+  c.Run();
+}
+
+QString THistoryRecCalcer::CodePrefixLink(const QString& column, const QString& code) {
+  return QStringLiteral("(%1 >= %2) and (%1 < %3)")
+      .arg(column, TOrvaVQParams::QuotedText(code),
+           TOrvaVQParams::QuotedText(code + QString::fromUcs4(U"\U0010FFFF", 1)));
+}
+
+QString THistoryRecCalcer::BeforeRangeSQL(TInvAggedTransParams& trans, const TBaseInvMstParams* mst, TDataSetDef* lines,
+                                          const QString& link, bool withAmounts, const QString& groupColumn) {
+  trans.AddJoins(lines, true);
+  if (mst)
+    mst->PrepareMasterJoins(lines);
+  QString where = lines->WhereClause;
+  if (!trans.BuildWhere(where, iapPrePeriod))
+    return QString();
+  TOrvaVQParams::AddAndCondition(where, link);
+  const bool byColumns = trans.AggKind >= 1 && trans.AggKind <= 4;
+  QString inner =
+      QStringLiteral("EffUnit = ") + (withAmounts ? QStringLiteral("mat_Unit, ") : QStringLiteral("NULL, "));
+  QString cols;
+  if (byColumns)
+    for (int k = 0; k < InvAggedAmountKinds; ++k) {
+      inner += trans.ColConds(k).GetColNumExpr() + QStringLiteral(", ");
+      cols += QStringLiteral(", ColNum%1").arg(k);
+    }
+  if (!groupColumn.isEmpty()) {
+    inner += QStringLiteral("MstKey = %1, ").arg(groupColumn);
+    cols += QStringLiteral(", MstKey");
+  }
+  inner += AmountFieldsSQL(lines, withAmounts);
+  QString sums;
+  for (const char* n : kIcDayFields) {
+    const QString c = QLatin1String(n).mid(4);
+    sums += QStringLiteral("%1 = Sum(%1), ").arg(c);
+  }
+  return QStringLiteral("select %1EffUnit%2 from (select %3 %4 where %5) _TSQ group by EffUnit%2")
+      .arg(sums, cols, inner, lines->GetFromClause(), where);
+}
+
+std::vector<std::pair<int, THistoryRecCalcer::TBeforeRow>> THistoryRecCalcer::read(const QString& link,
+                                                                                   bool withAmounts,
+                                                                                   const QString& groupColumn) {
+  auto* host = dynamic_cast<TDynamicCDS*>(masters_);
+  if (!host)
+    throw Exception(QStringLiteral("Sys Error: the before-range row is read through the report's dataset"));
+  TDataSetDef* lines = RequireInvCommonDD().dsd_InvTransesComplete->NewDataSetDef(nullptr);
+  QString sql;
+  try {
+    lines->Assign(RequireInvCommonDD().dsd_InvTransesComplete);
+    sql = BeforeRangeSQL(*params_.Trans, params_.Mst, lines, link, withAmounts, groupColumn);
+  } catch (...) {
+    lines->Free();
+    throw;
+  }
+  lines->Free();
+  std::vector<std::pair<int, TBeforeRow>> out;
+  if (sql.isEmpty())
+    return out;
+  QStringList amounts;
+  for (const char* n : kIcDayFields)
+    amounts << QLatin1String(n).mid(4);
+  TClientDataSet result;
+  host->ExecStaticSQL(sql, &result, nullptr, amounts);
+  std::vector<TField*> sums;
+  for (const QString& n : amounts)
+    sums.push_back(result.FieldByName(n));
+  std::vector<TField*> cols;
+  for (int k = 0; k < InvAggedAmountKinds; ++k)
+    cols.push_back(result.FindField(QStringLiteral("ColNum%1").arg(k)));
+  TField* unit = result.FieldByName(QStringLiteral("EffUnit"));
+  TField* key = groupColumn.isEmpty() ? nullptr : result.FieldByName(QStringLiteral("MstKey"));
+  for (result.First(); !result.Eof(); result.Next()) {
+    TBeforeRow r;
+    for (size_t i = 0; i < sums.size(); ++i) {
+      r.Sums.Null[i] = sums[i]->IsNull();
+      r.Sums.V[i] = sums[i]->AsCurrency();
+    }
+    r.Conds.assign(InvAggedAmountKinds, -1);
+    for (int k = 0; k < InvAggedAmountKinds; ++k)
+      if (cols[size_t(k)] && !cols[size_t(k)]->IsNull())
+        r.Conds[size_t(k)] = cols[size_t(k)]->AsInteger();
+    r.Unit = unit->Value();
+    out.emplace_back(key ? key->AsInteger() : 0, std::move(r));
+  }
+  return out;
+}
+
+void THistoryRecCalcer::addRow(const std::vector<const TBeforeRow*>& parts) {
+  const bool byColumns = params_.Trans->AggKind >= 1 && params_.Trans->AggKind <= 4;
+  rows_->Append();
+  for (const TBeforeRow* p : parts) {
+    AddSums(p->Sums, byColumns ? p->Conds.data() : nullptr);
+    if (TField* u = rows_->FindField(QStringLiteral("itr_Unit"))) {
+      if (p->Unit.isNull())
+        u->Clear();
+      else
+        u->SetValue(p->Unit);
+    }
+  }
+  rows_->FieldByName(QStringLiteral("itr_LineKind"))->SetAsInteger(-1);
+  auto text = [this](const char* first, const char* second, const char* value) {
+    TField* f = rows_->FindField(QLatin1String(first));
+    if (!f)
+      f = rows_->FindField(QLatin1String(second));
+    if (f)
+      f->SetAsString(icText(value));
+  };
+  text("itr_AggName", "tr_Desc", SInvHistoryRowDesc);
+  text("itr_AggOName", "tr_OtherDesc", SInvHistoryRowODesc);
+  rows_->Post();
+}
+
+void THistoryRecCalcer::numberRows(int& done) {
+  TField* kind = rows_->FieldByName(QStringLiteral("itr_LineKind"));
+  int n = 0;
+  for (rows_->First(); !rows_->Eof(); rows_->Next()) {
+    if (!kind->IsNull())
+      continue;
+    rows_->Edit();
+    kind->SetAsInteger(++n);
+    rows_->Post();
+    ++done;
+    if (n % 5 == 0) {
+      CheckStop();
+      Progress(done);
+    }
+  }
+}
+
+void THistoryRecCalcer::Run() {
+  icLogOff(masters_);
+  icLogOff(rows_);
+  total_ = 0;
+  std::vector<bool> single;
+  QStringList keys;
+  const bool keyed = !params_.MasterKeyColumn.isEmpty() && !params_.MasterKeyField.isEmpty();
+  for (masters_->First(); !masters_->Eof(); masters_->Next()) {
+    total_ += rows_->RecordCount();
+    single.push_back(params_.IsSingleGoodsMaster && params_.IsSingleGoodsMaster(masters_));
+    if (keyed)
+      keys << QString::number(masters_->FieldByName(params_.MasterKeyField)->AsInteger());
+  }
+  SecondWaitLine(icText(SInvCalcHistoryWait));
+  // One statement for every master when they are rows of one key and alike
+  // in their units; else one for each.
+  bool grouped = keyed && !keys.isEmpty();
+  for (bool s : single)
+    grouped = grouped && s == single.front();
+  std::vector<std::pair<int, TBeforeRow>> all;
+  if (grouped)
+    all = read(QStringLiteral("%1 in (%2)").arg(params_.MasterKeyColumn, keys.join(QStringLiteral(", "))),
+               single.front(), params_.MasterKeyColumn);
+  int done = 0;
+  size_t at = 0;
+  for (masters_->First(); !masters_->Eof(); masters_->Next(), ++at) {
+    std::vector<std::pair<int, TBeforeRow>> own;
+    std::vector<const TBeforeRow*> parts;
+    if (grouped) {
+      const int key = masters_->FieldByName(params_.MasterKeyField)->AsInteger();
+      for (const auto& [k, r] : all)
+        if (k == key)
+          parts.push_back(&r);
+    } else if (params_.MasterLinkCond) {
+      own = read(params_.MasterLinkCond(masters_), single[at], QString());
+      for (const auto& [k, r] : own)
+        parts.push_back(&r);
+    }
+    if (!parts.empty())
+      addRow(parts);
+    numberRows(done);
+  }
+  masters_->First();
+  if (auto* c = dynamic_cast<TClientDataSet*>(rows_))
+    c->SetIndexFieldNames(QStringLiteral("itr_LineKind"));
   rows_->First();
 }

@@ -20,25 +20,40 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <utility>
 #include <vector>
 
+class TBaseInvMstParams;
 class TDataSet;
+class TDataSetDef;
 class TField;
 class TInvAggedTransParams;
 class TWaitForm;
 
 inline constexpr char SInvCalcDateLedgerWait[] = "محاسبه سرجمع بر حسب محدودههاي زماني (تعداد %1)";
 inline constexpr char SInvCalcRemainderWait[] = "محاسبه مانده سطرها (تعداد %1)";
+inline constexpr char SInvCalcHistoryWait[] = "محاسبه سطر حاصل از عمليات پيش از محدوده گزارش";
+inline constexpr char SInvHistoryRowDesc[] = "جمع عمليات پيش از محدوده گزارش";
+inline constexpr char SInvHistoryRowODesc[] = "Sum of transactions before start of report";
 
 // What the calculators read of the report's parameters.
 struct TInvTransMDCalcParams {
-  const TInvAggedTransParams* Trans = nullptr;
+  TInvAggedTransParams* Trans = nullptr;
   // Whether the master at the cursor is one goods item (its quantities are
   // of one unit and have a remainder).
   std::function<bool(TDataSet* master)> IsSingleGoodsMaster;
+  // The before-range row: the master parameters' joins of the lines, and
+  // the lines of the master at the cursor as a condition with its values
+  // written in.
+  const TBaseInvMstParams* Mst = nullptr;
+  std::function<QString(TDataSet* master)> MasterLinkCond;
+  // Masters that are rows of one key: the lines' column of it and the
+  // masters' field. With both, one statement grouped by master answers
+  // every master at once.
+  QString MasterKeyColumn, MasterKeyField;
 };
 
 class TInvTransMDBaseCalcer {
@@ -60,6 +75,8 @@ class TInvTransMDBaseCalcer {
   // DebInDev, CreInDev, RcvInDev, ExtInDev.
   struct TSums {
     Currency V[12];
+    // Sums the source left null (the quantities of several goods' lines).
+    bool Null[12] = {};
     bool IsZero() const;
   };
   // The change fields of the row from the sums: each base's increase and
@@ -110,6 +127,38 @@ class TInvDateLedgerCalcer : public TInvTransMDBaseCalcer {
     QString Desc, ODesc;
     std::vector<std::pair<TSums, std::vector<int>>> Sums;
   } row_;
+};
+
+// The row of the operations before the report's range, first among each
+// master's rows (itr_LineKind -1), and the numbers of the other rows.
+class THistoryRecCalcer : public TInvTransMDBaseCalcer {
+ public:
+  using TInvTransMDBaseCalcer::TInvTransMDBaseCalcer;
+  // The masters dataset is the report's own, which sends the statements.
+  static void Execute(const TInvTransMDCalcParams& params, TDataSet* masters, TWaitForm* wait, TDataSet* rows);
+  void Run();
+
+  // The statement of the before-range sums of the lines the link selects,
+  // by unit (and by the column conditions, and by master when grouped);
+  // empty when the range has no start. The line definition is a copy the
+  // statement's joins are marked on.
+  static QString BeforeRangeSQL(TInvAggedTransParams& trans, const TBaseInvMstParams* mst, TDataSetDef* lines,
+                                const QString& link, bool withAmounts, const QString& groupColumn);
+  // "column begins with code" as a range over the codes, which their index
+  // serves and in which "_" and "%" are only characters.
+  static QString CodePrefixLink(const QString& column, const QString& code);
+
+ private:
+  struct TBeforeRow {
+    TSums Sums;
+    std::vector<int> Conds;
+    QVariant Unit;
+  };
+  // The rows of the before-range statement of one master or, grouped, of
+  // all: by master key.
+  std::vector<std::pair<int, TBeforeRow>> read(const QString& link, bool withAmounts, const QString& groupColumn);
+  void addRow(const std::vector<const TBeforeRow*>& parts);
+  void numberRows(int& done);
 };
 
 class TRemFieldsCalcer : public TInvTransMDBaseCalcer {

@@ -457,6 +457,108 @@ TEST_P(RepCalcers, TheRemaindersAreTheRunningSumsOfTheRows) {
   }
 }
 
+// The row before the range: the lines before the report's start, summed by
+// unit, first among the master's rows, the others numbered after it; one
+// statement grouped by master gives every master what its own statement
+// gives; without a start there is no such row; a master of several goods
+// has no quantities in it.
+TEST_P(RepCalcers, TheBeforeRangeRowSumsTheLinesBeforeTheStart) {
+  line(1, mats[0], 0, 5);
+  line(2, mats[0], 6, 3);
+  line(3, mats[0], 0, 1);
+  line(1, gA, 0, 4);
+  line(4, gA, 6, 1);
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  const QStringList changes = {"itr_DebAmount",   "itr_CreAmount", "itr_DebPosAmount", "itr_CrePosAmount",
+                               "itr_DebPrice",    "itr_CrePrice",  "itr_DebPosPrice",  "itr_CrePosPrice",
+                               "itr_DebSUAmount", "itr_DebInHand", "itr_CrePosInHand", "itr_DebInDev",
+                               "itr_RcvInDev",    "itr_ExtInDev",  "itr_LineKind",     "tr_Desc"};
+  // Each master's rows as "kind: changes" texts, after the calculator ran.
+  auto run = [&](TDataDef* dd, TDataSetDef* linesDef, const QString& masters, TDateTime start,
+                 const std::function<void(TInvTransMDCalcParams&)>& how) {
+    TDynamicCDS ds;
+    bind(ds, dd);
+    ds.GetDataSetDef()->WhereClause = masters;
+    ds.GetDataSetDef()->OrderByClause = QStringLiteral("%1").arg(dd == dm.dd_MatTranses ? "mat_Code" : "ic_Code");
+    prepareAsReport(ds, dd == dm.dd_MatTranses ? families()[0] : families()[3]);
+    TDataSetDef* lines = ds.GetDataSetDef(linesDef);
+    for (QString n : changes)
+      lines->UseField(n, nullptr, QString());
+    ds.OpenOrCreate();
+    TClientDataSet* rows = nested(ds, linesDef->DSName);
+    EXPECT_NE(rows, nullptr);
+    if (!rows)
+      return QStringList();
+    TInvAggedTransParams p;
+    p.AllDepts = true;
+    p.SingleFY = false;
+    p.ProcessOpenning = false;
+    p.HideNoRemains = p.HideSolds = false;
+    p.MergeRets = p.MergeAdjPrices = p.MergeAdjAmounts = p.UseArtRangeInDiffs = false;
+    p.EstPriceCtrl = 15;
+    p.StDate = start;
+    TInvTransMDCalcParams cp;
+    cp.Trans = &p;
+    how(cp);
+    THistoryRecCalcer::Execute(cp, &ds, nullptr, rows);
+    QStringList out;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      for (rows->First(); !rows->Eof(); rows->Next()) {
+        QStringList cells;
+        for (const QString& n : changes)
+          cells << rows->FieldByName(n)->AsString();
+        out << cells.join(QLatin1Char('|'));
+      }
+    return out;
+  };
+  const QString both = QStringLiteral("mat_Key in (%1, %2)").arg(mats[0]).arg(gA);
+  auto single = [](TDataSet*) { return true; };
+  const QStringList grouped = run(dm.dd_MatTranses, dm.dsd_MTTranses, both, F + 2, [&](TInvTransMDCalcParams& c) {
+    c.IsSingleGoodsMaster = single;
+    c.MasterKeyColumn = QStringLiteral("itr_MatKey");
+    c.MasterKeyField = QStringLiteral("mat_Key");
+  });
+  const QStringList each = run(dm.dd_MatTranses, dm.dsd_MTTranses, both, F + 2, [&](TInvTransMDCalcParams& c) {
+    c.IsSingleGoodsMaster = single;
+    c.MasterLinkCond = [](TDataSet* m) {
+      return QStringLiteral("itr_MatKey = %1").arg(m->FieldByName(QStringLiteral("mat_Key"))->AsInteger());
+    };
+  });
+  EXPECT_EQ(grouped, each);
+  // Goods 01: the fixture's two receipts of 2 and the receipt of 5 before
+  // the start; goods 71: its receipt of 4. Then the rows numbered.
+  ASSERT_EQ(grouped.size(), 6 + 3);
+  const QString desc = QString::fromUtf8(SInvHistoryRowDesc);
+  EXPECT_TRUE(grouped[0].startsWith(QStringLiteral("9|0|9|-9|"))) << grouped[0].toStdString();
+  EXPECT_TRUE(grouped[0].endsWith(QStringLiteral("|-1|") + desc));
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_TRUE(grouped[i].endsWith(QStringLiteral("|%1|").arg(i))) << grouped[i].toStdString();
+  EXPECT_TRUE(grouped[6].startsWith(QStringLiteral("4|0|4|-4|"))) << grouped[6].toStdString();
+  EXPECT_TRUE(grouped[6].endsWith(QStringLiteral("|-1|") + desc));
+
+  // No start: no row before it, the rows numbered all the same.
+  const QStringList noStart = run(dm.dd_MatTranses, dm.dsd_MTTranses, both, 0, [&](TInvTransMDCalcParams& c) {
+    c.IsSingleGoodsMaster = single;
+    c.MasterKeyColumn = QStringLiteral("itr_MatKey");
+    c.MasterKeyField = QStringLiteral("mat_Key");
+  });
+  ASSERT_EQ(noStart.size(), 7);
+  EXPECT_TRUE(noStart[0].endsWith(QStringLiteral("|1|")));
+
+  // A centre's lines are of several goods: values, no quantities.
+  const QStringList centre =
+      run(dm.dd_InvCenterTranses, dm.dsd_ICTTranses, QStringLiteral("ic_Key = %1").arg(c9), F + 2,
+          [&](TInvTransMDCalcParams& c) {
+            c.IsSingleGoodsMaster = [](TDataSet*) { return false; };
+            c.MasterLinkCond = [this](TDataSet*) { return QStringLiteral("itr_InvCenterKey = %1").arg(c9); };
+          });
+  ASSERT_FALSE(centre.isEmpty());
+  const QStringList first = centre[0].split(QLatin1Char('|'));
+  EXPECT_EQ(first.mid(0, 4), (QStringList{"", "", "", ""}));
+  EXPECT_NE(first[4], QString());
+  EXPECT_EQ(first[14], QStringLiteral("-1"));
+}
+
 VIVUR_ACC_ROADS(RepCalcers);
 
 TEST(RepCalcersShape, ColumnNumbersNameTheirComponentBases) {
