@@ -1,16 +1,21 @@
 // The client calculators of the inventory transaction reports: after the
-// report's datasets are opened they complete each master's rows. The
-// date-ledger calculator turns the day totals into one row per period of
-// the report range; the remainders calculator writes on every row the
-// running remainders of quantity, value, special-unit quantity and the two
-// accounting balances, each including the row itself.
+// report's datasets are opened they complete each master's rows, in this
+// order. The date-ledger calculator turns the day totals into one row per
+// period of the report range; the before-range calculator adds the row of
+// the operations before the range and numbers the rows; the remainders
+// calculator writes on every row the running remainders of quantity,
+// value, special-unit quantity and the two accounting balances, each
+// including the row itself.
 //
 //   TInvTransMDCalcParams p{&transParams, isSingleGoods};
 //   TInvDateLedgerCalcer::Execute(p, masters, wait, ledgerRows, dayTotals);
+//   THistoryRecCalcer::Execute(p, masters, wait, rows);
 //   TRemFieldsCalcer::Execute(p, masters, wait, rows);
 //
 // The row datasets are the masters' nested datasets (they follow the
-// master's cursor). Change logging of the datasets is turned off: the
+// master's cursor); the before-range statements go through the masters'
+// dataset, the report's own, read-only under the caller's rights. Change
+// logging of the datasets is turned off: the
 // values written are no changes to send. Amounts are added in the currency
 // type's fixed point. A confirmed stop in the wait window raises a silent
 // abort.
