@@ -15,10 +15,9 @@
 // The row datasets are the masters' nested datasets (they follow the
 // master's cursor); the before-range statements go through the masters'
 // dataset, the report's own, read-only under the caller's rights. Change
-// logging of the datasets is turned off: the
-// values written are no changes to send. Amounts are added in the currency
-// type's fixed point. A confirmed stop in the wait window raises a silent
-// abort.
+// logging of the datasets is turned off: the values written are no changes
+// to send. Amounts are added in the currency type's fixed point. A
+// confirmed stop in the wait window raises a silent abort.
 #pragma once
 
 #include "platform/rtl/Currency.h"
