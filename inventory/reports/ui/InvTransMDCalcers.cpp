@@ -374,6 +374,15 @@ QString THistoryRecCalcer::CodePrefixLink(const QString& column, const QString& 
 
 QString THistoryRecCalcer::BeforeRangeSQL(TInvAggedTransParams& trans, const TBaseInvMstParams* mst, TDataSetDef* lines,
                                           const QString& link, bool withAmounts, const QString& groupColumn) {
+  // The line group joins, for the line lists, tables of outer joins the
+  // sums read nothing of (the counterparties and their accounts); they
+  // add no line, and leaving them out spares their derived tables. The
+  // parameters and the column conditions join again what they read.
+  for (int i = 0; i < lines->JoinTables()->Count(); ++i) {
+    TDSDJoinTable* j = lines->JoinTables()->GetItem(i);
+    if (j->JoinKind == jkLeftOuter && j->TableName != QLatin1String("_MatMinorUnits mmut"))
+      j->AlwaysJoint = false;
+  }
   trans.AddJoins(lines, true);
   if (mst)
     mst->PrepareMasterJoins(lines);
