@@ -559,6 +559,62 @@ TEST_P(RepCalcers, TheBeforeRangeRowSumsTheLinesBeforeTheStart) {
   EXPECT_EQ(first[14], QStringLiteral("-1"));
 }
 
+// A master of a tree level links the lines of the goods under its code: a
+// range over the codes, in which "_" and "%" are only characters.
+TEST_P(RepCalcers, ALevelsLinkIsTheRangeOfItsCode) {
+  const int pat = conn->scalar(QStringLiteral("select min(mfp_Key) from _MatFinPats")).toInt();
+  std::map<QString, int> goods;
+  for (const char* code : {"8_1", "8x1", "8%2", "812"})
+    goods[QString::fromLatin1(code)] = insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values (?, 'g', ?, ?) returning mat_Key",
+        {DbValue(QString::fromLatin1(code)), DbValue(unitA), DbValue(pat)});
+  int amount = 1;
+  for (const auto& [code, key] : goods)
+    line(1, key, 0, amount *= 2);  // 2, 4, 8, 16 in code order: 8%2, 812, 8_1, 8x1
+  struct Case {
+    const char* prefix;
+    const char* sum;
+  } cases[] = {{"8_", "8"}, {"8%", "2"}, {"81", "4"}, {"8", "30"}, {"9", ""}};
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  for (const Case& c : cases) {
+    TDynamicCDS ds;
+    bind(ds, dm.dd_InvCenterTranses);
+    ds.GetDataSetDef()->WhereClause = QStringLiteral("ic_Key = %1").arg(c9);
+    prepareAsReport(ds, families()[3]);
+    TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_ICTTranses);
+    for (QString n : {QStringLiteral("itr_DebPrice"), QStringLiteral("itr_LineKind")})
+      lines->UseField(n, nullptr, QString());
+    ds.OpenOrCreate();
+    TClientDataSet* rows = nested(ds, dm.dsd_ICTTranses->DSName);
+    ASSERT_NE(rows, nullptr);
+    TInvAggedTransParams p;
+    p.AllDepts = true;
+    p.SingleFY = false;
+    p.ProcessOpenning = false;
+    p.HideNoRemains = p.HideSolds = false;
+    p.MergeRets = p.MergeAdjPrices = p.MergeAdjAmounts = p.UseArtRangeInDiffs = false;
+    p.EstPriceCtrl = 15;
+    p.StDate = F + 2;
+    TInvTransMDCalcParams cp;
+    cp.Trans = &p;
+    cp.IsSingleGoodsMaster = [](TDataSet*) { return false; };
+    const QString prefix = QString::fromLatin1(c.prefix);
+    cp.MasterLinkCond = [&](TDataSet*) {
+      return QStringLiteral("(itr_InvCenterKey = %1) and %2")
+          .arg(c9)
+          .arg(THistoryRecCalcer::CodePrefixLink(QStringLiteral("mat_Code"), prefix));
+    };
+    THistoryRecCalcer::Execute(cp, &ds, nullptr, rows);
+    rows->First();
+    const bool before = !rows->Eof() && rows->FieldByName(QStringLiteral("itr_LineKind"))->AsInteger() == -1;
+    // The prices are ten times the amounts.
+    const QString got = before ? rows->FieldByName(QStringLiteral("itr_DebPrice"))->AsCurrency().toString() : QString();
+    const QString want =
+        *c.sum ? (Currency::fromString(QString::fromLatin1(c.sum)) * int64_t(10)).toString() : QString();
+    EXPECT_EQ(got, want) << c.prefix;
+  }
+}
+
 VIVUR_ACC_ROADS(RepCalcers);
 
 TEST(RepCalcersShape, ColumnNumbersNameTheirComponentBases) {
