@@ -14,6 +14,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvMstParams.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
@@ -613,6 +614,79 @@ TEST_P(RepCalcers, ALevelsLinkIsTheRangeOfItsCode) {
         *c.sum ? (Currency::fromString(QString::fromLatin1(c.sum)) * int64_t(10)).toString() : QString();
     EXPECT_EQ(got, want) << c.prefix;
   }
+}
+
+// The summed rows as the report builds them: the lines' statement from the
+// aggregated parameters' select list over the line group, summed by the
+// operational goods found by their code's range; a designed column sums
+// the share of its condition, the first column met taking a line.
+TEST_P(RepCalcers, TheSummedRowsTakeTheirDesignedColumnsShares) {
+  line(1, mats[0], 0, 5);
+  line(2, mats[0], 6, 3);
+  line(3, mats[0], 0, 1);
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  TDynamicCDS ds;
+  bind(ds, dm.dd_MatAggedTranses);
+  ds.GetDataSetDef()->WhereClause = QStringLiteral("mat_Key = %1").arg(mats[0]);
+  TInvAggedTransParams p;
+  p.AllDepts = true;
+  p.SingleFY = false;
+  p.ProcessOpenning = false;
+  p.HideNoRemains = p.HideSolds = false;
+  p.MergeRets = p.MergeAdjPrices = p.MergeAdjAmounts = p.UseArtRangeInDiffs = false;
+  p.EstPriceCtrl = 15;
+  p.AggKind = 2;
+  p.MatLevelMode = 0;
+  p.GroupByUnit = true;
+  TDataSetDef* summed = ds.GetDataSetDef(dm.dsd_MATTranses);
+  summed->OnUseField = [&p](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
+                            bool& changed) { p.UseField(name, sql, changed, xml); };
+  const QString receipts = QStringLiteral("<_VQXML InvTransKinds=\"1\"/>");
+  const QString issues = QStringLiteral("<_VQXML InvTransKinds=\"64\"/>");
+  const QString all = QString();
+  struct Column {
+    const char* field;
+    QString xml;
+    const char* name;
+  } columns[] = {{"itr_DebAmount_", receipts, "itr_DebAmount_0"},
+                 {"itr_CreAmount_", issues, "itr_CreAmount_0"},
+                 {"itr_CreAmount_", receipts, "itr_CreAmount_1"},
+                 {"itr_DebPrice_", all, "itr_DebPrice_Null"}};
+  for (const Column& c : columns) {
+    QString name = QString::fromLatin1(c.field);
+    summed->UseField(name, nullptr, c.xml);
+    EXPECT_EQ(name, QString::fromLatin1(c.name));
+  }
+  for (QString n : {QStringLiteral("itr_AggCode"), QStringLiteral("itr_DebAmount"), QStringLiteral("itr_CreAmount")})
+    summed->UseField(n, nullptr, QString());
+  // The lines' statement over a copy of the line group.
+  TDataSetDef* lines = RequireInvCommonDD().dsd_InvTransesComplete->NewDataSetDef(nullptr);
+  lines->Assign(RequireInvCommonDD().dsd_InvTransesComplete);
+  p.AddJoins(lines, false);
+  QString where = QStringLiteral("itr_MatKey = :mat_Key");
+  ASSERT_TRUE(p.BuildWhere(where, iapRange));
+  summed->TableSQL =
+      QStringLiteral("(select %1 %2 where %3) _TSQ").arg(p.GetAggSelectList(lines), lines->GetFromClause(), where);
+  lines->Free();
+  p.SetAggSource(summed);
+  ds.OpenOrCreate();
+  ASSERT_EQ(ds.RecordCount(), 1);
+  TClientDataSet* rows = nested(ds, dm.dsd_MATTranses->DSName);
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->RecordCount(), 1);
+  rows->First();
+  auto value = [&](const char* n) {
+    TField* f = rows->FieldByName(QString::fromLatin1(n));
+    return f->IsNull() ? QStringLiteral("null") : f->AsString();
+  };
+  // The fixture's two receipts of 2, then 5 in, 3 out, 1 in.
+  EXPECT_EQ(value("itr_AggCode"), QStringLiteral("01"));
+  EXPECT_EQ(value("itr_DebAmount"), QStringLiteral("10"));
+  EXPECT_EQ(value("itr_CreAmount"), QStringLiteral("3"));
+  EXPECT_EQ(value("itr_DebAmount_0"), QStringLiteral("10"));
+  EXPECT_EQ(value("itr_CreAmount_0"), QStringLiteral("3"));
+  EXPECT_EQ(value("itr_CreAmount_1"), QStringLiteral("0"));
+  EXPECT_EQ(value("itr_DebPrice_Null"), QStringLiteral("null"));
 }
 
 VIVUR_ACC_ROADS(RepCalcers);
