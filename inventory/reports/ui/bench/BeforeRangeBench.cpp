@@ -4,7 +4,8 @@
 // grouped sum of the same lines (goal: within 1.3 times), and a sample of
 // the statements of one goods item each, whose sum over every item is what
 // a statement per master would cost. Each figure is the median of several
-// runs after a warm-up.
+// runs after a warm-up. Then the running remainders of the goods cards of
+// a tenth of the goods and of all, whose time per row should not grow.
 // Usage: inventory_reports_ui_bench_BeforeRangeBench [lines] [goods]
 // (default 200000 20000). PostgreSQL runs when VIVUR_PG_HOST names a server.
 #include "platform/testkit/BenchSettings.h"
@@ -23,6 +24,7 @@
 #include "inventory/reports/ui/InvVQAggedParams.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
+#include "platform/data/Field.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -87,7 +89,41 @@ void seed(DbConnection& c, int lines, int goods) {
 struct TFigures {
   double Grouped = 0, Bare = 0, One = 0;
   int Rows = 0, BareRows = 0;
+  // The remainders of the goods cards of a tenth of the goods and of all.
+  double RemSmall = 0, RemLarge = 0;
+  int RemSmallRows = 0, RemLargeRows = 0;
 };
+
+// The remainders of the cards of the first `count` goods: the cards read,
+// then the calculator timed alone.
+double remainders(TAccCltApp* app, const QStringList& keys, int count, int& rows) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  TDynamicCDS ds;
+  ds.SetDataDef(dm.dd_MatTranses);
+  ds.ProviderName = QString::fromLatin1(TheDSPName);
+  ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+  ds.Host = app;
+  ds.GetDataSetDef()->WhereClause = QStringLiteral("mat_Key <= %1").arg(keys[count - 1]);
+  TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_MTTranses);
+  TInvTransParams plain;
+  plain.AddJoins(lines, false);
+  lines->WhereClause = QStringLiteral("(tr_InvKind = 1) and (itr_MatKey = :mat_Key)");
+  for (QString n : {QStringLiteral("itr_DebRemAmount"), QStringLiteral("itr_DebRemPrice")})
+    lines->UseField(n, nullptr, QString());
+  ds.OpenOrCreate();
+  auto* field = dynamic_cast<TDataSetField*>(ds.FindField(dm.dsd_MTTranses->DSName));
+  TClientDataSet* nestedRows = field ? field->NestedDataSet() : nullptr;
+  if (!nestedRows)
+    return 0;
+  TInvAggedTransParams p;
+  TInvTransMDCalcParams cp{&p, [](TDataSet*) { return true; }};
+  rows = 0;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    rows += nestedRows->RecordCount();
+  const auto t0 = std::chrono::steady_clock::now();
+  TRemFieldsCalcer::Execute(cp, &ds, nullptr, nestedRows);
+  return MsSince(t0);
+}
 
 TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
   TBenchApp bench(cfg);
@@ -149,6 +185,8 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
     one.push_back(MsSince(t0));
   }
   f.One = Median(one);
+  f.RemSmall = remainders(app, keys, goods / 10, f.RemSmallRows);
+  f.RemLarge = remainders(app, keys, goods, f.RemLargeRows);
   return f;
 }
 
@@ -172,9 +210,11 @@ int main(int argc, char** argv) {
     std::printf(
         "%-10s rows before the range of %d goods over %d lines (median of %d): one grouped statement %8.1f ms (%d "
         "rows), bare grouped sum %8.1f ms (%d rows), ratio %.2f (goal: at most 1.3); one item's statement %.1f ms, "
-        "times %d items %.0f ms\n",
+        "times %d items %.0f ms; remainders of %d rows %.1f ms, of %d rows %.1f ms, per row ratio %.2f (goal: "
+        "linear, about 1)\n",
         qPrintable(DbTesting::backendName(b)), goods, lines, kRuns, f.Grouped, f.Rows, f.Bare, f.BareRows,
-        f.Grouped / f.Bare, f.One, goods, f.One * goods);
+        f.Grouped / f.Bare, f.One, goods, f.One * goods, f.RemSmallRows, f.RemSmall, f.RemLargeRows, f.RemLarge,
+        f.RemSmallRows && f.RemSmall > 0 ? (f.RemLarge / f.RemLargeRows) / (f.RemSmall / f.RemSmallRows) : 0.0);
     std::fflush(stdout);
   }
   return 0;
