@@ -46,6 +46,16 @@ void makeRepDefModules() {
   });
 }
 
+// Parameters that restrict nothing, whatever the user's settings say.
+void restrictNothing(TInvTransParams& p) {
+  p.AllDepts = true;
+  p.SingleFY = false;
+  p.ProcessOpenning = false;
+  p.HideNoRemains = p.HideSolds = false;
+  p.MergeRets = p.MergeAdjPrices = p.MergeAdjAmounts = p.UseArtRangeInDiffs = false;
+  p.EstPriceCtrl = 15;
+}
+
 TClientDataSet* nested(TDataSet& from, const QString& name) {
   auto* f = dynamic_cast<TDataSetField*>(from.FindField(name));
   return f ? f->NestedDataSet() : nullptr;
@@ -491,12 +501,7 @@ TEST_P(RepCalcers, TheBeforeRangeRowSumsTheLinesBeforeTheStart) {
     if (!rows)
       return QStringList();
     TInvAggedTransParams p;
-    p.AllDepts = true;
-    p.SingleFY = false;
-    p.ProcessOpenning = false;
-    p.HideNoRemains = p.HideSolds = false;
-    p.MergeRets = p.MergeAdjPrices = p.MergeAdjAmounts = p.UseArtRangeInDiffs = false;
-    p.EstPriceCtrl = 15;
+    restrictNothing(p);
     p.StDate = start;
     TInvTransMDCalcParams cp;
     cp.Trans = &p;
@@ -589,12 +594,7 @@ TEST_P(RepCalcers, ALevelsLinkIsTheRangeOfItsCode) {
     TClientDataSet* rows = nested(ds, dm.dsd_ICTTranses->DSName);
     ASSERT_NE(rows, nullptr);
     TInvAggedTransParams p;
-    p.AllDepts = true;
-    p.SingleFY = false;
-    p.ProcessOpenning = false;
-    p.HideNoRemains = p.HideSolds = false;
-    p.MergeRets = p.MergeAdjPrices = p.MergeAdjAmounts = p.UseArtRangeInDiffs = false;
-    p.EstPriceCtrl = 15;
+    restrictNothing(p);
     p.StDate = F + 2;
     TInvTransMDCalcParams cp;
     cp.Trans = &p;
@@ -629,12 +629,7 @@ TEST_P(RepCalcers, TheSummedRowsTakeTheirDesignedColumnsShares) {
   bind(ds, dm.dd_MatAggedTranses);
   ds.GetDataSetDef()->WhereClause = QStringLiteral("mat_Key = %1").arg(mats[0]);
   TInvAggedTransParams p;
-  p.AllDepts = true;
-  p.SingleFY = false;
-  p.ProcessOpenning = false;
-  p.HideNoRemains = p.HideSolds = false;
-  p.MergeRets = p.MergeAdjPrices = p.MergeAdjAmounts = p.UseArtRangeInDiffs = false;
-  p.EstPriceCtrl = 15;
+  restrictNothing(p);
   p.AggKind = 2;
   p.MatLevelMode = 0;
   p.GroupByUnit = true;
