@@ -5,7 +5,8 @@
 // the statements of one goods item each, whose sum over every item is what
 // a statement per master would cost. Each figure is the median of several
 // runs after a warm-up. Then the running remainders of the goods cards of
-// a tenth of the goods and of all, whose time per row should not grow.
+// a hundredth of the goods and of a tenth, whose time per row should not
+// grow.
 // Usage: inventory_reports_ui_bench_BeforeRangeBench [lines] [goods]
 // (default 200000 20000). PostgreSQL runs when VIVUR_PG_HOST names a server.
 #include "platform/testkit/BenchSettings.h"
@@ -27,6 +28,7 @@
 #include "platform/data/Field.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -89,7 +91,8 @@ void seed(DbConnection& c, int lines, int goods) {
 struct TFigures {
   double Grouped = 0, Bare = 0, One = 0;
   int Rows = 0, BareRows = 0;
-  // The remainders of the goods cards of a tenth of the goods and of all.
+  // The remainders of the goods cards of a hundredth of the goods and of a
+  // tenth.
   double RemSmall = 0, RemLarge = 0;
   int RemSmallRows = 0, RemLargeRows = 0;
 };
@@ -185,8 +188,8 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
     one.push_back(MsSince(t0));
   }
   f.One = Median(one);
-  f.RemSmall = remainders(app, keys, goods / 10, f.RemSmallRows);
-  f.RemLarge = remainders(app, keys, goods, f.RemLargeRows);
+  f.RemSmall = remainders(app, keys, std::max(1, goods / 100), f.RemSmallRows);
+  f.RemLarge = remainders(app, keys, std::max(1, goods / 10), f.RemLargeRows);
   return f;
 }
 
