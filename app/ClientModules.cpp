@@ -8,6 +8,7 @@
 #include "fileio/ui/FileIOClient.h"
 #include "inventory/base/ui/InvBaseClient.h"
 #include "inventory/documents/ui/InvDocumentsClient.h"
+#include "inventory/reports/ui/InvReportsClient.h"
 #include "inventory/requests/ui/InvRequestsClient.h"
 #include "inventory/stocktaking/ui/InvCntClient.h"
 #include "inventory/tempreceipts/ui/InvQrtClient.h"
@@ -44,6 +45,7 @@ void RegisterClientModules() {
   RegisterInvQrtClient();
   RegisterInvCntClient();
   RegisterInvRequestsClient();
+  RegisterInvReportsClient();
   RegisterFileIOClient();
   RegisterLedgersClient();
   RegisterBalancesClient();

@@ -1,0 +1,13 @@
+#include "inventory/reports/ui/InvReportsClient.h"
+
+#include "inventory/reports/ui/InvTransRepDD_DM.h"
+#include "ui/main/ClientModule.h"
+
+void RegisterInvReportsClient() {
+  TClientModuleDef d;
+  d.Name = QStringLiteral("inventory/reports");
+  // The reports' definitions copy the inventory base's shared groups.
+  d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
+  d.Definitions = [] { RegisterInvTransRepDDModule(); };
+  AddClientModule(std::move(d));
+}
