@@ -20,7 +20,9 @@
 #include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
@@ -418,6 +420,21 @@ const std::vector<TPrintLayout>& PrintLayouts() {
         return t;
       };
     };
+    // The pay slip's and the monthly salary report's prints, likewise.
+    auto payrollRep = [](auto makeParams, auto makeTmpl) {
+      return [makeParams, makeTmpl]() -> TPrnTemplate* {
+        auto params = makeParams();
+        auto* t = makeTmpl(params->DDMngr->DataDef());
+        TWDDMngr* m = t->DDMngr = params->DDMngr.get();
+        t->FindComponentInstance = [m](const QString& name) { return m->ResolveStoredName(name); };
+        t->RepParams = std::move(params);
+        return t;
+      };
+    };
+    const auto payBill = payrollRep([] { return std::make_unique<TWPayBillParams>(); },
+                                    [](TDataDef* d) { return Create<TWPayBillPrnTmpl>(nullptr, d); });
+    const auto fixMainRep = payrollRep([] { return std::make_unique<TWFixMainRepParams>(); },
+                                       [](TDataDef* d) { return Create<TWFixMainRepPrnTmpl>(nullptr, d); });
     const std::vector<TPrintColumn> mainRepLines = {{"fi_Num", 22},      {"fi_Surname", 40},  {"fi_Name", 30},
                                                     {"mi_MonthStr", 28}, {"mi_DeptName", 34}, {"mi_OrgUnitName", 32}};
     const std::vector<TPrintColumn> artLines = {{"tr_AccCode", 22}, {"tr_AccName", 48}, {"tr_Det1Name", 30},
@@ -1371,6 +1388,28 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          WMainRepMonthVar,
          {},
          WBPRepShippedPrintId},
+        // The pay slips: each person's month with his department and unit;
+        // the monthly salary report: each person over his months.
+        {WPayBillFormKind,
+         "payroll/definitions",
+         "WPayBill",
+         "فيش حقوق",
+         payBill,
+         {},
+         mainRepLines,
+         0,
+         {},
+         WPayBillShippedPrintId},
+        {WFixMainRepFormKind,
+         "payroll/definitions",
+         "WFixMainRep",
+         "گزارش ماهانه حقوق پرسنل",
+         fixMainRep,
+         {{"fi_Num", 30}, {"fi_Surname", 60}, {"fi_Name", 50}, {"fi_OrgUnitName", 46}},
+         {{"mi_MonthStr", 40}, {"mi_DeptName", 60}, {"mi_OrgUnitName", 60}},
+         0,
+         {},
+         WFixMainRepShippedPrintId},
         {919,
          "payroll/definitions",
          "WTransKinds",
