@@ -21,8 +21,10 @@
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
@@ -1364,6 +1366,30 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          "رکورد کامل مشخصات پايه پرسنلي",
          []() -> TPrnTemplate* { return Create<TWFixRecPrnTmpl>(nullptr); },
          {{"fi_Num", 40}, {"fi_Surname_Name", 100}},
+         {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
+        // The monthly variables, the main salary record and the back-pay
+        // record of a person: his number and name (and the month) over his
+        // lines, likewise.
+        {WWRRecFormKind,
+         "payroll/definitions",
+         "WWRRec",
+         SWWRRecDlgCaption,
+         []() -> TPrnTemplate* { return Create<TWWRRecPrnTmpl>(nullptr); },
+         {{"fi_Num", 40}, {"fi_Surname_Name", 100}},
+         {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
+        {WMainRecFormKind,
+         "payroll/definitions",
+         "WMainRec",
+         SWMainRecDlgCaption,
+         []() -> TPrnTemplate* { return Create<TWMainRecPrnTmpl>(nullptr); },
+         {{"fi_Num", 40}, {"fi_Surname_Name", 100}, {"mi_MonthStr", 46}},
+         {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
+        {WBPRecFormKind,
+         "payroll/definitions",
+         "WBPRec",
+         SWBPRecDlgCaption,
+         []() -> TPrnTemplate* { return Create<TWBPRecPrnTmpl>(nullptr); },
+         {{"fi_Num", 40}, {"fi_Surname_Name", 100}, {"mi_MonthStr", 46}},
          {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
         // The main salary report and the comparative back-pay report: the
         // person and the month of each salary with its department and
