@@ -9,6 +9,7 @@
 // slip needs 965 and its print 973 besides.
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
+#include "core/NumberWords.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
@@ -132,9 +133,11 @@ class WPayBillTest : public WRatedPayrollTest {
     return steps.Messages.join(QLatin1Char('|'));
   }
   // A column set of the slip: by default the surname, month and pay of
-  // each row, 40 mm a column past the first two.
+  // each row, 40 mm a column past the first two; the column `inWords`
+  // prints its amount in Persian words.
   int slipColumnSet(TWPayBillPrnTmpl* t,
-                    const std::vector<const char*>& fields = {"fi_Surname", "mi_MonthStr", "mi_MA20"}) {
+                    const std::vector<const char*>& fields = {"fi_Surname", "mi_MonthStr", "mi_MA20"},
+                    int inWords = -1) {
     RegisterZpdMetaDataClasses();
     TDataSetDef* dsd = t->DDMngr->MstDSD();
     auto* md = Create<TZpdMetaData>(nullptr, false);
@@ -147,6 +150,8 @@ class WPayBillTest : public WRatedPayrollTest {
       r->Cell(i)->SetCellContentKind(ckField);
       r->Cell(i)->SetDataSetDef(dsd);
       r->Cell(i)->SetFieldName(QString::fromLatin1(fields[size_t(i)]));
+      if (i == inWords)
+        r->Cell(i)->FormatDef()->Format().NumToText = ntFarsi;
     }
     r->SetBandName(QStringLiteral("DetailBand"));
     r->SetBandType(btSubDet);
@@ -250,7 +255,8 @@ TEST_P(WPayBillTest, SlipsOfThreePersonsOverTwoMonthsPrintToOnePdf) {
   TWPayBillCDSFrame* f = open(1, 1);
   auto* t = static_cast<TWPayBillPrnTmpl*>(f->CreatePrnTemplate());
   f->PreparePrnTemplate(t);
-  const int columns = slipColumnSet(t);
+  // The net pay once in figures and once in words.
+  const int columns = slipColumnSet(t, {"fi_Surname", "mi_MonthStr", "mi_MA20", "mi_MA20"}, 3);
   app->GetSettings()->SetUserMDDef(WPayBillFormKind, columns, false);
   auto* dlg = static_cast<TWPayBillPrnDlg*>(f->CreatePrnDlg());
   dlg->LoadSetup(f, t);
@@ -277,8 +283,11 @@ TEST_P(WPayBillTest, SlipsOfThreePersonsOverTwoMonthsPrintToOnePdf) {
   ASSERT_FALSE(text.isEmpty());
   for (int n = 1; n <= 3; ++n) {
     EXPECT_EQ(text.count(wdefstest::Printed(wpbt(kWpbtSurnames[n - 1]))), 2) << n << "\n" << text.toStdString();
-    for (int m = 1; m <= 2; ++m)
+    for (int m = 1; m <= 2; ++m) {
       EXPECT_TRUE(text.contains(QStringLiteral("%1/00").arg(pay(n, m)))) << n << " " << m << "\n" << text.toStdString();
+      const QString words = wdefstest::Printed(IntToWords(true, pay(n, m)));
+      EXPECT_TRUE(text.contains(words)) << words.toStdString() << "\n" << text.toStdString();
+    }
   }
   const QStringList lines = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_GT(lines.size(), 2);
