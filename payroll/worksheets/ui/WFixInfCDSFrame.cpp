@@ -839,6 +839,16 @@ void WPlaceDlgEdits(TFrame* dlg, TDataSetDef* def, const QStringList& names) {
     e->SetBounds(8, top, 320, 21);
     e->SetDataSetDef(def);
     e->SetFieldName(name);
+    // Beside it, on the reading side, what the field is.
+    if (const TDDField* f = def ? def->FindField(name) : nullptr) {
+      auto* l = Create<TLabel>(dlg);
+      l->SetName(QStringLiteral("lbl_") + name);
+      l->SetParent(dlg);
+      l->SetBounds(336, top + 3, 180, 17);
+      l->SetAlignment(taRightJustify);
+      l->SetCaption(f->Desc.isEmpty() ? name : f->Desc);
+      l->SetFocusControl(e);
+    }
     top += 28;
   }
   // The buttons that keep or drop the row: without them the dialog's row

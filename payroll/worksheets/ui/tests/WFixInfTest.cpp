@@ -458,6 +458,14 @@ TEST_P(WFixInfEmptyTest, TheDialogStoresANewPersonWithOKAndDropsHimWithCancel) {
         caption = b->Caption();
         auto* surname = dynamic_cast<TZfdDBEdit*>(f->DlgFrame->FindComponent(QStringLiteral("edt_fi_Surname")));
         ASSERT_NE(surname, nullptr);
+        // Each edit says what it is.
+        for (const auto& [field, caption] :
+             {std::pair{"fi_Num", "شماره پرسنلی"}, std::pair{"fi_Surname", "نام خانوادگی"}}) {
+          auto* l = dynamic_cast<TLabel*>(f->DlgFrame->FindComponent(QStringLiteral("lbl_") + QLatin1String(field)));
+          ASSERT_NE(l, nullptr) << field;
+          EXPECT_EQ(l->Caption(), wfx(caption));
+          EXPECT_TRUE(l->isVisible()) << field;
+        }
         fillNew(f, c.surname, unit);
         f->DynCDS->FieldByName(QStringLiteral("fi_Dept"))->SetAsInteger(1);
         ASSERT_TRUE(b->Enabled());
