@@ -4,7 +4,8 @@
 // the pay slip and the monthly salary report of personnel, whose dialogs
 // offer their shipped forms and ask for a month with salaries, which a
 // fresh system has not. Once the month is posted the person's slip opens on
-// its shipped form and prints to PDF with its shipped print.
+// its shipped form and prints to PDF with its shipped print, and the
+// monthly report shows him over his month on its shipped form.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBGrid.h"
@@ -300,6 +301,38 @@ TEST_P(PayrollFreshRoadTest, APersonAddedThroughTheDialogAndTheSlipsScreensOnThe
     for (const QString& shown : {surname, name, unitName, month})
       EXPECT_TRUE(text.contains(SameLetters(shown))) << shown.toStdString() << "\n" << text.toStdString();
   }
+  ASSERT_TRUE(ClickButton(slip, QStringLiteral("btn_Close")));
+  Settle();
+
+  ROAD_STEP("mi_WFixMainRep: the person over his posted month on its shipped form");
+  offered.clear();
+  Answer([&](TCustomForm* dlg) {
+    if (auto* forms = dynamic_cast<TComboBox*>(dlg->FindComponent(QStringLiteral("cb_Zfd")));
+        forms && forms->ItemIndex() >= 0)
+      offered = forms->Items()->Strings(forms->ItemIndex());
+    if (auto* person = dynamic_cast<TWMstFixParamsFrame*>(dlg->FindComponent(QStringLiteral("MstFixParamsFrame")))) {
+      Focus(person->edt_PNum);
+      Type(QStringLiteral("1"));
+    }
+    clickOK(dlg);
+  });
+  Choose(QStringLiteral("mi_WFixMainRep"));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  EXPECT_TRUE(offered.startsWith(QString::fromUtf8(SShippedFormName))) << offered.toStdString();
+  TChildFrame* monthly = OpenScreen("TWFixMainRepCDSFrame");
+  ASSERT_NE(monthly, nullptr) << "the monthly salary report did not open";
+  // The persons' grid over the months' grid.
+  QString persons, months;
+  for (auto* g : monthly->findChildren<TZfdDBGrid*>()) {
+    if (!g->isVisible())
+      continue;
+    for (const QStringList& r : GridRows(g))
+      (g->Name() == QLatin1String("dbg_Fix") ? persons : months) += r.join(QLatin1Char(' ')) + QLatin1Char('\n');
+  }
+  EXPECT_TRUE(persons.contains(surname)) << persons.toStdString();
+  EXPECT_TRUE(months.contains(month)) << months.toStdString();
+  Shot(QStringLiteral("TWFixMainRepCDSFrame"));
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 
