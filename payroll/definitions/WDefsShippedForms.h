@@ -9,14 +9,19 @@
 #include "server/ShippedDefinitions.h"
 
 // The maker ids of the shipped lists of the kinds the settings preset with
-// none (834, 827, 839): outside the identifiers the presets give out.
+// none (834, 827, 839, the pay slip's 856 and the monthly salary report's
+// 848): outside the identifiers the presets give out.
 inline constexpr int WPostShippedFormId = 1221;
 inline constexpr int WMainRepShippedFormId = 1222;
 inline constexpr int WBPRepShippedFormId = 1223;
+inline constexpr int WPayBillShippedFormId = 1226;
+inline constexpr int WFixMainRepShippedFormId = 1227;
 // The maker ids of the shipped prints (template and column set) of the
-// report kinds no setting presets (827, 839): the report's print dialog
+// report kinds no setting presets (827, 839, 856, 848): the report's print dialog
 // offers the first column set of its kind, so a fresh system prints them.
 inline constexpr int WMainRepShippedPrintId = 1224;
 inline constexpr int WBPRepShippedPrintId = 1225;
+inline constexpr int WPayBillShippedPrintId = 1228;
+inline constexpr int WFixMainRepShippedPrintId = 1229;
 
 TShippedDefinitions WDefsShippedForms();

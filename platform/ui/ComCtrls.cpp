@@ -1230,6 +1230,7 @@ void TImageList::SetWidth(int v) {
   if (v <= 0) throw EInvalidOperation(QStringLiteral("Invalid image size"));
   width_ = v;
   images_.clear();  // a new size empties the list, as on the platform
+  Changed();
 }
 
 void TImageList::SetHeight(int v) {
@@ -1237,21 +1238,43 @@ void TImageList::SetHeight(int v) {
   if (v <= 0) throw EInvalidOperation(QStringLiteral("Invalid image size"));
   height_ = v;
   images_.clear();
+  Changed();
 }
 
 int TImageList::Add(const QPixmap& image) {
   images_.push_back(image.size() == QSize(width_, height_)
                         ? image
                         : image.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  Changed();
   return int(images_.size()) - 1;
 }
 
 void TImageList::Delete(int index) {
   if (index < 0 || index >= Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
   images_.erase(images_.begin() + index);
+  Changed();
 }
 
-void TImageList::Clear() { images_.clear(); }
+void TImageList::Clear() {
+  images_.clear();
+  Changed();
+}
+
+void TImageList::RegisterChanges(const void* client, std::function<void()> changed) {
+  UnRegisterChanges(client);
+  changeLinks_.emplace_back(client, std::move(changed));
+}
+
+void TImageList::UnRegisterChanges(const void* client) {
+  std::erase_if(changeLinks_, [client](const auto& link) { return link.first == client; });
+}
+
+void TImageList::Changed() {
+  // A copy: a user may unregister while it is told.
+  const auto links = changeLinks_;
+  for (const auto& link : links)
+    link.second();
+}
 
 QPixmap TImageList::Image(int index) const {
   if (index < 0 || index >= Count()) return {};
@@ -1284,6 +1307,7 @@ void TImageList::LoadStrip(const QByteArray& png) {
     throw EReadError(QStringLiteral("Invalid image list data"));
   images_.clear();
   for (int x = 0; x < strip.width(); x += width_) images_.push_back(QPixmap::fromImage(strip.copy(x, 0, width_, height_)));
+  Changed();
 }
 
 void TImageList::DefineProperties(TFiler& filer) {
@@ -1298,6 +1322,7 @@ void TImageList::Assign(const TPersistent* source) {
     width_ = l->width_;
     height_ = l->height_;
     images_ = l->images_;
+    Changed();
     return;
   }
   TComponent::Assign(source);

@@ -463,10 +463,17 @@ class TImageList : public TComponent {
   void Draw(QPainter* canvas, int x, int y, int index, bool enabled = true) const;
   void DefineProperties(TFiler& filer) override;
   void Assign(const TPersistent* source) override;
+  // Tells a user of the list after every change of its images, until the
+  // user unregisters (a user goes before the list unregisters itself; a
+  // list that goes first tells its users through FreeNotification).
+  void RegisterChanges(const void* client, std::function<void()> changed);
+  void UnRegisterChanges(const void* client);
 
  private:
+  void Changed();
   QByteArray SaveStrip() const;
   void LoadStrip(const QByteArray& png);
   int width_ = 16, height_ = 16;
   std::vector<QPixmap> images_;
+  std::vector<std::pair<const void*, std::function<void()>>> changeLinks_;
 };

@@ -223,6 +223,10 @@ TToolBar::TToolBar(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(own
   align_ = alTop;
 }
 
+TToolBar::~TToolBar() {
+  if (images_) images_->UnRegisterChanges(this);
+}
+
 int TToolBar::ButtonCount() const {
   int n = 0;
   for (int i = 0; i < ControlCount(); ++i)
@@ -243,7 +247,13 @@ void TToolBar::UpdateButtons() {
 }
 
 void TToolBar::SetImages(TImageList* v) {
-  if (v) v->FreeNotification(this);
+  if (images_ && images_ != v) images_->UnRegisterChanges(this);
+  if (v) {
+    v->FreeNotification(this);
+    // A list filled after the buttons were made (a frame loads its
+    // pictures as it is created) gives them their pictures then.
+    v->RegisterChanges(this, [this] { UpdateButtons(); });
+  }
   images_ = v;
   UpdateButtons();
 }
@@ -275,7 +285,11 @@ void TToolBar::SetWrapable(bool v) {
 
 void TToolBar::Notification(TComponent* c, TOperation op) {
   TWinControl::Notification(c, op);
-  if (op == TOperation::opRemove && c == images_) SetImages(nullptr);
+  // The list is going: nothing of it is asked any more.
+  if (op == TOperation::opRemove && c == images_) {
+    images_ = nullptr;
+    UpdateButtons();
+  }
 }
 
 void TToolBar::AlignControls(TControl* control, QRect& rect) {

@@ -76,6 +76,7 @@ class TToolBar : public TWidgetControl<QWidget, TWinControl> {
   VIVUR_CLASS(TToolBar)
  public:
   explicit TToolBar(TComponent* owner);
+  ~TToolBar() override;
   TImageList* Images() const { return images_; }
   void SetImages(TImageList* v);
   bool ShowCaptions() const { return showCaptions_; }

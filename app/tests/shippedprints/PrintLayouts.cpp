@@ -20,7 +20,11 @@
 #include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
@@ -418,6 +422,21 @@ const std::vector<TPrintLayout>& PrintLayouts() {
         return t;
       };
     };
+    // The pay slip's and the monthly salary report's prints, likewise.
+    auto payrollRep = [](auto makeParams, auto makeTmpl) {
+      return [makeParams, makeTmpl]() -> TPrnTemplate* {
+        auto params = makeParams();
+        auto* t = makeTmpl(params->DDMngr->DataDef());
+        TWDDMngr* m = t->DDMngr = params->DDMngr.get();
+        t->FindComponentInstance = [m](const QString& name) { return m->ResolveStoredName(name); };
+        t->RepParams = std::move(params);
+        return t;
+      };
+    };
+    const auto payBill = payrollRep([] { return std::make_unique<TWPayBillParams>(); },
+                                    [](TDataDef* d) { return Create<TWPayBillPrnTmpl>(nullptr, d); });
+    const auto fixMainRep = payrollRep([] { return std::make_unique<TWFixMainRepParams>(); },
+                                       [](TDataDef* d) { return Create<TWFixMainRepPrnTmpl>(nullptr, d); });
     const std::vector<TPrintColumn> mainRepLines = {{"fi_Num", 22},      {"fi_Surname", 40},  {"fi_Name", 30},
                                                     {"mi_MonthStr", 28}, {"mi_DeptName", 34}, {"mi_OrgUnitName", 32}};
     const std::vector<TPrintColumn> artLines = {{"tr_AccCode", 22}, {"tr_AccName", 48}, {"tr_Det1Name", 30},
@@ -1348,6 +1367,30 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          []() -> TPrnTemplate* { return Create<TWFixRecPrnTmpl>(nullptr); },
          {{"fi_Num", 40}, {"fi_Surname_Name", 100}},
          {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
+        // The monthly variables, the main salary record and the back-pay
+        // record of a person: his number and name (and the month) over his
+        // lines, likewise.
+        {WWRRecFormKind,
+         "payroll/definitions",
+         "WWRRec",
+         SWWRRecDlgCaption,
+         []() -> TPrnTemplate* { return Create<TWWRRecPrnTmpl>(nullptr); },
+         {{"fi_Num", 40}, {"fi_Surname_Name", 100}},
+         {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
+        {WMainRecFormKind,
+         "payroll/definitions",
+         "WMainRec",
+         SWMainRecDlgCaption,
+         []() -> TPrnTemplate* { return Create<TWMainRecPrnTmpl>(nullptr); },
+         {{"fi_Num", 40}, {"fi_Surname_Name", 100}, {"mi_MonthStr", 46}},
+         {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
+        {WBPRecFormKind,
+         "payroll/definitions",
+         "WBPRec",
+         SWBPRecDlgCaption,
+         []() -> TPrnTemplate* { return Create<TWBPRecPrnTmpl>(nullptr); },
+         {{"fi_Num", 40}, {"fi_Surname_Name", 100}, {"mi_MonthStr", 46}},
+         {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
         // The main salary report and the comparative back-pay report: the
         // person and the month of each salary with its department and
         // unit, under the report's months; no setting presets them.
@@ -1371,6 +1414,28 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          WMainRepMonthVar,
          {},
          WBPRepShippedPrintId},
+        // The pay slips: each person's month with his department and unit;
+        // the monthly salary report: each person over his months.
+        {WPayBillFormKind,
+         "payroll/definitions",
+         "WPayBill",
+         "فيش حقوق",
+         payBill,
+         {},
+         mainRepLines,
+         0,
+         {},
+         WPayBillShippedPrintId},
+        {WFixMainRepFormKind,
+         "payroll/definitions",
+         "WFixMainRep",
+         "گزارش ماهانه حقوق پرسنل",
+         fixMainRep,
+         {{"fi_Num", 30}, {"fi_Surname", 60}, {"fi_Name", 50}, {"fi_OrgUnitName", 46}},
+         {{"mi_MonthStr", 40}, {"mi_DeptName", 60}, {"mi_OrgUnitName", 60}},
+         0,
+         {},
+         WFixMainRepShippedPrintId},
         {919,
          "payroll/definitions",
          "WTransKinds",

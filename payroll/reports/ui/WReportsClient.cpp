@@ -46,6 +46,20 @@ void RegisterPayrollReportsClient() {
       frame.Construct = [mode]() -> TBaseCDSFrame* { return Create<TWMainRepCDSFrame>(mode); };
       RegisterWPatDefKind(TWMainRepParams::FormKindOf(mode), frame, MakeWMainRepDesignTmpl);
     }
+    // The pay slip's (856) and the monthly salary report's (848) forms and
+    // prints.
+    TFormDefFrameClass payBill;
+    payBill.Class = &TWPayBillCDSFrame::StaticClassInfo();
+    payBill.Construct = []() -> TBaseCDSFrame* { return Create<TWPayBillCDSFrame>(); };
+    RegisterWPatDefKind(WPayBillFormKind, payBill, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TWPayBillPrnTmpl>(owner, dataDef);
+    });
+    TFormDefFrameClass fixMain;
+    fixMain.Class = &TWFixMainRepCDSFrame::StaticClassInfo();
+    fixMain.Construct = []() -> TBaseCDSFrame* { return Create<TWFixMainRepCDSFrame>(); };
+    RegisterWPatDefKind(WFixMainRepFormKind, fixMain, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TWFixMainRepPrnTmpl>(owner, dataDef);
+    });
   };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });

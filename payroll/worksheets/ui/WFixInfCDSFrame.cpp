@@ -4,6 +4,7 @@
 #include "client/RequestEval.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
@@ -838,8 +839,32 @@ void WPlaceDlgEdits(TFrame* dlg, TDataSetDef* def, const QStringList& names) {
     e->SetBounds(8, top, 320, 21);
     e->SetDataSetDef(def);
     e->SetFieldName(name);
+    // Beside it, on the reading side, what the field is.
+    if (const TDDField* f = def ? def->FindField(name) : nullptr) {
+      auto* l = Create<TLabel>(dlg);
+      l->SetName(QStringLiteral("lbl_") + name);
+      l->SetParent(dlg);
+      l->SetBounds(336, top + 3, 180, 17);
+      l->SetAlignment(taRightJustify);
+      l->SetCaption(f->Desc.isEmpty() ? name : f->Desc);
+      l->SetFocusControl(e);
+    }
     top += 28;
   }
+  // The buttons that keep or drop the row: without them the dialog's row
+  // was settled only by how the window happened to be closed.
+  for (const bool cancel : {false, true}) {
+    auto* b = Create<TZfdBitBtn>(dlg);
+    b->SetName(QLatin1String(cancel ? "btn_Cancel" : "btn_OK"));
+    b->SetParent(dlg);
+    b->SetBounds(cancel ? 10 : 100, top + 8, 80, 25);
+    b->SetDataSetDef(def);
+    b->SetZfdCancel(cancel);
+    // Enter moves between the edits; it does not keep the row.
+    b->SetZfdKeyActive(cancel);
+    b->SetCaption(QString::fromUtf8(cancel ? SWDlgCancelCaption : SWDlgOKCaption));
+  }
+  top += 40;
   dlg->SetHeight(std::max(dlg->Height(), top + 40));
 }
 

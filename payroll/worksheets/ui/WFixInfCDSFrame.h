@@ -273,7 +273,11 @@ class TWFixInfDlgFrame : public TMstDlgFrame, public IWPatRecordDialog {
 QStringList WFixSheetColumns(TDataSetDef* def, int group);
 
 // A record dialog's own edits when no dialog form is chosen: one edit
-// "edt_<field>" per field, one under the other.
+// "edt_<field>" per field, one under the other, each with its field's
+// description beside it ("lbl_<field>"), and below them the OK
+// ("btn_OK", posting the row) and Cancel ("btn_Cancel", dropping it).
+inline constexpr char SWDlgOKCaption[] = "تصويب";
+inline constexpr char SWDlgCancelCaption[] = "لغو";
 void WPlaceDlgEdits(TFrame* dlg, TDataSetDef* def, const QStringList& names);
 
 // The worksheet's menu command joining the program.

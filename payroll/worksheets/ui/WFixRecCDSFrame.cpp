@@ -2,6 +2,7 @@
 
 #include "client/BaseSettings.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -16,6 +17,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/DialogBuild.h"
@@ -90,8 +92,37 @@ void TWBaseRecCDSFrame::DoCreate() {
       c->SetDesignFieldName(QString::fromLatin1(name));
       c->SetWidth(std::strcmp(name, "fr_Num") == 0 ? 60 : 150);
     }
-    // The lines' grid is the frame's own: the dataset binds it as it binds
-    // a stored form's.
+    // Above the lines, whose person they are: his number, surname and name (and the
+    // month of a monthly record), read-only.
+    if (TDataSetDef* person = DDMngr() ? DDMngr()->MstDSD() : nullptr) {
+      pnl_Header = Create<TPanel>(this);
+      pnl_Header->SetName(QStringLiteral("pnl_Header"));
+      pnl_Header->SetCaption(QString());
+      pnl_Header->SetParent(this);
+      // Below the frame's own bars, which stand above it.
+      pnl_Header->SetTop(Height());
+      pnl_Header->SetAlign(alTop);
+      pnl_Header->SetHeight(32);
+      // From the reading edge: the number at the right.
+      int right = 8;
+      for (const auto& [name, width] : {std::pair{"fi_Num", 80}, std::pair{"fi_Surname", 160},
+                                        std::pair{"fi_Name", 120}, std::pair{"mi_MonthStr", 120}}) {
+        if (!person->FindField(QLatin1String(name)))
+          continue;
+        auto* e = Create<TZfdDBEdit>(this);
+        e->SetName(QStringLiteral("edt_") + QLatin1String(name));
+        e->SetParent(pnl_Header);
+        e->SetBounds(pnl_Header->ClientWidth() - right - width, 5, width, 21);
+        e->SetAnchors(AnchorsOf({akTop, akRight}));
+        e->SetDataSetDef(person);
+        e->SetFieldName(QLatin1String(name));
+        e->SetReadOnly(true);
+        e->SetTabStop(false);
+        right += width + 8;
+      }
+    }
+    // The lines' grid and the header are the frame's own: the dataset binds
+    // them as it binds a stored form's.
     DynCDS->RegisterFrame(this);
   }
   TWRepCDSFrame::DoCreate();

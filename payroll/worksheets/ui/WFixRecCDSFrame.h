@@ -20,6 +20,7 @@
 class TComboBox;
 class TFilterCDSFrame;
 class TPageControl;
+class TPanel;
 class TSortOrderFrame;
 class TTabSheet;
 class TWDeptOUParams;
@@ -52,6 +53,9 @@ class TWBaseRecCDSFrame : public TWRepCDSFrame, public IWRecVDataSource {
 
   // The lines: number, name, data type, value and its other name.
   TZfdDBGrid* dbg_Lines = nullptr;
+  // Without a stored form, above the lines: the person's number, surname
+  // and name (and the record's month), "edt_<field>".
+  TPanel* pnl_Header = nullptr;
 
   TWBaseRecParams* RecParams() const override;
   // Both answer the master's definition: cumulative personnel fields read

@@ -411,6 +411,45 @@ TEST(ToolBar, ButtonsFromTheReadingEdgeChecksAndDropDown) {
   form->Free();
 }
 
+// The pictures of a bar's buttons follow its image list whenever it
+// changes: a list filled after the buttons were made (as a frame loads its
+// pictures when it is created), cleared, or replaced.
+TEST(ToolBar, ButtonsShowThePicturesTheirImageListGetsLater) {
+  auto* form = Create<TForm>(nullptr);
+  auto* bar = Create<TToolBar>(form);
+  bar->SetParent(form);
+  auto* images = Create<TImageList>(form);
+  bar->SetImages(images);
+  auto* b = Create<TToolButton>(form);
+  b->SetParent(bar);
+  b->SetImageIndex(1);
+  EXPECT_TRUE(b->icon().isNull());
+  images->Add(Square(Qt::green));
+  EXPECT_TRUE(b->icon().isNull()) << "index 1 of a list of one";
+  images->Add(Square(Qt::red));
+  EXPECT_FALSE(b->icon().isNull());
+  images->Clear();
+  EXPECT_TRUE(b->icon().isNull());
+  // A list the bar no longer uses changes its buttons no more.
+  auto* other = Create<TImageList>(form);
+  bar->SetImages(other);
+  images->Add(Square(Qt::green));
+  images->Add(Square(Qt::green));
+  EXPECT_TRUE(b->icon().isNull());
+  // A freed list leaves the bar without pictures, and the bar may go first.
+  other->Add(Square(Qt::green));
+  other->Add(Square(Qt::green));
+  EXPECT_FALSE(b->icon().isNull());
+  other->Free();
+  EXPECT_EQ(bar->Images(), nullptr);
+  EXPECT_TRUE(b->icon().isNull());
+  bar->SetImages(images);
+  EXPECT_FALSE(b->icon().isNull());
+  bar->Free();
+  images->Add(Square(Qt::green));
+  form->Free();
+}
+
 TEST(Menus, StoredTextOfMenusActionsAndToolBars) {
   for (const char* name : {"TDataSource", "TDBText", "TDBEdit", "TDBMemo", "TDBCheckBox", "TDBComboBox",
                            "TDBLookupComboBox", "TDBImage", "TDBGrid", "TDBCtrlGrid", "TMainMenu", "TPopupMenu", "TMenuItem",

@@ -9,6 +9,7 @@
 // slip needs 965 and its print 973 besides.
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
+#include "core/NumberWords.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
@@ -21,13 +22,17 @@
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
 #include "platform/data/Field.h"
+#include "platform/mail/SmtpClient.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/MailCheck.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
+#include "report/ui/ZpdMailMaker.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/ZpdPDFExporter.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -39,10 +44,30 @@
 #include "ui/main/MainForm.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
 
 namespace {
 
 QString wpbt(const char* s) { return QString::fromUtf8(s); }
+
+// The text of a message's PDF attachment: decoded by Python's e-mail
+// package, read by pdftotext.
+QString mailAttachmentText(const QByteArray& message) {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral("-c"),
+           QStringLiteral("import sys,email\nfrom email import policy\n"
+                          "m=email.message_from_bytes(sys.stdin.buffer.read(),policy=policy.default)\n"
+                          "[sys.stdout.buffer.write(p.get_payload(decode=True)) for p in m.walk() "
+                          "if p.get_content_disposition()=='attachment']")});
+  p.write(message);
+  p.closeWriteChannel();
+  p.waitForFinished(60000);
+  return exporttest::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-"), QStringLiteral("-")},
+                             p.readAllStandardOutput());
+}
 
 // The PDF export as a user answers it: a file for each person, named by
 // the option at the given place of the list, not shown.
@@ -108,21 +133,26 @@ class WPayBillTest : public WRatedPayrollTest {
     }
     return steps.Messages.join(QLatin1Char('|'));
   }
-  // A column set of the slip: the surname, month and pay of each row.
-  int slipColumnSet(TWPayBillPrnTmpl* t) {
+  // A column set of the slip: by default the surname, month and pay of
+  // each row, 40 mm a column past the first two; the column `inWords`
+  // prints its amount in Persian words.
+  int slipColumnSet(TWPayBillPrnTmpl* t,
+                    const std::vector<const char*>& fields = {"fi_Surname", "mi_MonthStr", "mi_MA20"},
+                    int inWords = -1) {
     RegisterZpdMetaDataClasses();
     TDataSetDef* dsd = t->DDMngr->MstDSD();
     auto* md = Create<TZpdMetaData>(nullptr, false);
     md->SetName(QStringLiteral("MD"));
-    const char* fields[] = {"fi_Surname", "mi_MonthStr", "mi_MA20"};
-    for (double w : {50.0, 50.0, 40.0})
-      md->AppendColumn()->SetWidth(w);
+    for (size_t i = 0; i < fields.size(); ++i)
+      md->AppendColumn()->SetWidth(i < 2 ? 50.0 : 40.0);
     TZpdRow* r = md->Rows()->Add();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(fields.size()); ++i) {
       r->Cells()->Add();
       r->Cell(i)->SetCellContentKind(ckField);
       r->Cell(i)->SetDataSetDef(dsd);
-      r->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
+      r->Cell(i)->SetFieldName(QString::fromLatin1(fields[size_t(i)]));
+      if (i == inWords)
+        r->Cell(i)->FormatDef()->Format().NumToText = ntFarsi;
     }
     r->SetBandName(QStringLiteral("DetailBand"));
     r->SetBandType(btSubDet);
@@ -226,7 +256,8 @@ TEST_P(WPayBillTest, SlipsOfThreePersonsOverTwoMonthsPrintToOnePdf) {
   TWPayBillCDSFrame* f = open(1, 1);
   auto* t = static_cast<TWPayBillPrnTmpl*>(f->CreatePrnTemplate());
   f->PreparePrnTemplate(t);
-  const int columns = slipColumnSet(t);
+  // The net pay once in figures and once in words.
+  const int columns = slipColumnSet(t, {"fi_Surname", "mi_MonthStr", "mi_MA20", "mi_MA20"}, 3);
   app->GetSettings()->SetUserMDDef(WPayBillFormKind, columns, false);
   auto* dlg = static_cast<TWPayBillPrnDlg*>(f->CreatePrnDlg());
   dlg->LoadSetup(f, t);
@@ -253,8 +284,11 @@ TEST_P(WPayBillTest, SlipsOfThreePersonsOverTwoMonthsPrintToOnePdf) {
   ASSERT_FALSE(text.isEmpty());
   for (int n = 1; n <= 3; ++n) {
     EXPECT_EQ(text.count(wdefstest::Printed(wpbt(kWpbtSurnames[n - 1]))), 2) << n << "\n" << text.toStdString();
-    for (int m = 1; m <= 2; ++m)
+    for (int m = 1; m <= 2; ++m) {
       EXPECT_TRUE(text.contains(QStringLiteral("%1/00").arg(pay(n, m)))) << n << " " << m << "\n" << text.toStdString();
+      const QString words = wdefstest::Printed(IntToWords(true, pay(n, m)));
+      EXPECT_TRUE(text.contains(words)) << words.toStdString() << "\n" << text.toStdString();
+    }
   }
   const QStringList lines = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_GT(lines.size(), 2);
@@ -351,6 +385,135 @@ TEST_P(WPayBillTest, PerPersonFilesAreNamedByThePersonAndStayInTheFolder) {
     EXPECT_EQ(files.filter(QStringLiteral("2 - a")).size(), c.files / 3) << files.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(files.filter(QStringLiteral("up - n")).size(), c.files / 3) << files.join(QLatin1Char('|')).toStdString();
   }
+}
+
+// The slips mailed one a person: each person's slip of the month goes to
+// the address of his detail account's address-book entry, through the
+// loopback SMTP server of the test services, with his slip alone attached
+// as a PDF; an address holding a line break is refused before anything
+// goes.
+TEST_P(WPayBillTest, MailedSlipsReachEachPersonsAddressWithHisSlipAttached) {
+  const mailtest::SmtpServers servers = mailtest::TestSmtpServers();
+  VIVUR_REQUIRE(servers.Ready(), "test SMTP servers (scripts/test-services.sh)");
+  VIVUR_REQUIRE(exporttest::popplerReady() && mailtest::PythonReady(), "poppler-utils and python3");
+  post(1, 1, 3);
+  for (int n = 1; n <= 3; ++n) {
+    conn->execute("insert into _AddressBook (ab_SurnameFirm, ab_MainEmail) values (?, ?)",
+                  {DbValue(wpbt(kWpbtSurnames[n - 1])), DbValue(QStringLiteral("p%1@example.com").arg(n))});
+    const int ab = number("select max(ab_Key) from _AddressBook");
+    conn->execute(
+        "insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount, "
+        "det_AddressBookKey) values (?, ?, 1, ?, 0, ?)",
+        {DbValue(n), DbValue(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))), DbValue(wpbt(kWpbtSurnames[n - 1])),
+         DbValue(ab)});
+    conn->execute("update _WFixInf set fi_DetKey = (select max(det_Key) from _Dets) where fi_Num = ?", {DbValue(n)});
+  }
+  // The messages as the office's e-mail list sends them, here at once.
+  struct Sent {
+    QString to, id;
+  };
+  std::vector<Sent> sent;
+  TSmtpSettings smtp;
+  smtp.Server = servers.Host;
+  smtp.Port = servers.Port;
+  smtp.Tls = TSmtpTls::StartTls;
+  smtp.UserName = servers.User;
+  smtp.Password = servers.Password;
+  smtp.CAFile = servers.CAFile;
+  smtp.TimeOutSeconds = 20;
+  smtp.TrustedServer = true;
+  class TSendingList : public IZpdPdfEmailList {
+   public:
+    TSendingList(const TSmtpSettings& settings, std::vector<Sent>& sent) : client_(settings), sent_(sent) {}
+    void AddPdfEmail(const QString& subject, const QString& body, const QByteArray& pdf, const QString& recipient,
+                     const QString& id, const QString& fileName) override {
+      TMailMessage m;
+      m.From = {QStringLiteral("حقوق و دستمزد"), QStringLiteral("payroll@example.com")};
+      m.To = ParseMailAddressList(recipient);
+      m.Subject = subject;
+      m.HtmlBody = body;
+      m.Attachments.push_back({fileName + QStringLiteral(".PDF"), "application/pdf", pdf});
+      client_.Send(m);
+      sent_.push_back({recipient, id});
+    }
+    void Show(bool) override {}
+
+   private:
+    TSmtpClient client_;
+    std::vector<Sent>& sent_;
+  };
+  SetZpdEmailListFactory([&] { return std::make_unique<TSendingList>(smtp, sent); });
+  struct TSlipMailer : TZpdMailMaker {
+    using TZpdMailMaker::TZpdMailMaker;
+    bool ShowSettings() override {
+      FilePerSubject = true;
+      Subject = QString::fromUtf8("فيش حقوق ماه");
+      BodyText = QString::fromUtf8("<p>فيش حقوق شما پيوست است.</p>");
+      FileName = QStringLiteral("PayBill");
+      return true;
+    }
+  };
+  // The print of one month over persons 1 to 3, the names and address on
+  // the slip (the mailing needs them on the form).
+  const auto mailSlips = [&] {
+    TWPayBillCDSFrame* f = open(1, 1);
+    auto* t = static_cast<TWPayBillPrnTmpl*>(f->CreatePrnTemplate());
+    f->PreparePrnTemplate(t);
+    const int columns = slipColumnSet(t, {"fi_Surname", "fi_Name", "ab_MainEmail_Fix", "mi_MonthStr"});
+    t->Free();
+    app->GetSettings()->SetUserMDDef(WPayBillFormKind, columns, false);
+    t = static_cast<TWPayBillPrnTmpl*>(f->CreatePrnTemplate());
+    f->PreparePrnTemplate(t);
+    t->PayBillParams()->MstFixParams->FromNum = 1;
+    t->PayBillParams()->MstFixParams->ToNum = 3;
+    t->PrepareQuery();
+    t->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    t->DynCDS->Host = app;
+    t->PrepareTheReport(false);
+    t->DetailBand->ForceNewPage = true;
+    exporttest::FeedbackCapture feedback;
+    TSlipMailer mailer(false);
+    try {
+      t->Report->ExportToFilter(&mailer);
+    } catch (...) {
+      t->Free();
+      throw;
+    }
+    t->Free();
+  };
+  const int before = int(mailtest::SpoolMessages(servers.Spool).size());
+  mailSlips();
+  ASSERT_EQ(sent.size(), 3u);
+  const QStringList mails = mailtest::SpoolMessages(servers.Spool).mid(before);
+  ASSERT_EQ(mails.size(), 3);
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    const QByteArray raw = mailtest::ReadFile(mails[n - 1]);
+    const QJsonObject o = mailtest::ParseWithPython(raw);
+    EXPECT_EQ(o["to"].toArray(), QJsonArray({QStringLiteral("p%1@example.com").arg(n)}));
+    EXPECT_EQ(o["subject"].toString(), wpbt("فيش حقوق ماه"));
+    ASSERT_EQ(o["attachments"].toArray().size(), 1);
+    EXPECT_EQ(o["attachments"].toArray()[0].toObject()["type"].toString(), QStringLiteral("application/pdf"));
+    // His slip and no one else's.
+    const QString text = mailAttachmentText(raw);
+    for (int other = 1; other <= 3; ++other)
+      EXPECT_EQ(text.contains(wpbt(kWpbtSurnames[other - 1])), other == n) << other << "\n" << text.toStdString();
+  }
+  // A second address smuggled in after a line break: nothing goes.
+  conn->execute("update _AddressBook set ab_MainEmail = ? where ab_SurnameFirm = ?",
+                {DbValue(QStringLiteral("p2@example.com\r\nBcc: x@example.com")), DbValue(wpbt(kWpbtSurnames[1]))});
+  sent.clear();
+  const int beforeBad = int(mailtest::SpoolMessages(servers.Spool).size());
+  QString refusal;
+  try {
+    mailSlips();
+  } catch (const Exception& e) {
+    refusal = e.message();
+  }
+  EXPECT_TRUE(refusal.contains(wpbt(kWpbtSurnames[1]))) << refusal.toStdString();
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(int(mailtest::SpoolMessages(servers.Spool).size()), beforeBad);
+  SetZpdEmailListFactory(nullptr);
 }
 
 TEST_P(WPayBillTest, TheSlipNeeds965AndItsPrint973) {

@@ -1,6 +1,6 @@
 inherited ChildFrame: TWFixImagesDlgFrame
   Width = 720
-  Height = 440
+  Height = 470
   object edt_Desc: TZfdDBEdit
     Left = 250
     Top = 84
@@ -87,5 +87,25 @@ inherited ChildFrame: TWFixImagesDlgFrame
     DataSetDef = WFixImagesDD_DM.dsd_WFI_Images
     FieldName = 'fimg_Image'
     Proportional = True
+  end
+  object btn_OK: TZfdBitBtn
+    Left = 340
+    Top = 434
+    Width = 80
+    Height = 25
+    Caption = 'تصويب'
+    TabOrder = 11
+    DataSetDef = WFixImagesDD_DM.dsd_WFI_Images
+    ZfdKeyActive = False
+  end
+  object btn_Cancel: TZfdBitBtn
+    Left = 250
+    Top = 434
+    Width = 80
+    Height = 25
+    Caption = 'لغو'
+    TabOrder = 12
+    DataSetDef = WFixImagesDD_DM.dsd_WFI_Images
+    ZfdCancel = True
   end
 end

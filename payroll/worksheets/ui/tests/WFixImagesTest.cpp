@@ -4,6 +4,7 @@
 // client sent, the order after the person's last picture, the size limit,
 // and the rows judged by the person they belong to.
 #include "client/Settings.h"
+#include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdDBImage.h"
 #include "core/DataDef.h"
@@ -423,6 +424,43 @@ TEST_P(WFixImagesTest, APictureAddedThroughTheDialogIsReadBackByteForByte) {
   ASSERT_EQ(l->RecordCount(), 1);
   EXPECT_EQ(l->FieldByName(QStringLiteral("fimg_Image"))->Value().toByteArray(), png);
   EXPECT_EQ(l->FieldByName(QStringLiteral("fimg_Inserter"))->AsInteger(), me);
+}
+
+// A picture typed in the dialog is stored with the dialog's own OK and
+// dropped with its Cancel; either closes the dialog.
+TEST_P(WFixImagesTest, TheDialogKeepsAPictureWithOKAndDropsItWithCancel) {
+  auto* f = Create<TWFixImagesCDSFrame>(key(3));
+  ASSERT_TRUE(f->PrepareReport(false));
+  ASSERT_NE(f->DlgFrame, nullptr);
+  const struct {
+    const char* button;
+    const char* desc;
+    int stored;
+  } cases[] = {{"btn_Cancel", "dropped", 0}, {"btn_OK", "kept", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    bool clicked = false;
+    {
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* form) {
+        f->DlgFrame->btn_DetInsertClick(nullptr);
+        f->ImagesCDS()->FieldByName(QStringLiteral("fimg_Desc"))->SetAsString(QLatin1String(c.desc));
+        TZfdBitBtn* b = nullptr;
+        for (auto* w : form->findChildren<TZfdBitBtn*>())
+          if (w->Name() == QLatin1String(c.button) && w->isVisible())
+            b = w;
+        ASSERT_NE(b, nullptr) << "the dialog shows no " << c.button;
+        ASSERT_TRUE(b->Enabled());
+        b->Click();
+        clicked = true;
+      });
+      f->EditInDlg();
+      EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(' ').toStdString();
+    }
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(count(QStringLiteral("fimg_Desc = '%1'").arg(QLatin1String(c.desc)).toUtf8().constData()), c.stored);
+  }
+  f->Free();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // the month commands and the main columns without a month, the process and
 // import commands on an empty sheet, the print's rights and the grid's workbook, and
 // the screen with its record dialog as the user sees them.
+#include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
@@ -428,6 +429,57 @@ TEST_P(WFixInfTest, TheWorkbookHoldsThePersons) {
     values << it.value().toObject()[QStringLiteral("value")].toVariant().toString();
   for (const char* w : {"احمدي", "بهرامي", "كريمي"})
     EXPECT_TRUE(values.contains(wfx(w))) << w << values.join(' ').toStdString();
+}
+
+// Without a stored dialog form a person added from the worksheet is typed
+// in the dialog's own edits: its OK stores him, its Cancel drops him, and
+// the dialog closes either way.
+TEST_P(WFixInfEmptyTest, TheDialogStoresANewPersonWithOKAndDropsHimWithCancel) {
+  TWFixInfCDSFrame* f = sheet();
+  const struct {
+    const char* button;
+    const char* surname;
+    QStringList stored;
+  } cases[] = {{"btn_Cancel", "لغو شده", {}},
+               {"btn_OK", "احمدي", {wfx("احمدي، n")}},
+               {"btn_Cancel", "دوم", {wfx("احمدي، n")}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    QString caption;
+    bool closed = false;
+    {
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* form) {
+        TZfdBitBtn* b = nullptr;
+        for (auto* w : form->findChildren<TZfdBitBtn*>())
+          if (w->Name() == QLatin1String(c.button) && w->isVisible())
+            b = w;
+        ASSERT_NE(b, nullptr) << "the dialog shows no " << c.button;
+        caption = b->Caption();
+        auto* surname = dynamic_cast<TZfdDBEdit*>(f->DlgFrame->FindComponent(QStringLiteral("edt_fi_Surname")));
+        ASSERT_NE(surname, nullptr);
+        // Each edit says what it is.
+        for (const auto& [field, caption] :
+             {std::pair{"fi_Num", "شماره پرسنلی"}, std::pair{"fi_Surname", "نام خانوادگی"}}) {
+          auto* l = dynamic_cast<TLabel*>(f->DlgFrame->FindComponent(QStringLiteral("lbl_") + QLatin1String(field)));
+          ASSERT_NE(l, nullptr) << field;
+          EXPECT_EQ(l->Caption(), wfx(caption));
+          EXPECT_TRUE(l->isVisible()) << field;
+        }
+        fillNew(f, c.surname, unit);
+        f->DynCDS->FieldByName(QStringLiteral("fi_Dept"))->SetAsInteger(1);
+        ASSERT_TRUE(b->Enabled());
+        b->Click();
+        closed = !form->isVisible() || form->ModalResult() != mrNone;
+      });
+      f->btn_InsertClick(nullptr);
+      EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(' ').toStdString();
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(caption, wfx(std::string(c.button) == "btn_OK" ? "تصويب" : "لغو"));
+    EXPECT_EQ(f->DynCDS->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(stored("fi_Surname_Name"), c.stored);
+  }
 }
 
 // The print needs 912 besides 908.

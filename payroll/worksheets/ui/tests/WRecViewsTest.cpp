@@ -8,6 +8,7 @@
 #include "client/AccHU.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBEdit.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
@@ -545,10 +546,24 @@ TEST_P(WFixRecTest, TheRecordShowsThePersonsLinesAndStepsWithinItsDepartments) {
   // Hide-empty: the rate, the nickname and the count.
   EXPECT_EQ(lines(*detail), (QStringList{"7|7|", "3|ten|", "1|two|"}));
   ASSERT_NE(f->dbg_Lines, nullptr);
+  // Above the lines, without a stored form, the person they are of.
+  const auto header = [](TWFixRecCDSFrame* r) {
+    QStringList shown;
+    for (const char* name : {"edt_fi_Num", "edt_fi_Surname", "edt_fi_Name"})
+      if (auto* e = dynamic_cast<TZfdDBEdit*>(r->FindComponent(QLatin1String(name)))) {
+        // The letters shown, without the direction marks of a number.
+        QString text = e->GetText();
+        text.removeIf([](QChar c) { return !c.isPrint(); });
+        shown << text;
+      }
+    return shown.join(QLatin1Char('|'));
+  };
+  EXPECT_EQ(header(f), QStringLiteral("10|s|n"));
   EXPECT_EQ(f->Perform(fmPersonKey), fixKey(10));
   // The next person of department 1 is 30, whose rate and nickname are empty.
   f->StepFix(true);
   EXPECT_EQ(person(f), QStringLiteral("30"));
+  EXPECT_EQ(header(f), QStringLiteral("30|s|n"));
   EXPECT_EQ(lines(*f->GetDetCDS()), QStringList{"1|two|"});
   EXPECT_EQ(f->Perform(fmPersonKey), fixKey(30));
   {
