@@ -76,7 +76,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {228, kSsfReceipts}, {229, kSsfReceipts}, {230, kSsfReceipts}, {253, kSsfReceipts}, {254, kSsfReceipts},
     {306, kSsfInvBase},  {307, kSsfInvBase},  {308, kSsfInvBase},  {309, kSsfInvBase},  {310, kSsfInvBase},
     {311, kSsfInvBase},  {312, kSsfInvBase},  {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},
-    {316, kSsfInvBase},  {317, kSsfInvBase},  {322, kSsfInvBase},  {323, kSsfInvBase},  {324, kSsfInvBase},  {326, kSsfInvBase},
+    {316, kSsfInvBase},  {317, kSsfInvBase},  {322, kSsfInvBase},  {323, kSsfInvBase},  {324, kSsfInvBase},  {325, kSsfInvBase},  {326, kSsfInvBase},
     {327, kSsfInvBase},  {329, kSsfInvBase},  {330, kSsfInvBase},  {331, kSsfInvBase},  {332, kSsfInvBase},  {333, kSsfInvBase},
     {334, kSsfInvBase},  {318, kSsfInvBase},  {319, kSsfInvBase},  {320, kSsfInvBase},  {321, kSsfInvBase},
     {712, kSsfInvBase},  {456, kSsfInvBase},  {353, kSsfInvDocs},  {335, kSsfInvDocs},  {390, kSsfInvDocs},  {899, kSsfInvQrt}, {346, kSsfInvCnt}, {347, kSsfInvCnt},  {815, kSsfWPrgs},

@@ -30,6 +30,7 @@
 #include "inventory/base/ui/MatSetDD_DM.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
+#include "inventory/base/ui/MatTreeDlgMstCDSFrame.h"
 #include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
@@ -153,7 +154,13 @@ void registerDefKinds() {
     return Create<TInvCenterTreePrnTmpl>(owner, def);
   };
   TDefKindHandlers::RegisterPrint(InvCenterTreeFormKind, treePrints);
-  // The goods tree screen and its prints.
+  // The goods tree screen's goods dialog (the goods window over the
+  // picker's tree opens on the same form), the screen and its prints.
+  TDefKindHandlers::RegisterForm(
+      MatTreeDlgFormKind, [] { return RequireMatsDD().dd_Mats; }, &TMatTreeDlgFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* {
+        return TMstDlgFrame::OnOwnList<TMatTreeDlgFrame>(new TMatTreeDlgMstCDSFrame(nullptr, nullptr));
+      });
   TDefKindHandlers::RegisterForm(
       MatTreeFormKind, [] { return RequireMatsDD().dd_Mats; }, &TMatTreeCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TMatTreeCDSFrame(nullptr); });

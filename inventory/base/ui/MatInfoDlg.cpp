@@ -30,6 +30,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/BaseInfoDlg.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ParentForm.h"
 
@@ -312,8 +313,16 @@ void TMatInfoDlg::ts_MatReplShow(TObject*) {
 }
 
 void TMatInfoDlg::FormKeyDown(TObject*, quint16& Key, TShiftState Shift) {
-  if (Key != MiVkF11)
+  if (Key != MiVkF11) {
+    // The frame of the tab shown has its keys as a docked screen has them
+    // (Insert, the save and the rest).
+    TChildFrame* frame = pc_Info->ActivePage() == ts_MatRepl    ? static_cast<TChildFrame*>(ReplFrame)
+                         : pc_Info->ActivePage() == ts_MatImage ? static_cast<TChildFrame*>(ImageFrame)
+                                                                : nullptr;
+    if (frame)
+      frame->FrameKeyDown(Key, Shift);
     return;
+  }
   if (pc_Info->ActivePage() == ts_MatRepl && OnlyModifier(Shift, ssAlt)) {
     Key = 0;
     int other = 0;

@@ -90,8 +90,9 @@ void TMatReplCDSFrame::DoCreate() {
   for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete})
     if (b)
       b->SetEnabled(full);
-  if (btn_GridEdit)
-    btn_GridEdit->SetDown(full);
+  // Edited in the grid from the start.
+  if (full)
+    EnterGridEdit();
   if (btn_View) {
     btn_View->SetVisible(true);
     btn_View->SetHint(QString::fromUtf8("خلاصه اطلاعات كالا (Alt+F11)"));

@@ -29,7 +29,9 @@ void TMatTreeDlgMstCDSFrame::DoCreate() {
     if (b)
       b->SetVisible(false);
   FloatAsDialog();
-  ShowGroup(node_ ? node_ : tree_->RootNode());
+  // Made for the form definitions, it has no tree to open.
+  if (tree_)
+    ShowGroup(node_ ? node_ : tree_->RootNode());
 }
 
 void OpenMatNodeDlg(TMatTreeFrame* tree, bool addChild) {
