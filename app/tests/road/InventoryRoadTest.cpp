@@ -563,9 +563,10 @@ TEST_P(InventoryRoadTest, TheGoodsTreeOpensFromTheMenuAndPrintsItsTree) {
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 
-// Two goods items made in the goods tree; the first one's information
-// (Alt+F11 on it) given a picture from a file and the second as its
-// replacement; both read back when the information opens again.
+// A unit, then two goods items made in the goods tree through its goods
+// dialog; the second one's information (Alt+F11 on it) given a picture from
+// a file and the first as its replacement; both read back when the
+// information opens again.
 TEST_P(InventoryRoadTest, AGoodsPictureAndAReplacementAreAddedInItsInformation) {
   ROAD_STEP("first start and login");
   LogIn();
