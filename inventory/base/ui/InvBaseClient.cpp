@@ -27,6 +27,7 @@
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatReplCDSFrame.h"
 #include "inventory/base/ui/MatSetDD_DM.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
@@ -174,8 +175,11 @@ void registerDefKinds() {
   TDefKindHandlers::RegisterForm(
       MatSetLinesFormKind, [] { return RequireMatSetDD().dd_MatSets; }, &TMatSetLinesCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TMatSetLinesCDSFrame(false); });
-  // The goods information's print.
+  // The goods information's print and its replacement goods.
   registerPrint<TMatInfoPrnTmpl>(MatInfoPrnKind, [] { return RequireMatsDD().dd_MatInfo; });
+  TDefKindHandlers::RegisterForm(
+      MatReplFormKind, [] { return RequireMatsDD().dd_MatRepl; }, &TMatReplCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TMatReplCDSFrame(); });
   // The goods and services list and its print.
   auto goodsList = [] { return RequireMatListDD().dd_MatList; };
   TDefKindHandlers::RegisterForm(MatListReportKind, goodsList, &TMatListCDSFrame::StaticClassInfo(),
