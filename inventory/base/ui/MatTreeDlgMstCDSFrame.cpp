@@ -6,7 +6,6 @@
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ToolBar.h"
-#include "ui/framework/DialogRun_p.h"
 
 VIVUR_DEFINE_CLASS(TMatTreeDlgMstCDSFrame, TMatTreeBaseCDSFrame, nullptr, [](TClassBuilder<TMatTreeDlgMstCDSFrame>&) {})
 
@@ -36,21 +35,6 @@ void TMatTreeDlgMstCDSFrame::DoCreate() {
 
 void OpenMatNodeDlg(TMatTreeFrame* tree, bool addChild) {
   RequireInvApp().RequireRight(FacMatNodeDlg);
-  TItemNode* selected = tree->SelectedNode();
-  if (!selected)
-    selected = tree->RootNode();
-  TItemNode* group = selected;
-  if (addChild) {
-    if (selected->ChildDigitCount <= 0)
-      Abort();
-  } else if (selected->ItemKey > 0) {
-    group = static_cast<TItemNode*>(selected->Parent());
-  }
-  auto* list = Create<TMatTreeDlgMstCDSFrame>(tree, group);
-  TFreeOnExit<TMatTreeDlgMstCDSFrame> guard(list);
-  if (addChild)
-    list->btn_InsertClick(list->btn_Insert);
-  else if (selected->ItemKey > 0)
-    list->LocateItem(selected->ItemKey);
-  list->ShowModalFrame();
+  const TNodeWindowPlace place = NodeWindowPlace(tree, addChild);
+  RunNodeWindow(Create<TMatTreeDlgMstCDSFrame>(tree, place.Group), addChild, place.LocateKey);
 }
