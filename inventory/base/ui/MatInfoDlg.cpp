@@ -292,6 +292,9 @@ Frame* miTabFrame(TTabSheet* sheet, Set set) {
       Abort();
     f->SetParent(sheet);
     f->SetAlign(alClient);
+    // Part of the dialog: no title bar to close, float or dock it by.
+    if (f->pnl_Top)
+      f->pnl_Top->SetVisible(false);
     f->SetVisible(true);
   } catch (...) {
     f->Free();

@@ -44,6 +44,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
@@ -402,7 +403,7 @@ TEST_P(MatInfo, TheGoodsInformationPrintsEachGoodsItemOverItsWarehouses) {
 }
 
 // The picture and replacement tabs are named after the item's kind and
-// read on their first show only.
+// read on their first show only; their frames are part of the dialog.
 TEST_P(MatInfo, ThePictureAndReplacementTabsFollowTheKind) {
   for (auto [code, picture, replacements] :
        {std::tuple{"0100101", "تصوير کالا", "کالاهاي جايگزين"}, {"0100102", "تصوير خدمت", "خدمات جايگزين"}}) {
@@ -419,6 +420,8 @@ TEST_P(MatInfo, ThePictureAndReplacementTabsFollowTheKind) {
     EXPECT_EQ(d->ImageFrame, first) << "made once";
     d->pc_Info->SetActivePage(d->ts_MatRepl);
     ASSERT_NE(d->ReplFrame, nullptr);
+    for (TChildFrame* f : {static_cast<TChildFrame*>(first), static_cast<TChildFrame*>(d->ReplFrame)})
+      EXPECT_FALSE(f->pnl_Top->Visible()) << "a tab's frame has no title bar to close or float it by";
     const bool service = QString::fromLatin1(code) == QLatin1String("0100102");
     EXPECT_EQ(d->ReplFrame->btn_Insert->Hint(), miu(service ? "افزودن خدمت جديد (Ins)" : "افزودن کالاي جديد (Ins)"));
     d->Free();
