@@ -576,6 +576,23 @@ TEST_P(MatInfo, ReplacementGoodsAreAddedReadBackOpenedAndDeleted) {
     d->FormKeyDown(nullptr, k, 1u << ssAlt);
     EXPECT_EQ(k, 0);
     EXPECT_EQ(shown, key("0200101")) << "Alt+F11 opens the replacement's summary";
+    shown = 0;
+    info.Then([&](TCustomForm* f) {
+      if (auto* other = dynamic_cast<TMatInfoDlg*>(f))
+        shown = other->MatKey;
+      f->SetModalResult(mrCancel);
+    });
+    r->btn_View->Click();
+    EXPECT_EQ(shown, key("0200101")) << "and so does its button";
+  }
+  {
+    // Insert on the tab begins a new pair, as on a docked list.
+    quint16 k = 45;
+    d->FormKeyDown(nullptr, k, 0);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(r->DynCDS->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(r->DynCDS->FieldByName(QStringLiteral("nmtrp_MatKey1"))->AsInteger(), key("0100101"));
+    r->DynCDS->Cancel();
   }
   for (auto [answer, left] : {std::pair{mrNo, 1}, {mrYes, 0}}) {
     ModalSteps ask;
