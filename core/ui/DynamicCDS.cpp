@@ -544,6 +544,8 @@ void TDynamicCDS::bindControl(IZfdDefCtrl* ctl) {
       }
       break;
     case TZfdCtrlKind::DBText:
+    case TZfdCtrlKind::DBImage:
+      // A picture holds itself to the field definition's size limit.
       ctl->SetDefFieldDef(f);
       break;
     case TZfdCtrlKind::DBLookupComboBox:

@@ -48,6 +48,7 @@ VIVUR_DEFINE_CLASS(TTabSheet, TWinControl, CreatableFactory<TTabSheet>(), [](TCl
   b.Publish({&ComCtrlsC()}, {"BiDiMode", "Caption", "Color", "Enabled", "Font", "Hint"});
   b.Prop("ImageIndex", TPropKind::Integer, &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex).Def(0);
   b.Prop("PageIndex", TPropKind::Integer, &TTabSheet::PageIndex, &TTabSheet::SetPageIndex).NotStored();
+  b.EventProp("OnShow", &TTabSheet::OnShow);
   b.Publish({&ComCtrlsC()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
   b.Prop("TabVisible", TPropKind::Boolean, &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Def(1);
   b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
@@ -189,6 +190,7 @@ int TPageControl::TabIndex() const {
 
 void TPageControl::SetActivePage(TTabSheet* page) {
   if (page && page->PageControl() != this) return;
+  const bool shown = page && page != activePage_;
   activePage_ = page;
   if (page) page->FreeNotification(this);
   for (int i = 0; i < ControlCount(); ++i)
@@ -197,6 +199,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   updatingTabs_ = true;
   tabs_->setCurrentIndex(TabIndex());
   updatingTabs_ = false;
+  if (shown && page->OnShow) page->OnShow(page);
 }
 
 void TPageControl::SelectNextPage(bool goForward) {

@@ -30,6 +30,8 @@ class TTabSheet : public TWidgetControl<QWidget, TWinControl> {
   int ImageIndex() const { return imageIndex_; }
   void SetImageIndex(int v);
   void SetParent(TWinControl* parent) override;
+  // The sheet became the page control's active page (by the user or in code).
+  TNotifyEvent OnShow;
 
  protected:
   void TextChanged() override;

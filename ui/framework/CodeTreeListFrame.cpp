@@ -10,6 +10,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/BaseTreeFrame.h"
+#include "ui/framework/DialogRun_p.h"
 #include "ui/framework/ParentForm.h"
 
 VIVUR_DEFINE_CLASS(TCodeTreeListFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TCodeTreeListFrame>& b) {
@@ -287,4 +288,28 @@ bool TCodeTreeDlgFrame::CanClose() {
       ds->CancelUpdates();
   }
   return TMstDlgFrame::CanClose();
+}
+
+TNodeWindowPlace NodeWindowPlace(TBaseTreeFrame* tree, bool addChild) {
+  TItemNode* selected = tree->SelectedNode();
+  if (!selected)
+    selected = tree->RootNode();
+  TNodeWindowPlace place{selected, 0};
+  if (addChild) {
+    if (selected->ChildDigitCount <= 0)
+      Abort();
+  } else if (selected->ItemKey > 0) {
+    place.Group = static_cast<TItemNode*>(selected->Parent());
+    place.LocateKey = selected->ItemKey;
+  }
+  return place;
+}
+
+void RunNodeWindow(TCodeTreeListFrame* list, bool addChild, int locateKey) {
+  TFreeOnExit<TCodeTreeListFrame> guard(list);
+  if (addChild)
+    list->btn_InsertClick(list->btn_Insert);
+  else if (locateKey > 0)
+    list->LocateKey(locateKey);
+  list->ShowModalFrame();
 }

@@ -119,3 +119,15 @@ class TCodeTreeDlgFrame : public TMstDlgFrame {
  private:
   TCodeTreeListFrame* list_;
 };
+
+// The window a tree picker opens over the selected node: for a new child the
+// selected group itself (an operational node stops silently), else the
+// group above the selected item with that item made current.
+struct TNodeWindowPlace {
+  TItemNode* Group = nullptr;
+  int LocateKey = 0;
+};
+TNodeWindowPlace NodeWindowPlace(TBaseTreeFrame* tree, bool addChild);
+// The list made for the place, a new row begun or the item made current,
+// shown modally and freed however it ends.
+void RunNodeWindow(TCodeTreeListFrame* list, bool addChild, int locateKey);

@@ -109,6 +109,9 @@ QString editText(const TDDField* f, const QString& ref, int index, int left, int
     cls = QStringLiteral("TZfdDBCheckBox"), name = QStringLiteral("chk_");
   } else if (isPickList(f)) {
     cls = QStringLiteral("TZfdDBComboBox"), name = QStringLiteral("cb_");
+  } else if (f->Kind() == dfkLookUp) {
+    // A lookup field is chosen from its list; an edit could not set its key.
+    cls = QStringLiteral("TZfdDBLookupComboBox"), name = QStringLiteral("lkc_");
   } else {
     cls = QStringLiteral("TZfdDBEdit"), name = QStringLiteral("edt_");
   }

@@ -15,10 +15,12 @@
 // made there, named and saved in its editor, and listed. The counterparty
 // rules open empty and the line description rules with the rules a new
 // system ships, each under Persian titles; the line rules print to PDF.
+#include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdDBImage.h"
 #include "controls/ZfdLabel.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/ICInfoDlg.h"
@@ -31,9 +33,13 @@
 #include "inventory/base/ui/InvOtherArtKindsDlg.h"
 #include "inventory/base/ui/MatAmountFormulaDlgs.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
+#include "inventory/base/ui/MatImageCDSFrame.h"
+#include "inventory/base/ui/MatInfoDlg.h"
 #include "inventory/base/ui/MatListCDSFrame.h"
+#include "inventory/base/ui/MatReplCDSFrame.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
+#include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
@@ -61,6 +67,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <cstdio>
 
 namespace {
@@ -553,6 +560,161 @@ TEST_P(InventoryRoadTest, TheGoodsTreeOpensFromTheMenuAndPrintsItsTree) {
     const QString text = SameLetters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
     EXPECT_TRUE(text.contains(SameLetters(QString::fromUtf8("درخت كالاها")))) << text.toStdString();
   }
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+// A unit, then two goods items made in the goods tree through its goods
+// dialog; the second one's information (Alt+F11 on it) given a picture from
+// a file and the first as its replacement; both read back when the
+// information opens again.
+TEST_P(InventoryRoadTest, AGoodsPictureAndAReplacementAreAddedInItsInformation) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  // In a grid: to a column by Tab, then typed into its cell.
+  const auto toColumn = [&](TZfdDBGrid* grid, const char* field) {
+    for (int i = 0; i < 10 && (!grid->SelectedField() || grid->SelectedField()->FieldName != QLatin1String(field)); ++i)
+      Press(Qt::Key_Tab);
+    return grid->SelectedField() && grid->SelectedField()->FieldName == QLatin1String(field);
+  };
+  const auto typeInCell = [&](const QString& text) {
+    // The first key opens the cell's editor, which takes the rest.
+    Type(text.left(1));
+    if (text.size() > 1)
+      Type(text.mid(1));
+  };
+
+  ROAD_STEP("units: the unit goods are counted in");
+  Choose(QStringLiteral("mi_Units"));
+  auto* units = Screen<TAccUnitsCDSFrame>("TAccUnitsCDSFrame");
+  ASSERT_NE(units, nullptr) << "the units did not open";
+  // A new row in the grid, its name typed in its column, saved.
+  Focus(units->dbg_List);
+  Press(Qt::Key_Insert);
+  toColumn(units->dbg_List, "ut_Name");
+  typeInCell(QString::fromUtf8("عدد"));
+  // The fraction digits from their list: its first entry, no digits.
+  toColumn(units->dbg_List, "ut_FracCount");
+  Press(Qt::Key_F2);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Return);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  {
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  }
+  ASSERT_FALSE(RowShowing(units->dbg_List, QString::fromUtf8("عدد")).isEmpty()) << "the unit is not listed";
+  units->window()->close();
+  Settle();
+
+  ROAD_STEP("goods tree: two goods items");
+  Choose(QStringLiteral("mi_MatTree"));
+  auto* tree = Screen<TMatTreeCDSFrame>("TMatTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the goods tree did not open";
+  const QString spare = QString::fromUtf8("مهره يدکي"), bolt = QString::fromUtf8("پيچ");
+  QStringList codes;
+  for (const QString& name : {spare, bolt}) {
+    bool opened = false;
+    Answer([&](TCustomForm* dlg) {
+      opened = true;
+      EXPECT_TRUE(TypeIntoField(dlg, "mat_Name", name)) << ShownFields(dlg).join(' ').toStdString();
+      EXPECT_TRUE(ChooseInField(dlg, "mat_CDC", QString::fromUtf8("فاقد زيرگروه")));
+      EXPECT_TRUE(ChooseInField(dlg, "mat_UnitName", QString::fromUtf8("عدد")));
+      for (const char* amount : {"mat_MinAmount", "mat_MinSAmount", "mat_CritAmount", "mat_OptAmount", "mat_MaxAmount"})
+        EXPECT_TRUE(TypeIntoField(dlg, amount, QStringLiteral("0"))) << amount;
+      ConfirmDialog(dlg);
+    });
+    Focus(tree->dbg_Mats);
+    Press(Qt::Key_Insert);
+    EXPECT_TRUE(opened) << "Insert opened no dialog";
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    const QStringList row = RowShowing(tree->dbg_Mats, name);
+    ASSERT_FALSE(row.isEmpty()) << name.toStdString() << " is not listed";
+    QString code;
+    for (const QString& cell : row)
+      if (!cell.isEmpty() && cell.at(0).isDigit() && cell.size() > code.size())
+        code = cell;
+    codes << code;
+  }
+  ASSERT_EQ(codes.size(), 2);
+
+  ROAD_STEP("goods information: a picture from a file and a replacement");
+  const QString picture = Folder() + QStringLiteral("/bolt.png");
+  {
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture));
+  }
+  bool shown = false;
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TMatInfoDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the goods information: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    shown = true;
+    EXPECT_TRUE(SameLetters(d->lbl_Code_Name->Caption()).contains(SameLetters(bolt)));
+    d->pc_Info->SetActivePage(d->ts_MatImage);
+    Settle();
+    if (!d->ImageFrame) {
+      ADD_FAILURE() << "the picture tab shows no picture";
+      return f->SetModalResult(mrCancel);
+    }
+    // The picture's menu reads a file through the chooser.
+    AnswerFile(picture);
+    d->ImageFrame->img_Main->CreateImageMenu();
+    d->ImageFrame->img_Main->UpdateImageMenu();
+    d->ImageFrame->img_Main->ImageMenuClick(d->ImageFrame->img_Main->ImageMenuItem(1));
+    Settle();
+    inputsim::MouseClick(d->ImageFrame->btn_OK);
+    Settle();
+    d->pc_Info->SetActivePage(d->ts_MatRepl);
+    Settle();
+    if (!d->ReplFrame) {
+      ADD_FAILURE() << "the replacements tab shows no list";
+      return f->SetModalResult(mrCancel);
+    }
+    Focus(d->ReplFrame->dbg_Repl);
+    Press(Qt::Key_Insert);
+    Focus(d->ReplFrame->dbg_Repl);
+    EXPECT_TRUE(toColumn(d->ReplFrame->dbg_Repl, "nmtrp_MatCode"));
+    typeInCell(codes[0]);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(RowShowing(d->ReplFrame->dbg_Repl, spare).isEmpty()) << "the replacement is not listed";
+    f->SetModalResult(mrCancel);
+  });
+  Focus(tree->dbg_Mats);
+  Choose(QStringLiteral("mi_MatInfo"));
+  EXPECT_TRUE(shown) << "Alt+F11 showed no goods information";
+  {
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  }
+
+  ROAD_STEP("goods information: the picture and the replacement read back");
+  bool readBack = false;
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TMatInfoDlg*>(f);
+    if (!d)
+      return f->SetModalResult(mrCancel);
+    readBack = true;
+    d->pc_Info->SetActivePage(d->ts_MatImage);
+    Settle();
+    EXPECT_TRUE(d->ImageFrame && !d->ImageFrame->img_Main->Picture().isNull()) << "the picture was not kept";
+    d->pc_Info->SetActivePage(d->ts_MatRepl);
+    Settle();
+    EXPECT_TRUE(d->ReplFrame && !RowShowing(d->ReplFrame->dbg_Repl, spare).isEmpty()) << "the replacement was not kept";
+    f->SetModalResult(mrCancel);
+  });
+  Focus(tree->dbg_Mats);
+  Choose(QStringLiteral("mi_MatInfo"));
+  EXPECT_TRUE(readBack);
+  EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

@@ -706,10 +706,14 @@ bool TRoadTest::TypeIntoField(QWidget* window, const char* field, const QString&
 
 bool TRoadTest::ChooseInField(QWidget* window, const char* field, const QString& item) {
   Action(QStringLiteral("choosing in ") + QLatin1String(field) + QStringLiteral(": ") + item);
-  TZfdDBComboBox* list = nullptr;
-  for (QWidget* w : window->findChildren<QWidget*>())
+  // A pick list, or the list of a lookup field.
+  QComboBox* list = nullptr;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
     if (auto* c = dynamic_cast<TZfdDBComboBox*>(w); c && c->isVisible() && c->FieldName() == QLatin1String(field))
       list = c;
+    if (auto* c = dynamic_cast<TZfdDBLookupComboBox*>(w); c && c->isVisible() && c->FieldName() == QLatin1String(field))
+      list = c;
+  }
   if (!list)
     return false;
   // Reached as by Tab: a click would open its drop-down.

@@ -198,9 +198,10 @@ class TRoadTest : public ::testing::Test {
   // what it held and leaves it with Tab, as a user does; false when the
   // window shows no edit of the field.
   bool TypeIntoField(QWidget* window, const char* field, const QString& text);
-  // Picks the item of the window's bound drop-down list of the field by
-  // keyboard, as a user does (Home, then Down until it shows); false when
-  // the window shows no such list or the list has no such item.
+  // Picks the item of the window's bound drop-down list of the field (a pick
+  // list or a lookup field's list) by keyboard, as a user does (Home, then
+  // Down until it shows); false when the window shows no such list or the
+  // list has no such item.
   bool ChooseInField(QWidget* window, const char* field, const QString& item);
   // The fields of the bound edits the window shows.
   static QStringList ShownFields(QWidget* window);

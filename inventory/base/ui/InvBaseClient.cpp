@@ -27,9 +27,11 @@
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatReplCDSFrame.h"
 #include "inventory/base/ui/MatSetDD_DM.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
+#include "inventory/base/ui/MatTreeDlgMstCDSFrame.h"
 #include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
@@ -153,7 +155,13 @@ void registerDefKinds() {
     return Create<TInvCenterTreePrnTmpl>(owner, def);
   };
   TDefKindHandlers::RegisterPrint(InvCenterTreeFormKind, treePrints);
-  // The goods tree screen and its prints.
+  // The goods tree screen's goods dialog (the goods window over the
+  // picker's tree opens on the same form), the screen and its prints.
+  TDefKindHandlers::RegisterForm(
+      MatTreeDlgFormKind, [] { return RequireMatsDD().dd_Mats; }, &TMatTreeDlgFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* {
+        return TMstDlgFrame::OnOwnList<TMatTreeDlgFrame>(new TMatTreeDlgMstCDSFrame(nullptr, nullptr));
+      });
   TDefKindHandlers::RegisterForm(
       MatTreeFormKind, [] { return RequireMatsDD().dd_Mats; }, &TMatTreeCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TMatTreeCDSFrame(nullptr); });
@@ -167,8 +175,11 @@ void registerDefKinds() {
   TDefKindHandlers::RegisterForm(
       MatSetLinesFormKind, [] { return RequireMatSetDD().dd_MatSets; }, &TMatSetLinesCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TMatSetLinesCDSFrame(false); });
-  // The goods information's print.
+  // The goods information's print and its replacement goods.
   registerPrint<TMatInfoPrnTmpl>(MatInfoPrnKind, [] { return RequireMatsDD().dd_MatInfo; });
+  TDefKindHandlers::RegisterForm(
+      MatReplFormKind, [] { return RequireMatsDD().dd_MatRepl; }, &TMatReplCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TMatReplCDSFrame(); });
   // The goods and services list and its print.
   auto goodsList = [] { return RequireMatListDD().dd_MatList; };
   TDefKindHandlers::RegisterForm(MatListReportKind, goodsList, &TMatListCDSFrame::StaticClassInfo(),

@@ -10,9 +10,13 @@
 #include "controls/OrvaFormatter.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "inventory/base/ui/BatchParams.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
+#include "inventory/base/ui/MatImageCDSFrame.h"
 #include "inventory/base/ui/MatInfoPrn.h"
+#include "inventory/base/ui/MatReplCDSFrame.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
@@ -26,21 +30,30 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/BaseInfoDlg.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ParentForm.h"
+
+#include <tuple>
 
 VIVUR_DEFINE_CLASS(TSingleMatTreeFrame, TMatTreeFrame, CreatableFactory<TSingleMatTreeFrame>(),
                    [](TClassBuilder<TSingleMatTreeFrame>&) {})
 VIVUR_DEFINE_CLASS(TMatAmountPriceStocksCDSFrame, TLocalCDSFrame, CreatableFactory<TMatAmountPriceStocksCDSFrame>(),
-                   [](TClassBuilder<TMatAmountPriceStocksCDSFrame>&) {})
+                   [](TClassBuilder<TMatAmountPriceStocksCDSFrame>& b) {
+                     b.Method("btn_BatchesClick", &TMatAmountPriceStocksCDSFrame::btn_BatchesClick);
+                   })
 VIVUR_DEFINE_CLASS(TMatInfoDlg, TForm, CreatableFactory<TMatInfoDlg>(), [](TClassBuilder<TMatInfoDlg>& b) {
   b.Method("btn_DelFromSetsClick", &TMatInfoDlg::btn_DelFromSetsClick);
   b.Method("btn_PrintClick", &TMatInfoDlg::btn_PrintClick);
+  b.Method("ts_MatImageShow", &TMatInfoDlg::ts_MatImageShow);
+  b.Method("ts_MatReplShow", &TMatInfoDlg::ts_MatReplShow);
+  b.Method("FormKeyDown", &TMatInfoDlg::FormKeyDown);
 })
 
 namespace {
 
 enum : int { FacMatInfo = 432, FacDelFromSets = 409 };
+enum : quint16 { MiVkF11 = 122 };
 constexpr int kMiWidth = 580, kMiHeight = 500;
 const QChar kMiRLM(0x200F);
 
@@ -209,6 +222,8 @@ void TMatInfoDlg::AfterConstruction() {
     top += 24;
   }
 
+  ts_MatImage = AddPage(this, pc_Info, "ts_MatImage", "");
+
   ts_MatSets = AddPage(this, pc_Info, "ts_MatSets", "کاربرد در مجموعهها");
   lb_Sets = PlaceControl<TListBox>(this, ts_MatSets, "lb_Sets", 10, 10, kMiWidth - 40, kMiHeight - 160);
   msg_DelFromSets = miLabel(this, ts_MatSets, QStringLiteral("msg_DelFromSets"),
@@ -224,6 +239,13 @@ void TMatInfoDlg::AfterConstruction() {
   trv_OtherUsage =
       PlaceControl<TTreeView>(this, ts_OtherUsage, "trv_OtherUsage", 10, 10, kMiWidth - 40, kMiHeight - 110);
   trv_OtherUsage->SetReadOnly(true);
+
+  ts_MatRepl = AddPage(this, pc_Info, "ts_MatRepl", "");
+  // The picture and the replacements are read when their tab first shows.
+  ts_MatImage->OnShow = [this](TObject* s) { ts_MatImageShow(s); };
+  ts_MatRepl->OnShow = [this](TObject* s) { ts_MatReplShow(s); };
+  SetKeyPreview(true);
+  OnKeyDown = [this](TObject* s, quint16& key, TShiftState shift) { FormKeyDown(s, key, shift); };
 
   btn_Close = PlaceControl<TBitBtn>(this, this, "btn_Close", kMiWidth - 106, kMiHeight - 40, 96, 30);
   btn_Close->SetCaption(u("خروج"));
@@ -252,6 +274,79 @@ void TMatInfoDlg::LoadInfo() {
   SingleMatTreeFrame->ShowMat(MatCode);
   // Only an operational goods item prints.
   btn_Print->SetVisible(MatKind == 1 && Operational);
+  const bool service = MatKind == 2;
+  ts_MatRepl->SetCaption(u(service ? "خدمات جايگزين" : "کالاهاي جايگزين"));
+  ts_MatImage->SetCaption(u(service ? "تصوير خدمت" : "تصوير کالا"));
+}
+
+namespace {
+
+// A report frame of a tab, read without its dialog and filling the tab; a
+// refusal while it is read ends quietly with the frame freed.
+template <class Frame, class Set>
+Frame* miTabFrame(TTabSheet* sheet, Set set) {
+  auto* f = Create<Frame>();
+  try {
+    set(f);
+    if (!f->PrepareReport(false))
+      Abort();
+    f->SetParent(sheet);
+    f->SetAlign(alClient);
+    // Part of the dialog: no title bar to close, float or dock it by.
+    if (f->pnl_Top)
+      f->pnl_Top->SetVisible(false);
+    f->SetVisible(true);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+}  // namespace
+
+void TMatInfoDlg::ts_MatImageShow(TObject*) {
+  if (!ImageFrame)
+    ImageFrame = miTabFrame<TMatImageCDSFrame>(ts_MatImage, [this](TMatImageCDSFrame* f) { f->SetMatKey(MatKey); });
+}
+
+void TMatInfoDlg::ts_MatReplShow(TObject*) {
+  if (!ReplFrame)
+    ReplFrame = miTabFrame<TMatReplCDSFrame>(ts_MatRepl, [this](TMatReplCDSFrame* f) { f->SetMat(MatKey, MatKind); });
+}
+
+void TMatInfoDlg::FormKeyDown(TObject*, quint16& Key, TShiftState Shift) {
+  if (Key != MiVkF11) {
+    // The frame of the tab shown has its keys as a docked screen has them
+    // (Insert, the save and the rest).
+    TChildFrame* frame = pc_Info->ActivePage() == ts_MatRepl    ? static_cast<TChildFrame*>(ReplFrame)
+                         : pc_Info->ActivePage() == ts_MatImage ? static_cast<TChildFrame*>(ImageFrame)
+                                                                : nullptr;
+    if (frame)
+      frame->FrameKeyDown(Key, Shift);
+    return;
+  }
+  if (pc_Info->ActivePage() == ts_MatRepl && OnlyModifier(Shift, ssAlt)) {
+    Key = 0;
+    int other = 0;
+    if (ReplFrame && ReplFrame->DynCDS->Active() && !ReplFrame->DynCDS->IsEmpty())
+      other = ReplFrame->DynCDS->FieldByName(QStringLiteral("nmtrp_MatKey2"))->AsInteger();
+    Execute(other);
+    return;
+  }
+  if (!ts_Stocks || !StocksFrame)
+    return;
+  const bool batches = StocksFrame->pnl_InvBatchBtns->Visible();
+  if (OnlyModifier(Shift, -1)) {
+    Key = 0;
+    pc_Info->SetActivePage(ts_Stocks);
+  } else if (batches && OnlyModifier(Shift, ssCtrl)) {
+    Key = 0;
+    StocksFrame->btn_MatBatches->Click();
+  } else if (batches && OnlyModifier(Shift, ssAlt)) {
+    Key = 0;
+    StocksFrame->btn_StockBatches->Click();
+  }
 }
 
 void TMatInfoDlg::btn_PrintClick(TObject*) { PrintMatInfo(MatCode); }
@@ -266,7 +361,7 @@ void TMatInfoDlg::loadStocks() {
   ts_Stocks->SetCaption(FormatV(u("انبارها (سال %s) - F11"), FiscalYearTitle(a.SysInf().IsSolar, start)) + kMiRLM);
   try {
     StocksFrame = FillPage<TMatAmountPriceStocksCDSFrame>(this, ts_Stocks, "StocksFrame");
-    StocksFrame->Load(MatKey, MatCode, PriceMethod == 0, FracCount);
+    StocksFrame->Load(MatKey, MatCode, BatchBased, PriceMethod == 0, FracCount);
   } catch (...) {
     StocksFrame = nullptr;
     ts_Stocks->Free();
@@ -325,10 +420,45 @@ void TMatAmountPriceStocksCDSFrame::AfterConstruction() {
   cb_IncludePreRcv = PlaceCaptioned<TCheckBox>(this, pnl_Totals, "cb_IncludePreRcv",
                                                "با احتساب درخواستهاي ورود و رسیدهای موقت", 10, 126, 300);
   cb_IncludePreRcv->OnClick = [this](TObject* s) { cb_IncludePreRcvClick(s); };
+  pnl_InvBatchBtns = Create<TPanel>(this);
+  pnl_InvBatchBtns->SetName(QStringLiteral("pnl_InvBatchBtns"));
+  pnl_InvBatchBtns->SetParent(this);
+  pnl_InvBatchBtns->SetAlign(alBottom);
+  pnl_InvBatchBtns->SetHeight(36);
+  pnl_InvBatchBtns->SetVisible(false);
+  const std::tuple<TBitBtn**, const char*, const char*, int> batchButtons[] = {
+      {&btn_MatBatches, "btn_MatBatches", "تفکیک موجودی کالا به بچها Ctrl+F11", 280},
+      {&btn_StockBatches, "btn_StockBatches", "تفکیک موجودی انبار به بچها Alt+F11", 10}};
+  for (const auto& [button, name, caption, left] : batchButtons) {
+    *button = PlaceControl<TBitBtn>(this, pnl_InvBatchBtns, name, left, 4, 260, 28);
+    (*button)->SetCaption(u(caption));
+    (*button)->OnClick = [this](TObject* s) { btn_BatchesClick(s); };
+  }
 }
 
-void TMatAmountPriceStocksCDSFrame::Load(int matKey, const QString& code, bool showExitablePrice, int fracCount) {
+void TMatAmountPriceStocksCDSFrame::btn_BatchesClick(TObject* Sender) {
+  int stockKey = 0;
+  if (Sender == btn_StockBatches) {
+    TClientDataSet* ds = LocalCDS();
+    if (ds->Active() && !ds->IsEmpty())
+      stockKey = ds->FieldByName(QStringLiteral("fldStKey"))->AsInteger();
+    if (stockKey <= 0)
+      return;
+  }
+  TBatchParams params;
+  params.FYRestricted = true;
+  params.FYStartDate = StartDate;
+  params.States = bsHasRem;
+  params.MatKey = MatKey;
+  params.MatCode = MatCode;
+  params.StockKey = stockKey;
+  OpenBatchReport(&params, 0);
+}
+
+void TMatAmountPriceStocksCDSFrame::Load(int matKey, const QString& code, bool showBatchButtons, bool showExitablePrice,
+                                         int fracCount) {
   TAccCltApp& a = RequireInvApp();
+  pnl_InvBatchBtns->SetVisible(showBatchButtons);
   MatKey = matKey;
   MatCode = code;
   FracCount = fracCount;

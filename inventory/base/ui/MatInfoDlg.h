@@ -23,6 +23,8 @@ class TCheckBox;
 class TPanel;
 class TLabel;
 class TListBox;
+class TMatImageCDSFrame;
+class TMatReplCDSFrame;
 class TPageControl;
 class TParentForm;
 class TTabSheet;
@@ -48,7 +50,9 @@ class TSingleMatTreeFrame : public TMatTreeFrame {
 };
 
 // The warehouses of one operational goods item in the fiscal window, with
-// the totals, the pending amounts and the figures derived from them.
+// the totals, the pending amounts and the figures derived from them; for a
+// batch-based item the two buttons that open the batch list of the item in
+// the window, of all warehouses or of the current row's.
 class TMatAmountPriceStocksCDSFrame : public TLocalCDSFrame {
   VIVUR_CLASS(TMatAmountPriceStocksCDSFrame)
  public:
@@ -61,6 +65,8 @@ class TMatAmountPriceStocksCDSFrame : public TLocalCDSFrame {
          *lbl_ResAmount = nullptr, *lbl_ResRemain = nullptr, *lbl_RemWithPreExt = nullptr, *lbl_RemWithPreAll = nullptr,
          *lbl_ProformaRem = nullptr, *lbl_SellableRem = nullptr;
   TCheckBox* cb_IncludePreRcv = nullptr;
+  TPanel* pnl_InvBatchBtns = nullptr;
+  TBitBtn *btn_MatBatches = nullptr, *btn_StockBatches = nullptr;
 
   int MatKey = 0;
   QString MatCode;
@@ -71,9 +77,13 @@ class TMatAmountPriceStocksCDSFrame : public TLocalCDSFrame {
   QString SellableText, SellablePreRcvText;
 
   // Reads the warehouses of the window and shows them with the totals.
-  void Load(int matKey, const QString& code, bool showExitablePrice, int fracCount);
+  void Load(int matKey, const QString& code, bool showBatchButtons, bool showExitablePrice, int fracCount);
   void ShowTotals();
   void cb_IncludePreRcvClick(TObject* Sender);
+  // The batch list with remainders of the window: the goods button for
+  // every warehouse, the warehouse button for the current row's (nothing
+  // without one).
+  void btn_BatchesClick(TObject* Sender);
 };
 
 class TMatInfoDlg : public TForm {
@@ -83,7 +93,8 @@ class TMatInfoDlg : public TForm {
   void AfterConstruction() override;
 
   TPageControl* pc_Info = nullptr;
-  TTabSheet *ts_MainInfo = nullptr, *ts_OthersInfo = nullptr, *ts_MatSets = nullptr, *ts_OtherUsage = nullptr;
+  TTabSheet *ts_MainInfo = nullptr, *ts_OthersInfo = nullptr, *ts_MatImage = nullptr, *ts_MatSets = nullptr,
+            *ts_OtherUsage = nullptr, *ts_MatRepl = nullptr;
   TLabel *lbl_Code_Name = nullptr, *lbl_MSFP_Code_Name = nullptr, *lbl_MFP_Code_Name = nullptr,
          *lbl_PriceMethod = nullptr, *lbl_TreeState = nullptr, *lbl_SalesDet_Code_Name = nullptr,
          *lbl_Unit_Code_Name = nullptr;
@@ -100,6 +111,9 @@ class TMatInfoDlg : public TForm {
   // Only for an operational goods item: the stock tab, last, and its frame.
   TTabSheet* ts_Stocks = nullptr;
   TMatAmountPriceStocksCDSFrame* StocksFrame = nullptr;
+  // Made on the first show of their tabs; they go with their tabs.
+  TMatImageCDSFrame* ImageFrame = nullptr;
+  TMatReplCDSFrame* ReplFrame = nullptr;
 
   int MatKey = 0;
   QString MatCode;
@@ -115,6 +129,11 @@ class TMatInfoDlg : public TForm {
   void btn_DelFromSetsClick(TObject* Sender);
   // The print of this goods item, through its print dialog.
   void btn_PrintClick(TObject* Sender);
+  void ts_MatImageShow(TObject* Sender);
+  void ts_MatReplShow(TObject* Sender);
+  // Alt+F11 on the replacements: the current one's information; with the
+  // stock tab: F11 shows it, Ctrl+F11 and Alt+F11 its batch buttons.
+  void FormKeyDown(TObject* Sender, quint16& Key, TShiftState Shift);
   // Facility 432; a key not above 0 asks for an item with the picker first
   // and ends quietly on cancel.
   static void Execute(int matKey);

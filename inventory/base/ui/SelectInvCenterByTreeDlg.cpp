@@ -199,23 +199,8 @@ void TInvCenterTreeDlgMstCDSFrame::DoCreate() {
 
 void EditInvCenterFromTree(TInvCenterTreeFrame* tree, bool addChild) {
   RequireInvApp().RequireRight(FacViewInvCenterTree);
-  TItemNode* selected = tree->SelectedNode();
-  if (!selected)
-    selected = tree->RootNode();
-  TItemNode* group = selected;
-  if (addChild) {
-    if (selected->ChildDigitCount <= 0)
-      Abort();
-  } else if (selected->ItemKey > 0) {
-    group = static_cast<TItemNode*>(selected->Parent());
-  }
-  auto* list = Create<TInvCenterTreeDlgMstCDSFrame>(tree, group);
-  TFreeOnExit<TInvCenterTreeDlgMstCDSFrame> guard(list);
-  if (addChild)
-    list->btn_InsertClick(list->btn_Insert);
-  else if (selected->ItemKey > 0)
-    list->LocateCenter(selected->ItemKey);
-  list->ShowModalFrame();
+  const TNodeWindowPlace place = NodeWindowPlace(tree, addChild);
+  RunNodeWindow(Create<TInvCenterTreeDlgMstCDSFrame>(tree, place.Group), addChild, place.LocateKey);
 }
 
 // ---- entry points ----

@@ -1,11 +1,14 @@
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 
+#include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/InvPickers.h"
+#include "inventory/base/ui/MatInfoDlg.h"
 #include "inventory/base/ui/MatListCDSFrame.h"
+#include "inventory/base/ui/MatTreeDlgMstCDSFrame.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
@@ -22,11 +25,18 @@ VIVUR_DEFINE_CLASS(TSelectMatByTreeDlg, TBaseSelectByTreeDlg, CreatableFactory<T
                    [](TClassBuilder<TSelectMatByTreeDlg>& b) {
                      b.Method("cb_SingleStockClick", &TSelectMatByTreeDlg::cb_SingleStockClick);
                      b.Method("cb_SellableOnlyClick", &TSelectMatByTreeDlg::cb_SellableOnlyClick);
+                     b.Method("mi_EditClick", &TSelectMatByTreeDlg::mi_EditClick);
+                     b.Method("mi_AddChildClick", &TSelectMatByTreeDlg::mi_AddChildClick);
+                     b.Method("FormKeyDown", &TSelectMatByTreeDlg::FormKeyDown);
                    })
 
 namespace {
 
 QString smu(const char* s) { return QString::fromUtf8(s); }
+
+// The goods transaction report's modes the picker opens.
+enum : int { SmtDetailMode = 0, SmtSummaryMode = 4 };
+enum : quint16 { SmtVkF11 = 122 };
 
 bool ask(const QString& text) { return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes; }
 
@@ -65,27 +75,74 @@ void TSelectMatByTreeDlg::AfterConstruction() {
   Tree->btn_SelectByName->SetHint(smu("ارائه فهرست كالاها با جستجو"));
   Tree->btn_SelectByName->SetVisible(true);
   Tree->btn_SelectByName->OnClick = [this](TObject* s) { btn_SelectByNameClick(s); };
-  // The transaction reports, the goods information and the node window
-  // come with their own screens; until then their buttons stay hidden. The
-  // goods list picks; its choice is found in the tree.
+  // The tree's buttons take the picker's roles. The transaction reports
+  // come with the inventory reports; until they register their opener
+  // their buttons stay hidden. The goods list picks; its choice is found
+  // in the tree.
   Tree->btn_EditChildren->SetHint(smu("انتخاب از فهرست کالاها"));
   Tree->btn_Edit->SetHint(smu("ريز عمليات كالا (Ctrl+F11)"));
   Tree->btn_Sync->SetHint(smu("خلاصه عمليات كالا (Shift+F11)"));
   Tree->btn_Delete->SetHint(smu("خلاصه اطلاعات كالا (Alt+F11)"));
   Tree->btn_SearchCode->SetHint(smu("اصلاح كالا"));
-  for (TToolButton* b : {Tree->btn_Edit, Tree->btn_Sync, Tree->btn_Delete, Tree->btn_SearchCode})
-    b->SetVisible(false);
+  const bool reports = bool(TModuleArtHooks::OpenMatTransReport);
+  for (TToolButton* b : {Tree->btn_Edit, Tree->btn_Sync})
+    b->SetVisible(reports);
+  Tree->btn_Edit->OnClick = [this](TObject*) { openTransReport(SmtDetailMode); };
+  Tree->btn_Sync->OnClick = [this](TObject*) { openTransReport(SmtSummaryMode); };
+  Tree->btn_Delete->SetVisible(true);
+  Tree->btn_Delete->OnClick = [this](TObject*) { openMatInfo(); };
   Tree->btn_EditChildren->SetVisible(true);
   Tree->btn_EditChildren->OnClick = [this](TObject* s) { btn_SelectByListClick(s); };
   menu_Edit = Create<TPopupMenu>(this);
   mi_Edit = Create<TMenuItem>(menu_Edit);
   mi_Edit->SetCaption(smu("اصلاح كالا"));
+  mi_Edit->OnClick = [this](TObject* s) { mi_EditClick(s); };
   menu_Edit->Items()->Add(mi_Edit);
   mi_AddChild = Create<TMenuItem>(menu_Edit);
   mi_AddChild->SetCaption(smu("افزودن كالاي زيرگروه"));
+  mi_AddChild->OnClick = [this](TObject* s) { mi_AddChildClick(s); };
   menu_Edit->Items()->Add(mi_AddChild);
+  Tree->btn_SearchCode->SetVisible(true);
   Tree->btn_SearchCode->SetStyle(tbsDropDown);
   Tree->btn_SearchCode->SetDropdownMenu(menu_Edit);
+  Tree->btn_SearchCode->OnClick = [this](TObject* s) { mi_EditClick(s); };
+  SetKeyPreview(true);
+  OnKeyDown = [this](TObject* s, quint16& key, TShiftState shift) { FormKeyDown(s, key, shift); };
+}
+
+int TSelectMatByTreeDlg::selectedKey() const {
+  TItemNode* n = Tree->SelectedNode();
+  return n && n->ItemKey > 0 ? n->ItemKey : 0;
+}
+
+void TSelectMatByTreeDlg::openMatInfo() {
+  if (const int key = selectedKey(); key > 0)
+    TMatInfoDlg::Execute(key);
+}
+
+void TSelectMatByTreeDlg::openTransReport(int mode) {
+  const int key = selectedKey();
+  if (key > 0 && TModuleArtHooks::OpenMatTransReport)
+    TModuleArtHooks::OpenMatTransReport(key, mode, 0, false, TInvTransRepParams{});
+}
+
+void TSelectMatByTreeDlg::mi_EditClick(TObject*) { OpenMatNodeDlg(Tree, false); }
+
+void TSelectMatByTreeDlg::mi_AddChildClick(TObject*) { OpenMatNodeDlg(Tree, true); }
+
+void TSelectMatByTreeDlg::FormKeyDown(TObject*, quint16& Key, TShiftState Shift) {
+  if (Key != SmtVkF11)
+    return;
+  if (OnlyModifier(Shift, ssAlt)) {
+    Key = 0;
+    openMatInfo();
+  } else if (OnlyModifier(Shift, ssShift)) {
+    Key = 0;
+    openTransReport(SmtSummaryMode);
+  } else if (OnlyModifier(Shift, ssCtrl)) {
+    Key = 0;
+    openTransReport(SmtDetailMode);
+  }
 }
 
 TBaseTreeFrame* TSelectMatByTreeDlg::TreeFrame() { return Tree; }
@@ -118,7 +175,14 @@ void TSelectMatByTreeDlg::cb_SingleStockClick(TObject*) { applyTreeFilter(); }
 
 void TSelectMatByTreeDlg::cb_SellableOnlyClick(TObject*) { applyTreeFilter(); }
 
-void TSelectMatByTreeDlg::trv_MainChange(TObject* Sender, TTreeNode* Node) { Tree->trv_MainChange(Sender, Node); }
+void TSelectMatByTreeDlg::trv_MainChange(TObject* Sender, TTreeNode* Node) {
+  Tree->trv_MainChange(Sender, Node);
+  // The reports and the information need an item; editing and the list
+  // do not.
+  const bool item = selectedKey() > 0;
+  for (TToolButton* b : {Tree->btn_Edit, Tree->btn_Sync, Tree->btn_Delete})
+    b->SetEnabled(item);
+}
 
 void TSelectMatByTreeDlg::trv_MainDblClick(TObject*) { SetModalResult(mrOk); }
 

@@ -71,8 +71,18 @@ class TSelectMatByTreeDlg : public TBaseSelectByTreeDlg {
   void btn_SelectByNameClick(TObject* Sender);
   // The goods list as a picker with the caller's options.
   void btn_SelectByListClick(TObject* Sender);
+  // The goods window of the selected item, or a new item under the
+  // selected group.
+  void mi_EditClick(TObject* Sender);
+  void mi_AddChildClick(TObject* Sender);
+  // F11: with Alt the goods information, with Shift the transaction
+  // summary, with Ctrl the detailed transactions.
+  void FormKeyDown(TObject* Sender, quint16& Key, TShiftState Shift);
 
  private:
+  int selectedKey() const;
+  void openMatInfo();
+  void openTransReport(int mode);
   void applyTreeFilter();
   bool settingUp_ = false;
 };

@@ -150,6 +150,16 @@ TEST(Controls, PageControlSwitchesPagesAndMayRefuse) {
   EXPECT_FALSE(p2->isVisible());
   // Sheets fill the display area whatever the page control's size.
   EXPECT_EQ(p2->BoundsRect(), pc->DisplayRect());
+  // A sheet hears when it becomes the active page, not when it stays one.
+  QStringList shown;
+  p1->OnShow = [&](TObject*) { shown << QStringLiteral("p1"); };
+  p2->OnShow = [&](TObject*) { shown << QStringLiteral("p2"); };
+  pc->SetActivePage(p2);
+  pc->SetActivePage(p2);
+  pc->SetActivePage(p1);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("p2"), QStringLiteral("p1")}));
+  p1->OnShow = nullptr;
+  p2->OnShow = nullptr;
   bool allow = false;
   int changes = 0;
   pc->OnChanging = [&](TObject*, bool& a) { a = allow; };

@@ -91,7 +91,7 @@ object MstHdr: TZfdFrame
     DataSetDef = ArtMD_DD_DM.dsd_Art
     FieldName = 'art_OtherDesc'
   end
-  object edt_art_DeptName: TZfdDBEdit
+  object lkc_art_DeptName: TZfdDBLookupComboBox
     Left = 330
     Top = 226
     Width = 160

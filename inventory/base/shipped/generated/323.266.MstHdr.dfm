@@ -135,7 +135,7 @@ object MstHdr: TZfdFrame
     DataSetDef = InvCentersDD_DM.dsd_InvCenters
     FieldName = 'ic_SalesCalcGroupName'
   end
-  object edt_ic_SalesCalcGroupLUName: TZfdDBEdit
+  object lkc_ic_SalesCalcGroupLUName: TZfdDBLookupComboBox
     Left = 20
     Top = 118
     Width = 160

@@ -134,7 +134,7 @@ object MstHdr: TZfdFrame
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
     FieldName = 'ipart_StockName'
   end
-  object edt_ipart_StockLUName: TZfdDBEdit
+  object lkc_ipart_StockLUName: TZfdDBLookupComboBox
     Left = 330
     Top = 334
     Width = 160

@@ -101,7 +101,7 @@ object MstHdr: TZfdFrame
     DataSetDef = InvQrtArtsDD_DM.dsd_InvQrtArts
     FieldName = 'iqart_StockRestricted'
   end
-  object edt_iqart_StockLUName: TZfdDBEdit
+  object lkc_iqart_StockLUName: TZfdDBLookupComboBox
     Left = 330
     Top = 253
     Width = 160
@@ -608,7 +608,7 @@ object MstHdr: TZfdFrame
     DataSetDef = InvQrtArtsDD_DM.dsd_InvQrtArts
     FieldName = 'iqart_DeptOName'
   end
-  object edt_iqart_DeptLUName: TZfdDBEdit
+  object lkc_iqart_DeptLUName: TZfdDBLookupComboBox
     Left = 20
     Top = 91
     Width = 160

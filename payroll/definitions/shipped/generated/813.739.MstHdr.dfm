@@ -121,7 +121,7 @@ object MstHdr: TZfdFrame
     DataSetDef = WOrgUnitsDD_DM.dsd_WOrgUnits
     FieldName = 'ou_DefDeptOName'
   end
-  object edt_ou_DefDeptLUName: TZfdDBEdit
+  object lkc_ou_DefDeptLUName: TZfdDBLookupComboBox
     Left = 330
     Top = 307
     Width = 160

@@ -161,7 +161,7 @@ object MstHdr: TZfdFrame
     DataSetDef = ReconDD_DM.dsd_ReconInf
     FieldName = 'rc_ExtRemNeg'
   end
-  object edt_rc_CurrName: TZfdDBEdit
+  object lkc_rc_CurrName: TZfdDBLookupComboBox
     Left = 20
     Top = 145
     Width = 160

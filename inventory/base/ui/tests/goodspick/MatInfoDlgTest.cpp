@@ -19,22 +19,58 @@
 #include "server/tests/RegisteredShipped.h"
 #include "ui/framework/PrnTemplate.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
 #include "controls/OrvaFormatter.h"
+#include "controls/ZfdDBImage.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/base/InvTreeRules.h"
+#include "inventory/base/ui/InvBatchReportCDSFrame.h"
+#include "inventory/base/ui/MatImageCDSFrame.h"
 #include "inventory/base/ui/MatInfoDlg.h"
+#include "inventory/base/ui/MatReplCDSFrame.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/FileChooser.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
 
 QString miu(const char* s) { return QString::fromUtf8(s); }
+
+// Answers the next Qt file chooser with the file, as a user gives it.
+class ChooserAnswer {
+ public:
+  explicit ChooserAnswer(QString file) : file_(std::move(file)) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!d || !d->isVisible())
+        return;
+      ++Shown;
+      testkit::GiveFileToChooser(d, file_);
+    });
+    timer_.start();
+  }
+  int Shown = 0;
+
+ private:
+  QString file_;
+  QTimer timer_;
+};
 
 class MatInfo : public MatPickTest {
  protected:
@@ -364,6 +400,280 @@ TEST_P(MatInfo, TheGoodsInformationPrintsEachGoodsItemOverItsWarehouses) {
     EXPECT_EQ(refused.Messages, QStringList{app->GetNoRightText(432)});
   }
   SetPrnPageAnalyzer(nullptr);
+}
+
+// The picture and replacement tabs are named after the item's kind and
+// read on their first show only; their frames are part of the dialog.
+TEST_P(MatInfo, ThePictureAndReplacementTabsFollowTheKind) {
+  for (auto [code, picture, replacements] :
+       {std::tuple{"0100101", "تصوير کالا", "کالاهاي جايگزين"}, {"0100102", "تصوير خدمت", "خدمات جايگزين"}}) {
+    TMatInfoDlg* d = loaded(code);
+    EXPECT_EQ(d->ts_MatImage->Caption(), miu(picture)) << code;
+    EXPECT_EQ(d->ts_MatRepl->Caption(), miu(replacements)) << code;
+    EXPECT_EQ(d->ImageFrame, nullptr);
+    EXPECT_EQ(d->ReplFrame, nullptr);
+    d->pc_Info->SetActivePage(d->ts_MatImage);
+    ASSERT_NE(d->ImageFrame, nullptr);
+    TMatImageCDSFrame* first = d->ImageFrame;
+    d->pc_Info->SetActivePage(d->ts_MainInfo);
+    d->pc_Info->SetActivePage(d->ts_MatImage);
+    EXPECT_EQ(d->ImageFrame, first) << "made once";
+    d->pc_Info->SetActivePage(d->ts_MatRepl);
+    ASSERT_NE(d->ReplFrame, nullptr);
+    for (TChildFrame* f : {static_cast<TChildFrame*>(first), static_cast<TChildFrame*>(d->ReplFrame)})
+      EXPECT_FALSE(f->pnl_Top->Visible()) << "a tab's frame has no title bar to close or float it by";
+    const bool service = QString::fromLatin1(code) == QLatin1String("0100102");
+    EXPECT_EQ(d->ReplFrame->btn_Insert->Hint(), miu(service ? "افزودن خدمت جديد (Ins)" : "افزودن کالاي جديد (Ins)"));
+    d->Free();
+  }
+}
+
+// A picture loaded from a file through the chooser is written with "ذخيره",
+// read back by a new summary and cleared again; a file over 50 KB is
+// refused by the picture with its own text before anything changes (the
+// server's own refusal of a larger picture is the rights test's); without
+// 1155 the picture does not change, without full use it cannot.
+TEST_P(MatInfo, AGoodsPictureIsLoadedSavedAndCleared) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("goods.png"));
+  QImage image(16, 12, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  ASSERT_TRUE(image.save(file));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  const QString stored = QStringLiteral("select mat_Image from _Mats where mat_Code = '0100101'");
+  const auto pictureOf = [&](TMatInfoDlg* d) {
+    d->pc_Info->SetActivePage(d->ts_MatImage);
+    return d->ImageFrame;
+  };
+  const auto menu = [](TMatImageCDSFrame* p, int tag) {
+    p->img_Main->CreateImageMenu();
+    p->img_Main->UpdateImageMenu();
+    p->img_Main->ImageMenuClick(p->img_Main->ImageMenuItem(tag));
+  };
+
+  TMatInfoDlg* d = loaded("0100101");
+  TMatImageCDSFrame* p = pictureOf(d);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->img_Main->CanChangeField());
+  {
+    ChooserAnswer chooser(file);
+    menu(p, 1);
+    EXPECT_EQ(chooser.Shown, 1);
+  }
+  p->btn_OKClick(nullptr);
+  EXPECT_EQ(conn->scalar(stored).toBytes(), bytes);
+  d->Free();
+
+  d = loaded("0100101");
+  p = pictureOf(d);
+  EXPECT_EQ(p->DynCDS->FieldByName(QStringLiteral("mat_Image"))->AsBytes(), bytes) << "read back";
+  EXPECT_FALSE(p->img_Main->Picture().isNull()) << "and shown";
+  menu(p, 6);
+  p->btn_OKClick(nullptr);
+  EXPECT_TRUE(conn->scalar(stored).toBytes().isEmpty()) << "cleared";
+
+  // Over the limit from a file: the picture refuses before anything changes.
+  const QString large = dir.filePath(QStringLiteral("large.bmp"));
+  QImage wide(160, 120, QImage::Format_RGB32);
+  wide.fill(Qt::darkBlue);
+  ASSERT_TRUE(wide.save(large));
+  ASSERT_GT(QFileInfo(large).size(), InvTrees::MaxMatImageKB * 1024);
+  {
+    ChooserAnswer chooser(large);
+    EXPECT_EQ(refusal([&] { menu(p, 1); }), miu("اندازه فايل تصوير بيش از 50 كيلوبايت است."));
+  }
+  EXPECT_EQ(p->DynCDS->ChangeCount(), 0);
+  p->btn_OKClick(nullptr);
+  EXPECT_TRUE(conn->scalar(stored).toBytes().isEmpty());
+  d->Free();
+
+  withoutFacilities({1155});
+  d = loaded("0100101");
+  p = pictureOf(d);
+  {
+    ModalSteps denied;
+    denied.Answer(mrOk);
+    ChooserAnswer chooser(file);
+    EXPECT_EQ(refusal([&] { menu(p, 1); }), QStringLiteral("abort"));
+    EXPECT_EQ(denied.Messages, QStringList{app->GetNoRightText(1155)});
+  }
+  p->btn_OKClick(nullptr);
+  EXPECT_TRUE(conn->scalar(stored).toBytes().isEmpty());
+  d->Free();
+  withoutFacilities({});
+  setInventoryLevel(2);
+  d = loaded("0100101");
+  p = pictureOf(d);
+  EXPECT_FALSE(p->img_Main->CanChangeField()) << "without full use";
+  d->Free();
+}
+
+// A replacement item added in the grid by its code is written once for the
+// item (the server's key in place of the placeholder), read back by a new
+// summary and opened with Alt+F11; the same pair again is refused; delete
+// asks; without 1156 nothing is added, without full use the list is only
+// read.
+TEST_P(MatInfo, ReplacementGoodsAreAddedReadBackOpenedAndDeleted) {
+  const QString pairs = QStringLiteral("select count(*) from _MatRepl where mtrp_MatKey1 = %1 and mtrp_MatKey2 = %2")
+                            .arg(key("0100101"))
+                            .arg(key("0200101"));
+  const auto replOf = [](TMatInfoDlg* d) {
+    d->pc_Info->SetActivePage(d->ts_MatRepl);
+    return d->ReplFrame;
+  };
+  const auto add = [](TMatReplCDSFrame* r, const char* code) {
+    r->btn_Insert->Click();
+    r->DynCDS->FieldByName(QStringLiteral("nmtrp_MatCode"))->SetAsString(QString::fromLatin1(code));
+    r->DynCDS->Post();
+  };
+  const auto codes = [](TMatReplCDSFrame* r) {
+    QStringList out;
+    for (r->DynCDS->First(); !r->DynCDS->Eof(); r->DynCDS->Next())
+      out << r->DynCDS->FieldByName(QStringLiteral("nmtrp_MatCode"))->AsString();
+    return out.join(QLatin1Char(' '));
+  };
+
+  // A pair of other goods first, so that the placeholder key 1 is not the
+  // one the server gives.
+  conn->execute(QStringLiteral("insert into _MatRepl (mtrp_MatKey1, mtrp_MatKey2) values (?, ?)"),
+                {DbValue(key("0100103")), DbValue(key("03"))});
+  TMatInfoDlg* d = loaded("0100101");
+  TMatReplCDSFrame* r = replOf(d);
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->btn_GridEdit->Down());
+  add(r, "0200101");
+  EXPECT_EQ(number(pairs), 1);
+  const int stored =
+      number(QStringLiteral("select mtrp_Key from _MatRepl where mtrp_MatKey2 = ?"), {DbValue(key("0200101"))});
+  EXPECT_GT(stored, 1);
+  EXPECT_EQ(r->DynCDS->FieldByName(QStringLiteral("nmtrp_Key"))->AsInteger(), stored) << "the server's key";
+  {
+    ModalSteps refused;
+    refused.Answer(mrOk);
+    EXPECT_NE(refusal([&] { add(r, "0200101"); }), QString());
+    EXPECT_EQ(refused.Messages.size(), 1) << "the same pair again";
+  }
+  r->DynCDS->CancelUpdates();
+  EXPECT_EQ(number(pairs), 1);
+  d->Free();
+
+  d = loaded("0100101");
+  r = replOf(d);
+  EXPECT_EQ(codes(r), QStringLiteral("0200101")) << "read back";
+  r->DynCDS->First();
+  {
+    ModalSteps info;
+    int shown = 0;
+    info.Then([&](TCustomForm* f) {
+      auto* other = dynamic_cast<TMatInfoDlg*>(f);
+      ASSERT_NE(other, nullptr);
+      shown = other->MatKey;
+      f->SetModalResult(mrCancel);
+    });
+    quint16 k = 122;
+    d->FormKeyDown(nullptr, k, 1u << ssAlt);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(shown, key("0200101")) << "Alt+F11 opens the replacement's summary";
+    shown = 0;
+    info.Then([&](TCustomForm* f) {
+      if (auto* other = dynamic_cast<TMatInfoDlg*>(f))
+        shown = other->MatKey;
+      f->SetModalResult(mrCancel);
+    });
+    r->btn_View->Click();
+    EXPECT_EQ(shown, key("0200101")) << "and so does its button";
+  }
+  {
+    // Insert on the tab begins a new pair, as on a docked list.
+    quint16 k = 45;
+    d->FormKeyDown(nullptr, k, 0);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(r->DynCDS->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(r->DynCDS->FieldByName(QStringLiteral("nmtrp_MatKey1"))->AsInteger(), key("0100101"));
+    r->DynCDS->Cancel();
+  }
+  for (auto [answer, left] : {std::pair{mrNo, 1}, {mrYes, 0}}) {
+    ModalSteps ask;
+    ask.Answer(answer);
+    refusal([&] { r->DynCDS->Delete(); });
+    EXPECT_EQ(ask.Messages, QStringList{miu(SMatReplConfirmDelete)});
+    EXPECT_EQ(number(pairs), left);
+  }
+  d->Free();
+
+  withoutFacilities({1156});
+  d = loaded("0100101");
+  r = replOf(d);
+  {
+    ModalSteps denied;
+    denied.Answer(mrOk);
+    EXPECT_EQ(refusal([&] { r->DynCDS->Insert(); }), QStringLiteral("abort"));
+    EXPECT_EQ(denied.Messages, QStringList{app->GetNoRightText(1156)});
+  }
+  d->Free();
+  withoutFacilities({});
+  setInventoryLevel(2);
+  d = loaded("0100101");
+  r = replOf(d);
+  EXPECT_FALSE(r->btn_Insert->Enabled());
+  EXPECT_TRUE(r->DynCDS->ReadOnly) << "without full use";
+  d->Free();
+}
+
+// The stock tab's keys: F11 shows it; for a batch-based item Ctrl+F11 opens
+// the batch list of the item in every warehouse and Alt+F11 in the current
+// row's, both with remainders in the fiscal year; without batches the
+// buttons are hidden and the two keys do nothing.
+TEST_P(MatInfo, TheStockTabsBatchButtonsOpenTheBatchList) {
+  invLine(1, 0, 100000, 10000000);
+  invLine(2, 0, 50000, 6000000);
+  const auto openLists = [] {
+    std::vector<TInvBatchReportCDSFrame*> lists;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TInvBatchReportCDSFrame*>(w))
+        lists.push_back(l);
+    return lists;
+  };
+  const auto press = [](TMatInfoDlg* d, TShiftState shift) {
+    quint16 k = 122;
+    d->FormKeyDown(nullptr, k, shift);
+    return k == 0;
+  };
+  TMatInfoDlg* d = loaded("0100101");
+  ASSERT_NE(d->StocksFrame, nullptr);
+  EXPECT_FALSE(d->StocksFrame->pnl_InvBatchBtns->Visible());
+  EXPECT_TRUE(press(d, 0));
+  EXPECT_EQ(d->pc_Info->ActivePage(), d->ts_Stocks);
+  for (TShiftState shift : {1u << ssCtrl, 1u << ssAlt})
+    EXPECT_FALSE(press(d, shift)) << "no batch buttons";
+  EXPECT_TRUE(openLists().empty());
+  d->Free();
+
+  conn->execute(QStringLiteral("update _Mats set mat_BatchBased = 1 where mat_Code = '0100101'"));
+  d = loaded("0100101");
+  EXPECT_TRUE(d->StocksFrame->pnl_InvBatchBtns->Visible());
+  TClientDataSet* rows = d->StocksFrame->LocalCDS();
+  ASSERT_TRUE(rows->Locate(QStringLiteral("fldStCode"), 2));
+  const struct {
+    TShiftState shift;
+    int stock;
+  } cases[] = {{1u << ssCtrl, 0}, {1u << ssAlt, w2}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(press(d, c.shift));
+    const std::vector<TInvBatchReportCDSFrame*> lists = openLists();
+    ASSERT_EQ(lists.size(), 1u);
+    const TBatchParams& p = lists[0]->BatchParams();
+    EXPECT_EQ(p.MatKey, key("0100101"));
+    EXPECT_EQ(p.MatCode, QStringLiteral("0100101"));
+    EXPECT_EQ(p.StockKey, c.stock);
+    EXPECT_EQ(p.States, int(bsHasRem));
+    EXPECT_TRUE(p.FYRestricted);
+    EXPECT_EQ(p.FYStartDate, d->StocksFrame->StartDate);
+    lists[0]->Free();
+  }
+  d->Free();
 }
 
 VIVUR_ACC_ROADS(MatInfo);

@@ -4,12 +4,18 @@
 // picker opened from a typed code as a goods code field opens it, the
 // questions a typed code can raise and the checks of a choice.
 #include "MatPickFixture.h"
+#include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvPickers.h"
+#include "inventory/base/ui/MatInfoDlg.h"
+#include "inventory/base/ui/MatTreeDlgMstCDSFrame.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
@@ -225,6 +231,83 @@ TEST_P(MatTreePick, ATypedCodeIsResolvedOrAsksBeforeThePicker) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.message(), tpu("كالاي [01001 n01001] يك كالاي عملياتي (سطح آخر) نيست."));
   }
+}
+
+// The picker's edit button: the selected item among its group's goods,
+// changed there and saved (the tree shows the new name), or a new item
+// under the selected group; none under an operational item; without
+// facility 432 the window does not open. Alt+F11 shows the selected
+// item's information.
+TEST_P(MatTreePick, ThePickerOpensTheGoodsWindowOfTheSelectedNode) {
+  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name, ut_FracCount) values (1, 'عدد', 0)"));
+  conn->execute(QStringLiteral("update _Mats set mat_Unit = (select ut_Num from _Units)"));
+  auto* dlg = Create<TSelectMatByTreeDlg>(nullptr);
+  dlg->Start(QString());
+  EXPECT_TRUE(dlg->Tree->btn_SearchCode->Visible());
+  EXPECT_TRUE(dlg->Tree->btn_Delete->Visible());
+  dlg->Tree->JumpToCode(QStringLiteral("0100103"), false);
+  const auto windowOf = [](TCustomForm* f) {
+    auto* host = dynamic_cast<TFloatChildForm*>(f);
+    return host ? dynamic_cast<TMatTreeDlgMstCDSFrame*>(host->Frame) : nullptr;
+  };
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      TMatTreeDlgMstCDSFrame* w = windowOf(f);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->Group.Code, QStringLiteral("01001"));
+      EXPECT_EQ(w->DynCDS->GetFieldStr(QStringLiteral("mat_Code")), QStringLiteral("0100103"));
+      EXPECT_FALSE(w->btn_GridEdit->Visible());
+      EXPECT_FALSE(w->btn_Print->Visible());
+      w->DynCDS->Edit();
+      w->DynCDS->FieldByName(QStringLiteral("mat_Name"))->SetAsString(tpu("پيچ"));
+      w->DynCDS->Post();
+      w->ApplyUpdates();
+      EXPECT_EQ(w->DynCDS->ChangeCount(), 0);
+      f->SetModalResult(mrCancel);
+    });
+    dlg->mi_EditClick(nullptr);
+  }
+  EXPECT_EQ(conn->scalar(QStringLiteral("select mat_Name from _Mats where mat_Code = '0100103'")).toString(),
+            tpu("پيچ"));
+  EXPECT_TRUE(dlg->Tree->SelectedNode()->Text().contains(tpu("پيچ")))
+      << dlg->Tree->SelectedNode()->Text().toStdString();
+  EXPECT_EQ(refusal([&] { dlg->mi_AddChildClick(nullptr); }), QStringLiteral("abort")) << "under an operational item";
+  dlg->Tree->JumpToCode(QStringLiteral("01001"), false);
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      TMatTreeDlgMstCDSFrame* w = windowOf(f);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->Group.Code, QStringLiteral("01001"));
+      EXPECT_EQ(w->DynCDS->State(), TDataSetState::dsInsert);
+      w->DynCDS->Cancel();
+      f->SetModalResult(mrCancel);
+    });
+    dlg->mi_AddChildClick(nullptr);
+  }
+  dlg->Tree->JumpToCode(QStringLiteral("0200101"), false);
+  {
+    ModalSteps info;
+    int shown = 0;
+    info.Then([&](TCustomForm* f) {
+      if (auto* d = dynamic_cast<TMatInfoDlg*>(f))
+        shown = d->MatKey;
+      f->SetModalResult(mrCancel);
+    });
+    quint16 k = 122;
+    dlg->FormKeyDown(nullptr, k, 1u << ssAlt);
+    EXPECT_EQ(shown, leaf0200101);
+  }
+  withoutFacilities({432});
+  {
+    ModalSteps denied;
+    denied.Answer(mrOk);
+    EXPECT_EQ(refusal([&] { dlg->mi_EditClick(nullptr); }), QStringLiteral("abort"));
+    EXPECT_EQ(denied.Messages, QStringList{app->GetNoRightText(432)});
+  }
+  dlg->Free();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Mats")), 9);
 }
 
 VIVUR_ACC_ROADS(MatTreePick);

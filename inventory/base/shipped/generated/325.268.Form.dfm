@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'درخت كالاها و خدمات'
+  ClientWidth = 660
+  ClientHeight = 522
+  XMLData = '<ZFD/>'
+end
