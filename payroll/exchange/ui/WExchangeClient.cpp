@@ -3,7 +3,11 @@
 #include "payroll/exchange/ui/WExpDefsCDSFrame.h"
 #include "payroll/exchange/ui/WExpDefsPrn.h"
 #include "payroll/exchange/ui/WExporter.h"
+#include "payroll/exchange/ui/WImpDefCDSFrame.h"
+#include "payroll/exchange/ui/WImpRunner.h"
+#include "payroll/runtime/ui/WImpDef.h"
 #include "payroll/screens/ui/WExportCommands.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -43,6 +47,9 @@ void RegisterPayrollExchangeClient() {
   d.Definitions = [] { registerWExchangeDefKinds(); };
   // The report screens' export commands run the exporter.
   SetWExportRunner(&RunWExportCommand);
+  // The worksheets' import buttons run the importer of their kind.
+  WFixInfLinks::RunImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWFixImpRunner>(f); };
+  WFixInfLinks::RunWRImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWWRImpRunner>(f); };
   d.Commands = [](TMainForm*) {
     const struct {
       const char* Name;
@@ -54,6 +61,14 @@ void RegisterPayrollExchangeClient() {
     for (const auto& c : commands) {
       const int kind = c.Kind;
       RegisterMainCommand(QString::fromLatin1(c.Name), [kind] { TWExpDefsCDSFrame::Show(kind, 0); });
+    }
+    const struct {
+      const char* Name;
+      int Kind;
+    } imports[] = {{"mi_WFixImpDef", witFix}, {"mi_WWRImpDef", witWR}, {"mi_WBPWRImpDef", witBPWR}, {"mi_WTRImpDef", witTrans}};
+    for (const auto& c : imports) {
+      const int kind = c.Kind;
+      RegisterMainCommand(QString::fromLatin1(c.Name), [kind] { TWImpDefCDSFrame::Show(kind, 0); });
     }
   };
   AddClientModule(std::move(d));
