@@ -181,8 +181,8 @@ void TWImpDefDlg::AfterConstruction() {
   for (const char* c : kWImpQuoteItems)
     cmb_QuotedText->Items()->Add(wdf(c));
   cmb_QuotedText->SetItemIndex(0);
-  cb_RTLText = PlaceCaptioned<TCheckBox>(this, this, "cb_RTLText", "عبارتهاي فارسي به صورت راست به چپ نوشته شدهاند",
-                                         10, 350, 400);
+  cb_RTLText = PlaceCaptioned<TCheckBox>(this, this, "cb_RTLText", "عبارتهاي فارسي به صورت راست به چپ نوشته شدهاند", 10,
+                                         350, 400);
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject*, bool& can) {
     if (ModalResult() == mrOk)
@@ -276,7 +276,7 @@ bool TWImpDefDlg::Execute(TWBaseImpDef& def, bool fixedTransKind) {
   } guard{dlg};
   // The dialog edits a copy: Cancel leaves the definition as it was.
   std::unique_ptr<TWBaseImpDef, void (*)(TWBaseImpDef*)> copy(newDefOfKind(def.GetTargetKind()),
-                                                               [](TWBaseImpDef* d) { d->Free(); });
+                                                              [](TWBaseImpDef* d) { d->Free(); });
   copy->Assign(&def);
   copy->InstanceName = def.InstanceName;
   copy->TransKindKey = def.TransKindKey;

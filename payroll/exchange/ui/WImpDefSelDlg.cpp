@@ -8,8 +8,8 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ReportDlg.h"
@@ -53,8 +53,8 @@ void TWImpDefSelDlg::AfterConstruction() {
   msg_Preview = PlaceControl<TLabel>(this, this, "msg_Preview", 10, 214, width - 20, 36);
   msg_Preview->SetWordWrap(true);
   msg_Preview->SetCaption(wsd("در حالت پيشنمايش، تغييرات فقط در کاربرگ نمايش داده شده و ذخيره نميشوند."));
-  cb_Preview = PlaceCaptioned<TCheckBox>(this, this, "cb_Preview", "فراخوانی فقط براي پيشنمايش تغييرات در کاربرگ",
-                                         10, 254, width - 20);
+  cb_Preview = PlaceCaptioned<TCheckBox>(this, this, "cb_Preview", "فراخوانی فقط براي پيشنمايش تغييرات در کاربرگ", 10,
+                                         254, width - 20);
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
   SetKeyPreview(true);
   OnKeyDown = [this](TObject*, quint16& key, TShiftState shift) {

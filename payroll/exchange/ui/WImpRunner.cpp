@@ -85,28 +85,19 @@ TOrvaCltApp& wirApp() {
 
 TWBaseImpDef& TWBaseImpRunner::TBaseProvider::def() const { return *runner_.Def; }
 
-TWBaseImpRunner::TBaseProvider::TPos TWBaseImpRunner::TBaseProvider::PosOf(int item,
-                                                                            const TWImpDefField* field) const {
+TWBaseImpRunner::TBaseProvider::TPos TWBaseImpRunner::TBaseProvider::PosOf(int item, const TWImpDefField* field) const {
   TWBaseImpDef& d = def();
   auto* fix = dynamic_cast<TWFixImpDef*>(&d);
   auto* tr = dynamic_cast<TWTRImpDef*>(&d);
   switch (item) {
-    case wiiField:
-      return field ? TPos{field->SrcIndex, field->SrcStart, field->SrcLen} : TPos{};
-    case wiiPersonNum:
-      return {d.SNSrcIndex, d.SNSrcStart, d.SNSrcLen};
-    case wiiName:
-      return fix ? TPos{fix->NameSrcIndex, fix->NameSrcStart, fix->NameSrcLen} : TPos{};
-    case wiiSurname:
-      return fix ? TPos{fix->SurnameSrcIndex, fix->SurnameSrcStart, fix->SurnameSrcLen} : TPos{};
-    case wiiTransDate:
-      return tr ? TPos{tr->DateSrcIndex, tr->DateSrcStart, tr->DateSrcLen} : TPos{};
-    case wiiTransSeries:
-      return tr ? TPos{tr->SeriesSrcIndex, tr->SeriesSrcStart, tr->SeriesSrcLen} : TPos{};
-    case wiiTransNum:
-      return tr ? TPos{tr->NumSrcIndex, tr->NumSrcStart, tr->NumSrcLen} : TPos{};
-    default:
-      return {};
+    case wiiField: return field ? TPos{field->SrcIndex, field->SrcStart, field->SrcLen} : TPos{};
+    case wiiPersonNum: return {d.SNSrcIndex, d.SNSrcStart, d.SNSrcLen};
+    case wiiName: return fix ? TPos{fix->NameSrcIndex, fix->NameSrcStart, fix->NameSrcLen} : TPos{};
+    case wiiSurname: return fix ? TPos{fix->SurnameSrcIndex, fix->SurnameSrcStart, fix->SurnameSrcLen} : TPos{};
+    case wiiTransDate: return tr ? TPos{tr->DateSrcIndex, tr->DateSrcStart, tr->DateSrcLen} : TPos{};
+    case wiiTransSeries: return tr ? TPos{tr->SeriesSrcIndex, tr->SeriesSrcStart, tr->SeriesSrcLen} : TPos{};
+    case wiiTransNum: return tr ? TPos{tr->NumSrcIndex, tr->NumSrcStart, tr->NumSrcLen} : TPos{};
+    default: return {};
   }
 }
 
@@ -195,8 +186,7 @@ TDateTime TWBaseImpRunner::TDBFProvider::GetDateTime(int item, const TWImpDefFie
     return 0;
   if (item == wiiTransDate)
     return GetDate(item, field);
-  return mngr_->GetFieldAsDateTime(PosOf(item, field).Index, f.Order, wirCalendar(f.Latin), f.HasSep,
-                                   !f.FourDigitYear);
+  return mngr_->GetFieldAsDateTime(PosOf(item, field).Index, f.Order, wirCalendar(f.Latin), f.HasSep, !f.FourDigitYear);
 }
 
 double TWBaseImpRunner::TDBFProvider::GetDuration(int item, const TWImpDefField* field) {
@@ -263,9 +253,9 @@ QString TWBaseImpRunner::TTxtProvider::Value(int item, const TWImpDefField* fiel
     text = fixed ? (p.Start > 0 && p.Len > 0 ? wideLine_.mid(p.Start - 1, p.Len).trimmed() : QString())
                  : wirSeparated(wideLine_, d.TextSep, p.Index);
   } else {
-    const QByteArray raw =
-        fixed ? (p.Start > 0 && p.Len > 0 ? byteLine_.mid(p.Start - 1, p.Len).trimmed() : QByteArray())
-              : wirSeparated(byteLine_, UnicodeToAnsi(d.TextSep), p.Index);
+    const QByteArray raw = fixed
+                               ? (p.Start > 0 && p.Len > 0 ? byteLine_.mid(p.Start - 1, p.Len).trimmed() : QByteArray())
+                               : wirSeparated(byteLine_, UnicodeToAnsi(d.TextSep), p.Index);
     text = TBaseDBFMngr::DOSBytesToText(d.CharCode, *unicodeCnv_, *codeCnv_, raw, numeric);
     if (!numeric && d.CharCode != csWindows)
       text = NormalizePersianChars(text);
@@ -318,8 +308,8 @@ TDateTime TWBaseImpRunner::TTxtProvider::GetDateTime(int item, const TWImpDefFie
     return GetDate(item, field);
   const QString text = Value(item, field, true);
   const int dateLen = (f.HasSep ? 8 : 6) + (f.FourDigitYear ? 2 : 0);
-  const TDateTime date = TBaseDBFMngr::StrToDateValue(text.left(dateLen), f.Order, wirCalendar(f.Latin), f.HasSep,
-                                                      !f.FourDigitYear);
+  const TDateTime date =
+      TBaseDBFMngr::StrToDateValue(text.left(dateLen), f.Order, wirCalendar(f.Latin), f.HasSep, !f.FourDigitYear);
   const QString rest = text.mid(dateLen).trimmed();
   return rest.isEmpty() ? date : date + TBaseDBFMngr::StrToTimeValue(rest);
 }
@@ -543,7 +533,10 @@ void TWBaseImpRunner::CheckRecord(int) {
     if (!fd)
       throw Exception(wir(SWImpDefDstNotFound));
     switch (fd->DataType) {
-      case 0: case 1: case 2: case 3: Provider->GetCurrency(wiiField, f); break;
+      case 0:
+      case 1:
+      case 2:
+      case 3: Provider->GetCurrency(wiiField, f); break;
       case 4: Provider->GetFloat(wiiField, f); break;
       case 5: Provider->GetInt(wiiField, f); break;
       case 6: {
@@ -591,6 +584,15 @@ void TWBaseImpRunner::BeginImport() {
   if (auto* dsd = dynamic_cast<TWDataSetDef*>(ds->GetDataSetDef())) {
     Def->MarkRequiredColumns(dsd);
     ds->MarkXMLStale();
+    // The run's own progress form stands: a second wait window of the
+    // read would fight it for the front.
+    const bool readWait = Frame->ShowReadWait;
+    Frame->ShowReadWait = false;
+    struct Restore {
+      TWRepCDSFrame* f;
+      bool v;
+      ~Restore() { f->ShowReadWait = v; }
+    } restore{Frame, readWait};
     Frame->RefreshData(false);
   }
   if (Preview) {
@@ -628,16 +630,22 @@ void TWBaseImpRunner::ImportFile() {
       continue;
     PendingError = false;
     PendingErrorText.clear();
-    try {
-      ImportRecord(i);
-    } catch (const EAbort&) {
-      throw;
-    } catch (const Exception& e) {
+    auto rowFailed = [&](const QString& message) {
       if (ds->State() != TDataSetState::dsBrowse)
         ds->Cancel();
       ++Errors;
-      const QString message = PendingError ? PendingErrorText : e.Message;
-      wirAskGoOn(FormatV(wir(SWImpImportRowError), i + 1, message));
+      wirAskGoOn(FormatV(wir(SWImpImportRowError), i + 1, PendingError ? PendingErrorText : message));
+    };
+    try {
+      ImportRecord(i);
+    } catch (const EAbort&) {
+      // A save the server refused ends in a silent abort of the apply; it
+      // is this row's error, not a stop.
+      if (!PendingError)
+        throw;
+      rowFailed(QString());
+    } catch (const Exception& e) {
+      rowFailed(e.Message);
     }
     pollStop(i, count);
   }
@@ -676,7 +684,9 @@ void TWBaseImpRunner::ImportRecord(int index) {
     if (!col || !fd)
       continue;
     switch (fd->DataType) {
-      case 0: case 1: case 3: col->SetAsCurrency(Provider->GetCurrency(wiiField, f) / 100); break;
+      case 0:
+      case 1:
+      case 3: col->SetAsCurrency(Provider->GetCurrency(wiiField, f) / 100); break;
       case 2: col->SetAsCurrency(Provider->GetCurrency(wiiField, f)); break;
       case 4: col->SetAsFloat(Provider->GetFloat(wiiField, f)); break;
       case 5: col->SetAsInteger(Provider->GetInt(wiiField, f)); break;
@@ -710,10 +720,12 @@ void TWBaseImpRunner::ImportRecord(int index) {
       default: break;
     }
   }
-  ++Imported;
   ds->Post();
   if (PendingError)
     throw Exception(PendingErrorText);
+  // Counted once stored: a row the server refused is an error, not an
+  // imported record as well.
+  ++Imported;
 }
 
 void TWBaseImpRunner::EndImport() {

@@ -49,7 +49,8 @@ inline constexpr char SWImpCheckRowError[] =
 inline constexpr char SWImpImportRowError[] =
     "خطا در سطر %d از فايل ورودي\r\rپيغام خطا: %s\r\rآيا فراخواني ساير سطرها ادامه يابد؟";
 inline constexpr char SWImpFileErrors[] = "فايل ورودي در %d سطر داراي خطا ميباشد و قابل فراخواني نيست.";
-inline constexpr char SWImpNotInWorksheet[] = "%s درج شده در %d سطر فايل ورودي در فهرست پرسنل موجود در کاربرگ يافت نشد.";
+inline constexpr char SWImpNotInWorksheet[] =
+    "%s درج شده در %d سطر فايل ورودي در فهرست پرسنل موجود در کاربرگ يافت نشد.";
 inline constexpr char SWImpNotInSystem[] = "%s درج شده در %d سطر فايل ورودي در سيستم يافت نشد.";
 inline constexpr char SWImpOtherDept[] = "پرسنل موجود در %d سطر فايل ورودي مربوط به بخشهاي ديگري ميباشند.";
 inline constexpr char SWImpNoneGood[] = "هيچيک از سطرهاي فايل ورودي قابل فراخواني نميباشند.";
@@ -210,8 +211,7 @@ class TWBaseImpRunner {
   virtual bool AskImport();
   virtual void CheckSpecialFields() {}
   virtual void FillSpecialFields() {}
-  virtual void ReconcileError(TClientDataSet* dataSet, EReconcileError& e, TUpdateKind kind,
-                              TReconcileAction& action);
+  virtual void ReconcileError(TClientDataSet* dataSet, EReconcileError& e, TUpdateKind kind, TReconcileAction& action);
   virtual int EditFacility() = 0;
 
   // The import kind (0 personnel, 1 monthly, 2 back pay, 3 events).

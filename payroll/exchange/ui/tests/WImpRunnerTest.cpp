@@ -1,0 +1,491 @@
+// The payroll import runs. The text reader alone: the records of a file
+// with skipped lines, separated and fixed columns (the last separated
+// column trimmed like the others), quotes, right-to-left texts, Unicode
+// files left unconverted, amounts and the size and emptiness refusals, and
+// files the payroll text writer made in each code page read back to their
+// values. Then on both backends, in process and over vivur-server: a DBF
+// file and a text file imported into the monthly-variable worksheet, as a
+// preview that stores nothing and locks the sheet, and as a saving run
+// whose refused row is counted with the server's message; persons absent
+// from the sheet counted and skipped.
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "fileio/WExpWriter.h"
+#include "fileio/tests/DbfFixture.h"
+#include "payroll/exchange/ui/WImpDefCDSFrame.h"
+#include "payroll/exchange/ui/WImpRunner.h"
+#include "payroll/runtime/WDataTables.h"
+#include "payroll/runtime/ui/WImpDef.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "payroll/worksheets/ui/WWRInfCDSFrame.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/DfmStream.h"
+#include "server/AccUserSessions.h"
+#include "ui/framework/ChildFrame.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+QString wit(const char* s) { return QString::fromUtf8(s); }
+
+QString testDir() {
+  const QString dir = QDir(testkit::tempDir()).filePath(QStringLiteral("wimprunner-%1").arg(getpid()));
+  QDir().mkpath(dir);
+  return dir;
+}
+
+QString writeFile(const QString& name, const QByteArray& bytes) {
+  const QString path = QDir(testDir()).filePath(name);
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+  return path;
+}
+
+QByteArray utf16File(const QString& text) {
+  return QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+// A runner over no worksheet, for its readers alone.
+struct TReaderRig {
+  TWWRImpRunner runner{nullptr};
+  TReaderRig(int sourceKind, const QString& sep = QStringLiteral(";")) {
+    runner.Def.reset(runner.CreateDef());
+    runner.Def->SourceKind = sourceKind;
+    runner.Def->TextSep = sep;
+  }
+  TWImpDefField* map(int index, int start = 0, int len = 0) {
+    auto* f = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
+    f->SrcIndex = index;
+    f->SrcStart = start;
+    f->SrcLen = len;
+    return f;
+  }
+  TWBaseImpRunner::TTxtProvider& open(const QByteArray& bytes) {
+    runner.FileName = writeFile(QStringLiteral("r.txt"), bytes);
+    runner.Provider = std::make_unique<TWBaseImpRunner::TTxtProvider>(runner);
+    runner.Provider->Open();
+    return static_cast<TWBaseImpRunner::TTxtProvider&>(*runner.Provider);
+  }
+};
+
+}  // namespace
+
+// Ten lines with 2 lines skipped at the top, 1 at the bottom and 1 between
+// records: three records, lines 2, 4 and 6 (from 0).
+TEST(WImpTextReader, SkippedLinesLeaveEveryOtherLineFromTheThird) {
+  TReaderRig rig(iskDelimitedText);
+  rig.runner.Def->TopSkip = 2;
+  rig.runner.Def->BottomSkip = 1;
+  rig.runner.Def->RowSkip = 1;
+  TWImpDefField* f = rig.map(1);
+  QByteArray text;
+  for (int i = 0; i < 10; ++i)
+    text += "line" + QByteArray::number(i) + "\r\n";
+  auto& p = rig.open(text);
+  ASSERT_EQ(p.RecordCount(), 3);
+  QStringList read;
+  for (int i = 0; i < 3; ++i) {
+    bool empty = true;
+    ASSERT_TRUE(p.ReadRecord(i, empty));
+    EXPECT_FALSE(empty);
+    read << p.GetText(wiiField, f);
+  }
+  EXPECT_EQ(read, (QStringList{"line2", "line4", "line6"}));
+}
+
+// Columns of a separated line, each trimmed, the last one too; a column
+// past the last separator is empty. Fixed columns by start and length.
+TEST(WImpTextReader, ColumnsOfSeparatedAndFixedLines) {
+  const struct {
+    const char* name;
+    int kind;
+    const char* line;
+    int index, start, len;
+    const char* expected;
+  } cases[] = {
+      {"the second of a;b;c", iskDelimitedText, "a;b;c", 2, 0, 0, "b"},
+      {"past the last separator", iskDelimitedText, "a;b;c", 4, 0, 0, ""},
+      {"a middle column with blanks", iskDelimitedText, "a; b ;c", 2, 0, 0, "b"},
+      {"the last column with trailing blanks", iskDelimitedText, "a;b;c  ", 3, 0, 0, "c"},
+      {"the last column with a tab at the end", iskDelimitedText, "a;b; c\t", 3, 0, 0, "c"},
+      {"column 0 is none", iskDelimitedText, "a;b;c", 0, 0, 0, ""},
+      {"fixed columns, trimmed", iskFixedText, "0012 ab  xyz", 0, 5, 5, "ab"},
+      {"fixed columns past the line's end", iskFixedText, "0012", 0, 3, 10, "12"},
+      {"fixed columns of length 0", iskFixedText, "0012", 0, 1, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TReaderRig rig(c.kind);
+    TWImpDefField* f = rig.map(c.index, c.start, c.len);
+    auto& p = rig.open(QByteArray(c.line) + "\r\n");
+    bool empty = true;
+    ASSERT_TRUE(p.ReadRecord(0, empty));
+    EXPECT_EQ(p.GetText(wiiField, f), QString::fromLatin1(c.expected));
+  }
+}
+
+// Quotes of the chosen kind go wherever they stand; the mapped texts and
+// names are reversed when written right to left, the person's number never.
+TEST(WImpTextReader, QuotesGoAndRightToLeftTextsTurn) {
+  const struct {
+    const char* name;
+    int quoted;
+    bool rtl;
+    int item;
+    const char* expected;
+  } cases[] = {
+      {"no quoting keeps them", 0, false, wiiField, "\"ab\"(c)"},
+      {"double quotes", 1, false, wiiField, "ab(c)"},
+      {"parentheses", 4, false, wiiField, "\"ab\"c"},
+      {"right to left, a mapping", 1, true, wiiField, ")c(ba"},
+      {"right to left, the person's number", 0, true, wiiPersonNum, "12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TReaderRig rig(iskDelimitedText);
+    rig.runner.Def->QuotedText = c.quoted;
+    rig.runner.Def->RTLText = c.rtl;
+    rig.runner.Def->SNSrcIndex = 1;
+    TWImpDefField* f = rig.map(2);
+    auto& p = rig.open("12;\"ab\"(c)\r\n");
+    bool empty = true;
+    ASSERT_TRUE(p.ReadRecord(0, empty));
+    EXPECT_EQ(p.GetText(c.item, c.item == wiiField ? f : nullptr), QString::fromLatin1(c.expected));
+  }
+}
+
+// A UTF-16 file is read as it stands whatever the code standard; Windows
+// text goes through 1256; numbers, amounts and an empty line.
+TEST(WImpTextReader, UnicodeAnd1256TextsNumbersAndEmptyLines) {
+  const QString name = wit("كريمي");  // Arabic kaf: no normalising of a Unicode file
+  for (int code : {0, 1, 3}) {
+    SCOPED_TRACE(code);
+    TReaderRig rig(iskDelimitedText);
+    rig.runner.Def->CharCode = code;
+    TWImpDefField* text = rig.map(1);
+    TWImpDefField* amount = rig.map(2);
+    auto& p = rig.open(utf16File(name + QStringLiteral(";1500\r\n\r\n")));
+    ASSERT_EQ(p.RecordCount(), 2);
+    bool empty = true;
+    ASSERT_TRUE(p.ReadRecord(0, empty));
+    EXPECT_EQ(p.GetText(wiiField, text), name);
+    EXPECT_EQ(p.GetCurrency(wiiField, amount), Currency::fromInt64(1500));
+    ASSERT_TRUE(p.ReadRecord(1, empty));
+    EXPECT_TRUE(empty);
+  }
+  TReaderRig rig(iskDelimitedText);
+  TWImpDefField* text = rig.map(1);
+  TWImpDefField* num = rig.map(2);
+  num->ParanthesisNeg = true;
+  auto& p = rig.open(UnicodeToAnsi(wit("احمدي;(250)"), 1256) + "\n");
+  bool empty = true;
+  ASSERT_TRUE(p.ReadRecord(0, empty));
+  EXPECT_EQ(p.GetText(wiiField, text), wit("احمدي"));
+  EXPECT_EQ(p.GetInt(wiiField, num), -250);
+}
+
+// Refusals of the file itself, before any record.
+TEST(WImpTextReader, EmptyTooShortAndTooLargeFilesAreRefused) {
+  const QString big = writeFile(QStringLiteral("big.txt"), QByteArray());
+  {
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(TWBaseImpRunner::TTxtProvider::MaxFileSize + 1));
+  }
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int topSkip;
+    const char* expected;
+  } cases[] = {
+      {"an empty file", QByteArray(), 0, SWImpTextNoData},
+      {"lines all skipped", QByteArray("a\r\nb\r\n"), 2, SWImpTextNoData},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TReaderRig rig(iskDelimitedText);
+    rig.runner.Def->TopSkip = c.topSkip;
+    EXPECT_EQ(msgOf([&] { rig.open(c.bytes); }), wit(c.expected));
+  }
+  TReaderRig rig(iskDelimitedText);
+  rig.runner.FileName = big;
+  rig.runner.Provider = std::make_unique<TWBaseImpRunner::TTxtProvider>(rig.runner);
+  EXPECT_EQ(msgOf([&] { rig.runner.Provider->Open(); }), FormatV(wit(SWImpTextTooLarge), 32));
+  QFile::remove(big);
+}
+
+// A file the payroll text writer made in each code page reads back to the
+// values written: a person's number, a Persian name and an amount.
+TEST(WImpTextReader, FilesOfThePayrollWriterReadBackInEachCodePage) {
+  const struct {
+    int codePage;
+    int charCode;
+  } pages[] = {{tcpUnicode, 0}, {tcpWindows1256, 0}, {tcpIranSystem, 1}, {tcpPaniz, 2}, {tcpSayeh, 3}};
+  const QString name = wit("محمد رضايي");
+  for (const auto& pg : pages) {
+    SCOPED_TRACE(pg.codePage);
+    std::vector<TWExpLine> lines(3);
+    lines[0].DstFieldIsNum = true;
+    lines[0].LatinDigits = true;
+    lines[2].DstFieldIsNum = true;
+    lines[2].LatinDigits = true;
+    const QString path = QDir(testDir()).filePath(QStringLiteral("exp%1.txt").arg(pg.codePage));
+    QFile::remove(path);
+    {
+      TWExpTxtWriter w(path, pg.codePage, QStringLiteral(";"), ttNoTotal, lines, TWExpAppend::Replace);
+      w.AddRow({TWExpValue::number(17), TWExpValue::text(name), TWExpValue::number(123456)});
+      w.Finish();
+    }
+    TWWRImpRunner runner(nullptr);
+    runner.Def.reset(runner.CreateDef());
+    runner.Def->SourceKind = iskDelimitedText;
+    runner.Def->TextSep = QStringLiteral(";");
+    runner.Def->CharCode = pg.charCode;
+    runner.Def->SNSrcIndex = 1;
+    auto* text = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
+    text->SrcIndex = 2;
+    auto* amount = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
+    amount->SrcIndex = 3;
+    runner.FileName = path;
+    TWBaseImpRunner::TTxtProvider p(runner);
+    p.Open();
+    ASSERT_EQ(p.RecordCount(), 1);
+    bool empty = true;
+    ASSERT_TRUE(p.ReadRecord(0, empty));
+    EXPECT_EQ(p.GetInt64(wiiPersonNum, nullptr), 17);
+    EXPECT_EQ(p.GetText(wiiField, text), name);
+    EXPECT_EQ(p.GetCurrency(wiiField, amount), Currency::fromInt64(123456));
+  }
+}
+
+namespace {
+
+// The monthly-variable worksheet of WWRInfTest's persons: 3 (department 1,
+// days 20, overtime 1.0000) and 5 (department 2, days 25); fields 1 "days"
+// (integer) and 2 "overtime" (amount).
+class WImpRunnerTest : public WPayrollAppTest {
+ protected:
+  std::unique_ptr<TUserSessions> createSessions() override {
+    return std::make_unique<TAccUserSessions>(FacilitySetCount);
+  }
+  void prepareDatabase() override {
+    conn->execute("update _orva_SysInf set orvsys_WBaseYear = 1400, orvsys_WBaseMonth = 0");
+    conn->execute("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
+    conn->beginTransaction();
+    conn->execute(
+        "insert into _WWRDef (wrd_Order, wrd_Num, wrd_Name, wrd_DataType, wrd_Nullable) values (1, 1, 'days', 5, 1)");
+    conn->execute(
+        "insert into _WWRDef (wrd_Order, wrd_Num, wrd_Name, wrd_DataType, wrd_Nullable) "
+        "values (2, 2, 'overtime', 0, 1)");
+    using O = WDataTables::TWFieldOwner;
+    WDataTables::AddFieldColumns(*conn, WDataTables::TWValueField{O::WR, 1, 5});
+    WDataTables::AddFieldColumns(*conn, WDataTables::TWValueField{O::WR, 2, 0});
+    conn->commit();
+    for (const auto& [num, dept, days] : {std::tuple{3, 1, 20}, std::tuple{5, 2, 25}})
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey, fi_WR1, fi_WR2) "
+          "select ?, ?, 's', 'n', ?, ou_Key, ?, 10000 from _WOrgUnits",
+          {DbValue(num), DbValue(100 + num), DbValue(dept), DbValue(days)});
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    WPayrollAppTest::TearDown();
+  }
+  TWWRInfCDSFrame* sheet() {
+    auto* f = Create<TWWRInfCDSFrame>();
+    frames.push_back(f);
+    f->WRInfParams().DeptOUParams->DeptNums = QStringLiteral("AA");
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+  // A stored monthly definition: the person's number in column 1, days
+  // from column 2 and overtime from column 3.
+  int storeDef(int sourceKind, bool cardNum = false) {
+    auto* d = Create<TWWRImpDef>(nullptr);
+    d->SourceKind = sourceKind;
+    d->TextSep = QStringLiteral(";");
+    d->UseCardNum = cardNum;
+    d->SNSrcIndex = 1;
+    for (const auto& [num, index] : {std::pair{1, 2}, std::pair{2, 3}}) {
+      auto* f = static_cast<TWImpDefField*>(d->Fields()->Add());
+      f->WFieldNum = num;
+      f->SrcIndex = index;
+    }
+    TDfmWriter writer;
+    const QString dfm = writer.WriteRoot(d, nullptr);
+    d->Free();
+    return app->InsertInstance(0, wit("ماهانه"), QStringLiteral("TWWRImpDef"), dfm, 0, 0);
+  }
+  QStringList stored(const char* column) {
+    QStringList out;
+    auto c = conn->query(QStringLiteral("select %1 from _WFixInf order by fi_Num").arg(QLatin1String(column)));
+    while (c->next())
+      out << (c->isNull(0) ? QStringLiteral("-") : c->value(0).toString());
+    return out;
+  }
+  QString shown(TWWRInfCDSFrame* f, int num, const char* column) {
+    EXPECT_TRUE(f->DynCDS->Locate(QStringLiteral("fi_Num"), num, {}));
+    return f->DynCDS->FieldByName(QLatin1String(column))->AsString();
+  }
+  // The run as the import button starts it, the choice dialog answered with
+  // the file, the definition and the preview choice.
+  QStringList run(TWWRInfCDSFrame* f, const QString& path, int defKey, bool preview,
+                  std::initializer_list<TModalResult> answers) {
+    struct TRunner : TWWRImpRunner {
+      using TWWRImpRunner::TWWRImpRunner;
+      QString path;
+      int key = 0;
+      bool preview = true;
+      bool AskImport() override {
+        FileName = path;
+        DefKey = key;
+        Preview = preview;
+        return true;
+      }
+    } r(f);
+    r.path = path;
+    r.key = defKey;
+    r.preview = preview;
+    ModalSteps steps;
+    for (TModalResult a : answers)
+      steps.Answer(a);
+    try {
+      r.Run();
+    } catch (const EAbort&) {
+      steps.Messages << QStringLiteral("<abort>");
+    } catch (const Exception& e) {
+      steps.Messages << e.message();
+    }
+    return steps.Messages;
+  }
+  std::vector<TChildFrame*> frames;
+};
+
+}  // namespace
+
+// A dBase file read as dbfread reads it: days as they stand, overtime in
+// hundredths (÷ 100), a deleted record and a person absent from the sheet
+// left out. The preview stores nothing, and the sheet refuses edits until
+// it is read again.
+TEST_P(WImpRunnerTest, ADbfFileIsPreviewedIntoTheWorksheetAndNothingIsStored) {
+  const QString py = pythonWithDbfread();
+  const QString path =
+      writeDbf(dbfImage({{"NUM", 'N', 5, 0}, {"DAYS", 'N', 3, 0}, {"OVT", 'N', 10, 0}},
+                        {"    3 18    123456", "    5 21      1500", "    9  1         1", "    3 99         9"},
+                        {' ', ' ', ' ', '*'}),
+               QStringLiteral("wr.dbf"));
+  const int def = storeDef(iskDBF);
+  TWWRInfCDSFrame* f = sheet();
+  const QStringList said = run(f, path, def, true, {mrYes, mrOk});
+  ASSERT_EQ(said.size(), 2) << said.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(said[0].startsWith(FormatV(wit(SWImpGoodCount), 2))) << said[0].toStdString();
+  EXPECT_TRUE(said[1].contains(FormatV(wit(SWImpSummaryDone), 2))) << said[1].toStdString();
+  EXPECT_TRUE(said[1].contains(FormatV(wit(SWImpNotInWorksheet), wit(SWImpDefPersonNum), 1)));
+  if (!py.isEmpty()) {
+    const QJsonArray recs = dbfreadRecords(path, "cp1256");
+    ASSERT_EQ(recs.size(), 3) << "dbfread leaves the deleted record out";
+    for (int i = 0; i < 2; ++i) {
+      const QJsonObject r = recs[i].toObject();
+      const int num = r[QStringLiteral("NUM")].toInt();
+      SCOPED_TRACE(num);
+      EXPECT_EQ(shown(f, num, "fi_WR1"), QString::number(r[QStringLiteral("DAYS")].toInt()));
+      EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("fi_WR2"))->AsCurrency(),
+                Currency::fromInt64(r[QStringLiteral("OVT")].toInt()) / 100);
+    }
+  } else {
+    EXPECT_EQ(shown(f, 3, "fi_WR1"), QStringLiteral("18"));
+    EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("fi_WR2"))->AsCurrency(), Currency::fromString("1234.56"));
+  }
+  EXPECT_EQ(stored("fi_WR1"), (QStringList{"20", "25"})) << "a preview stores nothing";
+  EXPECT_EQ(f->DynCDS->ChangeCount(), 0);
+  EXPECT_TRUE(f->PreviewMode);
+  EXPECT_THROW(f->DynCDS->Edit(), Exception);
+  f->RefreshData(false);
+  EXPECT_FALSE(f->PreviewMode) << "read again, the sheet is the database's";
+  EXPECT_EQ(shown(f, 3, "fi_WR1"), QStringLiteral("20"));
+}
+
+// A saving run writes each row; a row the server refuses (another
+// department's person without 1078 on the server) is counted with the
+// server's message, and the other row stays written.
+TEST_P(WImpRunnerTest, ASavingRunWritesEachRowAndCountsTheServersRefusal) {
+  const QString path = writeFile(QStringLiteral("wr.txt"), QByteArray("3;18;1500\r\n5;21;2500\r\n"));
+  const int def = storeDef(iskDelimitedText);
+  TWWRInfCDSFrame* f = sheet();
+  conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(grantSet({WWRInfRights::OtherDeptEdit}))});
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  const QStringList said = run(f, path, def, false, {mrYes, mrYes, mrOk});
+  ASSERT_EQ(said.size(), 3) << said.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(said[1].startsWith(FormatV(wit(SWImpImportRowError), 2, QString()).left(20))) << said[1].toStdString();
+  EXPECT_FALSE(said[1].contains(QStringLiteral("%s")));
+  EXPECT_TRUE(said[2].contains(FormatV(wit(SWImpSummaryErrors), 1))) << said[2].toStdString();
+  EXPECT_TRUE(said[2].contains(FormatV(wit(SWImpSummaryDone), 1)));
+  EXPECT_EQ(stored("fi_WR1"), (QStringList{"18", "25"}));
+  EXPECT_EQ(stored("fi_WR2"), (QStringList{"150000", "10000"})) << "1500 in the file is 15";
+  EXPECT_FALSE(f->PreviewMode);
+}
+
+// A file whose records name no person of the sheet, or with a wrong value,
+// is refused before anything is written, with the counts.
+TEST_P(WImpRunnerTest, AFileWithNoGoodRecordOrAnErrorIsRefusedWhole) {
+  const int def = storeDef(iskDelimitedText);
+  TWWRInfCDSFrame* f = sheet();
+  const struct {
+    const char* name;
+    const char* file;
+    std::vector<TModalResult> answers;
+    QString refusal;
+  } cases[] = {
+      {"no person of the sheet",
+       "7;1;1\r\n8;1;1\r\n",
+       {},
+       FormatV(wit(SWImpNotInWorksheet), wit(SWImpDefPersonNum), 2) + QStringLiteral("\r\r") + wit(SWImpNoneGood)},
+      {"a wrong number, the check going on",
+       "3;x;1\r\n5;1;1\r\n",
+       {mrYes},
+       FormatV(wit(SWImpFileErrors), 1) + QStringLiteral("\r\r") + FormatV(wit(SWImpGoodCount), 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = writeFile(QStringLiteral("bad.txt"), QByteArray(c.file));
+    QStringList said;
+    {
+      struct TRunner : TWWRImpRunner {
+        using TWWRImpRunner::TWWRImpRunner;
+        QString path;
+        int key = 0;
+        bool AskImport() override {
+          FileName = path;
+          DefKey = key;
+          Preview = false;
+          return true;
+        }
+      } r(f);
+      r.path = path;
+      r.key = def;
+      ModalSteps steps;
+      for (TModalResult a : c.answers)
+        steps.Answer(a);
+      said = QStringList{msgOf([&] { r.Run(); })};
+      said = steps.Messages + said;
+    }
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(said.last(), c.refusal);
+    EXPECT_EQ(stored("fi_WR1"), (QStringList{"20", "25"}));
+  }
+}
+
+VIVUR_ACC_ROADS(WImpRunnerTest);
