@@ -7,7 +7,6 @@
 #include "payroll/exchange/ui/WImpRunner.h"
 #include "payroll/runtime/ui/WImpDef.h"
 #include "payroll/screens/ui/WExportCommands.h"
-#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -47,9 +46,7 @@ void RegisterPayrollExchangeClient() {
   d.Definitions = [] { registerWExchangeDefKinds(); };
   // The report screens' export commands run the exporter.
   SetWExportRunner(&RunWExportCommand);
-  // The worksheets' import buttons run the importer of their kind.
-  WFixInfLinks::RunImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWFixImpRunner>(f); };
-  WFixInfLinks::RunWRImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWWRImpRunner>(f); };
+  InstallWImpRunners();
   d.Commands = [](TMainForm*) {
     const struct {
       const char* Name;
@@ -65,7 +62,8 @@ void RegisterPayrollExchangeClient() {
     const struct {
       const char* Name;
       int Kind;
-    } imports[] = {{"mi_WFixImpDef", witFix}, {"mi_WWRImpDef", witWR}, {"mi_WBPWRImpDef", witBPWR}, {"mi_WTRImpDef", witTrans}};
+    } imports[] = {
+        {"mi_WFixImpDef", witFix}, {"mi_WWRImpDef", witWR}, {"mi_WBPWRImpDef", witBPWR}, {"mi_WTRImpDef", witTrans}};
     for (const auto& c : imports) {
       const int kind = c.Kind;
       RegisterMainCommand(QString::fromLatin1(c.Name), [kind] { TWImpDefCDSFrame::Show(kind, 0); });

@@ -16,6 +16,7 @@
 #include "payroll/runtime/ui/WImpDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataTypes.h"
 #include "platform/data/Field.h"
@@ -776,3 +777,8 @@ void TWFixImpRunner::FillSpecialFields() {
 TWBaseImpDef* TWWRImpRunner::CreateDef() { return Create<TWWRImpDef>(nullptr); }
 
 TWBaseImpDef* TWBPWRImpRunner::CreateDef() { return Create<TWBPWRImpDef>(nullptr); }
+
+void InstallWImpRunners() {
+  WFixInfLinks::RunImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWFixImpRunner>(f); };
+  WFixInfLinks::RunWRImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWWRImpRunner>(f); };
+}

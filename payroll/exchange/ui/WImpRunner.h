@@ -267,3 +267,7 @@ class TWBPWRImpRunner : public TWBaseImpRunner {
   int EditFacility() override { return 1087; }
   int Kind() const override { return 2; }
 };
+
+// The worksheets' import buttons run the importer of their kind (the
+// personnel and the monthly-variable worksheets).
+void InstallWImpRunners();

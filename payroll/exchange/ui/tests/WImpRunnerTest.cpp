@@ -10,9 +10,11 @@
 // from the sheet counted and skipped.
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/InstancesDD_DM.h"
 #include "fileio/WExpWriter.h"
 #include "fileio/tests/DbfFixture.h"
 #include "payroll/exchange/ui/WImpDefCDSFrame.h"
+#include "payroll/exchange/ui/WImpDefSelDlg.h"
 #include "payroll/exchange/ui/WImpRunner.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WImpDef.h"
@@ -24,6 +26,9 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DfmStream.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Spin.h"
+#include "platform/ui/StdCtrls.h"
 #include "server/AccUserSessions.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -486,6 +491,154 @@ TEST_P(WImpRunnerTest, AFileWithNoGoodRecordOrAnErrorIsRefusedWhole) {
     EXPECT_EQ(said.last(), c.refusal);
     EXPECT_EQ(stored("fi_WR1"), (QStringList{"20", "25"}));
   }
+}
+
+// The list of a kind holds its own class's definitions only, and opens on
+// the given one; the import choice dialog offers the same ones.
+TEST_P(WImpRunnerTest, EachKindListsItsOwnDefinitions) {
+  const int monthly = storeDef(iskDelimitedText);
+  const int other = app->InsertInstance(0, wit("پايه"), QStringLiteral("TWFixImpDef"),
+                                        QStringLiteral("object TWFixImpDef\r\nend"), 0, 0);
+  ASSERT_GT(other, 0);
+  TInstancesDD_DM* dm = InstancesDD_DM ? nullptr : Create<TInstancesDD_DM>(nullptr);
+  struct Free {
+    TInstancesDD_DM* dm;
+    ~Free() {
+      if (dm)
+        dm->Free();
+    }
+  } freeDm{dm};
+  for (const int kind : {witWR, witFix, witBPWR}) {
+    SCOPED_TRACE(kind);
+    auto* f = new TWImpDefCDSFrame(kind, 0, false);
+    f->AfterConstruction();
+    f->OpenData();
+    QStringList names;
+    for (f->DynCDS->First(); !f->DynCDS->Eof(); f->DynCDS->Next())
+      names << f->DynCDS->FieldByName(QStringLiteral("ins_Name"))->AsString();
+    f->Free();
+    const QStringList expected = kind == witWR    ? QStringList{wit("ماهانه")}
+                                 : kind == witFix ? QStringList{wit("پايه")}
+                                                  : QStringList{};
+    EXPECT_EQ(names, expected);
+    auto* d = Create<TWImpDefSelDlg>(nullptr);
+    d->Prepare(kind, false, true, QString(), kind == witWR ? monthly : 0);
+    QStringList offered;
+    for (int i = 0; i < d->cb_ImpDef->Items()->Count(); ++i)
+      offered << d->cb_ImpDef->Items()->Strings(i);
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(d->DefKey(), kind == witWR ? monthly : kind == witFix ? other : 0);
+    d->Free();
+  }
+}
+
+// The choice dialog's refusals, in order, and the definition's sample file
+// offered only while the user typed no path of his own.
+TEST_P(WImpRunnerTest, TheChoiceDialogNeedsAnExistingFileAndADefinition) {
+  const QString sample = writeFile(QStringLiteral("sample.txt"), QByteArray("3;1;1\r\n"));
+  auto* d = Create<TWTRImpDef>(nullptr);
+  auto* w = Create<TWWRImpDef>(nullptr);
+  w->LastFileName = sample;
+  TDfmWriter writer;
+  const int key =
+      app->InsertInstance(0, wit("با نمونه"), QStringLiteral("TWWRImpDef"), writer.WriteRoot(w, nullptr), 0, 0);
+  w->Free();
+  d->Free();
+  const QString missing = QDir(testDir()).filePath(QStringLiteral("none.txt"));
+  const struct {
+    const char* name;
+    int kind;
+    QString typed;
+    QString path;
+    QString refusal;
+  } cases[] = {
+      {"the sample offered", witWR, QString(), sample, QString()},
+      {"a typed path kept", witWR, missing, missing, FormatV(wit(SWImpSelNoFile), missing)},
+      {"no path", witBPWR, QString(), QString(), wit(SWImpSelNoPath)},
+      {"no definition of the kind", witBPWR, sample, sample, wit(SWImpSelNoDef)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* dlg = Create<TWImpDefSelDlg>(nullptr);
+    dlg->Prepare(c.kind, true, false, c.typed, key);
+    EXPECT_TRUE(dlg->lbl_Msg->Caption().endsWith(wit(SWImpSelMarkedNote).mid(2)));
+    EXPECT_EQ(dlg->edt_FilePath->GetText(), c.path);
+    EXPECT_EQ(msgOf([&] { dlg->CheckInput(); }), c.refusal.isEmpty() ? QStringLiteral("<no exception>") : c.refusal);
+    dlg->Free();
+  }
+}
+
+// The definition dialog shows and reads the file settings, and refuses a
+// definition without a name or with a mapping whose source is missing.
+TEST_P(WImpRunnerTest, TheDefinitionDialogReadsItsSettingsAndRefusesFaults) {
+  auto* def = Create<TWWRImpDef>(nullptr);
+  def->InstanceName = wit("جديد");
+  def->SourceKind = iskDelimitedText;
+  def->TextSep = QStringLiteral(";");
+  def->CharCode = 1;
+  def->TopSkip = 2;
+  def->BottomSkip = 1;
+  def->RowSkip = 1;
+  def->QuotedText = 4;
+  def->RTLText = true;
+  auto* dlg = Create<TWImpDefDlg>(nullptr);
+  dlg->LoadDef(*def, false);
+  EXPECT_EQ(dlg->rg_TextSepKind->ItemIndex(), 1) << "a sign other than a tab";
+  EXPECT_TRUE(dlg->cmb_TextSep->Enabled());
+  auto* back = Create<TWWRImpDef>(nullptr);
+  dlg->ReadDef(*back);
+  EXPECT_EQ(std::tuple(back->InstanceName, back->SourceKind, back->TextSep, back->CharCode, back->TopSkip,
+                       back->BottomSkip, back->RowSkip, back->QuotedText, back->RTLText),
+            std::tuple(def->InstanceName, def->SourceKind, def->TextSep, def->CharCode, def->TopSkip, def->BottomSkip,
+                       def->RowSkip, def->QuotedText, def->RTLText));
+  dlg->rg_SourceKind->SetItemIndex(iskDBF);
+  dlg->UpdateEnabling();
+  EXPECT_FALSE(dlg->se_TopSkip->Enabled()) << "skips belong to text files";
+  dlg->ReadDef(*back);
+  EXPECT_EQ(back->TopSkip, 0);
+  EXPECT_EQ(back->QuotedText, 0);
+  back->InstanceName.clear();
+  EXPECT_EQ(msgOf([&] { dlg->CheckInput(*back); }), wit(SWImpDefNoName));
+  back->SourceKind = iskFixedText;
+  auto* f = static_cast<TWImpDefField*>(back->Fields()->Add());
+  f->WFieldNum = 1;
+  f->SrcStart = 3;
+  f->SrcLen = 0;
+  EXPECT_EQ(msgOf([&] { WImpCheckMappings(*back); }), FormatV(wit(SWImpDefFieldFault), 1, wit(SWImpDefNoSrc)))
+      << "a fixed column of length 0";
+  f->SrcLen = 4;
+  EXPECT_EQ(msgOf([&] { WImpCheckMappings(*back); }), QStringLiteral("<no exception>"));
+  f->WFieldNum = 9;
+  EXPECT_EQ(msgOf([&] { WImpCheckMappings(*back); }), FormatV(wit(SWImpDefFieldFault), 1, wit(SWImpDefDstNotFound)));
+  dlg->Free();
+  back->Free();
+  def->Free();
+}
+
+// The worksheet's import button, shown once the runners are installed,
+// asks with the choice dialog and imports the file chosen there.
+TEST_P(WImpRunnerTest, TheWorksheetsButtonImportsTheFileChosenInTheDialog) {
+  const QString path = writeFile(QStringLiteral("button.txt"), QByteArray("3;7;100\r\n"));
+  const int def = storeDef(iskDelimitedText);
+  InstallWImpRunners();
+  TWWRInfCDSFrame* f = sheet();
+  EXPECT_TRUE(f->btn_WImp->Visible());
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TWImpDefSelDlg*>(form);
+    ASSERT_NE(d, nullptr) << form->GetText().toStdString();
+    EXPECT_EQ(d->DefKey(), def);
+    EXPECT_TRUE(d->cb_Preview->Checked()) << "a run starts as a preview";
+    d->cb_Preview->SetChecked(false);
+    d->edt_FilePath->SetText(path);
+    d->btn_OK->Click();
+  });
+  steps.Answer(mrYes).Answer(mrOk);
+  f->btn_WImp->Click();
+  WFixInfLinks::RunImport = nullptr;
+  WFixInfLinks::RunWRImport = nullptr;
+  EXPECT_EQ(stored("fi_WR1"), (QStringList{"7", "25"}));
+  EXPECT_EQ(stored("fi_WR2"), (QStringList{"10000", "10000"}));
 }
 
 VIVUR_ACC_ROADS(WImpRunnerTest);
