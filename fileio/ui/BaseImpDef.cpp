@@ -2,7 +2,9 @@
 
 #include "client/ui/OrvaCltApp.h"
 #include "client/ui/OrvaInstance.h"
+#include "fileio/CodeConvertor.h"
 #include "fileio/ui/TextLines.h"
+#include "platform/rtl/AnsiString.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -162,4 +164,25 @@ void TBaseImpDef::ReadSampleText(const QString& fileName, int byteCount, bool& i
   f.seek(0);
   const QByteArray bytes = byteCount > 0 ? f.read(byteCount) : f.readAll();
   byteLines = SplitTextLines(bytes);
+}
+
+QString ImpDefPreviewLine(const QByteArray& line, int charCode) {
+  if (charCode == csWindows)
+    return AnsiToUnicode(line, 1256);
+  QByteArray bytes = TCodeConvertor(charCode).DecodeText(line);
+  for (char& c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 && b <= 0x89)
+      c = char('0' + (b - 0x80));
+    else if (b > 0x80)
+      c = 'x';
+  }
+  return QString::fromLatin1(bytes);
+}
+
+QStringList ImpDefSampleLines(const QStringList& lines, int topSkip, int rowSkip) {
+  QStringList shown;
+  for (int i = std::max(0, topSkip); i < lines.size() && shown.size() < ImpDefPreviewRows; i += rowSkip + 1)
+    shown << lines[i];
+  return shown;
 }

@@ -63,6 +63,19 @@ struct TImpDefFieldClass {
 
 inline constexpr char SImpDefInstanceType[] = "Instance";
 
+// The definition dialogs' sample of a text file: at most this many bytes
+// read, this many data lines shown.
+inline constexpr int ImpDefPreviewBytes = 60000;
+inline constexpr int ImpDefPreviewRows = 20;
+// A single-byte line as the sample shows it: Windows text through code page
+// 1256; a DOS standard brought to Iran System with its digits as ASCII
+// digits and every other byte from 128 up as "x", so that positions and
+// digits can be seen.
+QString ImpDefPreviewLine(const QByteArray& line, int charCode);
+// The data lines of a sample: from line topSkip, every (rowSkip + 1)-th,
+// at most ImpDefPreviewRows.
+QStringList ImpDefSampleLines(const QStringList& lines, int topSkip, int rowSkip);
+
 class TBaseImpDef : public TComponent {
   VIVUR_CLASS(TBaseImpDef)
  public:

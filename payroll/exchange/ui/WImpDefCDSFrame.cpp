@@ -5,6 +5,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "payroll/exchange/ui/WImpDefFieldsDlg.h"
 #include "payroll/runtime/ui/WImpDef.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -133,7 +134,7 @@ bool TWImpDefCDSFrame::Select(int kind, int transKind, int& key) {
 
 void TWImpDefDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  constexpr int width = 560, height = 420;
+  constexpr int width = 560, height = 460;
   SetDialogFrame(this, width, height);
   SetCaption(wdf("تعريف يك شيوه فراخواني"));
   lbl_DefName = PlaceCaptioned<TLabel>(this, this, "lbl_DefName", "نام شيوه فراخواني", 430, 14, 120);
@@ -183,6 +184,9 @@ void TWImpDefDlg::AfterConstruction() {
   cmb_QuotedText->SetItemIndex(0);
   cb_RTLText = PlaceCaptioned<TCheckBox>(this, this, "cb_RTLText", "عبارتهاي فارسي به صورت راست به چپ نوشته شدهاند", 10,
                                          350, 400);
+  btn_Fields = PlaceControl<TButton>(this, this, "btn_Fields", 10, 380, 200, 28);
+  btn_Fields->SetCaption(wdf("تعریف فیلدهای فراخوانی"));
+  btn_Fields->OnClick = [this](TObject* s) { btn_FieldsClick(s); };
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject*, bool& can) {
     if (ModalResult() == mrOk)
@@ -261,6 +265,15 @@ void TWImpDefDlg::ReadDef(TWBaseImpDef& def) const {
     def.TransKindKey = TransKindKey();
 }
 
+void TWImpDefDlg::btn_FieldsClick(TObject*) {
+  if (!Def)
+    return;
+  ReadDef(*Def);
+  if (events_ && Def->TransKindKey <= 0)
+    throw Exception(wdf(SWImpDefNoTransKind));
+  TWImpDefFieldsDlg::ExecuteFor(*Def);
+}
+
 void TWImpDefDlg::CheckInput(const TWBaseImpDef& def) const {
   if (def.InstanceName.isEmpty())
     throw Exception(wdf(SWImpDefNoName));
@@ -280,6 +293,7 @@ bool TWImpDefDlg::Execute(TWBaseImpDef& def, bool fixedTransKind) {
   copy->Assign(&def);
   copy->InstanceName = def.InstanceName;
   copy->TransKindKey = def.TransKindKey;
+  dlg->Def = copy.get();
   dlg->LoadDef(*copy, fixedTransKind);
   dlg->OnCloseQuery = [dlg, c = copy.get(), old = dlg->OnCloseQuery](TObject* s, bool& can) {
     if (dlg->ModalResult() != mrOk) {

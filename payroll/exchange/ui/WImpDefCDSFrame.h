@@ -80,7 +80,10 @@ class TWImpDefDlg : public TForm {
   TCheckBox* cb_RTLText = nullptr;
   TLabel* lbl_TransKind = nullptr;
   TComboBox* cb_TransKind = nullptr;
+  TButton* btn_Fields = nullptr;
   TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
+  // The definition edited (the copy Execute made).
+  TWBaseImpDef* Def = nullptr;
 
   // The definition's settings into the controls; for events the event
   // kinds, the definition's chosen and fixed when `fixedTransKind`.
@@ -91,6 +94,8 @@ class TWImpDefDlg : public TForm {
   void CheckInput(const TWBaseImpDef& def) const;
   void UpdateEnabling();
   int TransKindKey() const;
+  // The header into the definition, then the kind's fields dialog on it.
+  void btn_FieldsClick(TObject* Sender);
 
   // The dialog on `def` (its InstanceName and TransKindKey included); the
   // definition changes only on OK.

@@ -11,22 +11,27 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/InstancesDD_DM.h"
+#include "fileio/CodeConvertor.h"
 #include "fileio/WExpWriter.h"
 #include "fileio/tests/DbfFixture.h"
 #include "payroll/exchange/ui/WImpDefCDSFrame.h"
+#include "payroll/exchange/ui/WImpDefFieldsDlg.h"
 #include "payroll/exchange/ui/WImpDefSelDlg.h"
 #include "payroll/exchange/ui/WImpRunner.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WImpDef.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WWRInfCDSFrame.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 #include "server/AccUserSessions.h"
@@ -639,6 +644,138 @@ TEST_P(WImpRunnerTest, TheWorksheetsButtonImportsTheFileChosenInTheDialog) {
   WFixInfLinks::RunWRImport = nullptr;
   EXPECT_EQ(stored("fi_WR1"), (QStringList{"7", "25"}));
   EXPECT_EQ(stored("fi_WR2"), (QStringList{"10000", "10000"}));
+}
+
+// The fields dialog refuses both matching numbers and neither, a ticked
+// item without its column and a fixed-column mapping of length 0; a good
+// definition reads back its number's place from the frame ticked.
+TEST_P(WImpRunnerTest, TheFieldsDialogChecksTheMatchingNumberAndTheMappings) {
+  const struct {
+    const char* name;
+    int sourceKind;
+    bool sn, cn;
+    int index, start, len;
+    int mapStart, mapLen;
+    QString refusal;
+  } cases[] = {
+      {"both numbers", iskDelimitedText, true, true, 1, 0, 0, 0, 0, wit(SWImpBothNumbers)},
+      {"neither number", iskDelimitedText, false, false, 1, 0, 0, 0, 0, wit(SWImpNoNumber)},
+      {"a ticked number without its column", iskDelimitedText, true, false, 0, 0, 0, 0, 0,
+       FormatV(wit(SWImpDefNoColumn), wit(SWImpDefPersonNum))},
+      {"a fixed card number without its length", iskFixedText, false, true, 0, 1, 0, 0, 0,
+       FormatV(wit(SWImpDefNoPos), wit(SWImpDefCardNum))},
+      {"a fixed mapping of length 0", iskFixedText, false, true, 0, 1, 4, 5, 0,
+       FormatV(wit(SWImpDefFieldFault), 1, wit(SWImpDefNoSrc))},
+      {"a good fixed definition", iskFixedText, false, true, 0, 1, 4, 5, 3, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* def = Create<TWWRImpDef>(nullptr);
+    def->SourceKind = c.sourceKind;
+    auto* f = static_cast<TWImpDefField*>(def->Fields()->Add());
+    f->WFieldNum = 1;
+    f->SrcIndex = 2;
+    f->SrcStart = c.mapStart;
+    f->SrcLen = c.mapLen;
+    auto* dlg = Create<TWImpDefFieldsDlg>(nullptr);
+    dlg->LoadDef(*def);
+    EXPECT_EQ(dlg->FieldsFrame->LocalCDS()->RecordCount(), 1);
+    EXPECT_EQ(dlg->FieldsFrame->LocalCDS()->FieldByName(QStringLiteral("fld_Target"))->AsString(),
+              FormatV(wit("(%d) %s"), 1, QStringLiteral("days")));
+    dlg->SNFrame->cb_Exists->SetChecked(c.sn);
+    dlg->CNFrame->cb_Exists->SetChecked(c.cn);
+    TWImpFixFieldFrame* num = c.cn ? dlg->CNFrame : dlg->SNFrame;
+    num->se_SrcIndex->SetValue(c.index);
+    num->se_SrcStart->SetValue(c.start);
+    num->se_SrcLen->SetValue(c.len);
+    dlg->ReadDef(*def);
+    EXPECT_EQ(msgOf([&] { dlg->CheckInput(*def); }),
+              c.refusal.isEmpty() ? QStringLiteral("<no exception>") : c.refusal);
+    if (c.refusal.isEmpty())
+      EXPECT_EQ(std::tuple(def->UseCardNum, def->SNSrcStart, def->SNSrcLen), std::tuple(true, 1, 4));
+    dlg->Free();
+    def->Free();
+  }
+}
+
+// The preview of a separated Windows-1256 file with skips 2, 1 and 1: the
+// columns Field1 ... as many as the most separators allow, the data lines
+// only, trimmed; a fixed-column file in a memo, its DOS letters as "x";
+// a dBase file's fields and live records; a missing file's message.
+TEST_P(WImpRunnerTest, TheFieldsDialogPreviewsEachKindOfFile) {
+  QByteArray text = "head1\r\nhead2\r\n";
+  const QStringList data{wit("3;احمدي ;1500"),   QStringLiteral("skip"),    QStringLiteral("5; x"),
+                         QStringLiteral("skip"), QStringLiteral("7;y;2;9"), QStringLiteral("skip")};
+  for (const QString& l : data)
+    text += UnicodeToAnsi(l, 1256) + "\r\n";
+  text += "tail\r\n";
+  const QString sep = writeFile(QStringLiteral("sep.txt"), text);
+  auto* def = Create<TWWRImpDef>(nullptr);
+  def->SourceKind = iskDelimitedText;
+  def->TextSep = QStringLiteral(";");
+  def->TopSkip = 2;
+  def->BottomSkip = 1;
+  def->RowSkip = 1;
+  def->LastFileName = sep;
+  auto* dlg = Create<TWImpDefFieldsDlg>(nullptr);
+  dlg->LoadDef(*def);
+  dlg->btn_FilePreviewClick(nullptr);
+  TClientDataSet* ds = dlg->PreviewCDS();
+  ASSERT_TRUE(dlg->dbg_Preview->Visible());
+  ASSERT_EQ(ds->Fields().Count(), 4);
+  EXPECT_EQ(ds->Fields()[3]->FieldName, QStringLiteral("Field4"));
+  QStringList rows;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    QStringList cells;
+    for (int i = 0; i < ds->Fields().Count(); ++i)
+      cells << ds->Fields()[i]->AsString();
+    rows << cells.join(QLatin1Char('|'));
+  }
+  EXPECT_EQ(rows, (QStringList{wit("3|احمدي|1500|"), QStringLiteral("5|x||"), QStringLiteral("7|y|2|9"),
+                               QStringLiteral("tail|||")}));
+  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+  dlg->pc_Fields->SetActivePage(dlg->ts_DefFields);
+  SaveScreenshot(dlg, dir + QStringLiteral("/WImpDefFieldsDlg.png"));
+  EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/WImpDefFieldsDlg.png")));
+
+  def->SourceKind = iskFixedText;
+  def->CharCode = csIranSystem;
+  def->TopSkip = def->BottomSkip = def->RowSkip = 0;
+  const QString fixed = writeFile(QStringLiteral("fixed.txt"), QByteArray("0003\x81\x82\xA0\xB0\r\n"));
+  dlg->edt_FilePath->SetText(fixed);
+  dlg->btn_FilePreviewClick(nullptr);
+  EXPECT_TRUE(dlg->mem_Preview->Visible());
+  EXPECT_EQ(dlg->mem_Preview->Lines()->Text().trimmed(), QStringLiteral("000312xx"));
+
+  def->SourceKind = iskDBF;
+  def->CharCode = csWindows;
+  dlg->edt_FilePath->SetText(writeDbf(dbfImage({{"NUM", 'N', 5, 0}, {"NAME", 'C', 8, 0}},
+                                               {"    3ab      ", "    5cd      ", "    7ef      "}, {' ', '*', ' '}),
+                                      QStringLiteral("p.dbf")));
+  dlg->btn_FilePreviewClick(nullptr);
+  rows.clear();
+  for (ds->First(); !ds->Eof(); ds->Next())
+    rows << ds->Fields()[0]->AsString() + QLatin1Char('|') + ds->Fields()[1]->AsString();
+  EXPECT_EQ(rows, (QStringList{"3|ab", "7|ef"})) << "a deleted record is not shown";
+
+  const QString missing = QDir(testDir()).filePath(QStringLiteral("gone.dbf"));
+  dlg->edt_FilePath->SetText(missing);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    dlg->btn_FilePreviewClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(wit(SWImpSampleMissing), missing)});
+  }
+  dlg->edt_FilePath->SetText(QString());
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    dlg->btn_FilePreviewClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{wit(SWImpNoSampleFile)});
+  }
+  EXPECT_FALSE(dlg->dbg_Preview->Visible());
+  dlg->Free();
+  def->Free();
 }
 
 VIVUR_ACC_ROADS(WImpRunnerTest);
