@@ -2,6 +2,7 @@
 
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/exchange/ui/WImpDefCDSFrame.h"
 #include "payroll/runtime/ui/WImpDef.h"
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 
 VIVUR_DEFINE_CLASS(TWImpDefSelDlg, TForm, CreatableFactory<TWImpDefSelDlg>(), [](TClassBuilder<TWImpDefSelDlg>&) {})
+VIVUR_DEFINE_CLASS(TWTRImpDefSelDlg, TWImpDefSelDlg, CreatableFactory<TWTRImpDefSelDlg>(),
+                   [](TClassBuilder<TWTRImpDefSelDlg>&) {})
 
 namespace {
 
@@ -81,9 +84,14 @@ void TWImpDefSelDlg::Prepare(int kind, bool rowsMarked, bool preview, const QStr
 void TWImpDefSelDlg::LoadDefs(int key) {
   // The class goes as a parameter: a definition kind never names SQL.
   TOrvaCltApp& app = wsdApp();
-  app.OpenReqSQL(QStringLiteral("ins_Key, ins_Name from _orva_Instances inner join _orva_Classes on ins_ClassKey = "
-                                "cls_Key where (cls_Name = ?) order by ins_Order"),
-                 {TWBaseImpDef::ClassNameOfKind(kind_)});
+  const QString from = QStringLiteral(
+      "ins_Key, ins_Name from _orva_Instances inner join _orva_Classes on ins_ClassKey = cls_Key where (cls_Name = "
+      "?) ");
+  if (transKind_ > 0)
+    app.OpenReqSQL(from + QStringLiteral("and (ins_UserData = ?) order by ins_Order"),
+                   {TWBaseImpDef::ClassNameOfKind(kind_), transKind_});
+  else
+    app.OpenReqSQL(from + QStringLiteral("order by ins_Order"), {TWBaseImpDef::ClassNameOfKind(kind_)});
   TOrvaCDS* ds = app.ReqCDS();
   keys_.clear();
   cb_ImpDef->Items()->Clear();
@@ -120,6 +128,10 @@ void TWImpDefSelDlg::defChanged() {
     ~Guard() { d->Free(); }
   } guard{def};
   def->LoadFromInstance(key);
+  if (auto* tr = dynamic_cast<TWTRImpDef*>(def)) {
+    hasDate_ = tr->HasDate;
+    hasSeries_ = tr->HasSeries;
+  }
   // The definition's sample file is only offered: a path the user typed
   // stays.
   const QString path = edt_FilePath->GetText();
@@ -130,7 +142,7 @@ void TWImpDefSelDlg::defChanged() {
 
 void TWImpDefSelDlg::ChooseDef() {
   int key = DefKey();
-  if (TWImpDefCDSFrame::Select(kind_, 0, key))
+  if (TWImpDefCDSFrame::Select(kind_, transKind_, key))
     LoadDefs(key);
   else
     LoadDefs(DefKey());
@@ -166,4 +178,62 @@ bool TWImpDefSelDlg::Execute(int kind, bool rowsMarked, bool& preview, QString& 
                                      path = d->edt_FilePath->GetText().trimmed();
                                      preview = d->cb_Preview->Checked();
                                    });
+}
+
+// ---- TWTRImpDefSelDlg ----
+
+void TWTRImpDefSelDlg::AfterConstruction() {
+  TWImpDefSelDlg::AfterConstruction();
+  SetCaption(wsd("افزودن رخدادهای جدید با فراخوانی از فایل Text یا DBF"));
+  lbl_TRDate = PlaceCaptioned<TLabel>(this, this, "lbl_TRDate", "تاریخ رخدادها", 410, 100, 100);
+  edt_TRDate = PlaceControl<TZfdDateEdit>(this, this, "edt_TRDate", 280, 98, 120, 24);
+  lbl_TRSeries = PlaceCaptioned<TLabel>(this, this, "lbl_TRSeries", "سری رخدادها", 180, 100, 90);
+  edt_TRSeries = PlaceControl<TEdit>(this, this, "edt_TRSeries", 80, 98, 90, 24);
+  lbl_Msg->SetBounds(10, 10, Width() - 20, 80);
+  OnCloseQuery = [this](TObject*, bool& can) {
+    if (ModalResult() == mrOk)
+      can = RunDialogCheck([this] { CheckTRInput(); });
+  };
+}
+
+void TWTRImpDefSelDlg::PrepareTR(int transKind, int defKey, bool preview, const QString& path, TDateTime date,
+                                 int series) {
+  transKind_ = transKind;
+  edt_TRDate->SetDate(date);
+  edt_TRSeries->SetText(series != 0 ? QString::number(series) : QString());
+  Prepare(witTrans, false, preview, path, defKey);
+  lbl_Msg->SetCaption(wsd(SWTRImpSelMsg));
+}
+
+void TWTRImpDefSelDlg::defChanged() {
+  TWImpDefSelDlg::defChanged();
+  if (!edt_TRDate)
+    return;
+  lbl_TRDate->SetEnabled(!hasDate_);
+  edt_TRDate->SetEnabled(!hasDate_);
+  lbl_TRSeries->SetEnabled(!hasSeries_);
+  edt_TRSeries->SetEnabled(!hasSeries_);
+}
+
+void TWTRImpDefSelDlg::CheckTRInput() const {
+  CheckInput();
+  if (!hasDate_ && edt_TRDate->GetDate() == 0)
+    throw Exception(wsd(SWTRImpSelNoDate));
+  if (!hasSeries_ && edt_TRSeries->GetText().trimmed().isEmpty() &&
+      ShowMessageDlg(wsd(SWTRImpSelNoSeries), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    Abort();
+}
+
+bool TWTRImpDefSelDlg::Execute(int transKind, int& defKey, bool& preview, QString& path, TDateTime& date, int& series) {
+  return RunDialog<TWTRImpDefSelDlg>(
+      [&](TWTRImpDefSelDlg* d) { d->PrepareTR(transKind, defKey, preview, path, date, series); },
+      [&](TWTRImpDefSelDlg* d) {
+        defKey = d->DefKey();
+        path = d->edt_FilePath->GetText().trimmed();
+        preview = d->cb_Preview->Checked();
+        if (!d->hasDate_)
+          date = d->edt_TRDate->GetDate();
+        if (!d->hasSeries_)
+          series = d->edt_TRSeries->GetText().trimmed().toInt();
+      });
 }

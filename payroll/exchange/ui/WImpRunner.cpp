@@ -17,6 +17,7 @@
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataTypes.h"
 #include "platform/data/Field.h"
@@ -666,6 +667,7 @@ void TWBaseImpRunner::ImportRecord(int index) {
     }
     if (key <= 0)
       return;
+    currentKey_ = key;
     ds->Append();
   } else {
     bool found = false;
@@ -778,7 +780,73 @@ TWBaseImpDef* TWWRImpRunner::CreateDef() { return Create<TWWRImpDef>(nullptr); }
 
 TWBaseImpDef* TWBPWRImpRunner::CreateDef() { return Create<TWBPWRImpDef>(nullptr); }
 
+TWTRImpRunner::TWTRImpRunner(TWRepCDSFrame* frame, int transKind, int defaultSeries)
+    : TWBaseImpRunner(frame), TransKind(transKind), DefaultSeries(defaultSeries) {
+  AddMode = true;
+}
+
+TWBaseImpDef* TWTRImpRunner::CreateDef() {
+  auto* d = Create<TWTRImpDef>(nullptr);
+  d->TransKindKey = TransKind;
+  return d;
+}
+
+bool TWTRImpRunner::AskImport() {
+  return TWTRImpDefSelDlg::Execute(TransKind, DefKey, Preview, FileName, DefaultDate, DefaultSeries);
+}
+
+void TWTRImpRunner::CheckSpecialFields() {
+  auto& d = static_cast<TWTRImpDef&>(*Def);
+  if (d.HasDate)
+    requireValue(Provider->GetDate(wiiTransDate, nullptr) != 0, SWImpDefDate);
+  if (d.HasSeries)
+    Provider->GetInt(wiiTransSeries, nullptr);
+  if (d.HasNum)
+    requireValue(Provider->GetInt(wiiTransNum, nullptr) != 0, SWImpDefNum);
+}
+
+void TWTRImpRunner::FillSpecialFields() {
+  auto& d = static_cast<TWTRImpDef&>(*Def);
+  const int fixKey = currentKey_;
+  if (d.EffDateField)
+    d.EffDateField->SetAsDateTime(d.HasDate ? Provider->GetDate(wiiTransDate, nullptr) : DefaultDate);
+  if (d.SeriesField)
+    d.SeriesField->SetAsInteger(d.HasSeries ? Provider->GetInt(wiiTransSeries, nullptr) : DefaultSeries);
+  if (d.NumField) {
+    if (d.HasNum)
+      d.NumField->SetAsInteger(Provider->GetInt(wiiTransNum, nullptr));
+    else
+      d.NumField->Clear();
+  }
+  if (d.ConfirmedField)
+    d.ConfirmedField->SetAsBoolean(false);
+  if (d.InserterField)
+    d.InserterField->SetAsInteger(wirApp().GetUserNum());
+  if (d.FixKeyField)
+    d.FixKeyField->SetAsInteger(fixKey);
+}
+
+void TWTRImpRunner::Execute(TWRepCDSFrame* frame, int defaultSeries, int transKind) {
+  if (!frame || !frame->DynCDS || !frame->DynCDS->Active())
+    return;
+  auto* list = dynamic_cast<TWTransListCDSFrame*>(frame);
+  if (list)
+    list->Importing = true;
+  struct Done {
+    TWTransListCDSFrame* l;
+    ~Done() {
+      if (l)
+        l->Importing = false;
+    }
+  } done{list};
+  TWTRImpRunner r(frame, transKind, defaultSeries);
+  r.Run();
+}
+
 void InstallWImpRunners() {
+  WTransListLinks::RunImport = [](TWRepCDSFrame* f, int defaultSeries, int transKind) {
+    TWTRImpRunner::Execute(f, defaultSeries, transKind);
+  };
   WFixInfLinks::RunImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWFixImpRunner>(f); };
   WFixInfLinks::RunWRImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWWRImpRunner>(f); };
 }

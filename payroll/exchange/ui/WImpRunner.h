@@ -236,6 +236,8 @@ class TWBaseImpRunner {
   int64_t readPersonNum();
   void locateRow(int64_t num, bool& found);
   void pollStop(int index, int count);
+  // In add mode, the person of the record being imported.
+  int currentKey_ = 0;
 
  private:
   struct TSavedHandlers;
@@ -268,6 +270,26 @@ class TWBPWRImpRunner : public TWBaseImpRunner {
   int Kind() const override { return 2; }
 };
 
+// New events of one kind from a file: each record adds a row for its
+// person, the date and series the definition lacks taken from the dialog.
+class TWTRImpRunner : public TWBaseImpRunner {
+ public:
+  TWTRImpRunner(TWRepCDSFrame* frame, int transKind, int defaultSeries);
+  TWBaseImpDef* CreateDef() override;
+  bool AskImport() override;
+  void CheckSpecialFields() override;
+  void FillSpecialFields() override;
+  int EditFacility() override { return 1080; }
+  int Kind() const override { return 3; }
+
+  // The event list's import (its button, after 927 and 931).
+  static void Execute(TWRepCDSFrame* frame, int defaultSeries, int transKind);
+
+  int TransKind = 0;
+  TDateTime DefaultDate = 0;
+  int DefaultSeries = 0;
+};
+
 // The worksheets' import buttons run the importer of their kind (the
-// personnel and the monthly-variable worksheets).
+// personnel, the monthly-variable and the events worksheets).
 void InstallWImpRunners();

@@ -8,6 +8,7 @@
 // preview that stores nothing and locks the sheet, and as a saving run
 // whose refused row is counted with the server's message; persons absent
 // from the sheet counted and skipped.
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/InstancesDD_DM.h"
@@ -18,9 +19,12 @@
 #include "payroll/exchange/ui/WImpDefFieldsDlg.h"
 #include "payroll/exchange/ui/WImpDefSelDlg.h"
 #include "payroll/exchange/ui/WImpRunner.h"
+#include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WImpDef.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WWRInfCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -779,3 +783,152 @@ TEST_P(WImpRunnerTest, TheFieldsDialogPreviewsEachKindOfFile) {
 }
 
 VIVUR_ACC_ROADS(WImpRunnerTest);
+
+namespace {
+
+// One event kind ("leave", series 12) with an amount field 1, persons 10
+// and 30 of the user's department 1 and 20 of department 2.
+class WTRImpRunnerTest : public WPayrollAppTest {
+ protected:
+  std::unique_ptr<TUserSessions> createSessions() override {
+    return std::make_unique<TAccUserSessions>(FacilitySetCount);
+  }
+  void prepareDatabase() override {
+    conn->execute("update _orva_SysInf set orvsys_WBaseYear = 2024, orvsys_WBaseMonth = 0, orvsys_WDateIsLatin = 1");
+    conn->executeBatch(
+        "insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u'); "
+        "insert into _WTransKinds (trk_Code, trk_Name, trk_DefSeries) values (1, 'leave', 12)");
+    kind = conn->scalar("select trk_Key from _WTransKinds where trk_Code = 1").toInt();
+    conn->beginTransaction();
+    WDataTables::CreateTransInfTable(*conn, kind);
+    conn->execute(
+        "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey) values (1, 1, "
+        "'days', ?, ?)",
+        {DbValue(wdtAmount), DbValue(kind)});
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, 1, wdtAmount, 0, false, kind});
+    conn->commit();
+    for (const auto& [num, dept] : {std::pair{10, 1}, std::pair{20, 2}, std::pair{30, 1}})
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) select ?, ?, "
+          "?, 'n', ?, ou_Key from _WOrgUnits",
+          {DbValue(num), DbValue(num), DbValue(QStringLiteral("s%1").arg(num)), DbValue(dept)});
+  }
+  void SetUp() override {
+    WPayrollAppTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute("insert into _UserDept (ud_UserNum, ud_DeptNum) select u_Num, 1 from _Users where u_IsGroup = 0");
+    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+    app->RefreshUserInf();
+    records = Create<TWRecDD_DM>(nullptr);
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    if (records)
+      records->Free();
+    records = nullptr;
+    WTransListLinks::RunImport = nullptr;
+    WFixInfLinks::RunImport = nullptr;
+    WFixInfLinks::RunWRImport = nullptr;
+    WPayrollAppTest::TearDown();
+  }
+  TWTransListCDSFrame* open() {
+    auto* f = Create<TWTransListCDSFrame>(kind, false);
+    frames.push_back(f);
+    f->ListParams()->TransParams->FromDate = 0;
+    f->ListParams()->DeptOUParams->DeptNums = QStringLiteral("AA");
+    EXPECT_TRUE(f->PrepareReport(false));
+    f->DynCDS->AutoApply = true;
+    return f;
+  }
+  // An event definition of the kind: person in column 1, days in column 2.
+  int storeDef() {
+    auto* d = Create<TWTRImpDef>(nullptr);
+    d->SourceKind = iskDelimitedText;
+    d->TextSep = QStringLiteral(";");
+    d->SNSrcIndex = 1;
+    auto* f = static_cast<TWImpDefField*>(d->Fields()->Add());
+    f->WFieldNum = 1;
+    f->SrcIndex = 2;
+    TDfmWriter writer;
+    const QString dfm = writer.WriteRoot(d, nullptr);
+    d->Free();
+    return app->InsertInstance(0, wit("مرخصي"), QStringLiteral("TWTRImpDef"), dfm, kind, 0);
+  }
+  QStringList rows() {
+    QStringList out;
+    auto c = conn->query(QStringLiteral("select fi_Num, wtr_Series, wtr_EffDate, wtr_TR1 from %1 inner join _WFixInf "
+                                        "on wtr_FixKey = fi_Key order by fi_Num")
+                             .arg(WDataTables::TransInfTableName(kind)));
+    while (c->next())
+      out << QStringLiteral("%1 %2 %3 %4")
+                 .arg(c->value(0).toString(), c->value(1).toString(), c->value(2).toString().left(10),
+                      c->value(3).toString());
+    return out;
+  }
+  int kind = 0;
+  TWRecDD_DM* records = nullptr;
+  std::vector<TChildFrame*> frames;
+};
+
+}  // namespace
+
+// Events added from a file without date or series take the dialog's; a
+// person of another department is counted and not added, one unknown to
+// the system too; the others are saved with the amount at its scale.
+TEST_P(WTRImpRunnerTest, EventsFromAFileTakeTheDialogsDateAndSeries) {
+  const QString path = writeFile(QStringLiteral("ev.txt"), QByteArray("10;250\r\n20;300\r\n99;1\r\n30;125\r\n"));
+  const int def = storeDef();
+  withoutFacilities({1080});
+  InstallWImpRunners();
+  TWTransListCDSFrame* f = open();
+  ASSERT_NE(f->btn_WImp, nullptr);
+  EXPECT_TRUE(f->btn_WImp->Visible());
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TWTRImpDefSelDlg*>(form);
+    ASSERT_NE(d, nullptr) << form->GetText().toStdString();
+    EXPECT_EQ(d->DefKey(), def);
+    EXPECT_TRUE(d->edt_TRDate->Enabled()) << "the definition has no date";
+    EXPECT_EQ(d->edt_TRSeries->GetText(), QStringLiteral("12")) << "the kind's default series";
+    d->edt_TRDate->SetDate(EncodeDate(2024, 3, 5));
+    d->edt_TRSeries->SetText(QStringLiteral("7"));
+    d->edt_FilePath->SetText(path);
+    d->cb_Preview->SetChecked(false);
+    d->btn_OK->Click();
+  });
+  steps.Answer(mrYes).Answer(mrOk);
+  f->btn_WImp->Click();
+  ASSERT_EQ(steps.Messages.size(), 2) << steps.Messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(steps.Messages[0].contains(FormatV(wit(SWImpOtherDept), 1))) << steps.Messages[0].toStdString();
+  EXPECT_TRUE(steps.Messages[0].contains(FormatV(wit(SWImpNotInSystem), wit(SWImpDefPersonNum), 1)));
+  EXPECT_TRUE(steps.Messages[1].contains(FormatV(wit(SWImpSummaryDone), 2))) << steps.Messages[1].toStdString();
+  EXPECT_EQ(rows(), (QStringList{"10 7 2024-03-05 25000", "30 7 2024-03-05 12500"}));
+}
+
+// Without a date in the definition the dialog needs one; without a series
+// it asks whether events get series zero, and No keeps the dialog.
+TEST_P(WTRImpRunnerTest, TheEventDialogNeedsADateAndAsksAboutAnEmptySeries) {
+  const QString path = writeFile(QStringLiteral("ev2.txt"), QByteArray("10;1\r\n"));
+  const int def = storeDef();
+  auto* d = Create<TWTRImpDefSelDlg>(nullptr);
+  d->PrepareTR(kind, def, false, path, 0, 0);
+  EXPECT_EQ(msgOf([&] { d->CheckTRInput(); }), wit(SWTRImpSelNoDate));
+  d->edt_TRDate->SetDate(EncodeDate(2024, 3, 5));
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    EXPECT_THROW(d->CheckTRInput(), EAbort);
+    EXPECT_EQ(steps.Messages, QStringList{wit(SWTRImpSelNoSeries)});
+  }
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    EXPECT_NO_THROW(d->CheckTRInput());
+  }
+  d->Free();
+}
+
+VIVUR_ACC_ROADS(WTRImpRunnerTest);
