@@ -16,12 +16,17 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ReportDlg.h"
 
+#include <QCursor>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 VIVUR_DEFINE_CLASS(TWImpFixFieldFrame, TFrame, nullptr, [](TClassBuilder<TWImpFixFieldFrame>&) {})
 VIVUR_DEFINE_CLASS(TWImpTRDateFrame, TWImpFixFieldFrame, nullptr, [](TClassBuilder<TWImpTRDateFrame>&) {})
@@ -423,7 +428,22 @@ void TWImpDefFieldsDlg::AfterConstruction() {
   mem_Preview->SetVisible(false);
   PreviewDSrc = Create<TDataSource>(this);
   PreviewDSrc->SetName(QStringLiteral("PreviewDSrc"));
+  DropMenu = Create<TPopupMenu>(this);
+  DropMenu->SetName(QStringLiteral("DropMenu"));
+  auto dropItem = [this](const char* name, const char* caption, std::function<void()> run) {
+    auto* mi = Create<TMenuItem>(this);
+    mi->SetName(QString::fromLatin1(name));
+    mi->SetCaption(wfd(caption));
+    mi->OnClick = [run = std::move(run)](TObject*) { run(); };
+    DropMenu->Items()->Add(mi);
+    return mi;
+  };
+  mi_DropAppend = dropItem("mi_DropAppend", "فیلد جدید تعریف شود", [this] { AppendDropped(pendingDrop_); });
+  mi_DropAppend->SetDefault(true);
+  mi_DropModify = dropItem("mi_DropModify", "فیلد تحت مکان نما اصلاح شود", [this] { ModifyDropped(pendingDrop_); });
+  mi_CancelDrop = dropItem("mi_CancelDrop", "لغو", [] {});
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
+  wireDragAndDrop();
   OnCloseQuery = [this](TObject*, bool& can) {
     if (ModalResult() != mrOk) {
       can = ShowMessageDlg(wfd("تاييد انصراف از تعاريف انجام شده."), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) ==
@@ -442,6 +462,15 @@ TWImpFixFieldFrame* TWImpDefFieldsDlg::addFixFrame(const QString& name, TWImpFix
   frame->SetParent(ts_FixFields);
   frame->SetBounds(10, nextTop_, frame->Width(), frame->Height());
   nextTop_ += frame->Height() + 6;
+  frame->OnDragOver = [this](TObject*, TObject* source, int, int, TDragState, bool& ok) {
+    TDropSource src;
+    ok = droppedSource(source, src);
+  };
+  frame->OnDragDrop = [this, frame](TObject*, TObject* source, int, int) {
+    TDropSource src;
+    if (droppedSource(source, src))
+      DropOnFixFrame(frame, src);
+  };
   return frame;
 }
 
@@ -483,6 +512,97 @@ void TWImpDefFieldsDlg::CheckInput(TWBaseImpDef& def) const {
       throw Exception(FormatV(wfd("خطا در فيلد قابل تعريف (رديف %d)\r\rپيغام: %s"), i + 1, e.Message));
     }
   }
+}
+
+void TWImpDefFieldsDlg::setSource(TWImpDefField& f, const TDropSource& src) const {
+  if (def_->SourceKind == iskFixedText) {
+    f.SrcStart = src.Start + 1;
+    f.SrcLen = src.Len;
+  } else {
+    f.SrcIndex = src.Column;
+  }
+}
+
+void TWImpDefFieldsDlg::DropOnFixFrame(TWImpFixFieldFrame* frame, const TDropSource& src) {
+  frame->cb_Exists->SetChecked(true);
+  if (def_->SourceKind == iskFixedText) {
+    frame->se_SrcStart->SetValue(src.Start + 1);
+    frame->se_SrcLen->SetValue(src.Len);
+  } else {
+    frame->se_SrcIndex->SetValue(src.Column);
+  }
+  frame->UpdateEnabling();
+}
+
+void TWImpDefFieldsDlg::DropOnMappings(const TDropSource& src) {
+  pendingDrop_ = src;
+  if (def_->Fields()->Count() == 0) {
+    AppendDropped(src);
+    return;
+  }
+  const QPoint at = QCursor::pos();
+  DropMenu->Popup(at.x(), at.y());
+}
+
+void TWImpDefFieldsDlg::AppendDropped(const TDropSource& src) {
+  auto* f = static_cast<TWImpDefField*>(def_->Fields()->Add());
+  setSource(*f, src);
+  if (!TWImpDefFieldDlg::Execute(*def_, *f))
+    def_->Fields()->Delete(f->Index());
+  FieldsFrame->LoadCollection(def_->Fields());
+}
+
+void TWImpDefFieldsDlg::ModifyDropped(const TDropSource& src) {
+  const int row = FieldsFrame->LocalCDS()->RecNo() - 1;
+  if (row < 0 || row >= def_->Fields()->Count())
+    return;
+  setSource(*def_->Field(row), src);
+  FieldsFrame->LoadCollection(def_->Fields());
+  FieldsFrame->LocalCDS()->SetRecNo(row + 1);
+}
+
+void TWImpDefFieldsDlg::wireDragAndDrop() {
+  dbg_Preview->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
+    if (button != mbLeft)
+      return;
+    const QModelIndex idx = dbg_Preview->indexAt(QPoint(x, y));
+    if (!idx.isValid())
+      return;
+    dragColumn_ = idx.column() + 1;
+    dbg_Preview->BeginDrag(false);
+  };
+  // A drag from the memo carries its selection; without one the mouse selects.
+  mem_Preview->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int, int) {
+    if (button == mbLeft && mem_Preview->textCursor().hasSelection())
+      mem_Preview->BeginDrag(false);
+  };
+  FieldsFrame->dbg_ExprVars->OnDragOver = [this](TObject*, TObject* source, int, int, TDragState, bool& ok) {
+    TDropSource src;
+    ok = droppedSource(source, src);
+  };
+  FieldsFrame->dbg_ExprVars->OnDragDrop = [this](TObject*, TObject* source, int, int) {
+    TDropSource src;
+    if (droppedSource(source, src))
+      DropOnMappings(src);
+  };
+}
+
+bool TWImpDefFieldsDlg::droppedSource(TObject* source, TDropSource& src) const {
+  if (!def_)
+    return false;
+  if (source == dbg_Preview && def_->SourceKind != iskFixedText) {
+    src.Column = dragColumn_;
+    return dragColumn_ > 0;
+  }
+  if (source == mem_Preview && def_->SourceKind == iskFixedText && mem_Preview->textCursor().hasSelection()) {
+    const QTextCursor c = mem_Preview->textCursor();
+    // The start within its line, as the fixed columns count.
+    const int lineStart = c.document()->findBlock(c.selectionStart()).position();
+    src.Start = c.selectionStart() - lineStart;
+    src.Len = c.selectionEnd() - c.selectionStart();
+    return true;
+  }
+  return false;
 }
 
 void TWImpDefFieldsDlg::ClearPreview() {

@@ -23,6 +23,8 @@ class TDataSource;
 class TEdit;
 class TLabel;
 class TMemo;
+class TMenuItem;
+class TPopupMenu;
 class TPageControl;
 class TSpinEdit;
 class TTabSheet;
@@ -141,7 +143,25 @@ class TWImpDefFieldsDlg : public TForm {
   TDBGrid* dbg_Preview = nullptr;
   TMemo* mem_Preview = nullptr;
   TDataSource* PreviewDSrc = nullptr;
+  TPopupMenu* DropMenu = nullptr;
+  TMenuItem *mi_DropAppend = nullptr, *mi_DropModify = nullptr, *mi_CancelDrop = nullptr;
   TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
+
+  // A source dropped from the preview: a column (from 1; dBase and
+  // separated text) or a stretch of a line (start from 0 and length).
+  struct TDropSource {
+    int Column = 0, Start = 0, Len = 0;
+  };
+  // On a fixed item: it is ticked and takes the column or the place.
+  void DropOnFixFrame(TWImpFixFieldFrame* frame, const TDropSource& src);
+  // On the mappings: an empty list defines a new mapping at once; else
+  // DropMenu offers a new mapping (the default), the change of the one
+  // under the cursor or nothing.
+  void DropOnMappings(const TDropSource& src);
+  // A new mapping from the source through the mapping dialog; Cancel there
+  // drops it.
+  void AppendDropped(const TDropSource& src);
+  void ModifyDropped(const TDropSource& src);
 
   // ---- introduced operations, in this order ----
   // The definition's items into the frames, and back.
@@ -160,6 +180,12 @@ class TWImpDefFieldsDlg : public TForm {
   // The next free place of a fixed frame on the first page.
   TWImpFixFieldFrame* addFixFrame(const QString& name, TWImpFixFieldFrame* frame);
   void ClearPreview();
+  void wireDragAndDrop();
+  void setSource(TWImpDefField& f, const TDropSource& src) const;
+  // The source a drag from the preview carries; false from anything else.
+  bool droppedSource(TObject* source, TDropSource& src) const;
+  TDropSource pendingDrop_;
+  int dragColumn_ = 0;
   void previewDBF(const QString& path);
   void previewText(const QString& path);
   TWBaseImpDef* def_ = nullptr;

@@ -43,10 +43,13 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <unistd.h>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -778,6 +781,50 @@ TEST_P(WImpRunnerTest, TheFieldsDialogPreviewsEachKindOfFile) {
     EXPECT_EQ(steps.Messages, QStringList{wit(SWImpNoSampleFile)});
   }
   EXPECT_FALSE(dlg->dbg_Preview->Visible());
+  dlg->Free();
+  def->Free();
+}
+
+// Drops from the preview: a column on a fixed item ticks it and sets its
+// column; on an empty mapping list the mapping dialog opens at once with
+// the column, Cancel dropping the new mapping; on a list with mappings the
+// drop menu changes the mapping under the cursor.
+TEST_P(WImpRunnerTest, DroppedPreviewColumnsDefineItemsAndMappings) {
+  auto* def = Create<TWWRImpDef>(nullptr);
+  def->SourceKind = iskDelimitedText;
+  def->TextSep = QStringLiteral(";");
+  auto* dlg = Create<TWImpDefFieldsDlg>(nullptr);
+  dlg->LoadDef(*def);
+  dlg->DropOnFixFrame(dlg->SNFrame, {3, 0, 0});
+  EXPECT_TRUE(dlg->SNFrame->Exists());
+  EXPECT_EQ(dlg->SNFrame->se_SrcIndex->Value(), 3);
+  for (TModalResult answer : {mrCancel, mrOk}) {
+    SCOPED_TRACE(answer);
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TWImpDefFieldDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->se_SrcIndex->Value(), 2) << "the dropped column";
+      d->SetTarget(1);
+      if (answer == mrOk)
+        d->btn_OK->Click();
+      else
+        d->SetModalResult(mrCancel);
+    });
+    dlg->DropOnMappings({2, 0, 0});
+    EXPECT_EQ(def->Fields()->Count(), answer == mrOk ? 1 : 0);
+  }
+  ASSERT_EQ(def->Fields()->Count(), 1);
+  EXPECT_EQ(std::pair(def->Field(0)->WFieldNum, def->Field(0)->SrcIndex), std::pair(1, 2));
+  QTimer::singleShot(50, [] {
+    if (auto* menu = dynamic_cast<QMenu*>(QApplication::activePopupWidget()))
+      for (QAction* a : menu->actions())
+        if (a->text() == wit("فیلد تحت مکان نما اصلاح شود"))
+          a->trigger(), menu->close();
+  });
+  dlg->DropOnMappings({5, 0, 0});
+  EXPECT_EQ(def->Fields()->Count(), 1);
+  EXPECT_EQ(def->Field(0)->SrcIndex, 5);
   dlg->Free();
   def->Free();
 }
