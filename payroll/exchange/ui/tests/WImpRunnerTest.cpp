@@ -829,6 +829,38 @@ TEST_P(WImpRunnerTest, DroppedPreviewColumnsDefineItemsAndMappings) {
   def->Free();
 }
 
+// The server stores a definition's text only as its kind's class with its
+// settings and field mappings: another class, a child object, a foreign
+// property or field property and an over-long text are refused, and
+// nothing is stored.
+TEST_P(WImpRunnerTest, TheServerStoresADefinitionsTextOnlyAsItsOwnClass) {
+  const QString cls = QStringLiteral("TWWRImpDef");
+  const struct {
+    const char* name;
+    QString dfm;
+    bool stored;
+  } cases[] = {
+      {"settings and a mapping",
+       "object TWWRImpDef\r\n  SourceKind = 1\r\n  SNSrcIndex = 1\r\n  Fields = <\r\n    item\r\n"
+       "      WFieldNum = 1\r\n      SrcIndex = 2\r\n    end>\r\nend",
+       true},
+      {"another class", "object TWFixImpDef\r\nend", false},
+      {"a child object", "object TWWRImpDef\r\n  object X: TTimer\r\n  end\r\nend", false},
+      {"a foreign property", "object TWWRImpDef\r\n  HasName = True\r\nend", false},
+      {"a foreign field property",
+       "object TWWRImpDef\r\n  Fields = <\r\n    item\r\n      Script = 'x'\r\n    end>\r\nend", false},
+      {"an over-long text",
+       "object TWWRImpDef\r\n  LastFileName = '" + QString(300 * 1024, QLatin1Char('a')) + "'\r\nend", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = conn->scalar("select count(*) from _orva_Instances").toInt();
+    const QString said = msgOf([&] { app->InsertInstance(0, QStringLiteral("t"), cls, c.dfm, 0, 0); });
+    EXPECT_EQ(said == QStringLiteral("<no exception>"), c.stored) << said.left(200).toStdString();
+    EXPECT_EQ(conn->scalar("select count(*) from _orva_Instances").toInt(), before + (c.stored ? 1 : 0));
+  }
+}
+
 VIVUR_ACC_ROADS(WImpRunnerTest);
 
 namespace {
