@@ -2,8 +2,11 @@
 
 #include "client/ui/OrvaCltApp.h"
 #include "client/ui/OrvaInstance.h"
+#include "fileio/BaseDBFMngr.h"
 #include "fileio/CodeConvertor.h"
 #include "fileio/ui/TextLines.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -185,4 +188,51 @@ QStringList ImpDefSampleLines(const QStringList& lines, int topSkip, int rowSkip
   for (int i = std::max(0, topSkip); i < lines.size() && shown.size() < ImpDefPreviewRows; i += rowSkip + 1)
     shown << lines[i];
   return shown;
+}
+
+void FillImpDefDBFPreview(TClientDataSet& cds, const QString& path, int charCode) {
+  TBaseDBFMngr dbf(path, charCode);
+  dbf.OpenFile();
+  struct Closer {
+    TBaseDBFMngr& d;
+    ~Closer() { d.CloseFile(); }
+  } closer{dbf};
+  cds.Close();
+  cds.FieldDefs().Clear();
+  for (int n = 1; n <= dbf.FieldCount(); ++n)
+    cds.FieldDefs().Add(dbf.GetFieldName(n), TFieldType::ftWideString, std::max(1, dbf.GetFieldLength(n)));
+  cds.CreateDataSet();
+  int shown = 0;
+  for (int r = 1; r <= dbf.GetRecordCount() && shown < ImpDefPreviewRows; ++r) {
+    bool deleted = false;
+    if (!dbf.ReadRecord(r, deleted))
+      Abort();
+    if (deleted)
+      continue;
+    cds.Append();
+    for (int n = 1; n <= dbf.FieldCount(); ++n)
+      cds.Fields()[n - 1]->SetAsString(dbf.GetFieldAsString(n, false));
+    cds.Post();
+    ++shown;
+  }
+  cds.First();
+}
+
+void FillImpDefSeparatedPreview(TClientDataSet& cds, const QStringList& lines, const QString& sep) {
+  int count = 0;
+  for (const QString& line : lines)
+    count = std::max(count, int(line.count(sep)));
+  cds.Close();
+  cds.FieldDefs().Clear();
+  for (int c = 1; c <= count + 1; ++c)
+    cds.FieldDefs().Add(QStringLiteral("Field%1").arg(c), TFieldType::ftWideString, 20);
+  cds.CreateDataSet();
+  for (const QString& line : lines) {
+    const QStringList values = line.split(sep);
+    cds.Append();
+    for (int c = 0; c < values.size() && c <= count; ++c)
+      cds.Fields()[c]->SetAsString(values[c].trimmed());
+    cds.Post();
+  }
+  cds.First();
 }

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 class TBaseImpDef;
+class TClientDataSet;
 
 // Source file formats (SourceKind).
 enum : int { iskDBF = 0, iskDelimitedText = 1, iskFixedText = 2 };
@@ -75,6 +76,13 @@ QString ImpDefPreviewLine(const QByteArray& line, int charCode);
 // The data lines of a sample: from line topSkip, every (rowSkip + 1)-th,
 // at most ImpDefPreviewRows.
 QStringList ImpDefSampleLines(const QStringList& lines, int topSkip, int rowSkip);
+// The sample grids, made anew in `cds`: a dBase file's fields (name and
+// length) and its first ImpDefPreviewRows live records in the code
+// standard; separated lines as Field1 ... (as many as the most separators
+// allow, 20 wide), each value trimmed. A record the reader cannot read
+// aborts (the reader has said why).
+void FillImpDefDBFPreview(TClientDataSet& cds, const QString& path, int charCode);
+void FillImpDefSeparatedPreview(TClientDataSet& cds, const QStringList& lines, const QString& sep);
 
 class TBaseImpDef : public TComponent {
   VIVUR_CLASS(TBaseImpDef)

@@ -1,7 +1,7 @@
 #include "payroll/exchange/ui/WImpDefFieldsDlg.h"
 
 #include "client/ui/MessageDlg.h"
-#include "fileio/BaseDBFMngr.h"
+#include "fileio/ui/BaseImpDef.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/language/WFieldMngr.h"
 #include "payroll/runtime/ui/WDDMngr.h"
@@ -635,30 +635,7 @@ void TWImpDefFieldsDlg::btn_FilePreviewClick(TObject*) {
 }
 
 void TWImpDefFieldsDlg::previewDBF(const QString& path) {
-  TBaseDBFMngr dbf(path, std::clamp(def_->CharCode, 0, 3));
-  dbf.OpenFile();
-  struct Closer {
-    TBaseDBFMngr& d;
-    ~Closer() { d.CloseFile(); }
-  } closer{dbf};
-  previewCDS_->FieldDefs().Clear();
-  for (int n = 1; n <= dbf.FieldCount(); ++n)
-    previewCDS_->FieldDefs().Add(dbf.GetFieldName(n), TFieldType::ftWideString, std::max(1, dbf.GetFieldLength(n)));
-  previewCDS_->CreateDataSet();
-  int shown = 0;
-  for (int r = 1; r <= dbf.GetRecordCount() && shown < ImpDefPreviewRows; ++r) {
-    bool deleted = false;
-    if (!dbf.ReadRecord(r, deleted))
-      Abort();
-    if (deleted)
-      continue;
-    previewCDS_->Append();
-    for (int n = 1; n <= dbf.FieldCount(); ++n)
-      previewCDS_->Fields()[n - 1]->SetAsString(dbf.GetFieldAsString(n, false));
-    previewCDS_->Post();
-    ++shown;
-  }
-  previewCDS_->First();
+  FillImpDefDBFPreview(*previewCDS_, path, std::clamp(def_->CharCode, 0, 3));
   PreviewDSrc->SetDataSet(previewCDS_.get());
   dbg_Preview->SetDataSource(PreviewDSrc);
   dbg_Preview->SetVisible(true);
@@ -679,22 +656,7 @@ void TWImpDefFieldsDlg::previewText(const QString& path) {
     mem_Preview->SetVisible(true);
     return;
   }
-  const QString sep = def_->TextSep.isEmpty() ? QStringLiteral("\t") : def_->TextSep;
-  int count = 0;
-  for (const QString& line : lines)
-    count = std::max(count, int(line.count(sep)));
-  previewCDS_->FieldDefs().Clear();
-  for (int c = 1; c <= count + 1; ++c)
-    previewCDS_->FieldDefs().Add(QStringLiteral("Field%1").arg(c), TFieldType::ftWideString, 20);
-  previewCDS_->CreateDataSet();
-  for (const QString& line : lines) {
-    const QStringList values = line.split(sep);
-    previewCDS_->Append();
-    for (int c = 0; c < values.size() && c <= count; ++c)
-      previewCDS_->Fields()[c]->SetAsString(values[c].trimmed());
-    previewCDS_->Post();
-  }
-  previewCDS_->First();
+  FillImpDefSeparatedPreview(*previewCDS_, lines, def_->TextSep.isEmpty() ? QStringLiteral("\t") : def_->TextSep);
   PreviewDSrc->SetDataSet(previewCDS_.get());
   dbg_Preview->SetDataSource(PreviewDSrc);
   dbg_Preview->SetVisible(true);
