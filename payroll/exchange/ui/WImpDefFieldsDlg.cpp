@@ -139,10 +139,11 @@ void TWImpFixFieldFrame::AfterConstruction() {
   se_SrcLen = wfdSpin(this, this, "se_SrcLen", 4, 2);
 }
 
-void TWImpFixFieldFrame::Setup(const QString& caption, bool fixedColumns, bool exists, int index, int start, int len) {
+void TWImpFixFieldFrame::Setup(const QString& shown, const QString& caption, bool fixedColumns, bool exists, int index,
+                               int start, int len) {
   caption_ = caption;
   fixed_ = fixedColumns;
-  cb_Exists->SetCaption(caption + QStringLiteral(" - ") + wfd("وجود دارد"));
+  cb_Exists->SetCaption(shown + QStringLiteral(": ") + wfd("وجود دارد"));
   cb_Exists->SetChecked(exists);
   se_SrcIndex->SetValue(index);
   se_SrcStart->SetValue(start);
@@ -477,11 +478,12 @@ TWImpFixFieldFrame* TWImpDefFieldsDlg::addFixFrame(const QString& name, TWImpFix
 void TWImpDefFieldsDlg::LoadDef(TWBaseImpDef& def) {
   def_ = &def;
   fixed_ = def.SourceKind == iskFixedText;
-  SNFrame->Setup(wfd(SWImpDefPersonNum), fixed_, !def.UseCardNum && (def.SNSrcIndex > 0 || def.SNSrcLen > 0),
-                 def.UseCardNum ? 0 : def.SNSrcIndex, def.UseCardNum ? 0 : def.SNSrcStart,
-                 def.UseCardNum ? 0 : def.SNSrcLen);
-  CNFrame->Setup(wfd(SWImpDefCardNum), fixed_, def.UseCardNum, def.UseCardNum ? def.SNSrcIndex : 0,
-                 def.UseCardNum ? def.SNSrcStart : 0, def.UseCardNum ? def.SNSrcLen : 0);
+  SNFrame->Setup(wfd("شماره پرسنلی (برای انطباق با دادههای موجود)"), wfd(SWImpDefPersonNum), fixed_,
+                 !def.UseCardNum && (def.SNSrcIndex > 0 || def.SNSrcLen > 0), def.UseCardNum ? 0 : def.SNSrcIndex,
+                 def.UseCardNum ? 0 : def.SNSrcStart, def.UseCardNum ? 0 : def.SNSrcLen);
+  CNFrame->Setup(wfd("شماره کارت حضور و غیاب (برای انطباق با دادههای موجود)"), wfd(SWImpDefCardNum), fixed_,
+                 def.UseCardNum, def.UseCardNum ? def.SNSrcIndex : 0, def.UseCardNum ? def.SNSrcStart : 0,
+                 def.UseCardNum ? def.SNSrcLen : 0);
   edt_FilePath->SetText(def.LastFileName);
   FieldsFrame->Def = &def;
   FieldsFrame->LoadCollection(def.Fields());
@@ -695,9 +697,10 @@ void TWFixImpDefFieldsDlg::AfterConstruction() {
 void TWFixImpDefFieldsDlg::LoadDef(TWBaseImpDef& def) {
   TWImpDefFieldsDlg::LoadDef(def);
   auto& d = static_cast<TWFixImpDef&>(def);
-  NameFrame->Setup(wfd(SWImpDefName), fixed_, d.HasName, d.NameSrcIndex, d.NameSrcStart, d.NameSrcLen);
-  SurnameFrame->Setup(wfd(SWImpDefSurname), fixed_, d.HasSurname, d.SurnameSrcIndex, d.SurnameSrcStart,
-                      d.SurnameSrcLen);
+  NameFrame->Setup(wfd("نام پرسنل"), wfd(SWImpDefName), fixed_, d.HasName, d.NameSrcIndex, d.NameSrcStart,
+                   d.NameSrcLen);
+  SurnameFrame->Setup(wfd("نام خانوادگی پرسنل"), wfd(SWImpDefSurname), fixed_, d.HasSurname, d.SurnameSrcIndex,
+                      d.SurnameSrcStart, d.SurnameSrcLen);
 }
 
 void TWFixImpDefFieldsDlg::ReadDef(TWBaseImpDef& def) const {
@@ -730,13 +733,15 @@ void TWTRImpDefFieldsDlg::AfterConstruction() {
 void TWTRImpDefFieldsDlg::LoadDef(TWBaseImpDef& def) {
   TWImpDefFieldsDlg::LoadDef(def);
   auto& d = static_cast<TWTRImpDef&>(def);
-  TRDateFrame->Setup(wfd(SWImpDefDate), fixed_, d.HasDate, d.DateSrcIndex, d.DateSrcStart, d.DateSrcLen);
+  TRDateFrame->Setup(wfd("تاریخ رخداد"), wfd(SWImpDefDate), fixed_, d.HasDate, d.DateSrcIndex, d.DateSrcStart,
+                     d.DateSrcLen);
   TRDateFrame->cb_DateOrder->SetItemIndex(std::clamp(d.DateOrder, 0, 5));
   TRDateFrame->cb_FourDigitYear->SetChecked(d.FourDigitYear);
   TRDateFrame->cb_DateHasSep->SetChecked(d.DateHasSep);
   TRDateFrame->cb_LatinDate->SetChecked(d.LatinDate);
-  TRSeriesFrame->Setup(wfd(SWImpDefSeries), fixed_, d.HasSeries, d.SeriesSrcIndex, d.SeriesSrcStart, d.SeriesSrcLen);
-  TRNumFrame->Setup(wfd(SWImpDefNum), fixed_, d.HasNum, d.NumSrcIndex, d.NumSrcStart, d.NumSrcLen);
+  TRSeriesFrame->Setup(wfd("سری رخداد"), wfd(SWImpDefSeries), fixed_, d.HasSeries, d.SeriesSrcIndex, d.SeriesSrcStart,
+                       d.SeriesSrcLen);
+  TRNumFrame->Setup(wfd("شماره رخداد"), wfd(SWImpDefNum), fixed_, d.HasNum, d.NumSrcIndex, d.NumSrcStart, d.NumSrcLen);
 }
 
 void TWTRImpDefFieldsDlg::ReadDef(TWBaseImpDef& def) const {

@@ -52,7 +52,9 @@ class TWImpFixFieldFrame : public TFrame {
   TLabel *lbl_SrcIndex = nullptr, *lbl_SrcStart = nullptr, *lbl_SrcLen = nullptr;
   TSpinEdit *se_SrcIndex = nullptr, *se_SrcStart = nullptr, *se_SrcLen = nullptr;
 
-  void Setup(const QString& caption, bool fixedColumns, bool exists, int index, int start, int len);
+  // shown: the frame's caption; caption: the item's name in the messages.
+  void Setup(const QString& shown, const QString& caption, bool fixedColumns, bool exists, int index, int start,
+             int len);
   void UpdateEnabling();
   bool Exists() const;
   // D1 or D2 when ticked without its column or its start and length.
