@@ -235,6 +235,9 @@ const DDRule kDDRules[] = {
     {389, "_Arts", "840", "no", "no", "no"},
     {459, "_Accs", "1158", "no", "no", "no"},
     {460, "_orva_Instances", "1159", "1160", "1160", "1160"},
+    // The payroll import definitions: listed and chosen with 1027, kept
+    // with 1028; each instance row is judged by its stored class as well.
+    {442, "_orva_Instances", "1027", "1028", "1028", "1028"},
     {466, "_Dets", "1202", "no", "no", "no"},
     {474, "_Accs", "141", "no", "no", "no"},
     // The balance by account operation patterns reads the lines.

@@ -6,6 +6,7 @@
 #include "server/VivURSrvDM.h"
 
 #include <QReadWriteLock>
+#include <map>
 #include <algorithm>
 
 namespace {
@@ -112,4 +113,31 @@ void AttachAccountingServerModules(TVivURSrvDM& module) {
   for (const TServerModuleDef& m : modules())
     if (m.Accounting)
       m.Accounting(seam);
+}
+
+namespace {
+
+struct TInstanceTextChecks {
+  QReadWriteLock lock;
+  std::map<QString, TInstanceTextCheck> checks;
+};
+
+TInstanceTextChecks& instanceTextChecks() {
+  static TInstanceTextChecks r;
+  return r;
+}
+
+}  // namespace
+
+void SetInstanceTextCheck(const QString& className, TInstanceTextCheck check) {
+  TInstanceTextChecks& r = instanceTextChecks();
+  QWriteLocker l(&r.lock);
+  r.checks[className] = std::move(check);
+}
+
+TInstanceTextCheck FindInstanceTextCheck(const QString& className) {
+  TInstanceTextChecks& r = instanceTextChecks();
+  QReadLocker l(&r.lock);
+  const auto it = r.checks.find(className);
+  return it == r.checks.end() ? TInstanceTextCheck() : it->second;
 }

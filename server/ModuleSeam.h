@@ -105,6 +105,15 @@ bool ServerModuleReads(int reqNo);
 // the module's back. Nothing when no module of the name was added.
 void AttachGeneralServerModule(const QString& name, TOrvaVQSrvDM& module);
 
+// The check of a stored instance's text for one class (a module's stored
+// definitions): it raises for a text the server must not store. Set once
+// per process (a module's Install); the server calls it before it stores
+// an instance of the class.
+using TInstanceTextCheck = std::function<void(const QString& dfm)>;
+void SetInstanceTextCheck(const QString& className, TInstanceTextCheck check);
+// The check of the class; empty when no module set one.
+TInstanceTextCheck FindInstanceTextCheck(const QString& className);
+
 // The server modules' own calls, at the end of their making: every added
 // module's General part, or its Accounting part.
 void AttachGeneralServerModules(TOrvaVQSrvDM& module);

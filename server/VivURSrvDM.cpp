@@ -282,6 +282,10 @@ void TVivURSrvDM::CheckInstanceClassRight(const QString& className) {
 }
 
 void TVivURSrvDM::CheckInstanceText(const QString& className, const QString& dfm) {
+  if (const TInstanceTextCheck check = FindInstanceTextCheck(className)) {
+    check(dfm);
+    return;
+  }
   if (className != QLatin1String(STBLCptDefClassName))
     return;
   std::unique_ptr<TTBLCptDef, void (*)(TTBLCptDef*)> def(Create<TTBLCptDef>(nullptr), [](TTBLCptDef* d) { d->Free(); });

@@ -2,7 +2,12 @@
 
 #include "client/ui/OrvaCltApp.h"
 #include "client/ui/OrvaInstance.h"
+#include "fileio/BaseDBFMngr.h"
+#include "fileio/CodeConvertor.h"
 #include "fileio/ui/TextLines.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/AnsiString.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -162,4 +167,72 @@ void TBaseImpDef::ReadSampleText(const QString& fileName, int byteCount, bool& i
   f.seek(0);
   const QByteArray bytes = byteCount > 0 ? f.read(byteCount) : f.readAll();
   byteLines = SplitTextLines(bytes);
+}
+
+QString ImpDefPreviewLine(const QByteArray& line, int charCode) {
+  if (charCode == csWindows)
+    return AnsiToUnicode(line, 1256);
+  QByteArray bytes = TCodeConvertor(charCode).DecodeText(line);
+  for (char& c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 && b <= 0x89)
+      c = char('0' + (b - 0x80));
+    else if (b > 0x80)
+      c = 'x';
+  }
+  return QString::fromLatin1(bytes);
+}
+
+QStringList ImpDefSampleLines(const QStringList& lines, int topSkip, int rowSkip) {
+  QStringList shown;
+  for (int i = std::max(0, topSkip); i < lines.size() && shown.size() < ImpDefPreviewRows; i += rowSkip + 1)
+    shown << lines[i];
+  return shown;
+}
+
+void FillImpDefDBFPreview(TClientDataSet& cds, const QString& path, int charCode) {
+  TBaseDBFMngr dbf(path, charCode);
+  dbf.OpenFile();
+  struct Closer {
+    TBaseDBFMngr& d;
+    ~Closer() { d.CloseFile(); }
+  } closer{dbf};
+  cds.Close();
+  cds.FieldDefs().Clear();
+  for (int n = 1; n <= dbf.FieldCount(); ++n)
+    cds.FieldDefs().Add(dbf.GetFieldName(n), TFieldType::ftWideString, std::max(1, dbf.GetFieldLength(n)));
+  cds.CreateDataSet();
+  int shown = 0;
+  for (int r = 1; r <= dbf.GetRecordCount() && shown < ImpDefPreviewRows; ++r) {
+    bool deleted = false;
+    if (!dbf.ReadRecord(r, deleted))
+      Abort();
+    if (deleted)
+      continue;
+    cds.Append();
+    for (int n = 1; n <= dbf.FieldCount(); ++n)
+      cds.Fields()[n - 1]->SetAsString(dbf.GetFieldAsString(n, false));
+    cds.Post();
+    ++shown;
+  }
+  cds.First();
+}
+
+void FillImpDefSeparatedPreview(TClientDataSet& cds, const QStringList& lines, const QString& sep) {
+  int count = 0;
+  for (const QString& line : lines)
+    count = std::max(count, int(line.count(sep)));
+  cds.Close();
+  cds.FieldDefs().Clear();
+  for (int c = 1; c <= count + 1; ++c)
+    cds.FieldDefs().Add(QStringLiteral("Field%1").arg(c), TFieldType::ftWideString, 20);
+  cds.CreateDataSet();
+  for (const QString& line : lines) {
+    const QStringList values = line.split(sep);
+    cds.Append();
+    for (int c = 0; c < values.size() && c <= count; ++c)
+      cds.Fields()[c]->SetAsString(values[c].trimmed());
+    cds.Post();
+  }
+  cds.First();
 }

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 class TBaseImpDef;
+class TClientDataSet;
 
 // Source file formats (SourceKind).
 enum : int { iskDBF = 0, iskDelimitedText = 1, iskFixedText = 2 };
@@ -62,6 +63,26 @@ struct TImpDefFieldClass {
 };
 
 inline constexpr char SImpDefInstanceType[] = "Instance";
+
+// The definition dialogs' sample of a text file: at most this many bytes
+// read, this many data lines shown.
+inline constexpr int ImpDefPreviewBytes = 60000;
+inline constexpr int ImpDefPreviewRows = 20;
+// A single-byte line as the sample shows it: Windows text through code page
+// 1256; a DOS standard brought to Iran System with its digits as ASCII
+// digits and every other byte from 128 up as "x", so that positions and
+// digits can be seen.
+QString ImpDefPreviewLine(const QByteArray& line, int charCode);
+// The data lines of a sample: from line topSkip, every (rowSkip + 1)-th,
+// at most ImpDefPreviewRows.
+QStringList ImpDefSampleLines(const QStringList& lines, int topSkip, int rowSkip);
+// The sample grids, made anew in `cds`: a dBase file's fields (name and
+// length) and its first ImpDefPreviewRows live records in the code
+// standard; separated lines as Field1 ... (as many as the most separators
+// allow, 20 wide), each value trimmed. A record the reader cannot read
+// aborts (the reader has said why).
+void FillImpDefDBFPreview(TClientDataSet& cds, const QString& path, int charCode);
+void FillImpDefSeparatedPreview(TClientDataSet& cds, const QStringList& lines, const QString& sep);
 
 class TBaseImpDef : public TComponent {
   VIVUR_CLASS(TBaseImpDef)

@@ -15,6 +15,7 @@
 #include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
 #include "server/AccUserSessions.h"
+#include "payroll/definitions/WImpDefText.h"
 #include "server/ModuleSeam.h"
 #include "server/OrvaVQSrvDM.h"
 
@@ -29,6 +30,8 @@ void RegisterPayrollServer() {
                WFinPatRequests::CopyFinPatReqNo,  WFinPatRequests::CopyTransFinPatReqNo};
   d.Shipped = WDefsShippedForms;
   d.Install = [] {
+    // The stored import definitions are read only as their own classes.
+    RegisterWImpDefTextChecks();
     // The definitions describe the fields and programs every payroll
     // screen shows; they hold no person's data.
     for (const char* t : {"_WFixDef", "_WWRDef", "_WMainDef", "_WTransDef", "_WTransKinds", "_WEnumGroups", "_WEnums",

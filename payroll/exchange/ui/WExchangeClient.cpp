@@ -3,6 +3,9 @@
 #include "payroll/exchange/ui/WExpDefsCDSFrame.h"
 #include "payroll/exchange/ui/WExpDefsPrn.h"
 #include "payroll/exchange/ui/WExporter.h"
+#include "payroll/exchange/ui/WImpDefCDSFrame.h"
+#include "payroll/exchange/ui/WImpRunner.h"
+#include "payroll/runtime/ui/WImpDef.h"
 #include "payroll/screens/ui/WExportCommands.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -43,6 +46,7 @@ void RegisterPayrollExchangeClient() {
   d.Definitions = [] { registerWExchangeDefKinds(); };
   // The report screens' export commands run the exporter.
   SetWExportRunner(&RunWExportCommand);
+  InstallWImpRunners();
   d.Commands = [](TMainForm*) {
     const struct {
       const char* Name;
@@ -54,6 +58,15 @@ void RegisterPayrollExchangeClient() {
     for (const auto& c : commands) {
       const int kind = c.Kind;
       RegisterMainCommand(QString::fromLatin1(c.Name), [kind] { TWExpDefsCDSFrame::Show(kind, 0); });
+    }
+    const struct {
+      const char* Name;
+      int Kind;
+    } imports[] = {
+        {"mi_WFixImpDef", witFix}, {"mi_WWRImpDef", witWR}, {"mi_WBPWRImpDef", witBPWR}, {"mi_WTRImpDef", witTrans}};
+    for (const auto& c : imports) {
+      const int kind = c.Kind;
+      RegisterMainCommand(QString::fromLatin1(c.Name), [kind] { TWImpDefCDSFrame::Show(kind, 0); });
     }
   };
   AddClientModule(std::move(d));

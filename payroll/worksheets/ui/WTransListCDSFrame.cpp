@@ -261,6 +261,8 @@ TWTransListCDSFrame::TWTransListCDSFrame(int transKindKey, bool listMode)
   };
 }
 
+std::function<void(TWRepCDSFrame*, int, int)> WTransListLinks::RunImport;
+
 TWTransListCDSFrame::~TWTransListCDSFrame() = default;
 
 TWTransListParams* TWTransListCDSFrame::ListParams() const { return static_cast<TWTransListParams*>(GetRepParams()); }
@@ -300,6 +302,15 @@ void TWTransListCDSFrame::AfterConstruction() {
       base(s);
     UpdateCaptions();
   };
+  if (!listMode_ && tb_Master) {
+    btn_WImp = Create<TToolButton>(this);
+    btn_WImp->SetName(QStringLiteral("btn_WImp"));
+    btn_WImp->SetParent(tb_Master);
+    btn_WImp->SetHint(wtl("افزودن رخدادهای جدید با فراخوانی از فایل Text یا DBF"));
+    btn_WImp->SetImageIndex(16);
+    btn_WImp->SetVisible(bool(WTransListLinks::RunImport));
+    btn_WImp->OnClick = [this](TObject* s) { btn_WImpClick(s); };
+  }
   if (listMode_ && tb_Master) {
     Export.Build(this, tb_Master, 2);
     Export.ExportMenu->OnPopup = [this](TObject*) { UpdateCaptions(); };
@@ -323,6 +334,15 @@ void TWTransListCDSFrame::UpdateCaptions() {
                         : voucherMode == 2 ? wtl("تشکيل سند دستمزد آزاد")
                                            : QString(),
                         n);
+}
+
+void TWTransListCDSFrame::btn_WImpClick(TObject*) {
+  if (listMode_ || !DynCDS->Active() || !WTransListLinks::RunImport)
+    return;
+  TAccCltApp& a = wtlApp();
+  a.RequireRight(WTransInsertFacility);
+  a.RequireRight(WTransImportFacility);
+  WTransListLinks::RunImport(this, ListParams()->TransParams->DefSeries, transKindKey_);
 }
 
 void TWTransListCDSFrame::btn_MakeArtClick(TObject* Sender) {

@@ -21,6 +21,7 @@
 #include "payroll/screens/ui/WageVQParams.h"
 #include "ui/framework/MasterCDSFrame.h"
 
+#include <functional>
 #include <memory>
 
 class TClientDataSet;
@@ -118,6 +119,12 @@ class TWTransListParams : public TWRepParams {
   TComponent* holder_ = nullptr;
 };
 
+// The worksheet's import of new events from a file, set by the module that
+// owns the importer; the button shows only once it is set.
+struct WTransListLinks {
+  static std::function<void(TWRepCDSFrame* worksheet, int defaultSeries, int transKind)> RunImport;
+};
+
 class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   VIVUR_CLASS(TWTransListCDSFrame)
  public:
@@ -150,6 +157,8 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   // (kinds 2, 3).
   TWExportCommands Export;
   TToolButton* btn_MakeArt = nullptr;
+  // The worksheet's import of new events (927 and 931).
+  TToolButton* btn_WImp = nullptr;
   TPopupMenu* MakeArtMenu = nullptr;
   TMenuItem *mi_MakeArt = nullptr, *mi_MakeArtAll = nullptr;
 
@@ -188,6 +197,7 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   // chosen event pattern: from mi_MakeArtAll all rows, else the marked
   // rows or the current row.
   void btn_MakeArtClick(TObject* Sender);
+  void btn_WImpClick(TObject* Sender);
   // The captions and hints that name the marked rows' count.
   void UpdateCaptions();
 

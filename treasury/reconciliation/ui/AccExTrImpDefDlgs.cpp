@@ -57,25 +57,10 @@ TSpinEdit* placeSpin(TComponent* owner, TWinControl* parent, const char* name, i
 
 }  // namespace
 
-QString AccExTrPreviewLine(const QByteArray& line, int charCode) {
-  if (charCode == csWindows)
-    return AnsiToUnicode(line, 1256);
-  QByteArray bytes = TCodeConvertor(charCode).DecodeText(line);
-  for (char& c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x80 && b <= 0x89)
-      c = char('0' + (b - 0x80));
-    else if (b > 0x80)
-      c = 'x';
-  }
-  return QString::fromLatin1(bytes);
-}
+QString AccExTrPreviewLine(const QByteArray& line, int charCode) { return ImpDefPreviewLine(line, charCode); }
 
 QStringList AccExTrSampleLines(const QStringList& lines, int topSkip, int rowSkip) {
-  QStringList shown;
-  for (int i = std::max(0, topSkip); i < lines.size() && shown.size() < AccExTrPreviewRows; i += rowSkip + 1)
-    shown << lines[i];
-  return shown;
+  return ImpDefSampleLines(lines, topSkip, rowSkip);
 }
 
 QString AccExTrDateOrderCaption(int dateOrder) {
@@ -475,15 +460,6 @@ void TAccExTrImpDefDlg::ClearPreview() {
   mem_Preview->SetVisible(false);
 }
 
-void TAccExTrImpDefDlg::setPreviewColumns(const std::vector<std::pair<QString, int>>& columns) {
-  PreviewDSrc->SetDataSet(nullptr);
-  previewCDS_->Close();
-  previewCDS_->FieldDefs().Clear();
-  for (const auto& [name, size] : columns)
-    previewCDS_->FieldDefs().Add(name, TFieldType::ftWideString, std::max(1, size));
-  previewCDS_->CreateDataSet();
-}
-
 void TAccExTrImpDefDlg::btn_FilePreviewClick(TObject*) {
   Def->TopSkip = se_TopSkip->Value();
   Def->BottomSkip = se_BottomSkip->Value();
@@ -509,30 +485,7 @@ void TAccExTrImpDefDlg::btn_FilePreviewClick(TObject*) {
 }
 
 void TAccExTrImpDefDlg::previewDBF(const QString& path) {
-  TBaseDBFMngr dbf(path, std::max(0, rg_CharCode->ItemIndex()));
-  dbf.OpenFile();
-  struct Closer {
-    TBaseDBFMngr& d;
-    ~Closer() { d.CloseFile(); }
-  } closer{dbf};
-  std::vector<std::pair<QString, int>> columns;
-  for (int n = 1; n <= dbf.FieldCount(); ++n)
-    columns.emplace_back(dbf.GetFieldName(n), dbf.GetFieldLength(n));
-  setPreviewColumns(columns);
-  int shown = 0;
-  for (int r = 1; r <= dbf.GetRecordCount() && shown < AccExTrPreviewRows; ++r) {
-    bool deleted = false;
-    if (!dbf.ReadRecord(r, deleted))
-      Abort();
-    if (deleted)
-      continue;
-    previewCDS_->Append();
-    for (int n = 1; n <= dbf.FieldCount(); ++n)
-      previewCDS_->Fields()[n - 1]->SetAsString(dbf.GetFieldAsString(n, false));
-    previewCDS_->Post();
-    ++shown;
-  }
-  previewCDS_->First();
+  FillImpDefDBFPreview(*previewCDS_, path, std::max(0, rg_CharCode->ItemIndex()));
   PreviewDSrc->SetDataSet(previewCDS_.get());
   dbg_Preview->SetDataSource(PreviewDSrc);
   dbg_Preview->SetVisible(true);
@@ -558,22 +511,7 @@ void TAccExTrImpDefDlg::previewText(const QString& path) {
   const QString sep = ShownTextSep();
   if (sep.isEmpty())
     throw Exception(ud("علامت جداكننده تعيين نشده است."));
-  int count = 0;
-  for (const QString& line : lines)
-    count = std::max(count, int(line.count(sep)));
-  std::vector<std::pair<QString, int>> columns;
-  for (int c = 1; c <= count + 1; ++c)
-    columns.emplace_back(QStringLiteral("Field%1").arg(c), 20);
-  setPreviewColumns(columns);
-  for (const QString& line : lines) {
-    const QStringList values = (line + sep).split(sep);
-    previewCDS_->Append();
-    // The appended separator leaves one empty piece after the last value.
-    for (int c = 0; c < values.size() - 1 && c <= count; ++c)
-      previewCDS_->Fields()[c]->SetAsString(values[c].trimmed());
-    previewCDS_->Post();
-  }
-  previewCDS_->First();
+  FillImpDefSeparatedPreview(*previewCDS_, lines, sep);
   PreviewDSrc->SetDataSet(previewCDS_.get());
   dbg_Preview->SetDataSource(PreviewDSrc);
   dbg_Preview->SetVisible(true);

@@ -166,7 +166,6 @@ class TAccExTrImpDefDlg : public TForm {
   int dragColumn_ = 0;
   void previewText(const QString& path);
   // Reopens the preview dataset with these text columns.
-  void setPreviewColumns(const std::vector<std::pair<QString, int>>& columns);
   std::unique_ptr<TClientDataSet> previewCDS_;
   bool loading_ = false;
 };
