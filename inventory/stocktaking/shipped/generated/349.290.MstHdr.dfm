@@ -46,7 +46,7 @@ object MstHdr: TZfdFrame
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
     FieldName = 'icart_StockCode'
   end
-  object edt_icart_StockLUName: TZfdDBEdit
+  object lkc_icart_StockLUName: TZfdDBLookupComboBox
     Left = 330
     Top = 118
     Width = 160

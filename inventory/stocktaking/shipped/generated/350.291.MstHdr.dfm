@@ -78,7 +78,7 @@ object MstHdr: TZfdFrame
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
     FieldName = 'ictr_MatUnitName'
   end
-  object edt_ictr_MatUnitLUName: TZfdDBEdit
+  object lkc_ictr_MatUnitLUName: TZfdDBLookupComboBox
     Left = 330
     Top = 199
     Width = 160
