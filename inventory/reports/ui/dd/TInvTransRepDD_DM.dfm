@@ -873,144 +873,168 @@ object InvTransRepDD_DM: TInvTransRepDD_DM
         FieldName = 'itr_Unit'
         SQLExpr = 'EffUnit'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftDateTime
         Kind = dfkData
         FieldName = 'AggDate'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum0'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum1'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum2'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum3'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum4'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum5'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum6'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum7'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum8'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum9'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum10'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum11'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum12'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum13'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum14'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum15'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum16'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum17'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum18'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum19'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum20'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'ColNum21'
         AlwaysUsed = True
+        UsageCtrl = ducNone
       end
       item
         Desc = 'افزايش مقدار موجودي'
