@@ -117,6 +117,7 @@ class TAccRequestEval : public TRequestEval {
   // The change gives a new value only to the value columns (fi_WR<n>) of
   // monthly variable fields that exist, and leaves no required one empty.
   bool changesMonthlyValuesOnly(const TDeltaRowValues& delta);
+  bool changesBPWRValuesOnly(const TDeltaRowValues& delta);
   // A voucher line under reconciliation or clearing (definitions 147, 449).
   bool reconLineRule(const TDeltaRowValues& delta);
   // The allowed details of an account: a change of its row or of a row of
