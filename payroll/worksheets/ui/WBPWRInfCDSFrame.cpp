@@ -251,6 +251,9 @@ void TWBPWRInfCDSFrame::DoCreate() {
     return;
   if (TZfdDBGrid* g = GetMstGrid())
     g->SetOptions(g->Options() | (1u << dgMultiSelect));
+  // A change or a delete goes to the server at once.
+  DynCDS->ReadOnly = false;
+  DynCDS->SetAutoApply(true);
 }
 
 int TWBPWRInfCDSFrame::markedCount() {
@@ -334,7 +337,11 @@ void TWBPWRInfCDSFrame::btn_DeleteClick(TObject*) {
   TZfdDBGrid* g = GetMstGrid();
   const int n = markedCount();
   if (n == 0) {
-    DynCDS->Delete();
+    try {
+      DynCDS->Delete();
+    } catch (const EAbort&) {
+      // Not confirmed or not allowed (the refusal was shown).
+    }
     return;
   }
   if (!bpwAsk(bpw(SWBPWRConfirmPrefix) + FormatV(bpw(SWBPWRDeleteSelected), n)))
@@ -354,9 +361,15 @@ void TWBPWRInfCDSFrame::btn_DeleteClick(TObject*) {
       1);
   WWalkRowKeys(*DynCDS, g->SelectedRows(), TWRowWalk::Marked, QStringLiteral("bpwri_Key"), collect);
   g->SelectedRows()->Clear();
-  for (int key : keys)
-    if (DynCDS->Locate(QStringLiteral("bpwri_Key"), key, {}))
+  for (int key : keys) {
+    if (!DynCDS->Locate(QStringLiteral("bpwri_Key"), key, {}))
+      continue;
+    try {
       DynCDS->Delete();
+    } catch (const EAbort&) {
+      // A row the user may not delete stays; the others go.
+    }
+  }
 }
 
 void TWBPWRInfCDSFrame::btn_InsertClick(TObject*) {
@@ -511,7 +524,9 @@ void TWBPWRInfDlg::CheckParams() {
   MonthFrame->Validate();
   if (cb_Zfd->Enabled() && cb_Zfd->ItemIndex() < 0)
     throw Exception(bpw(SWBPWRNoForm));
-  if (cb_ZfdDlg->Enabled() && cb_ZfdDlg->ItemIndex() < 0)
+  // The record dialog's form is kept for the rows' dialog; a system that
+  // has none of its kind opens the list all the same.
+  if (cb_ZfdDlg->Enabled() && cb_ZfdDlg->Items()->Count() > 0 && cb_ZfdDlg->ItemIndex() < 0)
     throw Exception(bpw(SWBPWRNoDlgForm));
 }
 

@@ -235,6 +235,65 @@ TEST_P(WBPWRInfTest, RowsOfOtherDepartmentsWithout1088AreSkippedAndCounted) {
   EXPECT_EQ(number("select count(*) from _WBPWRInf"), 3);
 }
 
+// Without 1098 only the salaries the user posted are gathered.
+TEST_P(WBPWRInfTest, Without1098OnlyTheUsersOwnPostingsAreAdded) {
+  post(1, 3);
+  conn->execute("insert into _Users (u_sid, u_Name, u_IsGroup) values ('S-1-22-1-999999', 'other', 0)");
+  conn->execute(
+      "insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
+      "select ml_DateTime, (select max(u_Num) from _Users), ml_Month, 'other' from _WMainLog");
+  conn->execute(
+      "update _WMainInf set mi_MainLogKey = (select max(ml_Key) from _WMainLog) where mi_FixKey = "
+      "(select fi_Key from _WFixInf where fi_Num = 2)");
+  withoutFacilities({WBPWRRights::OthersAdd});
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  EXPECT_TRUE(add());
+  EXPECT_EQ(steps.Messages, QStringList{FormatV(wbt(SWBPWRAddConfirm), 2)});
+  EXPECT_EQ(number("select count(*) from _WBPWRInf inner join _WFixInf on fi_Key = bpwri_FixKey where fi_Num = 2"), 0);
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 2);
+}
+
+// Marked rows go after one question; a single row asks for itself, and
+// No keeps it.
+TEST_P(WBPWRInfTest, DeletingMarkedRowsAsksOnceAndTheCurrentRowAsksForItself) {
+  post(1, 7);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  TWBPWRInfCDSFrame* f = open();
+  ASSERT_EQ(f->DynCDS->RecordCount(), 7);
+  for (int r : {1, 3, 4, 5, 7}) {
+    f->DynCDS->SetRecNo(r);
+    f->GetMstGrid()->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    f->btn_DeleteClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{wbt(SWBPWRConfirmPrefix) + FormatV(wbt(SWBPWRDeleteSelected), 5)});
+  }
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 2);
+  ASSERT_EQ(f->DynCDS->RecordCount(), 2);
+  const QString single = wbt(SWBPWRConfirmPrefix) + wbt(SWBPWRDeleteCurrent);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    f->btn_DeleteClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{single});
+  }
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 2);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    f->btn_DeleteClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{single});
+  }
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 1);
+}
+
 TEST_P(WBPWRInfTest, WithoutFacility940TheWorksheetDoesNotOpen) {
   withoutFacilities({WBPWRRights::Open});
   ModalSteps steps;
