@@ -23,22 +23,14 @@ TShippedDefinitions WDefsShippedForms() {
   // report, the back-pay worksheet): the screen's dialog offers the first form of its kind, so a
   // fresh system opens them on these, a grid of the person, month,
   // department and unit over the screen's own fields.
-  static const QVector<TShippedResourceForm> table = {{805, 731, "WTransKindsDlg"},
-                                                      {801, 728, "WEnumGroupsDlg"},
-                                                      {803, 730, "WEnumsDlg"},
-                                                      {787, 714, "WFixDefDlg"},
-                                                      {807, 733, "WWRDefDlg"},
-                                                      {809, 735, "WMainDefDlg"},
-                                                      {811, 737, "WTransDefDlg"},
-                                                      {850, 762, "WFinPatDlg"},
-                                                      {923, 824, "WTransFinPatDlg"},
-                                                      {788, 715, "WageArt"},
-                                                      {790, 717, "WageArtDlg"},
-                                                      {791, 718, "WageArtLine"},
-                                                      {834, WPostShippedFormId, "WPostList"},
-                                                      {827, WMainRepShippedFormId, "WMainRepList"},
-                                                      {839, WBPRepShippedFormId, "WBPRepList"},
-                                                      {835, WBPWRInfShippedFormId, "WBPWRInfList"}};
+  static const QVector<TShippedResourceForm> table = {
+      {805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}, {803, 730, "WEnumsDlg"},
+      {787, 714, "WFixDefDlg"},     {807, 733, "WWRDefDlg"},      {809, 735, "WMainDefDlg"},
+      {811, 737, "WTransDefDlg"},   {850, 762, "WFinPatDlg"},     {923, 824, "WTransFinPatDlg"},
+      {788, 715, "WageArt"},        {790, 717, "WageArtDlg"},     {791, 718, "WageArtLine"},
+      {834, WPostShippedFormId, "WPostList"}, {827, WMainRepShippedFormId, "WMainRepList"},
+      {839, WBPRepShippedFormId, "WBPRepList"},
+      {835, WBPWRInfShippedFormId, "WBPWRInfList"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;
