@@ -1060,12 +1060,16 @@ bool TAccRequestEval::changesOnly(const TDeltaRowValues& delta, const QString& c
   return true;
 }
 
-bool TAccRequestEval::changesMonthlyValuesOnly(const TDeltaRowValues& delta) {
+// The change gives new values only to the value columns the pattern names
+// (their field number captured), each of a definition the statement finds
+// by that number and that accepts the value (accepts: the statement's
+// answer and the new value); any other column it sends keeps its value.
+bool TAccRequestEval::changesValueColumnsOnly(const TDeltaRowValues& delta, const QRegularExpression& valueColumn,
+                                              const QString& definition,
+                                              const std::function<bool(const QVariant&, const QVariant&)>& accepts) {
   QStringList assigned;
   if (!delta.AssignedColumns(assigned))
     return false;
-  static const QRegularExpression valueColumn(QStringLiteral("^fi_WR([0-9]{1,9})$"),
-                                              QRegularExpression::CaseInsensitiveOption);
   for (const QString& c : assigned) {
     const QRegularExpressionMatch m = valueColumn.match(c);
     if (!m.hasMatch()) {
@@ -1073,37 +1077,34 @@ bool TAccRequestEval::changesMonthlyValuesOnly(const TDeltaRowValues& delta) {
         return false;
       continue;
     }
-    const QVariant nullable =
-        delta.Lookup(QStringLiteral("select wrd_Nullable from _WWRDef where wrd_Num = ?"), {m.captured(1).toInt()});
-    if (isNull(nullable))
+    const QVariant found = delta.Lookup(definition, {m.captured(1).toInt()});
+    if (isNull(found))
       return false;
     QVariant v;
-    if (!nullable.toBool() && delta.NewValue(c, v) && isNull(v))
+    if (!delta.NewValue(c, v))
+      continue;
+    if (accepts && !accepts(found, v))
       return false;
   }
   return true;
 }
 
-// A worksheet row's change gives new values only to the reference value
-// columns (bpwri_MA<n> of a main field that refers to another field).
+bool TAccRequestEval::changesMonthlyValuesOnly(const TDeltaRowValues& delta) {
+  static const QRegularExpression valueColumn(QStringLiteral("^fi_WR([0-9]{1,9})$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+  // None required left empty.
+  return changesValueColumnsOnly(
+      delta, valueColumn, QStringLiteral("select wrd_Nullable from _WWRDef where wrd_Num = ?"),
+      [](const QVariant& nullable, const QVariant& v) { return nullable.toBool() || !isNull(v); });
+}
+
+// A back-pay worksheet row's change gives new values only to its reference
+// value columns (bpwri_MA<n> of a main field that refers to another field).
 bool TAccRequestEval::changesBPWRValuesOnly(const TDeltaRowValues& delta) {
-  QStringList assigned;
-  if (!delta.AssignedColumns(assigned))
-    return false;
   static const QRegularExpression valueColumn(QStringLiteral("^bpwri_MA([0-9]{1,9})$"),
                                               QRegularExpression::CaseInsensitiveOption);
-  for (const QString& c : assigned) {
-    const QRegularExpressionMatch m = valueColumn.match(c);
-    if (!m.hasMatch()) {
-      if (!keepsColumns(delta, c))
-        return false;
-      continue;
-    }
-    if (isNull(delta.Lookup(QStringLiteral("select md_Num from _WMainDef where (md_Num = ?) and (md_RefKind <> 0)"),
-                            {m.captured(1).toInt()})))
-      return false;
-  }
-  return true;
+  return changesValueColumnsOnly(
+      delta, valueColumn, QStringLiteral("select md_Num from _WMainDef where (md_Num = ?) and (md_RefKind <> 0)"), {});
 }
 
 bool TAccRequestEval::reconLineRule(const TDeltaRowValues& delta) {
