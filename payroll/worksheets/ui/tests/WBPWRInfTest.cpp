@@ -294,6 +294,29 @@ TEST_P(WBPWRInfTest, DeletingMarkedRowsAsksOnceAndTheCurrentRowAsksForItself) {
   EXPECT_EQ(number("select count(*) from _WBPWRInf"), 1);
 }
 
+// Without 1085 a row of another department is not deleted: the refusal is
+// said before any question.
+TEST_P(WBPWRInfTest, AnotherDepartmentsRowStaysWithout1085) {
+  post(1, 2);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  conn->execute("update _WBPWRInf set bpwri_Dept = 2");
+  withoutFacilities({WBPWRRights::OtherDeptDelete});
+  TWBPWRInfCDSFrame* f = open();
+  ASSERT_EQ(f->DynCDS->RecordCount(), 2);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    f->btn_DeleteClick(nullptr);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_NE(steps.Messages[0], wbt(SWBPWRConfirmPrefix) + wbt(SWBPWRDeleteCurrent));
+  }
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 2);
+}
+
 TEST_P(WBPWRInfTest, WithoutFacility940TheWorksheetDoesNotOpen) {
   withoutFacilities({WBPWRRights::Open});
   ModalSteps steps;
