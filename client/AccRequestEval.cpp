@@ -42,7 +42,10 @@ namespace {
 // "of:<column>=<master column>" (a nested row stored under the master it is
 // written with and naming no other), "I-wtr" ... "D-wtr" (a wage event's
 // confirmed, other-department and other-user checks), "wrvalues" (only the
-// monthly variable values of a person change, none required left empty).
+// monthly variable values of a person change, none required left empty),
+// "bpwrposter:<facility>" (a back-pay worksheet row whose salary another
+// user posted needs the facility), "bpwrvalues" (only the worksheet row's
+// reference values change).
 struct DDRule {
   int ddId;
   const char* table;
@@ -427,7 +430,13 @@ const DDRule kDDRules[] = {
     {419, "_WFixInf", "yes", "no", "full4 and unchanged", "no"},
     // The calculate-and-post worksheet.
     {420, "_WFixInf", "935", "no", "no", "no"},
-    {421, "_WBPWRInf", "yes", "no", "no", "no"},
+    // The back-pay worksheet's rows come only through request 273 and go
+    // with the runs (271); the screen changes a row's reference values with
+    // 943 and deletes rows with 941, at full use of payroll; a row of
+    // another department needs 1087 or 1085 besides, a salary another user
+    // posted 1099 or 1100.
+    {421, "_WBPWRInf", "yes", "no", "943 and full4 and dept:bpwri_Dept:1087 and bpwrposter:1099 and bpwrvalues",
+     "941 and full4 and dept:bpwri_Dept:1085 and bpwrposter:1100"},
     {423, "_WFixInf", "959", "no", "no", "no"},
     {432, "_WFixInf", "yes", "no", "no", "no"},
     // The complete personnel record: read with 968; its lines are made on
@@ -761,6 +770,22 @@ bool fixDeptRowAllowed(TRequestEval& e, char op, const TDeltaRowValues& delta, c
   return ok || TAccRequestEval::FacilityAtomAllows(spec.mid(colon + 1), [&e](int f) { return e.HasFacility(f); });
 }
 
+// "<facility>": the salary of the worksheet row, as stored, was posted by
+// the caller, or the facility is his. A row that is not there was posted
+// by no one of his.
+bool bpwrPosterAllowed(TRequestEval& e, const TDeltaRowValues& delta, const QString& facility) {
+  const QVariant key = delta.OldValue(QStringLiteral("bpwri_Key"));
+  const QVariant poster =
+      isNull(key) ? QVariant()
+                  : delta.Lookup(QStringLiteral("select ml_Inserter from _WBPWRInf "
+                                                "inner join _WMainInf on mi_Key = bpwri_MainKey "
+                                                "inner join _WMainLog on ml_Key = mi_MainLogKey where bpwri_Key = ?"),
+                                 {key});
+  if (!isNull(poster) && poster.toLongLong() == e.UserInf().Num)
+    return true;
+  return TAccRequestEval::FacilityAtomAllows(facility, [&e](int f) { return e.HasFacility(f); });
+}
+
 bool grantsVoucherReading(TRequestEval& e) {
   return std::any_of(std::begin(kVoucherReading), std::end(kVoucherReading), [&](const auto& r) {
     for (int f = r.first; f <= r.second; ++f)
@@ -1077,12 +1102,16 @@ bool TAccRequestEval::changesOnly(const TDeltaRowValues& delta, const QString& c
   return true;
 }
 
-bool TAccRequestEval::changesMonthlyValuesOnly(const TDeltaRowValues& delta) {
+// The change gives new values only to the value columns the pattern names
+// (their field number captured), each of a definition the statement finds
+// by that number and that accepts the value (accepts: the statement's
+// answer and the new value); any other column it sends keeps its value.
+bool TAccRequestEval::changesValueColumnsOnly(const TDeltaRowValues& delta, const QRegularExpression& valueColumn,
+                                              const QString& definition,
+                                              const std::function<bool(const QVariant&, const QVariant&)>& accepts) {
   QStringList assigned;
   if (!delta.AssignedColumns(assigned))
     return false;
-  static const QRegularExpression valueColumn(QStringLiteral("^fi_WR([0-9]{1,9})$"),
-                                              QRegularExpression::CaseInsensitiveOption);
   for (const QString& c : assigned) {
     const QRegularExpressionMatch m = valueColumn.match(c);
     if (!m.hasMatch()) {
@@ -1090,15 +1119,34 @@ bool TAccRequestEval::changesMonthlyValuesOnly(const TDeltaRowValues& delta) {
         return false;
       continue;
     }
-    const QVariant nullable =
-        delta.Lookup(QStringLiteral("select wrd_Nullable from _WWRDef where wrd_Num = ?"), {m.captured(1).toInt()});
-    if (isNull(nullable))
+    const QVariant found = delta.Lookup(definition, {m.captured(1).toInt()});
+    if (isNull(found))
       return false;
     QVariant v;
-    if (!nullable.toBool() && delta.NewValue(c, v) && isNull(v))
+    if (!delta.NewValue(c, v))
+      continue;
+    if (accepts && !accepts(found, v))
       return false;
   }
   return true;
+}
+
+bool TAccRequestEval::changesMonthlyValuesOnly(const TDeltaRowValues& delta) {
+  static const QRegularExpression valueColumn(QStringLiteral("^fi_WR([0-9]{1,9})$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+  // None required left empty.
+  return changesValueColumnsOnly(
+      delta, valueColumn, QStringLiteral("select wrd_Nullable from _WWRDef where wrd_Num = ?"),
+      [](const QVariant& nullable, const QVariant& v) { return nullable.toBool() || !isNull(v); });
+}
+
+// A back-pay worksheet row's change gives new values only to its reference
+// value columns (bpwri_MA<n> of a main field that refers to another field).
+bool TAccRequestEval::changesBPWRValuesOnly(const TDeltaRowValues& delta) {
+  static const QRegularExpression valueColumn(QStringLiteral("^bpwri_MA([0-9]{1,9})$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+  return changesValueColumnsOnly(
+      delta, valueColumn, QStringLiteral("select md_Num from _WMainDef where (md_Num = ?) and (md_RefKind <> 0)"), {});
 }
 
 bool TAccRequestEval::reconLineRule(const TDeltaRowValues& delta) {
@@ -1238,6 +1286,10 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && changesOnly(*delta, a.mid(5));
     else if (a.startsWith(QLatin1String("filled:")))
       v = delta && givesText(*delta, a.mid(7));
+    else if (a.startsWith(QLatin1String("bpwrposter:")))
+      v = delta && bpwrPosterAllowed(*this, *delta, a.mid(11));
+    else if (a == QLatin1String("bpwrvalues"))
+      v = delta && changesBPWRValuesOnly(*delta);
     else if (a == QLatin1String("wrvalues"))
       v = delta && changesMonthlyValuesOnly(*delta);
     else if (a == QLatin1String("recline"))

@@ -9,6 +9,8 @@
 
 #include "client/RequestEval.h"
 
+class QRegularExpression;
+
 // The scopes of the rows a client's statements read (DbReadScope.h): what
 // the evaluator grants of each; the server's registrations
 // (server/ReadScopes.cpp) name the tables each one confines.
@@ -117,6 +119,10 @@ class TAccRequestEval : public TRequestEval {
   // The change gives a new value only to the value columns (fi_WR<n>) of
   // monthly variable fields that exist, and leaves no required one empty.
   bool changesMonthlyValuesOnly(const TDeltaRowValues& delta);
+  bool changesBPWRValuesOnly(const TDeltaRowValues& delta);
+  bool changesValueColumnsOnly(const TDeltaRowValues& delta, const QRegularExpression& valueColumn,
+                               const QString& definition,
+                               const std::function<bool(const QVariant&, const QVariant&)>& accepts);
   // A voucher line under reconciliation or clearing (definitions 147, 449).
   bool reconLineRule(const TDeltaRowValues& delta);
   // The allowed details of an account: a change of its row or of a row of

@@ -22,12 +22,23 @@
 void RegisterPayrollServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("payroll/definitions");
-  d.Answers = {PayrollExclusiveReqNo,           WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
-               WDataRequests::BackPayRowReqNo,  WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo,
-               WOrgUnitRules::MoveOrgUnitReqNo, WOrgUnitRules::CopyOrgUnitReqNo,  WOrgUnitRules::DeleteOrgUnitReqNo,
-               WSysPrgRequests::DeletePartsReqNo, WSysPrgRequests::CopyReqNo,     WSysPrgRequests::SaveTCReqNo,
-               WDataRequests::MergeMainLogsReqNo, WDataRequests::DeleteBPRecordsReqNo,
-               WFinPatRequests::CopyFinPatReqNo,  WFinPatRequests::CopyTransFinPatReqNo};
+  d.Answers = {PayrollExclusiveReqNo,
+               WDataRequests::PostPersonReqNo,
+               WDataRequests::DepostPersonReqNo,
+               WDataRequests::BackPayRowReqNo,
+               WDataRequests::SaveTRRecordReqNo,
+               WDataRequests::MergeBPLogsReqNo,
+               WOrgUnitRules::MoveOrgUnitReqNo,
+               WOrgUnitRules::CopyOrgUnitReqNo,
+               WOrgUnitRules::DeleteOrgUnitReqNo,
+               WSysPrgRequests::DeletePartsReqNo,
+               WSysPrgRequests::CopyReqNo,
+               WSysPrgRequests::SaveTCReqNo,
+               WDataRequests::MergeMainLogsReqNo,
+               WDataRequests::DeleteBPRecordsReqNo,
+               WDataRequests::AddBPWRRowsReqNo,
+               WFinPatRequests::CopyFinPatReqNo,
+               WFinPatRequests::CopyTransFinPatReqNo};
   d.Shipped = WDefsShippedForms;
   d.Install = [] {
     // The stored import definitions are read only as their own classes.

@@ -1,5 +1,6 @@
 #include "payroll/definitions/WDataRequests.h"
 
+#include "client/AccHU.h"
 #include "client/RequestEval.h"
 #include "payroll/definitions/WRequestArgs.h"
 #include "payroll/definitions/WSrvEnv.h"
@@ -170,6 +171,49 @@ QSet<int> namedLogs(DbConnection& conn, TRequestEval& eval, const char* table, c
 }
 
 }  // namespace
+
+void WDataRequests::AddBPWRRows(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
+  needPayrollWriter(eval);
+  const QVector<int> keys = keyList(request, "MainKeys");
+  if (keys.isEmpty())
+    throw Exception(QStringLiteral("Sys Error - Invalid MainKeys"));
+  // A row starts from the values the salary was calculated with in each
+  // field that takes its value from a personnel or monthly field; the
+  // column names are made from the definitions' numbers.
+  QStringList rowColumns = {QStringLiteral("bpwri_MainKey"), QStringLiteral("bpwri_FixKey"),
+                            QStringLiteral("bpwri_Dept"), QStringLiteral("bpwri_OrgUnitKey"),
+                            QStringLiteral("bpwri_Month")};
+  QStringList mainColumns = {QStringLiteral("mi_Key"), QStringLiteral("mi_FixKey"), QStringLiteral("mi_Dept"),
+                             QStringLiteral("mi_OrgUnitKey"), QStringLiteral("mi_Month")};
+  {
+    auto cur = conn.query(QStringLiteral("select md_Num from _WMainDef where md_RefKind <> 0 order by md_Num"));
+    while (cur->next()) {
+      const int num = cur->value(0).toInt();
+      rowColumns << WFieldColName(wrkBPWRInf, num, 0);
+      mainColumns << WFieldColName(wrkMain, num, 0);
+    }
+  }
+  const QString copy = QStringLiteral("insert into _WBPWRInf (%1) select %2 from _WMainInf where mi_Key = ?")
+                           .arg(rowColumns.join(QStringLiteral(", ")), mainColumns.join(QStringLiteral(", ")));
+  const int me = eval.UserInf().Num;
+  // Every record is judged before the first row is written.
+  QVector<int> toAdd;
+  for (int key : keys) {
+    auto cur = conn.query(QStringLiteral("select mi_Dept, ml_Inserter, bpwri_Key from _WMainInf "
+                                         "inner join _WMainLog on ml_Key = mi_MainLogKey "
+                                         "left outer join _WBPWRInf on bpwri_MainKey = mi_Key where mi_Key = ?"),
+                          {DbValue(key)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWMainRecNotFound));
+    needWageDept(eval, cur->value(0).toInt(), AddBPWROtherDeptsFacility);
+    if (cur->value(1).toInt() != me && !eval.HasFacility(AddBPWROthersFacility))
+      refuse();
+    if (cur->isNull(2))
+      toAdd.append(key);
+  }
+  for (int key : toAdd)
+    conn.execute(copy, {DbValue(key)});
+}
 
 void WDataRequests::MergeMainLogs(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
   needPayrollWriter(eval);
@@ -443,6 +487,12 @@ void WDataRequests::BackPayRow(DbConnection& conn, TRequestEval& eval, const TDO
     const QString odesc = textAttr(request, "BPLogODesc", MaxLogDescLength);
     logKey = newLog(conn, "_WBPLog", "bpl", me, month, desc, odesc);
   }
+  // A person is back-paid once in a run, even when he came back into the
+  // worksheet in between.
+  if (conn.query(QStringLiteral("select bpi_Key from _WBPInf where (bpi_BPLogKey = ?) and (bpi_FixKey = ?)"),
+                 {DbValue(logKey), DbValue(fixKey)})
+          ->next())
+    throw Exception(QString::fromUtf8(SWBackPayDone));
   // The main record as recalculated; its back pay is done.
   mainValues.append({QStringLiteral("mi_IsClear"), DbValue(isClear ? 1 : 0)});
   mainValues.append({QStringLiteral("mi_NeedsBP"), DbValue(0)});
@@ -556,6 +606,9 @@ void WDataRequests::Attach(TModuleSeam& seam) {
   TOrvaVQSrvDM& module = seam.Module();
   seam.Request(MergeMainLogsReqNo, MergeMainLogsFacility, [&module](int, TDOMDocument& req, TDOMDocument&) {
     MergeMainLogs(module.Connection(), module.RequestEval(), req.documentElement());
+  });
+  seam.Request(AddBPWRRowsReqNo, AddBPWRRowsFacility, [&module](int, TDOMDocument& req, TDOMDocument&) {
+    AddBPWRRows(module.Connection(), module.RequestEval(), req.documentElement());
   });
   seam.Request(DeleteBPRecordsReqNo, DeleteBPRecordsFacility, [&module](int, TDOMDocument& req, TDOMDocument&) {
     DeleteBPRecords(module.Connection(), module.RequestEval(), req.documentElement());

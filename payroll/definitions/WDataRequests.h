@@ -61,6 +61,18 @@ inline constexpr int BackPayOthersFacility = 1101;
 inline constexpr char SWBackPayDone[] = "محاسبه معوقه موردنظر از قبل (احتمالا توسط يک کاربر ديگر) انجام شده است.";
 inline constexpr char SWBPLogNotFound[] = "سابقه محاسبه معوقه موردنظر يافت نشد (يا حذف شده است).";
 
+// Main salary records gathered into the back-pay worksheet: MainKeys (the
+// records' keys). Each record not yet in the worksheet gets one row with
+// its person, department, unit and month, its reference fields starting
+// from the values the salary was calculated with. Without 1086 only
+// records of the caller's departments, without 1098 only salaries of his
+// own logs.
+inline constexpr int AddBPWRRowsReqNo = 273;
+inline constexpr int AddBPWRRowsFacility = 942;
+inline constexpr int AddBPWROtherDeptsFacility = 1086;
+inline constexpr int AddBPWROthersFacility = 1098;
+inline constexpr char SWMainRecNotFound[] = "اطلاعات اصلي حقوق موردنظر يافت نشد (يا حذف شده است).";
+
 // Salary posting logs of one month merged into a new log: Month, Logs (the
 // logs' keys), Keys (their main records to move), LogDesc, LogODesc.
 // Without 1097 only the caller's own logs, without 1084 only records of his
@@ -112,6 +124,9 @@ void DepostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& reques
 
 // Stores request 271 the same way; writes BPLogKey and BPAdded on the reply.
 void BackPayRow(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply);
+
+// Stores request 273 the same way.
+void AddBPWRRows(DbConnection& conn, TRequestEval& eval, const TDOMNode& request);
 
 // Stores requests 274 and 275 the same way.
 void MergeMainLogs(DbConnection& conn, TRequestEval& eval, const TDOMNode& request);

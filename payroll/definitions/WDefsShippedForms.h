@@ -16,6 +16,8 @@ inline constexpr int WMainRepShippedFormId = 1222;
 inline constexpr int WBPRepShippedFormId = 1223;
 inline constexpr int WPayBillShippedFormId = 1226;
 inline constexpr int WFixMainRepShippedFormId = 1227;
+// The back-pay worksheet's list (835).
+inline constexpr int WBPWRInfShippedFormId = 1230;
 // The maker ids of the shipped prints (template and column set) of the
 // report kinds no setting presets (827, 839, 856, 848): the report's print dialog
 // offers the first column set of its kind, so a fresh system prints them.

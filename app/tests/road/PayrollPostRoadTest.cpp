@@ -1,9 +1,10 @@
 // The payroll month's screens on a fresh system, in local mode and over the
 // server: from the main window's menu the user opens the calculate-and-post
-// worksheet, the main salary report and the comparative back-pay report;
-// each dialog offers its list's shipped form first. The worksheet shows it
-// under its Persian column titles, empty before any person; the reports
-// ask for a month with salaries, which a fresh system has not. The form
+// worksheet, the main salary report, the comparative back-pay report and
+// the back-pay worksheet; each dialog offers its list's shipped form
+// first. The worksheet shows it under its Persian column titles, empty
+// before any person; the reports and the back-pay worksheet ask for a
+// month with salaries, which a fresh system has not. The form
 // dialog of each list opens from the definitions commands and lists the
 // shipped form, the column-set dialog of each report the shipped print.
 #include "app/tests/road/RoadKit.h"
@@ -13,6 +14,7 @@
 #include "payroll/definitions/ui/WZfdDefDlg.h"
 #include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
@@ -71,7 +73,9 @@ TEST_P(PayrollPostRoadTest, TheMonthsScreensOpenOnTheirShippedForms) {
   const struct {
     const char* command;
     const char* dialog;
-  } reports[] = {{"mi_WMainRep", "گزارش اصلي دستمزد"}, {"mi_WBPRep", "گزارش مقايسهاي معوقه"}};
+  } reports[] = {{"mi_WMainRep", "گزارش اصلي دستمزد"},
+                 {"mi_WBPRep", "گزارش مقايسهاي معوقه"},
+                 {"mi_WBPWRInf", "کاربرگ محاسبه معوقه"}};
   for (const auto& r : reports) {
     ROAD_STEP(r.command);
     Answer(answerDialog);
@@ -88,10 +92,11 @@ TEST_P(PayrollPostRoadTest, TheMonthsScreensOpenOnTheirShippedForms) {
     said = TakeSaid();
     EXPECT_EQ(said, QStringList{QString::fromUtf8("ماه انتخاب نشده است.")});
     EXPECT_EQ(OpenScreen("TWMainRepCDSFrame"), nullptr);
+    EXPECT_EQ(OpenScreen("TWBPWRInfCDSFrame"), nullptr);
   }
 
   ROAD_STEP("the lists' form dialogs");
-  for (int kind : {WPostFormKind, WMainRepFormKind, WBPRepFormKind}) {
+  for (int kind : {WPostFormKind, WMainRepFormKind, WBPRepFormKind, WBPWRFormKind}) {
     SCOPED_TRACE(kind);
     Window()->ShowFormDefsOfKind(kind, 0);
     Settle();

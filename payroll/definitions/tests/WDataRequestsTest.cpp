@@ -690,6 +690,47 @@ TEST_P(WDataRequestsTest, ABackPayRunStoresTheDifferencesAndTakesTheRowOff) {
   EXPECT_EQ(number("select count(*) from _WBPInf"), 1);
 }
 
+// A person is back-paid once in a run: back in the worksheet, a second
+// request of the same run is refused, with or without differences, and
+// leaves his salary as the first made it.
+TEST_P(WDataRequestsTest, ASecondBackPayOfOnePersonInOneRunIsRefused) {
+  const Client& clerk = clients[1];
+  ASSERT_EQ(post(clerk, person[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"3\"/>").ErrNo, 0);
+  const int mainKey = number("select mi_Key from _WMainInf where mi_FixKey = ?", {DbValue(person[0])});
+  auto newRow = [&] {
+    conn->execute(
+        "insert into _WBPWRInf (bpwri_MainKey, bpwri_FixKey, bpwri_Dept, bpwri_OrgUnitKey, bpwri_Month) "
+        "select mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month from _WMainInf where mi_Key = ?",
+        {DbValue(mainKey)});
+    return number("select bpwri_Key from _WBPWRInf where bpwri_MainKey = ?", {DbValue(mainKey)});
+  };
+  auto backPay = [&](int row, const QString& log, const QString& main, const QString& diffs) {
+    return call(*clerk.Server,
+                QStringLiteral("<_RQST ReqNo=\"271\" _Sid=\"%1\" BPWRKey=\"%2\" Dept=\"%3\" %4 IsClear=\"0\">"
+                               "<_MODIFY><_MAIN Key=\"%5\">%6</_MAIN></_MODIFY>%7"
+                               "<_DELETE><_BPWRINF Key=\"%2\"/></_DELETE></_RQST>")
+                    .arg(clerk.Sid)
+                    .arg(row)
+                    .arg(dept1)
+                    .arg(log)
+                    .arg(mainKey)
+                    .arg(main)
+                    .arg(diffs.isEmpty() ? QString() : QStringLiteral("<_ADD><_BPINF>%1</_BPINF></_ADD>").arg(diffs)));
+  };
+  const Reply first = backPay(newRow(), "BPLogDesc=\"bp\"", "<_CURRs mi_MA20=\"5\"/>", "<_CURRs bpi_MA20=\"2\"/>");
+  ASSERT_EQ(first.ErrNo, 0) << first.ErrStr.toStdString();
+  const QString run = QStringLiteral("BPLogKey=\"%1\"").arg(first.Int("BPLogKey"));
+  const int row = newRow();
+  for (const char* diffs : {"<_CURRs bpi_MA20=\"4\"/>", ""}) {
+    SCOPED_TRACE(diffs);
+    const Reply again = backPay(row, run, "<_CURRs mi_MA20=\"9\"/>", QString::fromLatin1(diffs));
+    EXPECT_EQ(again.ErrStr, QString::fromUtf8(WDataRequests::SWBackPayDone));
+    EXPECT_EQ(number("select mi_MA20 from _WMainInf where mi_Key = ?", {DbValue(mainKey)}), 50000);
+    EXPECT_EQ(number("select count(*) from _WBPInf"), 1);
+    EXPECT_EQ(number("select count(*) from _WBPWRInf where bpwri_Key = ?", {DbValue(row)}), 1);
+  }
+}
+
 TEST_P(WDataRequestsTest, MergedBackPayRunsGiveOneRunOfTheMonth) {
   const Client& clerk = clients[1];
   TUserInf u;

@@ -4,6 +4,7 @@
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
 #include "payroll/worksheets/ui/WFixImagesDD_DM.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
@@ -58,6 +59,7 @@ void RegisterPayrollWorksheetsClient() {
   AddClientModule(std::move(d));
   RegisterWFixInfScreens();
   RegisterWWRInfScreens();
+  RegisterWBPWRInfScreens();
   RegisterWFixRecScreens();
   TWTransListCDSFrame::RegisterMenuOpeners();
   TWFixTransesCDSFrame::RegisterMenuOpener();

@@ -1,0 +1,775 @@
+#include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
+
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "payroll/definitions/WDataRequests.h"
+#include "payroll/definitions/ui/WDeptOUParamsFrame.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/logs/ui/WEditLogDescDlg.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
+#include "payroll/screens/ui/WMainParamsFrame.h"
+#include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WFixParamsFrames.h"
+#include "payroll/worksheets/ui/WKeyBatches.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/db/DbValue.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
+#include "ui/framework/VivURParams.h"
+#include "ui/framework/WaitForm.h"
+#include "ui/main/ClientModule.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
+
+#include <QDateTime>
+#include <QHash>
+
+VIVUR_DEFINE_CLASS(TWBPWRInfCDSFrame, TWRepCDSFrame, nullptr, [](TClassBuilder<TWBPWRInfCDSFrame>& b) {
+  b.Method("btn_PostBPClick", &TWBPWRInfCDSFrame::btn_PostBPClick);
+  b.Method("btn_InsertClick", &TWBPWRInfCDSFrame::btn_InsertClick);
+  b.Method("btn_DeleteClick", &TWBPWRInfCDSFrame::btn_DeleteClick);
+})
+VIVUR_DEFINE_CLASS(TWBPWRInfDlg, TReportDlg, CreatableFactory<TWBPWRInfDlg>(), [](TClassBuilder<TWBPWRInfDlg>&) {})
+VIVUR_DEFINE_CLASS(TWBPWRAddDlg, TForm, CreatableFactory<TWBPWRAddDlg>(), [](TClassBuilder<TWBPWRAddDlg>&) {})
+
+namespace {
+
+constexpr int kBpwImage = 106;
+constexpr int kBpwFilterKind = 46;
+// The main record's department, the department source of the worksheet
+// and of the adder.
+constexpr int kBpwDeptOfMain = 1;
+
+QString bpw(const char* s) { return QString::fromUtf8(s); }
+
+TAccCltApp& bpwApp() { return TVivURParams::App(); }
+
+bool bpwAsk(const QString& text) { return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes; }
+
+// The department and the poster of worksheet rows, by their keys, read
+// from the server: the screen's columns need not show them.
+struct TRowOwner {
+  int Dept = 0;
+  int Poster = 0;
+};
+
+QHash<int, TRowOwner> rowOwners(const QList<int>& keys) {
+  QHash<int, TRowOwner> out;
+  for (int from = 0; from < keys.size(); from += WKeyBatchSize) {
+    QStringList list;
+    for (int i = from; i < std::min<int>(keys.size(), from + WKeyBatchSize); ++i)
+      list << QString::number(keys[i]);
+    auto ds = OpenWCltQuery(QStringLiteral("bpwri_Key, bpwri_Dept, ml_Inserter from _WBPWRInf "
+                                           "inner join _WMainInf on mi_Key = bpwri_MainKey "
+                                           "inner join _WMainLog on ml_Key = mi_MainLogKey where bpwri_Key in (%1)")
+                                .arg(list.join(QLatin1Char(','))));
+    ds->Open();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      out.insert(ds->Fields()[0]->AsInteger(), {ds->Fields()[1]->AsInteger(), ds->Fields()[2]->AsInteger()});
+  }
+  return out;
+}
+
+bool isOwnDept(int dept) {
+  TUserInf& u = bpwApp().GetUserInf();
+  return u.IsOwner || u.HasAuxItem(auxDepts, dept);
+}
+
+int currentRowKey(TDataSet& ds) {
+  if (!ds.Active() || ds.IsEmpty())
+    return 0;
+  TField* f = ds.FindField(QStringLiteral("bpwri_Key"));
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// A moment as a parameter of free SQL.
+QVariant dateParam(TDateTime t) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, ms = 0;
+  DecodeDateTime(t, y, mo, d, h, mi, sec, ms);
+  return QDateTime(QDate(y, mo, d), QTime(h, mi, sec, ms));
+}
+
+}  // namespace
+
+// ---- the parameters ----
+
+TWBPWRInfParams::TWBPWRInfParams() : TWRepParams(WDataPatDD().MakeBPWRInfDDMngr(), WBPWRFormKind, kBpwImage) {
+  holder_ = Create<TComponent>(nullptr);
+  // Every department the user may see.
+  DeptOUParams = std::make_unique<TWDeptOUParams>(kBpwDeptOfMain, WBPWRRights::AllDepts, false);
+  DeptOUParams->DeptNums = QStringLiteral("AA");
+  SortDef = Create<TSortDef>(holder_);
+  // The salary's log names the user who posted it.
+  if (TDSDJoinTable* j = DDMngr->MstDSD()->FindJoinTable(QStringLiteral("_WMainLog")))
+    j->AlwaysJoint = true;
+  else
+    DDMngr->MstDSD()->AddJoin(QStringLiteral("_WMainLog"), QStringLiteral("mi_MainLogKey = ml_Key"), QString(),
+                              QString(), true, jkLeftOuter);
+}
+
+TWBPWRInfParams::~TWBPWRInfParams() { holder_->Free(); }
+
+void TWBPWRInfParams::Assign(const TWRepParams& source) {
+  TWRepParams::Assign(source);
+  const auto* s = dynamic_cast<const TWBPWRInfParams*>(&source);
+  if (!s)
+    return;
+  DeptOUParams->Assign(*s->DeptOUParams);
+  DlgZfdNum = s->DlgZfdNum;
+  SortDef->Assign(s->SortDef);
+  MonthText = s->MonthText;
+  SortText = s->SortText;
+}
+
+void TWBPWRInfParams::ApplyTo(TDataSetDef* def) {
+  if (TDSDJoinTable* j = def->FindJoinTable(QStringLiteral("_WMainInf"))) {
+    j->JoinExp = FormatV(QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month = %d)"), Month);
+    j->AlwaysJoint = true;
+  }
+  DeptOUParams->MarkJoinTables(def);
+  QString where;
+  TOrvaVQParams::AddAndCondition(where, FormatV(QStringLiteral("%s = %d"), QStringLiteral("bpwri_Month"), Month));
+  DeptOUParams->AddWhere(where);
+  def->WhereClause = where;
+  QString order = SortDef->AsOrderStr(def, false, true);
+  AddOrderByField(order, QStringLiteral("fi_Num"), false);
+  def->OrderByClause = order;
+  MonthText = bpwApp().GetWageMonthText(Month);
+  SortText = SortDef->AsCaptionStr(def);
+}
+
+void TWBPWRInfParams::GetReportVariable(int contentId, QVariant& value) const {
+  switch (contentId) {
+    case WBPWRMonthVar: value = MonthText; break;
+    case WBPWRSortVar: value = SortText; break;
+    default: break;
+  }
+}
+
+// ---- the frame ----
+
+TWBPWRInfCDSFrame::TWBPWRInfCDSFrame()
+    : TWRepCDSFrame(TWActivity::BPWRInfActFlags(), [] { return std::make_unique<TWBPWRInfParams>(); }) {
+  MstSearchField = QStringLiteral("fi_Surname_Name");
+}
+
+TWBPWRInfCDSFrame::~TWBPWRInfCDSFrame() = default;
+
+TWBPWRInfParams* TWBPWRInfCDSFrame::BPWRParams() const { return static_cast<TWBPWRInfParams*>(GetRepParams()); }
+
+void TWBPWRInfCDSFrame::AfterConstruction() {
+  TWRepCDSFrame::AfterConstruction();
+  SetCaption(bpw(SWBPWRCaption));
+  // Changes go to the server at once.
+  for (TToolButton* b : {btn_CancelUpdates, btn_ApplyUpdates, btn_Options, sep_Options, btn_LastPage, btn_NextPage,
+                         btn_PrevPage, btn_FirstPage, sep_Page})
+    if (b)
+      b->SetVisible(false);
+  if (pnl_PageNum)
+    pnl_PageNum->SetVisible(false);
+  if (btn_Insert) {
+    btn_Insert->SetHint(bpw(SWBPWRInsertHint));
+    btn_Insert->OnClick = [this](TObject* s) { btn_InsertClick(s); };
+  }
+  if (btn_Delete)
+    btn_Delete->OnClick = [this](TObject* s) { btn_DeleteClick(s); };
+  auto item = [this](TPopupMenu* menu, const char* name, const QString& caption) {
+    auto* mi = Create<TMenuItem>(this);
+    mi->SetName(QString::fromLatin1(name));
+    mi->SetCaption(caption);
+    mi->OnClick = [this](TObject* s) { btn_PostBPClick(s); };
+    menu->Items()->Add(mi);
+    return mi;
+  };
+  PostBPMenu = Create<TPopupMenu>(this);
+  PostBPMenu->SetName(QStringLiteral("PostBPMenu"));
+  mi_PostBP = item(PostBPMenu, "mi_PostBP", bpw(SWBPWRPostCurrent));
+  mi_PostBPAll = item(PostBPMenu, "mi_PostBPAll", bpw(SWBPWRPostAllCaption));
+  btn_PostBP = Create<TToolButton>(this);
+  btn_PostBP->SetName(QStringLiteral("btn_PostBP"));
+  btn_PostBP->SetParent(tb_Master);
+  btn_PostBP->SetImageIndex(15);
+  btn_PostBP->SetStyle(tbsDropDown);
+  btn_PostBP->SetDropdownMenu(PostBPMenu);
+  btn_PostBP->SetHint(bpw(SWBPWRPostCaption));
+  btn_PostBP->OnClick = [this](TObject* s) { btn_PostBPClick(s); };
+}
+
+TWBPWRInfCDSFrame* TWBPWRInfCDSFrame::PrepareBPWRInf() {
+  bpwApp().RequireRight(WBPWRRights::Open);
+  auto* f = Create<TWBPWRInfCDSFrame>();
+  try {
+    if (!f->PrepareReport(true))
+      Abort();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+TWBPWRInfCDSFrame* TWBPWRInfCDSFrame::ShowBPWRInf() {
+  TWBPWRInfCDSFrame* f = PrepareBPWRInf();
+  try {
+    f->Dock();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+void TWBPWRInfCDSFrame::ApplyParams() { BPWRParams()->ApplyTo(MainDSD); }
+
+TReportDlg* TWBPWRInfCDSFrame::CreateReportDlg() { return Create<TWBPWRInfDlg>(nullptr); }
+
+void TWBPWRInfCDSFrame::DoCreate() {
+  TWRepCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  if (TZfdDBGrid* g = GetMstGrid())
+    g->SetOptions(g->Options() | (1u << dgMultiSelect));
+  // A change or a delete goes to the server at once.
+  DynCDS->ReadOnly = false;
+  DynCDS->SetAutoApply(true);
+}
+
+int TWBPWRInfCDSFrame::markedCount() {
+  TZfdDBGrid* g = GetMstGrid();
+  return g ? g->SelectedRows()->Count() : 0;
+}
+
+void TWBPWRInfCDSFrame::UpdateOnIdle() {
+  TWRepCDSFrame::UpdateOnIdle();
+  if (!DesignInstance && btn_PostBP)
+    refreshCaptions();
+}
+
+void TWBPWRInfCDSFrame::refreshCaptions() {
+  const int n = markedCount();
+  const QString post = n == 0 ? bpw(SWBPWRPostCurrent) : FormatV(bpw(SWBPWRPostSelected), n);
+  btn_PostBP->SetHint(post + QStringLiteral(" (Ctrl+Del)"));
+  mi_PostBP->SetCaption(post);
+  if (btn_Delete)
+    btn_Delete->SetHint((n == 0 ? bpw(SWBPWRDeleteCurrent) : FormatV(bpw(SWBPWRDeleteSelected), n)) +
+                        QStringLiteral(" (Ctrl+Del)"));
+}
+
+void TWBPWRInfCDSFrame::WndProc(TMessage& m) {
+  if (!WAnswerPersonMessage(m, *DynCDS))
+    TWRepCDSFrame::WndProc(m);
+}
+
+void TWBPWRInfCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) {
+  BPWRParams()->GetReportVariable(contentId, value);
+}
+
+bool TWBPWRInfCDSFrame::IsOwnDeptRow() const {
+  const int key = currentRowKey(*DynCDS);
+  const QHash<int, TRowOwner> owners = rowOwners({key});
+  return owners.contains(key) && isOwnDept(owners.value(key).Dept);
+}
+
+bool TWBPWRInfCDSFrame::IsOwnSalaryRow() const {
+  const int key = currentRowKey(*DynCDS);
+  const QHash<int, TRowOwner> owners = rowOwners({key});
+  return owners.contains(key) && owners.value(key).Poster == bpwApp().GetUserNum();
+}
+
+void TWBPWRInfCDSFrame::DynCDSBeforeInsert(TDataSet*) {
+  // Rows come from the adder alone.
+  Abort();
+}
+
+void TWBPWRInfCDSFrame::checkDelete() {
+  TAccCltApp& a = bpwApp();
+  a.RequireRight(WBPWRRights::Delete);
+  if (!IsOwnDeptRow())
+    a.RequireRight(WBPWRRights::OtherDeptDelete);
+  if (!IsOwnSalaryRow())
+    a.RequireRight(WBPWRRights::OthersDelete);
+}
+
+void TWBPWRInfCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
+  TWRepCDSFrame::DynCDSBeforeDelete(DataSet);
+  checkDelete();
+  if (!deletingMarked_ && !bpwAsk(bpw(SWBPWRConfirmPrefix) + bpw(SWBPWRDeleteCurrent)))
+    Abort();
+}
+
+void TWBPWRInfCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
+  TWRepCDSFrame::DynCDSBeforeEdit(DataSet);
+  if (InAfterOpen)
+    return;
+  TAccCltApp& a = bpwApp();
+  a.CheckRight(WBPWRRights::Edit);
+  if (!IsOwnDeptRow())
+    a.CheckRight(WBPWRRights::OtherDeptEdit);
+  if (!IsOwnSalaryRow())
+    a.CheckRight(WBPWRRights::OthersEdit);
+}
+
+void TWBPWRInfCDSFrame::btn_DeleteClick(TObject*) {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  TZfdDBGrid* g = GetMstGrid();
+  const int n = markedCount();
+  if (n == 0) {
+    try {
+      DynCDS->Delete();
+    } catch (const EAbort&) {
+      // Not confirmed or not allowed (the refusal was shown).
+    }
+    return;
+  }
+  if (!bpwAsk(bpw(SWBPWRConfirmPrefix) + FormatV(bpw(SWBPWRDeleteSelected), n)))
+    return;
+  deletingMarked_ = true;
+  struct End {
+    TWBPWRInfCDSFrame* f;
+    ~End() { f->deletingMarked_ = false; }
+  } end{this};
+  // Each row by its own rights, without a further question.
+  QList<int> keys;
+  TWKeyBatches collect(
+      [&](const QString& list) {
+        for (const QString& k : list.split(QLatin1Char(',')))
+          keys << k.toInt();
+      },
+      1);
+  WWalkRowKeys(*DynCDS, g->SelectedRows(), TWRowWalk::Marked, QStringLiteral("bpwri_Key"), collect);
+  g->SelectedRows()->Clear();
+  for (int key : keys) {
+    if (!DynCDS->Locate(QStringLiteral("bpwri_Key"), key, {}))
+      continue;
+    try {
+      DynCDS->Delete();
+    } catch (const EAbort&) {
+      // A row the user may not delete stays; the others go.
+    }
+  }
+}
+
+void TWBPWRInfCDSFrame::btn_InsertClick(TObject*) {
+  bpwApp().RequireRight(WBPWRRights::Add);
+  if (TWBPWRAdder::Execute(BPWRParams()->Month))
+    RefreshData(false);
+}
+
+void TWBPWRInfCDSFrame::btn_PostBPClick(TObject* Sender) {
+  if (DynCDS->State() == TDataSetState::dsEdit || DynCDS->State() == TDataSetState::dsInsert)
+    DynCDS->Post();
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  TAccCltApp& a = bpwApp();
+  a.RequireRight(WBPWRRights::Run);
+  a.RequireIndependentUser(WBPWRRights::Run);
+  const bool otherDepts = a.HasRight(WBPWRRights::OtherDeptRun);
+  const bool others = a.HasRight(WBPWRRights::OthersRun);
+  const bool allRows = Sender == mi_PostBPAll;
+  const int marked = markedCount();
+  int count = allRows ? DynCDS->RecordCount() : marked;
+  const bool single = !allRows && count == 0;
+  if (single)
+    count = 1;
+  TWBPWRInfParams* p = BPWRParams();
+  const QString monthText = a.GetWageMonthText(p->Month);
+  QString desc, odesc;
+  if (!TWEditLogDescDlg::EditLogDesc(FormatV(bpw(SWBPWRLogDescCaption), monthText, count), desc, odesc))
+    return;
+  if (!bpwAsk(FormatV(bpw(SWBPWRConfirmRun), monthText, count, desc)))
+    return;
+  // Loads the month's programs: a missing one refuses the run before any
+  // row is touched.
+  auto runner = std::make_unique<TWBPRunner>(p->Month, desc, odesc);
+  LastRunBatches.clear();
+  LastRunSummary.clear();
+  struct End {
+    TWBPWRInfCDSFrame* f;
+    std::unique_ptr<TWBPRunner>& runner;
+    ~End() {
+      f->DynCDS->EnableControls();
+      f->RestoreCursor();
+      runner.reset();
+      if (TZfdDBGrid* g = f->GetMstGrid())
+        g->SelectedRows()->Clear();
+      f->RefreshData(false);
+    }
+  };
+  DynCDS->DisableControls();
+  End end{this, runner};
+  // The rows in the walk's order.
+  QList<int> keys;
+  TWKeyBatches collect(
+      [&](const QString& list) {
+        for (const QString& k : list.split(QLatin1Char(',')))
+          keys << k.toInt();
+      },
+      1);
+  WWalkRowKeys(*DynCDS, GetMstGrid() ? GetMstGrid()->SelectedRows() : nullptr,
+               allRows  ? TWRowWalk::All
+               : single ? TWRowWalk::Current
+                        : TWRowWalk::Marked,
+               QStringLiteral("bpwri_Key"), collect);
+  std::unique_ptr<TWaitForm, void (*)(TWaitForm*)> wait(nullptr, [](TWaitForm* w) {
+    if (w)
+      w->Free();
+  });
+  if (single) {
+    SetTempCursor(crHourGlass);
+  } else {
+    wait.reset(ShowStoppableProgressForm(nullptr));
+    wait->lbl_Mes1->SetCaption(FormatV(bpw(SWBPWRWait), count));
+  }
+  const QHash<int, TRowOwner> owners = rowOwners(keys);
+  int skippedDepts = 0, skippedPosters = 0, done = 0, errors = 0, changed = 0;
+  const int me = a.GetUserNum();
+  TWKeyBatches batches([&](const QString& list) {
+    LastRunBatches << int(list.count(QLatin1Char(',')) + 1);
+    changed += runner->RunBPForPersons(list, wait.get(), count, done, errors);
+  });
+  for (int key : keys) {
+    const TRowOwner o = owners.value(key);
+    if (!otherDepts && !isOwnDept(o.Dept)) {
+      ++skippedDepts;
+      continue;
+    }
+    if (!others && o.Poster != me) {
+      ++skippedPosters;
+      continue;
+    }
+    batches.Add(key);
+  }
+  batches.Flush();
+  wait.reset();
+  QStringList lines;
+  if (errors > 0)
+    lines << FormatV(bpw(SWBPWRErrors), errors);
+  if (const int unchanged = count - changed - errors - skippedDepts - skippedPosters; unchanged > 0)
+    lines << FormatV(bpw(SWBPWRUnchanged), unchanged);
+  if (skippedDepts > 0)
+    lines << FormatV(bpw(SWBPWRSkippedDepts), skippedDepts);
+  if (skippedPosters > 0)
+    lines << FormatV(bpw(SWBPWRSkippedPosters), skippedPosters);
+  QString summary = lines.join(QLatin1Char('\r'));
+  if (!summary.isEmpty())
+    summary += QStringLiteral("\r\r");
+  summary += changed > 0 ? FormatV(bpw(SWBPWRLogMade), changed) : bpw(SWBPWRNoLog);
+  LastRunSummary = summary;
+  ShowMessageDlg(summary, mtInformation, MsgBtn(mbOK));
+}
+
+// ---- the dialog ----
+
+void TWBPWRInfDlg::AfterConstruction() {
+  TReportDlg::AfterConstruction();
+  SetText(bpw(SWBPWRCaption));
+  SetClientWidth(540);
+  SetClientHeight(300);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, 528, 240);
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  MonthFrame = PlaceControl<TWMonthFrame>(this, ts_Content, "MonthFrame", 10, 10, 480, 40);
+  MonthFrame->lbl_Month->SetCaption(bpw(SWBPWRMonthLabel));
+  lbl_Zfd = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_Zfd", "فرم نمايش فهرست", 360, 70, 120);
+  cb_Zfd = PlaceControl<TComboBox>(this, ts_Content, "cb_Zfd", 60, 68, 290, 24);
+  cb_Zfd->SetStyle(csDropDownList);
+  lbl_ZfdDlg = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_ZfdDlg", "فرم محاوره", 360, 104, 120);
+  cb_ZfdDlg = PlaceControl<TComboBox>(this, ts_Content, "cb_ZfdDlg", 60, 102, 290, 24);
+  cb_ZfdDlg->SetStyle(csDropDownList);
+  ts_Order = AddPage(this, PageCtrl, "ts_Order", "ترتيب");
+  OrderFrame = FillPage<TSortOrderFrame>(this, ts_Order, "OrderFrame");
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TWBPWRInfDlg::ParamsToControls(TComponent* reportFrame) {
+  TWBPWRInfParams& p = *static_cast<TWBPWRInfCDSFrame*>(reportFrame)->BPWRParams();
+  // From the payroll's first month to the last posted one; a month outside
+  // them becomes the last posted.
+  const int last = TWMonthDlg::ReadLastPostedMonth();
+  MonthFrame->Setup(wmrPosted, p.Month > 0 && p.Month <= last ? p.Month : last, last);
+  TAccCltApp& a = bpwApp();
+  a.FillFormDefCombo(WBPWRFormKind, cb_Zfd, p.ZfdNum);
+  a.FillFormDefCombo(WBPWRDlgFormKind, cb_ZfdDlg, p.DlgZfdNum);
+  for (TControl* c : std::initializer_list<TControl*>{lbl_Zfd, cb_Zfd, lbl_ZfdDlg, cb_ZfdDlg})
+    c->SetEnabled(!ReportCreated);
+  OrderFrame->LoadFields(p.SortDef, p.DDMngr->MstDSD(), true, false);
+}
+
+void TWBPWRInfDlg::CheckParams() {
+  TReportDlg::CheckParams();
+  if (MonthFrame->GetMonth() <= 0)
+    throw Exception(bpw(SWBPWRNoMonth));
+  MonthFrame->Validate();
+  if (cb_Zfd->Enabled() && cb_Zfd->ItemIndex() < 0)
+    throw Exception(bpw(SWBPWRNoForm));
+  // The record dialog's form is kept for the rows' dialog; a system that
+  // has none of its kind opens the list all the same.
+  if (cb_ZfdDlg->Enabled() && cb_ZfdDlg->Items()->Count() > 0 && cb_ZfdDlg->ItemIndex() < 0)
+    throw Exception(bpw(SWBPWRNoDlgForm));
+}
+
+void TWBPWRInfDlg::ControlsToParams(TComponent* reportFrame) {
+  TWBPWRInfParams& p = *static_cast<TWBPWRInfCDSFrame*>(reportFrame)->BPWRParams();
+  p.Month = MonthFrame->GetMonth();
+  auto formOf = [](TComboBox* cb) {
+    return std::max(0, int(reinterpret_cast<intptr_t>(cb->Items()->Objects(cb->ItemIndex()))));
+  };
+  if (cb_Zfd->Enabled() && cb_Zfd->ItemIndex() >= 0)
+    p.ZfdNum = formOf(cb_Zfd);
+  if (cb_ZfdDlg->Enabled() && cb_ZfdDlg->ItemIndex() >= 0)
+    p.DlgZfdNum = formOf(cb_ZfdDlg);
+  p.SortDef->SetSortList(OrderFrame->GetSortList(), p.DDMngr->MstDSD());
+}
+
+// ---- the adder ----
+
+TWBPWRAdder::TWBPWRAdder(int month) : Month(month) {
+  holder_ = Create<TComponent>(nullptr);
+  FixParams = std::make_unique<TWFixParams>();
+  DeptOUParams = std::make_unique<TWDeptOUParams>(kBpwDeptOfMain, WBPWRRights::OtherDeptAdd, false);
+  MainParams = std::make_unique<TWMainParams>(false, false);
+  // Only persons with a main record of the month, of every log, back-paid
+  // ones too.
+  MainParams->HasMainDataMode = 1;
+  MainParams->MainLogKeys = QStringLiteral("AA");
+  MainParams->HideBPedRecs = false;
+  DDMngr = WDataPatDD().MakeBPWRAddDDMngr();
+  DDMngr->MstDSD()->AddJoin(QStringLiteral("_WBPWRInf"), QStringLiteral("mi_Key = bpwri_MainKey"), QString(), QString(),
+                            true, jkLeftOuter);
+  FilterDef = Create<TFilterDef>(holder_);
+  FilterDef->Kind = kBpwFilterKind;
+}
+
+TWBPWRAdder::~TWBPWRAdder() { holder_->Free(); }
+
+bool TWBPWRAdder::Execute(int month) {
+  TWBPWRAdder adder(month);
+  auto* dlg = Create<TWBPWRAddDlg>(nullptr);
+  struct Guard {
+    TForm* f;
+    ~Guard() { f->Free(); }
+  } guard{dlg};
+  dlg->SetAdder(adder);
+  dlg->OnCloseQuery = [dlg, &adder](TObject*, bool& canClose) {
+    if (dlg->ModalResult() != mrOk)
+      return;
+    try {
+      dlg->ApplyTo(adder);
+    } catch (const EAbort&) {
+      canClose = false;
+    } catch (const Exception& e) {
+      ShowMessageDlg(e.message(), mtError, MsgBtn(mbOK));
+      canClose = false;
+    }
+  };
+  if (dlg->ShowModal() != mrOk)
+    return false;
+  return adder.AddRows();
+}
+
+QString TWBPWRAdder::SelectSQL(QVariantList& params) {
+  // The statement goes to the server as free SQL, in the SQL both backends
+  // share: the month's main records of the persons with their worksheet
+  // row, if any.
+  TDataSetDef* def = DDMngr->MstDSD();
+  QString from =
+      FormatV(QStringLiteral("from _WFixInf inner join _WMainInf on (mi_FixKey = fi_Key) and (mi_Month = %d) "
+                             "left outer join _WBPWRInf on bpwri_MainKey = mi_Key"),
+              Month);
+  if (DeptOUParams->HasOUCodes())
+    from += QStringLiteral(" left outer join _WOrgUnits OUMA on OUMA.ou_Key = mi_OrgUnitKey");
+  QString where = FilterDef->AsWhereStr(def, false);
+  FixParams->AddWhere(where);
+  DeptOUParams->ResolveDepts();
+  DeptOUParams->AddWhereFor(QStringLiteral("mi_Dept"), QStringLiteral("OUMA.ou_Code"), where);
+  MainParams->AddWhere(where);
+  where.replace(QStringLiteral("IsNull("), QStringLiteral("coalesce("), Qt::CaseInsensitive);
+  TOrvaVQParams::AddAndCondition(where, FormatV(QStringLiteral("%s is null"), QStringLiteral("bpwri_Key")));
+  QVariantList whereParams;
+  TAccCltApp& a = bpwApp();
+  // Without 1098 only the user's own postings.
+  if (!a.HasRight(WBPWRRights::OthersAdd)) {
+    from += FormatV(QStringLiteral(" left outer join _WMainLog on %s = %s"), QStringLiteral("mi_MainLogKey"),
+                    QStringLiteral("ml_Key"));
+    TOrvaVQParams::AddAndCondition(where,
+                                   FormatV(QStringLiteral("%s = %d"), QStringLiteral("ml_Inserter"), a.GetUserNum()));
+  }
+  if (NeedsBPOnly) {
+    QStringList any{QStringLiteral("(mi_NeedsBP = 1)")};
+    // A salary calculated before the month's programs or constants last
+    // changed.
+    TDateTime latest = 0;
+    bool found = false;
+    const std::pair<const char*, const char*> parts[] = {
+        {"Post", "length(sp_PostSrc) > 0"}, {"Depost", "length(sp_DepostSrc) > 0"}, {"TC", "sp_TC is not null"}};
+    for (const auto& [part, cond] : parts) {
+      auto ds = OpenWCltQuery(QStringLiteral("sp_%1ModifyDateTime, sp_%1DateTime from _WSysPrgs "
+                                             "where (sp_Month <= ?) and (%2) order by sp_Month desc")
+                                  .arg(QLatin1String(part), QLatin1String(cond)),
+                              {Month});
+      ds->Open();
+      if (ds->Eof())
+        continue;
+      TField* changed = ds->Fields()[0]->IsNull() ? ds->Fields()[1] : ds->Fields()[0];
+      if (changed->IsNull())
+        continue;
+      const TDateTime t = changed->AsDateTime();
+      if (!found || t > latest)
+        latest = t;
+      found = true;
+    }
+    if (found) {
+      any << QStringLiteral("mi_DateTime < ?");
+      whereParams << dateParam(latest);
+    }
+    // A salary older than an event of the month, or, for a contract kind,
+    // than the person's latest event on or before the month's first day.
+    const TDateTime first = a.GetWageMonthStart(Month), last = a.GetWageMonthStart(Month + 1) - 1;
+    auto kinds = OpenWCltQuery(QStringLiteral("trk_Key, trk_IsContract from _WTransKinds order by trk_Key"));
+    kinds->Open();
+    for (kinds->First(); !kinds->Eof(); kinds->Next()) {
+      const int k = kinds->Fields()[0]->AsInteger();
+      from += QStringLiteral(
+                  " left outer join (select wtr_FixKey as TR%1FixKey, "
+                  "Max(coalesce(wtr_ModifyDateTime, wtr_DateTime)) as TR%1DateTime from _WTransInf%1 "
+                  "where (wtr_EffDate >= ?) and (wtr_EffDate <= ?) group by wtr_FixKey) TR%1SQ "
+                  "on TR%1FixKey = mi_FixKey")
+                  .arg(k);
+      params << dateParam(first) << dateParam(last);
+      any << QStringLiteral("mi_DateTime < TR%1DateTime").arg(k);
+      if (!kinds->Fields()[1]->AsBoolean())
+        continue;
+      // Each person's own latest event, never one person's for all.
+      from += QStringLiteral(
+                  " left outer join (select TR%1E.wtr_FixKey as TR%1FixKey_Ex, "
+                  "Max(coalesce(TR%1E.wtr_ModifyDateTime, TR%1E.wtr_DateTime)) as TR%1DateTime_Ex "
+                  "from _WTransInf%1 TR%1E inner join (select wtr_FixKey as TR%1LFix, Max(wtr_EffDate) as TR%1LDate "
+                  "from _WTransInf%1 where wtr_EffDate <= ? group by wtr_FixKey) TR%1L "
+                  "on (TR%1LFix = TR%1E.wtr_FixKey) and (TR%1LDate = TR%1E.wtr_EffDate) "
+                  "group by TR%1E.wtr_FixKey) TR%1SQ_Ex on TR%1FixKey_Ex = mi_FixKey")
+                  .arg(k);
+      params << dateParam(first);
+      any << QStringLiteral("mi_DateTime < TR%1DateTime_Ex").arg(k);
+    }
+    TOrvaVQParams::AddAndCondition(where, QLatin1Char('(') + any.join(QStringLiteral(" or ")) + QLatin1Char(')'));
+  }
+  params << whereParams;
+  return FormatV(QStringLiteral("%s %s where %s order by fi_Num"), QStringLiteral("mi_Key"), from, where);
+}
+
+bool TWBPWRAdder::AddRows() {
+  QVariantList params;
+  const QString sql = SelectSQL(params);
+  QStringList keys;
+  {
+    Screen::SetCursor(crHourGlass);
+    struct Restore {
+      ~Restore() { Screen::SetCursor(crDefault); }
+    } restore;
+    auto ds = OpenWCltQuery(sql, params);
+    ds->Open();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      keys << QString::number(ds->Fields()[0]->AsInteger());
+  }
+  if (keys.isEmpty()) {
+    ShowMessageDlg(bpw(SWBPWRNothingFound), mtInformation, MsgBtn(mbOK));
+    return false;
+  }
+  if (!bpwAsk(FormatV(bpw(SWBPWRAddConfirm), int(keys.size()))))
+    return false;
+  TAccCltApp& a = bpwApp();
+  auto doc = a.CreateRequestDoc();
+  doc->documentElement().setAttribute(QStringLiteral("MainKeys"), keys.join(QStringLiteral(", ")));
+  Screen::SetCursor(crHourGlass);
+  struct Restore {
+    ~Restore() { Screen::SetCursor(crDefault); }
+  } restore;
+  a.SendRequest(WDataRequests::AddBPWRRowsReqNo, *doc);
+  return true;
+}
+
+// ---- the add dialog ----
+
+void TWBPWRAddDlg::AfterConstruction() {
+  TForm::AfterConstruction();
+  constexpr int w = 540, h = 440;
+  SetDialogFrame(this, w, h);
+  SetText(bpw(SWBPWRAddCaption));
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, w - 12, h - 56);
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوی");
+  FixParamsFrame = PlaceControl<TWFixParamsFrame>(this, ts_Content, "FixParamsFrame", 10, 10, 480, 110);
+  MainParamsFrame = PlaceControl<TWMainParamsFrame>(this, ts_Content, "MainParamsFrame", 10, 130, 480, 118);
+  cb_BPNeededOnly = PlaceCaptioned<TCheckBox>(this, ts_Content, "cb_BPNeededOnly", "", 10, 260, 480);
+  cb_BPNeededOnly->SetCaption(bpw(SWBPWRNeededOnly));
+  ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "بخش و سازمان");
+  DeptOUParamsFrame = FillPage<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUParamsFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرایط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  PageCtrl->SetActivePage(ts_Content);
+  AddOkCancel(this, w, h, btn_OK, btn_Cancel);
+  btn_OK->SetCaption(QString::fromUtf8("تصویب"));
+}
+
+void TWBPWRAddDlg::SetAdder(TWBPWRAdder& adder) {
+  FixParamsFrame->SetParams(*adder.FixParams);
+  MainParamsFrame->SetMonth(adder.Month);
+  MainParamsFrame->SetParams(*adder.MainParams);
+  cb_BPNeededOnly->SetChecked(adder.NeedsBPOnly);
+  DeptOUParamsFrame->SetParams(*adder.DeptOUParams);
+  FilterFrame->LoadFilterDef(adder.DDMngr->MstDSD(), adder.FilterDef, false);
+}
+
+void TWBPWRAddDlg::ApplyTo(TWBPWRAdder& adder) {
+  FixParamsFrame->Validate();
+  MainParamsFrame->Validate();
+  DeptOUParamsFrame->Validate();
+  FixParamsFrame->GetParams(*adder.FixParams);
+  MainParamsFrame->GetParams(*adder.MainParams);
+  DeptOUParamsFrame->GetParams(*adder.DeptOUParams);
+  adder.NeedsBPOnly = cb_BPNeededOnly->Checked();
+}
+
+// ---- registration ----
+
+void RegisterWBPWRInfScreens() {
+  TClientModuleDef d;
+  d.Name = QStringLiteral("payroll/worksheets/backpay");
+  d.Requires = {QStringLiteral("payroll/definitions")};
+  d.Definitions = [] {
+    TFormDefFrameClass frame;
+    frame.Class = &TWBPWRInfCDSFrame::StaticClassInfo();
+    frame.Construct = []() -> TBaseCDSFrame* { return Create<TWBPWRInfCDSFrame>(); };
+    RegisterWPatDefKind(WBPWRFormKind, frame);
+  };
+  d.Commands = [](TMainForm*) {
+    RegisterMainCommand(QStringLiteral("mi_WBPWRInf"), [] {
+      try {
+        TWBPWRInfCDSFrame::ShowBPWRInf();
+      } catch (const EAbort&) {
+      }
+    });
+  };
+  AddClientModule(std::move(d));
+}

@@ -1,0 +1,330 @@
+// The back-pay worksheet on both backends, in process and over
+// vivur-server, over a posted month (pay twice the rate): the adder
+// gathers the month's salaries not yet in it, with nothing found saying so
+// and sending nothing; the run over all rows goes in batches of 200 under
+// one back-pay log, each back-pay record the new pay less the old one,
+// its row taken off; rows the user may not recalculate are skipped and
+// counted in the summary.
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "payroll/logs/ui/WEditLogDescDlg.h"
+#include "payroll/runtime/ui/WPrgRunners.h"
+#include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
+#include "payroll/worksheets/ui/tests/WPostTestKit.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QHash>
+
+namespace {
+
+QString wbt(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kWbtMonth = 4;
+
+class WBPWRInfTest : public WPostedPayrollTest {
+ protected:
+  void SetUp() override {
+    WPostedPayrollTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    programs(kWbtMonth);
+    storedForm(WBPWRFormKind, {"fi_Num", "fi_Surname"});
+    storedForm(WBPWRDlgFormKind, {"fi_Num"});
+  }
+  // The persons numbered from..to posted for the month under one run.
+  void post(int from, int to) {
+    persons(from, to);
+    QStringList keys;
+    auto c = conn->query("select fi_Key from _WFixInf where fi_Num between ? and ? order by fi_Num",
+                         {DbValue(from), DbValue(to)});
+    while (c->next())
+      keys << c->value(0).toString();
+    c.reset();
+    TWPostRunner r(kWbtMonth, QStringLiteral("posted"), QString());
+    int done = 0;
+    r.RunPostForPersons(keys.join(QLatin1Char(',')), nullptr, int(keys.size()), done);
+  }
+  // The adder without its dialog (the steps of the caller answer its
+  // question).
+  static bool add(bool needsBPOnly = false) {
+    TWBPWRAdder adder(kWbtMonth);
+    adder.NeedsBPOnly = needsBPOnly;
+    return adder.AddRows();
+  }
+  TWBPWRInfCDSFrame* open() {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TWBPWRInfDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      d->MonthFrame->SetMonth(kWbtMonth);
+      d->SetModalResult(mrOk);
+    });
+    TWBPWRInfCDSFrame* f = TWBPWRInfCDSFrame::PrepareBPWRInf();
+    frames.push_back(f);
+    return f;
+  }
+  void answerRun(ModalSteps& steps) {
+    steps.Then([this](TCustomForm* f) {
+      auto* d = dynamic_cast<TWEditLogDescDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      descCaption = d->GetText();
+      d->edt_Desc->SetText(QStringLiteral("bp"));
+      d->SetModalResult(mrOk);
+    });
+    steps.Answer(mrYes);
+    steps.Answer(mrOk);
+  }
+  // fi_Num to mi_MA20 of the month.
+  QHash<int, qint64> pays() {
+    QHash<int, qint64> out;
+    auto c = conn->query(
+        "select fi_Num, mi_MA20 from _WMainInf inner join _WFixInf on fi_Key = mi_FixKey "
+        "where mi_Month = ?",
+        {DbValue(kWbtMonth)});
+    while (c->next())
+      out.insert(c->value(0).toInt(), c->value(1).toInt64());
+    return out;
+  }
+  QString descCaption;
+};
+
+// Every salary of the month goes into the worksheet once; a second add
+// finds nothing, says so and sends nothing.
+TEST_P(WBPWRInfTest, TheAdderGathersTheMonthsSalariesOnceAndSaysWhenNothingIsLeft) {
+  post(1, 3);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    EXPECT_TRUE(add());
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(wbt(SWBPWRAddConfirm), 3)});
+  }
+  EXPECT_EQ(number("select count(*) from _WBPWRInf inner join _WMainInf on mi_Key = bpwri_MainKey "
+                   "where (bpwri_Month = 4) and (bpwri_FixKey = mi_FixKey)"),
+            3);
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_FALSE(add());
+  EXPECT_EQ(steps.Messages, QStringList{wbt(SWBPWRNothingFound)});
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 3);
+}
+
+// With needs-back-pay only: a salary marked, one calculated before the
+// post program last changed, one older than an event of the month, and
+// for a contract kind one older than the person's own latest event before
+// the month; nothing else.
+TEST_P(WBPWRInfTest, NeedsBackPayOnlyAddsTheSalariesAChangeMarked) {
+  post(1, 6);
+  const TDateTime before = EncodeDate(2022, 5, 1), after = EncodeDate(2022, 7, 1);
+  conn->execute("update _WMainInf set mi_DateTime = ?", {DbValue::fromDateTime(EncodeDate(2022, 6, 1))});
+  conn->execute(
+      "update _WSysPrgs set sp_PostDateTime = ?, sp_DepostDateTime = ?, sp_PostModifyDateTime = null, "
+      "sp_DepostModifyDateTime = null",
+      {DbValue::fromDateTime(before), DbValue::fromDateTime(before)});
+  conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'plain')");
+  conn->execute("insert into _WTransKinds (trk_Code, trk_Name, trk_IsContract) values (2, 'contract', 1)");
+  const int plain = number("select trk_Key from _WTransKinds where trk_Code = 1");
+  const int contract = number("select trk_Key from _WTransKinds where trk_Code = 2");
+  conn->beginTransaction();
+  for (int k : {plain, contract})
+    WDataTables::CreateTransInfTable(*conn, k);
+  conn->commit();
+  const TDateTime first = app->GetWageMonthStart(kWbtMonth);
+  auto event = [&](int k, int num, TDateTime eff, TDateTime at) {
+    conn->execute(QStringLiteral("insert into _WTransInf%1 (wtr_FixKey, wtr_Num, wtr_EffDate, wtr_DateTime) "
+                                 "select fi_Key, ?, ?, ? from _WFixInf where fi_Num = ?")
+                      .arg(k),
+                  {DbValue(num), DbValue::fromDateTime(eff), DbValue::fromDateTime(at), DbValue(num)});
+  };
+  // 1: marked.
+  conn->execute("update _WMainInf set mi_NeedsBP = 1 where mi_FixKey = (select fi_Key from _WFixInf where fi_Num = 1)");
+  // 2: an event of the month recorded after the salary; 3: one recorded
+  // before it.
+  event(plain, 2, first + 3, after);
+  event(plain, 3, first + 3, before);
+  // 4: his own contract, before the month, recorded after the salary; 5:
+  // an older contract recorded before it: the later one of 4 is not his.
+  event(contract, 4, first - 10, after);
+  event(contract, 5, first - 40, before);
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  EXPECT_TRUE(add(true));
+  QStringList added;
+  auto c = conn->query("select fi_Num from _WBPWRInf inner join _WFixInf on fi_Key = bpwri_FixKey order by fi_Num");
+  while (c->next())
+    added << c->value(0).toString();
+  EXPECT_EQ(added, (QStringList{"1", "2", "4"}));
+  c.reset();
+  // The post program changed after every salary: all are added.
+  conn->execute("delete from _WBPWRInf");
+  conn->execute("update _WSysPrgs set sp_PostDateTime = ?", {DbValue::fromDateTime(after)});
+  ModalSteps again;
+  again.Answer(mrYes);
+  EXPECT_TRUE(add(true));
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 6);
+}
+
+// 450 rows with mi_PostBPAll: batches of 200, 200 and 50 under one log;
+// each back-pay record is the new pay less the old, its row gone, the mark
+// cleared.
+TEST_P(WBPWRInfTest, AllRowsGoInBatchesOf200UnderOneLogEachRecordTheNewPayLessTheOld) {
+  post(1, 450);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  const QHash<int, qint64> old = pays();
+  // Every third person's rate went up by 5 after the post.
+  conn->execute("update _WFixInf set fi_FI1 = fi_FI1 + 50000 where fi_Num % 3 = 0");
+  conn->execute("update _WMainInf set mi_NeedsBP = 1");
+  TWBPWRInfCDSFrame* f = open();
+  ASSERT_EQ(f->DynCDS->RecordCount(), 450);
+  {
+    ModalSteps steps;
+    answerRun(steps);
+    f->mi_PostBPAll->Click();
+    EXPECT_EQ(descCaption, FormatV(wbt(SWBPWRLogDescCaption), app->GetWageMonthText(kWbtMonth), 450));
+  }
+  EXPECT_EQ(f->LastRunBatches, (QList<int>{200, 200, 50}));
+  EXPECT_EQ(f->LastRunSummary,
+            FormatV(wbt(SWBPWRUnchanged), 300) + QStringLiteral("\r\r") + FormatV(wbt(SWBPWRLogMade), 150));
+  EXPECT_EQ(number("select count(*) from _WBPLog"), 1);
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 0);
+  EXPECT_EQ(number("select count(*) from _WMainInf where mi_NeedsBP <> 0"), 0);
+  const QHash<int, qint64> now = pays();
+  int checked = 0;
+  auto c = conn->query("select fi_Num, bpi_MA20 from _WBPInf inner join _WFixInf on fi_Key = bpi_FixKey");
+  while (c->next()) {
+    const int num = c->value(0).toInt();
+    EXPECT_EQ(num % 3, 0) << num;
+    EXPECT_EQ(c->value(1).toInt64(), now.value(num) - old.value(num)) << num;
+    EXPECT_EQ(now.value(num) - old.value(num), 100000) << num;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 150);
+  EXPECT_EQ(f->DynCDS->RecordCount(), 0);
+}
+
+// All rows of another department without 1088: nothing is sent; the
+// summary has the department line and no log.
+TEST_P(WBPWRInfTest, RowsOfOtherDepartmentsWithout1088AreSkippedAndCounted) {
+  post(1, 3);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  conn->execute("update _WBPWRInf set bpwri_Dept = 2");
+  conn->execute("update _WMainInf set mi_Dept = 2");
+  withoutFacilities({WBPWRRights::OtherDeptRun});
+  TWBPWRInfCDSFrame* f = open();
+  ASSERT_EQ(f->DynCDS->RecordCount(), 3);
+  {
+    ModalSteps steps;
+    answerRun(steps);
+    f->mi_PostBPAll->Click();
+  }
+  EXPECT_TRUE(f->LastRunBatches.isEmpty());
+  EXPECT_EQ(f->LastRunSummary, FormatV(wbt(SWBPWRSkippedDepts), 3) + QStringLiteral("\r\r") + wbt(SWBPWRNoLog));
+  EXPECT_EQ(number("select count(*) from _WBPLog"), 0);
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 3);
+}
+
+// Without 1098 only the salaries the user posted are gathered.
+TEST_P(WBPWRInfTest, Without1098OnlyTheUsersOwnPostingsAreAdded) {
+  post(1, 3);
+  conn->execute("insert into _Users (u_sid, u_Name, u_IsGroup) values ('S-1-22-1-999999', 'other', 0)");
+  conn->execute(
+      "insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
+      "select ml_DateTime, (select max(u_Num) from _Users), ml_Month, 'other' from _WMainLog");
+  conn->execute(
+      "update _WMainInf set mi_MainLogKey = (select max(ml_Key) from _WMainLog) where mi_FixKey = "
+      "(select fi_Key from _WFixInf where fi_Num = 2)");
+  withoutFacilities({WBPWRRights::OthersAdd});
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  EXPECT_TRUE(add());
+  EXPECT_EQ(steps.Messages, QStringList{FormatV(wbt(SWBPWRAddConfirm), 2)});
+  EXPECT_EQ(number("select count(*) from _WBPWRInf inner join _WFixInf on fi_Key = bpwri_FixKey where fi_Num = 2"), 0);
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 2);
+}
+
+// Marked rows go after one question; a single row asks for itself, and
+// No keeps it.
+TEST_P(WBPWRInfTest, DeletingMarkedRowsAsksOnceAndTheCurrentRowAsksForItself) {
+  post(1, 7);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  TWBPWRInfCDSFrame* f = open();
+  ASSERT_EQ(f->DynCDS->RecordCount(), 7);
+  for (int r : {1, 3, 4, 5, 7}) {
+    f->DynCDS->SetRecNo(r);
+    f->GetMstGrid()->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    f->btn_DeleteClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{wbt(SWBPWRConfirmPrefix) + FormatV(wbt(SWBPWRDeleteSelected), 5)});
+  }
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 2);
+  ASSERT_EQ(f->DynCDS->RecordCount(), 2);
+  const QString single = wbt(SWBPWRConfirmPrefix) + wbt(SWBPWRDeleteCurrent);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    f->btn_DeleteClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{single});
+  }
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 2);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    f->btn_DeleteClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{single});
+  }
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 1);
+}
+
+// Without 1085 a row of another department is not deleted: the refusal is
+// said before any question.
+TEST_P(WBPWRInfTest, AnotherDepartmentsRowStaysWithout1085) {
+  post(1, 2);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  conn->execute("update _WBPWRInf set bpwri_Dept = 2");
+  withoutFacilities({WBPWRRights::OtherDeptDelete});
+  TWBPWRInfCDSFrame* f = open();
+  ASSERT_EQ(f->DynCDS->RecordCount(), 2);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    f->btn_DeleteClick(nullptr);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_NE(steps.Messages[0], wbt(SWBPWRConfirmPrefix) + wbt(SWBPWRDeleteCurrent));
+  }
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 2);
+}
+
+TEST_P(WBPWRInfTest, WithoutFacility940TheWorksheetDoesNotOpen) {
+  withoutFacilities({WBPWRRights::Open});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(TWBPWRInfCDSFrame::PrepareBPWRInf(), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+}  // namespace
+
+VIVUR_ACC_ROADS(WBPWRInfTest);
