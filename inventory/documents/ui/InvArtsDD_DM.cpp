@@ -12,6 +12,7 @@
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtListParams.h"
+#include "inventory/documents/ui/InvTransListParams.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvStdDescDlg.h"
 #include "platform/data/ClientDataSet.h"
@@ -388,6 +389,7 @@ void TInvArtsDD_DM::createListDefinitions() {
   // 7. The lists' variables of their conditions and of the order of their
   // lines (the parameters of each list declare their own before them).
   TInvArtListParams::DeclarePrintVars(dd_InvArtList);
+  TInvTransListParams::DeclarePrintVars(dd_InvTransList);
   for (auto [dd, conds] : {std::pair{dd_InvPreArtList, SInvArtListConds}, {dd_InvPreTransList, SInvTransListConds},
                            {dd_InvArtList, SInvArtListConds}, {dd_InvTransList, SInvTransListConds}}) {
     TVivURParams::AddDataDefVirtualField(dd, QString::fromUtf8(conds), 400, true, false, 0, dftWideString, ducFree);
