@@ -915,6 +915,31 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          {},
          0,
          400},
+        // The inventory event list: a line a row with its sheet, the
+        // voucher number as the list counts it, the goods and the amount;
+        // the price only on the set with prices. The user's conditions (400)
+        // under their title above the rows.
+        {357,
+         "inventory/documents",
+         "InvTransList",
+         "فهرست رخدادهاي انبار",
+         registered(357),
+         {},
+         {{"iart_InvArtKindName", 34, "نوع برگه"},
+          {"iart_Series", 12, "سري"},
+          {"iart_Num", 14, "شماره"},
+          {"art_Date", 22, "تاريخ"},
+          {"art_CalcNum", 16, "شماره سند"},
+          {"itr_TransKind", 30, "نوع رخداد"},
+          {"itr_MatCode", 22, "كد كالا"},
+          {"itr_MatName", 44, "نام كالا"},
+          {"itr_Amount", 20, "مقدار"},
+          {"itr_Price", 26, "بها"},
+          {"itr_SerialNum", 24, "شماره سريال"}},
+         0,
+         {},
+         0,
+         400},
         // The inventory sheets: the sheet's number, date and warehouse over
         // its lines, each with its kind, goods, warehouse, amount and price.
         {342, "inventory/documents", "RcvInvArts", "برگه ورود كالا", registered(342), sheetHeader, sheetLines},
@@ -926,6 +951,27 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          sheetLines},
         {396, "inventory/documents", "XferInvArtsNF", "برگه نقل و انتقال (مقداري)", registered(396), sheetHeader,
          sheetLines},
+        // The inventory event list in quantities only: no price column.
+        {409,
+         "inventory/documents",
+         "InvTransListNF",
+         "فهرست رخدادهاي انبار (مقداري)",
+         registered(409),
+         {},
+         {{"iart_InvArtKindName", 38, "نوع برگه"},
+          {"iart_Series", 12, "سري"},
+          {"iart_Num", 14, "شماره"},
+          {"art_Date", 22, "تاريخ"},
+          {"art_CalcNum", 16, "شماره سند"},
+          {"itr_TransKind", 32, "نوع رخداد"},
+          {"itr_MatCode", 24, "كد كالا"},
+          {"itr_MatName", 50, "نام كالا"},
+          {"itr_Amount", 22, "مقدار"},
+          {"itr_SerialNum", 26, "شماره سريال"}},
+         0,
+         {},
+         0,
+         400},
         // The reconciliation's two lists: the voucher lines in the
         // reconciled currency, the statement lines; a cleared row prints
         // on pale green (the template's).

@@ -14,6 +14,7 @@
 #include "inventory/documents/ui/InvArtListParams.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvStdDescDlg.h"
+#include "inventory/documents/ui/InvTransListParams.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -390,6 +391,7 @@ void TInvArtsDD_DM::createListDefinitions() {
   // 7. The lists' variables of their conditions and of the order of their
   // lines (the parameters of each list declare their own before them).
   TInvArtListParams::DeclarePrintVars(dd_InvArtList);
+  TInvTransListParams::DeclarePrintVars(dd_InvTransList);
   for (auto [dd, conds] : {std::pair{dd_InvPreArtList, SInvArtListConds}, {dd_InvPreTransList, SInvTransListConds},
                            {dd_InvArtList, SInvArtListConds}, {dd_InvTransList, SInvTransListConds}}) {
     TVivURParams::AddDataDefVirtualField(dd, QString::fromUtf8(conds), 400, true, false, 0, dftWideString, ducFree);

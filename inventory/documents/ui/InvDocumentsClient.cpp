@@ -10,6 +10,7 @@
 #include "inventory/documents/ui/InvArtMultiTransEditor.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
+#include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
@@ -57,6 +58,15 @@ void registerInvDocumentsDefKinds() {
   list.DataDef = [] { return RequireInvArtsDD().dd_InvArtList; };
   list.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return Create<TInvArtListPrnTmpl>(owner); };
   TDefKindHandlers::RegisterPrint(InvArtListKind, list);
+  // The event list's print, with prices and quantities only.
+  for (int kind : {InvTransListKind, InvTransListNFKind}) {
+    TDefKindRow lines;
+    lines.DataDef = [] { return RequireInvArtsDD().dd_InvTransList; };
+    lines.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* {
+      return Create<TInvTransListPrnTmpl>(owner);
+    };
+    TDefKindHandlers::RegisterPrint(kind, lines);
+  }
   registerSheetDefKinds<TExtInvArtCDSFrame>(
       {TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind},
       [] { return RequireExtInvArtsDD().dd_InvArts; });
@@ -78,6 +88,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   RegisterInvMenuCommands(form);
   RegisterInvArtListCommands();
   RegisterAutoDevArtCommand();
+  RegisterInvTransListCommands();
   RegisterRcvInvArtsZfdDefDlg(form);
 }
 

@@ -5,12 +5,15 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/BatchParams.h"
+#include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -46,6 +49,8 @@ VIVUR_DEFINE_CLASS(TInvCntArtsDD_DM, TDataModule, CreatableFactory<TInvCntArtsDD
                      b.Method("mat_NameEditBtnClick", &M::mat_NameEditBtnClick);
                      b.Method("ib_CodeEditBtnClick", &M::ib_CodeEditBtnClick);
                      b.Method("ictr_CountEditBtnClick", &M::ictr_CountEditBtnClick);
+                     b.Method("ictr_PriceRefValidate", &M::ictr_PriceRefValidate);
+                     b.Method("ictr_PriceRefEditBtnClick", &M::ictr_PriceRefEditBtnClick);
                      b.Method("ictr_MatBatchBasedDecideByValue", &M::ictr_MatBatchBasedDecideByValue);
                      b.Method("ictr_PriceMethodDecideByValue", &M::ictr_PriceMethodDecideByValue);
                    })
@@ -203,8 +208,39 @@ void TInvCntArtsDD_DM::ib_KeyValidate(TField* Sender) {
 
 void TInvCntArtsDD_DM::ictr_PriceRefKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"ictr_PriceRefKey", "_PriceRefTransesArts"}}), "prtr_Key",
-                 SCntPriceRefNotFound);
+  TDataSet* ds = Sender->DataSet();
+  TField* seriesNum = SheetField(ds, "ictr_PriceRefSeriesNum");
+  TField* serial = SheetField(ds, "ictr_SerialNum");
+  const auto show = [](TField* f, const QVariant& v) {
+    if (!f)
+      return;
+    const bool readOnly = f->ReadOnly;
+    f->ReadOnly = false;
+    if (v.isValid())
+      f->SetValue(v);
+    else
+      f->Clear();
+    f->ReadOnly = readOnly;
+  };
+  if (Sender->IsNull()) {
+    show(seriesNum, QVariant());
+    show(serial, QVariant());
+    return;
+  }
+  // The reference's series/number read as numbers and joined here: the
+  // join's statement joins texts with "+", which the joined-fields refresh
+  // sends untranslated (a sum on SQLite, an error on PostgreSQL).
+  std::unique_ptr<TOrvaCDS> q = SheetRequestDataSet();
+  q->CommandText = QStringLiteral(
+      "iart_Series, iart_Num, itr_SerialNum from _InvTranses inner join _InvArts on itr_ArtKey = iart_ArtKey where "
+      "itr_Key = ?");
+  q->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = Sender->AsInteger();
+  q->Open();
+  if (q->IsEmpty())
+    throw Exception(cntU8(SCntPriceRefNotFound));
+  show(seriesNum, QStringLiteral("%1/%2").arg(q->Fields()[0]->AsInteger()).arg(q->Fields()[1]->AsInteger()));
+  show(serial, q->Fields()[2]->IsNull() ? QVariant() : QVariant(q->Fields()[2]->AsString()));
+  q->Close();
 }
 
 // ---- codes, names, dates ----
@@ -315,6 +351,91 @@ void TInvCntArtsDD_DM::ictr_CountEditBtnClick(TObject* Sender) {
   if (ds->State() == TDataSetState::dsBrowse)
     ds->Edit();
   f->SetAsCurrency(amount);
+}
+
+// ---- the price reference ----
+
+namespace {
+
+// The incoming kinds that carry a price: receipts, returns of the previous
+// period's issues, start stock, count surplus and the counter sides of
+// transfers.
+uint64_t cntPricedKinds() {
+  uint64_t kinds = 0;
+  for (int k : {0, 1, 2, 3, 4, 5, 30, 31, 32, 33, 34, 35, 37, 39, 46, 47})
+    kinds |= uint64_t(1) << k;
+  return kinds;
+}
+
+}  // namespace
+
+bool TInvCntArtsDD_DM::SelectPriceRef(TDataSet* lines, const QString& seriesNum) {
+  const int mat = SheetFieldInt(lines, "ictr_MatKey");
+  if (mat <= 0)
+    throw Exception(cntU8(SCntPriceRefNeedsMat));
+  auto* cds = dynamic_cast<TClientDataSet*>(lines);
+  TClientDataSet* sheet = cds ? cds->MasterDataSet() : nullptr;
+  TField* dateField = sheet ? SheetField(sheet, "icart_Date") : nullptr;
+  const TDateTime date = dateField && !dateField->IsNull() ? dateField->AsDateTime() : TDateTime(0);
+  TInvTransListParams p;
+  TInvTransParams& f = *p.Filter;
+  p.LocateSeriesNum = seriesNum;
+  f.SingleFY = true;
+  f.FYDate = cntApp().SysInf().GetFiscalYearStartOf(date);
+  f.StDate = f.FYDate;
+  f.EndDate = date;
+  if (TField* code = SheetField(lines, "ictr_MatCode"))
+    f.MatStCode = f.MatEndCode = code->AsString();
+  f.MatKey = mat;
+  f.AllStocks = false;
+  f.Stock = cntSheetStock(lines);
+  f.TransKinds = f.AllowedTransKinds = cntPricedKinds();
+  int key = 0;
+  Currency remain;
+  if (!SelectInvTrans(key, remain, &p, false))
+    return false;
+  if (lines->State() == TDataSetState::dsBrowse)
+    lines->Edit();
+  SheetField(lines, "ictr_PriceRefKey")->SetAsInteger(key);
+  std::unique_ptr<TOrvaCDS> q = SheetRequestDataSet();
+  q->CommandText = QStringLiteral("itr_InvBatchKey from _InvTranses where itr_Key = ?");
+  q->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = key;
+  q->Open();
+  if (!q->IsEmpty()) {
+    TField* batchField = SheetField(lines, "ictr_InvBatchKey");
+    const int batch = q->Fields()[0]->IsNull() ? 0 : q->Fields()[0]->AsInteger();
+    if (batch > 0)
+      batchField->SetAsInteger(batch);
+    else
+      batchField->Clear();
+  }
+  q->Close();
+  return true;
+}
+
+void TInvCntArtsDD_DM::ictr_PriceRefValidate(TField* Sender) {
+  if (validating_)
+    return;
+  const QString typed = Sender->AsString().trimmed();
+  if (typed.isEmpty()) {
+    if (TField* key = SheetField(Sender->DataSet(), "ictr_PriceRefKey"))
+      key->Clear();
+    return;
+  }
+  SelectPriceRef(Sender->DataSet(), typed);
+  // The chosen line wrote its own series/number; the typed text is dropped.
+  Abort();
+}
+
+void TInvCntArtsDD_DM::ictr_PriceRefEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  if (!f || !f->DataSet())
+    return;
+  QString typed;
+  for (QChar c : f->AsString())
+    if (c.isDigit() || c == QLatin1Char('/'))
+      typed += c;
+  SelectPriceRef(f->DataSet(), typed);
 }
 
 // ---- which line fields the goods decide ----

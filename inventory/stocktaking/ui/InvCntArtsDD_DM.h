@@ -4,7 +4,8 @@
 // date read-only, and the lines dsd_InvCntTranses), both of definition
 // 214, and the field events of the screens bound to them: key look-ups
 // with their joined columns, typed codes resolved, the pickers of
-// warehouses, goods and batches, and which line fields the goods decide.
+// warehouses, goods, batches and price references (from the inventory
+// event list), and which line fields the goods decide.
 // One module for the process, made with the other definition modules
 // after the inventory ones.
 #pragma once
@@ -25,6 +26,7 @@ inline constexpr char SCntFinPatNotFound[] = "الگوي عمليات مالي (
 inline constexpr char SCntUnitNotFound[] = "واحد يافت نشد (يا حذف شده است).";
 inline constexpr char SCntBatchNotFound[] = "بچ يافت نشد (يا حذف شده است).";
 inline constexpr char SCntPriceRefNotFound[] = "رخداد مرجع يافت نشد (يا حذف شده است).";
+inline constexpr char SCntPriceRefNeedsMat[] = "پيش از تعيين رخداد مرجع، بايد کالا را انتخاب نماييد.";
 inline constexpr char SCntCountNeedsMat[] = "پيش از درج مقدار به کمک واحد فرعي، بايد کالا را انتخاب نماييد.";
 
 class TInvCntArtsDD_DM : public TDataModule {
@@ -68,6 +70,15 @@ class TInvCntArtsDD_DM : public TDataModule {
   void ib_CodeEditBtnClick(TObject* Sender);
   // A count in the goods' main unit through the minor-unit dialog.
   void ictr_CountEditBtnClick(TObject* Sender);
+  // The reference line of the price: a typed series/number opens the
+  // picker there and is dropped; an emptied one clears the reference.
+  void ictr_PriceRefValidate(TField* Sender);
+  void ictr_PriceRefEditBtnClick(TObject* Sender);
+  // The current line's price reference picked among the incoming lines of
+  // its goods in the sheet's warehouse, from the start of the sheet date's
+  // fiscal year to the sheet date, positioned on `seriesNum`; the chosen
+  // line's batch (or none) goes with it. True when a line was chosen.
+  bool SelectPriceRef(TDataSet* lines, const QString& seriesNum);
 
   // ---- which line fields the goods decide ----
   void ictr_MatBatchBasedDecideByValue(TDDField* AField, TClientDataSet* ADataSet, TField* AValue, bool AInit);

@@ -552,10 +552,14 @@ object InvCntArtsDD_DM: TInvCntArtsDD_DM
         Kind = dfkData
         FieldName = 'ictr_PriceRefSeriesNum'
         SQLExpr = 'ictr_PriceRefSeriesNum'
-        ReadOnly = True
         JoinTableName = '_PriceRefTransesArts'
         AlwaysUsed = True
+        EditStyle = desEllipsis
         ProviderFlags = []
+        Searchability = dsNever
+        EllipsisHint = 'انتخاب رخداد مرجع'
+        OnValidate = ictr_PriceRefValidate
+        OnEditBtnClick = ictr_PriceRefEditBtnClick
       end
       item
         Desc = 'شماره سريال رخداد مرجع'
