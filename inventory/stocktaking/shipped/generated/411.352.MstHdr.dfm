@@ -353,6 +353,7 @@ object MstHdr: TZfdFrame
     TabOrder = 31
     BoundLabel.Caption = 'شماره/سري رخداد مرجع'
     BoundLabel.Exists = True
+    EllipsisBtn.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
     FieldName = 'ictr_PriceRefSeriesNum'
   end
