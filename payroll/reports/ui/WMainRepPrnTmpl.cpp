@@ -60,9 +60,7 @@ TWMainRepPrnTmpl::TWMainRepPrnTmpl(TComponent* owner, int mode)
 }
 
 TWMainRepPrnTmpl::TWMainRepPrnTmpl(TComponent* owner, TDataDef* dataDef)
-    : TWSimpleTmpl(owner, dataDef), Mode(ModeOfDataDef(dataDef)) {
-  HookPrePostRequests(*DynCDS, [this] { return MainRepParams(); });
-}
+    : TWSimpleTmpl(owner, dataDef), Mode(ModeOfDataDef(dataDef)) {}
 
 int TWMainRepPrnTmpl::ModeOfDataDef(const TDataDef* dataDef) {
   // A manager's definition carries its pattern's number.
