@@ -3,6 +3,7 @@
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WPrePostRequest.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 
 #include "client/Settings.h"
@@ -454,6 +455,7 @@ void TWMainRepCDSFrame::DoCreate() {
   TWRepCDSFrame::DoCreate();
   if (DesignInstance)
     return;
+  HookPrePostRequests(*DynCDS, [this] { return GetMainRepParams(); });
   if (TZfdDBGrid* g = GetMstGrid()) {
     g->SetOptions(g->Options() | (1u << dgMultiSelect));
     g->OnDblClick = [this](TObject*) { btn_ViewClick(btn_View); };

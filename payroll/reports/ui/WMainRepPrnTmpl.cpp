@@ -1,4 +1,5 @@
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/WPrePostRequest.h"
 
 #include "client/BaseSettings.h"
 #include "client/ui/AccCltApp.h"
@@ -54,7 +55,9 @@ int wmrpColumnSet(int mode) {
 TWMainRepPrnTmpl::TWMainRepPrnTmpl(TComponent* owner, int mode)
     : TWSimpleTmpl(owner, TWMainRepParams::FormKindOf(mode), wmrpColumnSet(mode),
                    [mode] { return std::make_unique<TWMainRepParams>(mode); }),
-      Mode(mode) {}
+      Mode(mode) {
+  HookPrePostRequests(*DynCDS, [this] { return MainRepParams(); });
+}
 
 TWMainRepPrnTmpl::TWMainRepPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TWSimpleTmpl(owner, dataDef), Mode(ModeOfDataDef(dataDef)) {}
