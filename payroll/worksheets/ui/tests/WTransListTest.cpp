@@ -5,6 +5,7 @@
 // marking nothing; an event in a voucher kept; the list's voucher mode and
 // last row per person; the record view's steps within its departments; the
 // dialog's refusals; pictures of the three screens.
+#include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
@@ -14,23 +15,31 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "payroll/language/WFieldValues.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/runtime/ui/WFieldDefDD_DM.h"
+#include "payroll/definitions/ui/WZfdDefDlg.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/worksheets/ui/WTransParamsFrame.h"
 #include "payroll/worksheets/ui/WTransRecCDSFrame.h"
+#include "payroll/worksheets/ui/WWorksheetsClient.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/SheetCheck.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -44,11 +53,16 @@
 #include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/ParentMainForm.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -481,6 +495,95 @@ TEST_P(WTransListTest, TheEventFrameRefusesReversedRangesAndEmptyStates) {
   }
 }
 
+// The worksheet's and the list's forms, print templates and column sets
+// open in the payroll definition dialogs for the event kind the command
+// names; a new form's defaults come from that kind's screen in its mode.
+TEST_P(WTransListTest, TheDefinitionDialogsOfTheEventScreensOpenForTheirEventKind) {
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  auto* fieldDefs = Create<TWFieldDefDD_DM>(nullptr);
+  auto* main = Create<TParentMainForm>(nullptr);
+  main->NoAppUtils = true;
+  main->Show();
+  RegisterWTransListDefKinds();
+  const struct Case {
+    int formKind;
+    bool listMode;
+  } cases[] = {{WTransWorksheetFormKind, false}, {WTransListFormKind, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formKind);
+    const TDefKindRow* forms = TDefKindHandlers::Find(TDefDispatcher::FormDefs, c.formKind);
+    ASSERT_TRUE(forms && forms->Open);
+    forms->Open(c.formKind, contract);
+    TWMstZfdDefDlg* dlg = nullptr;
+    for (TCustomForm* f : main->ChildForms)
+      if (auto* d = dynamic_cast<TWMstZfdDefDlg*>(f); d && d->GetKind() == c.formKind)
+        dlg = d;
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->TransKindKey(), contract);
+    EXPECT_TRUE(dlg->Caption().endsWith(QStringLiteral(" (contract)"))) << dlg->Caption().toStdString();
+    ASSERT_TRUE(dlg->FrameClass);
+    TBaseCDSFrame* made = dlg->FrameClass.Construct();
+    auto* screen = dynamic_cast<TWTransListCDSFrame*>(made);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->TransKindKey(), contract);
+    EXPECT_EQ(screen->ListMode(), c.listMode);
+    made->Free();
+    for (TDefDispatcher p : {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
+      const TDefKindRow* row = TDefKindHandlers::Find(p, c.formKind);
+      ASSERT_TRUE(row && row->Open);
+      row->Open(c.formKind, contract);
+    }
+  }
+  int designers = 0;
+  for (TCustomForm* f : main->ChildForms)
+    designers += f->ClassInfo() == &TWZpdDefDlg::StaticClassInfo() || f->ClassInfo() == &TWMDDefDlg::StaticClassInfo();
+  EXPECT_EQ(designers, 4);
+  for (const Case& c : cases)
+    for (TDefDispatcher p : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs})
+      TDefKindHandlers::Unregister(p, c.formKind);
+  main->Free();
+  fieldDefs->Free();
+}
+
+// Ctrl+F9 opens the monthly variables of the row's person in both modes,
+// floating like the screen, once their view is registered: without it the
+// command is hidden and the key does nothing; an empty screen opens nothing.
+TEST_P(WTransListTest, CtrlF9OpensTheMonthlyVariablesOfTheRowsPerson) {
+  const int shown = event(plain, 30, 7, 81, wttDay(2, 1));
+  std::vector<int> opened;
+  const struct Case {
+    bool listMode, registered, empty;
+    std::vector<int> opened;
+  } cases[] = {{false, true, false, {fixKey(30)}},
+               {true, true, false, {fixKey(30)}},
+               {false, false, false, {}},
+               {true, true, true, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.listMode << c.registered << c.empty);
+    opened.clear();
+    WFixInfLinks::ShowWRRec = nullptr;
+    if (c.registered)
+      WFixInfLinks::ShowWRRec = [&](int key, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
+        EXPECT_NE(depts, nullptr);
+        EXPECT_FALSE(floating);
+        opened.push_back(key);
+      };
+    TWTransListCDSFrame* f = open(plain, c.listMode, [&](TWTransListParams& p) {
+      if (c.empty)
+        p.FixParams.FromNum = p.FixParams.ToNum = 99;
+    });
+    if (!c.empty)
+      ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("wtr_Key"), shown, {}));
+    f->JumpMenu->OnPopup(f->JumpMenu);
+    EXPECT_EQ(f->mi_WWRRec->Visible(), c.registered);
+    quint16 key = 120;  // F9
+    f->FrameKeyDown(key, 1u << ssCtrl);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(opened, c.opened);
+  }
+  WFixInfLinks::ShowWRRec = nullptr;
+}
+
 // The worksheet's record dialog shows the current event in its edits; the
 // series and number typed there are saved with the server's stamps and
 // read back; Cancel keeps the stored row.
@@ -615,6 +718,8 @@ TEST_P(WTransRecPrintTest, ThePrintOfTheShownEventShowsItsFields) {
         [&](TWTransRecPrnDlg* d) {
           EXPECT_EQ(d->TransParamsFrame->edt_StSeriesNum->GetCode(), QStringLiteral("7/41"));
           EXPECT_EQ(d->MstFixPrnFrame->edt_StPNum->GetText(), QStringLiteral("10"));
+          EXPECT_EQ(d->ts_FixFilter->Caption(), wtt("شرايط"));
+          EXPECT_EQ(d->FixFilterFrame->lbl_Local->Caption(), wtt("شرايط رخدادها"));
           if (*c.endSeriesNum)
             d->TransParamsFrame->edt_EndSeriesNum->SetCode(QString::fromLatin1(c.endSeriesNum));
         },
@@ -798,6 +903,104 @@ TEST_P(WTransListPrintTest, ThePrintIsRefusedWithoutItsFacilities) {
   TPrnTemplate* t = open(plain, false)->CreatePrnTemplate();
   ASSERT_NE(t, nullptr);
   t->Free();
+}
+
+// The list written into a workbook: the events table's comment names the
+// kind by its code (WTK=1 the leave kind); each event fills a row of the
+// kind's column set. A comment without a kind, or naming none, and a user
+// without the list's print facility are refused and nothing is written.
+TEST_P(WTransListPrintTest, TheWorkbookExportWritesTheEventsOfTheCommentsKind) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  const char program[] = R"PY(
+import sys
+import openpyxl
+from openpyxl.worksheet.table import Table
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(["fi_Num", "wtr_Num", "wtr_TR1"])
+t = Table(displayName=sys.argv[2], ref="A1:C2")
+if sys.argv[3]:
+    t.comment = sys.argv[3]
+ws.add_table(t)
+wb.save(sys.argv[1])
+)PY";
+  const QString path = testkit::tempDir() + QStringLiteral("/wtranslist.xlsx");
+  auto prepare = [&](const char* table, const char* comment) {
+    QFile::remove(path);
+    return sheettest::RunPython(QString::fromUtf8(program),
+                                {path, QString::fromLatin1(table), QString::fromLatin1(comment)});
+  };
+  event(contract, 10, 3, 70, wttDay(2, 9));
+  ASSERT_EQ(prepare("OrvaWTransList2", "note=leave;WTK=1"), QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TWTransListPrnTmpl::CreateForExcel(nullptr, book.Tables());
+    auto* t = static_cast<TWTransListPrnTmpl*>(x->Template);
+    EXPECT_TRUE(t->ForExcel);
+    EXPECT_EQ(t->ListParams()->TransKindKey(), plain);
+    EXPECT_TRUE(t->ListParams()->ListMode);
+    // The filters travel with the workbook.
+    std::vector<TObject*> extra;
+    x->AddExtraDataSets(extra);
+    EXPECT_EQ(extra.size(), 3u);
+    t->ListParams()->TransParams->FromDate = 0;
+    t->ListParams()->DeptOUParams->DeptNums = QStringLiteral("AA");
+    t->PrepareQuery();
+    x->XL_Export({});
+    book.Save();
+  }
+  const QJsonObject read = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(read.contains(QStringLiteral("error"))) << read.value(QStringLiteral("error")).toString().toStdString();
+  const QJsonObject cells =
+      read.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("cells")).toObject();
+  auto cell = [&](char col, int row) {
+    return cells.value(QStringLiteral("%1%2").arg(QLatin1Char(col)).arg(row)).toObject().value(QStringLiteral("value"))
+        .toVariant()
+        .toString();
+  };
+  QStringList rows;
+  for (int r = 2; cells.contains(QStringLiteral("B%1").arg(r)); ++r)
+    rows << cell('A', r) + QLatin1Char(' ') + cell('B', r) + QLatin1Char(' ') + cell('C', r);
+  // In the list's order: date, then series and number.
+  EXPECT_EQ(rows, (QStringList{QStringLiteral("10 61 561"), QStringLiteral("30 64 564"), QStringLiteral("10 62 562"),
+                               QStringLiteral("10 63 563")}));
+
+  // A comment without a kind, or naming none, is refused with its message.
+  const struct {
+    const char* table;
+    const char* comment;
+    QString message;
+  } refused[] = {{"OrvaWTransList", "", wtt(SWXLNoTransKind)},
+                 {"OtherList", "WTK=1", wtt(SWXLNoTransKind)},
+                 {"OrvaWTransList", "WTK=9", FormatV(wtt(SWXLTransKindNotFound), 9)},
+                 {"OrvaWTransList", "WTK=x", FormatV(wtt(SWXLBadTransKind), QStringLiteral("x"))}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(std::string(c.table) + " " + c.comment);
+    ASSERT_EQ(prepare(c.table, c.comment), QString());
+    TXlsxEditor book;
+    book.Open(path);
+    try {
+      TWTransListPrnTmpl::CreateForExcel(nullptr, book.Tables());
+      ADD_FAILURE() << "exported";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, c.message);
+    }
+  }
+  // Without the list's facility or its print's, the user is told and the
+  // export stops.
+  ASSERT_EQ(prepare("OrvaWTransList", "WTK=1"), QString());
+  for (int withheld : {WTransListPrintFacility, WTransListFacility}) {
+    SCOPED_TRACE(withheld);
+    withoutFacilities({withheld});
+    TXlsxEditor book;
+    book.Open(path);
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(TWTransListPrnTmpl::CreateForExcel(nullptr, book.Tables()), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+  withoutFacilities({});
 }
 
 VIVUR_ACC_ROADS(WTransListPrintTest);
