@@ -279,9 +279,7 @@ void TWTransListCDSFrame::AfterConstruction() {
     return mi;
   };
   mi_WTransRec = item("mi_WTransRec", "رکورد کامل رخداد", [this] { ViewRecord(); });
-  auto rowFix = [this] {
-    return DynCDS->Active() && !DynCDS->IsEmpty() ? wtlInt(*DynCDS, "wtr_FixKey") : 0;
-  };
+  auto rowFix = [this] { return DynCDS->Active() && !DynCDS->IsEmpty() ? wtlInt(*DynCDS, "wtr_FixKey") : 0; };
   mi_WFixRec = item("mi_WFixRec", "رکورد کامل مشخصات پایه پرسنلی (Alt+F9)", [this, rowFix] {
     if (const int fix = rowFix(); fix > 0)
       TWFixRecCDSFrame::ShowForFix(fix, ListParams()->DeptOUParams.get(), Floating);
@@ -819,9 +817,10 @@ void TWTransListCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) 
 // ---- commands ----
 
 void TWTransListCDSFrame::CopyCurrLine(bool keepFix) {
-  if (listMode_ || !DynCDS->Active() || DynCDS->IsEmpty())
+  // Only while browsing a non-empty worksheet: an edit under way is not
+  // posted behind the user's back.
+  if (listMode_ || !DynCDS->Active() || DynCDS->IsEmpty() || DynCDS->State() != TDataSetState::dsBrowse)
     return;
-  DynCDS->CheckBrowseMode();
   TAccCltApp& a = wtlApp();
   a.RequireRight(WTransInsertFacility);
   const bool other = otherDept(*DynCDS);

@@ -256,8 +256,8 @@ class TWTransListXLExport : public TXLTemplateExport {
 };
 
 QString wtlXLComment(TDataDef* dataDef, const TXLListObjects& listObjects) {
-  const QString base = dataDef && !dataDef->XL_BaseLOName.isEmpty() ? dataDef->XL_BaseLOName
-                                                                    : QString::fromLatin1(WTransListXLName);
+  const QString base =
+      dataDef && !dataDef->XL_BaseLOName.isEmpty() ? dataDef->XL_BaseLOName : QString::fromLatin1(WTransListXLName);
   for (TXlsxTable* t : listObjects) {
     QString name = t->Name();
     while (!name.isEmpty() && name.back().isDigit())

@@ -16,12 +16,12 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "designer/print/PrnDefServer.h"
+#include "payroll/definitions/ui/WZfdDefDlg.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/language/WFieldValues.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
-#include "payroll/definitions/ui/WZfdDefDlg.h"
-#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
@@ -52,9 +52,9 @@
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
-#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/ParentMainForm.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -584,6 +584,77 @@ TEST_P(WTransListTest, CtrlF9OpensTheMonthlyVariablesOfTheRowsPerson) {
   WFixInfLinks::ShowWRRec = nullptr;
 }
 
+// Copying the current line keeping its person: 927 and, for another
+// department's row, 1080 are required; the copy keeps the confirmed flag
+// only with 1119 (and 1120 for another department). While a row is being
+// edited, and on an empty worksheet, nothing is copied and nothing asked.
+TEST_P(WTransListTest, CopyingTheCurrentLineFollowsTheInsertAndConfirmRights) {
+  const struct Case {
+    const char* name;
+    int person;
+    std::vector<int> withheld;
+    bool editing;
+    int stored;  // the person's events afterwards; -1: refused
+    bool confirmed;
+  } cases[] = {
+      {"own", 10, {}, false, 2, true},
+      {"own without 1119", 10, {1119}, false, 2, false},
+      {"own without 927", 10, {927}, false, -1, false},
+      {"other", 20, {}, false, 2, true},
+      {"other without 1120", 20, {1120}, false, 2, false},
+      {"other without 1080", 20, {1080}, false, -1, false},
+      {"editing", 10, {}, true, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    withoutFacilities({});
+    conn->execute(QStringLiteral("delete from %1").arg(table(plain)));
+    const int source = event(plain, c.person, 7, 5, wttDay(2, 3));
+    conn->execute(QStringLiteral("update %1 set wtr_TR1 = 4560000").arg(table(plain)));
+    TWTransListCDSFrame* f = open(plain, false);
+    ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("wtr_Key"), source, {}));
+    withoutFacilities(c.withheld);
+    if (c.editing) {
+      f->DynCDS->Edit();
+      f->DynCDS->FieldByName(QStringLiteral("wtr_TR1"))->SetAsFloat(7);
+    }
+    ModalSteps steps;
+    if (c.stored < 0) {
+      steps.Answer(mrOk);
+      EXPECT_THROW(f->CopyCurrLine(true), EAbort);
+      EXPECT_EQ(steps.Messages.size(), 1);
+    } else {
+      f->CopyCurrLine(true);
+      EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(QLatin1Char('\n')).toStdString();
+    }
+    if (c.editing) {
+      EXPECT_EQ(f->DynCDS->State(), TDataSetState::dsEdit) << "the edit is left to the user";
+      f->DynCDS->Cancel();
+    }
+    const int count = conn->scalar(QStringLiteral("select count(*) from %1 where wtr_FixKey = ?").arg(table(plain)),
+                                   {DbValue(fixKey(c.person))})
+                          .toInt();
+    EXPECT_EQ(count, c.stored < 0 ? 1 : c.stored);
+    if (c.stored == 2) {
+      auto cur = conn->query(
+          QStringLiteral("select wtr_Confirmed, wtr_TR1 from %1 where wtr_Key <> ?").arg(table(plain)),
+          {DbValue(source)});
+      ASSERT_TRUE(cur->next());
+      EXPECT_EQ(cur->value(0).toInt() != 0, c.confirmed);
+      EXPECT_EQ(cur->value(1).toInt(), 4560000);
+    }
+  }
+  // An empty worksheet copies nothing and asks for no right.
+  withoutFacilities({927});
+  conn->execute(QStringLiteral("delete from %1").arg(table(plain)));
+  TWTransListCDSFrame* f = open(plain, false);
+  ModalSteps steps;
+  f->CopyCurrLine(true);
+  f->CopyCurrLine(false);
+  EXPECT_TRUE(steps.Messages.isEmpty());
+  withoutFacilities({});
+}
+
 // The worksheet's record dialog shows the current event in its edits; the
 // series and number typed there are saved with the server's stamps and
 // read back; Cancel keeps the stored row.
@@ -955,7 +1026,9 @@ wb.save(sys.argv[1])
   const QJsonObject cells =
       read.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("cells")).toObject();
   auto cell = [&](char col, int row) {
-    return cells.value(QStringLiteral("%1%2").arg(QLatin1Char(col)).arg(row)).toObject().value(QStringLiteral("value"))
+    return cells.value(QStringLiteral("%1%2").arg(QLatin1Char(col)).arg(row))
+        .toObject()
+        .value(QStringLiteral("value"))
         .toVariant()
         .toString();
   };
