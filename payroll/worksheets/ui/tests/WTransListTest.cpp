@@ -21,6 +21,8 @@
 #include "payroll/language/WFieldValues.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WReplaceInf.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
@@ -1077,3 +1079,64 @@ wb.save(sys.argv[1])
 }
 
 VIVUR_ACC_ROADS(WTransListPrintTest);
+
+namespace {
+
+// The leave kind with a text field, wtr_TR3, for search and replace.
+class WTransListReplaceTest : public WTransListTest {
+ protected:
+  void prepareDatabase() override {
+    WTransListTest::prepareDatabase();
+    conn->execute(
+        "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_StrLen, trd_TransKindKey) values "
+        "(2, 3, 'note', ?, 40, ?)",
+        {DbValue(wdtText), DbValue(plain)});
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, 3, wdtText, 40, false, plain});
+  }
+  void TearDown() override {
+    SetWFieldChooser(nullptr);
+    SetWReplaceDialog(nullptr);
+    WTransListTest::TearDown();
+  }
+};
+
+}  // namespace
+
+// Search and replace (Ctrl+H) works in a text field of the worksheet's own
+// kind, chosen among that kind's texts alone; the replaced events are
+// stored.
+TEST_P(WTransListReplaceTest, CtrlHReplacesInTheKindsTextField) {
+  const int first = event(plain, 10, 7, 1, wttDay(2, 1));
+  const int second = event(plain, 30, 7, 2, wttDay(2, 2));
+  conn->execute(QStringLiteral("update %1 set wtr_TR3 = 'old note'").arg(table(plain)));
+  QString askedTable;
+  SetWFieldChooser([&](TWFSParams& p, QList<TDDField*>& chosen) {
+    askedTable = p.Mngr->MstDSD()->TableName;
+    EXPECT_EQ(p.DataTypes, 1u << wdtText);
+    if (TDDField* f = p.Mngr->MstDSD()->FindField(QStringLiteral("wtr_TR3")))
+      chosen << f;
+    return !chosen.isEmpty();
+  });
+  SetWReplaceDialog([&](const QString&, TWReplaceInf& inf, int) {
+    inf = TWReplaceInf();
+    inf.SrchStr = QStringLiteral("old");
+    inf.ReplaceStr = QStringLiteral("new");
+    inf.SearchScope = 0;
+    inf.ReplaceAll = true;
+    return true;
+  });
+  TWTransListCDSFrame* f = open(plain, false);
+  ASSERT_NE(f->mi_Replace, nullptr);
+  EXPECT_EQ(f->mi_Replace->ShortCut(), TShortCut(0x4000 | 'H'));
+  f->mi_Replace->Click();
+  EXPECT_EQ(askedTable, table(plain));
+  auto text = [&](int k) {
+    return conn->scalar(QStringLiteral("select wtr_TR3 from %1 where wtr_Key = ?").arg(table(plain)), {DbValue(k)})
+        .toString();
+  };
+  EXPECT_EQ(text(first), QStringLiteral("new note"));
+  EXPECT_EQ(text(second), QStringLiteral("new note"));
+}
+
+VIVUR_ACC_ROADS(WTransListReplaceTest);
+
