@@ -141,6 +141,29 @@ class WFixTransesTest : public WPayrollAppTest {
   }
   static bool locate(TOrvaCDS* ds, int key) { return ds->Locate(QStringLiteral("wtr_Key"), key, {}); }
 
+  // The kind's column set of the print: each person's surname over his
+  // events' numbers.
+  void storeColumnSet() {
+    TWFixTransesParams p(plain);
+    const int num = StoreColumnSet(
+        *conn, WFixTransesFormKind, "TWFixTransesPrnTmpl",
+        MasterDetailColumnSetDfm({60, 30}, p.DDMngr->MstDSD(), {"fi_Surname"}, p.DDMngr->EffDetDSD(), {"", "wtr_Num"}));
+    conn->execute("update _PrnMetaData set pmd_WTransKindKey = ? where pmd_Num = ?", {DbValue(plain), DbValue(num)});
+    app->GetSettings()->WTRDDKs()->SetDef(plain, WFixTransesFormKind, true, false, num);
+  }
+  // The template printed to a PDF file: its text, bare.
+  static QString printedText(TPrnTemplate* t, const char* name) {
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    SetPrnPageAnalyzer({});
+    return cupsqueue::BareText(cupsqueue::PdfPageTexts(pdf).join(QString()));
+  }
+
   int plain = 0, contract = 0, me = 0;
   std::vector<TChildFrame*> frames;
 };
@@ -445,14 +468,7 @@ TEST_P(WFixTransesTest, TheDialogCarriesThePersonAndTheKindIsKept) {
 TEST_P(WFixTransesTest, ThePrintLeavesOutPersonsWithoutEventsUnlessAsked) {
   event(plain, 10, 41, wftxDay(2, 5));
   event(plain, 30, 43, wftxDay(2, 6));
-  {
-    TWFixTransesParams p(plain);
-    const int num = StoreColumnSet(
-        *conn, WFixTransesFormKind, "TWFixTransesPrnTmpl",
-        MasterDetailColumnSetDfm({60, 30}, p.DDMngr->MstDSD(), {"fi_Surname"}, p.DDMngr->EffDetDSD(), {"", "wtr_Num"}));
-    conn->execute("update _PrnMetaData set pmd_WTransKindKey = ? where pmd_Num = ?", {DbValue(plain), DbValue(num)});
-    app->GetSettings()->WTRDDKs()->SetDef(plain, WFixTransesFormKind, true, false, num);
-  }
+  storeColumnSet();
   const struct {
     bool noEmpty;
     bool withPerson20;
@@ -472,15 +488,7 @@ TEST_P(WFixTransesTest, ThePrintLeavesOutPersonsWithoutEventsUnlessAsked) {
     dlg->CheckSetup();
     dlg->ApplySetup(t);
     dlg->Free();
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    const QString pdf = testkit::tempDir() + QStringLiteral("/WFixTranses.pdf");
-    QFile::remove(pdf);
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
-    SetPrnPageAnalyzer({});
-    const QString text = cupsqueue::BareText(cupsqueue::PdfPageTexts(pdf).join(QString()));
+    const QString text = printedText(t, "WFixTranses.pdf");
     for (const char* w : {"احمدي", "كريمي", "41", "43"})
       EXPECT_TRUE(text.contains(cupsqueue::BareText(wftx(w)))) << w << "\n" << text.toStdString();
     EXPECT_EQ(text.contains(cupsqueue::BareText(wftx("بهرامي"))), c.withPerson20) << text.toStdString();
@@ -502,14 +510,7 @@ TEST_P(WFixTransesTest, ThePrintOrdersThePersonsAndTheEventsAsItsPagesSay) {
   event(plain, 10, 41, wftxDay(2, 5));
   event(plain, 10, 42, wftxDay(2, 7));
   event(plain, 30, 43, wftxDay(2, 6));
-  {
-    TWFixTransesParams p(plain);
-    const int num = StoreColumnSet(
-        *conn, WFixTransesFormKind, "TWFixTransesPrnTmpl",
-        MasterDetailColumnSetDfm({60, 30}, p.DDMngr->MstDSD(), {"fi_Surname"}, p.DDMngr->EffDetDSD(), {"", "wtr_Num"}));
-    conn->execute("update _PrnMetaData set pmd_WTransKindKey = ? where pmd_Num = ?", {DbValue(plain), DbValue(num)});
-    app->GetSettings()->WTRDDKs()->SetDef(plain, WFixTransesFormKind, true, false, num);
-  }
+  storeColumnSet();
   TWFixTransesCDSFrame* f = open(plain, 10);
   auto* t = static_cast<TWFixTransesPrnTmpl*>(f->CreatePrnTemplate());
   std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
@@ -542,15 +543,7 @@ TEST_P(WFixTransesTest, ThePrintOrdersThePersonsAndTheEventsAsItsPagesSay) {
   dlg->CheckSetup();
   dlg->ApplySetup(t);
   dlg->Free();
-  SetPrnPageAnalyzer([](TCustomBandReport*) {});
-  const QString pdf = testkit::tempDir() + QStringLiteral("/WFixTransesOrder.pdf");
-  QFile::remove(pdf);
-  t->Report->PrinterSettings()->PrintToFile = true;
-  t->Report->PrinterSettings()->OutputFileName = pdf;
-  TPrnTemplate* run = t;
-  RunPrnTemplate(run, PrnModePrint);
-  SetPrnPageAnalyzer({});
-  const QString text = cupsqueue::BareText(cupsqueue::PdfPageTexts(pdf).join(QString()));
+  const QString text = printedText(t, "WFixTransesOrder.pdf");
   const qsizetype p30 = text.indexOf(cupsqueue::BareText(wftx("كريمي"))),
                   p10 = text.indexOf(cupsqueue::BareText(wftx("احمدي")));
   ASSERT_GE(p30, 0) << text.toStdString();
