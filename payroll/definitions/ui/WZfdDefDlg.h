@@ -55,6 +55,9 @@ struct TWDefDlgArgs {
   int TransKindKey = 0;              // 0 or less: none
   // Forms: the screen the defaults are built from.
   TFormDefFrameClass FrameClass;
+  // A screen of one event kind: made for the kind the dialog opens for
+  // (FrameClass then gives the class alone).
+  std::function<TBaseCDSFrame*(int transKindKey)> FrameForKind;
   bool IsMasterDetail = false;
   // Print templates and column sets: the report's template class.
   std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> TemplateClass;

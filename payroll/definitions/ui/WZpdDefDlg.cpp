@@ -312,6 +312,8 @@ void RegisterWDefKind(int kind, const TClassInfo* formDlgClass, bool prints, std
       TWDefDlgArgs a = args();
       a.Kind = k;
       a.TransKindKey = wEventKind;
+      if (a.FrameForKind)
+        a.FrameClass.Construct = [make = a.FrameForKind, wEventKind] { return make(wEventKind); };
       show(dynamic_cast<TParentMainForm*>(FindMainParentForm()), a);
     };
   };
@@ -328,18 +330,20 @@ void RegisterWDefKind(int kind, const TClassInfo* formDlgClass, bool prints, std
 }
 
 void RegisterWPatDefKind(int formKind, TFormDefFrameClass frame,
-                         std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl) {
+                         std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl,
+                         std::function<TBaseCDSFrame*(int transKindKey)> frameForKind) {
   const TWPatKind k = WPatKindOf(formKind);
   if (!k.MakeMngr)
     throw Exception(QStringLiteral("Sys Error: %1 is not a payroll pattern kind").arg(formKind));
   const bool prints = tmpl && !k.FormsOnly;
-  RegisterWDefKind(formKind, &TWMstZfdDefDlg::StaticClassInfo(), prints, [k, frame, tmpl] {
+  RegisterWDefKind(formKind, &TWMstZfdDefDlg::StaticClassInfo(), prints, [k, frame, tmpl, frameForKind] {
     TWDefDlgArgs a;
     a.DepSet = k.ActFlags;
     a.Kind = k.FormKind;
     a.CreateWDDMngr = k.MakeMngr;
     a.DataModule = &WDataPatDD();
     a.FrameClass = frame;
+    a.FrameForKind = frameForKind;
     a.TemplateClass = tmpl;
     return a;
   });

@@ -99,6 +99,8 @@ void RegisterWDefKind(int kind, const TClassInfo* formDlgClass, bool prints, std
 // a list screen's forms in TWMstZfdDefDlg, their defaults built from
 // `frame`, the kind's mask and manager factory over the patterns' data
 // module; when `tmpl` makes the screen's print template (and the kind is
-// not forms only) its templates and column sets too.
+// not forms only) its templates and column sets too. An event kind's
+// screen is made by `frameForKind` for the kind the command passes.
 void RegisterWPatDefKind(int formKind, TFormDefFrameClass frame,
-                         std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl = {});
+                         std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl = {},
+                         std::function<TBaseCDSFrame*(int transKindKey)> frameForKind = {});

@@ -107,8 +107,8 @@ void TWPrnLayer::dynCDSAfterOpen() {
   TWRepPrgRunner::RunOnData(PrgRunnerClass(), tmpl_->WaitForm, GetStartMonth(), PrgKey, DDMngr, tmpl_->DynCDS.get());
 }
 
-QString TWPrnLayer::xlValue(const char* name) const {
-  QString text = XLComment;
+QString TWPrnLayer::xlValueOf(const QString& comment, const char* name) {
+  QString text = comment;
   text.replace(QLatin1Char(';'), QLatin1Char('\n'));
   for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts)) {
     const int eq = line.indexOf(QLatin1Char('='));
@@ -118,8 +118,10 @@ QString TWPrnLayer::xlValue(const char* name) const {
   return {};
 }
 
-int TWPrnLayer::GetXLTransKindKey() {
-  const QString value = xlValue("WTK");
+int TWPrnLayer::GetXLTransKindKey() { return XLTransKindKeyOf(XLComment); }
+
+int TWPrnLayer::XLTransKindKeyOf(const QString& comment) {
+  const QString value = xlValueOf(comment, "WTK");
   if (value.isEmpty())
     throw Exception(wpt(SWXLNoTransKind));
   bool ok = false;

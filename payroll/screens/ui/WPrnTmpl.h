@@ -59,6 +59,9 @@ class TWPrnLayer {
   virtual void SetEndMonth(int) {}
   // The event kind key the comment's WTK code names; raises without one.
   virtual int GetXLTransKindKey();
+  // The same for a comment not yet given to a template: a template made
+  // for one event kind reads its kind from the comment first.
+  static int XLTransKindKeyOf(const QString& comment);
   // The other program the comment's WP code names; 0 without one.
   virtual int GetXLPrgKey();
 
@@ -78,7 +81,8 @@ class TWPrnLayer {
  private:
   void addProgramColumns();
   // A comment entry's value; empty without the entry.
-  QString xlValue(const char* name) const;
+  QString xlValue(const char* name) const { return xlValueOf(XLComment, name); }
+  static QString xlValueOf(const QString& comment, const char* name);
   TPrnTemplate* tmpl_;
 };
 

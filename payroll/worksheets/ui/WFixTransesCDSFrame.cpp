@@ -886,6 +886,14 @@ void TWFixTransesPrnDlg::AfterConstruction() {
   TransParamsFrame = FillPage<TWTransParamsFrame>(this, ts_Trans, "TransParamsFrame");
   ts_Dept = AddPage(this, PageCtrl, "ts_Dept", "بخش");
   DeptOUParamsFrame = FillPage<TWDeptOUParamsFrame>(this, ts_Dept, "DeptOUParamsFrame");
+  ts_FixFilter = AddPage(this, PageCtrl, "ts_FixFilter", "شرايط پرسنل");
+  FixFilterFrame = FillPage<TFilterCDSFrame>(this, ts_FixFilter, "FixFilterFrame");
+  ts_FixSort = AddPage(this, PageCtrl, "ts_FixSort", "ترتيب پرسنل");
+  FixSortFrame = FillPage<TSortOrderFrame>(this, ts_FixSort, "FixSortFrame");
+  ts_TransFilter = AddPage(this, PageCtrl, "ts_TransFilter", "شرايط رخدادها");
+  TransFilterFrame = FillPage<TFilterCDSFrame>(this, ts_TransFilter, "TransFilterFrame");
+  ts_TransSort = AddPage(this, PageCtrl, "ts_TransSort", "ترتيب رخدادها");
+  TransSortFrame = FillPage<TSortOrderFrame>(this, ts_TransSort, "TransSortFrame");
   if (ts_PrintSetup)
     ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
   PageCtrl->SetActivePage(ts_Content);
@@ -903,6 +911,12 @@ void TWFixTransesPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tp
   MainParamsFrame->SetMonth(p.Month);
   MainParamsFrame->SetParams(*p.MainParams);
   DeptOUParamsFrame->SetParams(*p.MstFix->DeptOU());
+  TDataSetDef* master = t->DDMngr->MstDSD();
+  TDataSetDef* events = t->DDMngr->EffDetDSD();
+  FixFilterFrame->LoadFilterDef(master, p.MstFix->Filter(), true);
+  FixSortFrame->LoadFields(p.FixSort, master, true, true);
+  TransFilterFrame->LoadFilterDef(events, p.TransFilter, true);
+  TransSortFrame->LoadFields(p.TransSort, events, true, true);
 }
 
 void TWFixTransesPrnDlg::CheckSetup() {
@@ -925,5 +939,7 @@ void TWFixTransesPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   p.Month = MonthFrame->cb_Month->ItemIndex() < 0 ? 0 : MonthFrame->GetMonth();
   MainParamsFrame->GetParams(*p.MainParams);
   DeptOUParamsFrame->GetParams(*p.MstFix->DeptOU());
+  p.FixSort->SetSortList(FixSortFrame->GetSortList(), t->DDMngr->MstDSD());
+  p.TransSort->SetSortList(TransSortFrame->GetSortList(), t->DDMngr->EffDetDSD());
   t->PrepareQuery();
 }

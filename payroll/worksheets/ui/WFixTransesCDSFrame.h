@@ -208,6 +208,10 @@ class TWFixTransesPrnDlg : public TZpdPrintDlg {
   void AfterConstruction() override;
 
   TTabSheet *ts_Content = nullptr, *ts_Trans = nullptr, *ts_Dept = nullptr;
+  // The persons' conditions and order (master rows) and the events' (rows).
+  TTabSheet *ts_FixFilter = nullptr, *ts_FixSort = nullptr, *ts_TransFilter = nullptr, *ts_TransSort = nullptr;
+  TFilterCDSFrame *FixFilterFrame = nullptr, *TransFilterFrame = nullptr;
+  TSortOrderFrame *FixSortFrame = nullptr, *TransSortFrame = nullptr;
   TWMstFixParamsPrnFrame* MstFixPrnFrame = nullptr;
   TWTransParamsFrame* TransParamsFrame = nullptr;
   TWMonthFrame* MonthFrame = nullptr;

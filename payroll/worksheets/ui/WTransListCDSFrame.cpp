@@ -17,6 +17,7 @@
 #include "payroll/vouchers/ui/WArtMaker.h"
 #include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WProcessRunners.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
@@ -59,7 +60,7 @@ TAccCltApp& wtlApp() {
 }
 
 // The keys of the key map, as the platform codes them.
-constexpr quint16 kWtlReturn = 13, kWtlInsert = 45;
+constexpr quint16 kWtlReturn = 13, kWtlInsert = 45, kWtlF9 = 120;
 
 // The payroll software kind, whose full use writes events.
 constexpr int kWtlPayrollSW = 4;
@@ -278,6 +279,15 @@ void TWTransListCDSFrame::AfterConstruction() {
     return mi;
   };
   mi_WTransRec = item("mi_WTransRec", "رکورد کامل رخداد", [this] { ViewRecord(); });
+  auto rowFix = [this] { return DynCDS->Active() && !DynCDS->IsEmpty() ? wtlInt(*DynCDS, "wtr_FixKey") : 0; };
+  mi_WFixRec = item("mi_WFixRec", "رکورد کامل مشخصات پایه پرسنلی (Alt+F9)", [this, rowFix] {
+    if (const int fix = rowFix(); fix > 0)
+      TWFixRecCDSFrame::ShowForFix(fix, ListParams()->DeptOUParams.get(), Floating);
+  });
+  mi_WWRRec = item("mi_WWRRec", "رکورد کامل اطلاعات متغير ماهانه (Ctrl+F9)", [this, rowFix] {
+    if (const int fix = rowFix(); fix > 0 && WFixInfLinks::ShowWRRec)
+      WFixInfLinks::ShowWRRec(fix, 0, ListParams()->DeptOUParams.get(), nullptr, Floating);
+  });
   mi_CopyCurrLine =
       item("mi_CopyCurrLine", "افزودن سطر جديد با مقادير سطر جاري (Alt+Enter)", [this] { CopyCurrLine(false); });
   mi_CopyCurrLineKeepFix = item("mi_CopyCurrLineKeepFix", "افزودن سطر جديد با مقادير سطر جاري براي همان پرسنل",
@@ -300,6 +310,7 @@ void TWTransListCDSFrame::AfterConstruction() {
   JumpMenu->OnPopup = [this, base = JumpMenu->OnPopup](TObject* s) {
     if (base)
       base(s);
+    mi_WWRRec->SetVisible(bool(WFixInfLinks::ShowWRRec));
     UpdateCaptions();
   };
   if (!listMode_ && tb_Master) {
@@ -522,6 +533,12 @@ void TWTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   if (key == kWtlInsert && plain && !listMode_ && btn_Insert) {
     key = 0;
     ClickBarButton(tb_Master, btn_Insert);
+    return;
+  }
+  const bool ctrlOnly = (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (1u << ssCtrl);
+  if (key == kWtlF9 && (altOnly || ctrlOnly)) {
+    key = 0;
+    (altOnly ? mi_WFixRec : mi_WWRRec)->Click();
     return;
   }
   TWRepCDSFrame::FrameKeyDown(key, shift);
@@ -800,9 +817,10 @@ void TWTransListCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) 
 // ---- commands ----
 
 void TWTransListCDSFrame::CopyCurrLine(bool keepFix) {
-  if (listMode_ || !DynCDS->Active() || DynCDS->IsEmpty())
+  // Only while browsing a non-empty worksheet: an edit under way is not
+  // posted behind the user's back.
+  if (listMode_ || !DynCDS->Active() || DynCDS->IsEmpty() || DynCDS->State() != TDataSetState::dsBrowse)
     return;
-  DynCDS->CheckBrowseMode();
   TAccCltApp& a = wtlApp();
   a.RequireRight(WTransInsertFacility);
   const bool other = otherDept(*DynCDS);

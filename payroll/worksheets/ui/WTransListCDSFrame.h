@@ -153,6 +153,9 @@ class TWTransListCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   TWTransDlgFrame* DlgFrame = nullptr;
   TMenuItem *mi_CopyCurrLine = nullptr, *mi_CopyCurrLineKeepFix = nullptr, *mi_WArtList = nullptr,
             *mi_ConfirmTR = nullptr, *mi_WTransRec = nullptr, *mi_RunProcess = nullptr, *mi_RunProcessAll = nullptr;
+  // The row's person: his record (Alt+F9) and his monthly variables
+  // (Ctrl+F9), the latter once its module registers the view.
+  TMenuItem *mi_WFixRec = nullptr, *mi_WWRRec = nullptr;
   // The list's btn_WExp with ExportMenu: the events to a DBF or text file
   // (kinds 2, 3).
   TWExportCommands Export;

@@ -11,6 +11,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/sheet/XlsxEditor.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
@@ -235,6 +236,57 @@ void TWTransListPrnTmpl::DynCDSAfterOpenTR(TDataSet* DataSet) {
   if (ListParams() && ListParams()->LastRowPerFix)
     TWTransListParams::KeepLastRowPerFix(*DynCDS);
   DynCDSAfterOpen(DataSet);
+}
+
+namespace {
+
+// The events list's table of a workbook.
+constexpr char WTransListXLName[] = "OrvaWTransList";
+
+class TWTransListXLExport : public TXLTemplateExport {
+ public:
+  using TXLTemplateExport::TXLTemplateExport;
+  void AddExtraDataSets(std::vector<TObject*>& list) override {
+    TXLTemplateExport::AddExtraDataSets(list);
+    TWTransListParams* p = static_cast<TWTransListPrnTmpl*>(Template)->ListParams();
+    list.push_back(&p->FixParams);
+    list.push_back(p->DeptOUParams.get());
+    list.push_back(p->TransParams.get());
+  }
+};
+
+QString wtlXLComment(TDataDef* dataDef, const TXLListObjects& listObjects) {
+  const QString base =
+      dataDef && !dataDef->XL_BaseLOName.isEmpty() ? dataDef->XL_BaseLOName : QString::fromLatin1(WTransListXLName);
+  for (TXlsxTable* t : listObjects) {
+    QString name = t->Name();
+    while (!name.isEmpty() && name.back().isDigit())
+      name.chop(1);
+    if (name.compare(base, Qt::CaseInsensitive) == 0)
+      return t->Comment();
+  }
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<TXLTemplateExport> TWTransListPrnTmpl::CreateForExcel(TDataDef* dataDef,
+                                                                      const TXLListObjects& listObjects) {
+  const QString comment = wtlXLComment(dataDef, listObjects);
+  const int transKindKey = XLTransKindKeyOf(comment);
+  auto x = ::CreateForExcel(
+      [transKindKey](IAppServer*, TDataDef*) -> TPrnTemplate* {
+        return Create<TWTransListPrnTmpl>(nullptr, transKindKey, true);
+      },
+      dataDef, listObjects,
+      // The export reads the kind's own definition, whatever was given.
+      [](TPrnTemplate* t, TDataDef* def, const TXLListObjects& objects) {
+        return std::make_unique<TWTransListXLExport>(t, t->AdjustDataDef(def), objects);
+      });
+  auto* t = static_cast<TWTransListPrnTmpl*>(x->Template);
+  t->PrepareForExcel(comment);
+  t->PrepareQuery();
+  return x;
 }
 
 void TWTransListPrnTmpl::GetWPatReportVariable(int contentId, QVariant& value) {

@@ -7,7 +7,10 @@
 #include "payroll/screens/ui/WPrnTmpl.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "ui/framework/ReportDlg.h"
+#include "ui/framework/XLExport.h"
 #include "ui/framework/ZpdPrintDlg.h"
+
+#include <memory>
 
 class TCheckBox;
 class TComboBox;
@@ -82,6 +85,11 @@ class TWTransListPrnTmpl : public TWSimpleTmpl, public IWPatVDataSource {
 
   TWTransListParams* ListParams() const { return static_cast<TWTransListParams*>(RepParams.get()); }
   TWRepPrgRunnerClass PrgRunnerClass() override { return &TWRepPrgRunner::New<TWMMRepPrgRunner>; }
+  // The list made for a workbook: the comment of its events table (the
+  // list's base name, digits after it allowed) names the event kind by
+  // WTK= and may name a program by WP=; 962 and 973 are required. The
+  // person, department and event filters travel with the workbook.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef, const TXLListObjects& listObjects);
   // The parameters' joins, conditions, order and captions on the rows.
   void PrepareQuery();
   void DynCDSAfterOpenTR(TDataSet* DataSet);

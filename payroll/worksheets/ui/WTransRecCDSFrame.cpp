@@ -370,6 +370,7 @@ void TWTransRecPrnDlg::AfterConstruction() {
   // An event's lines are its own kind's fields: no personnel kinds.
   RecParamsFrame->ShowLists(false, false, false);
   ts_FixFilter->SetCaption(wtr("شرايط"));
+  FixFilterFrame->lbl_Local->SetCaption(wtr("شرايط رخدادها"));
 }
 
 void TWTransRecPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {

@@ -15,6 +15,7 @@
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
+#include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/worksheets/ui/WWRInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -28,6 +29,19 @@ void RegisterWFixChoosers() {
     QString nums;
     return TWFixSelDlg::Execute(QStringLiteral("AA"), fixKeys, nums, chosen, true, 0, WAllDeptsRepFacility, 0);
   };
+}
+
+void RegisterWTransListDefKinds() {
+  for (const bool listMode : {false, true}) {
+    TFormDefFrameClass frame;
+    frame.Class = &TWTransListCDSFrame::StaticClassInfo();
+    RegisterWPatDefKind(
+        listMode ? WTransListFormKind : WTransWorksheetFormKind, frame,
+        [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+          return Create<TWTransListPrnTmpl>(owner, dataDef);
+        },
+        [listMode](int transKindKey) -> TBaseCDSFrame* { return Create<TWTransListCDSFrame>(transKindKey, listMode); });
+  }
 }
 
 void RegisterPayrollWorksheetsClient() {
@@ -47,6 +61,9 @@ void RegisterPayrollWorksheetsClient() {
     frame.Class = &TWPostCDSFrame::StaticClassInfo();
     frame.Construct = []() -> TBaseCDSFrame* { return Create<TWPostCDSFrame>(); };
     RegisterWPatDefKind(WPostFormKind, frame);
+    // The events worksheet's and list's forms, prints and column sets, each
+    // for the event kind the command names.
+    RegisterWTransListDefKinds();
     // The pictures' print in the print designer.
     TDefKindRow prints;
     prints.DataDef = [] { return WFixImagesDD().dd_WFixImages; };

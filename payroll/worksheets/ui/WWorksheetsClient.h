@@ -8,3 +8,7 @@
 void RegisterPayrollWorksheetsClient();
 // The person chooser behind TWDataPatDD_DM's look-ups and the run lists.
 void RegisterWFixChoosers();
+
+// The events worksheet's (830) and list's (858) kinds in the payroll
+// definition dialogs.
+void RegisterWTransListDefKinds();

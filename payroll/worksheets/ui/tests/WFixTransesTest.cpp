@@ -16,6 +16,8 @@
 #include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbValue.h"
@@ -138,6 +140,29 @@ class WFixTransesTest : public WPayrollAppTest {
         .toVariant();
   }
   static bool locate(TOrvaCDS* ds, int key) { return ds->Locate(QStringLiteral("wtr_Key"), key, {}); }
+
+  // The kind's column set of the print: each person's surname over his
+  // events' numbers.
+  void storeColumnSet() {
+    TWFixTransesParams p(plain);
+    const int num = StoreColumnSet(
+        *conn, WFixTransesFormKind, "TWFixTransesPrnTmpl",
+        MasterDetailColumnSetDfm({60, 30}, p.DDMngr->MstDSD(), {"fi_Surname"}, p.DDMngr->EffDetDSD(), {"", "wtr_Num"}));
+    conn->execute("update _PrnMetaData set pmd_WTransKindKey = ? where pmd_Num = ?", {DbValue(plain), DbValue(num)});
+    app->GetSettings()->WTRDDKs()->SetDef(plain, WFixTransesFormKind, true, false, num);
+  }
+  // The template printed to a PDF file: its text, bare.
+  static QString printedText(TPrnTemplate* t, const char* name) {
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    SetPrnPageAnalyzer({});
+    return cupsqueue::BareText(cupsqueue::PdfPageTexts(pdf).join(QString()));
+  }
 
   int plain = 0, contract = 0, me = 0;
   std::vector<TChildFrame*> frames;
@@ -443,14 +468,7 @@ TEST_P(WFixTransesTest, TheDialogCarriesThePersonAndTheKindIsKept) {
 TEST_P(WFixTransesTest, ThePrintLeavesOutPersonsWithoutEventsUnlessAsked) {
   event(plain, 10, 41, wftxDay(2, 5));
   event(plain, 30, 43, wftxDay(2, 6));
-  {
-    TWFixTransesParams p(plain);
-    const int num = StoreColumnSet(
-        *conn, WFixTransesFormKind, "TWFixTransesPrnTmpl",
-        MasterDetailColumnSetDfm({60, 30}, p.DDMngr->MstDSD(), {"fi_Surname"}, p.DDMngr->EffDetDSD(), {"", "wtr_Num"}));
-    conn->execute("update _PrnMetaData set pmd_WTransKindKey = ? where pmd_Num = ?", {DbValue(plain), DbValue(num)});
-    app->GetSettings()->WTRDDKs()->SetDef(plain, WFixTransesFormKind, true, false, num);
-  }
+  storeColumnSet();
   const struct {
     bool noEmpty;
     bool withPerson20;
@@ -470,15 +488,7 @@ TEST_P(WFixTransesTest, ThePrintLeavesOutPersonsWithoutEventsUnlessAsked) {
     dlg->CheckSetup();
     dlg->ApplySetup(t);
     dlg->Free();
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    const QString pdf = testkit::tempDir() + QStringLiteral("/WFixTranses.pdf");
-    QFile::remove(pdf);
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
-    SetPrnPageAnalyzer({});
-    const QString text = cupsqueue::BareText(cupsqueue::PdfPageTexts(pdf).join(QString()));
+    const QString text = printedText(t, "WFixTranses.pdf");
     for (const char* w : {"احمدي", "كريمي", "41", "43"})
       EXPECT_TRUE(text.contains(cupsqueue::BareText(wftx(w)))) << w << "\n" << text.toStdString();
     EXPECT_EQ(text.contains(cupsqueue::BareText(wftx("بهرامي"))), c.withPerson20) << text.toStdString();
@@ -490,6 +500,56 @@ TEST_P(WFixTransesTest, ThePrintLeavesOutPersonsWithoutEventsUnlessAsked) {
   steps.Answer(mrOk);
   EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
   EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+// The print dialog's conditions and order pages: the persons' order (on
+// the master rows) and the events' (on the rows) are shown as the template
+// holds them and printed so: person 30 before person 10, and each person's
+// events by number from the highest.
+TEST_P(WFixTransesTest, ThePrintOrdersThePersonsAndTheEventsAsItsPagesSay) {
+  event(plain, 10, 41, wftxDay(2, 5));
+  event(plain, 10, 42, wftxDay(2, 7));
+  event(plain, 30, 43, wftxDay(2, 6));
+  storeColumnSet();
+  TWFixTransesCDSFrame* f = open(plain, 10);
+  auto* t = static_cast<TWFixTransesPrnTmpl*>(f->CreatePrnTemplate());
+  std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+  f->PreparePrnTemplate(t);
+  TWFixTransesParams& p = *t->FixTransesParams();
+  auto position = [](TDataSetDef* def, const char* name) {
+    for (int i = 0; i < def->Fields()->Count(); ++i)
+      if (def->Fields()->GetItem(i)->FieldName == QLatin1String(name))
+        return i;
+    return -1;
+  };
+  const int fixNum = position(t->DDMngr->MstDSD(), "fi_Num"), trNum = position(t->DDMngr->EffDetDSD(), "wtr_Num");
+  ASSERT_GE(fixNum, 0);
+  ASSERT_GE(trNum, 0);
+  p.FixSort->SetSortList(QString::number(10000 + fixNum), t->DDMngr->MstDSD());
+  p.TransSort->SetSortList(QString::number(10000 + trNum), t->DDMngr->EffDetDSD());
+  auto* dlg = Create<TWFixTransesPrnDlg>(nullptr);
+  dlg->LoadSetup(f, t);
+  EXPECT_EQ(dlg->ts_FixFilter->Caption(), wftx("شرايط پرسنل"));
+  EXPECT_EQ(dlg->ts_FixSort->Caption(), wftx("ترتيب پرسنل"));
+  EXPECT_EQ(dlg->ts_TransFilter->Caption(), wftx("شرايط رخدادها"));
+  EXPECT_EQ(dlg->ts_TransSort->Caption(), wftx("ترتيب رخدادها"));
+  EXPECT_EQ(dlg->FixSortFrame->GetSortList(), QString::number(10000 + fixNum));
+  EXPECT_EQ(dlg->TransSortFrame->GetSortList(), QString::number(10000 + trNum));
+  // What the pages hold is what is printed.
+  p.FixSort->SetSortList(QString(), t->DDMngr->MstDSD());
+  p.TransSort->SetSortList(QString(), t->DDMngr->EffDetDSD());
+  dlg->MstFixPrnFrame->edt_StPNum->SetText(QStringLiteral("10"));
+  dlg->MstFixPrnFrame->edt_EndPNum->SetText(QStringLiteral("30"));
+  dlg->CheckSetup();
+  dlg->ApplySetup(t);
+  dlg->Free();
+  const QString text = printedText(t, "WFixTransesOrder.pdf");
+  const qsizetype p30 = text.indexOf(cupsqueue::BareText(wftx("كريمي"))),
+                  p10 = text.indexOf(cupsqueue::BareText(wftx("احمدي")));
+  ASSERT_GE(p30, 0) << text.toStdString();
+  ASSERT_GE(p10, 0) << text.toStdString();
+  EXPECT_LT(p30, p10) << text.toStdString();
+  EXPECT_LT(text.indexOf(QLatin1String("42")), text.indexOf(QLatin1String("41"))) << text.toStdString();
 }
 
 VIVUR_ACC_ROADS(WFixTransesTest);

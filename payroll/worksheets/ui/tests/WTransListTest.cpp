@@ -5,6 +5,7 @@
 // marking nothing; an event in a voucher kept; the list's voucher mode and
 // last row per person; the record view's steps within its departments; the
 // dialog's refusals; pictures of the three screens.
+#include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
@@ -14,23 +15,33 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "designer/print/PrnDefServer.h"
+#include "payroll/definitions/ui/WZfdDefDlg.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/language/WFieldValues.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WReplaceInf.h"
+#include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixSelDlg.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/worksheets/ui/WTransParamsFrame.h"
 #include "payroll/worksheets/ui/WTransRecCDSFrame.h"
+#include "payroll/worksheets/ui/WWorksheetsClient.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/SheetCheck.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -43,12 +54,17 @@
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/ParentMainForm.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -481,6 +497,166 @@ TEST_P(WTransListTest, TheEventFrameRefusesReversedRangesAndEmptyStates) {
   }
 }
 
+// The worksheet's and the list's forms, print templates and column sets
+// open in the payroll definition dialogs for the event kind the command
+// names; a new form's defaults come from that kind's screen in its mode.
+TEST_P(WTransListTest, TheDefinitionDialogsOfTheEventScreensOpenForTheirEventKind) {
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  auto* fieldDefs = Create<TWFieldDefDD_DM>(nullptr);
+  auto* main = Create<TParentMainForm>(nullptr);
+  main->NoAppUtils = true;
+  main->Show();
+  RegisterWTransListDefKinds();
+  const struct Case {
+    int formKind;
+    bool listMode;
+  } cases[] = {{WTransWorksheetFormKind, false}, {WTransListFormKind, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formKind);
+    const TDefKindRow* forms = TDefKindHandlers::Find(TDefDispatcher::FormDefs, c.formKind);
+    ASSERT_TRUE(forms && forms->Open);
+    forms->Open(c.formKind, contract);
+    TWMstZfdDefDlg* dlg = nullptr;
+    for (TCustomForm* f : main->ChildForms)
+      if (auto* d = dynamic_cast<TWMstZfdDefDlg*>(f); d && d->GetKind() == c.formKind)
+        dlg = d;
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->TransKindKey(), contract);
+    EXPECT_TRUE(dlg->Caption().endsWith(QStringLiteral(" (contract)"))) << dlg->Caption().toStdString();
+    ASSERT_TRUE(dlg->FrameClass);
+    TBaseCDSFrame* made = dlg->FrameClass.Construct();
+    auto* screen = dynamic_cast<TWTransListCDSFrame*>(made);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->TransKindKey(), contract);
+    EXPECT_EQ(screen->ListMode(), c.listMode);
+    made->Free();
+    for (TDefDispatcher p : {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
+      const TDefKindRow* row = TDefKindHandlers::Find(p, c.formKind);
+      ASSERT_TRUE(row && row->Open);
+      row->Open(c.formKind, contract);
+    }
+  }
+  int designers = 0;
+  for (TCustomForm* f : main->ChildForms)
+    designers += f->ClassInfo() == &TWZpdDefDlg::StaticClassInfo() || f->ClassInfo() == &TWMDDefDlg::StaticClassInfo();
+  EXPECT_EQ(designers, 4);
+  for (const Case& c : cases)
+    for (TDefDispatcher p : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs})
+      TDefKindHandlers::Unregister(p, c.formKind);
+  main->Free();
+  fieldDefs->Free();
+}
+
+// Ctrl+F9 opens the monthly variables of the row's person in both modes,
+// floating like the screen, once their view is registered: without it the
+// command is hidden and the key does nothing; an empty screen opens nothing.
+TEST_P(WTransListTest, CtrlF9OpensTheMonthlyVariablesOfTheRowsPerson) {
+  const int shown = event(plain, 30, 7, 81, wttDay(2, 1));
+  std::vector<int> opened;
+  const struct Case {
+    bool listMode, registered, empty;
+    std::vector<int> opened;
+  } cases[] = {{false, true, false, {fixKey(30)}},
+               {true, true, false, {fixKey(30)}},
+               {false, false, false, {}},
+               {true, true, true, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.listMode << c.registered << c.empty);
+    opened.clear();
+    WFixInfLinks::ShowWRRec = nullptr;
+    if (c.registered)
+      WFixInfLinks::ShowWRRec = [&](int key, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
+        EXPECT_NE(depts, nullptr);
+        EXPECT_FALSE(floating);
+        opened.push_back(key);
+      };
+    TWTransListCDSFrame* f = open(plain, c.listMode, [&](TWTransListParams& p) {
+      if (c.empty)
+        p.FixParams.FromNum = p.FixParams.ToNum = 99;
+    });
+    if (!c.empty)
+      ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("wtr_Key"), shown, {}));
+    f->JumpMenu->OnPopup(f->JumpMenu);
+    EXPECT_EQ(f->mi_WWRRec->Visible(), c.registered);
+    quint16 key = 120;  // F9
+    f->FrameKeyDown(key, 1u << ssCtrl);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(opened, c.opened);
+  }
+  WFixInfLinks::ShowWRRec = nullptr;
+}
+
+// Copying the current line keeping its person: 927 and, for another
+// department's row, 1080 are required; the copy keeps the confirmed flag
+// only with 1119 (and 1120 for another department). While a row is being
+// edited, and on an empty worksheet, nothing is copied and nothing asked.
+TEST_P(WTransListTest, CopyingTheCurrentLineFollowsTheInsertAndConfirmRights) {
+  const struct Case {
+    const char* name;
+    int person;
+    std::vector<int> withheld;
+    bool editing;
+    int stored;  // the person's events afterwards; -1: refused
+    bool confirmed;
+  } cases[] = {
+      {"own", 10, {}, false, 2, true},
+      {"own without 1119", 10, {1119}, false, 2, false},
+      {"own without 927", 10, {927}, false, -1, false},
+      {"other", 20, {}, false, 2, true},
+      {"other without 1120", 20, {1120}, false, 2, false},
+      {"other without 1080", 20, {1080}, false, -1, false},
+      {"editing", 10, {}, true, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    withoutFacilities({});
+    conn->execute(QStringLiteral("delete from %1").arg(table(plain)));
+    const int source = event(plain, c.person, 7, 5, wttDay(2, 3));
+    conn->execute(QStringLiteral("update %1 set wtr_TR1 = 4560000").arg(table(plain)));
+    TWTransListCDSFrame* f = open(plain, false);
+    ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("wtr_Key"), source, {}));
+    withoutFacilities(c.withheld);
+    if (c.editing) {
+      f->DynCDS->Edit();
+      f->DynCDS->FieldByName(QStringLiteral("wtr_TR1"))->SetAsFloat(7);
+    }
+    ModalSteps steps;
+    if (c.stored < 0) {
+      steps.Answer(mrOk);
+      EXPECT_THROW(f->CopyCurrLine(true), EAbort);
+      EXPECT_EQ(steps.Messages.size(), 1);
+    } else {
+      f->CopyCurrLine(true);
+      EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(QLatin1Char('\n')).toStdString();
+    }
+    if (c.editing) {
+      EXPECT_EQ(f->DynCDS->State(), TDataSetState::dsEdit) << "the edit is left to the user";
+      f->DynCDS->Cancel();
+    }
+    const int count = conn->scalar(QStringLiteral("select count(*) from %1 where wtr_FixKey = ?").arg(table(plain)),
+                                   {DbValue(fixKey(c.person))})
+                          .toInt();
+    EXPECT_EQ(count, c.stored < 0 ? 1 : c.stored);
+    if (c.stored == 2) {
+      auto cur = conn->query(
+          QStringLiteral("select wtr_Confirmed, wtr_TR1 from %1 where wtr_Key <> ?").arg(table(plain)),
+          {DbValue(source)});
+      ASSERT_TRUE(cur->next());
+      EXPECT_EQ(cur->value(0).toInt() != 0, c.confirmed);
+      EXPECT_EQ(cur->value(1).toInt(), 4560000);
+    }
+  }
+  // An empty worksheet copies nothing and asks for no right.
+  withoutFacilities({927});
+  conn->execute(QStringLiteral("delete from %1").arg(table(plain)));
+  TWTransListCDSFrame* f = open(plain, false);
+  ModalSteps steps;
+  f->CopyCurrLine(true);
+  f->CopyCurrLine(false);
+  EXPECT_TRUE(steps.Messages.isEmpty());
+  withoutFacilities({});
+}
+
 // The worksheet's record dialog shows the current event in its edits; the
 // series and number typed there are saved with the server's stamps and
 // read back; Cancel keeps the stored row.
@@ -615,6 +791,8 @@ TEST_P(WTransRecPrintTest, ThePrintOfTheShownEventShowsItsFields) {
         [&](TWTransRecPrnDlg* d) {
           EXPECT_EQ(d->TransParamsFrame->edt_StSeriesNum->GetCode(), QStringLiteral("7/41"));
           EXPECT_EQ(d->MstFixPrnFrame->edt_StPNum->GetText(), QStringLiteral("10"));
+          EXPECT_EQ(d->ts_FixFilter->Caption(), wtt("شرايط"));
+          EXPECT_EQ(d->FixFilterFrame->lbl_Local->Caption(), wtt("شرايط رخدادها"));
           if (*c.endSeriesNum)
             d->TransParamsFrame->edt_EndSeriesNum->SetCode(QString::fromLatin1(c.endSeriesNum));
         },
@@ -800,4 +978,165 @@ TEST_P(WTransListPrintTest, ThePrintIsRefusedWithoutItsFacilities) {
   t->Free();
 }
 
+// The list written into a workbook: the events table's comment names the
+// kind by its code (WTK=1 the leave kind); each event fills a row of the
+// kind's column set. A comment without a kind, or naming none, and a user
+// without the list's print facility are refused and nothing is written.
+TEST_P(WTransListPrintTest, TheWorkbookExportWritesTheEventsOfTheCommentsKind) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  const char program[] = R"PY(
+import sys
+import openpyxl
+from openpyxl.worksheet.table import Table
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(["fi_Num", "wtr_Num", "wtr_TR1"])
+t = Table(displayName=sys.argv[2], ref="A1:C2")
+if sys.argv[3]:
+    t.comment = sys.argv[3]
+ws.add_table(t)
+wb.save(sys.argv[1])
+)PY";
+  const QString path = testkit::tempDir() + QStringLiteral("/wtranslist.xlsx");
+  auto prepare = [&](const char* table, const char* comment) {
+    QFile::remove(path);
+    return sheettest::RunPython(QString::fromUtf8(program),
+                                {path, QString::fromLatin1(table), QString::fromLatin1(comment)});
+  };
+  event(contract, 10, 3, 70, wttDay(2, 9));
+  ASSERT_EQ(prepare("OrvaWTransList2", "note=leave;WTK=1"), QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TWTransListPrnTmpl::CreateForExcel(nullptr, book.Tables());
+    auto* t = static_cast<TWTransListPrnTmpl*>(x->Template);
+    EXPECT_TRUE(t->ForExcel);
+    EXPECT_EQ(t->ListParams()->TransKindKey(), plain);
+    EXPECT_TRUE(t->ListParams()->ListMode);
+    // The filters travel with the workbook.
+    std::vector<TObject*> extra;
+    x->AddExtraDataSets(extra);
+    EXPECT_EQ(extra.size(), 3u);
+    t->ListParams()->TransParams->FromDate = 0;
+    t->ListParams()->DeptOUParams->DeptNums = QStringLiteral("AA");
+    t->PrepareQuery();
+    x->XL_Export({});
+    book.Save();
+  }
+  const QJsonObject read = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(read.contains(QStringLiteral("error"))) << read.value(QStringLiteral("error")).toString().toStdString();
+  const QJsonObject cells =
+      read.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("cells")).toObject();
+  auto cell = [&](char col, int row) {
+    return cells.value(QStringLiteral("%1%2").arg(QLatin1Char(col)).arg(row))
+        .toObject()
+        .value(QStringLiteral("value"))
+        .toVariant()
+        .toString();
+  };
+  QStringList rows;
+  for (int r = 2; cells.contains(QStringLiteral("B%1").arg(r)); ++r)
+    rows << cell('A', r) + QLatin1Char(' ') + cell('B', r) + QLatin1Char(' ') + cell('C', r);
+  // In the list's order: date, then series and number.
+  EXPECT_EQ(rows, (QStringList{QStringLiteral("10 61 561"), QStringLiteral("30 64 564"), QStringLiteral("10 62 562"),
+                               QStringLiteral("10 63 563")}));
+
+  // A comment without a kind, or naming none, is refused with its message.
+  const struct {
+    const char* table;
+    const char* comment;
+    QString message;
+  } refused[] = {{"OrvaWTransList", "", wtt(SWXLNoTransKind)},
+                 {"OtherList", "WTK=1", wtt(SWXLNoTransKind)},
+                 {"OrvaWTransList", "WTK=9", FormatV(wtt(SWXLTransKindNotFound), 9)},
+                 {"OrvaWTransList", "WTK=x", FormatV(wtt(SWXLBadTransKind), QStringLiteral("x"))}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(std::string(c.table) + " " + c.comment);
+    ASSERT_EQ(prepare(c.table, c.comment), QString());
+    TXlsxEditor book;
+    book.Open(path);
+    try {
+      TWTransListPrnTmpl::CreateForExcel(nullptr, book.Tables());
+      ADD_FAILURE() << "exported";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, c.message);
+    }
+  }
+  // Without the list's facility or its print's, the user is told and the
+  // export stops.
+  ASSERT_EQ(prepare("OrvaWTransList", "WTK=1"), QString());
+  for (int withheld : {WTransListPrintFacility, WTransListFacility}) {
+    SCOPED_TRACE(withheld);
+    withoutFacilities({withheld});
+    TXlsxEditor book;
+    book.Open(path);
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(TWTransListPrnTmpl::CreateForExcel(nullptr, book.Tables()), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+  withoutFacilities({});
+}
+
 VIVUR_ACC_ROADS(WTransListPrintTest);
+
+namespace {
+
+// The leave kind with a text field, wtr_TR3, for search and replace.
+class WTransListReplaceTest : public WTransListTest {
+ protected:
+  void prepareDatabase() override {
+    WTransListTest::prepareDatabase();
+    conn->execute(
+        "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_StrLen, trd_TransKindKey) values "
+        "(2, 3, 'note', ?, 40, ?)",
+        {DbValue(wdtText), DbValue(plain)});
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, 3, wdtText, 40, false, plain});
+  }
+  void TearDown() override {
+    SetWFieldChooser(nullptr);
+    SetWReplaceDialog(nullptr);
+    WTransListTest::TearDown();
+  }
+};
+
+}  // namespace
+
+// Search and replace (Ctrl+H) works in a text field of the worksheet's own
+// kind, chosen among that kind's texts alone; the replaced events are
+// stored.
+TEST_P(WTransListReplaceTest, CtrlHReplacesInTheKindsTextField) {
+  const int first = event(plain, 10, 7, 1, wttDay(2, 1));
+  const int second = event(plain, 30, 7, 2, wttDay(2, 2));
+  conn->execute(QStringLiteral("update %1 set wtr_TR3 = 'old note'").arg(table(plain)));
+  QString askedTable;
+  SetWFieldChooser([&](TWFSParams& p, QList<TDDField*>& chosen) {
+    askedTable = p.Mngr->MstDSD()->TableName;
+    EXPECT_EQ(p.DataTypes, 1u << wdtText);
+    if (TDDField* f = p.Mngr->MstDSD()->FindField(QStringLiteral("wtr_TR3")))
+      chosen << f;
+    return !chosen.isEmpty();
+  });
+  SetWReplaceDialog([&](const QString&, TWReplaceInf& inf, int) {
+    inf = TWReplaceInf();
+    inf.SrchStr = QStringLiteral("old");
+    inf.ReplaceStr = QStringLiteral("new");
+    inf.SearchScope = 0;
+    inf.ReplaceAll = true;
+    return true;
+  });
+  TWTransListCDSFrame* f = open(plain, false);
+  ASSERT_NE(f->mi_Replace, nullptr);
+  EXPECT_EQ(f->mi_Replace->ShortCut(), TShortCut(0x4000 | 'H'));
+  f->mi_Replace->Click();
+  EXPECT_EQ(askedTable, table(plain));
+  auto text = [&](int k) {
+    return conn->scalar(QStringLiteral("select wtr_TR3 from %1 where wtr_Key = ?").arg(table(plain)), {DbValue(k)})
+        .toString();
+  };
+  EXPECT_EQ(text(first), QStringLiteral("new note"));
+  EXPECT_EQ(text(second), QStringLiteral("new note"));
+}
+
+VIVUR_ACC_ROADS(WTransListReplaceTest);
+
