@@ -1,6 +1,8 @@
 #include "inventory/documents/ui/InvDocumentsClient.h"
 
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
+#include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
+#include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
 #include "inventory/documents/ui/AutoDevArtDlg.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
@@ -65,6 +67,8 @@ void registerInvDocumentsDefKinds() {
       [] { return RequireRcvInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TXferInvArtCDSFrame>({XferInvArtFormKind, XferInvArtNFFormKind},
                                              [] { return RequireXferInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TAdjAmountInvArtCDSFrame>({AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind},
+                                                  [] { return RequireAdjAmountInvArtsDD().dd_InvArts; });
   registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
                            TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
                            XferInvArtFormKind, XferInvArtNFFormKind});
@@ -73,7 +77,7 @@ void registerInvDocumentsDefKinds() {
 void registerInvDocumentsCommands(TMainForm* form) {
   // The classes whose editors this program has; the others' items wait
   // for their editors.
-  RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer"},
+  RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer", "mi_NewInvAdjAmount"},
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
   RegisterInvArtListCommands();
@@ -95,6 +99,8 @@ void RegisterInvDocumentsClient() {
     RegisterRcvInvArtFrame();
     RegisterXferInvArtsDDModule();
     RegisterXferInvArtFrame();
+    RegisterAdjAmountInvArtsDDModule();
+    RegisterAdjAmountInvArtFrame();
     registerInvDocumentsDefKinds();
     RegisterInvArtOpeners();
     RegisterInvArtMultiTransEditor();
