@@ -46,7 +46,6 @@ TDDField* adjSideField(TDataSetDef* lines, const char* name, const char* desc, c
   f->Size = 4;
   f->Precision = 19;
   f->SQLExpr = QString::fromLatin1(expr);
-  f->SetJoinTableName(QStringLiteral("_InvTranses"));
   f->AlwaysUsed = true;
   // The server's split of the stored amount; the client keeps it in step.
   f->ProviderFlags = 0;

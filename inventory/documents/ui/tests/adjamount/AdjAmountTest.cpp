@@ -288,6 +288,76 @@ TEST_P(AdjAmount, TheLineSplitsItsAmountAndNeedsAReference) {
   EXPECT_EQ(seRaised([&] { RequireAdjAmountInvArtsDD().itr_AmountEditBtnClick(amount); }), u(SAdjNoReference));
 }
 
+// From the class table a new sheet of class 7 opens in the adjustment
+// editor: the line kinds are the adjustments', the counterparties general
+// or dedicated; a line decreasing the reference by 2 saves, and read back
+// its decrease column shows 2 and its increase column 0.
+TEST_P(AdjAmount, TheEditorSavesALineAndReadsItsColumnsBack) {
+  giveGoodsStockAccount();
+  allowCenters();
+  const int adjKind =
+      key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, "
+          "iak_OppKinds, iak_DefaultSeries) values (807, 'adjust', 7, 0, 49, 7, 1) returning iak_Key");
+  auto* f =
+      dynamic_cast<TAdjAmountInvArtCDSFrame*>(NewInvArt(AdjAmountInvArtClass, adjKind, false, EncodeDate(2024, 6, 1)));
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->Caption().startsWith(u(SAdjAmountInvArtCaption))) << f->Caption().toStdString();
+  f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->SetValue(st12);
+  TDataSetDef* lineDef = f->DynCDS->GetDataSetDef(RequireAdjAmountInvArtsDD().dsd_InHandTranses);
+  QStringList kinds, opps;
+  for (const char* name : {"itr_TransKind", "itr_OppKind"}) {
+    TDDField* d = lineDef->FindField(QString::fromLatin1(name));
+    ASSERT_NE(d, nullptr);
+    for (int i = 0; i < d->ValueList()->Count(); ++i)
+      (name[4] == 'T' ? kinds : opps) << d->ValueList()->Strings(i);
+  }
+  EXPECT_EQ(kinds, (QStringList{QStringLiteral("49"), QStringLiteral("50"), QStringLiteral("51")}));
+  EXPECT_FALSE(opps.contains(QStringLiteral("0")));
+  EXPECT_EQ(f->GetPriceRefTransKind(f->InHandTransesCDS()), -1) << "no reference yet";
+
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  gen->FieldByName(QStringLiteral("tr_AccKey"))->SetValue(acc);
+  gen->Post();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Append();
+  for (const auto& [name, value] : {std::pair{"itr_StockKey", st12},
+                                    {"itr_TransKind", 49},
+                                    {"itr_MatKey", mat},
+                                    {"itr_InvCenterKey", center},
+                                    {"itr_OppKind", 1},
+                                    {"itr_PriceRefKey", ref},
+                                    {"itr_DiffRefKey", ref}})
+    lines->FieldByName(QString::fromLatin1(name))->SetValue(value);
+  lines->FieldByName(QStringLiteral("itr_Amount"))->SetValue(QVariant::fromValue(Currency(2)));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_DecAmount"))->AsCurrency(), Currency(2));
+  lines->Post();
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    ASSERT_EQ(seRaised([&] { EXPECT_TRUE(f->ApplyUpdates()) << steps.Messages.join(QLatin1Char('|')).toStdString(); }),
+              QString());
+  }
+  const int art = artOf(sheetKeyOf(f));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select itr_Amount from _InvTranses where itr_ArtKey = ? and "
+                                        "itr_TransKind = 49 and itr_DiffRefKey = ?"),
+                         {DbValue(art), DbValue(ref)})
+                .toCurrency(),
+            Currency(2));
+  f->RefreshData(true);
+  lines = f->InHandTransesCDS();
+  ASSERT_EQ(lines->RecordCount(), 1);
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_DecAmount"))->AsCurrency(), Currency(2));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_IncAmount"))->AsCurrency(), Currency());
+  EXPECT_EQ(f->GetPriceRefTransKind(lines), 0) << "the reference is a receipt";
+  // The reference's figures now count this sheet's line as an adjustment
+  // of another line, and leave it out for its own.
+  EXPECT_EQ(ReadAdjAmountFigures(ref, 0).OtherAdjustments, Currency(3));
+  EXPECT_EQ(ReadAdjAmountFigures(ref, lines->FieldByName(QStringLiteral("itr_Key"))->AsInteger()).OtherAdjustments,
+            Currency(1));
+  f->Free();
+}
+
 VIVUR_ACC_ROADS(AdjAmount);
 
 }  // namespace
