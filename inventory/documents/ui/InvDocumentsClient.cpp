@@ -13,6 +13,8 @@
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
+#include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
+#include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtsZfdDefDlg.h"
@@ -69,6 +71,8 @@ void registerInvDocumentsDefKinds() {
                                              [] { return RequireXferInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TAdjAmountInvArtCDSFrame>({AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind},
                                                   [] { return RequireAdjAmountInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TOpenningInvArtCDSFrame>({OpenningInvArtFormKind, OpenningInvArtNFFormKind},
+                                                 [] { return RequireOpenningInvArtsDD().dd_InvArts; });
   registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
                            TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
                            XferInvArtFormKind, XferInvArtNFFormKind});
@@ -77,7 +81,8 @@ void registerInvDocumentsDefKinds() {
 void registerInvDocumentsCommands(TMainForm* form) {
   // The classes whose editors this program has; the others' items wait
   // for their editors.
-  RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer", "mi_NewInvAdjAmount"},
+  RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer", "mi_NewInvAdjAmount",
+                        "mi_NewInvOpenning"},
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
   RegisterInvArtListCommands();
@@ -101,6 +106,8 @@ void RegisterInvDocumentsClient() {
     RegisterXferInvArtFrame();
     RegisterAdjAmountInvArtsDDModule();
     RegisterAdjAmountInvArtFrame();
+    RegisterOpenningInvArtsDDModule();
+    RegisterOpenningInvArtFrame();
     registerInvDocumentsDefKinds();
     RegisterInvArtOpeners();
     RegisterInvArtMultiTransEditor();
