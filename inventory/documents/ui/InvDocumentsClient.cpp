@@ -6,6 +6,8 @@
 #include "inventory/documents/ui/AutoDevArtDlg.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
+#include "inventory/documents/ui/CountingInvArtCDSFrame.h"
+#include "inventory/documents/ui/CountingInvArtsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
@@ -73,6 +75,8 @@ void registerInvDocumentsDefKinds() {
                                                   [] { return RequireAdjAmountInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TOpenningInvArtCDSFrame>({OpenningInvArtFormKind, OpenningInvArtNFFormKind},
                                                  [] { return RequireOpenningInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TCountingInvArtCDSFrame>({CountingInvArtFormKind, CountingInvArtNFFormKind},
+                                                 [] { return RequireCountingInvArtsDD().dd_InvArts; });
   registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
                            TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
                            XferInvArtFormKind, XferInvArtNFFormKind});
@@ -82,7 +86,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   // The classes whose editors this program has; the others' items wait
   // for their editors.
   RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer", "mi_NewInvAdjAmount",
-                        "mi_NewInvOpenning"},
+                        "mi_NewInvOpenning", "mi_NewInvCounting"},
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
   RegisterInvArtListCommands();
@@ -108,6 +112,8 @@ void RegisterInvDocumentsClient() {
     RegisterAdjAmountInvArtFrame();
     RegisterOpenningInvArtsDDModule();
     RegisterOpenningInvArtFrame();
+    RegisterCountingInvArtsDDModule();
+    RegisterCountingInvArtFrame();
     registerInvDocumentsDefKinds();
     RegisterInvArtOpeners();
     RegisterInvArtMultiTransEditor();
