@@ -16,19 +16,11 @@ TAdjAmountInvArtCDSFrame::TAdjAmountInvArtCDSFrame()
     : TBaseInvArtCDSFrame(CreateParams(), RequireAdjAmountInvArtsDD().dsd_FreeOppTranses) {}
 
 std::unique_ptr<TBaseInvArtParams> TAdjAmountInvArtCDSFrame::CreateParams() {
-  TAdjAmountInvArtsDD_DM& dm = RequireAdjAmountInvArtsDD();
-  TAccCltApp* app = AccCltApp();
-  const bool qo = app && app->IsNonFinInvArts();
-  const int kind = qo ? AdjAmountInvArtNFFormKind : AdjAmountInvArtFormKind;
-  const int artDlg = qo ? AdjAmountInvArtNFDlgFormKind : AdjAmountInvArtDlgFormKind;
-  const int transDlg = qo ? AdjAmountInvTransNFDlgFormKind : AdjAmountInvTransDlgFormKind;
-  auto p = std::make_unique<TBaseInvArtParams>(dm.dd_InvArts, kind, 1, true, dm.dsd_InHandTranses);
-  if (TBaseSettings* s = app ? app->GetSettings() : nullptr) {
-    p->ArtDlgZfdNum = s->GetFormDefNum(artDlg);
-    p->TransDlgZfdNum = s->GetFormDefNum(transDlg);
-    p->MDNum = s->GetMDDefNum(kind);
-  }
-  return p;
+  const auto& dm = RequireAdjAmountInvArtsDD();
+  return MakeClassSheetParams(
+      dm.dd_InvArts, dm.dsd_InHandTranses,
+      {AdjAmountInvArtFormKind, AdjAmountInvArtDlgFormKind, AdjAmountInvTransDlgFormKind},
+      {AdjAmountInvArtNFFormKind, AdjAmountInvArtNFDlgFormKind, AdjAmountInvTransNFDlgFormKind});
 }
 
 TBaseInvArtCDSFrame* TAdjAmountInvArtCDSFrame::CreateByClass() { return Create<TAdjAmountInvArtCDSFrame>(); }

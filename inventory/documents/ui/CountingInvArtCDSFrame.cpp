@@ -34,19 +34,10 @@ TCountingInvArtCDSFrame::TCountingInvArtCDSFrame()
     : TBaseInvArtCDSFrame(CreateParams(), RequireCountingInvArtsDD().dsd_FreeOppTranses) {}
 
 std::unique_ptr<TBaseInvArtParams> TCountingInvArtCDSFrame::CreateParams() {
-  TCountingInvArtsDD_DM& dm = RequireCountingInvArtsDD();
-  TAccCltApp* app = AccCltApp();
-  const bool qo = app && app->IsNonFinInvArts();
-  const int kind = qo ? CountingInvArtNFFormKind : CountingInvArtFormKind;
-  const int artDlg = qo ? CountingInvArtNFDlgFormKind : CountingInvArtDlgFormKind;
-  const int transDlg = qo ? CountingInvTransNFDlgFormKind : CountingInvTransDlgFormKind;
-  auto p = std::make_unique<TBaseInvArtParams>(dm.dd_InvArts, kind, 1, true, dm.dsd_InHandTranses);
-  if (TBaseSettings* s = app ? app->GetSettings() : nullptr) {
-    p->ArtDlgZfdNum = s->GetFormDefNum(artDlg);
-    p->TransDlgZfdNum = s->GetFormDefNum(transDlg);
-    p->MDNum = s->GetMDDefNum(kind);
-  }
-  return p;
+  const auto& dm = RequireCountingInvArtsDD();
+  return MakeClassSheetParams(dm.dd_InvArts, dm.dsd_InHandTranses,
+                              {CountingInvArtFormKind, CountingInvArtDlgFormKind, CountingInvTransDlgFormKind},
+                              {CountingInvArtNFFormKind, CountingInvArtNFDlgFormKind, CountingInvTransNFDlgFormKind});
 }
 
 TBaseInvArtCDSFrame* TCountingInvArtCDSFrame::CreateByClass() { return Create<TCountingInvArtCDSFrame>(); }
@@ -110,15 +101,7 @@ void TCountingInvArtCDSFrame::PrepareNewCountSheet(int kindKey, int stockKey, TD
 void TCountingInvArtCDSFrame::mi_ImportMatsAmntPrcExportedXMLClick(TObject*) {
   if (!countingImporter())
     return;
-  if (TAccCltApp* app = AccCltApp())
-    app->RequireRight(FacInvArtAmountImports);
-  CheckDataSetsBrowseMode();
-  if (!HasNoPendingChanges()) {
-    if (ShowMessageDlg(u8(SOpenningSaveFirst), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
-      Abort();
-    if (!ApplyUpdates())
-      Abort();
-  }
+  SheetSaveBeforeImport(this, FacInvArtAmountImports);
   if (countingImporter()(this))
     RefreshData(true);
 }

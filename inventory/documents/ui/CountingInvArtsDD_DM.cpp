@@ -6,7 +6,6 @@
 #include "inventory/base/ui/BatchParams.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
-#include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -147,12 +146,7 @@ void TCountingInvArtsDD_DM::LineBatchParams(TDataSet* line, TBatchParams& p) {
   }
 }
 
-void TCountingInvArtsDD_DM::st_KeyValidate(TField* Sender) {
-  auto* nested = dynamic_cast<TDataSetField*>(Sender->DataSet()->FindField(QStringLiteral("InHandTransesDS")));
-  TClientDataSet* lines = nested ? nested->NestedDataSet() : nullptr;
-  if (lines && lines->Active() && !lines->IsEmpty())
-    throw Exception(u8(SOpenningStockFixed));
-}
+void TCountingInvArtsDD_DM::st_KeyValidate(TField* Sender) { SheetRefuseStockChangeWithLines(Sender); }
 
 void TCountingInvArtsDD_DM::itr_TransKindValidate(TField* Sender) { countingSplit(Sender->DataSet()); }
 

@@ -46,19 +46,10 @@ TOpenningInvArtCDSFrame::TOpenningInvArtCDSFrame()
     : TBaseInvArtCDSFrame(CreateParams(), RequireOpenningInvArtsDD().dsd_FreeOppTranses) {}
 
 std::unique_ptr<TBaseInvArtParams> TOpenningInvArtCDSFrame::CreateParams() {
-  TOpenningInvArtsDD_DM& dm = RequireOpenningInvArtsDD();
-  TAccCltApp* app = AccCltApp();
-  const bool qo = app && app->IsNonFinInvArts();
-  const int kind = qo ? OpenningInvArtNFFormKind : OpenningInvArtFormKind;
-  const int artDlg = qo ? OpenningInvArtNFDlgFormKind : OpenningInvArtDlgFormKind;
-  const int transDlg = qo ? OpenningInvTransNFDlgFormKind : OpenningInvTransDlgFormKind;
-  auto p = std::make_unique<TBaseInvArtParams>(dm.dd_InvArts, kind, 1, true, dm.dsd_InHandTranses);
-  if (TBaseSettings* s = app ? app->GetSettings() : nullptr) {
-    p->ArtDlgZfdNum = s->GetFormDefNum(artDlg);
-    p->TransDlgZfdNum = s->GetFormDefNum(transDlg);
-    p->MDNum = s->GetMDDefNum(kind);
-  }
-  return p;
+  const auto& dm = RequireOpenningInvArtsDD();
+  return MakeClassSheetParams(dm.dd_InvArts, dm.dsd_InHandTranses,
+                              {OpenningInvArtFormKind, OpenningInvArtDlgFormKind, OpenningInvTransDlgFormKind},
+                              {OpenningInvArtNFFormKind, OpenningInvArtNFDlgFormKind, OpenningInvTransNFDlgFormKind});
 }
 
 TBaseInvArtCDSFrame* TOpenningInvArtCDSFrame::CreateByClass() { return Create<TOpenningInvArtCDSFrame>(); }
@@ -106,23 +97,11 @@ void TOpenningInvArtCDSFrame::UpdateEditButtons() {
     }
 }
 
-void TOpenningInvArtCDSFrame::saveBeforeImport() {
-  if (TAccCltApp* app = AccCltApp())
-    app->RequireRight(FacInvArtAmountImports);
-  CheckDataSetsBrowseMode();
-  if (HasNoPendingChanges())
-    return;
-  if (ShowMessageDlg(u8(SOpenningSaveFirst), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
-    Abort();
-  if (!ApplyUpdates())
-    Abort();
-}
-
 void TOpenningInvArtCDSFrame::runImport(TOpenningImport kind) {
   const TOpenningInvArtImporter* importer = openningImporter(kind);
   if (!importer)
     return;
-  saveBeforeImport();
+  SheetSaveBeforeImport(this, FacInvArtAmountImports);
   if ((*importer)(this))
     RefreshData(true);
 }

@@ -19,7 +19,6 @@ inline constexpr int OpenningInvArtNFFormKind = 400, OpenningInvArtNFDlgFormKind
                      OpenningInvTransNFDlgFormKind = 402;
 // The right to change goods amounts in sheets, which every fill needs.
 inline constexpr int FacInvArtAmountImports = 497;
-inline constexpr char SOpenningSaveFirst[] = "پيش از انجام اينكار، برگه ذخيره خواهد شد. آيا تاييد ميكنيد؟";
 inline constexpr char SOpenningFirstFY[] =
     "برگه موجودي ابتداي دوره مربوط به نخستين سال مالي سيستم است. فراخواني موجودي سال مالي قبل ميسر نيست.";
 
@@ -49,9 +48,6 @@ class TOpenningInvArtCDSFrame : public TBaseInvArtCDSFrame {
   void mi_ImportMultiMatClick(TObject* Sender);
 
  private:
-  // The right, then the sheet saved when it has changes (asked first); a
-  // "no" or a failed save ends the action silently.
-  void saveBeforeImport();
   void runImport(TOpenningImport kind);
 };
 

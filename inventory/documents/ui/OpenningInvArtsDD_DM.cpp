@@ -102,12 +102,7 @@ void TOpenningInvArtsDD_DM::LineBatchParams(TDataSet* line, TBatchParams& p) {
   p.StockKey = 0;
 }
 
-void TOpenningInvArtsDD_DM::st_KeyValidate(TField* Sender) {
-  auto* nested = dynamic_cast<TDataSetField*>(Sender->DataSet()->FindField(QStringLiteral("InHandTransesDS")));
-  TClientDataSet* lines = nested ? nested->NestedDataSet() : nullptr;
-  if (lines && lines->Active() && !lines->IsEmpty())
-    throw Exception(u8(SOpenningStockFixed));
-}
+void TOpenningInvArtsDD_DM::st_KeyValidate(TField* Sender) { SheetRefuseStockChangeWithLines(Sender); }
 
 TOpenningInvArtsDD_DM& RequireOpenningInvArtsDD() {
   if (!OpenningInvArtsDD_DM)

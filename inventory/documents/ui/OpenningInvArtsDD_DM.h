@@ -12,7 +12,6 @@ class TField;
 inline constexpr int OpenningInvArtsDDId = 208;
 inline constexpr char SOpenningInvArtCaption[] = "برگه موجودي ابتداي دوره";
 inline constexpr char SOpenningInvArtHeaderCaption[] = "اطلاعات عمومي برگه موجودي ابتداي دوره";
-inline constexpr char SOpenningStockFixed[] = "اين برگه داراي سطر ميباشد. تغيير انبار ميسر نيست.";
 
 class TOpenningInvArtsDD_DM : public TInvArtKindDD_DM {
   VIVUR_CLASS(TOpenningInvArtsDD_DM)

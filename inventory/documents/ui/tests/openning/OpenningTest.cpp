@@ -86,7 +86,7 @@ TEST_P(Openning, TheWarehouseIsFixedWhileTheSheetHasLines) {
   TField* stock = f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"));
   if (f->DynCDS->State() == TDataSetState::dsBrowse)
     f->DynCDS->Edit();
-  EXPECT_EQ(seRaised([&] { stock->SetValue(st15); }), u(SOpenningStockFixed));
+  EXPECT_EQ(seRaised([&] { stock->SetValue(st15); }), u(SInvArtStockFixed));
   EXPECT_EQ(stock->AsInteger(), st12);
   {
     ModalSteps steps;
@@ -154,7 +154,7 @@ TEST_P(Openning, AFillSavesTheSheetFirst) {
     ModalSteps steps;
     steps.Answer(mrNo);
     EXPECT_EQ(seRaised([&] { f->mi_ImportClosingClick(nullptr); }), QStringLiteral("<silent>"));
-    EXPECT_EQ(steps.Messages, QStringList{u(SOpenningSaveFirst)});
+    EXPECT_EQ(steps.Messages, QStringList{u(SInvArtSaveFirst)});
   }
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(sheetsOfKind(), before);
@@ -164,7 +164,7 @@ TEST_P(Openning, AFillSavesTheSheetFirst) {
     steps.Answer(mrOk);
     EXPECT_EQ(seRaised([&] { f->mi_ImportClosingClick(nullptr); }), QString());
     ASSERT_FALSE(steps.Messages.isEmpty());
-    EXPECT_EQ(steps.Messages.front(), u(SOpenningSaveFirst));
+    EXPECT_EQ(steps.Messages.front(), u(SInvArtSaveFirst));
   }
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(sheetsOfKind(), before + 1);
@@ -200,7 +200,7 @@ TEST_P(Openning, ThePreviousYearFillIsRefusedInTheFirstYear) {
     ModalSteps steps;
     steps.Answer(mrNo);
     EXPECT_EQ(seRaised([&] { f->mi_ImportPrevFYAmountsClick(nullptr); }), QStringLiteral("<silent>"));
-    EXPECT_EQ(steps.Messages, QStringList{u(SOpenningSaveFirst)});
+    EXPECT_EQ(steps.Messages, QStringList{u(SInvArtSaveFirst)});
   }
   EXPECT_EQ(calls, 0);
   f->CancelUpdates(true);
