@@ -3,6 +3,7 @@
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/OrderMngr.h"
+#include "client/BaseSettings.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/ActMngr.h"
@@ -1318,4 +1319,38 @@ void RegisterInvArtOpeners() {
   TModuleArtHooks::OpenInvArt = [](int cls, int kindKey, int lineKey, bool floating, int sheetKey, int dept) {
     OpenInvArt(cls, kindKey, lineKey, floating, sheetKey, dept);
   };
+}
+
+// ---- what the class editors of the later sheet classes share ----
+
+std::unique_ptr<TBaseInvArtParams> MakeClassSheetParams(TDataDef* dd, TDataSetDef* lines, TSheetScreenKinds full,
+                                                        TSheetScreenKinds nf) {
+  TAccCltApp* app = AccCltApp();
+  const TSheetScreenKinds k = app && app->IsNonFinInvArts() ? nf : full;
+  auto p = std::make_unique<TBaseInvArtParams>(dd, k.Form, 1, true, lines);
+  if (TBaseSettings* s = app ? app->GetSettings() : nullptr) {
+    p->ArtDlgZfdNum = s->GetFormDefNum(k.ArtDlg);
+    p->TransDlgZfdNum = s->GetFormDefNum(k.TransDlg);
+    p->MDNum = s->GetMDDefNum(k.Form);
+  }
+  return p;
+}
+
+void SheetRefuseStockChangeWithLines(TField* stock) {
+  auto* nested = dynamic_cast<TDataSetField*>(stock->DataSet()->FindField(QStringLiteral("InHandTransesDS")));
+  TClientDataSet* lines = nested ? nested->NestedDataSet() : nullptr;
+  if (lines && lines->Active() && !lines->IsEmpty())
+    throw Exception(QString::fromUtf8(SInvArtStockFixed));
+}
+
+void SheetSaveBeforeImport(TBaseInvArtCDSFrame* editor, int facility) {
+  if (TAccCltApp* app = AccCltApp())
+    app->RequireRight(facility);
+  editor->CheckDataSetsBrowseMode();
+  if (editor->HasNoPendingChanges())
+    return;
+  if (ShowMessageDlg(QString::fromUtf8(SInvArtSaveFirst), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    Abort();
+  if (!editor->ApplyUpdates())
+    Abort();
 }

@@ -41,6 +41,10 @@ class TToolButton;
 inline constexpr char SInvArtLinesMoving[] = "جابجايي سطرهاي برگه انبار (تعداد = %d)";
 inline constexpr char SInvArtFreeLinesMoving[] = "جابجايي سطرهاي آزاد برگه انبار (تعداد = %d)";
 inline constexpr char SInvArtTitleNum[] = " - %d";
+// The refusals and the question of the classes whose sheets hold one
+// warehouse and are filled on the server.
+inline constexpr char SInvArtStockFixed[] = "اين برگه داراي سطر ميباشد. تغيير انبار ميسر نيست.";
+inline constexpr char SInvArtSaveFirst[] = "پيش از انجام اينكار، برگه ذخيره خواهد شد. آيا تاييد ميكنيد؟";
 inline constexpr char SInvArtTitleEdit[] = " (اصلاح يا تكميل)";
 inline constexpr char SInvArtTitleNew[] = " (جديد)";
 inline constexpr char SInvArtPending[] = "برگه انبار اصلاح شده است. آيا مايل به اعمال اصلاحات ميباشيد؟";

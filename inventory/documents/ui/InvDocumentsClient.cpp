@@ -1,9 +1,13 @@
 #include "inventory/documents/ui/InvDocumentsClient.h"
 
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
+#include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
+#include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
 #include "inventory/documents/ui/AutoDevArtDlg.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
+#include "inventory/documents/ui/CountingInvArtCDSFrame.h"
+#include "inventory/documents/ui/CountingInvArtsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
@@ -12,6 +16,8 @@
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
+#include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
+#include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtsZfdDefDlg.h"
@@ -75,6 +81,12 @@ void registerInvDocumentsDefKinds() {
       [] { return RequireRcvInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TXferInvArtCDSFrame>({XferInvArtFormKind, XferInvArtNFFormKind},
                                              [] { return RequireXferInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TAdjAmountInvArtCDSFrame>({AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind},
+                                                  [] { return RequireAdjAmountInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TOpenningInvArtCDSFrame>({OpenningInvArtFormKind, OpenningInvArtNFFormKind},
+                                                 [] { return RequireOpenningInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TCountingInvArtCDSFrame>({CountingInvArtFormKind, CountingInvArtNFFormKind},
+                                                 [] { return RequireCountingInvArtsDD().dd_InvArts; });
   registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
                            TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
                            XferInvArtFormKind, XferInvArtNFFormKind});
@@ -83,7 +95,8 @@ void registerInvDocumentsDefKinds() {
 void registerInvDocumentsCommands(TMainForm* form) {
   // The classes whose editors this program has; the others' items wait
   // for their editors.
-  RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer"},
+  RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer", "mi_NewInvAdjAmount",
+                        "mi_NewInvOpenning", "mi_NewInvCounting"},
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
   RegisterInvArtListCommands();
@@ -106,6 +119,12 @@ void RegisterInvDocumentsClient() {
     RegisterRcvInvArtFrame();
     RegisterXferInvArtsDDModule();
     RegisterXferInvArtFrame();
+    RegisterAdjAmountInvArtsDDModule();
+    RegisterAdjAmountInvArtFrame();
+    RegisterOpenningInvArtsDDModule();
+    RegisterOpenningInvArtFrame();
+    RegisterCountingInvArtsDDModule();
+    RegisterCountingInvArtFrame();
     registerInvDocumentsDefKinds();
     RegisterInvArtOpeners();
     RegisterInvArtMultiTransEditor();

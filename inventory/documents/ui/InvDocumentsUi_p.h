@@ -136,3 +136,21 @@ void SheetStockPick(TField* f, TField* keyField);
 // whose kind `takes`, in line order; the current line stays.
 bool SheetCostLineKeys(TBaseInvArtCDSFrame* editor, int facility, const char* centreQuestion, bool (*takes)(int kind),
                        std::vector<int>& keys, int& detKey);
+
+// ---- what the class editors of the later sheet classes share ----
+class TBaseInvArtParams;
+class TDataDef;
+class TDataSetDef;
+// A class editor's sheet context over its module's definitions: its
+// screen kind, sheet-dialog and line-dialog kinds (in quantity-only mode
+// the `nf` ones) with the settings' form and column-set numbers.
+struct TSheetScreenKinds {
+  int Form, ArtDlg, TransDlg;
+};
+std::unique_ptr<TBaseInvArtParams> MakeClassSheetParams(TDataDef* dd, TDataSetDef* lines, TSheetScreenKinds full,
+                                                        TSheetScreenKinds nf);
+// The warehouse of a sheet with lines cannot change (the header's field).
+void SheetRefuseStockChangeWithLines(TField* stock);
+// Before a fill done on the server: the right, then the sheet saved when
+// it has changes, asked first; a "no" or a failed save aborts silently.
+void SheetSaveBeforeImport(TBaseInvArtCDSFrame* editor, int facility);

@@ -1,0 +1,83 @@
+// The amount adjustment, opening stock and stock count sheets on a fresh data folder
+// and over vivur-server: the new-sheet entry of each menu opens its editor
+// on the shipped kind with its shipped form (the adjustment's lines with
+// the reference's increase and decrease columns, the opening sheet's fills
+// hidden while no importer serves them), and leaves without a question.
+#include "app/tests/road/RoadKit.h"
+#include "controls/ZfdLabel.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
+#include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
+#include "inventory/documents/ui/CountingInvArtCDSFrame.h"
+#include "inventory/documents/ui/CountingInvArtsDD_DM.h"
+#include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
+#include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Menus.h"
+
+namespace {
+
+class InvSheetClassesRoadTest : public road::TRoadBothWaysTest {
+ protected:
+  // The editor shows its class's shipped form: the form's title reads the
+  // class's caption.
+  static bool onShippedForm(TBaseInvArtCDSFrame* f, const char* caption) {
+    for (QWidget* w : f->findChildren<QWidget*>())
+      if (auto* l = dynamic_cast<TZfdLabel*>(w); l && l->Name() == QLatin1String("lbl_Title") && l->isVisible())
+        return SameLetters(l->FixCap()) == SameLetters(QString::fromUtf8(caption));
+    return false;
+  }
+};
+
+TEST_P(InvSheetClassesRoadTest, NewAdjustmentAndOpeningSheetsOpenFromTheMenu) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("adjustment: a new sheet of the shipped kind on its shipped form");
+  Choose(QStringLiteral("mi_NewInvAdjAmount"));
+  auto* sheet = Screen<TAdjAmountInvArtCDSFrame>("TAdjAmountInvArtCDSFrame");
+  ASSERT_NE(sheet, nullptr) << "the new adjustment sheet did not open";
+  EXPECT_EQ(sheet->Caption(), QString::fromUtf8(SAdjAmountInvArtCaption) + QString::fromUtf8(" (جديد)"));
+  EXPECT_TRUE(sheet->InvArtParams().IsNewArt());
+  EXPECT_TRUE(onShippedForm(sheet, SAdjAmountInvArtCaption)) << "the adjustment sheet shows no shipped form";
+  TDataSetDef* lines = sheet->DynCDS->GetDataSetDef(RequireAdjAmountInvArtsDD().dsd_InHandTranses);
+  ASSERT_NE(lines, nullptr);
+  for (const auto& [name, caption] :
+       {std::pair{"itr_IncAmount", "افزايش مقدار مرجع"}, {"itr_DecAmount", "كاهش مقدار مرجع"}}) {
+    TDDField* f = lines->FindField(QString::fromLatin1(name));
+    ASSERT_NE(f, nullptr) << name;
+    EXPECT_EQ(f->Desc, QString::fromUtf8(caption));
+  }
+  EXPECT_TRUE(sheet->CancelUpdates(true));
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("opening stock: a new sheet of the shipped kind on its shipped form");
+  Choose(QStringLiteral("mi_NewInvOpenning"));
+  auto* opening = Screen<TOpenningInvArtCDSFrame>("TOpenningInvArtCDSFrame");
+  ASSERT_NE(opening, nullptr) << "the new opening stock sheet did not open";
+  EXPECT_EQ(opening->Caption(), QString::fromUtf8(SOpenningInvArtCaption) + QString::fromUtf8(" (جديد)"));
+  EXPECT_TRUE(onShippedForm(opening, SOpenningInvArtCaption)) << "the opening sheet shows no shipped form";
+  for (TMenuItem* m : {opening->mi_ImportClosing, opening->mi_ImportPrevFYAmounts, opening->mi_ImportMultiMat}) {
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->Visible()) << m->Name().toStdString();
+  }
+  EXPECT_TRUE(opening->CancelUpdates(true));
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("stock count: a new sheet of the shipped kind on its shipped form");
+  Choose(QStringLiteral("mi_NewInvCounting"));
+  auto* count = Screen<TCountingInvArtCDSFrame>("TCountingInvArtCDSFrame");
+  ASSERT_NE(count, nullptr) << "the new stock count sheet did not open";
+  EXPECT_EQ(count->Caption(), QString::fromUtf8(SCountingInvArtCaption) + QString::fromUtf8(" (جديد)"));
+  EXPECT_TRUE(onShippedForm(count, SCountingInvArtCaption)) << "the count sheet shows no shipped form";
+  EXPECT_TRUE(count->CancelUpdates(true));
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+}  // namespace
+
+ROAD_BOTH_WAYS(InvSheetClassesRoadTest);
