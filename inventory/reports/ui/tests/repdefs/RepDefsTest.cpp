@@ -20,11 +20,13 @@
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/reports/ui/InvTransMDCalcers.h"
+#include "inventory/reports/ui/InvTransMDRepParams.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/InvVQAggedParams.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
+#include "ui/framework/FilterDef.h"
 #include "server/AccTreeProcs.h"
 #include "server/ServerSchema.h"
 
@@ -320,8 +322,11 @@ class RepCalcers : public RepDefs {
     acc = conn->scalar(QStringLiteral("select min(acc_Key) from _Accs")).toInt();
   }
   // A receipt (kind 0) or an issue (kind 6) of the centre on a day after F.
-  void line(int day, int mat, int transKind, int amount) {
-    const int sheet = insertSheet({kind, F + day, int(kUserDept), stock, c9, 1, 100 + day, 100 + day, 100 + day, 0});
+  void line(int day, int mat, int transKind, int amount, int center = 0) {
+    if (center <= 0)
+      center = c9;
+    const int sheet =
+        insertSheet({kind, F + day, int(kUserDept), stock, center, 1, 100 + day, 100 + day, 100 + day, 0});
     const int art =
         conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)}).toInt();
     const int trans = insertKey(
@@ -332,8 +337,8 @@ class RepCalcers : public RepDefs {
         "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
         "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) values (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 2) "
         "returning itr_Key",
-        {DbValue(trans), DbValue(art), DbValue::fromDateTime(F + day), DbValue(transKind), DbValue(stock), DbValue(c9),
-         DbValue(mat), DbValue(Currency(amount)), DbValue(Currency(amount * 10))});
+        {DbValue(trans), DbValue(art), DbValue::fromDateTime(F + day), DbValue(transKind), DbValue(stock),
+         DbValue(center), DbValue(mat), DbValue(Currency(amount)), DbValue(Currency(amount * 10))});
   }
   // The centre's date ledger read as the report reads it, then calculated.
   QStringList ledger(bool hide) {
@@ -751,5 +756,133 @@ TEST(RepDefsShape, AmountsCarryTheMonetaryTagAndQuantitiesTheirUnit) {
   const TDSDJoinTables* joins = dm.dsd_MSTTranses->JoinTables();
   EXPECT_EQ(joins->GetItem(joins->Count() - 1)->TableName, QStringLiteral("_MSLines"));
 }
+
+
+// The goods card's statements as its parameters write them, read against
+// statements of their own over the same lines.
+class MDRepParams : public RepCalcers {
+ protected:
+  void SetUp() override {
+    RepCalcers::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    c4 = conn->scalar(QStringLiteral("select ic_Key from _InvCenters where ic_Code = '4'")).toInt();
+    // Out of date order, two centres, a second goods item on the same days.
+    line(5, gA, 6, 3);
+    line(1, gA, 0, 5);
+    line(3, gA, 0, 2, c4);
+    line(2, gB, 0, 4);
+    line(4, gA, 6, 1, c4);
+    line(6, gB, 6, 2, c4);
+  }
+  void choose(TMatTransParams& p, int aggKind) {
+    restrictNothing(p.TransParams);
+    p.TransParams.StDate = p.TransParams.EndDate = 0;
+    p.TransParams.PrePeriod = false;
+    p.TransParams.AggKind = aggKind;
+    p.MatMaster().SetMat(gA);
+  }
+  QList<int> keys(const QString& sql, const QVector<DbValue>& params) {
+    QList<int> out;
+    auto cur = conn->query(sql, params);
+    while (cur->next())
+      out << cur->value(0).toInt();
+    return out;
+  }
+  // The goods item's lines as the card reads them: their keys in order.
+  QList<int> cardLines(TMatTransParams& p) {
+    TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+    TDynamicCDS ds;
+    bind(ds, dm.dd_MatTranses);
+    TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_MTTranses);
+    p.PrepareQuery(ds.GetDataSetDef(), lines, false);
+    QString key = QStringLiteral("itr_Key");
+    lines->UseField(key, nullptr, QString());
+    ds.OpenOrCreate();
+    EXPECT_EQ(ds.RecordCount(), 1);
+    EXPECT_TRUE(p.IsSingleGoodsMaster(&ds));
+    QList<int> out;
+    TClientDataSet* rows = nested(ds, dm.dsd_MTTranses->DSName);
+    EXPECT_NE(rows, nullptr);
+    if (rows)
+      for (rows->First(); !rows->Eof(); rows->Next())
+        out << rows->FieldByName(key)->AsInteger();
+    return out;
+  }
+  int c4 = 0;
+};
+
+// The master's lines only, by sheet date, number and line order.
+TEST_P(MDRepParams, TheCardReadsTheMastersLinesInDateOrder) {
+  TMatTransParams p;
+  choose(p, 0);
+  const QList<int> expected = keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = "
+                                                  "itr_ArtKey where itr_MatKey = ? order by art_Date, art_Num, "
+                                                  "itr_Order"),
+                                   {DbValue(gA)});
+  ASSERT_EQ(expected.size(), 4);
+  EXPECT_EQ(cardLines(p), expected);
+}
+
+// A filter of alternatives stays one part of the condition: the link to
+// the master holds for each of them.
+TEST_P(MDRepParams, AFilterOfAlternativesKeepsTheMastersLink) {
+  TMatTransParams p;
+  choose(p, 0);
+  for (const char* code : {"9", "4"}) {
+    TFilterCond* c = p.LinesFilter->Conds()->Add();
+    c->FieldName = QStringLiteral("itr_InvCenterCode");
+    c->CondExists = true;
+    c->Operator = foEQ;
+    c->CondStr = QString::fromLatin1(code);
+    c->CondOp = coOr;
+  }
+  const QList<int> expected = keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = "
+                                                  "itr_ArtKey where itr_MatKey = ? and itr_InvCenterKey in (?, ?) "
+                                                  "order by art_Date, art_Num, itr_Order"),
+                                   {DbValue(gA), DbValue(c9), DbValue(c4)});
+  EXPECT_EQ(cardLines(p), expected);
+}
+
+// Totals by centre: a row per centre whose sums are a grouping of the
+// master's lines.
+TEST_P(MDRepParams, TotalsByCentreAreTheMastersLinesGrouped) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  TMatTransParams p;
+  choose(p, 1);
+  TDynamicCDS ds;
+  bind(ds, dm.dd_MatAggedTranses);
+  TDataSetDef* summed = ds.GetDataSetDef(dm.dsd_MATTranses);
+  p.PrepareQuery(ds.GetDataSetDef(), summed, false);
+  for (QString name : {QStringLiteral("itr_AggCode"), QStringLiteral("itr_DebAmount"), QStringLiteral("itr_CreAmount"),
+                       QStringLiteral("itr_DebPrice")})
+    summed->UseField(name, nullptr, QString());
+  ds.OpenOrCreate();
+  ASSERT_EQ(ds.RecordCount(), 1);
+  TClientDataSet* rows = nested(ds, dm.dsd_MATTranses->DSName);
+  ASSERT_NE(rows, nullptr);
+  QStringList got;
+  for (rows->First(); !rows->Eof(); rows->Next())
+    got << QStringLiteral("%1 +%2 -%3 %4")
+               .arg(rows->FieldByName(QStringLiteral("itr_AggCode"))->AsString(),
+                    rows->FieldByName(QStringLiteral("itr_DebAmount"))->AsCurrency().toString(),
+                    rows->FieldByName(QStringLiteral("itr_CreAmount"))->AsCurrency().toString(),
+                    rows->FieldByName(QStringLiteral("itr_DebPrice"))->AsCurrency().toString());
+  QStringList expected;
+  auto q = conn->query(QStringLiteral("select ic_Code, sum(case when itr_TransKind = 0 then itr_Amount else 0 end), "
+                                  "sum(case when itr_TransKind = 6 then itr_Amount else 0 end), sum(case when "
+                                  "itr_TransKind = 0 then itr_Price else 0 end) from _InvTranses inner join "
+                                  "_InvCenters on ic_Key = itr_InvCenterKey where itr_MatKey = ? group by ic_Code "
+                                  "order by ic_Code"),
+                       {DbValue(gA)});
+  while (q->next())
+    expected << QStringLiteral("%1 +%2 -%3 %4")
+                    .arg(q->value(0).toString(), q->value(1).toCurrency().toString(),
+                         q->value(2).toCurrency().toString(), q->value(3).toCurrency().toString());
+  ASSERT_EQ(expected.size(), 2);
+  EXPECT_EQ(got, expected);
+}
+
+VIVUR_ACC_ROADS(MDRepParams);
 
 }  // namespace

@@ -1,0 +1,234 @@
+#include "inventory/reports/ui/InvTransMDRepParams.h"
+
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
+#include "core/DataSetDef.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/base/ui/InvMstParams.h"
+#include "inventory/base/ui/InvParams_p.h"
+#include "inventory/reports/ui/InvTransRepDD_DM.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/VivURParams.h"
+
+namespace {
+
+TSettings* itmrSettings() {
+  TAccCltApp* a = AccCltApp();
+  return a ? a->GetSettings() : nullptr;
+}
+
+// The part in parentheses, appended with "and".
+void itmrAddPart(QString& where, const QString& part) {
+  if (!part.trimmed().isEmpty())
+    TOrvaVQParams::AddAndCondition(where, QLatin1Char('(') + part + QLatin1Char(')'));
+}
+
+// The fields of `extra` that `order` lacks, appended to it.
+QString itmrAppendMissing(QString order, const QString& extra) {
+  for (const QString& item : extra.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    QString field = item.trimmed();
+    const bool desc = field.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive);
+    if (desc)
+      field.chop(5);
+    AddOrderByField(order, field.trimmed(), desc);
+  }
+  return order;
+}
+
+}  // namespace
+
+TInvTransMDRepParams::TInvTransMDRepParams()
+    : TReportParams(RequireInvTransRepDD().dd_MatTranses, -1, 3, true, nullptr) {
+  holder_ = Create<TComponent>(nullptr);
+  LinesFilter = Create<TFilterDef>(holder_);
+  LinesFilter->Kind = InvTransLinesFilterGroup;
+  LinesSort = Create<TSortDef>(holder_);
+  AggSort = Create<TSortDef>(holder_);
+  LedgerSort = Create<TSortDef>(holder_);
+  MasterSort = Create<TSortDef>(holder_);
+  if (const TSettings* s = itmrSettings()) {
+    eachMasterInNewPage_ = s->MDPrnForceNewPage;
+    resetPageNum_ = s->MDPrnResetPageNum;
+    printEmptyMasters_ = !s->MDPrnHideEmpty;
+    creLineIndent_ = s->MDPrnCreIndent;
+  }
+}
+
+TInvTransMDRepParams::~TInvTransMDRepParams() { holder_->Free(); }
+
+void TInvTransMDRepParams::SetEachMasterInNewPage(bool value) {
+  eachMasterInNewPage_ = value;
+  if (TSettings* s = itmrSettings())
+    s->MDPrnForceNewPage = value;
+}
+
+void TInvTransMDRepParams::SetResetPageNum(bool value) {
+  resetPageNum_ = value;
+  if (TSettings* s = itmrSettings())
+    s->MDPrnResetPageNum = value;
+}
+
+void TInvTransMDRepParams::SetPrintEmptyMasters(bool value) {
+  printEmptyMasters_ = value;
+  if (TSettings* s = itmrSettings())
+    s->MDPrnHideEmpty = !value;
+}
+
+void TInvTransMDRepParams::SetCreLineIndent(long double value) {
+  creLineIndent_ = value;
+  if (TSettings* s = itmrSettings())
+    s->MDPrnCreIndent = double(value);
+}
+
+void TInvTransMDRepParams::SetMasterWhere(TDataSetDef* dsd, bool print) {
+  if (!dsd || !MasterParams)
+    return;
+  MasterParams->SetMasterWhere(dsd, print);
+  if (!print)
+    return;
+  QString order = MasterSort->AsOrderStr(dsd, false, true);
+  MasterParams->GetMasterOrderBy(order);
+  dsd->OrderByClause = order;
+}
+
+QString TInvTransMDRepParams::LinesWhere(TDataSetDef* dsd) const {
+  QString where;
+  itmrAddPart(where, LinesFilter->AsWhereStr(dsd, false));
+  QString range;
+  TransParams.BuildWhere(range, iapRange);
+  itmrAddPart(where, range);
+  if (MasterParams)
+    itmrAddPart(where, MasterParams->GetDetailLinkCond());
+  return where;
+}
+
+void TInvTransMDRepParams::SetLinesQuery(TDataSetDef* dsd, bool print) {
+  if (!dsd)
+    return;
+  TransParams.AddJoins(dsd, false);
+  if (MasterParams)
+    MasterParams->PrepareMasterJoins(dsd);
+  dsd->WhereClause = LinesWhere(dsd);
+  QString order = LinesSort->AsOrderStr(dsd, false, true);
+  for (const char* f : {"art_Date", "art_Num", "itr_Order"})
+    AddOrderByField(order, QLatin1String(f), false);
+  dsd->OrderByClause = print ? itmrAppendMissing(dsd->OrderByClause, order) : order;
+}
+
+void TInvTransMDRepParams::SetAggregatedQuery(TDataSetDef* dsd, bool print) {
+  if (!dsd)
+    return;
+  TransParams.SetAggSource(dsd);
+  TDataSetDef* shared = RequireInvCommonDD().dsd_InvTransesComplete;
+  TDataSetDef* lines = shared->NewDataSetDef(nullptr);
+  QString select, from, where, prefix;
+  try {
+    lines->Assign(shared);
+    lines->IsRuntimeCopy = true;
+    TransParams.AddJoins(lines, false);
+    if (MasterParams)
+      MasterParams->PrepareMasterJoins(lines);
+    where = LinesWhere(lines);
+    if (!where.isEmpty())
+      where = QStringLiteral(" where ") + where;
+    prefix = lines->SQLPrefix;
+    select = TransParams.GetAggSelectList(lines);
+    from = lines->GetFromClause();
+  } catch (...) {
+    lines->Free();
+    throw;
+  }
+  lines->Free();
+  dsd->SQLPrefix = prefix;
+  dsd->TableSQL = QStringLiteral("(select %1 %2%3) _TSQ").arg(select, from, where);
+  if (TransParams.AggKind == 4)
+    return;
+  dsd->HavingClause = TransParams.GroupByUnit && TransParams.HideNoRemains
+                          ? QStringLiteral("(Sum(DebAmount - CreAmount) <> 0)")
+                          : QString();
+  QString order = AggSort->AsOrderStr(dsd, false, true);
+  AddOrderByField(order, QStringLiteral("itr_AggCode"), false);
+  AddOrderByField(order, QStringLiteral("ut_Code"), false);
+  if (print && !dsd->OrderByClause.trimmed().isEmpty())
+    order = dsd->OrderByClause + QStringLiteral(", ") + order;
+  dsd->OrderByClause = order;
+}
+
+void TInvTransMDRepParams::Assign(const TInvTransMDRepParams& source) {
+  if (MasterParams && source.MasterParams)
+    MasterParams->Assign(*source.MasterParams);
+  TransParams.Assign(source.TransParams);
+  LinesFilter->Assign(source.LinesFilter);
+  LinesSort->Assign(source.LinesSort);
+  AggSort->Assign(source.AggSort);
+  LedgerSort->Assign(source.LedgerSort);
+  MasterSort->Assign(source.MasterSort);
+}
+
+void TInvTransMDRepParams::DeclarePrintVars(TDataDef* dd) const {
+  TransParams.DeclarePrintVars(dd);
+  InvParamsDeclareVars(dd, {{400, "شرايط رخدادها"}, {401, "ترتيب سطرهاي گزارش"}});
+}
+
+void TInvTransMDRepParams::GetPrintVarValue(int id, QVariant& value) const {
+  TransParams.GetPrintVarValue(id, value);
+  if (MasterParams)
+    MasterParams->GetPrintVarValue(id, value);
+  if (id == 400)
+    value = LinesCondCaption;
+  else if (id == 401)
+    value = LinesOrderCaption;
+}
+
+void TInvTransMDRepParams::BuildCaptions(TDataSetDef* masterDSD, TDataSetDef* detailDSD) {
+  TransParams.BuildCaptions(TransParams.PrePeriod);
+  if (MasterParams)
+    MasterParams->BuildCaptions();
+  LinesCondCaption = LinesFilter->AsCaptionStr();
+  const int kind = TransParams.AggKind;
+  if (kind == 0)
+    LinesOrderCaption = LinesSort->AsCaptionStr(detailDSD);
+  else if (kind >= 1 && kind <= 3)
+    LinesOrderCaption = AggSort->AsCaptionStr(detailDSD);
+  else
+    LinesOrderCaption.clear();
+}
+
+void TInvTransMDRepParams::PrepareQuery(TDataSetDef* masterDSD, TDataSetDef* detailDSD, bool print) {
+  SetMasterWhere(masterDSD, print);
+  if (TransParams.AggKind == 0)
+    SetLinesQuery(detailDSD, print);
+  else
+    SetAggregatedQuery(detailDSD, print);
+  BuildCaptions(masterDSD, detailDSD);
+}
+
+bool TInvTransMDRepParams::IsMatMaster() const { return dynamic_cast<const TMstMatParams*>(MasterParams.get()); }
+bool TInvTransMDRepParams::IsICMaster() const { return dynamic_cast<const TMstICParams*>(MasterParams.get()); }
+bool TInvTransMDRepParams::IsMatSetMaster() const { return dynamic_cast<const TMstMatSetParams*>(MasterParams.get()); }
+
+bool TInvTransMDRepParams::IsSingleGoodsMaster(TDataSet* master) const {
+  if (!IsMatMaster() || !master)
+    return false;
+  TField* key = master->FindField(QStringLiteral("mat_Key"));
+  if (!key || key->IsNull())
+    return false;
+  QString code;
+  int level = 0;
+  bool hasChildren = true, known = false;
+  const bool found = TVivURParams::App().GetMatCodeLevel(key->AsInteger(), code, level, hasChildren, known);
+  return found && known && !hasChildren;
+}
+
+// ---- the goods card ----
+
+TMatTransParams::TMatTransParams() { InitMaster(); }
+
+std::unique_ptr<TBaseInvMstParams> TMatTransParams::CreateMasterParams() const {
+  return std::make_unique<TMstMatParams>();
+}
+
+TMstMatParams& TMatTransParams::MatMaster() const { return static_cast<TMstMatParams&>(*MasterParams); }
