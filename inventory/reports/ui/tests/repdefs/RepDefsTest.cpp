@@ -26,9 +26,9 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
-#include "ui/framework/FilterDef.h"
 #include "server/AccTreeProcs.h"
 #include "server/ServerSchema.h"
+#include "ui/framework/FilterDef.h"
 
 #include <mutex>
 
@@ -757,7 +757,6 @@ TEST(RepDefsShape, AmountsCarryTheMonetaryTagAndQuantitiesTheirUnit) {
   EXPECT_EQ(joins->GetItem(joins->Count() - 1)->TableName, QStringLiteral("_MSLines"));
 }
 
-
 // The goods card's statements as its parameters write them, read against
 // statements of their own over the same lines.
 class MDRepParams : public RepCalcers {
@@ -870,10 +869,10 @@ TEST_P(MDRepParams, TotalsByCentreAreTheMastersLinesGrouped) {
                     rows->FieldByName(QStringLiteral("itr_DebPrice"))->AsCurrency().toString());
   QStringList expected;
   auto q = conn->query(QStringLiteral("select ic_Code, sum(case when itr_TransKind = 0 then itr_Amount else 0 end), "
-                                  "sum(case when itr_TransKind = 6 then itr_Amount else 0 end), sum(case when "
-                                  "itr_TransKind = 0 then itr_Price else 0 end) from _InvTranses inner join "
-                                  "_InvCenters on ic_Key = itr_InvCenterKey where itr_MatKey = ? group by ic_Code "
-                                  "order by ic_Code"),
+                                      "sum(case when itr_TransKind = 6 then itr_Amount else 0 end), sum(case when "
+                                      "itr_TransKind = 0 then itr_Price else 0 end) from _InvTranses inner join "
+                                      "_InvCenters on ic_Key = itr_InvCenterKey where itr_MatKey = ? group by ic_Code "
+                                      "order by ic_Code"),
                        {DbValue(gA)});
   while (q->next())
     expected << QStringLiteral("%1 +%2 -%3 %4")
