@@ -170,6 +170,8 @@ void TInvTransMDRepParams::Assign(const TInvTransMDRepParams& source) {
 
 void TInvTransMDRepParams::DeclarePrintVars(TDataDef* dd) const {
   TransParams.DeclarePrintVars(dd);
+  if (MasterParams)
+    MasterParams->DeclarePrintVars(dd);
   InvParamsDeclareVars(dd, {{400, "شرايط رخدادها"}, {401, "ترتيب سطرهاي گزارش"}});
 }
 
@@ -223,7 +225,28 @@ bool TInvTransMDRepParams::IsSingleGoodsMaster(TDataSet* master) const {
   return found && known && !hasChildren;
 }
 
-// ---- the goods card ----
+// ---- the families ----
+
+void TInvTransMDRangedParams::DeclarePrintVars(TDataDef* dd) const {
+  TInvTransMDRepParams::DeclarePrintVars(dd);
+  InvParamsDeclareVars(dd, {{402, MastersCondVar()}, {403, MastersOrderVar()}});
+}
+
+void TInvTransMDRangedParams::GetPrintVarValue(int id, QVariant& value) const {
+  if (id == 402)
+    value = MastersCondCaption;
+  else if (id == 403)
+    value = MastersOrderCaption;
+  else
+    TInvTransMDRepParams::GetPrintVarValue(id, value);
+}
+
+void TInvTransMDRangedParams::BuildCaptions(TDataSetDef* masterDSD, TDataSetDef* detailDSD) {
+  TInvTransMDRepParams::BuildCaptions(masterDSD, detailDSD);
+  const TFilterDef* f = MastersFilter();
+  MastersCondCaption = f ? f->AsCaptionStr() : QString();
+  MastersOrderCaption = MasterSort->AsCaptionStr(masterDSD);
+}
 
 TMatTransParams::TMatTransParams() { InitMaster(); }
 
@@ -232,3 +255,46 @@ std::unique_ptr<TBaseInvMstParams> TMatTransParams::CreateMasterParams() const {
 }
 
 TMstMatParams& TMatTransParams::MatMaster() const { return static_cast<TMstMatParams&>(*MasterParams); }
+const char* TMatTransParams::MastersCondVar() const { return "شرايط كالاها"; }
+const char* TMatTransParams::MastersOrderVar() const { return "ترتيب كالاها"; }
+const TFilterDef* TMatTransParams::MastersFilter() const { return MatMaster().FilterDef; }
+
+TICTransParams::TICTransParams() { InitMaster(); }
+
+std::unique_ptr<TBaseInvMstParams> TICTransParams::CreateMasterParams() const {
+  return std::make_unique<TMstICParams>();
+}
+
+TMstICParams& TICTransParams::ICMaster() const { return static_cast<TMstICParams&>(*MasterParams); }
+const char* TICTransParams::MastersCondVar() const { return "شرايط مراكز"; }
+const char* TICTransParams::MastersOrderVar() const { return "ترتيب مراكز"; }
+const TFilterDef* TICTransParams::MastersFilter() const { return ICMaster().FilterDef; }
+
+TBatchTransParams::TBatchTransParams() { InitMaster(); }
+
+std::unique_ptr<TBaseInvMstParams> TBatchTransParams::CreateMasterParams() const {
+  return std::make_unique<TMstBatchParams>();
+}
+
+TMstBatchParams& TBatchTransParams::BatchMaster() const { return static_cast<TMstBatchParams&>(*MasterParams); }
+const char* TBatchTransParams::MastersCondVar() const { return "شرايط بچها"; }
+const char* TBatchTransParams::MastersOrderVar() const { return "ترتيب بچها"; }
+const TFilterDef* TBatchTransParams::MastersFilter() const { return BatchMaster().FilterDef; }
+
+TMatSetTransParams::TMatSetTransParams() { InitMaster(); }
+
+std::unique_ptr<TBaseInvMstParams> TMatSetTransParams::CreateMasterParams() const {
+  return std::make_unique<TMstMatSetParams>();
+}
+
+TMstMatSetParams& TMatSetTransParams::MatSetMaster() const { return static_cast<TMstMatSetParams&>(*MasterParams); }
+
+TInvAccDetsTransParams::TInvAccDetsTransParams() { InitMaster(); }
+
+std::unique_ptr<TBaseInvMstParams> TInvAccDetsTransParams::CreateMasterParams() const {
+  return std::make_unique<TMstInvAccDetsParams>();
+}
+
+TMstInvAccDetsParams& TInvAccDetsTransParams::AccDetsMaster() const {
+  return static_cast<TMstInvAccDetsParams&>(*MasterParams);
+}

@@ -30,7 +30,11 @@ class TDataDef;
 class TDataSet;
 class TDataSetDef;
 class TFilterDef;
+class TMstBatchParams;
+class TMstICParams;
+class TMstInvAccDetsParams;
 class TMstMatParams;
+class TMstMatSetParams;
 class TSortDef;
 
 // The condition sets of the report's line filter.
@@ -107,10 +111,72 @@ class TInvTransMDRepParams : public TReportParams {
   long double creLineIndent_ = 0;
 };
 
+// The families whose masters have a filter and an order of their own add
+// variables 402 (the masters' conditions) and 403 (their order).
+class TInvTransMDRangedParams : public TInvTransMDRepParams {
+ public:
+  QString MastersCondCaption, MastersOrderCaption;
+  void DeclarePrintVars(TDataDef* dd) const override;
+  void GetPrintVarValue(int id, QVariant& value) const override;
+  void BuildCaptions(TDataSetDef* masterDSD, TDataSetDef* detailDSD) override;
+
+ protected:
+  // The captions of variables 402 and 403.
+  virtual const char* MastersCondVar() const = 0;
+  virtual const char* MastersOrderVar() const = 0;
+  // The master parameters' filter.
+  virtual const TFilterDef* MastersFilter() const = 0;
+};
+
 // The goods card: one goods item (or a group by level) a master.
-class TMatTransParams : public TInvTransMDRepParams {
+class TMatTransParams : public TInvTransMDRangedParams {
  public:
   TMatTransParams();
   std::unique_ptr<TBaseInvMstParams> CreateMasterParams() const override;
   TMstMatParams& MatMaster() const;
+
+ protected:
+  const char* MastersCondVar() const override;
+  const char* MastersOrderVar() const override;
+  const TFilterDef* MastersFilter() const override;
+};
+
+// A consumption or supply centre a master.
+class TICTransParams : public TInvTransMDRangedParams {
+ public:
+  TICTransParams();
+  std::unique_ptr<TBaseInvMstParams> CreateMasterParams() const override;
+  TMstICParams& ICMaster() const;
+
+ protected:
+  const char* MastersCondVar() const override;
+  const char* MastersOrderVar() const override;
+  const TFilterDef* MastersFilter() const override;
+};
+
+class TBatchTransParams : public TInvTransMDRangedParams {
+ public:
+  TBatchTransParams();
+  std::unique_ptr<TBaseInvMstParams> CreateMasterParams() const override;
+  TMstBatchParams& BatchMaster() const;
+
+ protected:
+  const char* MastersCondVar() const override;
+  const char* MastersOrderVar() const override;
+  const TFilterDef* MastersFilter() const override;
+};
+
+class TMatSetTransParams : public TInvTransMDRepParams {
+ public:
+  TMatSetTransParams();
+  std::unique_ptr<TBaseInvMstParams> CreateMasterParams() const override;
+  TMstMatSetParams& MatSetMaster() const;
+};
+
+// One combination of an account with detail accounts a master.
+class TInvAccDetsTransParams : public TInvTransMDRepParams {
+ public:
+  TInvAccDetsTransParams();
+  std::unique_ptr<TBaseInvMstParams> CreateMasterParams() const override;
+  TMstInvAccDetsParams& AccDetsMaster() const;
 };

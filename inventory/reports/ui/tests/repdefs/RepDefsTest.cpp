@@ -882,6 +882,39 @@ TEST_P(MDRepParams, TotalsByCentreAreTheMastersLinesGrouped) {
   EXPECT_EQ(got, expected);
 }
 
+// Printing a range: every goods item of the codes a master, in code
+// order, each over its own lines.
+TEST_P(MDRepParams, APrintedRangeHasEachGoodsOverItsLines) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  TMatTransParams p;
+  choose(p, 0);
+  p.MatMaster().MstKey = 0;
+  p.MatMaster().ByLevel = false;
+  p.MatMaster().StCode = QStringLiteral("71");
+  p.MatMaster().EndCode = QStringLiteral("72");
+  TDynamicCDS ds;
+  bind(ds, dm.dd_MatTranses);
+  TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_MTTranses);
+  p.PrepareQuery(ds.GetDataSetDef(), lines, true);
+  for (QString name : {QStringLiteral("itr_Key"), QStringLiteral("mat_Key")})
+    (name == QLatin1String("itr_Key") ? lines : ds.GetDataSetDef())->UseField(name, nullptr, QString());
+  ds.OpenOrCreate();
+  QList<int> masters;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    const int mat = ds.FieldByName(QStringLiteral("mat_Key"))->AsInteger();
+    masters << mat;
+    QList<int> got;
+    TClientDataSet* rows = nested(ds, dm.dsd_MTTranses->DSName);
+    ASSERT_NE(rows, nullptr);
+    for (rows->First(); !rows->Eof(); rows->Next())
+      got << rows->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+    EXPECT_EQ(got, keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = itr_ArtKey "
+                                       "where itr_MatKey = ? order by art_Date, art_Num, itr_Order"),
+                        {DbValue(mat)}));
+  }
+  EXPECT_EQ(masters, (QList<int>{gA, gB}));
+}
+
 VIVUR_ACC_ROADS(MDRepParams);
 
 }  // namespace
