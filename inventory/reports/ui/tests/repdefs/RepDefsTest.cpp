@@ -915,6 +915,36 @@ TEST_P(MDRepParams, APrintedRangeHasEachGoodsOverItsLines) {
   EXPECT_EQ(masters, (QList<int>{gA, gB}));
 }
 
+// Totals by unit with hiding leave out the centres whose quantities
+// cancel out; either option alone keeps them.
+TEST_P(MDRepParams, HidingDropsTheCentresThatCancelOut) {
+  line(7, gA, 6, 1, c4);  // the centre "4" now takes in 2 and gives out 2
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  const struct {
+    bool byUnit, hide;
+    QStringList codes;
+  } cases[] = {{true, true, {"9"}}, {true, false, {"4", "9"}}, {false, true, {"4", "9"}}};
+  for (const auto& c : cases) {
+    TMatTransParams p;
+    choose(p, 1);
+    p.TransParams.GroupByUnit = c.byUnit;
+    p.TransParams.HideNoRemains = c.hide;
+    TDynamicCDS ds;
+    bind(ds, dm.dd_MatAggedTranses);
+    TDataSetDef* summed = ds.GetDataSetDef(dm.dsd_MATTranses);
+    p.PrepareQuery(ds.GetDataSetDef(), summed, false);
+    QString code = QStringLiteral("itr_AggCode");
+    summed->UseField(code, nullptr, QString());
+    ds.OpenOrCreate();
+    TClientDataSet* rows = nested(ds, dm.dsd_MATTranses->DSName);
+    ASSERT_NE(rows, nullptr);
+    QStringList got;
+    for (rows->First(); !rows->Eof(); rows->Next())
+      got << rows->FieldByName(code)->AsString();
+    EXPECT_EQ(got, c.codes) << c.byUnit << c.hide;
+  }
+}
+
 VIVUR_ACC_ROADS(MDRepParams);
 
 }  // namespace
