@@ -9,6 +9,7 @@
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/DirMarks.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/VivURParams.h"
@@ -38,7 +39,84 @@ QString itmrAppendMissing(QString order, const QString& extra) {
   return order;
 }
 
+// The field's caption in the shared line definitions.
+QString itmrLineCaption(const QString& field) {
+  const TInvCommonDD_DM& dm = RequireInvCommonDD();
+  for (const TDataSetDef* def : {dm.dsd_InvTransBaseInf, dm.dsd_InvTransesComplete})
+    if (const TDDField* f = def ? def->FindField(field) : nullptr)
+      if (!f->Desc.isEmpty())
+        return f->Desc;
+  return field;
+}
+
+TFilterCond* itmrAddCond(TFilterDef* filter, const QString& field) {
+  auto* c = filter->Conds()->Add();
+  c->Kind = fkAccurate;
+  c->CondExists = true;
+  c->CondOp = coAnd;
+  c->FieldName = field;
+  c->InfFieldDesc = itmrLineCaption(field);
+  return c;
+}
+
+// A code: none when empty; under a level the code and those under it.
+void itmrAddCodeCond(TFilterDef* filter, const QString& field, const QString& code, bool byLevel) {
+  TFilterCond* c = itmrAddCond(filter, field);
+  if (code.isEmpty()) {
+    c->Operator = foIsNull;
+    return;
+  }
+  c->Operator = byLevel ? foStartsWith : foEQ;
+  c->CondStr = code;
+  c->InfStr = QChar(RLMChar) + code + (byLevel ? QStringLiteral("*") : QString());
+  c->InfStrLTR = true;
+}
+
 }  // namespace
+
+void AddDrillDownConds(const TInvAggedTransParams& trans, TDataSet* row, TFilterDef* filter) {
+  if (!row || !filter)
+    return;
+  auto text = [row](const char* name) {
+    TField* f = row->FindField(QLatin1String(name));
+    return f && !f->IsNull() ? f->AsString() : QString();
+  };
+  switch (trans.AggKind) {
+    case 1:
+      itmrAddCodeCond(filter, QStringLiteral("itr_InvCenterCode"), text("itr_AggCode"), trans.ICLevelMode != 0);
+      break;
+    case 2: itmrAddCodeCond(filter, QStringLiteral("itr_MatCode"), text("itr_AggCode"), trans.MatLevelMode != 0); break;
+    case 3: {
+      TField* f = row->FindField(QStringLiteral("itr_AggCode"));
+      const int code = f && !f->IsNull() ? f->AsInteger() : 0;
+      TFilterCond* c = itmrAddCond(filter, QStringLiteral("itr_InvBatchCode"));
+      c->Operator = code < 1 ? foIsNull : foEQ;
+      c->CondInt = code;
+      c->InfStr = code < 1 ? QString() : QString::number(code);
+      break;
+    }
+    case 4:
+      for (const auto& [op, name] : {std::pair{foGE, "dl_StDate"}, std::pair{foLE, "dl_EndDate"}}) {
+        TField* f = row->FindField(QLatin1String(name));
+        const TDateTime date = f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
+        TFilterCond* c = itmrAddCond(filter, QStringLiteral("art_Date"));
+        c->Operator = op;
+        c->DateKind = fdkDate;
+        c->CondDateTime = date;
+        c->InfStr = SolarDateText(date);
+      }
+      break;
+    default: return;
+  }
+  if (trans.GroupByUnit) {
+    TFilterCond* c = itmrAddCond(filter, QStringLiteral("itr_MatUnitCode"));
+    TField* f = row->FindField(QStringLiteral("itr_UnitCode"));
+    const bool none = !f || f->IsNull();
+    c->Operator = none ? foIsNull : foEQ;
+    c->CondInt = none ? 0 : f->AsInteger();
+    c->InfStr = none ? QString() : QString::number(c->CondInt);
+  }
+}
 
 TInvTransMDRepParams::TInvTransMDRepParams()
     : TReportParams(RequireInvTransRepDD().dd_MatTranses, -1, 3, true, nullptr) {

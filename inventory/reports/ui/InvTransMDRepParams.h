@@ -111,6 +111,12 @@ class TInvTransMDRepParams : public TReportParams {
   long double creLineIndent_ = 0;
 };
 
+// The conditions that narrow the lines to a summed row's (the current row
+// of `row` under the summing of `trans`): its centre, goods item, batch or
+// period, and its unit when amounts are totalled by unit. Codes of a level
+// take the code and every code under it, "_" and "%" matching themselves.
+void AddDrillDownConds(const TInvAggedTransParams& trans, TDataSet* row, TFilterDef* filter);
+
 // The families whose masters have a filter and an order of their own add
 // variables 402 (the masters' conditions) and 403 (their order).
 class TInvTransMDRangedParams : public TInvTransMDRepParams {

@@ -945,6 +945,41 @@ TEST_P(MDRepParams, HidingDropsTheCentresThatCancelOut) {
   }
 }
 
+// A summed row drills down into its own lines: those of its centre (and
+// of its unit, when totalled by unit) among the master's.
+TEST_P(MDRepParams, ACentresRowDrillsDownIntoItsLines) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  for (bool byUnit : {false, true}) {
+    TMatTransParams p;
+    choose(p, 1);
+    p.TransParams.GroupByUnit = byUnit;
+    TDynamicCDS ds;
+    bind(ds, dm.dd_MatAggedTranses);
+    TDataSetDef* summed = ds.GetDataSetDef(dm.dsd_MATTranses);
+    p.PrepareQuery(ds.GetDataSetDef(), summed, false);
+    for (QString name : {QStringLiteral("itr_AggCode"), QStringLiteral("itr_UnitCode")})
+      summed->UseField(name, nullptr, QString());
+    ds.OpenOrCreate();
+    TClientDataSet* rows = nested(ds, dm.dsd_MATTranses->DSName);
+    ASSERT_NE(rows, nullptr);
+    int drilled = 0;
+    for (rows->First(); !rows->Eof(); rows->Next(), ++drilled) {
+      TMatTransParams lines;
+      lines.Assign(p);
+      lines.TransParams.AggKind = 0;
+      AddDrillDownConds(p.TransParams, rows, lines.LinesFilter);
+      const QString code = rows->FieldByName(QStringLiteral("itr_AggCode"))->AsString();
+      EXPECT_EQ(cardLines(lines), keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = "
+                                                      "itr_ArtKey inner join _InvCenters on ic_Key = "
+                                                      "itr_InvCenterKey where itr_MatKey = ? and ic_Code = ? order by "
+                                                      "art_Date, art_Num, itr_Order"),
+                                       {DbValue(gA), DbValue(code)}))
+          << code.toStdString() << byUnit;
+    }
+    EXPECT_EQ(drilled, 2);
+  }
+}
+
 VIVUR_ACC_ROADS(MDRepParams);
 
 }  // namespace
