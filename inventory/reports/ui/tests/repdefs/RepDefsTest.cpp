@@ -789,17 +789,19 @@ class MDRepParams : public RepCalcers {
     return out;
   }
   // The goods item's lines as the card reads them: their keys in order.
-  QList<int> cardLines(TMatTransParams& p) {
+  QList<int> cardLines(TMatTransParams& p, bool single = true, const QString& printOrder = QString()) {
     TInvTransRepDD_DM& dm = RequireInvTransRepDD();
     TDynamicCDS ds;
     bind(ds, dm.dd_MatTranses);
     TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_MTTranses);
-    p.PrepareQuery(ds.GetDataSetDef(), lines, false);
-    QString key = QStringLiteral("itr_Key");
+    lines->OrderByClause = printOrder;
+    p.PrepareQuery(ds.GetDataSetDef(), lines, !printOrder.isEmpty());
+    QString key = QStringLiteral("itr_Key"), code = QStringLiteral("mat_Code");
     lines->UseField(key, nullptr, QString());
+    ds.GetDataSetDef()->UseField(code, nullptr, QString());
     ds.OpenOrCreate();
     EXPECT_EQ(ds.RecordCount(), 1);
-    EXPECT_TRUE(p.IsSingleGoodsMaster(&ds));
+    EXPECT_EQ(p.IsSingleGoodsMaster(&ds), single);
     QList<int> out;
     TClientDataSet* rows = nested(ds, dm.dsd_MTTranses->DSName);
     EXPECT_NE(rows, nullptr);
@@ -978,6 +980,42 @@ TEST_P(MDRepParams, ACentresRowDrillsDownIntoItsLines) {
     }
     EXPECT_EQ(drilled, 2);
   }
+}
+
+// A printed card keeps its form's order first; the date order follows.
+TEST_P(MDRepParams, APrintedCardKeepsItsFormsOrderFirst) {
+  TMatTransParams p;
+  choose(p, 0);
+  const QList<int> expected = keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = "
+                                                  "itr_ArtKey where itr_MatKey = ? order by itr_InvCenterKey desc, "
+                                                  "art_Date, art_Num, itr_Order"),
+                                   {DbValue(gA)});
+  QString order = QStringLiteral("itr_InvCenterKey DESC");
+  EXPECT_EQ(cardLines(p, true, order), expected);
+}
+
+// A group's card by level takes the lines of the goods under its code,
+// whose "_" is a character like any other.
+TEST_P(MDRepParams, AGroupsCardTakesTheGoodsUnderItsCode) {
+  const int pat = conn->scalar(QStringLiteral("select min(mfp_Key) from _MatFinPats")).toInt();
+  auto goods = [&](const char* code, int cdc, int level) {
+    return insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_CDC, mat_Level) values (?, 'g', ?, ?, "
+        "?, ?) returning mat_Key",
+        {DbValue(QString::fromLatin1(code)), DbValue(unitA), DbValue(pat), DbValue(cdc), DbValue(level)});
+  };
+  const int group = goods("8_", 1, 1);
+  const int under = goods("8_1", 0, 2);
+  const int sibling = goods("801", 0, 2);
+  line(8, under, 0, 1);
+  line(9, sibling, 0, 1);
+  TMatTransParams p;
+  choose(p, 0);
+  p.MatMaster().MstKey = group;
+  p.MatMaster().ByLevel = true;
+  p.MatMaster().Level = 1;
+  EXPECT_EQ(cardLines(p, false),
+            keys(QStringLiteral("select itr_Key from _InvTranses where itr_MatKey = ?"), {DbValue(under)}));
 }
 
 VIVUR_ACC_ROADS(MDRepParams);
