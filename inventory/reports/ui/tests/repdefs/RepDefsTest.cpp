@@ -1018,6 +1018,37 @@ TEST_P(MDRepParams, AGroupsCardTakesTheGoodsUnderItsCode) {
             keys(QStringLiteral("select itr_Key from _InvTranses where itr_MatKey = ?"), {DbValue(under)}));
 }
 
+// A centre's card: the centre's lines of every goods item, by date.
+TEST_P(MDRepParams, ACentresCardReadsItsLinesOfEveryGoods) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  TICTransParams p;
+  restrictNothing(p.TransParams);
+  p.TransParams.StDate = p.TransParams.EndDate = 0;
+  p.TransParams.PrePeriod = false;
+  p.ICMaster().SetIC(c4);
+  TDynamicCDS ds;
+  bind(ds, dm.dd_InvCenterTranses);
+  TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_ICTTranses);
+  p.PrepareQuery(ds.GetDataSetDef(), lines, false);
+  QString key = QStringLiteral("itr_Key"), code = QStringLiteral("ic_Code");
+  lines->UseField(key, nullptr, QString());
+  ds.GetDataSetDef()->UseField(code, nullptr, QString());
+  ds.OpenOrCreate();
+  ASSERT_EQ(ds.RecordCount(), 1);
+  EXPECT_FALSE(p.IsSingleGoodsMaster(&ds));
+  TClientDataSet* rows = nested(ds, dm.dsd_ICTTranses->DSName);
+  ASSERT_NE(rows, nullptr);
+  QList<int> got;
+  for (rows->First(); !rows->Eof(); rows->Next())
+    got << rows->FieldByName(key)->AsInteger();
+  const QList<int> expected = keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = "
+                                                  "itr_ArtKey where itr_InvCenterKey = ? order by art_Date, art_Num, "
+                                                  "itr_Order"),
+                                   {DbValue(c4)});
+  ASSERT_EQ(expected.size(), 3);
+  EXPECT_EQ(got, expected);
+}
+
 VIVUR_ACC_ROADS(MDRepParams);
 
 }  // namespace
