@@ -788,6 +788,15 @@ class MDRepParams : public RepCalcers {
       out << cur->value(0).toInt();
     return out;
   }
+  // The keys of the lines the condition selects, in date order after the
+  // leading order.
+  QList<int> dateOrdered(const char* cond, const QVector<DbValue>& params, const char* lead = "") {
+    return keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = itr_ArtKey inner join "
+                               "_InvCenters on ic_Key = itr_InvCenterKey where %1 order by %2art_Date, art_Num, "
+                               "itr_Order")
+                    .arg(QLatin1String(cond), QLatin1String(lead)),
+                params);
+  }
   // The goods item's lines as the card reads them: their keys in order.
   QList<int> cardLines(TMatTransParams& p, bool single = true, const QString& printOrder = QString()) {
     TInvTransRepDD_DM& dm = RequireInvTransRepDD();
@@ -817,10 +826,7 @@ class MDRepParams : public RepCalcers {
 TEST_P(MDRepParams, TheCardReadsTheMastersLinesInDateOrder) {
   TMatTransParams p;
   choose(p, 0);
-  const QList<int> expected = keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = "
-                                                  "itr_ArtKey where itr_MatKey = ? order by art_Date, art_Num, "
-                                                  "itr_Order"),
-                                   {DbValue(gA)});
+  const QList<int> expected = dateOrdered("itr_MatKey = ?", {DbValue(gA)});
   ASSERT_EQ(expected.size(), 4);
   EXPECT_EQ(cardLines(p), expected);
 }
@@ -838,10 +844,8 @@ TEST_P(MDRepParams, AFilterOfAlternativesKeepsTheMastersLink) {
     c->CondStr = QString::fromLatin1(code);
     c->CondOp = coOr;
   }
-  const QList<int> expected = keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = "
-                                                  "itr_ArtKey where itr_MatKey = ? and itr_InvCenterKey in (?, ?) "
-                                                  "order by art_Date, art_Num, itr_Order"),
-                                   {DbValue(gA), DbValue(c9), DbValue(c4)});
+  const QList<int> expected =
+      dateOrdered("itr_MatKey = ? and itr_InvCenterKey in (?, ?)", {DbValue(gA), DbValue(c9), DbValue(c4)});
   EXPECT_EQ(cardLines(p), expected);
 }
 
@@ -910,9 +914,7 @@ TEST_P(MDRepParams, APrintedRangeHasEachGoodsOverItsLines) {
     ASSERT_NE(rows, nullptr);
     for (rows->First(); !rows->Eof(); rows->Next())
       got << rows->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
-    EXPECT_EQ(got, keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = itr_ArtKey "
-                                       "where itr_MatKey = ? order by art_Date, art_Num, itr_Order"),
-                        {DbValue(mat)}));
+    EXPECT_EQ(got, dateOrdered("itr_MatKey = ?", {DbValue(mat)}));
   }
   EXPECT_EQ(masters, (QList<int>{gA, gB}));
 }
@@ -971,11 +973,7 @@ TEST_P(MDRepParams, ACentresRowDrillsDownIntoItsLines) {
       lines.TransParams.AggKind = 0;
       AddDrillDownConds(p.TransParams, rows, lines.LinesFilter);
       const QString code = rows->FieldByName(QStringLiteral("itr_AggCode"))->AsString();
-      EXPECT_EQ(cardLines(lines), keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = "
-                                                      "itr_ArtKey inner join _InvCenters on ic_Key = "
-                                                      "itr_InvCenterKey where itr_MatKey = ? and ic_Code = ? order by "
-                                                      "art_Date, art_Num, itr_Order"),
-                                       {DbValue(gA), DbValue(code)}))
+      EXPECT_EQ(cardLines(lines), dateOrdered("itr_MatKey = ? and ic_Code = ?", {DbValue(gA), DbValue(code)}))
           << code.toStdString() << byUnit;
     }
     EXPECT_EQ(drilled, 2);
@@ -986,10 +984,7 @@ TEST_P(MDRepParams, ACentresRowDrillsDownIntoItsLines) {
 TEST_P(MDRepParams, APrintedCardKeepsItsFormsOrderFirst) {
   TMatTransParams p;
   choose(p, 0);
-  const QList<int> expected = keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = "
-                                                  "itr_ArtKey where itr_MatKey = ? order by itr_InvCenterKey desc, "
-                                                  "art_Date, art_Num, itr_Order"),
-                                   {DbValue(gA)});
+  const QList<int> expected = dateOrdered("itr_MatKey = ?", {DbValue(gA)}, "itr_InvCenterKey desc, ");
   QString order = QStringLiteral("itr_InvCenterKey DESC");
   EXPECT_EQ(cardLines(p, true, order), expected);
 }
@@ -1041,10 +1036,7 @@ TEST_P(MDRepParams, ACentresCardReadsItsLinesOfEveryGoods) {
   QList<int> got;
   for (rows->First(); !rows->Eof(); rows->Next())
     got << rows->FieldByName(key)->AsInteger();
-  const QList<int> expected = keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = "
-                                                  "itr_ArtKey where itr_InvCenterKey = ? order by art_Date, art_Num, "
-                                                  "itr_Order"),
-                                   {DbValue(c4)});
+  const QList<int> expected = dateOrdered("itr_InvCenterKey = ?", {DbValue(c4)});
   ASSERT_EQ(expected.size(), 3);
   EXPECT_EQ(got, expected);
 }
