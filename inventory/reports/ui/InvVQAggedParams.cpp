@@ -379,7 +379,9 @@ QString TInvAggedTransParams::GetAggSelectList(const TDataSetDef* dsd) const {
     case 4: s = QStringLiteral("AggDate = art_Date, "); break;
     default: return QString();
   }
-  s += QStringLiteral("EffUnit = ") + (GroupByUnit ? QStringLiteral("mat_Unit, ") : QStringLiteral("NULL, "));
+  // A typed null: the definition joins the units by it.
+  s += QStringLiteral("EffUnit = ") +
+       (GroupByUnit ? QStringLiteral("mat_Unit, ") : QStringLiteral("cast(NULL as int), "));
   for (const auto& l : lists_)
     s += l->GetColNumExpr() + QStringLiteral(", ");
   return s + AmountFieldsSQL(dsd, GroupByUnit);

@@ -20,6 +20,7 @@
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/reports/ui/InvTransMDCalcers.h"
+#include "inventory/reports/ui/InvTransMDRepParams.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/InvVQAggedParams.h"
 #include "platform/data/ConnectionBroker.h"
@@ -27,6 +28,7 @@
 #include "platform/rtl/Currency.h"
 #include "server/AccTreeProcs.h"
 #include "server/ServerSchema.h"
+#include "ui/framework/FilterDef.h"
 
 #include <mutex>
 
@@ -320,8 +322,11 @@ class RepCalcers : public RepDefs {
     acc = conn->scalar(QStringLiteral("select min(acc_Key) from _Accs")).toInt();
   }
   // A receipt (kind 0) or an issue (kind 6) of the centre on a day after F.
-  void line(int day, int mat, int transKind, int amount) {
-    const int sheet = insertSheet({kind, F + day, int(kUserDept), stock, c9, 1, 100 + day, 100 + day, 100 + day, 0});
+  void line(int day, int mat, int transKind, int amount, int center = 0) {
+    if (center <= 0)
+      center = c9;
+    const int sheet =
+        insertSheet({kind, F + day, int(kUserDept), stock, center, 1, 100 + day, 100 + day, 100 + day, 0});
     const int art =
         conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)}).toInt();
     const int trans = insertKey(
@@ -332,8 +337,8 @@ class RepCalcers : public RepDefs {
         "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
         "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) values (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 2) "
         "returning itr_Key",
-        {DbValue(trans), DbValue(art), DbValue::fromDateTime(F + day), DbValue(transKind), DbValue(stock), DbValue(c9),
-         DbValue(mat), DbValue(Currency(amount)), DbValue(Currency(amount * 10))});
+        {DbValue(trans), DbValue(art), DbValue::fromDateTime(F + day), DbValue(transKind), DbValue(stock),
+         DbValue(center), DbValue(mat), DbValue(Currency(amount)), DbValue(Currency(amount * 10))});
   }
   // The centre's date ledger read as the report reads it, then calculated.
   QStringList ledger(bool hide) {
@@ -751,5 +756,291 @@ TEST(RepDefsShape, AmountsCarryTheMonetaryTagAndQuantitiesTheirUnit) {
   const TDSDJoinTables* joins = dm.dsd_MSTTranses->JoinTables();
   EXPECT_EQ(joins->GetItem(joins->Count() - 1)->TableName, QStringLiteral("_MSLines"));
 }
+
+// The goods card's statements as its parameters write them, read against
+// statements of their own over the same lines.
+class MDRepParams : public RepCalcers {
+ protected:
+  void SetUp() override {
+    RepCalcers::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    c4 = conn->scalar(QStringLiteral("select ic_Key from _InvCenters where ic_Code = '4'")).toInt();
+    // Out of date order, two centres, a second goods item on the same days.
+    line(5, gA, 6, 3);
+    line(1, gA, 0, 5);
+    line(3, gA, 0, 2, c4);
+    line(2, gB, 0, 4);
+    line(4, gA, 6, 1, c4);
+    line(6, gB, 6, 2, c4);
+  }
+  void choose(TMatTransParams& p, int aggKind) {
+    restrictNothing(p.TransParams);
+    p.TransParams.StDate = p.TransParams.EndDate = 0;
+    p.TransParams.PrePeriod = false;
+    p.TransParams.AggKind = aggKind;
+    p.MatMaster().SetMat(gA);
+  }
+  QList<int> keys(const QString& sql, const QVector<DbValue>& params) {
+    QList<int> out;
+    auto cur = conn->query(sql, params);
+    while (cur->next())
+      out << cur->value(0).toInt();
+    return out;
+  }
+  // The keys of the lines the condition selects, in date order after the
+  // leading order.
+  QList<int> dateOrdered(const char* cond, const QVector<DbValue>& params, const char* lead = "") {
+    return keys(QStringLiteral("select itr_Key from _InvTranses inner join _Arts on art_Key = itr_ArtKey inner join "
+                               "_InvCenters on ic_Key = itr_InvCenterKey where %1 order by %2art_Date, art_Num, "
+                               "itr_Order")
+                    .arg(QLatin1String(cond), QLatin1String(lead)),
+                params);
+  }
+  // The goods item's lines as the card reads them: their keys in order.
+  QList<int> cardLines(TMatTransParams& p, bool single = true, const QString& printOrder = QString()) {
+    TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+    TDynamicCDS ds;
+    bind(ds, dm.dd_MatTranses);
+    TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_MTTranses);
+    lines->OrderByClause = printOrder;
+    p.PrepareQuery(ds.GetDataSetDef(), lines, !printOrder.isEmpty());
+    QString key = QStringLiteral("itr_Key"), code = QStringLiteral("mat_Code");
+    lines->UseField(key, nullptr, QString());
+    ds.GetDataSetDef()->UseField(code, nullptr, QString());
+    ds.OpenOrCreate();
+    EXPECT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(p.IsSingleGoodsMaster(&ds), single);
+    QList<int> out;
+    TClientDataSet* rows = nested(ds, dm.dsd_MTTranses->DSName);
+    EXPECT_NE(rows, nullptr);
+    if (rows)
+      for (rows->First(); !rows->Eof(); rows->Next())
+        out << rows->FieldByName(key)->AsInteger();
+    return out;
+  }
+  int c4 = 0;
+};
+
+// The master's lines only, by sheet date, number and line order.
+TEST_P(MDRepParams, TheCardReadsTheMastersLinesInDateOrder) {
+  TMatTransParams p;
+  choose(p, 0);
+  const QList<int> expected = dateOrdered("itr_MatKey = ?", {DbValue(gA)});
+  ASSERT_EQ(expected.size(), 4);
+  EXPECT_EQ(cardLines(p), expected);
+}
+
+// A filter of alternatives stays one part of the condition: the link to
+// the master holds for each of them.
+TEST_P(MDRepParams, AFilterOfAlternativesKeepsTheMastersLink) {
+  TMatTransParams p;
+  choose(p, 0);
+  for (const char* code : {"9", "4"}) {
+    TFilterCond* c = p.LinesFilter->Conds()->Add();
+    c->FieldName = QStringLiteral("itr_InvCenterCode");
+    c->CondExists = true;
+    c->Operator = foEQ;
+    c->CondStr = QString::fromLatin1(code);
+    c->CondOp = coOr;
+  }
+  const QList<int> expected =
+      dateOrdered("itr_MatKey = ? and itr_InvCenterKey in (?, ?)", {DbValue(gA), DbValue(c9), DbValue(c4)});
+  EXPECT_EQ(cardLines(p), expected);
+}
+
+// Totals by centre: a row per centre whose sums are a grouping of the
+// master's lines.
+TEST_P(MDRepParams, TotalsByCentreAreTheMastersLinesGrouped) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  TMatTransParams p;
+  choose(p, 1);
+  TDynamicCDS ds;
+  bind(ds, dm.dd_MatAggedTranses);
+  TDataSetDef* summed = ds.GetDataSetDef(dm.dsd_MATTranses);
+  p.PrepareQuery(ds.GetDataSetDef(), summed, false);
+  for (QString name : {QStringLiteral("itr_AggCode"), QStringLiteral("itr_DebAmount"), QStringLiteral("itr_CreAmount"),
+                       QStringLiteral("itr_DebPrice")})
+    summed->UseField(name, nullptr, QString());
+  ds.OpenOrCreate();
+  ASSERT_EQ(ds.RecordCount(), 1);
+  TClientDataSet* rows = nested(ds, dm.dsd_MATTranses->DSName);
+  ASSERT_NE(rows, nullptr);
+  QStringList got;
+  for (rows->First(); !rows->Eof(); rows->Next())
+    got << QStringLiteral("%1 +%2 -%3 %4")
+               .arg(rows->FieldByName(QStringLiteral("itr_AggCode"))->AsString(),
+                    rows->FieldByName(QStringLiteral("itr_DebAmount"))->AsCurrency().toString(),
+                    rows->FieldByName(QStringLiteral("itr_CreAmount"))->AsCurrency().toString(),
+                    rows->FieldByName(QStringLiteral("itr_DebPrice"))->AsCurrency().toString());
+  QStringList expected;
+  auto q = conn->query(QStringLiteral("select ic_Code, sum(case when itr_TransKind = 0 then itr_Amount else 0 end), "
+                                      "sum(case when itr_TransKind = 6 then itr_Amount else 0 end), sum(case when "
+                                      "itr_TransKind = 0 then itr_Price else 0 end) from _InvTranses inner join "
+                                      "_InvCenters on ic_Key = itr_InvCenterKey where itr_MatKey = ? group by ic_Code "
+                                      "order by ic_Code"),
+                       {DbValue(gA)});
+  while (q->next())
+    expected << QStringLiteral("%1 +%2 -%3 %4")
+                    .arg(q->value(0).toString(), q->value(1).toCurrency().toString(),
+                         q->value(2).toCurrency().toString(), q->value(3).toCurrency().toString());
+  ASSERT_EQ(expected.size(), 2);
+  EXPECT_EQ(got, expected);
+}
+
+// Printing a range: every goods item of the codes a master, in code
+// order, each over its own lines.
+TEST_P(MDRepParams, APrintedRangeHasEachGoodsOverItsLines) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  TMatTransParams p;
+  choose(p, 0);
+  p.MatMaster().MstKey = 0;
+  p.MatMaster().ByLevel = false;
+  p.MatMaster().StCode = QStringLiteral("71");
+  p.MatMaster().EndCode = QStringLiteral("72");
+  TDynamicCDS ds;
+  bind(ds, dm.dd_MatTranses);
+  TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_MTTranses);
+  p.PrepareQuery(ds.GetDataSetDef(), lines, true);
+  for (QString name : {QStringLiteral("itr_Key"), QStringLiteral("mat_Key")})
+    (name == QLatin1String("itr_Key") ? lines : ds.GetDataSetDef())->UseField(name, nullptr, QString());
+  ds.OpenOrCreate();
+  QList<int> masters;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    const int mat = ds.FieldByName(QStringLiteral("mat_Key"))->AsInteger();
+    masters << mat;
+    QList<int> got;
+    TClientDataSet* rows = nested(ds, dm.dsd_MTTranses->DSName);
+    ASSERT_NE(rows, nullptr);
+    for (rows->First(); !rows->Eof(); rows->Next())
+      got << rows->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+    EXPECT_EQ(got, dateOrdered("itr_MatKey = ?", {DbValue(mat)}));
+  }
+  EXPECT_EQ(masters, (QList<int>{gA, gB}));
+}
+
+// Totals by unit with hiding leave out the centres whose quantities
+// cancel out; either option alone keeps them.
+TEST_P(MDRepParams, HidingDropsTheCentresThatCancelOut) {
+  line(7, gA, 6, 1, c4);  // the centre "4" now takes in 2 and gives out 2
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  const struct {
+    bool byUnit, hide;
+    QStringList codes;
+  } cases[] = {{true, true, {"9"}}, {true, false, {"4", "9"}}, {false, true, {"4", "9"}}};
+  for (const auto& c : cases) {
+    TMatTransParams p;
+    choose(p, 1);
+    p.TransParams.GroupByUnit = c.byUnit;
+    p.TransParams.HideNoRemains = c.hide;
+    TDynamicCDS ds;
+    bind(ds, dm.dd_MatAggedTranses);
+    TDataSetDef* summed = ds.GetDataSetDef(dm.dsd_MATTranses);
+    p.PrepareQuery(ds.GetDataSetDef(), summed, false);
+    QString code = QStringLiteral("itr_AggCode");
+    summed->UseField(code, nullptr, QString());
+    ds.OpenOrCreate();
+    TClientDataSet* rows = nested(ds, dm.dsd_MATTranses->DSName);
+    ASSERT_NE(rows, nullptr);
+    QStringList got;
+    for (rows->First(); !rows->Eof(); rows->Next())
+      got << rows->FieldByName(code)->AsString();
+    EXPECT_EQ(got, c.codes) << c.byUnit << c.hide;
+  }
+}
+
+// A summed row drills down into its own lines: those of its centre (and
+// of its unit, when totalled by unit) among the master's.
+TEST_P(MDRepParams, ACentresRowDrillsDownIntoItsLines) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  for (bool byUnit : {false, true}) {
+    TMatTransParams p;
+    choose(p, 1);
+    p.TransParams.GroupByUnit = byUnit;
+    TDynamicCDS ds;
+    bind(ds, dm.dd_MatAggedTranses);
+    TDataSetDef* summed = ds.GetDataSetDef(dm.dsd_MATTranses);
+    p.PrepareQuery(ds.GetDataSetDef(), summed, false);
+    for (QString name : {QStringLiteral("itr_AggCode"), QStringLiteral("itr_UnitCode")})
+      summed->UseField(name, nullptr, QString());
+    ds.OpenOrCreate();
+    TClientDataSet* rows = nested(ds, dm.dsd_MATTranses->DSName);
+    ASSERT_NE(rows, nullptr);
+    int drilled = 0;
+    for (rows->First(); !rows->Eof(); rows->Next(), ++drilled) {
+      TMatTransParams lines;
+      lines.Assign(p);
+      lines.TransParams.AggKind = 0;
+      AddDrillDownConds(p.TransParams, rows, lines.LinesFilter);
+      const QString code = rows->FieldByName(QStringLiteral("itr_AggCode"))->AsString();
+      EXPECT_EQ(cardLines(lines), dateOrdered("itr_MatKey = ? and ic_Code = ?", {DbValue(gA), DbValue(code)}))
+          << code.toStdString() << byUnit;
+    }
+    EXPECT_EQ(drilled, 2);
+  }
+}
+
+// A printed card keeps its form's order first; the date order follows.
+TEST_P(MDRepParams, APrintedCardKeepsItsFormsOrderFirst) {
+  TMatTransParams p;
+  choose(p, 0);
+  const QList<int> expected = dateOrdered("itr_MatKey = ?", {DbValue(gA)}, "itr_InvCenterKey desc, ");
+  QString order = QStringLiteral("itr_InvCenterKey DESC");
+  EXPECT_EQ(cardLines(p, true, order), expected);
+}
+
+// A group's card by level takes the lines of the goods under its code,
+// whose "_" is a character like any other.
+TEST_P(MDRepParams, AGroupsCardTakesTheGoodsUnderItsCode) {
+  const int pat = conn->scalar(QStringLiteral("select min(mfp_Key) from _MatFinPats")).toInt();
+  auto goods = [&](const char* code, int cdc, int level) {
+    return insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_CDC, mat_Level) values (?, 'g', ?, ?, "
+        "?, ?) returning mat_Key",
+        {DbValue(QString::fromLatin1(code)), DbValue(unitA), DbValue(pat), DbValue(cdc), DbValue(level)});
+  };
+  const int group = goods("8_", 1, 1);
+  const int under = goods("8_1", 0, 2);
+  const int sibling = goods("801", 0, 2);
+  line(8, under, 0, 1);
+  line(9, sibling, 0, 1);
+  TMatTransParams p;
+  choose(p, 0);
+  p.MatMaster().MstKey = group;
+  p.MatMaster().ByLevel = true;
+  p.MatMaster().Level = 1;
+  EXPECT_EQ(cardLines(p, false),
+            keys(QStringLiteral("select itr_Key from _InvTranses where itr_MatKey = ?"), {DbValue(under)}));
+}
+
+// A centre's card: the centre's lines of every goods item, by date.
+TEST_P(MDRepParams, ACentresCardReadsItsLinesOfEveryGoods) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  TICTransParams p;
+  restrictNothing(p.TransParams);
+  p.TransParams.StDate = p.TransParams.EndDate = 0;
+  p.TransParams.PrePeriod = false;
+  p.ICMaster().SetIC(c4);
+  TDynamicCDS ds;
+  bind(ds, dm.dd_InvCenterTranses);
+  TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_ICTTranses);
+  p.PrepareQuery(ds.GetDataSetDef(), lines, false);
+  QString key = QStringLiteral("itr_Key"), code = QStringLiteral("ic_Code");
+  lines->UseField(key, nullptr, QString());
+  ds.GetDataSetDef()->UseField(code, nullptr, QString());
+  ds.OpenOrCreate();
+  ASSERT_EQ(ds.RecordCount(), 1);
+  EXPECT_FALSE(p.IsSingleGoodsMaster(&ds));
+  TClientDataSet* rows = nested(ds, dm.dsd_ICTTranses->DSName);
+  ASSERT_NE(rows, nullptr);
+  QList<int> got;
+  for (rows->First(); !rows->Eof(); rows->Next())
+    got << rows->FieldByName(key)->AsInteger();
+  const QList<int> expected = dateOrdered("itr_InvCenterKey = ?", {DbValue(c4)});
+  ASSERT_EQ(expected.size(), 3);
+  EXPECT_EQ(got, expected);
+}
+
+VIVUR_ACC_ROADS(MDRepParams);
 
 }  // namespace
