@@ -8,6 +8,7 @@
 #include "payroll/language/WFieldDef.h"
 #include "payroll/reports/ui/WARCalcer.h"
 #include "payroll/reports/ui/WARModel.h"
+#include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "platform/rtl/Exception.h"
@@ -23,6 +24,7 @@ VIVUR_DEFINE_CLASS(TWAggedRepDD_DM, TDataModule, CreatableFactory<TWAggedRepDD_D
                      b.MemberField("dsd_WAggedRepPat", &M::dsd_WAggedRepPat);
                      b.MemberField("dd_WAggedRepPat", &M::dd_WAggedRepPat);
                      b.MemberField("dd_WTRAggedRepPat", &M::dd_WTRAggedRepPat);
+                     b.Method("dd_WAggedRepPatGetVDataInFrame", &M::dd_WAggedRepPatGetVDataInFrame);
                    })
 
 static void initWAggedRepDDResources() { Q_INIT_RESOURCE(waggedrepdd); }
@@ -70,6 +72,17 @@ void TWBaseARDDMngr::BuildMasterDef() {
 }
 
 // ---- the module ----
+
+void TWAggedRepDD_DM::dd_WAggedRepPatGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField,
+                                                     QVariant& VData) {
+  if (!VField)
+    return;
+  for (TComponent* c = AComp; c; c = c->Owner())
+    if (auto* f = dynamic_cast<TWAggedRepCDSFrame*>(c)) {
+      f->GetReportVariable(VField->ContentId, VData);
+      return;
+    }
+}
 
 TWAggedRepDD_DM::TWAggedRepDD_DM(TComponent* owner) : TDataModule(owner) {
   RegisterDataDefClasses();

@@ -2,6 +2,7 @@
 
 #include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/reports/ui/WARModel.h"
+#include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
@@ -56,6 +57,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WBPRec"), [] { TWBPRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WPayBill"), [] { TWPayBillCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WFixMainRep"), [] { TWFixMainRepCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WAggedRep"), [] { ShowWAggedRep(0); });
   };
   AddClientModule(std::move(d));
 }

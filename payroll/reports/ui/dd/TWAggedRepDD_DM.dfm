@@ -147,6 +147,7 @@ object WAggedRepDD_DM: TWAggedRepDD_DM
     DescZpd = 'گزارش سرجمع'
     DDId = 438
     XL_BaseLOName = 'OrvaWAggedRep'
+    OnGetVDataInFrame = dd_WAggedRepPatGetVDataInFrame
   end
   object dd_WTRAggedRepPat: TDataDef
     Desc = 'گزارش سرجمع از رخدادها'
@@ -154,5 +155,6 @@ object WAggedRepDD_DM: TWAggedRepDD_DM
     DescZpd = 'گزارش سرجمع از رخدادها'
     DDId = 440
     XL_BaseLOName = 'OrvaWTRAggedRep'
+    OnGetVDataInFrame = dd_WAggedRepPatGetVDataInFrame
   end
 end
