@@ -20,7 +20,7 @@ TShippedDefinitions WDefsShippedForms() {
   // its editor (header over the lines grid), its header dialog and its line
   // dialog. The lists of the payroll screens whose settings name no form
   // (the post worksheet, the main salary report, the comparative back-pay
-  // report): the screen's dialog offers the first form of its kind, so a
+  // report, the aggregated salary report): the screen's dialog offers the first form of its kind, so a
   // fresh system opens them on these, a grid of the person, month,
   // department and unit over the screen's own fields.
   static const QVector<TShippedResourceForm> table = {
@@ -29,7 +29,7 @@ TShippedDefinitions WDefsShippedForms() {
       {811, 737, "WTransDefDlg"},   {850, 762, "WFinPatDlg"},     {923, 824, "WTransFinPatDlg"},
       {788, 715, "WageArt"},        {790, 717, "WageArtDlg"},     {791, 718, "WageArtLine"},
       {834, WPostShippedFormId, "WPostList"}, {827, WMainRepShippedFormId, "WMainRepList"},
-      {839, WBPRepShippedFormId, "WBPRepList"}};
+      {839, WBPRepShippedFormId, "WBPRepList"}, {857, WAggedRepShippedFormId, "WAggedRepList"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;

@@ -13,6 +13,9 @@
 inline constexpr int WPostShippedFormId = 1221;
 inline constexpr int WMainRepShippedFormId = 1222;
 inline constexpr int WBPRepShippedFormId = 1223;
+// The aggregated salary report's list (857): its rows' kinds, codes, names
+// and paths.
+inline constexpr int WAggedRepShippedFormId = 1226;
 // The maker ids of the shipped prints (template and column set) of the
 // report kinds no setting presets (827, 839): the report's print dialog
 // offers the first column set of its kind, so a fresh system prints them.

@@ -10,7 +10,8 @@
 // finds the person's pay of the month in the report and prints it to PDF;
 // makes a text export method whose line is the pay and exports the
 // report's rows through the report's export button into a file; and opens
-// the person's complete record from the report's row.
+// the person's complete record from the report's row; last he opens the
+// aggregated salary report on its shipped form and finds the month's row.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
@@ -31,6 +32,7 @@
 #include "payroll/exchange/ui/WExpDefsCDSFrame.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
+#include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WMonthFrame.h"
@@ -499,6 +501,32 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
     return DigitsOf(cell) == QLatin1String("45000");
   })) << lines[0].join(' ').toStdString();
   Shot(QStringLiteral("TWFixRecCDSFrame"));
+
+  // The user's levels of a fresh system: the month alone.
+  ROAD_STEP("mi_WAggedRep: the posted month's row of the aggregated salary report");
+  bool aggFormChosen = false;
+  Answer([&](TCustomForm* form) {
+    auto* combo = dynamic_cast<TComboBox*>(form->FindComponent(QStringLiteral("cb_Zfd")));
+    ASSERT_NE(combo, nullptr) << "the report's dialog offers no form";
+    Focus(combo);
+    Press(Qt::Key_Home);
+    aggFormChosen = combo->ItemIndex() >= 0;
+    Shot(QStringLiteral("TWAggedRepDlg"));
+    clickOK(form);
+  });
+  Choose(QStringLiteral("mi_WAggedRep"));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  EXPECT_TRUE(aggFormChosen) << "the shipped form is not offered";
+  auto* agged = Screen<TWAggedRepCDSFrame>("TWAggedRepCDSFrame");
+  ASSERT_NE(agged, nullptr) << "the aggregated report did not open";
+  TZfdDBGrid* aggGrid = ShownGrid(agged);
+  ASSERT_NE(aggGrid, nullptr);
+  const std::vector<QStringList> aggRows = GridRows(aggGrid);
+  // The month's group, after the title row that the default settings add.
+  ASSERT_EQ(aggRows.size(), 2u);
+  EXPECT_TRUE(aggRows[1].contains(month)) << aggRows[1].join(' ').toStdString();
+  Shot(QStringLiteral("TWAggedRepCDSFrame"));
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

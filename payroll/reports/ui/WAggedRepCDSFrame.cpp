@@ -2,6 +2,7 @@
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
 
 #include "payroll/reports/ui/WARCalcer.h"
+#include "payroll/reports/ui/WARLevelsCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 
@@ -23,6 +24,7 @@
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
+#include "platform/chart/ChartData.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -41,6 +43,8 @@
 VIVUR_DEFINE_CLASS(TWAggedRepCDSFrame, TWRepCDSFrame, nullptr, [](TClassBuilder<TWAggedRepCDSFrame>& b) {
   b.Method("btn_ViewClick", &TWAggedRepCDSFrame::btn_ViewClick);
 })
+VIVUR_DEFINE_CLASS(TWARChartDlg, TInvTwoDimChartDlg, CreatableFactory<TWARChartDlg>(),
+                   [](TClassBuilder<TWARChartDlg>&) {})
 VIVUR_DEFINE_CLASS(TWAggedRepDlg, TReportDlg, CreatableFactory<TWAggedRepDlg>(), [](TClassBuilder<TWAggedRepDlg>&) {})
 
 namespace {
@@ -263,12 +267,11 @@ void TWAggedRepCDSFrame::AfterConstruction() {
     btn_Filter->SetStyle(tbsDropDown);
     btn_Filter->SetDropdownMenu(FilterMenu);
   }
-  // The chart of the first level's rows comes with its dialog.
   btn_Chart = Create<TToolButton>(this);
   btn_Chart->SetName(QStringLiteral("btn_Chart"));
   btn_Chart->SetParent(tb_Master);
   btn_Chart->SetHint(war("رسم نمودار (Ctrl+F9)"));
-  btn_Chart->SetVisible(false);
+  btn_Chart->OnClick = [this](TObject* s) { btn_ChartClick(s); };
 }
 
 void TWAggedRepCDSFrame::DoCreate() {
@@ -563,6 +566,50 @@ void TWAggedRepCDSFrame::btn_ViewClick(TObject* Sender) {
   TWMainRepCDSFrame::ShowWithParams(mode, m, Floating);
 }
 
+// ---- the chart ----
+
+void TWAggedRepCDSFrame::btn_ChartClick(TObject*) {
+  TWAggedRepParams& p = *GetAggedRepParams();
+  const QString first =
+      p.Levels->Count() > 0 ? TWARLevelBind(*p.Levels->Items(0), p.FromTranses, p.Context).GetCaption() : QString();
+  const QString months = p.MonthCaption;
+  ShowTwoDimChartDlg(
+      [months] {
+        auto* d = Create<TWARChartDlg>(nullptr);
+        d->MonthCaption = months;
+        return static_cast<TTwoDimChartDlg*>(d);
+      },
+      DynCDS.get(), Floating, this, false, first, Caption());
+}
+
+bool TWARChartDlg::IsChartableColumn(const QString& fieldName) {
+  return fieldName.startsWith(QLatin1String("afld_"), Qt::CaseInsensitive);
+}
+
+bool TWARChartDlg::AcceptRecord() {
+  TField* f = DataSet ? DataSet->FindField(QStringLiteral("agr_LevelNum")) : nullptr;
+  return f && !f->IsNull() && f->AsInteger() == 1;
+}
+
+TField* TWARChartDlg::LabelField() { return DataSet ? DataSet->FindField(QStringLiteral("agr_Name")) : nullptr; }
+
+void TWARChartDlg::NoChartFieldsError() { throw Exception(war(SWARChartNoFields)); }
+
+// The factor alone, without a currency's name.
+void TWARChartDlg::GetFactorText(QString& text) { TBaseChartDlg::GetFactorText(text); }
+
+void TWARChartDlg::ApplyToChart(TChartData& chart) {
+  TInvTwoDimChartDlg::ApplyToChart(chart);
+  chart.Texts[ctpFoot].Lines = {};
+  chart.Texts[ctpSubFoot].Lines = {MonthCaption};
+}
+
+void TWARChartDlg::Setup(TDataSet* dataSet, bool floating, TBaseCDSFrame* reportFrame, bool useDetailGrid,
+                         const QString& subTitle, const QString& frameCaption) {
+  TInvTwoDimChartDlg::Setup(dataSet, floating, reportFrame, useDetailGrid, subTitle, frameCaption);
+  lbl_SingleUnit->SetVisible(false);
+}
+
 // ---- the dialog ----
 
 void TWAggedRepDlg::AfterConstruction() {
@@ -579,7 +626,7 @@ void TWAggedRepDlg::AfterConstruction() {
   MainParamsFrame = PlaceControl<TWMMMainParamsFrame>(this, ts_Content, "MainParamsFrame", 10, 92, 500, 90);
   BPParamsFrame = PlaceControl<TWMMBPParamsFrame>(this, ts_Content, "BPParamsFrame", 10, 186, 500, 70);
   lbl_Levels = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_Levels", "سطوح سرجمع", 400, 262, 100);
-  lb_Levels = PlaceControl<TListBox>(this, ts_Content, "lb_Levels", 10, 280, 500, 100);
+  LevelsFrame = PlaceControl<TWARLevelsCDSFrame>(this, ts_Content, "LevelsFrame", 10, 280, 500, 100);
   cb_AddGroupTitle = PlaceCaptioned<TCheckBox>(this, ts_Content, "cb_AddGroupTitle",
                                                "اسامي سطوح قبل به عنوان سرگروه بازنمايي شوند", 10, 386, 500);
   lbl_Zfd = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_Zfd", "فرم نمايش گزارش", 400, 416, 110);
@@ -594,18 +641,11 @@ void TWAggedRepDlg::AfterConstruction() {
   context_ = TWARContext::FromApp();
 }
 
-void TWAggedRepDlg::ShowLevels() {
-  lb_Levels->Items()->Clear();
-  for (int i = 0; i < Levels->Count(); ++i)
-    lb_Levels->Items()->Add(
-        QStringLiteral("%1. %2").arg(i + 1).arg(TWARLevelBind(*Levels->Items(i), false, context_).GetCaption()));
-}
-
 void TWAggedRepDlg::ParamsToControls(TComponent* reportFrame) {
   TWAggedRepParams& p = *static_cast<TWAggedRepCDSFrame*>(reportFrame)->GetAggedRepParams();
   Levels = std::make_unique<TWARLevels>(nullptr, p.FromTranses);
   Levels->Assign(p.Levels.get());
-  ShowLevels();
+  LevelsFrame->LoadLevels(Levels.get(), p.FromTranses);
   cb_AddGroupTitle->SetChecked(p.AddNamePathTitle);
   FixParamsFrame->SetParams(*p.FixParams);
   DeptOUParamsFrame->SetParams(*p.DeptOUParams);

@@ -11,6 +11,7 @@
 
 #include "payroll/reports/ui/WARSourceParams.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
+#include "ui/framework/ChartDlgs.h"
 #include "ui/framework/ReportDlg.h"
 
 #include <QVariant>
@@ -21,7 +22,7 @@ class TComboBox;
 class TFilterCDSFrame;
 class TFilterDef;
 class TLabel;
-class TListBox;
+class TWARLevelsCDSFrame;
 class TMenuItem;
 class TPageControl;
 class TPopupMenu;
@@ -42,6 +43,7 @@ inline constexpr char SWAggedRepEnumFieldGone[] = "فيلد معين کننده 
 inline constexpr char SWAggedRepNotEnumField[] = "فيلد \"%s\" از نوع معين کننده نيست.";
 inline constexpr char SWAggedRepNoForm[] = "فرم گزارش انتخاب نشده است.";
 inline constexpr char SWAggedRepCodeDesc[] = "کد %s";
+inline constexpr char SWARChartNoFields[] = "فيلدهاي قابل نمايش در نمودار در تعريف فرم گزارش وجود ندارند.";
 
 inline constexpr int WAggedRepFormKind = 857, WTRAggedRepFormKind = 859;
 inline constexpr int WAggedRepFacility = 961, WTRAggedRepFacility = 964;
@@ -113,6 +115,8 @@ class TWAggedRepCDSFrame : public TWRepCDSFrame {
   // back-pay comparison); false on a cancelling row or an empty report.
   bool DrillParams(TWMainRepParams& params);
   void btn_ViewClick(TObject* Sender);
+  // The chart of the first level's rows.
+  void btn_ChartClick(TObject* Sender);
 
   TWRepPrgRunnerClass PrgRunnerClass() override;
   void ApplyParams() override;
@@ -130,6 +134,26 @@ class TWAggedRepCDSFrame : public TWRepCDSFrame {
   TColor excelRowColor_ = 0;
 };
 
+// The chart of the report's first level: its rows' "afld_" columns over
+// their names, the month range below.
+class TWARChartDlg : public TInvTwoDimChartDlg {
+  VIVUR_CLASS(TWARChartDlg)
+ public:
+  using TInvTwoDimChartDlg::TInvTwoDimChartDlg;
+  QString MonthCaption;
+
+  bool IsChartableColumn(const QString& fieldName) override;
+  bool AcceptRecord() override;
+  TField* LabelField() override;
+  void GetAuxUnitName(QString& text) override { text.clear(); }
+  bool UsesAuxUnit() override { return false; }
+  [[noreturn]] void NoChartFieldsError() override;
+  void GetFactorText(QString& text) override;
+  void ApplyToChart(TChartData& chart) override;
+  void Setup(TDataSet* dataSet, bool floating, TBaseCDSFrame* reportFrame, bool useDetailGrid, const QString& subTitle,
+             const QString& frameCaption) override;
+};
+
 class TWAggedRepDlg : public TReportDlg {
   VIVUR_CLASS(TWAggedRepDlg)
  public:
@@ -143,7 +167,7 @@ class TWAggedRepDlg : public TReportDlg {
   TWMMMainParamsFrame* MainParamsFrame = nullptr;
   TWMMBPParamsFrame* BPParamsFrame = nullptr;
   TLabel* lbl_Levels = nullptr;
-  TListBox* lb_Levels = nullptr;
+  TWARLevelsCDSFrame* LevelsFrame = nullptr;
   TCheckBox* cb_AddGroupTitle = nullptr;
   TLabel* lbl_Zfd = nullptr;
   TComboBox* cb_Zfd = nullptr;
@@ -157,8 +181,6 @@ class TWAggedRepDlg : public TReportDlg {
   void CheckParams() override;
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
-  // The levels' captions into the list.
-  void ShowLevels();
 
  private:
   TWARContext context_;

@@ -1,6 +1,7 @@
 #include "payroll/reports/ui/WReportsClient.h"
 
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/reports/ui/WARLevelsCDSFrame.h"
 #include "payroll/reports/ui/WARModel.h"
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
@@ -19,6 +20,7 @@ void RegisterPayrollReportsClient() {
   RegisterWAggedRepDDModule();
   // The settings' list of the aggregated reports' levels names their kinds.
   RegisterSettingsCaption(QString::fromLatin1(SCaptionWARLevelKind), WARLevelKindCaption);
+  RegisterWARLevelsEditor();
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/reports");
   d.Requires = {QStringLiteral("payroll/logs")};

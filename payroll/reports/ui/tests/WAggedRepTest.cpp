@@ -6,7 +6,9 @@
 // group without value through a null condition); the parameters' guards,
 // captions and the dialog's checks.
 #include "client/WARLevels.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "payroll/reports/ui/WARLevelsCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
@@ -16,10 +18,12 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/main/settings/SettingsProviders.h"
 
 #include <map>
 #include <tuple>
@@ -288,7 +292,8 @@ TEST_P(WAggedRepTest, TheParametersCopyOnlyTheirOwnVariantAndTheDialogChecksTheL
     ~Free() { d->Free(); }
   } free{d};
   d->ParamsToControls(f);
-  EXPECT_EQ(d->lb_Levels->Items()->Count(), 1);
+  ASSERT_EQ(d->LevelsFrame->LocalCDS()->RecordCount(), 1);
+  EXPECT_EQ(d->LevelsFrame->LocalCDS()->FieldByName(QStringLiteral("AggLevelStr"))->AsString(), wat("بخش"));
   struct {
     int kind, wfc, num;
     QString message;
@@ -325,6 +330,130 @@ TEST_P(WAggedRepTest, TheParametersCopyOnlyTheirOwnVariantAndTheDialogChecksTheL
   EXPECT_TRUE(p->AddNamePathTitle);
   ASSERT_EQ(p->Levels->Count(), 1);
   EXPECT_EQ(p->Levels->Items(0)->Kind, int(walEnum));
+}
+
+// The chart takes the first level's rows and the form's "afld_" columns;
+// a form without such a column has nothing to chart.
+TEST_P(WAggedRepTest, TheChartDrawsTheFirstLevelsRowsOfTheFormsColumns) {
+  TWAggedRepCDSFrame* f = report(1, 3, {walDept, walMonth});
+  auto* d = Create<TWARChartDlg>(nullptr);
+  struct Free {
+    TWARChartDlg* d;
+    ~Free() { d->Free(); }
+  } free{d};
+  d->MonthCaption = f->GetAggedRepParams()->MonthCaption;
+  d->Setup(f->DynCDS.get(), false, f, false, wat("بخش"), f->Caption());
+  d->LoadColumns();
+  ASSERT_EQ(d->ChartColumns.size(), 1u);
+  EXPECT_EQ(d->ChartColumns[0]->FieldName(), QStringLiteral("afld_0"));
+  EXPECT_FALSE(d->lbl_SingleUnit->Visible());
+  QStringList charted;
+  for (f->DynCDS->First(); !f->DynCDS->Eof(); f->DynCDS->Next())
+    if (d->AcceptRecord())
+      charted << d->LabelField()->AsString();
+  ASSERT_EQ(charted.size(), 2) << "one bar per department";
+  EXPECT_EQ(charted[0],
+            f->DynCDS->Lookup(QStringLiteral("agr_Kind"), QVariant(warkTotal | walDept), QStringLiteral("agr_Name"))
+                .toString());
+  QString factor;
+  d->edt_Factor->SetAsInt64(1000);
+  d->GetFactorText(factor);
+  EXPECT_TRUE(factor.startsWith(wat("هر واحد معادل "))) << factor.toStdString();
+
+  conn->execute("update _FormDef set fd_DetDfm = replace(fd_DetDfm, 'mi_MA20', 'agr_Code') where fd_Num = ?",
+                {DbValue(aggForm)});
+  TWAggedRepCDSFrame* bare = report(1, 3, {walDept});
+  auto* e = Create<TWARChartDlg>(nullptr);
+  struct FreeE {
+    TWARChartDlg* d;
+    ~FreeE() { d->Free(); }
+  } freeE{e};
+  try {
+    e->Setup(bare->DynCDS.get(), false, bare, false, QString(), bare->Caption());
+    ADD_FAILURE() << "a form without amounts was charted";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, wat(SWARChartNoFields));
+  }
+}
+
+// The dialog of one level: what it offers by variant, its checks, and a
+// level stored from its defaults; the list shows each level's caption and
+// description and is the settings pages' editor.
+TEST_P(WAggedRepTest, TheLevelDialogChecksItsFieldAndUnitLevelAndStoresFromTheDefaults) {
+  auto* d = Create<TWARLevelDlg>(nullptr);
+  struct Free {
+    TWARLevelDlg* d;
+    ~Free() { d->Free(); }
+  } free{d};
+  d->Setup(true, true);
+  EXPECT_EQ(d->cb_LevelKind->Items()->Count(), 10) << "the person is an event level";
+  EXPECT_EQ(d->cb_EnumWFC->Items()->Count(), 2) << "no event group on the settings page";
+  d->Setup(false, false);
+  EXPECT_EQ(d->cb_LevelKind->Items()->Count(), 9);
+  EXPECT_EQ(d->cb_EnumWFC->Items()->Count(), 4);
+  struct {
+    int kind, wfc, num, ouMode;
+    const char* ouLevel;
+    QString message;  // empty: accepted
+  } cases[] = {
+      {walEnum, 1, 0, 0, "3", wat(SWARLevelNoEnumField)},
+      {walEnumAcc, 1, 9, 0, "3", wat(SWAREnumFieldNotFound)},
+      {walEnumDet, 1, 1, 0, "3", FormatV(wat(SWARLevelNotEnumField), QStringLiteral("rate"))},
+      {walEnum, 1, 5, 0, "3", QString()},
+      {walOrgUnit, 3, 0, 1, "0", wat(SWARLevelOULevelRange)},
+      {walOrgUnit, 3, 0, 1, "21", wat(SWARLevelOULevelRange)},
+      {walOrgUnit, 3, 0, 1, "20", QString()},
+      {walOrgUnit, 3, 0, 0, "0", QString()},
+  };
+  for (const auto& c : cases) {
+    TWARLevels levels(nullptr, false);
+    TWARLevel* l = levels.Add();
+    l->Kind = c.kind;
+    l->EnumWFC = c.wfc;
+    l->EnumFieldNum = c.num;
+    l->OUMode = c.ouMode;
+    d->LoadLevel(*l);
+    d->edt_OULevel->SetText(QLatin1String(c.ouLevel));
+    QString message;
+    try {
+      d->CheckLevel();
+    } catch (const Exception& e) {
+      message = e.Message;
+    }
+    EXPECT_EQ(message, c.message) << c.kind << " " << c.num << " " << c.ouLevel;
+  }
+  // A unit level at level 20 made a department level: the unit's values go
+  // back to their defaults.
+  TWARLevels levels(nullptr, false);
+  TWARLevel* l = levels.Add();
+  l->Kind = walOrgUnit;
+  l->OUMode = 1;
+  l->OULevel = 20;
+  l->EnumFieldNum = 5;
+  d->LoadLevel(*l);
+  d->cb_LevelKind->SetItemIndex(walDept);
+  d->cb_HideNulls->SetChecked(false);
+  d->StoreLevel(*l);
+  EXPECT_EQ(std::tuple(l->Kind, l->OUMode, l->OULevel, l->EnumFieldNum, l->HideNulls),
+            std::tuple(int(walDept), 0, 3, 0, false));
+
+  // The settings pages' editor lists the levels it is given.
+  RegisterWARLevelsEditor();
+  const TSettingsLevelsEditor* editor = FindSettingsLevelsEditor();
+  ASSERT_NE(editor, nullptr);
+  auto* owner = Create<TComponent>(nullptr);
+  struct FreeOwner {
+    TComponent* o;
+    ~FreeOwner() { o->Free(); }
+  } freeOwner{owner};
+  l->HideNulls = true;
+  l->HideKindStr = true;
+  auto* list = dynamic_cast<TWARLevelsCDSFrame*>((*editor)(owner, nullptr, &levels, false));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->LocalCDS()->RecordCount(), 1);
+  EXPECT_EQ(list->LocalCDS()->FieldByName(QStringLiteral("Desc"))->AsString(),
+            wat(SWARLevelHideNullsDesc) + QStringLiteral(" / ") + wat(SWARLevelHideKindStrDesc));
+  EXPECT_TRUE(list->NoEventGroup);
 }
 
 }  // namespace
