@@ -176,6 +176,21 @@ void TWAggedRepParams::DeclareReportVariables(TDataDef* dd, bool fromTranses) {
   warVariable(dd, WAggedRepFilterVar, "شرايط پرسنل و دستمزد");
 }
 
+void WARCheckLevels(const TWARLevels& levels, const TWARContext& ctx) {
+  if (levels.Count() == 0)
+    throw Exception(war(SWAggedRepNoLevels));
+  for (int i = 0; i < levels.Count(); ++i) {
+    const TWARLevel& l = *levels.Items(i);
+    if (l.Kind != walEnum && l.Kind != walEnumAcc && l.Kind != walEnumDet)
+      continue;
+    const TWFieldDef* f = ctx.FindField ? ctx.FindField(l.EnumWFC, l.EnumFieldNum) : nullptr;
+    if (!f)
+      throw Exception(war(SWAggedRepEnumFieldGone));
+    if (f->DataType != wdtEnum)
+      throw Exception(FormatV(war(SWAggedRepNotEnumField), f->Name));
+  }
+}
+
 // ---- opening ----
 
 TWAggedRepCDSFrame* ShowWAggedRep(int transKindKey) {
@@ -664,18 +679,7 @@ void TWAggedRepDlg::ParamsToControls(TComponent* reportFrame) {
 
 void TWAggedRepDlg::CheckParams() {
   TReportDlg::CheckParams();
-  if (Levels->Count() == 0)
-    throw Exception(war(SWAggedRepNoLevels));
-  for (int i = 0; i < Levels->Count(); ++i) {
-    const TWARLevel& l = *Levels->Items(i);
-    if (l.Kind != walEnum && l.Kind != walEnumAcc && l.Kind != walEnumDet)
-      continue;
-    const TWFieldDef* f = context_.FindField ? context_.FindField(l.EnumWFC, l.EnumFieldNum) : nullptr;
-    if (!f)
-      throw Exception(war(SWAggedRepEnumFieldGone));
-    if (f->DataType != wdtEnum)
-      throw Exception(FormatV(war(SWAggedRepNotEnumField), f->Name));
-  }
+  WARCheckLevels(*Levels, context_);
   FixParamsFrame->Validate();
   DeptOUParamsFrame->Validate();
   MonthFrame->Validate();

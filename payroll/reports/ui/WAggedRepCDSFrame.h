@@ -78,6 +78,10 @@ class TWAggedRepParams : public TWRepParams, public TWARSourceParams {
   TComponent* holder_ = nullptr;
 };
 
+// The dialogs' check of the levels: at least one, and every enumeration
+// level's field a determinant that exists.
+void WARCheckLevels(const TWARLevels& levels, const TWARContext& ctx);
+
 // Opens the report of the event kind (0 or less: the salary variant) with
 // its dialog, docked; nothing when the facility is refused or the dialog
 // cancelled.
@@ -121,6 +125,10 @@ class TWAggedRepCDSFrame : public TWRepCDSFrame {
   TWRepPrgRunnerClass PrgRunnerClass() override;
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
+  // The print's (WAggedRepPrnTmpl.cpp).
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;

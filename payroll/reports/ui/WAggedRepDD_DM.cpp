@@ -9,6 +9,7 @@
 #include "payroll/reports/ui/WARCalcer.h"
 #include "payroll/reports/ui/WARModel.h"
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
+#include "payroll/reports/ui/WAggedRepPrnTmpl.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "platform/rtl/Exception.h"
@@ -25,6 +26,7 @@ VIVUR_DEFINE_CLASS(TWAggedRepDD_DM, TDataModule, CreatableFactory<TWAggedRepDD_D
                      b.MemberField("dd_WAggedRepPat", &M::dd_WAggedRepPat);
                      b.MemberField("dd_WTRAggedRepPat", &M::dd_WTRAggedRepPat);
                      b.Method("dd_WAggedRepPatGetVDataInFrame", &M::dd_WAggedRepPatGetVDataInFrame);
+                     b.Method("dd_WAggedRepPatGetVDataInTmpl", &M::dd_WAggedRepPatGetVDataInTmpl);
                    })
 
 static void initWAggedRepDDResources() { Q_INIT_RESOURCE(waggedrepdd); }
@@ -69,6 +71,18 @@ void TWBaseARDDMngr::BuildMasterDef() {
     }
   for (const char* prefix : {"agr_", "fi_", events ? "wtr_" : "mi_"})
     def->XL_ColPrefixes()->Add(QLatin1String(prefix));
+}
+
+void TWAggedRepDD_DM::dd_WAggedRepPatGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                    QVariant& VData) {
+  if (!VField)
+    return;
+  for (TComponent* start : {AComp, dynamic_cast<TComponent*>(ASender)})
+    for (TComponent* c = start; c; c = c->Owner())
+      if (auto* t = dynamic_cast<TWAggedRepPrnTmpl*>(c)) {
+        t->GetReportVariable(VField->ContentId, VData);
+        return;
+      }
 }
 
 // ---- the module ----

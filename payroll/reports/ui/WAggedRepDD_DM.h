@@ -57,6 +57,8 @@ class TWAggedRepDD_DM : public TDataModule {
   // A virtual field of either report asked by a control of its frame:
   // the frame's parameters answer.
   void dd_WAggedRepPatGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  // The same asked by a label of the report's print.
+  void dd_WAggedRepPatGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
 
   std::unique_ptr<TWDDMngr> MakeARDDMngr();
   std::unique_ptr<TWDDMngr> MakeTRARDDMngr(int transKindKey);

@@ -148,6 +148,7 @@ object WAggedRepDD_DM: TWAggedRepDD_DM
     DDId = 438
     XL_BaseLOName = 'OrvaWAggedRep'
     OnGetVDataInFrame = dd_WAggedRepPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WAggedRepPatGetVDataInTmpl
   end
   object dd_WTRAggedRepPat: TDataDef
     Desc = 'گزارش سرجمع از رخدادها'
@@ -156,5 +157,6 @@ object WAggedRepDD_DM: TWAggedRepDD_DM
     DDId = 440
     XL_BaseLOName = 'OrvaWTRAggedRep'
     OnGetVDataInFrame = dd_WAggedRepPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WAggedRepPatGetVDataInTmpl
   end
 end

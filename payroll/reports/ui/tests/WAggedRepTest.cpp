@@ -5,12 +5,15 @@
 // the main salary report of its group (nothing from a cancelling row, a
 // group without value through a null condition); the parameters' guards,
 // captions and the dialog's checks.
+#include "client/Settings.h"
 #include "client/WARLevels.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WARLevelsCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
+#include "payroll/reports/ui/WAggedRepPrnTmpl.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/tests/WReportsTestKit.h"
 #include "payroll/runtime/WDataTables.h"
@@ -19,10 +22,15 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DfmStream.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "report/ui/ZpdMetaData.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/main/settings/SettingsProviders.h"
 
 #include <map>
@@ -373,6 +381,80 @@ TEST_P(WAggedRepTest, TheChartDrawsTheFirstLevelsRowsOfTheFormsColumns) {
     ADD_FAILURE() << "a form without amounts was charted";
   } catch (const Exception& x) {
     EXPECT_EQ(x.Message, wat(SWARChartNoFields));
+  }
+}
+
+// Printed to PDF from the report's print: the levels' caption above, a row
+// per group with its name, the department totals once each (their
+// cancelling rows print nothing), with the fonts embedded.
+TEST_P(WAggedRepTest, ThePrintShowsTheGroupsNamesOnceAndEmbedsItsFonts) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  TWAggedRepCDSFrame* f = report(1, 3, {walDept, walMonth});
+  auto* t = static_cast<TWAggedRepPrnTmpl*>(f->CreatePrnTemplate());
+  f->PreparePrnTemplate(t);
+  auto* dlg = static_cast<TWAggedRepPrnDlg*>(f->CreatePrnDlg());
+  struct Free {
+    TWAggedRepPrnDlg* d;
+    ~Free() { d->Free(); }
+  } free{dlg};
+  dlg->LoadSetup(f, t);
+  EXPECT_EQ(dlg->GetText(), wat(SWAggedRepPrnTitle));
+  EXPECT_EQ(dlg->LevelsFrame->LocalCDS()->RecordCount(), 2);
+  // The column set: the levels' caption above, each row's name and pay.
+  RegisterZpdMetaDataClasses();
+  TDataSetDef* dsd = t->DDMngr->MstDSD();
+  auto* md = Create<TZpdMetaData>(nullptr, false);
+  md->SetName(QStringLiteral("MD"));
+  for (double w : {60.0, 40.0})
+    md->AppendColumn()->SetWidth(w);
+  auto row = [&](const char* band, TZpdMetaDataBandType type) {
+    TZpdRow* r = md->Rows()->Add();
+    for (int i = 0; i < md->Cols()->Count(); ++i)
+      r->Cells()->Add();
+    r->SetBandName(QString::fromLatin1(band));
+    r->SetBandType(type);
+    r->SetHeight(6);
+    return r;
+  };
+  TZpdRow* hdr = row("HdrBand", btHdr);
+  hdr->Cell(0)->SetColSpan(2);
+  hdr->Cell(0)->SetCellContentKind(ckVField);
+  hdr->Cell(0)->SetContentId(WAggedRepLevelsVar);
+  hdr->Cell(0)->SetDataSetDef(dsd);
+  TZpdRow* det = row("DetailBand", btSubDet);
+  const char* fields[] = {"agr_Name", "mi_MA20"};
+  for (int i = 0; i < 2; ++i) {
+    det->Cell(i)->SetCellContentKind(ckField);
+    det->Cell(i)->SetDataSetDef(dsd);
+    det->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
+  }
+  const QString text = TDfmWriter().WriteRoot(md, nullptr);
+  md->Free();
+  const int columns = StoreColumnSet(*conn, WAggedRepFormKind, "TSimpleTemplate", text);
+  app->GetSettings()->SetUserMDDef(WAggedRepFormKind, columns, false);
+  dlg->PrnSetupFrame->FillPrintForms(WAggedRepFormKind, columns);
+  dlg->CheckSetup();
+  dlg->ApplySetup(t);
+  TPrnTemplate* run = t;
+  QString pdf;
+  const QString printed = wdefstest::PrintToText(run, app, QStringLiteral("waggedrep.pdf"), &pdf);
+  ASSERT_FALSE(printed.isEmpty());
+  EXPECT_TRUE(printed.contains(wdefstest::Printed(wat("بخش") + wat(SWARPathSeparator) + wat("ماه و سال"))))
+      << printed.toStdString();
+  for (int dept : {1, 2}) {
+    const QString name =
+        wdefstest::Printed(conn->scalar("select dpt_Name from _Depts where dpt_Num = ?", {DbValue(dept)}).toString());
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(printed.count(name), 1) << dept << "\n" << printed.toStdString();
+  }
+  for (int m = 1; m <= 3; ++m)
+    EXPECT_EQ(printed.count(wdefstest::Printed(app->GetWageMonthText(m))), 2) << m << "\n" << printed.toStdString();
+  const QStringList lines = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 2);
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    const QStringList cols = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(cols.size(), 5) << lines[i].toStdString();
+    EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << lines[i].toStdString();
   }
 }
 
