@@ -26,12 +26,15 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/settings/SettingsProviders.h"
+#include "ui/main/settings/usfPayrollPages.h"
 
 #include <map>
 #include <tuple>
@@ -536,6 +539,55 @@ TEST_P(WAggedRepTest, TheLevelDialogChecksItsFieldAndUnitLevelAndStoresFromTheDe
   EXPECT_EQ(list->LocalCDS()->FieldByName(QStringLiteral("Desc"))->AsString(),
             wat(SWARLevelHideNullsDesc) + QStringLiteral(" / ") + wat(SWARLevelHideKindStrDesc));
   EXPECT_TRUE(list->NoEventGroup);
+}
+
+// The settings page of the salary report's levels edits them through the
+// registered list: a department level added in its dialog is stored, and
+// the next report starts with it. The check of the dialog keeps it open
+// while the unit's level is out of range.
+TEST_P(WAggedRepTest, TheSettingsPageAddsALevelThroughTheListAndTheReportStartsWithIt) {
+  RegisterWARLevelsEditor();
+  auto* owner = Create<TComponent>(nullptr);
+  struct FreeOwner {
+    TComponent* o;
+    ~FreeOwner() { o->Free(); }
+  } freeOwner{owner};
+  auto* page = new TusfWAR(owner);
+  page->LoadPage();
+  auto* list = dynamic_cast<TWARLevelsCDSFrame*>(page->ARLevelsFrame);
+  ASSERT_NE(list, nullptr) << "the page shows no editor of its own";
+  ASSERT_EQ(list->LocalCDS()->RecordCount(), 1);
+  EXPECT_EQ(list->LocalCDS()->FieldByName(QStringLiteral("AggLevelStr"))->AsString(), wat("ماه و سال"));
+  {
+    ModalSteps steps;
+    steps
+        .Then([](TCustomForm* f) {
+          auto* d = dynamic_cast<TWARLevelDlg*>(f);
+          ASSERT_NE(d, nullptr);
+          d->cb_LevelKind->SetItemIndex(walOrgUnit);
+          d->UpdateControls();
+          d->rg_OUMode->SetItemIndex(1);
+          d->edt_OULevel->SetText(QStringLiteral("30"));
+          f->SetModalResult(mrOk);
+        })
+        .Answer(mrOk)
+        .Then([](TCustomForm* f) {
+          auto* d = dynamic_cast<TWARLevelDlg*>(f);
+          ASSERT_NE(d, nullptr);
+          d->cb_LevelKind->SetItemIndex(walDept);
+          f->SetModalResult(mrOk);
+        });
+    list->btn_AddClick(list->btn_Add);
+    EXPECT_EQ(steps.Messages, QStringList{wat(SWARLevelOULevelRange)});
+  }
+  ASSERT_EQ(list->LocalCDS()->RecordCount(), 2);
+  page->StorePage();
+  TWARLevels* stored = app->GetSettings()->WARLevels();
+  ASSERT_EQ(stored->Count(), 2);
+  EXPECT_EQ(stored->Items(1)->Kind, int(walDept));
+  TWAggedRepParams p(0);
+  ASSERT_EQ(p.Levels->Count(), 2);
+  EXPECT_EQ(p.Levels->Items(1)->Kind, int(walDept));
 }
 
 }  // namespace
