@@ -32,6 +32,7 @@
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/settings/SettingsProviders.h"
 #include "ui/main/settings/usfPayrollPages.h"
@@ -183,6 +184,30 @@ TEST_P(WAggedRepTest, TheFormsColumnIsTotalledPerMonthWithinEachDepartmentWithGr
   f->GetReportVariable(WAggedRepMonthVar, months);
   EXPECT_EQ(levels.toString(), wat("بخش") + wat(SWARPathSeparator) + wat("ماه و سال"));
   EXPECT_EQ(months.toString(), TWageVQParams::FormatMonthRange(1, 3));
+}
+
+// The grid's workbook: totals on green, cancelling rows empty; with one
+// level shown nothing is coloured.
+TEST_P(WAggedRepTest, TheWorkbookColoursTotalsGreenAndLeavesCancellingRowsEmpty) {
+  TWAggedRepCDSFrame* f = report(1, 3, {walDept, walMonth});
+  ASSERT_NE(f->btn_Excel, nullptr);
+  auto cell = [](const QJsonObject& cells, int row, const char* key) {
+    return cells[QStringLiteral("B%1").arg(row)].toObject()[QLatin1String(key)].toVariant().toString();
+  };
+  // Records from row 3: three months, the total, its cancelling row, twice.
+  const QJsonObject all = ExportedSheetCells([&] { f->btn_Excel->Click(); });
+  for (int r : {6, 11}) {
+    EXPECT_EQ(cell(all, r, "fill"), QStringLiteral("C0DCC0")) << r;
+    EXPECT_FALSE(cell(all, r, "value").isEmpty()) << r;
+  }
+  for (int r : {7, 12})
+    EXPECT_TRUE(cell(all, r, "value").isEmpty()) << r;
+  for (int r : {3, 4, 5, 8})
+    EXPECT_NE(cell(all, r, "fill"), QStringLiteral("C0DCC0")) << r;
+  f->ShowLevel(1);
+  const QJsonObject one = ExportedSheetCells([&] { f->btn_Excel->Click(); });
+  EXPECT_FALSE(cell(one, 3, "value").isEmpty());
+  EXPECT_NE(cell(one, 3, "fill"), QStringLiteral("C0DCC0"));
 }
 
 TEST_P(WAggedRepTest, TheLevelMenuFollowsTheLevelsAndOneLevelIsShownUncoloured) {
