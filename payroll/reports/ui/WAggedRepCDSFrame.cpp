@@ -4,6 +4,7 @@
 #include "payroll/reports/ui/WARCalcer.h"
 #include "payroll/reports/ui/WARLevelsCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
+#include "payroll/reports/ui/WAggedRepDlgs_p.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 
 #include "client/AccHU.h"
@@ -658,48 +659,22 @@ void TWAggedRepDlg::AfterConstruction() {
 
 void TWAggedRepDlg::ParamsToControls(TComponent* reportFrame) {
   TWAggedRepParams& p = *static_cast<TWAggedRepCDSFrame*>(reportFrame)->GetAggedRepParams();
-  Levels = std::make_unique<TWARLevels>(nullptr, p.FromTranses);
-  Levels->Assign(p.Levels.get());
-  LevelsFrame->LoadLevels(Levels.get(), p.FromTranses);
-  cb_AddGroupTitle->SetChecked(p.AddNamePathTitle);
-  FixParamsFrame->SetParams(*p.FixParams);
-  DeptOUParamsFrame->SetParams(*p.DeptOUParams);
-  const int last = TWMonthDlg::ReadLastPostedMonth();
-  const int st = p.StMonth != 0 ? p.StMonth : last, end = p.EndMonth != 0 ? p.EndMonth : st;
-  MonthFrame->Setup(wmrPosted, st, last);
-  EndMonthFrame->SetRange(end == st, wmrPosted, last, end);
-  MainParamsFrame->SetParams(*p.MainParams);
-  BPParamsFrame->SetParams(*p.BPParams);
+  WARLoadSalaryControls(*this, p, sourceMngr_, false);
   warApp().FillFormDefCombo(p.FormIndex, cb_Zfd, p.ZfdNum);
   lbl_Zfd->SetEnabled(!ReportCreated);
   cb_Zfd->SetEnabled(!ReportCreated);
-  sourceMngr_ = p.MakeSourceMngr();
-  FilterFrame->LoadFilterDef(sourceMngr_->MstDSD(), p.FilterDef, false);
 }
 
 void TWAggedRepDlg::CheckParams() {
   TReportDlg::CheckParams();
-  WARCheckLevels(*Levels, context_);
-  FixParamsFrame->Validate();
-  DeptOUParamsFrame->Validate();
-  MonthFrame->Validate();
-  EndMonthFrame->Validate();
-  MainParamsFrame->Validate();
-  BPParamsFrame->Validate();
+  WARValidateSalaryControls(*this, context_);
   if (cb_Zfd->Enabled() && cb_Zfd->ItemIndex() < 0)
     throw Exception(war(SWAggedRepNoForm));
 }
 
 void TWAggedRepDlg::ControlsToParams(TComponent* reportFrame) {
   TWAggedRepParams& p = *static_cast<TWAggedRepCDSFrame*>(reportFrame)->GetAggedRepParams();
-  p.Levels->Assign(Levels.get());
-  p.AddNamePathTitle = cb_AddGroupTitle->Checked();
-  FixParamsFrame->GetParams(*p.FixParams);
-  DeptOUParamsFrame->GetParams(*p.DeptOUParams);
-  p.StMonth = MonthFrame->GetMonth();
-  p.EndMonth = EndMonthFrame->IsSingleMonth() ? p.StMonth : EndMonthFrame->GetMonth();
-  MainParamsFrame->GetParams(*p.MainParams);
-  BPParamsFrame->GetParams(*p.BPParams);
+  WARStoreSalaryControls(*this, p);
   if (cb_Zfd->Enabled() && cb_Zfd->ItemIndex() >= 0)
     p.ZfdNum = std::max(0, int(reinterpret_cast<intptr_t>(cb_Zfd->Items()->Objects(cb_Zfd->ItemIndex()))));
 }

@@ -3,6 +3,7 @@
 
 #include "payroll/reports/ui/WARCalcer.h"
 #include "payroll/reports/ui/WARLevelsCDSFrame.h"
+#include "payroll/reports/ui/WAggedRepDlgs_p.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
 
 #include "client/BaseSettings.h"
@@ -159,32 +160,12 @@ void TWAggedRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl)
     return;
   TWAggedRepParams& p = *t->AggedRepParams();
   SetText(warp(SWAggedRepPrnTitle));
-  Levels = std::make_unique<TWARLevels>(nullptr, p.FromTranses);
-  Levels->Assign(p.Levels.get());
-  LevelsFrame->LoadLevels(Levels.get(), p.FromTranses);
-  cb_AddGroupTitle->SetChecked(p.AddNamePathTitle);
-  FixParamsFrame->SetParams(*p.FixParams);
-  DeptOUParamsFrame->SetParams(*p.DeptOUParams);
-  const int last = TWMonthDlg::ReadLastPostedMonth();
-  const int st = p.StMonth != 0 ? p.StMonth : last, end = p.EndMonth != 0 ? p.EndMonth : st;
-  MonthFrame->Setup(wmrPosted, st, last);
-  EndMonthFrame->SetRange(end == st, wmrPosted, last, end);
-  MainParamsFrame->SetParams(*p.MainParams);
-  BPParamsFrame->SetParams(*p.BPParams);
-  sourceMngr_ = p.MakeSourceMngr();
-  FilterFrame->LoadFilterDef(sourceMngr_->MstDSD(), p.FilterDef, true);
+  WARLoadSalaryControls(*this, p, sourceMngr_, true);
 }
 
 void TWAggedRepPrnDlg::CheckSetup() {
   TZpdPrintDlg::CheckSetup();
-  if (Levels)
-    WARCheckLevels(*Levels, TWARContext::FromApp());
-  FixParamsFrame->Validate();
-  DeptOUParamsFrame->Validate();
-  MonthFrame->Validate();
-  EndMonthFrame->Validate();
-  MainParamsFrame->Validate();
-  BPParamsFrame->Validate();
+  WARValidateSalaryControls(*this, TWARContext::FromApp());
 }
 
 void TWAggedRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
@@ -192,15 +173,7 @@ void TWAggedRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   auto* t = dynamic_cast<TWAggedRepPrnTmpl*>(tpl);
   if (!t || !t->AggedRepParams() || !Levels)
     return;
-  TWAggedRepParams& p = *t->AggedRepParams();
-  p.Levels->Assign(Levels.get());
-  p.AddNamePathTitle = cb_AddGroupTitle->Checked();
-  FixParamsFrame->GetParams(*p.FixParams);
-  DeptOUParamsFrame->GetParams(*p.DeptOUParams);
-  p.StMonth = MonthFrame->GetMonth();
-  p.EndMonth = EndMonthFrame->IsSingleMonth() ? p.StMonth : EndMonthFrame->GetMonth();
-  MainParamsFrame->GetParams(*p.MainParams);
-  BPParamsFrame->GetParams(*p.BPParams);
+  WARStoreSalaryControls(*this, *t->AggedRepParams());
   t->PrepareQuery();
 }
 
