@@ -512,12 +512,24 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
     Press(Qt::Key_Home);
     aggFormChosen = combo->ItemIndex() >= 0;
     Shot(QStringLiteral("TWAggedRepDlg"));
+    // The level of the list in its dialog, looked at and left as it is.
+    auto* levels = dynamic_cast<QWidget*>(form->FindComponent(QStringLiteral("LevelsFrame")));
+    ASSERT_NE(levels, nullptr) << "the report's dialog lists no levels";
+    EXPECT_TRUE(ClickButton(levels, QStringLiteral("btn_Edit"))) << "the levels cannot be edited";
     clickOK(form);
+  });
+  bool levelShown = false;
+  Answer([&](TCustomForm* form) {
+    auto* kind = dynamic_cast<TComboBox*>(form->FindComponent(QStringLiteral("cb_LevelKind")));
+    levelShown = kind && kind->currentText() == QString::fromUtf8("ماه و سال");
+    Shot(QStringLiteral("TWARLevelDlg"));
+    form->SetModalResult(mrCancel);
   });
   Choose(QStringLiteral("mi_WAggedRep"));
   said = TakeSaid();
   EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
   EXPECT_TRUE(aggFormChosen) << "the shipped form is not offered";
+  EXPECT_TRUE(levelShown) << "the level's dialog did not show the month level";
   auto* agged = Screen<TWAggedRepCDSFrame>("TWAggedRepCDSFrame");
   ASSERT_NE(agged, nullptr) << "the aggregated report did not open";
   TZfdDBGrid* aggGrid = ShownGrid(agged);

@@ -532,6 +532,25 @@ TEST_P(WAggedRepTest, TheLevelDialogChecksItsFieldAndUnitLevelAndStoresFromTheDe
     }
     EXPECT_EQ(message, c.message) << c.kind << " " << c.num << " " << c.ouLevel;
   }
+  // What each kind lets the user set.
+  struct {
+    int kind, ouMode;
+    bool enumField, ouMode_, ouLevel;
+  } enables[] = {{walEnum, 0, true, false, false},
+                 {walMonth, 0, false, false, false},
+                 {walOrgUnit, 0, false, true, false},
+                 {walOrgUnit, 1, false, true, true}};
+  for (const auto& e : enables) {
+    TWARLevels one(nullptr, false);
+    TWARLevel* l = one.Add();
+    l->Kind = e.kind;
+    l->OUMode = e.ouMode;
+    d->LoadLevel(*l);
+    EXPECT_EQ(std::tuple(d->cb_EnumWFC->Enabled(), d->btn_SelEnumField->Enabled(), d->rg_OUMode->Enabled(),
+                         d->edt_OULevel->Enabled()),
+              std::tuple(e.enumField, e.enumField, e.ouMode_, e.ouLevel))
+        << e.kind << "/" << e.ouMode;
+  }
   // A unit level at level 20 made a department level: the unit's values go
   // back to their defaults.
   TWARLevels levels(nullptr, false);
