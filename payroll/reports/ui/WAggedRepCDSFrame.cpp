@@ -15,6 +15,8 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/FreeQuery.h"
+#include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/ui/WDDMngr.h"
@@ -25,6 +27,8 @@
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
+#include "payroll/worksheets/ui/WTransParamsFrame.h"
 #include "platform/chart/ChartData.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -46,6 +50,8 @@ VIVUR_DEFINE_CLASS(TWAggedRepCDSFrame, TWRepCDSFrame, nullptr, [](TClassBuilder<
 })
 VIVUR_DEFINE_CLASS(TWARChartDlg, TInvTwoDimChartDlg, CreatableFactory<TWARChartDlg>(),
                    [](TClassBuilder<TWARChartDlg>&) {})
+VIVUR_DEFINE_CLASS(TWTRAggedRepDlg, TReportDlg, CreatableFactory<TWTRAggedRepDlg>(),
+                   [](TClassBuilder<TWTRAggedRepDlg>&) {})
 VIVUR_DEFINE_CLASS(TWAggedRepDlg, TReportDlg, CreatableFactory<TWAggedRepDlg>(), [](TClassBuilder<TWAggedRepDlg>&) {})
 
 namespace {
@@ -166,7 +172,7 @@ void TWAggedRepParams::DeclareReportVariables(TDataDef* dd, bool fromTranses) {
   if (!dd->VirtualFields()->FindByContentId(300))
     TWFixParams().AddReportVariables(dd);
   if (fromTranses) {
-    TWTransParams(0, true).AddReportVariables(dd);
+    TWTransParams(-1, true).AddReportVariables(dd);
   } else {
     warVariable(dd, WAggedRepMonthVar, "محدوده ماه");
     if (!dd->VirtualFields()->FindByContentId(310))
@@ -321,7 +327,7 @@ void TWAggedRepCDSFrame::ApplyParams() {
 
 TReportDlg* TWAggedRepCDSFrame::CreateReportDlg() {
   if (TransKindKey > 0)
-    throw Exception(QStringLiteral("Sys Error: no dialog of the event variant in TWAggedRepCDSFrame!"));
+    return Create<TWTRAggedRepDlg>(nullptr);
   return Create<TWAggedRepDlg>(nullptr);
 }
 
@@ -466,7 +472,7 @@ void TWAggedRepCDSFrame::GetReportVariable(int contentId, QVariant& value) {
 
 // ---- drilling into the main report ----
 
-bool TWAggedRepCDSFrame::DrillParams(TWMainRepParams& m) {
+bool TWAggedRepCDSFrame::drillLevels(TFilterDef& filter, TWDeptOUParams& depts, const TWARDrillHooks& hooks) {
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     return false;
   const int kind = CurrentRowKind();
@@ -476,13 +482,8 @@ bool TWAggedRepCDSFrame::DrillParams(TWMainRepParams& m) {
   TField* levelNum = DynCDS->FindField(QStringLiteral("agr_LevelNum"));
   const int taken =
       (kind & warkTitle) || !levelNum ? p.Levels->Count() : std::min(p.Levels->Count(), levelNum->AsInteger());
-  m.Month = p.StMonth;
-  m.EndMonth = p.EndMonth;
-  m.MainParams->Assign(*p.MainParams);
-  m.BPParams->Assign(*p.BPParams);
-  m.FixParams->Assign(*p.FixParams);
-  m.DeptOUParams->Assign(*p.DeptOUParams);
-  m.FilterDef->Assign(p.FilterDef);
+  depts.Assign(*p.DeptOUParams);
+  filter.Assign(p.FilterDef);
   bool monthSet = false, ouDone = false;
   int deepestOU = 0;
   for (int i = 0; i < taken; ++i) {
@@ -502,7 +503,7 @@ bool TWAggedRepCDSFrame::DrillParams(TWMainRepParams& m) {
         const QString field = l.Kind == walIC       ? QStringLiteral("fi_ICCode")
                               : l.Kind == walFixDet ? QStringLiteral("ab_DetCode_Fix")
                                                     : WFieldColName(l.EnumWFC, l.EnumFieldNum, suffixes[l.Kind]);
-        auto* c = static_cast<TFilterCond*>(m.FilterDef->Conds()->Add());
+        auto* c = static_cast<TFilterCond*>(filter.Conds()->Add());
         c->Kind = fkAccurate;
         c->FieldName = field;
         c->InfFieldDesc = FormatV(war(SWAggedRepCodeDesc), bind.GetCaption());
@@ -531,20 +532,16 @@ bool TWAggedRepCDSFrame::DrillParams(TWMainRepParams& m) {
         break;
       }
       case walMonth:
-        m.Month = m.EndMonth = k;
+        hooks.Month(k);
         monthSet = true;
         break;
       case walYear: {
         if (monthSet)
           break;
-        const int first = k > 0 ? 12 * k - 11 : 12 * k, last = k > 0 ? 12 * k : 12 * k + 11;
-        if (m.Month < first)
-          m.Month = first;
-        if (m.EndMonth == 0 || m.EndMonth > last)
-          m.EndMonth = last;
+        hooks.Year(k > 0 ? 12 * k - 11 : 12 * k, k > 0 ? 12 * k : 12 * k + 11);
         break;
       }
-      case walDept: m.DeptOUParams->DeptNums = QString::number(k); break;
+      case walDept: depts.DeptNums = QString::number(k); break;
       case walOrgUnit: {
         if (ouDone || k <= 0)
           break;
@@ -557,24 +554,77 @@ bool TWAggedRepCDSFrame::DrillParams(TWMainRepParams& m) {
                         cdc = ds.Fields()[2]->AsInteger();
                       });
         if (cdc == 0) {
-          m.DeptOUParams->OUCodeFrom = m.DeptOUParams->OUCodeTo = code;
-          m.DeptOUParams->OUCodePattern.clear();
+          depts.OUCodeFrom = depts.OUCodeTo = code;
+          depts.OUCodePattern.clear();
           ouDone = true;
         } else if (level >= deepestOU) {
           deepestOU = level;
-          m.DeptOUParams->OUCodePattern = code + QLatin1Char('%');
+          depts.OUCodePattern = code + QLatin1Char('%');
         }
         break;
       }
+      case walFix:
+        if (k > 0 && hooks.Person)
+          hooks.Person(k);
+        break;
       default: break;
     }
   }
   return true;
 }
 
+bool TWAggedRepCDSFrame::DrillParams(TWMainRepParams& m) {
+  TWAggedRepParams& p = *GetAggedRepParams();
+  m.Month = p.StMonth;
+  m.EndMonth = p.EndMonth;
+  m.MainParams->Assign(*p.MainParams);
+  m.BPParams->Assign(*p.BPParams);
+  m.FixParams->Assign(*p.FixParams);
+  TWARDrillHooks hooks;
+  hooks.Month = [&m](int k) { m.Month = m.EndMonth = k; };
+  hooks.Year = [&m](int first, int last) {
+    if (m.Month < first)
+      m.Month = first;
+    if (m.EndMonth == 0 || m.EndMonth > last)
+      m.EndMonth = last;
+  };
+  return drillLevels(*m.FilterDef, *m.DeptOUParams, hooks);
+}
+
+bool TWAggedRepCDSFrame::DrillTransParams(TWTransListParams& t) {
+  TWAggedRepParams& p = *GetAggedRepParams();
+  if (!p.TransParams)
+    return false;
+  t.TransParams->Assign(*p.TransParams);
+  t.FixParams.Assign(*p.FixParams);
+  TAccCltApp& a = warApp();
+  TWTransParams& e = *t.TransParams;
+  TWARDrillHooks hooks;
+  hooks.Month = [&](int k) {
+    e.FromDate = a.GetWageMonthStart(k);
+    e.ToDate = a.GetWageMonthEnd(k);
+  };
+  hooks.Year = [&](int first, int last) {
+    const TDateTime start = a.GetWageMonthStart(first), end = a.GetWageMonthEnd(last);
+    if (e.FromDate < start)
+      e.FromDate = start;
+    if (e.ToDate == 0 || e.ToDate > end)
+      e.ToDate = end;
+  };
+  hooks.Person = [&t](int fixKey) {
+    WFirstFreeRow(QStringLiteral("fi_Num, fi_Dept from _WFixInf where fi_Key = ?"), {fixKey},
+                  [&t](TOrvaCDS& ds) { t.FixParams.FromNum = t.FixParams.ToNum = ds.Fields()[0]->AsLargeInt(); });
+  };
+  return drillLevels(*t.FilterDef, *t.DeptOUParams, hooks);
+}
+
 void TWAggedRepCDSFrame::btn_ViewClick(TObject* Sender) {
-  if (TransKindKey > 0)
-    return;  // the event list opens from its own screens
+  if (TransKindKey > 0) {
+    TWTransListParams t(TransKindKey, true);
+    if (DrillTransParams(t))
+      TWTransListCDSFrame::ShowListWithParams(t, Floating);
+    return;
+  }
   const int mode = Sender == mi_BPRep ? wmrmBP : wmrmMain;
   TWMainRepParams m(mode);
   if (!DrillParams(m))
@@ -675,6 +725,83 @@ void TWAggedRepDlg::CheckParams() {
 void TWAggedRepDlg::ControlsToParams(TComponent* reportFrame) {
   TWAggedRepParams& p = *static_cast<TWAggedRepCDSFrame*>(reportFrame)->GetAggedRepParams();
   WARStoreSalaryControls(*this, p);
+  if (cb_Zfd->Enabled() && cb_Zfd->ItemIndex() >= 0)
+    p.ZfdNum = std::max(0, int(reinterpret_cast<intptr_t>(cb_Zfd->Items()->Objects(cb_Zfd->ItemIndex()))));
+}
+
+// ---- the event variant's dialog ----
+
+void TWTRAggedRepDlg::AfterConstruction() {
+  TReportDlg::AfterConstruction();
+  SetText(war(SWTRAggedRepTitle));
+  SetClientWidth(560);
+  SetClientHeight(560);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, 548, 500);
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  TransParamsFrame = PlaceControl<TWTransParamsFrame>(this, ts_Content, "TransParamsFrame", 10, 6, 500, 200);
+  lbl_Zfd = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_Zfd", "فرم گزارش", 400, 214, 110);
+  cb_Zfd = PlaceControl<TComboBox>(this, ts_Content, "cb_Zfd", 80, 212, 310, 24);
+  cb_Zfd->SetStyle(csDropDownList);
+  lbl_Levels = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_Levels", "سطوح سرجمع", 400, 244, 100);
+  LevelsFrame = PlaceControl<TWARLevelsCDSFrame>(this, ts_Content, "LevelsFrame", 10, 262, 500, 120);
+  cb_AddGroupTitle = PlaceCaptioned<TCheckBox>(this, ts_Content, "cb_AddGroupTitle",
+                                               "اسامي سطوح قبل به عنوان سرگروه بازنمايي شوند", 10, 390, 500);
+  ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "پرسنل، بخش و سازمان");
+  DeptOUParamsFrame = PlaceControl<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUParamsFrame", 10, 6, 520, 300);
+  FixParamsFrame = PlaceControl<TWFixParamsFrame>(this, ts_DeptOU, "FixParamsFrame", 10, 310, 520, 100);
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  PageCtrl->SetActivePage(ts_Content);
+  context_ = TWARContext::FromApp();
+}
+
+void TWTRAggedRepDlg::ParamsToControls(TComponent* reportFrame) {
+  TWAggedRepParams& p = *static_cast<TWAggedRepCDSFrame*>(reportFrame)->GetAggedRepParams();
+  Levels = std::make_unique<TWARLevels>(nullptr, true);
+  Levels->Assign(p.Levels.get());
+  LevelsFrame->LoadLevels(Levels.get(), true);
+  cb_AddGroupTitle->SetChecked(p.AddNamePathTitle);
+  FixParamsFrame->SetParams(*p.FixParams);
+  DeptOUParamsFrame->SetParams(*p.DeptOUParams);
+  TransParamsFrame->SetParams(*p.TransParams);
+  // The forms of the event kind, in the users' order.
+  cb_Zfd->Items()->Clear();
+  int selected = -1;
+  RunFreeQuery(*warApp().ReqCDS(),
+               QStringLiteral("fd_Num, fd_Name from _FormDef where fd_Kind = ? and fd_WTransKindKey = ? "
+                              "order by fd_Order"),
+               {p.FormIndex, p.TransKindKey}, [&](TOrvaCDS& ds) {
+                 for (ds.First(); !ds.Eof(); ds.Next()) {
+                   const int num = ds.Fields()[0]->AsInteger();
+                   if (num == p.ZfdNum)
+                     selected = cb_Zfd->Items()->Count();
+                   cb_Zfd->Items()->AddObject(ds.Fields()[1]->AsString(), reinterpret_cast<TObject*>(intptr_t(num)));
+                 }
+               });
+  cb_Zfd->SetItemIndex(selected >= 0 ? selected : cb_Zfd->Items()->Count() > 0 ? 0 : -1);
+  lbl_Zfd->SetEnabled(!ReportCreated);
+  cb_Zfd->SetEnabled(!ReportCreated);
+  sourceMngr_ = p.MakeSourceMngr();
+  FilterFrame->LoadFilterDef(sourceMngr_->MstDSD(), p.FilterDef, false);
+}
+
+void TWTRAggedRepDlg::CheckParams() {
+  TReportDlg::CheckParams();
+  WARCheckLevels(*Levels, context_);
+  FixParamsFrame->Validate();
+  DeptOUParamsFrame->Validate();
+  TransParamsFrame->Validate();
+  if (cb_Zfd->Enabled() && cb_Zfd->ItemIndex() < 0)
+    throw Exception(war(SWAggedRepNoForm));
+}
+
+void TWTRAggedRepDlg::ControlsToParams(TComponent* reportFrame) {
+  TWAggedRepParams& p = *static_cast<TWAggedRepCDSFrame*>(reportFrame)->GetAggedRepParams();
+  p.Levels->Assign(Levels.get());
+  p.AddNamePathTitle = cb_AddGroupTitle->Checked();
+  FixParamsFrame->GetParams(*p.FixParams);
+  DeptOUParamsFrame->GetParams(*p.DeptOUParams);
+  TransParamsFrame->GetParams(*p.TransParams);
   if (cb_Zfd->Enabled() && cb_Zfd->ItemIndex() >= 0)
     p.ZfdNum = std::max(0, int(reinterpret_cast<intptr_t>(cb_Zfd->Items()->Objects(cb_Zfd->ItemIndex()))));
 }

@@ -15,6 +15,7 @@
 #include "ui/framework/ReportDlg.h"
 
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class TCheckBox;
@@ -31,8 +32,10 @@ class TWDeptOUParamsFrame;
 class TWEndMonthFrame;
 class TWFixParamsFrame;
 class TWMainRepParams;
+class TWTransListParams;
 class TWMMBPParamsFrame;
 class TWMMMainParamsFrame;
+class TWTransParamsFrame;
 class TWMonthFrame;
 
 inline constexpr char SWAggedRepTitle[] = "گزارش سرجمع";
@@ -118,6 +121,8 @@ class TWAggedRepCDSFrame : public TWRepCDSFrame {
   // The main report's parameters for the current row (mode 0, or 3 for the
   // back-pay comparison); false on a cancelling row or an empty report.
   bool DrillParams(TWMainRepParams& params);
+  // The event list's parameters for the current row (the event variant).
+  bool DrillTransParams(TWTransListParams& params);
   void btn_ViewClick(TObject* Sender);
   // The chart of the first level's rows.
   void btn_ChartClick(TObject* Sender);
@@ -138,6 +143,14 @@ class TWAggedRepCDSFrame : public TWRepCDSFrame {
   void GetReportVariable(int contentId, QVariant& value);
 
  private:
+  // What a drill-down does with a row's month, year (its first and last
+  // month) and person levels.
+  struct TWARDrillHooks {
+    std::function<void(int month)> Month;
+    std::function<void(int first, int last)> Year;
+    std::function<void(int fixKey)> Person;
+  };
+  bool drillLevels(TFilterDef& filter, TWDeptOUParams& depts, const TWARDrillHooks& hooks);
   void afterOpen();
   TColor excelRowColor_ = 0;
 };
@@ -193,5 +206,36 @@ class TWAggedRepDlg : public TReportDlg {
  private:
   TWARContext context_;
   // The source rows' manager whose master definition the filter edits.
+  std::unique_ptr<TWDDMngr> sourceMngr_;
+};
+
+// The event variant's dialog: the events' filter, the form of the event
+// kind, the levels and the title flag, then the same persons' and
+// conditions' pages.
+class TWTRAggedRepDlg : public TReportDlg {
+  VIVUR_CLASS(TWTRAggedRepDlg)
+ public:
+  explicit TWTRAggedRepDlg(TComponent* owner) : TReportDlg(owner) {}
+  void AfterConstruction() override;
+
+  TPageControl* PageCtrl = nullptr;
+  TTabSheet *ts_Content = nullptr, *ts_DeptOU = nullptr, *ts_Filter = nullptr;
+  TWTransParamsFrame* TransParamsFrame = nullptr;
+  TLabel* lbl_Zfd = nullptr;
+  TComboBox* cb_Zfd = nullptr;
+  TLabel* lbl_Levels = nullptr;
+  TWARLevelsCDSFrame* LevelsFrame = nullptr;
+  TCheckBox* cb_AddGroupTitle = nullptr;
+  TWDeptOUParamsFrame* DeptOUParamsFrame = nullptr;
+  TWFixParamsFrame* FixParamsFrame = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
+  std::unique_ptr<TWARLevels> Levels;
+
+  void CheckParams() override;
+  void ParamsToControls(TComponent* reportFrame) override;
+  void ControlsToParams(TComponent* reportFrame) override;
+
+ private:
+  TWARContext context_;
   std::unique_ptr<TWDDMngr> sourceMngr_;
 };

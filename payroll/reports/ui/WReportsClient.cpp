@@ -1,5 +1,6 @@
 #include "payroll/reports/ui/WReportsClient.h"
 
+#include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/reports/ui/WARLevelsCDSFrame.h"
 #include "payroll/reports/ui/WARModel.h"
@@ -26,6 +27,8 @@ void RegisterPayrollReportsClient() {
   d.Requires = {QStringLiteral("payroll/logs")};
   d.Definitions = [] {
     TWMainRepCDSFrame::RegisterLogLinks();
+    // The event kinds' items of the aggregated reports' menu.
+    RegisterWTransMenuOpener(wmkAggedReport, [](int kindKey) { ShowWAggedRep(kindKey); });
     WFixInfLinks::ShowWRRec = [](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
       TWWRRecCDSFrame::ShowForFix(fixKey, depts, floating);
     };

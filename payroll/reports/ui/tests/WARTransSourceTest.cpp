@@ -5,11 +5,15 @@
 // effective-date column condition.
 #include "client/WARLevels.h"
 #include "client/ui/AccCltApp.h"
+#include "core/ui/DynamicCDS.h"
 #include "payroll/reports/ui/WARSourceParams.h"
+#include "payroll/reports/ui/WAggedRepCDSFrame.h"
+#include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/tests/WARTestKit.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 
@@ -110,6 +114,56 @@ TEST_P(WARTransSourceTest, AnEffectiveDateRangeColumnTakesTheEventsOfItsDates) {
     if (rep->FieldByName(QStringLiteral("agr_Kind"))->AsInteger() == (walFix | warkTotal))
       totals << rep->FieldByName(QStringLiteral("afld_0"))->AsString();
   EXPECT_EQ(totals, QStringList({"400", "700", "200"}));
+}
+
+// The event kind's report screen: its form's event column totalled per
+// person and month, and a person's month drilling into the event list of
+// that person and the month's dates.
+TEST_P(WARTransSourceTest, TheKindsScreenTotalsItsFormsColumnAndAPersonsMonthDrillsIntoItsEvents) {
+  TWAggedRepDD_DM* module = WAggedRepDD_DM ? nullptr : Create<TWAggedRepDD_DM>(nullptr);
+  const QString grid = QStringLiteral(
+      "object Det: TZfdFrame\n  Width = 600\n  Height = 300\n  object dbg_Stored: TZfdDBGrid\n"
+      "    Left = 0\n    Top = 0\n    Width = 600\n    Height = 300\n    Align = alClient\n"
+      "    DataSetDef = WDDMstDSD\n    Columns = <\n      item\n        _FieldName = 'agr_Name'\n      end\n"
+      "      item\n        _FieldName = 'wtr_TR1'\n      end>\n  end\nend\n");
+  conn->execute(
+      "insert into _FormDef (fd_Kind, fd_Order, fd_Name, fd_DetDfm, fd_WTransKindKey) values (?, 1, 'list', ?, ?)",
+      {DbValue(WTRAggedRepFormKind), DbValue(grid), DbValue(kind)});
+  auto* f = Create<TWAggedRepCDSFrame>(kind);
+  struct Free {
+    TWAggedRepCDSFrame* f;
+    TWAggedRepDD_DM* m;
+    ~Free() {
+      f->Free();
+      if (m)
+        m->Free();
+    }
+  } free{f, module};
+  TWAggedRepParams* rp = f->GetAggedRepParams();
+  ASSERT_TRUE(rp->FromTranses);
+  rp->AddNamePathTitle = false;
+  rp->DeptOUParams->DeptNums = QStringLiteral("AA");
+  rp->Levels->Clear();
+  for (int k : {walFix, walMonth})
+    rp->Levels->Add()->Kind = k;
+  ASSERT_TRUE(f->PrepareReport(false));
+  TDynamicCDS& ds = *f->DynCDS;
+  ASSERT_NE(ds.FindField(QStringLiteral("afld_0")), nullptr);
+  const int month = app->DateToWageMonth(wartDay(1, 5));
+  const int ten = conn->scalar("select fi_Key from _WFixInf where fi_Num = 10").toInt();
+  bool found = false;
+  for (ds.First(); !ds.Eof() && !found; ds.Next())
+    found = (ds.FieldByName(QStringLiteral("agr_Kind"))->AsInteger() & ~0xff) == warkGroup &&
+            ds.FieldByName(QStringLiteral("agr_LevelData0"))->AsInteger() == ten &&
+            ds.FieldByName(QStringLiteral("agr_LevelData1"))->AsInteger() == month;
+  ASSERT_TRUE(found);
+  ds.Prior();
+  EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("afld_0"))->AsFloat(), 700) << "3 and 4 of person 10";
+  TWTransListParams t(kind, true);
+  ASSERT_TRUE(f->DrillTransParams(t));
+  EXPECT_EQ(std::pair(int(t.FixParams.FromNum), int(t.FixParams.ToNum)), std::pair(10, 10));
+  EXPECT_EQ(double(t.TransParams->FromDate), double(app->GetWageMonthStart(month)));
+  EXPECT_EQ(double(t.TransParams->ToDate), double(app->GetWageMonthEnd(month)));
 }
 
 }  // namespace
