@@ -159,13 +159,21 @@ void TWAggedRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl)
   if (!t || !t->AggedRepParams())
     return;
   TWAggedRepParams& p = *t->AggedRepParams();
+  if (p.FromTranses) {
+    // The event kind's print keeps the report's conditions; only the
+    // print setup is offered.
+    for (TTabSheet* page : {ts_Content, ts_DeptOU, ts_Filter})
+      page->SetTabVisible(false);
+    return;
+  }
   SetText(warp(SWAggedRepPrnTitle));
   WARLoadSalaryControls(*this, p, sourceMngr_, true);
 }
 
 void TWAggedRepPrnDlg::CheckSetup() {
   TZpdPrintDlg::CheckSetup();
-  WARValidateSalaryControls(*this, TWARContext::FromApp());
+  if (Levels)
+    WARValidateSalaryControls(*this, TWARContext::FromApp());
 }
 
 void TWAggedRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
