@@ -47,7 +47,8 @@ FORM_RANGE = (62, 1220)
 # column-set preset: its print dialog offers the first column set of its kind.
 # Taken above both ranges: 1221-1223 (the lists of 834, 827, 839), 1224 and
 # 1225 (the prints of 827 and 839), 1226 and 1227 (the lists of 856 and
-# 848), 1228 and 1229 (their prints), 1230 (the list of 835).
+# 848), 1228 and 1229 (their prints), 1230 and 1231 (the lists of 835 and
+# 857).
 MD_RANGE = (23, 676)
 
 

@@ -21,7 +21,7 @@ TShippedDefinitions WDefsShippedForms() {
   // dialog. The lists of the payroll screens whose settings name no form
   // (the post worksheet, the main salary report, the comparative back-pay
   // report, the pay slip, the monthly salary report of personnel, the
-  // back-pay worksheet): the screen's dialog offers the first form of its
+  // back-pay worksheet, the aggregated salary report): the screen's dialog offers the first form of its
   // kind, so a fresh system opens them on these, a grid of the person,
   // month, department and unit over the screen's own fields (the monthly
   // report: the persons over their months).
@@ -32,7 +32,8 @@ TShippedDefinitions WDefsShippedForms() {
       {788, 715, "WageArt"},        {790, 717, "WageArtDlg"},     {791, 718, "WageArtLine"},
       {834, WPostShippedFormId, "WPostList"}, {827, WMainRepShippedFormId, "WMainRepList"},
       {839, WBPRepShippedFormId, "WBPRepList"}, {856, WPayBillShippedFormId, "WPayBillList"},
-      {848, WFixMainRepShippedFormId, "WFixMainRepList"}, {835, WBPWRInfShippedFormId, "WBPWRInfList"}};
+      {848, WFixMainRepShippedFormId, "WFixMainRepList"}, {835, WBPWRInfShippedFormId, "WBPWRInfList"},
+      {857, WAggedRepShippedFormId, "WAggedRepList"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;

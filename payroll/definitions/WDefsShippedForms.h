@@ -18,6 +18,9 @@ inline constexpr int WPayBillShippedFormId = 1226;
 inline constexpr int WFixMainRepShippedFormId = 1227;
 // The back-pay worksheet's list (835).
 inline constexpr int WBPWRInfShippedFormId = 1230;
+// The aggregated salary report's list (857): its rows' kinds, codes, names
+// and paths.
+inline constexpr int WAggedRepShippedFormId = 1231;
 // The maker ids of the shipped prints (template and column set) of the
 // report kinds no setting presets (827, 839, 856, 848): the report's print dialog
 // offers the first column set of its kind, so a fresh system prints them.

@@ -81,23 +81,23 @@ TEST_F(UnbuiltCommandsTest, AnUnbuiltCommandSaysSoInItsHint) {
   auto* accTree = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_AccTree")));
   ASSERT_NE(accTree, nullptr);
   EXPECT_EQ(accTree->Hint(), QString::fromUtf8("درخت حسابها"));
-  auto* aggedRep = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_WAggedRep")));
-  ASSERT_NE(aggedRep, nullptr);
-  EXPECT_EQ(aggedRep->Hint(), notBuilt("گزارشهای سرجمع"));
-  EXPECT_EQ(form->MenuItem(QStringLiteral("mi_WAggedRep"))->Hint(), notBuilt("گزارشهای سرجمع"));
+  auto* matBal = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_MatBal")));
+  ASSERT_NE(matBal, nullptr);
+  EXPECT_EQ(matBal->Hint(), notBuilt("گردش و موجودي كالاها"));
+  EXPECT_EQ(form->MenuItem(QStringLiteral("mi_MatBal"))->Hint(), notBuilt("گردش و موجودي كالاها"));
   EXPECT_EQ(form->MenuItem(QStringLiteral("mi_AccTree"))->Hint(), QString());
   // Chosen, the button names itself by its caption, not by its hint.
   TModalResponder* self = nullptr;
   TModalResponder r([&self](TCustomForm* f) { self->Message(f); });
   self = &r;
-  aggedRep->Click();
+  matBal->Click();
   ProcessMessages();
-  EXPECT_EQ(r.Messages, QStringList{notBuilt("گزارشهای سرجمع")});
+  EXPECT_EQ(r.Messages, QStringList{notBuilt("گردش و موجودي كالاها")});
   // A module registering later takes the message away at the next rebuild.
-  RegisterMainCommand(QStringLiteral("mi_WAggedRep"), [] {});
+  RegisterMainCommand(QStringLiteral("mi_MatBal"), [] {});
   form->RebuildMenus();
-  EXPECT_EQ(aggedRep->Hint(), QString::fromUtf8("گزارشهای سرجمع"));
-  UnregisterMainCommand(QStringLiteral("mi_WAggedRep"));
+  EXPECT_EQ(matBal->Hint(), QString::fromUtf8("گردش و موجودي كالاها"));
+  UnregisterMainCommand(QStringLiteral("mi_MatBal"));
 }
 
 TEST_F(UnbuiltCommandsTest, ASecondOpeningOfAReusedScreenBringsTheOpenOneForward) {

@@ -16,7 +16,8 @@
 // person and credit its total, asks the report again with the salary
 // voucher setting for his department, makes the voucher of all its rows
 // through the pattern chooser and the header, and reads it back in the
-// payroll voucher editor with its amounts.
+// payroll voucher editor with its amounts; last he opens the aggregated
+// salary report on its shipped form and finds the month's row.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
@@ -41,6 +42,7 @@
 #include "payroll/exchange/ui/WExpDefsCDSFrame.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
+#include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WMonthFrame.h"
@@ -700,6 +702,44 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
     EXPECT_TRUE(row.contains(QStringLiteral("45,000"))) << row.toStdString();
   }
   Shot(QStringLiteral("TWageUpdateArtFrame-made"));
+
+  // The user's levels of a fresh system: the month alone.
+  ROAD_STEP("mi_WAggedRep: the posted month's row of the aggregated salary report");
+  bool aggFormChosen = false;
+  Answer([&](TCustomForm* form) {
+    auto* combo = dynamic_cast<TComboBox*>(form->FindComponent(QStringLiteral("cb_Zfd")));
+    ASSERT_NE(combo, nullptr) << "the report's dialog offers no form";
+    Focus(combo);
+    Press(Qt::Key_Home);
+    aggFormChosen = combo->ItemIndex() >= 0;
+    Shot(QStringLiteral("TWAggedRepDlg"));
+    // The level of the list in its dialog, looked at and left as it is.
+    auto* levels = dynamic_cast<QWidget*>(form->FindComponent(QStringLiteral("LevelsFrame")));
+    ASSERT_NE(levels, nullptr) << "the report's dialog lists no levels";
+    EXPECT_TRUE(ClickButton(levels, QStringLiteral("btn_Edit"))) << "the levels cannot be edited";
+    clickOK(form);
+  });
+  bool levelShown = false;
+  Answer([&](TCustomForm* form) {
+    auto* kind = dynamic_cast<TComboBox*>(form->FindComponent(QStringLiteral("cb_LevelKind")));
+    levelShown = kind && kind->currentText() == QString::fromUtf8("ماه و سال");
+    Shot(QStringLiteral("TWARLevelDlg"));
+    form->SetModalResult(mrCancel);
+  });
+  Choose(QStringLiteral("mi_WAggedRep"));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  EXPECT_TRUE(aggFormChosen) << "the shipped form is not offered";
+  EXPECT_TRUE(levelShown) << "the level's dialog did not show the month level";
+  auto* agged = Screen<TWAggedRepCDSFrame>("TWAggedRepCDSFrame");
+  ASSERT_NE(agged, nullptr) << "the aggregated report did not open";
+  TZfdDBGrid* aggGrid = ShownGrid(agged);
+  ASSERT_NE(aggGrid, nullptr);
+  const std::vector<QStringList> aggRows = GridRows(aggGrid);
+  // The month's group, after the title row that the default settings add.
+  ASSERT_EQ(aggRows.size(), 2u);
+  EXPECT_TRUE(aggRows[1].contains(month)) << aggRows[1].join(' ').toStdString();
+  Shot(QStringLiteral("TWAggedRepCDSFrame"));
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

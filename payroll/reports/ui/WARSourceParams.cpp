@@ -9,6 +9,7 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 
 TWARSourceParams::TWARSourceParams(int transKindKey)
@@ -66,7 +67,9 @@ void TWARSourceParams::ApplyToSourceDef(TWDataSetDef& def) {
   for (const TWARLevelBind& l : levels)
     l.CompleteSrcTables(def);
 
-  QString where = FilterWhere;
+  QString where = FilterDef ? FilterDef->AsWhereStr(&def, false) : QString();
+  if (!FilterWhere.isEmpty())
+    TOrvaVQParams::AddAndCondition(where, FilterWhere);
   if (FromTranses) {
     TransParams->AddWhere(where);
   } else {

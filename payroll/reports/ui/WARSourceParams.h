@@ -18,6 +18,7 @@
 #include <memory>
 
 class TDataSet;
+class TFilterDef;
 class TTreeAccess;
 class TWARLevels;
 class TWBPParams;
@@ -46,6 +47,9 @@ class TWARSourceParams {
   bool AddNamePathTitle = true;
   // The user's row conditions (already a where text).
   QString FilterWhere;
+  // The user's filter definition over the source rows' fields, when there
+  // is one (not owned); its conditions come first.
+  TFilterDef* FilterDef = nullptr;
   // The chosen form's report program (an other program); 0: none. It runs
   // over the source rows before they are totalled, its variables columns
   // of group 10.

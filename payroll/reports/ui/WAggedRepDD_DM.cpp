@@ -8,6 +8,8 @@
 #include "payroll/language/WFieldDef.h"
 #include "payroll/reports/ui/WARCalcer.h"
 #include "payroll/reports/ui/WARModel.h"
+#include "payroll/reports/ui/WAggedRepCDSFrame.h"
+#include "payroll/reports/ui/WAggedRepPrnTmpl.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "platform/rtl/Exception.h"
@@ -23,6 +25,8 @@ VIVUR_DEFINE_CLASS(TWAggedRepDD_DM, TDataModule, CreatableFactory<TWAggedRepDD_D
                      b.MemberField("dsd_WAggedRepPat", &M::dsd_WAggedRepPat);
                      b.MemberField("dd_WAggedRepPat", &M::dd_WAggedRepPat);
                      b.MemberField("dd_WTRAggedRepPat", &M::dd_WTRAggedRepPat);
+                     b.Method("dd_WAggedRepPatGetVDataInFrame", &M::dd_WAggedRepPatGetVDataInFrame);
+                     b.Method("dd_WAggedRepPatGetVDataInTmpl", &M::dd_WAggedRepPatGetVDataInTmpl);
                    })
 
 static void initWAggedRepDDResources() { Q_INIT_RESOURCE(waggedrepdd); }
@@ -69,7 +73,30 @@ void TWBaseARDDMngr::BuildMasterDef() {
     def->XL_ColPrefixes()->Add(QLatin1String(prefix));
 }
 
+void TWAggedRepDD_DM::dd_WAggedRepPatGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                    QVariant& VData) {
+  if (!VField)
+    return;
+  for (TComponent* start : {AComp, dynamic_cast<TComponent*>(ASender)})
+    for (TComponent* c = start; c; c = c->Owner())
+      if (auto* t = dynamic_cast<TWAggedRepPrnTmpl*>(c)) {
+        t->GetReportVariable(VField->ContentId, VData);
+        return;
+      }
+}
+
 // ---- the module ----
+
+void TWAggedRepDD_DM::dd_WAggedRepPatGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField,
+                                                     QVariant& VData) {
+  if (!VField)
+    return;
+  for (TComponent* c = AComp; c; c = c->Owner())
+    if (auto* f = dynamic_cast<TWAggedRepCDSFrame*>(c)) {
+      f->GetReportVariable(VField->ContentId, VData);
+      return;
+    }
+}
 
 TWAggedRepDD_DM::TWAggedRepDD_DM(TComponent* owner) : TDataModule(owner) {
   RegisterDataDefClasses();

@@ -14,9 +14,12 @@
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "platform/ui/Forms.h"
 
+#include <QVariant>
+
 class TDataDef;
 class TDataSetDef;
 class TDDField;
+class TVirtualField;
 class TWARConds;
 
 inline constexpr int WAggedRepDDId = 438, WTRAggedRepDDId = 440;
@@ -50,6 +53,12 @@ class TWAggedRepDD_DM : public TDataModule {
 
   TDataSetDef* dsd_WAggedRepPat = nullptr;
   TDataDef *dd_WAggedRepPat = nullptr, *dd_WTRAggedRepPat = nullptr;
+
+  // A virtual field of either report asked by a control of its frame:
+  // the frame's parameters answer.
+  void dd_WAggedRepPatGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  // The same asked by a label of the report's print.
+  void dd_WAggedRepPatGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
 
   std::unique_ptr<TWDDMngr> MakeARDDMngr();
   std::unique_ptr<TWDDMngr> MakeTRARDDMngr(int transKindKey);

@@ -9,6 +9,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WMainParamsFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"

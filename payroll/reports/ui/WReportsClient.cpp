@@ -1,7 +1,10 @@
 #include "payroll/reports/ui/WReportsClient.h"
 
+#include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/reports/ui/WARLevelsCDSFrame.h"
 #include "payroll/reports/ui/WARModel.h"
+#include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
@@ -18,11 +21,14 @@ void RegisterPayrollReportsClient() {
   RegisterWAggedRepDDModule();
   // The settings' list of the aggregated reports' levels names their kinds.
   RegisterSettingsCaption(QString::fromLatin1(SCaptionWARLevelKind), WARLevelKindCaption);
+  RegisterWARLevelsEditor();
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/reports");
   d.Requires = {QStringLiteral("payroll/logs")};
   d.Definitions = [] {
     TWMainRepCDSFrame::RegisterLogLinks();
+    // The event kinds' items of the aggregated reports' menu.
+    RegisterWTransMenuOpener(wmkAggedReport, [](int kindKey) { ShowWAggedRep(kindKey); });
     WFixInfLinks::ShowWRRec = [](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
       TWWRRecCDSFrame::ShowForFix(fixKey, depts, floating);
     };
@@ -70,6 +76,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WBPRec"), [] { TWBPRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WPayBill"), [] { TWPayBillCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WFixMainRep"), [] { TWFixMainRepCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WAggedRep"), [] { ShowWAggedRep(0); });
   };
   AddClientModule(std::move(d));
 }

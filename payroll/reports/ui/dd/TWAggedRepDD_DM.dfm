@@ -147,6 +147,8 @@ object WAggedRepDD_DM: TWAggedRepDD_DM
     DescZpd = 'گزارش سرجمع'
     DDId = 438
     XL_BaseLOName = 'OrvaWAggedRep'
+    OnGetVDataInFrame = dd_WAggedRepPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WAggedRepPatGetVDataInTmpl
   end
   object dd_WTRAggedRepPat: TDataDef
     Desc = 'گزارش سرجمع از رخدادها'
@@ -154,5 +156,7 @@ object WAggedRepDD_DM: TWAggedRepDD_DM
     DescZpd = 'گزارش سرجمع از رخدادها'
     DDId = 440
     XL_BaseLOName = 'OrvaWTRAggedRep'
+    OnGetVDataInFrame = dd_WAggedRepPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WAggedRepPatGetVDataInTmpl
   end
 end

@@ -5,13 +5,21 @@
 // effective-date column condition.
 #include "client/WARLevels.h"
 #include "client/ui/AccCltApp.h"
+#include "core/ui/DynamicCDS.h"
 #include "payroll/reports/ui/WARSourceParams.h"
+#include "payroll/reports/ui/WAggedRepCDSFrame.h"
+#include "payroll/reports/ui/WAggedRepDD_DM.h"
+#include "payroll/reports/ui/WAggedRepPrnTmpl.h"
 #include "payroll/reports/ui/tests/WARTestKit.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
+#include "report/ui/tests/CupsQueue.h"
 
 #include <map>
 
@@ -78,6 +86,40 @@ class WARTransSourceTest : public WPayrollAppTest {
   }
   int kind = 0;
   std::unique_ptr<TWARSourceParams> p;
+  // The event kind's report screen over a form of the kind showing the
+  // event's amount, by person and month.
+  TWAggedRepCDSFrame* kindReport() {
+    module = WAggedRepDD_DM ? nullptr : Create<TWAggedRepDD_DM>(nullptr);
+    const QString grid = QStringLiteral(
+        "object Det: TZfdFrame\n  Width = 600\n  Height = 300\n  object dbg_Stored: TZfdDBGrid\n"
+        "    Left = 0\n    Top = 0\n    Width = 600\n    Height = 300\n    Align = alClient\n"
+        "    DataSetDef = WDDMstDSD\n    Columns = <\n      item\n        _FieldName = 'agr_Name'\n      end\n"
+        "      item\n        _FieldName = 'wtr_TR1'\n      end>\n  end\nend\n");
+    conn->execute(
+        "insert into _FormDef (fd_Kind, fd_Order, fd_Name, fd_DetDfm, fd_WTransKindKey) values (?, 1, 'list', ?, ?)",
+        {DbValue(WTRAggedRepFormKind), DbValue(grid), DbValue(kind)});
+    auto* f = Create<TWAggedRepCDSFrame>(kind);
+    frame = f;
+    TWAggedRepParams* rp = f->GetAggedRepParams();
+    rp->AddNamePathTitle = false;
+    rp->DeptOUParams->DeptNums = QStringLiteral("AA");
+    rp->Levels->Clear();
+    for (int k : {walFix, walMonth})
+      rp->Levels->Add()->Kind = k;
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+  void TearDown() override {
+    if (frame)
+      frame->Free();
+    frame = nullptr;
+    if (module)
+      module->Free();
+    module = nullptr;
+    WPayrollAppTest::TearDown();
+  }
+  TWAggedRepCDSFrame* frame = nullptr;
+  TWAggedRepDD_DM* module = nullptr;
 };
 
 TEST_P(WARTransSourceTest, PersonAndMonthGroupsOfTheEvents) {
@@ -110,6 +152,62 @@ TEST_P(WARTransSourceTest, AnEffectiveDateRangeColumnTakesTheEventsOfItsDates) {
     if (rep->FieldByName(QStringLiteral("agr_Kind"))->AsInteger() == (walFix | warkTotal))
       totals << rep->FieldByName(QStringLiteral("afld_0"))->AsString();
   EXPECT_EQ(totals, QStringList({"400", "700", "200"}));
+}
+
+// The event kind's report screen: its form's event column totalled per
+// person and month, and a person's month drilling into the event list of
+// that person and the month's dates.
+TEST_P(WARTransSourceTest, TheKindsScreenTotalsItsFormsColumnAndAPersonsMonthDrillsIntoItsEvents) {
+  TWAggedRepCDSFrame* f = kindReport();
+  ASSERT_NE(f, nullptr);
+  TDynamicCDS& ds = *f->DynCDS;
+  ASSERT_NE(ds.FindField(QStringLiteral("afld_0")), nullptr);
+  const int month = app->DateToWageMonth(wartDay(1, 5));
+  const int ten = conn->scalar("select fi_Key from _WFixInf where fi_Num = 10").toInt();
+  bool found = false;
+  for (ds.First(); !ds.Eof() && !found; ds.Next())
+    found = (ds.FieldByName(QStringLiteral("agr_Kind"))->AsInteger() & ~0xff) == warkGroup &&
+            ds.FieldByName(QStringLiteral("agr_LevelData0"))->AsInteger() == ten &&
+            ds.FieldByName(QStringLiteral("agr_LevelData1"))->AsInteger() == month;
+  ASSERT_TRUE(found);
+  ds.Prior();
+  EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("afld_0"))->AsFloat(), 700) << "3 and 4 of person 10";
+  TWTransListParams t(kind, true);
+  ASSERT_TRUE(f->DrillTransParams(t));
+  EXPECT_EQ(std::pair(int(t.FixParams.FromNum), int(t.FixParams.ToNum)), std::pair(10, 10));
+  EXPECT_EQ(double(t.TransParams->FromDate), double(app->GetWageMonthStart(month)));
+  EXPECT_EQ(double(t.TransParams->ToDate), double(app->GetWageMonthEnd(month)));
+}
+
+// The event kind's print keeps the report's conditions: only the print
+// setup shows (its own check asks for a column set), and the levels stay
+// the report's.
+TEST_P(WARTransSourceTest, TheKindsPrintOffersOnlyItsSetup) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  TWAggedRepCDSFrame* f = kindReport();
+  ASSERT_NE(f, nullptr);
+  auto* tmpl = static_cast<TWAggedRepPrnTmpl*>(f->CreatePrnTemplate());
+  auto* dlg = static_cast<TWAggedRepPrnDlg*>(f->CreatePrnDlg());
+  struct FreePrint {
+    TPrnTemplate* t;
+    TWAggedRepPrnDlg* d;
+    ~FreePrint() {
+      d->Free();
+      t->Free();
+    }
+  } freePrint{tmpl, dlg};
+  f->PreparePrnTemplate(tmpl);
+  dlg->LoadSetup(f, tmpl);
+  EXPECT_FALSE(dlg->ts_Content->TabVisible());
+  // Without a column set of the kind the print setup's own check refuses.
+  try {
+    dlg->CheckSetup();
+    ADD_FAILURE() << "printed without a column set";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, QString::fromUtf8("فرم گزارش چاپي انتخاب نشده است."));
+  }
+  dlg->ApplySetup(tmpl);
+  EXPECT_EQ(tmpl->AggedRepParams()->Levels->Count(), 2);
 }
 
 }  // namespace
