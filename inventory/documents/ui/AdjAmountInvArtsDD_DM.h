@@ -26,7 +26,7 @@ class TAdjAmountInvArtsDD_DM : public TInvArtKindDD_DM {
   void AfterConstruction() override;
 
   // The dialog's remembered choice of appending a formula's text to the
-  // goods specification.
+  // goods line's details text.
   bool AppendMatSpec = true;
 
   void itr_AmountEditBtnClick(TObject* Sender);
