@@ -4,7 +4,11 @@
 // stock in the system joined to every line) against the bare grouped stock
 // sum of the same warehouse and period, sent the same way, with the same
 // indexes. Goal: the editor within 1.3 times the bare sum (each the median
-// of the rounds).
+// of the rounds). The editor's own statement for its lines, caught as the
+// server runs it and run bare on the same database with every cell read,
+// is the floor any editor over that statement has: when it alone takes
+// more than 1.3 times the bare sum, the goal lies below the statement the
+// lines need.
 // Usage: inventory_stocktaking_ui_bench_InvCntEditorBench [lines] [goods]
 // [rounds] (default 200000 20000 3). PostgreSQL runs when VIVUR_PG_HOST
 // names a server (scripts/test-services.sh start).
@@ -18,6 +22,7 @@
 #include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
@@ -133,6 +138,22 @@ double bareSum(TAccCltApp& app, const TInvCntArtParams& p, int& rows) {
   return t.nsecsElapsed() / 1e6;
 }
 
+// The statement run bare on the connection, every cell read.
+double bareStatement(DbConnection& c, const QString& sql, const QVector<DbValue>& values, int& rows) {
+  QElapsedTimer t;
+  t.start();
+  auto cur = c.query(sql, values);
+  const int columns = cur->fieldCount();
+  rows = 0;
+  while (cur->next()) {
+    ++rows;
+    for (int i = 0; i < columns; ++i)
+      (void)cur->value(i);
+  }
+  cur.reset();
+  return t.nsecsElapsed() / 1e6;
+}
+
 void measure(const DbServerConfig& cfg, const QString& name, int lines, int goods, int rounds) {
   TBenchApp bench(cfg);
   DbConnection& conn = bench.Conn();
@@ -149,21 +170,45 @@ void measure(const DbServerConfig& cfg, const QString& name, int lines, int good
   TInvCntArtParams p(1);
   p.SetSheetKey(s.Sheet);
   int editorLines = 0, sumRows = 0;
-  // A warm-up of each, then the rounds.
+  // A warm-up of each, catching the editor's statement for its lines (the
+  // longest one over the sheet's lines), then the rounds.
+  QString linesSql;
+  QVector<DbValue> linesValues;
+  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
+    if (sql.contains(QLatin1String("_InvCntTranses")) && sql.size() > linesSql.size()) {
+      linesSql = sql;
+      linesValues = values;
+    }
+  });
   editorOpen(s.Sheet, editorLines);
+  SetDbStatementWatch({});
+  if (linesSql.isEmpty())
+    throw Exception(QStringLiteral("the editor's statement for its lines was not seen"));
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL"))
+    std::printf("%s\n", qPrintable(linesSql));
   bareSum(*app, p, sumRows);
-  std::vector<double> editor, bare, linesOnly;
+  int statementRows = 0;
+  bareStatement(conn, linesSql, linesValues, statementRows);
+  std::vector<double> editor, bare, linesOnly, statement;
   for (int i = 0; i < rounds; ++i) {
     editor.push_back(editorOpen(s.Sheet, editorLines));
     bare.push_back(bareSum(*app, p, sumRows));
     linesOnly.push_back(editorOpen(s.Sheet, editorLines, false));
+    statement.push_back(bareStatement(conn, linesSql, linesValues, statementRows));
   }
-  const double E = Median(editor), B = Median(bare);
+  if (statementRows != editorLines)
+    std::printf("%-10s the editor shows %d lines, its statement bare %d rows\n", qPrintable(name), editorLines,
+                statementRows);
+  const double E = Median(editor), B = Median(bare), S = Median(statement);
   std::printf(
       "%-10s %d lines: the final-count editor %9.2f ms (%d lines), the bare grouped stock sum %9.2f ms (%d rows): "
       "ratio %.2f (goal <= 1.3) %s\n",
       qPrintable(name), s.Rows, E, editorLines, B, sumRows, E / B, E / B <= 1.3 ? "met" : "MISSED");
   std::printf("%-10s   the editor without the stock column %9.2f ms\n", qPrintable(name), Median(linesOnly));
+  std::printf(
+      "%-10s   the editor's own statement bare %9.2f ms: the floor %.2f times the bare sum, the editor "
+      "%.2f times its statement\n",
+      qPrintable(name), S, S / B, E / S);
   std::fflush(stdout);
 }
 
