@@ -623,8 +623,7 @@ TEST_P(InventoryRoadTest, AGoodsPictureAndAReplacementAreAddedInItsInformation) 
       EXPECT_TRUE(TypeIntoField(dlg, "mat_Name", name)) << ShownFields(dlg).join(' ').toStdString();
       EXPECT_TRUE(ChooseInField(dlg, "mat_CDC", QString::fromUtf8("فاقد زيرگروه")));
       EXPECT_TRUE(ChooseInField(dlg, "mat_UnitName", QString::fromUtf8("عدد")));
-      for (const char* amount : {"mat_MinAmount", "mat_MinSAmount", "mat_CritAmount", "mat_OptAmount", "mat_MaxAmount"})
-        EXPECT_TRUE(TypeIntoField(dlg, amount, QStringLiteral("0"))) << amount;
+      // The stock limits start at zero: nothing to type for them.
       ConfirmDialog(dlg);
     });
     Focus(tree->dbg_Mats);

@@ -74,6 +74,10 @@ void TMatTreeBaseCDSFrame::FillNewRow() {
   const TLevelDefaults shape = a.SysInf().GetMatLevelDefaults(Group.Level + 1);
   ds.ForceFieldInt(QStringLiteral("mat_CDC"), shape.DigitCount, false);
   ds.ForceFieldBool(QStringLiteral("mat_DCC"), shape.DashChildrenCode, false);
+  // The stock limits are required but mean nothing until the user sets
+  // them: a new item starts with none (zero), as the table's own default.
+  for (const char* limit : {"mat_MinAmount", "mat_MinSAmount", "mat_CritAmount", "mat_OptAmount", "mat_MaxAmount"})
+    ds.ForceFieldCurr(QString::fromLatin1(limit), Currency(), false);
   if (Group.Key <= 0) {
     ds.ForceFieldBool(QStringLiteral("mat_BatchBased"), false, false);
     ds.ForceFieldBool(QStringLiteral("mat_IsSellable"), false, false);
