@@ -193,6 +193,9 @@ class TDBGridDelegate : public QStyledItemDelegate {
     } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
       cb->setCurrentText(text);
       cb->setProperty("vivurModified", false);
+      // As the view does for a line editor: the text is selected, so a
+      // key typed into the cell replaces it.
+      if (QLineEdit* le = cb->lineEdit()) le->selectAll();
     }
   }
   // Values are written by the grid (TDBGrid::commitData), which can refuse them.

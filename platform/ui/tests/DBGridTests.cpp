@@ -629,6 +629,30 @@ TEST(DBGrid, CellEditorKeysGoThroughTheGridsKeyOrderOnce) {
   }
 }
 
+TEST(DBGrid, TypingIntoACellReplacesItsText) {
+  // Without F2: the first key typed opens the cell's editor in place of
+  // the old text, in a plain cell and in a pick-list cell alike; Enter
+  // writes the text to the field.
+  for (bool pickList : {false, true}) {
+    SCOPED_TRACE(pickList ? "pick list" : "line edit");
+    GridScreen s(3);
+    if (pickList) s.grid->Columns()->Items(1)->PickList()->SetText(QStringLiteral("الف\nب\nبب"));
+    s.SelectRow(1, 1);
+    s.grid->SetFocus();
+    KeyClick(s.grid, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ب"));
+    ProcessMessages();
+    ASSERT_TRUE(s.grid->EditorMode());
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, s.grid);
+    KeyClick(editor, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ب"));
+    ProcessMessages();
+    KeyClick(editor, Qt::Key_Return);
+    ProcessMessages();
+    EXPECT_EQ(s.title->AsString(), "بب");
+    EXPECT_EQ(s.ds.State(), TDataSetState::dsEdit);
+  }
+}
+
 TEST(DBGrid, TheCanvasBrushHoldsTheCellColourAndGradientsFollowTheDrawingStyle) {
   const TColor end = 0x2878C8;  // RGB 200, 120, 40
   struct Case {
