@@ -80,6 +80,7 @@ void TDataSet::adoptField(std::unique_ptr<TField> f) {
     DatabaseError(QStringLiteral("Duplicate field name '%1'").arg(f->FieldName), Name);
   f->dataSet_ = this;
   fields_.items_.push_back(std::move(f));
+  fields_.places_.insert(fields_.items_.back()->FieldName, int(fields_.items_.size()) - 1);
   requiredFieldsChanged();
 }
 
@@ -91,6 +92,7 @@ void TDataSet::releaseField(TField* f) {
     if (it->get() == f) {
       it->release();
       v.erase(it);
+      fields_.reindex();
       f->dataSet_ = nullptr;
       requiredFieldsChanged();
       return;
@@ -99,6 +101,7 @@ void TDataSet::releaseField(TField* f) {
 
 void TDataSet::ClearFieldList() {
   fields_.items_.clear();
+  fields_.places_.clear();
   requiredFieldsChanged();
 }
 

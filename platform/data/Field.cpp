@@ -100,9 +100,22 @@ std::unique_ptr<TField> CreateFieldOfType(TFieldType type) {
   return f;
 }
 
+void TFields::reindex() {
+  places_.clear();
+  places_.reserve(qsizetype(items_.size()));
+  for (int i = 0; i < int(items_.size()); ++i)
+    places_.insert(items_[size_t(i)]->FieldName, i);
+}
+
 TField* TFields::FindField(const QString& name) const {
-  // Names are nearly always asked as declared: an exact match first spares
-  // the case folding of every name in front of it.
+  // Names are nearly always asked as declared: the index first, then an
+  // exact match along the list, sparing the case folding of every name in
+  // front of it.
+  if (const auto it = places_.constFind(name); it != places_.cend()) {
+    const int i = it.value();
+    if (i < int(items_.size()) && items_[size_t(i)]->FieldName == name)
+      return items_[size_t(i)].get();
+  }
   for (auto& f : items_)
     if (f->FieldName == name)
       return f.get();

@@ -9,6 +9,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -350,5 +351,12 @@ class TFields {
  private:
   friend class TField;
   friend class TDataSet;
+  // The places of the fields by their names as adopted, remade whenever the
+  // list changes (only while the dataset is closed), so a look-up by the
+  // declared name costs one hash and one comparison however many fields
+  // the dataset has. A name changed since, or asked in another case, is
+  // looked for along the list as before.
+  void reindex();
   std::vector<std::unique_ptr<TField>> items_;
+  QHash<QString, int> places_;
 };

@@ -386,6 +386,26 @@ TEST(Fields, PostChecksTheFieldsRequiredAtThatPost) {
   EXPECT_EQ(postError(ds), "Field 'Code' must have a value");
 }
 
+TEST(Fields, ANameFindsItsFieldAfterTheListOrTheNameChanges) {
+  TClientDataSet ds;
+  std::vector<TField*> fields;
+  for (int i = 0; i < 40; ++i)
+    fields.push_back(ds.AddField<TIntegerField>(QStringLiteral("f_%1").arg(i)));
+  EXPECT_EQ(ds.FindField("f_39"), fields[39]);
+  EXPECT_EQ(ds.FindField("F_39"), fields[39]);  // another case: along the list
+  EXPECT_EQ(ds.FindField("f_40"), nullptr);
+  // A field taken out moves those behind it one place forward.
+  fields[3]->SetDataSet(nullptr);
+  std::unique_ptr<TField> gone(fields[3]);
+  EXPECT_EQ(ds.FindField("f_3"), nullptr);
+  EXPECT_EQ(ds.FindField("f_4"), fields[4]);
+  EXPECT_EQ(ds.FindField("f_39"), fields[39]);
+  // A field renamed in place answers to its new name only.
+  fields[10]->FieldName = QStringLiteral("renamed");
+  EXPECT_EQ(ds.FindField("f_10"), nullptr);
+  EXPECT_EQ(ds.FindField("renamed"), fields[10]);
+}
+
 TEST(Fields, InternallyCalculatedValuesAreStoredAndCanBeIndexed) {
   TClientDataSet ds;
   ds.AddField<TIntegerField>("N");
