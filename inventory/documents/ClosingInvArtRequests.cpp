@@ -62,7 +62,9 @@ void removeClosing(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req) {
   if (s.State != asOperational)
     cirRefuse(SClosingDeleteState);
   const TDateTime start = dm.RequestEval().SessionFYStart, end = dm.RequestEval().SessionFYEnd;
-  if (start != 0 && end != 0 && (int(s.Date) < int(start) || int(s.Date) >= int(end)))
+  // A user who may choose another fiscal year works in the one he chose.
+  if (start != 0 && end != 0 && (int(s.Date) < int(start) || int(s.Date) >= int(end)) &&
+      !dm.RequestEval().HasFacility(FacChangeFiscalYear))
     throw Exception(
         QString::fromUtf8(SClosingOutsideFY)
             .arg(SolarDateToStr(DateTimeToSolar(start)), SolarDateToStr(DateTimeToSolar(TDateTime(int(end) - 1)))));

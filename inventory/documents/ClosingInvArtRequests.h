@@ -6,8 +6,8 @@
 // The caller needs facility 489 as an independent user (507 besides for a
 // sheet of a department not his, 496 for another user's sheet), must read
 // the sheet, and the sheet must be operational, dated in the session's
-// fiscal year, outside the protected and finally posted periods, and open
-// in no other session. All is judged from the stored rows, whatever the
+// fiscal year (any year with 217, the choice of another year), outside the
+// protected and finally posted periods, and open in no other session. All is judged from the stored rows, whatever the
 // client showed; the stock of the sheet's goods is judged again after it
 // goes, in the request's one transaction.
 #pragma once
@@ -21,6 +21,7 @@ enum : int {
   FacClosingInvArtDelete = 489,
   FacInvArtOtherDeptDelete = 507,
   FacInvArtOtherUserDelete = 496,
+  FacChangeFiscalYear = 217,
 };
 
 inline constexpr char SClosingSheetMissing[] = "برگه يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";

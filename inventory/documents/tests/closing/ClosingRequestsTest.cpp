@@ -135,7 +135,7 @@ TEST_P(ClosingRequests, ARefusedRemovalLeavesTheSheetAsItWas) {
   const int opening =
       conn->scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();  // the opening sheet, class 2
   const int otherDept = closing(1, 2);
-  const int otherYear = closing(1, kUserDept, 0, EncodeDate(2021, 12, 31));
+  const int otherYear = closing(1, kUserDept, 0, EncodeDate(2023, 12, 31));
   struct TCase {
     const char* What;
     QString Key;
@@ -154,7 +154,10 @@ TEST_P(ClosingRequests, ARefusedRemovalLeavesTheSheetAsItWas) {
       {"without the facility of removal", QString::number(operational), QString(), {FacClosingInvArtDelete}},
       {"another department without 507", QString::number(otherDept), QString(), {FacInvArtOtherDeptDelete}},
       {"another department without reading it", QString::number(otherDept), missing, {216}},
-      {"a sheet of another year", QString::number(otherYear), fa("فقط برگههايي قابل اصلاح يا حذف ميباشند"), {}},
+      {"a sheet of another year",
+       QString::number(otherYear),
+       fa("فقط برگههايي قابل اصلاح يا حذف ميباشند"),
+       {FacChangeFiscalYear}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -173,8 +176,9 @@ TEST_P(ClosingRequests, ARefusedRemovalLeavesTheSheetAsItWas) {
   }
   withoutFacilities({});
   EXPECT_EQ(stock(), Currency(-30)) << "the four closing sheets' lines stay";
-  // With 507 the other department's sheet goes.
+  // With 507 the other department's sheet goes, with 217 the other year's.
   EXPECT_EQ(send(otherDept), QString());
+  EXPECT_EQ(send(otherYear), QString());
 }
 
 // Another user's sheet needs 496; a sheet another session has open, or one
