@@ -13,7 +13,10 @@ VIVUR_DEFINE_CLASS(TAdjAmountInvArtCDSFrame, TBaseInvArtCDSFrame, nullptr,
                    [](TClassBuilder<TAdjAmountInvArtCDSFrame>&) {})
 
 TAdjAmountInvArtCDSFrame::TAdjAmountInvArtCDSFrame()
-    : TBaseInvArtCDSFrame(CreateParams(), RequireAdjAmountInvArtsDD().dsd_FreeOppTranses) {}
+    : TBaseInvArtCDSFrame(CreateParams(), RequireAdjAmountInvArtsDD().dsd_FreeOppTranses) {
+  // No print ships for this class yet.
+  HasSheetPrint = false;
+}
 
 std::unique_ptr<TBaseInvArtParams> TAdjAmountInvArtCDSFrame::CreateParams() {
   const auto& dm = RequireAdjAmountInvArtsDD();
@@ -43,9 +46,6 @@ void TAdjAmountInvArtCDSFrame::AfterConstruction() {
 
 void TAdjAmountInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
-  // No print ships for this class yet: its button would only say that
-  // no print form is chosen.
-  btn_Print->SetVisible(false);
   if (DesignInstance)
     return;
   TDataSetDef* lines = DynCDS->GetDataSetDef(RequireAdjAmountInvArtsDD().dsd_InHandTranses);

@@ -436,6 +436,8 @@ void TBaseInvArtCDSFrame::DropUnservedEllipses(TDataSetDef* def) {
 void TBaseInvArtCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();
+  if (btn_Print && !HasSheetPrint)
+    btn_Print->SetVisible(false);
   if (DesignInstance)
     return;
   BaseTitle = Caption();

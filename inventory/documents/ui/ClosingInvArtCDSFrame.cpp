@@ -21,7 +21,10 @@
 VIVUR_DEFINE_CLASS(TClosingInvArtCDSFrame, TBaseInvArtCDSFrame, nullptr, [](TClassBuilder<TClosingInvArtCDSFrame>&) {})
 
 TClosingInvArtCDSFrame::TClosingInvArtCDSFrame()
-    : TBaseInvArtCDSFrame(CreateParams(), RequireClosingInvArtsDD().dsd_FreeOppTranses) {}
+    : TBaseInvArtCDSFrame(CreateParams(), RequireClosingInvArtsDD().dsd_FreeOppTranses) {
+  // No print ships for this class yet.
+  HasSheetPrint = false;
+}
 
 std::unique_ptr<TBaseInvArtParams> TClosingInvArtCDSFrame::CreateParams() {
   const auto& dm = RequireClosingInvArtsDD();
@@ -46,9 +49,6 @@ void TClosingInvArtCDSFrame::AfterConstruction() {
 
 void TClosingInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
-  // No print ships for this class yet: its button would only say that
-  // no print form is chosen.
-  btn_Print->SetVisible(false);
   if (DesignInstance)
     return;
   // Nothing is typed or changed here: the commands that would are gone.

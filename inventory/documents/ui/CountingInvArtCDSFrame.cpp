@@ -31,7 +31,10 @@ TCountingXMLImporter& countingImporter() {
 void RegisterCountingXMLImporter(TCountingXMLImporter importer) { countingImporter() = std::move(importer); }
 
 TCountingInvArtCDSFrame::TCountingInvArtCDSFrame()
-    : TBaseInvArtCDSFrame(CreateParams(), RequireCountingInvArtsDD().dsd_FreeOppTranses) {}
+    : TBaseInvArtCDSFrame(CreateParams(), RequireCountingInvArtsDD().dsd_FreeOppTranses) {
+  // No print ships for this class yet.
+  HasSheetPrint = false;
+}
 
 std::unique_ptr<TBaseInvArtParams> TCountingInvArtCDSFrame::CreateParams() {
   const auto& dm = RequireCountingInvArtsDD();
@@ -59,9 +62,6 @@ void TCountingInvArtCDSFrame::AfterConstruction() {
 
 void TCountingInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
-  // No print ships for this class yet: its button would only say that
-  // no print form is chosen.
-  btn_Print->SetVisible(false);
   if (DesignInstance)
     return;
   if (mi_ImportMatsAmntPrcExportedXML)

@@ -43,7 +43,10 @@ void RegisterOpenningInvArtImporter(TOpenningImport kind, TOpenningInvArtImporte
 }
 
 TOpenningInvArtCDSFrame::TOpenningInvArtCDSFrame()
-    : TBaseInvArtCDSFrame(CreateParams(), RequireOpenningInvArtsDD().dsd_FreeOppTranses) {}
+    : TBaseInvArtCDSFrame(CreateParams(), RequireOpenningInvArtsDD().dsd_FreeOppTranses) {
+  // No print ships for this class yet.
+  HasSheetPrint = false;
+}
 
 std::unique_ptr<TBaseInvArtParams> TOpenningInvArtCDSFrame::CreateParams() {
   const auto& dm = RequireOpenningInvArtsDD();
@@ -68,9 +71,6 @@ void TOpenningInvArtCDSFrame::AfterConstruction() {
 
 void TOpenningInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
-  // No print ships for this class yet: its button would only say that
-  // no print form is chosen.
-  btn_Print->SetVisible(false);
   if (DesignInstance)
     return;
   if (btn_DedOpp)
