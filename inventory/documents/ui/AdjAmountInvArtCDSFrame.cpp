@@ -13,10 +13,7 @@ VIVUR_DEFINE_CLASS(TAdjAmountInvArtCDSFrame, TBaseInvArtCDSFrame, nullptr,
                    [](TClassBuilder<TAdjAmountInvArtCDSFrame>&) {})
 
 TAdjAmountInvArtCDSFrame::TAdjAmountInvArtCDSFrame()
-    : TBaseInvArtCDSFrame(CreateParams(), RequireAdjAmountInvArtsDD().dsd_FreeOppTranses) {
-  // No print ships for this class yet.
-  HasSheetPrint = false;
-}
+    : TBaseInvArtCDSFrame(CreateParams(), RequireAdjAmountInvArtsDD().dsd_FreeOppTranses) {}
 
 std::unique_ptr<TBaseInvArtParams> TAdjAmountInvArtCDSFrame::CreateParams() {
   const auto& dm = RequireAdjAmountInvArtsDD();

@@ -436,8 +436,6 @@ void TBaseInvArtCDSFrame::DropUnservedEllipses(TDataSetDef* def) {
 void TBaseInvArtCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();
-  if (btn_Print && !HasSheetPrint)
-    btn_Print->SetVisible(false);
   if (DesignInstance)
     return;
   BaseTitle = Caption();

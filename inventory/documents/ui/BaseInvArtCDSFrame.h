@@ -183,9 +183,6 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   int PrevArtKey = 0;
   bool RefreshPending = false;
   bool CopyingLines = false;
-  // Whether a sheet print ships for the class; without one its print
-  // button is hidden (it would only say that no print form is chosen).
-  bool HasSheetPrint = true;
   bool IsEditing() const;
   bool IsReadOnly() const;
 

@@ -21,10 +21,7 @@
 VIVUR_DEFINE_CLASS(TClosingInvArtCDSFrame, TBaseInvArtCDSFrame, nullptr, [](TClassBuilder<TClosingInvArtCDSFrame>&) {})
 
 TClosingInvArtCDSFrame::TClosingInvArtCDSFrame()
-    : TBaseInvArtCDSFrame(CreateParams(), RequireClosingInvArtsDD().dsd_FreeOppTranses) {
-  // No print ships for this class yet.
-  HasSheetPrint = false;
-}
+    : TBaseInvArtCDSFrame(CreateParams(), RequireClosingInvArtsDD().dsd_FreeOppTranses) {}
 
 std::unique_ptr<TBaseInvArtParams> TClosingInvArtCDSFrame::CreateParams() {
   const auto& dm = RequireClosingInvArtsDD();

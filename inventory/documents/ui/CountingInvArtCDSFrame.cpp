@@ -31,10 +31,7 @@ TCountingXMLImporter& countingImporter() {
 void RegisterCountingXMLImporter(TCountingXMLImporter importer) { countingImporter() = std::move(importer); }
 
 TCountingInvArtCDSFrame::TCountingInvArtCDSFrame()
-    : TBaseInvArtCDSFrame(CreateParams(), RequireCountingInvArtsDD().dsd_FreeOppTranses) {
-  // No print ships for this class yet.
-  HasSheetPrint = false;
-}
+    : TBaseInvArtCDSFrame(CreateParams(), RequireCountingInvArtsDD().dsd_FreeOppTranses) {}
 
 std::unique_ptr<TBaseInvArtParams> TCountingInvArtCDSFrame::CreateParams() {
   const auto& dm = RequireCountingInvArtsDD();

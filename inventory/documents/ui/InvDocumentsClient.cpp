@@ -93,7 +93,9 @@ void registerInvDocumentsDefKinds() {
                                                 [] { return RequireClosingInvArtsDD().dd_InvArts; });
   registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
                            TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
-                           XferInvArtFormKind, XferInvArtNFFormKind});
+                           XferInvArtFormKind, XferInvArtNFFormKind, AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind,
+                           OpenningInvArtFormKind, OpenningInvArtNFFormKind, CountingInvArtFormKind,
+                           CountingInvArtNFFormKind, ClosingInvArtFormKind});
 }
 
 void registerInvDocumentsCommands(TMainForm* form) {

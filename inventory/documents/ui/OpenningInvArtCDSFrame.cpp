@@ -43,10 +43,7 @@ void RegisterOpenningInvArtImporter(TOpenningImport kind, TOpenningInvArtImporte
 }
 
 TOpenningInvArtCDSFrame::TOpenningInvArtCDSFrame()
-    : TBaseInvArtCDSFrame(CreateParams(), RequireOpenningInvArtsDD().dsd_FreeOppTranses) {
-  // No print ships for this class yet.
-  HasSheetPrint = false;
-}
+    : TBaseInvArtCDSFrame(CreateParams(), RequireOpenningInvArtsDD().dsd_FreeOppTranses) {}
 
 std::unique_ptr<TBaseInvArtParams> TOpenningInvArtCDSFrame::CreateParams() {
   const auto& dm = RequireOpenningInvArtsDD();

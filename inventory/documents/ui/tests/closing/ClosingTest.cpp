@@ -94,7 +94,7 @@ TEST_P(Closing, AClosingSheetIsNeverEditedAndGoesThroughTheServer) {
     EXPECT_EQ(sheetKeyOf(f), s);
     for (const char* name : {"btn_Insert", "btn_CancelUpdates", "btn_GenOpp", "btn_EditArt", "btn_Operationalize",
                              "btn_Deoperationalize", "btn_DetDelete", "btn_DetInsert", "btn_DetGridEdit", "btn_Order",
-                             "btn_DedOpp", "btn_MoveUp", "btn_MoveDown", "btn_Print"}) {
+                             "btn_DedOpp", "btn_MoveUp", "btn_MoveDown"}) {
       auto* b = dynamic_cast<TToolButton*>(f->FindComponent(QString::fromLatin1(name)));
       ASSERT_NE(b, nullptr) << name;
       EXPECT_FALSE(b->Visible()) << name;
