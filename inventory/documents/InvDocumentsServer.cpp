@@ -1,6 +1,7 @@
 #include "inventory/documents/InvDocumentsServer.h"
 
 #include "core/DynamicDSP.h"
+#include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/MatAmounts.h"
@@ -82,6 +83,7 @@ void RegisterInvDocumentsServer() {
     // The renumbering requests are the accounting server's alone: the
     // general module (the table of waiting numbers reads it) leaves them.
     AttachInvRenumRequests(seam);
+    ClosingInvArtRequests::Register(seam);
   };
   AddServerModule(std::move(d));
 }

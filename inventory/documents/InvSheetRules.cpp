@@ -752,6 +752,22 @@ TTouched linesOf(DbConnection& conn, int artKey, TDateTime date, bool moved) {
   return t;
 }
 
+// A stored sheet goes with its voucher, lines and counterparty lines,
+// through the voucher rules; the stock of its goods is walked again.
+void removeSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date, const TSheetCaller* caller) {
+  TTouched lines = linesOf(conn, artKey, date, false);
+  touchStoredAmounts(conn, lines, date, QStringLiteral("itr_ArtKey = ?"), DbValue(artKey));
+  TRowRuleValues voucher(TUpdateKind::ukDelete,
+                         {{col("art_Key"), artKey}, {col("art_Date"), DbValue::fromDateTime(date).toVariant()}}, {});
+  bool applied = false;
+  rules.Before(QStringLiteral("_Arts"), conn, voucher, applied);
+  // The sheet, its lines and its counterparty lines go with the voucher.
+  if (conn.execute(QStringLiteral("delete from _Arts where art_Key = ?"), {DbValue(artKey)}) < 1)
+    throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+  rules.After(QStringLiteral("_Arts"), conn, voucher);
+  judgeStock(conn, std::move(lines), caller);
+}
+
 // A view whose rows the rule stores in the tables beneath, through their
 // own rules (found in rules_).
 class TSheetViewRule : public TInsteadRowRule {
@@ -985,18 +1001,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     const int artKey = a.Key;
     if (a.State != asDraft)
       refuse("_NonDraftInvArtDelFailed");
-    TTouched lines = linesOf(conn, artKey, a.Date, false);
-    touchStoredAmounts(conn, lines, a.Date, QStringLiteral("itr_ArtKey = ?"), DbValue(artKey));
-    TRowRuleValues voucher(TUpdateKind::ukDelete,
-                           {{col("art_Key"), artKey}, {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()}},
-                           {});
-    bool applied = false;
-    rules_.Before(QStringLiteral("_Arts"), conn, voucher, applied);
-    // The sheet, its lines and its counterparty lines go with the voucher.
-    if (conn.execute(QStringLiteral("delete from _Arts where art_Key = ?"), {DbValue(artKey)}) < 1)
-      throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
-    rules_.After(QStringLiteral("_Arts"), conn, voucher);
-    judgeStock(conn, std::move(lines), caller_.get());
+    removeSheet(conn, rules_, artKey, a.Date, caller_.get());
   }
 
   std::mutex m_;
@@ -1593,6 +1598,10 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TStartDateRule>());
   rules.Add(QStringLiteral("_InvPreArts"), std::make_shared<TInvPreArtsRule>(shared));
   rules.Add(QStringLiteral("_InvPreTranses"), std::make_shared<TInvPreTransesRule>(shared));
+}
+
+void RemoveSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date) {
+  removeSheet(conn, rules, artKey, date, nullptr);
 }
 
 }  // namespace InvSheetRules

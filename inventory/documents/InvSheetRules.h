@@ -34,9 +34,12 @@
 // caller's, whatever the client wrote.
 #pragma once
 
+#include "platform/rtl/DateTime.h"
+
 #include <QString>
 #include <functional>
 
+class DbConnection;
 class TRowRules;
 
 inline constexpr char InvArtsView[] = "nv_InvArts";
@@ -86,5 +89,11 @@ namespace InvSheetRules {
 // voucher rules found there. The server stamps the inserter and modifier
 // from caller, whatever the client sent.
 void AddRules(TRowRules& rules, TSheetCaller caller = {});
+
+// Removes a stored sheet of any state (its voucher's key and stored date)
+// with its lines and counterparty lines, through the voucher rules found in
+// rules (protected and finally posted periods, numbering); the stock of its
+// goods and warehouses is judged again. The caller judged the rights.
+void RemoveSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date);
 
 }  // namespace InvSheetRules

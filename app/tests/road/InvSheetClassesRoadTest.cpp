@@ -2,19 +2,24 @@
 // and over vivur-server: the new-sheet entry of each menu opens its editor
 // on the shipped kind with its shipped form (the adjustment's lines with
 // the reference's increase and decrease columns, the opening sheet's fills
-// hidden while no importer serves them), and leaves without a question.
+// hidden while no importer serves them), and leaves without a question; the
+// closing sheets' entry opens the sheet picker of the closing kind, which
+// on a new system has no sheet to offer.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdLabel.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
+#include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
 #include "inventory/documents/ui/CountingInvArtCDSFrame.h"
 #include "inventory/documents/ui/CountingInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtSelectDlg.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace {
 
@@ -74,6 +79,22 @@ TEST_P(InvSheetClassesRoadTest, NewAdjustmentAndOpeningSheetsOpenFromTheMenu) {
   EXPECT_EQ(count->Caption(), QString::fromUtf8(SCountingInvArtCaption) + QString::fromUtf8(" (جديد)"));
   EXPECT_TRUE(onShippedForm(count, SCountingInvArtCaption)) << "the count sheet shows no shipped form";
   EXPECT_TRUE(count->CancelUpdates(true));
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("closing stock: the picker of the closing kind's sheets, empty on a new system");
+  bool picked = false;
+  Answer([&picked](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvArtSelectDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the sheet picker: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    picked = d->lbl_ArtRange->Caption() == QString::fromUtf8(SNoInvArtInRange) && !d->btn_OK->Enabled();
+    f->SetModalResult(mrCancel);
+  });
+  Choose(QStringLiteral("mi_InvClosing"));
+  EXPECT_TRUE(picked) << "the closing sheets' picker did not open empty";
+  EXPECT_EQ(Screen<TClosingInvArtCDSFrame>("TClosingInvArtCDSFrame"), nullptr);
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

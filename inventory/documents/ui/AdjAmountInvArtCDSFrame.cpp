@@ -43,9 +43,6 @@ void TAdjAmountInvArtCDSFrame::AfterConstruction() {
 
 void TAdjAmountInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
-  // No print ships for this class yet: its button would only say that
-  // no print form is chosen.
-  btn_Print->SetVisible(false);
   if (DesignInstance)
     return;
   TDataSetDef* lines = DynCDS->GetDataSetDef(RequireAdjAmountInvArtsDD().dsd_InHandTranses);

@@ -4,6 +4,7 @@
 #include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
+#include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/InvKindMaps.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"

@@ -59,9 +59,6 @@ void TCountingInvArtCDSFrame::AfterConstruction() {
 
 void TCountingInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
-  // No print ships for this class yet: its button would only say that
-  // no print form is chosen.
-  btn_Print->SetVisible(false);
   if (DesignInstance)
     return;
   if (mi_ImportMatsAmntPrcExportedXML)

@@ -133,9 +133,10 @@ void TInvArtKindDD_DM::build() {
              dsd_InvArts, "dsd_FreeOppTransesTmpl", true);
   dsd_InHandTranses = addDef("dsd_InHandTranses", "InHandTransesDS", "nv_InvTranses", "(itr_ArtKey = :art_Key)",
                              dsd_InvArts, "dsd_InHandTransesTmpl", false);
-  dsd_DedOppTrans =
-      addDef("dsd_DedOppTrans", "DedOppTransDS", "_Transes", "(tr_OppTransKey = :tr_Key) and (tr_InvKind = 2)",
-             dsd_InHandTranses, "dsd_GenOppTransTmpl", true);
+  if (setup_.DedicatedOpp)
+    dsd_DedOppTrans =
+        addDef("dsd_DedOppTrans", "DedOppTransDS", "_Transes", "(tr_OppTransKey = :tr_Key) and (tr_InvKind = 2)",
+               dsd_InHandTranses, "dsd_GenOppTransTmpl", true);
   if (setup_.PurchaseDeviation)
     dsd_InDevTrans =
         addDef("dsd_InDevTrans", "InDevTransDS", "_Transes", "(tr_OppTransKey = :tr_Key) and (tr_InvKind = 3)",
@@ -147,7 +148,8 @@ void TInvArtKindDD_DM::build() {
   dsd_InHandTranses->Desc = QString::fromUtf8("سطرهاي برگه");
   dsd_GenOppTrans->Desc = t.dsd_GenOppTransTmpl->Desc;
   dsd_FreeOppTranses->Desc = t.dsd_FreeOppTransesTmpl->Desc;
-  dsd_DedOppTrans->Desc = QString::fromUtf8("طرف حساب اختصاصي");
+  if (dsd_DedOppTrans)
+    dsd_DedOppTrans->Desc = QString::fromUtf8("طرف حساب اختصاصي");
   if (dsd_InDevTrans)
     dsd_InDevTrans->Desc = QString::fromUtf8("انحراف خريد");
   if (dsd_OutDevTrans)

@@ -47,6 +47,8 @@ struct TInvArtKindSetup {
   TSheetCenter Center = TSheetCenter::WithAddress;
   // The deviation lines the class has.
   bool PurchaseDeviation = false, RateDeviation = false;
+  // Whether a line may have its own (dedicated) counterparty.
+  bool DedicatedOpp = true;
 };
 
 class TInvArtKindDD_DM : public TDataModule {
@@ -60,8 +62,8 @@ class TInvArtKindDD_DM : public TDataModule {
   TDataSetDef* dsd_GenOppTrans = nullptr;
   TDataSetDef* dsd_FreeOppTranses = nullptr;
   TDataSetDef* dsd_InHandTranses = nullptr;
+  // Null for a class without the line (also the two below).
   TDataSetDef* dsd_DedOppTrans = nullptr;
-  // Null for a class without the line.
   TDataSetDef* dsd_InDevTrans = nullptr;
   TDataSetDef* dsd_OutDevTrans = nullptr;
 

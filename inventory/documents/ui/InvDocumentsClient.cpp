@@ -6,6 +6,8 @@
 #include "inventory/documents/ui/AutoDevArtDlg.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
+#include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
+#include "inventory/documents/ui/ClosingInvArtsDD_DM.h"
 #include "inventory/documents/ui/CountingInvArtCDSFrame.h"
 #include "inventory/documents/ui/CountingInvArtsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
@@ -87,9 +89,13 @@ void registerInvDocumentsDefKinds() {
                                                  [] { return RequireOpenningInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TCountingInvArtCDSFrame>({CountingInvArtFormKind, CountingInvArtNFFormKind},
                                                  [] { return RequireCountingInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TClosingInvArtCDSFrame>({ClosingInvArtFormKind},
+                                                [] { return RequireClosingInvArtsDD().dd_InvArts; });
   registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
                            TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
-                           XferInvArtFormKind, XferInvArtNFFormKind});
+                           XferInvArtFormKind, XferInvArtNFFormKind, AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind,
+                           OpenningInvArtFormKind, OpenningInvArtNFFormKind, CountingInvArtFormKind,
+                           CountingInvArtNFFormKind, ClosingInvArtFormKind});
 }
 
 void registerInvDocumentsCommands(TMainForm* form) {
@@ -125,6 +131,8 @@ void RegisterInvDocumentsClient() {
     RegisterOpenningInvArtFrame();
     RegisterCountingInvArtsDDModule();
     RegisterCountingInvArtFrame();
+    RegisterClosingInvArtsDDModule();
+    RegisterClosingInvArtFrame();
     registerInvDocumentsDefKinds();
     RegisterInvArtOpeners();
     RegisterInvArtMultiTransEditor();

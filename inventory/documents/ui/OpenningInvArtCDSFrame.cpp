@@ -68,9 +68,6 @@ void TOpenningInvArtCDSFrame::AfterConstruction() {
 
 void TOpenningInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
-  // No print ships for this class yet: its button would only say that
-  // no print form is chosen.
-  btn_Print->SetVisible(false);
   if (DesignInstance)
     return;
   if (btn_DedOpp)

@@ -1,0 +1,171 @@
+// The closing stock sheets' editor: a stored closing sheet is shown but
+// never edited and goes through the server's removal (the stock it took is
+// back, a draft one stays); a new closing sheet starts from a closing kind
+// at the end of the year and keeps its header open until the general
+// counterparty has an account; a cancelled kind choice starts nothing.
+// The fixture first: the definitions module's header leans on its includes.
+#include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
+
+#include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
+#include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
+#include "inventory/documents/ui/ClosingInvArtsDD_DM.h"
+#include "platform/rtl/Finally.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+namespace {
+
+class Closing : public SheetEditor {
+ protected:
+  static void SetUpTestSuite() {
+    SheetEditor::SetUpTestSuite();
+    static std::once_flag once;
+    std::call_once(once, [] { Create<TClosingInvArtsDD_DM>(nullptr); });
+    RegisterClosingInvArtFrame();
+  }
+  void SetUp() override {
+    SheetEditor::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    // The class's kind the fresh system ships, or one of our own.
+    closingKind = conn->scalar(QStringLiteral("select min(iak_Key) from _InvArtKinds where iak_Class = 3")).toInt();
+    if (closingKind == 0)
+      closingKind =
+          key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_DefaultTransKind, iak_DefaultSeries) "
+              "values (830, 'closing', 3, 36, 1) returning iak_Key");
+    // 100 in stock from the year's start, before the fixture's issues.
+    const int openingKind =
+        key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (820, 'opening', 2) returning iak_Key");
+    centreLessLine(sheet(openingKind, EncodeDate(2024, 1, 1), 1, st12, 1, 1), 37, 100);
+  }
+  // A line of a kind without centre (36 to 39) in warehouse 12.
+  void centreLessLine(int sheetKey, int kind, int amount) {
+    const int art = artOf(sheetKey);
+    const int trans =
+        key("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, "
+            "tr_OrgArtKey) values (?, 1, ?, 0, 0, 2, 1, ?) returning tr_Key",
+            {DbValue(art), DbValue(acc), DbValue(art)});
+    key("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_MatKey, "
+        "itr_Order, itr_Amount, itr_Price, itr_OppKind) select ?, art_Key, art_Date, ?, ?, ?, 1024, ?, 0, 1 from "
+        "_Arts where art_Key = ? returning itr_Key",
+        {DbValue(trans), DbValue(kind), DbValue(st12), DbValue(mat), DbValue(Currency(amount)), DbValue(art)});
+  }
+  // A closing sheet of the state at the year's end, its counterparty on
+  // account acc, one line of kind 36 taking 4 away; its iart_Key.
+  int closingSheet(int state) {
+    const int s = sheet(closingKind, EncodeDate(2024, 12, 31), 1, st12, 1, 90 + state);
+    const int art = artOf(s);
+    conn->execute(QStringLiteral("update _Arts set art_State = ? where art_Key = ?"), {DbValue(state), DbValue(art)});
+    key("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_AccKey, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre) values (?, "
+        "?, ?, 0, 2, 0, 0) returning tr_Key",
+        {DbValue(art), DbValue(art), DbValue(acc)});
+    centreLessLine(s, ClosingInvTransKind, 4);
+    return s;
+  }
+  // What kind 36 takes away of the goods in warehouse 12, from every
+  // stored line.
+  Currency closed() {
+    return conn
+        ->scalar(QStringLiteral("select coalesce(sum(itr_Amount), 0) from _InvTranses where itr_TransKind = 36 and "
+                                "itr_MatKey = ? and itr_StockKey = ?"),
+                 {DbValue(mat), DbValue(st12)})
+        .toCurrency();
+  }
+  int closingKind = 0;
+};
+
+QString fa(const char* s) { return QString::fromUtf8(s); }
+
+// Opened from the class's table, the sheet has none of the commands that
+// change a sheet and refuses to be edited; deleted after its question, an
+// operational sheet goes through the server, a draft one is refused by the
+// editor and stays.
+TEST_P(Closing, AClosingSheetIsNeverEditedAndGoesThroughTheServer) {
+  const struct {
+    int State;
+    bool Goes;
+  } cases[] = {{0, false}, {1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.State);
+    const int s = closingSheet(c.State);
+    const int art = artOf(s);
+    const Currency before = closed();
+    auto* f = dynamic_cast<TClosingInvArtCDSFrame*>(OpenInvArt(ClosingInvArtClass, closingKind, 0, false, s, 1));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(sheetKeyOf(f), s);
+    for (const char* name : {"btn_Insert", "btn_CancelUpdates", "btn_GenOpp", "btn_EditArt", "btn_Operationalize",
+                             "btn_Deoperationalize", "btn_DetDelete", "btn_DetInsert", "btn_DetGridEdit", "btn_Order",
+                             "btn_DedOpp", "btn_MoveUp", "btn_MoveDown"}) {
+      auto* b = dynamic_cast<TToolButton*>(f->FindComponent(QString::fromLatin1(name)));
+      ASSERT_NE(b, nullptr) << name;
+      EXPECT_FALSE(b->Visible()) << name;
+    }
+    for (TMenuItem* m : {f->mi_AddMultiMat, f->mi_Save, f->mi_SaveAndNew})
+      EXPECT_FALSE(m->Visible());
+    EXPECT_EQ(seRaised([&] { f->EnterEditMode(); }), QString::fromLatin1(SClosingCantEdit));
+    EXPECT_TRUE(f->IsReadOnly());
+    EXPECT_TRUE(f->ValidateNewHeader()) << "its counterparty has an account";
+    {
+      // A draft sheet is refused before the question.
+      ModalSteps steps;
+      if (c.Goes)
+        steps.Answer(mrYes);
+      const QString refused = seRaised([&] { f->DeleteRecord(); });
+      EXPECT_EQ(refused, c.Goes ? QString() : fa(SInvArtClosingDeleteState)) << refused.toStdString();
+    }
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Arts where art_Key = ?"), {DbValue(art)}).toInt(),
+              c.Goes ? 0 : 1);
+    EXPECT_EQ(closed(), c.Goes ? before - Currency(4) : before);
+  }
+}
+
+// Without a closing kind to take nothing starts; the class's kind starts a
+// sheet of it dated the year's last day, whose header without a counterparty
+// account says so and ends the new sheet.
+TEST_P(Closing, ANewClosingSheetTakesItsKindAndTheYearsLastDay) {
+  auto* f = Create<TClosingInvArtCDSFrame>();
+  Finally free{[&] { f->Free(); }};
+  {
+    // The class's kinds are disabled: said, and nothing starts.
+    conn->execute(QStringLiteral("update _InvArtKinds set iak_PositionInMenu = ? where iak_Class = 3"),
+                  {DbValue(KindDisabledPosition)});
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    bool started = true;
+    EXPECT_EQ(seRaised([&] { started = f->PrepareNewClosingSheet(); }), QString());
+    EXPECT_FALSE(started);
+    EXPECT_EQ(steps.Messages, QStringList{fa(SKindDisabled)});
+    conn->execute(QStringLiteral("update _InvArtKinds set iak_PositionInMenu = 0 where iak_Class = 3"));
+  }
+  EXPECT_FALSE(f->DynCDS->Active()) << "nothing was read or started";
+  TDateTime date = 0;
+  int kindOfSheet = 0;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* m = dynamic_cast<TMessageForm*>(form);
+      ASSERT_NE(m, nullptr);
+      steps.Messages << m->Message->GetText();
+      date = f->DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
+      kindOfSheet = f->DynCDS->GetFieldInt(QStringLiteral("iart_InvArtKindKey"));
+      form->SetModalResult(mrOk);
+    });
+    bool aborted = false;
+    try {
+      f->PrepareNewClosingSheet();
+    } catch (const EAbort&) {
+      aborted = true;
+    }
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(steps.Messages, QStringList{fa(SClosingNoGenOpp)});
+  }
+  EXPECT_EQ(date, EncodeDate(2024, 12, 31));
+  EXPECT_EQ(kindOfSheet, closingKind);
+  EXPECT_EQ(
+      conn->scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"), {DbValue(closingKind)})
+          .toInt(),
+      0);
+}
+
+VIVUR_ACC_ROADS(Closing);
+
+}  // namespace
