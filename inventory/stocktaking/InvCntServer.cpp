@@ -1,6 +1,7 @@
 #include "inventory/stocktaking/InvCntServer.h"
 
 #include "client/UserSessions.h"
+#include "inventory/stocktaking/InvCntRequests.h"
 #include "inventory/stocktaking/InvCntRules.h"
 #include "server/ModuleSeam.h"
 #include "server/ShippedResourceForms.h"
@@ -29,6 +30,7 @@ void RegisterInvCntServer() {
   // The screen forms the generator made for the sheet list and its header
   // dialog, and the list print's column set.
   d.Shipped = InvCntShippedDefinitions;
+  d.Answers = {InvCntCopyColReqNo, InvCntClearColReqNo, InvCntFCNullToZeroReqNo};
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();
     TCntCaller caller;
@@ -43,6 +45,7 @@ void RegisterInvCntServer() {
     caller.LockedByOther = [&dm](int key, QString& holder) {
       return dm.otherHoldsLock(InvCntArtEditLockKind, key, holder);
     };
+    AddInvCntCountRequests(seam, caller);
     InvCntRules::AddRules(seam.RowRules(), std::move(caller));
   };
   AddServerModule(std::move(d));
