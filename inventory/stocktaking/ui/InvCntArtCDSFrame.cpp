@@ -9,6 +9,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
+#include "core/XMLUtils.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
@@ -16,6 +17,8 @@
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/stocktaking/InvCntRequests.h"
+#include "inventory/stocktaking/ui/InvCntArtColDlgs.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -27,6 +30,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
@@ -393,12 +397,12 @@ void TInvCntArtCDSFrame::DoCreate() {
   mi_CopyInvCntTr->OnClick = [this](TObject* s) { mi_CopyInvCntTrClick(s); };
   mi_SplitToBatch->OnClick = [this](TObject*) { AddBatchLines(); };
   mi_SelectDiffCnts->OnClick = [this](TObject* s) { mi_SelectDiffCntsClick(s); };
-  // The imports, the count columns' tools, the registration, the prints and
-  // the stock breakdown come with their own commands; until then they stay
-  // disabled.
-  SheetSetEnabled({mi_InsertMultiMat, mi_InsertSetMats, mi_CopyCnt, mi_NullCnts, mi_FCNullToZero, mi_PrintInvCntArt,
-                   mi_PrintInvCntTags},
-                  false);
+  mi_CopyCnt->OnClick = [this](TObject* s) { mi_CopyCntClick(s); };
+  mi_NullCnts->OnClick = [this](TObject* s) { mi_NullCntsClick(s); };
+  mi_FCNullToZero->OnClick = [this](TObject* s) { mi_FCNullToZeroClick(s); };
+  // The imports, the registration, the prints and the stock breakdown come
+  // with their own commands; until then they stay disabled.
+  SheetSetEnabled({mi_InsertMultiMat, mi_InsertSetMats, mi_PrintInvCntArt, mi_PrintInvCntTags}, false);
   SheetSetEnabled({btn_SaveCntInvArt, btn_DetView, btn_Print}, false);
   if (TZfdDBGrid* grid = GetDetGrid()) {
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
@@ -631,6 +635,57 @@ void TInvCntArtCDSFrame::mi_SelectDiffCntsClick(TObject*) {
 int TInvCntArtCDSFrame::markedCount() {
   TZfdDBGrid* grid = GetDetGrid();
   return grid ? grid->SelectedRows()->Count() : 0;
+}
+
+// ---- count columns ----
+
+void TInvCntArtCDSFrame::sendLinesRequest(int reqNo, bool selectedOnly,
+                                          const std::vector<std::pair<QString, int>>& attrs) {
+  TInvCntArtParams& p = CntParams();
+  TAccCltApp& a = icaApp();
+  auto doc = a.CreateRequestDoc();
+  TDOMNode root = doc->documentElement();
+  for (const auto& [name, value] : attrs)
+    root.setAttribute(name, value);
+  root.setAttribute(QStringLiteral("WhereClause"),
+                    EscapeXMLText(selectedOnly ? p.SelRowsWhereClause() : p.DetWhereClause));
+  root.setAttribute(QStringLiteral("InvCntArtKey"), p.SheetKey);
+  a.SendRequest(reqNo, *doc);
+  RefreshData(true);
+}
+
+void TInvCntArtCDSFrame::mi_CopyCntClick(TObject*) {
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  TInvCntCopyColChoice c;
+  if (!ExecInvCntArtCopyColDlg(mode_, markedCount(), c))
+    return;
+  sendLinesRequest(InvCntCopyColReqNo, c.SelectedOnly,
+                   {{QStringLiteral("CDSFrameMode"), mode_},
+                    {QStringLiteral("SrcCntNo"), c.SrcCntNo},
+                    {QStringLiteral("DstCntNo"), c.DstCntNo}});
+}
+
+void TInvCntArtCDSFrame::mi_NullCntsClick(TObject*) {
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  TInvCntClearColChoice c;
+  if (!ExecInvCntArtClearColDlg(mode_, markedCount(), c))
+    return;
+  sendLinesRequest(InvCntClearColReqNo, c.SelectedOnly,
+                   {{QStringLiteral("CDSFrameMode"), mode_}, {QStringLiteral("CntsToNull"), c.CntsToNull}});
+}
+
+void TInvCntArtCDSFrame::mi_FCNullToZeroClick(TObject*) {
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  bool selectedOnly = false;
+  if (!ExecInvCntArtFCNullToZeroDlg(markedCount(), selectedOnly))
+    return;
+  sendLinesRequest(InvCntFCNullToZeroReqNo, selectedOnly, {});
 }
 
 void TInvCntArtCDSFrame::DeleteLines() {

@@ -17,6 +17,8 @@
 #include "ui/framework/ReportDlg.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 class TCheckListBox;
 class TComboBox;
@@ -172,6 +174,13 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
   void btn_EditByDlgClick(TObject* Sender);
   void btn_DetEditByDlgClick(TObject* Sender);
 
+  // ---- count columns ----
+  // Each gathers its dialog's choices, asks the server to change the
+  // displayed or marked lines and re-reads the lines on success.
+  void mi_CopyCntClick(TObject* Sender);
+  void mi_NullCntsClick(TObject* Sender);
+  void mi_FCNullToZeroClick(TObject* Sender);
+
   // Whether the edit lock of the sheet is held by this editor.
   bool HoldsLock() const { return lockedKey_ > 0; }
   // Takes the sheet's edit lock (another user's raises, naming him).
@@ -185,6 +194,9 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
   void hookLines();
   void updateDeleteHint();
   int markedCount();
+  // Leaves editing, sends the request on the displayed lines (or the
+  // marked ones) with the attributes given, then refreshes.
+  void sendLinesRequest(int reqNo, bool selectedOnly, const std::vector<std::pair<QString, int>>& attrs);
 
   int mode_ = 0;
   int lockedKey_ = 0;

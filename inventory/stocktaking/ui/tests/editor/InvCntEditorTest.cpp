@@ -11,6 +11,8 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
+#include "inventory/stocktaking/ui/InvCntArtColDlgs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "inventory/stocktaking/ui/tests/InvCntScreenFixture.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -131,6 +133,19 @@ class InvCntEditor : public InvCntScreenTest {
       if (f(lines, "ictr_MatCode")->AsString() == QLatin1String(code))
         return true;
     return false;
+  }
+
+  // The lines' counts as "c1/c2/c3/final" in goods-code order ("-" empty),
+  // as stored.
+  QStringList storedCounts() {
+    QStringList out;
+    for (const QString& row : column(QStringLiteral(
+             "select coalesce(cast(ictr_Cnt1 / 10000 as varchar(10)), '-') || '/' || coalesce(cast(ictr_Cnt2 / 10000 "
+             "as varchar(10)), '-') || '/' || coalesce(cast(ictr_Cnt3 / 10000 as varchar(10)), '-') || '/' || "
+             "coalesce(cast(ictr_CntFinal / 10000 as varchar(10)), '-') from _InvCntTranses inner join _Mats on "
+             "mat_Key = ictr_MatKey order by mat_Code")))
+      out << row;
+    return out;
   }
 
   int stock = 0, sheet = 0;
@@ -749,6 +764,133 @@ TEST_P(InvCntEditor, TheConditionsDialogRefusesWithItsMessages) {
     dlg->Free();
   }
   editor->Free();
+}
+
+// Filling a count series from the tools menu: the first counts' dialog
+// offers the three series, refuses a series filled from itself and keeps
+// its place; from the common value it fills only the lines where the other
+// counts agree, and the editor shows the new counts.
+TEST_P(InvCntEditor, FillingASeriesFromTheCommonValueFillsOnlyAgreeingLines) {
+  line("01", amount(5), QVariant(), amount(5));
+  line("13", amount(5), QVariant(), amount(6));
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvCntArtCopyColDlg*>(f);
+    ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+    EXPECT_EQ(d->GetText(), efa("پر کردن يک سري شمارش"));
+    EXPECT_EQ(d->cb_DstCopyCnt->Items()->Count(), 3);
+    EXPECT_TRUE(d->cb_DstCopyCnt->Enabled());
+    EXPECT_EQ(d->cb_SrcCopyCnt->Items()->Count(), 4);
+    EXPECT_EQ(d->cb_SrcCopyCnt->ItemIndex(), 0);
+    EXPECT_FALSE(d->cb_SelectedOnly->Enabled());
+    EXPECT_FALSE(d->cb_SelectedOnly->Checked());
+    d->cb_DstCopyCnt->SetItemIndex(1);
+    d->cb_SrcCopyCnt->SetItemIndex(2);
+    d->SetModalResult(mrOk);
+  });
+  steps.Answer(mrOk);
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvCntArtCopyColDlg*>(f);
+    ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+    EXPECT_EQ(d->cb_DstCopyCnt->ItemIndex(), 1);
+    d->cb_SrcCopyCnt->SetItemIndex(0);
+    d->SetModalResult(mrOk);
+  });
+  editor->mi_CopyCnt->Click();
+  EXPECT_EQ(steps.Messages, QStringList{efa(SInvCntCopySameSeries)});
+  EXPECT_EQ(storedCounts(), QStringList({"5/5/5/-", "5/-/6/-"}));
+  TOrvaCDS* lines = editor->LinesCDS();
+  ASSERT_TRUE(locate(lines, "01"));
+  EXPECT_EQ(f(lines, "ictr_Cnt2")->AsCurrency(), Currency::fromDouble(5));
+}
+
+// In the final count's mode the clear dialog offers the final count only
+// and the marked rows; the zero dialog names the marked rows and zeroes
+// only their empty final counts; a cancelled dialog sends nothing.
+TEST_P(InvCntEditor, TheFinalCountToolsActOnTheMarkedRows) {
+  line("01", amount(1), QVariant(), QVariant(), amount(4));
+  line("02", amount(1), QVariant(), QVariant());
+  line("13", amount(1), QVariant(), QVariant(), amount(6));
+  TInvCntArtCDSFrame* editor = openEditor(1);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->mi_FCNullToZero->Visible());
+  TOrvaCDS* lines = editor->LinesCDS();
+  TZfdDBGrid* grid = editor->GetDetGrid();
+  ASSERT_NE(grid, nullptr);
+  for (const char* code : {"01", "02"}) {
+    ASSERT_TRUE(locate(lines, code));
+    grid->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvCntArtClearColDlg*>(f);
+      ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+      EXPECT_FALSE(d->cb_InvCnt->Enabled());
+      for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(d->cb_InvCnt->Checked(i), i == 3) << i;
+      EXPECT_TRUE(d->cb_SelectedOnly->Checked());
+      EXPECT_EQ(d->cb_SelectedOnly->Caption(), efa("فقط در 2 سطر انتخاب شده"));
+      d->SetModalResult(mrCancel);
+    });
+    editor->mi_NullCnts->Click();
+  }
+  EXPECT_EQ(storedCounts(), QStringList({"1/-/-/4", "1/-/-/-", "1/-/-/6"}));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvCntArtFCNullToZeroDlg*>(f);
+      ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+      EXPECT_EQ(d->rg_Operation->ItemIndex(), 1);
+      EXPECT_EQ(d->rg_Operation->Items()->Strings(1), efa("صفر کردن 2 سطر انتخاب شده"));
+      d->SetModalResult(mrOk);
+    });
+    editor->mi_FCNullToZero->Click();
+  }
+  EXPECT_EQ(storedCounts(), QStringList({"1/-/-/4", "1/-/-/0", "1/-/-/6"}));
+  ASSERT_TRUE(locate(lines, "02"));
+  EXPECT_EQ(f(lines, "ictr_CntFinal")->AsCurrency(), Currency::fromDouble(0));
+  EXPECT_FALSE(f(lines, "ictr_CntFinal")->IsNull());
+  // Without marks the tools act on every displayed line.
+  grid->SelectedRows()->Clear();
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvCntArtClearColDlg*>(f);
+      ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+      EXPECT_FALSE(d->cb_SelectedOnly->Enabled());
+      d->SetModalResult(mrOk);
+    });
+    editor->mi_NullCnts->Click();
+  }
+  EXPECT_EQ(storedCounts(), QStringList({"1/-/-/-", "1/-/-/-", "1/-/-/-"}));
+}
+
+// The first counts' clear dialog refuses an empty choice and clears the
+// ticked series.
+TEST_P(InvCntEditor, ClearingTheFirstCountsNeedsATickedSeries) {
+  line("01", amount(1), amount(2), amount(3), amount(4));
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvCntArtClearColDlg*>(f);
+    ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+    EXPECT_FALSE(d->cb_InvCnt->ItemEnabled(3));
+    d->SetModalResult(mrOk);
+  });
+  steps.Answer(mrOk);
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvCntArtClearColDlg*>(f);
+    ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+    d->cb_InvCnt->SetChecked(1, true);
+    d->SetModalResult(mrOk);
+  });
+  editor->mi_NullCnts->Click();
+  EXPECT_EQ(steps.Messages, QStringList{efa(SInvCntNoSeriesChosen)});
+  EXPECT_EQ(storedCounts(), QStringList({"1/-/3/4"}));
 }
 
 VIVUR_ACC_ROADS(InvCntEditor);
