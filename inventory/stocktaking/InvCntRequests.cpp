@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,22 @@ constexpr int kFinal = 3;
 // Keys per statement of the writes.
 constexpr int kChunk = 400;
 
+// The sheet exists for the caller's reading, and the caller holds its edit
+// lock while no other session does.
+void icrCheckSheet(TVivURSrvDM& dm, const TCntCaller& caller, int sheet) {
+  DbConnection& read = dm.ReadOnlyConnection();
+  if (sheet <= 0 ||
+      read.scalar(QStringLiteral("select count(*) from _InvCntArts where icart_Key = ?"), {DbValue(sheet)}).toInt() !=
+          1)
+    icrRefuse(SInvCntReqNoSheet);
+  QString holder;
+  if (caller.LockedByOther && caller.LockedByOther(sheet, holder))
+    throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SInvCntArtEditLockedByOther), holder),
+                   DbErrorKind::Raised);
+  if (!caller.HoldsLock || !caller.HoldsLock(sheet))
+    throw EDbError(QString::fromLatin1(SInvCntArtEditNotLocked), DbErrorKind::Raised);
+}
+
 // The lines the client's condition chooses in the sheet the request names,
 // read under the caller's own reading rights.
 class TCntScope {
@@ -44,17 +61,8 @@ class TCntScope {
       : dm_(seam.Accounting()),
         sheet_(GetXMLAttrInt(root, QStringLiteral("InvCntArtKey"))),
         where_(GetXMLAttrStr(root, QStringLiteral("WhereClause")).trimmed()) {
+    icrCheckSheet(dm_, caller, sheet_);
     DbConnection& read = dm_.ReadOnlyConnection();
-    if (sheet_ <= 0 ||
-        read.scalar(QStringLiteral("select count(*) from _InvCntArts where icart_Key = ?"), {DbValue(sheet_)})
-                .toInt() != 1)
-      icrRefuse(SInvCntReqNoSheet);
-    QString holder;
-    if (caller.LockedByOther && caller.LockedByOther(sheet_, holder))
-      throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SInvCntArtEditLockedByOther), holder),
-                     DbErrorKind::Raised);
-    if (!caller.HoldsLock || !caller.HoldsLock(sheet_))
-      throw EDbError(QString::fromLatin1(SInvCntArtEditNotLocked), DbErrorKind::Raised);
     if (!where_.isEmpty() && !DbIsOneClause(where_, DbSqlRulesOf(read.backend())))
       icrRefuse(SInvCntReqBadScope);
   }
@@ -278,10 +286,159 @@ void icrFinalNullToZero(const TModuleSeam& seam, const TCntCaller& caller, D& re
                                            QStringLiteral(" and (ictr_CntFinal is null)"), scope.Sheet(), keys));
 }
 
+// ---- adding goods ----
+
+// A typed pattern as LIKE text: "*" any run, "?" one character, "!" the
+// escape; every other character stands for itself.
+QString icrLikePattern(const QString& typed, bool anywhere) {
+  QString like = anywhere ? QStringLiteral("%") : QString();
+  for (QChar c : typed) {
+    if (!anywhere && c == QLatin1Char('*'))
+      like += QLatin1Char('%');
+    else if (!anywhere && c == QLatin1Char('?'))
+      like += QLatin1Char('_');
+    else {
+      if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+        like += QLatin1Char('!');
+      like += c;
+    }
+  }
+  if (anywhere)
+    like += QLatin1Char('%');
+  return like;
+}
+
+// The goods the conditions choose for a sheet: goods of the last level
+// that the sheet's warehouse keeps (themselves or through a group), with
+// the request's own conditions; and whether one is already on a sheet of
+// the warehouse.
+struct TCntCandidates {
+  QString Where = QStringLiteral("(m.mat_IsService = 1) and (m.mat_CDC = 0)");
+  QVector<DbValue> Params;
+  void add(const QString& cond, const QVector<DbValue>& params = {}) {
+    Where += QStringLiteral(" and (%1)").arg(cond);
+    Params += params;
+  }
+};
+
+QString icrOnSheets() {
+  return QStringLiteral(
+      "exists (select 1 from _InvCntTranses inner join _InvCntArts on icart_Key = ictr_InvCntArtKey where "
+      "(icart_StockKey = ?) and (ictr_MatKey = m.mat_Key))");
+}
+
+// Counts the candidates and those already on a sheet of the warehouse,
+// inserts the others as empty lines of the sheet in code order, and
+// answers both counts.
+void icrInsertCandidates(const TModuleSeam& seam, const TCntCaller& caller, int sheet, TCntCandidates c,
+                         const std::function<void(TCntCandidates&, int stock)>& conditions, D& rep) {
+  TVivURSrvDM& dm = seam.Accounting();
+  seam.Need(InvCntEditFacility);
+  if (!seam.Module().RequestEval().HasFacility(InvCntCountsFacility))
+    seam.Need(InvCntFinalFacility);
+  icrCheckSheet(dm, caller, sheet);
+  DbConnection& conn = dm.Connection();
+  const int stock =
+      conn.scalar(QStringLiteral("select icart_StockKey from _InvCntArts where icart_Key = ?"), {DbValue(sheet)})
+          .toInt();
+  c.add(QStringLiteral("exists (select 1 from _MatStock where (mst_StockKey = ?) and (mst_MatKey = m.mat_Key)) or "
+                       "exists (select 1 from _MatStock inner join _Mats g on g.mat_Key = mst_MatKey where "
+                       "(mst_StockKey = ?) and (g.mat_CDC > 0) and (m.mat_Code >= g.mat_Code) and (m.mat_Code < "
+                       "g.mat_Code || ':'))"),
+        {DbValue(stock), DbValue(stock)});
+  conditions(c, stock);
+  QVector<DbValue> countParams = c.Params;
+  countParams << DbValue(stock);
+  auto cur = conn.query(
+      QStringLiteral("select count(*), coalesce(sum(case when %1 then 1 else 0 end), 0) from _Mats m where %2")
+          .arg(icrOnSheets(), c.Where),
+      QVector<DbValue>{DbValue(stock)} + c.Params);
+  int all = 0, errors = 0;
+  if (cur->next()) {
+    all = cur->value(0).toInt();
+    errors = cur->value(1).toInt();
+  }
+  cur.reset();
+  if (all > errors)
+    conn.execute(QStringLiteral("insert into _InvCntTranses (ictr_InvCntArtKey, ictr_MatKey) select ?, m.mat_Key from "
+                                "_Mats m where %1 and not %2 order by m.mat_Code")
+                     .arg(c.Where, icrOnSheets()),
+                 QVector<DbValue>{DbValue(sheet)} + countParams);
+  rep.documentElement().setAttribute(QStringLiteral("MatsToInsertCount"), all);
+  rep.documentElement().setAttribute(QStringLiteral("MatsErrorCnt"), errors);
+}
+
+// Request 175: the goods of a code range, a name search or a code
+// pattern, optionally batch-based only, of one unit, and with (or without
+// counting opening stock) transactions in the warehouse between the dates.
+void icrInsertMultiMat(const TModuleSeam& seam, const TCntCaller& caller, D& req, D& rep) {
+  const TDOMNode root = req.documentElement();
+  const int kind = GetXMLAttrInt(root, QStringLiteral("Kind"));
+  const int activity =
+      HasXMLAttr(root, QStringLiteral("ActivityCtrl")) ? GetXMLAttrInt(root, QStringLiteral("ActivityCtrl")) : 0;
+  if (kind < 0 || kind > 2 || activity < 0 || activity > 2)
+    icrRefuse(SInvCntReqBadArgs);
+  const auto text = [&](const char* name) { return GetXMLAttrStr(root, QString::fromLatin1(name)); };
+  const auto date = [&](const char* name) {
+    return HasXMLAttr(root, QString::fromLatin1(name)) ? TDateTime(GetXMLAttrFloat(root, QString::fromLatin1(name)))
+                                                       : TDateTime(0);
+  };
+  const bool batchedOnly =
+      HasXMLAttr(root, QStringLiteral("BatchedOnly")) && GetXMLAttrBool(root, QStringLiteral("BatchedOnly"));
+  const bool oneUnit = HasXMLAttr(root, QStringLiteral("UnitNum"));
+  const int unit = oneUnit ? GetXMLAttrInt(root, QStringLiteral("UnitNum")) : 0;
+  const TDateTime from = date("StDate"), to = date("EndDate");
+  if (activity > 0 && (from <= 0 || to < from))
+    icrRefuse(SInvCntReqBadArgs);
+  icrInsertCandidates(
+      seam, caller, GetXMLAttrInt(root, QStringLiteral("InvCntArtKey")), {},
+      [&](TCntCandidates& c, int stock) {
+        if (kind == 0) {
+          if (const QString st = text("StCode"); !st.isEmpty())
+            c.add(QStringLiteral("m.mat_Code >= ?"), {DbValue(st)});
+          if (const QString end = text("EndCode"); !end.isEmpty())
+            c.add(QStringLiteral("m.mat_Code <= ?"), {DbValue(end)});
+        } else if (kind == 1) {
+          c.add(QStringLiteral("m.mat_Name like ? escape '!'"), {DbValue(icrLikePattern(text("NameSrch"), true))});
+        } else if (const QString pattern = text("CodeSrch"); !pattern.isEmpty()) {
+          c.add(QStringLiteral("m.mat_Code like ? escape '!'"), {DbValue(icrLikePattern(pattern, false))});
+        }
+        if (batchedOnly)
+          c.add(QStringLiteral("m.mat_BatchBased = 1"));
+        if (oneUnit)
+          c.add(QStringLiteral("m.mat_Unit = ?"), {DbValue(unit)});
+        if (activity > 0)
+          c.add(QStringLiteral("exists (select 1 from _InvTranses where (itr_MatKey = m.mat_Key) and (itr_StockKey = "
+                               "?) and (itr_Date >= ?) and (itr_Date < ?)%1)")
+                    .arg(activity == 2 ? QStringLiteral(" and (itr_TransKind <> ?)") : QString()),
+                activity == 2
+                    ? QVector<DbValue>{DbValue(stock), DbValue::fromDateTime(from),
+                                       DbValue::fromDateTime(TDateTime(int(to) + 1)), DbValue(InvOpeningTransKind)}
+                    : QVector<DbValue>{DbValue(stock), DbValue::fromDateTime(from),
+                                       DbValue::fromDateTime(TDateTime(int(to) + 1))});
+      },
+      rep);
+}
+
+// Request 176: the goods of a goods set.
+void icrInsertSetMats(const TModuleSeam& seam, const TCntCaller& caller, D& req, D& rep) {
+  const TDOMNode root = req.documentElement();
+  const int set = GetXMLAttrInt(root, QStringLiteral("SetKey"));
+  icrInsertCandidates(
+      seam, caller, GetXMLAttrInt(root, QStringLiteral("InvCntArtKey")), {},
+      [set](TCntCandidates& c, int) {
+        c.add(QStringLiteral("exists (select 1 from _MatSetLines where (msl_SetKey = ?) and (msl_MatKey = m.mat_Key))"),
+              {DbValue(set)});
+      },
+      rep);
+}
+
 }  // namespace
 
 void AddInvCntCountRequests(TModuleSeam& seam, TCntCaller caller) {
   auto c = std::make_shared<const TCntCaller>(std::move(caller));
+  seam.Request(InvCntInsertMultiMatReqNo, 0, [seam, c](int, D& req, D& rep) { icrInsertMultiMat(seam, *c, req, rep); });
+  seam.Request(InvCntInsertSetMatsReqNo, 0, [seam, c](int, D& req, D& rep) { icrInsertSetMats(seam, *c, req, rep); });
   seam.Request(InvCntCopyColReqNo, 0, [seam, c](int, D& req, D& rep) { icrCopyCol(seam, *c, req, rep); });
   seam.Request(InvCntClearColReqNo, 0, [seam, c](int, D& req, D& rep) { icrClearCols(seam, *c, req, rep); });
   seam.Request(InvCntFCNullToZeroReqNo, 0, [seam, c](int, D& req, D& rep) { icrFinalNullToZero(seam, *c, req, rep); });

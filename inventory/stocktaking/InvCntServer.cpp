@@ -30,7 +30,7 @@ void RegisterInvCntServer() {
   // The screen forms the generator made for the sheet list and its header
   // dialog, and the list print's column set.
   d.Shipped = InvCntShippedDefinitions;
-  d.Answers = {InvCntCopyColReqNo, InvCntClearColReqNo, InvCntFCNullToZeroReqNo};
+  d.Answers = {InvCntInsertMultiMatReqNo, InvCntInsertSetMatsReqNo, InvCntCopyColReqNo, InvCntClearColReqNo, InvCntFCNullToZeroReqNo};
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();
     TCntCaller caller;

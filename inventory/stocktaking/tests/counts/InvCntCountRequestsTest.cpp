@@ -1,13 +1,13 @@
-// The count-column tools of the stock-taking editor as the server carries
-// them out: fill a series (177), empty series (178), empty final counts to
-// zero (317), on the lines the client's condition chooses within the sheet
-// the request names, under the caller's lock and facilities, in process and
-// over vivur-server, on both backends.
+// The stock-taking editor's tools on many lines as the server carries them
+// out: add goods by conditions (175) or by goods set (176), fill a series
+// (177), empty series (178), empty final counts to zero (317), on the lines the client's condition chooses within the
+// sheet the request names, under the caller's lock and facilities, in process and over vivur-server, on both backends.
 #include "core/XMLUtils.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/stocktaking/InvCntRequests.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -95,6 +95,9 @@ class InvCntCountRequests : public InvSheetServedTest {
                         QLatin1String(name) == QLatin1String("WhereClause") ? EscapeXMLText(value) : value);
     try {
       (a ? a : app)->SendRequest(reqNo, *doc);
+      const TDOMNode reply = doc->documentElement();
+      counts = QStringLiteral("%1 %2").arg(GetXMLAttrRawStr(reply, QStringLiteral("MatsToInsertCount")),
+                                           GetXMLAttrRawStr(reply, QStringLiteral("MatsErrorCnt")));
     } catch (const Exception& e) {
       return e.Message.isEmpty() ? QStringLiteral("refused") : e.Message;
     }
@@ -120,6 +123,7 @@ class InvCntCountRequests : public InvSheetServedTest {
 
   int stock = 0, other = 0, sheet = 0, otherSheet = 0, otherLine = 0;
   QVector<int> keys;
+  QString counts;  // the last reply's MatsToInsertCount and MatsErrorCnt
   static constexpr char kOther[] = "1/1/1/- -/-/-/-";
 };
 
@@ -305,5 +309,195 @@ TEST_P(InvCntCountRequests, EachToolNeedsItsFacilityAndTheLock) {
 }
 
 VIVUR_ACC_ROADS(InvCntCountRequests);
+
+// The goods of the adding requests: group 1 kept by the sheet's warehouse
+// with its goods 101 to 103, goods 201 kept by the warehouse itself, goods
+// 301 kept by none, service 104.
+class InvCntAddGoods : public InvCntCountRequests {
+ protected:
+  void SetUp() override {
+    InvCntCountRequests::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    seed({});
+    conn->execute(QStringLiteral("delete from _InvCntTranses"));
+    const struct {
+      const char* code;
+      const char* name;
+      int cdc, service, batch, unit;
+    } goods[] = {{"1", "group", 1, 0, 0, 1},   {"101", "bolt", 0, 1, 0, 1},   {"102", "nut", 0, 1, 0, 2},
+                 {"103", "board", 0, 1, 1, 1}, {"104", "boring", 0, 2, 0, 1}, {"201", "bolt 2", 0, 1, 0, 1},
+                 {"301", "bolt 3", 0, 1, 0, 1}};
+    conn->execute(QStringLiteral("delete from _Units where ut_Num > 0"));
+    for (int unit : {1, 2})
+      units << insertKey("insert into _Units (ut_Code, ut_Name) values (?, 'u') returning ut_Num", {DbValue(unit)});
+    for (const auto& g : goods)
+      mats[QString::fromLatin1(g.code)] = insertKey(
+          "insert into _Mats (mat_Code, mat_Name, mat_CDC, mat_IsService, mat_BatchBased, mat_Unit) values (?, ?, "
+          "?, ?, ?, ?) returning mat_Key",
+          {DbValue(QString::fromLatin1(g.code)), DbValue(QString::fromLatin1(g.name)), DbValue(g.cdc),
+           DbValue(g.service), DbValue(g.batch), DbValue(units[g.unit - 1])});
+    for (const char* kept : {"1", "201"})
+      conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
+                    {DbValue(mats[QString::fromLatin1(kept)]), DbValue(stock)});
+    // Goods 301 is kept by the other warehouse: not this sheet's.
+    conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
+                  {DbValue(mats[QStringLiteral("301")]), DbValue(other)});
+  }
+  // The goods codes of the sheet's lines in the order of their keys.
+  QStringList sheetGoods(int which = 0) {
+    QStringList out;
+    auto cur = conn->query(QStringLiteral("select mat_Code from _InvCntTranses inner join _Mats on mat_Key = "
+                                          "ictr_MatKey where ictr_InvCntArtKey = ? order by ictr_Key"),
+                           {DbValue(which ? which : sheet)});
+    while (cur->next())
+      out << cur->value(0).toString();
+    return out;
+  }
+  QString add(std::vector<std::pair<const char*, QString>> attrs) {
+    if (std::none_of(attrs.begin(), attrs.end(), [](const auto& a) { return QLatin1String(a.first) == "Kind"; }))
+      attrs.insert(attrs.begin(), {"Kind", QStringLiteral("0")});
+    attrs.push_back({"FrameWhereClause", QStringLiteral("ictr_Key is Null")});
+    counts.clear();
+    return send(InvCntInsertMultiMatReqNo, attrs);
+  }
+  void lineOf(const char* code, int onSheet) {
+    conn->execute(QStringLiteral("insert into _InvCntTranses (ictr_InvCntArtKey, ictr_MatKey) values (?, ?)"),
+                  {DbValue(onSheet), DbValue(mats[QString::fromLatin1(code)])});
+  }
+  // One inventory line of goods 101 in the sheet's warehouse.
+  void invLine(const char* code, int kind, TDateTime date) {
+    if (number(QStringLiteral("select count(*) from _Arts")) == 0) {
+      conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
+      conn->execute(
+          QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '1', 'a', 1)"));
+      conn->execute(QStringLiteral("insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept) select ?, "
+                                   "min(u_Dept), 1, 1 from _Users"),
+                    {DbValue::fromDateTime(date)});
+    }
+    conn->execute(
+        QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order) select max(art_Key), "
+                       "max(acc_Key), 1 from _Arts, _Accs"));
+    conn->execute(
+        QStringLiteral("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_Order, "
+                       "itr_TransKind, itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, "
+                       "itr_OppKind) select max(tr_Key), max(tr_ArtKey), ?, 1, ?, ?, ?, %1, 10000, 0, 1 "
+                       "from _Transes, _InvCenters")
+            // Opening stock names no centre.
+            .arg(kind == InvOpeningTransKind ? QStringLiteral("NULL") : QStringLiteral("max(ic_Key)")),
+        {DbValue::fromDateTime(date), DbValue(kind), DbValue(mats[QString::fromLatin1(code)]), DbValue(stock)});
+  }
+  int number(const QString& sql) { return conn->scalar(sql).toInt(); }
+  static QString day(int y, int m, int d) { return QString::number(EncodeDate(y, m, d), 'f', 1); }
+
+  QHash<QString, int> mats;
+  QVector<int> units;
+};
+
+// The goods of the last level that the warehouse keeps, by the request's
+// conditions, go onto the sheet in code order; services, groups and goods
+// the warehouse does not keep never do.
+TEST_P(InvCntAddGoods, TheConditionsChooseTheGoodsTheWarehouseKeeps) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, QString>> attrs;
+    QStringList added;
+  } cases[] = {
+      {"every goods item", {}, {"101", "102", "103", "201"}},
+      {"a code range", {{"Kind", "0"}, {"StCode", "102"}, {"EndCode", "103"}}, {"102", "103"}},
+      {"a name search", {{"Kind", "1"}, {"NameSrch", "bo"}}, {"101", "103", "201"}},
+      {"a name holding a LIKE sign", {{"Kind", "1"}, {"NameSrch", "b%t"}}, {}},
+      {"a code pattern", {{"Kind", "2"}, {"CodeSrch", "10?"}}, {"101", "102", "103"}},
+      {"batch-based goods", {{"Kind", "0"}, {"BatchedOnly", "1"}}, {"103"}},
+      {"one unit", {{"Kind", "0"}, {"UnitNum", "%unit2"}}, {"102"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    conn->execute(QStringLiteral("delete from _InvCntTranses"));
+    auto attrs = c.attrs;
+    for (auto& a : attrs)
+      if (a.second == QLatin1String("%unit2"))
+        a.second = QString::number(units[1]);
+    EXPECT_EQ(add(attrs), QString());
+    EXPECT_EQ(sheetGoods(), c.added);
+    EXPECT_EQ(counts, QStringLiteral("%1 0").arg(c.added.size()));
+  }
+}
+
+// The activity choice: goods with a transaction in the warehouse between
+// the dates, or with one other than opening stock.
+TEST_P(InvCntAddGoods, TheActivityChoiceLooksAtTheWarehousesTransactions) {
+  invLine("101", InvOpeningTransKind, EncodeDate(2022, 1, 1));
+  invLine("102", 0, EncodeDate(2022, 12, 31));
+  invLine("103", 0, EncodeDate(2023, 1, 1));  // after the dates
+  const struct {
+    int activity;
+    QStringList added;
+  } cases[] = {{0, {"101", "102", "103", "201"}}, {1, {"101", "102"}}, {2, {"102"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.activity);
+    conn->execute(QStringLiteral("delete from _InvCntTranses"));
+    EXPECT_EQ(add({{"Kind", "0"},
+                   {"ActivityCtrl", QString::number(c.activity)},
+                   {"StDate", day(2022, 1, 1)},
+                   {"EndDate", day(2022, 12, 31)}}),
+              QString());
+    EXPECT_EQ(sheetGoods(), c.added);
+  }
+}
+
+// Goods already on this sheet or on another sheet of the warehouse are
+// counted as errors and not added again; a sheet of another warehouse
+// does not count. With every candidate on a sheet both counts are equal.
+TEST_P(InvCntAddGoods, GoodsOnASheetOfTheWarehouseAreErrors) {
+  const int second =
+      insertKey("insert into _InvCntArts (icart_Code, icart_StockKey, icart_Date) values (3, ?, ?) returning icart_Key",
+                {DbValue(stock), DbValue::fromDateTime(EncodeDate(2022, 3, 1))});
+  lineOf("101", sheet);
+  lineOf("102", second);
+  lineOf("103", otherSheet);
+  EXPECT_EQ(add({}), QString());
+  EXPECT_EQ(counts, QStringLiteral("4 2"));
+  EXPECT_EQ(sheetGoods(), QStringList({"101", "103", "201"}));
+  EXPECT_EQ(add({}), QString());
+  EXPECT_EQ(counts, QStringLiteral("4 4"));
+  EXPECT_EQ(sheetGoods(), QStringList({"101", "103", "201"}));
+  EXPECT_EQ(sheetGoods(second), QStringList({"102"}));
+
+  // A goods set: its goods the warehouse keeps, services left out.
+  const int set = insertKey("insert into _MatSets (ms_Name) values ('s') returning ms_Key");
+  for (const char* code : {"102", "104", "301", "201"})
+    conn->execute(QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?)"),
+                  {DbValue(set), DbValue(mats[QString::fromLatin1(code)])});
+  conn->execute(QStringLiteral("delete from _InvCntTranses where ictr_InvCntArtKey = ?"), {DbValue(sheet)});
+  counts.clear();
+  EXPECT_EQ(send(InvCntInsertSetMatsReqNo, {{"SetKey", QString::number(set)}, {"FrameWhereClause", QString()}}),
+            QString());
+  EXPECT_EQ(counts, QStringLiteral("2 1"));
+  EXPECT_EQ(sheetGoods(), QStringList({"201"}));
+}
+
+// Adding needs 521 and either count facility and the caller's lock; a
+// refused request adds nothing.
+TEST_P(InvCntAddGoods, AddingNeedsItsFacilitiesAndTheLock) {
+  const struct {
+    std::vector<int> without;
+    bool refused;
+  } cases[] = {{{521}, true}, {{522, 523}, true}, {{522}, false}, {{523}, false}, {{518}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.without.front());
+    conn->execute(QStringLiteral("delete from _InvCntTranses"));
+    withoutFacilities(c.without);
+    EXPECT_EQ(add({}).isEmpty(), !c.refused);
+    EXPECT_EQ(sheetGoods().size(), c.refused ? 0 : 4);
+  }
+  withoutFacilities({});
+  conn->execute(QStringLiteral("delete from _InvCntTranses"));
+  sessions->ReleaseActLock(app->Sid, InvCntArtEditLockKind, QVariant(QString::number(sheet)));
+  EXPECT_FALSE(add({}).isEmpty());
+  EXPECT_EQ(sheetGoods(), QStringList());
+}
+
+VIVUR_ACC_ROADS(InvCntAddGoods);
 
 }  // namespace
