@@ -19,6 +19,7 @@
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/stocktaking/InvCntRequests.h"
 #include "inventory/stocktaking/ui/InvCntArtColDlgs.h"
+#include "inventory/stocktaking/ui/InvCntImporters.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -400,9 +401,10 @@ void TInvCntArtCDSFrame::DoCreate() {
   mi_CopyCnt->OnClick = [this](TObject* s) { mi_CopyCntClick(s); };
   mi_NullCnts->OnClick = [this](TObject* s) { mi_NullCntsClick(s); };
   mi_FCNullToZero->OnClick = [this](TObject* s) { mi_FCNullToZeroClick(s); };
-  // The imports, the registration, the prints and the stock breakdown come
-  // with their own commands; until then they stay disabled.
-  SheetSetEnabled({mi_InsertMultiMat, mi_InsertSetMats, mi_PrintInvCntArt, mi_PrintInvCntTags}, false);
+  mi_InsertSetMats->OnClick = [this](TObject* s) { mi_InsertSetMatsClick(s); };
+  // The import by conditions, the registration, the prints and the stock
+  // breakdown come with their own commands; until then they stay disabled.
+  SheetSetEnabled({mi_InsertMultiMat, mi_PrintInvCntArt, mi_PrintInvCntTags}, false);
   SheetSetEnabled({btn_SaveCntInvArt, btn_DetView, btn_Print}, false);
   if (TZfdDBGrid* grid = GetDetGrid()) {
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
@@ -524,6 +526,7 @@ void TInvCntArtCDSFrame::UpdateModeControls() {
   mi_CopyCnt->SetCaption(icaU8(mode_ == 0 ? "پر کردن يک سري شمارش" : "پر کردن شمارش نهايي"));
   mi_NullCnts->SetCaption(icaU8(mode_ == 0 ? "پاک کردن مقادير شمارش" : "پاک کردن شمارش نهايي"));
   mi_SplitToBatch->SetEnabled(mode_ != 0);
+  mi_InsertSetMats->SetEnabled(mode_ != 2);
 }
 
 // ---- lines ----
@@ -676,6 +679,15 @@ void TInvCntArtCDSFrame::mi_NullCntsClick(TObject*) {
     return;
   sendLinesRequest(InvCntClearColReqNo, c.SelectedOnly,
                    {{QStringLiteral("CDSFrameMode"), mode_}, {QStringLiteral("CntsToNull"), c.CntsToNull}});
+}
+
+void TInvCntArtCDSFrame::mi_InsertSetMatsClick(TObject*) {
+  if (mode_ == 2)
+    return;
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  TMatSetImporter(this).Execute();
 }
 
 void TInvCntArtCDSFrame::mi_FCNullToZeroClick(TObject*) {

@@ -180,6 +180,8 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
   void mi_CopyCntClick(TObject* Sender);
   void mi_NullCntsClick(TObject* Sender);
   void mi_FCNullToZeroClick(TObject* Sender);
+  // The goods of a set the user picks, added by the server.
+  void mi_InsertSetMatsClick(TObject* Sender);
 
   // Whether the edit lock of the sheet is held by this editor.
   bool HoldsLock() const { return lockedKey_ > 0; }

@@ -11,7 +11,12 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
+#include "accounting/accounts/ui/AccSetListCDSFrame.h"
+#include "core/XMLUtils.h"
 #include "inventory/stocktaking/ui/InvCntArtColDlgs.h"
+#include "inventory/stocktaking/ui/InvCntImporters.h"
+#include "platform/xml/DOMDocument.h"
+#include "ui/framework/ChildFrame.h"
 #include "platform/ui/ExtCtrls.h"
 #include "inventory/stocktaking/ui/tests/InvCntScreenFixture.h"
 #include "platform/data/Field.h"
@@ -891,6 +896,84 @@ TEST_P(InvCntEditor, ClearingTheFirstCountsNeedsATickedSeries) {
   editor->mi_NullCnts->Click();
   EXPECT_EQ(steps.Messages, QStringList{efa(SInvCntNoSeriesChosen)});
   EXPECT_EQ(storedCounts(), QStringList({"1/-/3/4"}));
+}
+
+// The reply of an import as the user hears it: both counts when some were
+// repeats, the count added, or the refusal when none was added; a reply
+// whose repeats outnumber its candidates is a fault of the system.
+TEST_P(InvCntEditor, AnImportsReplyIsToldByItsCounts) {
+  const struct {
+    int all, errors;
+    const char* message;  // nullptr: raises
+    QString raised;
+  } cases[] = {
+      {3, 1, SInvCntImportSomeRepeated, {}},
+      {2, 2, SInvCntImportSomeRepeated, {}},
+      {4, 0, SInvCntImportDone, {}},
+      {0, 0, nullptr, efa(SInvCntImportNone)},
+      {1, 2, nullptr, QStringLiteral("TMatSetImporter.DoProcessResponse: Invalid Error Count.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.all << " " << c.errors);
+    TDOMDocument doc;
+    doc.loadXML(QStringLiteral("<_RSLT MatsToInsertCount=\"%1\" MatsErrorCnt=\"%2\"/>").arg(c.all).arg(c.errors));
+    ModalSteps steps;
+    if (c.message)
+      steps.Answer(mrOk);
+    EXPECT_EQ(refusal([&] { TMatSetImporter::DoProcessResponse(doc.documentElement()); }), c.raised);
+    if (c.message) {
+      QString want = efa(c.message);
+      want.replace(want.indexOf(QLatin1String("%d")), 2, QString::number(c.all));
+      if (want.contains(QLatin1String("%d")))
+        want.replace(want.indexOf(QLatin1String("%d")), 2, QString::number(c.errors));
+      EXPECT_EQ(steps.Messages, QStringList{want});
+    }
+  }
+}
+
+// The goods of a set the user picks join the sheet when the warehouse
+// keeps them and no sheet of the warehouse has them yet; the editor shows
+// them after the counts were told.
+TEST_P(InvCntEditor, TheGoodsOfASetJoinTheSheet) {
+  for (const char* code : {"21", "22"}) {
+    exec("insert into _Mats (mat_Code, mat_Name, mat_IsService) values (?, 'set goods', 1)",
+         {DbValue(QString::fromLatin1(code))});
+    exec("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)", {DbValue(mat(code)), DbValue(stock)});
+  }
+  exec("insert into _MatSets (ms_Name) values ('shelf')");
+  const int set = key("select ms_Key from _MatSets");
+  for (const char* code : {"21", "22"})
+    exec("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?)", {DbValue(set), DbValue(mat(code))});
+  line("22", amount(1), QVariant(), QVariant());
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->mi_InsertSetMats->Enabled());
+  const auto pickTheSet = [set](TCustomForm* form) {
+    auto* child = dynamic_cast<TFloatChildForm*>(form);
+    auto* list = child ? dynamic_cast<TSetListCDSFrame*>(child->Frame) : nullptr;
+    ASSERT_NE(list, nullptr) << form->GetText().toStdString();
+    ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("ms_Key"), set));
+    list->btn_SelectClick(nullptr);
+  };
+  {
+    ModalSteps steps;
+    steps.Then(pickTheSet);
+    steps.Answer(mrOk);
+    editor->mi_InsertSetMats->Click();
+    QString want = efa(SInvCntImportSomeRepeated);
+    want.replace(want.indexOf(QLatin1String("%d")), 2, QStringLiteral("2"));
+    want.replace(want.indexOf(QLatin1String("%d")), 2, QStringLiteral("1"));
+    EXPECT_EQ(steps.Messages, QStringList{want});
+  }
+  EXPECT_TRUE(locate(editor->LinesCDS(), "21")) << "the editor did not re-read its lines";
+  EXPECT_EQ(column(QStringLiteral("select mat_Code from _InvCntTranses inner join _Mats on mat_Key = ictr_MatKey "
+                                  "order by mat_Code")),
+            QStringList({"21", "22"}));
+  // Cancelling the picker sends nothing.
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+  editor->mi_InsertSetMats->Click();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntTranses")), 2);
 }
 
 VIVUR_ACC_ROADS(InvCntEditor);
