@@ -18,7 +18,9 @@
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/stocktaking/InvCntRequests.h"
+#include "inventory/stocktaking/InvCntCheck.h"
 #include "inventory/stocktaking/ui/InvCntArtColDlgs.h"
+#include "inventory/stocktaking/ui/InvCntArtErrorCalcer.h"
 #include "inventory/stocktaking/ui/InvCntImporters.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "platform/data/ClientDataSet.h"
@@ -27,6 +29,9 @@
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -217,6 +222,9 @@ void TInvCntArtParams::SetJoins(TDataSetDef* lines) const {
     for (const char* name : {"ictr_Cnt1", "ictr_Desc1", "ictr_Cnt2", "ictr_Desc2", "ictr_Cnt3", "ictr_Desc3"})
       icaField(lines, name)->ReadOnly = true;
   }
+  // The error rows' descriptions are written on the client into every
+  // mode's lines.
+  icaField(lines, "ictr_ErrorDesc")->AlwaysUsed = true;
   icaJoin(lines, "_MatStock")->JoinExp =
       QStringLiteral("(mst_MatKey = ictr_MatKey) and (mst_StockKey = %1)").arg(StockKey);
 }
@@ -418,6 +426,11 @@ void TInvCntArtCDSFrame::DoCreate() {
     setGridEdit(grid, btn_DetGridEdit, true);
     CntParams().Grid = grid;
   }
+  if (pnl_ErrorDesc) {
+    mem_ErrorDesc = MakeControl<TDBMemo>(this, pnl_ErrorDesc, QStringLiteral("mem_ErrorDesc"));
+    mem_ErrorDesc->SetAlign(alClient);
+    mem_ErrorDesc->SetReadOnly(true);
+  }
   artDlg_ = Create<TInvCntArtDlgFrame>(this);
   transDlg_ = Create<TInvCntTransDlgFrame>(this, CntParams().DlgFormNum);
 }
@@ -427,6 +440,10 @@ void TInvCntArtCDSFrame::hookLines() {
   if (!lines || lines == hookedLines_)
     return;
   hookedLines_ = lines;
+  if (TZfdDBGrid* grid = GetDetGrid(); grid && mem_ErrorDesc) {
+    mem_ErrorDesc->SetDataSource(grid->DataSource());
+    mem_ErrorDesc->SetDataField(QStringLiteral("ictr_ErrorDesc"));
+  }
   // Each change of a line goes to the server at once, under the lock the
   // editor holds.
   lines->AutoApply = true;
@@ -688,6 +705,51 @@ void TInvCntArtCDSFrame::mi_InsertSetMatsClick(TObject*) {
   if (TOrvaCDS* lines = LinesCDS())
     lines->CheckBrowseMode();
   TMatSetImporter(this).Execute();
+}
+
+// ---- registration ----
+
+bool TInvCntArtCDSFrame::CheckCountErrors() {
+  TAccCltApp& a = icaApp();
+  a.RequireRight(FacInvCntRegister);
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  const TInvCntArtParams& p = CntParams();
+  const TDateTime start = a.SysInf().CurFYStart;
+  if (start <= 0 || p.SheetDate < start || p.SheetDate >= a.SysInf().NextFiscalYearStart(start))
+    throw Exception(icaU8(SInvCntSaveNotThisYear));
+  if (!icaAsk(icaU8(SInvCntSaveConfirm)))
+    return false;
+  auto doc = a.CreateRequestDoc();
+  doc->documentElement().setAttribute(QStringLiteral("InvCntArtKey"), p.SheetKey);
+  {
+    Screen::SetCursor(crHourGlass);
+    Finally normal{[] { Screen::SetCursor(crDefault); }};
+    a.SendRequest(InvCntCheckReqNo, *doc);
+  }
+  int errors = 0;
+  for (TDOMNode e = doc->documentElement().firstChild(); !e.isNull(); e = e.nextSibling())
+    if (e.nodeName() == QLatin1String("InvCntError"))
+      ++errors;
+  if (errors == 0)
+    return true;
+  ShowCountErrors(doc->documentElement());
+  return false;
+}
+
+void TInvCntArtCDSFrame::ShowCountErrors(const TDOMNode& reply) {
+  int errors = 0;
+  for (TDOMNode e = reply.firstChild(); !e.isNull(); e = e.nextSibling())
+    if (e.nodeName() == QLatin1String("InvCntError"))
+      ++errors;
+  if (!icaAsk(Format(icaU8(SInvCntErrorsFound), {errors})))
+    return;
+  TInvCntArtErrorCalcer calc;
+  calc.LoadErrors(reply);
+  ShowErrorRows(calc.GetErrorMatKeys());
+  if (TOrvaCDS* lines = LinesCDS())
+    calc.FillErrorDescs(lines);
 }
 
 void TInvCntArtCDSFrame::mi_FCNullToZeroClick(TObject*) {

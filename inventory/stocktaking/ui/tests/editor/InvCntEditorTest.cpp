@@ -15,6 +15,8 @@
 #include "core/XMLUtils.h"
 #include "inventory/stocktaking/ui/InvCntArtColDlgs.h"
 #include "inventory/stocktaking/ui/InvCntImporters.h"
+#include "inventory/stocktaking/ui/InvCntArtErrorCalcer.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/ChildFrame.h"
 #include "platform/ui/ExtCtrls.h"
@@ -974,6 +976,114 @@ TEST_P(InvCntEditor, TheGoodsOfASetJoinTheSheet) {
   steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
   editor->mi_InsertSetMats->Click();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntTranses")), 2);
+}
+
+// Registering a sheet with errors 1 and 5 on one line: after the consent
+// and the count of errors, the editor shows the goods with errors, the
+// line's description holds both texts, error 1 first, and the panel below
+// the grid shows it; nothing of it goes to the server.
+TEST_P(InvCntEditor, ASheetWithErrorsShowsEachLinesTextsInTheErrorRowsMode) {
+  const int b = batch(5);
+  invLine("02", stock, 0, 3, EncodeDate(2022, 3, 1), b);
+  const int ref = key("select max(itr_Key) from _InvTranses");
+  line("01", QVariant(), QVariant(), QVariant(), amount(1));
+  exec("update _InvCntTranses set ictr_PriceRefKey = ?", {DbValue(ref)});
+  line("13", QVariant(), QVariant(), QVariant(), amount(0));
+  TInvCntArtCDSFrame* editor = openEditor(1);
+  ASSERT_NE(editor, nullptr);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrYes);
+    EXPECT_FALSE(editor->CheckCountErrors());
+    QString count = efa(SInvCntErrorsFound);
+    count.replace(QStringLiteral("%d"), QStringLiteral("2"));
+    EXPECT_EQ(steps.Messages, QStringList({efa(SInvCntSaveConfirm), count}));
+  }
+  EXPECT_EQ(editor->Mode(), 2);
+  EXPECT_TRUE(editor->pnl_ErrorDesc->Visible());
+  TOrvaCDS* lines = editor->LinesCDS();
+  EXPECT_EQ(codes(lines), QStringList{"01"});
+  ASSERT_TRUE(locate(lines, "01"));
+  const QString both = efa(SInvCntError1) + QStringLiteral("\r") + efa(SInvCntError5);
+  EXPECT_EQ(f(lines, "ictr_ErrorDesc")->AsString(), both);
+  QString shown = editor->mem_ErrorDesc->GetText();
+  // One text a line, each line ending in a line break as the memo's text
+  // has it.
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+  EXPECT_EQ(shown, both + QStringLiteral("\r"));
+  EXPECT_EQ(lines->ChangeCount(), 0) << "the descriptions were logged as changes";
+  EXPECT_TRUE(f(lines, "ictr_ErrorDesc")->ReadOnly);
+}
+
+// Declining the list of errors changes nothing; a sheet of another fiscal
+// year is refused before any question; without 524 nothing is asked.
+TEST_P(InvCntEditor, TheRegistrationChecksComeBeforeTheServersCheck) {
+  line("01", QVariant(), QVariant(), QVariant(), amount(1));
+  exec("update _Mats set mat_BatchBased = 1 where mat_Code = '01'");
+  TInvCntArtCDSFrame* editor = openEditor(1);
+  ASSERT_NE(editor, nullptr);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrNo);
+    EXPECT_FALSE(editor->CheckCountErrors());
+    EXPECT_EQ(steps.Messages.size(), 2);
+  }
+  EXPECT_EQ(editor->Mode(), 1);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    EXPECT_FALSE(editor->CheckCountErrors());
+  }
+  editor->CntParams().SheetDate = EncodeDate(2021, 12, 31);
+  EXPECT_EQ(refusal([&] { editor->CheckCountErrors(); }), efa(SInvCntSaveNotThisYear));
+  withoutFacilities({524});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_EQ(refusal([&] { editor->CheckCountErrors(); }), QStringLiteral("abort"));
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_NE(steps.Messages[0], efa(SInvCntSaveConfirm));
+}
+
+// The calculator: a goods item with only goods-level errors shows them on
+// its first displayed line alone, in the reply's order; the four texts of
+// error 4 by the attributes given.
+TEST_P(InvCntEditor, GoodsLevelErrorsStandOnTheGoodsFirstLine) {
+  const int b = batch(5);
+  line("01", QVariant(), QVariant(), QVariant(), amount(1));
+  line("01", QVariant(), QVariant(), QVariant(), amount(2), b);
+  line("13", QVariant(), QVariant(), QVariant(), amount(1));
+  TInvCntArtCDSFrame* editor = openEditor(1);
+  ASSERT_NE(editor, nullptr);
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML(QStringLiteral("<_RSLT><InvCntError MatKey=\"%1\" ErrorNo=\"4\" BatchCode=\"3\" "
+                                         "PriceRefSeriesNum=\"\"/><InvCntError MatKey=\"%1\" ErrorNo=\"4\" "
+                                         "BatchCode=\"0\" PriceRefSeriesNum=\"2/9\"/></_RSLT>")
+                              .arg(mat("01"))));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    editor->ShowCountErrors(doc.documentElement());
+  }
+  TOrvaCDS* lines = editor->LinesCDS();
+  EXPECT_EQ(codes(lines), QStringList({"01", "01/5"}));
+  QStringList descs;
+  for (lines->First(); !lines->Eof(); lines->Next())
+    descs << f(lines, "ictr_ErrorDesc")->AsString();
+  const QString goodsLevel = TInvCntArtErrorCalcer::Error4Text(3, QString()) + QStringLiteral("\r") +
+                             TInvCntArtErrorCalcer::Error4Text(0, QStringLiteral("2/9"));
+  EXPECT_EQ(descs, QStringList({goodsLevel, QString()}));
+  const struct {
+    int batch;
+    const char* ref;
+    QString text;
+  } texts[] = {
+      {3, "2/9", efa(SInvCntError4BatchRef).replace(QStringLiteral("%d"), "3").replace(QStringLiteral("%s"), "2/9")},
+      {3, "", efa(SInvCntError4Batch).replace(QStringLiteral("%d"), "3")},
+      {0, "2/9", efa(SInvCntError4Ref).replace(QStringLiteral("%s"), "2/9")},
+      {0, "", efa(SInvCntError4)},
+  };
+  for (const auto& t : texts)
+    EXPECT_EQ(TInvCntArtErrorCalcer::Error4Text(t.batch, QString::fromLatin1(t.ref)), t.text);
 }
 
 VIVUR_ACC_ROADS(InvCntEditor);
