@@ -31,7 +31,8 @@ void RegisterInvCntServer() {
   // The screen forms the generator made for the sheet list and its header
   // dialog, and the list print's column set.
   d.Shipped = InvCntShippedDefinitions;
-  d.Answers = {InvCntInsertMultiMatReqNo, InvCntInsertSetMatsReqNo, InvCntCopyColReqNo, InvCntClearColReqNo, InvCntFCNullToZeroReqNo, InvCntCheckReqNo};
+  d.Answers = {InvCntInsertMultiMatReqNo, InvCntInsertSetMatsReqNo, InvCntCopyColReqNo,
+               InvCntClearColReqNo,       InvCntFCNullToZeroReqNo,  InvCntCheckReqNo};
   d.Reads = {InvCntCheckReqNo};
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();
