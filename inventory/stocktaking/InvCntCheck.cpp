@@ -1,7 +1,7 @@
 #include "inventory/stocktaking/InvCntCheck.h"
 
-#include "client/AccHU.h"
 #include "core/XMLUtils.h"
+#include "inventory/stocktaking/InvCntRequests.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
@@ -83,18 +83,11 @@ class TInvCntChecker {
     auto cur = read_.query(QStringLiteral("select icart_StockKey, icart_Date from _InvCntArts where icart_Key = ?"),
                            {DbValue(sheet_)});
     if (!cur->next())
-      throw Exception(QString::fromUtf8("برگه شمارش يافت نشد (يا حذف شده است)."));
+      throw Exception(QString::fromUtf8(SInvCntReqNoSheet));
     stock_ = cur->value(0).toInt();
     date_ = cur->value(1).toDateTime();
     cur.reset();
-    auto sys = read_.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
-    TDateTime booksStart = 0;
-    bool solar = false;
-    if (sys->next()) {
-      booksStart = sys->isNull(0) ? 0 : sys->value(0).toDateTime();
-      solar = sys->value(1).toInt() != 0;
-    }
-    fyStart_ = FiscalYearStartOf(solar, booksStart, date_);
+    fyStart_ = InvCntFiscalYearStart(read_, date_);
   }
 
   void readLines() {
@@ -189,7 +182,7 @@ void icCheck(const TModuleSeam& seam, D& req, D& rep) {
       dm.ReadOnlyConnection()
               .scalar(QStringLiteral("select count(*) from _InvCntArts where icart_Key = ?"), {DbValue(sheet)})
               .toInt() != 1)
-    throw Exception(QString::fromUtf8("برگه شمارش يافت نشد (يا حذف شده است)."));
+    throw Exception(QString::fromUtf8(SInvCntReqNoSheet));
   TDOMNode result = rep.documentElement();
   for (const TChkError& e : TInvCntChecker(dm.UnconfinedReadOnlyConnection(), sheet).Run()) {
     TDOMNode el = result.appendElement("InvCntError");

@@ -100,7 +100,7 @@ class TCntScope {
           "MatEffAmnt from _InvTranses where (itr_Date >= ?) and (itr_Date <= ?) and (itr_StockKey = ?) group by "
           "itr_MatKey) MatAmount on (ictr_InvBatchKey is null) and (ictr_PriceRefKey is null) and (ictr_MatKey = "
           "MatAmntKey) ");
-      params << DbValue::fromDateTime(fiscalYearStart(date)) << DbValue::fromDateTime(date) << DbValue(stock);
+      params << DbValue::fromDateTime(InvCntFiscalYearStart(dm_.UnconfinedReadOnlyConnection(), date)) << DbValue::fromDateTime(date) << DbValue(stock);
     }
     QString sql = QStringLiteral("select distinct ictr_Key ") + from + QStringLiteral("where (ictr_InvCntArtKey = ?)");
     params << DbValue(sheet_);
@@ -130,18 +130,6 @@ class TCntScope {
     }();
     return t;
   }
-  TDateTime fiscalYearStart(TDateTime date) {
-    auto cur = dm_.UnconfinedReadOnlyConnection().query(
-        QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
-    TDateTime booksStart = 0;
-    bool solar = false;
-    if (cur->next()) {
-      booksStart = cur->isNull(0) ? 0 : cur->value(0).toDateTime();
-      solar = cur->value(1).toInt() != 0;
-    }
-    return FiscalYearStartOf(solar, booksStart, date);
-  }
-
   TVivURSrvDM& dm_;
   int sheet_;
   QString where_;
@@ -434,6 +422,17 @@ void icrInsertSetMats(const TModuleSeam& seam, const TCntCaller& caller, D& req,
 }
 
 }  // namespace
+
+TDateTime InvCntFiscalYearStart(DbConnection& conn, TDateTime date) {
+  auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
+  TDateTime booksStart = 0;
+  bool solar = false;
+  if (cur->next()) {
+    booksStart = cur->isNull(0) ? 0 : cur->value(0).toDateTime();
+    solar = cur->value(1).toInt() != 0;
+  }
+  return FiscalYearStartOf(solar, booksStart, date);
+}
 
 void AddInvCntCountRequests(TModuleSeam& seam, TCntCaller caller) {
   auto c = std::make_shared<const TCntCaller>(std::move(caller));

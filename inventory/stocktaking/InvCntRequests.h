@@ -21,6 +21,9 @@
 
 #include "inventory/stocktaking/InvCntRules.h"
 
+#include "platform/rtl/DateTime.h"
+
+class DbConnection;
 class TModuleSeam;
 
 inline constexpr int InvCntInsertMultiMatReqNo = 175;
@@ -49,3 +52,7 @@ inline constexpr char SInvCntReqBadScope[] =
 inline constexpr char SInvCntReqNoSheet[] = "برگه شمارش يافت نشد (يا حذف شده است).";
 
 void AddInvCntCountRequests(TModuleSeam& seam, TCntCaller caller);
+
+// The start of the fiscal year a sheet's date falls in, by the system's
+// books: the first day of the stock the sheet is compared with.
+TDateTime InvCntFiscalYearStart(DbConnection& conn, TDateTime date);
