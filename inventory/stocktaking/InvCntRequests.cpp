@@ -100,7 +100,8 @@ class TCntScope {
           "MatEffAmnt from _InvTranses where (itr_Date >= ?) and (itr_Date <= ?) and (itr_StockKey = ?) group by "
           "itr_MatKey) MatAmount on (ictr_InvBatchKey is null) and (ictr_PriceRefKey is null) and (ictr_MatKey = "
           "MatAmntKey) ");
-      params << DbValue::fromDateTime(InvCntFiscalYearStart(dm_.UnconfinedReadOnlyConnection(), date)) << DbValue::fromDateTime(date) << DbValue(stock);
+      params << DbValue::fromDateTime(InvCntFiscalYearStart(dm_.UnconfinedReadOnlyConnection(), date))
+             << DbValue::fromDateTime(date) << DbValue(stock);
     }
     QString sql = QStringLiteral("select distinct ictr_Key ") + from + QStringLiteral("where (ictr_InvCntArtKey = ?)");
     params << DbValue(sheet_);
