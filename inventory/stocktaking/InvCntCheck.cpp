@@ -120,16 +120,20 @@ class TInvCntChecker {
     }
   }
 
-  // The warehouse's stock of the sheet's counted goods per batch and, for
-  // goods priced by specific identification, per reference.
+  // The warehouse's stock per batch and, for goods priced by specific
+  // identification, per reference, of the counted goods whose checks need
+  // it: goods counted by batch or reference (error 4) and goods priced by
+  // specific identification (error 3). Other goods read no stock.
   void readStock() {
     auto cur = read_.query(
         QStringLiteral("select itr_MatKey, coalesce(itr_InvBatchKey, 0), case when coalesce(mfp_PriceMethod, 0) = 4 "
                        "then coalesce(itr_PriceRefKey, itr_Key) else 0 end, sum(zsf_SignedAmount(itr_TransKind, "
                        "itr_Amount)) from _InvTranses inner join _Mats on mat_Key = itr_MatKey left outer join "
                        "_MatFinPats on mfp_Key = mat_FinPatKey where (itr_StockKey = ?) and (itr_Date >= ?) and "
-                       "(itr_Date < ?) and itr_MatKey in (select ictr_MatKey from _InvCntTranses where "
-                       "(ictr_InvCntArtKey = ?) and (ictr_CntFinal is not null)) group by itr_MatKey, "
+                       "(itr_Date < ?) and itr_MatKey in (select ictr_MatKey from _InvCntTranses inner join _Mats c on "
+                       "c.mat_Key = ictr_MatKey left outer join _MatFinPats cp on cp.mfp_Key = c.mat_FinPatKey where "
+                       "(ictr_InvCntArtKey = ?) and (ictr_CntFinal is not null) and ((ictr_InvBatchKey is not null) "
+                       "or (ictr_PriceRefKey is not null) or (cp.mfp_PriceMethod = 4))) group by itr_MatKey, "
                        "coalesce(itr_InvBatchKey, 0), case when coalesce(mfp_PriceMethod, 0) = 4 then "
                        "coalesce(itr_PriceRefKey, itr_Key) else 0 end"),
         {DbValue(stock_), DbValue::fromDateTime(fyStart_), DbValue::fromDateTime(TDateTime(int(date_) + 1)),

@@ -4,7 +4,9 @@
 // stock in the system joined to every line) against the bare grouped stock
 // sum of the same warehouse and period, sent the same way, with the same
 // indexes. Goal: the editor within 1.3 times the bare sum (each the median
-// of the rounds).
+// of the rounds). Then the check before registration (request 181) of the
+// sheet with every final count entered, against the same bare sum: goal
+// within 1.5 times.
 // Usage: inventory_stocktaking_ui_bench_InvCntEditorBench [lines] [goods]
 // [rounds] (default 200000 20000 3). PostgreSQL runs when VIVUR_PG_HOST
 // names a server (scripts/test-services.sh start).
@@ -16,10 +18,12 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/stocktaking/InvCntCheck.h"
 #include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/BenchSettings.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include <QApplication>
@@ -119,6 +123,20 @@ double editorOpen(int sheet, int& lines, bool withStock = true) {
   return ms;
 }
 
+// The registration check of the sheet as the editor asks it; its time and
+// the number of errors answered.
+double registrationCheck(TAccCltApp& app, int sheet, int& errors) {
+  QElapsedTimer t;
+  t.start();
+  auto doc = app.CreateRequestDoc();
+  doc->documentElement().setAttribute(QStringLiteral("InvCntArtKey"), sheet);
+  app.SendRequest(InvCntCheckReqNo, *doc);
+  errors = 0;
+  for (TDOMNode e = doc->documentElement().firstChild(); !e.isNull(); e = e.nextSibling())
+    ++errors;
+  return t.nsecsElapsed() / 1e6;
+}
+
 double bareSum(TAccCltApp& app, const TInvCntArtParams& p, int& rows) {
   QElapsedTimer t;
   t.start();
@@ -164,6 +182,20 @@ void measure(const DbServerConfig& cfg, const QString& name, int lines, int good
       "ratio %.2f (goal <= 1.3) %s\n",
       qPrintable(name), s.Rows, E, editorLines, B, sumRows, E / B, E / B <= 1.3 ? "met" : "MISSED");
   std::printf("%-10s   the editor without the stock column %9.2f ms\n", qPrintable(name), Median(linesOnly));
+
+  conn.execute(QStringLiteral("update _InvCntTranses set ictr_CntFinal = ictr_Cnt1"));
+  int errors = 0;
+  registrationCheck(*app, s.Sheet, errors);
+  std::vector<double> check;
+  bare.clear();
+  for (int i = 0; i < rounds; ++i) {
+    check.push_back(registrationCheck(*app, s.Sheet, errors));
+    bare.push_back(bareSum(*app, p, sumRows));
+  }
+  const double C = Median(check), B2 = Median(bare);
+  std::printf("%-10s %d lines: the registration check %9.2f ms (%d errors), the bare grouped stock sum %9.2f ms: "
+              "ratio %.2f (goal <= 1.5) %s\n",
+              qPrintable(name), s.Rows, C, errors, B2, C / B2, C / B2 <= 1.5 ? "met" : "MISSED");
   std::fflush(stdout);
 }
 
