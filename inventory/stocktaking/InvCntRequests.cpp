@@ -63,7 +63,10 @@ class TCntScope {
         where_(GetXMLAttrStr(root, QStringLiteral("WhereClause")).trimmed()) {
     icrCheckSheet(dm_, caller, sheet_);
     DbConnection& read = dm_.ReadOnlyConnection();
-    if (!where_.isEmpty() && !DbIsOneClause(where_, DbSqlRulesOf(read.backend())))
+    // The text is written in the definitions' syntax, which the translation
+    // reads; it must stay one clause by those rules and by the backend's.
+    if (!where_.isEmpty() &&
+        (!DbIsOneClause(where_, DbSqlRules::SqlServer) || !DbIsOneClause(where_, DbSqlRulesOf(read.backend()))))
       icrRefuse(SInvCntReqBadScope);
   }
 
@@ -110,7 +113,10 @@ class TCntScope {
     sql += QStringLiteral(" order by ictr_Key");
 
     QVector<int> keys;
-    auto cur = read.query(read.dialect().translate(sql, types()), params);
+    const QString translated = read.dialect().translate(sql, types());
+    if (DbCheckOneStatement(translated, DbSqlRulesOf(read.backend())) != DbStatementCheck::OneStatement)
+      icrRefuse(SInvCntReqBadScope);
+    auto cur = read.query(translated, params);
     while (cur->next())
       keys << cur->value(0).toInt();
     return keys;

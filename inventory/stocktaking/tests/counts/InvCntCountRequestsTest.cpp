@@ -254,6 +254,11 @@ TEST_P(InvCntCountRequests, TheConditionChoosesOnlyAmongTheSheetsLines) {
        QStringLiteral("1 = 1; update _InvCntTranses set ictr_CntFinal = 3"),
        true,
        {"1/-/-/-", "6/-/-/-", "9/-/-/-"}},
+      {"a clause closed inside a bracketed name", QStringLiteral("[x)] = 1) or (1 = 1"), true,
+       {"1/-/-/-", "6/-/-/-", "9/-/-/-"}},
+      {"a statement after a backslash before a quote",
+       QStringLiteral("mat_Code = E'\\' or 1 = 1; update _InvCntTranses set ictr_CntFinal = 3 --'"), true,
+       {"1/-/-/-", "6/-/-/-", "9/-/-/-"}},
       {"a write inside",
        QStringLiteral("ictr_Key in (with w as (update _InvCntTranses set ictr_Cnt2 = 4 returning "
                       "ictr_Key) select ictr_Key from w)"),
