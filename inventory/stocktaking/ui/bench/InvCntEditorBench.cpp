@@ -193,9 +193,10 @@ void measure(const DbServerConfig& cfg, const QString& name, int lines, int good
     bare.push_back(bareSum(*app, p, sumRows));
   }
   const double C = Median(check), B2 = Median(bare);
-  std::printf("%-10s %d lines: the registration check %9.2f ms (%d errors), the bare grouped stock sum %9.2f ms: "
-              "ratio %.2f (goal <= 1.5) %s\n",
-              qPrintable(name), s.Rows, C, errors, B2, C / B2, C / B2 <= 1.5 ? "met" : "MISSED");
+  std::printf(
+      "%-10s %d lines: the registration check %9.2f ms (%d errors), the bare grouped stock sum %9.2f ms: "
+      "ratio %.2f (goal <= 1.5) %s\n",
+      qPrintable(name), s.Rows, C, errors, B2, C / B2, C / B2 <= 1.5 ? "met" : "MISSED");
   std::fflush(stdout);
 }
 
