@@ -1,6 +1,8 @@
 #include "inventory/stocktaking/InvCntServer.h"
 
 #include "client/UserSessions.h"
+#include "inventory/stocktaking/InvCntCheck.h"
+#include "inventory/stocktaking/InvCntRequests.h"
 #include "inventory/stocktaking/InvCntRules.h"
 #include "server/ModuleSeam.h"
 #include "server/ShippedResourceForms.h"
@@ -29,6 +31,9 @@ void RegisterInvCntServer() {
   // The screen forms the generator made for the sheet list and its header
   // dialog, and the list print's column set.
   d.Shipped = InvCntShippedDefinitions;
+  d.Answers = {InvCntInsertMultiMatReqNo, InvCntInsertSetMatsReqNo, InvCntCopyColReqNo,
+               InvCntClearColReqNo,       InvCntFCNullToZeroReqNo,  InvCntCheckReqNo};
+  d.Reads = {InvCntCheckReqNo};
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();
     TCntCaller caller;
@@ -43,6 +48,8 @@ void RegisterInvCntServer() {
     caller.LockedByOther = [&dm](int key, QString& holder) {
       return dm.otherHoldsLock(InvCntArtEditLockKind, key, holder);
     };
+    AddInvCntCountRequests(seam, caller);
+    AddInvCntCheckRequest(seam);
     InvCntRules::AddRules(seam.RowRules(), std::move(caller));
   };
   AddServerModule(std::move(d));

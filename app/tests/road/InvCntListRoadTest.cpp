@@ -4,7 +4,8 @@
 // titles, and its first sheet, made through the header dialog on that
 // warehouse, is numbered 1; its two count editors open from the list's
 // buttons after their conditions dialogs, in Persian, under the sheet's
-// edit lock, and the open one comes forward again.
+// edit lock, each fills a count series from its tools menu, and the open
+// one comes forward again.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
@@ -97,6 +98,25 @@ TEST_P(InvCntListRoadTest, AFirstStockTakingSheetFromTheMenu) {
       EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
     const QStringList said = TakeSaid();
     EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
+
+    // The tools menu fills a count series through its dialog; the server
+    // answers the request on the sheet's lines.
+    QString toolCaption;
+    Answer([&](TCustomForm* dlg) {
+      toolCaption = dlg->GetText();
+      auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
+      if (!ok) {
+        ADD_FAILURE() << "the fill dialog has no OK button";
+        return dlg->SetModalResult(mrCancel);
+      }
+      inputsim::MouseClick(ok);
+      Settle();
+    });
+    EXPECT_TRUE(ChooseFromDropDown(editor, QStringLiteral("btn_Tools"), QStringLiteral("mi_CopyCnt")));
+    Settle();
+    EXPECT_EQ(toolCaption, QString::fromUtf8(mode == 0 ? "پر کردن يک سري شمارش" : "پر کردن شمارش نهايي"));
+    const QStringList toolSaid = TakeSaid();
+    EXPECT_TRUE(toolSaid.isEmpty()) << toolSaid.join('\n').toStdString();
   }
   // The first counts' button again shows the open editor.
   std::vector<TChildFrame*> editors;

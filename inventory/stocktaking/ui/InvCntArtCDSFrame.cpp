@@ -10,23 +10,33 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/XMLUtils.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvVQParams.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/stocktaking/InvCntCheck.h"
+#include "inventory/stocktaking/InvCntRequests.h"
+#include "inventory/stocktaking/ui/InvCntArtColDlgs.h"
+#include "inventory/stocktaking/ui/InvCntArtErrorCalcer.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
+#include "inventory/stocktaking/ui/InvCntImporters.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
@@ -212,6 +222,9 @@ void TInvCntArtParams::SetJoins(TDataSetDef* lines) const {
     for (const char* name : {"ictr_Cnt1", "ictr_Desc1", "ictr_Cnt2", "ictr_Desc2", "ictr_Cnt3", "ictr_Desc3"})
       icaField(lines, name)->ReadOnly = true;
   }
+  // The error rows' descriptions are written on the client into every
+  // mode's lines.
+  icaField(lines, "ictr_ErrorDesc")->AlwaysUsed = true;
   icaJoin(lines, "_MatStock")->JoinExp =
       QStringLiteral("(mst_MatKey = ictr_MatKey) and (mst_StockKey = %1)").arg(StockKey);
 }
@@ -393,12 +406,13 @@ void TInvCntArtCDSFrame::DoCreate() {
   mi_CopyInvCntTr->OnClick = [this](TObject* s) { mi_CopyInvCntTrClick(s); };
   mi_SplitToBatch->OnClick = [this](TObject*) { AddBatchLines(); };
   mi_SelectDiffCnts->OnClick = [this](TObject* s) { mi_SelectDiffCntsClick(s); };
-  // The imports, the count columns' tools, the registration, the prints and
-  // the stock breakdown come with their own commands; until then they stay
-  // disabled.
-  SheetSetEnabled({mi_InsertMultiMat, mi_InsertSetMats, mi_CopyCnt, mi_NullCnts, mi_FCNullToZero, mi_PrintInvCntArt,
-                   mi_PrintInvCntTags},
-                  false);
+  mi_CopyCnt->OnClick = [this](TObject* s) { mi_CopyCntClick(s); };
+  mi_NullCnts->OnClick = [this](TObject* s) { mi_NullCntsClick(s); };
+  mi_FCNullToZero->OnClick = [this](TObject* s) { mi_FCNullToZeroClick(s); };
+  mi_InsertSetMats->OnClick = [this](TObject* s) { mi_InsertSetMatsClick(s); };
+  // The import by conditions, the registration, the prints and the stock
+  // breakdown come with their own commands; until then they stay disabled.
+  SheetSetEnabled({mi_InsertMultiMat, mi_PrintInvCntArt, mi_PrintInvCntTags}, false);
   SheetSetEnabled({btn_SaveCntInvArt, btn_DetView, btn_Print}, false);
   if (TZfdDBGrid* grid = GetDetGrid()) {
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
@@ -412,6 +426,11 @@ void TInvCntArtCDSFrame::DoCreate() {
     setGridEdit(grid, btn_DetGridEdit, true);
     CntParams().Grid = grid;
   }
+  if (pnl_ErrorDesc) {
+    mem_ErrorDesc = MakeControl<TDBMemo>(this, pnl_ErrorDesc, QStringLiteral("mem_ErrorDesc"));
+    mem_ErrorDesc->SetAlign(alClient);
+    mem_ErrorDesc->SetReadOnly(true);
+  }
   artDlg_ = Create<TInvCntArtDlgFrame>(this);
   transDlg_ = Create<TInvCntTransDlgFrame>(this, CntParams().DlgFormNum);
 }
@@ -421,6 +440,10 @@ void TInvCntArtCDSFrame::hookLines() {
   if (!lines || lines == hookedLines_)
     return;
   hookedLines_ = lines;
+  if (TZfdDBGrid* grid = GetDetGrid(); grid && mem_ErrorDesc) {
+    mem_ErrorDesc->SetDataSource(grid->DataSource());
+    mem_ErrorDesc->SetDataField(QStringLiteral("ictr_ErrorDesc"));
+  }
   // Each change of a line goes to the server at once, under the lock the
   // editor holds.
   lines->AutoApply = true;
@@ -520,6 +543,7 @@ void TInvCntArtCDSFrame::UpdateModeControls() {
   mi_CopyCnt->SetCaption(icaU8(mode_ == 0 ? "پر کردن يک سري شمارش" : "پر کردن شمارش نهايي"));
   mi_NullCnts->SetCaption(icaU8(mode_ == 0 ? "پاک کردن مقادير شمارش" : "پاک کردن شمارش نهايي"));
   mi_SplitToBatch->SetEnabled(mode_ != 0);
+  mi_InsertSetMats->SetEnabled(mode_ != 2);
 }
 
 // ---- lines ----
@@ -631,6 +655,111 @@ void TInvCntArtCDSFrame::mi_SelectDiffCntsClick(TObject*) {
 int TInvCntArtCDSFrame::markedCount() {
   TZfdDBGrid* grid = GetDetGrid();
   return grid ? grid->SelectedRows()->Count() : 0;
+}
+
+// ---- count columns ----
+
+void TInvCntArtCDSFrame::sendLinesRequest(int reqNo, bool selectedOnly,
+                                          const std::vector<std::pair<QString, int>>& attrs) {
+  TInvCntArtParams& p = CntParams();
+  TAccCltApp& a = icaApp();
+  auto doc = a.CreateRequestDoc();
+  TDOMNode root = doc->documentElement();
+  for (const auto& [name, value] : attrs)
+    root.setAttribute(name, value);
+  root.setAttribute(QStringLiteral("WhereClause"),
+                    EscapeXMLText(selectedOnly ? p.SelRowsWhereClause() : p.DetWhereClause));
+  root.setAttribute(QStringLiteral("InvCntArtKey"), p.SheetKey);
+  a.SendRequest(reqNo, *doc);
+  RefreshData(true);
+}
+
+void TInvCntArtCDSFrame::mi_CopyCntClick(TObject*) {
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  TInvCntCopyColChoice c;
+  if (!ExecInvCntArtCopyColDlg(mode_, markedCount(), c))
+    return;
+  sendLinesRequest(InvCntCopyColReqNo, c.SelectedOnly,
+                   {{QStringLiteral("CDSFrameMode"), mode_},
+                    {QStringLiteral("SrcCntNo"), c.SrcCntNo},
+                    {QStringLiteral("DstCntNo"), c.DstCntNo}});
+}
+
+void TInvCntArtCDSFrame::mi_NullCntsClick(TObject*) {
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  TInvCntClearColChoice c;
+  if (!ExecInvCntArtClearColDlg(mode_, markedCount(), c))
+    return;
+  sendLinesRequest(InvCntClearColReqNo, c.SelectedOnly,
+                   {{QStringLiteral("CDSFrameMode"), mode_}, {QStringLiteral("CntsToNull"), c.CntsToNull}});
+}
+
+void TInvCntArtCDSFrame::mi_InsertSetMatsClick(TObject*) {
+  if (mode_ == 2)
+    return;
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  TMatSetImporter(this).Execute();
+}
+
+// ---- registration ----
+
+bool TInvCntArtCDSFrame::CheckCountErrors() {
+  TAccCltApp& a = icaApp();
+  a.RequireRight(FacInvCntRegister);
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  const TInvCntArtParams& p = CntParams();
+  const TDateTime start = a.SysInf().CurFYStart;
+  if (start <= 0 || p.SheetDate < start || p.SheetDate >= a.SysInf().NextFiscalYearStart(start))
+    throw Exception(icaU8(SInvCntSaveNotThisYear));
+  if (!icaAsk(icaU8(SInvCntSaveConfirm)))
+    return false;
+  auto doc = a.CreateRequestDoc();
+  doc->documentElement().setAttribute(QStringLiteral("InvCntArtKey"), p.SheetKey);
+  {
+    Screen::SetCursor(crHourGlass);
+    Finally normal{[] { Screen::SetCursor(crDefault); }};
+    a.SendRequest(InvCntCheckReqNo, *doc);
+  }
+  int errors = 0;
+  for (TDOMNode e = doc->documentElement().firstChild(); !e.isNull(); e = e.nextSibling())
+    if (e.nodeName() == QLatin1String("InvCntError"))
+      ++errors;
+  if (errors == 0)
+    return true;
+  ShowCountErrors(doc->documentElement());
+  return false;
+}
+
+void TInvCntArtCDSFrame::ShowCountErrors(const TDOMNode& reply) {
+  int errors = 0;
+  for (TDOMNode e = reply.firstChild(); !e.isNull(); e = e.nextSibling())
+    if (e.nodeName() == QLatin1String("InvCntError"))
+      ++errors;
+  if (!icaAsk(Format(icaU8(SInvCntErrorsFound), {errors})))
+    return;
+  TInvCntArtErrorCalcer calc;
+  calc.LoadErrors(reply);
+  ShowErrorRows(calc.GetErrorMatKeys());
+  if (TOrvaCDS* lines = LinesCDS())
+    calc.FillErrorDescs(lines);
+}
+
+void TInvCntArtCDSFrame::mi_FCNullToZeroClick(TObject*) {
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  bool selectedOnly = false;
+  if (!ExecInvCntArtFCNullToZeroDlg(markedCount(), selectedOnly))
+    return;
+  sendLinesRequest(InvCntFCNullToZeroReqNo, selectedOnly, {});
 }
 
 void TInvCntArtCDSFrame::DeleteLines() {

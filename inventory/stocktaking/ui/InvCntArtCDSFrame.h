@@ -17,11 +17,15 @@
 #include "ui/framework/ReportDlg.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 class TCheckListBox;
 class TComboBox;
 class TEdit;
 class TDataSet;
+class TDBMemo;
+class TDOMNode;
 class TField;
 class TFilterCDSFrame;
 class TFilterDef;
@@ -57,9 +61,16 @@ inline constexpr char SInvCntNoBatchChoice[] = "هيچيك از گزينههاي
 inline constexpr char SInvCntNoSpecialChoice[] = "هيچيك از گزينههاي وضعيت شناسايي ويژه انتخاب نشدهاند.";
 inline constexpr char SInvCntNoForm[] = "فرم گزارش انتخاب نشده است.";
 inline constexpr char SInvCntNoDlgForm[] = "فرم محاوره انتخاب نشده است.";
+inline constexpr char SInvCntSaveNotThisYear[] =
+    "ثبت برگه انبارگرداني فقط در سال مالي جاري ميسر است. برگه شمارش مربوط به سال مالي جاري نميباشد.";
+inline constexpr char SInvCntSaveConfirm[] =
+    "عمل ثبت برگه انبارگرداني براي تمامي رخدادها و بدون درنظر گرفتن شرايط انجام ميشود.\r\rآيا عمل ثبت برگه "
+    "انبارگرداني را تاييد ميکنيد؟";
+inline constexpr char SInvCntErrorsFound[] =
+    "تعداد %d خطا در برگه شمارش کالا يافت شد.\r آيا مايل به ملاحظه فهرست کالاهاي داراي خطا ميباشيد؟";
 
 // The facilities of the editor.
-enum : int { FacInvCntEdit = 521, FacInvCntCounts = 522, FacInvCntFinal = 523 };
+enum : int { FacInvCntEdit = 521, FacInvCntCounts = 522, FacInvCntFinal = 523, FacInvCntRegister = 524 };
 // The form kinds of the screen (per mode), the header dialog and the line
 // dialog (per mode); the user conditions' stored group.
 inline constexpr int InvCntArtFormKind0 = 348, InvCntArtFormKind1 = 410, InvCntArtDlgFormKind = 349,
@@ -136,6 +147,8 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
             *mi_SplitToBatch = nullptr, *mi_CopyCnt = nullptr, *mi_NullCnts = nullptr, *mi_FCNullToZero = nullptr,
             *mi_SelectDiffCnts = nullptr, *mi_PrintInvCntArt = nullptr, *mi_PrintInvCntTags = nullptr;
   TPanel* pnl_ErrorDesc = nullptr;
+  // The current line's error texts, in the error rows' mode.
+  TDBMemo* mem_ErrorDesc = nullptr;
 
   TInvCntArtParams& CntParams() const { return static_cast<TInvCntArtParams&>(*Params); }
   int Mode() const { return mode_; }
@@ -172,6 +185,23 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
   void btn_EditByDlgClick(TObject* Sender);
   void btn_DetEditByDlgClick(TObject* Sender);
 
+  // ---- count columns ----
+  // Each gathers its dialog's choices, asks the server to change the
+  // displayed or marked lines and re-reads the lines on success.
+  void mi_CopyCntClick(TObject* Sender);
+  void mi_NullCntsClick(TObject* Sender);
+  void mi_FCNullToZeroClick(TObject* Sender);
+  // The goods of a set the user picks, added by the server.
+  void mi_InsertSetMatsClick(TObject* Sender);
+
+  // ---- registration ----
+  // The first steps of registering the sheet: 524, a sheet of the current
+  // fiscal year, the user's consent, then the server's check (181); with
+  // errors ShowCountErrors. True when the check found none.
+  bool CheckCountErrors();
+  // Offers the goods with errors: mode 2 on them, each line described.
+  void ShowCountErrors(const TDOMNode& reply);
+
   // Whether the edit lock of the sheet is held by this editor.
   bool HoldsLock() const { return lockedKey_ > 0; }
   // Takes the sheet's edit lock (another user's raises, naming him).
@@ -185,6 +215,9 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
   void hookLines();
   void updateDeleteHint();
   int markedCount();
+  // Leaves editing, sends the request on the displayed lines (or the
+  // marked ones) with the attributes given, then refreshes.
+  void sendLinesRequest(int reqNo, bool selectedOnly, const std::vector<std::pair<QString, int>>& attrs);
 
   int mode_ = 0;
   int lockedKey_ = 0;

@@ -8,7 +8,9 @@
 // server runs it and run bare on the same database with every cell read,
 // is the floor any editor over that statement has: when it alone takes
 // more than 1.3 times the bare sum, the goal lies below the statement the
-// lines need.
+// lines need. Then the check before registration (request 181) of the
+// sheet with every final count entered, against the same bare sum: goal
+// within 1.5 times.
 // Usage: inventory_stocktaking_ui_bench_InvCntEditorBench [lines] [goods]
 // [rounds] (default 200000 20000 3). PostgreSQL runs when VIVUR_PG_HOST
 // names a server (scripts/test-services.sh start).
@@ -20,11 +22,13 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/stocktaking/InvCntCheck.h"
 #include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "platform/db/DbStatementWatch.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/BenchSettings.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include <QApplication>
@@ -124,6 +128,20 @@ double editorOpen(int sheet, int& lines, bool withStock = true) {
   return ms;
 }
 
+// The registration check of the sheet as the editor asks it; its time and
+// the number of errors answered.
+double registrationCheck(TAccCltApp& app, int sheet, int& errors) {
+  QElapsedTimer t;
+  t.start();
+  auto doc = app.CreateRequestDoc();
+  doc->documentElement().setAttribute(QStringLiteral("InvCntArtKey"), sheet);
+  app.SendRequest(InvCntCheckReqNo, *doc);
+  errors = 0;
+  for (TDOMNode e = doc->documentElement().firstChild(); !e.isNull(); e = e.nextSibling())
+    ++errors;
+  return t.nsecsElapsed() / 1e6;
+}
+
 double bareSum(TAccCltApp& app, const TInvCntArtParams& p, int& rows) {
   QElapsedTimer t;
   t.start();
@@ -209,6 +227,21 @@ void measure(const DbServerConfig& cfg, const QString& name, int lines, int good
       "%-10s   the editor's own statement bare %9.2f ms: the floor %.2f times the bare sum, the editor "
       "%.2f times its statement\n",
       qPrintable(name), S, S / B, E / S);
+
+  conn.execute(QStringLiteral("update _InvCntTranses set ictr_CntFinal = ictr_Cnt1"));
+  int errors = 0;
+  registrationCheck(*app, s.Sheet, errors);
+  std::vector<double> check;
+  bare.clear();
+  for (int i = 0; i < rounds; ++i) {
+    check.push_back(registrationCheck(*app, s.Sheet, errors));
+    bare.push_back(bareSum(*app, p, sumRows));
+  }
+  const double C = Median(check), B2 = Median(bare);
+  std::printf(
+      "%-10s %d lines: the registration check %9.2f ms (%d errors), the bare grouped stock sum %9.2f ms: "
+      "ratio %.2f (goal <= 1.5) %s\n",
+      qPrintable(name), s.Rows, C, errors, B2, C / B2, C / B2 <= 1.5 ? "met" : "MISSED");
   std::fflush(stdout);
 }
 

@@ -5,19 +5,28 @@
 // workbook, the lines condition of the parameters, the batch lines, the
 // copy of the line above, the error-rows mode and the conditions dialog's
 // checks.
+#include "accounting/accounts/ui/AccSetListCDSFrame.h"
 #include "client/ui/ActMngr.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "core/XMLUtils.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
+#include "inventory/stocktaking/ui/InvCntArtColDlgs.h"
+#include "inventory/stocktaking/ui/InvCntArtErrorCalcer.h"
+#include "inventory/stocktaking/ui/InvCntImporters.h"
 #include "inventory/stocktaking/ui/tests/InvCntScreenFixture.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -131,6 +140,19 @@ class InvCntEditor : public InvCntScreenTest {
       if (f(lines, "ictr_MatCode")->AsString() == QLatin1String(code))
         return true;
     return false;
+  }
+
+  // The lines' counts as "c1/c2/c3/final" in goods-code order ("-" empty),
+  // as stored.
+  QStringList storedCounts() {
+    QStringList out;
+    for (const QString& row : column(QStringLiteral(
+             "select coalesce(cast(ictr_Cnt1 / 10000 as varchar(10)), '-') || '/' || coalesce(cast(ictr_Cnt2 / 10000 "
+             "as varchar(10)), '-') || '/' || coalesce(cast(ictr_Cnt3 / 10000 as varchar(10)), '-') || '/' || "
+             "coalesce(cast(ictr_CntFinal / 10000 as varchar(10)), '-') from _InvCntTranses inner join _Mats on "
+             "mat_Key = ictr_MatKey order by mat_Code")))
+      out << row;
+    return out;
   }
 
   int stock = 0, sheet = 0;
@@ -749,6 +771,319 @@ TEST_P(InvCntEditor, TheConditionsDialogRefusesWithItsMessages) {
     dlg->Free();
   }
   editor->Free();
+}
+
+// Filling a count series from the tools menu: the first counts' dialog
+// offers the three series, refuses a series filled from itself and keeps
+// its place; from the common value it fills only the lines where the other
+// counts agree, and the editor shows the new counts.
+TEST_P(InvCntEditor, FillingASeriesFromTheCommonValueFillsOnlyAgreeingLines) {
+  line("01", amount(5), QVariant(), amount(5));
+  line("13", amount(5), QVariant(), amount(6));
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvCntArtCopyColDlg*>(f);
+    ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+    EXPECT_EQ(d->GetText(), efa("پر کردن يک سري شمارش"));
+    EXPECT_EQ(d->cb_DstCopyCnt->Items()->Count(), 3);
+    EXPECT_TRUE(d->cb_DstCopyCnt->Enabled());
+    EXPECT_EQ(d->cb_SrcCopyCnt->Items()->Count(), 4);
+    EXPECT_EQ(d->cb_SrcCopyCnt->ItemIndex(), 0);
+    EXPECT_FALSE(d->cb_SelectedOnly->Enabled());
+    EXPECT_FALSE(d->cb_SelectedOnly->Checked());
+    d->cb_DstCopyCnt->SetItemIndex(1);
+    d->cb_SrcCopyCnt->SetItemIndex(2);
+    d->SetModalResult(mrOk);
+  });
+  steps.Answer(mrOk);
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvCntArtCopyColDlg*>(f);
+    ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+    EXPECT_EQ(d->cb_DstCopyCnt->ItemIndex(), 1);
+    d->cb_SrcCopyCnt->SetItemIndex(0);
+    d->SetModalResult(mrOk);
+  });
+  editor->mi_CopyCnt->Click();
+  EXPECT_EQ(steps.Messages, QStringList{efa(SInvCntCopySameSeries)});
+  EXPECT_EQ(storedCounts(), QStringList({"5/5/5/-", "5/-/6/-"}));
+  TOrvaCDS* lines = editor->LinesCDS();
+  ASSERT_TRUE(locate(lines, "01"));
+  EXPECT_EQ(f(lines, "ictr_Cnt2")->AsCurrency(), Currency::fromDouble(5));
+}
+
+// In the final count's mode the clear dialog offers the final count only
+// and the marked rows; the zero dialog names the marked rows and zeroes
+// only their empty final counts; a cancelled dialog sends nothing.
+TEST_P(InvCntEditor, TheFinalCountToolsActOnTheMarkedRows) {
+  line("01", amount(1), QVariant(), QVariant(), amount(4));
+  line("02", amount(1), QVariant(), QVariant());
+  line("13", amount(1), QVariant(), QVariant(), amount(6));
+  TInvCntArtCDSFrame* editor = openEditor(1);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->mi_FCNullToZero->Visible());
+  TOrvaCDS* lines = editor->LinesCDS();
+  TZfdDBGrid* grid = editor->GetDetGrid();
+  ASSERT_NE(grid, nullptr);
+  for (const char* code : {"01", "02"}) {
+    ASSERT_TRUE(locate(lines, code));
+    grid->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvCntArtClearColDlg*>(f);
+      ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+      EXPECT_FALSE(d->cb_InvCnt->Enabled());
+      for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(d->cb_InvCnt->Checked(i), i == 3) << i;
+      EXPECT_TRUE(d->cb_SelectedOnly->Checked());
+      EXPECT_EQ(d->cb_SelectedOnly->Caption(), efa("فقط در 2 سطر انتخاب شده"));
+      d->SetModalResult(mrCancel);
+    });
+    editor->mi_NullCnts->Click();
+  }
+  EXPECT_EQ(storedCounts(), QStringList({"1/-/-/4", "1/-/-/-", "1/-/-/6"}));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvCntArtFCNullToZeroDlg*>(f);
+      ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+      EXPECT_EQ(d->rg_Operation->ItemIndex(), 1);
+      EXPECT_EQ(d->rg_Operation->Items()->Strings(1), efa("صفر کردن 2 سطر انتخاب شده"));
+      d->SetModalResult(mrOk);
+    });
+    editor->mi_FCNullToZero->Click();
+  }
+  EXPECT_EQ(storedCounts(), QStringList({"1/-/-/4", "1/-/-/0", "1/-/-/6"}));
+  ASSERT_TRUE(locate(lines, "02"));
+  EXPECT_EQ(f(lines, "ictr_CntFinal")->AsCurrency(), Currency::fromDouble(0));
+  EXPECT_FALSE(f(lines, "ictr_CntFinal")->IsNull());
+  // Without marks the tools act on every displayed line.
+  grid->SelectedRows()->Clear();
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvCntArtClearColDlg*>(f);
+      ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+      EXPECT_FALSE(d->cb_SelectedOnly->Enabled());
+      d->SetModalResult(mrOk);
+    });
+    editor->mi_NullCnts->Click();
+  }
+  EXPECT_EQ(storedCounts(), QStringList({"1/-/-/-", "1/-/-/-", "1/-/-/-"}));
+}
+
+// The first counts' clear dialog refuses an empty choice and clears the
+// ticked series.
+TEST_P(InvCntEditor, ClearingTheFirstCountsNeedsATickedSeries) {
+  line("01", amount(1), amount(2), amount(3), amount(4));
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvCntArtClearColDlg*>(f);
+    ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+    EXPECT_FALSE(d->cb_InvCnt->ItemEnabled(3));
+    d->SetModalResult(mrOk);
+  });
+  steps.Answer(mrOk);
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvCntArtClearColDlg*>(f);
+    ASSERT_NE(d, nullptr) << f->GetText().toStdString();
+    d->cb_InvCnt->SetChecked(1, true);
+    d->SetModalResult(mrOk);
+  });
+  editor->mi_NullCnts->Click();
+  EXPECT_EQ(steps.Messages, QStringList{efa(SInvCntNoSeriesChosen)});
+  EXPECT_EQ(storedCounts(), QStringList({"1/-/3/4"}));
+}
+
+// The reply of an import as the user hears it: both counts when some were
+// repeats, the count added, or the refusal when none was added; a reply
+// whose repeats outnumber its candidates is a fault of the system.
+TEST_P(InvCntEditor, AnImportsReplyIsToldByItsCounts) {
+  const struct {
+    int all, errors;
+    const char* message;  // nullptr: raises
+    QString raised;
+  } cases[] = {
+      {3, 1, SInvCntImportSomeRepeated, {}},
+      {2, 2, SInvCntImportSomeRepeated, {}},
+      {4, 0, SInvCntImportDone, {}},
+      {0, 0, nullptr, efa(SInvCntImportNone)},
+      {1, 2, nullptr, QStringLiteral("TMatSetImporter.DoProcessResponse: Invalid Error Count.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.all << " " << c.errors);
+    TDOMDocument doc;
+    doc.loadXML(QStringLiteral("<_RSLT MatsToInsertCount=\"%1\" MatsErrorCnt=\"%2\"/>").arg(c.all).arg(c.errors));
+    ModalSteps steps;
+    if (c.message)
+      steps.Answer(mrOk);
+    EXPECT_EQ(refusal([&] { TMatSetImporter::DoProcessResponse(doc.documentElement()); }), c.raised);
+    if (c.message) {
+      QString want = efa(c.message);
+      want.replace(want.indexOf(QLatin1String("%d")), 2, QString::number(c.all));
+      if (want.contains(QLatin1String("%d")))
+        want.replace(want.indexOf(QLatin1String("%d")), 2, QString::number(c.errors));
+      EXPECT_EQ(steps.Messages, QStringList{want});
+    }
+  }
+}
+
+// The goods of a set the user picks join the sheet when the warehouse
+// keeps them and no sheet of the warehouse has them yet; the editor shows
+// them after the counts were told.
+TEST_P(InvCntEditor, TheGoodsOfASetJoinTheSheet) {
+  for (const char* code : {"21", "22"}) {
+    exec("insert into _Mats (mat_Code, mat_Name, mat_IsService) values (?, 'set goods', 1)",
+         {DbValue(QString::fromLatin1(code))});
+    exec("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)", {DbValue(mat(code)), DbValue(stock)});
+  }
+  exec("insert into _MatSets (ms_Name) values ('shelf')");
+  const int set = key("select ms_Key from _MatSets");
+  for (const char* code : {"21", "22"})
+    exec("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?)", {DbValue(set), DbValue(mat(code))});
+  line("22", amount(1), QVariant(), QVariant());
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->mi_InsertSetMats->Enabled());
+  const auto pickTheSet = [set](TCustomForm* form) {
+    auto* child = dynamic_cast<TFloatChildForm*>(form);
+    auto* list = child ? dynamic_cast<TSetListCDSFrame*>(child->Frame) : nullptr;
+    ASSERT_NE(list, nullptr) << form->GetText().toStdString();
+    ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("ms_Key"), set));
+    list->btn_SelectClick(nullptr);
+  };
+  {
+    ModalSteps steps;
+    steps.Then(pickTheSet);
+    steps.Answer(mrOk);
+    editor->mi_InsertSetMats->Click();
+    QString want = efa(SInvCntImportSomeRepeated);
+    want.replace(want.indexOf(QLatin1String("%d")), 2, QStringLiteral("2"));
+    want.replace(want.indexOf(QLatin1String("%d")), 2, QStringLiteral("1"));
+    EXPECT_EQ(steps.Messages, QStringList{want});
+  }
+  EXPECT_TRUE(locate(editor->LinesCDS(), "21")) << "the editor did not re-read its lines";
+  EXPECT_EQ(column(QStringLiteral("select mat_Code from _InvCntTranses inner join _Mats on mat_Key = ictr_MatKey "
+                                  "order by mat_Code")),
+            QStringList({"21", "22"}));
+  // Cancelling the picker sends nothing.
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+  editor->mi_InsertSetMats->Click();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntTranses")), 2);
+}
+
+// Registering a sheet with errors 1 and 5 on one line: after the consent
+// and the count of errors, the editor shows the goods with errors, the
+// line's description holds both texts, error 1 first, and the panel below
+// the grid shows it; nothing of it goes to the server.
+TEST_P(InvCntEditor, ASheetWithErrorsShowsEachLinesTextsInTheErrorRowsMode) {
+  const int b = batch(5);
+  invLine("02", stock, 0, 3, EncodeDate(2022, 3, 1), b);
+  const int ref = key("select max(itr_Key) from _InvTranses");
+  line("01", QVariant(), QVariant(), QVariant(), amount(1));
+  exec("update _InvCntTranses set ictr_PriceRefKey = ?", {DbValue(ref)});
+  line("13", QVariant(), QVariant(), QVariant(), amount(0));
+  TInvCntArtCDSFrame* editor = openEditor(1);
+  ASSERT_NE(editor, nullptr);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrYes);
+    EXPECT_FALSE(editor->CheckCountErrors());
+    QString count = efa(SInvCntErrorsFound);
+    count.replace(QStringLiteral("%d"), QStringLiteral("2"));
+    EXPECT_EQ(steps.Messages, QStringList({efa(SInvCntSaveConfirm), count}));
+  }
+  EXPECT_EQ(editor->Mode(), 2);
+  EXPECT_TRUE(editor->pnl_ErrorDesc->Visible());
+  TOrvaCDS* lines = editor->LinesCDS();
+  EXPECT_EQ(codes(lines), QStringList{"01"});
+  ASSERT_TRUE(locate(lines, "01"));
+  const QString both = efa(SInvCntError1) + QStringLiteral("\r") + efa(SInvCntError5);
+  EXPECT_EQ(f(lines, "ictr_ErrorDesc")->AsString(), both);
+  QString shown = editor->mem_ErrorDesc->GetText();
+  // One text a line, each line ending in a line break as the memo's text
+  // has it.
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+  EXPECT_EQ(shown, both + QStringLiteral("\r"));
+  EXPECT_EQ(lines->ChangeCount(), 0) << "the descriptions were logged as changes";
+  EXPECT_TRUE(f(lines, "ictr_ErrorDesc")->ReadOnly);
+}
+
+// Declining the list of errors changes nothing; a sheet of another fiscal
+// year is refused before any question; without 524 nothing is asked.
+TEST_P(InvCntEditor, TheRegistrationChecksComeBeforeTheServersCheck) {
+  line("01", QVariant(), QVariant(), QVariant(), amount(1));
+  exec("update _Mats set mat_BatchBased = 1 where mat_Code = '01'");
+  TInvCntArtCDSFrame* editor = openEditor(1);
+  ASSERT_NE(editor, nullptr);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrNo);
+    EXPECT_FALSE(editor->CheckCountErrors());
+    EXPECT_EQ(steps.Messages.size(), 2);
+  }
+  EXPECT_EQ(editor->Mode(), 1);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    EXPECT_FALSE(editor->CheckCountErrors());
+  }
+  editor->CntParams().SheetDate = EncodeDate(2021, 12, 31);
+  EXPECT_EQ(refusal([&] { editor->CheckCountErrors(); }), efa(SInvCntSaveNotThisYear));
+  withoutFacilities({524});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_EQ(refusal([&] { editor->CheckCountErrors(); }), QStringLiteral("abort"));
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_NE(steps.Messages[0], efa(SInvCntSaveConfirm));
+}
+
+// The calculator: a goods item with only goods-level errors shows them on
+// its first displayed line alone, in the reply's order; the four texts of
+// error 4 by the attributes given.
+TEST_P(InvCntEditor, GoodsLevelErrorsStandOnTheGoodsFirstLine) {
+  const int b = batch(5);
+  line("01", QVariant(), QVariant(), QVariant(), amount(1));
+  line("01", QVariant(), QVariant(), QVariant(), amount(2), b);
+  line("13", QVariant(), QVariant(), QVariant(), amount(1));
+  TInvCntArtCDSFrame* editor = openEditor(1);
+  ASSERT_NE(editor, nullptr);
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML(QStringLiteral("<_RSLT><InvCntError MatKey=\"%1\" ErrorNo=\"4\" BatchCode=\"3\" "
+                                         "PriceRefSeriesNum=\"\"/><InvCntError MatKey=\"%1\" ErrorNo=\"4\" "
+                                         "BatchCode=\"0\" PriceRefSeriesNum=\"2/9\"/></_RSLT>")
+                              .arg(mat("01"))));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    editor->ShowCountErrors(doc.documentElement());
+  }
+  TOrvaCDS* lines = editor->LinesCDS();
+  EXPECT_EQ(codes(lines), QStringList({"01", "01/5"}));
+  QStringList descs;
+  for (lines->First(); !lines->Eof(); lines->Next())
+    descs << f(lines, "ictr_ErrorDesc")->AsString();
+  const QString goodsLevel = TInvCntArtErrorCalcer::Error4Text(3, QString()) + QStringLiteral("\r") +
+                             TInvCntArtErrorCalcer::Error4Text(0, QStringLiteral("2/9"));
+  EXPECT_EQ(descs, QStringList({goodsLevel, QString()}));
+  const struct {
+    int batch;
+    const char* ref;
+    QString text;
+  } texts[] = {
+      {3, "2/9", efa(SInvCntError4BatchRef).replace(QStringLiteral("%d"), "3").replace(QStringLiteral("%s"), "2/9")},
+      {3, "", efa(SInvCntError4Batch).replace(QStringLiteral("%d"), "3")},
+      {0, "2/9", efa(SInvCntError4Ref).replace(QStringLiteral("%s"), "2/9")},
+      {0, "", efa(SInvCntError4)},
+  };
+  for (const auto& t : texts)
+    EXPECT_EQ(TInvCntArtErrorCalcer::Error4Text(t.batch, QString::fromLatin1(t.ref)), t.text);
 }
 
 VIVUR_ACC_ROADS(InvCntEditor);
