@@ -1,0 +1,221 @@
+// The control report before posting as the server computes it, on both
+// backends, in process and over vivur-server: its rows are the salaries the
+// post then stores for the same persons (posted afterwards and compared row
+// by row), the month's tables stay as they were, persons already posted
+// for the month are left out, the personnel filters and the caller's
+// departments choose the persons, a request carrying statement text or a
+// caller without facility 960 is refused by the server, and one call's rows
+// are never seen by the next call or by another session.
+#include "payroll/definitions/WPrePostRows.h"
+#include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/tests/WPostTestKit.h"
+#include "platform/rtl/Exception.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/AccUserSessions.h"
+
+#include <map>
+
+namespace {
+
+class WPrePostRowsTest : public WPostedPayrollTest {
+ protected:
+  // The users' own departments, as the accounting server knows them.
+  std::unique_ptr<TUserSessions> createSessions() override {
+    return std::make_unique<TAccUserSessions>(FacilitySetCount);
+  }
+  void prepareDatabase() override {
+    WPostedPayrollTest::prepareDatabase();
+    persons(1, 5);
+    // Person 5 is of the other department; person 3's name differs.
+    conn->execute("update _WFixInf set fi_Dept = 2 where fi_Num = 5");
+    conn->execute("update _WFixInf set fi_Surname = 'rezaei' where fi_Num = 3");
+  }
+  void SetUp() override {
+    WPostedPayrollTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    programs(1);
+    form = storedForm(WMainRepFormKind, {"fi_Num", "mi_MA20"});
+  }
+  void postRun(int month, std::initializer_list<int> nums) {
+    QStringList keys;
+    for (int n : nums)
+      keys << QString::number(number("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(n)}));
+    TWPostRunner r(month, QStringLiteral("run %1").arg(month), QString());
+    int done = 0;
+    r.RunPostForPersons(keys.join(QLatin1Char(',')), nullptr, int(keys.size()), done);
+  }
+  TWMainRepCDSFrame* control(int month, const std::function<void(TWMainRepParams&)>& set = {}) {
+    auto* f = Create<TWMainRepCDSFrame>(int(wmrmPrePost));
+    frames.push_back(f);
+    TWMainRepParams* p = f->GetMainRepParams();
+    p->Month = month;
+    p->EndMonth = month;
+    p->ZfdNum = form;
+    if (set)
+      set(*p);
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+  static void everyDept(TWMainRepParams& p) { p.DeptOUParams->DeptNums = QStringLiteral("AA"); }
+  // number → pay of every row the report shows.
+  static std::map<int, qint64> rows(TWMainRepCDSFrame* f) {
+    std::map<int, qint64> out;
+    TDataSet& ds = *f->DynCDS;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      out[ds.FieldByName(QStringLiteral("fi_Num"))->AsInteger()] =
+          ds.FieldByName(QStringLiteral("mi_MA20"))->AsCurrency().raw();
+    return out;
+  }
+  // number → stored pay of the month.
+  std::map<int, qint64> stored(int month) {
+    std::map<int, qint64> out;
+    auto c = conn->query("select fi_Num, mi_MA20 from _WMainInf join _WFixInf on fi_Key = mi_FixKey where mi_Month = ?",
+                         {DbValue(month)});
+    while (c->next())
+      out[c->value(0).toInt()] = c->value(1).toInt64();
+    return out;
+  }
+  // Everything the month's tables hold, as one text.
+  QString tables() {
+    QString out;
+    for (const char* sql : {"select mi_Key, mi_FixKey, mi_Month, mi_MA20, mi_MainLogKey from _WMainInf order by mi_Key",
+                            "select ml_Key, ml_Month from _WMainLog order by ml_Key",
+                            "select fi_Key, fi_FI1 from _WFixInf order by fi_Key"}) {
+      auto c = conn->query(QString::fromLatin1(sql));
+      while (c->next())
+        for (int i = 0; i < c->fieldCount(); ++i)
+          out += c->value(i).toString() + QLatin1Char(i + 1 < c->fieldCount() ? ',' : ';');
+    }
+    return out;
+  }
+  int form = 0;
+};
+
+TEST_P(WPrePostRowsTest, TheControlRowsAreWhatThePostThenStoresAndNothingIsStoredByThem) {
+  postRun(1, {1, 2, 3, 4, 5});
+  postRun(2, {2});
+  const QString before = tables();
+  const std::map<int, qint64> computed = rows(control(2, everyDept));
+  // Person 2 is posted for the month already: only the others.
+  EXPECT_EQ(computed, (std::map<int, qint64>{{1, 200000}, {3, 600000}, {4, 800000}, {5, 1000000}}));
+  EXPECT_EQ(tables(), before);
+  postRun(2, {1, 3, 4, 5});
+  std::map<int, qint64> posted = stored(2);
+  posted.erase(2);
+  EXPECT_EQ(computed, posted);
+  // Once all are posted the report has nothing left to show.
+  EXPECT_TRUE(rows(control(2, everyDept)).empty());
+}
+
+TEST_P(WPrePostRowsTest, TheFiltersAndTheCallersDepartmentsChooseThePersons) {
+  const struct {
+    const char* name;
+    std::function<void(TWMainRepParams&)> set;
+    std::vector<int> withOthers;  // with facility 1071
+    std::vector<int> ownDeptOnly;
+  } cases[] = {
+      {"everyone", {}, {1, 2, 3, 4, 5}, {1, 2, 3, 4}},
+      {"a number range",
+       [](TWMainRepParams& p) {
+         p.FixParams->FromNum = 2;
+         p.FixParams->ToNum = 5;
+       },
+       {2, 3, 4, 5},
+       {2, 3, 4}},
+      {"a name anywhere", [](TWMainRepParams& p) { p.FixParams->NameSearch = QStringLiteral("zae"); }, {3}, {3}},
+      {"a name from its start",
+       [](TWMainRepParams& p) {
+         p.FixParams->NameSearch = QStringLiteral("s");
+         p.FixParams->SearchFromStart = true;
+       },
+       {1, 2, 4, 5},
+       {1, 2, 4}},
+      // Quotes and statement words are the name's own characters.
+      {"a name that reads like a statement",
+       [](TWMainRepParams& p) { p.FixParams->NameSearch = QStringLiteral("s' or 1=1 --"); },
+       {},
+       {}},
+      {"the other department", [](TWMainRepParams& p) { p.DeptOUParams->DeptNums = QStringLiteral("2"); }, {5}, {}},
+  };
+  for (bool others : {true, false}) {
+    if (!others)
+      withoutFacilities({1071});
+    for (const auto& c : cases) {
+      std::vector<int> nums;
+      // Every department the caller may read unless the case names one.
+      auto set = [&c](TWMainRepParams& p) {
+        p.DeptOUParams->DeptNums = QStringLiteral("AA");
+        if (c.set)
+          c.set(p);
+      };
+      for (const auto& [num, pay] : rows(control(1, set)))
+        nums.push_back(num);
+      EXPECT_EQ(nums, others ? c.withOthers : c.ownDeptOnly) << c.name << (others ? "" : " (own department)");
+    }
+  }
+}
+
+TEST_P(WPrePostRowsTest, TheServerRefusesStatementTextAndACallerWithout960) {
+  TWMainRepCDSFrame* f = control(1, everyDept);
+  ASSERT_EQ(rows(f).size(), 5u);
+  TDynamicCDS& ds = *f->DynCDS;
+  // A request with a fragment of a statement, as an older client sent it.
+  for (const char* attr : {"AuxWhere", "AuxJoin"}) {
+    auto saved = ds.OrvaBeforeGetRecords;
+    ds.OrvaBeforeGetRecords = [saved, attr](TOrvaCDS* s, TDOMDocument& req) {
+      if (saved)
+        saved(s, req);
+      req.documentElement().setAttribute(QLatin1String(attr), QStringLiteral("1 = 1"));
+    };
+    ds.Close();
+    EXPECT_THROW(ds.Open(), Exception) << attr;
+    ds.OrvaBeforeGetRecords = saved;
+  }
+  ds.Close();
+  ds.Open();
+  EXPECT_EQ(rows(f).size(), 5u);
+  // The right taken away after the report opened: its next read is refused.
+  withoutFacilities({WPrePostRows::PrePostFacility});
+  ds.Close();
+  EXPECT_THROW(ds.Open(), Exception);
+}
+
+// The rows exist only inside the statement that reads them: a later call,
+// another session, and any statement naming the computed rows find none.
+TEST_P(WPrePostRowsTest, OneCallsRowsAreSeenByNoOtherCall) {
+  EXPECT_EQ(rows(control(1, everyDept)).size(), 5u);
+  EXPECT_EQ(rows(control(1,
+                         [](TWMainRepParams& p) {
+                           everyDept(p);
+                           p.FixParams->FromNum = 4;
+                         })),
+            (std::map<int, qint64>{{4, 800000}, {5, 1000000}}));
+  for (TTestAccApp* a : {app, second()}) {
+    for (const char* sql : {"mi_Key from _WTmpMainInf", "mi_Key from #_WTmpMainInf", "* from zsf_WTmpMainInf()"}) {
+      bool refused = true;
+      try {
+        a->OpenReqSQL(QString::fromLatin1(sql));
+        refused = false;
+        a->ReqCDS()->Close();
+      } catch (const Exception&) {
+      }
+      EXPECT_TRUE(refused) << sql;
+    }
+  }
+  // The main report of the month reads the stored records: no pay.
+  auto* main = Create<TWMainRepCDSFrame>(int(wmrmMain));
+  frames.push_back(main);
+  main->GetMainRepParams()->Month = 1;
+  main->GetMainRepParams()->EndMonth = 1;
+  main->GetMainRepParams()->ZfdNum = form;
+  ASSERT_TRUE(main->PrepareReport(false));
+  TDataSet& ds = *main->DynCDS;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    EXPECT_TRUE(ds.FieldByName(QStringLiteral("mi_MA20"))->IsNull());
+}
+
+}  // namespace
+
+VIVUR_ACC_ROADS(WPrePostRowsTest);
