@@ -13,6 +13,7 @@
 #include "platform/data/AppServer.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
+#include "platform/rtl/DateTime.h"
 #include "server/ModuleSeam.h"
 #include "server/OrvaVQSrvDM.h"
 
@@ -186,10 +187,38 @@ QString castType(const DbDialect& d, DbType t) {
     case DbType::LargeInt:
     case DbType::Currency: return QStringLiteral("BIGINT");
     case DbType::Float: return d.floatType();
-    case DbType::DateTime: return d.dateTimeType();
+    // SQLite keeps dates as text; a cast to its date type would make them numbers.
+    case DbType::DateTime: return d.isSQLite() ? d.textType() : d.dateTimeType();
     case DbType::Blob: return d.blobType();
     default: return d.textType();
   }
+}
+
+// A value as JSON: numbers as they are stored, texts and dates as strings.
+void appendJson(QString& out, const DbValue& v) {
+  switch (v.type()) {
+    case DbType::Null: out += QLatin1String("null"); return;
+    case DbType::Boolean:
+    case DbType::Integer:
+    case DbType::LargeInt: out += QString::number(qlonglong(v.toInt64())); return;
+    // Money as its stored count of ten-thousandths.
+    case DbType::Currency: out += QString::number(qlonglong(v.toCurrency().raw())); return;
+    case DbType::Float: out += QString::number(v.toDouble(), 'g', 17); return;
+    default: break;
+  }
+  const QString text = v.type() == DbType::DateTime ? DateTimeToISO(v.toDateTime()) : v.toString();
+  out += QLatin1Char('"');
+  for (QChar c : text) {
+    if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+      out += QLatin1Char('\\');
+      out += c;
+    } else if (c.unicode() < 0x20) {
+      out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+    } else {
+      out += c;
+    }
+  }
+  out += QLatin1Char('"');
 }
 
 QVector<TWTmpColumn> columnsOfTable(DbConnection& server, const QString& table, const QStringList& only = {}) {
@@ -204,13 +233,34 @@ QVector<TWTmpColumn> columnsOfTable(DbConnection& server, const QString& table, 
   return out;
 }
 
-// The rows as one parenthesized select of literals, each column cast to
-// its declared type (PostgreSQL types a column of VALUES by its literals).
+// The rows as one parenthesized select, each column cast to its declared
+// type. PostgreSQL reads them from one JSON text (an array of arrays): one
+// literal costs its parse next to nothing, where a literal for every value
+// costs it more than the run. SQLite takes them as literals of VALUES, since
+// a client's connection calls no JSON function there.
 QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const QVector<QVector<DbValue>>& rows) {
   QStringList select;
-  for (int i = 0; i < columns.size(); ++i)
-    select
-        << QStringLiteral("CAST(column%1 AS %2) AS %3").arg(i + 1).arg(castType(d, columns[i].Type), columns[i].Name);
+  for (int i = 0; i < columns.size(); ++i) {
+    const QString value = d.isSQLite() ? QStringLiteral("column%1").arg(i + 1) : QStringLiteral("(value->>%1)").arg(i);
+    select << QStringLiteral("CAST(%1 AS %2) AS %3").arg(value, castType(d, columns[i].Type), columns[i].Name);
+  }
+  if (d.isPostgreSQL()) {
+    QString json = QStringLiteral("[");
+    for (int r = 0; r < rows.size(); ++r) {
+      if (r > 0)
+        json += QLatin1Char(',');
+      json += QLatin1Char('[');
+      for (int i = 0; i < rows[r].size(); ++i) {
+        if (i > 0)
+          json += QLatin1Char(',');
+        appendJson(json, rows[r][i]);
+      }
+      json += QLatin1Char(']');
+    }
+    json += QLatin1Char(']');
+    return QStringLiteral("(SELECT %1 FROM json_array_elements(CAST(%2 AS json)) AS wpp_rows)")
+        .arg(select.join(QStringLiteral(", ")), d.quote(json));
+  }
   QString values;
   if (rows.isEmpty()) {
     QStringList nulls;
@@ -229,7 +279,7 @@ QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const
     }
     values = lines.join(QStringLiteral(", "));
   }
-  return QStringLiteral("(SELECT %1 FROM (VALUES %2) AS wpp_values%3)")
+  return QStringLiteral("(SELECT %1 FROM (VALUES %2) AS wpp_rows%3)")
       .arg(select.join(QStringLiteral(", ")), values, rows.isEmpty() ? QStringLiteral(" WHERE 1 = 0") : QString());
 }
 
