@@ -300,8 +300,9 @@ TWPrePostFilter TWPrePostFilter::Read(const TDOMNode& root) {
   const QString depts = root.getAttribute(QStringLiteral("DeptNums"));
   if (!depts.isEmpty()) {
     for (const QString& part : depts.split(QLatin1Char(','))) {
+      // "-1" is the list of a caller without departments: it matches none.
       const qint64 n = part.trimmed().toLongLong(&ok);
-      if (!ok || n < 1 || f.DeptNums.size() >= wppMaxDepts)
+      if (!ok || f.DeptNums.size() >= wppMaxDepts)
         throw Exception(QStringLiteral("Sys Error - Invalid DeptNums"));
       f.DeptNums << n;
     }

@@ -8,6 +8,7 @@
 // are never seen by the next call or by another session.
 #include "payroll/definitions/WPrePostRows.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
@@ -30,6 +31,7 @@ class WPrePostRowsTest : public WPostedPayrollTest {
     // Person 5 is of the other department; person 3's name differs.
     conn->execute("update _WFixInf set fi_Dept = 2 where fi_Num = 5");
     conn->execute("update _WFixInf set fi_Surname = 'rezaei' where fi_Num = 3");
+    conn->execute("update _WOrgUnits set ou_Code = '01'");
   }
   void SetUp() override {
     WPostedPayrollTest::SetUp();
@@ -109,6 +111,48 @@ TEST_P(WPrePostRowsTest, TheControlRowsAreWhatThePostThenStoresAndNothingIsStore
   EXPECT_TRUE(rows(control(2, everyDept)).empty());
 }
 
+// A cumulative personnel field (kind 2) the post program adds the pay to:
+// the report shows it as the run leaves it, the personnel table keeps its
+// value until the month is posted, and then holds what the report showed.
+TEST_P(WPrePostRowsTest, ACumulativePersonnelFieldShowsAsThePostLeavesIt) {
+  conn->beginTransaction();
+  conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType, fd_Kind) values (2, 2, 'total', 0, 2)");
+  WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Fix, 2, wdtAmount});
+  conn->execute("update _WFixInf set fi_FI2 = fi_Num * 10000");
+  conn->execute("update _WDefsStamp set wds_Stamp = 'cumulative'");
+  conn->commit();
+  const QString post = QStringLiteral("MA20 = FI1 * 2 ; FI2 = FI2 + MA20 ;");
+  const TWPrgCompiled p = WPrgStore::Compile(*conn, wpkPost, 3, post, nullptr);
+  ASSERT_TRUE(p.Ok) << p.Error.toStdString();
+  conn->execute("insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols) values (3, ?, ?, ?)",
+                {DbValue(post), DbValue::fromBlob(p.Code), DbValue(p.Symbols)});
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  WCltFieldMngrs().Clear();
+  app->LogoutCurrent();
+  app->LoginToServer(db->name());
+  ASSERT_TRUE(app->IsLoggedIn());
+  form = storedForm(WMainRepFormKind, {"fi_Num", "mi_MA20", "fi_FI2"});
+  TWMainRepCDSFrame* f = control(3, everyDept);
+  std::map<int, std::pair<qint64, qint64>> shown;
+  TDataSet& ds = *f->DynCDS;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    shown[ds.FieldByName(QStringLiteral("fi_Num"))->AsInteger()] = {
+        ds.FieldByName(QStringLiteral("mi_MA20"))->AsCurrency().raw(),
+        ds.FieldByName(QStringLiteral("fi_FI2"))->AsCurrency().raw()};
+  ASSERT_EQ(shown.size(), 5u);
+  // Pay 20 × number, the total the number plus the pay (in units).
+  EXPECT_EQ(shown[4], std::make_pair(qint64(800000), qint64(840000)));
+  EXPECT_EQ(number("select fi_FI2 from _WFixInf where fi_Num = 4"), 40000);
+  postRun(3, {1, 2, 3, 4, 5});
+  auto c = conn->query(
+      "select fi_Num, mi_MA20, fi_FI2 from _WFixInf join _WMainInf on mi_FixKey = fi_Key "
+      "where mi_Month = 3");
+  std::map<int, std::pair<qint64, qint64>> stored;
+  while (c->next())
+    stored[c->value(0).toInt()] = {c->value(1).toInt64(), c->value(2).toInt64()};
+  EXPECT_EQ(shown, stored);
+}
+
 TEST_P(WPrePostRowsTest, TheFiltersAndTheCallersDepartmentsChooseThePersons) {
   const struct {
     const char* name;
@@ -138,6 +182,21 @@ TEST_P(WPrePostRowsTest, TheFiltersAndTheCallersDepartmentsChooseThePersons) {
        {},
        {}},
       {"the other department", [](TWMainRepParams& p) { p.DeptOUParams->DeptNums = QStringLiteral("2"); }, {5}, {}},
+      {"the unit's code by its pattern",
+       [](TWMainRepParams& p) { p.DeptOUParams->OUCodePattern = QStringLiteral("0*"); },
+       {1, 2, 3, 4, 5},
+       {1, 2, 3, 4}},
+      {"a pattern no unit's code matches",
+       [](TWMainRepParams& p) { p.DeptOUParams->OUCodePattern = QStringLiteral("1?"); },
+       {},
+       {}},
+      {"a code range past the unit's",
+       [](TWMainRepParams& p) {
+         p.DeptOUParams->OUCodeFrom = QStringLiteral("02");
+         p.DeptOUParams->OUCodeTo = QStringLiteral("09");
+       },
+       {},
+       {}},
   };
   for (bool others : {true, false}) {
     if (!others)
@@ -180,6 +239,39 @@ TEST_P(WPrePostRowsTest, TheServerRefusesStatementTextAndACallerWithout960) {
   withoutFacilities({WPrePostRows::PrePostFacility});
   ds.Close();
   EXPECT_THROW(ds.Open(), Exception);
+}
+
+// What stops the calculation stops the report, with its reason, and leaves
+// the month's tables as they were.
+TEST_P(WPrePostRowsTest, AMonthWithoutAProgramOrWhoseProgramFailsIsRefused) {
+  // Past the machine's range for every person.
+  const QString failing =
+      QStringLiteral("MA20 = FI1 * FI1 ; MA20 = MA20 * MA20 ; MA20 = MA20 * MA20 ; MA20 = MA20 * MA20 ;");
+  const TWPrgCompiled p = WPrgStore::Compile(*conn, wpkPost, 4, failing, nullptr);
+  ASSERT_TRUE(p.Ok) << p.Error.toStdString();
+  conn->execute("insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols) values (4, ?, ?, ?)",
+                {DbValue(failing), DbValue::fromBlob(p.Code), DbValue(p.Symbols)});
+  const QString before = tables();
+  const struct {
+    const char* name;
+    int month;
+    std::function<void(TWMainRepParams&)> set;
+    QString refusal;  // a part of the message
+  } cases[] = {
+      {"no program for the month or before it", -1, everyDept,
+       QString::fromUtf8(WPrePostRows::SWPrePostNoPrg).section(QLatin1Char(' '), 0, 2)},
+      // The machine's error names the program.
+      {"the program fails on a person", 4, everyDept, QString::fromUtf8(WPrePostRows::SWPrePostPrgTitle).arg(4)},
+  };
+  for (const auto& c : cases) {
+    try {
+      control(c.month, c.set);
+      ADD_FAILURE() << c.name << ": not refused";
+    } catch (const Exception& e) {
+      EXPECT_TRUE(e.message().contains(c.refusal)) << c.name << ": " << e.message().toStdString();
+    }
+  }
+  EXPECT_EQ(tables(), before);
 }
 
 // The rows exist only inside the statement that reads them: a later call,
