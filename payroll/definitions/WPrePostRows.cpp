@@ -1,6 +1,7 @@
 #include "payroll/definitions/WPrePostRows.h"
 
 #include "client/RequestEval.h"
+#include "client/VQParams.h"
 #include "core/DynamicDSP.h"
 #include "payroll/definitions/WRequestArgs.h"
 #include "payroll/definitions/WSrvEnv.h"
@@ -49,24 +50,6 @@ QString wppTextAttr(const TDOMNode& root, const char* name) {
   return v;
 }
 
-// A code pattern as the report dialog takes it: "*" and "?" (or "%" and
-// "_") are wildcards, "!" escapes.
-QString wppLikePattern(const QString& pattern) {
-  QString like;
-  for (QChar c : pattern) {
-    if (c == QLatin1Char('*'))
-      like += QLatin1Char('%');
-    else if (c == QLatin1Char('?'))
-      like += QLatin1Char('_');
-    else {
-      if (c == QLatin1Char('!'))
-        like += QLatin1Char('!');
-      like += c;
-    }
-  }
-  return like;
-}
-
 QString wppKeyList(const QVector<qint64>& keys) {
   QStringList parts;
   parts.reserve(keys.size());
@@ -110,7 +93,7 @@ QVector<qint64> pickPersons(DbConnection& confined, const TWPrePostFilter& f) {
   }
   if (!f.OUCodePattern.isEmpty()) {
     where << QStringLiteral("ou_Code like ? escape '!'");
-    params << DbValue(wppLikePattern(f.OUCodePattern));
+    params << DbValue(TOrvaVQParams::CodeLikePattern(f.OUCodePattern));
   }
   if (!where.isEmpty())
     sql += QStringLiteral(" where (") + where.join(QStringLiteral(") and (")) + QLatin1Char(')');
