@@ -222,21 +222,37 @@ QVector<TWTmpColumn> columnsOfTable(DbConnection& server, const QString& table, 
 // costs it more than the run. SQLite takes them as literals of VALUES, since
 // a client's connection calls no JSON function there.
 QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const QVector<QVector<DbValue>>& rows) {
+  // A column no row gives a value (the log, the voucher) is a typed null of
+  // the select alone: the rows carry only the others.
+  QVector<int> carried;
+  for (int i = 0; i < columns.size(); ++i)
+    for (const QVector<DbValue>& row : rows)
+      if (!row[i].isNull()) {
+        carried << i;
+        break;
+      }
   QStringList select;
-  for (int i = 0; i < columns.size(); ++i) {
-    const QString value = d.isSQLite() ? QStringLiteral("column%1").arg(i + 1) : QStringLiteral("(value->>%1)").arg(i);
+  for (int i = 0, k = 0; i < columns.size(); ++i) {
+    const bool has = k < carried.size() && carried[k] == i;
+    const QString value = !has           ? QStringLiteral("NULL")
+                          : d.isSQLite() ? QStringLiteral("column%1").arg(k + 1)
+                                         : QStringLiteral("(value->>%1)").arg(k);
+    if (has)
+      ++k;
     select << QStringLiteral("CAST(%1 AS %2) AS %3").arg(value, castType(d, columns[i].Type), columns[i].Name);
   }
+  if (rows.isEmpty())
+    return QStringLiteral("(SELECT %1 WHERE 1 = 0)").arg(select.join(QStringLiteral(", ")));
   if (d.isPostgreSQL()) {
     QString json = QStringLiteral("[");
     for (int r = 0; r < rows.size(); ++r) {
       if (r > 0)
         json += QLatin1Char(',');
       json += QLatin1Char('[');
-      for (int i = 0; i < rows[r].size(); ++i) {
-        if (i > 0)
+      for (int k = 0; k < carried.size(); ++k) {
+        if (k > 0)
           json += QLatin1Char(',');
-        appendJson(json, rows[r][i]);
+        appendJson(json, rows[r][carried[k]]);
       }
       json += QLatin1Char(']');
     }
@@ -244,26 +260,17 @@ QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const
     return QStringLiteral("(SELECT %1 FROM json_array_elements(CAST(%2 AS json)) AS wpp_rows)")
         .arg(select.join(QStringLiteral(", ")), d.quote(json));
   }
-  QString values;
-  if (rows.isEmpty()) {
-    QStringList nulls;
-    for (int i = 0; i < columns.size(); ++i)
-      nulls << QStringLiteral("NULL");
-    values = QLatin1Char('(') + nulls.join(QStringLiteral(", ")) + QLatin1Char(')');
-  } else {
-    QStringList lines;
-    lines.reserve(rows.size());
-    for (const QVector<DbValue>& row : rows) {
-      QStringList literals;
-      literals.reserve(row.size());
-      for (const DbValue& v : row)
-        literals << d.valueLiteral(v);
-      lines << QLatin1Char('(') + literals.join(QStringLiteral(", ")) + QLatin1Char(')');
-    }
-    values = lines.join(QStringLiteral(", "));
+  QStringList lines;
+  lines.reserve(rows.size());
+  for (const QVector<DbValue>& row : rows) {
+    QStringList literals;
+    literals.reserve(carried.size());
+    for (int i : carried)
+      literals << d.valueLiteral(row[i]);
+    lines << QLatin1Char('(') + literals.join(QStringLiteral(", ")) + QLatin1Char(')');
   }
-  return QStringLiteral("(SELECT %1 FROM (VALUES %2) AS wpp_rows%3)")
-      .arg(select.join(QStringLiteral(", ")), values, rows.isEmpty() ? QStringLiteral(" WHERE 1 = 0") : QString());
+  return QStringLiteral("(SELECT %1 FROM (VALUES %2) AS wpp_rows)")
+      .arg(select.join(QStringLiteral(", ")), lines.join(QStringLiteral(", ")));
 }
 
 DbValue valueOf(const QVariant& v) { return v.isNull() ? DbValue() : DbValue::fromVariant(v); }
