@@ -105,6 +105,10 @@ void TOrvaVQParams::AddCodeRangeCond(QString& where, const QString& column, cons
     AddAndCondition(where, QStringLiteral("%1 <= %2").arg(column, QuotedText(toCode)));
   if (pattern.isEmpty())
     return;
+  AddAndCondition(where, QStringLiteral("%1 like %2 escape '!'").arg(column, QuotedText(CodeLikePattern(pattern))));
+}
+
+QString TOrvaVQParams::CodeLikePattern(const QString& pattern) {
   QString like;
   like.reserve(pattern.size());
   for (QChar c : pattern) {
@@ -119,5 +123,5 @@ void TOrvaVQParams::AddCodeRangeCond(QString& where, const QString& column, cons
       like += c;
     }
   }
-  AddAndCondition(where, QStringLiteral("%1 like %2 escape '!'").arg(column, QuotedText(like)));
+  return like;
 }

@@ -25,6 +25,9 @@ class TOrvaVQParams : public TObject {
   // wildcards, every other character matches only itself.
   static void AddCodeRangeCond(QString& where, const QString& column, const QString& pattern, const QString& toCode,
                                const QString& fromCode);
+  // A code pattern as a LIKE pattern with "!" as its escape: "*" and "?"
+  // become "%" and "_", "!" is doubled.
+  static QString CodeLikePattern(const QString& pattern);
   // A quoted text literal of the definitions' SQL; a NUL character raises.
   static QString QuotedText(const QString& text);
   // The day of a date as the definitions' SQL compares it with a stored

@@ -115,6 +115,7 @@ void TDynamicDSP::freeCall() {
   // asks for one before the call's steps run.
   SetDataSet(std::make_unique<TOrvaADODS>());
   getDataHooked_ = false;
+  CallTableFunctions.clear();
 }
 
 void TDynamicDSP::readDefinitionId(const TDOMNode& dd, const TDOMNode& dsd) {
@@ -316,7 +317,10 @@ QString TDynamicDSP::BuildStatement(const TDOMNode& dsd, bool ordered) {
     throw EAppServerError(QString::fromUtf8(SFreeSQLOneStatement));
   if (selects) {
     try {
-      sql = Dialect().translate(sql, declaredTypes(fds), TableFunctions());
+      DbTableFunctions functions = TableFunctions();
+      for (auto f = CallTableFunctions.cbegin(); f != CallTableFunctions.cend(); ++f)
+        functions.insert(f.key(), f.value());
+      sql = Dialect().translate(sql, declaredTypes(fds), functions);
     } catch (const EDbTranslateError& e) {
       throw EAppServerError(e.message());
     }
@@ -514,6 +518,8 @@ void TDynamicDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, in
                                   QString& CommandText, QByteArray& Params, QString& OwnerData) {
   freeCall();
   checkRead(ReqXML);
+  if (OnPrepareRead)
+    OnPrepareRead(this, ReqXML);
   ApplyProviderOptions(childElement(ReqXML.documentElement(), QStringLiteral("DD")));
   buildTop(ReqXML, bmGetRecords);
   TCustomOrvaDSP::DoGetRecordsXML(ReqXML, RepXML, Count, Options, CommandText, Params, OwnerData);
@@ -544,6 +550,8 @@ void TDynamicDSP::checkRead(const TDOMDocument& req) {
 void TDynamicDSP::DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QString& OwnerData) {
   freeCall();
   checkRead(ReqXML);
+  if (OnPrepareRead)
+    OnPrepareRead(this, ReqXML);
   ApplyProviderOptions(childElement(ReqXML.documentElement(), QStringLiteral("DD")));
   buildTop(ReqXML, bmRowRequest);
   TCustomOrvaDSP::DoRowRequestXML(ReqXML, RepXML, OwnerData);
@@ -553,6 +561,8 @@ void TDynamicDSP::DoSearchRequest(TDOMDocument& ReqXML, TDOMDocument& RepXML, in
                                   bool& Handled) {
   freeCall();
   checkRead(ReqXML);
+  if (OnPrepareRead)
+    OnPrepareRead(this, ReqXML);
   ApplyProviderOptions(childElement(ReqXML.documentElement(), QStringLiteral("DD")));
   buildTop(ReqXML, bmSearch);
   TCustomOrvaDSP::DoSearchRequest(ReqXML, RepXML, ErrNo, ErrStr, Handled);

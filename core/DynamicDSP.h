@@ -28,6 +28,10 @@ using TDynOnFilterByDenyList = std::function<void(TDynamicDSP* Sender, TProvider
 // refuse it.
 using TDynOnCheckDetailTable =
     std::function<void(TDynamicDSP* Sender, const QString& DSName, const QString& TableName)>;
+// Asked on a read (get-records, row request, search) after its rights and
+// before its statement is built: a module may give the request's definition
+// row sources of its own (CallTableFunctions) for this call only.
+using TDynOnPrepareRead = std::function<void(TDynamicDSP* Sender, TDOMDocument& ReqXML)>;
 
 inline constexpr char TheDSPName[] = "TheDSP";
 inline constexpr char SNoDataSetDef[] = "Sys Error: TDynamicDSP - the request carries no DD/DSD definition";
@@ -50,6 +54,10 @@ class TDynamicDSP : public TCustomOrvaDSP {
   TDynOnCanUpdateRecord OnCanInsertRecord, OnCanModifyRecord, OnCanDeleteRecord;
   TDynOnFilterByDenyList OnFilerByDenyList;
   TDynOnCheckDetailTable OnCheckDetailTable;
+  TDynOnPrepareRead OnPrepareRead;
+  // Table functions the statements of the call being served may read
+  // besides TableFunctions(); forgotten at the start of every call.
+  DbTableFunctions CallTableFunctions;
 
   // The definition of the last get-records or apply.
   int DDId = 0;

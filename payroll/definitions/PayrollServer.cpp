@@ -9,6 +9,7 @@
 #include "payroll/definitions/WFinPatRequests.h"
 #include "payroll/definitions/WFixImageRules.h"
 #include "payroll/definitions/WOrgUnitRules.h"
+#include "payroll/definitions/WPrePostRows.h"
 #include "payroll/definitions/WSysPrgRequests.h"
 #include "payroll/definitions/WTransInfRules.h"
 #include "payroll/definitions/WWageArtRules.h"
@@ -81,6 +82,7 @@ void RegisterPayrollServer() {
     WTransInfRules::Attach(seam);
     WSysPrgRequests::Attach(seam);
     WFinPatRequests::Attach(seam);
+    WPrePostRows::Attach(seam);
     // The events of a restricted kind only for the users given the kind.
     seam.Module().ReadScopeFillers.push_back([](TOrvaVQSrvDM& m, DbReadScope& scope) {
       TRequestEval& eval = m.RequestEval();

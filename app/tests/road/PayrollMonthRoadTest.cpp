@@ -16,8 +16,10 @@
 // person and credit its total, asks the report again with the salary
 // voucher setting for his department, makes the voucher of all its rows
 // through the pattern chooser and the header, and reads it back in the
-// payroll voucher editor with its amounts; last he opens the aggregated
-// salary report on its shipped form and finds the month's row.
+// payroll voucher editor with its amounts; then he opens the aggregated
+// salary report on its shipped form and finds the month's row; last the
+// control report before posting shows the next month's pay, calculated by
+// the server and stored nowhere.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
@@ -740,6 +742,50 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   ASSERT_EQ(aggRows.size(), 2u);
   EXPECT_TRUE(aggRows[1].contains(month)) << aggRows[1].join(' ').toStdString();
   Shot(QStringLiteral("TWAggedRepCDSFrame"));
+
+  // The next month, not posted yet: the server calculates it for the
+  // report with the month's method, and stores nothing.
+  ROAD_STEP("mi_WPrePostMainRep: the next month's salary before it is posted");
+  const int storedBefore = TWMonthDlg::ReadLastPostedMonth();
+  QString nextMonth;
+  bool controlFormChosen = false;
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWMainRepDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the report's dialog";
+    // The months offered end with the one after the last posted.
+    Focus(dlg->MonthFrame->cb_Month);
+    Press(Qt::Key_End);
+    nextMonth = dlg->MonthFrame->cb_Month->currentText();
+    auto* combo = dlg->cb_Zfd;
+    Focus(combo);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < combo->Items()->Count() && !combo->currentText().startsWith(formName); ++i)
+      Press(Qt::Key_Down);
+    controlFormChosen = combo->currentText().startsWith(formName);
+    clickOK(form);
+  });
+  Choose(QStringLiteral("mi_WPrePostMainRep"));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  EXPECT_TRUE(controlFormChosen) << "the copied form is not offered";
+  EXPECT_FALSE(nextMonth.isEmpty());
+  EXPECT_NE(nextMonth, month) << "the next month is not offered";
+  TWMainRepCDSFrame* controlReport = nullptr;
+  for (TChildFrame* f : Window()->Frames)
+    if (auto* r = dynamic_cast<TWMainRepCDSFrame*>(f); r && r->GetMainRepParams()->Mode == wmrmPrePost)
+      controlReport = r;
+  ASSERT_NE(controlReport, nullptr) << "the control report did not open";
+  TZfdDBGrid* controlGrid = ShownGrid(controlReport);
+  ASSERT_NE(controlGrid, nullptr);
+  const std::vector<QStringList> controlRows = GridRows(controlGrid);
+  ASSERT_EQ(controlRows.size(), 1u);
+  EXPECT_TRUE(controlRows[0].contains(surname)) << controlRows[0].join(' ').toStdString();
+  const int controlPay = columnOf(controlGrid, qPrintable(QStringLiteral("mi_MA%1").arg(pay->Num)));
+  ASSERT_GE(controlPay, 0) << GridTitles(controlGrid).join(" | ").toStdString();
+  EXPECT_EQ(DigitsOf(controlRows[0].value(controlPay)), QStringLiteral("45000"))
+      << controlRows[0].join(' ').toStdString();
+  EXPECT_EQ(TWMonthDlg::ReadLastPostedMonth(), storedBefore) << "the control report posted the month";
+  Shot(QStringLiteral("TWMainRepCDSFrame-prepost"));
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

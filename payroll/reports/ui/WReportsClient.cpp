@@ -71,6 +71,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });
     RegisterMainCommand(QStringLiteral("mi_Depost"), [] { TWMainRepCDSFrame::ShowReport(wmrmDepost); });
     RegisterMainCommand(QStringLiteral("mi_WBPRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmBP); });
+    RegisterMainCommand(QStringLiteral("mi_WPrePostMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmPrePost); });
     RegisterMainCommand(QStringLiteral("mi_WWRRec"), [] { TWWRRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WMainRec"), [] { TWMainRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WBPRec"), [] { TWBPRecCDSFrame::ShowFromMenu(); });

@@ -1,0 +1,454 @@
+#include "payroll/definitions/WPrePostRows.h"
+
+#include "client/RequestEval.h"
+#include "client/VQParams.h"
+#include "core/DynamicDSP.h"
+#include "payroll/definitions/WRequestArgs.h"
+#include "payroll/definitions/WSrvEnv.h"
+#include "payroll/language/WCPU.h"
+#include "payroll/language/WFieldDef.h"
+#include "payroll/language/WRecMngr.h"
+#include "payroll/language/WSymbols.h"
+#include "payroll/runtime/WValueStream.h"
+#include "payroll/runtime/WXMLStreamer.h"
+#include "platform/data/AppServer.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDialect.h"
+#include "platform/rtl/DateTime.h"
+#include "server/ModuleSeam.h"
+#include "server/OrvaVQSrvDM.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+
+namespace WPrePostRows {
+
+namespace {
+
+constexpr int wppFirstFixColumn = 9;
+constexpr int wppMaxText = 255;
+constexpr int wppMaxDepts = 10000;
+
+QString wppText(const char* s) { return QString::fromUtf8(s); }
+
+qint64 wppNumAttr(const TDOMNode& root, const char* name) {
+  const QString v = root.getAttribute(QString::fromLatin1(name));
+  if (v.isEmpty())
+    return 0;
+  bool ok = false;
+  const qint64 n = v.toLongLong(&ok);
+  if (!ok || n < 0)
+    throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
+  return n;
+}
+
+QString wppTextAttr(const TDOMNode& root, const char* name) {
+  const QString v = root.getAttribute(QString::fromLatin1(name));
+  if (v.size() > wppMaxText || v.contains(QChar(0)))
+    throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
+  return v;
+}
+
+QString wppKeyList(const QVector<qint64>& keys) {
+  QStringList parts;
+  parts.reserve(keys.size());
+  for (qint64 k : keys)
+    parts << QString::number(k);
+  return parts.join(QLatin1Char(','));
+}
+
+// The persons the filter selects that the caller may read, in number order.
+QVector<qint64> pickPersons(DbConnection& confined, const TWPrePostFilter& f) {
+  QString sql = QStringLiteral("select fi_Key from _WFixInf");
+  QStringList where;
+  QVector<DbValue> params;
+  const bool units = !f.OUCodeFrom.isEmpty() || !f.OUCodeTo.isEmpty() || !f.OUCodePattern.isEmpty();
+  if (units)
+    sql += QStringLiteral(" left outer join _WOrgUnits on ou_Key = fi_OrgUnitKey");
+  if (f.FromNum > 0) {
+    where << QStringLiteral("fi_Num >= ?");
+    params << DbValue(static_cast<long long>(f.FromNum));
+  }
+  if (f.ToNum > 0) {
+    where << QStringLiteral("fi_Num <= ?");
+    params << DbValue(static_cast<long long>(f.ToNum));
+  }
+  if (!f.NameSearch.isEmpty()) {
+    QString text = f.NameSearch;
+    where << QStringLiteral("fi_Surname_Name like ?");
+    params << DbValue(f.SearchFromStart
+                          ? text + QLatin1Char('%')
+                          : QLatin1Char('%') + text.replace(QLatin1Char(' '), QLatin1Char('%')) + QLatin1Char('%'));
+  }
+  if (!f.DeptNums.isEmpty())
+    where << QStringLiteral("fi_Dept in (%1)").arg(wppKeyList(f.DeptNums));
+  if (!f.OUCodeFrom.isEmpty()) {
+    where << QStringLiteral("ou_Code >= ?");
+    params << DbValue(f.OUCodeFrom);
+  }
+  if (!f.OUCodeTo.isEmpty()) {
+    where << QStringLiteral("ou_Code <= ?");
+    params << DbValue(f.OUCodeTo);
+  }
+  if (!f.OUCodePattern.isEmpty()) {
+    where << QStringLiteral("ou_Code like ? escape '!'");
+    params << DbValue(TOrvaVQParams::CodeLikePattern(f.OUCodePattern));
+  }
+  if (!where.isEmpty())
+    sql += QStringLiteral(" where (") + where.join(QStringLiteral(") and (")) + QLatin1Char(')');
+  sql += QStringLiteral(" order by fi_Num");
+  QVector<qint64> keys;
+  auto cur = confined.query(sql, params);
+  while (cur->next())
+    keys << cur->value(0).toInt64();
+  return keys;
+}
+
+// Of the keys, those without a main record of the month, judged over every
+// record (one of a department the caller cannot read counts too).
+QVector<qint64> withoutMainRecord(DbConnection& server, const QVector<qint64>& keys, int month) {
+  if (keys.isEmpty())
+    return keys;
+  QSet<qint64> posted;
+  auto cur = server.query(
+      QStringLiteral("select mi_FixKey from _WMainInf where mi_Month = ? and mi_FixKey in (%1)").arg(wppKeyList(keys)),
+      {DbValue(month)});
+  while (cur->next())
+    posted.insert(cur->value(0).toInt64());
+  QVector<qint64> out;
+  for (qint64 k : keys)
+    if (!posted.contains(k))
+      out << k;
+  return out;
+}
+
+struct TWPostPrg {
+  QByteArray Code;
+  QString Title;
+};
+
+TWPostPrg loadPostProgram(DbConnection& server, TWSrvFieldMngrs& fields, int month) {
+  const DbDialect& d = server.dialect();
+  auto cur = server.query(
+      d.selectTop(QStringLiteral("select sp_Month, sp_PostZex, sp_PostSymbols from _WSysPrgs where (sp_Month <= ?) "
+                                 "and (length(sp_PostSrc) > 0) order by sp_Month desc"),
+                  1),
+      {DbValue(month)});
+  if (!cur->next())
+    throw Exception(QString::fromUtf8(SWPrePostNoPrg).replace(QLatin1String("%s"), QString::number(month)));
+  TWPostPrg p;
+  const int prgMonth = cur->value(0).toInt();
+  p.Code = cur->value(1).isNull() ? QByteArray() : cur->value(1).toBytes();
+  const QString symbols = cur->value(2).isNull() ? QString() : cur->value(2).toString();
+  cur.reset();
+  p.Title = wppText(SWPrePostPrgTitle).arg(prgMonth);
+  if (p.Code.isEmpty() || !TWCPU::Verify(p.Code) ||
+      !TWSymbols::ValidateSymbols(symbols, false, &fields.Trans, &fields.Main, &fields.WR, &fields.Fix))
+    throw Exception(QString::fromUtf8(SWPrePostPrgNotCompiled).replace(QLatin1String("%s"), QString::number(prgMonth)));
+  return p;
+}
+
+QString columnsOf(const TWFieldMngr& mngr, int recKind, int& count) {
+  QString text;
+  count = 0;
+  mngr.BuildColumnList(text, recKind, count);
+  return text.isEmpty() ? text : QStringLiteral(", ") + text;
+}
+
+// A column of the computed rows, as _WMainInf (or the personnel table)
+// declares it.
+struct TWTmpColumn {
+  QString Name;
+  DbType Type = DbType::Null;
+};
+
+QString castType(const DbDialect& d, DbType t) {
+  switch (t) {
+    case DbType::Boolean: return d.booleanType();
+    case DbType::Integer: return QStringLiteral("INTEGER");
+    case DbType::LargeInt:
+    case DbType::Currency: return QStringLiteral("BIGINT");
+    case DbType::Float: return d.floatType();
+    // SQLite keeps dates as text; a cast to its date type would make them numbers.
+    case DbType::DateTime: return d.isSQLite() ? d.textType() : d.dateTimeType();
+    case DbType::Blob: return d.blobType();
+    default: return d.textType();
+  }
+}
+
+// A value as JSON: numbers as they are stored, texts and dates as strings.
+void appendJson(QString& out, const DbValue& v) {
+  switch (v.type()) {
+    case DbType::Null: out += QLatin1String("null"); return;
+    case DbType::Boolean:
+    case DbType::Integer:
+    case DbType::LargeInt: out += QString::number(qlonglong(v.toInt64())); return;
+    // Money as its stored count of ten-thousandths.
+    case DbType::Currency: out += QString::number(qlonglong(v.toCurrency().raw())); return;
+    case DbType::Float: out += QString::number(v.toDouble(), 'g', 17); return;
+    default: break;
+  }
+  const QString text = v.type() == DbType::DateTime ? DateTimeToISO(v.toDateTime()) : v.toString();
+  out += QLatin1Char('"');
+  for (QChar c : text) {
+    if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+      out += QLatin1Char('\\');
+      out += c;
+    } else if (c.unicode() < 0x20) {
+      out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+    } else {
+      out += c;
+    }
+  }
+  out += QLatin1Char('"');
+}
+
+QVector<TWTmpColumn> columnsOfTable(DbConnection& server, const QString& table, const QStringList& only = {}) {
+  QVector<TWTmpColumn> out;
+  auto cur = server.query(QStringLiteral("select * from %1 where 1 = 0").arg(table));
+  for (int i = 0; i < cur->fieldCount(); ++i) {
+    const QString name = cur->fieldName(i);
+    if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive))
+      continue;
+    out.push_back({name, cur->fieldType(i)});
+  }
+  return out;
+}
+
+// The rows as one parenthesized select, each column cast to its declared
+// type. PostgreSQL reads them from one JSON text (an array of arrays): one
+// literal costs its parse next to nothing, where a literal for every value
+// costs it more than the run. SQLite takes them as literals of VALUES, since
+// a client's connection calls no JSON function there.
+QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const QVector<QVector<DbValue>>& rows) {
+  // A column no row gives a value (the log, the voucher) is a typed null of
+  // the select alone: the rows carry only the others.
+  QVector<int> carried;
+  for (int i = 0; i < columns.size(); ++i)
+    for (const QVector<DbValue>& row : rows)
+      if (!row[i].isNull()) {
+        carried << i;
+        break;
+      }
+  QStringList select;
+  for (int i = 0, k = 0; i < columns.size(); ++i) {
+    const bool has = k < carried.size() && carried[k] == i;
+    const QString value = !has           ? QStringLiteral("NULL")
+                          : d.isSQLite() ? QStringLiteral("column%1").arg(k + 1)
+                                         : QStringLiteral("(value->>%1)").arg(k);
+    if (has)
+      ++k;
+    select << QStringLiteral("CAST(%1 AS %2) AS %3").arg(value, castType(d, columns[i].Type), columns[i].Name);
+  }
+  if (rows.isEmpty())
+    return QStringLiteral("(SELECT %1 WHERE 1 = 0)").arg(select.join(QStringLiteral(", ")));
+  if (d.isPostgreSQL()) {
+    QString json = QStringLiteral("[");
+    for (int r = 0; r < rows.size(); ++r) {
+      if (r > 0)
+        json += QLatin1Char(',');
+      json += QLatin1Char('[');
+      for (int k = 0; k < carried.size(); ++k) {
+        if (k > 0)
+          json += QLatin1Char(',');
+        appendJson(json, rows[r][carried[k]]);
+      }
+      json += QLatin1Char(']');
+    }
+    json += QLatin1Char(']');
+    return QStringLiteral("(SELECT %1 FROM json_array_elements(CAST(%2 AS json)) AS wpp_rows)")
+        .arg(select.join(QStringLiteral(", ")), d.quote(json));
+  }
+  QStringList lines;
+  lines.reserve(rows.size());
+  for (const QVector<DbValue>& row : rows) {
+    QStringList literals;
+    literals.reserve(carried.size());
+    for (int i : carried)
+      literals << d.valueLiteral(row[i]);
+    lines << QLatin1Char('(') + literals.join(QStringLiteral(", ")) + QLatin1Char(')');
+  }
+  return QStringLiteral("(SELECT %1 FROM (VALUES %2) AS wpp_rows)")
+      .arg(select.join(QStringLiteral(", ")), lines.join(QStringLiteral(", ")));
+}
+
+DbValue valueOf(const QVariant& v) { return v.isNull() ? DbValue() : DbValue::fromVariant(v); }
+
+}  // namespace
+
+TWPrePostFilter TWPrePostFilter::Read(const TDOMNode& root) {
+  TWPrePostFilter f;
+  bool ok = false;
+  f.Month = root.getAttribute(QStringLiteral("Month")).toInt(&ok);
+  if (!ok || f.Month == 0)
+    throw Exception(QStringLiteral("Sys Error - Invalid Month"));
+  f.FromNum = wppNumAttr(root, "FromNum");
+  f.ToNum = wppNumAttr(root, "ToNum");
+  f.NameSearch = wppTextAttr(root, "NameSearch");
+  f.SearchFromStart = wreq::boolAttr(root, "SearchFromStart");
+  const QString depts = root.getAttribute(QStringLiteral("DeptNums"));
+  if (!depts.isEmpty()) {
+    for (const QString& part : depts.split(QLatin1Char(','))) {
+      // "-1" is the list of a caller without departments: it matches none.
+      const qint64 n = part.trimmed().toLongLong(&ok);
+      if (!ok || f.DeptNums.size() >= wppMaxDepts)
+        throw Exception(QStringLiteral("Sys Error - Invalid DeptNums"));
+      f.DeptNums << n;
+    }
+  }
+  f.OUCodeFrom = wppTextAttr(root, "OUCodeFrom");
+  f.OUCodeTo = wppTextAttr(root, "OUCodeTo");
+  f.OUCodePattern = wppTextAttr(root, "OUCodePattern");
+  return f;
+}
+
+QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestEval& eval,
+                         const TWPrePostFilter& filter, int deadlineMs, int* personCount) {
+  QElapsedTimer clock;
+  clock.start();
+  const QVector<qint64> keys = withoutMainRecord(server, pickPersons(confined, filter), filter.Month);
+  if (personCount)
+    *personCount = int(keys.size());
+
+  TWSrvFieldMngrs fields(server);
+  fields.Load();
+  // The main record's columns, then the personnel value columns whose
+  // values the report reads from the run (the fields of kind 2).
+  QVector<TWTmpColumn> columns = columnsOfTable(server, QStringLiteral("_WMainInf"));
+  QStringList fixColumns;
+  TWSrvCPUEnv env(server, fields, &eval.UserInf());
+  for (int i = 0; i < fields.Fix.Count(); ++i)
+    if (const auto* def = dynamic_cast<const TWFixFieldDef*>(fields.Fix.Items(i)); def && def->Kind == 2)
+      fixColumns << QStringLiteral("fi_FI%1").arg(def->Num);
+  if (!fixColumns.isEmpty())
+    columns += columnsOfTable(server, QStringLiteral("_WFixInf"), fixColumns);
+  QHash<QString, int> index;
+  for (int i = 0; i < columns.size(); ++i)
+    index.insert(columns[i].Name.toLower(), i);
+  auto put = [&](QVector<DbValue>& row, const QString& column, const DbValue& v) {
+    const auto it = index.constFind(column.toLower());
+    if (it != index.constEnd())
+      row[*it] = v;
+  };
+
+  QVector<QVector<DbValue>> rows;
+  if (!keys.isEmpty()) {
+    const TWPostPrg prg = loadPostProgram(server, fields, filter.Month);
+    int fix = 0, wr = 0, main = 0;
+    const QString lists =
+        columnsOf(fields.Fix, wrkFix, fix) + columnsOf(fields.WR, wrkWR, wr) + columnsOf(fields.Main, wrkMain, main);
+    const int firstMain = wppFirstFixColumn + fix + wr;
+    TWSrvQuery ds(server);
+    ds.SQL = QStringLiteral(
+                 "fi_Key, fi_Num, fi_CardNum, fi_Surname_Name, fi_Dept, fi_OrgUnitKey, mi_Key, mi_IsClear, mi_Dept%1 "
+                 "from _WFixInf left outer join _WMainInf on (mi_FixKey = fi_Key) and (mi_Month = ?) "
+                 "where (fi_Key in (%2)) order by fi_Num")
+                 .arg(lists, wppKeyList(keys));
+    ds.Params = {filter.Month};
+    ds.Open();
+    TWFixRecMngr fixRec(&ds, &fields.Fix, &env);
+    TWWRRecMngr wrRec(&ds, &fields.WR, &env);
+    TWMainRecMngr maRec(wrkMain, &ds, &fields.Main, &env);
+    TWCPU cpu(prg.Code, prg.Title, filter.Month, &fixRec, &wrRec, nullptr, nullptr, nullptr, &maRec, nullptr, &env, 0);
+    TDOMDocument doc;
+    doc.loadXML(QStringLiteral("<R/>"));
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      if (deadlineMs > 0 && clock.elapsed() > deadlineMs)
+        throw EAppServerError(wppText(SWPrePostTimeOut));
+      const int fixKey = ds.FieldByName(QStringLiteral("fi_Key"))->AsInteger();
+      cpu.Run(fixKey);
+      // The values as the post request would carry them (all main values,
+      // the personnel values the run changed), read back by the same
+      // reader that stores them.
+      const TDOMNode mainNode = doc.documentElement().appendElement("_MAIN");
+      const TDOMNode fixNode = doc.documentElement().appendElement("_FIX");
+      const bool changed = ds.State() == TDataSetState::dsEdit;
+      if (changed) {
+        TXMLStreamer(wrkMain, fields.Main, ds, firstMain, mainNode, 0).WriteAllValues();
+        TXMLStreamer(wrkFix, fields.Fix, ds, wppFirstFixColumn, fixNode, 0).WriteChangedValues();
+      }
+      const QVector<TWValueWrite> mainValues = ReadWValueStream(mainNode, wrkMain, fields.Main);
+      const QVector<TWValueWrite> fixValues = ReadWValueStream(fixNode, wrkFix, fields.Fix);
+      doc.documentElement().removeChild(mainNode);
+      doc.documentElement().removeChild(fixNode);
+
+      QVector<DbValue> row(columns.size());
+      const TField* isClear = ds.FieldByName(QStringLiteral("mi_IsClear"));
+      // A key no stored record has: the row is the run's, not the table's.
+      put(row, QStringLiteral("mi_Key"), DbValue(-fixKey));
+      put(row, QStringLiteral("mi_FixKey"), DbValue(fixKey));
+      put(row, QStringLiteral("mi_Month"), DbValue(filter.Month));
+      put(row, QStringLiteral("mi_Dept"), valueOf(ds.FieldByName(QStringLiteral("fi_Dept"))->Value()));
+      put(row, QStringLiteral("mi_OrgUnitKey"), valueOf(ds.FieldByName(QStringLiteral("fi_OrgUnitKey"))->Value()));
+      put(row, QStringLiteral("mi_IsClear"), DbValue(!isClear->IsNull() && isClear->AsInteger() != 0 ? 1 : 0));
+      for (const TWValueWrite& w : mainValues)
+        put(row, w.Column, w.Value);
+      for (const QString& c : fixColumns)
+        if (const TField* f = ds.FindField(c))
+          put(row, c, valueOf(f->Value()));
+      for (const TWValueWrite& w : fixValues)
+        put(row, w.Column, w.Value);
+      rows.push_back(std::move(row));
+      if (changed)
+        ds.Cancel();
+    }
+    ds.Close();
+  }
+  return rowSource(server.dialect(), columns, rows);
+}
+
+void Attach(TModuleSeam& seam) {
+  TOrvaVQSrvDM& module = seam.Module();
+  auto* dsp = dynamic_cast<TDynamicDSP*>(module.FindProvider(QString::fromLatin1(TheDSPName)));
+  if (!dsp)
+    return;
+  TDynOnPrepareRead before = dsp->OnPrepareRead;
+  dsp->OnPrepareRead = [&module, before](TDynamicDSP* s, TDOMDocument& req) {
+    if (before)
+      before(s, req);
+    if (s->DDId != PrePostDDId)
+      return;
+    const TDOMNode root = req.documentElement();
+    // The filters travel as values; statement text is never taken.
+    if (!root.getAttributeNode(QStringLiteral("AuxWhere")).isNull() ||
+        !root.getAttributeNode(QStringLiteral("AuxJoin")).isNull())
+      throw EAppServerError(wppText(SWPrePostAuxSQL));
+    TRequestEval& eval = module.RequestEval();
+    if (!eval.GetSWInf(wreq::PayrollSWKind).IsUsable() || !eval.HasFacility(PrePostFacility))
+      wreq::refuse();
+    // The name stands in the definition's join and in its columns'
+    // expressions; nowhere else may it be read.
+    const QString name = QString::fromLatin1(TmpMainName);
+    const QString alias = QString::fromLatin1(TmpMainAlias);
+    bool joined = false;
+    const TDOMNodeList elements = root.selectNodes(QStringLiteral("descendant::*"));
+    for (const TDOMNode& e : elements) {
+      for (const TDOMNode& a : e.attributes()) {
+        const QString v = a.text();
+        if (!v.contains(QLatin1Char('#')))
+          continue;
+        if (a.nodeName() == QLatin1String("TableName") && v.trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+          e.setAttribute(QStringLiteral("TableName"), QStringLiteral("zsf_WTmpMainInf() %1").arg(alias));
+          joined = true;
+        } else {
+          QString replaced = v;
+          replaced.replace(name + QLatin1Char('.'), alias + QLatin1Char('.'), Qt::CaseInsensitive);
+          e.setAttribute(a.nodeName(), replaced);
+        }
+      }
+    }
+    if (!joined)
+      return;
+    const TWPrePostFilter filter = TWPrePostFilter::Read(root);
+    const QString rows =
+        ComputeRowSource(module.ReadOnlyConnection(), module.Connection(), eval, filter, s->CmdTimeOut * 1000);
+    s->CallTableFunctions.insert(QStringLiteral("zsf_wtmpmaininf"), [rows](const QVector<QVariant>& args) {
+      if (!args.isEmpty())
+        throw EDbTranslateError(QStringLiteral("the arguments of the control report's rows"), QString());
+      return rows;
+    });
+  };
+}
+
+}  // namespace WPrePostRows
