@@ -52,6 +52,8 @@ VIVUR_DEFINE_CLASS(TWBPWRInfCDSFrame, TWRepCDSFrame, nullptr, [](TClassBuilder<T
   b.Method("btn_DeleteClick", &TWBPWRInfCDSFrame::btn_DeleteClick);
 })
 VIVUR_DEFINE_CLASS(TWBPWRInfDlg, TReportDlg, CreatableFactory<TWBPWRInfDlg>(), [](TClassBuilder<TWBPWRInfDlg>&) {})
+VIVUR_DEFINE_CLASS(TWBPWRInfPrnTmpl, TWSimpleTmpl, nullptr, [](TClassBuilder<TWBPWRInfPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TWBPWRInfPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TWBPWRInfPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TWBPWRAddDlg, TForm, CreatableFactory<TWBPWRAddDlg>(), [](TClassBuilder<TWBPWRAddDlg>&) {})
 
 namespace {
@@ -117,52 +119,91 @@ QVariant dateParam(TDateTime t) {
 
 TWBPWRInfParams::TWBPWRInfParams() : TWRepParams(WDataPatDD().MakeBPWRInfDDMngr(), WBPWRFormKind, kBpwImage) {
   holder_ = Create<TComponent>(nullptr);
+  FixParams = std::make_unique<TWFixParams>();
   // Every department the user may see.
   DeptOUParams = std::make_unique<TWDeptOUParams>(kBpwDeptOfMain, WBPWRRights::AllDepts, false);
   DeptOUParams->DeptNums = QStringLiteral("AA");
+  // No condition on the main records: every run, back-paid ones too.
+  MainParams = std::make_unique<TWMainParams>(false, false);
+  MainParams->HasMainDataMode = 0;
+  MainParams->MainLogKeys = QStringLiteral("AA");
+  MainParams->HideBPedRecs = false;
   SortDef = Create<TSortDef>(holder_);
+  FilterDef = Create<TFilterDef>(holder_);
+  FilterDef->Kind = kBpwFilterKind;
   // The salary's log names the user who posted it.
   if (TDSDJoinTable* j = DDMngr->MstDSD()->FindJoinTable(QStringLiteral("_WMainLog")))
     j->AlwaysJoint = true;
   else
     DDMngr->MstDSD()->AddJoin(QStringLiteral("_WMainLog"), QStringLiteral("mi_MainLogKey = ml_Key"), QString(),
                               QString(), true, jkLeftOuter);
+  DeclareReportVariables(DDMngr->DataDef());
 }
 
 TWBPWRInfParams::~TWBPWRInfParams() { holder_->Free(); }
+
+void TWBPWRInfParams::DeclareReportVariables(TDataDef* dd) {
+  if (!dd || dd->VirtualFields()->FindByContentId(WBPWRMonthVar))
+    return;
+  const struct {
+    const char* caption;
+    int id;
+  } vars[] = {{"ماه کاربرگ محاسبه معوقه", WBPWRMonthVar},
+              {"محدوده شماره پرسنلي", 300},
+              {"عبارت جستجو در نام خانوادگي، نام", 301},
+              {"شرايط پرسنل", WBPWRFilterVar},
+              {"ترتيب پرسنل", WBPWRSortVar}};
+  for (const auto& v : vars)
+    if (!dd->VirtualFields()->FindByContentId(v.id))
+      TVivURParams::AddDataDefVirtualField(dd, bpw(v.caption), v.id, true, true, 0, dftWideString, ducFree);
+}
 
 void TWBPWRInfParams::Assign(const TWRepParams& source) {
   TWRepParams::Assign(source);
   const auto* s = dynamic_cast<const TWBPWRInfParams*>(&source);
   if (!s)
     return;
+  FixParams->Assign(*s->FixParams);
   DeptOUParams->Assign(*s->DeptOUParams);
+  MainParams->Assign(*s->MainParams);
   DlgZfdNum = s->DlgZfdNum;
   SortDef->Assign(s->SortDef);
+  FilterDef->Assign(s->FilterDef);
   MonthText = s->MonthText;
+  FilterText = s->FilterText;
   SortText = s->SortText;
 }
 
 void TWBPWRInfParams::ApplyTo(TDataSetDef* def) {
+  // 1: the units' joins; the month's main records.
+  DeptOUParams->MarkJoinTables(def);
   if (TDSDJoinTable* j = def->FindJoinTable(QStringLiteral("_WMainInf"))) {
-    j->JoinExp = FormatV(QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month = %d)"), Month);
+    MainParams->ApplyToMonth(Month, def);
     j->AlwaysJoint = true;
   }
-  DeptOUParams->MarkJoinTables(def);
-  QString where;
+  // 2: the conditions, the month's rows, the persons, the departments.
+  QString where = FilterDef->AsWhereStr(def, false);
   TOrvaVQParams::AddAndCondition(where, FormatV(QStringLiteral("%s = %d"), QStringLiteral("bpwri_Month"), Month));
+  FixParams->AddWhere(where);
   DeptOUParams->AddWhere(where);
   def->WhereClause = where;
+  // 3: the order, the person's number last.
   QString order = SortDef->AsOrderStr(def, false, true);
   AddOrderByField(order, QStringLiteral("fi_Num"), false);
   def->OrderByClause = order;
+  // 4: the texts.
+  FixParams->UpdateCaptions();
   MonthText = bpwApp().GetWageMonthText(Month);
+  FilterText = FilterDef->AsCaptionStr();
   SortText = SortDef->AsCaptionStr(def);
 }
 
 void TWBPWRInfParams::GetReportVariable(int contentId, QVariant& value) const {
   switch (contentId) {
+    case 300:
+    case 301: FixParams->GetReportVariable(contentId, value); break;
     case WBPWRMonthVar: value = MonthText; break;
+    case WBPWRFilterVar: value = FilterText; break;
     case WBPWRSortVar: value = SortText; break;
     default: break;
   }
@@ -244,6 +285,18 @@ TWBPWRInfCDSFrame* TWBPWRInfCDSFrame::ShowBPWRInf() {
 void TWBPWRInfCDSFrame::ApplyParams() { BPWRParams()->ApplyTo(MainDSD); }
 
 TReportDlg* TWBPWRInfCDSFrame::CreateReportDlg() { return Create<TWBPWRInfDlg>(nullptr); }
+
+TPrnTemplate* TWBPWRInfCDSFrame::CreatePrnTemplate() { return Create<TWBPWRInfPrnTmpl>(nullptr); }
+
+void TWBPWRInfCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TWBPWRInfPrnTmpl*>(tmpl);
+  if (!t || !t->BPWRParams())
+    return;
+  t->BPWRParams()->Assign(*BPWRParams());
+  t->PrepareQuery();
+}
+
+TZpdPrintDlg* TWBPWRInfCDSFrame::CreatePrnDlg() { return Create<TWBPWRInfPrnDlg>(nullptr); }
 
 void TWBPWRInfCDSFrame::DoCreate() {
   TWRepCDSFrame::DoCreate();
@@ -543,6 +596,103 @@ void TWBPWRInfDlg::ControlsToParams(TComponent* reportFrame) {
   p.SortDef->SetSortList(OrderFrame->GetSortList(), p.DDMngr->MstDSD());
 }
 
+// ---- the print ----
+
+namespace {
+
+int bpwPrintColumnSet() {
+  TAccCltApp& a = bpwApp();
+  a.RequireRight(WBPWRRights::Open);
+  a.RequireRight(WBPWRRights::Print);
+  return a.Settings ? a.Settings->GetMDDefNum(WBPWRFormKind) : 0;
+}
+
+}  // namespace
+
+TWBPWRInfPrnTmpl::TWBPWRInfPrnTmpl(TComponent* owner)
+    : TWSimpleTmpl(owner, WBPWRFormKind, bpwPrintColumnSet(), [] { return std::make_unique<TWBPWRInfParams>(); }) {
+  PrepareQuery();
+}
+
+void TWBPWRInfPrnTmpl::CreateParams(TDataDef* dataDef) {
+  // The spreadsheet's path: the refusal as an error.
+  TAccCltApp& a = bpwApp();
+  a.CheckRight(WBPWRRights::Open);
+  a.CheckRight(WBPWRRights::Print);
+  TWSimpleTmpl::CreateParams(dataDef);
+}
+
+void TWBPWRInfPrnTmpl::PrepareQuery() {
+  if (DynCDS && BPWRParams())
+    BPWRParams()->ApplyTo(DynCDS->GetDataSetDef());
+}
+
+void TWBPWRInfPrnTmpl::GetWPatReportVariable(int contentId, QVariant& value) {
+  if (BPWRParams())
+    BPWRParams()->GetReportVariable(contentId, value);
+}
+
+void TWBPWRInfPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  SetText(bpw(SWBPWRPrnDlgCaption));
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  MonthFrame = PlaceControl<TWMonthFrame>(this, ts_Content, "MonthFrame", 4, 4, 500, 40);
+  MonthFrame->lbl_Month->SetCaption(bpw(SWBPWRMonthLabel));
+  MainParamsFrame = PlaceControl<TWMainParamsFrame>(this, ts_Content, "MainParamsFrame", 4, 48, 500, 118);
+  MonthFrame->Followers.push_back(MainParamsFrame);
+  FixParamsFrame = PlaceControl<TWFixParamsFrame>(this, ts_Content, "FixParamsFrame", 4, 170, 500, 92);
+  ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "بخش و سازمان");
+  DeptOUParamsFrame = FillPage<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUParamsFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Order = AddPage(this, PageCtrl, "ts_Order", "ترتيب");
+  OrderFrame = FillPage<TSortOrderFrame>(this, ts_Order, "OrderFrame");
+  if (ts_PrintSetup)
+    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TWBPWRInfPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  auto* t = dynamic_cast<TWBPWRInfPrnTmpl*>(tpl);
+  if (!t || !t->BPWRParams())
+    return;
+  TWBPWRInfParams& p = *t->BPWRParams();
+  const int last = TWMonthDlg::ReadLastPostedMonth();
+  MonthFrame->Setup(wmrPosted, p.Month > 0 && p.Month <= last ? p.Month : last, last);
+  MainParamsFrame->SetMonth(MonthFrame->GetMonth());
+  MainParamsFrame->SetParams(*p.MainParams);
+  FixParamsFrame->SetParams(*p.FixParams);
+  DeptOUParamsFrame->SetParams(*p.DeptOUParams);
+  TDataSetDef* def = t->DDMngr->MstDSD();
+  FilterFrame->LoadFilterDef(def, p.FilterDef, true);
+  OrderFrame->LoadFields(p.SortDef, def, true, true);
+}
+
+void TWBPWRInfPrnDlg::CheckSetup() {
+  TZpdPrintDlg::CheckSetup();
+  if (MonthFrame->GetMonth() <= 0)
+    throw Exception(bpw(SWBPWRNoMonth));
+  MonthFrame->Validate();
+  MainParamsFrame->Validate();
+  FixParamsFrame->Validate();
+  DeptOUParamsFrame->Validate();
+}
+
+void TWBPWRInfPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::ApplySetup(tpl);
+  auto* t = dynamic_cast<TWBPWRInfPrnTmpl*>(tpl);
+  if (!t || !t->BPWRParams())
+    return;
+  TWBPWRInfParams& p = *t->BPWRParams();
+  p.Month = MonthFrame->GetMonth();
+  MainParamsFrame->GetParams(*p.MainParams);
+  FixParamsFrame->GetParams(*p.FixParams);
+  DeptOUParamsFrame->GetParams(*p.DeptOUParams);
+  p.SortDef->SetSortList(OrderFrame->GetSortList(), t->DDMngr->MstDSD());
+  t->PrepareQuery();
+}
+
 // ---- the adder ----
 
 TWBPWRAdder::TWBPWRAdder(int month) : Month(month) {
@@ -761,7 +911,9 @@ void RegisterWBPWRInfScreens() {
     TFormDefFrameClass frame;
     frame.Class = &TWBPWRInfCDSFrame::StaticClassInfo();
     frame.Construct = []() -> TBaseCDSFrame* { return Create<TWBPWRInfCDSFrame>(); };
-    RegisterWPatDefKind(WBPWRFormKind, frame);
+    RegisterWPatDefKind(WBPWRFormKind, frame, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TWBPWRInfPrnTmpl>(owner, dataDef);
+    });
   };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WBPWRInf"), [] {

@@ -11,9 +11,11 @@
 #pragma once
 
 #include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/screens/ui/WPrnTmpl.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "platform/ui/Forms.h"
 #include "ui/framework/ReportDlg.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
 #include <QList>
 #include <memory>
@@ -39,6 +41,7 @@ class TWMainParamsFrame;
 class TWMonthFrame;
 
 inline constexpr char SWBPWRCaption[] = "کاربرگ محاسبه معوقه";
+inline constexpr char SWBPWRPrnDlgCaption[] = "چاپ کاربرگ محاسبه معوقه";
 inline constexpr char SWBPWRMonthLabel[] = "کاربرگ معوقه - ماه";
 inline constexpr char SWBPWRNoMonth[] = "ماه انتخاب نشده است.";
 inline constexpr char SWBPWRNoForm[] = "فرم گزارش انتخاب نشده است.";
@@ -77,6 +80,7 @@ struct WBPWRRights {
   static constexpr int Delete = 941;
   static constexpr int Add = 942;
   static constexpr int Edit = 943;
+  static constexpr int Print = 944;
   static constexpr int Run = 947;
   static constexpr int AllDepts = 1071;
   static constexpr int OtherDeptDelete = 1085;
@@ -94,15 +98,21 @@ class TWBPWRInfParams : public TWRepParams {
   TWBPWRInfParams();
   ~TWBPWRInfParams() override;
 
+  // The print's choices; the screen keeps them empty: every row of the
+  // month in the departments the user may see.
+  std::unique_ptr<TWFixParams> FixParams;
   std::unique_ptr<TWDeptOUParams> DeptOUParams;
+  std::unique_ptr<TWMainParams> MainParams;
   int DlgZfdNum = 0;
   TSortDef* SortDef = nullptr;
-  QString MonthText, SortText;
+  TFilterDef* FilterDef = nullptr;
+  QString MonthText, FilterText, SortText;
 
   void Assign(const TWRepParams& source) override;
-  // The month's main records joined, the month's rows of the departments
-  // the user may see, the order and the texts.
+  // The month's main records joined; the conditions, the month's rows of
+  // the chosen persons and departments; the order and the texts.
   void ApplyTo(TDataSetDef* def);
+  static void DeclareReportVariables(TDataDef* dataDef);
   void GetReportVariable(int contentId, QVariant& value) const;
 
  private:
@@ -134,6 +144,9 @@ class TWBPWRInfCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
 
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
   void UpdateOnIdle() override;
   void WndProc(TMessage& message) override;
@@ -179,6 +192,42 @@ class TWBPWRInfDlg : public TReportDlg {
   void CheckParams() override;
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
+};
+
+// The worksheet's rows through the column set of its kind; requires 940
+// and 944.
+class TWBPWRInfPrnTmpl : public TWSimpleTmpl, public IWPatVDataSource {
+  VIVUR_CLASS(TWBPWRInfPrnTmpl)
+ public:
+  explicit TWBPWRInfPrnTmpl(TComponent* owner);
+  TWBPWRInfPrnTmpl(TComponent* owner, TDataDef* dataDef) : TWSimpleTmpl(owner, dataDef) {}
+
+  TWBPWRInfParams* BPWRParams() const { return static_cast<TWBPWRInfParams*>(RepParams.get()); }
+  void CreateParams(TDataDef* dataDef) override;
+  void PrepareQuery();
+
+  TWPatScreen WPatScreen() const override { return TWPatScreen::BPWRInf; }
+  bool IsWPatTemplate() const override { return true; }
+  void GetWPatReportVariable(int contentId, QVariant& value) override;
+};
+
+class TWBPWRInfPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TWBPWRInfPrnDlg)
+ public:
+  explicit TWBPWRInfPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  void AfterConstruction() override;
+
+  TTabSheet *ts_Content = nullptr, *ts_DeptOU = nullptr, *ts_Filter = nullptr, *ts_Order = nullptr;
+  TWMonthFrame* MonthFrame = nullptr;
+  TWMainParamsFrame* MainParamsFrame = nullptr;
+  TWFixParamsFrame* FixParamsFrame = nullptr;
+  TWDeptOUParamsFrame* DeptOUParamsFrame = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
+  TSortOrderFrame* OrderFrame = nullptr;
+
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  void CheckSetup() override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
 };
 
 // Gathers main salary records of the worksheet's month into it.

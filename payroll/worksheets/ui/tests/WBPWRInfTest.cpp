@@ -5,17 +5,24 @@
 // one back-pay log, each back-pay record the new pay less the old one,
 // its row taken off; rows the user may not recalculate are skipped and
 // counted in the summary.
+#include "client/Settings.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/SimpleColumnSet.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QHash>
@@ -315,6 +322,72 @@ TEST_P(WBPWRInfTest, AnotherDepartmentsRowStaysWithout1085) {
     EXPECT_NE(steps.Messages[0], wbt(SWBPWRConfirmPrefix) + wbt(SWBPWRDeleteCurrent));
   }
   EXPECT_EQ(number("select count(*) from _WBPWRInf"), 2);
+}
+
+// The print through a stored column set of kind 835: the month in the
+// header, the worksheet's persons of the chosen number range with their
+// pay in Persian rows, the fonts in the file; without 944 no print.
+TEST_P(WBPWRInfTest, ThePrintShowsTheChosenRowsInPersianAndNeeds944) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  post(1, 4);
+  const char* surnames[] = {"احمدي", "بهرامي", "تهراني", "جعفري"};
+  for (int n = 1; n <= 4; ++n)
+    conn->execute("update _WFixInf set fi_Surname = ? where fi_Num = ?",
+                  {DbValue(QString::fromUtf8(surnames[n - 1])), DbValue(n)});
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  {
+    TWBPWRInfParams p;
+    const int num =
+        StoreColumnSet(*conn, WBPWRFormKind, "TWBPWRInfPrnTmpl",
+                       SimpleColumnSetDfm(p.DDMngr->MstDSD(), WBPWRMonthVar, {{"fi_Surname", 60}, {"mi_MA20", 40}}));
+    app->GetSettings()->SetUserMDDef(WBPWRFormKind, num, false);
+  }
+  TWBPWRInfCDSFrame* f = open();
+  auto* t = static_cast<TWBPWRInfPrnTmpl*>(f->CreatePrnTemplate());
+  f->PreparePrnTemplate(t);
+  auto* dlg = static_cast<TWBPWRInfPrnDlg*>(f->CreatePrnDlg());
+  dlg->LoadSetup(f, t);
+  EXPECT_EQ(dlg->GetText(), wbt(SWBPWRPrnDlgCaption));
+  EXPECT_EQ(dlg->MonthFrame->GetMonth(), kWbtMonth);
+  dlg->FixParamsFrame->edt_StPNum->SetText(QStringLiteral("2"));
+  dlg->FixParamsFrame->edt_EndPNum->SetText(QStringLiteral("3"));
+  dlg->CheckSetup();
+  dlg->ApplySetup(t);
+  dlg->Free();
+  // The print frees its template.
+  TPrnTemplate* run = t;
+  QString pdf;
+  const QString text = wdefstest::PrintToText(run, app, QStringLiteral("wbpwrinf.pdf"), &pdf);
+  ASSERT_FALSE(text.isEmpty());
+  const QHash<int, qint64> paid = pays();
+  struct Row {
+    int num;
+    bool printed;
+  } rows[] = {{1, false}, {2, true}, {3, true}, {4, false}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(text.contains(wdefstest::Printed(wbt(surnames[r.num - 1]))), r.printed) << r.num << "\n"
+                                                                                      << text.toStdString();
+    if (r.printed)
+      EXPECT_TRUE(text.contains(QString::number(paid.value(r.num) / 10000))) << r.num << "\n" << text.toStdString();
+  }
+  EXPECT_TRUE(text.contains(wdefstest::Printed(app->GetWageMonthText(kWbtMonth)))) << text.toStdString();
+  const QStringList lines = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 2);
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    const QStringList cols = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(cols.size(), 5) << lines[i].toStdString();
+    EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << lines[i].toStdString();
+  }
+
+  withoutFacilities({WBPWRRights::Print});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1);
 }
 
 TEST_P(WBPWRInfTest, WithoutFacility940TheWorksheetDoesNotOpen) {
