@@ -7,6 +7,7 @@
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
@@ -66,6 +67,13 @@ void RegisterPayrollReportsClient() {
     RegisterWPatDefKind(WFixMainRepFormKind, fixMain, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
       return Create<TWFixMainRepPrnTmpl>(owner, dataDef);
     });
+    // The back-pay history's (855).
+    TFormDefFrameClass mainBP;
+    mainBP.Class = &TWMainBPRepCDSFrame::StaticClassInfo();
+    mainBP.Construct = []() -> TBaseCDSFrame* { return Create<TWMainBPRepCDSFrame>(); };
+    RegisterWPatDefKind(WMainBPRepFormKind, mainBP, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TWMainBPRepPrnTmpl>(owner, dataDef);
+    });
   };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });
@@ -76,6 +84,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WBPRec"), [] { TWBPRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WPayBill"), [] { TWPayBillCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WFixMainRep"), [] { TWFixMainRepCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WMainBPRep"), [] { TWMainBPRepCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WAggedRep"), [] { ShowWAggedRep(0); });
   };
   AddClientModule(std::move(d));
