@@ -10,6 +10,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WRepOpen_p.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
@@ -252,8 +253,6 @@ void TWPayBillCDSFrame::AfterConstruction() {
   mi_ViewWRRec = item("mi_ViewWRRec", "رکورد کامل اطلاعات متغیر ماهانه", "Ctrl+F9");
   mi_MainBPRep = item("mi_MainBPRep", "سوابق معوقه رکورد حقوق", "Shift+F5");
   mi_WFixMain = item("mi_WFixMain", "گزارش ماهانه حقوق پرسنل", "Ctrl+F5");
-  // The back-pay history is another screen's and shows once it is there.
-  mi_MainBPRep->SetVisible(false);
   if (btn_View) {
     btn_View->SetVisible(true);
     btn_View->SetHint(wpbText("رکورد کامل اطلاعات اصلی حقوق (F9)"));
@@ -308,6 +307,8 @@ void TWPayBillCDSFrame::btn_ViewClick(TObject* Sender) {
     TWWRRecCDSFrame::ShowForFix(fixKey, depts, Floating);
   else if (Sender == mi_WFixMain)
     TWFixMainRepCDSFrame::ShowForFix(fixKey, p->BPParams.get(), Floating, depts);
+  else if (Sender == mi_MainBPRep)
+    TWMainBPRepCDSFrame::ShowForMain(fixKey, month, Floating, depts, p->BPParams.get(), p->MainParams.get());
   else if (Sender == mi_ViewMainRec || Sender == btn_View)
     TWMainRecCDSFrame::ShowForFix(fixKey, month, depts, p->MainParams.get(), Floating);
 }

@@ -344,6 +344,32 @@ TEST_P(WMainBPRepTest, FromAnotherReportEverySalaryAndEveryStateIsShown) {
   EXPECT_EQ(shown(f), QStringLiteral("1:"));
 }
 
+// Shift+F5 on the pay slip opens the history of its person and month with
+// the slip's filters, every salary shown and the state reset.
+TEST_P(WMainBPRepTest, ShiftF5OnThePaySlipOpensTheHistoryOfItsMonth) {
+  const int slipForm = storedForm(WPayBillFormKind, {"fi_Num", "mi_MA20"});
+  auto* slip = Create<TWPayBillCDSFrame>();
+  frames.push_back(slip);
+  TWPayBillParams* sp = slip->PayBillParams();
+  sp->Month = sp->EndMonth = 1;
+  sp->ZfdNum = slipForm;
+  sp->MstFixParams->SetMasterKey(fixKey(1));
+  sp->BPParams->MainState = 2;
+  sp->MainParams->HideBPedRecs = false;
+  ASSERT_TRUE(slip->PrepareReport(false));
+  sp->MainParams->HideBPedRecs = true;
+  wdefstest::TDockHost host;
+  quint16 key = 116;
+  slip->FrameKeyDown(key, 1u << ssShift);
+  EXPECT_EQ(key, 0);
+  ASSERT_FALSE(host.Form->Frames.empty());
+  auto* f = dynamic_cast<TWMainBPRepCDSFrame*>(host.Form->Frames.back());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->MainBPRepParams()->BPParams->MainState, 0);
+  EXPECT_FALSE(f->MainBPRepParams()->MainParams->HideBPedRecs);
+  EXPECT_EQ(shown(f), expected(1));
+}
+
 // Persons 1 to 3 over month 1, person 3 without back pay: with persons
 // without rows left out, a page each for persons 1 and 2 with their runs.
 TEST_P(WMainBPRepTest, ThePrintGivesEachSalaryWithRowsItsPageInPersian) {
