@@ -40,6 +40,10 @@ void RegisterPayrollReportsClient() {
     WFixInfLinks::ShowFixMain = [](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
       TWFixMainRepCDSFrame::ShowForFix(fixKey, nullptr, floating, depts);
     };
+    WFixInfLinks::ShowMainBP = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
+                                  bool floating) {
+      TWMainBPRepCDSFrame::ShowForMain(fixKey, month, floating, depts, nullptr, main);
+    };
     // The worksheets' view of a person's salary record of the month.
     WFixInfLinks::ShowMainRec = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
                                    bool floating) {

@@ -13,12 +13,14 @@
 #include "payroll/runtime/ui/WPrgRunners.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
@@ -388,6 +390,138 @@ TEST_P(WBPWRInfTest, ThePrintShowsTheChosenRowsInPersianAndNeeds944) {
   steps.Answer(mrOk);
   EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
   EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+// Enter opens the row's dialog only while the grid is not edited;
+// Shift+Enter always.
+TEST_P(WBPWRInfTest, EnterOpensTheRowsDialogOnlyWithGridEditingOff) {
+  post(1, 3);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  TWBPWRInfCDSFrame* f = open();
+  ASSERT_NE(f->DlgFrame, nullptr);
+  f->DynCDS->SetRecNo(2);
+  const struct {
+    bool gridEdit;
+    TShiftState shift;
+    bool opens;
+  } cases[] = {{true, 0, false}, {false, 0, true}, {true, TShiftState(1u << ssShift), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gridEdit << " " << c.shift);
+    if (f->btn_GridEdit)
+      f->btn_GridEdit->SetDown(c.gridEdit);
+    bool opened = false;
+    {
+      ModalSteps steps;
+      if (c.opens)
+        steps.Then([&](TCustomForm* form) {
+          opened = true;
+          form->SetModalResult(mrCancel);
+        });
+      quint16 key = 13;
+      f->FrameKeyDown(key, c.shift);
+    }
+    EXPECT_EQ(opened, c.opens);
+    EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("fi_Num"))->AsInteger(), 2);
+  }
+}
+
+// The views open the current person's screens of the worksheet's month
+// (the screens themselves are the reports' and stand in here).
+TEST_P(WBPWRInfTest, TheViewsOpenTheCurrentPersonsScreensOfTheMonth) {
+  post(1, 3);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  struct Saved {
+    WFixInfLinks::TMonthScreen main, wr, slip, fixMain, history;
+    ~Saved() {
+      WFixInfLinks::ShowMainRec = main;
+      WFixInfLinks::ShowWRRec = wr;
+      WFixInfLinks::ShowPayBill = slip;
+      WFixInfLinks::ShowFixMain = fixMain;
+      WFixInfLinks::ShowMainBP = history;
+    }
+  } saved{WFixInfLinks::ShowMainRec, WFixInfLinks::ShowWRRec, WFixInfLinks::ShowPayBill, WFixInfLinks::ShowFixMain,
+          WFixInfLinks::ShowMainBP};
+  QString opened;
+  auto recorder = [&opened](const char* name) {
+    return [&opened, name](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams*, bool) {
+      opened = QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(name)).arg(fixKey).arg(month).arg(depts != nullptr);
+    };
+  };
+  WFixInfLinks::ShowMainRec = recorder("main");
+  WFixInfLinks::ShowWRRec = recorder("wr");
+  WFixInfLinks::ShowPayBill = recorder("slip");
+  WFixInfLinks::ShowFixMain = recorder("monthly");
+  WFixInfLinks::ShowMainBP = recorder("history");
+  TWBPWRInfCDSFrame* f = open();
+  f->DynCDS->SetRecNo(3);
+  const int person = number("select fi_Key from _WFixInf where fi_Num = 3");
+  const struct {
+    quint16 key;
+    TShiftState shift;
+    const char* screen;
+  } cases[] = {{120, 0, "main"},
+               {120, TShiftState(1u << ssCtrl), "wr"},
+               {115, 0, "slip"},
+               {116, TShiftState(1u << ssCtrl), "monthly"},
+               {116, TShiftState(1u << ssShift), "history"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    opened.clear();
+    quint16 key = c.key;
+    f->FrameKeyDown(key, c.shift);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(opened, QStringLiteral("%1 %2 %3 1").arg(QLatin1String(c.screen)).arg(person).arg(kWbtMonth));
+  }
+}
+
+// The additional process needs 943 and 945, the import 943 and 946: each
+// refusal is said once and nothing runs.
+TEST_P(WBPWRInfTest, TheProcessAndTheImportNeedTheirFacilities) {
+  post(1, 2);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  struct Saved {
+    std::function<void(TWRepCDSFrame*)> run;
+    ~Saved() { WFixInfLinks::RunBPWRImport = run; }
+  } saved{WFixInfLinks::RunBPWRImport};
+  int imports = 0;
+  WFixInfLinks::RunBPWRImport = [&imports](TWRepCDSFrame*) { ++imports; };
+  const struct {
+    const char* what;
+    int missing;
+  } cases[] = {{"process", WBPWRRights::Edit},
+               {"process", WBPWRRights::RunProcess},
+               {"import", WBPWRRights::Edit},
+               {"import", WBPWRRights::Import}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.what << " " << c.missing);
+    withoutFacilities({c.missing});
+    TWBPWRInfCDSFrame* f = open();
+    EXPECT_TRUE(f->btn_WImp->Visible());
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    if (QLatin1String(c.what) == QLatin1String("process"))
+      EXPECT_THROW(f->RunProcess(true), EAbort);
+    else
+      EXPECT_THROW(f->btn_WImpClick(f->btn_WImp), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+    EXPECT_EQ(imports, 0);
+  }
+  withoutFacilities(std::vector<int>{});
+  TWBPWRInfCDSFrame* f = open();
+  f->btn_WImpClick(f->btn_WImp);
+  EXPECT_EQ(imports, 1);
 }
 
 TEST_P(WBPWRInfTest, WithoutFacility940TheWorksheetDoesNotOpen) {
