@@ -22,10 +22,12 @@
 #include "payroll/reports/ui/tests/WReportsTestKit.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
+#include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/vouchers/ui/WArtListCDSFrame.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
+#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
@@ -428,6 +430,37 @@ TEST_P(WMainBPRepTest, ThePrintGivesEachSalaryWithRowsItsPageInPersian) {
     const QStringList cols = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
     ASSERT_GE(cols.size(), 5) << lines[i].toStdString();
     EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << lines[i].toStdString();
+  }
+}
+
+// The dialog: its caption, the posted months only, the display forms of
+// its kind; without a form chosen it stays with its message.
+TEST_P(WMainBPRepTest, TheDialogOffersThePostedMonthsAndRequiresADisplayForm) {
+  auto* f = Create<TWMainBPRepCDSFrame>();
+  frames.push_back(f);
+  f->MainBPRepParams()->Month = 1;
+  f->MainBPRepParams()->MstFixParams->SetMasterKey(fixKey(2));
+  auto* dlg = static_cast<TWMainBPRepDlg*>(f->CreateReportDlg());
+  struct Free {
+    TWMainBPRepDlg* d;
+    ~Free() { d->Free(); }
+  } freeDlg{dlg};
+  dlg->ParamsToControls(f);
+  EXPECT_EQ(dlg->GetText(), wmbt(SWMainBPRepCaption));
+  EXPECT_EQ(dlg->MonthFrame->lbl_Month->Caption(), wmbt(SWMainBPRepMonthLabel));
+  EXPECT_EQ(dlg->MonthFrame->cb_Month->Items()->Count(), 1);
+  ASSERT_EQ(dlg->cb_Zfd->Items()->Count(), 1);
+  dlg->cb_Zfd->SetItemIndex(0);
+  dlg->CheckParams();
+  dlg->ControlsToParams(f);
+  EXPECT_EQ(f->MainBPRepParams()->ZfdNum, form);
+  EXPECT_EQ(f->MainBPRepParams()->MstFixParams->MasterKey, fixKey(2));
+  dlg->cb_Zfd->SetItemIndex(-1);
+  try {
+    dlg->CheckParams();
+    ADD_FAILURE() << "accepted without a form";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), wmbt(SWRecNoDisplayForm));
   }
 }
 
