@@ -18,6 +18,8 @@ inline constexpr int WPayBillShippedFormId = 1226;
 inline constexpr int WFixMainRepShippedFormId = 1227;
 // The back-pay worksheet's list (835).
 inline constexpr int WBPWRInfShippedFormId = 1230;
+// The back-pay history's list (855): the salary over its runs.
+inline constexpr int WMainBPRepShippedFormId = 1240;
 // The aggregated salary report's list (857): its rows' kinds, codes, names
 // and paths.
 inline constexpr int WAggedRepShippedFormId = 1231;
@@ -28,5 +30,8 @@ inline constexpr int WMainRepShippedPrintId = 1224;
 inline constexpr int WBPRepShippedPrintId = 1225;
 inline constexpr int WPayBillShippedPrintId = 1228;
 inline constexpr int WFixMainRepShippedPrintId = 1229;
+// The back-pay worksheet's (835) and the back-pay history's (855).
+inline constexpr int WBPWRInfShippedPrintId = 1241;
+inline constexpr int WMainBPRepShippedPrintId = 1242;
 
 TShippedDefinitions WDefsShippedForms();

@@ -45,15 +45,19 @@
 #include "payroll/language/WFieldDef.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/vouchers/ui/WFPLinesCDSFrame.h"
 #include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
 #include "payroll/vouchers/ui/WageUpdateArtFrame.h"
+#include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -252,6 +256,26 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SWEditorCompiled)});
   EXPECT_FALSE(editor->pnl_Error->isVisible());
   ASSERT_TRUE(ClickButton(editor, QStringLiteral("btn_Close")));
+  Settle();
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  // A back-pay run takes the month's salary off with the depost program
+  // before posting it again: the base pay stays as it is.
+  ROAD_STEP("calculation methods: the depost program written and compiled");
+  ASSERT_TRUE(methods->mi_EditDepost->Visible());
+  methods->pm_Edit->DoPopup();
+  ASSERT_TRUE(methods->mi_EditDepost->Enabled());
+  Action(QStringLiteral("mi_EditDepost"));
+  methods->mi_EditDepost->Click();
+  Settle();
+  auto* depostEditor = Screen<TWEditorCDSFrame>("TWEditorCDSFrame");
+  ASSERT_NE(depostEditor, nullptr) << "the program editor did not open";
+  Focus(depostEditor->mem_Src);
+  Type(QStringLiteral("FI%1 = FI%1 ;").arg(rate->Num));
+  Press(Qt::Key_F2);
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SWEditorCompiled)});
+  EXPECT_FALSE(depostEditor->pnl_Error->isVisible());
+  ASSERT_TRUE(ClickButton(depostEditor, QStringLiteral("btn_Close")));
   Settle();
   EXPECT_TRUE(TakeSaid().isEmpty());
 
@@ -786,6 +810,95 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
       << controlRows[0].join(' ').toStdString();
   EXPECT_EQ(TWMonthDlg::ReadLastPostedMonth(), storedBefore) << "the control report posted the month";
   Shot(QStringLiteral("TWMainRepCDSFrame-prepost"));
+
+  // Afterwards the person's base pay is revised: his posted salary is
+  // gathered into the back-pay worksheet, recalculated under a described
+  // back-pay run, and the salary's back-pay history shows the run.
+  ROAD_STEP("personnel worksheet: the person's base pay revised");
+  // The worksheet opened at the start, brought to the front as its tab.
+  auto* fixes = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
+  ASSERT_NE(fixes, nullptr) << "the personnel worksheet is not open";
+  Window()->ShowFrame(fixes);
+  Settle();
+  if (!fixes->btn_GridEdit->Down())
+    ASSERT_TRUE(ClickButton(fixes, QStringLiteral("btn_GridEdit")));
+  Focus(fixes->dbg_List);
+  ClickRow(fixes->dbg_List, 0);
+  typeInCell(fixes->dbg_List, qPrintable(QStringLiteral("fi_FI%1").arg(rate->Num)), QStringLiteral("50000"));
+  Press(Qt::Key_S, Qt::ControlModifier);
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+
+  ROAD_STEP("mi_WBPWRInf: the posted salary gathered into the back-pay worksheet");
+  Answer([&](TCustomForm* form) { clickOK(form); });
+  Choose(QStringLiteral("mi_WBPWRInf"));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  auto* bpw = Screen<TWBPWRInfCDSFrame>("TWBPWRInfCDSFrame");
+  ASSERT_NE(bpw, nullptr) << "the back-pay worksheet did not open";
+  TZfdDBGrid* bpwGrid = ShownGrid(bpw);
+  ASSERT_NE(bpwGrid, nullptr);
+  EXPECT_TRUE(GridRows(bpwGrid).empty());
+  bool addAsked = false;
+  Answer([&](TCustomForm* form) {
+    addAsked = dynamic_cast<TWBPWRAddDlg*>(form) != nullptr;
+    clickOK(form);
+  });
+  AnswerMessagesWith(mrYes);
+  ASSERT_TRUE(ClickButton(bpw, QStringLiteral("btn_Insert"))) << "the worksheet offers no insert";
+  AnswerMessagesWith(0);
+  EXPECT_TRUE(addAsked) << "the add dialog did not open";
+  said = TakeSaid();
+  EXPECT_EQ(said, QStringList{FormatV(QString::fromUtf8(SWBPWRAddConfirm), 1)});
+  ASSERT_EQ(GridRows(bpwGrid).size(), 1u);
+  EXPECT_FALSE(RowShowing(bpwGrid, surname).isEmpty());
+  Shot(QStringLiteral("TWBPWRInfCDSFrame"));
+
+  ROAD_STEP("mi_PostBPAll: the worksheet recalculated under a described back-pay run");
+  const QString bpDesc = QString::fromUtf8("اصلاح حقوق پايه");
+  bool bpDescribed = false;
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWEditLogDescDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the back-pay run's description";
+    Focus(dlg->edt_Desc);
+    Type(bpDesc);
+    bpDescribed = true;
+    clickOK(dlg);
+  });
+  AnswerMessagesWith(mrYes);
+  ASSERT_TRUE(ChooseFromDropDown(bpw, QStringLiteral("btn_PostBP"), QStringLiteral("mi_PostBPAll")))
+      << "the worksheet offers no back-pay run";
+  AnswerMessagesWith(0);
+  EXPECT_TRUE(bpDescribed) << "the run's description was not asked";
+  said = TakeSaid();
+  ASSERT_EQ(said.size(), 2) << said.join(' ').toStdString();
+  EXPECT_TRUE(said[0].contains(bpDesc)) << said[0].toStdString();
+  EXPECT_EQ(said[1], FormatV(QString::fromUtf8(SWBPWRLogMade), 1));
+  EXPECT_TRUE(GridRows(bpwGrid).empty()) << "the recalculated row stayed in the worksheet";
+
+  ROAD_STEP("mi_WMainBPRep: the salary's back-pay run");
+  Answer([&](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TWMainBPRepDlg*>(form);
+    ASSERT_NE(dlg, nullptr) << "not the back-pay history's dialog";
+    Focus(dlg->MstFixParamsFrame->edt_PNum);
+    Type(QStringLiteral("1"));
+    Press(Qt::Key_Tab);
+    clickOK(dlg);
+  });
+  Choose(QStringLiteral("mi_WMainBPRep"));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  auto* history = Screen<TWMainBPRepCDSFrame>("TWMainBPRepCDSFrame");
+  ASSERT_NE(history, nullptr) << "the back-pay history did not open";
+  ASSERT_NE(history->GetMstGrid(), nullptr);
+  ASSERT_NE(history->GetDetGrid(), nullptr);
+  const std::vector<QStringList> salary = GridRows(history->GetMstGrid());
+  ASSERT_EQ(salary.size(), 1u);
+  EXPECT_TRUE(salary[0].contains(surname)) << salary[0].join(' ').toStdString();
+  const std::vector<QStringList> runs = GridRows(history->GetDetGrid());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_FALSE(RowShowing(history->GetDetGrid(), bpDesc).isEmpty()) << runs[0].join(' ').toStdString();
+  Shot(QStringLiteral("TWMainBPRepCDSFrame"));
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

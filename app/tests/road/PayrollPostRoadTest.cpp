@@ -1,20 +1,24 @@
 // The payroll month's screens on a fresh system, in local mode and over the
 // server: from the main window's menu the user opens the calculate-and-post
 // worksheet, the main salary report, the comparative back-pay report and
-// the back-pay worksheet; each dialog offers its list's shipped form
-// first. The worksheet shows it under its Persian column titles, empty
+// the back-pay worksheet and the back-pay history; each dialog offers its
+// list's shipped form first. The worksheet shows it under its Persian column titles, empty
 // before any person; the reports and the back-pay worksheet ask for a
-// month with salaries, which a fresh system has not. The form
+// month with salaries, which a fresh system has not, the history for a
+// person, whom it has not either. The form
 // dialog of each list opens from the definitions commands and lists the
-// shipped form, the column-set dialog of each report the shipped print.
+// shipped form, the column-set dialog of each report and of the
+// back-pay worksheet and history the shipped print.
 #include "app/tests/road/RoadKit.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WZfdDefDlg.h"
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WPostCDSFrame.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
@@ -95,8 +99,27 @@ TEST_P(PayrollPostRoadTest, TheMonthsScreensOpenOnTheirShippedForms) {
     EXPECT_EQ(OpenScreen("TWBPWRInfCDSFrame"), nullptr);
   }
 
+  // The back-pay history asks first for the person, whom a fresh system
+  // has not; its dialog offers the shipped form all the same.
+  ROAD_STEP("mi_WMainBPRep");
+  {
+    Answer(answerDialog);
+    bool again = false;
+    Answer([&](TCustomForm* dlg) {
+      again = true;
+      dlg->SetModalResult(mrCancel);
+    });
+    Choose(QStringLiteral("mi_WMainBPRep"));
+    EXPECT_TRUE(again) << "the dialog did not come back after its refusal";
+    EXPECT_EQ(SameLetters(caption), SameLetters(QString::fromUtf8(SWMainBPRepCaption)));
+    EXPECT_TRUE(offered.startsWith(QString::fromUtf8(SShippedFormName))) << offered.toStdString();
+    said = TakeSaid();
+    EXPECT_EQ(said, QStringList{QString::fromUtf8(SWFixNumMissing)});
+    EXPECT_EQ(OpenScreen("TWMainBPRepCDSFrame"), nullptr);
+  }
+
   ROAD_STEP("the lists' form dialogs");
-  for (int kind : {WPostFormKind, WMainRepFormKind, WBPRepFormKind, WBPWRFormKind}) {
+  for (int kind : {WPostFormKind, WMainRepFormKind, WBPRepFormKind, WBPWRFormKind, WMainBPRepFormKind}) {
     SCOPED_TRACE(kind);
     Window()->ShowFormDefsOfKind(kind, 0);
     Settle();
@@ -116,7 +139,9 @@ TEST_P(PayrollPostRoadTest, TheMonthsScreensOpenOnTheirShippedForms) {
     int kind, orvaId;
     const char* desc;
   } prints[] = {{WMainRepFormKind, WMainRepShippedPrintId, "گزارش اصلي دستمزد"},
-                {WBPRepFormKind, WBPRepShippedPrintId, "گزارش مقايسهاي معوقه"}};
+                {WBPRepFormKind, WBPRepShippedPrintId, "گزارش مقايسهاي معوقه"},
+                {WBPWRFormKind, WBPWRInfShippedPrintId, "کاربرگ محاسبه معوقه"},
+                {WMainBPRepFormKind, WMainBPRepShippedPrintId, "سوابق معوقه يک رکورد اصلي حقوق"}};
   for (const auto& p : prints) {
     SCOPED_TRACE(p.kind);
     Window()->ShowMDDefsOfKind(p.kind, 0);

@@ -17,15 +17,17 @@
 #include "client/Settings.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
-#include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
-#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
+#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Graphics.h"
@@ -437,6 +439,10 @@ const std::vector<TPrintLayout>& PrintLayouts() {
                                     [](TDataDef* d) { return Create<TWPayBillPrnTmpl>(nullptr, d); });
     const auto fixMainRep = payrollRep([] { return std::make_unique<TWFixMainRepParams>(); },
                                        [](TDataDef* d) { return Create<TWFixMainRepPrnTmpl>(nullptr, d); });
+    const auto bpwrInf = payrollRep([] { return std::make_unique<TWBPWRInfParams>(); },
+                                    [](TDataDef* d) { return Create<TWBPWRInfPrnTmpl>(nullptr, d); });
+    const auto mainBPRep = payrollRep([] { return std::make_unique<TWMainBPRepParams>(); },
+                                      [](TDataDef* d) { return Create<TWMainBPRepPrnTmpl>(nullptr, d); });
     const std::vector<TPrintColumn> mainRepLines = {{"fi_Num", 22},      {"fi_Surname", 40},  {"fi_Name", 30},
                                                     {"mi_MonthStr", 28}, {"mi_DeptName", 34}, {"mi_OrgUnitName", 32}};
     const std::vector<TPrintColumn> artLines = {{"tr_AccCode", 22}, {"tr_AccName", 48}, {"tr_Det1Name", 30},
@@ -893,7 +899,11 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          "فهرست برگههاي شمارش کالا",
          registered(346),
          {},
-         {{"icart_Code", 20}, {"icart_Date", 30}, {"icart_StockCode", 20}, {"icart_StockName", 60}, {"icart_Desc", 80}}},
+         {{"icart_Code", 20},
+          {"icart_Date", 30},
+          {"icart_StockCode", 20},
+          {"icart_StockName", 60},
+          {"icart_Desc", 80}}},
         // The inventory sheet list: a sheet a row, its voucher number as the
         // list counts it (overall or in the department), the user's
         // conditions (400) under their title above the rows.
@@ -1495,6 +1505,29 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          0,
          {},
          WFixMainRepShippedPrintId},
+        // The back-pay worksheet: the month's rows with the person's
+        // department and unit; the back-pay history: each salary over its
+        // runs with their times, descriptions and voucher states.
+        {WBPWRFormKind,
+         "payroll/definitions",
+         "WBPWRInf",
+         "کاربرگ محاسبه معوقه",
+         bpwrInf,
+         {},
+         {{"fi_Num", 24}, {"fi_Surname", 46}, {"fi_Name", 36}, {"fi_DeptName", 46}, {"fi_OrgUnitName", 46}},
+         WBPWRMonthVar,
+         {},
+         WBPWRInfShippedPrintId},
+        {WMainBPRepFormKind,
+         "payroll/definitions",
+         "WMainBPRep",
+         "سوابق معوقه يک رکورد اصلي حقوق",
+         mainBPRep,
+         {{"fi_Num", 30}, {"fi_Surname", 60}, {"fi_Name", 50}, {"mi_MonthStr", 46}},
+         {{"bpi_BPLDateTime", 50}, {"bpi_BPLDesc", 80}, {"bpi_HasArt", 56}},
+         0,
+         {},
+         WMainBPRepShippedPrintId},
         {919,
          "payroll/definitions",
          "WTransKinds",

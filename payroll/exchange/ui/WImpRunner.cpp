@@ -849,4 +849,5 @@ void InstallWImpRunners() {
   };
   WFixInfLinks::RunImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWFixImpRunner>(f); };
   WFixInfLinks::RunWRImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWWRImpRunner>(f); };
+  WFixInfLinks::RunBPWRImport = [](TWRepCDSFrame* f) { TWBaseImpRunner::Execute<TWBPWRImpRunner>(f); };
 }

@@ -10,6 +10,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/reports/ui/WRepOpen_p.h"
@@ -243,8 +244,6 @@ void TWFixMainRepCDSFrame::AfterConstruction() {
   mi_ViewBPRec = item(DetViewMenu, "mi_ViewBPRec", "رکورد کامل تفاوتهاي معوقه", "Shift+F9", detView);
   mi_MainBPRep = item(DetViewMenu, "mi_MainBPRep", "سوابق معوقه رکورد حقوق", "Shift+F5", detView);
   mi_PayBill = item(DetViewMenu, "mi_PayBill", "فيش حقوق", "F4", detView);
-  // The back-pay history is another screen's and shows once it is there.
-  mi_MainBPRep->SetVisible(false);
   if (btn_View) {
     btn_View->SetVisible(true);
     btn_View->SetHint(wfmText("رکورد کامل مشخصات پایه پرسنلی (Alt+F9)"));
@@ -302,6 +301,8 @@ void TWFixMainRepCDSFrame::btn_DetViewClick(TObject* Sender) {
     TWBPRecCDSFrame::ShowForFix(fixKey, month, depts, nullptr, p->BPParams.get(), Floating);
   else if (Sender == mi_PayBill)
     TWPayBillCDSFrame::DoRepHot(fixKey, month, Floating, depts, p->BPParams.get(), nullptr);
+  else if (Sender == mi_MainBPRep)
+    TWMainBPRepCDSFrame::ShowForMain(fixKey, month, Floating, depts, p->BPParams.get(), nullptr);
   else if (Sender == mi_ViewMainRec || Sender == btn_DetView)
     TWMainRecCDSFrame::ShowForFix(fixKey, month, depts, nullptr, Floating);
 }

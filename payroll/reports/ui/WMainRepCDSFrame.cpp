@@ -1,6 +1,7 @@
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/reports/ui/WPrePostRequest.h"
@@ -471,8 +472,7 @@ void TWMainRepCDSFrame::DoCreate() {
   TMenuItem* enter = Mode == wmrmBP ? mi_ViewBPRec : mi_ViewMainRec;
   if (btn_View)
     btn_View->SetHint(enter->Caption() + QStringLiteral(" (Enter)"));
-  // The views of other screens not built yet stay hidden until they are.
-  mi_MainBPRep->SetVisible(false);
+  mi_MainBPRep->SetVisible(Mode != wmrmPrePost);
   mi_WFixMain->SetVisible(Mode != wmrmPrePost);
   mi_PayBill->SetVisible(Mode != wmrmPrePost);
   mi_ViewMainRec->SetVisible(Mode != wmrmPrePost);
@@ -593,6 +593,11 @@ void TWMainRepCDSFrame::btn_ViewClick(TObject* Sender) {
     // The record of the row's month: Enter opens the mode's own.
     TField* month = DynCDS->FindField(QStringLiteral("mi_Month"));
     const int m = month && !month->IsNull() ? month->AsInteger() : p->Month;
+    if (Sender == mi_MainBPRep) {
+      TWMainBPRepCDSFrame::ShowForMain(fixKey, m, Floating, p->DeptOUParams.get(), p->BPParams.get(),
+                                       p->MainParams.get());
+      return;
+    }
     const bool enter = Sender == btn_View;
     if (Sender == mi_ViewBPRec || (enter && Mode == wmrmBP))
       TWBPRecCDSFrame::ShowForFix(fixKey, m, p->DeptOUParams.get(), p->MainParams.get(), p->BPParams.get(), Floating);

@@ -10,6 +10,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WRepOpen_p.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
@@ -67,6 +68,23 @@ void wpbVariable(TDataDef* dd, int id, const char* caption) {
     TVivURParams::AddDataDefVirtualField(dd, wpbText(caption), id, true, true, 0, dftWideString, ducFree);
 }
 
+// The parameters of the report frame the dialog is for.
+TWPayBillParams& wpbFrameParams(TComponent* reportFrame) {
+  auto* p = dynamic_cast<TWPayBillParams*>(static_cast<TWRepCDSFrame*>(reportFrame)->GetRepParams());
+  if (!p)
+    throw Exception(QStringLiteral("Sys Error: no pay slip parameters (TWPayBillDlg)."));
+  return *p;
+}
+
+// The parameters and manager of a payroll template over them; none for
+// another.
+TWPayBillParams* wpbTemplateParams(IZpdPrintTarget* tpl, TWDDMngr*& mngr) {
+  auto* layer = dynamic_cast<TWPrnLayer*>(tpl);
+  auto* p = layer ? dynamic_cast<TWPayBillParams*>(layer->RepParams.get()) : nullptr;
+  mngr = p ? layer->DDMngr : nullptr;
+  return mngr ? p : nullptr;
+}
+
 TWDataSetDef* wpbPayrollDef(TDataSetDef* def) {
   auto* w = dynamic_cast<TWDataSetDef*>(def);
   if (!w)
@@ -79,7 +97,12 @@ TWDataSetDef* wpbPayrollDef(TDataSetDef* def) {
 // ---- the parameters ----
 
 TWPayBillParams::TWPayBillParams()
-    : TWRepParams(WDataPatDD().MakePayBillDDMngr(), WPayBillFormKind, WPayBillImageIndex),
+    : TWPayBillParams(WDataPatDD().MakePayBillDDMngr(), WPayBillFormKind, WPayBillImageIndex) {
+  DeclareReportVariables(DDMngr->DataDef());
+}
+
+TWPayBillParams::TWPayBillParams(std::unique_ptr<TWDDMngr> mngr, int formKind, int imageIndex)
+    : TWRepParams(std::move(mngr), formKind, imageIndex),
       MstFixParams(std::make_unique<TWMstFixParams>(0, kWpbOtherDepts, kWpbDeptOfMain)),
       MainParams(std::make_unique<TWMainParams>(false, true)),
       BPParams(std::make_unique<TWBPParams>(true)) {
@@ -87,7 +110,6 @@ TWPayBillParams::TWPayBillParams()
   SortDef = Create<TSortDef>(holder_);
   FilterDef = Create<TFilterDef>(holder_);
   FilterDef->Kind = WPayBillFilterKind;
-  DeclareReportVariables(DDMngr->DataDef());
 }
 
 TWPayBillParams::~TWPayBillParams() { holder_->Free(); }
@@ -231,8 +253,6 @@ void TWPayBillCDSFrame::AfterConstruction() {
   mi_ViewWRRec = item("mi_ViewWRRec", "رکورد کامل اطلاعات متغیر ماهانه", "Ctrl+F9");
   mi_MainBPRep = item("mi_MainBPRep", "سوابق معوقه رکورد حقوق", "Shift+F5");
   mi_WFixMain = item("mi_WFixMain", "گزارش ماهانه حقوق پرسنل", "Ctrl+F5");
-  // The back-pay history is another screen's and shows once it is there.
-  mi_MainBPRep->SetVisible(false);
   if (btn_View) {
     btn_View->SetVisible(true);
     btn_View->SetHint(wpbText("رکورد کامل اطلاعات اصلی حقوق (F9)"));
@@ -287,6 +307,8 @@ void TWPayBillCDSFrame::btn_ViewClick(TObject* Sender) {
     TWWRRecCDSFrame::ShowForFix(fixKey, depts, Floating);
   else if (Sender == mi_WFixMain)
     TWFixMainRepCDSFrame::ShowForFix(fixKey, p->BPParams.get(), Floating, depts);
+  else if (Sender == mi_MainBPRep)
+    TWMainBPRepCDSFrame::ShowForMain(fixKey, month, Floating, depts, p->BPParams.get(), p->MainParams.get());
   else if (Sender == mi_ViewMainRec || Sender == btn_View)
     TWMainRecCDSFrame::ShowForFix(fixKey, month, depts, p->MainParams.get(), Floating);
 }
@@ -400,7 +422,7 @@ void TWPayBillDlg::AfterConstruction() {
 }
 
 void TWPayBillDlg::ParamsToControls(TComponent* reportFrame) {
-  TWPayBillParams& p = *static_cast<TWPayBillCDSFrame*>(reportFrame)->PayBillParams();
+  TWPayBillParams& p = wpbFrameParams(reportFrame);
   MonthFrame->Setup(wmrPosted, p.Month, TWCltCPUEnv::ReadLastPostedMonth());
   MstFixParamsFrame->SetMonth(MonthFrame->GetMonth());
   MstFixParamsFrame->SetParams(*p.MstFixParams);
@@ -409,7 +431,7 @@ void TWPayBillDlg::ParamsToControls(TComponent* reportFrame) {
   BPParamsFrame->SetMonth(MonthFrame->GetMonth());
   BPParamsFrame->SetParams(*p.BPParams);
   DeptOUParamsFrame->SetParams(*p.MstFixParams->DeptOU());
-  wpbApp().FillFormDefCombo(WPayBillFormKind, cb_Zfd, p.ZfdNum);
+  wpbApp().FillFormDefCombo(FormKind, cb_Zfd, p.ZfdNum);
   lbl_Zfd->SetEnabled(!ReportCreated);
   cb_Zfd->SetEnabled(!ReportCreated);
 }
@@ -426,7 +448,7 @@ void TWPayBillDlg::CheckParams() {
 }
 
 void TWPayBillDlg::ControlsToParams(TComponent* reportFrame) {
-  TWPayBillParams& p = *static_cast<TWPayBillCDSFrame*>(reportFrame)->PayBillParams();
+  TWPayBillParams& p = wpbFrameParams(reportFrame);
   MstFixParamsFrame->GetParams(*p.MstFixParams);
   p.Month = p.EndMonth = MonthFrame->GetMonth();
   MainParamsFrame->GetParams(*p.MainParams);
@@ -599,10 +621,11 @@ void TWPayBillPrnDlg::AfterConstruction() {
 
 void TWPayBillPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  auto* t = dynamic_cast<TWPayBillPrnTmpl*>(tpl);
-  if (!t || !t->PayBillParams())
+  TWDDMngr* mngr = nullptr;
+  TWPayBillParams* params = wpbTemplateParams(tpl, mngr);
+  if (!params)
     return;
-  TWPayBillParams& p = *t->PayBillParams();
+  TWPayBillParams& p = *params;
   const int last = TWCltCPUEnv::ReadLastPostedMonth();
   StMonthFrame->Setup(wmrPosted, p.Month, last);
   EndMonthFrame->SetRange(false, wmrPosted, last, std::max(p.Month, p.EndMonth));
@@ -611,7 +634,7 @@ void TWPayBillPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) 
   MstFixParamsFrame->Month = p.Month;
   MstFixParamsFrame->SetParams(*p.MstFixParams);
   DeptOUParamsFrame->SetParams(*p.MstFixParams->DeptOU());
-  TDataSetDef* def = t->DDMngr->MstDSD();
+  TDataSetDef* def = mngr->MstDSD();
   FilterFrame->LoadFilterDef(def, p.FilterDef, true);
   OrderFrame->LoadFields(p.SortDef, def, true, true);
 }
@@ -628,16 +651,22 @@ void TWPayBillPrnDlg::CheckSetup() {
 
 void TWPayBillPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   TZpdPrintDlg::ApplySetup(tpl);
-  auto* t = dynamic_cast<TWPayBillPrnTmpl*>(tpl);
-  if (!t || !t->PayBillParams())
+  TWDDMngr* mngr = nullptr;
+  TWPayBillParams* params = wpbTemplateParams(tpl, mngr);
+  if (!params)
     return;
-  TWPayBillParams& p = *t->PayBillParams();
+  TWPayBillParams& p = *params;
   MstFixParamsFrame->GetParams(*p.MstFixParams);
   p.Month = StMonthFrame->GetMonth();
   p.EndMonth = EndMonthFrame->IsSingleMonth() ? p.Month : EndMonthFrame->GetMonth();
   MainParamsFrame->GetParams(*p.MainParams);
   BPParamsFrame->GetParams(*p.BPParams);
   DeptOUParamsFrame->GetParams(*p.MstFixParams->DeptOU());
-  p.SortDef->SetSortList(OrderFrame->GetSortList(), t->DDMngr->MstDSD());
-  t->PrepareQuery();
+  p.SortDef->SetSortList(OrderFrame->GetSortList(), mngr->MstDSD());
+  PrepareTemplate(tpl);
+}
+
+void TWPayBillPrnDlg::PrepareTemplate(IZpdPrintTarget* tpl) {
+  if (auto* t = dynamic_cast<TWPayBillPrnTmpl*>(tpl))
+    t->PrepareQuery();
 }

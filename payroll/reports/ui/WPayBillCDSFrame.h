@@ -81,6 +81,11 @@ class TWPayBillParams : public TWRepParams {
   static void DeclareReportVariables(TDataDef* dataDef);
   void GetReportVariable(int contentId, QVariant& value) const;
 
+ protected:
+  // Another report of a person's salary of a month on the same filters,
+  // over its own manager and kinds, declaring its own variables.
+  TWPayBillParams(std::unique_ptr<TWDDMngr> mngr, int formKind, int imageIndex);
+
  private:
   TComponent* holder_ = nullptr;
 };
@@ -127,6 +132,9 @@ class TWPayBillDlg : public TReportDlg {
  public:
   explicit TWPayBillDlg(TComponent* owner) : TReportDlg(owner) {}
   void AfterConstruction() override;
+
+  // The kind of the display forms offered.
+  int FormKind = WPayBillFormKind;
 
   TPageControl* PageCtrl = nullptr;
   TTabSheet *ts_Content = nullptr, *ts_OUDept = nullptr;
@@ -198,4 +206,8 @@ class TWPayBillPrnDlg : public TZpdPrintDlg {
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
   void CheckSetup() override;
   void ApplySetup(IZpdPrintTarget* tpl) override;
+
+ protected:
+  // The print filters on the template, once the choices are read back.
+  virtual void PrepareTemplate(IZpdPrintTarget* tpl);
 };

@@ -7,6 +7,7 @@
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
@@ -39,6 +40,10 @@ void RegisterPayrollReportsClient() {
     WFixInfLinks::ShowFixMain = [](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
       TWFixMainRepCDSFrame::ShowForFix(fixKey, nullptr, floating, depts);
     };
+    WFixInfLinks::ShowMainBP = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
+                                  bool floating) {
+      TWMainBPRepCDSFrame::ShowForMain(fixKey, month, floating, depts, nullptr, main);
+    };
     // The worksheets' view of a person's salary record of the month.
     WFixInfLinks::ShowMainRec = [](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main,
                                    bool floating) {
@@ -66,6 +71,13 @@ void RegisterPayrollReportsClient() {
     RegisterWPatDefKind(WFixMainRepFormKind, fixMain, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
       return Create<TWFixMainRepPrnTmpl>(owner, dataDef);
     });
+    // The back-pay history's (855).
+    TFormDefFrameClass mainBP;
+    mainBP.Class = &TWMainBPRepCDSFrame::StaticClassInfo();
+    mainBP.Construct = []() -> TBaseCDSFrame* { return Create<TWMainBPRepCDSFrame>(); };
+    RegisterWPatDefKind(WMainBPRepFormKind, mainBP, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TWMainBPRepPrnTmpl>(owner, dataDef);
+    });
   };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });
@@ -77,6 +89,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WBPRec"), [] { TWBPRecCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WPayBill"), [] { TWPayBillCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WFixMainRep"), [] { TWFixMainRepCDSFrame::ShowFromMenu(); });
+    RegisterMainCommand(QStringLiteral("mi_WMainBPRep"), [] { TWMainBPRepCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WAggedRep"), [] { ShowWAggedRep(0); });
   };
   AddClientModule(std::move(d));

@@ -10,6 +10,7 @@
 #include "payroll/definitions/WDataRequests.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/language/WFieldDef.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WDDMngr.h"
@@ -17,14 +18,19 @@
 #include "payroll/screens/ui/WMainParamsFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
+#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WKeyBatches.h"
+#include "payroll/worksheets/ui/WProcessRunners.h"
+#include "payroll/worksheets/ui/WRecEditors.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbValue.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -32,6 +38,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "ui/framework/CodeListFrames.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
@@ -50,8 +57,13 @@ VIVUR_DEFINE_CLASS(TWBPWRInfCDSFrame, TWRepCDSFrame, nullptr, [](TClassBuilder<T
   b.Method("btn_PostBPClick", &TWBPWRInfCDSFrame::btn_PostBPClick);
   b.Method("btn_InsertClick", &TWBPWRInfCDSFrame::btn_InsertClick);
   b.Method("btn_DeleteClick", &TWBPWRInfCDSFrame::btn_DeleteClick);
+  b.Method("btn_EditByDlgClick", &TWBPWRInfCDSFrame::btn_EditByDlgClick);
+  b.Method("btn_WImpClick", &TWBPWRInfCDSFrame::btn_WImpClick);
 })
+VIVUR_DEFINE_CLASS(TWBPWRInfDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TWBPWRInfDlgFrame>&) {})
 VIVUR_DEFINE_CLASS(TWBPWRInfDlg, TReportDlg, CreatableFactory<TWBPWRInfDlg>(), [](TClassBuilder<TWBPWRInfDlg>&) {})
+VIVUR_DEFINE_CLASS(TWBPWRInfPrnTmpl, TWSimpleTmpl, nullptr, [](TClassBuilder<TWBPWRInfPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TWBPWRInfPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TWBPWRInfPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TWBPWRAddDlg, TForm, CreatableFactory<TWBPWRAddDlg>(), [](TClassBuilder<TWBPWRAddDlg>&) {})
 
 namespace {
@@ -117,52 +129,91 @@ QVariant dateParam(TDateTime t) {
 
 TWBPWRInfParams::TWBPWRInfParams() : TWRepParams(WDataPatDD().MakeBPWRInfDDMngr(), WBPWRFormKind, kBpwImage) {
   holder_ = Create<TComponent>(nullptr);
+  FixParams = std::make_unique<TWFixParams>();
   // Every department the user may see.
   DeptOUParams = std::make_unique<TWDeptOUParams>(kBpwDeptOfMain, WBPWRRights::AllDepts, false);
   DeptOUParams->DeptNums = QStringLiteral("AA");
+  // No condition on the main records: every run, back-paid ones too.
+  MainParams = std::make_unique<TWMainParams>(false, false);
+  MainParams->HasMainDataMode = 0;
+  MainParams->MainLogKeys = QStringLiteral("AA");
+  MainParams->HideBPedRecs = false;
   SortDef = Create<TSortDef>(holder_);
+  FilterDef = Create<TFilterDef>(holder_);
+  FilterDef->Kind = kBpwFilterKind;
   // The salary's log names the user who posted it.
   if (TDSDJoinTable* j = DDMngr->MstDSD()->FindJoinTable(QStringLiteral("_WMainLog")))
     j->AlwaysJoint = true;
   else
     DDMngr->MstDSD()->AddJoin(QStringLiteral("_WMainLog"), QStringLiteral("mi_MainLogKey = ml_Key"), QString(),
                               QString(), true, jkLeftOuter);
+  DeclareReportVariables(DDMngr->DataDef());
 }
 
 TWBPWRInfParams::~TWBPWRInfParams() { holder_->Free(); }
+
+void TWBPWRInfParams::DeclareReportVariables(TDataDef* dd) {
+  if (!dd || dd->VirtualFields()->FindByContentId(WBPWRMonthVar))
+    return;
+  const struct {
+    const char* caption;
+    int id;
+  } vars[] = {{"ماه کاربرگ محاسبه معوقه", WBPWRMonthVar},
+              {"محدوده شماره پرسنلي", 300},
+              {"عبارت جستجو در نام خانوادگي، نام", 301},
+              {"شرايط پرسنل", WBPWRFilterVar},
+              {"ترتيب پرسنل", WBPWRSortVar}};
+  for (const auto& v : vars)
+    if (!dd->VirtualFields()->FindByContentId(v.id))
+      TVivURParams::AddDataDefVirtualField(dd, bpw(v.caption), v.id, true, true, 0, dftWideString, ducFree);
+}
 
 void TWBPWRInfParams::Assign(const TWRepParams& source) {
   TWRepParams::Assign(source);
   const auto* s = dynamic_cast<const TWBPWRInfParams*>(&source);
   if (!s)
     return;
+  FixParams->Assign(*s->FixParams);
   DeptOUParams->Assign(*s->DeptOUParams);
+  MainParams->Assign(*s->MainParams);
   DlgZfdNum = s->DlgZfdNum;
   SortDef->Assign(s->SortDef);
+  FilterDef->Assign(s->FilterDef);
   MonthText = s->MonthText;
+  FilterText = s->FilterText;
   SortText = s->SortText;
 }
 
 void TWBPWRInfParams::ApplyTo(TDataSetDef* def) {
+  // 1: the units' joins; the month's main records.
+  DeptOUParams->MarkJoinTables(def);
   if (TDSDJoinTable* j = def->FindJoinTable(QStringLiteral("_WMainInf"))) {
-    j->JoinExp = FormatV(QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month = %d)"), Month);
+    MainParams->ApplyToMonth(Month, def);
     j->AlwaysJoint = true;
   }
-  DeptOUParams->MarkJoinTables(def);
-  QString where;
+  // 2: the conditions, the month's rows, the persons, the departments.
+  QString where = FilterDef->AsWhereStr(def, false);
   TOrvaVQParams::AddAndCondition(where, FormatV(QStringLiteral("%s = %d"), QStringLiteral("bpwri_Month"), Month));
+  FixParams->AddWhere(where);
   DeptOUParams->AddWhere(where);
   def->WhereClause = where;
+  // 3: the order, the person's number last.
   QString order = SortDef->AsOrderStr(def, false, true);
   AddOrderByField(order, QStringLiteral("fi_Num"), false);
   def->OrderByClause = order;
+  // 4: the texts.
+  FixParams->UpdateCaptions();
   MonthText = bpwApp().GetWageMonthText(Month);
+  FilterText = FilterDef->AsCaptionStr();
   SortText = SortDef->AsCaptionStr(def);
 }
 
 void TWBPWRInfParams::GetReportVariable(int contentId, QVariant& value) const {
   switch (contentId) {
+    case 300:
+    case 301: FixParams->GetReportVariable(contentId, value); break;
     case WBPWRMonthVar: value = MonthText; break;
+    case WBPWRFilterVar: value = FilterText; break;
     case WBPWRSortVar: value = SortText; break;
     default: break;
   }
@@ -215,6 +266,84 @@ void TWBPWRInfCDSFrame::AfterConstruction() {
   btn_PostBP->SetDropdownMenu(PostBPMenu);
   btn_PostBP->SetHint(bpw(SWBPWRPostCaption));
   btn_PostBP->OnClick = [this](TObject* s) { btn_PostBPClick(s); };
+  auto button = [this](const char* name, const QString& hint, int image) {
+    auto* b = Create<TToolButton>(this);
+    b->SetName(QString::fromLatin1(name));
+    b->SetParent(tb_Master);
+    b->SetHint(hint);
+    b->SetImageIndex(image);
+    return b;
+  };
+  auto menuItem = [this](TPopupMenu* menu, const char* name, const char* caption, const char* shortCut,
+                         std::function<void(TObject*)> click) {
+    auto* mi = Create<TMenuItem>(this);
+    mi->SetName(QString::fromLatin1(name));
+    mi->SetCaption(bpw(caption));
+    if (shortCut)
+      mi->SetShortCut(TextToShortCut(QString::fromLatin1(shortCut)));
+    mi->OnClick = std::move(click);
+    menu->Items()->Add(mi);
+    return mi;
+  };
+  // The additional process and the import from a file.
+  ProcessMenu = Create<TPopupMenu>(this);
+  ProcessMenu->SetName(QStringLiteral("ProcessMenu"));
+  mi_RunProcess =
+      menuItem(ProcessMenu, "mi_RunProcess", "اجرای یک پردازه اضافی", nullptr, [this](TObject*) { RunProcess(false); });
+  mi_RunProcessAll = menuItem(ProcessMenu, "mi_RunProcessAll", "اجرای پردازه اضافی برای همه رکوردها", nullptr,
+                              [this](TObject*) { RunProcess(true); });
+  btn_RunProcess = button("btn_RunProcess", bpw("اجرای یک پردازه اضافی"), 15);
+  btn_RunProcess->SetStyle(tbsDropDown);
+  btn_RunProcess->SetDropdownMenu(ProcessMenu);
+  btn_RunProcess->OnClick = [this](TObject*) { RunProcess(false); };
+  btn_WImp = button("btn_WImp", bpw("اصلاح اطلاعات با فراخوانی از فایل Text یا DBF"), 16);
+  btn_WImp->OnClick = [this](TObject* s) { btn_WImpClick(s); };
+  // The person's views.
+  ViewMenu = Create<TPopupMenu>(this);
+  ViewMenu->SetName(QStringLiteral("ViewMenu"));
+  mi_WMainRec = menuItem(ViewMenu, "mi_WMainRec", "رکورد کامل اطلاعات اصلي حقوق", "F9",
+                         [this](TObject*) { showMonthScreen(WFixInfLinks::ShowMainRec); });
+  mi_WWRRec = menuItem(ViewMenu, "mi_WWRRec", "رکورد کامل اطلاعات متغیر ماهانه", "Ctrl+F9",
+                       [this](TObject*) { showMonthScreen(WFixInfLinks::ShowWRRec); });
+  mi_WFixRec = menuItem(ViewMenu, "mi_WFixRec", "رکورد کامل مشخصات پایه پرسنلی", "Alt+F9", [this](TObject*) {
+    const int key = WCurrentFixKey(*DynCDS);
+    if (key > 0)
+      TWFixRecCDSFrame::ShowForFix(key, BPWRParams()->DeptOUParams.get(), Floating);
+  });
+  mi_WPayBill = menuItem(ViewMenu, "mi_WPayBill", "فيش حقوق", "F4",
+                         [this](TObject*) { showMonthScreen(WFixInfLinks::ShowPayBill); });
+  mi_WFixMain = menuItem(ViewMenu, "mi_WFixMain", "گزارش ماهانه حقوق پرسنل", "Ctrl+F5",
+                         [this](TObject*) { showMonthScreen(WFixInfLinks::ShowFixMain); });
+  mi_WMainBP = menuItem(ViewMenu, "mi_WMainBP", "سوابق معوقه رکورد حقوق", "Shift+F5",
+                        [this](TObject*) { showMonthScreen(WFixInfLinks::ShowMainBP); });
+  if (btn_View) {
+    btn_View->SetVisible(true);
+    btn_View->SetHint(bpw("رکورد کامل اطلاعات اصلي حقوق (F9)"));
+    btn_View->SetStyle(tbsDropDown);
+    btn_View->SetDropdownMenu(ViewMenu);
+    btn_View->OnClick = [this](TObject*) { showMonthScreen(WFixInfLinks::ShowMainRec); };
+  }
+  // The editors join the jump menu beside the bulk edit and the defaults.
+  auto editor = [this](const char* name, const char* caption, std::function<void()> run) {
+    auto* mi = Create<TMenuItem>(JumpMenu);
+    mi->SetName(QString::fromLatin1(name));
+    mi->SetCaption(bpw(caption));
+    mi->OnClick = [run = std::move(run)](TObject*) { run(); };
+    JumpMenu->Items()->Add(mi);
+    return mi;
+  };
+  if (JumpMenu) {
+    mi_SetZero = editor("mi_SetZero", "صفر (پاک) کردن يکباره فيلدها در سطر(هاي) کاربرگ",
+                        [this] { TWBaseRecEditor::Execute<TWSetZeroValueEditor>(this); });
+    mi_CopyRefFields = editor("mi_CopyRefFields", "اصلاح يکباره فيلدهاي ارجاعي سطر(هاي) کاربرگ با مقادير فيلدهاي مرجع",
+                              [this] { TWBaseRecEditor::Execute<TWRefFieldsCopier>(this); });
+    mi_ReverseCopyRefFields =
+        editor("mi_ReverseCopyRefFields",
+               "ارجاع وارون: اصلاح يکباره سطر(هاي) کاربرگ با فيلدهاي ارجاعي مربوط از اطلاعات اصلي حقوق",
+               [this] { TWBaseRecEditor::Execute<TWRefFieldsReverseCopier_BPWR>(this); });
+  }
+  if (btn_EditByDlg)
+    btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
 }
 
 TWBPWRInfCDSFrame* TWBPWRInfCDSFrame::PrepareBPWRInf() {
@@ -245,12 +374,33 @@ void TWBPWRInfCDSFrame::ApplyParams() { BPWRParams()->ApplyTo(MainDSD); }
 
 TReportDlg* TWBPWRInfCDSFrame::CreateReportDlg() { return Create<TWBPWRInfDlg>(nullptr); }
 
+TPrnTemplate* TWBPWRInfCDSFrame::CreatePrnTemplate() { return Create<TWBPWRInfPrnTmpl>(nullptr); }
+
+void TWBPWRInfCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TWBPWRInfPrnTmpl*>(tmpl);
+  if (!t || !t->BPWRParams())
+    return;
+  t->BPWRParams()->Assign(*BPWRParams());
+  t->PrepareQuery();
+}
+
+TZpdPrintDlg* TWBPWRInfCDSFrame::CreatePrnDlg() { return Create<TWBPWRInfPrnDlg>(nullptr); }
+
 void TWBPWRInfCDSFrame::DoCreate() {
   TWRepCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  if (TZfdDBGrid* g = GetMstGrid())
+  if (TZfdDBGrid* g = GetMstGrid()) {
     g->SetOptions(g->Options() | (1u << dgMultiSelect));
+    g->OnDblClick = [this](TObject* s) { btn_EditByDlgClick(s); };
+  }
+  DlgFrame = Create<TWBPWRInfDlgFrame>(this);
+  btn_WImp->SetVisible(bool(WFixInfLinks::RunBPWRImport));
+  for (auto [item, screen] :
+       {std::pair{mi_WMainRec, &WFixInfLinks::ShowMainRec}, std::pair{mi_WWRRec, &WFixInfLinks::ShowWRRec},
+        std::pair{mi_WPayBill, &WFixInfLinks::ShowPayBill}, std::pair{mi_WFixMain, &WFixInfLinks::ShowFixMain},
+        std::pair{mi_WMainBP, &WFixInfLinks::ShowMainBP}})
+    item->SetVisible(bool(*screen));
   // A change or a delete goes to the server at once.
   DynCDS->ReadOnly = false;
   DynCDS->SetAutoApply(true);
@@ -269,6 +419,9 @@ void TWBPWRInfCDSFrame::UpdateOnIdle() {
 
 void TWBPWRInfCDSFrame::refreshCaptions() {
   const int n = markedCount();
+  const QString run = n == 0 ? bpw(SWBPWRRunCurrent) : FormatV(bpw(SWBPWRRunSelected), n);
+  btn_RunProcess->SetHint(run);
+  mi_RunProcess->SetCaption(run);
   const QString post = n == 0 ? bpw(SWBPWRPostCurrent) : FormatV(bpw(SWBPWRPostSelected), n);
   btn_PostBP->SetHint(post + QStringLiteral(" (Ctrl+Del)"));
   mi_PostBP->SetCaption(post);
@@ -370,6 +523,59 @@ void TWBPWRInfCDSFrame::btn_DeleteClick(TObject*) {
       // A row the user may not delete stays; the others go.
     }
   }
+}
+
+void TWBPWRInfCDSFrame::showMonthScreen(
+    const std::function<void(int, int, const TWDeptOUParams*, const TWMainParams*, bool)>& screen) {
+  const int key = WCurrentFixKey(*DynCDS);
+  TWBPWRInfParams* p = BPWRParams();
+  if (key > 0 && screen)
+    screen(key, p->Month, p->DeptOUParams.get(), p->MainParams.get(), Floating);
+}
+
+void TWBPWRInfCDSFrame::btn_EditByDlgClick(TObject*) {
+  if (DynCDS->Active() && !DynCDS->IsEmpty() && DlgFrame)
+    DlgFrame->ShowModalFrame();
+}
+
+void TWBPWRInfCDSFrame::RunProcess(bool allRows) {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  TAccCltApp& a = bpwApp();
+  a.RequireRight(WBPWRRights::Edit);
+  a.RequireRight(WBPWRRights::RunProcess);
+  TWFixProcessRunner::RunProcess(bpw(SWBPWRProcessTitle), this, allRows);
+}
+
+void TWBPWRInfCDSFrame::btn_WImpClick(TObject*) {
+  if (!DynCDS->Active() || DynCDS->IsEmpty() || !WFixInfLinks::RunBPWRImport)
+    return;
+  TAccCltApp& a = bpwApp();
+  a.RequireRight(WBPWRRights::Edit);
+  a.RequireRight(WBPWRRights::Import);
+  WFixInfLinks::RunBPWRImport(this);
+}
+
+void TWBPWRInfCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  constexpr quint16 kEnter = 13;
+  const unsigned mods = shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt));
+  // Enter opens the row's dialog while the grid is not edited, Shift+Enter
+  // always.
+  if (key == kEnter && (mods == (1u << ssShift) || (mods == 0 && !(btn_GridEdit && btn_GridEdit->Down())))) {
+    key = 0;
+    btn_EditByDlgClick(nullptr);
+    return;
+  }
+  TWRepCDSFrame::FrameKeyDown(key, shift);
+  if (key == 0)
+    return;
+  const TShortCut pressed = MakeShortCut(key, mods & (1u << ssShift), mods & (1u << ssCtrl), mods & (1u << ssAlt));
+  for (TMenuItem* item : {mi_WMainRec, mi_WWRRec, mi_WFixRec, mi_WPayBill, mi_WFixMain, mi_WMainBP})
+    if (item->ShortCut() != 0 && item->ShortCut() == pressed) {
+      if (ClickBarMenuItem(item, tb_Master, btn_View))
+        key = 0;
+      return;
+    }
 }
 
 void TWBPWRInfCDSFrame::btn_InsertClick(TObject*) {
@@ -481,6 +687,33 @@ void TWBPWRInfCDSFrame::btn_PostBPClick(TObject* Sender) {
   ShowMessageDlg(summary, mtInformation, MsgBtn(mbOK));
 }
 
+// ---- the record dialog ----
+
+TWBPWRInfDlgFrame::TWBPWRInfDlgFrame(TWBPWRInfCDSFrame* worksheet)
+    : TMstDlgFrame(worksheet, worksheet->ZfdCDS, worksheet->BPWRParams()->DlgZfdNum, nullptr, nullptr, -1),
+      worksheet_(worksheet) {}
+
+void TWBPWRInfDlgFrame::DoCreate() {
+  if (!DesignInstance && ZfdNum() <= 0) {
+    // Without a stored form: the person and the row's own fields.
+    TDataSetDef* def = worksheet_->DDMngr()->MstDSD();
+    const QStringList names = QStringList{QStringLiteral("fi_Num"), QStringLiteral("fi_Surname")} +
+                              WFixSheetColumns(def, wrkBPWRInf).filter(QStringLiteral("bpwri_"));
+    WPlaceDlgEdits(this, def, names);
+    GetFrameCDS()->RegisterFrame(this);
+  }
+  TMstDlgFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  SetCaption(bpw(SWBPWRCaption));
+  FloatAsDialog();
+  KeepInsertDeleteOnly(*this);
+  // Rows come from the adder and go with the worksheet's delete.
+  for (TToolButton* b : {btn_Insert, btn_Delete})
+    if (b)
+      b->SetVisible(false);
+}
+
 // ---- the dialog ----
 
 void TWBPWRInfDlg::AfterConstruction() {
@@ -541,6 +774,103 @@ void TWBPWRInfDlg::ControlsToParams(TComponent* reportFrame) {
   if (cb_ZfdDlg->Enabled() && cb_ZfdDlg->ItemIndex() >= 0)
     p.DlgZfdNum = formOf(cb_ZfdDlg);
   p.SortDef->SetSortList(OrderFrame->GetSortList(), p.DDMngr->MstDSD());
+}
+
+// ---- the print ----
+
+namespace {
+
+int bpwPrintColumnSet() {
+  TAccCltApp& a = bpwApp();
+  a.RequireRight(WBPWRRights::Open);
+  a.RequireRight(WBPWRRights::Print);
+  return a.Settings ? a.Settings->GetMDDefNum(WBPWRFormKind) : 0;
+}
+
+}  // namespace
+
+TWBPWRInfPrnTmpl::TWBPWRInfPrnTmpl(TComponent* owner)
+    : TWSimpleTmpl(owner, WBPWRFormKind, bpwPrintColumnSet(), [] { return std::make_unique<TWBPWRInfParams>(); }) {
+  PrepareQuery();
+}
+
+void TWBPWRInfPrnTmpl::CreateParams(TDataDef* dataDef) {
+  // The spreadsheet's path: the refusal as an error.
+  TAccCltApp& a = bpwApp();
+  a.CheckRight(WBPWRRights::Open);
+  a.CheckRight(WBPWRRights::Print);
+  TWSimpleTmpl::CreateParams(dataDef);
+}
+
+void TWBPWRInfPrnTmpl::PrepareQuery() {
+  if (DynCDS && BPWRParams())
+    BPWRParams()->ApplyTo(DynCDS->GetDataSetDef());
+}
+
+void TWBPWRInfPrnTmpl::GetWPatReportVariable(int contentId, QVariant& value) {
+  if (BPWRParams())
+    BPWRParams()->GetReportVariable(contentId, value);
+}
+
+void TWBPWRInfPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  SetText(bpw(SWBPWRPrnDlgCaption));
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  MonthFrame = PlaceControl<TWMonthFrame>(this, ts_Content, "MonthFrame", 4, 4, 500, 40);
+  MonthFrame->lbl_Month->SetCaption(bpw(SWBPWRMonthLabel));
+  MainParamsFrame = PlaceControl<TWMainParamsFrame>(this, ts_Content, "MainParamsFrame", 4, 48, 500, 118);
+  MonthFrame->Followers.push_back(MainParamsFrame);
+  FixParamsFrame = PlaceControl<TWFixParamsFrame>(this, ts_Content, "FixParamsFrame", 4, 170, 500, 92);
+  ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "بخش و سازمان");
+  DeptOUParamsFrame = FillPage<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUParamsFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Order = AddPage(this, PageCtrl, "ts_Order", "ترتيب");
+  OrderFrame = FillPage<TSortOrderFrame>(this, ts_Order, "OrderFrame");
+  if (ts_PrintSetup)
+    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TWBPWRInfPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  auto* t = dynamic_cast<TWBPWRInfPrnTmpl*>(tpl);
+  if (!t || !t->BPWRParams())
+    return;
+  TWBPWRInfParams& p = *t->BPWRParams();
+  const int last = TWMonthDlg::ReadLastPostedMonth();
+  MonthFrame->Setup(wmrPosted, p.Month > 0 && p.Month <= last ? p.Month : last, last);
+  MainParamsFrame->SetMonth(MonthFrame->GetMonth());
+  MainParamsFrame->SetParams(*p.MainParams);
+  FixParamsFrame->SetParams(*p.FixParams);
+  DeptOUParamsFrame->SetParams(*p.DeptOUParams);
+  TDataSetDef* def = t->DDMngr->MstDSD();
+  FilterFrame->LoadFilterDef(def, p.FilterDef, true);
+  OrderFrame->LoadFields(p.SortDef, def, true, true);
+}
+
+void TWBPWRInfPrnDlg::CheckSetup() {
+  TZpdPrintDlg::CheckSetup();
+  if (MonthFrame->GetMonth() <= 0)
+    throw Exception(bpw(SWBPWRNoMonth));
+  MonthFrame->Validate();
+  MainParamsFrame->Validate();
+  FixParamsFrame->Validate();
+  DeptOUParamsFrame->Validate();
+}
+
+void TWBPWRInfPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::ApplySetup(tpl);
+  auto* t = dynamic_cast<TWBPWRInfPrnTmpl*>(tpl);
+  if (!t || !t->BPWRParams())
+    return;
+  TWBPWRInfParams& p = *t->BPWRParams();
+  p.Month = MonthFrame->GetMonth();
+  MainParamsFrame->GetParams(*p.MainParams);
+  FixParamsFrame->GetParams(*p.FixParams);
+  DeptOUParamsFrame->GetParams(*p.DeptOUParams);
+  p.SortDef->SetSortList(OrderFrame->GetSortList(), t->DDMngr->MstDSD());
+  t->PrepareQuery();
 }
 
 // ---- the adder ----
@@ -761,7 +1091,9 @@ void RegisterWBPWRInfScreens() {
     TFormDefFrameClass frame;
     frame.Class = &TWBPWRInfCDSFrame::StaticClassInfo();
     frame.Construct = []() -> TBaseCDSFrame* { return Create<TWBPWRInfCDSFrame>(); };
-    RegisterWPatDefKind(WBPWRFormKind, frame);
+    RegisterWPatDefKind(WBPWRFormKind, frame, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TWBPWRInfPrnTmpl>(owner, dataDef);
+    });
   };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WBPWRInf"), [] {

@@ -11,11 +11,15 @@
 #pragma once
 
 #include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/screens/ui/WPrnTmpl.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "platform/ui/Forms.h"
+#include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/ReportDlg.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 class TBitBtn;
@@ -37,13 +41,18 @@ class TWFixParamsFrame;
 class TWMainParams;
 class TWMainParamsFrame;
 class TWMonthFrame;
+class TWBPWRInfDlgFrame;
 
 inline constexpr char SWBPWRCaption[] = "کاربرگ محاسبه معوقه";
+inline constexpr char SWBPWRPrnDlgCaption[] = "چاپ کاربرگ محاسبه معوقه";
 inline constexpr char SWBPWRMonthLabel[] = "کاربرگ معوقه - ماه";
 inline constexpr char SWBPWRNoMonth[] = "ماه انتخاب نشده است.";
 inline constexpr char SWBPWRNoForm[] = "فرم گزارش انتخاب نشده است.";
 inline constexpr char SWBPWRNoDlgForm[] = "فرم محاوره انتخاب نشده است.";
 inline constexpr char SWBPWRInsertHint[] = "افزودن پرسنل به کاربرگ";
+inline constexpr char SWBPWRProcessTitle[] = "فيلدهاي ارجاعي موجود در کاربرگ معوقه";
+inline constexpr char SWBPWRRunCurrent[] = "اجراي پردازه اضافي براي رکورد تحت مکان نما";
+inline constexpr char SWBPWRRunSelected[] = "اجراي پردازه اضافي براي %d رکورد انتخاب شده";
 inline constexpr char SWBPWRPostCaption[] = "ثبت محاسبه معوقه";
 inline constexpr char SWBPWRPostAllCaption[] = "ثبت محاسبه معوقه برای همه رکوردها";
 inline constexpr char SWBPWRPostCurrent[] = "ثبت محاسبه معوقه براي رکورد تحت مکان نما";
@@ -77,6 +86,9 @@ struct WBPWRRights {
   static constexpr int Delete = 941;
   static constexpr int Add = 942;
   static constexpr int Edit = 943;
+  static constexpr int Print = 944;
+  static constexpr int RunProcess = 945;
+  static constexpr int Import = 946;
   static constexpr int Run = 947;
   static constexpr int AllDepts = 1071;
   static constexpr int OtherDeptDelete = 1085;
@@ -94,15 +106,21 @@ class TWBPWRInfParams : public TWRepParams {
   TWBPWRInfParams();
   ~TWBPWRInfParams() override;
 
+  // The print's choices; the screen keeps them empty: every row of the
+  // month in the departments the user may see.
+  std::unique_ptr<TWFixParams> FixParams;
   std::unique_ptr<TWDeptOUParams> DeptOUParams;
+  std::unique_ptr<TWMainParams> MainParams;
   int DlgZfdNum = 0;
   TSortDef* SortDef = nullptr;
-  QString MonthText, SortText;
+  TFilterDef* FilterDef = nullptr;
+  QString MonthText, FilterText, SortText;
 
   void Assign(const TWRepParams& source) override;
-  // The month's main records joined, the month's rows of the departments
-  // the user may see, the order and the texts.
+  // The month's main records joined; the conditions, the month's rows of
+  // the chosen persons and departments; the order and the texts.
   void ApplyTo(TDataSetDef* def);
+  static void DeclareReportVariables(TDataDef* dataDef);
   void GetReportVariable(int contentId, QVariant& value) const;
 
  private:
@@ -119,6 +137,13 @@ class TWBPWRInfCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   TToolButton* btn_PostBP = nullptr;
   TPopupMenu* PostBPMenu = nullptr;
   TMenuItem *mi_PostBP = nullptr, *mi_PostBPAll = nullptr;
+  TToolButton *btn_RunProcess = nullptr, *btn_WImp = nullptr;
+  TPopupMenu *ProcessMenu = nullptr, *ViewMenu = nullptr;
+  TMenuItem *mi_RunProcess = nullptr, *mi_RunProcessAll = nullptr;
+  TMenuItem *mi_SetZero = nullptr, *mi_CopyRefFields = nullptr, *mi_ReverseCopyRefFields = nullptr;
+  TMenuItem *mi_WMainRec = nullptr, *mi_WWRRec = nullptr, *mi_WFixRec = nullptr, *mi_WPayBill = nullptr,
+            *mi_WFixMain = nullptr, *mi_WMainBP = nullptr;
+  TWBPWRInfDlgFrame* DlgFrame = nullptr;
 
   // The sizes of the key lists the last run handed to the runner, in order,
   // and the summary it showed (empty when none was shown).
@@ -134,6 +159,9 @@ class TWBPWRInfCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
 
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
   void UpdateOnIdle() override;
   void WndProc(TMessage& message) override;
@@ -149,6 +177,12 @@ class TWBPWRInfCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void btn_PostBPClick(TObject* Sender);
   void btn_InsertClick(TObject* Sender);
   void btn_DeleteClick(TObject* Sender);
+  void btn_EditByDlgClick(TObject* Sender);
+  // The additional process over the marked, current or all rows (943, 945).
+  void RunProcess(bool allRows);
+  // The rows corrected from a Text or DBF file (943, 946).
+  void btn_WImpClick(TObject* Sender);
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
 
   // Whether the current row is of the user's departments; whether its
   // salary was posted by the user.
@@ -158,9 +192,23 @@ class TWBPWRInfCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
  private:
   int markedCount();
   void refreshCaptions();
+  // A view of the current row's person; nothing without one.
+  void showMonthScreen(const std::function<void(int, int, const TWDeptOUParams*, const TWMainParams*, bool)>& screen);
   // The rights of a delete of the current row (raised when refused).
   void checkDelete();
   bool deletingMarked_ = false;
+};
+
+// One worksheet row in a dialog over the worksheet's datasets.
+class TWBPWRInfDlgFrame : public TMstDlgFrame, public IWPatRecordDialog {
+  VIVUR_CLASS(TWBPWRInfDlgFrame)
+ public:
+  explicit TWBPWRInfDlgFrame(TWBPWRInfCDSFrame* worksheet);
+  void DoCreate() override;
+  TComponent* WPatOpener() const override { return worksheet_; }
+
+ private:
+  TWBPWRInfCDSFrame* worksheet_;
 };
 
 class TWBPWRInfDlg : public TReportDlg {
@@ -179,6 +227,42 @@ class TWBPWRInfDlg : public TReportDlg {
   void CheckParams() override;
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
+};
+
+// The worksheet's rows through the column set of its kind; requires 940
+// and 944.
+class TWBPWRInfPrnTmpl : public TWSimpleTmpl, public IWPatVDataSource {
+  VIVUR_CLASS(TWBPWRInfPrnTmpl)
+ public:
+  explicit TWBPWRInfPrnTmpl(TComponent* owner);
+  TWBPWRInfPrnTmpl(TComponent* owner, TDataDef* dataDef) : TWSimpleTmpl(owner, dataDef) {}
+
+  TWBPWRInfParams* BPWRParams() const { return static_cast<TWBPWRInfParams*>(RepParams.get()); }
+  void CreateParams(TDataDef* dataDef) override;
+  void PrepareQuery();
+
+  TWPatScreen WPatScreen() const override { return TWPatScreen::BPWRInf; }
+  bool IsWPatTemplate() const override { return true; }
+  void GetWPatReportVariable(int contentId, QVariant& value) override;
+};
+
+class TWBPWRInfPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TWBPWRInfPrnDlg)
+ public:
+  explicit TWBPWRInfPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  void AfterConstruction() override;
+
+  TTabSheet *ts_Content = nullptr, *ts_DeptOU = nullptr, *ts_Filter = nullptr, *ts_Order = nullptr;
+  TWMonthFrame* MonthFrame = nullptr;
+  TWMainParamsFrame* MainParamsFrame = nullptr;
+  TWFixParamsFrame* FixParamsFrame = nullptr;
+  TWDeptOUParamsFrame* DeptOUParamsFrame = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
+  TSortOrderFrame* OrderFrame = nullptr;
+
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  void CheckSetup() override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
 };
 
 // Gathers main salary records of the worksheet's month into it.

@@ -59,9 +59,11 @@ WFixInfLinks::TMonthScreen WFixInfLinks::ShowWRRec;
 WFixInfLinks::TMonthScreen WFixInfLinks::ShowMainRec;
 WFixInfLinks::TMonthScreen WFixInfLinks::ShowPayBill;
 WFixInfLinks::TMonthScreen WFixInfLinks::ShowFixMain;
+WFixInfLinks::TMonthScreen WFixInfLinks::ShowMainBP;
 std::function<void(int, const TWDeptOUParams*)> WFixInfLinks::ShowImages;
 std::function<void(TWRepCDSFrame*)> WFixInfLinks::RunImport;
 std::function<void(TWRepCDSFrame*)> WFixInfLinks::RunWRImport;
+std::function<void(TWRepCDSFrame*)> WFixInfLinks::RunBPWRImport;
 
 namespace {
 

@@ -81,11 +81,13 @@ struct WFixInfLinks {
   using TMonthScreen =
       std::function<void(int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams* main, bool floating)>;
   static TMonthScreen ShowWRRec, ShowMainRec, ShowPayBill, ShowFixMain;
+  // The back-pay history of the person's salary of the month.
+  static TMonthScreen ShowMainBP;
   // The pictures of a person, with the worksheet's departments.
   static std::function<void(int fixKey, const TWDeptOUParams* depts)> ShowImages;
   // Corrects the worksheet's rows from a file; RunWRImport the monthly
-  // variables worksheet's.
-  static std::function<void(TWRepCDSFrame* frame)> RunImport, RunWRImport;
+  // variables worksheet's, RunBPWRImport the back-pay worksheet's.
+  static std::function<void(TWRepCDSFrame*frame)> RunImport, RunWRImport, RunBPWRImport;
 };
 
 class TWFixInfParams : public TWRepParams {

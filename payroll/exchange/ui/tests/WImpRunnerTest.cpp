@@ -649,6 +649,7 @@ TEST_P(WImpRunnerTest, TheWorksheetsButtonImportsTheFileChosenInTheDialog) {
   f->btn_WImp->Click();
   WFixInfLinks::RunImport = nullptr;
   WFixInfLinks::RunWRImport = nullptr;
+  WFixInfLinks::RunBPWRImport = nullptr;
   EXPECT_EQ(stored("fi_WR1"), (QStringList{"7", "25"}));
   EXPECT_EQ(stored("fi_WR2"), (QStringList{"10000", "10000"}));
 }

@@ -5,17 +5,26 @@
 // one back-pay log, each back-pay record the new pay less the old one,
 // its row taken off; rows the user may not recalculate are skipped and
 // counted in the summary.
+#include "client/Settings.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/SimpleColumnSet.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QHash>
@@ -315,6 +324,204 @@ TEST_P(WBPWRInfTest, AnotherDepartmentsRowStaysWithout1085) {
     EXPECT_NE(steps.Messages[0], wbt(SWBPWRConfirmPrefix) + wbt(SWBPWRDeleteCurrent));
   }
   EXPECT_EQ(number("select count(*) from _WBPWRInf"), 2);
+}
+
+// The print through a stored column set of kind 835: the month in the
+// header, the worksheet's persons of the chosen number range with their
+// pay in Persian rows, the fonts in the file; without 944 no print.
+TEST_P(WBPWRInfTest, ThePrintShowsTheChosenRowsInPersianAndNeeds944) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  post(1, 4);
+  const char* surnames[] = {"احمدي", "بهرامي", "تهراني", "جعفري"};
+  for (int n = 1; n <= 4; ++n)
+    conn->execute("update _WFixInf set fi_Surname = ? where fi_Num = ?",
+                  {DbValue(QString::fromUtf8(surnames[n - 1])), DbValue(n)});
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  {
+    TWBPWRInfParams p;
+    const int num =
+        StoreColumnSet(*conn, WBPWRFormKind, "TWBPWRInfPrnTmpl",
+                       SimpleColumnSetDfm(p.DDMngr->MstDSD(), WBPWRMonthVar, {{"fi_Surname", 60}, {"mi_MA20", 40}}));
+    app->GetSettings()->SetUserMDDef(WBPWRFormKind, num, false);
+  }
+  TWBPWRInfCDSFrame* f = open();
+  auto* t = static_cast<TWBPWRInfPrnTmpl*>(f->CreatePrnTemplate());
+  f->PreparePrnTemplate(t);
+  auto* dlg = static_cast<TWBPWRInfPrnDlg*>(f->CreatePrnDlg());
+  dlg->LoadSetup(f, t);
+  EXPECT_EQ(dlg->GetText(), wbt(SWBPWRPrnDlgCaption));
+  EXPECT_EQ(dlg->MonthFrame->GetMonth(), kWbtMonth);
+  dlg->FixParamsFrame->edt_StPNum->SetText(QStringLiteral("2"));
+  dlg->FixParamsFrame->edt_EndPNum->SetText(QStringLiteral("3"));
+  dlg->CheckSetup();
+  dlg->ApplySetup(t);
+  dlg->Free();
+  // The print frees its template.
+  TPrnTemplate* run = t;
+  QString pdf;
+  const QString text = wdefstest::PrintToText(run, app, QStringLiteral("wbpwrinf.pdf"), &pdf);
+  ASSERT_FALSE(text.isEmpty());
+  const QHash<int, qint64> paid = pays();
+  struct Row {
+    int num;
+    bool printed;
+  } rows[] = {{1, false}, {2, true}, {3, true}, {4, false}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(text.contains(wdefstest::Printed(wbt(surnames[r.num - 1]))), r.printed) << r.num << "\n"
+                                                                                      << text.toStdString();
+    if (r.printed)
+      EXPECT_TRUE(text.contains(QString::number(paid.value(r.num) / 10000))) << r.num << "\n" << text.toStdString();
+  }
+  EXPECT_TRUE(text.contains(wdefstest::Printed(app->GetWageMonthText(kWbtMonth)))) << text.toStdString();
+  const QStringList lines = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 2);
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    const QStringList cols = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(cols.size(), 5) << lines[i].toStdString();
+    EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << lines[i].toStdString();
+  }
+
+  withoutFacilities({WBPWRRights::Print});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+// Enter opens the row's dialog only while the grid is not edited;
+// Shift+Enter always.
+TEST_P(WBPWRInfTest, EnterOpensTheRowsDialogOnlyWithGridEditingOff) {
+  post(1, 3);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  TWBPWRInfCDSFrame* f = open();
+  ASSERT_NE(f->DlgFrame, nullptr);
+  f->DynCDS->SetRecNo(2);
+  const struct {
+    bool gridEdit;
+    TShiftState shift;
+    bool opens;
+  } cases[] = {{true, 0, false}, {false, 0, true}, {true, TShiftState(1u << ssShift), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gridEdit << " " << c.shift);
+    if (f->btn_GridEdit)
+      f->btn_GridEdit->SetDown(c.gridEdit);
+    bool opened = false;
+    {
+      ModalSteps steps;
+      if (c.opens)
+        steps.Then([&](TCustomForm* form) {
+          opened = true;
+          form->SetModalResult(mrCancel);
+        });
+      quint16 key = 13;
+      f->FrameKeyDown(key, c.shift);
+    }
+    EXPECT_EQ(opened, c.opens);
+    EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("fi_Num"))->AsInteger(), 2);
+  }
+}
+
+// The views open the current person's screens of the worksheet's month
+// (the screens themselves are the reports' and stand in here).
+TEST_P(WBPWRInfTest, TheViewsOpenTheCurrentPersonsScreensOfTheMonth) {
+  post(1, 3);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  struct Saved {
+    WFixInfLinks::TMonthScreen main, wr, slip, fixMain, history;
+    ~Saved() {
+      WFixInfLinks::ShowMainRec = main;
+      WFixInfLinks::ShowWRRec = wr;
+      WFixInfLinks::ShowPayBill = slip;
+      WFixInfLinks::ShowFixMain = fixMain;
+      WFixInfLinks::ShowMainBP = history;
+    }
+  } saved{WFixInfLinks::ShowMainRec, WFixInfLinks::ShowWRRec, WFixInfLinks::ShowPayBill, WFixInfLinks::ShowFixMain,
+          WFixInfLinks::ShowMainBP};
+  QString opened;
+  auto recorder = [&opened](const char* name) {
+    return [&opened, name](int fixKey, int month, const TWDeptOUParams* depts, const TWMainParams*, bool) {
+      opened = QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(name)).arg(fixKey).arg(month).arg(depts != nullptr);
+    };
+  };
+  WFixInfLinks::ShowMainRec = recorder("main");
+  WFixInfLinks::ShowWRRec = recorder("wr");
+  WFixInfLinks::ShowPayBill = recorder("slip");
+  WFixInfLinks::ShowFixMain = recorder("monthly");
+  WFixInfLinks::ShowMainBP = recorder("history");
+  TWBPWRInfCDSFrame* f = open();
+  f->DynCDS->SetRecNo(3);
+  const int person = number("select fi_Key from _WFixInf where fi_Num = 3");
+  const struct {
+    quint16 key;
+    TShiftState shift;
+    const char* screen;
+  } cases[] = {{120, 0, "main"},
+               {120, TShiftState(1u << ssCtrl), "wr"},
+               {115, 0, "slip"},
+               {116, TShiftState(1u << ssCtrl), "monthly"},
+               {116, TShiftState(1u << ssShift), "history"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    opened.clear();
+    quint16 key = c.key;
+    f->FrameKeyDown(key, c.shift);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(opened, QStringLiteral("%1 %2 %3 1").arg(QLatin1String(c.screen)).arg(person).arg(kWbtMonth));
+  }
+}
+
+// The additional process needs 943 and 945, the import 943 and 946: each
+// refusal is said once and nothing runs.
+TEST_P(WBPWRInfTest, TheProcessAndTheImportNeedTheirFacilities) {
+  post(1, 2);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  struct Saved {
+    std::function<void(TWRepCDSFrame*)> run;
+    ~Saved() { WFixInfLinks::RunBPWRImport = run; }
+  } saved{WFixInfLinks::RunBPWRImport};
+  int imports = 0;
+  WFixInfLinks::RunBPWRImport = [&imports](TWRepCDSFrame*) { ++imports; };
+  const struct {
+    const char* what;
+    int missing;
+  } cases[] = {{"process", WBPWRRights::Edit},
+               {"process", WBPWRRights::RunProcess},
+               {"import", WBPWRRights::Edit},
+               {"import", WBPWRRights::Import}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.what << " " << c.missing);
+    withoutFacilities({c.missing});
+    TWBPWRInfCDSFrame* f = open();
+    EXPECT_TRUE(f->btn_WImp->Visible());
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    if (QLatin1String(c.what) == QLatin1String("process"))
+      EXPECT_THROW(f->RunProcess(true), EAbort);
+    else
+      EXPECT_THROW(f->btn_WImpClick(f->btn_WImp), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+    EXPECT_EQ(imports, 0);
+  }
+  withoutFacilities(std::vector<int>{});
+  TWBPWRInfCDSFrame* f = open();
+  f->btn_WImpClick(f->btn_WImp);
+  EXPECT_EQ(imports, 1);
 }
 
 TEST_P(WBPWRInfTest, WithoutFacility940TheWorksheetDoesNotOpen) {
