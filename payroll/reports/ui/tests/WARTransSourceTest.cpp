@@ -126,7 +126,7 @@ TEST_P(WARTransSourceTest, PersonAndMonthGroupsOfTheEvents) {
   auto rep = run("");
   std::map<QString, double> expected;
   for (const Event& e : events)
-    expected[QStringLiteral("%1:%2").arg(e.Person).arg(app->DateToWageMonth(e.Date))] += e.Amount * 100.0;
+    expected[QStringLiteral("%1:%2").arg(e.Person).arg(app->DateToWageMonth(e.Date))] += e.Amount;
   std::map<QString, double> groups;
   QStringList order;
   QString person;
@@ -140,7 +140,7 @@ TEST_P(WARTransSourceTest, PersonAndMonthGroupsOfTheEvents) {
       order << rep->FieldByName(QStringLiteral("agr_Code"))->AsString() + QLatin1Char('=') + QString::number(v);
   }
   EXPECT_EQ(groups, expected);
-  EXPECT_EQ(order, QStringList({"10=1200", "20=700", "30=900"}));
+  EXPECT_EQ(order, QStringList({"10=12", "20=7", "30=9"}));
 }
 
 TEST_P(WARTransSourceTest, AnEffectiveDateRangeColumnTakesTheEventsOfItsDates) {
@@ -151,7 +151,7 @@ TEST_P(WARTransSourceTest, AnEffectiveDateRangeColumnTakesTheEventsOfItsDates) {
   for (rep->First(); !rep->Eof(); rep->Next())
     if (rep->FieldByName(QStringLiteral("agr_Kind"))->AsInteger() == (walFix | warkTotal))
       totals << rep->FieldByName(QStringLiteral("afld_0"))->AsString();
-  EXPECT_EQ(totals, QStringList({"400", "700", "200"}));
+  EXPECT_EQ(totals, QStringList({"4", "7", "2"}));
 }
 
 // The event kind's report screen: its form's event column totalled per
@@ -171,7 +171,7 @@ TEST_P(WARTransSourceTest, TheKindsScreenTotalsItsFormsColumnAndAPersonsMonthDri
             ds.FieldByName(QStringLiteral("agr_LevelData1"))->AsInteger() == month;
   ASSERT_TRUE(found);
   ds.Prior();
-  EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("afld_0"))->AsFloat(), 700) << "3 and 4 of person 10";
+  EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("afld_0"))->AsFloat(), 7) << "3 and 4 of person 10";
   TWTransListParams t(kind, true);
   ASSERT_TRUE(f->DrillTransParams(t));
   EXPECT_EQ(std::pair(int(t.FixParams.FromNum), int(t.FixParams.ToNum)), std::pair(10, 10));
