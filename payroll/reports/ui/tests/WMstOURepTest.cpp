@@ -23,8 +23,10 @@
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
@@ -416,3 +418,128 @@ TEST_P(WMstOURepTest, TheReportNeeds1122AndItsPrint973) {
 }
 
 VIVUR_ACC_ROADS(WMstOURepTest);
+
+namespace {
+
+TDateTime woutDay(int month, int day) { return EncodeDate(2025, month, day); }
+
+// The event report of one kind: persons 10 and 20 in unit 1, 30 in unit 2,
+// their events on several dates.
+class WMstOUTransRepTest : public WPayrollAppTest {
+ protected:
+  void prepareDatabase() override {
+    conn->execute("update _orva_SysInf set orvsys_WBaseYear = 2024, orvsys_WBaseMonth = 0, orvsys_WDateIsLatin = 1");
+    conn->executeBatch(
+        "insert into _WOrgUnits (ou_Num, ou_Code, ou_Name, ou_Level, ou_CDC) values (1, '1', 'u1', 1, 0); "
+        "insert into _WOrgUnits (ou_Num, ou_Code, ou_Name, ou_Level, ou_CDC) values (2, '2', 'u2', 1, 0); "
+        "insert into _WTransKinds (trk_Code, trk_Name) values (1, 'leave')");
+    kind = conn->scalar("select trk_Key from _WTransKinds").toInt();
+    conn->beginTransaction();
+    WDataTables::CreateTransInfTable(*conn, kind);
+    conn->commit();
+    for (const auto& [num, unit] : {std::pair{10, "1"}, std::pair{20, "1"}, std::pair{30, "2"}})
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) select ?, ?, "
+          "?, 'n', 1, ou_Key from _WOrgUnits where ou_Code = ?",
+          {DbValue(num), DbValue(num), DbValue(QStringLiteral("s%1").arg(num)), DbValue(QString::fromLatin1(unit))});
+  }
+  void SetUp() override {
+    WPayrollAppTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    ouModule = WOrgUnitsDD_DM ? nullptr : Create<TWOrgUnitsDD_DM>(nullptr);
+    const int me = app->GetUserNum();
+    // Person, number, date: numbered out of date order.
+    const struct {
+      int person, num;
+      TDateTime date;
+    } events[] = {{10, 1, woutDay(1, 20)},
+                  {10, 2, woutDay(1, 5)},
+                  {20, 3, woutDay(2, 1)},
+                  {30, 4, woutDay(1, 9)},
+                  {20, 5, woutDay(1, 5)}};
+    for (const auto& e : events)
+      conn->execute(QStringLiteral("insert into %1 (wtr_FixKey, wtr_Series, wtr_Num, wtr_EffDate, wtr_Confirmed, "
+                                   "wtr_DateTime, wtr_Inserter, wtr_Confirmer) select fi_Key, 1, ?, ?, 1, ?, ?, ? "
+                                   "from _WFixInf where fi_Num = ?")
+                        .arg(WDataTables::TransInfTableName(kind)),
+                    {DbValue(e.num), DbValue::fromDateTime(e.date), DbValue::fromDateTime(woutDay(1, 1)), DbValue(me),
+                     DbValue(me), DbValue(e.person)});
+    const QString grid = QStringLiteral(
+        "object Det: TZfdFrame\n  Width = 600\n  Height = 300\n"
+        "  object dbg_OU: TZfdDBGrid\n    Left = 0\n    Top = 0\n    Width = 600\n    Height = 60\n"
+        "    DataSetDef = WDDMstDSD\n    Columns = <\n      item\n        _FieldName = 'ou_Code'\n      end>\n  end\n"
+        "  object dbg_Rows: TZfdDBGrid\n    Left = 0\n    Top = 60\n    Width = 600\n    Height = 240\n"
+        "    DataSetDef = WDDDetDSD\n    Columns = <\n      item\n        _FieldName = 'fi_Num'\n      end\n"
+        "      item\n        _FieldName = 'wtr_Num'\n      end>\n  end\nend\n");
+    conn->execute(
+        "insert into _FormDef (fd_Kind, fd_Order, fd_Name, fd_DetDfm, fd_WTransKindKey) values (?, 1, 'list', ?, ?)",
+        {DbValue(WOUTransRepFormKind), DbValue(grid), DbValue(kind)});
+    form = conn->scalar("select max(fd_Num) from _FormDef").toInt();
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    if (ouModule)
+      ouModule->Free();
+    ouModule = nullptr;
+    WPayrollAppTest::TearDown();
+  }
+  // "unit: person/number ..." in the report's order.
+  static QString shown(TWMstOURepCDSFrame* f) {
+    QString out = f->DynCDS->FieldByName(QStringLiteral("ou_Code"))->AsString() + QLatin1Char(':');
+    if (TOrvaCDS* ds = f->GetDetCDS())
+      for (ds->First(); !ds->Eof(); ds->Next())
+        out += QLatin1Char(' ') + ds->FieldByName(QStringLiteral("fi_Num"))->AsString() + QLatin1Char('/') +
+               ds->FieldByName(QStringLiteral("wtr_Num"))->AsString();
+    return out;
+  }
+  // The same from the tables: the unit's people's events by date, series
+  // and number.
+  QString expected(const char* unit) {
+    DbCommand q(*conn, QStringLiteral("select f.fi_Num, t.wtr_Num from %1 t inner join _WFixInf f on f.fi_Key = "
+                                      "t.wtr_FixKey inner join _WOrgUnits u on u.ou_Key = f.fi_OrgUnitKey where "
+                                      "u.ou_Code = ? order by t.wtr_EffDate, t.wtr_Series, t.wtr_Num")
+                           .arg(WDataTables::TransInfTableName(kind)));
+    q.bindAll({DbValue(QString::fromLatin1(unit))});
+    QString out = QString::fromLatin1(unit) + QLatin1Char(':');
+    for (auto cur = q.open(); cur->next();)
+      out += QStringLiteral(" %1/%2").arg(cur->value(0).toInt()).arg(cur->value(1).toInt());
+    return out;
+  }
+  int kind = 0, form = 0;
+  std::vector<TChildFrame*> frames;
+  TWOrgUnitsDD_DM* ouModule = nullptr;
+};
+
+}  // namespace
+
+TEST_P(WMstOUTransRepTest, AUnitsPeoplesEventsInDateOrderAndTheNextUnitsAfterThem) {
+  auto* f = Create<TWMstOURepCDSFrame>(kind);
+  frames.push_back(f);
+  TWMstOURepParams* p = f->MstOURepParams();
+  p->ZfdNum = form;
+  p->MstOUParams->SetMasterKey(conn->scalar("select ou_Key from _WOrgUnits where ou_Code = '1'").toInt());
+  ASSERT_TRUE(f->PrepareReport(false));
+  EXPECT_EQ(f->Caption(), wout(SWOUTransRepCaption));
+  EXPECT_EQ(f->btn_NextPage->Hint(), wout("گزارش رخدادهاي واحد سازماني بعدي (Ctrl+PgDn)"));
+  EXPECT_EQ(shown(f), expected("1"));
+  EXPECT_EQ(shown(f), QStringLiteral("1: 10/2 20/5 10/1 20/3"));
+  EXPECT_TRUE(f->DetDSD->WhereClause.contains(QLatin1String("fi_OrgUnitKey = :ou_Key")))
+      << f->DetDSD->WhereClause.toStdString();
+  f->btn_NextPrevClick(f->btn_NextPage);
+  EXPECT_EQ(shown(f), expected("2"));
+  EXPECT_EQ(shown(f), QStringLiteral("2: 30/4"));
+  // The event's voucher list follows the rows: none of them has a voucher.
+  WLogsLinks::ShowWArtList = [](const QString&, bool) { ADD_FAILURE() << "an empty list opened"; };
+  try {
+    f->mi_DetArtListClick(f->mi_DetTRArtList);
+    ADD_FAILURE() << "no refusal";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), wout(SWOURepArtListEmpty));
+  }
+  WLogsLinks::ShowWArtList = nullptr;
+}
+
+VIVUR_ACC_ROADS(WMstOUTransRepTest);
