@@ -21,10 +21,12 @@ TShippedDefinitions WDefsShippedForms() {
   // dialog. The lists of the payroll screens whose settings name no form
   // (the post worksheet, the main salary report, the comparative back-pay
   // report, the pay slip, the monthly salary report of personnel, the
-  // back-pay worksheet, the aggregated salary report): the screen's dialog offers the first form of its
+  // back-pay worksheet, the aggregated salary report, the salary report of
+  // organisation units): the screen's dialog offers the first form of its
   // kind, so a fresh system opens them on these, a grid of the person,
   // month, department and unit over the screen's own fields (the monthly
-  // report: the persons over their months).
+  // report: the persons over their months; the units' report: the unit over
+  // its people's salary rows).
   static const QVector<TShippedResourceForm> table = {
       {805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}, {803, 730, "WEnumsDlg"},
       {787, 714, "WFixDefDlg"},     {807, 733, "WWRDefDlg"},      {809, 735, "WMainDefDlg"},
@@ -33,7 +35,7 @@ TShippedDefinitions WDefsShippedForms() {
       {834, WPostShippedFormId, "WPostList"}, {827, WMainRepShippedFormId, "WMainRepList"},
       {839, WBPRepShippedFormId, "WBPRepList"}, {856, WPayBillShippedFormId, "WPayBillList"},
       {848, WFixMainRepShippedFormId, "WFixMainRepList"}, {835, WBPWRInfShippedFormId, "WBPWRInfList"},
-      {857, WAggedRepShippedFormId, "WAggedRepList"}};
+      {857, WAggedRepShippedFormId, "WAggedRepList"}, {891, WOUMainRepShippedFormId, "WOUMainRepList"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;

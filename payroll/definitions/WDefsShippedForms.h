@@ -21,6 +21,9 @@ inline constexpr int WBPWRInfShippedFormId = 1230;
 // The aggregated salary report's list (857): its rows' kinds, codes, names
 // and paths.
 inline constexpr int WAggedRepShippedFormId = 1231;
+// The salary report of organisation units' list (891): the unit over its
+// people's salary rows.
+inline constexpr int WOUMainRepShippedFormId = 1236;
 // The maker ids of the shipped prints (template and column set) of the
 // report kinds no setting presets (827, 839, 856, 848): the report's print dialog
 // offers the first column set of its kind, so a fresh system prints them.
