@@ -44,6 +44,7 @@
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/VivURParams.h"
@@ -892,8 +893,15 @@ void TWOUTransRepPrnDlg::AfterConstruction() {
 }
 
 void TWOUTransRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
   auto* t = dynamic_cast<TWMstOURepPrnTmpl*>(tpl);
+  // The print forms are the event kind's own column sets.
+  if (t && t->MstOURepParams() && PrnSetupFrame) {
+    const int key = t->MstOURepParams()->TransKindKey;
+    PrnSetupFrame->OnFillPrintForms = [key](TComboBox* combo, int kind, int number) {
+      FillWTRMDDefCombo(key, kind, combo, number);
+    };
+  }
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
   if (!t || !t->MstOURepParams())
     return;
   TWMstOURepParams& p = *t->MstOURepParams();
