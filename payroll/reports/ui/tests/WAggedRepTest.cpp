@@ -9,6 +9,7 @@
 #include "client/WARLevels.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdPopUpMenu.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WARLevelsCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
@@ -250,6 +251,19 @@ TEST_P(WAggedRepTest, TheLevelMenuFollowsTheLevelsAndOneLevelIsShownUncoloured) 
     return out;
   };
   EXPECT_EQ(levelItems(), (QStringList{"mi_AggLvl0:1:" + wat("بخش"), "mi_AggLvl1:2:" + wat("ماه و سال")}));
+  // The grid's context menu mirrors them under the filter button's entry.
+  auto mirrored = [f] {
+    TMenuItem* m = f->FilterMirror();
+    if (!m)
+      return QStringList{QStringLiteral("no mirror")};
+    QStringList out;
+    for (int i = 3; i < m->Count(); ++i) {
+      auto* item = dynamic_cast<TZfdMenuItemBasedMenuItem*>(m->Items(i));
+      out << (item && item->MenuItem() ? item->MenuItem()->Name() : QStringLiteral("?"));
+    }
+    return out;
+  };
+  EXPECT_EQ(mirrored(), (QStringList{"mi_AggLvl0", "mi_AggLvl1"}));
   EXPECT_TRUE(f->mi_AllLevels->Checked());
   // Level 1 alone: the departments' totals, uncoloured.
   f->FilterMenu->Items()->Items(3)->Click();
@@ -271,6 +285,10 @@ TEST_P(WAggedRepTest, TheLevelMenuFollowsTheLevelsAndOneLevelIsShownUncoloured) 
   p->Levels->Add()->Kind = walMonth;
   f->ApplyParams();
   EXPECT_EQ(levelItems(), QStringList{"mi_AggLvl0:1:" + wat("ماه و سال")});
+  EXPECT_EQ(mirrored(), QStringList{"mi_AggLvl0"});
+  // The mirror's item shows its level.
+  f->FilterMirror()->Items(3)->Click();
+  EXPECT_EQ(f->ShownLevel(), 1);
 }
 
 TEST_P(WAggedRepTest, AMonthGroupDrillsIntoTheMainReportOfItsDepartmentAndMonth) {
