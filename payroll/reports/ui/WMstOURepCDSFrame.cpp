@@ -6,7 +6,6 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
-#include "core/ui/FreeQuery.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/definitions/ui/WMstOUParamsFrame.h"
@@ -14,13 +13,13 @@
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/reports/ui/WRepOpen_p.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
-#include "payroll/screens/ui/WKeyList.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
@@ -406,37 +405,9 @@ int TWMstOURepCDSFrame::SelectedDetailCount() {
 
 QString TWMstOURepCDSFrame::CollectDetailKeys(const QString& field) {
   TOrvaCDS* rows = GetDetCDS();
-  QStringList keys;
   if (!rows || !rows->Active() || rows->IsEmpty())
     return QString();
-  TField* f = rows->FieldByName(field);
-  auto take = [&] {
-    const int v = f->IsNull() ? 0 : f->AsInteger();
-    if (v > 0 && !keys.contains(QString::number(v)))
-      keys << QString::number(v);
-  };
-  TZfdDBGrid* g = GetDetGrid();
-  if (SelectedDetailCount() == 0) {
-    take();
-    return keys.join(QLatin1Char(','));
-  }
-  rows->DisableControls();
-  struct Restore {
-    TDataSet* ds;
-    TBookmark at;
-    ~Restore() {
-      if (ds->BookmarkValid(at))
-        ds->GotoBookmark(at);
-      ds->EnableControls();
-    }
-  } restore{rows, rows->GetBookmark()};
-  TBookmarkList* marks = g->SelectedRows();
-  for (int i = 0; i < marks->Count(); ++i)
-    if (rows->BookmarkValid(marks->Items(i))) {
-      rows->GotoBookmark(marks->Items(i));
-      take();
-    }
-  return keys.join(QLatin1Char(','));
+  return WCollectMarkedKeys(*rows, GetDetGrid(), field);
 }
 
 void TWMstOURepCDSFrame::mi_DetArtListClick(TObject* Sender) {
@@ -444,26 +415,10 @@ void TWMstOURepCDSFrame::mi_DetArtListClick(TObject* Sender) {
   if (!rows || !rows->Active() || rows->IsEmpty())
     return;
   QString keys;
-  if (Sender == mi_DetArtList_BP) {
-    const QString mains = CollectDetailKeys(QStringLiteral("mi_Key"));
-    if (!mains.isEmpty()) {
-      QString sql = QStringLiteral(
-                        "distinct Coalesce(bpi_ArtKey, bpi_MainArtKey) from _WBPInf where (bpi_MainKey in (%1)) and "
-                        "(Coalesce(bpi_ArtKey, bpi_MainArtKey) is not null)")
-                        .arg(WCheckedKeyList(mains));
-      const QString bpLogs = MstOURepParams()->BPParams->BPLogKeys;
-      if (!bpLogs.isEmpty() && IsWKeyList(bpLogs))
-        sql += QStringLiteral(" and (bpi_BPLogKey in (%1))").arg(WCheckedKeyList(bpLogs));
-      QStringList found;
-      RunFreeQuery(*wouApp().ReqCDS(), sql, {}, [&](TOrvaCDS& ds) {
-        for (ds.First(); !ds.Eof(); ds.Next())
-          found << QString::number(ds.Fields()[0]->AsInteger());
-      });
-      keys = found.join(QLatin1Char(','));
-    }
-  } else {
+  if (Sender == mi_DetArtList_BP)
+    keys = WBPArtKeysOfMains(CollectDetailKeys(QStringLiteral("mi_Key")), MstOURepParams()->BPParams->BPLogKeys);
+  else
     keys = CollectDetailKeys(QString::fromLatin1(Sender == mi_DetTRArtList ? "wtr_ArtKey" : "mi_ArtKey"));
-  }
   if (keys.isEmpty())
     throw Exception(wouText(SWOURepArtListEmpty));
   if (WLogsLinks::ShowWArtList)
