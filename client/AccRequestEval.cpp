@@ -461,6 +461,10 @@ const DDRule kDDRules[] = {
     // events list reads them (439).
     {438, "_WFixInf", "961", "no", "no", "no"},
     {440, "_WFixInf", "964", "no", "no", "no"},
+    // The organisation-unit reports read their units and rows under 447
+    // (salaries, 1122) and 448 (events, 1123).
+    {447, "_WOrgUnits", "1122", "no", "no", "no"},
+    {448, "_WOrgUnits", "1123", "no", "no", "no"},
     {404, "_WOtherPrgs", "1015", "1017 and full4 and keep:op_Src", "1018 and full4 and keep:op_Src",
      "1016 and full4 and oth:op_Inserter:1109"},
     {412, "_WProcessDef", "1021", "1023 and full4 and keep:pd_PrgSrc", "1024 and full4 and keep:pd_PrgSrc",

@@ -23,8 +23,11 @@ inline constexpr int WMainBPRepShippedFormId = 1240;
 // The aggregated salary report's list (857): its rows' kinds, codes, names
 // and paths.
 inline constexpr int WAggedRepShippedFormId = 1231;
+// The salary report of organisation units' list (891): the unit over its
+// people's salary rows.
+inline constexpr int WOUMainRepShippedFormId = 1236;
 // The maker ids of the shipped prints (template and column set) of the
-// report kinds no setting presets (827, 839, 856, 848): the report's print dialog
+// report kinds no setting presets (827, 839, 856, 848, 857, 891): the report's print dialog
 // offers the first column set of its kind, so a fresh system prints them.
 inline constexpr int WMainRepShippedPrintId = 1224;
 inline constexpr int WBPRepShippedPrintId = 1225;
@@ -33,5 +36,9 @@ inline constexpr int WFixMainRepShippedPrintId = 1229;
 // The back-pay worksheet's (835) and the back-pay history's (855).
 inline constexpr int WBPWRInfShippedPrintId = 1241;
 inline constexpr int WMainBPRepShippedPrintId = 1242;
+// The aggregated salary report's (857) and the salary report of
+// organisation units' (891).
+inline constexpr int WAggedRepShippedPrintId = 1237;
+inline constexpr int WOUMainRepShippedPrintId = 1238;
 
 TShippedDefinitions WDefsShippedForms();

@@ -47,8 +47,10 @@
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMstOURepCDSFrame.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/vouchers/ui/WFPLinesCDSFrame.h"
 #include "payroll/vouchers/ui/WFinPatsCDSFrame.h"
 #include "payroll/vouchers/ui/WageUpdateArtFrame.h"
@@ -899,6 +901,47 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_FALSE(RowShowing(history->GetDetGrid(), bpDesc).isEmpty()) << runs[0].join(' ').toStdString();
   Shot(QStringLiteral("TWMainBPRepCDSFrame"));
+
+  // The unit is asked by its jump code, the first unit of the first level.
+  ROAD_STEP("mi_WOUMainRep: the unit's people with their salaries of the month");
+  bool unitTypedInDialog = false, unitFormChosen = false;
+  Answer([&](TCustomForm* form) {
+    TComponent* unitFrame = form->FindComponent(QStringLiteral("MstOUParamsFrame"));
+    ASSERT_NE(unitFrame, nullptr) << "the report's dialog asks for no unit";
+    auto* code = dynamic_cast<QWidget*>(unitFrame->FindComponent(QStringLiteral("edt_OUCode")));
+    ASSERT_NE(code, nullptr) << "the report's dialog asks for no unit";
+    Focus(code);
+    Type(QStringLiteral("1"));
+    unitTypedInDialog = true;
+    auto* combo = dynamic_cast<TComboBox*>(form->FindComponent(QStringLiteral("cb_Zfd")));
+    ASSERT_NE(combo, nullptr) << "the report's dialog offers no form";
+    unitFormChosen = combo->ItemIndex() >= 0;
+    Shot(QStringLiteral("TWOUMainRepDlg"));
+    clickOK(form);
+  });
+  Choose(QStringLiteral("mi_WOUMainRep"));
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  EXPECT_TRUE(unitTypedInDialog);
+  EXPECT_TRUE(unitFormChosen) << "the shipped form is not offered";
+  auto* units = Screen<TWMstOURepCDSFrame>("TWMstOURepCDSFrame");
+  ASSERT_NE(units, nullptr) << "the unit report did not open";
+  ASSERT_NE(units->GetMstGrid(), nullptr);
+  const std::vector<QStringList> unitRows = GridRows(units->GetMstGrid());
+  ASSERT_EQ(unitRows.size(), 1u);
+  EXPECT_TRUE(SameLetters(unitRows[0].join(' ')).contains(SameLetters(unitName)))
+      << unitRows[0].join(' ').toStdString();
+  ASSERT_NE(units->GetDetGrid(), nullptr);
+  const std::vector<QStringList> peopleRows = GridRows(units->GetDetGrid());
+  ASSERT_EQ(peopleRows.size(), 1u);
+  EXPECT_TRUE(peopleRows[0].contains(surname)) << peopleRows[0].join(' ').toStdString();
+  EXPECT_TRUE(peopleRows[0].contains(month)) << peopleRows[0].join(' ').toStdString();
+  Shot(QStringLiteral("TWMstOURepCDSFrame"));
+  // The only unit: no next one, the unit kept.
+  ASSERT_TRUE(ClickButton(units, QStringLiteral("btn_NextPage"))) << "no button to the next unit";
+  said = TakeSaid();
+  EXPECT_EQ(said, QStringList{QString::fromUtf8(SWNoNextOU)}) << said.join(' ').toStdString();
+  EXPECT_EQ(GridRows(units->GetDetGrid()).size(), 1u);
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

@@ -21,7 +21,9 @@
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WAggedRepPrnTmpl.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/WMstOURepCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WDDMngr.h"
@@ -443,6 +445,10 @@ const std::vector<TPrintLayout>& PrintLayouts() {
                                     [](TDataDef* d) { return Create<TWBPWRInfPrnTmpl>(nullptr, d); });
     const auto mainBPRep = payrollRep([] { return std::make_unique<TWMainBPRepParams>(); },
                                       [](TDataDef* d) { return Create<TWMainBPRepPrnTmpl>(nullptr, d); });
+    const auto ouMainRep = payrollRep([] { return std::make_unique<TWMstOURepParams>(0); },
+                                      [](TDataDef* d) { return Create<TWMstOURepPrnTmpl>(nullptr, d); });
+    const auto aggedRep = payrollRep([] { return std::make_unique<TWAggedRepParams>(0); },
+                                     [](TDataDef* d) { return Create<TWAggedRepPrnTmpl>(nullptr, d); });
     const std::vector<TPrintColumn> mainRepLines = {{"fi_Num", 22},      {"fi_Surname", 40},  {"fi_Name", 30},
                                                     {"mi_MonthStr", 28}, {"mi_DeptName", 34}, {"mi_OrgUnitName", 32}};
     const std::vector<TPrintColumn> artLines = {{"tr_AccCode", 22}, {"tr_AccName", 48}, {"tr_Det1Name", 30},
@@ -1528,6 +1534,29 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          0,
          {},
          WMainBPRepShippedPrintId},
+        // The salary report of organisation units: each unit over its
+        // people's salaries of the months; the aggregated salary report:
+        // its rows' kinds and names under the months.
+        {WOUMainRepFormKind,
+         "payroll/definitions",
+         "WOUMainRep",
+         "گزارش حقوق واحد سازماني",
+         ouMainRep,
+         {{"ou_Code", 30}, {"ou_Name", 90}},
+         {{"fi_Num", 22}, {"fi_Surname", 40}, {"fi_Name", 30}, {"mi_MonthStr", 28}, {"mi_DeptName", 34}},
+         WOURepMonthVar,
+         {},
+         WOUMainRepShippedPrintId},
+        {WAggedRepFormKind,
+         "payroll/definitions",
+         "WAggedRep",
+         "گزارش سرجمع",
+         aggedRep,
+         {},
+         {{"agr_KindStr", 50}, {"agr_CodeName", 90}},
+         WAggedRepMonthVar,
+         {},
+         WAggedRepShippedPrintId},
         {919,
          "payroll/definitions",
          "WTransKinds",

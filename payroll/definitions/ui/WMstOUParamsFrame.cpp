@@ -17,6 +17,11 @@ VIVUR_DEFINE_CLASS(TWMstOUParamsFrame, TFrame, CreatableFactory<TWMstOUParamsFra
                    [](TClassBuilder<TWMstOUParamsFrame>& b) {
                      b.Method("cb_LevelModeChange", &TWMstOUParamsFrame::cb_LevelModeChange);
                    })
+VIVUR_DEFINE_CLASS(TWMstOUParamsPrnFrame, TFrame, CreatableFactory<TWMstOUParamsPrnFrame>(),
+                   [](TClassBuilder<TWMstOUParamsPrnFrame>& b) {
+                     b.Method("cb_LedgerModeChange", &TWMstOUParamsPrnFrame::cb_LedgerModeChange);
+                     b.Method("cb_NewPagePerOUClick", &TWMstOUParamsPrnFrame::cb_NewPagePerOUClick);
+                   })
 
 namespace {
 
@@ -81,4 +86,97 @@ void TWMstOUParamsFrame::GetParams(TWMstOUParams& p) const {
   p.WithEarlierLeaves = cb_WithEarlierLeaves->Checked();
   p.OUCodeFrom = p.OUCodeTo = edt_OUCode->GetCode();
   p.MasterKey = key_;
+}
+
+// ---- the print's units ----
+
+void TWMstOUParamsPrnFrame::AfterConstruction() {
+  TFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  SetBounds(0, 0, 530, 200);
+  lbl_StOUCode = PlaceCaptioned<TLabel>(this, this, "lbl_StOUCode", " كد واحد سازمانی - از", 390, 12, 130);
+  edt_StOUCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_StOUCode", 250, 10, 130, 24);
+  lbl_EndOUCode = PlaceCaptioned<TLabel>(this, this, "lbl_EndOUCode", "تا", 210, 12, 30);
+  edt_EndOUCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_EndOUCode", 70, 10, 130, 24);
+  for (TZfdCodeEdit* e : {edt_StOUCode, edt_EndOUCode})
+    WOrgUnitCodeButton(e, wmoText("انتخاب واحد سازمانی"));
+  lbl_LedgerMode = PlaceCaptioned<TLabel>(this, this, "lbl_LedgerMode", "درحين چاپ واحدهای سازمانی", 350, 44, 170);
+  cb_LedgerMode = PlaceControl<TComboBox>(this, this, "cb_LedgerMode", 10, 42, 330, 24);
+  cb_LedgerMode->SetStyle(csDropDownList);
+  cb_LedgerMode->Items()->Add(wmoText("فقط واحدهای سازمانی عملياتي (سطح آخر) چاپ شوند"));
+  cb_LedgerMode->Items()->Add(wmoText("فقط واحدهای سازمانی يك سطح خاص چاپ شوند"));
+  cb_LedgerMode->SetItemIndex(WMstOULeaves);
+  cb_LedgerMode->OnChange = [this](TObject* s) { cb_LedgerModeChange(s); };
+  lbl_Level = PlaceCaptioned<TLabel>(this, this, "lbl_Level", "چاپ واحدهای سطح ", 430, 76, 90);
+  edt_Level = PlaceControl<TEdit>(this, this, "edt_Level", 370, 74, 50, 24);
+  cb_WithEarlierLeaves = PlaceCaptioned<TCheckBox>(this, this, "cb_WithEarlierLeaves",
+                                                   "به علاوه واحدهای سازمانی عملياتي سطوح قبل", 10, 76, 350);
+  cb_NoEmptyMasters =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_NoEmptyMasters", "موارد فاقد جزييات چاپ نشوند", 10, 108, 510);
+  cb_NewPagePerOU = PlaceCaptioned<TCheckBox>(this, this, "cb_NewPagePerOU",
+                                              "هر واحد سازمانی در يك صفحه جداگانه چاپ شود", 10, 134, 510);
+  cb_NewPagePerOU->OnClick = [this](TObject* s) { cb_NewPagePerOUClick(s); };
+  cb_ResetPageNum = PlaceCaptioned<TCheckBox>(this, this, "cb_ResetPageNum",
+                                              "شماره صفحه در هر واحد سازمانی از يك آغاز شود", 30, 160, 490);
+  cb_LedgerModeChange(cb_LedgerMode);
+  cb_NewPagePerOUClick(cb_NewPagePerOU);
+}
+
+void TWMstOUParamsPrnFrame::cb_LedgerModeChange(TObject*) {
+  const bool byLevel = cb_LedgerMode->ItemIndex() == WMstOUByLevel;
+  for (TControl* c : std::initializer_list<TControl*>{lbl_Level, edt_Level, cb_WithEarlierLeaves})
+    c->SetEnabled(byLevel);
+}
+
+void TWMstOUParamsPrnFrame::cb_NewPagePerOUClick(TObject*) {
+  cb_ResetPageNum->SetEnabled(cb_NewPagePerOU->Enabled() && cb_NewPagePerOU->Checked());
+}
+
+void TWMstOUParamsPrnFrame::DisablePaging() {
+  cb_NewPagePerOU->SetChecked(false);
+  cb_NewPagePerOU->SetEnabled(false);
+  cb_ResetPageNum->SetChecked(false);
+  cb_ResetPageNum->SetEnabled(false);
+}
+
+int TWMstOUParamsPrnFrame::level() const {
+  bool ok = false;
+  const int n = edt_Level->GetText().trimmed().toInt(&ok);
+  return ok ? n : 0;
+}
+
+void TWMstOUParamsPrnFrame::SetParams(const TWMstOUParams& p) {
+  edt_StOUCode->SetCode(p.OUCodeFrom);
+  edt_EndOUCode->SetCode(p.OUCodeTo);
+  cb_LedgerMode->SetItemIndex(p.ByLevel ? WMstOUByLevel : WMstOULeaves);
+  edt_Level->SetText(QString::number(p.Level));
+  cb_WithEarlierLeaves->SetChecked(p.WithEarlierLeaves);
+  cb_NoEmptyMasters->SetChecked(!p.PrintEmptyMasters);
+  cb_NewPagePerOU->SetChecked(p.NewPagePerMaster);
+  cb_ResetPageNum->SetChecked(p.ResetPageNumPerMaster);
+  cb_LedgerModeChange(cb_LedgerMode);
+  cb_NewPagePerOUClick(cb_NewPagePerOU);
+}
+
+void TWMstOUParamsPrnFrame::GetParams(TWMstOUParams& p) const {
+  p.OUCodeFrom = edt_StOUCode->GetCode();
+  p.OUCodeTo = edt_EndOUCode->GetCode();
+  p.ByLevel = cb_LedgerMode->ItemIndex() == WMstOUByLevel;
+  if (p.ByLevel)
+    p.Level = level();
+  p.WithEarlierLeaves = cb_WithEarlierLeaves->Checked();
+  p.PrintEmptyMasters = !cb_NoEmptyMasters->Checked();
+  p.NewPagePerMaster = cb_NewPagePerOU->Checked();
+  p.ResetPageNumPerMaster = p.NewPagePerMaster && cb_ResetPageNum->Checked();
+}
+
+void TWMstOUParamsPrnFrame::Validate() const {
+  if (cb_LedgerMode->ItemIndex() == WMstOUByLevel) {
+    const int n = level();
+    if (n < 1 || n > WMstOUMaxLevel)
+      throw Exception(wmoText(SWOULevelRange));
+  }
+  const QString from = edt_StOUCode->GetCode(), to = edt_EndOUCode->GetCode();
+  if (!from.isEmpty() && !to.isEmpty() && from > to)
+    throw Exception(FormatV(wmoText(SWOUCodeRange), wmoText("واحد سازمانی")));
 }

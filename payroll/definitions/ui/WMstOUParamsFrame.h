@@ -13,6 +13,7 @@
 
 class TCheckBox;
 class TComboBox;
+class TEdit;
 class TLabel;
 class TWMstOUParams;
 class TZfdCodeEdit;
@@ -20,6 +21,10 @@ class TZfdCodeEdit;
 inline constexpr char SWOUNotOperationalAsk[] =
     "واحد سازماني [%s %s] يك واحد عملياتي (سطح آخر) نيست و با تنظيمات انجام شده مطابقت ندارد.\r\rآيا اخذ گزارش از "
     "اين واحد سازماني را تاييد ميكنيد؟";
+
+inline constexpr char SWOULevelRange[] = "شماره \"سطح\" بايد بين يک و 20 باشد.";
+inline constexpr char SWOUCodeRange[] = "کد \"%s\" شروع بايد كوچكتر يا مساوي کد خاتمه آن باشد.";
+inline constexpr int WMstOUMaxLevel = 20;
 
 // The stepping modes of the combo: operational units, one level's units.
 enum : int { WMstOULeaves = 0, WMstOUByLevel = 1 };
@@ -47,4 +52,34 @@ class TWMstOUParamsFrame : public TFrame {
  private:
   int key_ = 0;
   int level_ = 1;
+};
+
+// The units of an organisation-unit print: a code range (both ellipses
+// open the unit chooser), operational units or the units of one level with
+// or without the operational units above it, and the paging options of
+// the master bands.
+class TWMstOUParamsPrnFrame : public TFrame {
+  VIVUR_CLASS(TWMstOUParamsPrnFrame)
+ public:
+  explicit TWMstOUParamsPrnFrame(TComponent* owner) : TFrame(owner) {}
+  void AfterConstruction() override;
+
+  TLabel *lbl_StOUCode = nullptr, *lbl_EndOUCode = nullptr, *lbl_LedgerMode = nullptr, *lbl_Level = nullptr;
+  TZfdCodeEdit *edt_StOUCode = nullptr, *edt_EndOUCode = nullptr;
+  TComboBox* cb_LedgerMode = nullptr;
+  TEdit* edt_Level = nullptr;
+  TCheckBox* cb_WithEarlierLeaves = nullptr;
+  TCheckBox *cb_NoEmptyMasters = nullptr, *cb_NewPagePerOU = nullptr, *cb_ResetPageNum = nullptr;
+
+  void SetParams(const TWMstOUParams& params);
+  void GetParams(TWMstOUParams& params) const;
+  void Validate() const;
+  // While exporting to a workbook there are no pages.
+  void DisablePaging();
+
+  void cb_LedgerModeChange(TObject* Sender);
+  void cb_NewPagePerOUClick(TObject* Sender);
+
+ private:
+  int level() const;
 };

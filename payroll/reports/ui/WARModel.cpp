@@ -359,6 +359,10 @@ bool TWARCond::OutputNumber(const TWARValue& v, bool cancelling, double& number)
     case waoMin: number = double(v.Value); break;
     default: return false;
   }
+  // The report shows money as the salary report does, at its stored scale;
+  // the programs' scale is the sums' own.
+  if (IsMoney && Params.AggOp != waoCount)
+    number /= WAmountScale;
   if (cancelling)
     number = -number;
   return true;

@@ -12,6 +12,7 @@
 #include "client/WARLevels.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdPopUpMenu.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -354,10 +355,26 @@ void TWAggedRepCDSFrame::afterOpen() {
   TWARCalcer::Execute(*p, *DynCDS, WaitForm);
 }
 
+TMenuItem* TWAggedRepCDSFrame::FilterMirror() {
+  // Before the report's form is read there is no grid (and asking for one
+  // then would keep the answer).
+  if (!btn_Filter || !DynCDS->Active())
+    return nullptr;
+  TZfdDBGrid* g = GetMstGrid();
+  auto* menu = g ? dynamic_cast<TZfdPopUpMenu*>(g->PopupMenu()) : nullptr;
+  return menu ? menu->FindButtonItem(btn_Filter) : nullptr;
+}
+
 void TWAggedRepCDSFrame::RebuildLevelMenu() {
   if (!FilterMenu)
     return;
   TMenuItem* items = FilterMenu->Items();
+  // The grid's context menu mirrors the filter button's items: its level
+  // items follow the button's.
+  TMenuItem* mirror = FilterMirror();
+  if (mirror)
+    while (mirror->Count() > 3)
+      mirror->Delete(3);
   while (items->Count() > 3)
     items->Delete(3);
   TWAggedRepParams* p = GetAggedRepParams();
@@ -370,6 +387,8 @@ void TWAggedRepCDSFrame::RebuildLevelMenu() {
     mi->SetGroupIndex(1);
     mi->OnClick = [this, mi](TObject*) { ShowLevel(int(mi->Tag)); };
     items->Add(mi);
+    if (mirror)
+      mirror->Add(Create<TZfdMenuItemBasedMenuItem>(this, mi));
   }
   if (ShownLevel() > p->Levels->Count())
     ShowLevel(0);

@@ -107,8 +107,12 @@ class TWAggedRepCDSFrame : public TWRepCDSFrame {
   TWAggedRepParams* GetAggedRepParams() const;
   static int ActFlagsOf(int transKindKey);
 
-  // The level items after the first three of FilterMenu, one per level.
+  // The level items after the first three of FilterMenu, one per level,
+  // and the same in its mirror on the grid's context menu.
   void RebuildLevelMenu();
+  // The filter button's item on the grid's context menu; none before the
+  // report's form is read.
+  TMenuItem* FilterMirror();
   // 0: all rows; else the rows of that level (from 1).
   void ShowLevel(int levelNum);
   int ShownLevel() const;

@@ -18,6 +18,8 @@
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
+#include "payroll/worksheets/ui/WTransListDlgs.h"
+#include "payroll/worksheets/ui/WTransParamsFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
@@ -28,12 +30,14 @@
 #include "ui/framework/CodeListFrames.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/VivURParams.h"
 
 #include <algorithm>
 
 VIVUR_DEFINE_CLASS(TWAggedRepPrnTmpl, TWSimpleTmpl, nullptr, [](TClassBuilder<TWAggedRepPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TWAggedRepPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TWAggedRepPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TWTRAggedRepPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TWTRAggedRepPrnDlg>&) {})
 
 namespace {
 
@@ -159,13 +163,6 @@ void TWAggedRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl)
   if (!t || !t->AggedRepParams())
     return;
   TWAggedRepParams& p = *t->AggedRepParams();
-  if (p.FromTranses) {
-    // The event kind's print keeps the report's conditions; only the
-    // print setup is offered.
-    for (TTabSheet* page : {ts_Content, ts_DeptOU, ts_Filter})
-      page->SetTabVisible(false);
-    return;
-  }
   SetText(warp(SWAggedRepPrnTitle));
   WARLoadSalaryControls(*this, p, sourceMngr_, true);
 }
@@ -199,4 +196,75 @@ void TWAggedRepCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
   PreviewOverList(t, this);
 }
 
-TZpdPrintDlg* TWAggedRepCDSFrame::CreatePrnDlg() { return Create<TWAggedRepPrnDlg>(nullptr); }
+// ---- the event variant's print dialog ----
+
+void TWTRAggedRepPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  SetText(warp(SWTRAggedRepPrnTitle));
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  TransParamsFrame = PlaceControl<TWTransParamsFrame>(this, ts_Content, "TransParamsFrame", 10, 6, 500, 200);
+  LevelsFrame = PlaceControl<TWARLevelsCDSFrame>(this, ts_Content, "LevelsFrame", 10, 210, 500, 110);
+  cb_AddGroupTitle = PlaceCaptioned<TCheckBox>(this, ts_Content, "cb_AddGroupTitle",
+                                               "اسامي سطوح قبل به عنوان سرگروه بازنمايي شوند", 10, 324, 500);
+  ts_DeptOU = AddPage(this, PageCtrl, "ts_DeptOU", "پرسنل، بخش و سازمان");
+  DeptOUParamsFrame = PlaceControl<TWDeptOUParamsFrame>(this, ts_DeptOU, "DeptOUParamsFrame", 10, 6, 500, 300);
+  FixParamsFrame = PlaceControl<TWFixParamsFrame>(this, ts_DeptOU, "FixParamsFrame", 10, 310, 500, 100);
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  if (ts_PrintSetup)
+    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TWTRAggedRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  auto* t = dynamic_cast<TWAggedRepPrnTmpl*>(tpl);
+  TWAggedRepParams* p = t ? t->AggedRepParams() : nullptr;
+  // The print forms are the event kind's own column sets.
+  if (p && PrnSetupFrame) {
+    const int key = p->TransKindKey;
+    PrnSetupFrame->OnFillPrintForms = [key](TComboBox* combo, int kind, int number) {
+      FillWTRMDDefCombo(key, kind, combo, number);
+    };
+  }
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  if (!p)
+    return;
+  Levels = std::make_unique<TWARLevels>(nullptr, true);
+  Levels->Assign(p->Levels.get());
+  LevelsFrame->LoadLevels(Levels.get(), true);
+  cb_AddGroupTitle->SetChecked(p->AddNamePathTitle);
+  TransParamsFrame->SetParams(*p->TransParams);
+  FixParamsFrame->SetParams(*p->FixParams);
+  DeptOUParamsFrame->SetParams(*p->DeptOUParams);
+  sourceMngr_ = p->MakeSourceMngr();
+  FilterFrame->LoadFilterDef(sourceMngr_->MstDSD(), p->FilterDef, true);
+}
+
+void TWTRAggedRepPrnDlg::CheckSetup() {
+  TZpdPrintDlg::CheckSetup();
+  if (Levels)
+    WARCheckLevels(*Levels, TWARContext::FromApp());
+  TransParamsFrame->Validate();
+  FixParamsFrame->Validate();
+  DeptOUParamsFrame->Validate();
+}
+
+void TWTRAggedRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::ApplySetup(tpl);
+  auto* t = dynamic_cast<TWAggedRepPrnTmpl*>(tpl);
+  if (!t || !t->AggedRepParams() || !Levels)
+    return;
+  TWAggedRepParams& p = *t->AggedRepParams();
+  p.Levels->Assign(Levels.get());
+  p.AddNamePathTitle = cb_AddGroupTitle->Checked();
+  TransParamsFrame->GetParams(*p.TransParams);
+  FixParamsFrame->GetParams(*p.FixParams);
+  DeptOUParamsFrame->GetParams(*p.DeptOUParams);
+  t->PrepareQuery();
+}
+
+TZpdPrintDlg* TWAggedRepCDSFrame::CreatePrnDlg() {
+  if (TransKindKey > 0)
+    return Create<TWTRAggedRepPrnDlg>(nullptr);
+  return Create<TWAggedRepPrnDlg>(nullptr);
+}

@@ -15,8 +15,10 @@
 
 class TBRCustomBand;
 class TWARLevelsCDSFrame;
+class TWTransParamsFrame;
 
 inline constexpr char SWAggedRepPrnTitle[] = "چاپ گزارش سرجمع";
+inline constexpr char SWTRAggedRepPrnTitle[] = "چاپ گزارش سرجمع از رخدادها";
 
 class TWAggedRepPrnTmpl : public TWSimpleTmpl {
   VIVUR_CLASS(TWAggedRepPrnTmpl)
@@ -53,6 +55,32 @@ class TWAggedRepPrnDlg : public TZpdPrintDlg {
   TWEndMonthFrame* EndMonthFrame = nullptr;
   TWMMMainParamsFrame* MainParamsFrame = nullptr;
   TWMMBPParamsFrame* BPParamsFrame = nullptr;
+  TWARLevelsCDSFrame* LevelsFrame = nullptr;
+  TCheckBox* cb_AddGroupTitle = nullptr;
+  TWDeptOUParamsFrame* DeptOUParamsFrame = nullptr;
+  TWFixParamsFrame* FixParamsFrame = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
+  std::unique_ptr<TWARLevels> Levels;
+
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  void CheckSetup() override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
+
+ private:
+  std::unique_ptr<TWDDMngr> sourceMngr_;
+};
+
+// The event variant's print dialog: the events' filter, the levels and the
+// title flag, the persons' and departments' filters and the conditions
+// over the events; its column sets are the event kind's.
+class TWTRAggedRepPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TWTRAggedRepPrnDlg)
+ public:
+  explicit TWTRAggedRepPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  void AfterConstruction() override;
+
+  TTabSheet *ts_Content = nullptr, *ts_DeptOU = nullptr, *ts_Filter = nullptr;
+  TWTransParamsFrame* TransParamsFrame = nullptr;
   TWARLevelsCDSFrame* LevelsFrame = nullptr;
   TCheckBox* cb_AddGroupTitle = nullptr;
   TWDeptOUParamsFrame* DeptOUParamsFrame = nullptr;

@@ -606,63 +606,64 @@ void TWMainRepCDSFrame::btn_ViewClick(TObject* Sender) {
   }
 }
 
-QString TWMainRepCDSFrame::CollectSelectedKeys(const QString& field) {
-  QString list = QStringLiteral(",");
-  TField* f = DynCDS->FieldByName(field);
+QString WCollectMarkedKeys(TDataSet& rows, TZfdDBGrid* grid, const QString& field) {
+  QStringList keys;
+  TField* f = rows.FieldByName(field);
   auto take = [&] {
     const int v = f->IsNull() ? 0 : f->AsInteger();
-    const QString item = QStringLiteral(",%1,").arg(v);
-    if (v > 0 && !list.contains(item))
-      list += QString::number(v) + QLatin1Char(',');
+    if (v > 0 && !keys.contains(QString::number(v)))
+      keys << QString::number(v);
   };
-  TZfdDBGrid* g = GetMstGrid();
-  if (SelectedCount() == 0) {
+  TBookmarkList* marks = grid ? grid->SelectedRows() : nullptr;
+  if (!marks || marks->Count() == 0) {
     take();
-  } else {
-    DynCDS->DisableControls();
-    struct Enable {
-      TDataSet* ds;
-      TBookmark at;
-      ~Enable() {
-        if (ds->BookmarkValid(at))
-          ds->GotoBookmark(at);
-        ds->EnableControls();
-      }
-    } enable{DynCDS.get(), DynCDS->GetBookmark()};
-    TBookmarkList* marks = g->SelectedRows();
-    for (int i = 0; i < marks->Count(); ++i)
-      if (DynCDS->BookmarkValid(marks->Items(i))) {
-        DynCDS->GotoBookmark(marks->Items(i));
-        take();
-      }
+    return keys.join(QLatin1Char(','));
   }
-  return list.mid(1, std::max(0, int(list.size()) - 2));
+  rows.DisableControls();
+  struct Enable {
+    TDataSet* ds;
+    TBookmark at;
+    ~Enable() {
+      if (ds->BookmarkValid(at))
+        ds->GotoBookmark(at);
+      ds->EnableControls();
+    }
+  } enable{&rows, rows.GetBookmark()};
+  for (int i = 0; i < marks->Count(); ++i)
+    if (rows.BookmarkValid(marks->Items(i))) {
+      rows.GotoBookmark(marks->Items(i));
+      take();
+    }
+  return keys.join(QLatin1Char(','));
+}
+
+QString WBPArtKeysOfMains(const QString& mainKeys, const QString& bpLogKeys) {
+  if (mainKeys.isEmpty())
+    return QString();
+  QString sql = QStringLiteral(
+                    "distinct Coalesce(bpi_ArtKey, bpi_MainArtKey) from _WBPInf where (bpi_MainKey in (%1)) and "
+                    "(Coalesce(bpi_ArtKey, bpi_MainArtKey) is not null)")
+                    .arg(WCheckedKeyList(mainKeys));
+  if (!bpLogKeys.isEmpty() && IsWKeyList(bpLogKeys))
+    sql += QStringLiteral(" and (bpi_BPLogKey in (%1))").arg(WCheckedKeyList(bpLogKeys));
+  QStringList found;
+  RunFreeQuery(*wmrApp().ReqCDS(), sql, {}, [&](TOrvaCDS& ds) {
+    for (ds.First(); !ds.Eof(); ds.Next())
+      found << QString::number(ds.Fields()[0]->AsInteger());
+  });
+  return found.join(QLatin1Char(','));
+}
+
+QString TWMainRepCDSFrame::CollectSelectedKeys(const QString& field) {
+  return WCollectMarkedKeys(*DynCDS, GetMstGrid(), field);
 }
 
 void TWMainRepCDSFrame::mi_WArtListClick(TObject* Sender) {
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     return;
-  QString keys;
-  if (Sender == mi_WArtList_BP) {
-    const QString mains = CollectSelectedKeys(QStringLiteral("mi_Key"));
-    if (!mains.isEmpty()) {
-      QString sql = QStringLiteral(
-                        "distinct Coalesce(bpi_ArtKey, bpi_MainArtKey) from _WBPInf where (bpi_MainKey in (%1)) and "
-                        "(Coalesce(bpi_ArtKey, bpi_MainArtKey) is not null)")
-                        .arg(WCheckedKeyList(mains));
-      const QString bpLogs = GetMainRepParams()->BPParams->BPLogKeys;
-      if (!bpLogs.isEmpty() && IsWKeyList(bpLogs))
-        sql += QStringLiteral(" and (bpi_BPLogKey in (%1))").arg(WCheckedKeyList(bpLogs));
-      QStringList found;
-      RunFreeQuery(*wmrApp().ReqCDS(), sql, {}, [&](TOrvaCDS& ds) {
-        for (ds.First(); !ds.Eof(); ds.Next())
-          found << QString::number(ds.Fields()[0]->AsInteger());
-      });
-      keys = found.join(QLatin1Char(','));
-    }
-  } else {
-    keys = CollectSelectedKeys(QStringLiteral("mi_ArtKey"));
-  }
+  const QString keys = Sender == mi_WArtList_BP ? WBPArtKeysOfMains(CollectSelectedKeys(QStringLiteral("mi_Key")),
+                                                                    GetMainRepParams()->BPParams->BPLogKeys)
+                                                : CollectSelectedKeys(QStringLiteral("mi_ArtKey"));
   if (keys.isEmpty())
     throw Exception(wmr(SWWArtListEmpty));
   if (WLogsLinks::ShowWArtList)

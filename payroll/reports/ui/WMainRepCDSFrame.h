@@ -21,6 +21,7 @@
 #include <memory>
 
 class TComboBox;
+class TDataSet;
 class TFilterCDSFrame;
 class TFilterDef;
 class TLabel;
@@ -30,6 +31,7 @@ class TPopupMenu;
 class TSortDef;
 class TSortOrderFrame;
 class TTabSheet;
+class TZfdDBGrid;
 class TWBPParams;
 class TWDeptOUParams;
 class TWDeptOUParamsFrame;
@@ -185,6 +187,15 @@ class TWMainRepCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void refreshCaptions();
   void depostRun(bool allRows, int count, bool withWait);
 };
+
+// The values of the column above 0 in the grid's marked rows (or the
+// current row without marks), each once in the order met, joined by ",";
+// the rows visited by their bookmarks with the controls off, the current
+// row kept.
+QString WCollectMarkedKeys(TDataSet& rows, TZfdDBGrid* grid, const QString& field);
+// The back-pay vouchers of the main records (a list of their keys), within
+// the back-pay runs when the list of runs names some; joined by ",".
+QString WBPArtKeysOfMains(const QString& mainKeys, const QString& bpLogKeys);
 
 class TWMainRepDlg : public TReportDlg {
   VIVUR_CLASS(TWMainRepDlg)

@@ -11,6 +11,7 @@
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/WMstOURepCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
@@ -30,6 +31,7 @@ void RegisterPayrollReportsClient() {
     TWMainRepCDSFrame::RegisterLogLinks();
     // The event kinds' items of the aggregated reports' menu.
     RegisterWTransMenuOpener(wmkAggedReport, [](int kindKey) { ShowWAggedRep(kindKey); });
+    RegisterWTransMenuOpener(wmkOrgUnitReport, [](int kindKey) { ShowWMstOURep(kindKey); });
     WFixInfLinks::ShowWRRec = [](int fixKey, int, const TWDeptOUParams* depts, const TWMainParams*, bool floating) {
       TWWRRecCDSFrame::ShowForFix(fixKey, depts, floating);
     };
@@ -91,6 +93,7 @@ void RegisterPayrollReportsClient() {
     RegisterMainCommand(QStringLiteral("mi_WFixMainRep"), [] { TWFixMainRepCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WMainBPRep"), [] { TWMainBPRepCDSFrame::ShowFromMenu(); });
     RegisterMainCommand(QStringLiteral("mi_WAggedRep"), [] { ShowWAggedRep(0); });
+    RegisterMainCommand(QStringLiteral("mi_WOUMainRep"), [] { ShowWMstOURep(0); });
   };
   AddClientModule(std::move(d));
 }

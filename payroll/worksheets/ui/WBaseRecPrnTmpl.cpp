@@ -77,7 +77,7 @@ void TWBaseRecPrnTmpl::DynCDSAfterOpenRec(TDataSet* DataSet) {
   DynCDS->First();
 }
 
-void WApplyMasterPrintOptions(TMDTemplate& t, const TWMstFixParams& m, const bool& masterPrinted) {
+void WApplyMasterPrintOptions(TMDTemplate& t, const TBaseWageMstParams& m, const bool& masterPrinted) {
   t.DetailBnd->SetPrintIfEmpty(m.PrintEmptyMasters);
   t.MasterBnd->ForceNewPage = m.NewPagePerMaster;
   const bool reset = m.NewPagePerMaster && m.ResetPageNumPerMaster;

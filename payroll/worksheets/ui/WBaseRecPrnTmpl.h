@@ -21,14 +21,15 @@ inline constexpr char SWRecLinesBandDesc[] = "فیلدها";
 // Every payroll report's print asks for this facility besides its own.
 inline constexpr int WRepPrintFacility = 973;
 
+class TBaseWageMstParams;
 class TWMstFixParams;
 
-// The person print options on a template's bands: a person's detail band
-// printed when empty only with the option to print persons without rows,
-// a new page per person, its numbering restarted after the detail footer;
-// the person's child bands print only when masterPrinted (set by the
-// master band's handler) is.
-void WApplyMasterPrintOptions(TMDTemplate& tmpl, const TWMstFixParams& m, const bool& masterPrinted);
+// The master print options on a template's bands (a person, a unit): the
+// master's detail band printed when empty only with the option to print
+// masters without rows, a new page per master, its numbering restarted
+// after the detail footer; the master's child bands print only when
+// masterPrinted (set by the master band's handler) is.
+void WApplyMasterPrintOptions(TMDTemplate& tmpl, const TBaseWageMstParams& m, const bool& masterPrinted);
 
 class TWBaseRecPrnTmpl : public TWMDTmpl, public IWRecVDataSource {
   VIVUR_CLASS(TWBaseRecPrnTmpl)

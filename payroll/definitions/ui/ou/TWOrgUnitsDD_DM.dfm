@@ -280,6 +280,8 @@ object WOrgUnitsDD_DM: TWOrgUnitsDD_DM
     DescZpd = 'گزارش حقوق واحد سازماني'
     _DataSetDef = dsd_WOrgUnitComplete
     DDId = 447
+    OnGetVDataInFrame = dd_WOrgUnitsGetVData
+    OnGetVDataInTmpl = dd_WOrgUnitsGetVData
   end
   object dd_WOUTransRepPat: TDataDef
     Desc = 'گزارش رخدادهاي واحد سازماني'
@@ -287,5 +289,7 @@ object WOrgUnitsDD_DM: TWOrgUnitsDD_DM
     DescZpd = 'گزارش رخدادهاي واحد سازماني'
     _DataSetDef = dsd_WOrgUnitComplete
     DDId = 448
+    OnGetVDataInFrame = dd_WOrgUnitsGetVData
+    OnGetVDataInTmpl = dd_WOrgUnitsGetVData
   end
 end

@@ -101,12 +101,11 @@ TEST_F(WARCalcerTest, DepartmentAndMonthGiveMonthGroupsThenATotalAndItsCancellin
   levels({walDept, walMonth});
   conds.Use(QStringLiteral("mi_MA20"), QString());
   run(kTwoDepts);
-  // Amounts in the wage programs' scale: 100 times the stored amount.
-  EXPECT_EQ(rows(),
-            QStringList({"0:month 1:1500", "0:month 2:700", "4096:dept 1:2200", "8192:dept 1:-2200", "0:month 1:10000",
-                         "0:month 2:100", "0:month 3:200", "4096:dept 2:10300", "8192:dept 2:-10300"})
-                .join(QStringLiteral(" | "))
-                .toStdString());
+  // Amounts at their stored scale, as the salary report shows them.
+  EXPECT_EQ(rows(), QStringList({"0:month 1:15", "0:month 2:7", "4096:dept 1:22", "8192:dept 1:-22", "0:month 1:100",
+                                 "0:month 2:1", "0:month 3:2", "4096:dept 2:103", "8192:dept 2:-103"})
+                        .join(QStringLiteral(" | "))
+                        .toStdString());
   rep->First();
   EXPECT_EQ(kind(), walMonth);
   EXPECT_EQ(s("agr_Order"), "1");
@@ -160,7 +159,7 @@ TEST_F(WARCalcerTest, APlainSumOverAllRowsEqualsTheDeepestRowsSumAndTheSourceSum
     }
   }
   EXPECT_EQ(totals, 2);
-  EXPECT_DOUBLE_EQ(deepest, total * 100);
+  EXPECT_DOUBLE_EQ(deepest, total);
   EXPECT_DOUBLE_EQ(all, deepest);
   EXPECT_DOUBLE_EQ(deepCount, double(data.size()));
   EXPECT_DOUBLE_EQ(count, deepCount);
@@ -183,7 +182,7 @@ TEST_F(WARCalcerTest, WithOneLevelOneTitleWithAnEmptyNameComesFirst) {
   levels({walMonth});
   conds.Use(QStringLiteral("mi_MA20"), QString());
   run(kByMonth, true);
-  EXPECT_EQ(rows(), QStringList({"16384::0", "0:month 1:11500", "0:month 2:800", "0:month 3:200"})
+  EXPECT_EQ(rows(), QStringList({"16384::0", "0:month 1:115", "0:month 2:8", "0:month 3:2"})
                         .join(QStringLiteral(" | "))
                         .toStdString());
 }
@@ -193,7 +192,7 @@ TEST_F(WARCalcerTest, RowsWithoutADepartmentGroupUnderKeyZeroNamedAfterTheLevel)
   lv.Items(0)->HideNulls = false;
   conds.Use(QStringLiteral("mi_MA20"), QString());
   run({{1, 0, 3}, {1, 0, 4}, {1, 1, 5}});
-  EXPECT_EQ(rows(), QStringList({u8("0:بدون بخش:700"), "0:dept 1:500"}).join(QStringLiteral(" | ")).toStdString());
+  EXPECT_EQ(rows(), QStringList({u8("0:بدون بخش:7"), "0:dept 1:5"}).join(QStringLiteral(" | ")).toStdString());
   rep->First();
   EXPECT_EQ(s("agr_LevelData0"), "0");
   EXPECT_EQ(s("agr_Code"), "");
@@ -215,10 +214,10 @@ TEST_F(WARCalcerTest, AnExclusiveColumnCountsARowOnlyWhenNoEarlierColumnTookIt) 
   conds.Use(QStringLiteral("mi_MA20"), QStringLiteral("<_VQXML DontUseInRecSum=\"-1\"/>"));
   run(kByMonth);
   rep->First();
-  EXPECT_DOUBLE_EQ(n(QStringLiteral("afld_0")), 1500);
-  EXPECT_DOUBLE_EQ(n(QStringLiteral("afld_1")), 10000);
-  EXPECT_DOUBLE_EQ(n(QStringLiteral("afld_2")), 11500);
-  EXPECT_DOUBLE_EQ(n(QStringLiteral("agr_LineSum")), 11500);
+  EXPECT_DOUBLE_EQ(n(QStringLiteral("afld_0")), 15);
+  EXPECT_DOUBLE_EQ(n(QStringLiteral("afld_1")), 100);
+  EXPECT_DOUBLE_EQ(n(QStringLiteral("afld_2")), 115);
+  EXPECT_DOUBLE_EQ(n(QStringLiteral("agr_LineSum")), 115);
 }
 
 // Rows a column's conditions reject count as 0 for maximum and minimum.
@@ -229,16 +228,16 @@ TEST_F(WARCalcerTest, AggregateOperationsOverAGroupOfOneMonth) {
     double expected;
   } cases[] = {
       {"<_VQXML AggOp=\"1\"/>", 3},
-      {"<_VQXML AggOp=\"2\"/>", 11500 / 3.0},
-      {"<_VQXML AggOp=\"3\"/>", 10000},
-      {"<_VQXML AggOp=\"4\"/>", 500},
+      {"<_VQXML AggOp=\"2\"/>", 115 / 3.0},
+      {"<_VQXML AggOp=\"3\"/>", 100},
+      {"<_VQXML AggOp=\"4\"/>", 5},
       {"<_VQXML AggOp=\"4\" SingleDept=\"-1\" DeptNum=\"1\"/>", 0},
       {"<_VQXML AggOp=\"3\" HasStMonth=\"-1\" StMonth=\"2\"/>", 0},
-      {"<_VQXML AggOp=\"0\" HasEndMonth=\"-1\" EndMonth=\"1\"/>", 11500},
-      {"<_VQXML OUCodePat=\"1?\"/>", 11500},
-      {"<_VQXML OUCodePat=\"*2\"/>", 10000},
-      {"<_VQXML OUStCode=\"12\" OUEndCode=\"19\"/>", 10000},
-      {"<_VQXML OUEndCode=\"11\"/>", 1500},
+      {"<_VQXML AggOp=\"0\" HasEndMonth=\"-1\" EndMonth=\"1\"/>", 115},
+      {"<_VQXML OUCodePat=\"1?\"/>", 115},
+      {"<_VQXML OUCodePat=\"*2\"/>", 100},
+      {"<_VQXML OUStCode=\"12\" OUEndCode=\"19\"/>", 100},
+      {"<_VQXML OUEndCode=\"11\"/>", 15},
       {"<_VQXML OUCodePat=\"9\"/>", 0},
   };
   for (const auto& c : cases)

@@ -97,7 +97,7 @@ class WARSourceTest : public WRatedPayrollTest {
         out[QStringLiteral("%1:%2").arg(field("agr_LevelData0")).arg(field("agr_LevelData1"))] = amount();
     return out;
   }
-  // The same from the database, in the wage programs' scale.
+  // The same from the database, at the amounts' stored scale.
   std::map<QString, double> sqlGroups(int stMonth, int endMonth) {
     std::map<QString, double> out;
     auto c = conn->query(
@@ -105,8 +105,7 @@ class WARSourceTest : public WRatedPayrollTest {
         "group by mi_Dept, mi_Month",
         {DbValue(stMonth), DbValue(endMonth)});
     while (c->next())
-      out[QStringLiteral("%1:%2").arg(c->value(0).toInt()).arg(c->value(1).toInt())] =
-          c->value(2).toInt64() / 10000.0 * 100;
+      out[QStringLiteral("%1:%2").arg(c->value(0).toInt()).arg(c->value(1).toInt())] = c->value(2).toInt64() / 10000.0;
     return out;
   }
   std::unique_ptr<TWARSourceParams> p;
@@ -138,7 +137,7 @@ TEST_P(WARSourceTest, DepartmentAndMonthGroupsHoldTheDatabasesSums) {
   double dept1 = 0;
   for (int n = 1; n <= 3; ++n)
     for (int m = 1; m <= 3; ++m)
-      dept1 += pay(n, m) * 100.0;
+      dept1 += pay(n, m);
   rep->First();
   while (!rep->Eof() && field("agr_Kind") != (walDept | warkTotal))
     rep->Next();
@@ -155,9 +154,9 @@ TEST_P(WARSourceTest, TheMonthRangeAndTheColumnsConditions) {
   for (int m = 2; m <= 3; ++m) {
     double all = 0, dept2 = 0;
     for (int n = 1; n <= 6; ++n) {
-      all += pay(n, m) * 100.0;
+      all += pay(n, m);
       if (n > 3)
-        dept2 += pay(n, m) * 100.0;
+        dept2 += pay(n, m);
     }
     expected[m] = {all, 6, dept2};
   }
@@ -333,7 +332,9 @@ TEST_P(WARSourceTest, EnumerationLevelsGroupByMemberOrByTheMembersAccount) {
 }
 
 // The chosen form's report program runs over the source rows before they
-// are totalled: a column of its variable totals what it wrote.
+// are totalled: a column of its variable totals what it wrote, in the
+// programs' scale (an amount at 100 times its stored value), while the pay
+// column shows the stored amounts.
 TEST_P(WARSourceTest, TheReportProgramsVariableIsTotalledLikeAField) {
   const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkOther, 0, QStringLiteral("A1 = MA20 * 2 ;"), nullptr);
   ASSERT_TRUE(c.Ok) << c.Error.toStdString();
@@ -353,7 +354,7 @@ TEST_P(WARSourceTest, TheReportProgramsVariableIsTotalledLikeAField) {
   ASSERT_EQ(rep->RecordCount(), 2);
   for (rep->First(); !rep->Eof(); rep->Next()) {
     EXPECT_GT(amount(0), 0);
-    EXPECT_DOUBLE_EQ(amount(1), 2 * amount(0)) << field("agr_LevelData0");
+    EXPECT_DOUBLE_EQ(amount(1), 2 * WAmountScale * amount(0)) << field("agr_LevelData0");
   }
 }
 

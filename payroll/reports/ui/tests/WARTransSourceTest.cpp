@@ -5,7 +5,9 @@
 // effective-date column condition.
 #include "client/WARLevels.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
+#include "payroll/reports/ui/WARLevelsCDSFrame.h"
 #include "payroll/reports/ui/WARSourceParams.h"
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
@@ -15,11 +17,15 @@
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
+#include "payroll/worksheets/ui/WTransParamsFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/PrinterSetupFrame.h"
 
 #include <map>
 
@@ -126,7 +132,7 @@ TEST_P(WARTransSourceTest, PersonAndMonthGroupsOfTheEvents) {
   auto rep = run("");
   std::map<QString, double> expected;
   for (const Event& e : events)
-    expected[QStringLiteral("%1:%2").arg(e.Person).arg(app->DateToWageMonth(e.Date))] += e.Amount * 100.0;
+    expected[QStringLiteral("%1:%2").arg(e.Person).arg(app->DateToWageMonth(e.Date))] += e.Amount;
   std::map<QString, double> groups;
   QStringList order;
   QString person;
@@ -140,7 +146,7 @@ TEST_P(WARTransSourceTest, PersonAndMonthGroupsOfTheEvents) {
       order << rep->FieldByName(QStringLiteral("agr_Code"))->AsString() + QLatin1Char('=') + QString::number(v);
   }
   EXPECT_EQ(groups, expected);
-  EXPECT_EQ(order, QStringList({"10=1200", "20=700", "30=900"}));
+  EXPECT_EQ(order, QStringList({"10=12", "20=7", "30=9"}));
 }
 
 TEST_P(WARTransSourceTest, AnEffectiveDateRangeColumnTakesTheEventsOfItsDates) {
@@ -151,7 +157,7 @@ TEST_P(WARTransSourceTest, AnEffectiveDateRangeColumnTakesTheEventsOfItsDates) {
   for (rep->First(); !rep->Eof(); rep->Next())
     if (rep->FieldByName(QStringLiteral("agr_Kind"))->AsInteger() == (walFix | warkTotal))
       totals << rep->FieldByName(QStringLiteral("afld_0"))->AsString();
-  EXPECT_EQ(totals, QStringList({"400", "700", "200"}));
+  EXPECT_EQ(totals, QStringList({"4", "7", "2"}));
 }
 
 // The event kind's report screen: its form's event column totalled per
@@ -171,7 +177,7 @@ TEST_P(WARTransSourceTest, TheKindsScreenTotalsItsFormsColumnAndAPersonsMonthDri
             ds.FieldByName(QStringLiteral("agr_LevelData1"))->AsInteger() == month;
   ASSERT_TRUE(found);
   ds.Prior();
-  EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("afld_0"))->AsFloat(), 700) << "3 and 4 of person 10";
+  EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("afld_0"))->AsFloat(), 7) << "3 and 4 of person 10";
   TWTransListParams t(kind, true);
   ASSERT_TRUE(f->DrillTransParams(t));
   EXPECT_EQ(std::pair(int(t.FixParams.FromNum), int(t.FixParams.ToNum)), std::pair(10, 10));
@@ -179,18 +185,25 @@ TEST_P(WARTransSourceTest, TheKindsScreenTotalsItsFormsColumnAndAPersonsMonthDri
   EXPECT_EQ(double(t.TransParams->ToDate), double(app->GetWageMonthEnd(month)));
 }
 
-// The event kind's print keeps the report's conditions: only the print
-// setup shows (its own check asks for a column set), and the levels stay
-// the report's.
-TEST_P(WARTransSourceTest, TheKindsPrintOffersOnlyItsSetup) {
+// The event kind's print dialog: its events' filter, the report's levels
+// and its own conditions, and only the kind's column sets to print with;
+// without one its own check refuses. What it stores goes to the template.
+TEST_P(WARTransSourceTest, TheKindsPrintDialogOffersTheKindsColumnSetsAndStoresItsFilters) {
   VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   TWAggedRepCDSFrame* f = kindReport();
   ASSERT_NE(f, nullptr);
+  // A column set of the kind and one of no kind.
+  const QString md = QStringLiteral("object MD: TZpdMetaData\nend\n");
+  const int own = StoreColumnSet(*conn, WTRAggedRepFormKind, "TWAggedRepPrnTmpl", md);
+  StoreColumnSet(*conn, WTRAggedRepFormKind, "TWAggedRepPrnTmpl", md);
+  conn->execute("update _PrnMetaData set pmd_WTransKindKey = ?, pmd_Desc = 'own' where pmd_Num = ?",
+                {DbValue(kind), DbValue(own)});
   auto* tmpl = static_cast<TWAggedRepPrnTmpl*>(f->CreatePrnTemplate());
-  auto* dlg = static_cast<TWAggedRepPrnDlg*>(f->CreatePrnDlg());
+  auto* dlg = dynamic_cast<TWTRAggedRepPrnDlg*>(f->CreatePrnDlg());
+  ASSERT_NE(dlg, nullptr) << "not the event variant's print dialog";
   struct FreePrint {
     TPrnTemplate* t;
-    TWAggedRepPrnDlg* d;
+    TZpdPrintDlg* d;
     ~FreePrint() {
       d->Free();
       t->Free();
@@ -198,16 +211,33 @@ TEST_P(WARTransSourceTest, TheKindsPrintOffersOnlyItsSetup) {
   } freePrint{tmpl, dlg};
   f->PreparePrnTemplate(tmpl);
   dlg->LoadSetup(f, tmpl);
-  EXPECT_FALSE(dlg->ts_Content->TabVisible());
+  EXPECT_EQ(dlg->GetText(), QString::fromUtf8(SWTRAggedRepPrnTitle));
+  EXPECT_TRUE(dlg->ts_Content->TabVisible());
+  EXPECT_EQ(dlg->Levels->Count(), 2);
+  ASSERT_NE(dlg->PrnSetupFrame, nullptr);
+  TComboBox* sets = dlg->PrnSetupFrame->cb_MD;
+  ASSERT_NE(sets, nullptr);
+  QStringList listed;
+  for (int i = 0; i < sets->Items()->Count(); ++i)
+    listed << sets->Items()->Strings(i);
+  EXPECT_EQ(listed, QStringList{QStringLiteral("own")});
+  // A date range kept by the template's events' filter.
+  dlg->TransParamsFrame->edt_StDate->SetDate(wartDay(1, 10));
+  dlg->TransParamsFrame->edt_EndDate->SetDate(wartDay(2, 10));
+  dlg->CheckSetup();
+  dlg->ApplySetup(tmpl);
+  EXPECT_EQ(tmpl->AggedRepParams()->Levels->Count(), 2);
+  EXPECT_EQ(tmpl->AggedRepParams()->TransParams->FromDate, wartDay(1, 10));
+  EXPECT_EQ(tmpl->AggedRepParams()->TransParams->ToDate, wartDay(2, 10));
   // Without a column set of the kind the print setup's own check refuses.
+  conn->execute("delete from _PrnMetaData where pmd_Num = ?", {DbValue(own)});
+  dlg->LoadSetup(f, tmpl);
   try {
     dlg->CheckSetup();
     ADD_FAILURE() << "printed without a column set";
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message, QString::fromUtf8("فرم گزارش چاپي انتخاب نشده است."));
   }
-  dlg->ApplySetup(tmpl);
-  EXPECT_EQ(tmpl->AggedRepParams()->Levels->Count(), 2);
 }
 
 }  // namespace

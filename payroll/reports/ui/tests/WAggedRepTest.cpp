@@ -9,6 +9,7 @@
 #include "client/WARLevels.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdPopUpMenu.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WARLevelsCDSFrame.h"
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
@@ -171,7 +172,7 @@ TEST_P(WAggedRepTest, TheFormsColumnIsTotalledPerMonthWithinEachDepartmentWithGr
   double sqlSum = 0;
   auto c = conn->query("select mi_Dept, mi_Month, sum(mi_MA20) from _WMainInf group by mi_Dept, mi_Month");
   while (c->next()) {
-    const double v = c->value(2).toInt64() / 10000.0 * 100;
+    const double v = c->value(2).toInt64() / 10000.0;
     expected[QStringLiteral("%1:%2").arg(c->value(0).toInt()).arg(c->value(1).toInt())] = v;
     sqlSum += v;
   }
@@ -184,6 +185,33 @@ TEST_P(WAggedRepTest, TheFormsColumnIsTotalledPerMonthWithinEachDepartmentWithGr
   f->GetReportVariable(WAggedRepMonthVar, months);
   EXPECT_EQ(levels.toString(), wat("بخش") + wat(SWARPathSeparator) + wat("ماه و سال"));
   EXPECT_EQ(months.toString(), TWageVQParams::FormatMonthRange(1, 3));
+}
+
+// A pay column of a person's group shows what the salary report shows of
+// the person's pay: money at its stored scale, not the programs'.
+TEST_P(WAggedRepTest, APayColumnShowsAtTheSalaryReportsScale) {
+  TWAggedRepCDSFrame* f = report(1, 1, {walFix});
+  std::map<int, QString> agged;
+  std::map<int, double> amounts;
+  for (f->DynCDS->First(); !f->DynCDS->Eof(); f->DynCDS->Next())
+    if (rowFlags(f) == warkGroup) {
+      TField* pay = f->DynCDS->FieldByName(QStringLiteral("afld_0"));
+      agged[integer(f, "agr_LevelData0")] = pay->DisplayText();
+      amounts[integer(f, "agr_LevelData0")] = pay->AsFloat();
+    }
+  auto* r = Create<TWMainRepCDSFrame>(wmrmMain);
+  frames.push_back(r);
+  TWMainRepParams* m = r->GetMainRepParams();
+  m->Month = m->EndMonth = 1;
+  m->ZfdNum = storedForm(WMainRepFormKind, {"fi_Num", "mi_MA20"});
+  ASSERT_TRUE(r->PrepareReport(false));
+  std::map<int, QString> shown;
+  for (r->DynCDS->First(); !r->DynCDS->Eof(); r->DynCDS->Next())
+    shown[r->DynCDS->FieldByName(QStringLiteral("fi_Key"))->AsInteger()] =
+        r->DynCDS->FieldByName(QStringLiteral("mi_MA20"))->DisplayText();
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(agged, shown);
+  EXPECT_DOUBLE_EQ(amounts[fixKey(2)], pay(2, 1));
 }
 
 // The grid's workbook: totals on green, cancelling rows empty; with one
@@ -223,6 +251,19 @@ TEST_P(WAggedRepTest, TheLevelMenuFollowsTheLevelsAndOneLevelIsShownUncoloured) 
     return out;
   };
   EXPECT_EQ(levelItems(), (QStringList{"mi_AggLvl0:1:" + wat("بخش"), "mi_AggLvl1:2:" + wat("ماه و سال")}));
+  // The grid's context menu mirrors them under the filter button's entry.
+  auto mirrored = [f] {
+    TMenuItem* m = f->FilterMirror();
+    if (!m)
+      return QStringList{QStringLiteral("no mirror")};
+    QStringList out;
+    for (int i = 3; i < m->Count(); ++i) {
+      auto* item = dynamic_cast<TZfdMenuItemBasedMenuItem*>(m->Items(i));
+      out << (item && item->MenuItem() ? item->MenuItem()->Name() : QStringLiteral("?"));
+    }
+    return out;
+  };
+  EXPECT_EQ(mirrored(), (QStringList{"mi_AggLvl0", "mi_AggLvl1"}));
   EXPECT_TRUE(f->mi_AllLevels->Checked());
   // Level 1 alone: the departments' totals, uncoloured.
   f->FilterMenu->Items()->Items(3)->Click();
@@ -244,6 +285,10 @@ TEST_P(WAggedRepTest, TheLevelMenuFollowsTheLevelsAndOneLevelIsShownUncoloured) 
   p->Levels->Add()->Kind = walMonth;
   f->ApplyParams();
   EXPECT_EQ(levelItems(), QStringList{"mi_AggLvl0:1:" + wat("ماه و سال")});
+  EXPECT_EQ(mirrored(), QStringList{"mi_AggLvl0"});
+  // The mirror's item shows its level.
+  f->FilterMirror()->Items(3)->Click();
+  EXPECT_EQ(f->ShownLevel(), 1);
 }
 
 TEST_P(WAggedRepTest, AMonthGroupDrillsIntoTheMainReportOfItsDepartmentAndMonth) {

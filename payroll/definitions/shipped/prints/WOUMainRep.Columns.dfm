@@ -1,0 +1,317 @@
+object MD: TZpdMetaData
+  Cols = <
+    item
+      Width = 22
+      RightMargin = 0.5
+    end
+    item
+      Width = 40
+      RightMargin = 0.5
+    end
+    item
+      Width = 30
+      RightMargin = 0.5
+    end
+    item
+      Width = 28
+      RightMargin = 0.5
+    end
+    item
+      Width = 34
+      RightMargin = 0.5
+    end>
+  Rows = <
+    item
+      Cells = <
+        item
+          ColSpan = 5
+          CellContentKind = ckVField
+          DataSetDef = WDDMstDSD
+          ContentId = 400
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'MasterHdrBnd'
+      BandType = btHdr
+      Height = 7
+      TopMargin = 1
+    end
+    item
+      Cells = <
+        item
+          ColSpan = 2
+          CellContentKind = ckField
+          FixCap = #1603#1583' '#1608#1575#1581#1583' '#1587#1575#1586#1605#1575#1606#1610': $'
+          DataSetDef = WDDMstDSD
+          FieldName = 'ou_Code'
+          FieldDesc = #1603#1583' '#1608#1575#1581#1583' '#1587#1575#1586#1605#1575#1606#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          ColSpan = 3
+          CellContentKind = ckField
+          FixCap = #1606#1575#1605' '#1608#1575#1581#1583' '#1587#1575#1586#1605#1575#1606#1610': $'
+          DataSetDef = WDDMstDSD
+          FieldName = 'ou_Name'
+          FieldDesc = #1606#1575#1605' '#1608#1575#1581#1583' '#1587#1575#1586#1605#1575#1606#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'MasterBnd'
+      BandType = btSubDet
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      PrintIfEmpty = False
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'MasterFtrBnd'
+      BandType = btFtr
+      Height = 6
+      TopMargin = 1
+      Enabled = False
+    end
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1588#1605#1575#1585#1607' '#1662#1585#1587#1606#1604#1740
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1582#1575#1606#1608#1575#1583#1711#1740
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1605#1575#1607' '#1608' '#1587#1575#1604' ('#1575#1591#1604#1575#1593#1575#1578' '#1581#1602#1608#1602')'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1576#1582#1588' ('#1575#1591#1604#1575#1593#1575#1578' '#1581#1602#1608#1602')'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailHdrBnd'
+      BandType = btHdr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckField
+          DataSetDef = WDDDetDSD
+          FieldName = 'fi_Num'
+          FieldDesc = #1588#1605#1575#1585#1607' '#1662#1585#1587#1606#1604#1740
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = WDDDetDSD
+          FieldName = 'fi_Surname'
+          FieldDesc = #1606#1575#1605' '#1582#1575#1606#1608#1575#1583#1711#1740
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = WDDDetDSD
+          FieldName = 'fi_Name'
+          FieldDesc = #1606#1575#1605
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = WDDDetDSD
+          FieldName = 'mi_MonthStr'
+          FieldDesc = #1605#1575#1607' '#1608' '#1587#1575#1604' ('#1575#1591#1604#1575#1593#1575#1578' '#1581#1602#1608#1602')'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = WDDDetDSD
+          FieldName = 'mi_DeptName'
+          FieldDesc = #1606#1575#1605' '#1576#1582#1588' ('#1575#1591#1604#1575#1593#1575#1578' '#1581#1602#1608#1602')'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailBnd'
+      BandType = btSubDet
+      Height = 6
+      TopMargin = 1
+      PrintIfEmpty = False
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailFtrBnd'
+      BandType = btFtr
+      Height = 6
+      TopMargin = 1
+      Enabled = False
+    end>
+  VLine.Exists = True
+end
