@@ -28,5 +28,8 @@ inline constexpr int WMainRepShippedPrintId = 1224;
 inline constexpr int WBPRepShippedPrintId = 1225;
 inline constexpr int WPayBillShippedPrintId = 1228;
 inline constexpr int WFixMainRepShippedPrintId = 1229;
+// The personnel worksheet's print (823): the persons' numbers, names,
+// departments and units.
+inline constexpr int WFixInfShippedPrintId = 1232;
 
 TShippedDefinitions WDefsShippedForms();

@@ -1,6 +1,7 @@
 // A new company's payroll, in local mode and over the server: from the main
 // window the user makes the unit a person works in, adds the person through
-// the personnel worksheet's record dialog (its own OK keeps him), and opens
+// the personnel worksheet's record dialog (its own OK keeps him), prints the
+// worksheet on the print the system ships, and opens
 // the pay slip and the monthly salary report of personnel, whose dialogs
 // offer their shipped forms and ask for a month with salaries, which a
 // fresh system has not. Once the month is posted the person's slip opens on
@@ -153,6 +154,18 @@ TEST_P(PayrollFreshRoadTest, APersonAddedThroughTheDialogAndTheSlipsScreensOnThe
   EXPECT_TRUE(person.contains(name)) << person.join(' ').toStdString();
   EXPECT_TRUE(person.contains(unitName)) << person.join(' ').toStdString();
   Shot(QStringLiteral("TWFixInfCDSFrame"));
+  // No setting names the worksheet's print: its dialog offers the column
+  // set the system ships, which prints the person under Persian captions.
+  ROAD_STEP("personnel worksheet: printed to PDF on its shipped print");
+  const QString listed = PrintedText(QStringLiteral("personnel.pdf"), [&] {
+    EXPECT_TRUE(ClickButton(sheet, QStringLiteral("btn_Print"))) << "the worksheet has no print button";
+  });
+  if (!listed.isNull()) {
+    const QString text = SameLetters(listed);
+    for (const QString& shown :
+         {surname, name, unitName, QString::fromUtf8("شماره پرسنلی"), QString::fromUtf8("نام خانوادگی")})
+      EXPECT_TRUE(text.contains(SameLetters(shown))) << shown.toStdString() << "\n" << text.toStdString();
+  }
   ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_Close")));
   Settle();
 

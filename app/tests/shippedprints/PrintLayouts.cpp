@@ -18,6 +18,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
@@ -1219,6 +1220,23 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"sp_DepostSrcSize", 34, "اندازه برنامه حذف حقوق"},
           {"sp_TCExists", 30, "جدول مقادير ثابت"},
           {"sp_Note", 52, "يادداشت"}}},
+        // The personnel worksheet: each person's numbers and names with his
+        // department and unit; no setting presets it.
+        {WFixInfFormKind,
+         "payroll/definitions",
+         "WFixInf",
+         "مشخصات پايه پرسنلي",
+         []() -> TPrnTemplate* { return Create<TWFixInfPrnTmpl>(nullptr); },
+         {},
+         {{"fi_Num", 22},
+          {"fi_CardNum", 22},
+          {"fi_Surname", 40},
+          {"fi_Name", 30},
+          {"fi_DeptNameLU", 36},
+          {"fi_OrgUnitName", 36}},
+         0,
+         {},
+         WFixInfShippedPrintId},
         {825,
          "payroll/definitions",
          "WTC",
