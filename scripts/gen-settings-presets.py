@@ -48,7 +48,8 @@ FORM_RANGE = (62, 1220)
 # Taken above both ranges: 1221-1223 (the lists of 834, 827, 839), 1224 and
 # 1225 (the prints of 827 and 839), 1226 and 1227 (the lists of 856 and
 # 848), 1228 and 1229 (their prints), 1230 and 1231 (the lists of 835 and
-# 857), 1232 (the print of 823).
+# 857), 1232 (the print of 823), 1233 to 1235 (the prints of 830, 858 and
+# 832, copied to each event kind as it is made).
 MD_RANGE = (23, 676)
 
 

@@ -33,6 +33,7 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -500,6 +501,37 @@ TEST_P(WFixTransesTest, ThePrintLeavesOutPersonsWithoutEventsUnlessAsked) {
   steps.Answer(mrOk);
   EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
   EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+// The print dialog lists the column sets of the screen's event kind only:
+// not another kind's, nor one of no kind.
+TEST_P(WFixTransesTest, ThePrintDialogListsTheEventKindsColumnSets) {
+  TWFixTransesParams p(plain);
+  const struct {
+    int kind;  // 0: none
+    const char* desc;
+  } sets[] = {{plain, "plain's"}, {contract, "contract's"}, {0, "no kind's"}, {plain, "plain's second"}};
+  for (const auto& c : sets) {
+    const int num = StoreColumnSet(
+        *conn, WFixTransesFormKind, "TWFixTransesPrnTmpl",
+        MasterDetailColumnSetDfm({60, 30}, p.DDMngr->MstDSD(), {"fi_Surname"}, p.DDMngr->EffDetDSD(), {"", "wtr_Num"}));
+    conn->execute("update _PrnMetaData set pmd_WTransKindKey = ?, pmd_Desc = ? where pmd_Num = ?",
+                  {c.kind ? DbValue(c.kind) : DbValue::null(), DbValue(QString::fromLatin1(c.desc)), DbValue(num)});
+  }
+  TWFixTransesCDSFrame* f = open(plain, 10);
+  auto* t = static_cast<TWFixTransesPrnTmpl*>(f->CreatePrnTemplate());
+  std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+  f->PreparePrnTemplate(t);
+  auto* dlg = Create<TWFixTransesPrnDlg>(nullptr);
+  dlg->LoadSetup(f, t);
+  QStringList forms;
+  for (int i = 0; i < dlg->PrnSetupFrame->cb_MD->Items()->Count(); ++i)
+    forms << dlg->PrnSetupFrame->cb_MD->Items()->Strings(i);
+  EXPECT_EQ(forms, (QStringList{QStringLiteral("plain's"), QStringLiteral("plain's second")}));
+  // No setting names one: the first is chosen and the dialog passes.
+  EXPECT_EQ(dlg->PrnSetupFrame->cb_MD->ItemIndex(), 0);
+  EXPECT_NO_THROW(dlg->PrnSetupFrame->CheckSetup());
+  dlg->Free();
 }
 
 // The print dialog's conditions and order pages: the persons' order (on
