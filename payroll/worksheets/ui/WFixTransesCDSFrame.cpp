@@ -15,6 +15,7 @@
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
+#include "payroll/screens/ui/WFixHTMLFileMngr.h"
 #include "payroll/screens/ui/WMainParamsFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
@@ -842,6 +843,8 @@ void TWFixTransesPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TWMDTmpl::BindDataDef(dataDef);
   if (DynCDS)
     MasterBnd->BeforePrint = [this](TBRCustomBand* band, bool& print) { MasterBndBeforePrint(band, print); };
+  // A file or a message for each person, named and addressed by him.
+  TWFixHTMLFileMngr::BindReport(Report, [this] { return DynCDS ? DynCDS->GetDataSetDef() : nullptr; });
 }
 
 void TWFixTransesPrnTmpl::PrepareQuery() {
