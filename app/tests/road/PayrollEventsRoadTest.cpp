@@ -8,10 +8,9 @@
 // dialog (titled in Persian, the kind shown by its code and name) and,
 // confirmed, the worksheet; the item under the events list opens the list
 // the same way; both show the event and print it likewise.
-#include "app/tests/road/RoadKit.h"
+#include "app/tests/road/PayrollRoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/SolarDate.h"
-#include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
@@ -28,7 +27,7 @@
 
 namespace {
 
-class PayrollEventsRoadTest : public road::TRoadBothWaysTest {
+class PayrollEventsRoadTest : public road::TPayrollRoadTest {
  protected:
   // The item of the kind under the event menu of the menu kind, as the user
   // finds it there.
@@ -57,22 +56,6 @@ class PayrollEventsRoadTest : public road::TRoadBothWaysTest {
     });
     item->Click();
     Settle();
-  }
-  // Types into the grid's cell of the field on the current row, Tab by Tab
-  // to it and letter by letter, and leaves it with Tab.
-  void typeInCell(TZfdDBGrid* grid, const char* field, const QString& text) {
-    int at = -1;
-    for (int i = 0; i < grid->Columns()->Count() && at < 0; ++i)
-      if (grid->ZfdColumns(i)->DesignFieldName() == QLatin1String(field))
-        at = i;
-    ASSERT_GE(at, 0) << "the grid shows no " << field << ": " << GridTitles(grid).join(" | ").toStdString();
-    Action(QStringLiteral("typing into the cell of ") + QLatin1String(field));
-    for (int i = 0; i < grid->Columns()->Count() && grid->SelectedIndex() != at; ++i)
-      Press(Qt::Key_Tab);
-    ASSERT_EQ(grid->SelectedIndex(), at) << "Tab did not reach the cell of " << field;
-    for (QChar c : text)
-      Type(QString(c));
-    Press(Qt::Key_Tab);
   }
   // The print of the screen, with no setting naming a column set, on the
   // kind's copy of the shipped one: the person and the captions of the
@@ -105,22 +88,7 @@ TEST_P(PayrollEventsRoadTest, AnEventKindsWorksheetAndListOpenFromTheEventMenus)
 
   const QString unitName = QString::fromUtf8("اداره مركزي");
   ROAD_STEP("unit tree: the unit the person works in");
-  Choose(QStringLiteral("mi_WOrgUnitTree"));
-  auto* tree = Screen<TWOrgUnitTreeCDSFrame>("TWOrgUnitTreeCDSFrame");
-  ASSERT_NE(tree, nullptr) << "the unit tree did not open";
-  bool unitTyped = false;
-  Answer([&](TCustomForm* dlg) {
-    unitTyped =
-        TypeIntoField(dlg, "ou_Name", unitName) && ChooseInField(dlg, "ou_CDC", QString::fromUtf8("فاقد زيرگروه"));
-    EXPECT_TRUE(unitTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-    ConfirmDialog(dlg);
-  });
-  Focus(tree->dbg_OrgUnits);
-  Press(Qt::Key_Insert);
-  ASSERT_TRUE(unitTyped) << "Insert opened no dialog for the unit";
-  Focus(tree->dbg_OrgUnits);
-  Press(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_TRUE(TakeSaid().isEmpty());
+  ASSERT_NO_FATAL_FAILURE(addUnit(unitName));
 
   const QString surname = QString::fromUtf8("رضايي");
   ROAD_STEP("personnel worksheet: a person typed in the grid");

@@ -7,7 +7,7 @@
 // fresh system has not. Once the month is posted the person's slip opens on
 // its shipped form and prints to PDF with its shipped print, and the
 // monthly report shows him over his month on its shipped form.
-#include "app/tests/road/RoadKit.h"
+#include "app/tests/road/PayrollRoadKit.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdUtilCtrls.h"
@@ -34,7 +34,7 @@
 
 namespace {
 
-class PayrollFreshRoadTest : public road::TRoadBothWaysTest {
+class PayrollFreshRoadTest : public road::TPayrollRoadTest {
  protected:
   // Over the server the road's books are its own: its unit and person meet
   // no other road's lists.
@@ -91,24 +91,7 @@ TEST_P(PayrollFreshRoadTest, APersonAddedThroughTheDialogAndTheSlipsScreensOnThe
 
   const QString unitName = QString::fromUtf8("اداره مركزي");
   ROAD_STEP("unit tree: the unit the person works in");
-  Choose(QStringLiteral("mi_WOrgUnitTree"));
-  auto* tree = Screen<TWOrgUnitTreeCDSFrame>("TWOrgUnitTreeCDSFrame");
-  ASSERT_NE(tree, nullptr) << "the unit tree did not open";
-  bool unitTyped = false;
-  Answer([&](TCustomForm* dlg) {
-    unitTyped =
-        TypeIntoField(dlg, "ou_Name", unitName) && ChooseInField(dlg, "ou_CDC", QString::fromUtf8("فاقد زيرگروه"));
-    EXPECT_TRUE(unitTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-    ConfirmDialog(dlg);
-  });
-  Focus(tree->dbg_OrgUnits);
-  Press(Qt::Key_Insert);
-  ASSERT_TRUE(unitTyped) << "Insert opened no dialog for the unit";
-  Focus(tree->dbg_OrgUnits);
-  Press(Qt::Key_S, Qt::ControlModifier);
-  Press(Qt::Key_F5);
-  EXPECT_TRUE(TakeSaid().isEmpty());
-  ASSERT_FALSE(RowShowing(tree->dbg_OrgUnits, unitName).isEmpty()) << "the unit typed is not in the list";
+  ASSERT_NO_FATAL_FAILURE(addUnit(unitName));
 
   const QString surname = QString::fromUtf8("احمدي"), name = QString::fromUtf8("علي");
   ROAD_STEP("personnel worksheet: a person added through the record dialog");
