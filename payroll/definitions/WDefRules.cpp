@@ -8,6 +8,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "server/ModuleSeam.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace {
@@ -42,12 +44,31 @@ class TWTransKindsRule : public TRowRule {
   }
   void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
     if (row.Kind() == TUpdateKind::ukInsert) {
-      WDataTables::CreateTransInfTable(conn, kindKeyOf(row.New(QStringLiteral("trk_Key"))));
+      const int key = kindKeyOf(row.New(QStringLiteral("trk_Key")));
+      WDataTables::CreateTransInfTable(conn, key);
+      copyShippedColumnSets(conn, key);
     } else if (row.Kind() == TUpdateKind::ukDelete) {
       const int key = kindKeyOf(row.Old(QStringLiteral("trk_Key")));
       if (DbSchemaRunner::tableExists(conn, WDataTables::TransInfTableName(key)))
         WDataTables::DropTransInfTable(conn, key);
+      // A key given again later must not find the old kind's sets.
+      conn.execute(QStringLiteral("delete from _PrnMetaData where pmd_WTransKindKey = ?"), {DbValue(key)});
     }
+  }
+
+ private:
+  // The copies keep the maker id, the template and the text: they are the
+  // shipped rows of the kind, brought up with the shipped ones.
+  static void copyShippedColumnSets(DbConnection& conn, int key) {
+    QStringList kinds;
+    for (int k : WDefRules::WTransKindPrintKinds)
+      kinds << QString::number(k);
+    conn.execute(QStringLiteral("insert into _PrnMetaData (pmd_OrvaId, pmd_TemplateNum, pmd_Desc, pmd_Kind, pmd_Order, "
+                                "pmd_Dfm, pmd_WTransKindKey) select pmd_OrvaId, pmd_TemplateNum, pmd_Desc, pmd_Kind, "
+                                "pmd_Order, pmd_Dfm, ? from _PrnMetaData where pmd_WTransKindKey is null and "
+                                "pmd_OrvaId is not null and pmd_Kind in (%1) order by pmd_Num")
+                     .arg(kinds.join(QStringLiteral(", "))),
+                 {DbValue(key)});
   }
 };
 

@@ -40,5 +40,15 @@ inline constexpr int WMainBPRepShippedPrintId = 1242;
 // organisation units' (891).
 inline constexpr int WAggedRepShippedPrintId = 1237;
 inline constexpr int WOUMainRepShippedPrintId = 1238;
+// The personnel worksheet's print (823): the persons' numbers, names,
+// departments and units.
+inline constexpr int WFixInfShippedPrintId = 1232;
+// The events worksheet's (830) and the events list's (858) prints: kind-less
+// rows that every event kind gets a copy of when it is made (its screens
+// list the column sets of their own kind only).
+inline constexpr int WTransWorksheetShippedPrintId = 1233;
+inline constexpr int WTransListShippedPrintId = 1234;
+// The events of one person (832), likewise: the person over his events.
+inline constexpr int WFixTransesShippedPrintId = 1235;
 
 TShippedDefinitions WDefsShippedForms();

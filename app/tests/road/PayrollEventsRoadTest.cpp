@@ -1,16 +1,24 @@
 // The wage events on a fresh system, in local mode and over the server:
-// after the login the user adds an event kind in the event kinds' list;
-// the kind then stands in the event menus, and its item under the events
-// worksheet opens the events dialog (titled in Persian, the kind shown by
-// its code and name) and, confirmed, the worksheet; the item under the
-// events list opens the list the same way.
-#include "app/tests/road/RoadKit.h"
+// after the login the user adds an event kind in the event kinds' list, a
+// unit and a person in the personnel worksheet; the kind then stands in the
+// event menus. Its item under the events of one person opens, on the
+// worksheet's person, the screen where the user types an event's date; the
+// event comes back numbered and prints on the column set the new kind got
+// from the shipped one. Its item under the events worksheet opens the events
+// dialog (titled in Persian, the kind shown by its code and name) and,
+// confirmed, the worksheet; the item under the events list opens the list
+// the same way; both show the event and print it likewise.
+#include "app/tests/road/PayrollRoadKit.h"
 #include "controls/ZfdDBGrid.h"
+#include "core/SolarDate.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/worksheets/ui/WTransParamsFrame.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -19,7 +27,7 @@
 
 namespace {
 
-class PayrollEventsRoadTest : public road::TRoadBothWaysTest {
+class PayrollEventsRoadTest : public road::TPayrollRoadTest {
  protected:
   // The item of the kind under the event menu of the menu kind, as the user
   // finds it there.
@@ -49,6 +57,19 @@ class PayrollEventsRoadTest : public road::TRoadBothWaysTest {
     item->Click();
     Settle();
   }
+  // The print of the screen, with no setting naming a column set, on the
+  // kind's copy of the shipped one: the person and the captions of the
+  // event's columns.
+  void printsTheEvent(TChildFrame* screen, const QString& file, const QString& surname) {
+    const QString printed = PrintedText(file, [&] {
+      EXPECT_TRUE(ClickButton(screen, QStringLiteral("btn_Print"))) << "the screen has no print button";
+    });
+    if (printed.isNull())
+      return;
+    const QString text = SameLetters(printed);
+    for (const QString& shown : {surname, QString::fromUtf8("تاريخ رخداد"), QString::fromUtf8("شماره رخداد")})
+      EXPECT_TRUE(text.contains(SameLetters(shown))) << shown.toStdString() << "\n" << text.toStdString();
+  }
 };
 
 TEST_P(PayrollEventsRoadTest, AnEventKindsWorksheetAndListOpenFromTheEventMenus) {
@@ -65,6 +86,71 @@ TEST_P(PayrollEventsRoadTest, AnEventKindsWorksheetAndListOpenFromTheEventMenus)
   const QStringList row = AddByDialog(kinds->dbg_List, "trk_Name", kind);
   ASSERT_FALSE(row.isEmpty()) << "the kind typed is not in the list";
 
+  const QString unitName = QString::fromUtf8("اداره مركزي");
+  ROAD_STEP("unit tree: the unit the person works in");
+  ASSERT_NO_FATAL_FAILURE(addUnit(unitName));
+
+  const QString surname = QString::fromUtf8("رضايي");
+  ROAD_STEP("personnel worksheet: a person typed in the grid");
+  bool asked = false;
+  AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), asked);
+  Choose(QStringLiteral("mi_WFixInf"));
+  auto* sheet = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
+  ASSERT_NE(sheet, nullptr) << "the personnel worksheet did not open";
+  ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_GridEdit"))) << "the worksheet offers no grid edit";
+  Focus(sheet->dbg_List);
+  Press(Qt::Key_Insert);
+  typeInCell(sheet->dbg_List, "fi_Surname", surname);
+  typeInCell(sheet->dbg_List, "fi_Name", QString::fromUtf8("مريم"));
+  typeInCell(sheet->dbg_List, "fi_OrgUnitCode", QStringLiteral("01"));
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  QStringList said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  ASSERT_FALSE(RowShowing(sheet->dbg_List, surname).isEmpty()) << "the person typed is not in the worksheet";
+
+  // From the worksheet, its current person's events of the kind.
+  ROAD_STEP("the person's events from the event menu");
+  TMenuItem* personEvents = kindItem(wmkPersonEvents, kind);
+  ASSERT_NE(personEvents, nullptr) << "the event menu of one person has no item for the kind";
+  Focus(sheet->dbg_List);
+  bool eventsAsked = false;
+  AnswerWithOK(QString::fromUtf8(SWFixTransesDlgCaption), eventsAsked);
+  Action(QStringLiteral("the kind's item under the events of one person"));
+  personEvents->Click();
+  Settle();
+  EXPECT_TRUE(eventsAsked) << "the screen's dialog did not ask";
+  auto* events = Screen<TWFixTransesCDSFrame>("TWFixTransesCDSFrame");
+  ASSERT_NE(events, nullptr) << "the events of one person did not open";
+  ASSERT_NE(events->dbg_Events, nullptr);
+  EXPECT_FALSE(RowShowing(ShownGrid(events), surname).isEmpty()) << "the screen does not start on the person";
+
+  ROAD_STEP("the person's events: a new event's date typed in its dialog");
+  const QString date = SolarDateToStr(DateTimeToSolar(Date()));
+  Focus(events->dbg_Events);
+  Press(Qt::Key_Insert);
+  // Shift+Enter edits the new event in its dialog; its OK keeps it, and
+  // the row goes to the server at once, which numbers it.
+  bool dated = false;
+  Answer([&](TCustomForm* dlg) {
+    dated = TypeIntoField(dlg, "wtr_EffDate", date);
+    EXPECT_TRUE(dated) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    Shot(QStringLiteral("TWFixTransDlgFrame"));
+    ConfirmDialog(dlg);
+  });
+  Press(Qt::Key_Return, Qt::ShiftModifier);
+  ASSERT_TRUE(dated) << "Shift+Enter opened no dialog for the event";
+  Focus(events->dbg_Events);
+  Press(Qt::Key_F5);
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  const QStringList event = RowShowing(events->dbg_Events, date);
+  ASSERT_FALSE(event.isEmpty()) << "the event typed is not in the screen";
+  EXPECT_TRUE(event.contains(QStringLiteral("1"))) << event.join(' ').toStdString();
+  Shot(QStringLiteral("TWFixTransesCDSFrame"));
+  ROAD_STEP("the person's events: printed");
+  printsTheEvent(events, QStringLiteral("person-events.pdf"), surname);
+
   ROAD_STEP("the kind's events worksheet from the event menu");
   QString title, kindCaption;
   openThroughDialog(wmkWorksheet, kind, title, kindCaption);
@@ -74,17 +160,24 @@ TEST_P(PayrollEventsRoadTest, AnEventKindsWorksheetAndListOpenFromTheEventMenus)
   ASSERT_NE(worksheet, nullptr) << "the worksheet did not open";
   EXPECT_FALSE(worksheet->ListMode());
   EXPECT_TRUE(worksheet->btn_Insert->Visible());
+  EXPECT_FALSE(RowShowing(ShownGrid(worksheet), date).isEmpty()) << "the worksheet does not show the event";
+  ROAD_STEP("the kind's events worksheet: printed");
+  printsTheEvent(worksheet, QStringLiteral("worksheet.pdf"), surname);
 
   ROAD_STEP("the kind's events list from the event menu");
   openThroughDialog(wmkList, kind, title, kindCaption);
   EXPECT_EQ(title, QString::fromUtf8(SWTransListTitle));
-  bool listOpen = false;
+  TWTransListCDSFrame* list = nullptr;
   std::vector<TChildFrame*> open;
   dynamic_cast<TMainForm*>(Window())->FindFrames(open, &TWTransListCDSFrame::StaticClassInfo(), {});
   for (TChildFrame* f : open)
-    listOpen = listOpen || static_cast<TWTransListCDSFrame*>(f)->ListMode();
-  EXPECT_TRUE(listOpen) << "the list did not open";
-  const QStringList said = TakeSaid();
+    if (static_cast<TWTransListCDSFrame*>(f)->ListMode())
+      list = static_cast<TWTransListCDSFrame*>(f);
+  ASSERT_NE(list, nullptr) << "the list did not open";
+  EXPECT_FALSE(RowShowing(ShownGrid(list), date).isEmpty()) << "the list does not show the event";
+  ROAD_STEP("the kind's events list: printed");
+  printsTheEvent(list, QStringLiteral("list.pdf"), surname);
+  said = TakeSaid();
   EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

@@ -1,12 +1,13 @@
 // A new company's payroll, in local mode and over the server: from the main
 // window the user makes the unit a person works in, adds the person through
-// the personnel worksheet's record dialog (its own OK keeps him), and opens
+// the personnel worksheet's record dialog (its own OK keeps him), prints the
+// worksheet on the print the system ships, and opens
 // the pay slip and the monthly salary report of personnel, whose dialogs
 // offer their shipped forms and ask for a month with salaries, which a
 // fresh system has not. Once the month is posted the person's slip opens on
 // its shipped form and prints to PDF with its shipped print, and the
 // monthly report shows him over his month on its shipped form.
-#include "app/tests/road/RoadKit.h"
+#include "app/tests/road/PayrollRoadKit.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdUtilCtrls.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-class PayrollFreshRoadTest : public road::TRoadBothWaysTest {
+class PayrollFreshRoadTest : public road::TPayrollRoadTest {
  protected:
   // Over the server the road's books are its own: its unit and person meet
   // no other road's lists.
@@ -90,24 +91,7 @@ TEST_P(PayrollFreshRoadTest, APersonAddedThroughTheDialogAndTheSlipsScreensOnThe
 
   const QString unitName = QString::fromUtf8("اداره مركزي");
   ROAD_STEP("unit tree: the unit the person works in");
-  Choose(QStringLiteral("mi_WOrgUnitTree"));
-  auto* tree = Screen<TWOrgUnitTreeCDSFrame>("TWOrgUnitTreeCDSFrame");
-  ASSERT_NE(tree, nullptr) << "the unit tree did not open";
-  bool unitTyped = false;
-  Answer([&](TCustomForm* dlg) {
-    unitTyped =
-        TypeIntoField(dlg, "ou_Name", unitName) && ChooseInField(dlg, "ou_CDC", QString::fromUtf8("فاقد زيرگروه"));
-    EXPECT_TRUE(unitTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-    ConfirmDialog(dlg);
-  });
-  Focus(tree->dbg_OrgUnits);
-  Press(Qt::Key_Insert);
-  ASSERT_TRUE(unitTyped) << "Insert opened no dialog for the unit";
-  Focus(tree->dbg_OrgUnits);
-  Press(Qt::Key_S, Qt::ControlModifier);
-  Press(Qt::Key_F5);
-  EXPECT_TRUE(TakeSaid().isEmpty());
-  ASSERT_FALSE(RowShowing(tree->dbg_OrgUnits, unitName).isEmpty()) << "the unit typed is not in the list";
+  ASSERT_NO_FATAL_FAILURE(addUnit(unitName));
 
   const QString surname = QString::fromUtf8("احمدي"), name = QString::fromUtf8("علي");
   ROAD_STEP("personnel worksheet: a person added through the record dialog");
@@ -153,6 +137,18 @@ TEST_P(PayrollFreshRoadTest, APersonAddedThroughTheDialogAndTheSlipsScreensOnThe
   EXPECT_TRUE(person.contains(name)) << person.join(' ').toStdString();
   EXPECT_TRUE(person.contains(unitName)) << person.join(' ').toStdString();
   Shot(QStringLiteral("TWFixInfCDSFrame"));
+  // No setting names the worksheet's print: its dialog offers the column
+  // set the system ships, which prints the person under Persian captions.
+  ROAD_STEP("personnel worksheet: printed to PDF on its shipped print");
+  const QString listed = PrintedText(QStringLiteral("personnel.pdf"), [&] {
+    EXPECT_TRUE(ClickButton(sheet, QStringLiteral("btn_Print"))) << "the worksheet has no print button";
+  });
+  if (!listed.isNull()) {
+    const QString text = SameLetters(listed);
+    for (const QString& shown :
+         {surname, name, unitName, QString::fromUtf8("شماره پرسنلی"), QString::fromUtf8("نام خانوادگی")})
+      EXPECT_TRUE(text.contains(SameLetters(shown))) << shown.toStdString() << "\n" << text.toStdString();
+  }
   ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_Close")));
   Settle();
 

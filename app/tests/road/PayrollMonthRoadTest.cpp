@@ -22,7 +22,7 @@
 // the server and stored nowhere.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
-#include "app/tests/road/RoadKit.h"
+#include "app/tests/road/PayrollRoadKit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdUtilCtrls.h"
@@ -73,7 +73,7 @@
 
 namespace {
 
-class PayrollMonthRoadTest : public road::TRoadBothWaysTest {
+class PayrollMonthRoadTest : public road::TPayrollRoadTest {
  protected:
   // Over the server the road's books are its own: no other road's unit,
   // method or person meets its numbers.
@@ -86,26 +86,6 @@ class PayrollMonthRoadTest : public road::TRoadBothWaysTest {
     for (int i = 0; i < 12 && frame->cb_Month->currentText() != month; ++i)
       Press(Qt::Key_Down);
     return frame->cb_Month->currentText() == month;
-  }
-  // The grid's column of the field, -1 when it shows none.
-  static int columnOf(TZfdDBGrid* grid, const char* field) {
-    for (int i = 0; i < grid->Columns()->Count(); ++i)
-      if (grid->ZfdColumns(i)->DesignFieldName() == QLatin1String(field))
-        return i;
-    return -1;
-  }
-  // Types into the grid's cell of the field on the current row, Tab by Tab
-  // to it and letter by letter, and leaves it with Tab.
-  void typeInCell(TZfdDBGrid* grid, const char* field, const QString& text) {
-    const int at = columnOf(grid, field);
-    ASSERT_GE(at, 0) << "the grid shows no " << field << ": " << GridTitles(grid).join(" | ").toStdString();
-    Action(QStringLiteral("typing into the cell of ") + QLatin1String(field));
-    for (int i = 0; i < grid->Columns()->Count() && grid->SelectedIndex() != at; ++i)
-      Press(Qt::Key_Tab);
-    ASSERT_EQ(grid->SelectedIndex(), at) << "Tab did not reach the cell of " << field;
-    for (QChar c : text)
-      Type(QString(c));
-    Press(Qt::Key_Tab);
   }
   // An amount field added through the dialog of its kind's screen in the
   // screen's edit mode (F9 in and out).
@@ -185,26 +165,7 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
 
   const QString unitName = QString::fromUtf8("اداره مركزي");
   ROAD_STEP("unit tree: the unit the person works in");
-  Choose(QStringLiteral("mi_WOrgUnitTree"));
-  auto* tree = Screen<TWOrgUnitTreeCDSFrame>("TWOrgUnitTreeCDSFrame");
-  ASSERT_NE(tree, nullptr) << "the unit tree did not open";
-  // A person works in a unit without subgroups: the dialog's proposal of
-  // a subgroup is set to none.
-  bool unitTyped = false;
-  Answer([&](TCustomForm* dlg) {
-    unitTyped =
-        TypeIntoField(dlg, "ou_Name", unitName) && ChooseInField(dlg, "ou_CDC", QString::fromUtf8("فاقد زيرگروه"));
-    EXPECT_TRUE(unitTyped) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-    ConfirmDialog(dlg);
-  });
-  Focus(tree->dbg_OrgUnits);
-  Press(Qt::Key_Insert);
-  ASSERT_TRUE(unitTyped) << "Insert opened no dialog for the unit";
-  Focus(tree->dbg_OrgUnits);
-  Press(Qt::Key_S, Qt::ControlModifier);
-  Press(Qt::Key_F5);
-  EXPECT_TRUE(TakeSaid().isEmpty());
-  ASSERT_FALSE(RowShowing(tree->dbg_OrgUnits, unitName).isEmpty()) << "the unit typed is not in the list";
+  ASSERT_NO_FATAL_FAILURE(addUnit(unitName));
 
   const QString rateName = QString::fromUtf8("حقوق پايه"), payName = QString::fromUtf8("حقوق ماهانه");
   ROAD_STEP("personnel fields: the person's base pay");

@@ -17,6 +17,12 @@
 #include "client/Settings.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
+#include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
+#include "payroll/worksheets/ui/WTransListCDSFrame.h"
+#include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainBPRepCDSFrame.h"
@@ -28,8 +34,7 @@
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
-#include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
-#include "payroll/worksheets/ui/WFixRecCDSFrame.h"
+#include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Graphics.h"
@@ -451,6 +456,23 @@ const std::vector<TPrintLayout>& PrintLayouts() {
                                      [](TDataDef* d) { return Create<TWAggedRepPrnTmpl>(nullptr, d); });
     const std::vector<TPrintColumn> mainRepLines = {{"fi_Num", 22},      {"fi_Surname", 40},  {"fi_Name", 30},
                                                     {"mi_MonthStr", 28}, {"mi_DeptName", 34}, {"mi_OrgUnitName", 32}};
+    // The events' prints of no event kind, likewise, over the manager of
+    // the pattern's own columns.
+    auto transPrint = [payrollRep](int formKind, auto makeMngr, auto makeTmpl) {
+      return payrollRep([formKind, makeMngr] { return std::make_unique<TWRepParams>(makeMngr(), formKind, 0); },
+                        makeTmpl);
+    };
+    const auto transWorksheet = transPrint(
+        WTransWorksheetFormKind, [] { return WDataPatDD().MakeTransListDDMngr(0); },
+        [](TDataDef* d) { return Create<TWTransListPrnTmpl>(nullptr, d); });
+    const auto transList = transPrint(
+        WTransListFormKind, [] { return WDataPatDD().MakeTransRepDDMngr(0); },
+        [](TDataDef* d) { return Create<TWTransListPrnTmpl>(nullptr, d); });
+    const auto fixTranses = transPrint(
+        WFixTransesFormKind, [] { return WDataPatDD().MakeFixTransesDDMngr(0); },
+        [](TDataDef* d) { return Create<TWFixTransesPrnTmpl>(nullptr, d); });
+    const std::vector<TPrintColumn> transLines = {{"fi_Num", 22},      {"fi_Surname", 40}, {"fi_Name", 30},
+                                                  {"wtr_EffDate", 28}, {"wtr_Series", 18}, {"wtr_Num", 22}};
     const std::vector<TPrintColumn> artLines = {{"tr_AccCode", 22}, {"tr_AccName", 48}, {"tr_Det1Name", 30},
                                                 {"tr_Desc", 50},    {"tr_Deb", 28},     {"tr_Cre", 28}};
     const std::vector<TPrintColumn> artHeader = {{"art_Num", 40}, {"art_Date", 40}, {"art_Desc", 60}};
@@ -1248,6 +1270,23 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"sp_DepostSrcSize", 34, "اندازه برنامه حذف حقوق"},
           {"sp_TCExists", 30, "جدول مقادير ثابت"},
           {"sp_Note", 52, "يادداشت"}}},
+        // The personnel worksheet: each person's numbers and names with his
+        // department and unit; no setting presets it.
+        {WFixInfFormKind,
+         "payroll/definitions",
+         "WFixInf",
+         "مشخصات پايه پرسنلي",
+         []() -> TPrnTemplate* { return Create<TWFixInfPrnTmpl>(nullptr); },
+         {},
+         {{"fi_Num", 22},
+          {"fi_CardNum", 22},
+          {"fi_Surname", 40},
+          {"fi_Name", 30},
+          {"fi_DeptNameLU", 36},
+          {"fi_OrgUnitName", 36}},
+         0,
+         {},
+         WFixInfShippedPrintId},
         {825,
          "payroll/definitions",
          "WTC",
@@ -1367,6 +1406,16 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          {{"tel_ContentType", 80, "نوع محتوی"}, {"tel_Width", 30, "عرض فیلد"}, {"tel_FixStr", 76, "عبارت ثابت"}}},
         // The payroll voucher and the list of given payroll vouchers.
         {788, "payroll/definitions", "WageArt", "سند دستمزد", registered(788), artHeader, artLines},
+        {WTransListFormKind,
+         "payroll/definitions",
+         "WTransList",
+         "فهرست رخدادهاي دستمزد",
+         transList,
+         {},
+         transLines,
+         0,
+         {},
+         WTransListShippedPrintId},
         {860,
          "payroll/definitions",
          "WArtList",
@@ -1479,6 +1528,29 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          WMainRepMonthVar,
          {},
          WMainRepShippedPrintId},
+        // The events worksheet and the events list: the person and the
+        // event's date, series and number. Shipped without an event kind;
+        // each kind gets its copy when it is made.
+        {WTransWorksheetFormKind,
+         "payroll/definitions",
+         "WTransWorksheet",
+         "کاربرگ رخدادهاي دستمزد",
+         transWorksheet,
+         {},
+         transLines,
+         0,
+         {},
+         WTransWorksheetShippedPrintId},
+        {WFixTransesFormKind,
+         "payroll/definitions",
+         "WFixTranses",
+         "رخدادهاي دستمزد يکي از پرسنل",
+         fixTranses,
+         {{"fi_Num", 40}, {"fi_Surname_Name", 100}},
+         {{"wtr_EffDate", 40}, {"wtr_Series", 30}, {"wtr_Num", 40}},
+         0,
+         {},
+         WFixTransesShippedPrintId},
         {839,
          "payroll/definitions",
          "WBPRep",

@@ -1,7 +1,8 @@
 // The event kinds, enumeration groups and members as the server keeps them,
 // on both backends, through the local broker and over HTTP: each written
 // with its own facilities and full use of payroll; a new kind gets its event
-// table, a kind with fields or events is kept, a member keeps its group.
+// table and its copies of the events' shipped column sets, a kind with
+// fields or events is kept, a member keeps its group.
 #include "client/ActKinds.h"
 #include "core/AccSrvErrorsU.h"
 #include "payroll/definitions/WDefRules.h"
@@ -148,6 +149,63 @@ TEST_P(WDefRulesTest, AnEventKindWithFieldsOrEventsIsKeptAndAnEmptyOneTakesItsTa
       ASSERT_TRUE(DbSchemaRunner::tableExists(*conn, table));
       EXPECT_EQ(number(QStringLiteral("select count(*) from ") + table), k.events);
     }
+}
+
+// The events' screens list only the column sets of their event kind: a new
+// kind gets its own copy of each shipped kind-less set of those prints (the
+// maker id, template and text kept), not of a user's kind-less set, of a
+// set of another kind or of another event kind's set; a deleted kind's sets
+// go with it.
+TEST_P(WDefRulesTest, ANewEventKindGetsACopyOfTheShippedColumnSetsOfTheEventPrints) {
+  conn->execute(QStringLiteral("insert into _PrnTemplate (pt_OrvaId, pt_Desc, pt_Kind) values (1, 'general', 0)"));
+  const int tmpl = number(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 1"));
+  const struct {
+    int orvaId;  // 0: a user's
+    int kind;
+    const char* desc;
+    bool copied;
+  } sets[] = {{1233, 830, "worksheet", true},
+              {1234, 858, "list", true},
+              {1235, 832, "person's events", true},
+              {0, 830, "user's own", false},
+              {1224, 827, "main report", false}};
+  for (const auto& r : sets)
+    conn->execute(QStringLiteral("insert into _PrnMetaData (pmd_OrvaId, pmd_TemplateNum, pmd_Desc, pmd_Kind, "
+                                 "pmd_Order, pmd_Dfm) values (?, ?, ?, ?, 1, ?)"),
+                  {r.orvaId ? DbValue(r.orvaId) : DbValue::null(), DbValue(tmpl), DbValue(QString::fromLatin1(r.desc)),
+                   DbValue(r.kind), DbValue(QStringLiteral("object MD: TZpdMetaData ") + QLatin1String(r.desc))});
+  const QString ofKind = QStringLiteral("select count(*) from _PrnMetaData where pmd_WTransKindKey = ?");
+  int code = 40;
+  std::vector<int> made;
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_EQ(insertKind(c, ++code), QString());
+    const int key = kindKey(code);
+    made.push_back(key);
+    for (const auto& r : sets) {
+      SCOPED_TRACE(r.desc);
+      auto row = conn->query(QStringLiteral("select pmd_OrvaId, pmd_TemplateNum, pmd_Kind, pmd_Dfm from _PrnMetaData "
+                                            "where pmd_WTransKindKey = ? and pmd_Desc = ?"),
+                             {DbValue(key), DbValue(QString::fromLatin1(r.desc))});
+      ASSERT_EQ(row->next(), r.copied);
+      if (!r.copied)
+        continue;
+      EXPECT_EQ(row->value(0).toInt(), r.orvaId);
+      EXPECT_EQ(row->value(1).toInt(), tmpl);
+      EXPECT_EQ(row->value(2).toInt(), r.kind);
+      EXPECT_EQ(row->value(3).toString(), QStringLiteral("object MD: TZpdMetaData ") + QLatin1String(r.desc));
+      EXPECT_FALSE(row->next()) << "copied twice";
+    }
+    EXPECT_EQ(number(ofKind, {DbValue(key)}), 3);
+  }
+  // The shipped rows stay kind-less; each kind has its own three.
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _PrnMetaData where pmd_WTransKindKey is null")), 5);
+  for (size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(clients[i].Name);
+    EXPECT_EQ(deleteKind(clients[i], made[i]), QString());
+    EXPECT_EQ(number(ofKind, {DbValue(made[i])}), 0);
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _PrnMetaData")), 5);
 }
 
 TEST_P(WDefRulesTest, KindsAndMembersAreWrittenWithTheirFacilitiesAndFullPayroll) {

@@ -496,23 +496,7 @@ void TWFixMainRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
     MasterBnd->BeforePrint = [this](TBRCustomBand* band, bool& print) { MasterBndBeforePrint(band, print); };
   if (!Report)
     return;
-  auto masterDef = [this] { return DynCDS ? DynCDS->GetDataSetDef() : nullptr; };
-  Report->OnGetHTMLFileNameModes = [masterDef](QStringList& list) {
-    TStrings modes;
-    TWFixHTMLFileMngr::FillFileNameModes(masterDef(), &modes);
-    list.clear();
-    for (int i = 0; i < modes.Count(); ++i)
-      list << modes.Strings(i);
-  };
-  Report->OnValidateHtmlFileMode = [](int mode) { TWFixHTMLFileMngr::CheckFileNameMode(mode); };
-  Report->OnGetHTMLFileName = [](QString& name, bool& finalized, int mode) {
-    finalized = TWFixHTMLFileMngr::PerPersonFileName(name, mode);
-  };
-  Report->OnGetEmailAddr = [masterDef](bool validate, QString& address, QString& id) {
-    address.clear();
-    id.clear();
-    TWFixHTMLFileMngr::GetEmailTarget(masterDef(), validate, id, address);
-  };
+  TWFixHTMLFileMngr::BindReport(Report, [this] { return DynCDS ? DynCDS->GetDataSetDef() : nullptr; });
 }
 
 TWRepPrgRunnerClass TWFixMainRepPrnTmpl::PrgRunnerClass() { return &TWRepPrgRunner::New<TWMMRepPrgRunner>; }

@@ -7,6 +7,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Strings.h"
+#include "report/ui/BandReport.h"
 
 #include <QRegularExpression>
 
@@ -109,4 +110,25 @@ void TWFixHTMLFileMngr::GetEmailTarget(TDataSetDef* fixDef, bool bind, QString& 
   static const QRegularExpression kNotOne(QStringLiteral("[\\r\\n,;\\s]"));
   if (address.contains(kNotOne))
     throw Exception(FormatV(QString::fromUtf8(SWFixBadEmailAddr), name, address.simplified()));
+}
+
+void TWFixHTMLFileMngr::BindReport(TBandReport* report, std::function<TDataSetDef*()> fixDef) {
+  if (!report)
+    return;
+  report->OnGetHTMLFileNameModes = [fixDef](QStringList& list) {
+    TStrings modes;
+    FillFileNameModes(fixDef(), &modes);
+    list.clear();
+    for (int i = 0; i < modes.Count(); ++i)
+      list << modes.Strings(i);
+  };
+  report->OnValidateHtmlFileMode = [](int mode) { CheckFileNameMode(mode); };
+  report->OnGetHTMLFileName = [](QString& name, bool& finalized, int mode) {
+    finalized = PerPersonFileName(name, mode);
+  };
+  report->OnGetEmailAddr = [fixDef](bool validate, QString& address, QString& id) {
+    address.clear();
+    id.clear();
+    GetEmailTarget(fixDef(), validate, id, address);
+  };
 }

@@ -13,6 +13,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class TBandReport;
 class TDataSetDef;
 class TStrings;
 
@@ -28,4 +31,8 @@ class TWFixHTMLFileMngr {
   // person's display name and address are answered, an address holding a
   // line break, a space or a list refused.
   static void GetEmailTarget(TDataSetDef* fixDef, bool bind, QString& name, QString& address);
+  // The report's per-person files and e-mail targets by the eight ways
+  // above, over the personnel definition `fixDef` answers when asked (the
+  // one bound to the print form).
+  static void BindReport(TBandReport* report, std::function<TDataSetDef*()> fixDef);
 };

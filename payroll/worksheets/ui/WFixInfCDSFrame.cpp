@@ -13,6 +13,7 @@
 #include "core/ui/FreeQuery.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/definitions/ui/WMultiRecEditDlg.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
@@ -898,12 +899,23 @@ void TWFixInfDlgFrame::DoCreate() {
 
 // ---- registration ----
 
+void RegisterWFixInfDefKinds() {
+  TFormDefFrameClass frame;
+  frame.Class = &TWFixInfCDSFrame::StaticClassInfo();
+  frame.Construct = []() -> TBaseCDSFrame* { return Create<TWFixInfCDSFrame>(); };
+  RegisterWPatDefKind(WFixInfFormKind, frame, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWFixInfPrnTmpl>(owner, dataDef);
+  });
+}
+
 void RegisterWFixInfScreens() {
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/worksheets/personnel");
   d.Requires = {QStringLiteral("payroll/definitions")};
-  // Kinds 823 and 824 join the designers' kinds once their shipped list
-  // form, dialog form and column set are made: no setting presets them.
+  // The list's forms, prints and column sets (823) in the payroll
+  // definition dialogs; the record dialog (824) builds its own edits while
+  // no form of it is stored.
+  d.Definitions = [] { RegisterWFixInfDefKinds(); };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WFixInf"), [] { TWFixInfCDSFrame::ShowWorksheet(-1); });
   };

@@ -284,3 +284,6 @@ void WPlaceDlgEdits(TFrame* dlg, TDataSetDef* def, const QStringList& names);
 
 // The worksheet's menu command joining the program.
 void RegisterWFixInfScreens();
+// The list's kind (823) in the payroll definition dialogs: its forms over
+// the worksheet's defaults, its print templates and column sets.
+void RegisterWFixInfDefKinds();

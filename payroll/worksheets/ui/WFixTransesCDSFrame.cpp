@@ -15,6 +15,7 @@
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
+#include "payroll/screens/ui/WFixHTMLFileMngr.h"
 #include "payroll/screens/ui/WMainParamsFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
@@ -24,6 +25,7 @@
 #include "payroll/worksheets/ui/WProcessRunners.h"
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
+#include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/worksheets/ui/WTransParamsFrame.h"
 #include "payroll/worksheets/ui/WTransRecCDSFrame.h"
 #include "platform/data/Field.h"
@@ -42,6 +44,7 @@
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/main/MainForm.h"
@@ -840,6 +843,8 @@ void TWFixTransesPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TWMDTmpl::BindDataDef(dataDef);
   if (DynCDS)
     MasterBnd->BeforePrint = [this](TBRCustomBand* band, bool& print) { MasterBndBeforePrint(band, print); };
+  // A file or a message for each person, named and addressed by him.
+  TWFixHTMLFileMngr::BindReport(Report, [this] { return DynCDS ? DynCDS->GetDataSetDef() : nullptr; });
 }
 
 void TWFixTransesPrnTmpl::PrepareQuery() {
@@ -900,8 +905,15 @@ void TWFixTransesPrnDlg::AfterConstruction() {
 }
 
 void TWFixTransesPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
   auto* t = dynamic_cast<TWFixTransesPrnTmpl*>(tpl);
+  // The print forms are the event kind's own column sets.
+  if (t && t->FixTransesParams() && PrnSetupFrame) {
+    const int key = t->FixTransesParams()->TransKindKey();
+    PrnSetupFrame->OnFillPrintForms = [key](TComboBox* combo, int kind, int number) {
+      FillWTRMDDefCombo(key, kind, combo, number);
+    };
+  }
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
   if (!t || !t->FixTransesParams())
     return;
   TWFixTransesParams& p = *t->FixTransesParams();

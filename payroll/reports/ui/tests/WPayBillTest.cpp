@@ -37,6 +37,7 @@
 #include "report/ui/ZpdPDFExporter.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/ExportRig.h"
+#include "report/ui/tests/SmtpEmailList.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
@@ -409,40 +410,8 @@ TEST_P(WPayBillTest, MailedSlipsReachEachPersonsAddressWithHisSlipAttached) {
     conn->execute("update _WFixInf set fi_DetKey = (select max(det_Key) from _Dets) where fi_Num = ?", {DbValue(n)});
   }
   // The messages as the office's e-mail list sends them, here at once.
-  struct Sent {
-    QString to, id;
-  };
-  std::vector<Sent> sent;
-  TSmtpSettings smtp;
-  smtp.Server = servers.Host;
-  smtp.Port = servers.Port;
-  smtp.Tls = TSmtpTls::StartTls;
-  smtp.UserName = servers.User;
-  smtp.Password = servers.Password;
-  smtp.CAFile = servers.CAFile;
-  smtp.TimeOutSeconds = 20;
-  smtp.TrustedServer = true;
-  class TSendingList : public IZpdPdfEmailList {
-   public:
-    TSendingList(const TSmtpSettings& settings, std::vector<Sent>& sent) : client_(settings), sent_(sent) {}
-    void AddPdfEmail(const QString& subject, const QString& body, const QByteArray& pdf, const QString& recipient,
-                     const QString& id, const QString& fileName) override {
-      TMailMessage m;
-      m.From = {QStringLiteral("حقوق و دستمزد"), QStringLiteral("payroll@example.com")};
-      m.To = ParseMailAddressList(recipient);
-      m.Subject = subject;
-      m.HtmlBody = body;
-      m.Attachments.push_back({fileName + QStringLiteral(".PDF"), "application/pdf", pdf});
-      client_.Send(m);
-      sent_.push_back({recipient, id});
-    }
-    void Show(bool) override {}
-
-   private:
-    TSmtpClient client_;
-    std::vector<Sent>& sent_;
-  };
-  SetZpdEmailListFactory([&] { return std::make_unique<TSendingList>(smtp, sent); });
+  std::vector<exporttest::TSentMail> sent;
+  SetZpdEmailListFactory([&] { return std::make_unique<exporttest::TSmtpPdfEmailList>(servers, sent); });
   struct TSlipMailer : TZpdMailMaker {
     using TZpdMailMaker::TZpdMailMaker;
     bool ShowSettings() override {

@@ -6,12 +6,17 @@
 // the month commands and the main columns without a month, the process and
 // import commands on an empty sheet, the print's rights and the grid's workbook, and
 // the screen with its record dialog as the user sees them.
+#include "admin/ShippedDefinitions.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
+#include "payroll/definitions/ui/WZfdDefDlg.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/runtime/WDataTables.h"
+#include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WWorksheetsClient.h"
@@ -26,8 +31,10 @@
 #include "platform/ui/ShowException.h"
 #include "platform/ui/ToolBar.h"
 #include "server/AccUserSessions.h"
+#include "ui/framework/ParentMainForm.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/DefKinds.h"
 
 namespace {
 
@@ -296,6 +303,42 @@ TEST_P(WFixInfTest, TheServerRefusesAnInsertWithout910AndAChangeWithout1074) {
 
 // Three marked rows go after one question with their count; No keeps
 // them; without marks the current row is asked about.
+// The list's forms, print templates and column sets open in the payroll
+// definition dialogs; a new form's defaults come from the worksheet.
+TEST_P(WFixInfTest, TheDefinitionDialogsOfTheListOpen) {
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  auto* fieldDefs = Create<TWFieldDefDD_DM>(nullptr);
+  auto* main = Create<TParentMainForm>(nullptr);
+  main->NoAppUtils = true;
+  main->Show();
+  RegisterWFixInfDefKinds();
+  const TDefKindRow* forms = TDefKindHandlers::Find(TDefDispatcher::FormDefs, WFixInfFormKind);
+  ASSERT_TRUE(forms && forms->Open);
+  forms->Open(WFixInfFormKind, 0);
+  TWMstZfdDefDlg* dlg = nullptr;
+  for (TCustomForm* f : main->ChildForms)
+    if (auto* d = dynamic_cast<TWMstZfdDefDlg*>(f); d && d->GetKind() == WFixInfFormKind)
+      dlg = d;
+  ASSERT_NE(dlg, nullptr);
+  ASSERT_TRUE(dlg->FrameClass);
+  TBaseCDSFrame* made = dlg->FrameClass.Construct();
+  EXPECT_NE(dynamic_cast<TWFixInfCDSFrame*>(made), nullptr);
+  made->Free();
+  for (TDefDispatcher p : {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
+    const TDefKindRow* row = TDefKindHandlers::Find(p, WFixInfFormKind);
+    ASSERT_TRUE(row && row->Open);
+    row->Open(WFixInfFormKind, 0);
+  }
+  int designers = 0;
+  for (TCustomForm* f : main->ChildForms)
+    designers += f->ClassInfo() == &TWZpdDefDlg::StaticClassInfo() || f->ClassInfo() == &TWMDDefDlg::StaticClassInfo();
+  EXPECT_EQ(designers, 2);
+  for (TDefDispatcher p : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs})
+    TDefKindHandlers::Unregister(p, WFixInfFormKind);
+  main->Free();
+  fieldDefs->Free();
+}
+
 TEST_P(WFixInfTest, DeletingMarkedRowsAsksOnce) {
   TWFixInfCDSFrame* f = sheet();
   auto markAll = [&] {

@@ -24,19 +24,29 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/MailCheck.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/ZpdMailMaker.h"
+#include "report/ui/ZpdPDFExporter.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/ExportRig.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
+#include "report/ui/tests/SmtpEmailList.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -150,6 +160,34 @@ class WFixTransesTest : public WPayrollAppTest {
         MasterDetailColumnSetDfm({60, 30}, p.DDMngr->MstDSD(), {"fi_Surname"}, p.DDMngr->EffDetDSD(), {"", "wtr_Num"}));
     conn->execute("update _PrnMetaData set pmd_WTransKindKey = ? where pmd_Num = ?", {DbValue(plain), DbValue(num)});
     app->GetSettings()->WTRDDKs()->SetDef(plain, WFixTransesFormKind, true, false, num);
+  }
+  // The print over persons 10 to 30, each person on his own page (those
+  // without events left out), through a column set holding his number,
+  // names and address over his events' numbers, sent to `filter`.
+  void printTo(TWFixTransesCDSFrame* f, TBRExportFilter* filter) {
+    TWFixTransesParams p(plain);
+    const int num = StoreColumnSet(*conn, WFixTransesFormKind, "TWFixTransesPrnTmpl",
+                                   MasterDetailColumnSetDfm({20, 40, 30, 60}, p.DDMngr->MstDSD(),
+                                                            {"fi_Num", "fi_Surname", "fi_Name", "ab_MainEmail_Fix"},
+                                                            p.DDMngr->EffDetDSD(), {"", "wtr_Num", "", ""}));
+    conn->execute("update _PrnMetaData set pmd_WTransKindKey = ? where pmd_Num = ?", {DbValue(plain), DbValue(num)});
+    app->GetSettings()->WTRDDKs()->SetDef(plain, WFixTransesFormKind, true, false, num);
+    auto* t = static_cast<TWFixTransesPrnTmpl*>(f->CreatePrnTemplate());
+    std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+    f->PreparePrnTemplate(t);
+    auto* dlg = Create<TWFixTransesPrnDlg>(nullptr);
+    dlg->LoadSetup(f, t);
+    dlg->MstFixPrnFrame->edt_StPNum->SetText(QStringLiteral("10"));
+    dlg->MstFixPrnFrame->edt_EndPNum->SetText(QStringLiteral("30"));
+    dlg->MstFixPrnFrame->cb_NoEmptyMasters->SetChecked(true);
+    dlg->MstFixPrnFrame->cb_NewPagePerFix->SetChecked(true);
+    dlg->CheckSetup();
+    dlg->ApplySetup(t);
+    dlg->Free();
+    t->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    t->DynCDS->Host = app;
+    t->PrepareTheReport(false);
+    t->Report->ExportToFilter(filter);
   }
   // The template printed to a PDF file: its text, bare.
   static QString printedText(TPrnTemplate* t, const char* name) {
@@ -500,6 +538,142 @@ TEST_P(WFixTransesTest, ThePrintLeavesOutPersonsWithoutEventsUnlessAsked) {
   steps.Answer(mrOk);
   EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
   EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+// The print dialog lists the column sets of the screen's event kind only:
+// not another kind's, nor one of no kind.
+TEST_P(WFixTransesTest, ThePrintDialogListsTheEventKindsColumnSets) {
+  TWFixTransesParams p(plain);
+  const struct {
+    int kind;  // 0: none
+    const char* desc;
+  } sets[] = {{plain, "plain's"}, {contract, "contract's"}, {0, "no kind's"}, {plain, "plain's second"}};
+  for (const auto& c : sets) {
+    const int num = StoreColumnSet(
+        *conn, WFixTransesFormKind, "TWFixTransesPrnTmpl",
+        MasterDetailColumnSetDfm({60, 30}, p.DDMngr->MstDSD(), {"fi_Surname"}, p.DDMngr->EffDetDSD(), {"", "wtr_Num"}));
+    conn->execute("update _PrnMetaData set pmd_WTransKindKey = ?, pmd_Desc = ? where pmd_Num = ?",
+                  {c.kind ? DbValue(c.kind) : DbValue::null(), DbValue(QString::fromLatin1(c.desc)), DbValue(num)});
+  }
+  TWFixTransesCDSFrame* f = open(plain, 10);
+  auto* t = static_cast<TWFixTransesPrnTmpl*>(f->CreatePrnTemplate());
+  std::unique_ptr<TPrnTemplate, void (*)(TPrnTemplate*)> keep(t, [](TPrnTemplate* p) { p->Free(); });
+  f->PreparePrnTemplate(t);
+  auto* dlg = Create<TWFixTransesPrnDlg>(nullptr);
+  dlg->LoadSetup(f, t);
+  QStringList forms;
+  for (int i = 0; i < dlg->PrnSetupFrame->cb_MD->Items()->Count(); ++i)
+    forms << dlg->PrnSetupFrame->cb_MD->Items()->Strings(i);
+  EXPECT_EQ(forms, (QStringList{QStringLiteral("plain's"), QStringLiteral("plain's second")}));
+  // No setting names one: the first is chosen and the dialog passes.
+  EXPECT_EQ(dlg->PrnSetupFrame->cb_MD->ItemIndex(), 0);
+  EXPECT_NO_THROW(dlg->PrnSetupFrame->CheckSetup());
+  dlg->Free();
+}
+
+// Exported one PDF a person (the way by number, surname and name): a file
+// for each person with events, named by him, holding his events alone.
+TEST_P(WFixTransesTest, ThePrintMakesAFileForEachPersonNamedByHim) {
+  event(plain, 10, 41, wftxDay(2, 5));
+  event(plain, 30, 43, wftxDay(2, 6));
+  class TPerPerson : public TZpdPDFExporter {
+   public:
+    using TZpdPDFExporter::TZpdPDFExporter;
+    bool ShowSettings() override {
+      ShowFile = false;
+      FilePerSubject = true;
+      ChosenMode = 3;
+      return true;
+    }
+  };
+  const QString dir = testkit::tempDir() + QStringLiteral("/wfixtranses-files");
+  QDir(dir).removeRecursively();
+  QDir().mkpath(dir);
+  {
+    exporttest::FeedbackCapture feedback;
+    TPerPerson pdf(dir + QStringLiteral("/events.pdf"));
+    printTo(open(plain, 10), &pdf);
+  }
+  const QStringList files = QDir(dir).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+  const QStringList expected = {QStringLiteral("events - 10 - ") + wftx("احمدي") + QStringLiteral(" - n.pdf"),
+                                QStringLiteral("events - 30 - ") + wftx("كريمي") + QStringLiteral(" - n.pdf")};
+  ASSERT_EQ(files, expected);
+  const QString first = cupsqueue::BareText(cupsqueue::PdfPageTexts(dir + QLatin1Char('/') + files[0]).join(QString()));
+  EXPECT_TRUE(first.contains(QLatin1String("41"))) << first.toStdString();
+  EXPECT_FALSE(first.contains(QLatin1String("43"))) << first.toStdString();
+  EXPECT_FALSE(first.contains(cupsqueue::BareText(wftx("كريمي")))) << first.toStdString();
+}
+
+// Mailed one a person: each person with events gets his page at the
+// address of his detail account's address-book entry, through the loopback
+// SMTP server; an address holding a line break is refused before anything
+// goes.
+TEST_P(WFixTransesTest, ThePrintMailsEachPersonHisEvents) {
+  const mailtest::SmtpServers servers = mailtest::TestSmtpServers();
+  VIVUR_REQUIRE(servers.Ready(), "test SMTP servers (scripts/test-services.sh)");
+  VIVUR_REQUIRE(exporttest::popplerReady() && mailtest::PythonReady(), "poppler-utils and python3");
+  event(plain, 10, 41, wftxDay(2, 5));
+  event(plain, 30, 43, wftxDay(2, 6));
+  for (int n : {10, 20, 30}) {
+    conn->execute("insert into _AddressBook (ab_SurnameFirm, ab_MainEmail) values (?, ?)",
+                  {DbValue(QStringLiteral("p%1").arg(n)), DbValue(QStringLiteral("p%1@example.com").arg(n))});
+    conn->execute(
+        "insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount, det_AddressBookKey) "
+        "select ?, ?, 1, ?, 0, max(ab_Key) from _AddressBook",
+        {DbValue(n), DbValue(QString::number(n)), DbValue(QStringLiteral("p%1").arg(n))});
+    conn->execute("update _WFixInf set fi_DetKey = (select max(det_Key) from _Dets) where fi_Num = ?", {DbValue(n)});
+  }
+  std::vector<exporttest::TSentMail> sent;
+  SetZpdEmailListFactory([&] { return std::make_unique<exporttest::TSmtpPdfEmailList>(servers, sent); });
+  struct TMailer : TZpdMailMaker {
+    using TZpdMailMaker::TZpdMailMaker;
+    bool ShowSettings() override {
+      FilePerSubject = true;
+      Subject = QString::fromUtf8("رخدادهاي دستمزد");
+      BodyText = QString::fromUtf8("<p>رخدادهاي شما پيوست است.</p>");
+      FileName = QStringLiteral("Events");
+      return true;
+    }
+  };
+  const auto mail = [&] {
+    exporttest::FeedbackCapture feedback;
+    TMailer mailer(false);
+    printTo(open(plain, 10), &mailer);
+  };
+  const int before = int(mailtest::SpoolMessages(servers.Spool).size());
+  mail();
+  ASSERT_EQ(sent.size(), 2u);
+  const QStringList mails = mailtest::SpoolMessages(servers.Spool).mid(before);
+  ASSERT_EQ(mails.size(), 2);
+  const struct {
+    const char* to;
+    const char* number;
+    const char* other;
+  } expected[] = {{"p10@example.com", "41", "43"}, {"p30@example.com", "43", "41"}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const QByteArray raw = mailtest::ReadFile(mails[i]);
+    const QJsonObject o = mailtest::ParseWithPython(raw);
+    EXPECT_EQ(o["to"].toArray(), QJsonArray({QLatin1String(expected[i].to)}));
+    EXPECT_EQ(o["subject"].toString(), wftx("رخدادهاي دستمزد"));
+    ASSERT_EQ(o["attachments"].toArray().size(), 1);
+    EXPECT_EQ(o["attachments"].toArray()[0].toObject()["type"].toString(), QStringLiteral("application/pdf"));
+  }
+  // A second address smuggled in after a line break: nothing goes.
+  conn->execute("update _AddressBook set ab_MainEmail = ? where ab_SurnameFirm = 'p30'",
+                {DbValue(QStringLiteral("p30@example.com\r\nBcc: x@example.com"))});
+  sent.clear();
+  const int beforeBad = int(mailtest::SpoolMessages(servers.Spool).size());
+  QString refusal;
+  try {
+    mail();
+  } catch (const Exception& e) {
+    refusal = e.message();
+  }
+  EXPECT_TRUE(refusal.contains(wftx("كريمي"))) << refusal.toStdString();
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(int(mailtest::SpoolMessages(servers.Spool).size()), beforeBad);
+  SetZpdEmailListFactory(nullptr);
 }
 
 // The print dialog's conditions and order pages: the persons' order (on
