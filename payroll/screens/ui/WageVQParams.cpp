@@ -284,7 +284,7 @@ void TWDeptOUParams::AddWhereFor(const QString& deptExpr, const QString& ouCodeE
   if (!DeptNums.isEmpty())
     AddAndCondition(where, QStringLiteral("%1 in (%2)").arg(deptExpr, WCheckedKeyList(DeptNums)));
   // Through the quoting: a quote in a code is a character of it.
-  AddCodeRangeCond(where, ouCodeExpr, OUCodeFrom, OUCodeTo, OUCodePattern);
+  AddCodeRangeCond(where, ouCodeExpr, OUCodePattern, OUCodeTo, OUCodeFrom);
 }
 
 void TWDeptOUParams::MarkJoinTables(TDataSetDef* def) {

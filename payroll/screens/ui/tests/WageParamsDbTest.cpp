@@ -366,6 +366,21 @@ TEST_P(WageParamsDbTest, HostileTextsChangeNoStatementsShape) {
   }
   ou.OUCodePattern = QStringLiteral("1*");
   EXPECT_EQ(count([&](QString& w) { ou.AddWhere(w); }, [&](TDataSetDef* d) { ou.MarkJoinTables(d); }), 3);
+  ou.OUCodePattern.clear();
+  // A code range alone: the persons' unit 11 lies between 10 and 12, and
+  // not between 12 and 19.
+  const struct {
+    const char *from, *to;
+    int persons;
+  } ranges[] = {{"10", "12", 3}, {"12", "19", 0}, {"11", "", 3}, {"", "10", 0}};
+  for (const auto& r : ranges) {
+    SCOPED_TRACE(std::string(r.from) + ".." + r.to);
+    ou.OUCodeFrom = QString::fromLatin1(r.from);
+    ou.OUCodeTo = QString::fromLatin1(r.to);
+    EXPECT_EQ(count([&](QString& w) { ou.AddWhere(w); }, [&](TDataSetDef* d) { ou.MarkJoinTables(d); }), r.persons);
+  }
+  ou.OUCodeFrom.clear();
+  ou.OUCodeTo.clear();
   ou.DeptNums = QStringLiteral("1) or (1=1");
   EXPECT_NE(Refusal([&] {
               QString w;
