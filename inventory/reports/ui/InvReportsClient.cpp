@@ -1,6 +1,7 @@
 #include "inventory/reports/ui/InvReportsClient.h"
 
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
+#include "inventory/reports/ui/MatTransReport.h"
 #include "ui/main/ClientModule.h"
 
 void RegisterInvReportsClient() {
@@ -9,5 +10,6 @@ void RegisterInvReportsClient() {
   // The reports' definitions copy the inventory base's shared groups.
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
   d.Definitions = [] { RegisterInvTransRepDDModule(); };
+  d.Commands = [](TMainForm*) { RegisterMatTransReports(); };
   AddClientModule(std::move(d));
 }
