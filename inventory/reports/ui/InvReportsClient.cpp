@@ -9,7 +9,10 @@ void RegisterInvReportsClient() {
   d.Name = QStringLiteral("inventory/reports");
   // The reports' definitions copy the inventory base's shared groups.
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
-  d.Definitions = [] { RegisterInvTransRepDDModule(); };
+  d.Definitions = [] {
+    RegisterInvTransRepDDModule();
+    RegisterMatTransFormKinds();
+  };
   d.Commands = [](TMainForm*) { RegisterMatTransReports(); };
   AddClientModule(std::move(d));
 }

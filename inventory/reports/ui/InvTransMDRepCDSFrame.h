@@ -15,6 +15,8 @@
 // behind a wait window whose stop button aborts the read.
 #pragma once
 
+// The parameters own their master parameters by value of the full type.
+#include "inventory/base/ui/InvMstParams.h"
 #include "inventory/reports/ui/InvTransMDRepParams.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "ui/framework/ReportCDSFrame.h"

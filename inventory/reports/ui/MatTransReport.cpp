@@ -6,6 +6,7 @@
 #include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvMstParams.h"
+#include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 
@@ -53,7 +55,23 @@ void mtSetMaster(TMatTransCDSFrame* f, int matKey) {
 
 }  // namespace
 
-TMatTransCDSFrame::TMatTransCDSFrame() : TInvTransMDRepCDSFrame(std::make_unique<TMatTransParams>()) {}
+namespace {
+
+std::unique_ptr<TMatTransParams> mtParams(int aggKind) {
+  auto p = std::make_unique<TMatTransParams>();
+  p->SetFormIndex(TMatTransCDSFrame::FormIndexOfKind(aggKind));
+  if (TAccCltApp* a = AccCltApp())
+    p->ZfdNum = a->GetSettings()->GetFormDefNum(p->FormIndex);
+  p->DataDef = TMatTransCDSFrame::DataDefOfKind(aggKind);
+  p->DetailDSD = TMatTransCDSFrame::DetailOfKind(aggKind);
+  p->ImageIndex = TMatTransCDSFrame::TreeImageOfKind(aggKind);
+  p->TransParams.AggKind = aggKind;
+  return p;
+}
+
+}  // namespace
+
+TMatTransCDSFrame::TMatTransCDSFrame(int aggKind) : TInvTransMDRepCDSFrame(mtParams(aggKind)) {}
 
 TDataDef* TMatTransCDSFrame::DataDefOfKind(int aggKind) {
   TInvTransRepDD_DM& dm = RequireInvTransRepDD();
@@ -61,7 +79,9 @@ TDataDef* TMatTransCDSFrame::DataDefOfKind(int aggKind) {
   return shape == 0 ? dm.dd_MatTranses : shape == 1 ? dm.dd_MatAggedTranses : dm.dd_MatDateLedger;
 }
 
-TDataSetDef* TMatTransCDSFrame::DetailDataSetDef(int aggKind) const {
+TDataSetDef* TMatTransCDSFrame::DetailDataSetDef(int aggKind) const { return DetailOfKind(aggKind); }
+
+TDataSetDef* TMatTransCDSFrame::DetailOfKind(int aggKind) {
   TInvTransRepDD_DM& dm = RequireInvTransRepDD();
   const int shape = mtShape(aggKind);
   return shape == 0 ? dm.dsd_MTTranses : shape == 1 ? dm.dsd_MATTranses : dm.dsd_MDLDateLedger;
@@ -74,7 +94,9 @@ int TMatTransCDSFrame::TreeImageOfKind(int aggKind) {
   return shape == 0 ? 80 : shape == 2 ? 81 : 3;
 }
 
-int TMatTransCDSFrame::FormSettingIndex(int aggKind) const {
+int TMatTransCDSFrame::FormSettingIndex(int aggKind) const { return FormIndexOfKind(aggKind); }
+
+int TMatTransCDSFrame::FormIndexOfKind(int aggKind) {
   // A quantity-only user keeps forms of his own, without money columns.
   TAccCltApp* a = AccCltApp();
   const bool qtyOnly = a && a->IsNonFinInvReps();
@@ -172,6 +194,19 @@ void ShowMatTransReport(int matKey, int aggKind) {
   f->GetParams().TransParams.AggKind = aggKind;
   if (f->PrepareReport(false))
     f->ShowModalFrame();
+}
+
+void RegisterMatTransFormKinds() {
+  const struct { int kind, aggKind; } kinds[] = {{412, 0}, {413, 1}, {414, 4}, {424, 0}, {425, 1}, {426, 4}};
+  for (const auto& k : kinds) {
+    TDefKindRow row;
+    const int aggKind = k.aggKind;
+    row.DataDef = [aggKind] { return TMatTransCDSFrame::DataDefOfKind(aggKind); };
+    row.FrameClass.Class = &TMatTransCDSFrame::StaticClassInfo();
+    row.FrameClass.Construct = [aggKind]() -> TBaseCDSFrame* { return new TMatTransCDSFrame(aggKind); };
+    row.HasDetail = true;
+    TDefKindHandlers::Register(TDefDispatcher::FormDefs, k.kind, std::move(row));
+  }
 }
 
 void RegisterMatTransReports() {

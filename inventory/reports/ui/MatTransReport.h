@@ -20,12 +20,12 @@ inline constexpr int FacMatTrans = 396;
 inline constexpr int FacInvMonetaryReps = 378;
 inline constexpr char SMatTransCaption[] = "عمليات كالا";
 inline constexpr char SMatDLCaption[] = "خلاصه عمليات يك كالا";
-inline constexpr char SMatNotFound[] = "كالاي مورد نظر يافت نشد (يا حذف شده است)";
 
 class TMatTransCDSFrame : public TInvTransMDRepCDSFrame {
   VIVUR_CLASS(TMatTransCDSFrame)
  public:
-  TMatTransCDSFrame();
+  // Set to the kind's definitions, form index and tree image.
+  explicit TMatTransCDSFrame(int aggKind = 0);
   TMatTransParams& MatParams() const { return static_cast<TMatTransParams&>(GetParams()); }
 
   void SetMode(int aggKind) override;
@@ -39,6 +39,8 @@ class TMatTransCDSFrame : public TInvTransMDRepCDSFrame {
   // The definitions and tree image of a kind.
   static TDataDef* DataDefOfKind(int aggKind);
   static int TreeImageOfKind(int aggKind);
+  static TDataSetDef* DetailOfKind(int aggKind);
+  static int FormIndexOfKind(int aggKind);
 
  protected:
   TDataSetDef* DayTotalsDSD() const override;
@@ -54,6 +56,10 @@ TMatTransCDSFrame* OpenMatTransReport(int matKey, int aggKind, int lineKey, bool
                                       const TFilterDef* filter, const TInvAggedTransParams* trans);
 // Modal, without the dialog; an unknown goods item raises.
 void ShowMatTransReport(int matKey, int aggKind);
+
+// The goods card's screen kinds (lines, summed rows, date ledger; then the
+// same without money columns) for the form designer and the settings.
+void RegisterMatTransFormKinds();
 
 // The menu commands, the main window's buttons and the voucher editors'
 // hook.

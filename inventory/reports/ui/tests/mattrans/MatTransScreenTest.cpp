@@ -9,6 +9,7 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "core/DataDef.h"
+#include "core/SolarDate.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvBaseModules.h"
@@ -32,11 +33,19 @@
 #include "ui/main/MainForm.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 
 namespace {
 
 QString mtFa(const char* text) { return QString::fromUtf8(text); }
+
+// The solar year and month of a date as one number (yyyymm).
+int solarMonth(TDateTime date) {
+  int y = 0, m = 0, d = 0;
+  DecodeSolarDate(DateTimeToSolar(date), y, m, d);
+  return y * 100 + m;
+}
 
 void makeCardModules() {
   static std::once_flag once;
@@ -249,6 +258,11 @@ TEST_P(MatTransScreen, TheCardsRowsAreTheRunningSumsOfTheGoodsLines) {
   EXPECT_EQ(f->GetMasterCaption(), QStringLiteral("alpha"));
   EXPECT_EQ(f->Caption(), mtFa(SMatTransCaption));
   EXPECT_FALSE(f->btn_Chart && f->btn_Chart->Visible()) << "no chart of lines";
+  // The absorbed costs' columns need the cost sheets: not offered.
+  for (const char* name : {"icc_Amount", "itac_Price", "itdc_Price"}) {
+    const TDDField* cost = RequireInvTransRepDD().dsd_MTTranses->FindField(QString::fromLatin1(name));
+    EXPECT_TRUE(cost && !cost->Visible) << name;
+  }
 }
 
 // The page buttons (Ctrl+PgDn) step to the next operational goods item;
@@ -310,6 +324,55 @@ TEST_P(MatTransScreen, ACentresRowDrillsDownIntoItsLines) {
   EXPECT_EQ(got, expected);
   // The card's own filter is untouched.
   EXPECT_EQ(f->GetParams().LinesFilter->Conds()->Count(), 0);
+}
+
+// The summary by solar months: a row per month of the range (from the
+// range's start to the latest sheet), each with the receipts and issues an
+// independent grouping of the lines by their solar month gives, and the
+// running quantity after it.
+TEST_P(MatTransScreen, TheSummaryByMonthsSumsEachMonthsLines) {
+  line(40, gA, 0, 6, 60, c9);
+  line(75, gA, 6, 4, 40, c3);
+  line(76, gA, 0, 1, 10, c3);
+  TInvAggedTransParams p;
+  range(p, 1, false);
+  p.DateKind = 0;
+  p.ShowDates = true;
+  TMatTransCDSFrame* f = open(gA, 4, p);
+  EXPECT_EQ(f->Caption(), mtFa(SMatDLCaption));
+  EXPECT_TRUE(f->btn_Chart && f->btn_Chart->Visible());
+  // The lines of the range by solar month: receipts, issues.
+  std::map<int, std::pair<Currency, Currency>> months;
+  auto q =
+      conn->query(QStringLiteral("select itr_Date, itr_TransKind, itr_Amount from _InvTranses where itr_MatKey = ? "
+                                 "and itr_Date >= ?"),
+                  {DbValue(gA), DbValue::fromDateTime(F + 1)});
+  while (q->next()) {
+    const int month = solarMonth(q->value(0).toDateTime());
+    auto& m = months[month];
+    (q->value(1).toInt() == 0 ? m.first : m.second) += q->value(2).toCurrency();
+  }
+  ASSERT_GE(months.size(), 2u);
+  TOrvaCDS* rows = f->RowsCDS();
+  ASSERT_GE(rows->RecordCount(), int(months.size()));
+  std::map<int, std::pair<Currency, Currency>> shown;
+  Currency running;
+  for (rows->First(); !rows->Eof(); rows->Next()) {
+    const TDateTime st = rows->FieldByName(QStringLiteral("dl_StDate"))->AsDateTime();
+    const TDateTime end = rows->FieldByName(QStringLiteral("dl_EndDate"))->AsDateTime();
+    const int month = solarMonth(st);
+    EXPECT_EQ(solarMonth(end), month) << "a period is one solar month";
+    const Currency deb = rows->FieldByName(QStringLiteral("itr_DebAmount"))->AsCurrency();
+    const Currency cre = rows->FieldByName(QStringLiteral("itr_CreAmount"))->AsCurrency();
+    shown[month] = {deb, cre};
+    running += deb - cre;
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("itr_DebRemAmount"))->AsCurrency(), running) << month;
+  }
+  for (const auto& [month, sums] : months) {
+    ASSERT_TRUE(shown.count(month)) << month;
+    EXPECT_EQ(shown[month].first, sums.first) << month;
+    EXPECT_EQ(shown[month].second, sums.second) << month;
+  }
 }
 
 // Enter on a line opens its sheet on that line; the main window's
