@@ -1,14 +1,13 @@
 // What the inventory transaction reports open that lives in other report
 // units, bound when those units register: the trace trees of a line, the
-// line against the cost sheets that absorbed it, the centre's report and
-// the rows' chart. An unbound hook leaves its command without effect.
+// line against the cost sheets that absorbed it and the centre's report. An unbound hook leaves its command without
+// effect.
 #pragma once
 
 #include <functional>
 
 class TFilterDef;
 class TInvAggedTransParams;
-class TInvTransMDRepCDSFrame;
 
 struct InvTransMDHooks {
   // The inventory trace tree of a line (drafts included or not).
@@ -21,5 +20,4 @@ struct InvTransMDHooks {
   static inline std::function<void(int key, int aggKind, int lineKey, bool prePeriod, bool floating,
                                    const TFilterDef* filter, const TInvAggedTransParams* trans)>
       OpenICTransReport;
-  static inline std::function<void(TInvTransMDRepCDSFrame* frame)> ShowChart;
 };

@@ -9,6 +9,7 @@
 #include "inventory/base/ui/InvMstParams.h"
 #include "inventory/reports/ui/InvTransMDCalcers.h"
 #include "inventory/reports/ui/InvTransMDHooks.h"
+#include "inventory/reports/ui/InvTransTwoDimChartDlg.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -337,9 +338,8 @@ void TInvTransMDRepCDSFrame::mi_InvCostCrossClick(TObject*) {
 }
 
 void TInvTransMDRepCDSFrame::btn_ChartClick(TObject*) {
-  if (AggKind() == 0 || !InvTransMDHooks::ShowChart)
-    return;
-  InvTransMDHooks::ShowChart(this);
+  if (AggKind() != 0)
+    TInvTransTwoDimChartDlg::ShowFor(this);
 }
 
 int TInvTransMDRepCDSFrame::GetCurrentMatKey() {

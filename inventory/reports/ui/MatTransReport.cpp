@@ -224,10 +224,10 @@ void RegisterMatTransReports() {
     trans.Assign(defaults.TransParams);
     trans.AllDepts = from.AllDepts;
     trans.Dept = from.Dept;
-    if (from.FYStart > 0) {
-      trans.SingleFY = true;
+    // No year start: the editor's lines span the years.
+    trans.SingleFY = from.FYStart > 0;
+    if (trans.SingleFY)
       trans.FYDate = from.FYStart;
-    }
     OpenMatTransReport(matKey, mode, lineKey, trans.PrePeriod, floating, nullptr, &trans);
   };
 }

@@ -8,18 +8,22 @@
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
+#include "admin/ShippedDefinitions.h"
 #include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/base/ui/InvMstParams.h"
+#include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/reports/ui/InvTransMDCalcers.h"
 #include "inventory/reports/ui/InvTransMDRepCDSFrame.h"
+#include "inventory/reports/ui/InvTransTwoDimChartDlg.h"
 #include "inventory/reports/ui/MatTransReport.h"
+#include "platform/chart/ChartData.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -27,6 +31,7 @@
 #include "platform/ui/ToolBar.h"
 #include "server/AccTreeProcs.h"
 #include "server/ServerSchema.h"
+#include "server/tests/RegisteredShipped.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -375,6 +380,52 @@ TEST_P(MatTransScreen, TheSummaryByMonthsSumsEachMonthsLines) {
   }
 }
 
+// On the shipped form, Ctrl+F9 on the totals by centre: the chart over
+// the centres' rows, of the value columns (quantities of several units are
+// no chart), captioned with the report's warehouses, summing and range.
+TEST_P(MatTransScreen, TheChartOfTheSummedRowsTakesTheirValueColumns) {
+  TRegisteredShipped shipped({{"inventory/documents", InvDocumentsShippedDefinitions}});
+  {
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedForms(*conn).isEmpty());
+    tr.commit();
+  }
+  TInvAggedTransParams p;
+  range(p, 0, false);
+  TMatTransCDSFrame* f = open(gA, 1, p);
+  ASSERT_NE(f->GetDetGrid(), nullptr) << "the shipped form has the rows' grid";
+  bool shown = false;
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TInvTransTwoDimChartDlg*>(form);
+    if (!d) {
+      ADD_FAILURE() << "not the chart dialog";
+      return form->SetModalResult(mrCancel);
+    }
+    shown = true;
+    const struct {
+      const char* field;
+      bool chartable;
+    } columns[] = {{"itr_DebPrice", true},   {"itr_CrePosPrice", true},  {"itr_RcvInDev", true},
+                   {"itr_DebAmount", false}, {"itr_DebSUAmount", false}, {"itr_AggName", false}};
+    for (const auto& c : columns)
+      EXPECT_EQ(d->IsChartableColumn(QString::fromLatin1(c.field)), c.chartable) << c.field;
+    ASSERT_NE(d->LabelField(), nullptr);
+    EXPECT_EQ(d->LabelField()->FieldName, QStringLiteral("itr_AggName"));
+    TChartData chart;
+    d->ApplyToChart(chart);
+    const TInvAggedTransParams& t = f->GetParams().TransParams;
+    EXPECT_EQ(chart.Texts[ctpSubFoot].Lines.value(0),
+              QStringLiteral("%1 - نحوه محاسبه: %2").arg(t.StockCaptionText, t.AggCaption));
+    EXPECT_EQ(chart.Texts[ctpFoot].Lines.value(0), QStringLiteral("محدوده: %1").arg(t.DateCaption));
+    form->SetModalResult(mrCancel);
+  });
+  quint16 key = 0x78;
+  f->FrameKeyDown(key, 1u << ssCtrl);
+  EXPECT_EQ(key, 0);
+  EXPECT_TRUE(shown);
+}
+
 // Enter on a line opens its sheet on that line; the main window's
 // questions get the line's goods and centre, and the goods report of this
 // card's own kind is left to the main window.
@@ -421,6 +472,30 @@ TEST_P(MatTransScreen, TheCurrentLineOpensItsSheetAndAnswersTheMainWindow) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->AggKind(), 4);
   EXPECT_EQ(s->Caption(), mtFa(SMatDLCaption));
+}
+
+// The voucher and sheet editors' hook (Ctrl+F11 on a line): the card of
+// the line's goods item, standing on that line, with the editor's
+// department choice.
+TEST_P(MatTransScreen, TheEditorsHookOpensTheCardOnTheLine) {
+  RegisterMatTransReports();
+  ASSERT_TRUE(bool(TModuleArtHooks::OpenMatTransReport));
+  const int lineKey =
+      conn->scalar(
+              QStringLiteral("select max(itr_TransKey) from _InvTranses where itr_MatKey = ? and itr_InvCenterKey = ?"),
+              {DbValue(gA), DbValue(c3)})
+          .toInt();
+  TInvTransRepParams from;
+  from.AllDepts = true;
+  const size_t before = shownCards().size();
+  TModuleArtHooks::OpenMatTransReport(gA, 0, lineKey, false, from);
+  TModuleArtHooks::OpenMatTransReport = nullptr;
+  EXPECT_EQ(shownCards().size(), before + 1);
+  TMatTransCDSFrame* f = newCard();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->GetMasterCaption(), QStringLiteral("alpha"));
+  EXPECT_TRUE(f->GetParams().TransParams.AllDepts);
+  EXPECT_EQ(f->GetCurrentTransKey(), lineKey);
 }
 
 // Without facility 396 no opener opens anything.
