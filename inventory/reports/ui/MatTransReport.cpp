@@ -6,6 +6,7 @@
 #include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvMstParams.h"
+#include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "platform/data/ClientDataSet.h"
@@ -214,6 +215,9 @@ void RegisterMatTransReports() {
   RegisterMainCommand(QStringLiteral("mi_MatDL"), [] { NewMatTransReport(-1, 4); });
   RegisterMainCommand(QStringLiteral("btn_MatTrans"), [] { MatTransReportForActive(0); });
   RegisterMainCommand(QStringLiteral("btn_MatDL"), [] { MatTransReportForActive(4); });
+  // The goods list as a picker: the card of the item under its cursor,
+  // modal over the picker.
+  SetMatListTransOpener([](int matKey, int form) { ShowMatTransReport(matKey, form); });
   // The voucher editors, the lists and the pickers: the goods of their
   // line with their year and department choice.
   TModuleArtHooks::OpenMatTransReport = [](int matKey, int mode, int lineKey, bool floating,

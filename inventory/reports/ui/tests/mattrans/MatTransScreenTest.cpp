@@ -15,6 +15,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/base/ui/InvMstParams.h"
+#include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
@@ -496,6 +497,32 @@ TEST_P(MatTransScreen, TheEditorsHookOpensTheCardOnTheLine) {
   EXPECT_EQ(f->GetMasterCaption(), QStringLiteral("alpha"));
   EXPECT_TRUE(f->GetParams().TransParams.AllDepts);
   EXPECT_EQ(f->GetCurrentTransKey(), lineKey);
+}
+
+// The pickers' card: modal over them, on the goods item of the key; an
+// item that is not there (deleted meanwhile) says so and shows nothing.
+TEST_P(MatTransScreen, ThePickersCardIsModalAndRefusesAnUnknownItem) {
+  {
+    bool shown = false;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* host = dynamic_cast<TFloatChildForm*>(form);
+      auto* card = host ? dynamic_cast<TMatTransCDSFrame*>(host->Frame) : nullptr;
+      if (!card) {
+        ADD_FAILURE() << "not the goods card";
+        return form->SetModalResult(mrCancel);
+      }
+      shown = true;
+      EXPECT_EQ(card->GetMasterCaption(), QStringLiteral("beta"));
+      EXPECT_EQ(card->AggKind(), 4);
+      form->SetModalResult(mrCancel);
+    });
+    ShowMatTransReport(gB, 4);
+    EXPECT_TRUE(shown);
+  }
+  const int gone = gB + 1000;
+  EXPECT_EQ(mtRaised([gone] { ShowMatTransReport(gone, 0); }), mtFa(SMatNotFound));
+  EXPECT_EQ(mtRaised([gone] { OpenMatTransReport(gone, 0, 0, false, false, nullptr, nullptr); }), mtFa(SMatNotFound));
 }
 
 // Without facility 396 no opener opens anything.
