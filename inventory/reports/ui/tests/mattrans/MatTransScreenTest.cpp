@@ -24,6 +24,7 @@
 #include "inventory/reports/ui/InvTransMDRepCDSFrame.h"
 #include "inventory/reports/ui/InvTransTwoDimChartDlg.h"
 #include "inventory/reports/ui/MatTransReport.h"
+#include "inventory/reports/ui/tests/InvRepDefModules.h"
 #include "platform/chart/ChartData.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -53,20 +54,6 @@ int solarMonth(TDateTime date) {
   return y * 100 + m;
 }
 
-void makeCardModules() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    ServerSchema::registerFunctions();
-    RegisterAccountsDDModules();
-    RegisterInvBaseDDModules();
-    RegisterVouchersDDModules();
-    RegisterInvArtsDDModule();
-    RegisterExtInvArtsDDModule();
-    RegisterInvTransRepDDModule();
-    CreateDDModules(nullptr);
-  });
-}
-
 QString mtRaised(const std::function<void()>& f) {
   try {
     f();
@@ -82,7 +69,7 @@ class MatTransScreen : public InvSheetServedTest {
  protected:
   static void SetUpTestSuite() {
     InvSheetServedTest::SetUpTestSuite();
-    makeCardModules();
+    MakeInvRepDefModules();
   }
   void SetUp() override {
     InvSheetServedTest::SetUp();
