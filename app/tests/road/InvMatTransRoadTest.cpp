@@ -24,9 +24,10 @@ class InvMatTransRoadTest : public road::TRoadBothWaysTest {
     Window()->FindFrames(open, &TMatTransCDSFrame::StaticClassInfo(), QVariant());
     return open.size();
   }
-  // The card's dialog: the code typed into its goods code, confirmed.
-  void answerCardDialog(const QString& code, bool& asked) {
-    Answer([this, code, &asked](TCustomForm* f) {
+  // The card's dialog: the code typed into its goods code (or, with
+  // `given`, found there already), confirmed.
+  void answerCardDialog(const QString& code, bool& asked, bool given = false) {
+    Answer([this, code, given, &asked](TCustomForm* f) {
       auto* d = dynamic_cast<TMatTransDlg*>(f);
       if (!d) {
         ADD_FAILURE() << "not the goods card's dialog: " << f->ClassInfo()->Name.toStdString();
@@ -38,9 +39,13 @@ class InvMatTransRoadTest : public road::TRoadBothWaysTest {
         ADD_FAILURE() << "the dialog has no goods code";
         return f->SetModalResult(mrCancel);
       }
-      EXPECT_TRUE(content->edt_MatCode->GetCode().isEmpty()) << "a new card starts without goods";
-      Focus(content->edt_MatCode);
-      Type(code);
+      if (given) {
+        EXPECT_EQ(content->edt_MatCode->GetCode(), code) << "the goods under the cursor";
+      } else {
+        EXPECT_TRUE(content->edt_MatCode->GetCode().isEmpty()) << "a new card starts without goods";
+        Focus(content->edt_MatCode);
+        Type(code);
+      }
       auto* ok = dynamic_cast<QWidget*>(d->FindComponent(QStringLiteral("btn_OK")));
       if (!ok) {
         ADD_FAILURE() << "the goods card's dialog has no OK button";
@@ -136,6 +141,17 @@ TEST_P(InvMatTransRoadTest, TheGoodsCardOpensFromTheMenu) {
   Settle();
   EXPECT_TRUE(again);
   EXPECT_EQ(openCards(), 2u);
+
+  ROAD_STEP("goods tree: Ctrl+F11 on the item, the card of the item under the cursor");
+  Choose(QStringLiteral("mi_MatTree"));
+  Settle();
+  ClickRow(tree->dbg_Mats, 0);
+  bool fromTree = false;
+  answerCardDialog(code, fromTree, true);
+  Press(Qt::Key_F11, Qt::ControlModifier);
+  Settle();
+  EXPECT_TRUE(fromTree);
+  EXPECT_EQ(openCards(), 3u);
   const QStringList said = TakeSaid();
   EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
