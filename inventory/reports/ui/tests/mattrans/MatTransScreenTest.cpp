@@ -9,6 +9,7 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "admin/ShippedDefinitions.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/CommonDD_DM.h"
@@ -20,8 +21,10 @@
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/reports/ui/InvAggedTransParamsFrame.h"
 #include "inventory/reports/ui/InvTransMDCalcers.h"
 #include "inventory/reports/ui/InvTransMDRepCDSFrame.h"
+#include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "inventory/reports/ui/InvTransTwoDimChartDlg.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/tests/InvRepDefModules.h"
@@ -30,6 +33,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "server/AccTreeProcs.h"
 #include "server/ServerSchema.h"
@@ -510,6 +514,43 @@ TEST_P(MatTransScreen, ThePickersCardIsModalAndRefusesAnUnknownItem) {
   const int gone = gB + 1000;
   EXPECT_EQ(mtRaised([gone] { ShowMatTransReport(gone, 0); }), mtFa(SMatNotFound));
   EXPECT_EQ(mtRaised([gone] { OpenMatTransReport(gone, 0, 0, false, false, nullptr, nullptr); }), mtFa(SMatNotFound));
+}
+
+// The dialog: before the first run the kind chosen sets the form index,
+// the definitions and the kind; once the report ran, the kind and the form
+// stay as they are.
+TEST_P(MatTransScreen, TheDialogsKindIsChosenOnceAndThenFixed) {
+  auto* fresh = Create<TMatTransCDSFrame>(0);
+  frames.push_back(fresh);
+  fresh->MatParams().MatMaster().SetMat(gA);
+  {
+    auto* d = static_cast<TMatTransDlg*>(fresh->CreateReportDlg());
+    d->SetReportCreated(false);
+    d->ParamsToControls(fresh);
+    ASSERT_NE(d->AggedTransFrame->cb_AggKind, nullptr);
+    EXPECT_TRUE(d->AggedTransFrame->cb_AggKind->Enabled());
+    auto* content = static_cast<TMatMDRepContentFrame*>(d->ContentFrame);
+    EXPECT_EQ(content->edt_MatCode->GetCode(), QStringLiteral("71"));
+    d->AggedTransFrame->cb_AggKind->SetItemIndex(4);
+    d->AggedTransFrame->cb_AggKind->OnChange(d->AggedTransFrame->cb_AggKind);
+    d->ControlsToParams(fresh);
+    d->Free();
+  }
+  EXPECT_EQ(fresh->AggKind(), 4);
+  EXPECT_EQ(fresh->GetParams().FormIndex, 414);
+  EXPECT_EQ(fresh->DataDef, RequireInvTransRepDD().dd_MatDateLedger);
+  EXPECT_EQ(fresh->MatParams().MatMaster().MstKey, gA);
+
+  TMatTransCDSFrame* ran = open(gA, 0, 0, false);
+  auto* d = static_cast<TMatTransDlg*>(ran->CreateReportDlg());
+  d->SetReportCreated(true);
+  d->ParamsToControls(ran);
+  EXPECT_FALSE(d->AggedTransFrame->cb_AggKind->Enabled());
+  EXPECT_FALSE(d->cb_Zfd->Enabled());
+  d->ControlsToParams(ran);
+  d->Free();
+  EXPECT_EQ(ran->AggKind(), 0);
+  EXPECT_EQ(ran->GetParams().FormIndex, 412);
 }
 
 // Without facility 396 no opener opens anything.
