@@ -185,7 +185,7 @@ void TInvTransMDRepCDSFrame::DoCreate() {
     grid->OnDblClick = [this](TObject* s) { btn_DetViewClick(s); };
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
     grid->OnDrawColumnCell = [this, grid](TObject*, const QRect& rect, int col, TColumn* column, TGridDrawState state) {
-      if (IsHistoryRow() && grid->Canvas() && !(state & (1u << gdSelected)))
+      if (IsHistoryRow() && grid->Canvas() && !grid->IsHighlightBrush())
         grid->Canvas()->setBrush(QColor(192, 220, 192));
       grid->DefaultDrawColumnCell(rect, col, column, state);
     };

@@ -10,6 +10,7 @@
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "admin/ShippedDefinitions.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/CommonDD_DM.h"
@@ -176,6 +177,11 @@ class MatTransScreen : public InvSheetServedTest {
     while (q->next())
       out.push_back({q->value(0).toInt(), q->value(1).toCurrency(), q->value(2).toCurrency()});
     return out;
+  }
+  void installShippedForms() {
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedForms(*conn).isEmpty());
+    tr.commit();
   }
   // The cards the main window shows.
   std::vector<TMatTransCDSFrame*> shownCards() const {
@@ -377,11 +383,7 @@ TEST_P(MatTransScreen, TheSummaryByMonthsSumsEachMonthsLines) {
 // no chart), captioned with the report's warehouses, summing and range.
 TEST_P(MatTransScreen, TheChartOfTheSummedRowsTakesTheirValueColumns) {
   TRegisteredShipped shipped({{"inventory/documents", InvDocumentsShippedDefinitions}});
-  {
-    DbTransaction tr(*conn);
-    ASSERT_FALSE(UpdateRegisteredShippedForms(*conn).isEmpty());
-    tr.commit();
-  }
+  installShippedForms();
   TInvAggedTransParams p;
   range(p, 0, false);
   TMatTransCDSFrame* f = open(gA, 1, p);
@@ -416,6 +418,25 @@ TEST_P(MatTransScreen, TheChartOfTheSummedRowsTakesTheirValueColumns) {
   f->FrameKeyDown(key, 1u << ssCtrl);
   EXPECT_EQ(key, 0);
   EXPECT_TRUE(shown);
+}
+
+// On the shipped form the row before the range is drawn money green, the
+// lines after it are not.
+TEST_P(MatTransScreen, TheRowBeforeTheRangeIsPaintedMoneyGreen) {
+  TRegisteredShipped shipped({{"inventory/documents", InvDocumentsShippedDefinitions}});
+  installShippedForms();
+  TMatTransCDSFrame* f = open(gA, 0, 3, true);
+  TZfdDBGrid* grid = f->GetDetGrid();
+  ASSERT_NE(grid, nullptr);
+  grid->resize(900, 300);
+  f->RowsCDS()->Last();
+  const QImage shot = grid->grab().toImage();
+  auto cell = [&](int row) {
+    const QRect r = grid->visualRect(grid->model()->index(row, 1)).translated(grid->viewport()->pos());
+    return shot.pixelColor(r.center().x(), r.top() + 1);
+  };
+  EXPECT_EQ(cell(0), QColor(192, 220, 192));
+  EXPECT_NE(cell(1), QColor(192, 220, 192));
 }
 
 // Enter on a line opens its sheet on that line; the main window's
