@@ -97,6 +97,9 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {342, kSsfInvDocs},  {387, kSsfInvDocs},  {361, kSsfInvDocs},  {396, kSsfInvDocs},
     {358, kSsfInvDocs},  {393, kSsfInvDocs},  {365, kSsfInvDocs},  {400, kSsfInvDocs},
     {368, kSsfInvDocs},  {403, kSsfInvDocs},  {439, kSsfInvDocs},
+    // The goods card's kinds, full and quantity-only.
+    {412, kSsfInvDocs},  {413, kSsfInvDocs},  {414, kSsfInvDocs},  {424, kSsfInvDocs},
+    {425, kSsfInvDocs},  {426, kSsfInvDocs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

@@ -1,5 +1,6 @@
 #include "inventory/base/ui/MatTreeCDSFrame.h"
 
+#include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "inventory/base/ui/MatTreePrn.h"
 
 #include "client/NameSearch.h"
@@ -171,6 +172,16 @@ const TTreeScreenTexts TMatTreeScreenKind::Texts = {
 };
 
 TMatTreeCDSFrame::TMatTreeCDSFrame(TParentForm* mainForm) : TInvTreeScreenFrame(mainForm, MatTreeFormKind) {}
+
+void TMatTreeCDSFrame::WndProc(TMessage& message) {
+  if (message.Msg == WM_ART_ASKMATKEY) {
+    TDataSet* ds = DynCDS.get();
+    const TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QStringLiteral("mat_Key")) : nullptr;
+    message.Result = f && !f->IsNull() ? f->AsInteger() : 0;
+    return;
+  }
+  TInvTreeScreenFrame::WndProc(message);
+}
 
 QStringList TMatTreeCDSFrame::DfmResources() const {
   return TMatTreeBaseCDSFrame::DfmResources() << InvBaseFormText("TMatTreeCDSFrame");

@@ -126,6 +126,8 @@ class TMatTreeCDSFrame : public TInvTreeScreenFrame<TMatTreeScreenKind> {
  public:
   explicit TMatTreeCDSFrame(TParentForm* mainForm);
   QStringList DfmResources() const override;
+  // The main window's goods reports ask for the goods under the cursor.
+  void WndProc(TMessage& message) override;
 
   TPanel* pnl_Clt = nullptr;
   TMenuItem* mi_ReplaceUnit = nullptr;

@@ -1,6 +1,7 @@
 #include "inventory/reports/ui/InvReportsClient.h"
 
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
+#include "inventory/reports/ui/MatTransReport.h"
 #include "ui/main/ClientModule.h"
 
 void RegisterInvReportsClient() {
@@ -8,6 +9,10 @@ void RegisterInvReportsClient() {
   d.Name = QStringLiteral("inventory/reports");
   // The reports' definitions copy the inventory base's shared groups.
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
-  d.Definitions = [] { RegisterInvTransRepDDModule(); };
+  d.Definitions = [] {
+    RegisterInvTransRepDDModule();
+    RegisterMatTransFormKinds();
+  };
+  d.Commands = [](TMainForm*) { RegisterMatTransReports(); };
   AddClientModule(std::move(d));
 }

@@ -228,6 +228,22 @@ void TInvTransRepDD_DM::DataModuleCreate(TObject*) {
     // The remainders read them.
     itrAlwaysUsed(d,
                   {"itr_DebPosAmount", "itr_DebPosPrice", "itr_DebPosSUAmount", "itr_DebPosInHand", "itr_DebPosInDev"});
+    // The costs absorbed into a line (icc_, itac_, itdc_) read the cost
+    // sheets' tables, which come with the cost module; this program has
+    // none, so a form may not offer them. Nor the address templates of the
+    // sheet's and the line's centres (dsd_...), which only the sheet
+    // editors expand into their parts, nor the sales kind of a line, a
+    // column of the sales module.
+    for (int i = 0; i < d->Fields()->Count(); ++i) {
+      TDDField* f = d->Fields()->GetItem(i);
+      if (f->FieldName.startsWith(QLatin1String("icc_")) || f->FieldName.startsWith(QLatin1String("itac_")) ||
+          f->FieldName.startsWith(QLatin1String("itdc_")) || f->FieldName.startsWith(QLatin1String("dsd_")) ||
+          f->FieldName == QLatin1String("tr_SalesKind_CL")) {
+        f->UsageCtrl = ducNone;
+        f->AlwaysUsed = false;
+        f->Visible = false;
+      }
+    }
   }
   itrMSLinesLast(dsd_MSTTranses);
 

@@ -23,6 +23,7 @@
 #include "inventory/reports/ui/InvTransMDRepParams.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/InvVQAggedParams.h"
+#include "inventory/reports/ui/tests/InvRepDefModules.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -33,20 +34,6 @@
 #include <mutex>
 
 namespace {
-
-void makeRepDefModules() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    ServerSchema::registerFunctions();
-    RegisterAccountsDDModules();
-    RegisterInvBaseDDModules();
-    RegisterVouchersDDModules();
-    RegisterInvArtsDDModule();
-    RegisterExtInvArtsDDModule();
-    RegisterInvTransRepDDModule();
-    CreateDDModules(nullptr);
-  });
-}
 
 // Parameters that restrict nothing, whatever the user's settings say.
 void restrictNothing(TInvTransParams& p) {
@@ -65,7 +52,7 @@ TClientDataSet* nested(TDataSet& from, const QString& name) {
 
 class RepDefs : public InvSheetServedTest {
  protected:
-  static void SetUpTestSuite() { makeRepDefModules(); }
+  static void SetUpTestSuite() { MakeInvRepDefModules(); }
   void SetUp() override {
     InvSheetServedTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
@@ -708,7 +695,7 @@ TEST(RepCalcersShape, ColumnNumbersNameTheirComponentBases) {
 // The amounts of money carry the monetary tag that the facility of
 // monetary reports decides; quantities are of their unit.
 TEST(RepDefsShape, AmountsCarryTheMonetaryTagAndQuantitiesTheirUnit) {
-  makeRepDefModules();
+  MakeInvRepDefModules();
   TInvTransRepDD_DM& dm = RequireInvTransRepDD();
   struct Case {
     const char* field;

@@ -1,0 +1,162 @@
+// The goods card on a fresh data folder and over vivur-server: a unit and
+// a goods item made through their screens, then the card from the main
+// window's menu after its dialog, the goods code typed: the item's name
+// over an empty grid with Persian column titles; the goods summary from
+// the menu is a card of its own.
+#include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "app/tests/road/RoadKit.h"
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/MatTreeCDSFrame.h"
+#include "inventory/reports/ui/InvTransMDRepDlg.h"
+#include "inventory/reports/ui/MatTransReport.h"
+#include "platform/data/Field.h"
+#include "platform/ui/tests/InputSim.h"
+#include "ui/main/MainForm.h"
+
+namespace {
+
+class InvMatTransRoadTest : public road::TRoadBothWaysTest {
+ protected:
+  size_t openCards() const {
+    std::vector<TChildFrame*> open;
+    Window()->FindFrames(open, &TMatTransCDSFrame::StaticClassInfo(), QVariant());
+    return open.size();
+  }
+  // The card's dialog: the code typed into its goods code (or, with
+  // `given`, found there already), confirmed.
+  void answerCardDialog(const QString& code, bool& asked, bool given = false) {
+    Answer([this, code, given, &asked](TCustomForm* f) {
+      auto* d = dynamic_cast<TMatTransDlg*>(f);
+      if (!d) {
+        ADD_FAILURE() << "not the goods card's dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      asked = true;
+      auto* content = dynamic_cast<TMatMDRepContentFrame*>(d->ContentFrame);
+      if (!content) {
+        ADD_FAILURE() << "the dialog has no goods code";
+        return f->SetModalResult(mrCancel);
+      }
+      if (given) {
+        EXPECT_EQ(content->edt_MatCode->GetCode(), code) << "the goods under the cursor";
+      } else {
+        EXPECT_TRUE(content->edt_MatCode->GetCode().isEmpty()) << "a new card starts without goods";
+        Focus(content->edt_MatCode);
+        Type(code);
+      }
+      auto* ok = dynamic_cast<QWidget*>(d->FindComponent(QStringLiteral("btn_OK")));
+      if (!ok) {
+        ADD_FAILURE() << "the goods card's dialog has no OK button";
+        return f->SetModalResult(mrCancel);
+      }
+      inputsim::MouseClick(ok);
+      Settle();
+    });
+  }
+};
+
+TEST_P(InvMatTransRoadTest, TheGoodsCardOpensFromTheMenu) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  const auto toColumn = [&](TZfdDBGrid* grid, const char* field) {
+    for (int i = 0; i < 10 && (!grid->SelectedField() || grid->SelectedField()->FieldName != QLatin1String(field)); ++i)
+      Press(Qt::Key_Tab);
+    return grid->SelectedField() && grid->SelectedField()->FieldName == QLatin1String(field);
+  };
+
+  ROAD_STEP("units: the unit goods are counted in");
+  Choose(QStringLiteral("mi_Units"));
+  auto* units = Screen<TAccUnitsCDSFrame>("TAccUnitsCDSFrame");
+  ASSERT_NE(units, nullptr) << "the units did not open";
+  Focus(units->dbg_List);
+  Press(Qt::Key_Insert);
+  toColumn(units->dbg_List, "ut_Name");
+  Type(QString::fromUtf8("ع"));
+  Type(QString::fromUtf8("دد"));
+  toColumn(units->dbg_List, "ut_FracCount");
+  Press(Qt::Key_F2);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Return);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  TakeSaid();
+  ASSERT_FALSE(RowShowing(units->dbg_List, QString::fromUtf8("عدد")).isEmpty()) << "the unit is not listed";
+  units->window()->close();
+  Settle();
+
+  ROAD_STEP("goods tree: a goods item");
+  Choose(QStringLiteral("mi_MatTree"));
+  auto* tree = Screen<TMatTreeCDSFrame>("TMatTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the goods tree did not open";
+  const QString bolt = QString::fromUtf8("پيچ");
+  Answer([&](TCustomForm* dlg) {
+    EXPECT_TRUE(TypeIntoField(dlg, "mat_Name", bolt)) << ShownFields(dlg).join(' ').toStdString();
+    EXPECT_TRUE(ChooseInField(dlg, "mat_CDC", QString::fromUtf8("فاقد زيرگروه")));
+    EXPECT_TRUE(ChooseInField(dlg, "mat_UnitName", QString::fromUtf8("عدد")));
+    for (const char* amount : {"mat_MinAmount", "mat_MinSAmount", "mat_CritAmount", "mat_OptAmount", "mat_MaxAmount"})
+      EXPECT_TRUE(TypeIntoField(dlg, amount, QStringLiteral("0"))) << amount;
+    ConfirmDialog(dlg);
+  });
+  Focus(tree->dbg_Mats);
+  Press(Qt::Key_Insert);
+  TakeSaid();
+  const QStringList row = RowShowing(tree->dbg_Mats, bolt);
+  ASSERT_FALSE(row.isEmpty()) << "the goods item is not listed";
+  QString code;
+  for (const QString& cell : row)
+    if (!cell.isEmpty() && cell.at(0).isDigit() && cell.size() > code.size())
+      code = cell;
+  ASSERT_FALSE(code.isEmpty());
+
+  ROAD_STEP("goods card: the dialog, the code typed, the card");
+  bool asked = false;
+  answerCardDialog(code, asked);
+  Choose(QStringLiteral("mi_MatTrans"));
+  Settle();
+  EXPECT_TRUE(asked);
+  {
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  }
+  auto* card = Screen<TMatTransCDSFrame>("TMatTransCDSFrame");
+  ASSERT_NE(card, nullptr) << "the goods card did not open";
+  EXPECT_EQ(card->Caption(), QString::fromUtf8(SMatTransCaption));
+  EXPECT_EQ(SameLetters(card->GetMasterCaption()), SameLetters(bolt));
+  ASSERT_NE(card->RowsCDS(), nullptr);
+  EXPECT_EQ(card->RowsCDS()->RecordCount(), 0) << "a new system has no inventory lines";
+  const QStringList titles = GridTitles(card->GetDetGrid());
+  ASSERT_FALSE(titles.isEmpty());
+  for (const QString& t : titles)
+    EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
+
+  ROAD_STEP("goods summary: a card of its own");
+  bool again = false;
+  answerCardDialog(code, again);
+  Choose(QStringLiteral("mi_MatDL"));
+  Settle();
+  EXPECT_TRUE(again);
+  EXPECT_EQ(openCards(), 2u);
+
+  ROAD_STEP("goods tree: Ctrl+F11 on the item, the card of the item under the cursor");
+  Choose(QStringLiteral("mi_MatTree"));
+  Settle();
+  ClickRow(tree->dbg_Mats, 0);
+  bool fromTree = false;
+  answerCardDialog(code, fromTree, true);
+  Press(Qt::Key_F11, Qt::ControlModifier);
+  Settle();
+  EXPECT_TRUE(fromTree);
+  EXPECT_EQ(openCards(), 3u);
+  const QStringList said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+}  // namespace
+
+ROAD_BOTH_WAYS(InvMatTransRoadTest);

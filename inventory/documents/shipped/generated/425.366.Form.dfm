@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'تفكيك عمليات كالا'
+  ClientWidth = 660
+  ClientHeight = 899
+  XMLData = '<ZFD/>'
+end

@@ -1,0 +1,235 @@
+#include "inventory/reports/ui/InvTransMDRepDlg.h"
+
+#include "client/ui/AccCltApp.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/DataSetDef.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/base/ui/InvMstParams.h"
+#include "inventory/base/ui/MatTreeFrame.h"
+#include "inventory/base/ui/SelectMatByTreeDlg.h"
+#include "inventory/documents/ui/InvArtParamsFrames.h"
+#include "inventory/documents/ui/InvTransParamsFrames.h"
+#include "inventory/reports/ui/InvAggedTransParamsFrame.h"
+#include "inventory/reports/ui/InvTransMDRepCDSFrame.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
+
+VIVUR_DEFINE_CLASS(TInvMDRepContentFrame, TFrame, nullptr, [](TClassBuilder<TInvMDRepContentFrame>&) {})
+VIVUR_DEFINE_CLASS(TMatMDRepContentFrame, TInvMDRepContentFrame, nullptr, [](TClassBuilder<TMatMDRepContentFrame>& b) {
+  b.Method("btn_MatCodeClick", &TMatMDRepContentFrame::btn_MatCodeClick);
+})
+VIVUR_DEFINE_CLASS(TInvTransMDRepDlg, TReportDlg, nullptr, [](TClassBuilder<TInvTransMDRepDlg>& b) {
+  b.Method("AggedTransFramecb_AggKindChange", &TInvTransMDRepDlg::AggedTransFramecb_AggKindChange);
+})
+VIVUR_DEFINE_CLASS(TMatTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TMatTransDlg>&) {})
+
+namespace {
+
+constexpr int kItrDlgWidth = 620, kItrDlgHeight = 470;
+constexpr int kItrContentHeight = 110;
+
+TAccCltApp& itrDlgApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the transaction report dialog needs the application object"));
+  return *a;
+}
+
+int itrComboKey(const TComboBox* combo) {
+  const int i = combo->ItemIndex();
+  return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
+}
+
+TInvTransMDRepCDSFrame& itrFrameOf(TComponent* reportFrame) {
+  auto* f = dynamic_cast<TInvTransMDRepCDSFrame*>(reportFrame);
+  if (!f)
+    throw Exception(QStringLiteral("Sys Error: the report dialog is not run by an inventory transaction report"));
+  return *f;
+}
+
+}  // namespace
+
+// ---- the goods content frame ----
+
+void TMatMDRepContentFrame::AfterConstruction() {
+  TInvMDRepContentFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  lbl_MatCode = PlaceCaptioned<TLabel>(this, this, "lbl_MatCode", "گزارش كالا - كد", kItrDlgWidth - 170, 12, 150);
+  edt_MatCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_MatCode", kItrDlgWidth - 360, 10, 180, 22);
+  edt_MatCode->EllipsisBtn()->SetExists(true);
+  edt_MatCode->EllipsisBtn()->OnClick = [this](TObject* s) { btn_MatCodeClick(s); };
+  lbl_Mode = PlaceCaptioned<TLabel>(this, this, "lbl_Mode", " در حين حركت در بين كالاها", kItrDlgWidth - 170, 44, 150);
+  cb_Mode = PlaceControl<TComboBox>(this, this, "cb_Mode", kItrDlgWidth - 520, 42, 340, 22);
+  cb_Mode->SetStyle(csDropDownList);
+  cb_Mode->Items()->Add(QStringLiteral("فقط كالاهاي عملياتي (سطح آخر) در نظر گرفته شوند"));
+  cb_Mode->Items()->Add(QStringLiteral("فقط كالاهاي يك سطح خاص درنظر گرفته شوند"));
+  cb_Mode->SetItemIndex(0);
+  cb_Mode->OnChange = [this](TObject*) { UpdateControls(); };
+  cb_IPL =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_IPL", "به علاوه كالاهاي عملياتي سطوح قبل", kItrDlgWidth - 520, 74, 340);
+  UpdateControls();
+}
+
+void TMatMDRepContentFrame::UpdateControls() { cb_IPL->SetEnabled(cb_Mode->ItemIndex() == 1); }
+
+void TMatMDRepContentFrame::btn_MatCodeClick(TObject*) {
+  QString code = edt_MatCode->GetCode();
+  int key = 0;
+  const bool chosen = code.startsWith(QLatin1String("//"))
+                          ? SelectMatByText(nullptr, MatPickAny, code, false, 0, MatKindAll, key)
+                          : SelectMatByTree(nullptr, MatPickAny, code, false, 0, MatKindAll, key);
+  if (chosen)
+    edt_MatCode->SetCode(code);
+}
+
+void TMatMDRepContentFrame::Check() {
+  QString code = edt_MatCode->GetCode().trimmed(), name;
+  int key = 0;
+  SetMatComboByCode(nullptr, cb_Mode, key, false, 0, MatKindAll, code, name);
+  key_ = key;
+  code_ = code;
+  edt_MatCode->SetCode(code);
+  UpdateControls();
+}
+
+void TMatMDRepContentFrame::Load(TInvTransMDRepParams& p) {
+  auto& m = static_cast<TMstMatParams&>(*p.MasterParams);
+  edt_MatCode->SetCode(m.MstKey > 0 ? m.StCode : QString());
+  cb_Mode->SetItemIndex(m.ByLevel ? 1 : 0);
+  cb_IPL->SetChecked(m.OrEarlier);
+  key_ = m.MstKey;
+  code_ = m.StCode;
+  UpdateControls();
+}
+
+void TMatMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
+  auto& m = static_cast<TMstMatParams&>(*p.MasterParams);
+  m.SetMat(key_);
+  m.ByLevel = cb_Mode->ItemIndex() == 1;
+  m.OrEarlier = cb_IPL->Checked();
+  if (m.MstKey > 0)
+    m.StCode = m.EndCode = code_;
+}
+
+// ---- the dialog ----
+
+template <class Content>
+void TInvTransMDRepDlg::build(const char* caption) {
+  SetCaption(QString::fromUtf8(caption));
+  SetClientWidth(kItrDlgWidth + 20);
+  SetClientHeight(kItrDlgHeight + 110);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kItrDlgWidth + 8, kItrDlgHeight + 56);
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  ContentFrame = PlaceControl<Content>(this, ts_Content, "ContentFrame", 0, 0, kItrDlgWidth, kItrContentHeight);
+  lbl_Zfd =
+      PlaceCaptioned<TLabel>(this, ts_Content, "lbl_Zfd", "فرم گزارش", kItrDlgWidth - 170, kItrContentHeight + 4, 150);
+  cb_Zfd = PlaceControl<TComboBox>(this, ts_Content, "cb_Zfd", kItrDlgWidth - 420, kItrContentHeight + 2, 240, 22);
+  cb_Zfd->SetStyle(csDropDownList);
+  AggedTransFrame = PlaceControl<TInvAggedTransParamsFrame>(this, ts_Content, "AggedTransFrame", 0,
+                                                            kItrContentHeight + 34, kItrDlgWidth, 260);
+  // After the frame's own handling of a new kind, the dialog's.
+  if (AggedTransFrame->cb_AggKind) {
+    auto own = AggedTransFrame->cb_AggKind->OnChange;
+    AggedTransFrame->cb_AggKind->OnChange = [this, own](TObject* s) {
+      if (own)
+        own(s);
+      AggedTransFramecb_AggKindChange(s);
+    };
+  }
+  ts_InvArts = AddPage(this, PageCtrl, "ts_InvArts", "برگهها");
+  ArtFrame = FillPage<TInvArtParamsFrame>(this, ts_InvArts, "ArtFrame");
+  ts_InvTranses = AddPage(this, PageCtrl, "ts_InvTranses", "رخدادها");
+  TransFrame = FillPage<TInvTransParamsFrame>(this, ts_InvTranses, "TransFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
+  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+int TInvTransMDRepDlg::chosenKind() const {
+  return AggedTransFrame->cb_AggKind ? std::max(0, AggedTransFrame->cb_AggKind->ItemIndex()) : 0;
+}
+
+TSortDef* TInvTransMDRepDlg::sortOfKind(int kind) const {
+  TInvTransMDRepParams& p = frame_->GetParams();
+  return kind == 0 ? p.LinesSort : kind == 4 ? p.LedgerSort : p.AggSort;
+}
+
+void TInvTransMDRepDlg::ParamsToControls(TComponent* reportFrame) {
+  frame_ = &itrFrameOf(reportFrame);
+  TInvTransMDRepParams& p = frame_->GetParams();
+  kind_ = p.TransParams.AggKind;
+  index_ = -1;
+  ContentFrame->Load(p);
+  ArtFrame->LoadFromParams(p.TransParams);
+  TransFrame->LoadFromParams(p.TransParams);
+  TDataSetDef* lines = RequireInvCommonDD().dsd_InvTransesComplete;
+  FilterFrame->SetFieldAccessKey(p.FormIndex);
+  FilterFrame->LoadFilterDef(lines, p.LinesFilter, false);
+  // Loading the totals fires the kind change, which fills the form list
+  // and the order of the kind.
+  AggedTransFrame->LoadFromParams(p.TransParams);
+  AggedTransFramecb_AggKindChange(AggedTransFrame->cb_AggKind);
+  if (ReportCreated) {
+    itrDlgApp().FillFormDefCombo(p.FormIndex, cb_Zfd, p.ZfdNum);
+    for (TControl* c :
+         {static_cast<TControl*>(cb_Zfd), static_cast<TControl*>(lbl_Zfd),
+          static_cast<TControl*>(AggedTransFrame->lbl_AggKind), static_cast<TControl*>(AggedTransFrame->cb_AggKind)})
+      if (c)
+        c->SetEnabled(false);
+  }
+}
+
+void TInvTransMDRepDlg::AggedTransFramecb_AggKindChange(TObject*) {
+  if (!frame_)
+    return;
+  const int kind = chosenKind();
+  const int index = frame_->FormSettingIndex(kind);
+  if (index == index_)
+    return;
+  if (index_ >= 0)
+    sortOfKind(kind_)->SetSortList(SortFrame->GetSortList(), frame_->DetailDataSetDef(kind_));
+  if (!ReportCreated)
+    itrDlgApp().FillFormDefCombo(index, cb_Zfd, itrDlgApp().GetSettings()->GetFormDefNum(index));
+  SortFrame->FieldAccessKey = index;
+  SortFrame->LoadFields(sortOfKind(kind), frame_->DetailDataSetDef(kind), true, false);
+  kind_ = kind;
+  index_ = index;
+}
+
+void TInvTransMDRepDlg::CheckParams() {
+  TReportDlg::CheckParams();
+  ContentFrame->Check();
+  AggedTransFrame->Validate();
+  ArtFrame->ValidateInput();
+  TransFrame->ValidateInput();
+  if (cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
+    throw Exception(QString::fromUtf8(SInvNoRepForm));
+}
+
+void TInvTransMDRepDlg::ControlsToParams(TComponent* reportFrame) {
+  TInvTransMDRepCDSFrame& f = itrFrameOf(reportFrame);
+  TInvTransMDRepParams& p = f.GetParams();
+  AggedTransFrame->SaveToParams(p.TransParams);
+  ArtFrame->SaveToParams(p.TransParams);
+  TransFrame->SaveToParams(p.TransParams);
+  sortOfKind(kind_)->SetSortList(SortFrame->GetSortList(), f.DetailDataSetDef(kind_));
+  if (!ReportCreated) {
+    f.SetMode(kind_);
+    p.TransParams.AggKind = kind_;
+    p.ZfdNum = std::max(0, itrComboKey(cb_Zfd));
+  }
+  ContentFrame->Save(p);
+}
+
+void TMatTransDlg::AfterConstruction() {
+  TInvTransMDRepDlg::AfterConstruction();
+  build<TMatMDRepContentFrame>("عمليات كالا");
+}

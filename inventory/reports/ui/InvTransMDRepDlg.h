@@ -1,0 +1,101 @@
+// The report dialog of the inventory transaction reports: the master on
+// the content page with the report's form and its totals, the sheets' and
+// the lines' conditions, the user's filter of the lines and the order of
+// the rows of the chosen kind. A bad entry raises its message and keeps
+// the dialog open; once the report ran, its kind and form stay fixed.
+#pragma once
+
+#include "ui/framework/ReportDlg.h"
+
+class TCheckBox;
+class TComboBox;
+class TFilterCDSFrame;
+class TInvAggedTransParamsFrame;
+class TInvArtParamsFrame;
+class TInvTransMDRepCDSFrame;
+class TInvTransMDRepParams;
+class TInvTransParamsFrame;
+class TLabel;
+class TPageControl;
+class TSortDef;
+class TSortOrderFrame;
+class TTabSheet;
+class TZfdCodeEdit;
+
+inline constexpr char SInvNoRepForm[] = "فرم گزارش انتخاب نشده است.";
+
+// The master's part of the dialog of one family.
+class TInvMDRepContentFrame : public TFrame {
+  VIVUR_CLASS(TInvMDRepContentFrame)
+ public:
+  explicit TInvMDRepContentFrame(TComponent* owner) : TFrame(owner) {}
+  virtual void Check() = 0;
+  virtual void Load(TInvTransMDRepParams& p) = 0;
+  virtual void Save(TInvTransMDRepParams& p) const = 0;
+};
+
+// One goods item, or the goods of its level, as the master.
+class TMatMDRepContentFrame : public TInvMDRepContentFrame {
+  VIVUR_CLASS(TMatMDRepContentFrame)
+ public:
+  explicit TMatMDRepContentFrame(TComponent* owner) : TInvMDRepContentFrame(owner) {}
+  void AfterConstruction() override;
+
+  TLabel* lbl_MatCode = nullptr;
+  TZfdCodeEdit* edt_MatCode = nullptr;
+  TLabel* lbl_Mode = nullptr;
+  TComboBox* cb_Mode = nullptr;
+  TCheckBox* cb_IPL = nullptr;
+
+  // The typed code resolved to a goods item.
+  void Check() override;
+  void Load(TInvTransMDRepParams& p) override;
+  void Save(TInvTransMDRepParams& p) const override;
+  void btn_MatCodeClick(TObject* Sender);
+  void UpdateControls();
+
+ private:
+  int key_ = 0;
+  QString code_;
+};
+
+class TInvTransMDRepDlg : public TReportDlg {
+  VIVUR_CLASS(TInvTransMDRepDlg)
+ public:
+  explicit TInvTransMDRepDlg(TComponent* owner) : TReportDlg(owner) {}
+
+  TPageControl* PageCtrl = nullptr;
+  TTabSheet *ts_Content = nullptr, *ts_InvArts = nullptr, *ts_InvTranses = nullptr, *ts_Filter = nullptr,
+            *ts_Sort = nullptr;
+  TLabel* lbl_Zfd = nullptr;
+  TComboBox* cb_Zfd = nullptr;
+  TInvAggedTransParamsFrame* AggedTransFrame = nullptr;
+  TInvMDRepContentFrame* ContentFrame = nullptr;
+  TInvArtParamsFrame* ArtFrame = nullptr;
+  TInvTransParamsFrame* TransFrame = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
+  TSortOrderFrame* SortFrame = nullptr;
+
+  void CheckParams() override;
+  void ParamsToControls(TComponent* reportFrame) override;
+  void ControlsToParams(TComponent* reportFrame) override;
+  void AggedTransFramecb_AggKindChange(TObject* Sender);
+
+ protected:
+  // The pages, with the family's content frame on the first.
+  template <class Content>
+  void build(const char* caption);
+
+ private:
+  TSortDef* sortOfKind(int kind) const;
+  int chosenKind() const;
+  TInvTransMDRepCDSFrame* frame_ = nullptr;
+  int kind_ = 0, index_ = -1;
+};
+
+class TMatTransDlg : public TInvTransMDRepDlg {
+  VIVUR_CLASS(TMatTransDlg)
+ public:
+  explicit TMatTransDlg(TComponent* owner) : TInvTransMDRepDlg(owner) {}
+  void AfterConstruction() override;
+};

@@ -1,0 +1,237 @@
+#include "inventory/reports/ui/MatTransReport.h"
+
+#include "accounting/vouchers/ui/ModuleArtHooks.h"
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
+#include "core/DataDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/InvMstParams.h"
+#include "inventory/base/ui/MatListCDSFrame.h"
+#include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/reports/ui/InvTransMDRepDlg.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/main/DefKinds.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
+
+VIVUR_DEFINE_CLASS(TMatTransCDSFrame, TInvTransMDRepCDSFrame, nullptr, [](TClassBuilder<TMatTransCDSFrame>&) {})
+
+namespace {
+
+TAccCltApp& mtApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the goods card needs the application object"));
+  return *a;
+}
+
+// 0 lines, 1 summed rows, 2 the date ledger.
+int mtShape(int aggKind) { return aggKind == 0 ? 0 : aggKind == 4 ? 2 : 1; }
+
+// The frame of the report, freed when its run fails.
+template <class Setup>
+TMatTransCDSFrame* mtRun(Setup setup, bool askParams, bool floating) {
+  auto* f = Create<TMatTransCDSFrame>();
+  try {
+    setup(f);
+    f->RunReport(askParams, floating);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+void mtSetMaster(TMatTransCDSFrame* f, int matKey) {
+  TMstMatParams& m = f->MatParams().MatMaster();
+  m.SetMat(matKey);
+  if (m.MstKey <= 0)
+    throw Exception(QString::fromUtf8(SMatNotFound));
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<TMatTransParams> mtParams(int aggKind) {
+  auto p = std::make_unique<TMatTransParams>();
+  p->SetFormIndex(TMatTransCDSFrame::FormIndexOfKind(aggKind));
+  if (TAccCltApp* a = AccCltApp())
+    p->ZfdNum = a->GetSettings()->GetFormDefNum(p->FormIndex);
+  p->DataDef = TMatTransCDSFrame::DataDefOfKind(aggKind);
+  p->DetailDSD = TMatTransCDSFrame::DetailOfKind(aggKind);
+  p->ImageIndex = TMatTransCDSFrame::TreeImageOfKind(aggKind);
+  p->TransParams.AggKind = aggKind;
+  return p;
+}
+
+}  // namespace
+
+TMatTransCDSFrame::TMatTransCDSFrame(int aggKind) : TInvTransMDRepCDSFrame(mtParams(aggKind)) {}
+
+TDataDef* TMatTransCDSFrame::DataDefOfKind(int aggKind) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  const int shape = mtShape(aggKind);
+  return shape == 0 ? dm.dd_MatTranses : shape == 1 ? dm.dd_MatAggedTranses : dm.dd_MatDateLedger;
+}
+
+TDataSetDef* TMatTransCDSFrame::DetailDataSetDef(int aggKind) const { return DetailOfKind(aggKind); }
+
+TDataSetDef* TMatTransCDSFrame::DetailOfKind(int aggKind) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  const int shape = mtShape(aggKind);
+  return shape == 0 ? dm.dsd_MTTranses : shape == 1 ? dm.dsd_MATTranses : dm.dsd_MDLDateLedger;
+}
+
+TDataSetDef* TMatTransCDSFrame::DayTotalsDSD() const { return RequireInvTransRepDD().dsd_MDLDayLedger; }
+
+int TMatTransCDSFrame::TreeImageOfKind(int aggKind) {
+  const int shape = mtShape(aggKind);
+  return shape == 0 ? 80 : shape == 2 ? 81 : 3;
+}
+
+int TMatTransCDSFrame::FormSettingIndex(int aggKind) const { return FormIndexOfKind(aggKind); }
+
+int TMatTransCDSFrame::FormIndexOfKind(int aggKind) {
+  // A quantity-only user keeps forms of his own, without money columns.
+  TAccCltApp* a = AccCltApp();
+  const bool qtyOnly = a && a->IsNonFinInvReps();
+  return (qtyOnly ? 424 : 412) + mtShape(aggKind);
+}
+
+void TMatTransCDSFrame::SetMode(int aggKind) {
+  TInvTransMDRepParams& p = GetParams();
+  const int index = FormSettingIndex(aggKind);
+  p.SetFormIndex(index);
+  if (TAccCltApp* a = AccCltApp())
+    p.ZfdNum = a->GetSettings()->GetFormDefNum(index);
+  p.DataDef = DataDefOfKind(aggKind);
+  p.DetailDSD = DetailDataSetDef(aggKind);
+  p.ImageIndex = TreeImageOfKind(aggKind);
+  ImageIndex = p.ImageIndex;
+  DataDefChanged(p.DataDef);
+  DetailDSDChanged(p.DetailDSD);
+}
+
+QString TMatTransCDSFrame::GetMasterCaption() {
+  const TField* f = DynCDS && DynCDS->Active() ? DynCDS->FindField(QStringLiteral("mat_Name")) : nullptr;
+  return f ? f->AsString() : QString();
+}
+
+TInvTransMDRepCDSFrame* TMatTransCDSFrame::CreateSameFrame() { return Create<TMatTransCDSFrame>(); }
+
+TReportDlg* TMatTransCDSFrame::CreateReportDlg() { return Create<TMatTransDlg>(nullptr); }
+
+void TMatTransCDSFrame::DoCreate() {
+  TInvTransMDRepCDSFrame::DoCreate();
+  if (btn_NextPage)
+    btn_NextPage->SetHint(QStringLiteral("كالاي بعدي (Ctrl+PgDn)"));
+  if (btn_PrevPage)
+    btn_PrevPage->SetHint(QStringLiteral("كالاي قبلي (Ctrl+PgUp)"));
+  if (!DesignInstance)
+    SetCaption(QString::fromUtf8(AggKind() == 4 ? SMatDLCaption : SMatTransCaption));
+}
+
+// ---- openers ----
+
+TMatTransCDSFrame* NewMatTransReport(int matKey, int aggKind) {
+  mtApp().RequireRight(FacMatTrans);
+  return mtRun(
+      [&](TMatTransCDSFrame* f) {
+        f->SetMode(aggKind);
+        if (matKey > 0)
+          f->MatParams().MatMaster().SetMat(matKey);
+        f->GetParams().TransParams.AggKind = aggKind;
+      },
+      true, false);
+}
+
+void MatTransReportForActive(int aggKind) {
+  mtApp().RequireRight(FacMatTrans);
+  TParentForm* w = TReportParams::MainWindow;
+  if (w && w->AskActiveFrame(aggKind == 4 ? fmMatDateLedger : fmMatTrans))
+    return;
+  const int key = w ? int(w->AskActiveFrameResult(fmMatKey)) : -1;
+  NewMatTransReport(key > 0 ? key : -1, aggKind);
+}
+
+TMatTransCDSFrame* OpenMatTransReport(int matKey, int aggKind, int lineKey, bool prePeriod, bool floating,
+                                      const TFilterDef* filter, const TInvAggedTransParams* trans) {
+  mtApp().RequireRight(FacMatTrans);
+  TMatTransCDSFrame* f = mtRun(
+      [&](TMatTransCDSFrame* frame) {
+        frame->SetMode(aggKind);
+        mtSetMaster(frame, matKey);
+        TInvTransMDRepParams& p = frame->GetParams();
+        if (trans) {
+          p.TransParams.Assign(*trans);
+          p.TransParams.PrePeriod = prePeriod;
+        }
+        p.TransParams.AggKind = aggKind;
+        if (filter)
+          p.LinesFilter->Assign(filter);
+      },
+      false, floating);
+  if (lineKey > 0)
+    if (TOrvaCDS* rows = f->RowsCDS(); rows && rows->Active() && rows->FindField(QStringLiteral("tr_Key")))
+      rows->Locate(QStringLiteral("tr_Key"), lineKey);
+  return f;
+}
+
+void ShowMatTransReport(int matKey, int aggKind) {
+  mtApp().RequireRight(FacMatTrans);
+  auto* f = Create<TMatTransCDSFrame>();
+  struct Free {
+    TMatTransCDSFrame* f;
+    ~Free() { f->Free(); }
+  } guard{f};
+  f->SetMode(aggKind);
+  mtSetMaster(f, matKey);
+  f->GetParams().TransParams.AggKind = aggKind;
+  if (f->PrepareReport(false))
+    f->ShowModalFrame();
+}
+
+void RegisterMatTransFormKinds() {
+  const struct { int kind, aggKind; } kinds[] = {{412, 0}, {413, 1}, {414, 4}, {424, 0}, {425, 1}, {426, 4}};
+  for (const auto& k : kinds) {
+    TDefKindRow row;
+    const int aggKind = k.aggKind;
+    row.DataDef = [aggKind] { return TMatTransCDSFrame::DataDefOfKind(aggKind); };
+    row.FrameClass.Class = &TMatTransCDSFrame::StaticClassInfo();
+    row.FrameClass.Construct = [aggKind]() -> TBaseCDSFrame* { return new TMatTransCDSFrame(aggKind); };
+    row.HasDetail = true;
+    TDefKindHandlers::Register(TDefDispatcher::FormDefs, k.kind, std::move(row));
+  }
+}
+
+void RegisterMatTransReports() {
+  RegisterMainCommand(QStringLiteral("mi_MatTrans"), [] { NewMatTransReport(-1, 0); });
+  RegisterMainCommand(QStringLiteral("mi_MatDL"), [] { NewMatTransReport(-1, 4); });
+  RegisterMainCommand(QStringLiteral("btn_MatTrans"), [] { MatTransReportForActive(0); });
+  RegisterMainCommand(QStringLiteral("btn_MatDL"), [] { MatTransReportForActive(4); });
+  // The goods list as a picker: the card of the item under its cursor,
+  // modal over the picker.
+  SetMatListTransOpener([](int matKey, int form) { ShowMatTransReport(matKey, form); });
+  // The voucher editors, the lists and the pickers: the goods of their
+  // line with their year and department choice.
+  TModuleArtHooks::OpenMatTransReport = [](int matKey, int mode, int lineKey, bool floating,
+                                           const TInvTransRepParams& from) {
+    mtApp().RequireRight(FacMatTrans);
+    TMatTransParams defaults;
+    TInvAggedTransParams trans;
+    trans.Assign(defaults.TransParams);
+    trans.AllDepts = from.AllDepts;
+    trans.Dept = from.Dept;
+    // No year start: the editor's lines span the years.
+    trans.SingleFY = from.FYStart > 0;
+    if (trans.SingleFY)
+      trans.FYDate = from.FYStart;
+    OpenMatTransReport(matKey, mode, lineKey, trans.PrePeriod, floating, nullptr, &trans);
+  };
+}
