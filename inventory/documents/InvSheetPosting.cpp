@@ -60,8 +60,6 @@ constexpr int kIspCounter = 46;
 // Price corrections and the effect lines: no amount, a value only.
 bool ispValueOnly(int k) { return (k >= 40 && k <= 43) || k == 48 || k == 51; }
 
-// The computed kinds as SQL text of our own.
-const char kIspComputedKinds[] = "(itr_TransKind between 6 and 29 or itr_TransKind in (36, 38, 44, 45, 46, 49, 50))";
 // The kinds whose price leans on every earlier line of their goods.
 const char kIspByMethodKinds[] =
     "(i.itr_TransKind between 6 and 11 or i.itr_TransKind between 24 and 29 or i.itr_TransKind in (36, 38, 44, 45))";
@@ -460,6 +458,52 @@ std::vector<Currency> ispSides(Currency signedValue) {
   return {signedValue > Currency() ? signedValue : Currency(), signedValue < Currency() ? -signedValue : Currency()};
 }
 
+// Writes the voucher's stock, deviation and counterparty amounts from the
+// lines' prices. Without a standard price a line with a deviation line is
+// refused when strict, else carries its value on its stock account.
+void ispWriteVoucher(DbConnection& conn, const std::vector<TIspLine>& lines, const TIspVoucherLines& voucher, int frac,
+                     TDateTime date, bool strict) {
+  std::map<int, Currency> stdPrices;
+  bool anyDeviation = false;
+  for (const TIspLine& l : lines)
+    anyDeviation = anyDeviation || (l.HasStd && voucher.Deviation.count(l.TransKey));
+  if (anyDeviation)
+    stdPrices = ispStdPrices(conn, ispGoods(lines), date);
+  std::map<int, Currency> counterOf;  // a transfer with a price change: its counter sides' value
+  for (const TIspLine& l : lines)
+    if (l.Kind == 47 && l.OppRef)
+      counterOf[l.OppRef] += l.Price;
+  std::map<int, std::vector<Currency>> amounts;
+  Currency general;
+  for (const TIspLine& l : lines) {
+    const Currency value = ispExt(l.Kind) ? -l.Price : l.Price;
+    Currency onStock = value;
+    if (auto dev = voucher.Deviation.find(l.TransKey); dev != voucher.Deviation.end()) {
+      Currency deviation;
+      auto sp = l.HasStd ? stdPrices.find(l.Mat) : stdPrices.end();
+      if (l.HasStd && sp == stdPrices.end() && strict)
+        ispRefuse(SInvArtNoStdPrice, l.MatCode);
+      if (sp != stdPrices.end()) {
+        const Currency std = VQMulDiv(frac, l.Amount, Currency(1), sp->second);
+        onStock = ispExt(l.Kind) ? -std : std;
+        deviation = value - onStock;
+      }
+      amounts[dev->second] = ispSides(deviation);
+    }
+    amounts[l.TransKey] = ispSides(onStock);
+    // What the counterparty takes: the line's value on the other side; for
+    // a transfer with a price change, what its counter sides do not balance.
+    const Currency opposite = l.Kind == 45 ? -(value + counterOf[l.Key]) : -value;
+    if (l.OppKind == 1)
+      general += opposite;
+    else if (auto ded = voucher.Dedicated.find(l.TransKey); l.OppKind == 2 && ded != voucher.Dedicated.end())
+      amounts[ded->second] = ispSides(opposite);
+  }
+  if (voucher.General != 0)
+    amounts[voucher.General] = ispSides(general);
+  ispWrite(conn, "_Transes", "tr_Key", {QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")}, amounts);
+}
+
 }  // namespace
 
 bool PriceComputed(int transKind) {
@@ -534,46 +578,7 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
   }
   ispWrite(conn, "_InvTranses", "itr_Key", {QStringLiteral("itr_Price")}, prices);
 
-  // The voucher: stock, deviation and counterparty amounts.
-  std::map<int, Currency> stdPrices;
-  bool anyDeviation = false;
-  for (const TIspLine& l : lines)
-    anyDeviation = anyDeviation || (l.HasStd && voucher.Deviation.count(l.TransKey));
-  if (anyDeviation)
-    stdPrices = ispStdPrices(conn, goods, date);
-  std::map<int, Currency> counterOf;  // a transfer with a price change: its counter sides' value
-  for (const TIspLine& l : lines)
-    if (l.Kind == 47 && l.OppRef)
-      counterOf[l.OppRef] += l.Price;
-  std::map<int, std::vector<Currency>> amounts;
-  Currency general;
-  for (const TIspLine& l : lines) {
-    const Currency value = ispExt(l.Kind) ? -l.Price : l.Price;
-    Currency onStock = value;
-    if (auto dev = voucher.Deviation.find(l.TransKey); dev != voucher.Deviation.end()) {
-      Currency deviation;
-      if (l.HasStd) {
-        auto sp = stdPrices.find(l.Mat);
-        if (sp == stdPrices.end())
-          ispRefuse(SInvArtNoStdPrice, l.MatCode);
-        const Currency std = VQMulDiv(frac, l.Amount, Currency(1), sp->second);
-        onStock = ispExt(l.Kind) ? -std : std;
-        deviation = value - onStock;
-      }
-      amounts[dev->second] = ispSides(deviation);
-    }
-    amounts[l.TransKey] = ispSides(onStock);
-    // What the counterparty takes: the line's value on the other side; for
-    // a transfer with a price change, what its counter sides do not balance.
-    const Currency opposite = l.Kind == 45 ? -(value + counterOf[l.Key]) : -value;
-    if (l.OppKind == 1)
-      general += opposite;
-    else if (l.OppKind == 2)
-      amounts[voucher.Dedicated.at(l.TransKey)] = ispSides(opposite);
-  }
-  if (voucher.General != 0)
-    amounts[voucher.General] = ispSides(general);
-  ispWrite(conn, "_Transes", "tr_Key", {QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")}, amounts);
+  ispWriteVoucher(conn, lines, voucher, frac, date, true);
 
   auto c = ispQuery(conn,
                     QStringLiteral("select coalesce(sum(tr_Deb), 0) - coalesce(sum(tr_Cre), 0) from _Transes "
@@ -598,14 +603,17 @@ void Unpost(DbConnection& conn, int artKey, TDateTime date, int artNum) {
       ispRefuse(SInvArtUsedByLater, ispSheetName(*c, 0, 1, 2));
   }
   ispRefuseLaterCosted(conn, artKey, date, artNum, lines);
-  ispExecute(conn,
-             QStringLiteral("update _InvTranses set itr_Price = 0 where itr_ArtKey = ? and %1")
-                 .arg(QLatin1String(kIspComputedKinds)),
-             {DbValue(artKey)});
-  ispExecute(conn,
-             QStringLiteral("update _Transes set tr_Deb = 0, tr_Cre = 0 where tr_ArtKey = ? and tr_InvKind in (0, 1, "
-                            "2, 3, 4)"),
-             {DbValue(artKey)});
+  // The draft as its editor saves it: the computed prices empty, the
+  // entered ones on the voucher.
+  std::vector<TIspLine> draft = lines;
+  std::map<int, std::vector<Currency>> prices;
+  for (TIspLine& l : draft)
+    if (PriceComputed(l.Kind)) {
+      l.Price = Currency();
+      prices[l.Key] = {Currency()};
+    }
+  ispWrite(conn, "_InvTranses", "itr_Key", {QStringLiteral("itr_Price")}, prices);
+  ispWriteVoucher(conn, draft, ispVoucherLines(conn, artKey), ispPriceFrac(conn), date, false);
 }
 
 }  // namespace InvSheetPosting

@@ -21,7 +21,9 @@
 // the difference; a dedicated counterparty carries its line's value on the
 // other side, the general counterparty the sum of the lines that name it.
 // A transfer with a price change leaves the difference to its own
-// counterparty. The voucher must balance. Unpost clears what Post wrote.
+// counterparty. The voucher must balance. Unpost empties the computed
+// prices and writes the voucher as the draft's save leaves it: the lines of
+// entered prices keep their amounts.
 //
 // Both read and write in a fixed number of statements per 500 lines and
 // goods, with every value bound. Refusals raise the names the client's
@@ -66,8 +68,8 @@ int StatementCount();
 // number); the caller judged rights and state and sets the state.
 void Post(DbConnection& conn, int artKey, TDateTime date, int artNum);
 
-// Refuses when a later operational line depends on the sheet, then clears
-// the computed prices and the voucher amounts Post wrote.
+// Refuses when a later operational line depends on the sheet, then empties
+// the computed prices and the amounts that came from them.
 void Unpost(DbConnection& conn, int artKey, TDateTime date, int artNum);
 
 }  // namespace InvSheetPosting

@@ -223,8 +223,8 @@ TEST_P(InvSheetPosting, EachCostingMethodPricesIssuesOverTheEarlierOperationalLi
 // One sheet with an issue to a dedicated counterparty, the return of 1.5 of
 // the 4 received for 20.50, a transfer to warehouse 15 with its counter
 // side, and a receipt of goods with a standard price through its
-// deviation line; 180 clears every amount and a second 179 writes them
-// again.
+// deviation line; 180 empties what came from the computed prices and a
+// second 179 writes the same amounts again.
 TEST_P(InvSheetPosting, ReturnsTransfersDedicatedAndDeviationLinesPostAndClear) {
   const THistory h = history("r", 0);
   const int stdGoods = goods("s", 0, true);
@@ -267,8 +267,19 @@ TEST_P(InvSheetPosting, ReturnsTransfersDedicatedAndDeviationLinesPostAndClear) 
   EXPECT_EQ(general(art), money("7.69") - money("11"));
   const QString operational = shape(art);
 
+  // Back to a draft the computed prices and their amounts are empty; the
+  // receipt's entered price keeps its amounts, as the editor saves them.
   ASSERT_EQ(unpost(art), QString());
-  EXPECT_EQ(shape(art), draft);
+  for (int l : {issue, ret, transfer, counter}) {
+    EXPECT_EQ(price(l), Currency());
+    EXPECT_EQ(stockAmount(l), Currency());
+  }
+  EXPECT_EQ(amountOf(dedicated), Currency());
+  EXPECT_EQ(price(receipt), money("11"));
+  EXPECT_EQ(stockAmount(receipt), money("10"));
+  EXPECT_EQ(amountOf(deviation), money("1"));
+  EXPECT_EQ(general(art), -money("11"));
+  EXPECT_NE(shape(art), draft);
   ASSERT_EQ(post(art), QString());
   EXPECT_EQ(shape(art), operational);
 }

@@ -806,7 +806,7 @@ TEST_P(SheetEditor, PicturesOfViewAndNewMode) {
 // Ctrl+F9 asks before the sheet turns operational on the server and reads
 // it again: a receipt of 3 for 12.50 and an issue of 1 priced first in,
 // first out, their voucher amounts as the server wrote them; Ctrl+F9 again
-// turns it back and the amounts are gone. A "No" sends nothing.
+// turns it back and the issue's amounts are gone. A "No" sends nothing.
 TEST_P(SheetEditor, CtrlF9TurnsTheSheetOperationalAndBackAfterItsQuestion) {
   const int sheetKey = sheet(plain, EncodeDate(2024, 6, 1), 1, st12, 1, 9);
   const int art = artOf(sheetKey);
@@ -859,7 +859,8 @@ TEST_P(SheetEditor, CtrlF9TurnsTheSheetOperationalAndBackAfterItsQuestion) {
   }
   EXPECT_EQ(f->DynCDS->GetFieldInt(QStringLiteral("art_State")), 0);
   EXPECT_EQ(amount(issue), Currency());
-  EXPECT_EQ(amount(general), Currency());
+  EXPECT_EQ(amount(receipt), Currency::fromDouble(12.5)) << "an entered price keeps its amounts";
+  EXPECT_EQ(amount(general), -Currency::fromDouble(12.5));
   // Without 379 the user is refused before any question.
   withoutFacilities({379});
   {
