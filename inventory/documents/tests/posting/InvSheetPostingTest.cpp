@@ -394,6 +394,26 @@ TEST_P(InvSheetPosting, AnOpenProtectedOrReferredSheetKeepsItsState) {
   EXPECT_EQ(price(issue), Currency());
 }
 
+// The posting reads and writes a sheet of any size below 500 lines in the
+// same statements: 3 issues or 60 of goods of each costing method.
+TEST_P(InvSheetPosting, ASheetPostsInAFixedNumberOfStatements) {
+  std::vector<THistory> histories;
+  for (int method = 0; method <= 3; ++method)
+    histories.push_back(history(QStringLiteral("f%1").arg(method).toLatin1().constData(), method));
+  const auto statementsFor = [&](int lines, TDateTime date) {
+    const int art = sheet(date);
+    for (int i = 0; i < lines; ++i)
+      line(art, {6, histories[size_t(i % 4)].Mat, st12, "0.01"});
+    const int before = ::InvSheetPosting::StatementCount();
+    EXPECT_EQ(post(art), QString());
+    EXPECT_EQ(state(art), 1);
+    return ::InvSheetPosting::StatementCount() - before;
+  };
+  const int few = statementsFor(3, EncodeDate(2022, 3, 1));
+  EXPECT_GT(few, 0);
+  EXPECT_EQ(statementsFor(60, EncodeDate(2022, 3, 2)), few);
+}
+
 VIVUR_ACC_ROADS(InvSheetPosting);
 
 }  // namespace
