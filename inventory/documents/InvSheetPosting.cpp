@@ -268,6 +268,22 @@ std::vector<int> ispGoods(const std::vector<TIspLine>& lines) {
   return {s.begin(), s.end()};
 }
 
+// The sheet's goods, locked in key order before their lines are read: a
+// second session's posting or write of the same goods waits for this one to
+// end, then reads the lines it left (PostgreSQL; SQLite's write transaction
+// holds the file).
+void ispLockGoods(DbConnection& conn, const std::vector<int>& goods) {
+  if (conn.backend() != DbBackend::PostgreSQL)
+    return;
+  ispChunks(goods, [&](const QString& list) {
+    auto cur = ispQuery(
+        conn,
+        QStringLiteral("select mat_Key from _Mats where mat_Key in (%1) order by mat_Key for no key update").arg(list));
+    while (cur->next()) {
+    }
+  });
+}
+
 // The sheet's place among the lines of its year: lines of another
 // sheet on a later date, or on its date under a higher number, come after.
 const char kIspAfter[] = "(i.itr_Date > ? or (i.itr_Date = ? and a.art_Num > ?))";
@@ -521,10 +537,11 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
     if (l.OppKind == 2 && !voucher.Dedicated.count(l.TransKey))
       ispRefuse(SInvArtNoDedOpp, l.MatCode);
   }
+  const std::vector<int> goods = ispGoods(lines);
+  ispLockGoods(conn, goods);
   ispRefuseLaterCosted(conn, artKey, date, artNum, lines);
 
   const int frac = ispPriceFrac(conn);
-  const std::vector<int> goods = ispGoods(lines);
   std::map<int, int> layered;
   for (const TIspLine& l : lines)
     if (l.Method == 2 || l.Method == 3)
@@ -590,6 +607,7 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
 
 void Unpost(DbConnection& conn, int artKey, TDateTime date, int artNum) {
   const std::vector<TIspLine> lines = ispSheetLines(conn, artKey);
+  ispLockGoods(conn, ispGoods(lines));
   // Operational lines of other sheets that name a line of this one.
   {
     auto c = ispQuery(

@@ -25,8 +25,9 @@
 // prices and writes the voucher as the draft's save leaves it: the lines of
 // entered prices keep their amounts.
 //
-// Both read and write in a fixed number of statements per 500 lines and
-// goods, with every value bound. Refusals raise the names the client's
+// Both lock the sheet's goods first (a second posting or save of them
+// waits), and read and write in a fixed number of statements per 500 lines
+// and goods, with every value bound. Refusals raise the names the client's
 // error tables translate, naming the goods or the other sheet.
 #pragma once
 
