@@ -364,17 +364,9 @@ TEST_P(InvSheetPosting, AnOpenProtectedOrReferredSheetKeepsItsState) {
   const THistory h = history("p", 0);
   const int art = sheet(EncodeDate(2022, 3, 1));
   const int issue = line(art, {6, h.Mat, st12, "3"});
-  sessions->AddActLock(second()->Sid, 3, QVariant(QString::number(art)));
-  const QString locked = post(art);
-  EXPECT_TRUE(locked.contains(fa("کاربر ديگري در حال اصلاح اين برگه"))) << locked.toStdString();
+  expectRefusedWhileOpenOrProtected(
+      art, EncodeDate(2022, 3, 1), [&] { return post(art); }, [&] { return shape(art); });
   EXPECT_EQ(state(art), 0);
-  sessions->ReleaseActLock(second()->Sid, 3, QVariant(QString::number(art)));
-
-  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"),
-                {DbValue::fromDateTime(EncodeDate(2022, 3, 1))});
-  EXPECT_NE(post(art), QString());
-  EXPECT_EQ(state(art), 0);
-  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = null"));
   ASSERT_EQ(post(art), QString());
 
   // A later sheet returns 1 of the 3 issued for 12.50: the issue's sheet
