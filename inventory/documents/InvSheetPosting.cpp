@@ -530,6 +530,9 @@ int StatementCount() { return ispStatements.load(); }
 
 void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
   std::vector<TIspLine> lines = ispSheetLines(conn, artKey);
+  // An operational voucher has lines.
+  if (lines.empty())
+    ispRefuse(SArtEmptyNotAllowed);
   const TIspVoucherLines voucher = ispVoucherLines(conn, artKey);
   for (const TIspLine& l : lines) {
     if (l.OppKind == 1 && voucher.General == 0)

@@ -302,6 +302,7 @@ TEST_P(InvSheetPosting, ARefusedChangeLeavesTheSheetAsItWas) {
   const int noDedicated = sheet(EncodeDate(2022, 4, 3));
   line(noDedicated, {0, h.Mat, st12, "1", "1", 2});
   const int closing = sheet(EncodeDate(2022, 12, 31), 0, closingKind);
+  const int empty = sheet(EncodeDate(2022, 4, 5));
   const int otherDept = sheet(EncodeDate(2022, 4, 4), 0, issueKind, 2);
   line(otherDept, {0, h.Mat, st12, "1", "1"});
   const int receipts = conn->scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
@@ -326,6 +327,7 @@ TEST_P(InvSheetPosting, ARefusedChangeLeavesTheSheetAsItWas) {
       {"an operational sheet", 179, QString::number(later), fa("وضعيت \"پيشنويس\""), {}},
       {"a draft", 180, QString::number(tooMuch), fa("وضعيت \"عملياتي\""), {}},
       {"a closing sheet", 179, QString::number(closing), fa("انتهاي دوره"), {}},
+      {"a sheet without lines", 179, QString::number(empty), fa("ذخيره سند خالي ميسر نيست."), {}},
       {"SQL in the key", 179, QStringLiteral("%1 or 1=1").arg(tooMuch), fa(SStateBadKey), {}},
       {"a key that is text", 180, QStringLiteral("x"), fa(SStateBadKey), {}},
       {"no sheet of the key", 179, QStringLiteral("999999"), missing, {}},
