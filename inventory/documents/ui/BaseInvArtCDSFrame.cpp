@@ -1,5 +1,6 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 
+#include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/OrderMngr.h"
@@ -463,6 +464,8 @@ void TBaseInvArtCDSFrame::DoCreate() {
   if (btn_Options && ArtOpsMenu)
     btn_Options->SetDropdownMenu(ArtOpsMenu);
   btn_EditArt->OnClick = [this](TObject* s) { btn_EditArtClick(s); };
+  if (btn_View)
+    btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
   if (btn_Operationalize)
     btn_Operationalize->OnClick = [this](TObject* s) { btn_OperationalizeClick(s); };
   if (btn_Deoperationalize)
@@ -739,6 +742,14 @@ void TBaseInvArtCDSFrame::UpdateStateButtons() {
   const int state = open ? DynCDS->GetFieldInt(QStringLiteral("art_State")) : -1;
   SheetSetEnabled({btn_Operationalize}, state == 0);
   SheetSetEnabled({btn_Deoperationalize}, state == 1);
+}
+
+void TBaseInvArtCDSFrame::btn_ViewClick(TObject*) {
+  if (!IsReadOnly() || InvArtParams().IsNewArt() || !DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  const int dept = InvArtParams().Dept;
+  TArtDispatcher::ShowArt(DynCDS->GetFieldInt(QStringLiteral("art_Key")), dept < 1, GetCurrentLineKey(), Floating,
+                          false, InvArtSWKind, dept < 1 ? -1 : dept);
 }
 
 void TBaseInvArtCDSFrame::ChangeSheetState(bool toOperational) {

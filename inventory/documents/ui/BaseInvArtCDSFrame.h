@@ -404,6 +404,8 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // ---- handlers ----
   void btn_OperationalizeClick(TObject* Sender) { ChangeSheetState(true); }
   void btn_DeoperationalizeClick(TObject* Sender) { ChangeSheetState(false); }
+  // The sheet's voucher (module 2) in view mode, on the current line.
+  void btn_ViewClick(TObject* Sender);
   void btn_EditArtClick(TObject* Sender);
   void btn_SelectClick(TObject* Sender);
   void btn_InsertClick(TObject* Sender) override;

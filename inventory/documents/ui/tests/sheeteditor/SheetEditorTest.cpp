@@ -6,6 +6,10 @@
 // the main window's questions; pictures of view and new mode.
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/SingleArtFrame.h"
+#include "platform/rtl/Finally.h"
+
 namespace {
 
 // The voucher editor's "ملاحظه برگه انبار مربوط" opens the sheet on the
@@ -850,6 +854,30 @@ TEST_P(SheetEditor, CtrlF9TurnsTheSheetOperationalAndBackAfterItsQuestion) {
   EXPECT_EQ(amount(receipt), Currency::fromDouble(12.5));
   EXPECT_EQ(amount(issue), -Currency::fromDouble(4.17));
   EXPECT_EQ(amount(general), -Currency::fromDouble(8.33));
+  // The voucher opens from the sheet with the stock lines' amounts: 12.50
+  // debit, 4.17 credit.
+  // The voucher screen of a sheet's voucher, as the program registers it.
+  RegisterSheetArtModules();
+  TArtDispatcher::MainWindow = host;
+  Finally noMain{[] { TArtDispatcher::MainWindow = nullptr; }};
+  f->btn_View->Click();
+  TSingleArtFrame* voucher = nullptr;
+  for (QWidget* w : host->findChildren<QWidget*>())
+    if (auto* a = dynamic_cast<TSingleArtFrame*>(w); a && a->DynCDS->Active() &&
+                                                     a->DynCDS->FindField(QStringLiteral("art_Key")) &&
+                                                     a->DynCDS->GetFieldInt(QStringLiteral("art_Key")) == art)
+      voucher = a;
+  ASSERT_NE(voucher, nullptr) << "the sheet's voucher did not open";
+  TClientDataSet* vlines = voucher->GetDetCDS();
+  ASSERT_NE(vlines, nullptr);
+  QStringList shownAmounts;
+  for (vlines->First(); !vlines->Eof(); vlines->Next())
+    shownAmounts << vlines->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency().toString() + QLatin1Char('/') +
+                        vlines->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency().toString();
+  for (const char* stockLine : {"12.5/0", "0/4.17"})
+    EXPECT_TRUE(shownAmounts.contains(QLatin1String(stockLine)))
+        << stockLine << " not among " << shownAmounts.join(' ').toStdString();
+  voucher->Free();
   {
     ModalSteps answers;
     answers.Answer(mrYes);
