@@ -48,7 +48,7 @@ std::vector<TRemoteRequest> RemoteRequests() {
       {177, "inventory", true},
       {178, "inventory", true},
       {179, "inventory", true},
-      {180, "inventory", true},  // by its neighbours: no caller names it yet
+      {180, "inventory", true},
       {181, "inventory", true},
       {182, "inventory", true},
       {183, "inventory", true},

@@ -109,7 +109,7 @@ class TRequestRecorder {
 // given): the tests' recorder answers them.
 inline const std::vector<int>& LaterModuleRequests() {
   static const std::vector<int> numbers = {117, 119, 120, 121, 122, 123, 124, 125, 127, 128, 160, 161, 162, 163,
-                                           164, 165, 166, 167, 168, 169, 170, 171, 172, 179, 180, 194, 195, 196,
+                                           164, 165, 166, 167, 168, 169, 170, 171, 172, 194, 195, 196,
                                            197, 198, 203, 211, 214, 215, 216, 217, 219, 220, 223, 224, 226, 227, 229,
                                            231, 232, 233, 234, 239, 240, 241, 242, 261, 283, 284, 298};
   return numbers;

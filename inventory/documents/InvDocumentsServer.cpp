@@ -2,6 +2,7 @@
 
 #include "core/DynamicDSP.h"
 #include "inventory/documents/ClosingInvArtRequests.h"
+#include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/MatAmounts.h"
@@ -84,6 +85,7 @@ void RegisterInvDocumentsServer() {
     // general module (the table of waiting numbers reads it) leaves them.
     AttachInvRenumRequests(seam);
     ClosingInvArtRequests::Register(seam);
+    InvArtStateRequests::Register(seam);
   };
   AddServerModule(std::move(d));
 }

@@ -8,6 +8,8 @@
 #include "client/tests/AccAppServerFixture.h"
 #include "server/AccUserSessions.h"
 
+#include <functional>
+
 class InvSheetServedTest : public AccAppServerTest {
  protected:
   static void SetUpTestSuite() { ServerSchema::registerFunctions(); }
@@ -47,6 +49,23 @@ class InvSheetServedTest : public AccAppServerTest {
         "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
         "iart_Num) values (?, ?, ?, ?, ?, ?) returning iart_Key",
         {DbValue(art), DbValue(r.Kind), DbValue(r.Stock), DbValue(r.Center), DbValue(r.Series), DbValue(r.Num)});
+  }
+  // A request on the sheet (a voucher key) is refused while another
+  // session holds it open, then while its date (the one given) lies in the
+  // protected period; what shape tells of it stays. The period is open
+  // again at the end.
+  void expectRefusedWhileOpenOrProtected(int art, TDateTime date, const std::function<QString()>& send,
+                                         const std::function<QString()>& shape) {
+    const QString before = shape();
+    sessions->AddActLock(second()->Sid, 3, QVariant(QString::number(art)));
+    const QString locked = send();
+    EXPECT_TRUE(locked.contains(QString::fromUtf8("کاربر ديگري در حال اصلاح اين برگه"))) << locked.toStdString();
+    EXPECT_EQ(shape(), before);
+    sessions->ReleaseActLock(second()->Sid, 3, QVariant(QString::number(art)));
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"), {DbValue::fromDateTime(date)});
+    EXPECT_NE(send(), QString());
+    EXPECT_EQ(shape(), before);
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = null"));
   }
   // The sheets' places: warehouses 12 "central" and 15 "east", centre 3.
   void insertSheetPlaces(int& st12, int& st15, int& center) {

@@ -1,5 +1,6 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 
+#include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/OrderMngr.h"
@@ -16,6 +17,8 @@
 #include "inventory/base/ui/InvPickers.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/InvArtStateRequests.h"
+#include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
@@ -32,6 +35,7 @@
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/WaitForm.h"
 
 #include <array>
 #include <mutex>
@@ -460,6 +464,12 @@ void TBaseInvArtCDSFrame::DoCreate() {
   if (btn_Options && ArtOpsMenu)
     btn_Options->SetDropdownMenu(ArtOpsMenu);
   btn_EditArt->OnClick = [this](TObject* s) { btn_EditArtClick(s); };
+  if (btn_View)
+    btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
+  if (btn_Operationalize)
+    btn_Operationalize->OnClick = [this](TObject* s) { btn_OperationalizeClick(s); };
+  if (btn_Deoperationalize)
+    btn_Deoperationalize->OnClick = [this](TObject* s) { btn_DeoperationalizeClick(s); };
   if (btn_EditByDlg)
     btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
   if (btn_DetEditByDlg)
@@ -631,6 +641,7 @@ void TBaseInvArtCDSFrame::DynCDSAfterOpen(TDataSet*) {
     };
   }
   UpdateCaption();
+  UpdateStateButtons();
 }
 
 // ---- modes ----
@@ -715,11 +726,54 @@ void TBaseInvArtCDSFrame::UpdateEditButtons() {
     btn_FreeOpp->SetVisible(!qo);
   if (mi_InvCostCross)
     mi_InvCostCross->SetEnabled(ro);
-  biaSetVisible({sep_InvArtStates, btn_Operationalize, btn_Deoperationalize},
-                cls != 3 && !qo && !InvArtParams().SelectMode);
+  UpdateStateButtons();
   if (InvArtParams().SelectMode)
     DisableSheetButtons();
   UpdateDlgFrameButtons();
+}
+
+void TBaseInvArtCDSFrame::UpdateStateButtons() {
+  if (DesignInstance)
+    return;
+  const bool shown = InvArtParams().Class != 3 && !quantityOnly() && !InvArtParams().SelectMode;
+  biaSetVisible({sep_InvArtStates, btn_Operationalize, btn_Deoperationalize}, shown);
+  const bool open =
+      shown && fullUse() && IsReadOnly() && !InvArtParams().IsNewArt() && DynCDS->Active() && !DynCDS->IsEmpty();
+  const int state = open ? DynCDS->GetFieldInt(QStringLiteral("art_State")) : -1;
+  SheetSetEnabled({btn_Operationalize}, state == 0);
+  SheetSetEnabled({btn_Deoperationalize}, state == 1);
+}
+
+void TBaseInvArtCDSFrame::btn_ViewClick(TObject*) {
+  if (!IsReadOnly() || InvArtParams().IsNewArt() || !DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  const int dept = InvArtParams().Dept;
+  TArtDispatcher::ShowArt(DynCDS->GetFieldInt(QStringLiteral("art_Key")), dept < 1, GetCurrentLineKey(), Floating,
+                          false, InvArtSWKind, dept < 1 ? -1 : dept);
+}
+
+void TBaseInvArtCDSFrame::ChangeSheetState(bool toOperational) {
+  UpdateStateButtons();
+  TToolButton* button = toOperational ? btn_Operationalize : btn_Deoperationalize;
+  if (!button || !button->Visible() || !button->Enabled())
+    return;
+  RequireInvArtStateRight(toOperational, DynCDS->GetFieldInt(QStringLiteral("art_Dept")));
+  if (ShowMessageDlg(u8(toOperational ? SInvArtToOperational : SInvArtToDraft), mtConfirmation,
+                     MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    return;
+  TAccCltApp& app = biaApp();
+  {
+    TWaitForm* wait = ShowServerSaveForm(this);
+    Finally hide{[wait] { wait->Free(); }};
+    QString note;
+    app.SendKeyRequestNote(toOperational ? InvArtStateRequests::InvArtOperationalizeReqNo
+                                         : InvArtStateRequests::InvArtDeoperationalizeReqNo,
+                           DynCDS->GetFieldInt(QStringLiteral("art_Key")), note);
+    if (!note.isEmpty())
+      ShowMessageDlg(note, mtInformation, MsgBtn(mbOK));
+  }
+  RefreshData(false);
+  MarkInvArtListsStale();
 }
 
 void TBaseInvArtCDSFrame::UpdateNavButtons() {
@@ -1061,6 +1115,7 @@ void TBaseInvArtCDSFrame::RefreshData(bool closeOnFail) {
     return;
   }
   RefreshKeepPosition();
+  UpdateStateButtons();
 }
 
 bool TBaseInvArtCDSFrame::CanClose() {

@@ -68,6 +68,8 @@ inline constexpr char SInvArtNumbers[] =
     "سري برگه: %d\rشماره برگه: %d\r\rشماره سند انبار در تمام بخشها: %d\rشماره سند در بخش مربوط: %d\rشماره توالي: "
     "%d\rشماره مبنا: %d";
 inline constexpr char SInvArtDeleteWhileEditing[] = "برگه در حال اصلاح است. حذف آن ميسر نيست.";
+inline constexpr char SInvArtToOperational[] = "تاييد تبديل برگه از پيشنويس به عملياتي.";
+inline constexpr char SInvArtToDraft[] = "تاييد تبديل برگه از عملياتي به پيشنويس.";
 inline constexpr char SInvArtClosingDeleteState[] =
     "برگههاي موجودي انتهاي دوره فقط در وضعيت \"عملياتي\" قابل حذف ميباشند.";
 inline constexpr char SInvArtDeleteDraftOnly[] = "فقط برگههاي \"پيش نويس\" قابل حذف ميباشند.";
@@ -391,7 +393,19 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // jump and page buttons, the free lines' editing buttons.
   void UpdateDlgFrameButtons();
 
+  // The state buttons: shown but for closing sheets, in quantity-only mode
+  // and in select mode; enabled in view mode on a draft (operational) sheet
+  // for a user with full use of the module.
+  void UpdateStateButtons();
+  // The shown sheet to operational (or to draft) on the server, after the
+  // user's rights and confirmation; the sheet is read again.
+  void ChangeSheetState(bool toOperational);
+
   // ---- handlers ----
+  void btn_OperationalizeClick(TObject* Sender) { ChangeSheetState(true); }
+  void btn_DeoperationalizeClick(TObject* Sender) { ChangeSheetState(false); }
+  // The sheet's voucher (module 2) in view mode, on the current line.
+  void btn_ViewClick(TObject* Sender);
   void btn_EditArtClick(TObject* Sender);
   void btn_SelectClick(TObject* Sender);
   void btn_InsertClick(TObject* Sender) override;

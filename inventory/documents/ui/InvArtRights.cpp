@@ -1,6 +1,7 @@
 #include "inventory/documents/ui/InvArtRights.h"
 
 #include "client/ui/AccCltApp.h"
+#include "inventory/documents/InvArtStateRequests.h"
 #include "platform/rtl/Exception.h"
 
 namespace {
@@ -71,4 +72,14 @@ void RequireInvArtDeleteRight(int cls, int dept) {
   requireOwn(app, f.Delete);
   if (otherDept(app, dept))
     app.RequireRight(FacInvArtOtherDeptDelete);
+}
+
+void RequireInvArtStateRight(bool toOperational, int dept) {
+  TAccCltApp& app = invRightsApp();
+  using namespace InvArtStateRequests;
+  const int facility = toOperational ? FacInvArtOperationalize : FacInvArtDeoperationalize;
+  app.RequireRight(facility);
+  if (otherDept(app, dept))
+    app.RequireRight(toOperational ? FacInvArtOtherDeptOperationalize : FacInvArtOtherDeptDeoperationalize);
+  app.RequireIndependentUser(facility);
 }

@@ -25,3 +25,6 @@ void RequireInvArtViewRight(int cls, int dept);
 void RequireInvArtInsertRight(int cls);
 void RequireInvArtEditRight(int cls, int dept);
 void RequireInvArtDeleteRight(int cls, int dept);
+// Turning a sheet operational (379) or back into a draft (380), held by the
+// user himself; 381 (382) besides for another department's sheet.
+void RequireInvArtStateRight(bool toOperational, int dept);

@@ -194,17 +194,9 @@ TEST_P(ClosingRequests, AnotherUsersOpenOrProtectedSheetStays) {
   EXPECT_EQ(send(others), QString());
 
   const int art = closing();
-  sessions->AddActLock(second()->Sid, 3, QVariant(QString::number(art)));
-  const QString locked = send(art);
-  EXPECT_TRUE(locked.contains(fa("کاربر ديگري در حال اصلاح اين برگه"))) << locked.toStdString();
+  expectRefusedWhileOpenOrProtected(
+      art, EncodeDate(2022, 12, 31), [&] { return send(art); }, [&] { return QString::number(rowsOf(art)); });
   EXPECT_EQ(rowsOf(art), 5);
-  sessions->ReleaseActLock(second()->Sid, 3, QVariant(QString::number(art)));
-
-  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"),
-                {DbValue::fromDateTime(EncodeDate(2022, 12, 31))});
-  EXPECT_NE(send(art), QString());
-  EXPECT_EQ(rowsOf(art), 5);
-  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = null"));
   EXPECT_EQ(send(art), QString());
   EXPECT_EQ(rowsOf(art), 0);
 }

@@ -6,6 +6,10 @@
 // the main window's questions; pictures of view and new mode.
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/SingleArtFrame.h"
+#include "platform/rtl/Finally.h"
+
 namespace {
 
 // The voucher editor's "ملاحظه برگه انبار مربوط" opens the sheet on the
@@ -801,6 +805,101 @@ TEST_P(SheetEditor, PicturesOfViewAndNewMode) {
   SaveScreenshot(fresh, dir + QStringLiteral("/ExtInvArtNew.png"));
   EXPECT_GT(QFileInfo(dir + QStringLiteral("/ExtInvArtNew.png")).size(), 5000);
   fresh->CancelUpdates(true);
+}
+
+// Ctrl+F9 asks before the sheet turns operational on the server and reads
+// it again: a receipt of 3 for 12.50 and an issue of 1 priced first in,
+// first out, their voucher amounts as the server wrote them; Ctrl+F9 again
+// turns it back and the issue's amounts are gone. A "No" sends nothing.
+TEST_P(SheetEditor, CtrlF9TurnsTheSheetOperationalAndBackAfterItsQuestion) {
+  const int sheetKey = sheet(plain, EncodeDate(2024, 6, 1), 1, st12, 1, 9);
+  const int art = artOf(sheetKey);
+  const int receipt = goodsLine(sheetKey, 1, 2, 0, Currency(3));
+  const int issue = goodsLine(sheetKey, 2, 6, 0, Currency(1));
+  conn->execute(QStringLiteral("update _InvTranses set itr_OppKind = 1 where itr_ArtKey = ?"), {DbValue(art)});
+  conn->execute(QStringLiteral("update _InvTranses set itr_Price = ? where itr_TransKey = ?"),
+                {DbValue(Currency::fromDouble(12.5)), DbValue(receipt)});
+  const int general =
+      key("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_AccKey, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre) values "
+          "(?, ?, ?, 0, 2, 0, 0) returning tr_Key",
+          {DbValue(art), DbValue(art), DbValue(acc)});
+  const auto amount = [&](int trKey) {
+    auto c = conn->query(QStringLiteral("select tr_Deb - tr_Cre from _Transes where tr_Key = ?"), {DbValue(trKey)});
+    c->next();
+    return c->value(0).toCurrency();
+  };
+  const auto ctrlF9 = [](TBaseInvArtCDSFrame* f) {
+    quint16 k = 120;
+    f->FrameKeyDown(k, 1u << ssCtrl);
+  };
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, sheetKey, int(kUserDept));
+  EXPECT_TRUE(f->btn_Operationalize->Enabled());
+  EXPECT_FALSE(f->btn_Deoperationalize->Enabled());
+  {
+    ModalSteps answers;
+    answers.Answer(mrNo);
+    ctrlF9(f);
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0], u(SInvArtToOperational));
+  }
+  EXPECT_EQ(f->DynCDS->GetFieldInt(QStringLiteral("art_State")), 0);
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    ctrlF9(f);
+  }
+  EXPECT_EQ(f->DynCDS->GetFieldInt(QStringLiteral("art_State")), 1) << "read again";
+  EXPECT_FALSE(f->btn_Operationalize->Enabled());
+  EXPECT_TRUE(f->btn_Deoperationalize->Enabled());
+  EXPECT_EQ(amount(receipt), Currency::fromDouble(12.5));
+  EXPECT_EQ(amount(issue), -Currency::fromDouble(4.17));
+  EXPECT_EQ(amount(general), -Currency::fromDouble(8.33));
+  // The voucher opens from the sheet with the stock lines' amounts: 12.50
+  // debit, 4.17 credit.
+  // The voucher screen of a sheet's voucher, as the program registers it.
+  RegisterSheetArtModules();
+  TArtDispatcher::MainWindow = host;
+  Finally noMain{[] { TArtDispatcher::MainWindow = nullptr; }};
+  f->btn_View->Click();
+  TSingleArtFrame* voucher = nullptr;
+  for (QWidget* w : host->findChildren<QWidget*>())
+    if (auto* a = dynamic_cast<TSingleArtFrame*>(w); a && a->DynCDS->Active() &&
+                                                     a->DynCDS->FindField(QStringLiteral("art_Key")) &&
+                                                     a->DynCDS->GetFieldInt(QStringLiteral("art_Key")) == art)
+      voucher = a;
+  ASSERT_NE(voucher, nullptr) << "the sheet's voucher did not open";
+  TClientDataSet* vlines = voucher->GetDetCDS();
+  ASSERT_NE(vlines, nullptr);
+  QStringList shownAmounts;
+  for (vlines->First(); !vlines->Eof(); vlines->Next())
+    shownAmounts << vlines->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency().toString() + QLatin1Char('/') +
+                        vlines->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency().toString();
+  for (const char* stockLine : {"12.5/0", "0/4.17"})
+    EXPECT_TRUE(shownAmounts.contains(QLatin1String(stockLine)))
+        << stockLine << " not among " << shownAmounts.join(' ').toStdString();
+  voucher->Free();
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    ctrlF9(f);
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0], u(SInvArtToDraft));
+  }
+  EXPECT_EQ(f->DynCDS->GetFieldInt(QStringLiteral("art_State")), 0);
+  EXPECT_EQ(amount(issue), Currency());
+  EXPECT_EQ(amount(receipt), Currency::fromDouble(12.5)) << "an entered price keeps its amounts";
+  EXPECT_EQ(amount(general), -Currency::fromDouble(12.5));
+  // Without 379 the user is refused before any question.
+  withoutFacilities({379});
+  {
+    ModalSteps answers;
+    answers.Answer(mrOk);
+    seRaised([&] { f->btn_Operationalize->Click(); });
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_NE(answers.Messages[0], u(SInvArtToOperational));
+  }
+  EXPECT_EQ(conn->scalar(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(art)}).toInt(), 0);
+  f->Free();
 }
 
 VIVUR_ACC_ROADS(SheetEditor);

@@ -1,0 +1,640 @@
+#include "inventory/documents/InvSheetPosting.h"
+
+#include "accounting/vouchers/ArtApplyCheck.h"
+#include "client/AccHU.h"
+#include "client/AmountArith.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/rtl/Currency.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <atomic>
+#include <list>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace InvSheetPosting {
+
+namespace {
+
+std::atomic<int> ispStatements{0};
+
+// Lines and goods per statement.
+constexpr size_t kIspChunk = 500;
+
+// Roles of the sheet's voucher lines (tr_InvKind).
+constexpr int kIspGenOpp = 0, kIspStock = 1, kIspDedOpp = 2, kIspPurchaseDev = 3, kIspRateDev = 4;
+
+[[noreturn]] void ispRefuse(const char* name, const QString& named = QString()) {
+  throw EDbError(
+      named.isEmpty() ? QString::fromLatin1(name) : QStringLiteral("%1 {%2}").arg(QLatin1String(name), named),
+      DbErrorKind::Raised);
+}
+
+std::unique_ptr<DbCursor> ispQuery(DbConnection& conn, const QString& sql, const QVector<DbValue>& params = {}) {
+  ++ispStatements;
+  return conn.query(sql, params);
+}
+
+void ispExecute(DbConnection& conn, const QString& sql, const QVector<DbValue>& params = {}) {
+  ++ispStatements;
+  conn.execute(sql, params);
+}
+
+// The kinds the database counts as taking out (zsf_TransKindIsExt).
+bool ispExt(int k) {
+  return (k >= 6 && k <= 17) || (k >= 24 && k <= 29) || k == 36 || k == 38 || (k >= 40 && k <= 42) || k == 44 ||
+         k == 45 || k == 49;
+}
+// Priced by the goods' costing method.
+bool ispByMethod(int k) {
+  return (k >= 6 && k <= 11) || (k >= 24 && k <= 29) || k == 36 || k == 38 || k == 44 || k == 45;
+}
+// Priced as a share of the line they name (itr_DiffRefKey).
+bool ispFromRef(int k) { return (k >= 12 && k <= 23) || k == 49 || k == 50; }
+// The counter side of a transfer, priced from its transfer line.
+constexpr int kIspCounter = 46;
+// Price corrections and the effect lines: no amount, a value only.
+bool ispValueOnly(int k) { return (k >= 40 && k <= 43) || k == 48 || k == 51; }
+
+// The kinds whose price leans on every earlier line of their goods.
+const char kIspByMethodKinds[] =
+    "(i.itr_TransKind between 6 and 11 or i.itr_TransKind between 24 and 29 or i.itr_TransKind in (36, 38, 44, 45))";
+
+QString ispKeys(const std::vector<int>& keys, size_t from, size_t to) {
+  QStringList out;
+  for (size_t i = from; i < to; ++i)
+    out << QString::number(keys[i]);
+  return out.join(QLatin1Char(','));
+}
+
+template <class F>
+void ispChunks(const std::vector<int>& keys, F f) {
+  for (size_t from = 0; from < keys.size(); from += kIspChunk)
+    f(ispKeys(keys, from, std::min(keys.size(), from + kIspChunk)));
+}
+
+int ispInt(const DbCursor& c, int i, int null = 0) { return c.isNull(i) ? null : c.value(i).toInt(); }
+
+// The fiscal year of a date, end exclusive; the whole table when the books
+// have no start.
+std::pair<TDateTime, TDateTime> ispFiscalYear(DbConnection& conn, TDateTime date) {
+  auto c = ispQuery(conn, QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
+  if (!c->next() || c->isNull(0))
+    return {EncodeDate(1900, 1, 1), EncodeDate(9999, 12, 31)};
+  const bool solar = c->value(1).toInt() != 0;
+  const TDateTime start = FiscalYearStartOf(solar, c->value(0).toDateTime(), date);
+  return {start, NextFiscalYearStart(solar, start)};
+}
+
+// Inventory prices keep two decimals more than the main currency, at most
+// four.
+int ispPriceFrac(DbConnection& conn) {
+  const DbValue v = conn.scalar(
+      QStringLiteral("select cu_FracCount from _CurrUnits inner join _orva_SysInf on cu_Num = orvsys_MainCurr"));
+  ++ispStatements;
+  return std::min(v.isNull() ? 0 : v.toInt(), 2);
+}
+
+// A stored goods line of the sheet.
+struct TIspLine {
+  int Key = 0, TransKey = 0, Kind = 0, Mat = 0, Stock = 0, OppKind = -1, PriceRef = 0, DiffRef = 0, OppRef = 0,
+      Order = 0, Method = 0;
+  bool HasStd = false;
+  Currency Amount, Price;
+  QString MatCode;
+};
+
+// An earlier operational line, as the costing walks it.
+struct TIspMove {
+  int Key = 0, Mat = 0, Stock = 0, Kind = 0, DiffRef = 0;
+  Currency Amount, Price;
+};
+
+struct TIspLayer {
+  int Key = 0;
+  Currency Qty, Value;
+};
+
+// What the earlier lines left of each goods: quantity and value over all
+// warehouses and per warehouse, and per warehouse the incoming lines'
+// remainders in their order.
+class TIspStock {
+ public:
+  // layered: the goods kept by LIFO (2) or FIFO (3), with their method.
+  TIspStock(int priceFrac, std::map<int, int> layered) : frac_(priceFrac), layered_(std::move(layered)) {}
+
+  void Apply(const TIspMove& m) {
+    const Currency q = ispExt(m.Kind) ? -m.Amount : m.Amount, v = ispExt(m.Kind) ? -m.Price : m.Price;
+    auto& all = all_[m.Mat];
+    all.first += q;
+    all.second += v;
+    auto& one = perStock_[{m.Mat, m.Stock}];
+    one.first += q;
+    one.second += v;
+    if (!layered_.count(m.Mat))
+      return;
+    auto& layers = layers_[{m.Mat, m.Stock}];
+    if (ispValueOnly(m.Kind)) {
+      if (auto it = byKey_.find(m.DiffRef); it != byKey_.end())
+        it->second->Value += v;
+      return;
+    }
+    if (!ispExt(m.Kind)) {
+      if (m.Amount > Currency()) {
+        layers.push_back({m.Key, m.Amount, m.Price});
+        byKey_[m.Key] = std::prev(layers.end());
+      }
+      return;
+    }
+    // A return or an adjustment of an incoming line takes from that line.
+    if (auto it = byKey_.find(m.DiffRef); ispFromRef(m.Kind) && it != byKey_.end()) {
+      it->second->Qty -= m.Amount;
+      it->second->Value -= m.Price;
+      return;
+    }
+    Currency ignored;
+    Take(m.Mat, m.Stock, m.Amount, layered_.at(m.Mat) == 2, true, ignored);
+  }
+
+  // The price of an outgoing amount by a costing method; false when the
+  // stock does not cover it.
+  bool Price(const TIspLine& l, Currency& price) {
+    if (l.Method == 0 || l.Method == 1) {
+      const auto& s = l.Method == 0 ? all_[l.Mat] : perStock_[{l.Mat, l.Stock}];
+      if (s.first < l.Amount || s.first <= Currency())
+        return false;
+      VQInvMulDiv(frac_, s.second, s.first, l.Amount, true, price);
+      return true;
+    }
+    return Take(l.Mat, l.Stock, l.Amount, l.Method == 2, false, price);
+  }
+
+ private:
+  // Takes an amount from the remainders, first the latest (LIFO) or the
+  // earliest; only when they cover it, or always when force.
+  bool Take(int mat, int stock, Currency amount, bool lifo, bool force, Currency& price) {
+    auto& layers = layers_[{mat, stock}];
+    Currency have;
+    for (const TIspLayer& l : layers)
+      have += l.Qty > Currency() ? l.Qty : Currency();
+    if (have < amount && !force)
+      return false;
+    price = Currency();
+    Currency left = amount;
+    while (left > Currency() && !layers.empty()) {
+      auto it = lifo ? std::prev(layers.end()) : layers.begin();
+      if (it->Qty <= Currency()) {
+        byKey_.erase(it->Key);
+        layers.erase(it);
+        continue;
+      }
+      const Currency take = std::min(left, it->Qty);
+      Currency part;
+      VQInvMulDiv(frac_, it->Value, it->Qty, take, false, part);
+      price += part;
+      it->Qty -= take;
+      it->Value -= part;
+      left -= take;
+      if (it->Qty.isZero()) {
+        byKey_.erase(it->Key);
+        layers.erase(it);
+      }
+    }
+    return true;
+  }
+
+  int frac_;
+  std::map<int, int> layered_;
+  std::map<int, std::pair<Currency, Currency>> all_;
+  std::map<std::pair<int, int>, std::pair<Currency, Currency>> perStock_;
+  std::map<std::pair<int, int>, std::list<TIspLayer>> layers_;
+  std::map<int, std::list<TIspLayer>::iterator> byKey_;
+};
+
+// The sheet's goods lines in their order; a transfer's counter sides right
+// after their transfer line.
+std::vector<TIspLine> ispSheetLines(DbConnection& conn, int artKey) {
+  std::vector<TIspLine> lines;
+  auto c = ispQuery(
+      conn,
+      QStringLiteral(
+          "select itr_Key, itr_TransKey, itr_TransKind, itr_MatKey, itr_StockKey, itr_OppKind, itr_PriceRefKey, "
+          "itr_DiffRefKey, itr_OppRefKey, itr_Order, coalesce(mfp_PriceMethod, 0), coalesce(mfp_HasStd, 0), "
+          "itr_Amount, itr_Price, mat_Code from _InvTranses inner join _Mats on mat_Key = itr_MatKey left outer join "
+          "_MatFinPats on mfp_Key = mat_FinPatKey where itr_ArtKey = ? order by itr_Order, itr_Key"),
+      {DbValue(artKey)});
+  while (c->next()) {
+    TIspLine l;
+    l.Key = c->value(0).toInt();
+    l.TransKey = c->value(1).toInt();
+    l.Kind = c->value(2).toInt();
+    l.Mat = c->value(3).toInt();
+    l.Stock = c->value(4).toInt();
+    l.OppKind = ispInt(*c, 5, -1);
+    l.PriceRef = ispInt(*c, 6);
+    l.DiffRef = ispInt(*c, 7);
+    l.OppRef = ispInt(*c, 8);
+    l.Order = c->value(9).toInt();
+    l.Method = c->value(10).toInt();
+    l.HasStd = c->value(11).toInt() != 0;
+    l.Amount = c->value(12).toCurrency();
+    l.Price = c->value(13).toCurrency();
+    l.MatCode = c->value(14).toString();
+    lines.push_back(l);
+  }
+  std::map<int, size_t> at;
+  for (size_t i = 0; i < lines.size(); ++i)
+    at[lines[i].Key] = i;
+  const auto rank = [&](const TIspLine& l) {
+    const auto own = std::make_tuple(l.Order, l.Key);
+    auto it = l.Kind >= 46 && l.Kind <= 47 && l.OppRef ? at.find(l.OppRef) : at.end();
+    if (it == at.end())
+      return std::make_tuple(l.Order, l.Key, 0, 0, 0);
+    const TIspLine& t = lines[it->second];
+    return std::make_tuple(t.Order, t.Key, 1, std::get<0>(own), std::get<1>(own));
+  };
+  std::stable_sort(lines.begin(), lines.end(), [&](const TIspLine& a, const TIspLine& b) { return rank(a) < rank(b); });
+  return lines;
+}
+
+std::vector<int> ispGoods(const std::vector<TIspLine>& lines) {
+  std::set<int> s;
+  for (const TIspLine& l : lines)
+    s.insert(l.Mat);
+  return {s.begin(), s.end()};
+}
+
+// The sheet's goods, locked in key order before their lines are read: a
+// second session's posting or write of the same goods waits for this one to
+// end, then reads the lines it left (PostgreSQL; SQLite's write transaction
+// holds the file).
+void ispLockGoods(DbConnection& conn, const std::vector<int>& goods) {
+  if (conn.backend() != DbBackend::PostgreSQL)
+    return;
+  ispChunks(goods, [&](const QString& list) {
+    auto cur = ispQuery(
+        conn,
+        QStringLiteral("select mat_Key from _Mats where mat_Key in (%1) order by mat_Key for no key update").arg(list));
+    while (cur->next()) {
+    }
+  });
+}
+
+// The sheet's place among the lines of its year: lines of another
+// sheet on a later date, or on its date under a higher number, come after.
+const char kIspAfter[] = "(i.itr_Date > ? or (i.itr_Date = ? and a.art_Num > ?))";
+const char kIspBefore[] = "(i.itr_Date < ? or (i.itr_Date = ? and a.art_Num < ?))";
+
+// "series/number" and the voucher number of another sheet, as a refusal
+// names them.
+QString ispSheetName(const DbCursor& c, int series, int num, int artNum) {
+  return QStringLiteral("%1/%2\r%3")
+      .arg(c.value(series).toInt())
+      .arg(c.value(num).toInt())
+      .arg(c.value(artNum).toInt());
+}
+
+// A later operational line of the sheet's goods (of its warehouse for the
+// per-warehouse average) whose price the costing computed over the sheet's
+// place refuses the change.
+void ispRefuseLaterCosted(DbConnection& conn, int artKey, TDateTime date, int artNum,
+                          const std::vector<TIspLine>& lines) {
+  std::set<std::pair<int, int>> places;
+  for (const TIspLine& l : lines)
+    places.insert({l.Mat, l.Stock});
+  const auto fy = ispFiscalYear(conn, date);
+  ispChunks(ispGoods(lines), [&](const QString& list) {
+    auto c = ispQuery(
+        conn,
+        QStringLiteral("select i.itr_MatKey, i.itr_StockKey, coalesce(f.mfp_PriceMethod, 0), m.mat_Code, "
+                       "ia.iart_Series, ia.iart_Num, a.art_Num from _InvTranses i inner join _Arts a on a.art_Key = "
+                       "i.itr_ArtKey inner join _InvArts ia on ia.iart_ArtKey = a.art_Key inner join _Mats m on "
+                       "m.mat_Key = i.itr_MatKey left outer join _MatFinPats f on f.mfp_Key = m.mat_FinPatKey where "
+                       "i.itr_MatKey in (%1) and a.art_State >= 1 and a.art_Key <> ? and i.itr_Date < ? and %2 and %3 "
+                       "and coalesce(f.mfp_PriceMethod, 0) <> 4 order by i.itr_Date, a.art_Num, i.itr_Order, i.itr_Key")
+            .arg(list, QLatin1String(kIspAfter), QLatin1String(kIspByMethodKinds)),
+        {DbValue(artKey), DbValue::fromDateTime(fy.second), DbValue::fromDateTime(date), DbValue::fromDateTime(date),
+         DbValue(artNum)});
+    while (c->next()) {
+      const int mat = c->value(0).toInt(), stock = c->value(1).toInt(), method = c->value(2).toInt();
+      if (method == 1 && !places.count({mat, stock}))
+        continue;
+      ispRefuse(SInvArtLaterCostedLine, c->value(3).toString() + QLatin1Char('\r') + ispSheetName(*c, 4, 5, 6));
+    }
+  });
+}
+
+// The earlier operational lines of the goods in the sheet's year, in order.
+std::vector<TIspMove> ispEarlier(DbConnection& conn, TDateTime date, int artNum, const std::vector<int>& goods) {
+  const auto fy = ispFiscalYear(conn, date);
+  std::vector<TIspMove> moves;
+  // One ordered list however many statements read it: the goods' walks
+  // are independent of each other.
+  ispChunks(goods, [&](const QString& list) {
+    auto c = ispQuery(
+        conn,
+        QStringLiteral("select i.itr_Key, i.itr_MatKey, i.itr_StockKey, i.itr_TransKind, i.itr_DiffRefKey, "
+                       "i.itr_Amount, i.itr_Price from _InvTranses i inner join _Arts a on a.art_Key = i.itr_ArtKey "
+                       "where i.itr_MatKey in (%1) and a.art_State >= 1 and i.itr_Date >= ? and %2 order by "
+                       "i.itr_Date, a.art_Num, i.itr_Order, i.itr_Key")
+            .arg(list, QLatin1String(kIspBefore)),
+        {DbValue::fromDateTime(fy.first), DbValue::fromDateTime(date), DbValue::fromDateTime(date), DbValue(artNum)});
+    while (c->next()) {
+      TIspMove m;
+      m.Key = c->value(0).toInt();
+      m.Mat = c->value(1).toInt();
+      m.Stock = c->value(2).toInt();
+      m.Kind = c->value(3).toInt();
+      m.DiffRef = ispInt(*c, 4);
+      m.Amount = c->value(5).toCurrency();
+      m.Price = c->value(6).toCurrency();
+      moves.push_back(m);
+    }
+  });
+  return moves;
+}
+
+// The lines other lines of the sheet take their price from, outside the
+// sheet: amount, price and whether the price is known (an operational line,
+// or one whose price is entered).
+struct TIspRef {
+  Currency Amount, Price;
+  bool Known = false;
+};
+
+std::map<int, TIspRef> ispReferences(DbConnection& conn, const std::vector<TIspLine>& lines) {
+  std::set<int> inSheet, refs;
+  for (const TIspLine& l : lines)
+    inSheet.insert(l.Key);
+  for (const TIspLine& l : lines) {
+    const int ref = ispFromRef(l.Kind) ? l.DiffRef : ispByMethod(l.Kind) && l.Method == 4 ? l.PriceRef : 0;
+    if (ref > 0 && !inSheet.count(ref))
+      refs.insert(ref);
+  }
+  std::map<int, TIspRef> out;
+  ispChunks(std::vector<int>(refs.begin(), refs.end()), [&](const QString& list) {
+    auto c = ispQuery(conn, QStringLiteral("select itr_Key, itr_Amount, itr_Price, itr_TransKind, art_State from "
+                                           "_InvTranses inner join _Arts on art_Key = itr_ArtKey where itr_Key in (%1)")
+                                .arg(list));
+    while (c->next()) {
+      TIspRef r;
+      r.Amount = c->value(1).toCurrency();
+      r.Price = c->value(2).toCurrency();
+      r.Known = c->value(4).toInt() >= 1 || !PriceComputed(c->value(3).toInt());
+      out[c->value(0).toInt()] = r;
+    }
+  });
+  return out;
+}
+
+// A line's share of the line it takes its price from.
+Currency ispShare(int frac, const TIspRef& ref, Currency amount) {
+  Currency r;
+  VQInvMulDiv(frac, ref.Price, ref.Amount, amount, false, r);
+  return r;
+}
+
+// The sheet's generated voucher lines: the general counterparty, and by
+// goods line the dedicated counterparty and the deviation line.
+struct TIspVoucherLines {
+  int General = 0;
+  std::map<int, int> Dedicated, Deviation;
+};
+
+TIspVoucherLines ispVoucherLines(DbConnection& conn, int artKey) {
+  TIspVoucherLines v;
+  auto c = ispQuery(conn,
+                    QStringLiteral("select tr_Key, tr_InvKind, tr_OppTransKey from _Transes where tr_ArtKey = ? and "
+                                   "tr_InvKind in (0, 2, 3, 4) order by tr_Key"),
+                    {DbValue(artKey)});
+  while (c->next()) {
+    const int key = c->value(0).toInt(), kind = c->value(1).toInt(), of = ispInt(*c, 2);
+    if (kind == kIspGenOpp && v.General == 0)
+      v.General = key;
+    else if (kind == kIspDedOpp)
+      v.Dedicated[of] = key;
+    else if (kind == kIspPurchaseDev || kind == kIspRateDev)
+      v.Deviation[of] = key;
+  }
+  return v;
+}
+
+// The standard unit price of each goods on a date.
+std::map<int, Currency> ispStdPrices(DbConnection& conn, const std::vector<int>& goods, TDateTime date) {
+  std::map<int, Currency> out;
+  ispChunks(goods, [&](const QString& list) {
+    auto c = ispQuery(conn,
+                      QStringLiteral("select s.msp_MatKey, s.msp_UnitPrice from _MatStdPrices s where s.msp_MatKey in "
+                                     "(%1) and s.msp_Date = (select max(t.msp_Date) from _MatStdPrices t where "
+                                     "t.msp_MatKey = s.msp_MatKey and t.msp_Date <= ?)")
+                          .arg(list),
+                      {DbValue::fromDateTime(date)});
+    while (c->next())
+      out[c->value(0).toInt()] = c->value(1).toCurrency();
+  });
+  return out;
+}
+
+// Writes columns of rows by key: one statement per 500 rows, the values
+// bound.
+void ispWrite(DbConnection& conn, const char* table, const char* key, const QStringList& columns,
+              const std::map<int, std::vector<Currency>>& rows) {
+  std::vector<int> keys;
+  for (const auto& [k, v] : rows)
+    keys.push_back(k);
+  for (size_t from = 0; from < keys.size(); from += kIspChunk) {
+    const size_t to = std::min(keys.size(), from + kIspChunk);
+    QStringList sets;
+    QVector<DbValue> params;
+    for (int c = 0; c < columns.size(); ++c) {
+      QString expr = QStringLiteral("case %1").arg(QLatin1String(key));
+      for (size_t i = from; i < to; ++i) {
+        expr += QStringLiteral(" when %1 then ?").arg(keys[i]);
+        params << DbValue(rows.at(keys[i])[size_t(c)]);
+      }
+      // The column's own value closes the case: the backend takes the
+      // bound values for its type.
+      sets << columns[c] + QStringLiteral(" = ") + expr + QStringLiteral(" else ") + columns[c] +
+                  QStringLiteral(" end");
+    }
+    ispExecute(
+        conn,
+        QStringLiteral("update %1 set %2 where %3 in (%4)")
+            .arg(QLatin1String(table), sets.join(QStringLiteral(", ")), QLatin1String(key), ispKeys(keys, from, to)),
+        params);
+  }
+}
+
+// A signed value as the debit and credit of a voucher line.
+std::vector<Currency> ispSides(Currency signedValue) {
+  return {signedValue > Currency() ? signedValue : Currency(), signedValue < Currency() ? -signedValue : Currency()};
+}
+
+// Writes the voucher's stock, deviation and counterparty amounts from the
+// lines' prices. Without a standard price a line with a deviation line is
+// refused when strict, else carries its value on its stock account.
+void ispWriteVoucher(DbConnection& conn, const std::vector<TIspLine>& lines, const TIspVoucherLines& voucher, int frac,
+                     TDateTime date, bool strict) {
+  std::map<int, Currency> stdPrices;
+  bool anyDeviation = false;
+  for (const TIspLine& l : lines)
+    anyDeviation = anyDeviation || (l.HasStd && voucher.Deviation.count(l.TransKey));
+  if (anyDeviation)
+    stdPrices = ispStdPrices(conn, ispGoods(lines), date);
+  std::map<int, Currency> counterOf;  // a transfer with a price change: its counter sides' value
+  for (const TIspLine& l : lines)
+    if (l.Kind == 47 && l.OppRef)
+      counterOf[l.OppRef] += l.Price;
+  std::map<int, std::vector<Currency>> amounts;
+  Currency general;
+  for (const TIspLine& l : lines) {
+    const Currency value = ispExt(l.Kind) ? -l.Price : l.Price;
+    Currency onStock = value;
+    if (auto dev = voucher.Deviation.find(l.TransKey); dev != voucher.Deviation.end()) {
+      Currency deviation;
+      auto sp = l.HasStd ? stdPrices.find(l.Mat) : stdPrices.end();
+      if (l.HasStd && sp == stdPrices.end() && strict)
+        ispRefuse(SInvArtNoStdPrice, l.MatCode);
+      if (sp != stdPrices.end()) {
+        const Currency std = VQMulDiv(frac, l.Amount, Currency(1), sp->second);
+        onStock = ispExt(l.Kind) ? -std : std;
+        deviation = value - onStock;
+      }
+      amounts[dev->second] = ispSides(deviation);
+    }
+    amounts[l.TransKey] = ispSides(onStock);
+    // What the counterparty takes: the line's value on the other side; for
+    // a transfer with a price change, what its counter sides do not balance.
+    const Currency opposite = l.Kind == 45 ? -(value + counterOf[l.Key]) : -value;
+    if (l.OppKind == 1)
+      general += opposite;
+    else if (auto ded = voucher.Dedicated.find(l.TransKey); l.OppKind == 2 && ded != voucher.Dedicated.end())
+      amounts[ded->second] = ispSides(opposite);
+  }
+  if (voucher.General != 0)
+    amounts[voucher.General] = ispSides(general);
+  ispWrite(conn, "_Transes", "tr_Key", {QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")}, amounts);
+}
+
+}  // namespace
+
+bool PriceComputed(int transKind) {
+  return ispByMethod(transKind) || ispFromRef(transKind) || transKind == kIspCounter;
+}
+
+int StatementCount() { return ispStatements.load(); }
+
+void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
+  std::vector<TIspLine> lines = ispSheetLines(conn, artKey);
+  // An operational voucher has lines.
+  if (lines.empty())
+    ispRefuse(SArtEmptyNotAllowed);
+  const TIspVoucherLines voucher = ispVoucherLines(conn, artKey);
+  for (const TIspLine& l : lines) {
+    if (l.OppKind == 1 && voucher.General == 0)
+      ispRefuse(SInvArtNoGenOpp);
+    if (l.OppKind == 2 && !voucher.Dedicated.count(l.TransKey))
+      ispRefuse(SInvArtNoDedOpp, l.MatCode);
+  }
+  const std::vector<int> goods = ispGoods(lines);
+  ispLockGoods(conn, goods);
+  ispRefuseLaterCosted(conn, artKey, date, artNum, lines);
+
+  const int frac = ispPriceFrac(conn);
+  std::map<int, int> layered;
+  for (const TIspLine& l : lines)
+    if (l.Method == 2 || l.Method == 3)
+      layered[l.Mat] = l.Method;
+  TIspStock stock(frac, layered);
+  for (const TIspMove& m : ispEarlier(conn, date, artNum, goods))
+    stock.Apply(m);
+  const std::map<int, TIspRef> refs = ispReferences(conn, lines);
+
+  // The sheet's lines in their order: each priced, then counted in the
+  // stock the next one sees.
+  std::map<int, TIspRef> priced;                              // the sheet's own lines, by key
+  std::map<int, std::pair<Currency, Currency>> transferLeft;  // a transfer's amount and value its counters share
+  std::map<int, std::vector<Currency>> prices;
+  for (TIspLine& l : lines) {
+    if (ispByMethod(l.Kind) && l.Method == 4) {
+      auto own = priced.find(l.PriceRef);
+      auto out = refs.find(l.PriceRef);
+      if (own == priced.end() && out == refs.end())
+        ispRefuse(SInvArtNoPriceRef, l.MatCode);
+      const TIspRef& r = own != priced.end() ? own->second : out->second;
+      if (!r.Known)
+        ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
+      l.Price = ispShare(frac, r, l.Amount);
+    } else if (ispByMethod(l.Kind)) {
+      if (!stock.Price(l, l.Price))
+        ispRefuse(SInvArtOpStockShort, l.MatCode);
+    } else if (ispFromRef(l.Kind)) {
+      auto own = priced.find(l.DiffRef);
+      auto out = refs.find(l.DiffRef);
+      if (own == priced.end() && out == refs.end())
+        ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
+      const TIspRef& r = own != priced.end() ? own->second : out->second;
+      if (!r.Known)
+        ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
+      l.Price = ispShare(frac, r, l.Amount);
+    } else if (l.Kind == kIspCounter) {
+      auto it = transferLeft.find(l.OppRef);
+      if (it == transferLeft.end())
+        ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
+      VQInvMulDiv(frac, it->second.second, it->second.first, l.Amount, false, l.Price);
+      it->second.first -= l.Amount;
+      it->second.second -= l.Price;
+    }
+    if (PriceComputed(l.Kind))
+      prices[l.Key] = {l.Price};
+    if (l.Kind == 44 || l.Kind == 45)
+      transferLeft[l.Key] = {l.Amount, l.Price};
+    priced[l.Key] = {l.Amount, l.Price, true};
+    stock.Apply({l.Key, l.Mat, l.Stock, l.Kind, l.DiffRef, l.Amount, l.Price});
+  }
+  ispWrite(conn, "_InvTranses", "itr_Key", {QStringLiteral("itr_Price")}, prices);
+
+  ispWriteVoucher(conn, lines, voucher, frac, date, true);
+
+  auto c = ispQuery(conn,
+                    QStringLiteral("select coalesce(sum(tr_Deb), 0) - coalesce(sum(tr_Cre), 0) from _Transes "
+                                   "where tr_ArtKey = ?"),
+                    {DbValue(artKey)});
+  if (c->next() && !c->isNull(0) && !c->value(0).toCurrency().isZero())
+    ispRefuse(SArtDebCreNotEqual);
+}
+
+void Unpost(DbConnection& conn, int artKey, TDateTime date, int artNum) {
+  const std::vector<TIspLine> lines = ispSheetLines(conn, artKey);
+  ispLockGoods(conn, ispGoods(lines));
+  // Operational lines of other sheets that name a line of this one.
+  {
+    auto c = ispQuery(
+        conn,
+        QStringLiteral("select ia.iart_Series, ia.iart_Num, a.art_Num from _InvTranses i inner join _Arts a on "
+                       "a.art_Key = i.itr_ArtKey inner join _InvArts ia on ia.iart_ArtKey = a.art_Key inner join "
+                       "_InvTranses r on r.itr_Key in (i.itr_DiffRefKey, i.itr_PriceRefKey, i.itr_OppRefKey) where "
+                       "r.itr_ArtKey = ? and i.itr_ArtKey <> ? and a.art_State >= 1 order by i.itr_Date, a.art_Num"),
+        {DbValue(artKey), DbValue(artKey)});
+    if (c->next())
+      ispRefuse(SInvArtUsedByLater, ispSheetName(*c, 0, 1, 2));
+  }
+  ispRefuseLaterCosted(conn, artKey, date, artNum, lines);
+  // The draft as its editor saves it: the computed prices empty, the
+  // entered ones on the voucher.
+  std::vector<TIspLine> draft = lines;
+  std::map<int, std::vector<Currency>> prices;
+  for (TIspLine& l : draft)
+    if (PriceComputed(l.Kind)) {
+      l.Price = Currency();
+      prices[l.Key] = {Currency()};
+    }
+  ispWrite(conn, "_InvTranses", "itr_Key", {QStringLiteral("itr_Price")}, prices);
+  ispWriteVoucher(conn, draft, ispVoucherLines(conn, artKey), ispPriceFrac(conn), date, false);
+}
+
+}  // namespace InvSheetPosting

@@ -1,0 +1,76 @@
+// The prices and voucher amounts a sheet carries while it is operational.
+//
+// Post prices every line whose price the system computes, in the order of
+// the sheet's lines, over the operational lines of its goods that come
+// before the sheet in its fiscal year (date, voucher number, line order,
+// key) and the sheet's own earlier lines:
+//
+//   - the outgoing kinds (issues 6-11, returns of the previous period's
+//     receipts 24-29, end stock 36, count shortage 38, transfers 44 and 45)
+//     by the costing method of the goods' pattern: 0 the average over all
+//     warehouses, 1 the average of the line's warehouse, 2 LIFO and 3 FIFO
+//     over what is left of the earlier incoming lines of the warehouse, 4
+//     the unit price of the line's price reference;
+//   - current-period returns (12-23) and amount adjustments (49, 50) as
+//     their share of the line they name;
+//   - the counter side of a transfer (46) as its share of its transfer line.
+//
+// It then writes the voucher: each goods line's stock account carries the
+// line's value on its side (debit for what comes in), at the standard
+// price of the sheet's date for a line with a deviation line, which takes
+// the difference; a dedicated counterparty carries its line's value on the
+// other side, the general counterparty the sum of the lines that name it.
+// A transfer with a price change leaves the difference to its own
+// counterparty. The voucher must balance. Unpost empties the computed
+// prices and writes the voucher as the draft's save leaves it: the lines of
+// entered prices keep their amounts.
+//
+// Both lock the sheet's goods first (a second posting or save of them
+// waits), and read and write in a fixed number of statements per 500 lines
+// and goods, with every value bound. Refusals raise the names the client's
+// error tables translate, naming the goods or the other sheet.
+#pragma once
+
+#include "platform/rtl/DateTime.h"
+
+class DbConnection;
+
+// A later operational line of the same goods has a price computed over this
+// sheet's lines: {goods code\rsheet series/number\rvoucher number}.
+inline constexpr char SInvArtLaterCostedLine[] = "_InvArtLaterCostedLine";
+// Operational lines of another sheet lean on this sheet's lines
+// ({sheet series/number\rvoucher number}).
+inline constexpr char SInvArtUsedByLater[] = "_InvArtUsedByLater";
+// The operational stock does not cover an outgoing line ({goods code}).
+inline constexpr char SInvArtOpStockShort[] = "_InvArtOpStockShort";
+// The line a price is taken from is on a draft and has no price yet
+// ({goods code}).
+inline constexpr char SInvArtRefPriceUnknown[] = "_InvArtRefPriceUnknown";
+// An outgoing line of specific identification without its price reference
+// ({goods code}).
+inline constexpr char SInvArtNoPriceRef[] = "_InvArtNoPriceRef";
+// A line names the general counterparty the sheet does not have.
+inline constexpr char SInvArtNoGenOpp[] = "_InvArtNoGenOpp";
+// A line names a dedicated counterparty it does not have ({goods code}).
+inline constexpr char SInvArtNoDedOpp[] = "_InvArtNoDedOpp";
+// A line with a deviation line of goods without a standard price on the
+// sheet's date ({goods code}).
+inline constexpr char SInvArtNoStdPrice[] = "_InvArtNoStdPrice";
+
+namespace InvSheetPosting {
+
+// Whether the system computes a line's price on posting.
+bool PriceComputed(int transKind);
+
+// The statements Post and Unpost ran, for the benchmark and the tests.
+int StatementCount();
+
+// Prices and posts a draft sheet (its voucher's key, stored date and
+// number); the caller judged rights and state and sets the state.
+void Post(DbConnection& conn, int artKey, TDateTime date, int artNum);
+
+// Refuses when a later operational line depends on the sheet, then empties
+// the computed prices and the amounts that came from them.
+void Unpost(DbConnection& conn, int artKey, TDateTime date, int artNum);
+
+}  // namespace InvSheetPosting

@@ -1,0 +1,413 @@
+// A sheet turned operational (request 179) and back into a draft (180), as
+// a client of our own sends them, doctored or not, in process and over
+// vivur-server on both backends: the computed prices and the voucher
+// amounts equal hand computations for each costing method, with fractional
+// amounts, returns, a transfer, dedicated counterparties and a deviation
+// line; 180 clears them; every refusal, judged from the stored rows,
+// leaves the sheet as it was.
+#include "inventory/documents/InvArtStateRequests.h"
+#include "inventory/documents/InvSheetPosting.h"
+#include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "platform/xml/DOMDocument.h"
+
+#include <ostream>
+
+void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
+namespace {
+
+using namespace InvArtStateRequests;
+
+QString fa(const char* s) { return QString::fromUtf8(s); }
+// An amount written as text with its decimals: "6.54".
+Currency money(const char* text) { return Currency::fromDouble(QString::fromLatin1(text).toDouble()); }
+
+class InvSheetPosting : public InvSheetServedTest {
+ protected:
+  void SetUp() override {
+    InvSheetServedTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    // Prices keep two decimals: the main currency has none.
+    conn->execute(QStringLiteral("update _CurrUnits set cu_FracCount = 0"));
+    insertSheetPlaces(st12, st15, center);
+    stockAcc = insertKey("insert into _Accs (acc_Num, acc_Name) values (91, 'stock') returning acc_Key");
+    oppAcc = insertKey("insert into _Accs (acc_Num, acc_Name) values (92, 'suppliers') returning acc_Key");
+    devAcc = insertKey("insert into _Accs (acc_Num, acc_Name) values (93, 'deviation') returning acc_Key");
+    receiptKind =
+        insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'in', 0) returning iak_Key");
+    issueKind =
+        insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (910, 'out', 1) returning iak_Key");
+    closingKind = insertKey(
+        "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (930, 'closing', 3) returning iak_Key");
+  }
+
+  // Goods of a costing method (and standard prices).
+  int goods(const char* code, int method, bool hasStd = false) {
+    const int pattern = insertKey(
+        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod, mfp_HasStd) values (?, 'p', ?, ?) returning "
+        "mfp_Key",
+        {DbValue(++patterns), DbValue(method), DbValue(hasStd ? 1 : 0)});
+    return insertKey("insert into _Mats (mat_Code, mat_Name, mat_FinPatKey) values (?, 'm', ?) returning mat_Key",
+                     {DbValue(QString::fromLatin1(code)), DbValue(pattern)});
+  }
+  // A sheet's voucher key with its general counterparty line; sheets are
+  // made in date order, so their numbers follow their dates.
+  int sheet(TDateTime date, int state = 0, int kind = 0, int dept = kUserDept) {
+    TSheetRow r;
+    r.Kind = kind ? kind : issueKind;
+    r.Date = date;
+    r.Dept = dept;
+    r.Stock = st12;
+    r.Center = center;
+    r.Series = 1;
+    r.Num = ++num;
+    r.ArtNum = num;
+    r.ArtNumInDept = num;
+    r.Inserter = conn->scalar(QStringLiteral("select min(u_Num) from _Users where u_IsGroup = 0")).toInt();
+    const int iart = insertSheet(r);
+    const int art =
+        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(iart)}).toInt();
+    conn->execute(QStringLiteral("update _Arts set art_State = ? where art_Key = ?"), {DbValue(state), DbValue(art)});
+    insertKey(
+        "insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_AccKey, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre) values "
+        "(?, ?, ?, 0, 2, 0, 0) returning tr_Key",
+        {DbValue(art), DbValue(art), DbValue(oppAcc)});
+    return art;
+  }
+  struct TLine {
+    int Kind = 0, Mat = 0, Stock = 0;
+    const char* Amount = "0";
+    const char* Price = "0";
+    int OppKind = 1, DiffRef = 0, PriceRef = 0, OppRef = 0;
+  };
+  // A goods line of the sheet; its itr_Key.
+  int line(int art, const TLine& l) {
+    const TDateTime date =
+        conn->scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(art)}).toDateTime();
+    const int trans = insertKey(
+        "insert into _Transes (tr_ArtKey, tr_AccKey, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre) values (?, ?, 1, 2, 0, "
+        "0) returning tr_Key",
+        {DbValue(art), DbValue(stockAcc)});
+    const auto ref = [](int k) { return k ? DbValue(k) : DbValue::fromVariant(QVariant()); };
+    const bool counter = l.Kind == 46 || l.Kind == 47;
+    return insertKey(
+        "insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
+        "itr_StockKey, itr_Amount, itr_Price, itr_OppKind, itr_DiffRefKey, itr_PriceRefKey, itr_OppRefKey, "
+        "itr_InvCenterKey) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning itr_Key",
+        {DbValue(art), DbValue(trans), DbValue(++order), DbValue::fromDateTime(date), DbValue(l.Kind), DbValue(l.Mat),
+         DbValue(l.Stock ? l.Stock : st12), DbValue(money(l.Amount)), DbValue(money(l.Price)),
+         counter || l.Kind == 44 ? DbValue::fromVariant(QVariant()) : DbValue(l.OppKind), ref(l.DiffRef),
+         ref(l.PriceRef), ref(l.OppRef), counter || l.Kind == 44 ? DbValue::fromVariant(QVariant()) : DbValue(center)});
+  }
+  int transOf(int itr) {
+    return conn->scalar(QStringLiteral("select itr_TransKey from _InvTranses where itr_Key = ?"), {DbValue(itr)})
+        .toInt();
+  }
+  // A voucher line under a goods line: 2 dedicated counterparty, 3
+  // purchase deviation.
+  int under(int art, int itr, int invKind, int acc) {
+    return insertKey(
+        "insert into _Transes (tr_ArtKey, tr_AccKey, tr_InvKind, tr_OppTransKey, tr_OwnerSW, tr_Deb, tr_Cre) values "
+        "(?, ?, ?, ?, 2, 0, 0) returning tr_Key",
+        {DbValue(art), DbValue(acc), DbValue(invKind), DbValue(transOf(itr))});
+  }
+  Currency price(int itr) {
+    return conn->scalar(QStringLiteral("select itr_Price from _InvTranses where itr_Key = ?"), {DbValue(itr)})
+        .toCurrency();
+  }
+  // A voucher line's amount: debit positive, credit negative.
+  Currency amountOf(int trKey) {
+    auto c = conn->query(QStringLiteral("select tr_Deb, tr_Cre from _Transes where tr_Key = ?"), {DbValue(trKey)});
+    c->next();
+    return c->value(0).toCurrency() - c->value(1).toCurrency();
+  }
+  Currency stockAmount(int itr) { return amountOf(transOf(itr)); }
+  Currency general(int art) {
+    return amountOf(conn->scalar(QStringLiteral("select tr_Key from _Transes where tr_ArtKey = ? and tr_InvKind = 0"),
+                                 {DbValue(art)})
+                        .toInt());
+  }
+  int state(int art) {
+    return conn->scalar(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(art)}).toInt();
+  }
+  // Every price and voucher amount of a sheet, to see that a refusal left
+  // them.
+  QString shape(int art) {
+    QString s = QString::number(state(art));
+    auto c = conn->query(QStringLiteral("select itr_Price from _InvTranses where itr_ArtKey = ? order by itr_Key"),
+                         {DbValue(art)});
+    while (c->next())
+      s += QLatin1Char(' ') + c->value(0).toCurrency().toString();
+    c = conn->query(QStringLiteral("select tr_Deb, tr_Cre from _Transes where tr_ArtKey = ? order by tr_Key"),
+                    {DbValue(art)});
+    while (c->next())
+      s += QLatin1Char(' ') + c->value(0).toCurrency().toString() + QLatin1Char('/') +
+           c->value(1).toCurrency().toString();
+    return s;
+  }
+  // The request's refusal, empty when it was carried out.
+  QString send(TTestAccApp* a, int reqNo, const QString& key) {
+    auto doc = a->CreateRequestDoc();
+    doc->documentElement().setAttribute(QStringLiteral("Key"), key);
+    try {
+      a->SendRequest(reqNo, *doc);
+    } catch (const Exception& e) {
+      return e.Message;
+    }
+    return QString();
+  }
+  QString post(int art) { return send(app, InvArtOperationalizeReqNo, QString::number(art)); }
+  QString unpost(int art) { return send(app, InvArtDeoperationalizeReqNo, QString::number(art)); }
+
+  // Each method's goods with the same history: in warehouse 12, 3 for
+  // 10.00 on 10 January and 4 for 20.50 on the 20th; 2 for 7.00 in
+  // warehouse 15. Its receipts' keys.
+  struct THistory {
+    int Mat = 0, First = 0, Second = 0;
+  };
+  THistory history(const char* code, int method) {
+    THistory h;
+    h.Mat = goods(code, method);
+    const int a = sheet(EncodeDate(2022, 1, 10), 1, receiptKind);
+    h.First = line(a, {0, h.Mat, st12, "3", "10"});
+    line(a, {0, h.Mat, st15, "2", "7"});
+    const int b = sheet(EncodeDate(2022, 1, 20), 1, receiptKind);
+    h.Second = line(b, {0, h.Mat, st12, "4", "20.5"});
+    return h;
+  }
+
+  int st12 = 0, st15 = 0, center = 0, stockAcc = 0, oppAcc = 0, devAcc = 0, receiptKind = 0, issueKind = 0,
+      closingKind = 0, num = 0, order = 0, patterns = 0;
+};
+
+// Two issues of 1.5 and then 2.2 from warehouse 12, each sheet made
+// operational in turn: the second is priced over what the first left.
+TEST_P(InvSheetPosting, EachCostingMethodPricesIssuesOverTheEarlierOperationalLines) {
+  struct TCase {
+    const char* What;
+    int Method;
+    const char* First;
+    const char* Second;
+  };
+  // By hand: the average over 9 for 37.50 gives 6.25, then 31.25 over 7.5
+  // gives 9.1667; warehouse 12 alone, 30.50 over 7 gives 6.5357, then
+  // 23.96 over 5.5 gives 9.584; LIFO takes 1.5 of the 4 for 20.50 (7.6875),
+  // then 2.2 of the 2.5 left for 12.81 (11.2728); FIFO takes 1.5 of the 3
+  // for 10.00 (5.00), then their other 1.5 (5.00) and 0.7 of the 4 for
+  // 20.50 (3.5875); the price reference takes 1.5 of the second receipt's
+  // 4 for 20.50 and 2.2 of the first's 3 for 10.00 (7.3333).
+  const TCase cases[] = {
+      {"average", 0, "6.25", "9.17"}, {"average per warehouse", 1, "6.54", "9.58"}, {"LIFO", 2, "7.69", "11.27"},
+      {"FIFO", 3, "5", "8.59"},       {"price reference", 4, "7.69", "7.33"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const THistory h = history(QString::number(c.Method).toLatin1().constData(), c.Method);
+    const int first = sheet(EncodeDate(2022, 2, 1));
+    const int issue1 = line(first, {6, h.Mat, st12, "1.5", "0", 1, 0, c.Method == 4 ? h.Second : 0});
+    const int second = sheet(EncodeDate(2022, 2, 10));
+    const int issue2 = line(second, {6, h.Mat, st12, "2.2", "0", 1, 0, c.Method == 4 ? h.First : 0});
+    ASSERT_EQ(post(first), QString());
+    ASSERT_EQ(post(second), QString());
+    EXPECT_EQ(price(issue1), money(c.First));
+    EXPECT_EQ(price(issue2), money(c.Second));
+    // The stock account is credited, the general counterparty debited.
+    EXPECT_EQ(stockAmount(issue2), -money(c.Second));
+    EXPECT_EQ(general(second), money(c.Second));
+    EXPECT_EQ(state(first), 1);
+    EXPECT_EQ(state(second), 1);
+  }
+}
+
+// One sheet with an issue to a dedicated counterparty, the return of 1.5 of
+// the 4 received for 20.50, a transfer to warehouse 15 with its counter
+// side, and a receipt of goods with a standard price through its
+// deviation line; 180 empties what came from the computed prices and a
+// second 179 writes the same amounts again.
+TEST_P(InvSheetPosting, ReturnsTransfersDedicatedAndDeviationLinesPostAndClear) {
+  const THistory h = history("r", 0);
+  const int stdGoods = goods("s", 0, true);
+  conn->execute(QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (?, ?, ?), "
+                               "(?, ?, ?)"),
+                {DbValue(stdGoods), DbValue(Currency(5)), DbValue::fromDateTime(EncodeDate(2022, 1, 1)),
+                 DbValue(stdGoods), DbValue(Currency(6)), DbValue::fromDateTime(EncodeDate(2022, 6, 1))});
+  const int art = sheet(EncodeDate(2022, 3, 1));
+  // 9 for 37.50: 1 is 4.1667; 8 for 33.33 less the return of 1.5 of the
+  // 20.50 (7.6875) leaves 6.5 for 25.64; the transfer of 1 is 3.9446.
+  const int issue = line(art, {6, h.Mat, st12, "1", "0", 2});
+  const int dedicated = under(art, issue, 2, oppAcc);
+  const int ret = line(art, {12, h.Mat, st12, "1.5", "0", 1, h.Second});
+  const int transfer = line(art, {44, h.Mat, st12, "1"});
+  const int counter = line(art, {46, h.Mat, st15, "1", "0", 1, 0, 0, transfer});
+  // 2 for 11.00 at the standard 5.00: 10.00 on stock, 1.00 deviation.
+  const int receipt = line(art, {0, stdGoods, st12, "2", "11"});
+  const int deviation = under(art, receipt, 3, devAcc);
+  const QString draft = shape(art);
+
+  ASSERT_EQ(post(art), QString());
+  const struct {
+    const char* What;
+    int Line;
+    const char* Price;
+    const char* OnStock;
+  } lines[] = {
+      {"issue", issue, "4.17", "-4.17"},       {"return", ret, "7.69", "-7.69"},
+      {"transfer", transfer, "3.94", "-3.94"}, {"counter side", counter, "3.94", "3.94"},
+      {"receipt", receipt, "11", "10"},
+  };
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.What);
+    EXPECT_EQ(price(l.Line), money(l.Price));
+    EXPECT_EQ(stockAmount(l.Line), money(l.OnStock));
+  }
+  EXPECT_EQ(amountOf(dedicated), money("4.17"));
+  EXPECT_EQ(amountOf(deviation), money("1"));
+  // The return debits the general counterparty, the receipt credits it.
+  EXPECT_EQ(general(art), money("7.69") - money("11"));
+  const QString operational = shape(art);
+
+  // Back to a draft the computed prices and their amounts are empty; the
+  // receipt's entered price keeps its amounts, as the editor saves them.
+  ASSERT_EQ(unpost(art), QString());
+  for (int l : {issue, ret, transfer, counter}) {
+    EXPECT_EQ(price(l), Currency());
+    EXPECT_EQ(stockAmount(l), Currency());
+  }
+  EXPECT_EQ(amountOf(dedicated), Currency());
+  EXPECT_EQ(price(receipt), money("11"));
+  EXPECT_EQ(stockAmount(receipt), money("10"));
+  EXPECT_EQ(amountOf(deviation), money("1"));
+  EXPECT_EQ(general(art), -money("11"));
+  EXPECT_NE(shape(art), draft);
+  ASSERT_EQ(post(art), QString());
+  EXPECT_EQ(shape(art), operational);
+}
+
+// Each refusal names its reason, over the stored rows whatever the client
+// sends, and leaves the sheet as it was.
+TEST_P(InvSheetPosting, ARefusedChangeLeavesTheSheetAsItWas) {
+  const THistory h = history("h", 0);
+  const int later = sheet(EncodeDate(2022, 3, 1));
+  line(later, {6, h.Mat, st12, "1"});
+  ASSERT_EQ(post(later), QString());
+  // Dated before the operational issue of the same goods.
+  const int earlier = sheet(EncodeDate(2022, 2, 1));
+  line(earlier, {6, h.Mat, st12, "1"});
+  const int tooMuch = sheet(EncodeDate(2022, 4, 1));
+  line(tooMuch, {6, h.Mat, st12, "9"});
+  const int noGeneral = sheet(EncodeDate(2022, 4, 2));
+  line(noGeneral, {0, h.Mat, st12, "1", "1"});
+  conn->execute(QStringLiteral("delete from _Transes where tr_ArtKey = ? and tr_InvKind = 0"), {DbValue(noGeneral)});
+  const int noDedicated = sheet(EncodeDate(2022, 4, 3));
+  line(noDedicated, {0, h.Mat, st12, "1", "1", 2});
+  const int closing = sheet(EncodeDate(2022, 12, 31), 0, closingKind);
+  const int empty = sheet(EncodeDate(2022, 4, 5));
+  const int otherDept = sheet(EncodeDate(2022, 4, 4), 0, issueKind, 2);
+  line(otherDept, {0, h.Mat, st12, "1", "1"});
+  const int receipts = conn->scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
+  // The later operational sheet and the receipts it leans on.
+  const QString laterName = QStringLiteral("1/%1").arg(
+      conn->scalar(QStringLiteral("select iart_Num from _InvArts where iart_ArtKey = ?"), {DbValue(later)}).toInt());
+
+  struct TCase {
+    const char* What;
+    int ReqNo;
+    QString Key;
+    QString Refusal;
+    std::vector<int> Without;
+  };
+  const QString missing = fa(SStateSheetMissing);
+  const TCase cases[] = {
+      {"before a later costed line", 179, QString::number(earlier), laterName, {}},
+      {"a receipt a later issue was costed over", 180, QString::number(receipts), laterName, {}},
+      {"more than the operational stock", 179, QString::number(tooMuch), fa("موجودي عملياتي کالاي \"h\""), {}},
+      {"no general counterparty", 179, QString::number(noGeneral), fa("فاقد سطر طرف حساب عمومي"), {}},
+      {"no dedicated counterparty", 179, QString::number(noDedicated), fa("فاقد سطر طرف حساب اختصاصي"), {}},
+      {"an operational sheet", 179, QString::number(later), fa("وضعيت \"پيشنويس\""), {}},
+      {"a draft", 180, QString::number(tooMuch), fa("وضعيت \"عملياتي\""), {}},
+      {"a closing sheet", 179, QString::number(closing), fa("انتهاي دوره"), {}},
+      {"a sheet without lines", 179, QString::number(empty), fa("ذخيره سند خالي ميسر نيست."), {}},
+      {"SQL in the key", 179, QStringLiteral("%1 or 1=1").arg(tooMuch), fa(SStateBadKey), {}},
+      {"a key that is text", 180, QStringLiteral("x"), fa(SStateBadKey), {}},
+      {"no sheet of the key", 179, QStringLiteral("999999"), missing, {}},
+      {"without 379", 179, QString::number(otherDept), QString(), {FacInvArtOperationalize}},
+      {"without 380", 180, QString::number(later), QString(), {FacInvArtDeoperationalize}},
+      {"another department without 381",
+       179,
+       QString::number(otherDept),
+       QString(),
+       {FacInvArtOtherDeptOperationalize}},
+      {"another department without reading it", 179, QString::number(otherDept), missing, {216}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    withoutFacilities(c.Without);
+    bool ok = false;
+    const int key = c.Key.toInt(&ok);
+    const QString before = ok ? shape(key) : QString();
+    const QString refusal = send(app, c.ReqNo, c.Key);
+    EXPECT_FALSE(refusal.isEmpty());
+    if (!c.Refusal.isEmpty()) {
+      EXPECT_TRUE(refusal.contains(c.Refusal)) << refusal.toStdString();
+    }
+    if (ok) {
+      EXPECT_EQ(shape(key), before);
+    }
+  }
+  withoutFacilities({});
+  // With 381 the other department's sheet goes operational.
+  EXPECT_EQ(post(otherDept), QString());
+}
+
+// A sheet another session has open, or one dated within the protected
+// period, keeps its state; so does one another sheet's return names.
+TEST_P(InvSheetPosting, AnOpenProtectedOrReferredSheetKeepsItsState) {
+  const THistory h = history("p", 0);
+  const int art = sheet(EncodeDate(2022, 3, 1));
+  const int issue = line(art, {6, h.Mat, st12, "3"});
+  expectRefusedWhileOpenOrProtected(
+      art, EncodeDate(2022, 3, 1), [&] { return post(art); }, [&] { return shape(art); });
+  EXPECT_EQ(state(art), 0);
+  ASSERT_EQ(post(art), QString());
+
+  // A later sheet returns 1 of the 3 issued for 12.50: the issue's sheet
+  // stays operational while the return is.
+  const int back = sheet(EncodeDate(2022, 3, 5));
+  line(back, {18, h.Mat, st12, "1", "0", 1, issue});
+  ASSERT_EQ(post(back), QString());
+  EXPECT_EQ(price(issue), money("12.5"));
+  EXPECT_EQ(price(conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_ArtKey = ?"), {DbValue(back)})
+                      .toInt()),
+            money("4.17"));
+  const QString refused = unpost(art);
+  EXPECT_TRUE(refused.contains(fa("به رخدادهاي اين برگه ارجاع دارند"))) << refused.toStdString();
+  EXPECT_EQ(state(art), 1);
+  ASSERT_EQ(unpost(back), QString());
+  ASSERT_EQ(unpost(art), QString());
+  EXPECT_EQ(price(issue), Currency());
+}
+
+// The posting reads and writes a sheet of any size below 500 lines in the
+// same statements: 3 issues or 60 of goods of each costing method.
+TEST_P(InvSheetPosting, ASheetPostsInAFixedNumberOfStatements) {
+  std::vector<THistory> histories;
+  for (int method = 0; method <= 3; ++method)
+    histories.push_back(history(QStringLiteral("f%1").arg(method).toLatin1().constData(), method));
+  const auto statementsFor = [&](int lines, TDateTime date) {
+    const int art = sheet(date);
+    for (int i = 0; i < lines; ++i)
+      line(art, {6, histories[size_t(i % 4)].Mat, st12, "0.01"});
+    const int before = ::InvSheetPosting::StatementCount();
+    EXPECT_EQ(post(art), QString());
+    EXPECT_EQ(state(art), 1);
+    return ::InvSheetPosting::StatementCount() - before;
+  };
+  const int few = statementsFor(3, EncodeDate(2022, 3, 1));
+  EXPECT_GT(few, 0);
+  EXPECT_EQ(statementsFor(60, EncodeDate(2022, 3, 2)), few);
+}
+
+VIVUR_ACC_ROADS(InvSheetPosting);
+
+}  // namespace
