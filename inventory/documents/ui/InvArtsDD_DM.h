@@ -209,6 +209,9 @@ class TInvArtsDD_DM : public TDataModule {
   void iptr_DescEditBtnClick(TObject* Sender);
   // The amount of a line by an amount formula, or with a minor unit.
   void itr_AmountEditBtnClick(TObject* Sender);
+  // The reference-line picker on the typed series/number; the picked line
+  // becomes the line's price or difference reference.
+  void itr_PriceDiffRefEditBtnClick(TObject* Sender);
   void itr_MinorUnitEditBtnClick(TObject* Sender);
   // The user's last choice of appending a formula's text to the goods
   // details text (kept for the session).

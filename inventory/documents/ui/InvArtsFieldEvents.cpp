@@ -29,6 +29,7 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
 #include "platform/data/ClientDataSet.h"
@@ -730,6 +731,21 @@ void TInvArtsDD_DM::itr_PriceDiffRefValidate(TField* Sender) {
   SheetReference(Sender, validating_,
                  SheetFieldIs(Sender, "itr_DiffRefSeriesNum") ? QStringLiteral("itr_DiffRefKey")
                                                               : QStringLiteral("itr_PriceRefKey"));
+}
+
+void TInvArtsDD_DM::itr_PriceDiffRefEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  TBaseInvArtCDSFrame* editor = f ? SheetEditorOf(f) : nullptr;
+  if (!editor || editor->IsReadOnly() || editor->InHandTransesCDS() != f->DataSet())
+    return;
+  TInvTransListParams params;
+  bool isDiff = false;
+  editor->PreparePriceDiffRefTransParams(params, isDiff);
+  params.LocateSeriesNum = f->AsString().trimmed();
+  int key = 0;
+  Currency remain;
+  if (SelectInvTrans(key, remain, &params, false) && key > 0)
+    editor->LinkRefTrans(key, remain);
 }
 
 void TInvArtsDD_DM::iptr_ReturnRefValidate(TField* Sender) {
