@@ -386,6 +386,10 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   void PreparePriceDiffRefTransParams(TInvTransListParams& params, bool& isDiff);
   // The kind a request or temporary receipt of kind k gives this line.
   int LinkedTransKind(int k);
+  // The current issue line split over the batches that still hold its
+  // goods (InvAutoBatchCDSFrame.cpp).
+  void ShowAutoBatch();
+  void mi_AutoBatchClick(TObject* Sender);
 
   // ---- dialog frames (InvArtDlgs.cpp) ----
   // Made in the creation step (a frame's form is read before the editor's
