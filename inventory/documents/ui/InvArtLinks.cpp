@@ -57,35 +57,12 @@ QString lnkText(TDataSet* ds, const char* name) {
   return f ? f->AsString() : QString();
 }
 
-// Only a value that differs is written, so the field's change handlers do
-// not run again for the same value.
-void lnkSetInt(TDataSet* ds, const char* name, int v) {
-  TField* f = SheetField(ds, name);
-  if (f && (f->IsNull() || f->AsInteger() != v))
-    SheetWriteField(f, v);
-}
-void lnkClear(TDataSet* ds, const char* name) {
-  TField* f = SheetField(ds, name);
-  if (f && !f->IsNull())
-    SheetWriteField(f, QVariant());
-}
+void lnkSetInt(TDataSet* ds, const char* name, int v) { SheetSetIfDiffers(ds, name, v); }
+void lnkClear(TDataSet* ds, const char* name) { SheetSetIfDiffers(ds, name, QVariant()); }
 // A key below 1 clears the field.
-void lnkSetKey(TDataSet* ds, const char* name, int v) {
-  if (v > 0)
-    lnkSetInt(ds, name, v);
-  else
-    lnkClear(ds, name);
-}
-void lnkSetCur(TDataSet* ds, const char* name, Currency v) {
-  TField* f = SheetField(ds, name);
-  if (f && (f->IsNull() || f->AsCurrency() != v))
-    SheetWriteField(f, QVariant::fromValue(v));
-}
-void lnkSetText(TDataSet* ds, const char* name, const QString& v) {
-  TField* f = SheetField(ds, name);
-  if (f && f->AsString() != v)
-    SheetWriteField(f, v);
-}
+void lnkSetKey(TDataSet* ds, const char* name, int v) { SheetSetIfDiffers(ds, name, v > 0 ? QVariant(v) : QVariant()); }
+void lnkSetCur(TDataSet* ds, const char* name, Currency v) { SheetSetIfDiffers(ds, name, QVariant::fromValue(v)); }
+void lnkSetText(TDataSet* ds, const char* name, const QString& v) { SheetSetIfDiffers(ds, name, v); }
 
 // The minor unit and amount of a line: none, or both.
 void lnkSetMinor(TDataSet* ds, bool hasMinor, int unit, Currency amount) {
@@ -109,6 +86,31 @@ void lnkEdit(TDataSet* ds) {
 }
 
 }  // namespace
+
+// Only a value that differs is written, so the field's change handlers do
+// not run again for the same value.
+void SheetSetIfDiffers(TDataSet* ds, const char* name, const QVariant& v) {
+  TField* f = SheetField(ds, name);
+  if (!f)
+    return;
+  if (!v.isValid() || v.isNull()) {
+    if (!f->IsNull())
+      SheetWriteField(f, QVariant());
+    return;
+  }
+  if (!f->IsNull()) {
+    if (v.userType() == qMetaTypeId<Currency>()) {
+      if (f->AsCurrency() == v.value<Currency>())
+        return;
+    } else if (v.userType() == QMetaType::QString) {
+      if (f->AsString() == v.toString())
+        return;
+    } else if (f->AsInteger() == v.toInt()) {
+      return;
+    }
+  }
+  SheetWriteField(f, v);
+}
 
 int TBaseInvArtCDSFrame::LinkedTransKind(int k) {
   if (!lnkReturn(k))

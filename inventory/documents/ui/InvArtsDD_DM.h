@@ -212,6 +212,8 @@ class TInvArtsDD_DM : public TDataModule {
   // The reference-line picker on the typed series/number; the picked line
   // becomes the line's price or difference reference.
   void itr_PriceDiffRefEditBtnClick(TObject* Sender);
+  // The return reference of a request line, through its editor.
+  void iptr_ReturnRefEditBtnClick(TObject* Sender);
   void itr_MinorUnitEditBtnClick(TObject* Sender);
   // The user's last choice of appending a formula's text to the goods
   // details text (kept for the session).

@@ -29,6 +29,7 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvRetRefPicker.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
@@ -606,6 +607,10 @@ QVariant ifeKeyValue(TField* key) { return key && !key->IsNull() ? key->Value() 
 
 }  // namespace
 
+void SheetWriteInvLineRef(TField* key, const char* prefix, const char* message) {
+  ifeWriteRef(key, prefix, ifeInvLineValues(ifeKeyValue(key), message));
+}
+
 // The request line an inventory line delivers: its reserve, amount, sheet
 // and date, and the days from the request to the line.
 void TInvArtsDD_DM::iptr_KeyValidate(TField* Sender) {
@@ -747,6 +752,8 @@ void TInvArtsDD_DM::itr_PriceDiffRefEditBtnClick(TObject* Sender) {
   if (SelectInvTrans(key, remain, &params, false) && key > 0)
     editor->LinkRefTrans(key, remain);
 }
+
+void TInvArtsDD_DM::iptr_ReturnRefEditBtnClick(TObject* Sender) { PickRetRefInvTrans(SheetSenderField(Sender)); }
 
 void TInvArtsDD_DM::iptr_ReturnRefValidate(TField* Sender) {
   SheetReference(Sender, validating_, QStringLiteral("iptr_ReturnRefKey"));
