@@ -85,6 +85,36 @@ void lnkEdit(TDataSet* ds) {
     ds->Edit();
 }
 
+// What a request line (prefix "iptr_") or a temporary-receipt line
+// ("iqtr_") gives the sheet line after its key and kind: the centre (with
+// clearCentre, also when it has none), the goods, the batch of batch-based
+// goods (the line's own when the row has none), the amount and the minor
+// pair, the return reference of a return and the specification.
+void lnkCopySource(TDataSet* lines, TDataSet* r, const char* prefix, int kind, bool clearCentre, Currency amount,
+                   Currency minorAmount) {
+  const auto col = [prefix](const char* name) { return QByteArray(prefix) + name; };
+  const int centre = lnkInt(r, col("InvCenterKey").constData());
+  if (clearCentre || centre > 0)
+    lnkSetKey(lines, "itr_InvCenterKey", centre);
+  lnkSetInt(lines, "itr_MatKey", lnkInt(r, col("MatKey").constData()));
+  int batch = 0;
+  if (lnkInt(r, "mat_BatchBased") != 0)
+    batch = lnkInt(r, col("InvBatchKey").constData()) > 0 ? lnkInt(r, col("InvBatchKey").constData())
+                                                          : lnkInt(lines, "itr_InvBatchKey");
+  lnkSetKey(lines, "itr_InvBatchKey", batch);
+  // The minor pair goes before the amount changes (the amount's handler
+  // would otherwise ask to drop it) and comes back after.
+  lnkSetMinor(lines, false, 0, Currency());
+  if (amount > Currency())
+    lnkSetCur(lines, "itr_Amount", amount);
+  if (!lnkNull(r, col("MinorUnit").constData()))
+    lnkSetMinor(lines, true, lnkInt(r, col("MinorUnit").constData()), minorAmount);
+  if (lnkReturn(kind) && lnkInt(r, col("ReturnRefKey").constData()) > 0)
+    lnkSetInt(lines, "itr_PriceRefKey", lnkInt(r, col("ReturnRefKey").constData()));
+  if (const QString spec = lnkText(r, col("MatSpec").constData()); !spec.isEmpty())
+    lnkSetText(lines, "itr_MatSpec", spec);
+}
+
 }  // namespace
 
 // Only a value that differs is written, so the field's change handlers do
@@ -157,25 +187,7 @@ void TBaseInvArtCDSFrame::LinkInvPreTrans(int preTransKey) {
   lnkSetInt(lines, "itr_InvPreTransKey", c.InvPreTransKey);
   const int kind = LinkedTransKind(lnkInt(r, "iptr_TransKind"));
   lnkSetInt(lines, "itr_TransKind", kind);
-  if (lnkInt(r, "iptr_InvCenterKey") > 0)
-    lnkSetInt(lines, "itr_InvCenterKey", lnkInt(r, "iptr_InvCenterKey"));
-  lnkSetInt(lines, "itr_MatKey", mat);
-  const int batch =
-      lnkInt(r, "mat_BatchBased") != 0
-          ? (lnkInt(r, "iptr_InvBatchKey") > 0 ? lnkInt(r, "iptr_InvBatchKey") : lnkInt(lines, "itr_InvBatchKey"))
-          : 0;
-  lnkSetKey(lines, "itr_InvBatchKey", batch);
-  // The minor pair goes before the amount changes (the amount's handler
-  // would otherwise ask to drop it) and comes back after.
-  lnkSetMinor(lines, false, 0, Currency());
-  if (c.Amount > Currency())
-    lnkSetCur(lines, "itr_Amount", c.Amount);
-  if (!lnkNull(r, "iptr_MinorUnit"))
-    lnkSetMinor(lines, true, lnkInt(r, "iptr_MinorUnit"), c.MinorAmount);
-  if (lnkReturn(kind) && lnkInt(r, "iptr_ReturnRefKey") > 0)
-    lnkSetInt(lines, "itr_PriceRefKey", lnkInt(r, "iptr_ReturnRefKey"));
-  if (const QString spec = lnkText(r, "iptr_MatSpec"); !spec.isEmpty())
-    lnkSetText(lines, "itr_MatSpec", spec);
+  lnkCopySource(lines, r, "iptr_", kind, false, c.Amount, c.MinorAmount);
 }
 
 void TBaseInvArtCDSFrame::LinkInvQrtTrans(int qrtTransKey) {
@@ -213,22 +225,7 @@ void TBaseInvArtCDSFrame::LinkInvQrtTrans(int qrtTransKey) {
   lnkSetInt(lines, "itr_InvQrtTransKey", qrtTransKey);
   const int kind = LinkedTransKind(lnkInt(r, "iqtr_TransKind"));
   lnkSetInt(lines, "itr_TransKind", kind);
-  lnkSetKey(lines, "itr_InvCenterKey", lnkInt(r, "iqtr_InvCenterKey"));
-  lnkSetInt(lines, "itr_MatKey", mat);
-  const int batch =
-      lnkInt(r, "mat_BatchBased") != 0
-          ? (lnkInt(r, "iqtr_InvBatchKey") > 0 ? lnkInt(r, "iqtr_InvBatchKey") : lnkInt(lines, "itr_InvBatchKey"))
-          : 0;
-  lnkSetKey(lines, "itr_InvBatchKey", batch);
-  lnkSetMinor(lines, false, 0, Currency());
-  if (lnkCur(r, "iqtr_Amount") > Currency())
-    lnkSetCur(lines, "itr_Amount", lnkCur(r, "iqtr_Amount"));
-  if (!lnkNull(r, "iqtr_MinorUnit"))
-    lnkSetMinor(lines, true, lnkInt(r, "iqtr_MinorUnit"), lnkCur(r, "iqtr_MinorAmount"));
-  if (lnkReturn(kind) && lnkInt(r, "iqtr_ReturnRefKey") > 0)
-    lnkSetInt(lines, "itr_PriceRefKey", lnkInt(r, "iqtr_ReturnRefKey"));
-  if (const QString spec = lnkText(r, "iqtr_MatSpec"); !spec.isEmpty())
-    lnkSetText(lines, "itr_MatSpec", spec);
+  lnkCopySource(lines, r, "iqtr_", kind, true, lnkCur(r, "iqtr_Amount"), lnkCur(r, "iqtr_MinorAmount"));
   if (const QString serial = lnkText(r, "iqtr_SerialNum"); !serial.isEmpty())
     lnkSetText(lines, "itr_SerialNum", serial);
   if (lnkInt(r, "iqtr_InvPreTransKey") > 0)

@@ -40,19 +40,9 @@ class RequestRetRef : public RequestScreens {
   // A stored receipt line (kind 0) of the goods on a sheet of the date;
   // its itr_Key.
   int receiptLine(TDateTime date, int amount) {
-    const int sheet = insertSheet({invKind, date, int(kUserDept), st12, center, 1, ++sheetNo, sheetNo, sheetNo, 0});
-    const int art =
-        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)}).toInt();
-    const int trans = insertKey(
-        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, "
-        "tr_OrgArtKey, tr_Desc) values (?, 1, ?, 0, 0, 2, 1, ?, 'line') returning tr_Key",
-        {DbValue(art), DbValue(acc), DbValue(art)});
-    return insertKey(
-        "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, "
-        "itr_InvCenterKey, itr_MatKey, itr_InvBatchKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) select ?, "
-        "art_Key, art_Date, 0, ?, ?, ?, ?, 1024, ?, 0, 2 from _Arts where art_Key = ? returning itr_Key",
-        {DbValue(trans), DbValue(st12), DbValue(center), DbValue(mat), DbValue(batch), DbValue(Currency(amount)),
-         DbValue(art)});
+    ++sheetNo;
+    return insertStoredLine({invKind, date, int(kUserDept), st12, center, 1, sheetNo, sheetNo, sheetNo, 0}, acc, 0, mat,
+                            Currency(amount), batch);
   }
   int st12 = 0, center = 0, acc = 0, invKind = 0, batch = 0, sheetNo = 0;
 };

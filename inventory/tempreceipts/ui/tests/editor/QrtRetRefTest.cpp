@@ -35,18 +35,8 @@ class QrtRetRef : public QrtSheetsTest {
   // itr_Key.
   int issueLine(TDateTime date, int amount) {
     ++sheetNo;
-    const int sheet = insertSheet({issueKind, date, int(kUserDept), stock, center, 1, sheetNo, sheetNo, sheetNo, 0});
-    const int art =
-        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)}).toInt();
-    const int trans = insertKey(
-        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, "
-        "tr_OrgArtKey, tr_Desc) values (?, 1, ?, 0, 0, 2, 1, ?, 'line') returning tr_Key",
-        {DbValue(art), DbValue(acc), DbValue(art)});
-    return insertKey(
-        "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, "
-        "itr_InvCenterKey, itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) select ?, art_Key, art_Date, "
-        "8, ?, ?, ?, 1024, ?, 0, 2 from _Arts where art_Key = ? returning itr_Key",
-        {DbValue(trans), DbValue(stock), DbValue(center), DbValue(mat), DbValue(Currency(amount)), DbValue(art)});
+    return insertStoredLine({issueKind, date, int(kUserDept), stock, center, 1, sheetNo, sheetNo, sheetNo, 0}, acc, 8,
+                            mat, Currency(amount));
   }
   int acc = 0, issueKind = 0, sheetNo = 0;
 };
