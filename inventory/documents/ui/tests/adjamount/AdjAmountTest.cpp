@@ -14,6 +14,7 @@
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
+#include "inventory/documents/ui/tests/TransListPickStep.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -384,25 +385,18 @@ TEST_P(AdjAmount, TheReferenceEllipsisLinksAnAdjustmentWithAmountZero) {
   lines->FieldByName(QStringLiteral("itr_Amount"))->SetValue(QVariant::fromValue(Currency(2)));
   TField* seriesNum = lines->FindField(QStringLiteral("itr_PriceRefSeriesNum"));
   ASSERT_NE(seriesNum, nullptr) << "the adjustment's form shows the reference";
-  std::set<int> offeredKinds;
+  QList<int> offered;
   {
     ModalSteps steps;
-    steps.Then([&](TCustomForm* form) {
-      auto* window = dynamic_cast<TFloatChildForm*>(form);
-      auto* list = window ? dynamic_cast<TInvTransListCDSFrame*>(window->Frame) : nullptr;
-      if (list) {
-        TDataSet* ds = list->DynCDS.get();
-        for (ds->First(); !ds->Eof(); ds->Next())
-          offeredKinds.insert(SheetFieldInt(ds, "itr_TransKind"));
-        if (ds->Locate(QStringLiteral("itr_Key"), ref))
-          list->btn_SelectClick(nullptr);
-      }
-      if (form->ModalResult() == mrNone)
-        form->SetModalResult(mrCancel);
-    });
+    PickInTransList(steps, offered, ref);
     const QString raised = seRaised([&] { RequireInvArtsDD().itr_PriceDiffRefEditBtnClick(seriesNum); });
     EXPECT_TRUE(raised.isEmpty()) << raised.toStdString();
   }
+  std::set<int> offeredKinds;
+  for (int key : offered)
+    offeredKinds.insert(
+        conn->scalar(QStringLiteral("select itr_TransKind from _InvTranses where itr_Key = ?"), {DbValue(key)})
+            .toInt());
   EXPECT_EQ(offeredKinds, (std::set<int>{0, 2})) << "receipts only";
   EXPECT_EQ(SheetFieldInt(lines, "itr_PriceRefKey"), ref);
   EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency()) << "an adjustment starts at 0";

@@ -6,6 +6,7 @@
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
+#include "inventory/documents/ui/tests/TransListPickStep.h"
 #include "inventory/requests/ui/tests/RequestFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
@@ -65,21 +66,7 @@ TEST_P(RequestRetRef, AReturnRequestTakesThePickedReceiptsPlaceAndAmount) {
   QList<int> offered;
   {
     ModalSteps steps;
-    steps.Then([&](TCustomForm* form) {
-      auto* window = dynamic_cast<TFloatChildForm*>(form);
-      if (!window)
-        form->SetModalResult(mrCancel);
-      ASSERT_NE(window, nullptr);
-      auto* list = dynamic_cast<TInvTransListCDSFrame*>(window->Frame);
-      ASSERT_NE(list, nullptr);
-      TDataSet* ds = list->DynCDS.get();
-      for (ds->First(); !ds->Eof(); ds->Next())
-        offered << SheetFieldInt(ds, "itr_Key");
-      ds->First();
-      list->btn_SelectClick(nullptr);
-      if (form->ModalResult() == mrNone)
-        form->SetModalResult(mrCancel);
-    });
+    PickInTransList(steps, offered);
     ASSERT_EQ(
         rqRaised([&] {
           RequireInvArtsDD().iptr_ReturnRefEditBtnClick(lines->FieldByName(QStringLiteral("iptr_ReturnRefSeriesNum")));

@@ -6,6 +6,7 @@
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
+#include "inventory/documents/ui/tests/TransListPickStep.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
@@ -56,19 +57,7 @@ TEST_P(QrtRetRef, AReturnOfAnIssueTakesThePickedIssuesPlaceAndAmount) {
   QList<int> offered;
   {
     ModalSteps steps;
-    steps.Then([&](TCustomForm* form) {
-      auto* window = dynamic_cast<TFloatChildForm*>(form);
-      auto* list = window ? dynamic_cast<TInvTransListCDSFrame*>(window->Frame) : nullptr;
-      if (list) {
-        TDataSet* ds = list->DynCDS.get();
-        for (ds->First(); !ds->Eof(); ds->Next())
-          offered << SheetFieldInt(ds, "itr_Key");
-        ds->First();
-        list->btn_SelectClick(nullptr);
-      }
-      if (form->ModalResult() == mrNone)
-        form->SetModalResult(mrCancel);
-    });
+    PickInTransList(steps, offered);
     const QString raised = seRaised([&] {
       RequireInvQrtArtsDD().iqtr_ReturnRefEditBtnClick(lines->FieldByName(QStringLiteral("iqtr_ReturnRefSeriesNum")));
     });
