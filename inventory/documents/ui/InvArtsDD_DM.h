@@ -20,6 +20,7 @@ class TDataDef;
 class TDataSetDef;
 class TClientDataSet;
 class TDDField;
+class TField;
 
 // The caption suffix of the delivery centre's address fields.
 inline constexpr char SICDelivAddrCaption[] = " مرکز تحويل برگه";
