@@ -54,9 +54,9 @@ class InvSheetServedTest : public AccAppServerTest {
   // account; its itr_Key.
   int insertStoredLine(const TSheetRow& sheet, int acc, int transKind, int mat, Currency amount, int batch = 0) {
     const int sheetKey = insertSheet(sheet);
-    const int art = conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"),
-                                 {DbValue(sheetKey)})
-                        .toInt();
+    const int art =
+        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheetKey)})
+            .toInt();
     const int trans = insertKey(
         "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, "
         "tr_OrgArtKey, tr_Desc) values (?, 1, ?, 0, 0, 2, 1, ?, 'line') returning tr_Key",
