@@ -36,10 +36,8 @@ std::function<void(int)>& dipViewQrt() {
 
 }  // namespace
 
-void SetDispatchInvPreViewers(std::function<void(int)> viewPreArt, std::function<void(int)> viewQrtArt) {
-  dipViewPre() = std::move(viewPreArt);
-  dipViewQrt() = std::move(viewQrtArt);
-}
+void SetDispatchInvPreArtViewer(std::function<void(int)> view) { dipViewPre() = std::move(view); }
+void SetDispatchInvQrtArtViewer(std::function<void(int)> view) { dipViewQrt() = std::move(view); }
 
 TDispatchInvPreParams::TDispatchInvPreParams()
     : TReportParams(RequireInvArtsDD().dd_DispatchInvPre, DispatchInvPreFormIndex, 0, false, nullptr) {}

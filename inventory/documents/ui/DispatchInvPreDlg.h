@@ -52,10 +52,11 @@ struct TDispatchInvPreChoice {
 // edited inventory line's key (a key of 0 or below matches no line).
 QString DispatchInvPreTableSQL();
 
-// Openers of the rows' request and temporary-receipt sheets; until the
-// screens that open them are registered their menu items stay hidden.
-void SetDispatchInvPreViewers(std::function<void(int preTransKey)> viewPreArt,
-                              std::function<void(int qrtTransKey)> viewQrtArt);
+// Openers of a row's request sheet (on its request line) and temporary
+// receipt (on its line), given by their modules; without one its menu
+// item stays hidden.
+void SetDispatchInvPreArtViewer(std::function<void(int preTransKey)> view);
+void SetDispatchInvQrtArtViewer(std::function<void(int qrtTransKey)> view);
 
 class TDispatchInvPreDlg : public TPickListCDSFrame {
   VIVUR_CLASS(TDispatchInvPreDlg)

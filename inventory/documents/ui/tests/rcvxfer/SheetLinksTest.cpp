@@ -135,6 +135,36 @@ TEST_P(SheetLinks, TheChooserListsConfirmedReceiptsNewestFirstThenTheRemainder) 
   EXPECT_EQ(c.InvPreTransKey, r);
   EXPECT_EQ(c.InvQrtTransKey, 0);
   EXPECT_EQ(c.Amount, Currency(15));
+  // The view menu opens the row's request sheet or temporary receipt
+  // through the openers their modules give, hidden without one.
+  QList<int> viewedPre, viewedQrt;
+  SetDispatchInvPreArtViewer([&](int key) { viewedPre << key; });
+  SetDispatchInvQrtArtViewer([&](int key) { viewedQrt << key; });
+  {
+    ModalSteps steps;
+    onChooser(steps, [&](TDispatchInvPreDlg* d) {
+      EXPECT_TRUE(d->mi_ViewPreArt->Visible());
+      EXPECT_TRUE(d->mi_ViewQrtArt->Visible());
+      d->DynCDS->First();
+      d->mi_ViewPreArt->Click();
+      d->mi_ViewQrtArt->Click();
+      d->DynCDS->Last();
+      d->mi_ViewQrtArt->Click();  // the request's own row has no temporary receipt
+    });
+    EXPECT_FALSE(TDispatchInvPreDlg::DoDispatch(&p, c));
+  }
+  SetDispatchInvPreArtViewer(nullptr);
+  SetDispatchInvQrtArtViewer(nullptr);
+  EXPECT_EQ(viewedPre, QList<int>({r}));
+  EXPECT_EQ(viewedQrt, QList<int>({newer}));
+  {
+    ModalSteps steps;
+    onChooser(steps, [](TDispatchInvPreDlg* d) {
+      EXPECT_FALSE(d->mi_ViewPreArt->Visible());
+      EXPECT_FALSE(d->btn_View->Visible());
+    });
+    EXPECT_FALSE(TDispatchInvPreDlg::DoDispatch(&p, c));
+  }
   // Esc chooses nothing.
   {
     ModalSteps steps;
