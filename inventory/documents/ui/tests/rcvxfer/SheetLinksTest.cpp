@@ -407,6 +407,41 @@ TEST_P(SheetLinks, AReferenceGivesItsPlaceAndAnAdjustmentAmountZero) {
   lines->Cancel();
 }
 
+// A return linked to its reference takes the reference's dedicated
+// counterparty when the user agrees to make the line's counterparty
+// dedicated.
+TEST_P(SheetLinks, AReturnTakesItsReferencesDedicatedCounterparty) {
+  const int ref = storedLine(8, 0, 0);
+  conn->execute(QStringLiteral("update _InvTranses set itr_TransKind = 8, itr_OppKind = 2 where itr_Key = ?"),
+                {DbValue(ref)});
+  const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
+  key("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OppTransKey, "
+      "tr_Desc) select itr_ArtKey, 0, ?, 0, 0, 2, 2, itr_TransKey, 'to vendor' from _InvTranses where itr_Key = ? "
+      "returning tr_Key",
+      {DbValue(vendor), DbValue(ref)});
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Append();
+  SheetWriteField(lines->FieldByName(QStringLiteral("itr_TransKind")), 20);
+  SheetWriteField(lines->FieldByName(QStringLiteral("itr_OppKind")), 1);
+  QStringList asked;
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    EXPECT_EQ(seRaised([&] { f->LinkRefTrans(ref, Currency(3)); }), QString());
+    asked = steps.Messages;
+  }
+  ASSERT_EQ(asked.size(), 1) << "the question to make the counterparty dedicated";
+  EXPECT_EQ(SheetFieldInt(lines, "itr_PriceRefKey"), ref);
+  EXPECT_EQ(SheetFieldInt(lines, "itr_OppKind"), 2);
+  TClientDataSet* ded = f->DedOppTransCDS();
+  ASSERT_NE(ded, nullptr);
+  EXPECT_EQ(SheetFieldInt(ded, "tr_AccKey"), vendor);
+  ModalSteps none;  // the new line goes unasked
+  lines->Cancel();
+}
+
 VIVUR_ACC_ROADS(SheetLinks);
 
 }  // namespace
