@@ -349,7 +349,7 @@ const DDRule kDDRules[] = {
     {216, "_Transes", "502", "no", "no", "no"},
     {219, "_InvArts", "499", "no", "no", "no"},
     {241, "_Transes", "567", "no", "no", "no"},
-    {458, "_InvPreTranses", "508", "no", "no", "no"},
+    {458, "_DispatchInvPre", "508", "no", "no", "no"},
     // The inventory transaction reports, each family with its facility
     // (the account-detail combination with the monetary reports' too);
     // nothing of them is written.

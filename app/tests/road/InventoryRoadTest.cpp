@@ -6,7 +6,8 @@
 // captions and the warehouse typed. The batch list opens from the menu
 // through its dialog, and a batch typed in its dialog is listed as new.
 // A shipped issue kind is picked for a new issue sheet, which opens
-// writable with the new sheet's title. From Settings, the sales centre
+// writable with the new sheet's title; its automatic batch choice refuses
+// a sheet without a batch-based line. From Settings, the sales centre
 // page's box opens the centre tree at its root, whose centre list stands
 // on its shipped form, and, for "//", the centre search by name on its
 // shipped form, both empty on a new system. The centre tree opens from the
@@ -46,11 +47,13 @@
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvAutoBatchCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/XferInvArtCDSFrame.h"
 #include "inventory/documents/ui/XferInvArtsDD_DM.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -205,6 +208,18 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
     if (auto* l = dynamic_cast<TZfdLabel*>(w); l && l->Name() == QLatin1String("lbl_Title") && l->isVisible())
       titled = SameLetters(l->FixCap()) == SameLetters(QString::fromUtf8(SExtInvArtCaption));
   EXPECT_TRUE(titled) << "the issue sheet shows no shipped form";
+  // The automatic batch choice is in the sheet's menu; without a line of
+  // batch-based goods it refuses before anything opens.
+  ASSERT_NE(sheet->mi_AutoBatch, nullptr);
+  EXPECT_TRUE(sheet->mi_AutoBatch->Visible());
+  QString refused;
+  try {
+    sheet->mi_AutoBatch->Click();
+  } catch (const Exception& e) {
+    refused = e.Message;
+  }
+  EXPECT_EQ(refused, QString::fromUtf8(SAutoBatchNotBatchBased));
+  EXPECT_EQ(sheet->InHandTransesCDS()->RecordCount(), 0);
   EXPECT_TRUE(sheet->CancelUpdates(true));
   EXPECT_TRUE(TakeSaid().isEmpty());
 

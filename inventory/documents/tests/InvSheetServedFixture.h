@@ -6,6 +6,7 @@
 #pragma once
 
 #include "client/tests/AccAppServerFixture.h"
+#include "platform/rtl/Currency.h"
 #include "server/AccUserSessions.h"
 
 #include <functional>
@@ -66,6 +67,25 @@ class InvSheetServedTest : public AccAppServerTest {
     EXPECT_NE(send(), QString());
     EXPECT_EQ(shape(), before);
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = null"));
+  }
+  // A stored goods line of kind, goods and amount (batch 0: none) on a new
+  // sheet, in the sheet's warehouse and centre, its voucher line on the
+  // account; its itr_Key.
+  int insertStoredLine(const TSheetRow& sheet, int acc, int transKind, int mat, Currency amount, int batch = 0) {
+    const int sheetKey = insertSheet(sheet);
+    const int art =
+        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheetKey)})
+            .toInt();
+    const int trans = insertKey(
+        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, "
+        "tr_OrgArtKey, tr_Desc) values (?, 1, ?, 0, 0, 2, 1, ?, 'line') returning tr_Key",
+        {DbValue(art), DbValue(acc), DbValue(art)});
+    return insertKey(
+        "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, "
+        "itr_InvCenterKey, itr_MatKey, itr_InvBatchKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) select ?, "
+        "art_Key, art_Date, ?, ?, ?, ?, ?, 1024, ?, 0, 2 from _Arts where art_Key = ? returning itr_Key",
+        {DbValue(trans), DbValue(transKind), DbValue(sheet.Stock), DbValue(sheet.Center), DbValue(mat),
+         batch > 0 ? DbValue(batch) : DbValue::fromVariant(QVariant()), DbValue(amount), DbValue(art)});
   }
   // The sheets' places: warehouses 12 "central" and 15 "east", centre 3.
   void insertSheetPlaces(int& st12, int& st15, int& center) {

@@ -30,6 +30,7 @@ class TBaseInvTransDlgFrame;
 class TClientDataSet;
 class TFreeOppTransDlgFrame;
 class TFreeOppTransesCDSFrame;
+class TInvTransListParams;
 class TStringList;
 class TMenuItem;
 class TOrderMngr;
@@ -369,6 +370,28 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // as the automatic dedicated counterparty of the current line: false
   // stops a run over marked lines.
   std::function<bool(TBaseInvArtCDSFrame* editor)> DedOppFinder;
+
+  // ---- links of the current line to other documents' lines (InvArtLinks.cpp) ----
+  // Each puts the line in edit and writes only the fields whose value
+  // differs, so that their change handlers do not run again; nothing is
+  // written to the other document. A refusal raises before the line
+  // changes.
+  // The request line's deliverable part chosen in the dispatch chooser (a
+  // temporary receipt part through LinkInvQrtTrans); nothing chosen aborts.
+  void LinkInvPreTrans(int preTransKey);
+  void LinkInvQrtTrans(int qrtTransKey);
+  // A price reference (or, for kinds 40..42, the line whose price this one
+  // corrects) with the amount to take (0 or below: the line's stays).
+  void LinkRefTrans(int refKey, Currency amount);
+  // The reference picker's filter; isDiff: a difference reference (kinds
+  // 40..42, 49, 50).
+  void PreparePriceDiffRefTransParams(TInvTransListParams& params, bool& isDiff);
+  // The kind a request or temporary receipt of kind k gives this line.
+  int LinkedTransKind(int k);
+  // The current issue line split over the batches that still hold its
+  // goods (InvAutoBatchCDSFrame.cpp).
+  void ShowAutoBatch();
+  void mi_AutoBatchClick(TObject* Sender);
 
   // ---- dialog frames (InvArtDlgs.cpp) ----
   // Made in the creation step (a frame's form is read before the editor's

@@ -125,6 +125,7 @@ void TBaseInvArtCDSFrame::bindLineCommands() {
       {mi_DetReplace, &TBaseInvArtCDSFrame::mi_DetReplaceClick},
       {mi_ReplaceOtherDesc, &TBaseInvArtCDSFrame::mi_ReplaceOtherDescClick},
       {mi_MultiEdit, &TBaseInvArtCDSFrame::mi_MultiEditClick},
+      {mi_AutoBatch, &TBaseInvArtCDSFrame::mi_AutoBatchClick},
       {mi_AutoDedOpp, &TBaseInvArtCDSFrame::btn_DedOppClick},
       {mi_DelDedOpp, &TBaseInvArtCDSFrame::mi_DelDedOppClick}};
   for (const auto& [item, handler] : items)

@@ -104,6 +104,8 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("itr_InvPreTransValidate", &M::itr_InvPreTransValidate);
   b.Method("itr_InvQrtTransValidate", &M::itr_InvQrtTransValidate);
   b.Method("itr_PriceDiffRefValidate", &M::itr_PriceDiffRefValidate);
+  b.Method("itr_PriceDiffRefEditBtnClick", &M::itr_PriceDiffRefEditBtnClick);
+  b.Method("iptr_ReturnRefEditBtnClick", &M::iptr_ReturnRefEditBtnClick);
   b.Method("iptr_ReturnRefValidate", &M::iptr_ReturnRefValidate);
   b.Method("iptr_ProformaTransValidate", &M::iptr_ProformaTransValidate);
   b.Method("iptr_TransKindValidate", &M::iptr_TransKindValidate);

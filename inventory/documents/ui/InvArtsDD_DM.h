@@ -20,6 +20,7 @@ class TDataDef;
 class TDataSetDef;
 class TClientDataSet;
 class TDDField;
+class TField;
 
 // The caption suffix of the delivery centre's address fields.
 inline constexpr char SICDelivAddrCaption[] = " مرکز تحويل برگه";
@@ -209,6 +210,11 @@ class TInvArtsDD_DM : public TDataModule {
   void iptr_DescEditBtnClick(TObject* Sender);
   // The amount of a line by an amount formula, or with a minor unit.
   void itr_AmountEditBtnClick(TObject* Sender);
+  // The reference-line picker on the typed series/number; the picked line
+  // becomes the line's price or difference reference.
+  void itr_PriceDiffRefEditBtnClick(TObject* Sender);
+  // The return reference of a request line, through its editor.
+  void iptr_ReturnRefEditBtnClick(TObject* Sender);
   void itr_MinorUnitEditBtnClick(TObject* Sender);
   // The user's last choice of appending a formula's text to the goods
   // details text (kept for the session).

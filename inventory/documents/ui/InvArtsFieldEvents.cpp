@@ -29,6 +29,8 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvRetRefPicker.h"
+#include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
 #include "platform/data/ClientDataSet.h"
@@ -605,6 +607,10 @@ QVariant ifeKeyValue(TField* key) { return key && !key->IsNull() ? key->Value() 
 
 }  // namespace
 
+void SheetWriteInvLineRef(TField* key, const char* prefix, const char* message) {
+  ifeWriteRef(key, prefix, ifeInvLineValues(ifeKeyValue(key), message));
+}
+
 // The request line an inventory line delivers: its reserve, amount, sheet
 // and date, and the days from the request to the line.
 void TInvArtsDD_DM::iptr_KeyValidate(TField* Sender) {
@@ -731,6 +737,23 @@ void TInvArtsDD_DM::itr_PriceDiffRefValidate(TField* Sender) {
                  SheetFieldIs(Sender, "itr_DiffRefSeriesNum") ? QStringLiteral("itr_DiffRefKey")
                                                               : QStringLiteral("itr_PriceRefKey"));
 }
+
+void TInvArtsDD_DM::itr_PriceDiffRefEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  TBaseInvArtCDSFrame* editor = f ? SheetEditorOf(f) : nullptr;
+  if (!editor || editor->IsReadOnly() || editor->InHandTransesCDS() != f->DataSet())
+    return;
+  TInvTransListParams params;
+  bool isDiff = false;
+  editor->PreparePriceDiffRefTransParams(params, isDiff);
+  params.LocateSeriesNum = f->AsString().trimmed();
+  int key = 0;
+  Currency remain;
+  if (SelectInvTrans(key, remain, &params, false) && key > 0)
+    editor->LinkRefTrans(key, remain);
+}
+
+void TInvArtsDD_DM::iptr_ReturnRefEditBtnClick(TObject* Sender) { PickRetRefInvTrans(SheetSenderField(Sender)); }
 
 void TInvArtsDD_DM::iptr_ReturnRefValidate(TField* Sender) {
   SheetReference(Sender, validating_, QStringLiteral("iptr_ReturnRefKey"));

@@ -42,6 +42,10 @@ int SheetFieldInt(TDataSet* ds, const char* name);
 // Writes a field the user may not type (opened for the write); an invalid
 // or null value clears it; no field, nothing.
 void SheetWriteField(TField* f, const QVariant& value);
+// Writes the named field only when the value (an integer, a Currency, a
+// text; null or invalid: empty) differs from the field's, so that its
+// change handlers run only for a change; no field, nothing.
+void SheetSetIfDiffers(TDataSet* ds, const char* name, const QVariant& value);
 // Exactly the Ctrl, Shift and Alt states named are down (TShiftState bits).
 bool SheetShiftIs(unsigned shift, std::initializer_list<int> states);
 // Enables or disables the buttons and menu items given (null ones skipped).
@@ -103,6 +107,11 @@ void SheetBatchCodePick(TField* code, const TBatchParams& p);
 // The join table (with its alias) of the first field the table names that
 // `f` is; null when none.
 const char* SheetJoinTableOf(const TField* f, std::initializer_list<std::pair<const char*, const char*>> table);
+// The columns prefix + TransKind, Amount, Price, ArtNum, ArtNumInDept,
+// Date and SeriesNum of the inventory line the key names (all empty for a
+// null key), read in one statement of its own; the message when no line
+// has the key.
+void SheetWriteInvLineRef(TField* key, const char* prefix, const char* message);
 // A changed text puts the row in edit and clears its key column.
 void SheetUnlink(TField* text, const QString& keyName);
 // The series/number text of a reference is chosen in its picker: one

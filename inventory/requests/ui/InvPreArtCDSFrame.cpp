@@ -117,7 +117,9 @@ const char* const kIpaHeaderUsed[] = {
 const char* const kIpaLineUsed[] = {"iptr_Key",           "iptr_InvPreArtKey", "iptr_Order",        "iptr_TransKind",
                                     "iptr_MatKey",        "iptr_Amount",       "iptr_State",        "iptr_Confirmed",
                                     "iptr_Confirmer",     "iptr_Inserter",     "iptr_Modifier",     "iptr_Reserved",
-                                    "iptr_MatBatchBased", "iptr_InvBatchKey",  "iptr_InvCenterKey", "iptr_StockKey"};
+                                    "iptr_MatBatchBased", "iptr_InvBatchKey",  "iptr_InvCenterKey", "iptr_StockKey",
+                                    // the return reference the editor sets, and what its picker reads
+                                    "iptr_ReturnRefKey", "iptr_ReturnRefSeriesNum", "iptr_MatCode"};
 
 }  // namespace
 

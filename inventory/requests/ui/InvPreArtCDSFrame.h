@@ -9,6 +9,7 @@
 //   OpenInvPreArt(kindKey, sheetKey, lineKey, false, 0);  // view, on a line
 #pragma once
 
+#include "inventory/documents/ui/InvRetRefPicker.h"
 #include "inventory/documents/ui/MatAmntList.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/ReportCDSFrame.h"
@@ -100,7 +101,7 @@ class TInvSinglePreArtParams : public TReportParams {
   bool findKey(const QString& extra, const std::vector<TQueryParam>& params, const QString& order, int& key) const;
 };
 
-class TInvPreArtCDSFrame : public TReportCDSFrame {
+class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   VIVUR_CLASS(TInvPreArtCDSFrame)
  public:
   TInvPreArtCDSFrame();
@@ -116,6 +117,10 @@ class TInvPreArtCDSFrame : public TReportCDSFrame {
   TOrvaCDS* TransCDS() { return GetDetCDS(); }
   bool IsEditing() const { return editing_; }
   bool IsReadOnly() const;
+
+  // ---- the return reference of a line of kind 6..17 (InvPreArtRetRef.cpp) ----
+  void PrepareRetRefInvTransParams(TInvTransListParams& params) override;
+  void SetRetRefInvKey(int key, Currency amount) override;
 
   // ---- the kind ----
   int DefaultTransKind = -1;

@@ -1,5 +1,6 @@
 #include "inventory/requests/ui/InvRequestsClient.h"
 
+#include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
@@ -56,6 +57,7 @@ void RegisterInvRequestsClient() {
       }
     });
     SetInvPreArtMenuOpener(false, [](int kindKey) { SelectAndOpenInvPreArt(kindKey); });
+    SetDispatchInvPreArtViewer([](int lineKey) { OpenInvPreArtOfTrans(lineKey, false); });
   };
   d.Commands = registerInvRequestsCommands;
   AddClientModule(std::move(d));

@@ -9,6 +9,7 @@
 //   OpenInvQrtArt(key, -1, lineKey, false);  // a sheet, on one of its lines
 #pragma once
 
+#include "inventory/documents/ui/InvRetRefPicker.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/ReportCDSFrame.h"
 
@@ -114,7 +115,7 @@ class TInvSingleQrtArtParams : public TReportParams {
   TDateTime LastArtDate(int dept) const;
 };
 
-class TInvQrtArtCDSFrame : public TReportCDSFrame {
+class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   VIVUR_CLASS(TInvQrtArtCDSFrame)
  public:
   TInvQrtArtCDSFrame();
@@ -131,6 +132,10 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame {
 
   TInvSingleQrtArtParams& QrtParams() const { return static_cast<TInvSingleQrtArtParams&>(*Params); }
   TClientDataSet* LinesCDS() const;
+  // The return reference of a line of kind 18..23: the issue line it
+  // gives back (InvQrtArtRetRef.cpp).
+  void PrepareRetRefInvTransParams(TInvTransListParams& params) override;
+  void SetRetRefInvKey(int key, Currency amount) override;
   TOrderMngr* LinesOrderMngr() const { return linesOrder_.get(); }
   // The header and line dialogs (settings 900 and 901), made in the
   // creation step and owned by the editor.

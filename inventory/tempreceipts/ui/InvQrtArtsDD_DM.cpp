@@ -25,6 +25,7 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvRetRefPicker.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtListParams.h"
 #include "platform/data/ClientDataSet.h"
@@ -72,6 +73,7 @@ VIVUR_DEFINE_CLASS(TInvQrtArtsDD_DM, TDataModule, CreatableFactory<TInvQrtArtsDD
                      b.Method("iqtr_StrFieldValidate", &M::iqtr_StrFieldValidate);
                      b.Method("iqtr_InvPreArtValidate", &M::iqtr_InvPreArtValidate);
                      b.Method("iqtr_ReturnRefValidate", &M::iqtr_ReturnRefValidate);
+                     b.Method("iqtr_ReturnRefEditBtnClick", &M::iqtr_ReturnRefEditBtnClick);
                      b.Method("iqtr_MatBarCodeSetText", &M::iqtr_MatBarCodeSetText);
                      b.Method("iqtr_AmountValidate", &M::iqtr_AmountValidate);
                      b.Method("iqtr_AmountEditBtnClick", &M::iqtr_AmountEditBtnClick);
@@ -389,8 +391,10 @@ void TInvQrtArtsDD_DM::iqtr_InvPreTransKeyValidate(TField* Sender) {
 
 void TInvQrtArtsDD_DM::iqtr_ReturnRefKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"iqtr_ReturnRefKey", "_ReturnRefTransesArts"}}), "rrtr_Key",
-                 SQrtReturnRefNotFound);
+  // The joined columns come from a statement of their own: the joins'
+  // derived tables are the definition's text, not the server's.
+  if (SheetFieldIs(Sender, "iqtr_ReturnRefKey"))
+    SheetWriteInvLineRef(Sender, "iqtr_ReturnRef", SQrtReturnRefNotFound);
 }
 
 // ---- codes ----
@@ -509,6 +513,8 @@ void TInvQrtArtsDD_DM::iqtr_InvPreArtValidate(TField* Sender) {
 void TInvQrtArtsDD_DM::iqtr_ReturnRefValidate(TField* Sender) {
   SheetReference(Sender, validating_, QStringLiteral("iqtr_ReturnRefKey"));
 }
+
+void TInvQrtArtsDD_DM::iqtr_ReturnRefEditBtnClick(TObject* Sender) { PickRetRefInvTrans(SheetSenderField(Sender)); }
 
 void TInvQrtArtsDD_DM::iqtr_MatBarCodeSetText(TField* Sender, const QString& Text) {
   TDataSet* ds = Sender->DataSet();

@@ -84,6 +84,8 @@ class TInvQrtArtsDD_DM : public TDataModule {
   void iqtr_StrFieldValidate(TField* Sender);
   void iqtr_InvPreArtValidate(TField* Sender);
   void iqtr_ReturnRefValidate(TField* Sender);
+  // The issue line a return gives back, in the inventory line picker.
+  void iqtr_ReturnRefEditBtnClick(TObject* Sender);
   // A typed bar code resolves to the goods of the line's warehouse.
   void iqtr_MatBarCodeSetText(TField* Sender, const QString& Text);
   // The minor amount follows the amount by the goods' minor unit.

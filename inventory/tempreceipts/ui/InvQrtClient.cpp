@@ -1,5 +1,6 @@
 #include "inventory/tempreceipts/ui/InvQrtClient.h"
 
+#include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtPrn.h"
 #include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
@@ -49,6 +50,7 @@ void RegisterInvQrtClient() {
     SetInvQrtArtEditors(
         [](int sheetKey, int dept, int lineKey, bool floating) { OpenInvQrtArt(sheetKey, dept, lineKey, floating); },
         [](TDateTime date) { NewInvQrtArt(false, date); });
+    SetDispatchInvQrtArtViewer([](int lineKey) { OpenInvQrtArtOfTrans(lineKey, false); });
     RegisterInvQrtListCommands();
     RegisterMainCommand(QStringLiteral("mi_NewInvQrtArt"), [] { NewInvQrtArt(false, 0); });
     // The existing sheets: the picker, then the chosen one in the editor.

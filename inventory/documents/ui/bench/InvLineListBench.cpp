@@ -12,6 +12,7 @@
 // (scripts/test-services.sh start).
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/bench/InvBenchSeed.h"
 #include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
 #include "platform/db/DbStatementWatch.h"
 #include "platform/testkit/BenchSettings.h"
@@ -31,26 +32,6 @@
 namespace {
 
 constexpr int kGoods = 2000, kLinesPerSheet = 50, kWarmUps = 1;
-
-QString series(DbConnection& c, int count) {
-  return c.backend() == DbBackend::PostgreSQL
-             ? QStringLiteral("select g - 1 as x from generate_series(1, %1) g").arg(count)
-             : QStringLiteral(
-                   "with recursive s(x) as (select 0 union all select x + 1 from s where x < %1) "
-                   "select x from s")
-                   .arg(count - 1);
-}
-
-// The day of the year a sheet of `sheets` falls on (one year from the
-// first day of fiscal year 2024), as the backend's date expression.
-QString sheetDay(DbConnection& c, int sheets) {
-  return c.backend() == DbBackend::PostgreSQL
-             ? QStringLiteral("timestamp '2024-03-20' + (x * 360 / %1) * interval '1 day'").arg(sheets)
-             : QStringLiteral("strftime('%Y-%m-%d 00:00:00.000', '2024-03-20', '+' || (x * 360 / %1) || ' days')")
-                   .arg(sheets);
-}
-
-int scalarInt(DbConnection& c, const char* sql) { return int(c.scalar(QString::fromLatin1(sql)).toInt64()); }
 
 // Sheets of 50 lines, every ten lines: five receipts, a price return of the
 // first (48), a return (12), an amount adjustment (49) and a price

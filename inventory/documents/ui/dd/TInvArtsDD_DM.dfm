@@ -899,6 +899,14 @@ object InvArtsDD_DM: TInvArtsDD_DM
         OnValidate = iptr_KeyValidate
       end
       item
+        Desc = 'كليد رخداد رسيد موقت'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'itr_InvQrtTransKey'
+        AlwaysUsed = True
+        Visible = False
+      end
+      item
         Desc = 'شماره/سري درخواست'
         DataType = dftCode
         Size = 255

@@ -1350,8 +1350,11 @@ object InvQrtArtsDD_DM: TInvQrtArtsDD_DM
         SQLExpr = 'cast(rrtria_Series as varchar(10)) + ''/'' + cast(rrtria_Num as varchar(10))'
         JoinTableName = '_ReturnRefInvArts'
         AlwaysUsed = True
+        EditStyle = desEllipsis
         ProviderFlags = []
+        EllipsisHint = 'انتخاب رخداد مرجع'
         OnValidate = iqtr_ReturnRefValidate
+        OnEditBtnClick = iqtr_ReturnRefEditBtnClick
       end
       item
         Desc = 'تاريخ رخداد مرجع برگشت'

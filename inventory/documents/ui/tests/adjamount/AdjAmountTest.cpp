@@ -12,9 +12,13 @@
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
+#include "inventory/documents/ui/tests/TransListPickStep.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
+
+#include <set>
 
 namespace {
 
@@ -355,6 +359,51 @@ TEST_P(AdjAmount, TheEditorSavesALineAndReadsItsColumnsBack) {
   EXPECT_EQ(ReadAdjAmountFigures(ref, 0).OtherAdjustments, Currency(3));
   EXPECT_EQ(ReadAdjAmountFigures(ref, lines->FieldByName(QStringLiteral("itr_Key"))->AsInteger()).OtherAdjustments,
             Currency(1));
+  f->Free();
+}
+
+// The reference's ellipsis on an adjustment line opens the inventory line
+// list on the receipts of the goods in the warehouse; the picked one
+// becomes the line's reference, and the adjustment's amount is 0 until
+// the user gives it.
+TEST_P(AdjAmount, TheReferenceEllipsisLinksAnAdjustmentWithAmountZero) {
+  giveGoodsStockAccount();
+  allowCenters();
+  const int adjKind =
+      key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, "
+          "iak_OppKinds, iak_DefaultSeries) values (807, 'adjust', 7, 0, 49, 7, 1) returning iak_Key");
+  auto* f =
+      dynamic_cast<TAdjAmountInvArtCDSFrame*>(NewInvArt(AdjAmountInvArtClass, adjKind, false, EncodeDate(2024, 6, 1)));
+  ASSERT_NE(f, nullptr);
+  f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->SetValue(st12);
+  auto quiet = std::make_unique<ModalSteps>();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Append();
+  for (const auto& [name, value] :
+       {std::pair{"itr_StockKey", st12}, {"itr_TransKind", 49}, {"itr_MatKey", mat}, {"itr_InvCenterKey", center}})
+    lines->FieldByName(QString::fromLatin1(name))->SetValue(value);
+  lines->FieldByName(QStringLiteral("itr_Amount"))->SetValue(QVariant::fromValue(Currency(2)));
+  TField* seriesNum = lines->FindField(QStringLiteral("itr_PriceRefSeriesNum"));
+  ASSERT_NE(seriesNum, nullptr) << "the adjustment's form shows the reference";
+  QList<int> offered;
+  {
+    ModalSteps steps;
+    PickInTransList(steps, offered, ref);
+    const QString raised = seRaised([&] { RequireInvArtsDD().itr_PriceDiffRefEditBtnClick(seriesNum); });
+    EXPECT_TRUE(raised.isEmpty()) << raised.toStdString();
+  }
+  std::set<int> offeredKinds;
+  for (int key : offered)
+    offeredKinds.insert(
+        conn->scalar(QStringLiteral("select itr_TransKind from _InvTranses where itr_Key = ?"), {DbValue(key)})
+            .toInt());
+  EXPECT_EQ(offeredKinds, (std::set<int>{0, 2})) << "receipts only";
+  EXPECT_EQ(SheetFieldInt(lines, "itr_PriceRefKey"), ref);
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency()) << "an adjustment starts at 0";
+  quiet.reset();
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  lines->Cancel();
   f->Free();
 }
 

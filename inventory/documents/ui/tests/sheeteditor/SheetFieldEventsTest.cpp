@@ -302,8 +302,7 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
     }
   unbound.sort();
   const QStringList waiting = {// the reference links of the editors (requests, references)
-                               "itr_InvPreTransEditBtnClick", "itr_PriceDiffRefEditBtnClick",
-                               "iptr_ReturnRefEditBtnClick",
+                               "itr_InvPreTransEditBtnClick",
                                // the proforma lines a request line names (sales proformas)
                                "iptr_ProformaTransEditBtnClick", "iptr_ProformaTransKeyValidate",
 };
