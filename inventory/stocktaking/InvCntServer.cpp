@@ -31,8 +31,8 @@ void RegisterInvCntServer() {
   // The screen forms the generator made for the sheet list and its header
   // dialog, and the list print's column set.
   d.Shipped = InvCntShippedDefinitions;
-  d.Answers = {InvCntInsertMultiMatReqNo, InvCntInsertSetMatsReqNo, InvCntCopyColReqNo,
-               InvCntClearColReqNo,       InvCntFCNullToZeroReqNo,  InvCntCheckReqNo};
+  // Its requests are the accounting server module's alone: they stay on
+  // the general module's waiting list, as the sheets' do.
   d.Reads = {InvCntCheckReqNo};
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();

@@ -283,8 +283,10 @@ void TWDeptOUParams::AddWhereFor(const QString& deptExpr, const QString& ouCodeE
   ResolveDepts();
   if (!DeptNums.isEmpty())
     AddAndCondition(where, QStringLiteral("%1 in (%2)").arg(deptExpr, WCheckedKeyList(DeptNums)));
-  // Through the quoting: a quote in a code is a character of it.
-  AddCodeRangeCond(where, ouCodeExpr, OUCodePattern, OUCodeTo, OUCodeFrom);
+  // Through the quoting: a quote in a code is a character of it. The
+  // inventory parameters' form (from, to, pattern), which this class
+  // inherits, not the general one's (pattern, to, from).
+  AddCodeRangeCond(where, ouCodeExpr, OUCodeFrom, OUCodeTo, OUCodePattern);
 }
 
 void TWDeptOUParams::MarkJoinTables(TDataSetDef* def) {
