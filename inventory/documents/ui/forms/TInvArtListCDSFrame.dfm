@@ -18,6 +18,16 @@ inherited ChildFrame: TInvArtListCDSFrame
       ImageIndex = 34
       OnClick = mi_MissingListClick
     end
+    object btn_MoveInvArtUp: TToolButton
+      Hint = 'انتقال برگه (سند) به بالا (Ctrl+Up)'
+      ImageIndex = 2
+      OnClick = btn_MoveInvArtUpClick
+    end
+    object btn_MoveInvArtDown: TToolButton
+      Hint = 'انتقال برگه (سند) به پايين (Ctrl+Down)'
+      ImageIndex = 1
+      OnClick = btn_MoveInvArtDownClick
+    end
   end
   object dbg_List: TZfdDBGrid
     Left = 0

@@ -20,6 +20,7 @@
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "server/DefinitionProviders.h"
 #include "server/tests/RegisteredShipped.h"
 #include "sheeteditor/SheetEditorFixture.h"
 #include "ui/framework/ChildFrame.h"
@@ -555,5 +556,102 @@ TEST_P(ArtList, ThePrintShowsTheChosenRowsAndTheirConditions) {
 }
 
 }  // namespace
+
+namespace {
+
+QString alRaisedText(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return QString();
+}
+
+}  // namespace
+
+// Moving a sheet one place among the sheets of its date: the first row up
+// and the last down do nothing, a neighbour of another date and a user's
+// own sort are refused, all leaving the numbers and the cursor; Ctrl+Up
+// swaps the two sheets' numbers in the database and the list reads them.
+TEST_P(ArtList, ASheetMovesOnlyAmongTheSheetsOfItsDate) {
+  const auto all = [](TInvArtListParams& p) {
+    p.Filter->SingleFY = false;
+    p.Filter->AllDepts = true;
+  };
+  const auto numbers = [&] {
+    return keysOf(
+        QStringLiteral("select art_Num from _Arts inner join _InvArts on iart_ArtKey = art_Key order by "
+                       "iart_Key"));
+  };
+  const auto current = [](TInvArtListCDSFrame* f) {
+    return f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();
+  };
+  auto* f = list(all);
+  ASSERT_EQ(column(f, "iart_Key").first(), s1);
+  ASSERT_EQ(column(f, "iart_Key").last(), late);
+  const QList<int> before = numbers();
+  const struct {
+    int* Sheet;
+    bool Down;
+    const char* Refusal;
+  } cases[] = {{&s1, false, nullptr},
+               {&late, true, nullptr},
+               {&s2, true, SInvArtMoveNextOtherDate},
+               {&s3, false, SInvArtMovePrevOtherDate}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(*c.Sheet);
+    ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), *c.Sheet));
+    EXPECT_EQ(alRaisedText([&] { c.Down ? f->btn_MoveInvArtDownClick(nullptr) : f->btn_MoveInvArtUpClick(nullptr); }),
+              c.Refusal ? alFa(c.Refusal) : QString());
+    EXPECT_EQ(numbers(), before);
+    EXPECT_EQ(current(f), *c.Sheet);
+  }
+
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
+  quint16 up = 38;
+  f->FrameKeyDown(up, 1u << ssCtrl);
+  EXPECT_EQ(up, 0);
+  EXPECT_EQ(number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(artOf(s2))}), 1);
+  EXPECT_EQ(number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(artOf(s1))}), 2);
+  EXPECT_EQ(column(f, "iart_Key").mid(0, 2), QList<int>({s2, s1}));
+
+  auto* sorted = list([&](TInvArtListParams& p) {
+    all(p);
+    sortByNumDescending(p);
+  });
+  ASSERT_TRUE(sorted->DynCDS->Locate(QStringLiteral("iart_Key"), s1));
+  const QList<int> moved = numbers();
+  EXPECT_EQ(alRaisedText([&] { sorted->btn_MoveInvArtUpClick(nullptr); }), alFa(SInvArtMoveUserSort));
+  EXPECT_EQ(numbers(), moved);
+}
+
+// The server judges a move by the stored sheets: without 462 a neighbour
+// of another department is refused even when the request names the
+// user's own, and a neighbour of another date is refused whatever the
+// client checked; nothing changes.
+TEST_P(ArtList, TheServerRefusesAMoveTheStoredSheetsForbid) {
+  conn->execute(QStringLiteral("update _Arts set art_Dept = 2 where art_Key = ?"), {DbValue(artOf(b12))});
+  const auto numbers = [&] {
+    return keysOf(
+        QStringLiteral("select art_Num from _Arts inner join _InvArts on iart_ArtKey = art_Key order by "
+                       "iart_Key"));
+  };
+  const QList<int> before = numbers();
+  withoutFacilities({FacInvArtMoveOtherDept});
+  // b15 and b12 share a date; b12 is now of the second department.
+  EXPECT_EQ(alRaisedText([&] { app->MoveArt(artOf(b15), false, false, 2, 1, 1); }),
+            QString::fromUtf8(SAccessLevelError));
+  EXPECT_EQ(numbers(), before);
+  withoutFacilities({});
+  // s2's next sheet is of another date.
+  const QString otherDate = alRaisedText([&] { app->MoveArt(artOf(s2), false, false, 2, 1, 1); });
+  EXPECT_EQ(otherDate, alFa("تاريخ سند با محل جديد آن در ترتيب اسناد مطابقت ندارد."));
+  EXPECT_EQ(numbers(), before);
+  // With 462 the same move of b15 goes through: the refusal was the
+  // department's.
+  EXPECT_EQ(alRaisedText([&] { app->MoveArt(artOf(b15), false, false, 2, 1, 1); }), QString());
+  EXPECT_NE(numbers(), before);
+}
 
 VIVUR_ACC_ROADS(ArtList);
