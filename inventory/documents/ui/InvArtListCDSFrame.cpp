@@ -1,5 +1,6 @@
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 
+#include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/ActMngr.h"
@@ -33,6 +34,13 @@ VIVUR_DEFINE_CLASS(TInvArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBui
   b.MemberField("btn_MissingList", &F::btn_MissingList);
   b.MemberField("btn_MoveInvArtUp", &F::btn_MoveInvArtUp);
   b.MemberField("btn_MoveInvArtDown", &F::btn_MoveInvArtDown);
+  b.MemberField("menu_View", &F::menu_View);
+  b.MemberField("mi_View", &F::mi_View);
+  b.MemberField("mi_ViewArt", &F::mi_ViewArt);
+  b.MemberField("mi_ViewMstArt", &F::mi_ViewMstArt);
+  b.MemberField("mi_MissingList", &F::mi_MissingList);
+  b.Method("mi_ViewArtClick", &F::mi_ViewArtClick);
+  b.Method("mi_ViewMstArtClick", &F::mi_ViewMstArtClick);
   b.Method("btn_RenumberClick", &F::btn_RenumberClick);
   b.Method("btn_MoveInvArtUpClick", &F::btn_MoveInvArtUpClick);
   b.Method("btn_MoveInvArtDownClick", &F::btn_MoveInvArtDownClick);
@@ -91,8 +99,9 @@ QStringList TInvArtListCDSFrame::DfmResources() const {
 }
 
 void TInvArtListCDSFrame::ApplyParams() {
-  for (const char* n : {"iart_Key", "iart_Series", "iart_Num", "art_Date", "art_Num", "art_NumInDept", "art_Dept",
-                        "iart_InvCenterKey", "iart_InvArtKindKey", "iart_InvArtKindClass"})
+  for (const char* n :
+       {"iart_Key", "iart_Series", "iart_Num", "art_Date", "art_Num", "art_NumInDept", "art_Dept", "iart_InvCenterKey",
+        "iart_InvArtKindKey", "iart_InvArtKindClass", "iart_ArtKey", "art_State", "art_MstArtKey"})
     MainDSD->UseFieldByName(QString::fromLatin1(n), true);
   ListParams().ApplyAll(MainDSD);
 }
@@ -173,6 +182,25 @@ void TInvArtListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     }
     key = 0;
   }
+}
+
+void TInvArtListCDSFrame::mi_ViewArtClick(TObject*) {
+  const int key = alArtKey(DynCDS.get());
+  if (key <= 0)
+    return;
+  const TInvArtsParams& f = *ListParams().Filter;
+  TArtDispatcher::ShowArt(key, f.AllDepts, 0, Floating, false, 2, f.AllDepts ? -1 : f.Dept);
+}
+
+void TInvArtListCDSFrame::mi_ViewMstArtClick(TObject*) {
+  TDataSet* ds = DynCDS.get();
+  if (!ds->Active() || ds->IsEmpty())
+    return;
+  const int mst = alInt(ds, "art_MstArtKey");
+  if (mst < 1)
+    throw Exception(QString::fromUtf8(SInvArtNoMstArt));
+  const TInvArtsParams& f = *ListParams().Filter;
+  TArtDispatcher::ShowArt(mst, f.AllDepts, 0, Floating, false, 0, f.AllDepts ? -1 : f.Dept);
 }
 
 void TInvArtListCDSFrame::btn_MoveInvArtUpClick(TObject*) { MoveInvArt(false); }

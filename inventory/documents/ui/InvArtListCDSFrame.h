@@ -20,6 +20,8 @@
 #include <memory>
 
 class TFilterCDSFrame;
+class TMenuItem;
+class TPopupMenu;
 class TInvArtParamsFrame;
 class TSortOrderFrame;
 
@@ -31,6 +33,9 @@ inline constexpr char SInvArtListViewHint[] = "ملاحظه برگه تحت مك
 // facility 455, and 462 for a sheet of another department.
 inline constexpr int FacInvArtMove = 455, FacInvArtMoveOtherDept = 462;
 inline constexpr char SInvArtMoveOp[] = "جابجايي سند";
+inline constexpr char SInvArtNoMstArt[] =
+    "سند تحت مكاننما، فاقد سند حسابداري مربوط ميباشد. اين سند هنوز در هيچ سند حسابداري منعكس نشده است (تاييد نشده "
+    "است).";
 inline constexpr char SInvArtMoveUserSort[] =
     "مرتب سازي براساس فيلدهاي مورد نظر کاربر انجام شده است.\rجابجايي برگه (سند) انبار امكانپذير نيست.";
 inline constexpr char SInvArtMoveNextOtherDate[] =
@@ -46,6 +51,10 @@ class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource
 
   TToolButton *btn_Renumber = nullptr, *btn_MissingList = nullptr;
   TToolButton *btn_MoveInvArtUp = nullptr, *btn_MoveInvArtDown = nullptr;
+  // The view button's menu: the sheet, its inventory voucher, the
+  // accounting voucher that reflects it, the unused numbers.
+  TPopupMenu* menu_View = nullptr;
+  TMenuItem *mi_View = nullptr, *mi_ViewArt = nullptr, *mi_ViewMstArt = nullptr, *mi_MissingList = nullptr;
   // The series and first number of the last renumbering, offered again.
   int RenumSeries = 0, RenumNum = 0;
 
@@ -71,6 +80,10 @@ class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource
   // The marked sheets (one kind, at most 1000) from a series and number.
   void btn_RenumberClick(TObject* Sender);
   void mi_MissingListClick(TObject* Sender);
+  // The row's voucher as an inventory voucher; the accounting voucher that
+  // reflects it (refused while there is none).
+  void mi_ViewArtClick(TObject* Sender);
+  void mi_ViewMstArtClick(TObject* Sender);
   // The current sheet one place up or down among the sheets of its date
   // (Ctrl+Up, Ctrl+Down); the first row up and the last down do nothing.
   void btn_MoveInvArtUpClick(TObject* Sender);

@@ -7,6 +7,10 @@
 // sheet in its editor; renumbering three marked sheets as "3/25" and the
 // refusal of two kinds; the stale mark of a sheet deleted in its editor;
 // the print's own parameters and its facility.
+#include "accounting/vouchers/ui/AccUpdateArtFrame.h"
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
+#include "accounting/vouchers/ui/SingleArtFrame.h"
 #include "admin/ShippedDefinitions.h"
 #include "controls/ZfdBaseEdit.h"
 #include "designer/print/PrnDefServer.h"
@@ -652,6 +656,46 @@ TEST_P(ArtList, TheServerRefusesAMoveTheStoredSheetsForbid) {
   // department's.
   EXPECT_EQ(alRaisedText([&] { app->MoveArt(artOf(b15), false, false, 2, 1, 1); }), QString());
   EXPECT_NE(numbers(), before);
+}
+
+// The view menu: the row's voucher opens as an inventory voucher; the
+// accounting voucher that reflects it is refused while there is none.
+TEST_P(ArtList, TheViewMenuOpensTheSheetsVouchers) {
+  RegisterSheetArtModules();
+  TArtDispatcher::MainWindow = host;
+  struct Reset {
+    ~Reset() { TArtDispatcher::MainWindow = nullptr; }
+  } reset;
+  auto* f = list([](TInvArtListParams& p) {
+    p.Filter->SingleFY = false;
+    p.Filter->AllDepts = true;
+  });
+  ASSERT_NE(f->menu_View, nullptr);
+  EXPECT_EQ(f->btn_View->DropdownMenu(), f->menu_View);
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
+  EXPECT_EQ(alRaisedText([&] { f->mi_ViewMstArt->Click(); }), alFa(SInvArtNoMstArt));
+  const auto opened = [&] {
+    QList<int> keys;
+    for (QWidget* w : host->findChildren<QWidget*>())
+      if (auto* a = dynamic_cast<TSingleArtFrame*>(w))
+        keys << a->ArtKey;
+    return keys;
+  };
+  EXPECT_EQ(alRaisedText([&] { f->mi_ViewArt->Click(); }), QString());
+  EXPECT_EQ(opened(), QList<int>({artOf(s2)}));
+
+  // Once posted: the accounting voucher that reflects the sheet.
+  RegisterAccArtEditor();
+  const int mst =
+      key("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
+          "art_Version) values (60, 60, ?, 1, 'posted', 0, 1, 1) returning art_Key",
+          {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
+  conn->execute(QStringLiteral("update _Arts set art_MstArtKey = ? where art_Key = ?"),
+                {DbValue(mst), DbValue(artOf(s2))});
+  f->RefreshData(false);
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
+  EXPECT_EQ(alRaisedText([&] { f->mi_ViewMstArt->Click(); }), QString());
+  EXPECT_TRUE(opened().contains(mst));
 }
 
 VIVUR_ACC_ROADS(ArtList);
