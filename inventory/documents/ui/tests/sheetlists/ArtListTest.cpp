@@ -575,8 +575,9 @@ QString alRaisedText(const std::function<void()>& f) {
 }  // namespace
 
 // Moving a sheet one place among the sheets of its date: the first row up
-// and the last down do nothing, a neighbour of another date and a user's
-// own sort are refused, all leaving the numbers and the cursor; Ctrl+Up
+// and the last down do nothing, a neighbour of another date, either sheet
+// open in another session's editor and a user's own sort are refused, all
+// leaving the numbers and the cursor; Ctrl+Up
 // swaps the two sheets' numbers in the database and the list reads them.
 TEST_P(ArtList, ASheetMovesOnlyAmongTheSheetsOfItsDate) {
   const auto all = [](TInvArtListParams& p) {
@@ -610,6 +611,20 @@ TEST_P(ArtList, ASheetMovesOnlyAmongTheSheetsOfItsDate) {
               c.Refusal ? alFa(c.Refusal) : QString());
     EXPECT_EQ(numbers(), before);
     EXPECT_EQ(current(f), *c.Sheet);
+  }
+
+  // Either sheet open in another session's editor stops the move with
+  // that session's user.
+  TTestAccApp* other = second();
+  for (int held : {s2, s1}) {
+    SCOPED_TRACE(held);
+    const QVariant lock(QString::number(artOf(held)));
+    sessions->AddActLock(other->Sid, 3, lock);
+    ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
+    EXPECT_TRUE(alRaisedText([&] { f->btn_MoveInvArtUpClick(nullptr); }).contains(other->GetUserInf().Name));
+    sessions->ReleaseActLock(other->Sid, 3, lock);
+    EXPECT_EQ(numbers(), before);
+    EXPECT_EQ(current(f), s2);
   }
 
   ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
