@@ -323,7 +323,9 @@ TDataDef* alPrintDataDef() {
 }  // namespace
 
 TInvArtListPrnTmpl::TInvArtListPrnTmpl(TComponent* owner)
-    : TSimpleTemplate(owner, true, InvArtListKind, alApp().GetSettings()->GetMDDefNum(InvArtListKind),
+    // The sheet list's print reads without a wait form, unlike the
+    // request and temporary-receipt lists'.
+    : TSimpleTemplate(owner, false, InvArtListKind, alApp().GetSettings()->GetMDDefNum(InvArtListKind),
                       alApp().SingleMDCDS(), alApp().SingleZpdCDS(), static_cast<IAppServer*>(alApp().DCOMConn()),
                       alPrintDataDef()),
       Params(std::make_unique<TInvArtListParams>()) {

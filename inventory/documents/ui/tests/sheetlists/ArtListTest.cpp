@@ -445,6 +445,7 @@ TEST_P(ArtList, ThePrintAndTheReadNeedTheirFacilities) {
   f->PreparePrnTemplate(t);
   auto* tmpl = dynamic_cast<TInvArtListPrnTmpl*>(t);
   ASSERT_NE(tmpl, nullptr);
+  EXPECT_FALSE(tmpl->ShowWait) << "the sheet list's print reads without a wait form";
   {
     auto* dlg = static_cast<TInvArtListPrnDlg*>(f->CreatePrnDlg());
     struct Free {
