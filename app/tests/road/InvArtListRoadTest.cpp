@@ -1,11 +1,14 @@
 // The inventory sheet list on a fresh data folder and over vivur-server:
 // it opens from the main window's menu after its dialog, once (a second
 // command brings it forward), with Persian column titles and no sheet on a
-// new system; its unused-number dialog opens from it.
+// new system; its view menu and move buttons stand in Persian; its
+// unused-number dialog opens from it.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -38,6 +41,22 @@ TEST_P(InvArtListRoadTest, TheInventorySheetListOpensFromTheMenu) {
   ASSERT_FALSE(titles.isEmpty());
   for (const QString& t : titles)
     EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
+
+  ROAD_STEP("the sheet list's view menu and move buttons, in Persian");
+  ASSERT_NE(list->btn_View->DropdownMenu(), nullptr);
+  QStringList viewItems;
+  TMenuItem* items = list->btn_View->DropdownMenu()->Items();
+  for (int i = 0; i < items->Count(); ++i)
+    viewItems << items->Items(i)->Caption();
+  EXPECT_EQ(viewItems,
+            (QStringList{
+                QString::fromUtf8("ملاحظه برگه تحت مكان نما"), QString::fromUtf8("ملاحظه سند انبار تحت مكان نما"),
+                QString::fromUtf8("ملاحظه سند حسابداري مربوط"), QString::fromUtf8("فهرست شماره/سريهاي استفاده نشده")}));
+  EXPECT_TRUE(list->btn_MoveInvArtUp->Visible());
+  EXPECT_EQ(list->btn_MoveInvArtDown->Hint(), QString::fromUtf8("انتقال برگه (سند) به پايين (Ctrl+Down)"));
+  // Nothing to move on a new system: nothing happens, nothing is said.
+  list->btn_MoveInvArtDown->Click();
+  Settle();
 
   ROAD_STEP("the sheet list again: the open one comes forward");
   Choose(QStringLiteral("mi_InvArtList"));

@@ -1,7 +1,9 @@
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 
+#include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
+#include "client/ui/ActMngr.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -30,7 +32,18 @@ VIVUR_DEFINE_CLASS(TInvArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBui
   using F = TInvArtListCDSFrame;
   b.MemberField("btn_Renumber", &F::btn_Renumber);
   b.MemberField("btn_MissingList", &F::btn_MissingList);
+  b.MemberField("btn_MoveInvArtUp", &F::btn_MoveInvArtUp);
+  b.MemberField("btn_MoveInvArtDown", &F::btn_MoveInvArtDown);
+  b.MemberField("menu_View", &F::menu_View);
+  b.MemberField("mi_View", &F::mi_View);
+  b.MemberField("mi_ViewArt", &F::mi_ViewArt);
+  b.MemberField("mi_ViewMstArt", &F::mi_ViewMstArt);
+  b.MemberField("mi_MissingList", &F::mi_MissingList);
+  b.Method("mi_ViewArtClick", &F::mi_ViewArtClick);
+  b.Method("mi_ViewMstArtClick", &F::mi_ViewMstArtClick);
   b.Method("btn_RenumberClick", &F::btn_RenumberClick);
+  b.Method("btn_MoveInvArtUpClick", &F::btn_MoveInvArtUpClick);
+  b.Method("btn_MoveInvArtDownClick", &F::btn_MoveInvArtDownClick);
   b.Method("btn_ViewClick", &F::btn_ViewClick);
   b.Method("mi_MissingListClick", &F::mi_MissingListClick);
   b.Method("DynCDSCalcFields", &F::DynCDSCalcFields);
@@ -41,7 +54,7 @@ VIVUR_DEFINE_CLASS(TInvArtListPrnDlg, TInvListPrnDlg, nullptr, [](TClassBuilder<
 
 namespace {
 
-enum : quint16 { AlVkReturn = 13, AlVkEscape = 27 };
+enum : quint16 { AlVkReturn = 13, AlVkEscape = 27, AlVkUp = 38, AlVkDown = 40 };
 
 TAccCltApp& alApp() {
   TAccCltApp* a = AccCltApp();
@@ -53,6 +66,12 @@ TAccCltApp& alApp() {
 int alInt(TDataSet* ds, const char* name) {
   TField* f = ds ? ds->FindField(QString::fromLatin1(name)) : nullptr;
   return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// The row's voucher key: the list reads it as the sheet's iart_ArtKey.
+int alArtKey(TDataSet* ds) {
+  const int key = alInt(ds, "art_Key");
+  return key > 0 ? key : alInt(ds, "iart_ArtKey");
 }
 
 // art_CalcNum of the current row, when the dataset has it.
@@ -80,8 +99,9 @@ QStringList TInvArtListCDSFrame::DfmResources() const {
 }
 
 void TInvArtListCDSFrame::ApplyParams() {
-  for (const char* n : {"iart_Key", "iart_Series", "iart_Num", "art_Date", "art_Num", "art_NumInDept", "art_Dept",
-                        "iart_InvCenterKey", "iart_InvArtKindKey", "iart_InvArtKindClass"})
+  for (const char* n :
+       {"iart_Key", "iart_Series", "iart_Num", "art_Date", "art_Num", "art_NumInDept", "art_Dept", "iart_InvCenterKey",
+        "iart_InvArtKindKey", "iart_InvArtKindClass", "iart_ArtKey", "art_State", "art_MstArtKey"})
     MainDSD->UseFieldByName(QString::fromLatin1(n), true);
   ListParams().ApplyAll(MainDSD);
 }
@@ -105,6 +125,11 @@ void TInvArtListCDSFrame::DoCreate() {
   SetCaption(QString::fromUtf8(SInvArtListCaption));
   btn_EditByDlg->SetVisible(false);
   btn_Insert->SetVisible(false);
+  // The base's navigation, deletion and grid editing are not the list's:
+  // Ctrl+Up and Ctrl+Down move the sheet.
+  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, btn_Delete, btn_GridEdit})
+    if (b)
+      b->SetVisible(false);
   btn_Select->SetVisible(SelectMode);
   if (pnl_Top)
     pnl_Top->SetVisible(!SelectMode);
@@ -137,6 +162,11 @@ void TInvArtListCDSFrame::btn_ViewClick(TObject*) {
 
 void TInvArtListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
+  if (key != 0 && !SelectMode && onlyShift(shift, ssCtrl) && (key == AlVkUp || key == AlVkDown)) {
+    MoveInvArt(key == AlVkDown);
+    key = 0;
+    return;
+  }
   if (key == 0 || !onlyShift(shift, -1))
     return;
   if (key == AlVkReturn) {
@@ -152,6 +182,76 @@ void TInvArtListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     }
     key = 0;
   }
+}
+
+void TInvArtListCDSFrame::mi_ViewArtClick(TObject*) {
+  const int key = alArtKey(DynCDS.get());
+  if (key <= 0)
+    return;
+  const TInvArtsParams& f = *ListParams().Filter;
+  TArtDispatcher::ShowArt(key, f.AllDepts, 0, Floating, false, 2, f.AllDepts ? -1 : f.Dept);
+}
+
+void TInvArtListCDSFrame::mi_ViewMstArtClick(TObject*) {
+  TDataSet* ds = DynCDS.get();
+  if (!ds->Active() || ds->IsEmpty())
+    return;
+  const int mst = alInt(ds, "art_MstArtKey");
+  if (mst < 1)
+    throw Exception(QString::fromUtf8(SInvArtNoMstArt));
+  const TInvArtsParams& f = *ListParams().Filter;
+  TArtDispatcher::ShowArt(mst, f.AllDepts, 0, Floating, false, 0, f.AllDepts ? -1 : f.Dept);
+}
+
+void TInvArtListCDSFrame::btn_MoveInvArtUpClick(TObject*) { MoveInvArt(false); }
+
+void TInvArtListCDSFrame::btn_MoveInvArtDownClick(TObject*) { MoveInvArt(true); }
+
+void TInvArtListCDSFrame::MoveInvArt(bool down) {
+  TDataSet* ds = DynCDS.get();
+  if (!ds->Active() || ds->IsEmpty())
+    return;
+  TAccCltApp& a = alApp();
+  const TInvArtsParams& filter = *ListParams().Filter;
+  if (!ListParams().SortDef->IndexList().isEmpty())
+    throw Exception(QString::fromUtf8(SInvArtMoveUserSort));
+  if (alInt(ds, filter.AllDepts ? "art_Num" : "art_NumInDept") == 0)
+    return;
+  const int userDept = a.GetUserInf().Dept;
+  a.RequireRight(FacInvArtMove);
+  const int srcDept = alInt(ds, "art_Dept");
+  if (srcDept != userDept)
+    a.RequireRight(FacInvArtMoveOtherDept);
+  if (down ? ds->RecNo() >= ds->RecordCount() : ds->RecNo() <= 1)
+    return;
+  const int key = alArtKey(ds);
+  TActMngr::CheckInvArtEditLock(key);
+  const int date = int(ds->FieldByName(QStringLiteral("art_Date"))->AsDateTime());
+  const TBookmark moved = ds->GetBookmark();
+  // A refusal leaves the cursor on the sheet to move.
+  struct Back {
+    TDataSet* ds;
+    TBookmark at;
+    bool on = true;
+    ~Back() {
+      if (on)
+        ds->GotoBookmark(at);
+    }
+  } back{ds, moved};
+  if (down)
+    ds->Next();
+  else
+    ds->Prior();
+  if (int(ds->FieldByName(QStringLiteral("art_Date"))->AsDateTime()) != date)
+    throw Exception(QString::fromUtf8(down ? SInvArtMoveNextOtherDate : SInvArtMovePrevOtherDate));
+  TActMngr::CheckInvArtEditLock(alArtKey(ds));
+  const int dstDept = alInt(ds, "art_Dept");
+  if (dstDept != userDept)
+    a.RequireRight(FacInvArtMoveOtherDept);
+  a.CheckArtDateAllowed(QString::fromUtf8(SInvArtMoveOp), true, TDateTime(date));
+  a.MoveArt(key, !down, !filter.AllDepts, 2, srcDept, dstDept);
+  back.on = false;
+  RefreshData(false);
 }
 
 void TInvArtListCDSFrame::RefreshData(bool closeOnFail) {
@@ -223,7 +323,9 @@ TDataDef* alPrintDataDef() {
 }  // namespace
 
 TInvArtListPrnTmpl::TInvArtListPrnTmpl(TComponent* owner)
-    : TSimpleTemplate(owner, true, InvArtListKind, alApp().GetSettings()->GetMDDefNum(InvArtListKind),
+    // The sheet list's print reads without a wait form, unlike the
+    // request and temporary-receipt lists'.
+    : TSimpleTemplate(owner, false, InvArtListKind, alApp().GetSettings()->GetMDDefNum(InvArtListKind),
                       alApp().SingleMDCDS(), alApp().SingleZpdCDS(), static_cast<IAppServer*>(alApp().DCOMConn()),
                       alPrintDataDef()),
       Params(std::make_unique<TInvArtListParams>()) {

@@ -20,6 +20,8 @@
 #include <memory>
 
 class TFilterCDSFrame;
+class TMenuItem;
+class TPopupMenu;
 class TInvArtParamsFrame;
 class TSortOrderFrame;
 
@@ -27,6 +29,19 @@ inline constexpr int FacInvArtList = 500, FacInvArtListPrint = 501;
 inline constexpr char SInvArtListCaption[] = "فهرست برگههاي انبار";
 inline constexpr char SInvArtListPrintCaption[] = "چاپ فهرست برگههاي انبار";
 inline constexpr char SInvArtListViewHint[] = "ملاحظه برگه تحت مكاننما";
+// Moving a sheet one place in the numbering of its date (112): with
+// facility 455, and 462 for a sheet of another department.
+inline constexpr int FacInvArtMove = 455, FacInvArtMoveOtherDept = 462;
+inline constexpr char SInvArtMoveOp[] = "جابجايي سند";
+inline constexpr char SInvArtNoMstArt[] =
+    "سند تحت مكاننما، فاقد سند حسابداري مربوط ميباشد. اين سند هنوز در هيچ سند حسابداري منعكس نشده است (تاييد نشده "
+    "است).";
+inline constexpr char SInvArtMoveUserSort[] =
+    "مرتب سازي براساس فيلدهاي مورد نظر کاربر انجام شده است.\rجابجايي برگه (سند) انبار امكانپذير نيست.";
+inline constexpr char SInvArtMoveNextOtherDate[] =
+    "برگه انبار بعدي مربوط به تاريخ ديگري است.\rجابجايي برگه (سند) انبار امكانپذير نيست.";
+inline constexpr char SInvArtMovePrevOtherDate[] =
+    "برگه انبار قبلي مربوط به تاريخ ديگري است.\rجابجايي برگه (سند) انبار امكانپذير نيست.";
 
 class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource {
   VIVUR_CLASS(TInvArtListCDSFrame)
@@ -35,6 +50,11 @@ class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource
   QStringList DfmResources() const override;
 
   TToolButton *btn_Renumber = nullptr, *btn_MissingList = nullptr;
+  TToolButton *btn_MoveInvArtUp = nullptr, *btn_MoveInvArtDown = nullptr;
+  // The view button's menu: the sheet, its inventory voucher, the
+  // accounting voucher that reflects it, the unused numbers.
+  TPopupMenu* menu_View = nullptr;
+  TMenuItem *mi_View = nullptr, *mi_ViewArt = nullptr, *mi_ViewMstArt = nullptr, *mi_MissingList = nullptr;
   // The series and first number of the last renumbering, offered again.
   int RenumSeries = 0, RenumNum = 0;
 
@@ -60,6 +80,15 @@ class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource
   // The marked sheets (one kind, at most 1000) from a series and number.
   void btn_RenumberClick(TObject* Sender);
   void mi_MissingListClick(TObject* Sender);
+  // The row's voucher as an inventory voucher; the accounting voucher that
+  // reflects it (refused while there is none).
+  void mi_ViewArtClick(TObject* Sender);
+  void mi_ViewMstArtClick(TObject* Sender);
+  // The current sheet one place up or down among the sheets of its date
+  // (Ctrl+Up, Ctrl+Down); the first row up and the last down do nothing.
+  void btn_MoveInvArtUpClick(TObject* Sender);
+  void btn_MoveInvArtDownClick(TObject* Sender);
+  void MoveInvArt(bool down);
   // art_CalcNum: the overall number when the list covers every
   // department, else the number in the department.
   void DynCDSCalcFields(TDataSet* DataSet);

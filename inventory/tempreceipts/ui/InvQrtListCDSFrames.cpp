@@ -45,7 +45,9 @@ VIVUR_DEFINE_CLASS(TInvQrtTransListCDSFrame, TPickListCDSFrame, nullptr,
                    [](TClassBuilder<TInvQrtTransListCDSFrame>& b) {
                      using F = TInvQrtTransListCDSFrame;
                      b.MemberField("btn_DuplicateList", &F::btn_DuplicateList);
+                     b.MemberField("btn_InvArt", &F::btn_InvArt);
                      b.Method("mi_DuplicateListClick", &F::mi_DuplicateListClick);
+                     b.Method("mi_InvArtClick", &F::mi_InvArtClick);
                      b.Method("btn_ViewClick", &F::btn_ViewClick);
                    })
 VIVUR_DEFINE_CLASS(TInvQrtTransListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvQrtTransListDlg>&) {})
@@ -283,6 +285,8 @@ void TInvQrtTransListCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   qlSetUpList(this, SInvQrtTransListCaption, MultiSelect, [this] { btn_ViewClick(this); });
+  if (btn_InvArt)
+    btn_InvArt->SetVisible(bool(TModuleArtHooks::OpenInvArt));
 }
 
 void TInvQrtTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
@@ -324,6 +328,13 @@ void TInvQrtTransListCDSFrame::WndProc(TMessage& message) {
 void TInvQrtTransListCDSFrame::btn_ViewClick(TObject*) {
   if (const int sheet = qlInt(DynCDS.get(), "iqtr_InvQrtArtKey"); sheet > 0 && qlOpener())
     qlOpener()(sheet, qlDept(ListParams()), qlInt(DynCDS.get(), "iqtr_Key"), Floating);
+}
+
+void TInvQrtTransListCDSFrame::mi_InvArtClick(TObject*) {
+  TDataSet* ds = DynCDS.get();
+  if (const int sheet = qlInt(ds, "iqtr_InvRctArtKey"); sheet > 0 && TModuleArtHooks::OpenInvArt)
+    TModuleArtHooks::OpenInvArt(0, qlInt(ds, "iqtr_InvRctArtKindKey"), qlInt(ds, "iqtr_InvRctTransKey"), Floating,
+                                sheet, qlDept(ListParams()));
 }
 
 QList<int> TInvQrtTransListCDSFrame::ChosenKeys() {

@@ -99,6 +99,7 @@ class TInvQrtTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataS
   QStringList DfmResources() const override;
 
   TToolButton* btn_DuplicateList = nullptr;
+  TToolButton* btn_InvArt = nullptr;
   const bool MultiSelect;
 
   TInvQrtTransListParams& ListParams() const { return static_cast<TInvQrtTransListParams&>(*Params); }
@@ -122,6 +123,8 @@ class TInvQrtTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataS
   void btn_ViewClick(TObject* Sender);
   // The repeated serial numbers of the lines the parameters choose.
   void mi_DuplicateListClick(TObject* Sender);
+  // The receipt sheet made from the row's line, on its voucher line.
+  void mi_InvArtClick(TObject* Sender);
 };
 
 class TInvQrtTransListDlg : public TListDlgBase {

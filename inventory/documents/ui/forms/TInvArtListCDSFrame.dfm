@@ -2,6 +2,11 @@ inherited ChildFrame: TInvArtListCDSFrame
   Width = 760
   Height = 440
   inherited tb_Master: TToolBar
+    inherited btn_View: TToolButton
+      Hint = 'ملاحظه برگه تحت مكان نما (Enter)'
+      DropdownMenu = menu_View
+      Style = tbsDropDown
+    end
     object btn_Select: TToolButton
       Hint = 'انتخاب سطر تحت مكان نما (Enter)'
       ImageIndex = 9
@@ -17,6 +22,16 @@ inherited ChildFrame: TInvArtListCDSFrame
       Hint = 'فهرست شماره/سريهاي استفاده نشده'
       ImageIndex = 34
       OnClick = mi_MissingListClick
+    end
+    object btn_MoveInvArtUp: TToolButton
+      Hint = 'انتقال برگه (سند) به بالا (Ctrl+Up)'
+      ImageIndex = 2
+      OnClick = btn_MoveInvArtUpClick
+    end
+    object btn_MoveInvArtDown: TToolButton
+      Hint = 'انتقال برگه (سند) به پايين (Ctrl+Down)'
+      ImageIndex = 1
+      OnClick = btn_MoveInvArtDownClick
     end
   end
   object dbg_List: TZfdDBGrid
@@ -60,5 +75,23 @@ inherited ChildFrame: TInvArtListCDSFrame
         Width = 200
         _FieldName = 'art_Desc'
       end>
+  end
+  object menu_View: TPopupMenu
+    object mi_View: TMenuItem
+      Caption = 'ملاحظه برگه تحت مكان نما'
+      OnClick = btn_ViewClick
+    end
+    object mi_ViewArt: TMenuItem
+      Caption = 'ملاحظه سند انبار تحت مكان نما'
+      OnClick = mi_ViewArtClick
+    end
+    object mi_ViewMstArt: TMenuItem
+      Caption = 'ملاحظه سند حسابداري مربوط'
+      OnClick = mi_ViewMstArtClick
+    end
+    object mi_MissingList: TMenuItem
+      Caption = 'فهرست شماره/سريهاي استفاده نشده'
+      OnClick = mi_MissingListClick
+    end
   end
 end

@@ -13,6 +13,11 @@ inherited ChildFrame: TInvQrtTransListCDSFrame
       ImageIndex = 34
       OnClick = mi_DuplicateListClick
     end
+    object btn_InvArt: TToolButton
+      Hint = 'ملاحظه برگه رسید انبار'
+      ImageIndex = 10
+      OnClick = mi_InvArtClick
+    end
   end
   object dbg_List: TZfdDBGrid
     Left = 0

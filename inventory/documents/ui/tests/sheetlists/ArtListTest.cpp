@@ -7,6 +7,10 @@
 // sheet in its editor; renumbering three marked sheets as "3/25" and the
 // refusal of two kinds; the stale mark of a sheet deleted in its editor;
 // the print's own parameters and its facility.
+#include "accounting/vouchers/ui/AccUpdateArtFrame.h"
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
+#include "accounting/vouchers/ui/SingleArtFrame.h"
 #include "admin/ShippedDefinitions.h"
 #include "controls/ZfdBaseEdit.h"
 #include "designer/print/PrnDefServer.h"
@@ -20,6 +24,7 @@
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "server/DefinitionProviders.h"
 #include "server/tests/RegisteredShipped.h"
 #include "sheeteditor/SheetEditorFixture.h"
 #include "ui/framework/ChildFrame.h"
@@ -440,6 +445,7 @@ TEST_P(ArtList, ThePrintAndTheReadNeedTheirFacilities) {
   f->PreparePrnTemplate(t);
   auto* tmpl = dynamic_cast<TInvArtListPrnTmpl*>(t);
   ASSERT_NE(tmpl, nullptr);
+  EXPECT_FALSE(tmpl->ShowWait) << "the sheet list's print reads without a wait form";
   {
     auto* dlg = static_cast<TInvArtListPrnDlg*>(f->CreatePrnDlg());
     struct Free {
@@ -555,5 +561,157 @@ TEST_P(ArtList, ThePrintShowsTheChosenRowsAndTheirConditions) {
 }
 
 }  // namespace
+
+namespace {
+
+QString alRaisedText(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return QString();
+}
+
+}  // namespace
+
+// Moving a sheet one place among the sheets of its date: the first row up
+// and the last down do nothing, a neighbour of another date, either sheet
+// open in another session's editor and a user's own sort are refused, all
+// leaving the numbers and the cursor; Ctrl+Up
+// swaps the two sheets' numbers in the database and the list reads them.
+TEST_P(ArtList, ASheetMovesOnlyAmongTheSheetsOfItsDate) {
+  const auto all = [](TInvArtListParams& p) {
+    p.Filter->SingleFY = false;
+    p.Filter->AllDepts = true;
+  };
+  const auto numbers = [&] {
+    return keysOf(
+        QStringLiteral("select art_Num from _Arts inner join _InvArts on iart_ArtKey = art_Key order by "
+                       "iart_Key"));
+  };
+  const auto current = [](TInvArtListCDSFrame* f) {
+    return f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();
+  };
+  auto* f = list(all);
+  ASSERT_EQ(column(f, "iart_Key").first(), s1);
+  ASSERT_EQ(column(f, "iart_Key").last(), late);
+  const QList<int> before = numbers();
+  const struct {
+    int* Sheet;
+    bool Down;
+    const char* Refusal;
+  } cases[] = {{&s1, false, nullptr},
+               {&late, true, nullptr},
+               {&s2, true, SInvArtMoveNextOtherDate},
+               {&s3, false, SInvArtMovePrevOtherDate}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(*c.Sheet);
+    ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), *c.Sheet));
+    EXPECT_EQ(alRaisedText([&] { c.Down ? f->btn_MoveInvArtDownClick(nullptr) : f->btn_MoveInvArtUpClick(nullptr); }),
+              c.Refusal ? alFa(c.Refusal) : QString());
+    EXPECT_EQ(numbers(), before);
+    EXPECT_EQ(current(f), *c.Sheet);
+  }
+
+  // Either sheet open in another session's editor stops the move with
+  // that session's user.
+  TTestAccApp* other = second();
+  for (int held : {s2, s1}) {
+    SCOPED_TRACE(held);
+    const QVariant lock(QString::number(artOf(held)));
+    sessions->AddActLock(other->Sid, 3, lock);
+    ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
+    EXPECT_TRUE(alRaisedText([&] { f->btn_MoveInvArtUpClick(nullptr); }).contains(other->GetUserInf().Name));
+    sessions->ReleaseActLock(other->Sid, 3, lock);
+    EXPECT_EQ(numbers(), before);
+    EXPECT_EQ(current(f), s2);
+  }
+
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
+  quint16 up = 38;
+  f->FrameKeyDown(up, 1u << ssCtrl);
+  EXPECT_EQ(up, 0);
+  EXPECT_EQ(number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(artOf(s2))}), 1);
+  EXPECT_EQ(number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(artOf(s1))}), 2);
+  EXPECT_EQ(column(f, "iart_Key").mid(0, 2), QList<int>({s2, s1}));
+
+  auto* sorted = list([&](TInvArtListParams& p) {
+    all(p);
+    sortByNumDescending(p);
+  });
+  ASSERT_TRUE(sorted->DynCDS->Locate(QStringLiteral("iart_Key"), s1));
+  const QList<int> moved = numbers();
+  EXPECT_EQ(alRaisedText([&] { sorted->btn_MoveInvArtUpClick(nullptr); }), alFa(SInvArtMoveUserSort));
+  EXPECT_EQ(numbers(), moved);
+}
+
+// The server judges a move by the stored sheets: without 462 a neighbour
+// of another department is refused even when the request names the
+// user's own, and a neighbour of another date is refused whatever the
+// client checked; nothing changes.
+TEST_P(ArtList, TheServerRefusesAMoveTheStoredSheetsForbid) {
+  conn->execute(QStringLiteral("update _Arts set art_Dept = 2 where art_Key = ?"), {DbValue(artOf(b12))});
+  const auto numbers = [&] {
+    return keysOf(
+        QStringLiteral("select art_Num from _Arts inner join _InvArts on iart_ArtKey = art_Key order by "
+                       "iart_Key"));
+  };
+  const QList<int> before = numbers();
+  withoutFacilities({FacInvArtMoveOtherDept});
+  // b15 and b12 share a date; b12 is now of the second department.
+  EXPECT_EQ(alRaisedText([&] { app->MoveArt(artOf(b15), false, false, 2, 1, 1); }),
+            QString::fromUtf8(SAccessLevelError));
+  EXPECT_EQ(numbers(), before);
+  withoutFacilities({});
+  // s2's next sheet is of another date.
+  const QString otherDate = alRaisedText([&] { app->MoveArt(artOf(s2), false, false, 2, 1, 1); });
+  EXPECT_EQ(otherDate, alFa("تاريخ سند با محل جديد آن در ترتيب اسناد مطابقت ندارد."));
+  EXPECT_EQ(numbers(), before);
+  // With 462 the same move of b15 goes through: the refusal was the
+  // department's.
+  EXPECT_EQ(alRaisedText([&] { app->MoveArt(artOf(b15), false, false, 2, 1, 1); }), QString());
+  EXPECT_NE(numbers(), before);
+}
+
+// The view menu: the row's voucher opens as an inventory voucher; the
+// accounting voucher that reflects it is refused while there is none.
+TEST_P(ArtList, TheViewMenuOpensTheSheetsVouchers) {
+  RegisterSheetArtModules();
+  TArtDispatcher::MainWindow = host;
+  struct Reset {
+    ~Reset() { TArtDispatcher::MainWindow = nullptr; }
+  } reset;
+  auto* f = list([](TInvArtListParams& p) {
+    p.Filter->SingleFY = false;
+    p.Filter->AllDepts = true;
+  });
+  ASSERT_NE(f->menu_View, nullptr);
+  EXPECT_EQ(f->btn_View->DropdownMenu(), f->menu_View);
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
+  EXPECT_EQ(alRaisedText([&] { f->mi_ViewMstArt->Click(); }), alFa(SInvArtNoMstArt));
+  const auto opened = [&] {
+    QList<int> keys;
+    for (QWidget* w : host->findChildren<QWidget*>())
+      if (auto* a = dynamic_cast<TSingleArtFrame*>(w))
+        keys << a->ArtKey;
+    return keys;
+  };
+  EXPECT_EQ(alRaisedText([&] { f->mi_ViewArt->Click(); }), QString());
+  EXPECT_EQ(opened(), QList<int>({artOf(s2)}));
+
+  // Once posted: the accounting voucher that reflects the sheet.
+  RegisterAccArtEditor();
+  const int mst =
+      key("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
+          "art_Version) values (60, 60, ?, 1, 'posted', 0, 1, 1) returning art_Key",
+          {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
+  conn->execute(QStringLiteral("update _Arts set art_MstArtKey = ? where art_Key = ?"),
+                {DbValue(mst), DbValue(artOf(s2))});
+  f->RefreshData(false);
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
+  EXPECT_EQ(alRaisedText([&] { f->mi_ViewMstArt->Click(); }), QString());
+  EXPECT_TRUE(opened().contains(mst));
+}
 
 VIVUR_ACC_ROADS(ArtList);

@@ -22,21 +22,27 @@
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Currency.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/SheetCheck.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "server/AccTreeProcs.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/XLExport.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 
 namespace {
 
@@ -724,6 +730,140 @@ TEST_P(QrtLineLists, ThePdfShowsTheLinesAndTheConditionsUnderTheirTitle) {
     EXPECT_TRUE(text.contains(letters(s))) << s.toStdString() << "\n" << text.toStdString();
   for (const char* out : {"LINE-2", "LINE-4"})
     EXPECT_FALSE(text.contains(QLatin1String(out))) << out << " is left out by the condition";
+}
+
+// The line list's print through a workbook the user prepared: the lines
+// the template's conditions choose, in the list's order; without the
+// list's facility or its print's nothing is exported.
+TEST_P(QrtLineLists, TheWorkbookOfThePrintHoldsTheChosenLines) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  conn->execute(QStringLiteral("update _InvQrtTranses set iqtr_Desc = 'LINE-' || cast(iqtr_Order as varchar(4))"));
+  const char program[] = R"PY(
+import sys
+import openpyxl
+from openpyxl.worksheet.table import Table
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(["iqart_Num", "iqtr_Desc", "iqtr_SerialNum"])
+ws.add_table(Table(displayName="OrvaInvQrtTransList", ref="A1:C2"))
+wb.save(sys.argv[1])
+)PY";
+  const QString path = testkit::tempDir() + QStringLiteral("/qrttranslist.xlsx");
+  const auto prepare = [&] {
+    QFile::remove(path);
+    return sheettest::RunPython(QString::fromUtf8(program), {path});
+  };
+  TDataDef* dd = RequireInvQrtArtsDD().dd_InvQrtTransList;
+  ASSERT_EQ(prepare(), QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x =
+        CreateForExcel([](IAppServer*, TDataDef*) -> TPrnTemplate* { return Create<TInvQrtTransListPrnTmpl>(nullptr); },
+                       dd, book.Tables());
+    auto* t = dynamic_cast<TInvQrtTransListPrnTmpl*>(x->Template);
+    ASSERT_NE(t, nullptr);
+    t->Params->Filter->AllDepts = true;
+    // The third line's sheet is 1/2; the first two lines' 1/1.
+    t->Params->Filter->StSeriesNum = QStringLiteral("1/2");
+    t->PrepareForPrint();
+    x->XL_Export({});
+    book.Save();
+  }
+  const QJsonObject read = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(read.contains(QStringLiteral("error"))) << read.value(QStringLiteral("error")).toString().toStdString();
+  const QJsonObject cells =
+      read.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("cells")).toObject();
+  const auto cell = [&](char col, int row) {
+    return cells.value(QStringLiteral("%1%2").arg(QLatin1Char(col)).arg(row))
+        .toObject()
+        .value(QStringLiteral("value"))
+        .toVariant()
+        .toString();
+  };
+  QStringList rows;
+  for (int r = 2; cells.contains(QStringLiteral("B%1").arg(r)); ++r)
+    rows << cell('A', r) + QLatin1Char(' ') + cell('B', r) + QLatin1Char(' ') + cell('C', r);
+  // Sheet 1/2 (day 3) before 1/3 (day 5); the line without a serial too.
+  EXPECT_EQ(rows, (QStringList{QStringLiteral("2 LINE-3 A"), QStringLiteral("3 LINE-4 ")}));
+
+  const auto exportIt = [&] {
+    TXlsxEditor book;
+    book.Open(path);
+    CreateForExcel([](IAppServer*, TDataDef*) -> TPrnTemplate* { return Create<TInvQrtTransListPrnTmpl>(nullptr); }, dd,
+                   book.Tables());
+  };
+  // Without the print's facility the user is told and the export stops;
+  // without the list's the export is refused with the refusal's text.
+  withoutFacilities({FacInvQrtTransListPrint});
+  ASSERT_EQ(prepare(), QString());
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(exportIt(), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+  withoutFacilities({FacInvQrtTransList});
+  EXPECT_TRUE(seRaisedText(exportIt).contains(QString::fromUtf8("ملاحظه فهرست رخدادهاي رسيد موقت")));
+  withoutFacilities({});
+}
+
+// A line taken into a warehouse receipt opens that receipt sheet on its
+// voucher line, with the list's department; a line not yet received opens
+// nothing; without the sheet editor the button stays hidden.
+TEST_P(QrtLineLists, AReceivedLineOpensItsReceiptSheet) {
+  const int kind =
+      insert("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'in', 0) returning iak_Key");
+  const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
+  const DbValue date = DbValue::fromDateTime(EncodeDate(2022, 2, 6));
+  const int art = insert(
+      "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
+      "art_Version) values (1, 1, ?, 1, 'in', 2, 0, 1) returning art_Key",
+      {date});
+  const int mat = conn->scalar(QStringLiteral("select mat_Key from _Mats where mat_Code = '01'")).toInt();
+  const int sheet = insert(
+      "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
+      "iart_Num) values (?, ?, ?, ?, 1, 1) returning iart_Key",
+      {DbValue(art), DbValue(kind), DbValue(stock), DbValue(center)});
+  const int trans = insert(
+      "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OrgArtKey) "
+      "values (?, 1, ?, 0, 0, 2, 1, ?) returning tr_Key",
+      {DbValue(art), DbValue(acc), DbValue(art)});
+  const int invTrans = insert(
+      "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
+      "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_InvQrtTransKey) values (?, ?, ?, 0, ?, ?, ?, "
+      "1, ?, 0, 2, ?) returning itr_Key",
+      {DbValue(trans), DbValue(art), date, DbValue(stock), DbValue(center), DbValue(mat), DbValue(Currency(1)),
+       DbValue(lines[1])});
+
+  struct TOpened {
+    int Class, Kind, Line, Sheet, Dept;
+    bool operator==(const TOpened&) const = default;
+  };
+  std::vector<TOpened> opened;
+  TModuleArtHooks::OpenInvArt = [&](int cls, int kindKey, int line, bool, int sheetKey, int dept) {
+    opened.push_back({cls, kindKey, line, sheetKey, dept});
+  };
+  struct Reset {
+    ~Reset() { TModuleArtHooks::OpenInvArt = nullptr; }
+  } reset;
+  auto* l = Create<TInvQrtTransListCDSFrame>(false, true);
+  frames.push_back(l);
+  allDepts(l->ListParams());
+  ASSERT_TRUE(l->PrepareReport(false));
+  EXPECT_TRUE(l->btn_InvArt->Visible());
+  for (int line : {lines[0], lines[1]}) {
+    ASSERT_TRUE(l->DynCDS->Locate(QStringLiteral("iqtr_Key"), line));
+    l->btn_InvArt->Click();
+  }
+  EXPECT_EQ(opened, (std::vector<TOpened>{{0, kind, invTrans, sheet, -1}}));
+
+  TModuleArtHooks::OpenInvArt = nullptr;
+  auto* bare = Create<TInvQrtTransListCDSFrame>(false, true);
+  frames.push_back(bare);
+  allDepts(bare->ListParams());
+  ASSERT_TRUE(bare->PrepareReport(false));
+  EXPECT_FALSE(bare->btn_InvArt->Visible());
 }
 
 VIVUR_ACC_ROADS(QrtLineLists);
