@@ -13,6 +13,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
+#include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
@@ -23,6 +24,7 @@
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -355,6 +357,7 @@ VIVUR_DEFINE_CLASS(TInvArtMatSetSelectDlg, TForm, CreatableFactory<TInvArtMatSet
                      using D = TInvArtMatSetSelectDlg;
                      b.Method("cb_TransKindChange", &D::cb_TransKindChange);
                      b.Method("FormCloseQuery", &D::FormCloseQuery);
+                     b.Method("btn_SetClick", &D::btn_SetClick);
                    })
 
 void TInvArtMatSetSelectDlg::AfterConstruction() {
@@ -366,7 +369,11 @@ void TInvArtMatSetSelectDlg::AfterConstruction() {
     return PlaceCaptioned<TLabel>(this, this, name, caption, 370, top + 4, 100);
   };
   lbl_Set = label("lbl_Set", "مجموعه کالا: ", 10);
-  cb_Set = PlaceControl<TComboBox>(this, this, "cb_Set", 10, 10, 350, 24);
+  cb_Set = PlaceControl<TComboBox>(this, this, "cb_Set", 40, 10, 320, 24);
+  btn_Set = PlaceControl<TSpeedButton>(this, this, "btn_Set", 10, 10, 26, 24);
+  btn_Set->SetCaption(QStringLiteral("..."));
+  btn_Set->SetHint(QStringLiteral("تعريف مجموعههاي كالا"));
+  btn_Set->OnClick = [this](TObject* s) { btn_SetClick(s); };
   lbl_TransInfMsg =
       PlaceCaptioned<TLabel>(this, this, "lbl_TransInfMsg", "مشخصات مشترک در سطرهاي حاصله از فراخواني: ", 10, 42, 460);
   lbl_TransKind = label("lbl_TransKind", "نوع رخداد: ", 66);
@@ -390,6 +397,18 @@ void TInvArtMatSetSelectDlg::AfterConstruction() {
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
   cb_TransKind->OnChange = [this](TObject* s) { cb_TransKindChange(s); };
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+}
+
+// The goods sets' list at the chosen set; the sets read again, on the one
+// chosen there (or the one chosen before).
+void TInvArtMatSetSelectDlg::btn_SetClick(TObject*) {
+  int key = imsComboValue(cb_Set);
+  const int before = key;
+  if (!SelectMatSet(key))
+    key = before;
+  AccCltApp()->FillMatSetCombo(cb_Set, key);
+  if (cb_Set->ItemIndex() < 0 && cb_Set->Items()->Count() > 0)
+    cb_Set->SetItemIndex(0);
 }
 
 int TInvArtMatSetSelectDlg::ChosenKind() const { return imsComboValue(cb_TransKind); }

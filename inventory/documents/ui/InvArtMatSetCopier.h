@@ -23,6 +23,7 @@ class TEdit;
 class TField;
 class TLabel;
 class TOrvaCDS;
+class TSpeedButton;
 class TWaitForm;
 class TZfdNumEdit;
 
@@ -146,6 +147,7 @@ class TInvArtMatSetSelectDlg : public TForm {
   TEdit *edt_Center = nullptr, *edt_Desc = nullptr;
   TZfdNumEdit* edt_Amount = nullptr;
   TCheckBox *cb_EstimatedPrice = nullptr, *cb_UseNormalPrice = nullptr;
+  TSpeedButton* btn_Set = nullptr;
   TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
 
   // Loads the copier's state and the kinds of the lines' definition.
@@ -154,6 +156,7 @@ class TInvArtMatSetSelectDlg : public TForm {
   void Save(TInvArtMatSetCopier* copier);
 
   void cb_TransKindChange(TObject* Sender);
+  void btn_SetClick(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
 
   // The chosen kind, or -1.

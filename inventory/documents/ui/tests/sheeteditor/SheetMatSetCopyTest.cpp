@@ -2,12 +2,17 @@
 // the choice dialog, the confirmation, the lines appended 1024 apart after
 // the last line with their amounts times the number of sets, the skipped
 // goods reported, and nothing stored until the sheet is saved.
+#include <QApplication>
+#include <QTimer>
 #include <ostream>
 #include "controls/ZfdBaseEdit.h"
+#include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/WaitForm.h"
 
 namespace {
 
@@ -307,6 +312,87 @@ TEST_P(SheetMatSetCopy, ASaleTakesOnlySellableGoods) {
     EXPECT_EQ(goodsAppended, want[c.AppendedGoods]);
     f->CancelUpdates(true);
   }
+}
+
+// The stop button pressed while the lines are appended, and confirmed:
+// the lines appended before it stay, no report follows, and the sheet
+// saves them.
+TEST_P(SheetMatSetCopy, AStopKeepsTheLinesAppendedAndTheSaveStoresThem) {
+  // The cable comes last in the set, after the rows that are skipped.
+  conn->execute(QStringLiteral("update _MatSetLines set msl_Order = 100 where msl_MatKey = ?"), {DbValue(cable)});
+  TBaseInvArtCDSFrame* f = newSheet();
+  ASSERT_NE(f, nullptr);
+  // Presses stop as soon as the wait form counts the lines it appends.
+  QTimer stopper;
+  stopper.setInterval(0);
+  QObject::connect(&stopper, &QTimer::timeout, [&stopper] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* wait = dynamic_cast<TWaitForm*>(w);
+          wait && wait->lbl_Mes2->Caption().startsWith(u(SInvCopyAppending).left(10))) {
+        wait->StopRequested = true;
+        stopper.stop();
+      }
+  });
+  QStringList messages;
+  {
+    ModalSteps steps;
+    steps.Then([&stopper](TCustomForm* form) {
+      chooseSet(form, QStringLiteral("1"));
+      stopper.start();
+    });
+    steps.Answer(mrYes).Answer(mrYes);
+    EXPECT_EQ(smText(seRaised([&] { f->mi_ImportMatSet->Click(); })), "<silent>");
+    messages = steps.Messages;
+  }
+  ASSERT_EQ(messages.size(), 2) << smText(messages);
+  EXPECT_EQ(smText(messages[1]), smText(u(SWaitStopQuestion)));
+  std::vector<int> goodsAppended;
+  for (const TLine& l : linesOf(f))
+    goodsAppended.push_back(l.Goods);
+  EXPECT_EQ(goodsAppended, (std::vector<int>{mat, mat}));
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    ASSERT_EQ(smText(seRaised([&] { EXPECT_TRUE(f->ApplyUpdates()); })), "");
+  }
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"),
+                         {DbValue(artOf(sheetKeyOf(f)))})
+                .toInt(),
+            2);
+}
+
+// The set button opens the goods sets' list; on its return the sets are
+// read again (a set defined meanwhile is offered) and the chosen one stays.
+TEST_P(SheetMatSetCopy, TheSetButtonOpensTheSetsAndReadsThemAgain) {
+  TBaseInvArtCDSFrame* f = newSheet();
+  ASSERT_NE(f, nullptr);
+  QStringList offered;
+  QString chosen;
+  bool listShown = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvArtMatSetSelectDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(smText(d->btn_Set->Hint()), smText(QStringLiteral("تعريف مجموعههاي كالا")));
+      d->btn_Set->Click();
+      for (int i = 0; i < d->cb_Set->Items()->Count(); ++i)
+        offered << d->cb_Set->Items()->Strings(i);
+      chosen = d->cb_Set->GetText();
+      d->SetModalResult(mrCancel);
+    });
+    steps.Then([&](TCustomForm* list) {
+      for (QWidget* w : list->findChildren<QWidget*>())
+        listShown = listShown || dynamic_cast<TMatSetListCDSFrame*>(w);
+      conn->execute(QStringLiteral("insert into _MatSets (ms_Order, ms_Name) values (2, 'spare')"));
+      list->SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(smText(seRaised([&] { f->mi_ImportMatSet->Click(); })), smText(QString()));
+  }
+  EXPECT_TRUE(listShown) << "the goods sets' list did not open";
+  EXPECT_EQ(smText(offered), "kit|spare");
+  EXPECT_EQ(smText(chosen), "kit");
+  f->CancelUpdates(true);
 }
 
 VIVUR_ACC_ROADS(SheetMatSetCopy);
