@@ -358,6 +358,7 @@ VIVUR_DEFINE_CLASS(TInvArtMatSetSelectDlg, TForm, CreatableFactory<TInvArtMatSet
                      b.Method("cb_TransKindChange", &D::cb_TransKindChange);
                      b.Method("FormCloseQuery", &D::FormCloseQuery);
                      b.Method("btn_SetClick", &D::btn_SetClick);
+                     b.Method("edt_CenterBtnClick", &D::edt_CenterBtnClick);
                    })
 
 void TInvArtMatSetSelectDlg::AfterConstruction() {
@@ -385,7 +386,9 @@ void TInvArtMatSetSelectDlg::AfterConstruction() {
   lbl_Stock = label("lbl_Stock", "انبار: ", 122);
   cb_Stock = PlaceControl<TComboBox>(this, this, "cb_Stock", 10, 122, 350, 24);
   lbl_Center = label("lbl_Center", "مرکز: ", 150);
-  edt_Center = PlaceControl<TEdit>(this, this, "edt_Center", 210, 150, 150, 24);
+  edt_Center = PlaceControl<TZfdCodeEdit>(this, this, "edt_Center", 210, 150, 150, 24);
+  edt_Center->EllipsisBtn()->SetExists(true);
+  edt_Center->EllipsisBtn()->OnClick = [this](TObject* s) { edt_CenterBtnClick(s); };
   lbl_OppKind = label("lbl_OppKind", "نوع طرف حساب: ", 178);
   cb_OppKind = PlaceControl<TComboBox>(this, this, "cb_OppKind", 10, 178, 350, 24);
   lbl_Decs = label("lbl_Decs", "شرح: ", 206);
@@ -409,6 +412,14 @@ void TInvArtMatSetSelectDlg::btn_SetClick(TObject*) {
   AccCltApp()->FillMatSetCombo(cb_Set, key);
   if (cb_Set->ItemIndex() < 0 && cb_Set->Items()->Count() > 0)
     cb_Set->SetItemIndex(0);
+}
+
+// The centres' tree, limited to those whose role suits the chosen kind.
+void TInvArtMatSetSelectDlg::edt_CenterBtnClick(TObject*) {
+  QString code = edt_Center->GetText().trimmed();
+  int key = 0;
+  if (SelectInvCenterByTree(ICPickLeaf, code, key, TInvCentersDD_DM::GetTransKindSide(ChosenKind()), true, true))
+    edt_Center->SetText(code);
 }
 
 int TInvArtMatSetSelectDlg::ChosenKind() const { return imsComboValue(cb_TransKind); }

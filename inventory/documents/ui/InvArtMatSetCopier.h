@@ -25,6 +25,7 @@ class TLabel;
 class TOrvaCDS;
 class TSpeedButton;
 class TWaitForm;
+class TZfdCodeEdit;
 class TZfdNumEdit;
 
 inline constexpr char SInvCopyLineError[] = "خطا حين افزودن سطر به برگه\r\rپيغام خطا: %s\r\rعمليات ادامه يابد؟";
@@ -144,7 +145,8 @@ class TInvArtMatSetSelectDlg : public TForm {
          *lbl_TransKind = nullptr, *lbl_Stock = nullptr, *lbl_OppKind = nullptr, *lbl_TransInfMsg = nullptr,
          *lbl_DescMsg = nullptr;
   TComboBox *cb_Set = nullptr, *cb_TransKind = nullptr, *cb_Stock = nullptr, *cb_OppKind = nullptr;
-  TEdit *edt_Center = nullptr, *edt_Desc = nullptr;
+  TZfdCodeEdit* edt_Center = nullptr;
+  TEdit* edt_Desc = nullptr;
   TZfdNumEdit* edt_Amount = nullptr;
   TCheckBox *cb_EstimatedPrice = nullptr, *cb_UseNormalPrice = nullptr;
   TSpeedButton* btn_Set = nullptr;
@@ -157,6 +159,7 @@ class TInvArtMatSetSelectDlg : public TForm {
 
   void cb_TransKindChange(TObject* Sender);
   void btn_SetClick(TObject* Sender);
+  void edt_CenterBtnClick(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
 
   // The chosen kind, or -1.

@@ -7,6 +7,7 @@
 #include <ostream>
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
+#include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
@@ -392,6 +393,34 @@ TEST_P(SheetMatSetCopy, TheSetButtonOpensTheSetsAndReadsThemAgain) {
   EXPECT_TRUE(listShown) << "the goods sets' list did not open";
   EXPECT_EQ(smText(offered), "kit|spare");
   EXPECT_EQ(smText(chosen), "kit");
+  f->CancelUpdates(true);
+}
+
+// The centre's browse button opens the centres' tree; a cancelled pick
+// leaves the typed code.
+TEST_P(SheetMatSetCopy, TheCentreButtonOpensTheCentresTree) {
+  TBaseInvArtCDSFrame* f = newSheet();
+  ASSERT_NE(f, nullptr);
+  bool treeShown = false;
+  QString code;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvArtMatSetSelectDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->edt_Center->SetText(QStringLiteral("3"));
+      d->edt_Center->EllipsisBtn()->Click();
+      code = d->edt_Center->GetText();
+      d->SetModalResult(mrCancel);
+    });
+    steps.Then([&](TCustomForm* tree) {
+      treeShown = dynamic_cast<TSelectInvCenterByTreeDlg*>(tree) != nullptr;
+      tree->SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(smText(seRaised([&] { f->mi_ImportMatSet->Click(); })), smText(QString()));
+  }
+  EXPECT_TRUE(treeShown) << "the centres' tree did not open";
+  EXPECT_EQ(smText(code), "3");
   f->CancelUpdates(true);
 }
 
