@@ -424,6 +424,54 @@ TEST_P(SheetMatSetCopy, TheCentreButtonOpensTheCentresTree) {
   f->CancelUpdates(true);
 }
 
+// The dialog offers the lines' kinds without the current period's returns
+// and the effects a sheet makes itself; kind 38 carries no number of sets,
+// warehouse, counterparty kind or centre, so OK passes without them and
+// the choice is saved without them.
+TEST_P(SheetMatSetCopy, AKindWithoutAmountsNeedsNoSetsWarehouseOrCentre) {
+  TBaseInvArtCDSFrame* f = newSheet();
+  ASSERT_NE(f, nullptr);
+  TDDField* kinds = f->DetDSD->FindField(QStringLiteral("itr_TransKind"));
+  ASSERT_NE(kinds, nullptr);
+  for (int k : {12, 38, 43})
+    kinds->AddPickItem(k, QString::number(k));
+  TInvArtMatSetCopier copier(f);
+  copier.SetAmount = Currency(3);
+  copier.StockKey = st12;
+  copier.InvCenterKey = center;
+  copier.OppKind = 2;
+  std::vector<int> offered;
+  bool ok = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvArtMatSetSelectDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      for (int i = 0; i < d->cb_TransKind->Items()->Count(); ++i)
+        offered.push_back(LookupKeyOf(d->cb_TransKind->Items(), i));
+      d->cb_TransKind->SetItemIndex(int(std::find(offered.begin(), offered.end(), 38) - offered.begin()));
+      d->cb_TransKindChange(d->cb_TransKind);
+      for (TControl* c : std::initializer_list<TControl*>{d->edt_Amount, d->cb_Stock, d->cb_OppKind, d->edt_Center,
+                                                          d->cb_EstimatedPrice, d->cb_UseNormalPrice})
+        EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+      d->edt_Amount->SetAsCurrency(Currency());
+      d->cb_Stock->SetItemIndex(-1);
+      d->SetModalResult(mrOk);
+    });
+    ok = ExecInvArtMatSetSelectDlg(&copier, f->DetDSD);
+  }
+  f->InvArtParams().FillKindPickLists(f->DetDSD);
+  EXPECT_EQ(offered, (std::vector<int>{6, 8, 38}));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(copier.TransKind, 38);
+  EXPECT_EQ(copier.SetAmount, Currency());
+  EXPECT_EQ(copier.StockKey, 0);
+  EXPECT_EQ(copier.OppKind, 1);
+  EXPECT_EQ(copier.InvCenterKey, 0);
+  EXPECT_EQ(copier.SourceKey, set);
+  f->CancelUpdates(true);
+}
+
 VIVUR_ACC_ROADS(SheetMatSetCopy);
 
 }  // namespace
