@@ -47,6 +47,7 @@
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/InvAutoBatchCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
@@ -420,6 +421,30 @@ TEST_P(InventoryRoadTest, AGoodsSetIsMadeFromTheMenuAndListed) {
   EXPECT_TRUE(listShown) << "the goods sets did not open";
   EXPECT_TRUE(edited) << "the new set's name could not be typed";
   EXPECT_FALSE(row.isEmpty()) << "the saved set is not listed";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("issue sheets: Alt+Insert on a new sheet's lines offers the set to call up");
+  bool kindPicked = false;
+  AnswerFirstInPicker(QStringLiteral("iak_Key"), kindPicked);
+  Choose(QStringLiteral("mi_NewInvExtArt_Custom"));
+  auto* sheet = Screen<TExtInvArtCDSFrame>("TExtInvArtCDSFrame");
+  ASSERT_NE(sheet, nullptr) << "the new issue sheet did not open";
+  bool setOffered = false, dialogShown = false;
+  Answer([&](TCustomForm* f) {
+    auto* dlg = dynamic_cast<TInvArtMatSetSelectDlg*>(f);
+    dialogShown = dlg && dlg->Caption() == QString::fromUtf8("فراخواني يک مجموعه کالا");
+    if (dlg)
+      for (int i = 0; i < dlg->cb_Set->Items()->Count(); ++i)
+        setOffered = setOffered || dlg->cb_Set->Items()->Strings(i) == setName;
+    f->SetModalResult(mrCancel);
+  });
+  ASSERT_NE(sheet->GetDetGrid(), nullptr);
+  Focus(sheet->GetDetGrid());
+  Press(Qt::Key_Insert, Qt::AltModifier);
+  EXPECT_TRUE(dialogShown) << "Alt+Insert opened no goods-set dialog";
+  EXPECT_TRUE(setOffered) << "the new set is not offered";
+  EXPECT_TRUE(sheet->InHandTransesCDS()->IsEmpty()) << "a cancelled call-up appended lines";
+  EXPECT_TRUE(sheet->CancelUpdates(true));
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

@@ -19,6 +19,7 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
+#include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
@@ -483,6 +484,8 @@ void TBaseInvArtCDSFrame::DoCreate() {
     mi_SaveAndNew->OnClick = [this](TObject* s) { btn_SaveAndNewClick(s); };
   if (mi_UndoLastChange)
     mi_UndoLastChange->OnClick = [this](TObject* s) { mi_UndoLastChangeClick(s); };
+  if (mi_ImportMatSet)
+    mi_ImportMatSet->OnClick = [this](TObject*) { TInvArtMatSetCopier(this).Execute(); };
   if (RefreshMenu) {
     // Undo stops at the new sheet's header as NewArt made it.
     RefreshMenu->OnPopup = [this](TObject* s) {
