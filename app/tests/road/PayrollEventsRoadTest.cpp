@@ -29,6 +29,9 @@ namespace {
 
 class PayrollEventsRoadTest : public road::TPayrollRoadTest {
  protected:
+  // Over the server the road's books are its own: its unit, person and
+  // event meet no other road's lists, and leave the shared system fresh.
+  bool OwnServerSystem() const override { return true; }
   // The item of the kind under the event menu of the menu kind, as the user
   // finds it there.
   TMenuItem* kindItem(int menuKind, const QString& caption) {
