@@ -169,6 +169,18 @@ void WARUseField(TWARConds& conds, QString& fieldName, QString& sqlExpr, const T
   changed = true;
 }
 
+void WARXLUseField(TWARConds& conds, const QString& fieldName) {
+  int group = 0, num = 0, suffix = 0;
+  try {
+    ParseWFieldColName(fieldName, group, num, suffix);
+  } catch (const Exception&) {
+    return;
+  }
+  if (group == 0 || suffix != 0)
+    return;
+  conds.UseNamed(fieldName, QString(), fieldName);
+}
+
 void WARAddLevelDataFields(TDataSetDef& def, int levelCount) {
   for (int i = 0; i < levelCount; ++i) {
     const QString name = TWARCalcer::LevelDataFieldName(i);

@@ -20,6 +20,7 @@
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMstOURepCDSFrame.h"
 #include "payroll/reports/ui/tests/WReportsTestKit.h"
+#include "payroll/reports/ui/tests/WReportsWorkbook.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WageVQParams.h"
@@ -28,6 +29,9 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/print/Printers.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -43,6 +47,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -415,6 +420,92 @@ TEST_P(WMstOURepTest, TheReportNeeds1122AndItsPrint973) {
   steps.Answer(mrOk);
   EXPECT_THROW(f->CreatePrnTemplate(), EAbort);
   EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+// The salary report of units written into a workbook: the units the print
+// dialog's unit frame chooses, one row each in the base table, and under
+// each its people's salaries of the months the export carries in the
+// "Det" table, bound to their unit's row. Without the report's facility or
+// the prints' the export is refused with an error.
+TEST_P(WMstOURepTest, TheWorkbookExportWritesEachUnitAndItsSalaries) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  postAll();
+  const QString path = testkit::tempDir() + QStringLiteral("/wmstourep-export.xlsx");
+  QFile::remove(path);
+  ASSERT_EQ(wrxl::PrepareWorkbook(path, {{QStringLiteral("OrvaWOUMain1"), {"XKEY", "ou_Code"}, {}},
+                                         {QStringLiteral("OrvaWOUMainDet"), {"XMKEY", "fi_Num", "mi_Month", "mi_MA20"}, {}}}),
+            QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TWMstOURepPrnTmpl::CreateForExcel(WOrgUnitsDD().dd_WOUMainRepPat, book.Tables());
+    auto* t = static_cast<TWMstOURepPrnTmpl*>(x->Template);
+    EXPECT_TRUE(t->ForExcel);
+    EXPECT_EQ(x->DataDef->XL_BaseLOName, QStringLiteral("OrvaWOUMain"));
+    TWMstOURepParams* p = t->MstOURepParams();
+    EXPECT_FALSE(p->FromTranses());
+    std::vector<TObject*> extra;
+    x->AddExtraDataSets(extra);
+    ASSERT_NE(t->XLMonths, nullptr);
+    EXPECT_EQ(extra, (std::vector<TObject*>{p->FixParams.get(), p->DeptOUParams.get(), p->MainParams.get(),
+                                            p->BPParams.get(), t->XLMonths.get()}));
+    TWXLMonths months;
+    months.SetStartMonth(1);
+    months.SetEndMonth(2);
+    t->XLMonths->Assign(months);
+    // The dialog's print form, as a user has one.
+    app->GetSettings()->SetUserMDDef(
+        WOUMainRepFormKind,
+        StoreColumnSet(*conn, WOUMainRepFormKind, "TWMstOURepPrnTmpl",
+                       MasterDetailColumnSetDfm({40, 40, 40}, p->DDMngr->MstDSD(), {"ou_Name"},
+                                                p->DDMngr->EffDetDSD(), {"", "fi_Num", "mi_MA20"})),
+        false);
+    ModalSteps steps;
+    // Without a printer the print dialog says so before it shows.
+    if (PrinterNames().isEmpty())
+      steps.Answer(mrOk);
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TWOUMainRepPrnDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->StMonthFrame->GetMonth(), 1);
+      EXPECT_EQ(d->EndMonthFrame->GetMonth(), 2);
+      TWMstOUParamsPrnFrame* units = d->MstOUParamsFrame;
+      units->edt_StOUCode->SetCode(QString());
+      units->edt_EndOUCode->SetCode(QString());
+      units->cb_LedgerMode->SetItemIndex(WMstOULeaves);
+      units->cb_LedgerModeChange(units->cb_LedgerMode);
+      units->edt_Level->SetText(QStringLiteral("1"));
+      f->SetModalResult(mrOk);
+    });
+    x->XL_Export([] { return Create<TWOUMainRepPrnDlg>(nullptr); });
+    book.Save();
+  }
+  const QJsonObject read = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(read.contains(QStringLiteral("error"))) << read.value(QStringLiteral("error")).toString().toStdString();
+  EXPECT_EQ(wrxl::SheetRows(read, 0, 2), (QStringList{"1|101", "2|102", "3|103", "4|2"}));
+  QStringList rows = wrxl::SheetRows(read, 1, 4);
+  rows.sort();
+  QStringList expectedRows;
+  for (const auto& [unit, num, month] : {std::tuple{1, 1, 1}, std::tuple{1, 1, 2}, std::tuple{1, 3, 1},
+                                         std::tuple{1, 3, 2}, std::tuple{2, 2, 1}, std::tuple{2, 2, 2},
+                                         std::tuple{4, 4, 1}})
+    expectedRows << QStringLiteral("%1|%2|%3|%4").arg(unit).arg(num).arg(month).arg(pay(num, month));
+  EXPECT_EQ(rows, expectedRows);
+
+  for (int withheld : {WOUMainRepFacility, WRepPrintFacility}) {
+    SCOPED_TRACE(withheld);
+    withoutFacilities({withheld});
+    ModalSteps none;
+    try {
+      TWMstOURepPrnTmpl::CreateForExcel(WOrgUnitsDD().dd_WOUMainRepPat, {});
+      ADD_FAILURE() << "made";
+    } catch (const EAbort&) {
+      ADD_FAILURE() << "a silent abort";
+    } catch (const Exception& e) {
+      EXPECT_FALSE(e.Message.isEmpty());
+    }
+  }
+  withoutFacilities(std::vector<int>{});
 }
 
 VIVUR_ACC_ROADS(WMstOURepTest);
