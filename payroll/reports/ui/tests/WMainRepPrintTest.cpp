@@ -22,9 +22,9 @@
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
+#include "platform/print/Printers.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/print/Printers.h"
 #include "platform/sheet/XlsxEditor.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
@@ -469,9 +469,10 @@ TEST_P(WMainRepPrintTest, TheWorkbookExportWritesTheRowsOfTheMonthsAndThePersons
   post(2, 1, 3);
   const QString path = testkit::tempDir() + QStringLiteral("/wmainrep-export.xlsx");
   QFile::remove(path);
-  ASSERT_EQ(wrxl::PrepareWorkbook(path, {{QStringLiteral("OrvaWMainRep2"), {"XKEY", "fi_Num", "mi_Month", "mi_MA20"}, {}},
-                                         {QStringLiteral("OrvaWMainRepP"), {"ID", "DESC", "VALUE"}, {}}}),
-            QString());
+  ASSERT_EQ(
+      wrxl::PrepareWorkbook(path, {{QStringLiteral("OrvaWMainRep2"), {"XKEY", "fi_Num", "mi_Month", "mi_MA20"}, {}},
+                                   {QStringLiteral("OrvaWMainRepP"), {"ID", "DESC", "VALUE"}, {}}}),
+      QString());
   {
     TXlsxEditor book;
     book.Open(path);

@@ -27,9 +27,9 @@
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
 #include "platform/data/Field.h"
+#include "platform/print/Printers.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
-#include "platform/print/Printers.h"
 #include "platform/sheet/XlsxEditor.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DBGrids.h"
@@ -432,9 +432,10 @@ TEST_P(WMstOURepTest, TheWorkbookExportWritesEachUnitAndItsSalaries) {
   postAll();
   const QString path = testkit::tempDir() + QStringLiteral("/wmstourep-export.xlsx");
   QFile::remove(path);
-  ASSERT_EQ(wrxl::PrepareWorkbook(path, {{QStringLiteral("OrvaWOUMain1"), {"XKEY", "ou_Code"}, {}},
-                                         {QStringLiteral("OrvaWOUMainDet"), {"XMKEY", "fi_Num", "mi_Month", "mi_MA20"}, {}}}),
-            QString());
+  ASSERT_EQ(
+      wrxl::PrepareWorkbook(path, {{QStringLiteral("OrvaWOUMain1"), {"XKEY", "ou_Code"}, {}},
+                                   {QStringLiteral("OrvaWOUMainDet"), {"XMKEY", "fi_Num", "mi_Month", "mi_MA20"}, {}}}),
+      QString());
   {
     TXlsxEditor book;
     book.Open(path);
@@ -457,8 +458,8 @@ TEST_P(WMstOURepTest, TheWorkbookExportWritesEachUnitAndItsSalaries) {
     app->GetSettings()->SetUserMDDef(
         WOUMainRepFormKind,
         StoreColumnSet(*conn, WOUMainRepFormKind, "TWMstOURepPrnTmpl",
-                       MasterDetailColumnSetDfm({40, 40, 40}, p->DDMngr->MstDSD(), {"ou_Name"},
-                                                p->DDMngr->EffDetDSD(), {"", "fi_Num", "mi_MA20"})),
+                       MasterDetailColumnSetDfm({40, 40, 40}, p->DDMngr->MstDSD(), {"ou_Name"}, p->DDMngr->EffDetDSD(),
+                                                {"", "fi_Num", "mi_MA20"})),
         false);
     ModalSteps steps;
     // Without a printer the print dialog says so before it shows.
@@ -486,9 +487,9 @@ TEST_P(WMstOURepTest, TheWorkbookExportWritesEachUnitAndItsSalaries) {
   QStringList rows = wrxl::SheetRows(read, 1, 4);
   rows.sort();
   QStringList expectedRows;
-  for (const auto& [unit, num, month] : {std::tuple{1, 1, 1}, std::tuple{1, 1, 2}, std::tuple{1, 3, 1},
-                                         std::tuple{1, 3, 2}, std::tuple{2, 2, 1}, std::tuple{2, 2, 2},
-                                         std::tuple{4, 4, 1}})
+  for (const auto& [unit, num, month] :
+       {std::tuple{1, 1, 1}, std::tuple{1, 1, 2}, std::tuple{1, 3, 1}, std::tuple{1, 3, 2}, std::tuple{2, 2, 1},
+        std::tuple{2, 2, 2}, std::tuple{4, 4, 1}})
     expectedRows << QStringLiteral("%1|%2|%3|%4").arg(unit).arg(num).arg(month).arg(pay(num, month));
   EXPECT_EQ(rows, expectedRows);
 

@@ -53,12 +53,8 @@ wb.save(sys.argv[1])
 // The rows below the titles of sheet `sheet` (0 the first), `columns`
 // cells each joined by "|", up to the first row whose first cell is empty.
 inline QStringList SheetRows(const QJsonObject& book, int sheet, int columns) {
-  const QJsonObject cells = book.value(QStringLiteral("sheets"))
-                                .toArray()
-                                .at(sheet)
-                                .toObject()
-                                .value(QStringLiteral("cells"))
-                                .toObject();
+  const QJsonObject cells =
+      book.value(QStringLiteral("sheets")).toArray().at(sheet).toObject().value(QStringLiteral("cells")).toObject();
   auto cell = [&](int col, int row) {
     return cells.value(QStringLiteral("%1%2").arg(QChar(u'A' + col)).arg(row))
         .toObject()
