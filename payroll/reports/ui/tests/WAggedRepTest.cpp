@@ -698,8 +698,9 @@ TEST_P(WAggedRepTest, TheSettingsPageAddsALevelThroughTheListAndTheReportStartsW
 // report shows them (groups, totals and their cancelling rows, a pay
 // column under its own name), and the parameters' table the levels'
 // caption. The filters and the months are
-// the objects the export carries on; without the report's facility or the
-// prints' the export is refused with an error.
+// the objects the export carries on; the events' variant without a kind in
+// its table's comment, and a user without the report's facility or the
+// prints', are refused with an error.
 TEST_P(WAggedRepTest, TheWorkbookExportWritesTheCalculatorsRowsAfterTheFramesPrintDialog) {
   VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
   // The rows as the report shows them: number, name, the form's pay
@@ -771,6 +772,26 @@ TEST_P(WAggedRepTest, TheWorkbookExportWritesTheCalculatorsRowsAfterTheFramesPri
     if (row.startsWith(QStringLiteral("%1|").arg(WAggedRepLevelsVar)))
       levels = row.section(QLatin1Char('|'), 2);
   EXPECT_EQ(levels, wat("بخش") + wat(SWARPathSeparator) + wat("ماه و سال"));
+
+  // The events' variant needs the kind in its table's comment.
+  const struct {
+    const char* comment;
+    QString message;
+  } noKind[] = {{"", wat(SWXLNoTransKind)}, {"WTK=9", FormatV(wat(SWXLTransKindNotFound), 9)}};
+  for (const auto& c : noKind) {
+    SCOPED_TRACE(c.comment);
+    QFile::remove(path);
+    ASSERT_EQ(wrxl::PrepareWorkbook(path, {{QStringLiteral("OrvaWTRAggedRep"), {"agr_Name"}, QString::fromLatin1(c.comment)}}),
+              QString());
+    TXlsxEditor book;
+    book.Open(path);
+    try {
+      TWAggedRepPrnTmpl::CreateForExcel(WAggedRepDD().dd_WTRAggedRepPat, book.Tables());
+      ADD_FAILURE() << "made";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, c.message);
+    }
+  }
 
   for (int withheld : {WAggedRepFacility, WPayrollPrintFacility}) {
     SCOPED_TRACE(withheld);

@@ -634,4 +634,51 @@ TEST_P(WMstOUTransRepTest, AUnitsPeoplesEventsInDateOrderAndTheNextUnitsAfterThe
   WLogsLinks::ShowWArtList = nullptr;
 }
 
+// The events report of units for a workbook takes its kind from the units'
+// table's comment (WTK= the kind's code) and carries the events' filter; a
+// comment without a kind, or naming none, is refused with its message.
+TEST_P(WMstOUTransRepTest, TheWorkbookTemplateTakesTheKindOfItsTablesComment) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  const QString path = testkit::tempDir() + QStringLiteral("/wmstoutrans-export.xlsx");
+  auto prepare = [&](const char* comment) {
+    QFile::remove(path);
+    return wrxl::PrepareWorkbook(
+        path, {{QStringLiteral("OrvaWOUTransList1"), {"XKEY", "ou_Code"}, QString::fromLatin1(comment)},
+               {QStringLiteral("OrvaWOUTransListDet"), {"XMKEY", "fi_Num", "wtr_Num"}, {}}});
+  };
+  ASSERT_EQ(prepare("units;WTK=1"), QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TWMstOURepPrnTmpl::CreateForExcel(WOrgUnitsDD().dd_WOUTransRepPat, book.Tables());
+    auto* t = static_cast<TWMstOURepPrnTmpl*>(x->Template);
+    TWMstOURepParams* p = t->MstOURepParams();
+    EXPECT_EQ(p->TransKindKey, kind);
+    EXPECT_EQ(x->DataDef->XL_BaseLOName, QStringLiteral("OrvaWOUTransList"));
+    std::vector<TObject*> extra;
+    x->AddExtraDataSets(extra);
+    ASSERT_NE(t->XLMonths, nullptr);
+    EXPECT_EQ(extra, (std::vector<TObject*>{p->FixParams.get(), p->DeptOUParams.get(), p->TransParams.get(),
+                                            t->XLMonths.get()}));
+  }
+  const struct {
+    const char* comment;
+    QString message;
+  } refused[] = {{"", wout(SWXLNoTransKind)},
+                 {"WTK=9", FormatV(wout(SWXLTransKindNotFound), 9)},
+                 {"WTK=x", FormatV(wout(SWXLBadTransKind), QStringLiteral("x"))}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.comment);
+    ASSERT_EQ(prepare(c.comment), QString());
+    TXlsxEditor book;
+    book.Open(path);
+    try {
+      TWMstOURepPrnTmpl::CreateForExcel(WOrgUnitsDD().dd_WOUTransRepPat, book.Tables());
+      ADD_FAILURE() << "made";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, c.message);
+    }
+  }
+}
+
 VIVUR_ACC_ROADS(WMstOUTransRepTest);
