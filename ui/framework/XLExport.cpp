@@ -30,19 +30,6 @@ QString baseOfName(const QString& name) {
   return name.left(n);
 }
 
-// The print dialog reads and sets the template through this.
-class TTemplateTarget : public IZpdPrintTarget {
- public:
-  explicit TTemplateTarget(TPrnTemplate* t) : t_(t) {}
-  TCustomBandReport* TargetReport() const override { return t_->Report; }
-  int TargetKind() const override { return t_->Kind; }
-  int TargetMDNum() const override { return t_->MDNum; }
-  void SetMDNum(int num) override { t_->SetMDNum(num); }
-
- private:
-  TPrnTemplate* t_;
-};
-
 }  // namespace
 
 // ---- TXL_LO_Col ----
@@ -207,13 +194,14 @@ bool TXLTemplateExport::XL_DoDlg(const TXLDialogClass& dialogClass) {
     form->Free();
     throw Exception(u(SNotAZpdPrintDlg));
   }
-  TTemplateTarget target(Template);
+  // The dialog reads and sets the template itself: a report's dialog
+  // takes the report's parameters from its own template class.
   bool ok = false;
   try {
-    dlg->LoadSetup(Template, &target);
+    dlg->LoadSetup(Template, Template);
     dlg->SetExcelMode();
     ok = dlg->ShowModal() != mrCancel;
-    if (ok) dlg->ApplySetup(&target);
+    if (ok) dlg->ApplySetup(Template);
   } catch (...) {
     dlg->Free();
     throw;

@@ -380,6 +380,16 @@ TWARCond* TWARConds::Use(const QString& srcFieldName, const QString& paramText) 
   return items_.back().get();
 }
 
+TWARCond* TWARConds::UseNamed(const QString& srcFieldName, const QString& paramText, const QString& outFieldName) {
+  auto c = std::make_unique<TWARCond>(srcFieldName, forTranses_, paramText);
+  for (const auto& e : items_)
+    if (e->OutFieldName.compare(outFieldName, Qt::CaseInsensitive) == 0 && e->SameAs(*c))
+      return e.get();
+  c->OutFieldName = outFieldName;
+  items_.push_back(std::move(c));
+  return items_.back().get();
+}
+
 QStringList TWARConds::Prepare(const TWARContext& ctx, int mainDataState) {
   QStringList used;
   for (const auto& c : items_) {

@@ -161,6 +161,9 @@ class TWARConds {
   // The column equal to the new one, else the new one appended with its
   // output field "afld_" and its position.
   TWARCond* Use(const QString& srcFieldName, const QString& paramText);
+  // The same written to the given output field: the equal column of that
+  // output, else a new one appended under it.
+  TWARCond* UseNamed(const QString& srcFieldName, const QString& paramText, const QString& outFieldName);
 
   QStringList Prepare(const TWARContext& ctx, int mainDataState);
   void Bind(TDataSet& source);

@@ -149,15 +149,24 @@ std::unique_ptr<TWDDMngr> TWAggedRepDD_DM::MakeTRARDDMngr(int transKindKey) {
 
 // ---- the columns of designed controls ----
 
-void WARUseField(TWARConds& conds, QString& fieldName, QString& sqlExpr, const TDDField* fieldDef,
-                 const QString& paramText, bool& changed) {
+namespace {
+
+// A payroll value column's field: a payroll field's own column.
+bool warIsValueField(const QString& fieldName) {
   int group = 0, num = 0, suffix = 0;
   try {
     ParseWFieldColName(fieldName, group, num, suffix);
   } catch (const Exception&) {
-    return;
+    return false;
   }
-  if (group == 0 || suffix != 0)
+  return group != 0 && suffix == 0;
+}
+
+}  // namespace
+
+void WARUseField(TWARConds& conds, QString& fieldName, QString& sqlExpr, const TDDField* fieldDef,
+                 const QString& paramText, bool& changed) {
+  if (!warIsValueField(fieldName))
     return;
   TWARCond* c = conds.Use(fieldName, paramText);
   fieldName = c->OutFieldName;
@@ -167,6 +176,11 @@ void WARUseField(TWARConds& conds, QString& fieldName, QString& sqlExpr, const T
     sqlExpr = QStringLiteral("null");
   }
   changed = true;
+}
+
+void WARXLUseField(TWARConds& conds, const QString& fieldName) {
+  if (warIsValueField(fieldName))
+    conds.UseNamed(fieldName, QString(), fieldName);
 }
 
 void WARAddLevelDataFields(TDataSetDef& def, int levelCount) {

@@ -79,6 +79,9 @@ void RegisterWAggedRepDDModule();
 // SQL "null". Other fields pass unchanged.
 void WARUseField(TWARConds& conds, QString& fieldName, QString& sqlExpr, const TDDField* fieldDef,
                  const QString& paramText, bool& changed);
+// A workbook column's field through the same columns: a payroll value
+// field is a column with no parameters written under the field's own name.
+void WARXLUseField(TWARConds& conds, const QString& fieldName);
 
 // The level-data fields "agr_LevelData0".. of the levels that are missing
 // (integers, SQL "null", always used, not offered).

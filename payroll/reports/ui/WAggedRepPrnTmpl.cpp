@@ -3,6 +3,7 @@
 
 #include "payroll/reports/ui/WARCalcer.h"
 #include "payroll/reports/ui/WARLevelsCDSFrame.h"
+#include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WAggedRepDlgs_p.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
 
@@ -78,11 +79,100 @@ void TWAggedRepPrnTmpl::hookDataSet() {
   DynCDS->OnUseField = [this](QString& name, QString& sql, const TDDField* fd, TDataSetDef*, TObject*,
                               const QString& xml,
                               bool& changed) { AggedRepParams()->UseField(name, sql, fd, xml, changed); };
+  // A workbook's column of a payroll value keeps its field's name.
+  DynCDS->OnXLUseField = [this](TDataSetDef*, const QString&, QString& name, QString&, QString&, bool&) {
+    if (!name.isEmpty())
+      WARXLUseField(*AggedRepParams()->Conds, name);
+  };
   DynCDS->AfterOpen = [this](TDataSet*) {
     TWAggedRepParams* p = AggedRepParams();
     p->ReportPrgKey = PrgKey;
     TWARCalcer::Execute(*p, *DynCDS, nullptr);
   };
+}
+
+namespace {
+
+// The facilities of the variant, raised as errors.
+void warpCheckRights(int transKindKey) {
+  TAccCltApp& a = warpApp();
+  a.CheckRight(transKindKey > 0 ? WTRAggedRepFacility : WAggedRepFacility);
+  a.CheckRight(WPayrollPrintFacility);
+}
+
+bool warpIsSalaryDef(const TDataDef* dataDef) {
+  const TDataDef* salary = WAggedRepDD().dd_WAggedRepPat;
+  return dataDef && (dataDef == salary || dataDef->DDId == salary->DDId);
+}
+
+// The workbook's side: the filters and the month range carried on, and
+// the frame's print dialog.
+class TWAggedRepXLExport : public TXLTemplateExport {
+ public:
+  using TXLTemplateExport::TXLTemplateExport;
+  void AddExtraDataSets(std::vector<TObject*>& list) override {
+    TXLTemplateExport::AddExtraDataSets(list);
+    auto* t = static_cast<TWAggedRepPrnTmpl*>(Template);
+    TWAggedRepParams* p = t->AggedRepParams();
+    list.push_back(p->FixParams.get());
+    list.push_back(p->DeptOUParams.get());
+    list.push_back(p->MainParams.get());
+    list.push_back(p->BPParams.get());
+    list.push_back(p->TransParams.get());
+    if (t->XLMonths)
+      list.push_back(t->XLMonths.get());
+  }
+  TForm* XL_GetDlg(const TXLDialogClass&) override {
+    if (static_cast<TWAggedRepPrnTmpl*>(Template)->TransKindKey > 0)
+      return Create<TWTRAggedRepPrnDlg>(nullptr);
+    return Create<TWAggedRepPrnDlg>(nullptr);
+  }
+};
+
+}  // namespace
+
+void TWAggedRepPrnTmpl::CreateParams(TDataDef* dataDef) {
+  const int kind = warpIsSalaryDef(dataDef) ? 0 : GetXLTransKindKey();
+  warpCheckRights(kind);
+  if (DynCDS && AggedRepParams() && TransKindKey == kind)
+    return;
+  TWSimpleTmpl::CreateParams(dataDef);
+  TransKindKey = kind;
+  RepParams = std::make_unique<TWAggedRepParams>(kind);
+  TWDDMngr* m = DDMngr = RepParams->DDMngr.get();
+  FindComponentInstance = [m](const QString& name) { return m->ResolveStoredName(name); };
+}
+
+std::unique_ptr<TXLTemplateExport> TWAggedRepPrnTmpl::CreateForExcel(TDataDef* dataDef,
+                                                                     const TXLListObjects& listObjects) {
+  const QString comment = XLTableComment(dataDef ? dataDef->XL_BaseLOName : QString(), listObjects);
+  const int kind = warpIsSalaryDef(dataDef) ? 0 : XLTransKindKeyOf(comment);
+  warpCheckRights(kind);
+  auto x = ::CreateForExcel(
+      [kind, comment](IAppServer*, TDataDef*) -> TPrnTemplate* {
+        auto* t = Create<TWAggedRepPrnTmpl>(nullptr, kind);
+        t->XLComment = comment;
+        return t;
+      },
+      dataDef, listObjects,
+      [](TPrnTemplate* t, TDataDef* def, const TXLListObjects& objects) {
+        return std::make_unique<TWAggedRepXLExport>(t, t->AdjustDataDef(def), objects);
+      });
+  static_cast<TWAggedRepPrnTmpl*>(x->Template)->PrepareForExcel(comment);
+  return x;
+}
+
+void TWAggedRepPrnTmpl::OpenData(bool inThread) {
+  if (ForExcel)
+    PrepareQuery();
+  TWSimpleTmpl::OpenData(inThread);
+}
+
+int TWAggedRepPrnTmpl::GetStartMonth() { return AggedRepParams() ? AggedRepParams()->StMonth : 0; }
+
+void TWAggedRepPrnTmpl::SetStartMonth(int month) {
+  if (AggedRepParams())
+    AggedRepParams()->StMonth = month;
 }
 
 int TWAggedRepPrnTmpl::GetEndMonth() { return AggedRepParams() ? AggedRepParams()->EndMonth : 0; }

@@ -7,10 +7,20 @@
 //   auto* t = Create<TWAggedRepPrnTmpl>(nullptr, 0);
 //   t->AggedRepParams()->Assign(*frame->GetAggedRepParams());
 //   t->PrepareQuery();
+//
+// Written into a workbook ("OrvaWAggedRep" for the salaries,
+// "OrvaWTRAggedRep" for the events of the kind its table's comment names
+// by WTK=), the report's rows are those of the calculator; the export
+// shows the frame's print dialog, and the filters and the month range
+// travel with the workbook.
+//
+//   auto x = TWAggedRepPrnTmpl::CreateForExcel(WAggedRepDD().dd_WAggedRepPat, book.Tables());
+//   x->XL_Export([] { return nullptr; });
 #pragma once
 
 #include "payroll/reports/ui/WAggedRepCDSFrame.h"
 #include "payroll/screens/ui/WPrnTmpl.h"
+#include "ui/framework/XLExport.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
 class TBRCustomBand;
@@ -31,6 +41,18 @@ class TWAggedRepPrnTmpl : public TWSimpleTmpl {
 
   TWAggedRepParams* AggedRepParams() const { return static_cast<TWAggedRepParams*>(RepParams.get()); }
   TWRepPrgRunnerClass PrgRunnerClass() override { return &TWRepPrgRunner::New<TWMMRepPrgRunner>; }
+  // Over a data definition: the salary variant for the salary report's,
+  // else the kind the workbook's comment names; the facilities raised as
+  // errors. A template made with data keeps its parameters.
+  void CreateParams(TDataDef* dataDef) override;
+  // The template of a report's data definition for a workbook; the
+  // facilities raised as errors before anything is made.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef, const TXLListObjects& listObjects);
+  // For a workbook the parameters are prepared again before the read: the
+  // export may have changed them after the dialog.
+  void OpenData(bool inThread) override;
+  int GetStartMonth() override;
+  void SetStartMonth(int month) override;
   int GetEndMonth() override;
   void SetEndMonth(int month) override;
   // The level-data fields and the captions on the template's dataset.

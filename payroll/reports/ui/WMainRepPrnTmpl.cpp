@@ -78,13 +78,61 @@ int TWMainRepPrnTmpl::ModeOfDataDef(const TDataDef* dataDef) {
 
 void TWMainRepPrnTmpl::CreateParams(TDataDef* dataDef) {
   // The workbook's path: the refusals as errors.
-  Mode = ModeOfDataDef(dataDef);
-  TWMainRepCDSFrame::CheckModeRight(Mode);
+  const int mode = ModeOfDataDef(dataDef);
+  TWMainRepCDSFrame::CheckModeRight(mode);
   wmrpApp().CheckRight(WPayrollPrintFacility);
+  if (DynCDS && MainRepParams() && MainRepParams()->Mode == mode)
+    return;
+  Mode = mode;
   TWSimpleTmpl::CreateParams(dataDef);
   RepParams = std::make_unique<TWMainRepParams>(Mode);
   TWDDMngr* m = DDMngr = RepParams->DDMngr.get();
   FindComponentInstance = [m](const QString& name) { return m->ResolveStoredName(name); };
+}
+
+namespace {
+
+// The workbook's side of the report's print: the filters and the month
+// range the export carries between reports.
+class TWMainRepXLExport : public TXLTemplateExport {
+ public:
+  using TXLTemplateExport::TXLTemplateExport;
+  void AddExtraDataSets(std::vector<TObject*>& list) override {
+    TXLTemplateExport::AddExtraDataSets(list);
+    auto* t = static_cast<TWMainRepPrnTmpl*>(Template);
+    TWMainRepParams* p = t->MainRepParams();
+    list.push_back(p->FixParams.get());
+    list.push_back(p->DeptOUParams.get());
+    list.push_back(p->MainParams.get());
+    list.push_back(p->BPParams.get());
+    if (t->XLMonths)
+      list.push_back(t->XLMonths.get());
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TXLTemplateExport> TWMainRepPrnTmpl::CreateForExcel(TDataDef* dataDef,
+                                                                    const TXLListObjects& listObjects) {
+  const int mode = ModeOfDataDef(dataDef);
+  TWMainRepCDSFrame::CheckModeRight(mode);
+  wmrpApp().CheckRight(WPayrollPrintFacility);
+  auto x = ::CreateForExcel(
+      [mode](IAppServer*, TDataDef*) -> TPrnTemplate* { return Create<TWMainRepPrnTmpl>(nullptr, mode); }, dataDef,
+      listObjects,
+      // The export reads the mode's own definition.
+      [](TPrnTemplate* t, TDataDef* def, const TXLListObjects& objects) {
+        return std::make_unique<TWMainRepXLExport>(t, t->AdjustDataDef(def), objects);
+      });
+  static_cast<TWMainRepPrnTmpl*>(x->Template)->PrepareForExcel(XLTableComment(x->DataDef->XL_BaseLOName, listObjects));
+  return x;
+}
+
+void TWMainRepPrnTmpl::OpenData(bool inThread) {
+  // The months reach a workbook's template after it was made.
+  if (ForExcel)
+    PrepareQuery();
+  TWSimpleTmpl::OpenData(inThread);
 }
 
 TWRepPrgRunnerClass TWMainRepPrnTmpl::PrgRunnerClass() {

@@ -13,6 +13,7 @@
 
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/screens/ui/WPrnTmpl.h"
+#include "ui/framework/XLExport.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
 inline constexpr int WPayrollPrintFacility = 973;
@@ -34,12 +35,21 @@ class TWMainRepPrnTmpl : public TWSimpleTmpl, public IWPatVDataSource {
   // The report's mode of a data definition: 3 for the comparative back-pay
   // pattern, 1 for the control report's, else 0.
   static int ModeOfDataDef(const TDataDef* dataDef);
+  // Over a data definition: its mode, the facilities raised as errors, new
+  // parameters of that mode. A template made with data keeps the
+  // parameters its bands and dataset are bound to.
   void CreateParams(TDataDef* dataDef) override;
+  // The template of the mode of a report's data definition for a
+  // workbook; the facilities raised as errors before anything is made.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef, const TXLListObjects& listObjects);
   TWRepPrgRunnerClass PrgRunnerClass() override;
   int GetEndMonth() override;
   void SetEndMonth(int month) override;
   // The parameters' joins, conditions and order on the template's dataset.
   void PrepareQuery();
+  // A workbook's template prepares its query with the parameters as they
+  // are when it reads.
+  void OpenData(bool inThread) override;
 
   TWPatScreen WPatScreen() const override { return TWPatScreen::MainRep; }
   bool IsWPatTemplate() const override { return true; }

@@ -649,13 +649,69 @@ TWMstOURepPrnTmpl::TWMstOURepPrnTmpl(TComponent* owner, int transKindKey)
     : TWMDTmpl(owner, wouFormKind(transKindKey), wouColumnSet(transKindKey),
                [transKindKey] { return std::make_unique<TWMstOURepParams>(transKindKey); }) {}
 
+namespace {
+
+bool wouIsSalaryDef(const TDataDef* dataDef) {
+  return dataDef && dataDef->DDId == WOrgUnitsDD().dd_WOUMainRepPat->DDId;
+}
+
+void wouCheckRights(int transKindKey) {
+  TAccCltApp& a = wouApp();
+  a.CheckRight(WRepPrintFacility);
+  a.CheckRight(wouFacility(transKindKey));
+}
+
+// The workbook's side: the filters and the month range carried on.
+class TWMstOURepXLExport : public TXLTemplateExport {
+ public:
+  using TXLTemplateExport::TXLTemplateExport;
+  void AddExtraDataSets(std::vector<TObject*>& list) override {
+    TXLTemplateExport::AddExtraDataSets(list);
+    auto* t = static_cast<TWMstOURepPrnTmpl*>(Template);
+    TWMstOURepParams* p = t->MstOURepParams();
+    list.push_back(p->FixParams.get());
+    list.push_back(p->DeptOUParams.get());
+    if (p->MainParams)
+      list.push_back(p->MainParams.get());
+    if (p->BPParams)
+      list.push_back(p->BPParams.get());
+    if (p->TransParams)
+      list.push_back(p->TransParams.get());
+    if (t->XLMonths)
+      list.push_back(t->XLMonths.get());
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TXLTemplateExport> TWMstOURepPrnTmpl::CreateForExcel(TDataDef* dataDef,
+                                                                     const TXLListObjects& listObjects) {
+  const QString comment = XLTableComment(dataDef ? dataDef->XL_BaseLOName : QString(), listObjects);
+  const int kind = wouIsSalaryDef(dataDef) ? 0 : XLTransKindKeyOf(comment);
+  wouCheckRights(kind);
+  auto x = ::CreateForExcel(
+      [kind, comment](IAppServer*, TDataDef*) -> TPrnTemplate* {
+        auto* t = Create<TWMstOURepPrnTmpl>(nullptr, kind);
+        t->XLComment = comment;
+        return t;
+      },
+      dataDef, listObjects,
+      [](TPrnTemplate* t, TDataDef* def, const TXLListObjects& objects) {
+        return std::make_unique<TWMstOURepXLExport>(t, t->AdjustDataDef(def), objects);
+      });
+  auto* t = static_cast<TWMstOURepPrnTmpl*>(x->Template);
+  t->PrepareForExcel(comment);
+  t->PrepareQuery();
+  return x;
+}
+
 void TWMstOURepPrnTmpl::CreateParams(TDataDef* dataDef) {
   // The workbook's template: the salary definition is kind 0, the events'
   // the kind the export names; the rights as errors.
-  const int kind = dataDef && dataDef->DDId == WOrgUnitsDD().dd_WOUMainRepPat->DDId ? 0 : GetXLTransKindKey();
-  TAccCltApp& a = wouApp();
-  a.CheckRight(WRepPrintFacility);
-  a.CheckRight(wouFacility(kind));
+  const int kind = wouIsSalaryDef(dataDef) ? 0 : GetXLTransKindKey();
+  wouCheckRights(kind);
+  if (DynCDS && MstOURepParams() && MstOURepParams()->TransKindKey == kind)
+    return;
   TWMDTmpl::CreateParams(dataDef);
   RepParams = std::make_unique<TWMstOURepParams>(kind);
   TWDDMngr* m = DDMngr = RepParams->DDMngr.get();

@@ -15,6 +15,7 @@
 #include "payroll/screens/ui/WPrnTmpl.h"
 #include "payroll/screens/ui/WRepCDSFrame.h"
 #include "ui/framework/ReportDlg.h"
+#include "ui/framework/XLExport.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
 #include <memory>
@@ -196,7 +197,16 @@ class TWMstOURepPrnTmpl : public TWMDTmpl, public IWOrgUnitVDataSource {
   TWMstOURepPrnTmpl(TComponent* owner, TDataDef* dataDef) : TWMDTmpl(owner, dataDef) {}
 
   TWMstOURepParams* MstOURepParams() const { return static_cast<TWMstOURepParams*>(RepParams.get()); }
+  // Over a data definition: the salary report for its definition, else the
+  // kind the workbook's comment names; the facilities raised as errors. A
+  // template made with data keeps the parameters its bands are bound to.
   void CreateParams(TDataDef* dataDef) override;
+  // The template of a report's data definition for a workbook: the units
+  // in the table of the base name ("OrvaWOUMain", "OrvaWOUTransList"),
+  // their rows in base name + "Det"; the events' kind by the units'
+  // table's WTK=; the facilities raised as errors before anything is
+  // made. The filters and the month range travel with the workbook.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef, const TXLListObjects& listObjects);
   TWRepPrgRunnerClass PrgRunnerClass() override;
   int GetEndMonth() override;
   void SetEndMonth(int month) override;

@@ -9,6 +9,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/sheet/XlsxEditor.h"
 #include "report/ui/BRCustomBand.h"
 #include "ui/framework/WaitForm.h"
 
@@ -156,6 +157,19 @@ void TWPrnLayer::PrepareForExcel(const QString& comment) {
   XLMonths = std::make_unique<TWXLMonths>(this);
   PrgKey = GetXLPrgKey();
   addProgramColumns();
+}
+
+QString TWPrnLayer::XLTableComment(const QString& baseName, const std::vector<TXlsxTable*>& tables) {
+  if (baseName.isEmpty())
+    return {};
+  for (TXlsxTable* t : tables) {
+    QString name = t->Name();
+    while (!name.isEmpty() && name.back().isDigit())
+      name.chop(1);
+    if (name.compare(baseName, Qt::CaseInsensitive) == 0)
+      return t->Comment();
+  }
+  return {};
 }
 
 // ---- band layouts ----

@@ -19,8 +19,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TWXLMonths;
+class TXlsxTable;
 
 inline constexpr char SWXLNoTransKind[] =
     "براي صدور گزارشهاي مبتني بر رخدادهاي دستمزد، لازم است تا کد نوع رخداد دستمزد را در فايل Excel تعيين "
@@ -68,6 +70,10 @@ class TWPrnLayer {
   // For the Excel output: the months object, and the program the comment
   // names with its columns.
   void PrepareForExcel(const QString& comment);
+  // The comment of the workbook's table of a report's rows: the first
+  // whose name, trailing digits removed, is the base name (case aside);
+  // empty without one.
+  static QString XLTableComment(const QString& baseName, const std::vector<TXlsxTable*>& tables);
 
  protected:
   // The program stored template n attaches, with its columns.
@@ -140,7 +146,9 @@ class TWMDTmpl : public TWPrnTmplT<TMDTemplate> {
 };
 
 // A payroll month range: the template's when it has one, else its own.
-class TWXLMonths {
+// The workbook export carries it from one report's tables to the next
+// among the reports' parameter objects.
+class TWXLMonths : public TObject {
  public:
   explicit TWXLMonths(TWPrnLayer* tmpl = nullptr) : Template(tmpl) {}
   int StartMonth() const { return Template ? Template->GetStartMonth() : start_; }

@@ -258,14 +258,7 @@ class TWTransListXLExport : public TXLTemplateExport {
 QString wtlXLComment(TDataDef* dataDef, const TXLListObjects& listObjects) {
   const QString base =
       dataDef && !dataDef->XL_BaseLOName.isEmpty() ? dataDef->XL_BaseLOName : QString::fromLatin1(WTransListXLName);
-  for (TXlsxTable* t : listObjects) {
-    QString name = t->Name();
-    while (!name.isEmpty() && name.back().isDigit())
-      name.chop(1);
-    if (name.compare(base, Qt::CaseInsensitive) == 0)
-      return t->Comment();
-  }
-  return {};
+  return TWPrnLayer::XLTableComment(base, listObjects);
 }
 
 }  // namespace

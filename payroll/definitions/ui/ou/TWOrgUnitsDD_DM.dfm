@@ -280,6 +280,7 @@ object WOrgUnitsDD_DM: TWOrgUnitsDD_DM
     DescZpd = 'گزارش حقوق واحد سازماني'
     _DataSetDef = dsd_WOrgUnitComplete
     DDId = 447
+    XL_BaseLOName = 'OrvaWOUMain'
     OnGetVDataInFrame = dd_WOrgUnitsGetVData
     OnGetVDataInTmpl = dd_WOrgUnitsGetVData
   end
@@ -289,6 +290,7 @@ object WOrgUnitsDD_DM: TWOrgUnitsDD_DM
     DescZpd = 'گزارش رخدادهاي واحد سازماني'
     _DataSetDef = dsd_WOrgUnitComplete
     DDId = 448
+    XL_BaseLOName = 'OrvaWOUTransList'
     OnGetVDataInFrame = dd_WOrgUnitsGetVData
     OnGetVDataInTmpl = dd_WOrgUnitsGetVData
   end

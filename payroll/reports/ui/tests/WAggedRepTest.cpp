@@ -16,12 +16,19 @@
 #include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WAggedRepPrnTmpl.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainRepPrnTmpl.h"
 #include "payroll/reports/ui/tests/WReportsTestKit.h"
+#include "payroll/reports/ui/tests/WReportsWorkbook.h"
 #include "payroll/runtime/WDataTables.h"
+#include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
+#include "payroll/worksheets/ui/WMMParamsFrames.h"
 #include "platform/data/Field.h"
+#include "platform/print/Printers.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Graphics.h"
@@ -142,6 +149,40 @@ class WAggedRepTest : public WRatedPayrollTest {
     TWMainRepCDSFrame* r = TWMainRepCDSFrame::ShowWithParams(wmrmMain, m, false);
     frames.push_back(r);
     return r;
+  }
+  // A column set of the salary variant: the levels' caption above, each
+  // row's name and pay.
+  int levelsColumnSet(TWAggedRepPrnTmpl* t) {
+    RegisterZpdMetaDataClasses();
+    TDataSetDef* dsd = t->DDMngr->MstDSD();
+    auto* md = Create<TZpdMetaData>(nullptr, false);
+    md->SetName(QStringLiteral("MD"));
+    for (double w : {60.0, 40.0})
+      md->AppendColumn()->SetWidth(w);
+    auto row = [&](const char* band, TZpdMetaDataBandType type) {
+      TZpdRow* r = md->Rows()->Add();
+      for (int i = 0; i < md->Cols()->Count(); ++i)
+        r->Cells()->Add();
+      r->SetBandName(QString::fromLatin1(band));
+      r->SetBandType(type);
+      r->SetHeight(6);
+      return r;
+    };
+    TZpdRow* hdr = row("HdrBand", btHdr);
+    hdr->Cell(0)->SetColSpan(2);
+    hdr->Cell(0)->SetCellContentKind(ckVField);
+    hdr->Cell(0)->SetContentId(WAggedRepLevelsVar);
+    hdr->Cell(0)->SetDataSetDef(dsd);
+    TZpdRow* det = row("DetailBand", btSubDet);
+    const char* fields[] = {"agr_Name", "mi_MA20"};
+    for (int i = 0; i < 2; ++i) {
+      det->Cell(i)->SetCellContentKind(ckField);
+      det->Cell(i)->SetDataSetDef(dsd);
+      det->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
+    }
+    const QString text = TDfmWriter().WriteRoot(md, nullptr);
+    md->Free();
+    return StoreColumnSet(*conn, WAggedRepFormKind, "TSimpleTemplate", text);
   }
   TWAggedRepDD_DM* ddModule = nullptr;
   int aggForm = 0, mainForm = 0;
@@ -473,37 +514,7 @@ TEST_P(WAggedRepTest, ThePrintShowsTheGroupsNamesOnceAndEmbedsItsFonts) {
   dlg->LoadSetup(f, t);
   EXPECT_EQ(dlg->GetText(), wat(SWAggedRepPrnTitle));
   EXPECT_EQ(dlg->LevelsFrame->LocalCDS()->RecordCount(), 2);
-  // The column set: the levels' caption above, each row's name and pay.
-  RegisterZpdMetaDataClasses();
-  TDataSetDef* dsd = t->DDMngr->MstDSD();
-  auto* md = Create<TZpdMetaData>(nullptr, false);
-  md->SetName(QStringLiteral("MD"));
-  for (double w : {60.0, 40.0})
-    md->AppendColumn()->SetWidth(w);
-  auto row = [&](const char* band, TZpdMetaDataBandType type) {
-    TZpdRow* r = md->Rows()->Add();
-    for (int i = 0; i < md->Cols()->Count(); ++i)
-      r->Cells()->Add();
-    r->SetBandName(QString::fromLatin1(band));
-    r->SetBandType(type);
-    r->SetHeight(6);
-    return r;
-  };
-  TZpdRow* hdr = row("HdrBand", btHdr);
-  hdr->Cell(0)->SetColSpan(2);
-  hdr->Cell(0)->SetCellContentKind(ckVField);
-  hdr->Cell(0)->SetContentId(WAggedRepLevelsVar);
-  hdr->Cell(0)->SetDataSetDef(dsd);
-  TZpdRow* det = row("DetailBand", btSubDet);
-  const char* fields[] = {"agr_Name", "mi_MA20"};
-  for (int i = 0; i < 2; ++i) {
-    det->Cell(i)->SetCellContentKind(ckField);
-    det->Cell(i)->SetDataSetDef(dsd);
-    det->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
-  }
-  const QString text = TDfmWriter().WriteRoot(md, nullptr);
-  md->Free();
-  const int columns = StoreColumnSet(*conn, WAggedRepFormKind, "TSimpleTemplate", text);
+  const int columns = levelsColumnSet(t);
   app->GetSettings()->SetUserMDDef(WAggedRepFormKind, columns, false);
   dlg->PrnSetupFrame->FillPrintForms(WAggedRepFormKind, columns);
   dlg->CheckSetup();
@@ -680,5 +691,122 @@ TEST_P(WAggedRepTest, TheSettingsPageAddsALevelThroughTheListAndTheReportStartsW
 }
 
 }  // namespace
+
+// Written into a workbook: the frame's print dialog comes first, whatever
+// dialog the export names, with the months the export carries and the
+// report's levels; the table then holds the calculator's rows as the
+// report shows them (groups, totals and their cancelling rows, a pay
+// column under its own name), and the parameters' table the levels'
+// caption. The filters and the months are
+// the objects the export carries on; the events' variant without a kind in
+// its table's comment, and a user without the report's facility or the
+// prints', are refused with an error.
+TEST_P(WAggedRepTest, TheWorkbookExportWritesTheCalculatorsRowsAfterTheFramesPrintDialog) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  // The rows as the report shows them: number, name, the form's pay
+  // column; groups, each department's total and its cancelling row.
+  QStringList shown, kinds;
+  {
+    TWAggedRepCDSFrame* f = report(1, 3, {walDept, walMonth});
+    TDynamicCDS& ds = *f->DynCDS;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      TField* v = ds.FieldByName(QStringLiteral("afld_0"));
+      shown << QString::number(shown.size() + 1) + QLatin1Char('|') +
+                   ds.FieldByName(QStringLiteral("agr_Name"))->AsString() + QLatin1Char('|') +
+                   (v->IsNull() ? QString() : QString::number(v->AsFloat()));
+      kinds << QString::number(rowFlags(f));
+    }
+  }
+  ASSERT_EQ(kinds, (QStringList{"0", "0", "0", "4096", "8192", "0", "0", "0", "4096", "8192"}));
+  const QString path = testkit::tempDir() + QStringLiteral("/waggedrep-export.xlsx");
+  QFile::remove(path);
+  ASSERT_EQ(wrxl::PrepareWorkbook(path, {{QStringLiteral("OrvaWAggedRep3"), {"XKEY", "agr_Name", "mi_MA20"}, {}},
+                                         {QStringLiteral("OrvaWAggedRepP"), {"ID", "DESC", "VALUE"}, {}}}),
+            QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TWAggedRepPrnTmpl::CreateForExcel(WAggedRepDD().dd_WAggedRepPat, book.Tables());
+    auto* t = static_cast<TWAggedRepPrnTmpl*>(x->Template);
+    EXPECT_TRUE(t->ForExcel);
+    EXPECT_EQ(t->TransKindKey, 0);
+    EXPECT_EQ(x->DataDef->XL_BaseLOName, QStringLiteral("OrvaWAggedRep"));
+    TWAggedRepParams* p = t->AggedRepParams();
+    std::vector<TObject*> extra;
+    x->AddExtraDataSets(extra);
+    ASSERT_NE(t->XLMonths, nullptr);
+    EXPECT_EQ(extra, (std::vector<TObject*>{p->FixParams.get(), p->DeptOUParams.get(), p->MainParams.get(),
+                                            p->BPParams.get(), p->TransParams.get(), t->XLMonths.get()}));
+    p->DeptOUParams->DeptNums = QStringLiteral("AA");
+    p->AddNamePathTitle = false;
+    p->Levels->Clear();
+    for (int k : {walDept, walMonth})
+      p->Levels->Add()->Kind = k;
+    TWXLMonths months;
+    months.SetStartMonth(1);
+    months.SetEndMonth(3);
+    t->XLMonths->Assign(months);
+    // The dialog's print form, as a user has one.
+    app->GetSettings()->SetUserMDDef(WAggedRepFormKind, levelsColumnSet(t), false);
+    ModalSteps steps;
+    // Without a printer the print dialog says so before it shows.
+    if (PrinterNames().isEmpty())
+      steps.Answer(mrOk);
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TWAggedRepPrnDlg*>(f);
+      ASSERT_NE(d, nullptr) << "the frame's print dialog";
+      EXPECT_TRUE(d->GetText().startsWith(wat(SWAggedRepPrnTitle))) << d->GetText().toStdString();
+      EXPECT_EQ(d->MonthFrame->GetMonth(), 1);
+      EXPECT_EQ(d->EndMonthFrame->GetMonth(), 3);
+      EXPECT_EQ(d->LevelsFrame->LocalCDS()->RecordCount(), 2);
+      f->SetModalResult(mrOk);
+    });
+    x->XL_Export([]() -> TForm* { return Create<TZpdPrintDlg>(nullptr); });
+    book.Save();
+  }
+  const QJsonObject read = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(read.contains(QStringLiteral("error"))) << read.value(QStringLiteral("error")).toString().toStdString();
+  EXPECT_EQ(wrxl::SheetRows(read, 0, 3), shown);
+  QString levels;
+  for (const QString& row : wrxl::SheetRows(read, 1, 3))
+    if (row.startsWith(QStringLiteral("%1|").arg(WAggedRepLevelsVar)))
+      levels = row.section(QLatin1Char('|'), 2);
+  EXPECT_EQ(levels, wat("بخش") + wat(SWARPathSeparator) + wat("ماه و سال"));
+
+  // The events' variant needs the kind in its table's comment.
+  const struct {
+    const char* comment;
+    QString message;
+  } noKind[] = {{"", wat(SWXLNoTransKind)}, {"WTK=9", FormatV(wat(SWXLTransKindNotFound), 9)}};
+  for (const auto& c : noKind) {
+    SCOPED_TRACE(c.comment);
+    QFile::remove(path);
+    ASSERT_EQ(wrxl::PrepareWorkbook(path, {{QStringLiteral("OrvaWTRAggedRep"), {"agr_Name"}, QString::fromLatin1(c.comment)}}),
+              QString());
+    TXlsxEditor book;
+    book.Open(path);
+    try {
+      TWAggedRepPrnTmpl::CreateForExcel(WAggedRepDD().dd_WTRAggedRepPat, book.Tables());
+      ADD_FAILURE() << "made";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, c.message);
+    }
+  }
+
+  for (int withheld : {WAggedRepFacility, WPayrollPrintFacility}) {
+    SCOPED_TRACE(withheld);
+    withoutFacilities({withheld});
+    ModalSteps none;
+    try {
+      TWAggedRepPrnTmpl::CreateForExcel(WAggedRepDD().dd_WAggedRepPat, {});
+      ADD_FAILURE() << "made";
+    } catch (const EAbort&) {
+      ADD_FAILURE() << "a silent abort";
+    } catch (const Exception& e) {
+      EXPECT_FALSE(e.Message.isEmpty());
+    }
+  }
+  withoutFacilities({});
+}
 
 VIVUR_ACC_ROADS(WAggedRepTest);

@@ -15,14 +15,18 @@
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/tests/WReportsWorkbook.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
+#include "platform/print/Printers.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -453,5 +457,110 @@ TEST_P(WMainRepPrintTest, AFreshSystemPrintsEachKindOnItsShippedColumnSet) {
 }
 
 }  // namespace
+
+// The report written into a workbook the user prepared: the mode's table
+// takes the rows of the months the export carries, in the persons the
+// print dialog (shown in its export mode with the report's parameters)
+// narrows them to; the parameters' table takes the month range. The
+// filters and the months are the objects the export carries on.
+TEST_P(WMainRepPrintTest, TheWorkbookExportWritesTheRowsOfTheMonthsAndThePersonsChosen) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  post(1, 1, 3);
+  post(2, 1, 3);
+  const QString path = testkit::tempDir() + QStringLiteral("/wmainrep-export.xlsx");
+  QFile::remove(path);
+  ASSERT_EQ(
+      wrxl::PrepareWorkbook(path, {{QStringLiteral("OrvaWMainRep2"), {"XKEY", "fi_Num", "mi_Month", "mi_MA20"}, {}},
+                                   {QStringLiteral("OrvaWMainRepP"), {"ID", "DESC", "VALUE"}, {}}}),
+      QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TWMainRepPrnTmpl::CreateForExcel(WDataPatDD().dd_WMainRepPat, book.Tables());
+    auto* t = static_cast<TWMainRepPrnTmpl*>(x->Template);
+    EXPECT_TRUE(t->ForExcel);
+    EXPECT_EQ(t->Mode, wmrmMain);
+    EXPECT_EQ(x->DataDef->XL_BaseLOName, QStringLiteral("OrvaWMainRep"));
+    std::vector<TObject*> extra;
+    x->AddExtraDataSets(extra);
+    TWMainRepParams* p = t->MainRepParams();
+    ASSERT_NE(t->XLMonths, nullptr);
+    EXPECT_EQ(extra, (std::vector<TObject*>{p->FixParams.get(), p->DeptOUParams.get(), p->MainParams.get(),
+                                            p->BPParams.get(), t->XLMonths.get()}));
+    // The months an earlier table took, as the export hands them on.
+    TWXLMonths months;
+    months.SetStartMonth(1);
+    months.SetEndMonth(2);
+    t->XLMonths->Assign(months);
+    // The dialog's print form, as a user has one.
+    app->GetSettings()->SetUserMDDef(WMainRepFormKind, payColumnSet(t), false);
+    ModalSteps steps;
+    // Without a printer the print dialog says so before it shows.
+    if (PrinterNames().isEmpty())
+      steps.Answer(mrOk);
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TWMainRepPrnDlg*>(f);
+      if (!d) {
+        auto* m = dynamic_cast<TMessageForm*>(f);
+        ADD_FAILURE() << f->ClassName().toStdString() << " " << (m ? m->Message->GetText().toStdString() : "");
+        f->SetModalResult(mrCancel);
+        return;
+      }
+      EXPECT_TRUE(d->GetText().startsWith(wmpt("چاپ گزارش اصلي دستمزد"))) << d->GetText().toStdString();
+      EXPECT_EQ(d->MonthFrame->GetMonth(), 1);
+      EXPECT_EQ(d->EndMonthFrame->GetMonth(), 2);
+      d->FixParamsFrame->edt_StPNum->SetText(QStringLiteral("2"));
+      f->SetModalResult(mrOk);
+    });
+    x->XL_Export([] { return Create<TWMainRepPrnDlg>(nullptr); });
+    EXPECT_EQ(p->FixParams->FromNum, 2) << "the dialog's persons are the template's";
+    book.Save();
+  }
+  const QJsonObject read = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(read.contains(QStringLiteral("error"))) << read.value(QStringLiteral("error")).toString().toStdString();
+  // Month by month, the persons by number; each pay at its one scale.
+  EXPECT_EQ(wrxl::SheetRows(read, 0, 4), (QStringList{"1|2|1|40", "2|3|1|60", "3|2|2|40", "4|3|2|60"}));
+  QString monthRange;
+  for (const QString& row : wrxl::SheetRows(read, 1, 3))
+    if (row.startsWith(QStringLiteral("%1|").arg(WMainRepMonthVar)))
+      monthRange = row.section(QLatin1Char('|'), 2);
+  EXPECT_EQ(monthRange, FormatV(wmpt("از %s تا %s"), app->GetWageMonthText(1), app->GetWageMonthText(2)));
+}
+
+// A workbook's report takes its mode from the data definition; without
+// the mode's facility or the payroll prints' the export is refused with an
+// error before anything is made, no refusal message shown.
+TEST_P(WMainRepPrintTest, TheWorkbookExportTakesTheModeOfItsDefinitionAndRaisesTheRefusals) {
+  const struct Case {
+    TDataDef* def;
+    int mode;
+    const char* base;
+    int withheld;
+  } cases[] = {{WDataPatDD().dd_WMainRepPat, wmrmMain, "OrvaWMainRep", 952},
+               {WDataPatDD().dd_WBPRepPat, wmrmBP, "OrvaWBPRep", 959},
+               {WDataPatDD().dd_WMainRepPat, wmrmMain, "OrvaWMainRep", WPayrollPrintFacility}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base);
+    SCOPED_TRACE(c.withheld);
+    withoutFacilities(std::vector<int>{});
+    {
+      auto x = TWMainRepPrnTmpl::CreateForExcel(c.def, {});
+      EXPECT_EQ(static_cast<TWMainRepPrnTmpl*>(x->Template)->Mode, c.mode);
+      EXPECT_EQ(static_cast<TWMainRepPrnTmpl*>(x->Template)->MainRepParams()->Mode, c.mode);
+      EXPECT_EQ(x->DataDef->XL_BaseLOName, QString::fromLatin1(c.base));
+    }
+    withoutFacilities({c.withheld});
+    ModalSteps steps;
+    try {
+      TWMainRepPrnTmpl::CreateForExcel(c.def, {});
+      ADD_FAILURE() << "made";
+    } catch (const EAbort&) {
+      ADD_FAILURE() << "a silent abort";
+    } catch (const Exception& e) {
+      EXPECT_FALSE(e.Message.isEmpty());
+    }
+  }
+  withoutFacilities(std::vector<int>{});
+}
 
 VIVUR_ACC_ROADS(WMainRepPrintTest);

@@ -20,14 +20,18 @@
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMstOURepCDSFrame.h"
 #include "payroll/reports/ui/tests/WReportsTestKit.h"
+#include "payroll/reports/ui/tests/WReportsWorkbook.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
 #include "platform/data/Field.h"
+#include "platform/print/Printers.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -43,6 +47,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -417,6 +422,93 @@ TEST_P(WMstOURepTest, TheReportNeeds1122AndItsPrint973) {
   EXPECT_EQ(steps.Messages.size(), 1);
 }
 
+// The salary report of units written into a workbook: the units the print
+// dialog's unit frame chooses, one row each in the base table, and under
+// each its people's salaries of the months the export carries in the
+// "Det" table, bound to their unit's row. Without the report's facility or
+// the prints' the export is refused with an error.
+TEST_P(WMstOURepTest, TheWorkbookExportWritesEachUnitAndItsSalaries) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  postAll();
+  const QString path = testkit::tempDir() + QStringLiteral("/wmstourep-export.xlsx");
+  QFile::remove(path);
+  ASSERT_EQ(
+      wrxl::PrepareWorkbook(path, {{QStringLiteral("OrvaWOUMain1"), {"XKEY", "ou_Code"}, {}},
+                                   {QStringLiteral("OrvaWOUMainDet"), {"XMKEY", "fi_Num", "mi_Month", "mi_MA20"}, {}}}),
+      QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TWMstOURepPrnTmpl::CreateForExcel(WOrgUnitsDD().dd_WOUMainRepPat, book.Tables());
+    auto* t = static_cast<TWMstOURepPrnTmpl*>(x->Template);
+    EXPECT_TRUE(t->ForExcel);
+    EXPECT_EQ(x->DataDef->XL_BaseLOName, QStringLiteral("OrvaWOUMain"));
+    TWMstOURepParams* p = t->MstOURepParams();
+    EXPECT_FALSE(p->FromTranses());
+    std::vector<TObject*> extra;
+    x->AddExtraDataSets(extra);
+    ASSERT_NE(t->XLMonths, nullptr);
+    EXPECT_EQ(extra, (std::vector<TObject*>{p->FixParams.get(), p->DeptOUParams.get(), p->MainParams.get(),
+                                            p->BPParams.get(), t->XLMonths.get()}));
+    TWXLMonths months;
+    months.SetStartMonth(1);
+    months.SetEndMonth(2);
+    t->XLMonths->Assign(months);
+    // The dialog's print form, as a user has one.
+    app->GetSettings()->SetUserMDDef(
+        WOUMainRepFormKind,
+        StoreColumnSet(*conn, WOUMainRepFormKind, "TWMstOURepPrnTmpl",
+                       MasterDetailColumnSetDfm({40, 40, 40}, p->DDMngr->MstDSD(), {"ou_Name"}, p->DDMngr->EffDetDSD(),
+                                                {"", "fi_Num", "mi_MA20"})),
+        false);
+    ModalSteps steps;
+    // Without a printer the print dialog says so before it shows.
+    if (PrinterNames().isEmpty())
+      steps.Answer(mrOk);
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TWOUMainRepPrnDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->StMonthFrame->GetMonth(), 1);
+      EXPECT_EQ(d->EndMonthFrame->GetMonth(), 2);
+      TWMstOUParamsPrnFrame* units = d->MstOUParamsFrame;
+      units->edt_StOUCode->SetCode(QString());
+      units->edt_EndOUCode->SetCode(QString());
+      units->cb_LedgerMode->SetItemIndex(WMstOULeaves);
+      units->cb_LedgerModeChange(units->cb_LedgerMode);
+      units->edt_Level->SetText(QStringLiteral("1"));
+      f->SetModalResult(mrOk);
+    });
+    x->XL_Export([] { return Create<TWOUMainRepPrnDlg>(nullptr); });
+    book.Save();
+  }
+  const QJsonObject read = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(read.contains(QStringLiteral("error"))) << read.value(QStringLiteral("error")).toString().toStdString();
+  EXPECT_EQ(wrxl::SheetRows(read, 0, 2), (QStringList{"1|101", "2|102", "3|103", "4|2"}));
+  QStringList rows = wrxl::SheetRows(read, 1, 4);
+  rows.sort();
+  QStringList expectedRows;
+  for (const auto& [unit, num, month] :
+       {std::tuple{1, 1, 1}, std::tuple{1, 1, 2}, std::tuple{1, 3, 1}, std::tuple{1, 3, 2}, std::tuple{2, 2, 1},
+        std::tuple{2, 2, 2}, std::tuple{4, 4, 1}})
+    expectedRows << QStringLiteral("%1|%2|%3|%4").arg(unit).arg(num).arg(month).arg(pay(num, month));
+  EXPECT_EQ(rows, expectedRows);
+
+  for (int withheld : {WOUMainRepFacility, WRepPrintFacility}) {
+    SCOPED_TRACE(withheld);
+    withoutFacilities({withheld});
+    ModalSteps none;
+    try {
+      TWMstOURepPrnTmpl::CreateForExcel(WOrgUnitsDD().dd_WOUMainRepPat, {});
+      ADD_FAILURE() << "made";
+    } catch (const EAbort&) {
+      ADD_FAILURE() << "a silent abort";
+    } catch (const Exception& e) {
+      EXPECT_FALSE(e.Message.isEmpty());
+    }
+  }
+  withoutFacilities(std::vector<int>{});
+}
+
 VIVUR_ACC_ROADS(WMstOURepTest);
 
 namespace {
@@ -540,6 +632,53 @@ TEST_P(WMstOUTransRepTest, AUnitsPeoplesEventsInDateOrderAndTheNextUnitsAfterThe
     EXPECT_EQ(e.message(), wout(SWOURepArtListEmpty));
   }
   WLogsLinks::ShowWArtList = nullptr;
+}
+
+// The events report of units for a workbook takes its kind from the units'
+// table's comment (WTK= the kind's code) and carries the events' filter; a
+// comment without a kind, or naming none, is refused with its message.
+TEST_P(WMstOUTransRepTest, TheWorkbookTemplateTakesTheKindOfItsTablesComment) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  const QString path = testkit::tempDir() + QStringLiteral("/wmstoutrans-export.xlsx");
+  auto prepare = [&](const char* comment) {
+    QFile::remove(path);
+    return wrxl::PrepareWorkbook(
+        path, {{QStringLiteral("OrvaWOUTransList1"), {"XKEY", "ou_Code"}, QString::fromLatin1(comment)},
+               {QStringLiteral("OrvaWOUTransListDet"), {"XMKEY", "fi_Num", "wtr_Num"}, {}}});
+  };
+  ASSERT_EQ(prepare("units;WTK=1"), QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TWMstOURepPrnTmpl::CreateForExcel(WOrgUnitsDD().dd_WOUTransRepPat, book.Tables());
+    auto* t = static_cast<TWMstOURepPrnTmpl*>(x->Template);
+    TWMstOURepParams* p = t->MstOURepParams();
+    EXPECT_EQ(p->TransKindKey, kind);
+    EXPECT_EQ(x->DataDef->XL_BaseLOName, QStringLiteral("OrvaWOUTransList"));
+    std::vector<TObject*> extra;
+    x->AddExtraDataSets(extra);
+    ASSERT_NE(t->XLMonths, nullptr);
+    EXPECT_EQ(extra, (std::vector<TObject*>{p->FixParams.get(), p->DeptOUParams.get(), p->TransParams.get(),
+                                            t->XLMonths.get()}));
+  }
+  const struct {
+    const char* comment;
+    QString message;
+  } refused[] = {{"", wout(SWXLNoTransKind)},
+                 {"WTK=9", FormatV(wout(SWXLTransKindNotFound), 9)},
+                 {"WTK=x", FormatV(wout(SWXLBadTransKind), QStringLiteral("x"))}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.comment);
+    ASSERT_EQ(prepare(c.comment), QString());
+    TXlsxEditor book;
+    book.Open(path);
+    try {
+      TWMstOURepPrnTmpl::CreateForExcel(WOrgUnitsDD().dd_WOUTransRepPat, book.Tables());
+      ADD_FAILURE() << "made";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, c.message);
+    }
+  }
 }
 
 VIVUR_ACC_ROADS(WMstOUTransRepTest);
