@@ -132,6 +132,7 @@ struct TIAMultiEditParams {
   int EstimatedPrice = 0;  // 0 actual, -1 estimated
 };
 
+class TInvArtPrnTmpl;
 class TBaseInvArtCDSFrame : public TReportCDSFrame {
   VIVUR_CLASS(TBaseInvArtCDSFrame)
  public:
@@ -236,6 +237,12 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
   TZpdPrintDlg* CreatePrnDlg() override;
+  // The voucher print beside the sheet print, for a user who may print
+  // inventory vouchers; none otherwise, or when it cannot be made.
+  virtual TInvArtPrnTmpl* CreateVoucherPrnTemplate();
+  // The sheets' print dialog over both prints; each runs when the dialog
+  // asks for it.
+  void btn_PrintClick(TObject* Sender);
 
   // ---- saving and deleting (InvArtSave.cpp) ----
   // The checks before a save; a refusal is a message and a silent abort,
