@@ -38,6 +38,10 @@ class TBaseInvArtDlgFrame : public TMstDlgFrame {
   VIVUR_CLASS(TBaseInvArtDlgFrame)
  public:
   TBaseInvArtDlgFrame(TMasterCDSFrame* editor, int zfdNum);
+  ~TBaseInvArtDlgFrame() override;
+  // The designers' default form is made over an editor of its own, which
+  // the frame frees with itself.
+  TMasterCDSFrame* OwnedEditor = nullptr;
   QStringList DfmResources() const override;
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
@@ -68,6 +72,10 @@ class TBaseInvTransDlgFrame : public TDetDlgFrame {
   VIVUR_CLASS(TBaseInvTransDlgFrame)
  public:
   TBaseInvTransDlgFrame(TBaseInvArtCDSFrame* editor, int zfdNum);
+  ~TBaseInvTransDlgFrame() override;
+  // The designers' default form is made over an editor of its own, which
+  // the frame frees with itself.
+  TMasterCDSFrame* OwnedEditor = nullptr;
   QStringList DfmResources() const override;
   void DoCreate() override;
 
@@ -113,6 +121,10 @@ class TFreeOppTransesCDSFrame : public TSlaveCDSFrame {
   VIVUR_CLASS(TFreeOppTransesCDSFrame)
  public:
   explicit TFreeOppTransesCDSFrame(TBaseInvArtCDSFrame* editor);
+  ~TFreeOppTransesCDSFrame() override;
+  // The designers' default form is made over an editor of its own, which
+  // the frame frees with itself.
+  TMasterCDSFrame* OwnedEditor = nullptr;
   QStringList DfmResources() const override;
   void DoCreate() override;
   TZfdDBGrid* GetMstGrid() override;
@@ -152,6 +164,10 @@ class TFreeOppTransDlgFrame : public TSlaveCDSFrame {
   VIVUR_CLASS(TFreeOppTransDlgFrame)
  public:
   explicit TFreeOppTransDlgFrame(TBaseInvArtCDSFrame* editor);
+  ~TFreeOppTransDlgFrame() override;
+  // The designers' default form is made over an editor of its own, which
+  // the frame frees with itself.
+  TMasterCDSFrame* OwnedEditor = nullptr;
   void DoCreate() override;
   bool CanClose() override;
 
@@ -163,6 +179,12 @@ class TFreeOppTransDlgFrame : public TSlaveCDSFrame {
 // insert too), any other result posts it; false (the dialog stays open)
 // when the post is refused, its message shown.
 bool EndDialogRowEdit(const TChildFrame& dialog, TDataSet* ds);
+
+// The designable kinds of the receipt and issue sheets' header and line
+// dialogs (343, 344, 354, 355) and of the free lines and their dialog (340,
+// 341), for the form designer and the settings' choices: each frame made
+// over a new editor of its sheet class, which it frees with itself.
+void RegisterSheetDlgDefKinds();
 
 // ---- the factory the editors make their dialogs through ----
 enum class TInvDlgFrameKind { SheetHeader, SheetLine, RequestHeader, RequestLine, QrtHeader, QrtLine };

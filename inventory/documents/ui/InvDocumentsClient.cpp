@@ -12,6 +12,7 @@
 #include "inventory/documents/ui/CountingInvArtsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtMultiTransEditor.h"
 #include "inventory/documents/ui/InvArtPrnTmpl.h"
@@ -90,6 +91,7 @@ void registerInvDocumentsDefKinds() {
                                                  [] { return RequireOpenningInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TCountingInvArtCDSFrame>({CountingInvArtFormKind, CountingInvArtNFFormKind},
                                                  [] { return RequireCountingInvArtsDD().dd_InvArts; });
+  RegisterSheetDlgDefKinds();
   // The sheets' accounting vouchers: their print, for the voucher editor,
   // the sheets' print dialog, the print designer and the settings.
   TDefKindRow vouchers;

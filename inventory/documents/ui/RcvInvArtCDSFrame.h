@@ -13,7 +13,6 @@
 //   NewInvArt(0, kindKey, false, 0);
 #pragma once
 
-#include "core/ui/OrvaCDSSearch.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 
 #include <functional>
@@ -22,9 +21,6 @@
 class TPageControl;
 class TPopupMenu;
 class TMenuItem;
-class TRecNumLocateDlg;
-class TSearchDlg;
-class TSortDef;
 class TTabSheet;
 class TToolBar;
 class TZfdDBGrid;
@@ -139,14 +135,6 @@ class TRcvInvArtCDSFrame : public TBaseInvArtCDSFrame {
   // Clicks a jump item of the free lines when its button is shown and
   // enabled; answers whether it did.
   bool clickFreeLineItem(TMenuItem* item);
-  // Orders the free lines by `before` (ties keep their order): their own
-  // order numbers given out again in the new order, after the question;
-  // lines already in that order are said so.
-  void orderFreeLines(bool byAccount);
-  TRecNumLocateDlg* ftLocateDlg_ = nullptr;
-  TSearchDlg* ftSearchDlg_ = nullptr;
-  TOrvaCDSLocateInf ftLocateInf_;
-  TSortDef* ftSortDef_ = nullptr;
   TClientDataSet *hookedParts_ = nullptr, *hookedRcvLines_ = nullptr;
   TZfdDBGrid* freeGrid_ = nullptr;
   std::unique_ptr<TOrvaDragDBGridObject> freeDrag_;

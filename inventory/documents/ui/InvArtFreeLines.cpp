@@ -1,5 +1,6 @@
-// The receipt editor's free counterparty lines: the jump to a row number,
-// the search and its repeat, and the orders of the free-lines page.
+// The sheet's free counterparty lines: the jump to a row number, the
+// search and its repeat, and their orders, for the receipt editor's
+// free-lines page and the free-lines frame of the other sheets.
 #include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/OrderMngr.h"
 #include "client/ui/MessageDlg.h"
@@ -23,11 +24,11 @@
 
 namespace {
 
-bool rflAsk(const QString& question) {
+bool ifrAsk(const QString& question) {
   return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
-QString rflText(const char* s) { return QString::fromUtf8(s); }
+QString ifrText(const char* s) { return QString::fromUtf8(s); }
 
 // One free line as its orders read it.
 struct TFreeLineRow {
@@ -44,7 +45,7 @@ void TRcvInvArtCDSFrame::makeFreeLineMenus() {
                      void (TRcvInvArtCDSFrame::*click)(TObject*)) {
     auto* mi = Create<TMenuItem>(this);
     mi->SetName(QString::fromLatin1(name));
-    mi->SetCaption(rflText(caption));
+    mi->SetCaption(ifrText(caption));
     if (key)
       mi->SetShortCut(key);
     mi->OnClick = [this, click](TObject* s) { (this->*click)(s); };
@@ -70,7 +71,6 @@ void TRcvInvArtCDSFrame::makeFreeLineMenus() {
   sep->SetCaption(QStringLiteral("-"));
   FTOrderMenu->Items()->Add(sep);
   mi_FTReorder = item(FTOrderMenu, "mi_FTReorder", "بازسازي رديف سطرها", 0, &TRcvInvArtCDSFrame::mi_FTReorderClick);
-  ftSortDef_ = Create<TSortDef>(this);
   if (btn_FTJump) {
     btn_FTJump->SetStyle(tbsDropDown);
     btn_FTJump->SetDropdownMenu(FTJumpMenu);
@@ -90,42 +90,42 @@ bool TRcvInvArtCDSFrame::clickFreeLineItem(TMenuItem* item) {
   return true;
 }
 
-void TRcvInvArtCDSFrame::mi_FTJumpClick(TObject*) {
+void TBaseInvArtCDSFrame::FreeLinesJump() {
   auto* free = dynamic_cast<TOrvaCDS*>(FreeOppTransesCDS());
   if (!free || !free->Active())
     return;
-  if (!ftLocateDlg_)
-    ftLocateDlg_ = Create<TRecNumLocateDlg>(this);
-  ftLocateDlg_->Fill(free->GetTotalRecCount(), free->GetAbsRecNo());
-  if (ftLocateDlg_->ShowModal() != mrOk)
+  if (!freeLocateDlg_)
+    freeLocateDlg_ = Create<TRecNumLocateDlg>(this);
+  freeLocateDlg_->Fill(free->GetTotalRecCount(), free->GetAbsRecNo());
+  if (freeLocateDlg_->ShowModal() != mrOk)
     return;
   bool relative = false;
   int count = 0;
-  ftLocateDlg_->GetLocateRequest(relative, count);
+  freeLocateDlg_->GetLocateRequest(relative, count);
   LocateByRequest(free, relative, count);
 }
 
-void TRcvInvArtCDSFrame::mi_FTFindClick(TObject*) {
+void TBaseInvArtCDSFrame::FreeLinesFind() {
   auto* free = dynamic_cast<TOrvaCDS*>(FreeOppTransesCDS());
   if (!free || !free->Active() || !FreeOppTransesDSD)
     return;
-  if (!ftSearchDlg_) {
-    ftSearchDlg_ = Create<TSearchDlg>(this);
-    ftSearchDlg_->LoadFields(FreeOppTransesDSD, QStringLiteral("tr_Desc"));
+  if (!freeSearchDlg_) {
+    freeSearchDlg_ = Create<TSearchDlg>(this);
+    freeSearchDlg_->LoadFields(FreeOppTransesDSD, QStringLiteral("tr_Desc"));
   }
-  if (ftSearchDlg_->ShowModal() != mrOk)
+  if (freeSearchDlg_->ShowModal() != mrOk)
     return;
-  ftLocateInf_ = ftSearchDlg_->LocateInf;
-  free->SearchAndTell(false, ftLocateInf_);
+  freeLocateInf_ = freeSearchDlg_->LocateInf;
+  free->SearchAndTell(false, freeLocateInf_);
 }
 
-void TRcvInvArtCDSFrame::mi_FTFindNextClick(TObject*) {
+void TBaseInvArtCDSFrame::FreeLinesFindNext() {
   auto* free = dynamic_cast<TOrvaCDS*>(FreeOppTransesCDS());
-  if (free && free->Active() && ftLocateInf_.Active)
-    free->SearchAndTell(true, ftLocateInf_);
+  if (free && free->Active() && freeLocateInf_.Active)
+    free->SearchAndTell(true, freeLocateInf_);
 }
 
-void TRcvInvArtCDSFrame::orderFreeLines(bool byAccount) {
+void TBaseInvArtCDSFrame::OrderFreeLinesBySide(bool byAccount) {
   TClientDataSet* free = FreeOppTransesCDS();
   if (IsReadOnly() || !free || !free->Active() || free->IsEmpty())
     return;
@@ -158,10 +158,10 @@ void TRcvInvArtCDSFrame::orderFreeLines(bool byAccount) {
   for (size_t i = 0; i < now.size() && same; ++i)
     same = now[i].Pos == wanted[i].Pos;
   if (same) {
-    ShowMessageDlg(rflText(SDocAlreadySorted), mtInformation, MsgBtn(mbOK));
+    ShowMessageDlg(ifrText(SDocAlreadySorted), mtInformation, MsgBtn(mbOK));
     return;
   }
-  if (!rflAsk(rflText(SDocConfirmSort)))
+  if (!ifrAsk(ifrText(SDocConfirmSort)))
     return;
   // The same order numbers, given out in the wanted order.
   for (size_t i = 0; i < wanted.size(); ++i) {
@@ -172,20 +172,16 @@ void TRcvInvArtCDSFrame::orderFreeLines(bool byAccount) {
   }
 }
 
-void TRcvInvArtCDSFrame::mi_FTOrderByIsCreClick(TObject*) { orderFreeLines(false); }
-
-void TRcvInvArtCDSFrame::mi_FTOrderByAccClick(TObject*) { orderFreeLines(true); }
-
-void TRcvInvArtCDSFrame::mi_FTReorderClick(TObject*) {
+void TBaseInvArtCDSFrame::ReorderFreeLines() {
   TClientDataSet* free = FreeOppTransesCDS();
   if (IsReadOnly() || !free || !free->Active() || !FreeLinesOrderMngr())
     return;
   free->CheckBrowseMode();
-  if (rflAsk(rflText(SDocConfirmRenumber)))
+  if (ifrAsk(ifrText(SDocConfirmRenumber)))
     FreeLinesOrderMngr()->RenumberAll();
 }
 
-void TRcvInvArtCDSFrame::mi_FTOrderClick(TObject*) {
+void TBaseInvArtCDSFrame::OrderFreeLinesByUser() {
   TClientDataSet* free = FreeOppTransesCDS();
   if (IsReadOnly() || !free || !free->Active() || !FreeOppTransesDSD || !FreeLinesOrderMngr())
     return;
@@ -199,10 +195,12 @@ void TRcvInvArtCDSFrame::mi_FTOrderClick(TObject*) {
     if (!free->FindField(f->FieldName))
       f->Sortability = dsNever;
   }
-  if (!ExecuteSortOrderDlg(ftSortDef_, def, false, false))
+  if (!freeSortDef_)
+    freeSortDef_ = Create<TSortDef>(this);
+  if (!ExecuteSortOrderDlg(freeSortDef_, def, false, false))
     return;
   QString indexFields, desc;
-  ftSortDef_->AsIndexFieldNames(def, indexFields, desc);
+  freeSortDef_->AsIndexFieldNames(def, indexFields, desc);
   indexFields += (indexFields.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("tr_Order");
   ClearFreeLineMarks();
   free->CheckBrowseMode();
@@ -221,9 +219,29 @@ void TRcvInvArtCDSFrame::mi_FTOrderClick(TObject*) {
   }};
   free->SetIndexName(index);
   if (!FreeLinesOrderMngr()->CheckRowOrder()) {
-    ShowMessageDlg(rflText(SDocAlreadySorted), mtInformation, MsgBtn(mbOK));
+    ShowMessageDlg(ifrText(SDocAlreadySorted), mtInformation, MsgBtn(mbOK));
     return;
   }
-  if (rflAsk(rflText(SDocConfirmSort)))
+  if (ifrAsk(ifrText(SDocConfirmSort)))
     FreeLinesOrderMngr()->RenumberAll();
 }
+
+void TBaseInvArtCDSFrame::MoveFreeLine(bool up) {
+  if (IsReadOnly() || !FreeLinesOrderMngr())
+    return;
+  ClearFreeLineMarks();
+  if (up)
+    FreeLinesOrderMngr()->MoveUp();
+  else
+    FreeLinesOrderMngr()->MoveDown();
+}
+
+// ---- the receipt editor's free-lines page ----
+
+void TRcvInvArtCDSFrame::mi_FTJumpClick(TObject*) { FreeLinesJump(); }
+void TRcvInvArtCDSFrame::mi_FTFindClick(TObject*) { FreeLinesFind(); }
+void TRcvInvArtCDSFrame::mi_FTFindNextClick(TObject*) { FreeLinesFindNext(); }
+void TRcvInvArtCDSFrame::mi_FTOrderByIsCreClick(TObject*) { OrderFreeLinesBySide(false); }
+void TRcvInvArtCDSFrame::mi_FTOrderByAccClick(TObject*) { OrderFreeLinesBySide(true); }
+void TRcvInvArtCDSFrame::mi_FTOrderClick(TObject*) { OrderFreeLinesByUser(); }
+void TRcvInvArtCDSFrame::mi_FTReorderClick(TObject*) { ReorderFreeLines(); }
