@@ -180,10 +180,9 @@ class TFreeOppTransDlgFrame : public TSlaveCDSFrame {
 // when the post is refused, its message shown.
 bool EndDialogRowEdit(const TChildFrame& dialog, TDataSet* ds);
 
-// The designable kinds of the receipt and issue sheets' header and line
-// dialogs (343, 344, 354, 355) and of the free lines and their dialog (340,
-// 341), for the form designer and the settings' choices: each frame made
-// over a new editor of its sheet class, which it frees with itself.
+// The designable kinds of the receipt and issue sheets' header dialogs
+// (343, 354), for the form designer and the settings' choices: each frame
+// made over a new editor of its sheet class, which it frees with itself.
 void RegisterSheetDlgDefKinds();
 
 // ---- the factory the editors make their dialogs through ----

@@ -39,15 +39,6 @@ void RegisterSheetDlgDefKinds() {
   auto ext = [] { return RequireExtInvArtsDD().dd_InvArts; };
   registerDlgKind(343, rcv, &TBaseInvArtDlgFrame::StaticClassInfo(),
                   [] { return onOwnEditor<TBaseInvArtDlgFrame, TRcvInvArtCDSFrame>(0); });
-  registerDlgKind(344, rcv, &TBaseInvTransDlgFrame::StaticClassInfo(),
-                  [] { return onOwnEditor<TBaseInvTransDlgFrame, TRcvInvArtCDSFrame>(0); });
   registerDlgKind(354, ext, &TBaseInvArtDlgFrame::StaticClassInfo(),
                   [] { return onOwnEditor<TBaseInvArtDlgFrame, TExtInvArtCDSFrame>(0); });
-  registerDlgKind(355, ext, &TBaseInvTransDlgFrame::StaticClassInfo(),
-                  [] { return onOwnEditor<TBaseInvTransDlgFrame, TExtInvArtCDSFrame>(0); });
-  auto free = [] { return RequireInvArtsDD().dd_FreeOppTransesTmpl; };
-  registerDlgKind(FreeOppTransesFormKind, free, &TFreeOppTransesCDSFrame::StaticClassInfo(),
-                  [] { return onOwnEditor<TFreeOppTransesCDSFrame, TExtInvArtCDSFrame>(); });
-  registerDlgKind(FreeOppTransDlgFormKind, free, &TFreeOppTransDlgFrame::StaticClassInfo(),
-                  [] { return onOwnEditor<TFreeOppTransDlgFrame, TExtInvArtCDSFrame>(); });
 }

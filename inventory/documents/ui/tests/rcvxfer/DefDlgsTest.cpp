@@ -58,8 +58,8 @@ TEST_P(ZfdDefDlgs, TheDispatcherOpensEachKindsDialogWithItsPartCaptions) {
   main->Free();
 }
 
-// The designable kinds of the receipt and issue dialogs and of the free
-// lines: each kind's row names its definition and frame, and the frame the
+// The designable kinds of the receipt and issue header dialogs: each
+// kind's row names its definition and frame, and the frame the
 // designer's default form is made on is built over an editor of its own
 // and goes with it.
 TEST_P(ZfdDefDlgs, TheSheetDialogKindsGiveTheDesignerTheirFrames) {
@@ -69,12 +69,8 @@ TEST_P(ZfdDefDlgs, TheSheetDialogKindsGiveTheDesignerTheirFrames) {
     TDataDef* dataDef;
     const TClassInfo* frame;
   } cases[] = {
-      {340, RequireInvArtsDD().dd_FreeOppTransesTmpl, &TFreeOppTransesCDSFrame::StaticClassInfo()},
-      {341, RequireInvArtsDD().dd_FreeOppTransesTmpl, &TFreeOppTransDlgFrame::StaticClassInfo()},
       {343, RequireRcvInvArtsDD().dd_InvArts, &TBaseInvArtDlgFrame::StaticClassInfo()},
-      {344, RequireRcvInvArtsDD().dd_InvArts, &TBaseInvTransDlgFrame::StaticClassInfo()},
       {354, RequireExtInvArtsDD().dd_InvArts, &TBaseInvArtDlgFrame::StaticClassInfo()},
-      {355, RequireExtInvArtsDD().dd_InvArts, &TBaseInvTransDlgFrame::StaticClassInfo()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
