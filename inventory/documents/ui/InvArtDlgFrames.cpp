@@ -422,18 +422,3 @@ TBaseInvArtDlgFrame::~TBaseInvArtDlgFrame() {
   if (OwnedEditor)
     OwnedEditor->Free();
 }
-
-TBaseInvTransDlgFrame::~TBaseInvTransDlgFrame() {
-  if (OwnedEditor)
-    OwnedEditor->Free();
-}
-
-TFreeOppTransesCDSFrame::~TFreeOppTransesCDSFrame() {
-  if (OwnedEditor)
-    OwnedEditor->Free();
-}
-
-TFreeOppTransDlgFrame::~TFreeOppTransDlgFrame() {
-  if (OwnedEditor)
-    OwnedEditor->Free();
-}

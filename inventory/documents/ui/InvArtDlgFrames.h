@@ -72,10 +72,6 @@ class TBaseInvTransDlgFrame : public TDetDlgFrame {
   VIVUR_CLASS(TBaseInvTransDlgFrame)
  public:
   TBaseInvTransDlgFrame(TBaseInvArtCDSFrame* editor, int zfdNum);
-  ~TBaseInvTransDlgFrame() override;
-  // The designers' default form is made over an editor of its own, which
-  // the frame frees with itself.
-  TMasterCDSFrame* OwnedEditor = nullptr;
   QStringList DfmResources() const override;
   void DoCreate() override;
 
@@ -121,10 +117,6 @@ class TFreeOppTransesCDSFrame : public TSlaveCDSFrame {
   VIVUR_CLASS(TFreeOppTransesCDSFrame)
  public:
   explicit TFreeOppTransesCDSFrame(TBaseInvArtCDSFrame* editor);
-  ~TFreeOppTransesCDSFrame() override;
-  // The designers' default form is made over an editor of its own, which
-  // the frame frees with itself.
-  TMasterCDSFrame* OwnedEditor = nullptr;
   QStringList DfmResources() const override;
   void DoCreate() override;
   TZfdDBGrid* GetMstGrid() override;
@@ -164,10 +156,6 @@ class TFreeOppTransDlgFrame : public TSlaveCDSFrame {
   VIVUR_CLASS(TFreeOppTransDlgFrame)
  public:
   explicit TFreeOppTransDlgFrame(TBaseInvArtCDSFrame* editor);
-  ~TFreeOppTransDlgFrame() override;
-  // The designers' default form is made over an editor of its own, which
-  // the frame frees with itself.
-  TMasterCDSFrame* OwnedEditor = nullptr;
   void DoCreate() override;
   bool CanClose() override;
 
