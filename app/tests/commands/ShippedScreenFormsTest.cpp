@@ -95,6 +95,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {894, kSsfRecon},
     {233, kSsfReceipts}, {239, kSsfReceipts}, {242, kSsfReceipts}, {255, kSsfReceipts},
     {342, kSsfInvDocs},  {387, kSsfInvDocs},  {361, kSsfInvDocs},  {396, kSsfInvDocs},
+    {343, kSsfInvDocs},  {354, kSsfInvDocs},
     {358, kSsfInvDocs},  {393, kSsfInvDocs},  {365, kSsfInvDocs},  {400, kSsfInvDocs},
     {368, kSsfInvDocs},  {403, kSsfInvDocs},  {439, kSsfInvDocs},
     // The goods card's kinds, full and quantity-only.

@@ -983,6 +983,8 @@ const std::vector<TPrintLayout>& PrintLayouts() {
         {342, "inventory/documents", "RcvInvArts", "برگه ورود كالا", registered(342), sheetHeader, sheetLines},
         {353, "inventory/documents", "ExtInvArts", "برگه خروج كالا", registered(353), sheetHeader, sheetLines},
         {361, "inventory/documents", "XferInvArts", "برگه نقل و انتقال", registered(361), sheetHeader, sheetLines},
+        // The sheets' accounting vouchers, laid out as the accounting one.
+        {371, "inventory/documents", "InvArt", "سند انبار", registered(371), artHeader, artLines},
         {387, "inventory/documents", "RcvInvArtsNF", "برگه ورود كالا (مقداري)", registered(387), sheetHeader,
          sheetLines},
         {390, "inventory/documents", "ExtInvArtsNF", "برگه خروج كالا (مقداري)", registered(390), sheetHeader,

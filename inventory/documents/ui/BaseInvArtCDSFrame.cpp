@@ -45,6 +45,7 @@ static void initInvArtFormsResources() { Q_INIT_RESOURCE(invartforms); }
 
 VIVUR_DEFINE_CLASS(TBaseInvArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TBaseInvArtCDSFrame>& b) {
   using F = TBaseInvArtCDSFrame;
+  b.Method("btn_PrintClick", &F::btn_PrintClick);
   for (auto [name, member] : {std::pair{"btn_EditArt", &F::btn_EditArt},
                               {"btn_Select", &F::btn_Select},
                               {"btn_GenOpp", &F::btn_GenOpp},
@@ -472,6 +473,8 @@ void TBaseInvArtCDSFrame::DoCreate() {
     btn_Operationalize->OnClick = [this](TObject* s) { btn_OperationalizeClick(s); };
   if (btn_Deoperationalize)
     btn_Deoperationalize->OnClick = [this](TObject* s) { btn_DeoperationalizeClick(s); };
+  if (btn_Print)
+    btn_Print->OnClick = [this](TObject* s) { btn_PrintClick(s); };
   if (btn_EditByDlg)
     btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
   if (btn_DetEditByDlg)

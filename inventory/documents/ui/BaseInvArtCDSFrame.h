@@ -15,6 +15,7 @@
 // user; the server decides every write.
 #pragma once
 
+#include "core/ui/OrvaCDSSearch.h"
 #include "inventory/documents/ui/BaseInvArtParams.h"
 #include "inventory/documents/ui/MatAmntList.h"
 #include "platform/rtl/Currency.h"
@@ -135,6 +136,9 @@ struct TIAMultiEditParams {
   int EstimatedPrice = 0;  // 0 actual, -1 estimated
 };
 
+class TInvArtPrnTmpl;
+class TRecNumLocateDlg;
+class TSearchDlg;
 class TBaseInvArtCDSFrame : public TReportCDSFrame {
   VIVUR_CLASS(TBaseInvArtCDSFrame)
  public:
@@ -206,6 +210,19 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   virtual void GoToArt(int key);
   virtual bool ValidateNewHeader() { return true; }
   virtual void ClearFreeLineMarks();
+  // The free lines' commands: the row number dialog, the search and its
+  // repeat; their orders, debits before credits (within each side by
+  // account code when asked; ties keep their order, the lines' own order
+  // numbers given out again), the user's own order and the rows
+  // renumbered, each after its question and only on an editable sheet; a
+  // line moved up or down.
+  void FreeLinesJump();
+  void FreeLinesFind();
+  void FreeLinesFindNext();
+  void OrderFreeLinesBySide(bool byAccount);
+  void OrderFreeLinesByUser();
+  void ReorderFreeLines();
+  void MoveFreeLine(bool up);
   virtual void DeleteArtOnServer();
   virtual void SetDataSetsReadOnly(bool readOnly);
   virtual void CheckDataSetsBrowseMode();
@@ -239,6 +256,12 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
   TZpdPrintDlg* CreatePrnDlg() override;
+  // The voucher print beside the sheet print, for a user who may print
+  // inventory vouchers; none otherwise, or when it cannot be made.
+  virtual TInvArtPrnTmpl* CreateVoucherPrnTemplate();
+  // The sheets' print dialog over both prints; each runs when the dialog
+  // asks for it.
+  void btn_PrintClick(TObject* Sender);
 
   // ---- saving and deleting (InvArtSave.cpp) ----
   // The checks before a save; a refusal is a message and a silent abort,
@@ -470,6 +493,10 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   TFreeOppTransesCDSFrame* freeFrame_ = nullptr;
   TFreeOppTransDlgFrame* freeDlg_ = nullptr;
   std::unique_ptr<TOrderMngr> linesOrder_, freeOrder_;
+  TRecNumLocateDlg* freeLocateDlg_ = nullptr;
+  TSearchDlg* freeSearchDlg_ = nullptr;
+  TOrvaCDSLocateInf freeLocateInf_;
+  TSortDef* freeSortDef_ = nullptr;
   TClientDataSet *linesOrderOn_ = nullptr, *freeOrderOn_ = nullptr;
   std::unique_ptr<TInvMatAmntList> matAmnts_;
   std::unique_ptr<TOrvaDragDBGridObject> drag_;

@@ -17,6 +17,9 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ChildFrame.h"
 
+#include <functional>
+#include <utility>
+
 VIVUR_DEFINE_CLASS(TBaseInvArtDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TBaseInvArtDlgFrame>& b) {
   using F = TBaseInvArtDlgFrame;
   b.MemberField("btn_EditArt", &F::btn_EditArt);
@@ -262,6 +265,27 @@ void TFreeOppTransesCDSFrame::DoCreate() {
   }
   btn_Insert->OnClick = [this](TObject* s) { btn_InsertClick(s); };
   btn_Delete->OnClick = [this](TObject* s) { btn_DeleteClick(s); };
+  // Jump, search, order and move act on the editor's free lines.
+  TBaseInvArtCDSFrame* e = editor_;
+  const std::pair<TMenuItem*, std::function<void()>> items[] = {
+      {mi_Jump, [e] { e->FreeLinesJump(); }},
+      {mi_Find, [e] { e->FreeLinesFind(); }},
+      {mi_FindNext, [e] { e->FreeLinesFindNext(); }},
+      {mi_OrderByIsCre, [e] { e->OrderFreeLinesBySide(false); }},
+      {mi_OrderByAcc, [e] { e->OrderFreeLinesBySide(true); }},
+      {mi_Order, [e] { e->OrderFreeLinesByUser(); }},
+      {mi_Reorder, [e] { e->ReorderFreeLines(); }}};
+  for (const auto& [item, run] : items)
+    if (item)
+      item->OnClick = [run](TObject*) { run(); };
+  if (btn_Jump)
+    btn_Jump->OnClick = [e](TObject*) { e->FreeLinesJump(); };
+  if (btn_Order)
+    btn_Order->OnClick = [e](TObject*) { e->OrderFreeLinesByUser(); };
+  if (btn_MoveUp)
+    btn_MoveUp->OnClick = [e](TObject*) { e->MoveFreeLine(true); };
+  if (btn_MoveDown)
+    btn_MoveDown->OnClick = [e](TObject*) { e->MoveFreeLine(false); };
   UpdateFreeLineButtons();
 }
 
@@ -392,4 +416,9 @@ TSlaveCDSFrame* CreateInvDlgFrame(TInvDlgFrameKind kind, TMasterCDSFrame* editor
     case TInvDlgFrameKind::QrtLine: return Create<TInvQrtTransDlgFrame>(editor, zfdNum);
   }
   throw Exception(QStringLiteral("Sys Error: unknown sheet dialog kind"));
+}
+
+TBaseInvArtDlgFrame::~TBaseInvArtDlgFrame() {
+  if (OwnedEditor)
+    OwnedEditor->Free();
 }

@@ -38,6 +38,10 @@ class TBaseInvArtDlgFrame : public TMstDlgFrame {
   VIVUR_CLASS(TBaseInvArtDlgFrame)
  public:
   TBaseInvArtDlgFrame(TMasterCDSFrame* editor, int zfdNum);
+  ~TBaseInvArtDlgFrame() override;
+  // The designers' default form is made over an editor of its own, which
+  // the frame frees with itself.
+  TMasterCDSFrame* OwnedEditor = nullptr;
   QStringList DfmResources() const override;
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
@@ -163,6 +167,11 @@ class TFreeOppTransDlgFrame : public TSlaveCDSFrame {
 // insert too), any other result posts it; false (the dialog stays open)
 // when the post is refused, its message shown.
 bool EndDialogRowEdit(const TChildFrame& dialog, TDataSet* ds);
+
+// The designable kinds of the receipt and issue sheets' header dialogs
+// (343, 354), for the form designer and the settings' choices: each frame
+// made over a new editor of its sheet class, which it frees with itself.
+void RegisterSheetDlgDefKinds();
 
 // ---- the factory the editors make their dialogs through ----
 enum class TInvDlgFrameKind { SheetHeader, SheetLine, RequestHeader, RequestLine, QrtHeader, QrtLine };

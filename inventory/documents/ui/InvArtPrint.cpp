@@ -6,9 +6,13 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
 #include "inventory/documents/ui/InvArtPrintDlg.h"
+#include "inventory/documents/ui/InvArtPrnTmpl.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/rtl/Exception.h"
+#include "report/ui/BandReport.h"
 #include "ui/framework/ZpdPrintDlg.h"
+
+#include <memory>
 
 namespace {
 
@@ -60,6 +64,62 @@ void TBaseInvArtCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
   t->ApplyParams();
 }
 
-// The sheets' print dialog; the vouchers of the sheets are not offered
-// beside them: no voucher print of inventory sheets is made here.
 TZpdPrintDlg* TBaseInvArtCDSFrame::CreatePrnDlg() { return Create<TInvArtPrintDlg>(nullptr); }
+
+TInvArtPrnTmpl* TBaseInvArtCDSFrame::CreateVoucherPrnTemplate() {
+  TAccCltApp* app = AccCltApp();
+  if (!app || !app->HasRight(FacPrintInvVouchers))
+    return nullptr;
+  try {
+    return TInvArtPrnTmpl::Make(nullptr);
+  } catch (const std::exception&) {
+    // The sheets print without their vouchers.
+    return nullptr;
+  }
+}
+
+void TBaseInvArtCDSFrame::btn_PrintClick(TObject*) {
+  TPrnTemplate* sheets = CreatePrnTemplate();
+  TPrnTemplate* vouchers = nullptr;
+  // Preview and background print take a template over and set it nil.
+  struct TemplateGuard {
+    TPrnTemplate*& t;
+    ~TemplateGuard() {
+      if (t)
+        t->Free();
+    }
+  } sheetsGuard{sheets}, vouchersGuard{vouchers};
+  PreparePrnTemplate(sheets);
+  auto* sheetTmpl = dynamic_cast<TBaseInvArtsPrnTmpl*>(sheets);
+  if (!sheetTmpl)
+    return;
+  TInvArtPrnTmpl* voucherTmpl = CreateVoucherPrnTemplate();
+  vouchers = voucherTmpl;
+  int result = mrCancel;
+  {
+    std::unique_ptr<TZpdPrintDlg, void (*)(TZpdPrintDlg*)> dlg(CreatePrnDlg(), [](TZpdPrintDlg* d) { d->Free(); });
+    auto* d = dynamic_cast<TInvArtPrintDlg*>(dlg.get());
+    if (!d)
+      return;
+    d->VoucherTmpl = voucherTmpl;
+    d->LoadSetup(this, sheets);
+    result = d->ShowModal();
+    if (result == mrCancel)
+      return;
+    d->ApplySetup(sheets);
+  }
+  const TInvPrnArtParams& p = sheetTmpl->Params;
+  const bool printVouchers = voucherTmpl && p.PrintArts;
+  if (printVouchers)
+    voucherTmpl->SetupFromSheets(*sheetTmpl);
+  for (TPrnTemplate** t : {&sheets, &vouchers}) {
+    if (!*t || (*t == sheets && !p.PrintInvArts) || (*t == vouchers && !printVouchers))
+      continue;
+    if (!(*t)->MainWindow)
+      (*t)->MainWindow = ParentForm;
+    // A preview docks under the screen that asked for it.
+    (*t)->Report->PreviewStandalone = false;
+    (*t)->Report->PreviewParentFrame = this;
+    RunPrnTemplate(*t, result);
+  }
+}

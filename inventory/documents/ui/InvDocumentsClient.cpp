@@ -1,5 +1,7 @@
 #include "inventory/documents/ui/InvDocumentsClient.h"
 
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
@@ -12,8 +14,10 @@
 #include "inventory/documents/ui/CountingInvArtsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtMultiTransEditor.h"
+#include "inventory/documents/ui/InvArtPrnTmpl.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
@@ -91,6 +95,16 @@ void registerInvDocumentsDefKinds() {
                                                  [] { return RequireCountingInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TClosingInvArtCDSFrame>({ClosingInvArtFormKind},
                                                 [] { return RequireClosingInvArtsDD().dd_InvArts; });
+  RegisterSheetDlgDefKinds();
+  // The sheets' accounting vouchers: their print, for the voucher editor,
+  // the sheets' print dialog, the print designer and the settings.
+  TDefKindRow vouchers;
+  vouchers.DataDef = [] { return ArtMD_DD_DM->dd_InvArt; };
+  vouchers.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TInvArtPrnTmpl::Make(owner); };
+  TDefKindHandlers::RegisterPrint(InvArtPrnKind, vouchers);
+  TModuleArtHooks::CreateInvArtPrnTmpl = [](TComponent* owner) -> TBaseArtPrnTmpl* {
+    return TInvArtPrnTmpl::Make(owner);
+  };
   registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
                            TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
                            XferInvArtFormKind, XferInvArtNFFormKind, AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind,

@@ -170,11 +170,10 @@ void TRcvInvArtCDSFrame::DoCreate() {
     return;
   if (tb_Detail && ts_InvTranses)
     tb_Detail->SetParent(ts_InvTranses);
-  // The free lines have their own page; its jump, find and order items
-  // wait for the editor's free-line handlers.
-  for (TToolButton* b : {btn_FreeOpp, btn_FTJump, btn_FTOrder})
-    if (b)
-      b->SetVisible(false);
+  // The free lines have their own page, with its jump and order menus.
+  if (btn_FreeOpp)
+    btn_FreeOpp->SetVisible(false);
+  makeFreeLineMenus();
   freeGrid_ = FreeOppTransesDSD ? FindGrid(FreeOppTransesDSD) : nullptr;
   if (btn_FTGridEdit)
     btn_FTGridEdit->SetDown(true);
@@ -401,7 +400,7 @@ void TRcvInvArtCDSFrame::btn_ConvertToCostArtClick(TObject*) {
 }
 
 void TRcvInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  constexpr quint16 kDel = 46, kEnter = 13, kIns = 45;
+  constexpr quint16 kDel = 46, kEnter = 13, kIns = 45, kF3 = 114;
   const bool inFree = freeGrid_ && (freeGrid_->Focused() || freeGrid_->EditorMode()) && !InvArtParams().SelectMode;
   if (inFree) {
     const unsigned mods = shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt));
@@ -414,6 +413,10 @@ void TRcvInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
       done = (btn_FTGridEdit && btn_FTGridEdit->Down()) ? false : ClickBarButton(tb_FreeTranses, btn_FTEditByDlg);
     else if (key == kEnter && mods == (1u << ssShift))
       done = ClickBarButton(tb_FreeTranses, btn_FTEditByDlg);
+    else if ((key == 'F' || key == 'G') && mods == (1u << ssCtrl))
+      done = clickFreeLineItem(key == 'F' ? mi_FTFind : mi_FTJump);
+    else if (key == kF3 && mods == 0)
+      done = clickFreeLineItem(mi_FTFindNext);
     if (done) {
       key = 0;
       return;

@@ -19,6 +19,8 @@
 #include <vector>
 
 class TPageControl;
+class TPopupMenu;
+class TMenuItem;
 class TTabSheet;
 class TToolBar;
 class TZfdDBGrid;
@@ -77,6 +79,10 @@ class TRcvInvArtCDSFrame : public TBaseInvArtCDSFrame {
   TPageControl* pc_Details = nullptr;
   TTabSheet *ts_InvTranses = nullptr, *ts_FreeTranses = nullptr;
   TToolBar* tb_FreeTranses = nullptr;
+  // The free lines' jump and order menus, made with the page.
+  TPopupMenu *FTJumpMenu = nullptr, *FTOrderMenu = nullptr;
+  TMenuItem *mi_FTJump = nullptr, *mi_FTFind = nullptr, *mi_FTFindNext = nullptr, *mi_FTOrderByIsCre = nullptr,
+            *mi_FTOrderByAcc = nullptr, *mi_FTOrder = nullptr, *mi_FTReorder = nullptr;
   TToolButton *btn_FTJump = nullptr, *btn_FTDelete = nullptr, *btn_FTInsert = nullptr, *btn_FTGridEdit = nullptr,
               *btn_FTEditByDlg = nullptr, *btn_FTOrder = nullptr, *btn_FTMoveUp = nullptr, *btn_FTMoveDown = nullptr;
 
@@ -109,12 +115,26 @@ class TRcvInvArtCDSFrame : public TBaseInvArtCDSFrame {
   void btn_FTInsertClick(TObject* Sender);
   void btn_FTGridEditClick(TObject* Sender);
   void mi_FreeOppClick(TObject* Sender);
+  // The free lines: the row number dialog, the search and its repeat, and
+  // their orders (debits before credits, by account code within each side,
+  // the user's own order, the rows renumbered as they stand).
+  void mi_FTJumpClick(TObject* Sender);
+  void mi_FTFindClick(TObject* Sender);
+  void mi_FTFindNextClick(TObject* Sender);
+  void mi_FTOrderByIsCreClick(TObject* Sender);
+  void mi_FTOrderByAccClick(TObject* Sender);
+  void mi_FTOrderClick(TObject* Sender);
+  void mi_FTReorderClick(TObject* Sender);
   void InvTransPricePartsCDSBeforeInsert(TDataSet* DataSet);
   void InvTransPricePartsCDSAfterInsert(TDataSet* DataSet);
   void InvTransPricePartsCDSBeforePost(TDataSet* DataSet);
 
  private:
   void applyFreeGridEdit();
+  void makeFreeLineMenus();
+  // Clicks a jump item of the free lines when its button is shown and
+  // enabled; answers whether it did.
+  bool clickFreeLineItem(TMenuItem* item);
   TClientDataSet *hookedParts_ = nullptr, *hookedRcvLines_ = nullptr;
   TZfdDBGrid* freeGrid_ = nullptr;
   std::unique_ptr<TOrvaDragDBGridObject> freeDrag_;

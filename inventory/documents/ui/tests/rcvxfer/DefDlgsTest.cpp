@@ -4,6 +4,10 @@
 // forward.
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsZfdDefDlg.h"
+#include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtsZfdDefDlg.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
 #include "ui/framework/ParentMainForm.h"
@@ -52,6 +56,35 @@ TEST_P(ZfdDefDlgs, TheDispatcherOpensEachKindsDialogWithItsPartCaptions) {
     EXPECT_EQ(again, count) << c.kind;
   }
   main->Free();
+}
+
+// The designable kinds of the receipt and issue header dialogs: each
+// kind's row names its definition and frame, and the frame the
+// designer's default form is made on is built over an editor of its own
+// and goes with it.
+TEST_P(ZfdDefDlgs, TheSheetDialogKindsGiveTheDesignerTheirFrames) {
+  RegisterSheetDlgDefKinds();
+  const struct {
+    int kind;
+    TDataDef* dataDef;
+    const TClassInfo* frame;
+  } cases[] = {
+      {343, RequireRcvInvArtsDD().dd_InvArts, &TBaseInvArtDlgFrame::StaticClassInfo()},
+      {354, RequireExtInvArtsDD().dd_InvArts, &TBaseInvArtDlgFrame::StaticClassInfo()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::FormDefs, c.kind);
+    ASSERT_TRUE(row && row->DataDef && row->FrameClass.Construct);
+    EXPECT_EQ(row->DataDef(), c.dataDef);
+    EXPECT_EQ(row->FrameClass.Class, c.frame);
+    EXPECT_FALSE(row->HasDetail);
+    TBaseCDSFrame* frame = row->FrameClass.Construct();
+    ASSERT_NE(frame, nullptr);
+    frame->AfterConstruction();
+    EXPECT_EQ(frame->ClassInfo(), c.frame);
+    frame->Free();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Local, ZfdDefDlgs, ::testing::Values(std::make_tuple(DbBackend::SQLite, AccRoad::Local)),

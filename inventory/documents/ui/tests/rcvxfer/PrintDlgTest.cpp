@@ -8,9 +8,11 @@
 #include <ostream>
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
 #include "inventory/documents/ui/InvArtPrintDlg.h"
+#include "inventory/documents/ui/InvArtPrnTmpl.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "report/ui/BandReport.h"
 #include "ui/framework/PrinterSetupFrame.h"
 
 #include <memory>
@@ -19,8 +21,9 @@ namespace {
 
 class InvArtPrint : public RcvXferEditor {
  protected:
-  // A saved receipt of one line on the shipped column set.
-  TRcvInvArtCDSFrame* savedReceipt() {
+  // A saved receipt of one line on the shipped column set (shipped with
+  // the first receipt only).
+  TRcvInvArtCDSFrame* savedReceipt(bool ship = true) {
     auto* f = dynamic_cast<TRcvInvArtCDSFrame*>(NewInvArt(0, rcv, false, EncodeDate(2024, 6, 1)));
     EXPECT_NE(f, nullptr);
     if (!f)
@@ -32,7 +35,8 @@ class InvArtPrint : public RcvXferEditor {
     gen->Post();
     addLine(f, 0, 6, 4200, 1, st12, mat, center);
     save(f);
-    shipPrints(f);
+    if (ship)
+      shipPrints(f);
     return f;
   }
   // The dialog loaded for the editor's sheet, with a voucher print or not.
@@ -71,8 +75,9 @@ class InvArtPrint : public RcvXferEditor {
   }
 };
 
-// The print button opens the sheets' dialog on its content page, without
-// the vouchers; with nothing to print it stays open with its message, then
+// The print button opens the sheets' dialog on its content page, the
+// vouchers offered but not chosen; with nothing to print it stays open with
+// its message, then
 // prints the sheet into the PDF file chosen on its printer page.
 TEST_P(InvArtPrint, ThePrintButtonPrintsTheSheetThroughItsDialog) {
   if (!cupsqueue::Ready())
@@ -102,8 +107,9 @@ TEST_P(InvArtPrint, ThePrintButtonPrintsTheSheetThroughItsDialog) {
         EXPECT_EQ(pages, (QStringList{u("محتوي"), u("شرايط"), u("ترتيب"), u("تنظيمات")}));
         EXPECT_FALSE(d->ContentFrame->cb_ProcessOpenning->Visible());
         EXPECT_FALSE(d->ContentFrame->cb_PrintArts->Checked());
-        EXPECT_FALSE(d->ContentFrame->cb_PrintArts->Enabled());
-        EXPECT_FALSE(d->InvArtPrnSetupFrame->cb_ArtMD->Visible());
+        // The voucher print stands beside the sheets, off until chosen.
+        EXPECT_TRUE(d->ContentFrame->cb_PrintArts->Enabled());
+        EXPECT_TRUE(d->InvArtPrnSetupFrame->cb_ArtMD->Visible());
         d->ContentFrame->cb_PrintInvArts->SetChecked(false);
         d->btn_Print->Click();
       })
@@ -128,6 +134,62 @@ TEST_P(InvArtPrint, ThePrintButtonPrintsTheSheetThroughItsDialog) {
   const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
   for (const QString& shown : {u("برگه ورود كالا"), u("پيچ"), QStringLiteral("4,200")})
     EXPECT_TRUE(text.contains(letters(shown))) << shown.toStdString() << "\n" << text.toStdString();
+  f->Free();
+}
+
+// With the right to print inventory vouchers the print button offers the
+// sheet's voucher beside it: printed alone it is the sheet's accounting
+// voucher on the column set shipped for it, and that voucher only.
+TEST_P(InvArtPrint, ThePrintButtonPrintsTheSheetsVoucher) {
+  if (!cupsqueue::Ready())
+    GTEST_SKIP() << "no test print queue";
+  TRcvInvArtCDSFrame* other = savedReceipt();
+  ASSERT_NE(other, nullptr);
+  other->Free();
+  TRcvInvArtCDSFrame* f = savedReceipt(false);
+  ASSERT_NE(f, nullptr);
+  const int artKey = f->DynCDS->FieldByName(QStringLiteral("art_Key"))->AsInteger();
+  const int num =
+      int(conn->scalar(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(artKey)}).toInt());
+  ASSERT_GT(num, 1) << "the second receipt's voucher";
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  Finally noAnalyzer{[] { SetPrnPageAnalyzer(nullptr); }};
+  const QString pdf = testkit::tempDir() + QStringLiteral("/receipt-voucher.pdf");
+  QFile::remove(pdf);
+  SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+  Finally noChooser{[] { SetPrintFileChooser({}); }};
+  bool offered = false;
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TInvArtPrintDlg*>(form);
+    if (!d)
+      return form->SetModalResult(mrCancel);
+    offered = d->ContentFrame->cb_PrintArts->Enabled() && d->InvArtPrnSetupFrame->cb_ArtMD->Visible();
+    ASSERT_NE(d->VoucherTmpl, nullptr);
+    EXPECT_EQ(d->VoucherTmpl->TargetKind(), InvArtPrnKind);
+    EXPECT_LT(d->VoucherTmpl->TargetMDNum(), 0) << "the shipped column set";
+    d->ContentFrame->cb_PrintInvArts->SetChecked(false);
+    d->ContentFrame->cb_PrintArts->SetChecked(true);
+    TPrinterSetupFrame* setup = d->PrnSetupFrame;
+    setup->cb_Printers->SetItemIndex(
+        int(setup->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
+    setup->cb_PrintersChange(setup->cb_Printers);
+    setup->cb_PrintToFile->SetChecked(true);
+    setup->btn_BrowseClick(setup->btn_Browse);
+    d->btn_Print->Click();
+  });
+  f->btn_PrintClick(f->btn_Print);
+  EXPECT_TRUE(offered) << "no voucher print beside the sheet";
+  EXPECT_EQ(steps.Messages, QStringList());
+  ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
+  const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  // One voucher, the sheet's: its number and date.
+  const QString numCaption = letters(u("شماره سند در تمام بخشها"));
+  EXPECT_EQ(text.count(numCaption), 1) << text.toStdString();
+  EXPECT_TRUE(text.contains(numCaption + QString::number(num))) << num << "\n" << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("1403/03/12"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(letters(u("سند انبار")))) << text.toStdString();
+  EXPECT_FALSE(text.contains(letters(u("برگه ورود كالا")))) << "the sheet was printed too\n" << text.toStdString();
   f->Free();
 }
 

@@ -4,9 +4,19 @@
 // the save, a saved sheet read back, the free lines' page, and the cost
 // document's button.
 #include <ostream>
+#include "accounting/vouchers/ui/DocDetMngr.h"
+#include "controls/ZfdBaseEdit.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/RecNumLocateDlg.h"
+#include "ui/framework/SearchDlg.h"
+
+#include <algorithm>
 
 #include <QLocale>
 
@@ -160,6 +170,149 @@ TEST_P(RcvEditor, TheSaveCreditsTheCounterpartiesAndKeepsThePriceParts) {
   EXPECT_EQ(f->FreeOppTransesCDS()->RecordCount(), 1);
   ASSERT_NE(f->FreeLinesGrid(), nullptr);
   EXPECT_TRUE(f->ts_FreeTranses->TabVisible());
+  f->Free();
+}
+
+// The free lines' page: the orders debits before credits and by account
+// within each side (ties in their order, the same order numbers given out
+// again, an ordered page said so and left alone), the renumbering, the jump
+// to a row number and the search with its repeat.
+TEST_P(RcvEditor, TheFreeLinesAreOrderedJumpedAndSearched) {
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  const int low = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "cash"}});
+  TClientDataSet* free = f->FreeOppTransesCDS();
+  ASSERT_NE(free, nullptr);
+  // "cre10" is the credit of 10 on the stock account (3), "deb20" the
+  // debit of 20 on cash (1); each described by its name.
+  const struct {
+    const char* name;
+    int account;
+    const char* side;
+    int amount;
+  } rows[] = {{"cre10", acc, "tr_Cre", 10},
+              {"deb20", low, "tr_Deb", 20},
+              {"deb30", acc, "tr_Deb", 30},
+              {"cre40", low, "tr_Cre", 40},
+              {"deb50", acc, "tr_Deb", 50}};
+  for (const auto& r : rows) {
+    free->Append();
+    set(free, "tr_AccKey", r.account);
+    set(free, r.side, money(r.amount));
+    set(free, "tr_Desc", QString::fromLatin1(r.name));
+    free->Post();
+  }
+  ASSERT_EQ(free->RecordCount(), 5);
+  // In the table's order, 1,024 apart.
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    ASSERT_TRUE(free->Locate(QStringLiteral("tr_Desc"), QString::fromLatin1(rows[i].name), {}));
+    free->Edit();
+    set(free, "tr_Order", int(1024 * (i + 1)));
+    free->Post();
+  }
+  const auto shown = [&] {
+    QStringList out;
+    for (free->First(); !free->Eof(); free->Next())
+      out << free->FieldByName(QStringLiteral("tr_Desc"))->AsString();
+    return out;
+  };
+  const auto orders = [&] {
+    std::vector<int> out;
+    for (free->First(); !free->Eof(); free->Next())
+      out.push_back(free->FieldByName(QStringLiteral("tr_Order"))->AsInteger());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<int> given = orders();
+  ASSERT_NE(f->mi_FTOrderByIsCre, nullptr);
+  const struct {
+    const char* what;
+    TMenuItem* item;
+    TModalResult answer;
+    QStringList after;
+    bool alreadySorted;
+  } cases[] = {
+      {"by side, refused", f->mi_FTOrderByIsCre, mrNo, {"cre10", "deb20", "deb30", "cre40", "deb50"}, false},
+      {"by side", f->mi_FTOrderByIsCre, mrYes, {"deb20", "deb30", "deb50", "cre10", "cre40"}, false},
+      {"by side again", f->mi_FTOrderByIsCre, mrYes, {"deb20", "deb30", "deb50", "cre10", "cre40"}, true},
+      {"by account within each side", f->mi_FTOrderByAcc, mrYes, {"deb20", "deb30", "deb50", "cre40", "cre10"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModalSteps steps;
+    if (!c.alreadySorted)
+      steps.Answer(c.answer);
+    else
+      steps.Answer(mrOk);
+    c.item->Click();
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_EQ(steps.Messages.first(), c.alreadySorted ? u(SDocAlreadySorted) : u(SDocConfirmSort));
+    EXPECT_EQ(shown(), c.after);
+    EXPECT_EQ(orders(), given) << "the order numbers are the lines' own";
+  }
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    f->mi_FTReorder->Click();
+    EXPECT_EQ(steps.Messages, QStringList{u(SDocConfirmRenumber)});
+    EXPECT_EQ(shown(), (QStringList{"deb20", "deb30", "deb50", "cre40", "cre10"}));
+  }
+  const struct {
+    int from;
+    bool relative;
+    int count;  // negative: the second choice of the page
+    int to;
+  } jumps[] = {{1, false, 3, 3}, {1, false, -1, 5}, {5, true, -2, 3}, {2, true, 1, 3}};
+  for (const auto& c : jumps) {
+    free->SetRecNo(c.from);
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TRecNumLocateDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->PageCtrl->SetActivePage(c.relative ? d->ts_JumpRel : d->ts_JumpAbs);
+      (c.relative ? d->edt_Jump : d->edt_RecNum)->SetAsInteger(std::abs(c.count));
+      (c.relative ? d->rg_JumpType : d->rg_CountType)->SetItemIndex(c.count < 0 ? 1 : 0);
+      form->SetModalResult(mrOk);
+    });
+    f->btn_FTJump->Click();
+    EXPECT_EQ(free->RecNo(), c.to) << c.from << (c.relative ? " by " : " to ") << c.count;
+  }
+  free->First();
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TSearchDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      ASSERT_NE(d->SelectedField(), nullptr);
+      EXPECT_EQ(d->SelectedField()->FieldName, QStringLiteral("tr_Desc"));
+      d->edt_SearchStr->SetText(QStringLiteral("cre"));
+      form->SetModalResult(mrOk);
+    });
+    f->mi_FTFind->Click();
+  }
+  EXPECT_EQ(free->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("cre40"));
+  {
+    ModalSteps quiet;
+    f->mi_FTFindNext->Click();
+  }
+  EXPECT_EQ(free->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("cre10"));
+  // Saved in the order shown; the order items then wait for an editable
+  // sheet.
+  save(f);
+  ASSERT_TRUE(f->IsReadOnly());
+  QStringList stored;
+  auto cur = conn->query(QStringLiteral("select tr_Desc from _Transes where tr_OrgArtKey = ? and tr_InvKind is null "
+                                        "order by tr_Order"),
+                         {DbValue(artOf(sheetKeyOf(f)))});
+  while (cur->next())
+    stored << cur->value(0).toString();
+  cur.reset();
+  EXPECT_EQ(stored, (QStringList{"deb20", "deb30", "deb50", "cre40", "cre10"}));
+  {
+    ModalSteps none;
+    f->mi_FTOrderByIsCre->Click();
+    EXPECT_TRUE(none.Messages.isEmpty());
+  }
   f->Free();
 }
 

@@ -1,12 +1,20 @@
 // The sheet editor's dialog frames on the issue editor: the new sheet's
 // header dialog and its view/edit button, the free counterparty lines'
 // buttons by the user's use of inventory, and the free-line dialog's close.
+#include "accounting/vouchers/ui/DocDetMngr.h"
+#include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ShowException.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/RecNumLocateDlg.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -188,6 +196,63 @@ TEST_P(SheetDialogs, TheFreeLineDialogDropsAnInsertOnCancelAndPostsOtherwise) {
   EXPECT_EQ(free->RecordCount(), before + 1);
   lines->UpdateOnIdle();
   EXPECT_EQ(lines->btn_Delete->Hint(), u(SFreeLineDeleteOne) + QStringLiteral(" (Ctrl+Del)"));
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// The free-lines frame's order, move and jump act on the sheet's free
+// lines: debits before credits after the question, a line moved down, the
+// row number dialog's row made current.
+TEST_P(SheetDialogs, TheFreeLinesFrameOrdersMovesAndJumpsTheFreeLines) {
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  f->ToggleEditMode();
+  TFreeOppTransesCDSFrame* lines = f->FreeOppTransesFrame();
+  ASSERT_NE(lines, nullptr);
+  TClientDataSet* free = f->FreeOppTransesCDS();
+  ASSERT_NE(free, nullptr);
+  ASSERT_EQ(free->RecordCount(), 0);
+  int order = 0;
+  for (const auto& [name, side] :
+       {std::pair{"cre", "tr_Cre"}, std::pair{"deb", "tr_Deb"}, std::pair{"deb2", "tr_Deb"}}) {
+    free->Append();
+    free->FieldByName(QStringLiteral("tr_AccKey"))->SetAsInteger(acc);
+    free->FieldByName(QString::fromLatin1(side))->SetAsInteger(7);
+    free->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(QString::fromLatin1(name));
+    free->FieldByName(QStringLiteral("tr_Order"))->SetAsInteger(order += 1024);
+    free->Post();
+  }
+  const auto shown = [free] {
+    QStringList out;
+    for (free->First(); !free->Eof(); free->Next())
+      out << free->FieldByName(QStringLiteral("tr_Desc"))->AsString();
+    return out;
+  };
+  ASSERT_EQ(shown(), (QStringList{"cre", "deb", "deb2"}));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    lines->mi_OrderByIsCre->Click();
+    EXPECT_EQ(steps.Messages, QStringList{u(SDocConfirmSort)});
+  }
+  EXPECT_EQ(shown(), (QStringList{"deb", "deb2", "cre"}));
+  free->First();
+  lines->btn_MoveDown->Click();
+  EXPECT_EQ(shown(), (QStringList{"deb2", "deb", "cre"}));
+  free->First();
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TRecNumLocateDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->PageCtrl->SetActivePage(d->ts_JumpAbs);
+      d->edt_RecNum->SetAsInteger(3);
+      d->rg_CountType->SetItemIndex(0);
+      form->SetModalResult(mrOk);
+    });
+    lines->btn_Jump->Click();
+  }
+  EXPECT_EQ(free->RecNo(), 3);
+  EXPECT_EQ(free->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("cre"));
   f->CancelUpdates(true);
   f->Free();
 }
