@@ -9,6 +9,7 @@
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
+#include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -115,6 +116,8 @@ void TMatTransCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
   const int kind = AggKind();
   t->SetDataDefs(FormSettingIndex(kind), DataDefOfKind(kind), DetailOfKind(kind));
 }
+
+TZpdPrintDlg* TMatTransCDSFrame::CreatePrnDlg() { return Create<TMatTransPrnDlg>(nullptr); }
 
 void TMatTransCDSFrame::SetMode(int aggKind) {
   TInvTransMDRepParams& p = GetParams();

@@ -37,6 +37,7 @@ class TMatTransCDSFrame : public TInvTransMDRepCDSFrame {
   // The print of every goods item of the ranges, with this card's choices.
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
 
   // The definitions and tree image of a kind.

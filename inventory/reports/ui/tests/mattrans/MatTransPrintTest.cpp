@@ -5,6 +5,10 @@
 // print without values; the export into a prepared workbook read back by
 // openpyxl; the facilities the template needs.
 #include "client/Settings.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/DataSetDef.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/tests/mattrans/MatTransFixture.h"
 #include "platform/sheet/XlsxEditor.h"
@@ -15,6 +19,7 @@
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/PageAnalyzer.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/XLExport.h"
 
 #include <QFile>
@@ -273,6 +278,90 @@ TEST_P(MatTransPrint, TheExportFillsTheCardsTablesWithTheRunningSums) {
       ++r;
     }
   EXPECT_TRUE(value("Lines", QStringLiteral("B%1").arg(r)).isNull()) << "no rows of the item without lines";
+}
+
+// The card's print button: the dialog offers the card's goods, the user
+// widens the range to 71-73 with empty items hidden and a page for each,
+// and the file printed holds alpha's and beta's pages.
+TEST_P(MatTransPrint, TheCardsPrintButtonPrintsTheChosenRange) {
+  storeColumnSet();
+  TMatTransCDSFrame* f = open(gA, 0, 3, true);
+  const QString pdf = testkit::tempDir() + QStringLiteral("/mattrans-dlg.pdf");
+  QFile::remove(pdf);
+  SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+  bool seen = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TMatTransPrnDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      seen = true;
+      TMatMDRepPrnContentFrame* c = d->ContentFrame;
+      EXPECT_EQ(c->edt_StCode->GetCode(), QStringLiteral("71"));
+      EXPECT_EQ(c->edt_EndCode->GetCode(), QStringLiteral("71"));
+      c->edt_EndCode->SetCode(QStringLiteral("73"));
+      c->cb_HideEmptyMats->SetChecked(true);
+      c->cb_EachMatInNewPage->SetChecked(true);
+      c->UpdateControls();
+      TPrinterSetupFrame* p = d->PrnSetupFrame;
+      p->cb_Printers->SetItemIndex(int(p->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
+      p->cb_PrintersChange(p->cb_Printers);
+      p->cb_PrintToFile->SetChecked(true);
+      p->cb_PrintToFileClick(p->cb_PrintToFile);
+      p->btn_BrowseClick(nullptr);
+      d->btn_Print->Click();
+    });
+    f->btn_PrintClick(nullptr);
+  }
+  SetPrintFileChooser({});
+  ASSERT_TRUE(seen);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+    pages.removeLast();
+  ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
+  EXPECT_TRUE(pages[0].contains(QLatin1String("alpha")));
+  EXPECT_TRUE(pages[1].contains(QLatin1String("beta")));
+  EXPECT_FALSE(pages.join(QString()).contains(QLatin1String("gamma")));
+  // The card itself still shows its one item.
+  EXPECT_EQ(f->MatParams().MatMaster().MstKey, gA);
+}
+
+// The content page refuses a level outside 1-20, a start code after the
+// end code and an indent outside 0-50 mm, each with its message; the
+// limits themselves pass.
+TEST_P(MatTransPrint, TheContentPageRefusesBadEntries) {
+  storeColumnSet();
+  TMatTransCDSFrame* f = open(gA, 0, 3, true);
+  struct Case {
+    const char *st, *end;
+    int level;
+    double indent;
+    QString message;
+  };
+  const Case cases[] = {
+      {"71", "73", 0, 12, mtFa(SMatLevelRange)},
+      {"71", "73", 21, 12, mtFa(SMatLevelRange)},
+      {"73", "71", 1, 12, mtFa(SMatCodeRangeOrder)},
+      {"71", "73", 1, 50.5, QStringLiteral("ميزان فرورفتگي بايد بين 0 و 50 ميليمتر باشد.")},
+      {"71", "73", 20, 50, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    auto* t = static_cast<TMatTransPrnTmpl*>(f->CreatePrnTemplate());
+    f->PreparePrnTemplate(t);
+    auto* d = static_cast<TMatTransPrnDlg*>(f->CreatePrnDlg());
+    d->LoadSetup(f, t);
+    d->ContentFrame->edt_StCode->SetCode(QLatin1String(c.st));
+    d->ContentFrame->edt_EndCode->SetCode(QLatin1String(c.end));
+    d->ContentFrame->cb_LedgerMode->SetItemIndex(1);
+    d->ContentFrame->UpdateControls();
+    d->ContentFrame->edt_LevelNum->SetAsInteger(c.level);
+    d->ContentFrame->edt_CreLineIndent->SetAsFloat(c.indent);
+    EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), c.message);
+    d->Free();
+    t->Free();
+  }
 }
 
 VIVUR_ACC_ROADS(MatTransPrint);
