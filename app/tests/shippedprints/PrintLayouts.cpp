@@ -17,24 +17,24 @@
 #include "client/Settings.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/reports/ui/WAggedRepPrnTmpl.h"
+#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
+#include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/WMstOURepCDSFrame.h"
+#include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WWRRecCDSFrame.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
-#include "payroll/definitions/WDefsShippedForms.h"
-#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
-#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
-#include "payroll/reports/ui/WMainRecCDSFrame.h"
-#include "payroll/reports/ui/WAggedRepPrnTmpl.h"
-#include "payroll/reports/ui/WMainRepPrnTmpl.h"
-#include "payroll/reports/ui/WMstOURepCDSFrame.h"
-#include "payroll/reports/ui/WPayBillCDSFrame.h"
-#include "payroll/reports/ui/WWRRecCDSFrame.h"
-#include "payroll/runtime/ui/WDDMngr.h"
-#include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
-#include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Graphics.h"
@@ -493,10 +493,9 @@ const std::vector<TPrintLayout>& PrintLayouts() {
         {"iart_InvArtKindName", 50}, {"iart_Num", 30}, {"art_Date", 30}, {"iart_StockName", 50}};
     // The kind prints by its name, the longest of them (a counter line's
     // kind) on one line.
-    const std::vector<TPrintColumn> sheetLines = {{"tr_DisplayOrder", 12, "رديف"}, {"itr_TransKind", 50},
-                                                  {"itr_MatCode", 24},            {"itr_MatName", 36},
-                                                  {"itr_StockName", 28},          {"itr_Amount", 22},
-                                                  {"itr_Price", 26}};
+    const std::vector<TPrintColumn> sheetLines = {
+        {"tr_DisplayOrder", 12, "رديف"}, {"itr_TransKind", 50}, {"itr_MatCode", 24}, {"itr_MatName", 36},
+        {"itr_StockName", 28},           {"itr_Amount", 22},    {"itr_Price", 26}};
     const std::vector<TPrintColumn> entityHeader = {{"cfcap_Code", 40}, {"cfcap_Name", 80}};
     const std::vector<TPrintColumn> dueLedgerLines = {{"tr_DueDate", 20},  {"art_CalcNum", 14}, {"tr_Desc", 52},
                                                       {"tr_Deb", 24},      {"tr_Cre", 24},      {"tr_RemDebPos", 26},
@@ -868,6 +867,85 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iak_OName", 50},
           {"iak_DefaultSeries", 24},
           {"iak_PositionInMenu", 26}}},
+        // The goods card: each goods item over its lines, its summed rows
+        // or its periods with the running remainders; the quantity-only
+        // forms without the values.
+        {412,
+         "inventory/documents",
+         "MatTrans",
+         "عمليات كالا",
+         registered(412),
+         {{"mat_Code", 30}, {"mat_Name", 80}},
+         {{"art_Date", 20},
+          {"tr_Desc", 42},
+          {"itr_DebAmount", 18},
+          {"itr_CreAmount", 18},
+          {"itr_DebRemAmount", 20},
+          {"itr_DebPrice", 22},
+          {"itr_CrePrice", 22},
+          {"itr_DebRemPrice", 26}}},
+        {413,
+         "inventory/documents",
+         "MatAggedTrans",
+         "خلاصه عمليات كالا",
+         registered(413),
+         {{"mat_Code", 30}, {"mat_Name", 80}},
+         {{"itr_AggCode", 24},
+          {"itr_AggName", 46},
+          {"itr_DebAmount", 18},
+          {"itr_CreAmount", 18},
+          {"itr_DebRemAmount", 20},
+          {"itr_DebPrice", 20},
+          {"itr_CrePrice", 20},
+          {"itr_DebRemPrice", 22}}},
+        {414,
+         "inventory/documents",
+         "MatDateLedger",
+         "خلاصه عمليات يك كالا",
+         registered(414),
+         {{"mat_Code", 30}, {"mat_Name", 80}},
+         {{"dl_StDate", 20},
+          {"dl_EndDate", 20},
+          {"itr_DebAmount", 20},
+          {"itr_CreAmount", 20},
+          {"itr_DebRemAmount", 22},
+          {"itr_DebPrice", 28},
+          {"itr_CrePrice", 28},
+          {"itr_DebRemPrice", 30}}},
+        {424,
+         "inventory/documents",
+         "MatTransNF",
+         "عمليات كالا",
+         registered(424),
+         {{"mat_Code", 30}, {"mat_Name", 80}},
+         {{"art_Date", 24},
+          {"iart_InvArtKindName", 40},
+          {"tr_Desc", 64},
+          {"itr_DebAmount", 20},
+          {"itr_CreAmount", 20},
+          {"itr_DebRemAmount", 22}}},
+        {425,
+         "inventory/documents",
+         "MatAggedTransNF",
+         "خلاصه عمليات كالا",
+         registered(425),
+         {{"mat_Code", 30}, {"mat_Name", 80}},
+         {{"itr_AggCode", 30},
+          {"itr_AggName", 90},
+          {"itr_DebAmount", 22},
+          {"itr_CreAmount", 22},
+          {"itr_DebRemAmount", 24}}},
+        {426,
+         "inventory/documents",
+         "MatDateLedgerNF",
+         "خلاصه عمليات يك كالا",
+         registered(426),
+         {{"mat_Code", 30}, {"mat_Name", 80}},
+         {{"dl_StDate", 30},
+          {"dl_EndDate", 30},
+          {"itr_DebAmount", 40},
+          {"itr_CreAmount", 40},
+          {"itr_DebRemAmount", 48}}},
         // The temporary receipt: each sheet's header over its lines.
         {899,
          "inventory/tempreceipts",
