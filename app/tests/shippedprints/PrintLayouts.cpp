@@ -17,24 +17,24 @@
 #include "client/Settings.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
-#include "payroll/definitions/WDefsShippedForms.h"
-#include "payroll/reports/ui/WAggedRepPrnTmpl.h"
-#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
-#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
-#include "payroll/reports/ui/WMainRecCDSFrame.h"
-#include "payroll/reports/ui/WMainRepPrnTmpl.h"
-#include "payroll/reports/ui/WMstOURepCDSFrame.h"
-#include "payroll/reports/ui/WPayBillCDSFrame.h"
-#include "payroll/reports/ui/WWRRecCDSFrame.h"
-#include "payroll/runtime/ui/WDDMngr.h"
-#include "payroll/screens/ui/WDataPatDD_DM.h"
-#include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixImagesCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
+#include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/reports/ui/WFixMainRepCDSFrame.h"
+#include "payroll/reports/ui/WMainBPRepCDSFrame.h"
+#include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WAggedRepPrnTmpl.h"
+#include "payroll/reports/ui/WMainRepPrnTmpl.h"
+#include "payroll/reports/ui/WMstOURepCDSFrame.h"
+#include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WWRRecCDSFrame.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
+#include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Graphics.h"
@@ -493,9 +493,10 @@ const std::vector<TPrintLayout>& PrintLayouts() {
         {"iart_InvArtKindName", 50}, {"iart_Num", 30}, {"art_Date", 30}, {"iart_StockName", 50}};
     // The kind prints by its name, the longest of them (a counter line's
     // kind) on one line.
-    const std::vector<TPrintColumn> sheetLines = {
-        {"tr_DisplayOrder", 12, "رديف"}, {"itr_TransKind", 50}, {"itr_MatCode", 24}, {"itr_MatName", 36},
-        {"itr_StockName", 28},           {"itr_Amount", 22},    {"itr_Price", 26}};
+    const std::vector<TPrintColumn> sheetLines = {{"tr_DisplayOrder", 12, "رديف"}, {"itr_TransKind", 50},
+                                                  {"itr_MatCode", 24},            {"itr_MatName", 36},
+                                                  {"itr_StockName", 28},          {"itr_Amount", 22},
+                                                  {"itr_Price", 26}};
     const std::vector<TPrintColumn> entityHeader = {{"cfcap_Code", 40}, {"cfcap_Name", 80}};
     const std::vector<TPrintColumn> dueLedgerLines = {{"tr_DueDate", 20},  {"art_CalcNum", 14}, {"tr_Desc", 52},
                                                       {"tr_Deb", 24},      {"tr_Cre", 24},      {"tr_RemDebPos", 26},
