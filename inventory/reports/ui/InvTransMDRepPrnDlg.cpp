@@ -35,7 +35,8 @@ VIVUR_DEFINE_CLASS(TMatTransPrnDlg, TInvTransMDRepPrnDlg, nullptr, [](TClassBuil
 namespace {
 
 constexpr int kItpWidth = 620;
-constexpr int kItpContentHeight = 250;
+// The goods content frame's own design and the totals below it.
+constexpr int kItpContentWidth = 420, kItpContentHeight = 220, kItpTotalsHeight = 260;
 
 int itpColumnSetOf(int formIndex) {
   TAccCltApp* a = AccCltApp();
