@@ -49,8 +49,11 @@ int itpColumnSetOf(int formIndex) {
 
 void TInvTransMDRepPrnDlg::build(int contentHeight) {
   ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
-  AggedTransFrame =
-      PlaceControl<TInvAggedTransParamsFrame>(this, ts_Content, "AggedTransFrame", 0, contentHeight, kItpWidth, 260);
+  // Room for the content, the totals and the dialog's buttons.
+  SetClientWidth(std::max(ClientWidth(), kItpWidth + 30));
+  SetClientHeight(std::max(ClientHeight(), contentHeight + kItpTotalsHeight + 110));
+  AggedTransFrame = PlaceControl<TInvAggedTransParamsFrame>(this, ts_Content, "AggedTransFrame", 0, contentHeight,
+                                                            kItpWidth, kItpTotalsHeight);
   if (AggedTransFrame->cb_AggKind) {
     auto own = AggedTransFrame->cb_AggKind->OnChange;
     AggedTransFrame->cb_AggKind->OnChange = [this, own](TObject* s) {
@@ -175,9 +178,9 @@ void TInvTransMDRepPrnDlg::SetExcelMode() {
 void TMatTransPrnDlg::AfterConstruction() {
   TInvTransMDRepPrnDlg::AfterConstruction();
   SetCaption(QStringLiteral("چاپ عمليات كالا"));
-  build(kItpContentHeight + 12);
-  ContentFrame =
-      PlaceControl<TMatMDRepPrnContentFrame>(this, ts_Content, "ContentFrame", 0, 0, kItpWidth, kItpContentHeight + 10);
+  build(kItpContentHeight + 2);
+  ContentFrame = PlaceControl<TMatMDRepPrnContentFrame>(this, ts_Content, "ContentFrame", kItpWidth - kItpContentWidth,
+                                                        0, kItpContentWidth, kItpContentHeight);
 }
 
 int TMatTransPrnDlg::FormSettingIndex(int aggKind) const { return TMatTransCDSFrame::FormIndexOfKind(aggKind); }
