@@ -234,50 +234,62 @@ TEST_P(MatTransPrint, MoneyAndTheTemplateFollowTheFacilities) {
 
 // The export fills the tables named after the goods card's definition:
 // the goods of the range, under each its rows with the running sums an
-// independent sum gives, and the parameters' table.
+// independent sum gives, and the parameters' table; the values only for a
+// user who may see them.
 TEST_P(MatTransPrint, TheExportFillsTheCardsTablesWithTheRunningSums) {
   VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
-  const QString path = testkit::tempDir() + QStringLiteral("/mattrans.xlsx");
-  ASSERT_EQ(sheettest::RunPython(QString::fromUtf8(kMatTransBook), {path}), QString());
-  {
-    TXlsxEditor book;
-    book.Open(path);
-    auto x = TMatTransPrnTmpl::CreateForExcel(RequireInvTransRepDD().dd_MatTranses, book.Tables());
-    auto* t = static_cast<TMatTransPrnTmpl*>(x->Template);
-    setUp(t, false);
-    t->PrepareQuery();
-    x->XL_Export({});
-    book.Save();
-  }
-  const QJsonObject book = sheettest::ReadWorkbook(path);
-  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
-  QStringList tables;
-  QMap<QString, QJsonObject> cells;
-  for (const QJsonValue& sv : book[QStringLiteral("sheets")].toArray()) {
-    const QJsonObject sheet = sv.toObject();
-    for (const QJsonValue& tv : sheet[QStringLiteral("tables")].toArray())
-      tables << tv.toObject()[QStringLiteral("name")].toString();
-    cells[sheet[QStringLiteral("title")].toString()] = sheet[QStringLiteral("cells")].toObject();
-  }
-  EXPECT_EQ(tables, (QStringList{"OrvaITRMatList", "OrvaITRMatListDet", "OrvaITRMatListP"}));
-  auto value = [&](const char* sheet, const QString& cell) {
-    return cells[QString::fromLatin1(sheet)][cell].toObject()[QStringLiteral("value")].toVariant();
-  };
-  // The goods of the range in code order, the item without lines too.
-  const char* codes[] = {"71", "72", "73"};
-  for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(value("Mats", QStringLiteral("B%1").arg(i + 2)).toString(), QLatin1String(codes[i]));
-  // Rows under their goods (1 and 2) in order, amounts as the print shows them.
-  int r = 2;
-  for (const auto& [master, mat] : {std::pair{1, gA}, std::pair{2, gB}})
-    for (const TRow& row : runningOf(mat)) {
-      SCOPED_TRACE(row.desc.toStdString());
-      EXPECT_EQ(value("Lines", QStringLiteral("B%1").arg(r)).toInt(), master);
-      EXPECT_EQ(Currency(value("Lines", QStringLiteral("D%1").arg(r)).toDouble()), row.qty);
-      EXPECT_EQ(Currency(value("Lines", QStringLiteral("E%1").arg(r)).toDouble()), row.value);
-      ++r;
+  // A user without the monetary inventory reports gets the quantities and
+  // empty value cells.
+  for (const bool money : {true, false}) {
+    SCOPED_TRACE(money ? "with values" : "quantity-only");
+    if (!money)
+      withoutFacilities({FacInvMonetaryReps});
+    const QString path = testkit::tempDir() + QStringLiteral("/mattrans.xlsx");
+    ASSERT_EQ(sheettest::RunPython(QString::fromUtf8(kMatTransBook), {path}), QString());
+    {
+      TXlsxEditor book;
+      book.Open(path);
+      auto x = TMatTransPrnTmpl::CreateForExcel(RequireInvTransRepDD().dd_MatTranses, book.Tables());
+      auto* t = static_cast<TMatTransPrnTmpl*>(x->Template);
+      setUp(t, false);
+      t->PrepareQuery();
+      x->XL_Export({});
+      book.Save();
     }
-  EXPECT_TRUE(value("Lines", QStringLiteral("B%1").arg(r)).isNull()) << "no rows of the item without lines";
+    const QJsonObject book = sheettest::ReadWorkbook(path);
+    ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+    QStringList tables;
+    QMap<QString, QJsonObject> cells;
+    for (const QJsonValue& sv : book[QStringLiteral("sheets")].toArray()) {
+      const QJsonObject sheet = sv.toObject();
+      for (const QJsonValue& tv : sheet[QStringLiteral("tables")].toArray())
+        tables << tv.toObject()[QStringLiteral("name")].toString();
+      cells[sheet[QStringLiteral("title")].toString()] = sheet[QStringLiteral("cells")].toObject();
+    }
+    EXPECT_EQ(tables, (QStringList{"OrvaITRMatList", "OrvaITRMatListDet", "OrvaITRMatListP"}));
+    auto value = [&](const char* sheet, const QString& cell) {
+      return cells[QString::fromLatin1(sheet)][cell].toObject()[QStringLiteral("value")].toVariant();
+    };
+    // The goods of the range in code order, the item without lines too.
+    const char* codes[] = {"71", "72", "73"};
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(value("Mats", QStringLiteral("B%1").arg(i + 2)).toString(), QLatin1String(codes[i]));
+    // Rows under their goods (1 and 2) in order, amounts as the print shows them.
+    int r = 2;
+    for (const auto& [master, mat] : {std::pair{1, gA}, std::pair{2, gB}})
+      for (const TRow& row : runningOf(mat)) {
+        SCOPED_TRACE(row.desc.toStdString());
+        EXPECT_EQ(value("Lines", QStringLiteral("B%1").arg(r)).toInt(), master);
+        EXPECT_EQ(Currency(value("Lines", QStringLiteral("D%1").arg(r)).toDouble()), row.qty);
+        const QVariant cell = value("Lines", QStringLiteral("E%1").arg(r));
+        if (money)
+          EXPECT_EQ(Currency(cell.toDouble()), row.value);
+        else
+          EXPECT_TRUE(cell.toString().isEmpty()) << cell.toString().toStdString();
+        ++r;
+      }
+    EXPECT_TRUE(value("Lines", QStringLiteral("B%1").arg(r)).isNull()) << "no rows of the item without lines";
+  }
 }
 
 // The card's print button: the dialog offers the card's goods, the user
