@@ -1,19 +1,29 @@
 // The goods card on a fresh data folder and over vivur-server: a unit and
 // a goods item made through their screens, then the card from the main
 // window's menu after its dialog, the goods code typed: the item's name
-// over an empty grid with Persian column titles; the goods summary from
-// the menu is a card of its own.
+// over an empty grid with Persian column titles, printed from the card
+// with its shipped column set; the goods summary from the menu is a card
+// of its own.
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
+#include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "platform/data/Field.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/main/MainForm.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -133,6 +143,44 @@ TEST_P(InvMatTransRoadTest, TheGoodsCardOpensFromTheMenu) {
   ASSERT_FALSE(titles.isEmpty());
   for (const QString& t : titles)
     EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
+
+  ROAD_STEP("goods card: Ctrl+P prints the item with the shipped column set");
+  if (!cupsqueue::Ready()) {
+    std::fprintf(stderr, "[road] left out: the goods card's print (no test print queue)\n");
+  } else {
+    const QString pdf = Folder() + QStringLiteral("/goodscard.pdf");
+    SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+    bool printAsked = false;
+    Answer([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TMatTransPrnDlg*>(f);
+      if (!d) {
+        ADD_FAILURE() << "not the goods card's print dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      printAsked = true;
+      // The item has no lines yet: the user lets empty items print.
+      auto* hide = dynamic_cast<QWidget*>(d->ContentFrame->cb_HideEmptyMats);
+      ASSERT_NE(hide, nullptr);
+      if (d->ContentFrame->cb_HideEmptyMats->Checked()) {
+        Focus(hide);
+        Press(Qt::Key_Space);
+      }
+      EXPECT_FALSE(d->ContentFrame->cb_HideEmptyMats->Checked());
+      PrintToFile(d->PrnSetupFrame, d->btn_Print);
+    });
+    Focus(card->GetDetGrid());
+    Press(Qt::Key_P, Qt::ControlModifier);
+    SetPrintFileChooser({});
+    EXPECT_TRUE(printAsked) << "Ctrl+P opened no print dialog";
+    const QStringList printSaid = TakeSaid();
+    EXPECT_TRUE(printSaid.isEmpty()) << printSaid.join(' ').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
+    const QString text = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
+    const QString same = SameLetters(text).remove(QLatin1Char(' '));
+    for (const QString& s : {bolt, code})
+      EXPECT_TRUE(same.contains(SameLetters(s).remove(QLatin1Char(' ')))) << s.toStdString() << "\n"
+                                                                          << text.toStdString();
+  }
 
   ROAD_STEP("goods summary: a card of its own");
   bool again = false;

@@ -1,5 +1,6 @@
 #include "inventory/reports/ui/InvReportsClient.h"
 
+#include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "ui/main/ClientModule.h"
@@ -12,6 +13,7 @@ void RegisterInvReportsClient() {
   d.Definitions = [] {
     RegisterInvTransRepDDModule();
     RegisterMatTransFormKinds();
+    RegisterMatTransPrintKinds();
   };
   d.Commands = [](TMainForm*) { RegisterMatTransReports(); };
   AddClientModule(std::move(d));

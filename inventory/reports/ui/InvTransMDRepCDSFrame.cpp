@@ -61,38 +61,7 @@ int InvRepCurrentInt(TDataSet* ds, const char* name) {
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-TInvTransMDRepCDSFrame::TInvTransMDRepCDSFrame(std::unique_ptr<TInvTransMDRepParams> params)
-    : TReportCDSFrame(std::move(params)) {}
-
-TInvTransMDRepCDSFrame::~TInvTransMDRepCDSFrame() = default;
-
-void TInvTransMDRepCDSFrame::AfterConstruction() {
-  TReportCDSFrame::AfterConstruction();
-  if (DesignInstance)
-    return;
-  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
-  DynCDS->BeforeClose = [this](TDataSet* ds) { DynCDSBeforeClose(ds); };
-}
-
-bool TInvTransMDRepCDSFrame::IsHistoryRow() { return InvRepCurrentInt(RowsCDS(), "itr_LineKind") == -1; }
-
-void TInvTransMDRepCDSFrame::hookUseField() {
-  TInvTransMDRepParams& p = GetParams();
-  dayTotals_ = AggKind() == 4 && MainDSD ? DynCDS->GetDataSetDef(DayTotalsDSD()) : nullptr;
-  // Designed columns become conditional sums over the user's conditions.
-  for (TDataSetDef* def : {DetDSD, dayTotals_})
-    if (def)
-      def->OnUseField = [&p](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
-                             bool& changed) { p.TransParams.UseField(name, sql, changed, xml); };
-}
-
-void TInvTransMDRepCDSFrame::ApplyParams() {
-  // Before the creation step the form has not said which columns it shows:
-  // the designed columns' conditions are not known yet.
-  if (!created_ || !MainDSD)
-    return;
-  hookUseField();
-  // What the commands and the calculators read, whatever the form shows.
+void UseInvTransRepCalcFields(TDataSetDef* rows) {
   for (const char* f : {"itr_Key",
                         "itr_LineKind",
                         "tr_Key",
@@ -124,9 +93,43 @@ void TInvTransMDRepCDSFrame::ApplyParams() {
                         "itr_DebRemPrice",
                         "itr_CreRemPrice"}) {
     QString name = QString::fromLatin1(f);
-    if (DetDSD && DetDSD->FindField(name))
-      DetDSD->UseField(name, nullptr, QString());
+    if (rows && rows->FindField(name))
+      rows->UseField(name, nullptr, QString());
   }
+}
+
+TInvTransMDRepCDSFrame::TInvTransMDRepCDSFrame(std::unique_ptr<TInvTransMDRepParams> params)
+    : TReportCDSFrame(std::move(params)) {}
+
+TInvTransMDRepCDSFrame::~TInvTransMDRepCDSFrame() = default;
+
+void TInvTransMDRepCDSFrame::AfterConstruction() {
+  TReportCDSFrame::AfterConstruction();
+  if (DesignInstance)
+    return;
+  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
+  DynCDS->BeforeClose = [this](TDataSet* ds) { DynCDSBeforeClose(ds); };
+}
+
+bool TInvTransMDRepCDSFrame::IsHistoryRow() { return InvRepCurrentInt(RowsCDS(), "itr_LineKind") == -1; }
+
+void TInvTransMDRepCDSFrame::hookUseField() {
+  TInvTransMDRepParams& p = GetParams();
+  dayTotals_ = AggKind() == 4 && MainDSD ? DynCDS->GetDataSetDef(DayTotalsDSD()) : nullptr;
+  // Designed columns become conditional sums over the user's conditions.
+  for (TDataSetDef* def : {DetDSD, dayTotals_})
+    if (def)
+      def->OnUseField = [&p](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
+                             bool& changed) { p.TransParams.UseField(name, sql, changed, xml); };
+}
+
+void TInvTransMDRepCDSFrame::ApplyParams() {
+  // Before the creation step the form has not said which columns it shows:
+  // the designed columns' conditions are not known yet.
+  if (!created_ || !MainDSD)
+    return;
+  hookUseField();
+  UseInvTransRepCalcFields(DetDSD);
   GetParams().PrepareQuery(MainDSD, dayTotals_ ? dayTotals_ : DetDSD, false);
   DynCDS->MarkXMLStale();
 }

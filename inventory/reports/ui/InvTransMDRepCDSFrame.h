@@ -114,5 +114,8 @@ class TInvTransMDRepCDSFrame : public TReportCDSFrame, public IInvTransRepVDataS
   std::unique_ptr<TOrvaDragDBGridObject> drag_;
 };
 
+// What the commands and the calculators read of the rows, whatever the
+// form or the column set shows.
+void UseInvTransRepCalcFields(TDataSetDef* rows);
 // The current row's integer field; 0 without a row or value.
 int InvRepCurrentInt(TDataSet* ds, const char* name);

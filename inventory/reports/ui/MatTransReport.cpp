@@ -9,6 +9,8 @@
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
+#include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
+#include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -103,6 +105,19 @@ int TMatTransCDSFrame::FormIndexOfKind(int aggKind) {
   const bool qtyOnly = a && a->IsNonFinInvReps();
   return (qtyOnly ? 424 : 412) + mtShape(aggKind);
 }
+
+TPrnTemplate* TMatTransCDSFrame::CreatePrnTemplate() { return Create<TMatTransPrnTmpl>(nullptr); }
+
+void TMatTransCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TMatTransPrnTmpl*>(tmpl);
+  if (!t)
+    return;
+  t->Params->Assign(GetParams());
+  const int kind = AggKind();
+  t->SetDataDefs(FormSettingIndex(kind), DataDefOfKind(kind), DetailOfKind(kind));
+}
+
+TZpdPrintDlg* TMatTransCDSFrame::CreatePrnDlg() { return Create<TMatTransPrnDlg>(nullptr); }
 
 void TMatTransCDSFrame::SetMode(int aggKind) {
   TInvTransMDRepParams& p = GetParams();

@@ -34,6 +34,10 @@ class TMatTransCDSFrame : public TInvTransMDRepCDSFrame {
   int FormSettingIndex(int aggKind) const override;
   TDataSetDef* DetailDataSetDef(int aggKind) const override;
   TReportDlg* CreateReportDlg() override;
+  // The print of every goods item of the ranges, with this card's choices.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
 
   // The definitions and tree image of a kind.
