@@ -4,6 +4,7 @@
 
 #include "client/AmountArith.h"
 #include "client/ui/AccCltApp.h"
+#include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/OrvaFormatter.h"
