@@ -528,6 +528,8 @@ bool PriceComputed(int transKind) {
 
 int StatementCount() { return ispStatements.load(); }
 
+std::pair<TDateTime, TDateTime> FiscalYear(DbConnection& conn, TDateTime date) { return ispFiscalYear(conn, date); }
+
 void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
   std::vector<TIspLine> lines = ispSheetLines(conn, artKey);
   // An operational voucher has lines.
