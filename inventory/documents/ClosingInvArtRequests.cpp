@@ -256,17 +256,34 @@ void cirWriteLines(DbConnection& conn, int artKey, TDateTime date, int stock, co
   }
 }
 
-void generateClosing(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req, const TDOMNode& rep) {
-  dm.needIndependentUser();
-  dm.need(FacClosingInvArtNew);
-  const int kind = cirInt(req, "InvArtKind"), stock = cirInt(req, "Stock"), dept = cirInt(req, "Dept"),
-            limit = cirInt(req, "Limit"), series = cirInt(req, "Series"), oppAcc = cirInt(req, "OppAccKey");
-  if (!dm.IsDeptAllowed(dept))
-    dm.need(FacInvArtOtherDeptNew);
+TDateTime cirDate(const TDOMNode& req) {
   const double dateValue = GetXMLAttrFloat(req, QStringLiteral("Date"));
   if (dateValue < 1 || dateValue > 2958465)
     cirBadAttr("Date");
-  const TDateTime date = TDateTime(int(dateValue));
+  return TDateTime(int(dateValue));
+}
+
+void generateClosing(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req, const TDOMNode& rep) {
+  dm.needIndependentUser();
+  dm.need(FacClosingInvArtNew);
+  if (!dm.IsDeptAllowed(cirInt(req, "Dept")))
+    dm.need(FacInvArtOtherDeptNew);
+  const TDateTime date = cirDate(req);
+  // The session's fiscal year, the protected and finally posted periods.
+  TArtApplyCheck check(0, {}, false, false, dm.callerWriter());
+  check.CheckStoredArt(dm.Connection(), asDraft, date, dm.RequestEval().HasFacility(facChangeWorkingFY));
+  TRequestEval* eval = &dm.RequestEval();
+  MakeClosingSheets(
+      dm.Connection(), rules, req, eval->UserInf().Num, [eval](int f) { return eval->HasFacility(f); }, rep);
+}
+
+}  // namespace
+
+void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req, int inserterNum,
+                       const std::function<bool(int)>& hasFacility, const TDOMNode& rep) {
+  const int kind = cirInt(req, "InvArtKind"), stock = cirInt(req, "Stock"), dept = cirInt(req, "Dept"),
+            limit = cirInt(req, "Limit"), series = cirInt(req, "Series"), oppAcc = cirInt(req, "OppAccKey");
+  const TDateTime date = cirDate(req);
   if (limit < 0)
     cirBadAttr("Limit");
   if (oppAcc <= 0)
@@ -275,7 +292,6 @@ void generateClosing(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req, con
   for (int i = 0; i < 5; ++i)
     oppDets[size_t(i)] = cirInt(req, QStringLiteral("OppDet%1Key").arg(i + 1).toLatin1().constData());
   const QVariant num = cirNum(req, "Num");
-  DbConnection& conn = dm.Connection();
   if (conn.scalar(QStringLiteral("select coalesce(max(iak_Class), -1) from _InvArtKinds where iak_Key = ?"),
                   {DbValue(kind)})
           .toInt() != kClosingClass)
@@ -290,9 +306,6 @@ void generateClosing(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req, con
     stockDet = c->value(0).toInt();
     stockName = c->value(1).toString();
   }
-  // The session's fiscal year, the protected and finally posted periods.
-  TArtApplyCheck check(0, {}, false, false, dm.callerWriter());
-  check.CheckStoredArt(conn, asDraft, date, dm.RequestEval().HasFacility(facChangeWorkingFY));
 
   const std::vector<TCirLine> lines = cirStockLines(conn, req, stock, date);
   std::map<int, TCirAccount> accounts;
@@ -306,14 +319,13 @@ void generateClosing(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req, con
   h.Series = series;
   h.Dept = dept;
   h.Date = date;
-  h.InserterNum = dm.RequestEval().UserInf().Num;
+  h.InserterNum = inserterNum;
   h.Desc = GetXMLAttrStr(req, QStringLiteral("Desc"));
   h.OtherDesc = GetXMLAttrStr(req, QStringLiteral("ODesc"));
   h.RefNum = cirNum(req, "RefNum");
   h.InvRefNum = cirNum(req, "InvRefNum");
   h.InvOtherNum = cirNum(req, "InvONum");
-  TRequestEval* eval = &dm.RequestEval();
-  h.HasFacility = [eval](int f) { return eval->HasFacility(f); };
+  h.HasFacility = hasFacility;
   const QString oppDesc = GetXMLAttrStr(req, QStringLiteral("OppDesc")),
                 oppODesc = GetXMLAttrStr(req, QStringLiteral("OppODesc")),
                 lineDesc = GetXMLAttrStr(req, QStringLiteral("TransDesc"));
@@ -345,8 +357,6 @@ void generateClosing(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req, con
     e.setAttribute(QStringLiteral("ArtNumInDept"), sheet.ArtNumInDept);
   }
 }
-
-}  // namespace
 
 void Register(TModuleSeam& seam) {
   TVivURSrvDM* dm = &seam.Accounting();

@@ -37,7 +37,12 @@
 // One transaction: a refusal leaves nothing.
 #pragma once
 
+#include <functional>
+
+class DbConnection;
+class TDOMNode;
 class TModuleSeam;
+class TRowRules;
 
 namespace ClosingInvArtRequests {
 
@@ -64,6 +69,12 @@ inline constexpr char SClosingOutsideFY[] =
 // {attribute}
 inline constexpr char SClosingBadAttr[] = "Sys Error - Invalid %1";
 inline constexpr char SClosingNoOpp[] = "طرف حساب عمومي تعيين نشده است.";
+
+// Request 185's sheets, the rights over the department and date judged:
+// the lines, the sheets written through rules' voucher rules, posted and
+// made operational, one ASavedArtInf element each under rep.
+void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req, int inserterNum,
+                       const std::function<bool(int)>& hasFacility, const TDOMNode& rep);
 
 // Registers the requests on the accounting server module.
 void Register(TModuleSeam& seam);
