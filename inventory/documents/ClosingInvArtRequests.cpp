@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace ClosingInvArtRequests {
@@ -95,9 +96,12 @@ constexpr size_t kCirChunk = 200;
 // The end-stock kind and the roles of a sheet's voucher lines.
 constexpr int kCirEndStock = 36, kCirGenOpp = 0, kCirStockLine = 1;
 // The kinds the database counts as taking out, as the posting does.
-const char kCirSigned[] =
-    "case when (i.itr_TransKind between 6 and 17) or (i.itr_TransKind between 24 and 29) or i.itr_TransKind in (36, "
-    "38, 40, 41, 42, 44, 45, 49) then -i.itr_Amount else i.itr_Amount end";
+#define CIR_OUT_KINDS                                                                                                 \
+  "(i.itr_TransKind between 6 and 17) or (i.itr_TransKind between 24 and 29) or i.itr_TransKind in (36, 38, 40, 41, " \
+  "42, 44, 45, 49)"
+const char kCirOutKinds[] = CIR_OUT_KINDS;
+const char kCirSigned[] = "case when " CIR_OUT_KINDS " then -i.itr_Amount else i.itr_Amount end";
+#undef CIR_OUT_KINDS
 
 [[noreturn]] void cirBadAttr(const char* name) {
   throw Exception(QString::fromUtf8(SClosingBadAttr).arg(QLatin1String(name)));
@@ -124,7 +128,7 @@ DbValue cirKey(int key) { return key > 0 ? DbValue(key) : DbValue::fromVariant(Q
 
 // One end-stock line: the goods, its batch, and the stock it takes away.
 struct TCirLine {
-  int Mat = 0, Batch = 0, Pattern = 0;
+  int Mat = 0, Batch = 0, Pattern = 0, Ref = 0;  // Ref: the incoming line of specific identification
   QString Code;
   Currency Amount;
 };
@@ -156,16 +160,9 @@ TCirAccount cirStockAccount(DbConnection& conn, int pattern, int stock, int stoc
 
 // The goods of the condition with operational stock in the warehouse at the
 // end of the date, by batch, in code order; every value bound.
-std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int stock, TDateTime date) {
-  const auto fy = InvSheetPosting::FiscalYear(conn, date);
-  QString sql = QStringLiteral(
-                    "select m.mat_Key, m.mat_Code, coalesce(m.mat_FinPatKey, 0), coalesce(i.itr_InvBatchKey, 0), "
-                    "sum(%1) from _InvTranses i inner join _Arts a on a.art_Key = i.itr_ArtKey inner join _Mats m on "
-                    "m.mat_Key = i.itr_MatKey where i.itr_StockKey = ? and a.art_State >= 1 and i.itr_Date >= ? and "
-                    "i.itr_Date < ?")
-                    .arg(QLatin1String(kCirSigned));
-  QVector<DbValue> params{DbValue(stock), DbValue::fromDateTime(fy.first),
-                          DbValue::fromDateTime(TDateTime(int(date) + 1))};
+// The condition on the goods (alias m) as a statement's text and its
+// bound values.
+void cirCondition(DbConnection& conn, const TDOMNode& req, QString& sql, QVector<DbValue>& params) {
   switch (cirInt(req, "CondKind")) {
     case 0: break;
     case 1: {
@@ -197,21 +194,60 @@ std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int
     }
     default: cirBadAttr("CondKind");
   }
-  sql += QStringLiteral(
-             " group by m.mat_Key, m.mat_Code, m.mat_FinPatKey, i.itr_InvBatchKey having sum(%1) > 0 order by "
-             "m.mat_Code, m.mat_Key, coalesce(i.itr_InvBatchKey, 0)")
-             .arg(QLatin1String(kCirSigned));
+}
+
+// The goods of the condition with operational stock in the warehouse at the
+// end of the date, in code order: by batch, and for the goods of specific
+// identification by the incoming line the rest is left of (what the
+// operational lines that take their price or their share from it left);
+// every value bound.
+std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int stock, TDateTime date) {
+  const auto fy = InvSheetPosting::FiscalYear(conn, date);
+  const QVector<DbValue> range{DbValue(stock), DbValue::fromDateTime(fy.first),
+                               DbValue::fromDateTime(TDateTime(int(date) + 1))};
+  QString cond;
+  QVector<DbValue> condParams;
+  cirCondition(conn, req, cond, condParams);
   std::vector<TCirLine> lines;
-  auto c = conn.query(sql, params);
-  while (c->next()) {
-    TCirLine l;
-    l.Mat = c->value(0).toInt();
-    l.Code = c->value(1).toString();
-    l.Pattern = c->value(2).toInt();
-    l.Batch = c->value(3).toInt();
-    l.Amount = c->value(4).toCurrency();
-    lines.push_back(l);
-  }
+  const auto read = [&](const QString& sql, const QVector<DbValue>& params, bool byRef) {
+    auto c = conn.query(sql, params);
+    while (c->next()) {
+      TCirLine l;
+      l.Mat = c->value(0).toInt();
+      l.Code = c->value(1).toString();
+      l.Pattern = c->value(2).toInt();
+      l.Batch = c->value(3).toInt();
+      l.Amount = c->value(4).toCurrency();
+      l.Ref = byRef ? c->value(5).toInt() : 0;
+      if (l.Amount > Currency())
+        lines.push_back(l);
+    }
+  };
+  const QString goods = QStringLiteral(
+      "inner join _Arts a on a.art_Key = i.itr_ArtKey inner join _Mats m on m.mat_Key = i.itr_MatKey left outer join "
+      "_MatFinPats p on p.mfp_Key = m.mat_FinPatKey where i.itr_StockKey = ? and a.art_State >= 1 and i.itr_Date >= ? "
+      "and i.itr_Date < ?");
+  read(QStringLiteral("select m.mat_Key, m.mat_Code, coalesce(m.mat_FinPatKey, 0), coalesce(i.itr_InvBatchKey, 0), "
+                      "sum(%1) from _InvTranses i %2 and coalesce(p.mfp_PriceMethod, 0) <> 4%3 group by m.mat_Key, "
+                      "m.mat_Code, m.mat_FinPatKey, i.itr_InvBatchKey having sum(%1) > 0")
+           .arg(QLatin1String(kCirSigned), goods, cond),
+       range + condParams, false);
+  // What the incoming lines left: their amount less the outgoing lines that
+  // name them, more the increases.
+  const QString taken = QStringLiteral(
+                            "(select coalesce(sum(%1), 0) from _InvTranses i inner join _Arts a on a.art_Key = "
+                            "i.itr_ArtKey where (i.itr_PriceRefKey = r.itr_Key or i.itr_DiffRefKey = r.itr_Key) and "
+                            "a.art_State >= 1 and i.itr_Date < ?)")
+                            .arg(QLatin1String(kCirSigned));
+  QString byRef = QStringLiteral(
+                      "select m.mat_Key, m.mat_Code, coalesce(m.mat_FinPatKey, 0), coalesce(i.itr_InvBatchKey, 0), "
+                      "i.itr_Amount + %1, i.itr_Key from _InvTranses i inner join _InvTranses r on r.itr_Key = "
+                      "i.itr_Key %2 and p.mfp_PriceMethod = 4 and i.itr_Amount > 0 and not (%3)%4")
+                      .arg(taken, goods, QLatin1String(kCirOutKinds), cond);
+  read(byRef, QVector<DbValue>{DbValue::fromDateTime(TDateTime(int(date) + 1))} + range + condParams, true);
+  std::stable_sort(lines.begin(), lines.end(), [](const TCirLine& x, const TCirLine& y) {
+    return std::tie(x.Code, x.Mat, x.Batch, x.Ref) < std::tie(y.Code, y.Mat, y.Batch, y.Ref);
+  });
   return lines;
 }
 
@@ -241,16 +277,17 @@ void cirWriteLines(DbConnection& conn, int artKey, TDateTime date, int stock, co
     for (size_t i = c0; i < c1; ++i) {
       rows << QStringLiteral(
                   "(?, (select tr_Key from _Transes where tr_ArtKey = ? and tr_InvKind = %1 and tr_Order = ?), ?, ?, "
-                  "%2, ?, ?, ?, ?, 0, 1, 0)")
+                  "%2, ?, ?, ?, ?, 0, 1, 0, ?)")
                   .arg(kCirStockLine)
                   .arg(kCirEndStock);
       const int order = int(i - from + 1);
       params << DbValue(artKey) << DbValue(artKey) << DbValue(order) << DbValue(order) << DbValue::fromDateTime(date)
-             << DbValue(lines[i].Mat) << DbValue(stock) << cirKey(lines[i].Batch) << DbValue(lines[i].Amount);
+             << DbValue(lines[i].Mat) << DbValue(stock) << cirKey(lines[i].Batch) << DbValue(lines[i].Amount)
+             << cirKey(lines[i].Ref);
     }
     conn.execute(QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, "
                                 "itr_TransKind, itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, "
-                                "itr_OppKind, itr_EstimatedPrice) values ") +
+                                "itr_OppKind, itr_EstimatedPrice, itr_PriceRefKey) values ") +
                      rows.join(QStringLiteral(", ")),
                  params);
   }

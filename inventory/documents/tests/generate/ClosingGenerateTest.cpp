@@ -94,19 +94,21 @@ class ClosingGenerate : public InvSheetServedTest {
     conn->execute(QStringLiteral("update _Arts set art_State = ? where art_Key = ?"), {DbValue(state), DbValue(art)});
     return art;
   }
-  void line(int art, int kind, int mat, int stock, const char* amount, const char* price) {
+  // A goods line; its itr_Key.
+  int line(int art, int kind, int mat, int stock, const char* amount, const char* price, int priceRef = 0) {
     const TDateTime date =
         conn->scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(art)}).toDateTime();
     const int trans = insertKey(
         "insert into _Transes (tr_ArtKey, tr_AccKey, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre) values (?, ?, 1, 2, 0, "
         "0) returning tr_Key",
         {DbValue(art), DbValue(stockAcc)});
-    insertKey(
+    return insertKey(
         "insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
-        "itr_StockKey, itr_Amount, itr_Price, itr_OppKind, itr_InvCenterKey) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?) "
-        "returning itr_Key",
+        "itr_StockKey, itr_Amount, itr_Price, itr_OppKind, itr_InvCenterKey, itr_PriceRefKey) values (?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, 1, ?, ?) returning itr_Key",
         {DbValue(art), DbValue(trans), DbValue(++order), DbValue::fromDateTime(date), DbValue(kind), DbValue(mat),
-         DbValue(stock), DbValue(money(amount)), DbValue(money(price)), DbValue(center)});
+         DbValue(stock), DbValue(money(amount)), DbValue(money(price)), DbValue(center),
+         priceRef ? DbValue(priceRef) : DbValue::fromVariant(QVariant())});
   }
 
   // The request's attributes, the test's defaults overridden by name.
@@ -289,6 +291,28 @@ TEST_P(ClosingGenerate, TheConditionChoosesTheGoodsAsValues) {
     removeAll(r.Arts);
     EXPECT_EQ(rows(), before);
   }
+}
+
+// Goods of specific identification close by the incoming lines the rest
+// is left of, each valued as its share: of the receipts of 3 for 10.00 and
+// 4 for 20.50, 1 of the second issued, 2 of the first returned by a
+// draft: 3 of the first for 10.00, 3 of the second for 15.38 (the share
+// of 20.50, 15.375, in cents, half to even as the posting rounds).
+TEST_P(ClosingGenerate, SpecificIdentificationClosesByItsIncomingLines) {
+  const int m = goods(QStringLiteral("11"), 4);
+  const int first = line(sheet(EncodeDate(2022, 1, 10), 1, receiptKind), 0, m, st12, "3", "10");
+  const int second = line(sheet(EncodeDate(2022, 1, 20), 1, receiptKind), 0, m, st12, "4", "20.5");
+  line(sheet(EncodeDate(2022, 2, 1), 1, issueKind), 6, m, st12, "1", "5.12", second);
+  line(sheet(EncodeDate(2022, 2, 2), 0, issueKind), 6, m, st12, "2", "6.66", first);
+  const TReply r = send(attrs({{"CondKind", "2"}, {"StCode", "11"}}));
+  ASSERT_EQ(r.Refusal, QString());
+  ASSERT_EQ(r.Arts.size(), 1u);
+  EXPECT_EQ(closingLines(r.Arts[0]), QStringLiteral("11:3/10 11:3/15.38"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_PriceRefKey in "
+                                        "(?, ?)"),
+                         {DbValue(r.Arts[0]), DbValue(first), DbValue(second)})
+                .toInt(),
+            2);
 }
 
 // Each refusal names its reason and leaves the books as they were; a
