@@ -244,7 +244,9 @@ std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int
                       "i.itr_Amount + %1, i.itr_Key from _InvTranses i inner join _InvTranses r on r.itr_Key = "
                       "i.itr_Key %2 and p.mfp_PriceMethod = 4 and i.itr_Amount > 0 and not (%3)%4")
                       .arg(taken, goods, QLatin1String(kCirOutKinds), cond);
-  read(byRef, QVector<DbValue>{DbValue::fromDateTime(TDateTime(int(date) + 1))} + range + condParams, true);
+  // Only when some posting pattern costs by specific identification.
+  if (conn.scalar(QStringLiteral("select count(*) from _MatFinPats where mfp_PriceMethod = 4")).toInt() > 0)
+    read(byRef, QVector<DbValue>{DbValue::fromDateTime(TDateTime(int(date) + 1))} + range + condParams, true);
   std::stable_sort(lines.begin(), lines.end(), [](const TCirLine& x, const TCirLine& y) {
     return std::tie(x.Code, x.Mat, x.Batch, x.Ref) < std::tie(y.Code, y.Mat, y.Batch, y.Ref);
   });
