@@ -315,6 +315,38 @@ TEST_P(ClosingGenerate, SpecificIdentificationClosesByItsIncomingLines) {
             2);
 }
 
+// Goods kept by batch close by batch: each batch's stock on its own line,
+// valued by the goods' method over all of them: by the warehouse's average,
+// 3 and 2 brought in for 30.00 and 1 of batch 1 issued for 6.00 leave 2 of
+// each batch for 12.00.
+TEST_P(ClosingGenerate, BatchesCloseOnLinesOfTheirOwn) {
+  const int m = goods(QStringLiteral("12"), 1);
+  int batches[2] = {};
+  for (int i = 0; i < 2; ++i)
+    batches[i] = insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (?, ?, 'b') returning ib_Key",
+                           {DbValue(i + 1), DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
+  const int in = sheet(EncodeDate(2022, 1, 10), 1, receiptKind);
+  for (int i = 0; i < 2; ++i) {
+    const int l = line(in, 0, m, st12, i == 0 ? "3" : "2", "15");
+    conn->execute(QStringLiteral("update _InvTranses set itr_InvBatchKey = ? where itr_Key = ?"),
+                  {DbValue(batches[i]), DbValue(l)});
+  }
+  const int out = line(sheet(EncodeDate(2022, 2, 1), 1, issueKind), 6, m, st12, "1", "6");
+  conn->execute(QStringLiteral("update _InvTranses set itr_InvBatchKey = ? where itr_Key = ?"),
+                {DbValue(batches[0]), DbValue(out)});
+  const TReply r = send(attrs({{"CondKind", "2"}, {"StCode", "12"}}));
+  ASSERT_EQ(r.Refusal, QString());
+  ASSERT_EQ(r.Arts.size(), 1u);
+  EXPECT_EQ(closingLines(r.Arts[0]), QStringLiteral("12:2/12 12:2/12"));
+  auto c =
+      conn->query(QStringLiteral("select itr_InvBatchKey from _InvTranses where itr_ArtKey = ? order by itr_Order"),
+                  {DbValue(r.Arts[0])});
+  for (int b : batches) {
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).toInt(), b);
+  }
+}
+
 // Each refusal names its reason and leaves the books as they were; a
 // failure on the last of three sheets takes the first two with it.
 TEST_P(ClosingGenerate, ARefusalLeavesNothing) {
