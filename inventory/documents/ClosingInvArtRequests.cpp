@@ -1,16 +1,29 @@
 #include "inventory/documents/ClosingInvArtRequests.h"
 
+#include "accounting/vouchers/ArtApplyCheck.h"
+#include "accounting/vouchers/ArtTransRule.h"
 #include "client/RequestEval.h"
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
+#include "inventory/base/MatFinPatQueries.h"
+#include "inventory/documents/InvSheetPosting.h"
 #include "inventory/documents/InvSheetRules.h"
+#include "inventory/documents/ui/MatFinPatStockFinder.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
 #include "server/ModuleSeam.h"
 #include "server/VivURSrvDM.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace ClosingInvArtRequests {
 
@@ -76,7 +89,313 @@ void removeClosing(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req) {
   InvSheetRules::RemoveSheet(dm.Connection(), rules, s.Key, s.Date);
 }
 
+// ---- making closing sheets ----
+
+// Lines a statement writes.
+constexpr size_t kCirChunk = 200;
+// The end-stock kind and the roles of a sheet's voucher lines.
+constexpr int kCirEndStock = 36, kCirGenOpp = 0, kCirStockLine = 1;
+// The kinds the database counts as taking out, as the posting does.
+#define CIR_OUT_KINDS                                                                                                 \
+  "(i.itr_TransKind between 6 and 17) or (i.itr_TransKind between 24 and 29) or i.itr_TransKind in (36, 38, 40, 41, " \
+  "42, 44, 45, 49)"
+const char kCirOutKinds[] = CIR_OUT_KINDS;
+const char kCirSigned[] = "case when " CIR_OUT_KINDS " then -i.itr_Amount else i.itr_Amount end";
+#undef CIR_OUT_KINDS
+
+[[noreturn]] void cirBadAttr(const char* name) {
+  throw Exception(QString::fromUtf8(SClosingBadAttr).arg(QLatin1String(name)));
+}
+
+// A whole-number attribute; empty is 0.
+int cirInt(const TDOMNode& req, const char* name) {
+  const QString t = GetXMLAttrRawStr(req, QLatin1String(name)).trimmed();
+  if (t.isEmpty())
+    return 0;
+  bool ok = false;
+  const int v = t.toInt(&ok);
+  if (!ok)
+    cirBadAttr(name);
+  return v;
+}
+// A number the sheet keeps; null when empty.
+QVariant cirNum(const TDOMNode& req, const char* name) {
+  if (GetXMLAttrRawStr(req, QLatin1String(name)).trimmed().isEmpty())
+    return QVariant();
+  return cirInt(req, name);
+}
+DbValue cirKey(int key) { return key > 0 ? DbValue(key) : DbValue::fromVariant(QVariant()); }
+
+// One end-stock line: the goods, its batch, and the stock it takes away.
+struct TCirLine {
+  int Mat = 0, Batch = 0, Pattern = 0, Ref = 0;  // Ref: the incoming line of specific identification
+  QString Code;
+  Currency Amount;
+};
+
+// The stock account of a posting pattern for the warehouse.
+struct TCirAccount {
+  int Acc = 0;
+  std::array<int, 5> Dets{};
+};
+
+TCirAccount cirStockAccount(DbConnection& conn, int pattern, int stock, int stockDet, const QString& stockName) {
+  if (pattern <= 0)
+    throw Exception(QString::fromUtf8(SMatFinPatNotSet));
+  const auto rel = MatFinPats::FindStockRel(conn, pattern, stock, MatFinPats::srkStock);
+  const QString kindCaption = QString::fromUtf8("موجودي");
+  if (!rel)
+    throw Exception(FormatV(QString::fromUtf8(SMatFinPatNoRow), kindCaption, stockName));
+  TCirAccount a;
+  a.Acc = rel->AccKey;
+  a.Dets = rel->DetKeys;
+  if (rel->UseStockDet && rel->StockDetNum >= 1 && rel->StockDetNum <= 5) {
+    if (stockDet > 0)
+      a.Dets[size_t(rel->StockDetNum - 1)] = stockDet;
+    else if (rel->ErrorOnNoStockDet)
+      throw Exception(FormatV(QString::fromUtf8(SMatFinPatNoStockDet), kindCaption, stockName));
+  }
+  return a;
+}
+
+// The goods of the condition with operational stock in the warehouse at the
+// end of the date, by batch, in code order; every value bound.
+// The condition on the goods (alias m) as a statement's text and its
+// bound values.
+void cirCondition(DbConnection& conn, const TDOMNode& req, QString& sql, QVector<DbValue>& params) {
+  switch (cirInt(req, "CondKind")) {
+    case 0: break;
+    case 1: {
+      const int set = cirInt(req, "SetKey");
+      if (set <= 0 ||
+          conn.scalar(QStringLiteral("select count(*) from _MatSets where ms_Key = ?"), {DbValue(set)}).toInt() == 0)
+        cirBadAttr("SetKey");
+      sql += QStringLiteral(" and m.mat_Key in (select msl_MatKey from _MatSetLines where msl_SetKey = ?)");
+      params << DbValue(set);
+      break;
+    }
+    case 2: {
+      const QString st = GetXMLAttrStr(req, QStringLiteral("StCode")),
+                    end = GetXMLAttrStr(req, QStringLiteral("EndCode")),
+                    pat = GetXMLAttrStr(req, QStringLiteral("CodePat"));
+      if (!st.isEmpty()) {
+        sql += QStringLiteral(" and m.mat_Code >= ?");
+        params << DbValue(st);
+      }
+      if (!end.isEmpty()) {
+        sql += QStringLiteral(" and m.mat_Code <= ?");
+        params << DbValue(end);
+      }
+      if (!pat.isEmpty()) {
+        sql += QStringLiteral(" and m.mat_Code like ? escape ?");
+        params << DbValue(pat) << DbValue(QStringLiteral("\\"));
+      }
+      break;
+    }
+    default: cirBadAttr("CondKind");
+  }
+}
+
+// The goods of the condition with operational stock in the warehouse at the
+// end of the date, in code order: by batch, and for the goods of specific
+// identification by the incoming line the rest is left of (what the
+// operational lines that take their price or their share from it left);
+// every value bound.
+std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int stock, TDateTime date) {
+  const auto fy = InvSheetPosting::FiscalYear(conn, date);
+  const QVector<DbValue> range{DbValue(stock), DbValue::fromDateTime(fy.first),
+                               DbValue::fromDateTime(TDateTime(int(date) + 1))};
+  QString cond;
+  QVector<DbValue> condParams;
+  cirCondition(conn, req, cond, condParams);
+  std::vector<TCirLine> lines;
+  const auto read = [&](const QString& sql, const QVector<DbValue>& params, bool byRef) {
+    auto c = conn.query(sql, params);
+    while (c->next()) {
+      TCirLine l;
+      l.Mat = c->value(0).toInt();
+      l.Code = c->value(1).toString();
+      l.Pattern = c->value(2).toInt();
+      l.Batch = c->value(3).toInt();
+      l.Amount = c->value(4).toCurrency();
+      l.Ref = byRef ? c->value(5).toInt() : 0;
+      if (l.Amount > Currency())
+        lines.push_back(l);
+    }
+  };
+  const QString goods = QStringLiteral(
+      "inner join _Arts a on a.art_Key = i.itr_ArtKey inner join _Mats m on m.mat_Key = i.itr_MatKey left outer join "
+      "_MatFinPats p on p.mfp_Key = m.mat_FinPatKey where i.itr_StockKey = ? and a.art_State >= 1 and i.itr_Date >= ? "
+      "and i.itr_Date < ?");
+  read(QStringLiteral("select m.mat_Key, m.mat_Code, coalesce(m.mat_FinPatKey, 0), coalesce(i.itr_InvBatchKey, 0), "
+                      "sum(%1) from _InvTranses i %2 and coalesce(p.mfp_PriceMethod, 0) <> 4%3 group by m.mat_Key, "
+                      "m.mat_Code, m.mat_FinPatKey, i.itr_InvBatchKey having sum(%1) > 0")
+           .arg(QLatin1String(kCirSigned), goods, cond),
+       range + condParams, false);
+  // What the incoming lines left: their amount less the outgoing lines that
+  // name them, more the increases.
+  const QString taken = QStringLiteral(
+                            "(select coalesce(sum(%1), 0) from _InvTranses i inner join _Arts a on a.art_Key = "
+                            "i.itr_ArtKey where (i.itr_PriceRefKey = r.itr_Key or i.itr_DiffRefKey = r.itr_Key) and "
+                            "a.art_State >= 1 and i.itr_Date < ?)")
+                            .arg(QLatin1String(kCirSigned));
+  QString byRef = QStringLiteral(
+                      "select m.mat_Key, m.mat_Code, coalesce(m.mat_FinPatKey, 0), coalesce(i.itr_InvBatchKey, 0), "
+                      "i.itr_Amount + %1, i.itr_Key from _InvTranses i inner join _InvTranses r on r.itr_Key = "
+                      "i.itr_Key %2 and p.mfp_PriceMethod = 4 and i.itr_Amount > 0 and not (%3)%4")
+                      .arg(taken, goods, QLatin1String(kCirOutKinds), cond);
+  // Only when some posting pattern costs by specific identification.
+  if (conn.scalar(QStringLiteral("select count(*) from _MatFinPats where mfp_PriceMethod = 4")).toInt() > 0)
+    read(byRef, QVector<DbValue>{DbValue::fromDateTime(TDateTime(int(date) + 1))} + range + condParams, true);
+  std::stable_sort(lines.begin(), lines.end(), [](const TCirLine& x, const TCirLine& y) {
+    return std::tie(x.Code, x.Mat, x.Batch, x.Ref) < std::tie(y.Code, y.Mat, y.Batch, y.Ref);
+  });
+  return lines;
+}
+
+// The goods lines of one sheet, in chunks: the voucher lines, then the
+// goods lines that name them by their order.
+void cirWriteLines(DbConnection& conn, int artKey, TDateTime date, int stock, const std::vector<TCirLine>& lines,
+                   size_t from, size_t to, const std::map<int, TCirAccount>& accounts, const QString& desc) {
+  for (size_t c0 = from; c0 < to; c0 += kCirChunk) {
+    const size_t c1 = std::min(to, c0 + kCirChunk);
+    QStringList rows;
+    QVector<DbValue> params;
+    for (size_t i = c0; i < c1; ++i) {
+      const TCirAccount& a = accounts.at(lines[i].Pattern);
+      rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0, ?)").arg(kCirStockLine);
+      params << DbValue(artKey) << DbValue(int(i - from + 1)) << DbValue(a.Acc);
+      for (int d : a.Dets)
+        params << cirKey(d);
+      params << DbValue(desc);
+    }
+    conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det1Key, tr_Det2Key, "
+                                "tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre, "
+                                "tr_Desc) values ") +
+                     rows.join(QStringLiteral(", ")),
+                 params);
+    rows.clear();
+    params.clear();
+    for (size_t i = c0; i < c1; ++i) {
+      rows << QStringLiteral(
+                  "(?, (select tr_Key from _Transes where tr_ArtKey = ? and tr_InvKind = %1 and tr_Order = ?), ?, ?, "
+                  "%2, ?, ?, ?, ?, 0, 1, 0, ?)")
+                  .arg(kCirStockLine)
+                  .arg(kCirEndStock);
+      const int order = int(i - from + 1);
+      params << DbValue(artKey) << DbValue(artKey) << DbValue(order) << DbValue(order) << DbValue::fromDateTime(date)
+             << DbValue(lines[i].Mat) << DbValue(stock) << cirKey(lines[i].Batch) << DbValue(lines[i].Amount)
+             << cirKey(lines[i].Ref);
+    }
+    conn.execute(QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, "
+                                "itr_TransKind, itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, "
+                                "itr_OppKind, itr_EstimatedPrice, itr_PriceRefKey) values ") +
+                     rows.join(QStringLiteral(", ")),
+                 params);
+  }
+}
+
+TDateTime cirDate(const TDOMNode& req) {
+  const double dateValue = GetXMLAttrFloat(req, QStringLiteral("Date"));
+  if (dateValue < 1 || dateValue > 2958465)
+    cirBadAttr("Date");
+  return TDateTime(int(dateValue));
+}
+
+void generateClosing(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req, const TDOMNode& rep) {
+  dm.needIndependentUser();
+  dm.need(FacClosingInvArtNew);
+  if (!dm.IsDeptAllowed(cirInt(req, "Dept")))
+    dm.need(FacInvArtOtherDeptNew);
+  const TDateTime date = cirDate(req);
+  // The session's fiscal year, the protected and finally posted periods.
+  TArtApplyCheck check(0, {}, false, false, dm.callerWriter());
+  check.CheckStoredArt(dm.Connection(), asDraft, date, dm.RequestEval().HasFacility(facChangeWorkingFY));
+  TRequestEval* eval = &dm.RequestEval();
+  MakeClosingSheets(
+      dm.Connection(), rules, req, eval->UserInf().Num, [eval](int f) { return eval->HasFacility(f); }, rep);
+}
+
 }  // namespace
+
+void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req, int inserterNum,
+                       const std::function<bool(int)>& hasFacility, const TDOMNode& rep) {
+  const int kind = cirInt(req, "InvArtKind"), stock = cirInt(req, "Stock"), dept = cirInt(req, "Dept"),
+            limit = cirInt(req, "Limit"), series = cirInt(req, "Series"), oppAcc = cirInt(req, "OppAccKey");
+  const TDateTime date = cirDate(req);
+  if (limit < 0)
+    cirBadAttr("Limit");
+  if (oppAcc <= 0)
+    cirRefuse(SClosingNoOpp);
+  std::array<int, 5> oppDets{};
+  for (int i = 0; i < 5; ++i)
+    oppDets[size_t(i)] = cirInt(req, QStringLiteral("OppDet%1Key").arg(i + 1).toLatin1().constData());
+  const QVariant num = cirNum(req, "Num");
+  if (conn.scalar(QStringLiteral("select coalesce(max(iak_Class), -1) from _InvArtKinds where iak_Key = ?"),
+                  {DbValue(kind)})
+          .toInt() != kClosingClass)
+    cirBadAttr("InvArtKind");
+  int stockDet = 0;
+  QString stockName;
+  {
+    auto c = conn.query(QStringLiteral("select coalesce(st_DetKey, 0), st_Name from _Stocks where st_Key = ?"),
+                        {DbValue(stock)});
+    if (!c->next())
+      cirBadAttr("Stock");
+    stockDet = c->value(0).toInt();
+    stockName = c->value(1).toString();
+  }
+
+  const std::vector<TCirLine> lines = cirStockLines(conn, req, stock, date);
+  std::map<int, TCirAccount> accounts;
+  for (const TCirLine& l : lines)
+    if (!accounts.count(l.Pattern))
+      accounts[l.Pattern] = cirStockAccount(conn, l.Pattern, stock, stockDet, stockName);
+
+  InvSheetRules::TNewSheetHeader h;
+  h.Kind = kind;
+  h.Stock = stock;
+  h.Series = series;
+  h.Dept = dept;
+  h.Date = date;
+  h.InserterNum = inserterNum;
+  h.Desc = GetXMLAttrStr(req, QStringLiteral("Desc"));
+  h.OtherDesc = GetXMLAttrStr(req, QStringLiteral("ODesc"));
+  h.RefNum = cirNum(req, "RefNum");
+  h.InvRefNum = cirNum(req, "InvRefNum");
+  h.InvOtherNum = cirNum(req, "InvONum");
+  h.HasFacility = hasFacility;
+  const QString oppDesc = GetXMLAttrStr(req, QStringLiteral("OppDesc")),
+                oppODesc = GetXMLAttrStr(req, QStringLiteral("OppODesc")),
+                lineDesc = GetXMLAttrStr(req, QStringLiteral("TransDesc"));
+  const size_t per = limit > 0 ? size_t(limit) : std::max<size_t>(lines.size(), 1);
+  int sheetNo = 0;
+  for (size_t from = 0; from < lines.size(); from += per, ++sheetNo) {
+    const size_t to = std::min(lines.size(), from + per);
+    h.Num = num.isNull() ? QVariant() : QVariant(num.toInt() + sheetNo);
+    const InvSheetRules::TNewSheet sheet = InvSheetRules::InsertSheet(conn, rules, h);
+    QVector<DbValue> opp{DbValue(sheet.ArtKey), DbValue(sheet.ArtKey), DbValue(oppAcc)};
+    for (int d : oppDets)
+      opp << cirKey(d);
+    opp << DbValue(oppDesc) << DbValue(oppODesc);
+    conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Det1Key, "
+                                "tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_Desc, tr_OtherDesc, tr_InvKind, "
+                                "tr_OwnerSW, tr_Deb, tr_Cre) values (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0)")
+                     .arg(kCirGenOpp),
+                 opp);
+    cirWriteLines(conn, sheet.ArtKey, date, stock, lines, from, to, accounts, lineDesc);
+    InvSheetPosting::Post(conn, sheet.ArtKey, date, sheet.ArtNum);
+    ArtTransRule::CheckArtLines(conn, sheet.ArtKey);
+    conn.execute(QStringLiteral("update _Arts set art_State = ? where art_Key = ?"),
+                 {DbValue(asOperational), DbValue(sheet.ArtKey)});
+    const TDOMNode e = rep.appendElement("ASavedArtInf");
+    e.setAttribute(QStringLiteral("ArtKey"), sheet.ArtKey);
+    e.setAttribute(QStringLiteral("InvArtSeries"), series);
+    e.setAttribute(QStringLiteral("InvArtNum"), sheet.Num);
+    e.setAttribute(QStringLiteral("ArtNum"), sheet.ArtNum);
+    e.setAttribute(QStringLiteral("ArtNumInDept"), sheet.ArtNumInDept);
+  }
+}
 
 void Register(TModuleSeam& seam) {
   TVivURSrvDM* dm = &seam.Accounting();
@@ -84,6 +403,10 @@ void Register(TModuleSeam& seam) {
   seam.Request(ClosingInvArtDeleteReqNo, FacClosingInvArtDelete, [dm, rules](int, TDOMDocument& req, TDOMDocument&) {
     removeClosing(*dm, *rules, req.documentElement());
   });
+  seam.Request(ClosingInvArtGenerateReqNo, FacClosingInvArtView,
+               [dm, rules](int, TDOMDocument& req, TDOMDocument& rep) {
+                 generateClosing(*dm, *rules, req.documentElement(), rep.documentElement());
+               });
 }
 
 }  // namespace ClosingInvArtRequests

@@ -10,14 +10,48 @@
 // protected and finally posted periods, and open in no other session. All is judged from the stored rows, whatever the
 // client showed; the stock of the sheet's goods is judged again after it
 // goes, in the request's one transaction.
+//
+// Request 185 makes the closing sheets of a warehouse at a date:
+//
+//   <Req InvArtKind="9" Stock="3" Date="44926" Series="1" Num="" Desc=".."
+//        ODesc=".." Dept="1" RefNum="" InvRefNum="" InvONum=""
+//        OppAccKey="7" OppDet1Key="0" .. OppDet5Key="0" OppDesc=".."
+//        OppODesc=".." CondKind="2" Limit="3" SetKey="0" TransDesc=".."
+//        StCode="01" EndCode="09" CodePat="0%" MeanFin="1"/>
+//
+// For each goods item of the condition (0 all, 1 the goods of a set, 2 a
+// code range and a "like" pattern, each bound as a value) with operational
+// stock in the warehouse at the date, one end-stock line (kind 36) per
+// batch takes the stock away, on the general counterparty the attributes
+// name. The lines, in goods code order, fill sheets of at most Limit lines
+// (0: one sheet), numbered from Num on or by the server; each sheet is
+// posted as a draft turned operational is (the lines valued by the goods'
+// costing method). The caller needs 487 and 488 as an independent user
+// (505 besides for a department not his), a closing kind (class 3), a
+// date the voucher rules accept for a new sheet. The reply lists the
+// sheets:
+//
+//   <ASavedArtInf ArtKey=".." InvArtSeries=".." InvArtNum=".." ArtNum=".."
+//                 ArtNumInDept=".."/>
+//
+// One transaction: a refusal leaves nothing.
 #pragma once
 
+#include <functional>
+
+class DbConnection;
+class TDOMNode;
 class TModuleSeam;
+class TRowRules;
 
 namespace ClosingInvArtRequests {
 
 enum : int {
   ClosingInvArtDeleteReqNo = 184,
+  ClosingInvArtGenerateReqNo = 185,
+  FacClosingInvArtView = 487,
+  FacClosingInvArtNew = 488,
+  FacInvArtOtherDeptNew = 505,
   FacClosingInvArtDelete = 489,
   FacInvArtOtherDeptDelete = 507,
   FacInvArtOtherUserDelete = 496,
@@ -31,6 +65,16 @@ inline constexpr char SClosingDeleteState[] = "برگههاي موجودي ان�
 // {first day, last day of the session's fiscal year}
 inline constexpr char SClosingOutsideFY[] =
     "فقط برگههايي قابل اصلاح يا حذف ميباشند که تاريخ آنها در محدوده سال مالي جاري (%1 تا %2) باشد.";
+
+// {attribute}
+inline constexpr char SClosingBadAttr[] = "Sys Error - Invalid %1";
+inline constexpr char SClosingNoOpp[] = "طرف حساب عمومي تعيين نشده است.";
+
+// Request 185's sheets, the rights over the department and date judged:
+// the lines, the sheets written through rules' voucher rules, posted and
+// made operational, one ASavedArtInf element each under rep.
+void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req, int inserterNum,
+                       const std::function<bool(int)>& hasFacility, const TDOMNode& rep);
 
 // Registers the requests on the accounting server module.
 void Register(TModuleSeam& seam);

@@ -300,7 +300,8 @@ QString ispSheetName(const DbCursor& c, int series, int num, int artNum) {
 
 // A later operational line of the sheet's goods (of its warehouse for the
 // per-warehouse average) whose price the costing computed over the sheet's
-// place refuses the change.
+// place refuses the change. The lines from the sheet's date on are read
+// through the date's range, not the whole year's.
 void ispRefuseLaterCosted(DbConnection& conn, int artKey, TDateTime date, int artNum,
                           const std::vector<TIspLine>& lines) {
   std::set<std::pair<int, int>> places;
@@ -310,15 +311,17 @@ void ispRefuseLaterCosted(DbConnection& conn, int artKey, TDateTime date, int ar
   ispChunks(ispGoods(lines), [&](const QString& list) {
     auto c = ispQuery(
         conn,
-        QStringLiteral("select i.itr_MatKey, i.itr_StockKey, coalesce(f.mfp_PriceMethod, 0), m.mat_Code, "
-                       "ia.iart_Series, ia.iart_Num, a.art_Num from _InvTranses i inner join _Arts a on a.art_Key = "
-                       "i.itr_ArtKey inner join _InvArts ia on ia.iart_ArtKey = a.art_Key inner join _Mats m on "
-                       "m.mat_Key = i.itr_MatKey left outer join _MatFinPats f on f.mfp_Key = m.mat_FinPatKey where "
-                       "i.itr_MatKey in (%1) and a.art_State >= 1 and a.art_Key <> ? and i.itr_Date < ? and %2 and %3 "
-                       "and coalesce(f.mfp_PriceMethod, 0) <> 4 order by i.itr_Date, a.art_Num, i.itr_Order, i.itr_Key")
+        QStringLiteral(
+            "select i.itr_MatKey, i.itr_StockKey, coalesce(f.mfp_PriceMethod, 0), m.mat_Code, "
+            "ia.iart_Series, ia.iart_Num, a.art_Num from _InvTranses i inner join _Arts a on a.art_Key = "
+            "i.itr_ArtKey inner join _InvArts ia on ia.iart_ArtKey = a.art_Key inner join _Mats m on "
+            "m.mat_Key = i.itr_MatKey left outer join _MatFinPats f on f.mfp_Key = m.mat_FinPatKey where "
+            "i.itr_MatKey in (%1) and a.art_State >= 1 and a.art_Key <> ? and i.itr_Date >= ? and i.itr_Date < ? and "
+            "%2 and %3 "
+            "and coalesce(f.mfp_PriceMethod, 0) <> 4 order by i.itr_Date, a.art_Num, i.itr_Order, i.itr_Key")
             .arg(list, QLatin1String(kIspAfter), QLatin1String(kIspByMethodKinds)),
-        {DbValue(artKey), DbValue::fromDateTime(fy.second), DbValue::fromDateTime(date), DbValue::fromDateTime(date),
-         DbValue(artNum)});
+        {DbValue(artKey), DbValue::fromDateTime(date), DbValue::fromDateTime(fy.second), DbValue::fromDateTime(date),
+         DbValue::fromDateTime(date), DbValue(artNum)});
     while (c->next()) {
       const int mat = c->value(0).toInt(), stock = c->value(1).toInt(), method = c->value(2).toInt();
       if (method == 1 && !places.count({mat, stock}))
@@ -527,6 +530,8 @@ bool PriceComputed(int transKind) {
 }
 
 int StatementCount() { return ispStatements.load(); }
+
+std::pair<TDateTime, TDateTime> FiscalYear(DbConnection& conn, TDateTime date) { return ispFiscalYear(conn, date); }
 
 void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
   std::vector<TIspLine> lines = ispSheetLines(conn, artKey);

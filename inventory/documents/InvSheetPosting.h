@@ -33,6 +33,8 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <utility>
+
 class DbConnection;
 
 // A later operational line of the same goods has a price computed over this
@@ -64,6 +66,9 @@ bool PriceComputed(int transKind);
 
 // The statements Post and Unpost ran, for the benchmark and the tests.
 int StatementCount();
+
+// The fiscal year of a date, end exclusive.
+std::pair<TDateTime, TDateTime> FiscalYear(DbConnection& conn, TDateTime date);
 
 // Prices and posts a draft sheet (its voucher's key, stored date and
 // number); the caller judged rights and state and sets the state.

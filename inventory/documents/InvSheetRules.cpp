@@ -799,6 +799,10 @@ class TSheetViewRule : public TInsteadRowRule {
 class TInvArtsViewRule : public TSheetViewRule {
  public:
   using TSheetViewRule::TSheetViewRule;
+  // The number a new sheet of the scope takes (sheetNumber).
+  static QVariant NewSheetNumber(DbConnection& conn, const TValues& sheet, TDateTime date) {
+    return sheetNumber(conn, sheet, date, 0);
+  }
 
  private:
   // One header per write: the view's insert takes a single row, and a
@@ -1602,6 +1606,49 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
 
 void RemoveSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date) {
   removeSheet(conn, rules, artKey, date, nullptr);
+}
+
+TNewSheet InsertSheet(DbConnection& conn, TRowRules& rules, const TNewSheetHeader& h) {
+  TValues art{{col("art_Date"), DbValue::fromDateTime(h.Date).toVariant()},
+              {col("art_Desc"), h.Desc},
+              {col("art_OtherDesc"), h.OtherDesc},
+              {col("art_Dept"), h.Dept},
+              {col("art_RefNum"), h.RefNum},
+              {col("art_Kind"), 0},
+              {col("art_State"), asDraft},
+              {col("art_Version"), 1},
+              {col("art_OwnerSW"), 2},
+              {col("art_Num"), 0},
+              {col("art_NumInDept"), 0}};
+  if (h.InserterNum >= 0)
+    art[col("art_InserterNum")] = h.InserterNum;
+  checkNotBeforeLast(conn, h.HasFacility, h.Date, h.Dept);
+  TRowRuleValues voucher(TUpdateKind::ukInsert, {}, art);
+  bool applied = false;
+  rules.Before(QStringLiteral("_Arts"), conn, voucher, applied);
+  TNewSheet out;
+  out.ArtKey = insertRow(conn, QStringLiteral("_Arts"), voucher.Changes(), QStringLiteral("art_Key"));
+  voucher.SetNew(QStringLiteral("art_Key"), out.ArtKey);
+  rules.After(QStringLiteral("_Arts"), conn, voucher);
+  TValues sheet{{col("iart_ArtKey"), out.ArtKey},
+                {col("iart_InvArtKindKey"), h.Kind},
+                {col("iart_StockKey"), h.Stock},
+                {col("iart_Series"), h.Series},
+                {col("iart_Num"), h.Num},
+                {col("iart_RefNum"), h.InvRefNum},
+                {col("iart_OtherNum"), h.InvOtherNum}};
+  if (h.Center > 0)
+    sheet[col("iart_InvCenterKey")] = h.Center;
+  sheet[col("iart_Num")] = TInvArtsViewRule::NewSheetNumber(conn, sheet, h.Date);
+  out.Num = sheet[col("iart_Num")].toInt();
+  out.Key = insertRow(conn, QStringLiteral("_InvArts"), sheet, QStringLiteral("iart_Key"));
+  auto c =
+      conn.query(QStringLiteral("select art_Num, art_NumInDept from _Arts where art_Key = ?"), {DbValue(out.ArtKey)});
+  if (c->next()) {
+    out.ArtNum = c->value(0).toInt();
+    out.ArtNumInDept = c->value(1).toInt();
+  }
+  return out;
 }
 
 }  // namespace InvSheetRules

@@ -37,6 +37,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class DbConnection;
@@ -95,5 +96,26 @@ void AddRules(TRowRules& rules, TSheetCaller caller = {});
 // rules (protected and finally posted periods, numbering); the stock of its
 // goods and warehouses is judged again. The caller judged the rights.
 void RemoveSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date);
+
+// A draft sheet the server makes itself, several in one transaction (the
+// view takes one header a write).
+struct TNewSheetHeader {
+  int Kind = 0, Stock = 0, Center = 0, Series = 0, Dept = 0, InserterNum = -1;
+  TDateTime Date = 0;
+  QVariant Num;  // null: the next of the scope
+  QString Desc, OtherDesc;
+  QVariant RefNum, InvRefNum, InvOtherNum;  // numbers; null when empty
+  // The writer's facilities, as the view's caller gives them.
+  std::function<bool(int facility)> HasFacility;
+};
+struct TNewSheet {
+  int ArtKey = 0, Key = 0, Num = 0, ArtNum = 0, ArtNumInDept = 0;
+};
+
+// Writes the header as the view's insert does: the voucher through the
+// voucher rules found in rules (protected dates, numbering by date), then
+// its sheet, numbered as given (refused when taken) or the next one of its
+// kind, series, fiscal year and, by kind, warehouse.
+TNewSheet InsertSheet(DbConnection& conn, TRowRules& rules, const TNewSheetHeader& h);
 
 }  // namespace InvSheetRules
