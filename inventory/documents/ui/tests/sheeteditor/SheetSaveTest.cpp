@@ -7,6 +7,7 @@
 #include "client/AmountArith.h"
 #include "core/SolarDate.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
+#include "platform/rtl/SysUtils.h"
 
 // Texts in the failures as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
