@@ -80,6 +80,11 @@ void RegisterPayrollReportsClient() {
     RegisterWPatDefKind(WMainBPRepFormKind, mainBP, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
       return Create<TWMainBPRepPrnTmpl>(owner, dataDef);
     });
+    // The organisation-unit reports' (891, 892).
+    RegisterWMstOURepDefKinds();
+    // The record views of the monthly variables (843), the main salary (844)
+    // and the back pay (845).
+    RegisterWRecViewDefKinds();
   };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });

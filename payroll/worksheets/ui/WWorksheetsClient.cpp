@@ -16,6 +16,7 @@
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
+#include "payroll/worksheets/ui/WTransRecCDSFrame.h"
 #include "payroll/worksheets/ui/WWRInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -64,6 +65,10 @@ void RegisterPayrollWorksheetsClient() {
     // The events worksheet's and list's forms, prints and column sets, each
     // for the event kind the command names.
     RegisterWTransListDefKinds();
+    // One person's events (832), for the kind too.
+    RegisterWFixTransesDefKinds();
+    // One event's view (846), for the kind too.
+    RegisterWTransRecDefKinds();
     // The pictures' print in the print designer.
     TDefKindRow prints;
     prints.DataDef = [] { return WFixImagesDD().dd_WFixImages; };

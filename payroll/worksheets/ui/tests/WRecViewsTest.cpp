@@ -5,6 +5,7 @@
 // fields page's refusals and the print range page; the personnel record's
 // dialog, its print to PDF (a page per person, five persons a packet) and
 // the server's refusal of each view's rows without its facility.
+#include "admin/ShippedDefinitions.h"
 #include "client/AccHU.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
@@ -14,9 +15,13 @@
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "designer/print/PrnDefServer.h"
+#include "payroll/definitions/ui/WZfdDefDlg.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
+#include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
@@ -25,23 +30,26 @@
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
+#include "payroll/worksheets/ui/WTransRecCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
-#include "platform/ui/ToolBar.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
+#include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/framework/ParentMainForm.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainForm.h"
 
 #include <QFile>
@@ -584,6 +592,69 @@ TEST_P(WFixRecTest, TheRecordShowsThePersonsLinesAndStepsWithinItsDepartments) {
   all->SetBounds(0, 0, 760, 360);
   SaveScreenshot(
       all, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/WFixRecCDSFrame.png"));
+}
+
+// The personnel view's (842) and one event's view's (846) forms, print
+// templates and column sets open in the payroll record form dialog (not the
+// worksheets' one), the event view's for the kind the command names; a new
+// form's defaults come from the view, of that kind.
+TEST_P(WFixRecTest, TheDefinitionDialogsOfTheViewsOpen) {
+  conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (6, 'mission')");
+  const int kind = conn->scalar("select trk_Key from _WTransKinds where trk_Code = 6").toInt();
+  conn->beginTransaction();
+  WDataTables::CreateTransInfTable(*conn, kind);
+  conn->commit();
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  auto* fieldDefs = Create<TWFieldDefDD_DM>(nullptr);
+  auto* main = Create<TParentMainForm>(nullptr);
+  main->NoAppUtils = true;
+  main->Show();
+  RegisterWFixRecDefKinds();
+  RegisterWTransRecDefKinds();
+  const struct Case {
+    int formKind, transKindKey;
+    const TClassInfo* view;
+  } cases[] = {{WFixRecFormKind, 0, &TWFixRecCDSFrame::StaticClassInfo()},
+               {WTransRecFormKind, kind, &TWTransRecCDSFrame::StaticClassInfo()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formKind);
+    const TDefKindRow* forms = TDefKindHandlers::Find(TDefDispatcher::FormDefs, c.formKind);
+    ASSERT_TRUE(forms && forms->Open);
+    forms->Open(c.formKind, c.transKindKey);
+    TWZfdDefDlg* dlg = nullptr;
+    for (TCustomForm* f : main->ChildForms)
+      if (auto* d = dynamic_cast<TWZfdDefDlg*>(f); d && d->GetKind() == c.formKind)
+        dlg = d;
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->ClassInfo(), &TWZfdDefDlg::StaticClassInfo());
+    EXPECT_EQ(dlg->TransKindKey(), c.transKindKey);
+    EXPECT_EQ(dlg->Caption().endsWith(QStringLiteral(" (mission)")), c.transKindKey > 0)
+        << dlg->Caption().toStdString();
+    ASSERT_TRUE(dlg->FrameClass);
+    TBaseCDSFrame* made = dlg->FrameClass.Construct();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->ClassInfo(), c.view);
+    if (auto* events = dynamic_cast<TWTransRecCDSFrame*>(made)) {
+      EXPECT_NE(events->TransRecParams(), nullptr);
+      if (events->TransRecParams())
+        EXPECT_EQ(events->TransRecParams()->TransKindKey, kind);
+    }
+    made->Free();
+    for (TDefDispatcher p : {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
+      const TDefKindRow* row = TDefKindHandlers::Find(p, c.formKind);
+      ASSERT_TRUE(row && row->Open);
+      row->Open(c.formKind, c.transKindKey);
+    }
+  }
+  int designers = 0;
+  for (TCustomForm* f : main->ChildForms)
+    designers += f->ClassInfo() == &TWZpdDefDlg::StaticClassInfo() || f->ClassInfo() == &TWMDDefDlg::StaticClassInfo();
+  EXPECT_EQ(designers, 4);
+  for (const Case& c : cases)
+    for (TDefDispatcher p : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs})
+      TDefKindHandlers::Unregister(p, c.formKind);
+  main->Free();
+  fieldDefs->Free();
 }
 
 TEST_P(WFixRecTest, TheRecordNeedsFacility968) {
