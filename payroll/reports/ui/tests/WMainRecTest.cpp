@@ -6,19 +6,15 @@
 // show a record; its print gives each person one page per month of the
 // range, in personnel then month order; the main report opens the record of
 // its row's month; the record needs 970 and its print 973 besides.
-#include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
-#include "designer/print/PrnDefServer.h"
-#include "payroll/definitions/ui/WZfdDefDlg.h"
-#include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/reports/ui/tests/WReportsTestKit.h"
-#include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
 #include "payroll/screens/ui/WMainParamsFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
@@ -38,10 +34,8 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
-#include "ui/framework/ParentMainForm.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
-#include "ui/main/DefKinds.h"
 #include "ui/main/MainForm.h"
 
 #include <QFile>
@@ -258,49 +252,11 @@ TEST_P(WMainRecTest, TheRecordNeeds970AndItsPrint973) {
 // and the back pay (845): their forms, print templates and column sets open
 // in the payroll record form dialog, a new form's defaults from the view.
 TEST_P(WMainRecTest, TheDefinitionDialogsOfTheViewsOpen) {
-  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
-  auto* fieldDefs = Create<TWFieldDefDD_DM>(nullptr);
-  auto* main = Create<TParentMainForm>(nullptr);
-  main->NoAppUtils = true;
-  main->Show();
   RegisterWRecViewDefKinds();
-  const struct Case {
-    int formKind;
-    const TClassInfo* view;
-  } cases[] = {{WWRRecFormKind, &TWWRRecCDSFrame::StaticClassInfo()},
-               {WMainRecFormKind, &TWMainRecCDSFrame::StaticClassInfo()},
-               {WBPRecFormKind, &TWBPRecCDSFrame::StaticClassInfo()}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.formKind);
-    const TDefKindRow* forms = TDefKindHandlers::Find(TDefDispatcher::FormDefs, c.formKind);
-    ASSERT_TRUE(forms && forms->Open);
-    forms->Open(c.formKind, 0);
-    TWZfdDefDlg* dlg = nullptr;
-    for (TCustomForm* f : main->ChildForms)
-      if (auto* d = dynamic_cast<TWZfdDefDlg*>(f); d && d->GetKind() == c.formKind)
-        dlg = d;
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->ClassInfo(), &TWZfdDefDlg::StaticClassInfo());
-    ASSERT_TRUE(dlg->FrameClass);
-    TBaseCDSFrame* made = dlg->FrameClass.Construct();
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->ClassInfo(), c.view);
-    made->Free();
-    for (TDefDispatcher p : {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
-      const TDefKindRow* row = TDefKindHandlers::Find(p, c.formKind);
-      ASSERT_TRUE(row && row->Open);
-      row->Open(c.formKind, 0);
-    }
-  }
-  int designers = 0;
-  for (TCustomForm* f : main->ChildForms)
-    designers += f->ClassInfo() == &TWZpdDefDlg::StaticClassInfo() || f->ClassInfo() == &TWMDDefDlg::StaticClassInfo();
-  EXPECT_EQ(designers, 6);
-  for (const Case& c : cases)
-    for (TDefDispatcher p : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs})
-      TDefKindHandlers::Unregister(p, c.formKind);
-  main->Free();
-  fieldDefs->Free();
+  const TClassInfo* plain = &TWZfdDefDlg::StaticClassInfo();
+  wdefstest::CheckDefKindDialogs(*conn, {{WWRRecFormKind, 0, plain, &TWWRRecCDSFrame::StaticClassInfo()},
+                                         {WMainRecFormKind, 0, plain, &TWMainRecCDSFrame::StaticClassInfo()},
+                                         {WBPRecFormKind, 0, plain, &TWBPRecCDSFrame::StaticClassInfo()}});
 }
 
 namespace {

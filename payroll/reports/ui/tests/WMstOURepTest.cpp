@@ -8,17 +8,14 @@
 // level shows its branch. In print the units the stepping mode selects,
 // a page each, a unit without rows only with its option; a selection of
 // rows lists its voucher keys once each.
-#include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
-#include "designer/print/PrnDefServer.h"
 #include "payroll/definitions/ui/WMstOUParamsFrame.h"
-#include "payroll/definitions/ui/WZfdDefDlg.h"
-#include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
@@ -26,7 +23,6 @@
 #include "payroll/reports/ui/tests/WReportsTestKit.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WDDMngr.h"
-#include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
@@ -41,10 +37,8 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
-#include "ui/framework/ParentMainForm.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
-#include "ui/main/DefKinds.h"
 #include "ui/main/MainForm.h"
 
 #include <QFile>
@@ -550,53 +544,21 @@ TEST_P(WMstOUTransRepTest, AUnitsPeoplesEventsInDateOrderAndTheNextUnitsAfterThe
 }
 
 // Both reports' forms, print templates and column sets open in the payroll
-// definition dialogs: the salary report's without an event kind, the event
-// report's for the kind the command names, with that kind's stored form
-// listed; a new form's defaults come from the report for the kind.
+// definition dialogs: the salary report's without an event kind and
+// without forms, the event report's for the kind the command names with
+// that kind's stored form listed; a new form's defaults come from the
+// report for the kind.
 TEST_P(WMstOUTransRepTest, TheDefinitionDialogsOfBothReportsOpen) {
-  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
-  auto* fieldDefs = Create<TWFieldDefDD_DM>(nullptr);
-  auto* main = Create<TParentMainForm>(nullptr);
-  main->NoAppUtils = true;
-  main->Show();
   RegisterWMstOURepDefKinds();
-  const struct Case {
-    int formKind, transKindKey, forms;
-  } cases[] = {{WOUMainRepFormKind, 0, 0}, {WOUTransRepFormKind, kind, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.formKind);
-    const TDefKindRow* forms = TDefKindHandlers::Find(TDefDispatcher::FormDefs, c.formKind);
-    ASSERT_TRUE(forms && forms->Open);
-    forms->Open(c.formKind, c.transKindKey);
-    TWMstZfdDefDlg* dlg = nullptr;
-    for (TCustomForm* f : main->ChildForms)
-      if (auto* d = dynamic_cast<TWMstZfdDefDlg*>(f); d && d->GetKind() == c.formKind)
-        dlg = d;
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->TransKindKey(), c.transKindKey);
-    ASSERT_TRUE(dlg->FormDefCDS);
-    EXPECT_EQ(dlg->FormDefCDS->RecordCount(), c.forms);
-    ASSERT_TRUE(dlg->FrameClass);
-    TBaseCDSFrame* made = dlg->FrameClass.Construct();
-    auto* report = dynamic_cast<TWMstOURepCDSFrame*>(made);
-    ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->MstOURepParams()->FromTranses(), c.transKindKey > 0);
-    made->Free();
-    for (TDefDispatcher p : {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
-      const TDefKindRow* row = TDefKindHandlers::Find(p, c.formKind);
-      ASSERT_TRUE(row && row->Open);
-      row->Open(c.formKind, c.transKindKey);
-    }
-  }
-  int designers = 0;
-  for (TCustomForm* f : main->ChildForms)
-    designers += f->ClassInfo() == &TWZpdDefDlg::StaticClassInfo() || f->ClassInfo() == &TWMDDefDlg::StaticClassInfo();
-  EXPECT_EQ(designers, 4);
-  for (const Case& c : cases)
-    for (TDefDispatcher p : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs})
-      TDefKindHandlers::Unregister(p, c.formKind);
-  main->Free();
-  fieldDefs->Free();
+  const TClassInfo* mst = &TWMstZfdDefDlg::StaticClassInfo();
+  const TClassInfo* report = &TWMstOURepCDSFrame::StaticClassInfo();
+  wdefstest::CheckDefKindDialogs(*conn,
+                                 {{WOUMainRepFormKind, 0, mst, report, QString(), 0},
+                                  {WOUTransRepFormKind, kind, mst, report, QStringLiteral("leave"), 1}},
+                                 [&](const wdefstest::TDefKindCase& c, TBaseCDSFrame* made) {
+                                   EXPECT_EQ(static_cast<TWMstOURepCDSFrame*>(made)->MstOURepParams()->FromTranses(),
+                                             c.TransKindKey > 0);
+                                 });
 }
 
 VIVUR_ACC_ROADS(WMstOUTransRepTest);

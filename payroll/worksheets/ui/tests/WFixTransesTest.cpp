@@ -5,17 +5,13 @@
 // change mark, and a doctored key marking nothing; a vouchered event
 // refused by the client and by the server; three marked events deleted
 // after one question; the copy of a line; the screen as shown.
-#include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
-#include "designer/print/PrnDefServer.h"
-#include "payroll/definitions/ui/WZfdDefDlg.h"
-#include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/runtime/WDataTables.h"
-#include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
@@ -42,13 +38,11 @@
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/SmtpEmailList.h"
 #include "report/ui/tests/StoredColumnSet.h"
-#include "ui/framework/ParentMainForm.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
-#include "ui/main/DefKinds.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,49 +244,13 @@ TEST_P(WFixTransesTest, TheScreenStartsOnItsPersonAndStepsToTheNext) {
 // definition dialogs for the event kind the command names; a new form's
 // defaults come from that kind's screen.
 TEST_P(WFixTransesTest, TheDefinitionDialogsOfTheScreenOpenForTheirEventKind) {
-  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
-  auto* fieldDefs = Create<TWFieldDefDD_DM>(nullptr);
-  auto* main = Create<TParentMainForm>(nullptr);
-  main->NoAppUtils = true;
-  main->Show();
   RegisterWFixTransesDefKinds();
-  const TDefKindRow* forms = TDefKindHandlers::Find(TDefDispatcher::FormDefs, WFixTransesFormKind);
-  ASSERT_TRUE(forms && forms->Open);
-  forms->Open(WFixTransesFormKind, contract);
-  TWMstZfdDefDlg* dlg = nullptr;
-  for (TCustomForm* f : main->ChildForms)
-    if (auto* d = dynamic_cast<TWMstZfdDefDlg*>(f); d && d->GetKind() == WFixTransesFormKind)
-      dlg = d;
-  ASSERT_NE(dlg, nullptr);
-  EXPECT_EQ(dlg->TransKindKey(), contract);
-  EXPECT_TRUE(dlg->Caption().endsWith(QStringLiteral(" (contract)"))) << dlg->Caption().toStdString();
-  ASSERT_TRUE(dlg->FrameClass);
-  TBaseCDSFrame* made = dlg->FrameClass.Construct();
-  auto* screen = dynamic_cast<TWFixTransesCDSFrame*>(made);
-  ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->TransKindKey(), contract);
-  made->Free();
-  for (TDefDispatcher p : {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
-    const TDefKindRow* row = TDefKindHandlers::Find(p, WFixTransesFormKind);
-    ASSERT_TRUE(row && row->Open);
-    row->Open(WFixTransesFormKind, contract);
-  }
-  int designers = 0;
-  for (TCustomForm* f : main->ChildForms) {
-    if (auto* t = dynamic_cast<TWZpdDefDlg*>(f)) {
-      ++designers;
-      EXPECT_EQ(t->TransKindKey(), contract);
-    }
-    if (auto* m = dynamic_cast<TWMDDefDlg*>(f)) {
-      ++designers;
-      EXPECT_EQ(m->TransKindKey(), contract);
-    }
-  }
-  EXPECT_EQ(designers, 2);
-  for (TDefDispatcher p : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs})
-    TDefKindHandlers::Unregister(p, WFixTransesFormKind);
-  main->Free();
-  fieldDefs->Free();
+  wdefstest::CheckDefKindDialogs(*conn,
+                                 {{WFixTransesFormKind, contract, &TWMstZfdDefDlg::StaticClassInfo(),
+                                   &TWFixTransesCDSFrame::StaticClassInfo(), QStringLiteral("contract")}},
+                                 [&](const wdefstest::TDefKindCase&, TBaseCDSFrame* made) {
+                                   EXPECT_EQ(static_cast<TWFixTransesCDSFrame*>(made)->TransKindKey(), contract);
+                                 });
 }
 
 // A new event takes the kind's series, the person and the server's number,

@@ -5,7 +5,6 @@
 // fields page's refusals and the print range page; the personnel record's
 // dialog, its print to PDF (a page per person, five persons a packet) and
 // the server's refusal of each view's rows without its facility.
-#include "admin/ShippedDefinitions.h"
 #include "client/AccHU.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
@@ -15,13 +14,10 @@
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
-#include "designer/print/PrnDefServer.h"
-#include "payroll/definitions/ui/WZfdDefDlg.h"
-#include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
-#include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
@@ -45,11 +41,9 @@
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/FilterDef.h"
-#include "ui/framework/ParentMainForm.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
-#include "ui/main/DefKinds.h"
 #include "ui/main/MainForm.h"
 
 #include <QFile>
@@ -604,57 +598,20 @@ TEST_P(WFixRecTest, TheDefinitionDialogsOfTheViewsOpen) {
   conn->beginTransaction();
   WDataTables::CreateTransInfTable(*conn, kind);
   conn->commit();
-  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
-  auto* fieldDefs = Create<TWFieldDefDD_DM>(nullptr);
-  auto* main = Create<TParentMainForm>(nullptr);
-  main->NoAppUtils = true;
-  main->Show();
   RegisterWFixRecDefKinds();
   RegisterWTransRecDefKinds();
-  const struct Case {
-    int formKind, transKindKey;
-    const TClassInfo* view;
-  } cases[] = {{WFixRecFormKind, 0, &TWFixRecCDSFrame::StaticClassInfo()},
-               {WTransRecFormKind, kind, &TWTransRecCDSFrame::StaticClassInfo()}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.formKind);
-    const TDefKindRow* forms = TDefKindHandlers::Find(TDefDispatcher::FormDefs, c.formKind);
-    ASSERT_TRUE(forms && forms->Open);
-    forms->Open(c.formKind, c.transKindKey);
-    TWZfdDefDlg* dlg = nullptr;
-    for (TCustomForm* f : main->ChildForms)
-      if (auto* d = dynamic_cast<TWZfdDefDlg*>(f); d && d->GetKind() == c.formKind)
-        dlg = d;
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->ClassInfo(), &TWZfdDefDlg::StaticClassInfo());
-    EXPECT_EQ(dlg->TransKindKey(), c.transKindKey);
-    EXPECT_EQ(dlg->Caption().endsWith(QStringLiteral(" (mission)")), c.transKindKey > 0)
-        << dlg->Caption().toStdString();
-    ASSERT_TRUE(dlg->FrameClass);
-    TBaseCDSFrame* made = dlg->FrameClass.Construct();
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->ClassInfo(), c.view);
-    if (auto* events = dynamic_cast<TWTransRecCDSFrame*>(made)) {
-      EXPECT_NE(events->TransRecParams(), nullptr);
-      if (events->TransRecParams())
-        EXPECT_EQ(events->TransRecParams()->TransKindKey, kind);
-    }
-    made->Free();
-    for (TDefDispatcher p : {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
-      const TDefKindRow* row = TDefKindHandlers::Find(p, c.formKind);
-      ASSERT_TRUE(row && row->Open);
-      row->Open(c.formKind, c.transKindKey);
-    }
-  }
-  int designers = 0;
-  for (TCustomForm* f : main->ChildForms)
-    designers += f->ClassInfo() == &TWZpdDefDlg::StaticClassInfo() || f->ClassInfo() == &TWMDDefDlg::StaticClassInfo();
-  EXPECT_EQ(designers, 4);
-  for (const Case& c : cases)
-    for (TDefDispatcher p : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs})
-      TDefKindHandlers::Unregister(p, c.formKind);
-  main->Free();
-  fieldDefs->Free();
+  const TClassInfo* plain = &TWZfdDefDlg::StaticClassInfo();
+  wdefstest::CheckDefKindDialogs(
+      *conn,
+      {{WFixRecFormKind, 0, plain, &TWFixRecCDSFrame::StaticClassInfo()},
+       {WTransRecFormKind, kind, plain, &TWTransRecCDSFrame::StaticClassInfo(), QStringLiteral("mission")}},
+      [&](const wdefstest::TDefKindCase& c, TBaseCDSFrame* made) {
+        if (c.FormKind != WTransRecFormKind)
+          return;
+        TWTransRecParams* p = static_cast<TWTransRecCDSFrame*>(made)->TransRecParams();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->TransKindKey, kind);
+      });
 }
 
 TEST_P(WFixRecTest, TheRecordNeedsFacility968) {

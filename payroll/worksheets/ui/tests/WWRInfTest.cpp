@@ -6,15 +6,11 @@
 // sheet without full use; the month the dialog offers with and without a
 // posted month and the salary views it shows; Enter with grid editing on;
 // the print to PDF with its Persian rows; the screen as the user sees it.
-#include "admin/ShippedDefinitions.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
-#include "designer/print/PrnDefServer.h"
-#include "payroll/definitions/ui/WZfdDefDlg.h"
-#include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/runtime/WDataTables.h"
-#include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WWRInfCDSFrame.h"
@@ -30,10 +26,8 @@
 #include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "server/AccUserSessions.h"
-#include "ui/framework/ParentMainForm.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
-#include "ui/main/DefKinds.h"
 
 #include <QFile>
 
@@ -230,37 +224,9 @@ TEST_P(WWRInfTest, TheServerWritesOnlyMonthlyValuesWithItsRights) {
 // The list's forms, print templates and column sets open in the payroll
 // definition dialogs; a new form's defaults come from the worksheet.
 TEST_P(WWRInfTest, TheDefinitionDialogsOfTheListOpen) {
-  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
-  auto* fieldDefs = Create<TWFieldDefDD_DM>(nullptr);
-  auto* main = Create<TParentMainForm>(nullptr);
-  main->NoAppUtils = true;
-  main->Show();
   RegisterWWRInfDefKinds();
-  const TDefKindRow* forms = TDefKindHandlers::Find(TDefDispatcher::FormDefs, WWRInfFormKind);
-  ASSERT_TRUE(forms && forms->Open);
-  forms->Open(WWRInfFormKind, 0);
-  TWMstZfdDefDlg* dlg = nullptr;
-  for (TCustomForm* f : main->ChildForms)
-    if (auto* d = dynamic_cast<TWMstZfdDefDlg*>(f); d && d->GetKind() == WWRInfFormKind)
-      dlg = d;
-  ASSERT_NE(dlg, nullptr);
-  ASSERT_TRUE(dlg->FrameClass);
-  TBaseCDSFrame* made = dlg->FrameClass.Construct();
-  EXPECT_NE(dynamic_cast<TWWRInfCDSFrame*>(made), nullptr);
-  made->Free();
-  for (TDefDispatcher p : {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
-    const TDefKindRow* row = TDefKindHandlers::Find(p, WWRInfFormKind);
-    ASSERT_TRUE(row && row->Open);
-    row->Open(WWRInfFormKind, 0);
-  }
-  int designers = 0;
-  for (TCustomForm* f : main->ChildForms)
-    designers += f->ClassInfo() == &TWZpdDefDlg::StaticClassInfo() || f->ClassInfo() == &TWMDDefDlg::StaticClassInfo();
-  EXPECT_EQ(designers, 2);
-  for (TDefDispatcher p : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs})
-    TDefKindHandlers::Unregister(p, WWRInfFormKind);
-  main->Free();
-  fieldDefs->Free();
+  wdefstest::CheckDefKindDialogs(
+      *conn, {{WWRInfFormKind, 0, &TWMstZfdDefDlg::StaticClassInfo(), &TWWRInfCDSFrame::StaticClassInfo()}});
 }
 
 // Rows are neither added nor removed: the two commands are hidden and the
