@@ -612,21 +612,21 @@ void TWBPRecPrnDlg::AfterConstruction() {
 void RegisterWRecViewDefKinds() {
   TFormDefFrameClass wrRec;
   wrRec.Class = &TWWRRecCDSFrame::StaticClassInfo();
-  wrRec.Construct = []() -> TBaseCDSFrame* { return Create<TWWRRecCDSFrame>(); };
+  wrRec.Construct = []() -> TBaseCDSFrame* { return new TWWRRecCDSFrame(); };
   RegisterWRecDefKind(
       WWRRecFormKind, TWRecDD_DM::WRRecActFlags(),
       [](int) -> std::unique_ptr<TWDDMngr> { return WRecDD().MakeWRRecDDMngr(); }, wrRec,
       [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWWRRecPrnTmpl>(owner, dataDef); });
   TFormDefFrameClass mainRec;
   mainRec.Class = &TWMainRecCDSFrame::StaticClassInfo();
-  mainRec.Construct = []() -> TBaseCDSFrame* { return Create<TWMainRecCDSFrame>(); };
+  mainRec.Construct = []() -> TBaseCDSFrame* { return new TWMainRecCDSFrame(); };
   RegisterWRecDefKind(
       WMainRecFormKind, TWRecDD_DM::MainRecActFlags(),
       [](int) -> std::unique_ptr<TWDDMngr> { return WRecDD().MakeMainRecDDMngr(); }, mainRec,
       [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWMainRecPrnTmpl>(owner, dataDef); });
   TFormDefFrameClass bpRec;
   bpRec.Class = &TWBPRecCDSFrame::StaticClassInfo();
-  bpRec.Construct = []() -> TBaseCDSFrame* { return Create<TWBPRecCDSFrame>(); };
+  bpRec.Construct = []() -> TBaseCDSFrame* { return new TWBPRecCDSFrame(); };
   RegisterWRecDefKind(
       WBPRecFormKind, TWRecDD_DM::BPRecActFlags(),
       [](int) -> std::unique_ptr<TWDDMngr> { return WRecDD().MakeBPRecDDMngr(); }, bpRec,

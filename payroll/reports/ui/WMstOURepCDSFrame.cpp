@@ -911,7 +911,7 @@ void RegisterWMstOURepDefKinds() {
       a.FrameClass.Class = &TWMstOURepCDSFrame::StaticClassInfo();
       // The salary report's screen is one; the events' is the kind's.
       a.FrameForKind = [events](int transKindKey) -> TBaseCDSFrame* {
-        return Create<TWMstOURepCDSFrame>(events ? transKindKey : 0);
+        return new TWMstOURepCDSFrame(events ? transKindKey : 0);
       };
       a.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
         return Create<TWMstOURepPrnTmpl>(owner, dataDef);

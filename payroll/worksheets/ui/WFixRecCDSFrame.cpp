@@ -417,7 +417,7 @@ void TWFixRecPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 void RegisterWFixRecDefKinds() {
   TFormDefFrameClass frame;
   frame.Class = &TWFixRecCDSFrame::StaticClassInfo();
-  frame.Construct = []() -> TBaseCDSFrame* { return Create<TWFixRecCDSFrame>(); };
+  frame.Construct = []() -> TBaseCDSFrame* { return new TWFixRecCDSFrame(); };
   RegisterWRecDefKind(
       WFixRecFormKind, TWRecDD_DM::FixRecActFlags(),
       [](int) -> std::unique_ptr<TWDDMngr> { return WRecDD().MakeFixRecDDMngr(); }, frame,

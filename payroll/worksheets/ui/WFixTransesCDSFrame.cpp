@@ -692,7 +692,7 @@ void RegisterWFixTransesDefKinds() {
   RegisterWPatDefKind(
       WFixTransesFormKind, frame,
       [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWFixTransesPrnTmpl>(owner, dataDef); },
-      [](int transKindKey) -> TBaseCDSFrame* { return Create<TWFixTransesCDSFrame>(transKindKey); });
+      [](int transKindKey) -> TBaseCDSFrame* { return new TWFixTransesCDSFrame(transKindKey); });
 }
 
 // ---- the dialog ----

@@ -406,5 +406,5 @@ void RegisterWTransRecDefKinds() {
       WTransRecFormKind, TWRecDD_DM::TransRecActFlags(),
       [](int transKindKey) -> std::unique_ptr<TWDDMngr> { return WRecDD().MakeTransRecDDMngr(transKindKey); }, frame,
       [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWTransRecPrnTmpl>(owner, dataDef); },
-      [](int transKindKey) -> TBaseCDSFrame* { return Create<TWTransRecCDSFrame>(transKindKey); });
+      [](int transKindKey) -> TBaseCDSFrame* { return new TWTransRecCDSFrame(transKindKey); });
 }

@@ -431,10 +431,14 @@ void TWWRInfDlgFrame::DoCreate() {
 void RegisterWWRInfDefKinds() {
   TFormDefFrameClass frame;
   frame.Class = &TWWRInfCDSFrame::StaticClassInfo();
-  frame.Construct = []() -> TBaseCDSFrame* { return Create<TWWRInfCDSFrame>(); };
+  frame.Construct = []() -> TBaseCDSFrame* { return new TWWRInfCDSFrame(); };
   RegisterWPatDefKind(WWRInfFormKind, frame, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
     return Create<TWWRInfPrnTmpl>(owner, dataDef);
   });
+  TFormDefFrameClass dlg;
+  dlg.Class = &TWWRInfDlgFrame::StaticClassInfo();
+  dlg.Construct = []() -> TBaseCDSFrame* { return TMstDlgFrame::OnOwnList<TWWRInfDlgFrame>(new TWWRInfCDSFrame()); };
+  RegisterWPatDlgDefKind(WWRInfDlgFormKind, WWRInfFormKind, dlg);
 }
 
 void RegisterWWRInfScreens() {

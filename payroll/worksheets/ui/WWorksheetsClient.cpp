@@ -41,7 +41,7 @@ void RegisterWTransListDefKinds() {
         [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
           return Create<TWTransListPrnTmpl>(owner, dataDef);
         },
-        [listMode](int transKindKey) -> TBaseCDSFrame* { return Create<TWTransListCDSFrame>(transKindKey, listMode); });
+        [listMode](int transKindKey) -> TBaseCDSFrame* { return new TWTransListCDSFrame(transKindKey, listMode); });
   }
 }
 
@@ -60,7 +60,7 @@ void RegisterPayrollWorksheetsClient() {
   d.Definitions = [] {
     TFormDefFrameClass frame;
     frame.Class = &TWPostCDSFrame::StaticClassInfo();
-    frame.Construct = []() -> TBaseCDSFrame* { return Create<TWPostCDSFrame>(); };
+    frame.Construct = []() -> TBaseCDSFrame* { return new TWPostCDSFrame(); };
     RegisterWPatDefKind(WPostFormKind, frame);
     // The events worksheet's and list's forms, prints and column sets, each
     // for the event kind the command names.

@@ -1,7 +1,8 @@
 // A payroll screen kind's definition dialogs as the main window's
 // definition commands open them: for each case the kind's form dialog (of
 // the class the kind's table names, for the event kind or none, its title
-// naming the kind), the screen a new form's defaults are built from, then
+// naming the kind), the screen a new form's defaults are built from and a
+// new form built from it as the designer does, then
 // its print template and column-set dialogs of the same event kind; every
 // dialog freed and the kinds unregistered at the end.
 //
@@ -10,12 +11,14 @@
 #pragma once
 
 #include "admin/ShippedDefinitions.h"
+#include "controls/ZfdContainers.h"
 #include "core/ui/OrvaCDS.h"
 #include "designer/print/PrnDefServer.h"
 #include "payroll/definitions/ui/WZfdDefDlg.h"
 #include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "platform/db/DbConnection.h"
+#include "platform/rtl/Exception.h"
 #include "ui/framework/ParentMainForm.h"
 #include "ui/main/DefKinds.h"
 
@@ -32,8 +35,9 @@ struct TDefKindCase {
   int TransKindKey = 0;  // 0: no event kind
   const TClassInfo* DlgClass = nullptr;
   const TClassInfo* Screen = nullptr;
-  QString KindName;  // the event kind's name the title ends with
-  int Forms = -1;    // the stored forms the list shows, when counted
+  QString KindName;    // the event kind's name the title ends with
+  int Forms = -1;      // the stored forms the list shows, when counted
+  bool Prints = true;  // templates and column sets too (a record dialog has none)
 };
 
 // `screen` looks further at the screen made for a new form's defaults.
@@ -76,13 +80,25 @@ inline void CheckDefKindDialogs(DbConnection& conn, const std::vector<TDefKindCa
           screen(c, made);
         made->Free();
       }
+      // A new form built from it as the designer builds one: the screen is
+      // made once, its look and the dialog's caption taken.
+      TZfdForm* form = dlg->CreateNewForm();
+      try {
+        dlg->BuildDefaultForm(form);
+      } catch (const Exception& e) {
+        ADD_FAILURE() << e.message().toStdString();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+      EXPECT_EQ(form->Caption(), dlg->FormCaption);
+      form->Free();
     } else {
       ADD_FAILURE() << "no screen for a new form's defaults";
     }
     for (TDefDispatcher p : {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
       const TDefKindRow* row = TDefKindHandlers::Find(p, c.FormKind);
-      EXPECT_TRUE(row && row->Open);
-      if (row && row->Open)
+      EXPECT_EQ(row && row->Open, c.Prints);
+      if (c.Prints && row && row->Open)
         row->Open(c.FormKind, c.TransKindKey);
     }
   }
@@ -96,7 +112,8 @@ inline void CheckDefKindDialogs(DbConnection& conn, const std::vector<TDefKindCa
   }
   std::vector<std::pair<int, int>> expected;
   for (const TDefKindCase& c : cases)
-    expected.insert(expected.end(), 2, {c.FormKind, c.TransKindKey});
+    if (c.Prints)
+      expected.insert(expected.end(), 2, {c.FormKind, c.TransKindKey});
   std::sort(designers.begin(), designers.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(designers, expected);

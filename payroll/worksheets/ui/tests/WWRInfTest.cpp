@@ -222,11 +222,14 @@ TEST_P(WWRInfTest, TheServerWritesOnlyMonthlyValuesWithItsRights) {
 }
 
 // The list's forms, print templates and column sets open in the payroll
-// definition dialogs; a new form's defaults come from the worksheet.
+// definition dialogs, and the record dialog's forms in the plain one; a new
+// form's defaults come from the worksheet or its dialog.
 TEST_P(WWRInfTest, TheDefinitionDialogsOfTheListOpen) {
   RegisterWWRInfDefKinds();
   wdefstest::CheckDefKindDialogs(
-      *conn, {{WWRInfFormKind, 0, &TWMstZfdDefDlg::StaticClassInfo(), &TWWRInfCDSFrame::StaticClassInfo()}});
+      *conn, {{WWRInfFormKind, 0, &TWMstZfdDefDlg::StaticClassInfo(), &TWWRInfCDSFrame::StaticClassInfo()},
+              {WWRInfDlgFormKind, 0, &TWZfdDefDlg::StaticClassInfo(), &TWWRInfDlgFrame::StaticClassInfo(), QString(),
+               -1, false}});
 }
 
 // Rows are neither added nor removed: the two commands are hidden and the
