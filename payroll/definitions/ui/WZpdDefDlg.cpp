@@ -350,17 +350,19 @@ void RegisterWPatDefKind(int formKind, TFormDefFrameClass frame,
   });
 }
 
-void RegisterWPatDlgDefKind(int dlgKind, int listKind, TFormDefFrameClass frame) {
+void RegisterWPatDlgDefKind(int dlgKind, int listKind, TFormDefFrameClass frame,
+                            std::function<TBaseCDSFrame*(int transKindKey)> frameForKind) {
   const TWPatKind k = WPatKindOf(listKind);
   if (!k.MakeMngr)
     throw Exception(QStringLiteral("Sys Error: %1 is not a payroll pattern kind").arg(listKind));
-  RegisterWDefKind(dlgKind, &TWZfdDefDlg::StaticClassInfo(), false, [k, dlgKind, frame] {
+  RegisterWDefKind(dlgKind, &TWZfdDefDlg::StaticClassInfo(), false, [k, dlgKind, frame, frameForKind] {
     TWDefDlgArgs a;
     a.DepSet = k.ActFlags;
     a.Kind = dlgKind;
     a.CreateWDDMngr = k.MakeMngr;
     a.DataModule = &WDataPatDD();
     a.FrameClass = frame;
+    a.FrameForKind = frameForKind;
     return a;
   });
 }

@@ -43,6 +43,12 @@ void RegisterWTransListDefKinds() {
         },
         [listMode](int transKindKey) -> TBaseCDSFrame* { return new TWTransListCDSFrame(transKindKey, listMode); });
   }
+  // The event's record dialog (831), over the worksheet of the kind.
+  TFormDefFrameClass dlg;
+  dlg.Class = &TWTransDlgFrame::StaticClassInfo();
+  RegisterWPatDlgDefKind(WTransDlgFormKind, WTransWorksheetFormKind, dlg, [](int transKindKey) -> TBaseCDSFrame* {
+    return TMstDlgFrame::OnOwnList<TWTransDlgFrame>(new TWTransListCDSFrame(transKindKey, false));
+  });
 }
 
 void RegisterPayrollWorksheetsClient() {
