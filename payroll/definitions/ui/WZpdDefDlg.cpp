@@ -2,13 +2,13 @@
 
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
-#include "platform/data/ConnectionBroker.h"
 #include "client/ui/OrvaImages.h"
 #include "core/DataDef.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WDataTreeForm.h"
 #include "payroll/programs/ui/WOtherPrgDlg.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
@@ -87,8 +87,8 @@ TWZpdDefDlg::~TWZpdDefDlg() { FindComponentInstance = nullptr; }
 
 void TWZpdDefDlg::AfterConstruction() {
   TZpdDefDlg::AfterConstruction();
-  btn_Prg = AddDefinitionButton(tb_OrvaDef, "btn_Prg", tiModifyName, SWZpdPrgButton,
-                                [this](TObject* s) { btn_PrgClick(s); });
+  btn_Prg =
+      AddDefinitionButton(tb_OrvaDef, "btn_Prg", tiModifyName, SWZpdPrgButton, [this](TObject* s) { btn_PrgClick(s); });
   btn_Prg->SetCaption(wp(SWZpdPrgButton));
   lbl_Prg = Create<TLabel>(this);
   lbl_Prg->SetName(QStringLiteral("lbl_Prg"));
@@ -318,7 +318,8 @@ void RegisterWDefKind(int kind, const TClassInfo* formDlgClass, bool prints, std
     };
   };
   TDefKindRow forms;
-  forms.Open = opener([formDlgClass](TParentMainForm* m, const TWDefDlgArgs& a) { ShowWZfdDefDlg(m, a, formDlgClass); });
+  forms.Open =
+      opener([formDlgClass](TParentMainForm* m, const TWDefDlgArgs& a) { ShowWZfdDefDlg(m, a, formDlgClass); });
   TDefKindHandlers::Register(TDefDispatcher::FormDefs, kind, forms);
   if (!prints)
     return;
@@ -345,6 +346,23 @@ void RegisterWPatDefKind(int formKind, TFormDefFrameClass frame,
     a.FrameClass = frame;
     a.FrameForKind = frameForKind;
     a.TemplateClass = tmpl;
+    return a;
+  });
+}
+
+void RegisterWPatDlgDefKind(int dlgKind, int listKind, TFormDefFrameClass frame,
+                            std::function<TBaseCDSFrame*(int transKindKey)> frameForKind) {
+  const TWPatKind k = WPatKindOf(listKind);
+  if (!k.MakeMngr)
+    throw Exception(QStringLiteral("Sys Error: %1 is not a payroll pattern kind").arg(listKind));
+  RegisterWDefKind(dlgKind, &TWZfdDefDlg::StaticClassInfo(), false, [k, dlgKind, frame, frameForKind] {
+    TWDefDlgArgs a;
+    a.DepSet = k.ActFlags;
+    a.Kind = dlgKind;
+    a.CreateWDDMngr = k.MakeMngr;
+    a.DataModule = &WDataPatDD();
+    a.FrameClass = frame;
+    a.FrameForKind = frameForKind;
     return a;
   });
 }

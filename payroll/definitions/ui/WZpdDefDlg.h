@@ -104,3 +104,9 @@ void RegisterWDefKind(int kind, const TClassInfo* formDlgClass, bool prints, std
 void RegisterWPatDefKind(int formKind, TFormDefFrameClass frame,
                          std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl = {},
                          std::function<TBaseCDSFrame*(int transKindKey)> frameForKind = {});
+// A pattern screen's record dialog kind (824, 829, 831, 836): its
+// forms in TWZfdDefDlg over the list's mask and manager (`listKind`), their
+// defaults built from `frame` (of an event kind: `frameForKind`), the
+// dialog made on a list of its own.
+void RegisterWPatDlgDefKind(int dlgKind, int listKind, TFormDefFrameClass frame,
+                            std::function<TBaseCDSFrame*(int transKindKey)> frameForKind = nullptr);

@@ -9,8 +9,10 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "designer/forms/ui/DefDlg.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/reports/ui/WRepOpen_p.h"
+#include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
@@ -22,6 +24,7 @@
 #include "payroll/worksheets/ui/WFormatDefFrame.h"
 #include "payroll/worksheets/ui/WKeyBatches.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ActnList.h"
@@ -602,4 +605,30 @@ void TWBPRecPrnDlg::AfterConstruction() {
   SetText(wmrcText(SWBPRecPrnDlgCaption));
   BPParamsFrame = PlaceControl<TWMMBPParamsFrame>(this, ts_Content, "BPParamsFrame", 4, 356, 500, 90);
   RecParamsFrame->ShowLists(false, true, true);
+}
+
+// ---- registration ----
+
+void RegisterWRecViewDefKinds() {
+  TFormDefFrameClass wrRec;
+  wrRec.Class = &TWWRRecCDSFrame::StaticClassInfo();
+  wrRec.Construct = []() -> TBaseCDSFrame* { return new TWWRRecCDSFrame(); };
+  RegisterWRecDefKind(
+      WWRRecFormKind, TWRecDD_DM::WRRecActFlags(),
+      [](int) -> std::unique_ptr<TWDDMngr> { return WRecDD().MakeWRRecDDMngr(); }, wrRec,
+      [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWWRRecPrnTmpl>(owner, dataDef); });
+  TFormDefFrameClass mainRec;
+  mainRec.Class = &TWMainRecCDSFrame::StaticClassInfo();
+  mainRec.Construct = []() -> TBaseCDSFrame* { return new TWMainRecCDSFrame(); };
+  RegisterWRecDefKind(
+      WMainRecFormKind, TWRecDD_DM::MainRecActFlags(),
+      [](int) -> std::unique_ptr<TWDDMngr> { return WRecDD().MakeMainRecDDMngr(); }, mainRec,
+      [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWMainRecPrnTmpl>(owner, dataDef); });
+  TFormDefFrameClass bpRec;
+  bpRec.Class = &TWBPRecCDSFrame::StaticClassInfo();
+  bpRec.Construct = []() -> TBaseCDSFrame* { return new TWBPRecCDSFrame(); };
+  RegisterWRecDefKind(
+      WBPRecFormKind, TWRecDD_DM::BPRecActFlags(),
+      [](int) -> std::unique_ptr<TWDDMngr> { return WRecDD().MakeBPRecDDMngr(); }, bpRec,
+      [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWBPRecPrnTmpl>(owner, dataDef); });
 }

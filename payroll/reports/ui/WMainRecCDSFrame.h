@@ -257,3 +257,7 @@ class TWBPRecPrnDlg : public TWMainRecPrnDlg {
   explicit TWBPRecPrnDlg(TComponent* owner) : TWMainRecPrnDlg(owner) {}
   void AfterConstruction() override;
 };
+
+// The record views' kinds of the monthly variables (843), the main salary
+// (844) and the back pay (845) in the payroll definition dialogs.
+void RegisterWRecViewDefKinds();

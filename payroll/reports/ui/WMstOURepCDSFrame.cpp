@@ -10,6 +10,9 @@
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/definitions/ui/WMstOUParamsFrame.h"
 #include "payroll/definitions/ui/WMstOURepDDMngr.h"
+#include "payroll/definitions/ui/WOrgUnitsDD_DM.h"
+#include "payroll/definitions/ui/WZfdDefDlg.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
@@ -943,4 +946,33 @@ void TWOUTransRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   DeptOUParamsFrame->GetParams(*p.DeptOUParams);
   wouStorePrnPages(*t, {pc_Filter, pc_Order, OUFilterFrame, RowFilterFrame, OUOrderFrame, RowOrderFrame});
   t->PrepareQuery();
+}
+
+// ---- the definition dialogs ----
+
+void RegisterWMstOURepDefKinds() {
+  for (const bool events : {false, true}) {
+    const int kind = events ? WOUTransRepFormKind : WOUMainRepFormKind;
+    RegisterWDefKind(kind, &TWMstZfdDefDlg::StaticClassInfo(), true, [events, kind] {
+      TWDefDlgArgs a;
+      a.DepSet = events ? OUTransRepActFlags : OUMainRepActFlags;
+      a.Kind = kind;
+      if (events)
+        a.CreateWDDMngr = [](int transKindKey) -> std::unique_ptr<TWDDMngr> {
+          return MakeOUTransRepDDMngr(transKindKey);
+        };
+      else
+        a.CreateWDDMngr = [](int) -> std::unique_ptr<TWDDMngr> { return MakeOUMainRepDDMngr(); };
+      a.DataModule = &WOrgUnitsDD();
+      a.FrameClass.Class = &TWMstOURepCDSFrame::StaticClassInfo();
+      // The salary report's screen is one; the events' is the kind's.
+      a.FrameForKind = [events](int transKindKey) -> TBaseCDSFrame* {
+        return new TWMstOURepCDSFrame(events ? transKindKey : 0);
+      };
+      a.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+        return Create<TWMstOURepPrnTmpl>(owner, dataDef);
+      };
+      return a;
+    });
+  }
 }

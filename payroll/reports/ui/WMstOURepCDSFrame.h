@@ -267,3 +267,8 @@ class TWOUTransRepPrnDlg : public TZpdPrintDlg {
   void CheckSetup() override;
   void ApplySetup(IZpdPrintTarget* tpl) override;
 };
+
+// The two reports' kinds (891 salaries, 892 one event kind's events) in the
+// payroll definition dialogs: their forms over the report's defaults, their
+// print templates and column sets.
+void RegisterWMstOURepDefKinds();

@@ -56,30 +56,35 @@ void RegisterPayrollReportsClient() {
     for (int mode : {int(wmrmMain), int(wmrmBP)}) {
       TFormDefFrameClass frame;
       frame.Class = &TWMainRepCDSFrame::StaticClassInfo();
-      frame.Construct = [mode]() -> TBaseCDSFrame* { return Create<TWMainRepCDSFrame>(mode); };
+      frame.Construct = [mode]() -> TBaseCDSFrame* { return new TWMainRepCDSFrame(mode); };
       RegisterWPatDefKind(TWMainRepParams::FormKindOf(mode), frame, MakeWMainRepDesignTmpl);
     }
     // The pay slip's (856) and the monthly salary report's (848) forms and
     // prints.
     TFormDefFrameClass payBill;
     payBill.Class = &TWPayBillCDSFrame::StaticClassInfo();
-    payBill.Construct = []() -> TBaseCDSFrame* { return Create<TWPayBillCDSFrame>(); };
+    payBill.Construct = []() -> TBaseCDSFrame* { return new TWPayBillCDSFrame(); };
     RegisterWPatDefKind(WPayBillFormKind, payBill, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
       return Create<TWPayBillPrnTmpl>(owner, dataDef);
     });
     TFormDefFrameClass fixMain;
     fixMain.Class = &TWFixMainRepCDSFrame::StaticClassInfo();
-    fixMain.Construct = []() -> TBaseCDSFrame* { return Create<TWFixMainRepCDSFrame>(); };
+    fixMain.Construct = []() -> TBaseCDSFrame* { return new TWFixMainRepCDSFrame(); };
     RegisterWPatDefKind(WFixMainRepFormKind, fixMain, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
       return Create<TWFixMainRepPrnTmpl>(owner, dataDef);
     });
     // The back-pay history's (855).
     TFormDefFrameClass mainBP;
     mainBP.Class = &TWMainBPRepCDSFrame::StaticClassInfo();
-    mainBP.Construct = []() -> TBaseCDSFrame* { return Create<TWMainBPRepCDSFrame>(); };
+    mainBP.Construct = []() -> TBaseCDSFrame* { return new TWMainBPRepCDSFrame(); };
     RegisterWPatDefKind(WMainBPRepFormKind, mainBP, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
       return Create<TWMainBPRepPrnTmpl>(owner, dataDef);
     });
+    // The organisation-unit reports' (891, 892).
+    RegisterWMstOURepDefKinds();
+    // The record views of the monthly variables (843), the main salary (844)
+    // and the back pay (845).
+    RegisterWRecViewDefKinds();
   };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });

@@ -1083,18 +1083,27 @@ void TWBPWRAddDlg::ApplyTo(TWBPWRAdder& adder) {
 
 // ---- registration ----
 
+void RegisterWBPWRInfDefKinds() {
+  TFormDefFrameClass frame;
+  frame.Class = &TWBPWRInfCDSFrame::StaticClassInfo();
+  frame.Construct = []() -> TBaseCDSFrame* { return new TWBPWRInfCDSFrame(); };
+  RegisterWPatDefKind(WBPWRFormKind, frame, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWBPWRInfPrnTmpl>(owner, dataDef);
+  });
+  TFormDefFrameClass dlg;
+  dlg.Class = &TWBPWRInfDlgFrame::StaticClassInfo();
+  dlg.Construct = []() -> TBaseCDSFrame* {
+    return TMstDlgFrame::OnOwnList<TWBPWRInfDlgFrame>(new TWBPWRInfCDSFrame());
+  };
+  RegisterWPatDlgDefKind(WBPWRDlgFormKind, WBPWRFormKind, dlg);
+}
+
 void RegisterWBPWRInfScreens() {
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/worksheets/backpay");
   d.Requires = {QStringLiteral("payroll/definitions")};
-  d.Definitions = [] {
-    TFormDefFrameClass frame;
-    frame.Class = &TWBPWRInfCDSFrame::StaticClassInfo();
-    frame.Construct = []() -> TBaseCDSFrame* { return Create<TWBPWRInfCDSFrame>(); };
-    RegisterWPatDefKind(WBPWRFormKind, frame, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
-      return Create<TWBPWRInfPrnTmpl>(owner, dataDef);
-    });
-  };
+  d.Definitions = [] { RegisterWBPWRInfDefKinds(); };
+
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WBPWRInf"), [] {
       try {

@@ -314,3 +314,6 @@ class TWBPWRAddDlg : public TForm {
 
 // The worksheet's list forms and its menu command.
 void RegisterWBPWRInfScreens();
+// The worksheet's kind (835) and its record dialog's (836) in the payroll
+// definition dialogs.
+void RegisterWBPWRInfDefKinds();

@@ -902,10 +902,14 @@ void TWFixInfDlgFrame::DoCreate() {
 void RegisterWFixInfDefKinds() {
   TFormDefFrameClass frame;
   frame.Class = &TWFixInfCDSFrame::StaticClassInfo();
-  frame.Construct = []() -> TBaseCDSFrame* { return Create<TWFixInfCDSFrame>(); };
+  frame.Construct = []() -> TBaseCDSFrame* { return new TWFixInfCDSFrame(); };
   RegisterWPatDefKind(WFixInfFormKind, frame, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
     return Create<TWFixInfPrnTmpl>(owner, dataDef);
   });
+  TFormDefFrameClass dlg;
+  dlg.Class = &TWFixInfDlgFrame::StaticClassInfo();
+  dlg.Construct = []() -> TBaseCDSFrame* { return TMstDlgFrame::OnOwnList<TWFixInfDlgFrame>(new TWFixInfCDSFrame()); };
+  RegisterWPatDlgDefKind(WFixInfDlgFormKind, WFixInfFormKind, dlg);
 }
 
 void RegisterWFixInfScreens() {

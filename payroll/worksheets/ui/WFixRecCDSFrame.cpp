@@ -7,12 +7,14 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "designer/forms/ui/DefDlg.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFormatDefFrame.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
@@ -412,10 +414,23 @@ void TWFixRecPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 
 // ---- registration ----
 
+void RegisterWFixRecDefKinds() {
+  TFormDefFrameClass frame;
+  frame.Class = &TWFixRecCDSFrame::StaticClassInfo();
+  frame.Construct = []() -> TBaseCDSFrame* { return new TWFixRecCDSFrame(); };
+  RegisterWRecDefKind(
+      WFixRecFormKind, TWRecDD_DM::FixRecActFlags(),
+      [](int) -> std::unique_ptr<TWDDMngr> { return WRecDD().MakeFixRecDDMngr(); }, frame,
+      [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWFixRecPrnTmpl>(owner, dataDef); });
+}
+
 void RegisterWFixRecScreens() {
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/worksheets/record");
   d.Requires = {QStringLiteral("payroll/worksheets")};
+  // The view's forms, prints and column sets (842).
+  d.Definitions = [] { RegisterWFixRecDefKinds(); };
+
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WFixRec"), [] { TWFixRecCDSFrame::ShowFromMenu(); });
   };

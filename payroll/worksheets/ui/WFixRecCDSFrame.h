@@ -155,3 +155,5 @@ class TWFixRecPrnDlg : public TZpdPrintDlg {
 
 // The record's menu command and its print kind joining the program.
 void RegisterWFixRecScreens();
+// The view's kind (842) in the payroll definition dialogs.
+void RegisterWFixRecDefKinds();

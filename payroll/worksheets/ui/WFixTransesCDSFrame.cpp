@@ -11,6 +11,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WDDMngr.h"
@@ -683,6 +684,15 @@ void TWFixTransesCDSFrame::RegisterMenuOpener() {
     } catch (const EAbort&) {
     }
   });
+}
+
+void RegisterWFixTransesDefKinds() {
+  TFormDefFrameClass frame;
+  frame.Class = &TWFixTransesCDSFrame::StaticClassInfo();
+  RegisterWPatDefKind(
+      WFixTransesFormKind, frame,
+      [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWFixTransesPrnTmpl>(owner, dataDef); },
+      [](int transKindKey) -> TBaseCDSFrame* { return new TWFixTransesCDSFrame(transKindKey); });
 }
 
 // ---- the dialog ----

@@ -222,3 +222,8 @@ class TWFixTransesPrnDlg : public TZpdPrintDlg {
   void CheckSetup() override;
   void ApplySetup(IZpdPrintTarget* tpl) override;
 };
+
+// The screen's kind (832) in the payroll definition dialogs: its forms,
+// print templates and column sets for the event kind the command names, a
+// new form's defaults from that kind's screen.
+void RegisterWFixTransesDefKinds();

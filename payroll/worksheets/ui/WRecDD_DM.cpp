@@ -4,6 +4,8 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
+#include "payroll/definitions/ui/WZfdDefDlg.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
@@ -120,6 +122,23 @@ void RegisterWRecDDModule() {
   static std::once_flag once;
   std::call_once(once,
                  [] { RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TWRecDD_DM>(owner); }); });
+}
+
+void RegisterWRecDefKind(int formKind, int actFlags, TWDDMngrFactory makeMngr, TFormDefFrameClass frame,
+                         std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl,
+                         std::function<TBaseCDSFrame*(int transKindKey)> frameForKind) {
+  RegisterWDefKind(formKind, &TWZfdDefDlg::StaticClassInfo(), bool(tmpl),
+                   [formKind, actFlags, makeMngr, frame, tmpl, frameForKind] {
+                     TWDefDlgArgs a;
+                     a.DepSet = actFlags;
+                     a.Kind = formKind;
+                     a.CreateWDDMngr = makeMngr;
+                     a.DataModule = WRecDD_DM;
+                     a.FrameClass = frame;
+                     a.FrameForKind = frameForKind;
+                     a.TemplateClass = tmpl;
+                     return a;
+                   });
 }
 
 void TWRecDD_DM::DataModuleCreate(TObject*) {

@@ -14,7 +14,13 @@
 
 #include <QVariant>
 
+#include <functional>
+
+class TBaseCDSFrame;
+class TComponent;
 class TDataDef;
+class TPrnTemplate;
+struct TFormDefFrameClass;
 class TDataSetDef;
 class TVirtualField;
 class TWBaseRecParams;
@@ -99,3 +105,12 @@ extern TWRecDD_DM* WRecDD_DM;
 // Raises when the module was not made.
 TWRecDD_DM& WRecDD();
 void RegisterWRecDDModule();
+
+// A record view's kind in the payroll definition dialogs (its forms in the
+// record dialog's form dialog, its print templates and column sets): the
+// view's activity mask and manager, its frame for a new form's defaults
+// (for an event kind `frameForKind` makes the kind's), its template class.
+void RegisterWRecDefKind(int formKind, int actFlags,
+                         std::function<std::unique_ptr<TWDDMngr>(int transKindKey)> makeMngr, TFormDefFrameClass frame,
+                         std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl,
+                         std::function<TBaseCDSFrame*(int transKindKey)> frameForKind = nullptr);

@@ -6,6 +6,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/forms/ui/DefDlg.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
 #include "payroll/language/WFieldValues.h"
 #include "payroll/runtime/ui/WDDMngr.h"
@@ -14,6 +15,7 @@
 #include "payroll/screens/ui/WScreensQuery.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/WFormatDefFrame.h"
+#include "payroll/worksheets/ui/WRecDD_DM.h"
 #include "payroll/worksheets/ui/WTransParamsFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -167,6 +169,10 @@ TWTransRecCDSFrame::TWTransRecCDSFrame(int eventKey, int transKindKey)
         p->LoadEvent(eventKey);
         return p;
       }) {}
+
+TWTransRecCDSFrame::TWTransRecCDSFrame(int transKindKey)
+    : TWBaseRecCDSFrame(TWRecDD_DM::TransRecActFlags(),
+                        [transKindKey] { return std::make_unique<TWTransRecParams>(transKindKey); }) {}
 
 TWTransRecParams* TWTransRecCDSFrame::TransRecParams() const { return static_cast<TWTransRecParams*>(GetRepParams()); }
 
@@ -389,4 +395,16 @@ void TWTransRecPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   if (auto* t = dynamic_cast<TWTransRecPrnTmpl*>(tpl); t && t->TransRecParams())
     TransParamsFrame->GetParams(*t->TransRecParams()->TransParams);
   TWFixRecPrnDlg::ApplySetup(tpl);
+}
+
+// ---- registration ----
+
+void RegisterWTransRecDefKinds() {
+  TFormDefFrameClass frame;
+  frame.Class = &TWTransRecCDSFrame::StaticClassInfo();
+  RegisterWRecDefKind(
+      WTransRecFormKind, TWRecDD_DM::TransRecActFlags(),
+      [](int transKindKey) -> std::unique_ptr<TWDDMngr> { return WRecDD().MakeTransRecDDMngr(transKindKey); }, frame,
+      [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWTransRecPrnTmpl>(owner, dataDef); },
+      [](int transKindKey) -> TBaseCDSFrame* { return new TWTransRecCDSFrame(transKindKey); });
 }

@@ -53,6 +53,8 @@ class TWTransRecCDSFrame : public TWBaseRecCDSFrame {
   VIVUR_CLASS(TWTransRecCDSFrame)
  public:
   TWTransRecCDSFrame(int eventKey, int transKindKey);
+  // The designers' frame of the kind: no event is read.
+  explicit TWTransRecCDSFrame(int transKindKey);
   void AfterConstruction() override;
   void WndProc(TMessage& message) override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
@@ -120,3 +122,7 @@ class TWTransRecPrnDlg : public TWFixRecPrnDlg {
   void CheckSetup() override;
   void ApplySetup(IZpdPrintTarget* tpl) override;
 };
+
+// The view's kind (846) in the payroll definition dialogs, for the event
+// kind the command names.
+void RegisterWTransRecDefKinds();

@@ -6,6 +6,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
@@ -427,10 +428,26 @@ void TWWRInfDlgFrame::DoCreate() {
 
 // ---- registration ----
 
+void RegisterWWRInfDefKinds() {
+  TFormDefFrameClass frame;
+  frame.Class = &TWWRInfCDSFrame::StaticClassInfo();
+  frame.Construct = []() -> TBaseCDSFrame* { return new TWWRInfCDSFrame(); };
+  RegisterWPatDefKind(WWRInfFormKind, frame, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWWRInfPrnTmpl>(owner, dataDef);
+  });
+  TFormDefFrameClass dlg;
+  dlg.Class = &TWWRInfDlgFrame::StaticClassInfo();
+  dlg.Construct = []() -> TBaseCDSFrame* { return TMstDlgFrame::OnOwnList<TWWRInfDlgFrame>(new TWWRInfCDSFrame()); };
+  RegisterWPatDlgDefKind(WWRInfDlgFormKind, WWRInfFormKind, dlg);
+}
+
 void RegisterWWRInfScreens() {
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/worksheets/monthly");
   d.Requires = {QStringLiteral("payroll/definitions")};
+  // The list's forms, prints and column sets (828) in the payroll
+  // definition dialogs.
+  d.Definitions = [] { RegisterWWRInfDefKinds(); };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WWRInf"), [] {
       try {

@@ -133,3 +133,6 @@ class TWWRInfDlgFrame : public TMstDlgFrame, public IWPatRecordDialog {
 
 // mi_WWRInf (and the toolbar's btn_WWRInf) joining the program.
 void RegisterWWRInfScreens();
+// The list's kind (828) in the payroll definition dialogs: its forms over
+// the worksheet's defaults, its print templates and column sets.
+void RegisterWWRInfDefKinds();

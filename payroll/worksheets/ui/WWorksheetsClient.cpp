@@ -16,6 +16,7 @@
 #include "payroll/worksheets/ui/WRecEditors.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
+#include "payroll/worksheets/ui/WTransRecCDSFrame.h"
 #include "payroll/worksheets/ui/WWRInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -40,8 +41,14 @@ void RegisterWTransListDefKinds() {
         [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
           return Create<TWTransListPrnTmpl>(owner, dataDef);
         },
-        [listMode](int transKindKey) -> TBaseCDSFrame* { return Create<TWTransListCDSFrame>(transKindKey, listMode); });
+        [listMode](int transKindKey) -> TBaseCDSFrame* { return new TWTransListCDSFrame(transKindKey, listMode); });
   }
+  // The event's record dialog (831), over the worksheet of the kind.
+  TFormDefFrameClass dlg;
+  dlg.Class = &TWTransDlgFrame::StaticClassInfo();
+  RegisterWPatDlgDefKind(WTransDlgFormKind, WTransWorksheetFormKind, dlg, [](int transKindKey) -> TBaseCDSFrame* {
+    return TMstDlgFrame::OnOwnList<TWTransDlgFrame>(new TWTransListCDSFrame(transKindKey, false));
+  });
 }
 
 void RegisterPayrollWorksheetsClient() {
@@ -59,11 +66,15 @@ void RegisterPayrollWorksheetsClient() {
   d.Definitions = [] {
     TFormDefFrameClass frame;
     frame.Class = &TWPostCDSFrame::StaticClassInfo();
-    frame.Construct = []() -> TBaseCDSFrame* { return Create<TWPostCDSFrame>(); };
+    frame.Construct = []() -> TBaseCDSFrame* { return new TWPostCDSFrame(); };
     RegisterWPatDefKind(WPostFormKind, frame);
     // The events worksheet's and list's forms, prints and column sets, each
     // for the event kind the command names.
     RegisterWTransListDefKinds();
+    // One person's events (832), for the kind too.
+    RegisterWFixTransesDefKinds();
+    // One event's view (846), for the kind too.
+    RegisterWTransRecDefKinds();
     // The pictures' print in the print designer.
     TDefKindRow prints;
     prints.DataDef = [] { return WFixImagesDD().dd_WFixImages; };

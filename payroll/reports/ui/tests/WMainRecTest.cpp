@@ -9,9 +9,11 @@
 #include "client/Settings.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/reports/ui/tests/WReportsTestKit.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
 #include "payroll/screens/ui/WMainParamsFrame.h"
@@ -244,6 +246,17 @@ TEST_P(WMainRecTest, TheRecordNeeds970AndItsPrint973) {
   TWMainRecCDSFrame* f = open(1, 1);
   withoutFacilities({WRepPrintFacility});
   EXPECT_EQ(refusal([&] { f->CreatePrnTemplate(); }).isEmpty(), false);
+}
+
+// The record views of the monthly variables (843), the main salary (844)
+// and the back pay (845): their forms, print templates and column sets open
+// in the payroll record form dialog, a new form's defaults from the view.
+TEST_P(WMainRecTest, TheDefinitionDialogsOfTheViewsOpen) {
+  RegisterWRecViewDefKinds();
+  const TClassInfo* plain = &TWZfdDefDlg::StaticClassInfo();
+  wdefstest::CheckDefKindDialogs(*conn, {{WWRRecFormKind, 0, plain, &TWWRRecCDSFrame::StaticClassInfo()},
+                                         {WMainRecFormKind, 0, plain, &TWMainRecCDSFrame::StaticClassInfo()},
+                                         {WBPRecFormKind, 0, plain, &TWBPRecCDSFrame::StaticClassInfo()}});
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/ui/WMstOUParamsFrame.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
@@ -679,6 +680,23 @@ TEST_P(WMstOUTransRepTest, TheWorkbookTemplateTakesTheKindOfItsTablesComment) {
       EXPECT_EQ(e.Message, c.message);
     }
   }
+
+// Both reports' forms, print templates and column sets open in the payroll
+// definition dialogs: the salary report's without an event kind and
+// without forms, the event report's for the kind the command names with
+// that kind's stored form listed; a new form's defaults come from the
+// report for the kind.
+TEST_P(WMstOUTransRepTest, TheDefinitionDialogsOfBothReportsOpen) {
+  RegisterWMstOURepDefKinds();
+  const TClassInfo* mst = &TWMstZfdDefDlg::StaticClassInfo();
+  const TClassInfo* report = &TWMstOURepCDSFrame::StaticClassInfo();
+  wdefstest::CheckDefKindDialogs(*conn,
+                                 {{WOUMainRepFormKind, 0, mst, report, QString(), 0},
+                                  {WOUTransRepFormKind, kind, mst, report, QStringLiteral("leave"), 1}},
+                                 [&](const wdefstest::TDefKindCase& c, TBaseCDSFrame* made) {
+                                   EXPECT_EQ(static_cast<TWMstOURepCDSFrame*>(made)->MstOURepParams()->FromTranses(),
+                                             c.TransKindKey > 0);
+                                 });
 }
 
 VIVUR_ACC_ROADS(WMstOUTransRepTest);

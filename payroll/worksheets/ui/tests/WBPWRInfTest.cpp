@@ -8,6 +8,7 @@
 #include "client/Settings.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
@@ -104,6 +105,18 @@ class WBPWRInfTest : public WPostedPayrollTest {
 
 // Every salary of the month goes into the worksheet once; a second add
 // finds nothing, says so and sends nothing.
+// The worksheet's forms, prints and column sets (835) open in the payroll
+// definition dialogs and its record dialog's forms (836) in the plain one,
+// without prints; a new form's defaults come from the worksheet or from
+// the dialog made on a list of its own.
+TEST_P(WBPWRInfTest, TheDefinitionDialogsOfTheWorksheetAndItsRecordDialogOpen) {
+  RegisterWBPWRInfDefKinds();
+  wdefstest::CheckDefKindDialogs(
+      *conn, {{WBPWRFormKind, 0, &TWMstZfdDefDlg::StaticClassInfo(), &TWBPWRInfCDSFrame::StaticClassInfo()},
+              {WBPWRDlgFormKind, 0, &TWZfdDefDlg::StaticClassInfo(), &TWBPWRInfDlgFrame::StaticClassInfo(), QString(),
+               -1, false}});
+}
+
 TEST_P(WBPWRInfTest, TheAdderGathersTheMonthsSalariesOnceAndSaysWhenNothingIsLeft) {
   post(1, 3);
   {

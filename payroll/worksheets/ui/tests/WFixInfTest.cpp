@@ -15,26 +15,27 @@
 #include "designer/print/PrnDefServer.h"
 #include "payroll/definitions/ui/WZfdDefDlg.h"
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WWorksheetsClient.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
-#include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "platform/ui/DBGrids.h"
-#include "platform/ui/StdCtrls.h"
-#include "ui/main/MainForm.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ShowException.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "server/AccUserSessions.h"
 #include "ui/framework/ParentMainForm.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/DefKinds.h"
+#include "ui/main/MainForm.h"
 
 namespace {
 
@@ -339,6 +340,15 @@ TEST_P(WFixInfTest, TheDefinitionDialogsOfTheListOpen) {
   fieldDefs->Free();
 }
 
+// The record dialog's forms (824) open in the plain payroll form dialog
+// over the worksheet's mask and manager, without prints; a new form's
+// defaults come from the dialog made on a list of its own.
+TEST_P(WFixInfTest, TheRecordDialogsFormsOpenInThePlainFormDialog) {
+  RegisterWFixInfDefKinds();
+  wdefstest::CheckDefKindDialogs(*conn, {{WFixInfDlgFormKind, 0, &TWZfdDefDlg::StaticClassInfo(),
+                                          &TWFixInfDlgFrame::StaticClassInfo(), QString(), -1, false}});
+}
+
 TEST_P(WFixInfTest, DeletingMarkedRowsAsksOnce) {
   TWFixInfCDSFrame* f = sheet();
   auto markAll = [&] {
@@ -483,9 +493,8 @@ TEST_P(WFixInfEmptyTest, TheDialogStoresANewPersonWithOKAndDropsHimWithCancel) {
     const char* button;
     const char* surname;
     QStringList stored;
-  } cases[] = {{"btn_Cancel", "لغو شده", {}},
-               {"btn_OK", "احمدي", {wfx("احمدي، n")}},
-               {"btn_Cancel", "دوم", {wfx("احمدي، n")}}};
+  } cases[] = {
+      {"btn_Cancel", "لغو شده", {}}, {"btn_OK", "احمدي", {wfx("احمدي، n")}}, {"btn_Cancel", "دوم", {wfx("احمدي، n")}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     QString caption;

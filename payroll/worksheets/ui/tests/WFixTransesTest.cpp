@@ -10,14 +10,13 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecViews.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
-#include "ui/framework/SortDef.h"
-#include "ui/framework/SortOrderFrame.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbValue.h"
@@ -41,6 +40,8 @@
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QDir>
@@ -237,6 +238,19 @@ TEST_P(WFixTransesTest, TheScreenStartsOnItsPersonAndStepsToTheNext) {
     EXPECT_EQ(steps.Messages[0], wftx("پرسنل \"بعدي\" وجود ندارد."));
   }
   EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("fi_Num"))->AsInteger(), 30);
+}
+
+// The screen's forms, print templates and column sets open in the payroll
+// definition dialogs for the event kind the command names; a new form's
+// defaults come from that kind's screen.
+TEST_P(WFixTransesTest, TheDefinitionDialogsOfTheScreenOpenForTheirEventKind) {
+  RegisterWFixTransesDefKinds();
+  wdefstest::CheckDefKindDialogs(*conn,
+                                 {{WFixTransesFormKind, contract, &TWMstZfdDefDlg::StaticClassInfo(),
+                                   &TWFixTransesCDSFrame::StaticClassInfo(), QStringLiteral("contract")}},
+                                 [&](const wdefstest::TDefKindCase&, TBaseCDSFrame* made) {
+                                   EXPECT_EQ(static_cast<TWFixTransesCDSFrame*>(made)->TransKindKey(), contract);
+                                 });
 }
 
 // A new event takes the kind's series, the person and the server's number,

@@ -14,6 +14,7 @@
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
@@ -25,14 +26,15 @@
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
+#include "payroll/worksheets/ui/WTransRecCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
-#include "platform/ui/ToolBar.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
+#include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -584,6 +586,32 @@ TEST_P(WFixRecTest, TheRecordShowsThePersonsLinesAndStepsWithinItsDepartments) {
   all->SetBounds(0, 0, 760, 360);
   SaveScreenshot(
       all, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/WFixRecCDSFrame.png"));
+}
+
+// The personnel view's (842) and one event's view's (846) forms, print
+// templates and column sets open in the payroll record form dialog (not the
+// worksheets' one), the event view's for the kind the command names; a new
+// form's defaults come from the view, of that kind.
+TEST_P(WFixRecTest, TheDefinitionDialogsOfTheViewsOpen) {
+  conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (6, 'mission')");
+  const int kind = conn->scalar("select trk_Key from _WTransKinds where trk_Code = 6").toInt();
+  conn->beginTransaction();
+  WDataTables::CreateTransInfTable(*conn, kind);
+  conn->commit();
+  RegisterWFixRecDefKinds();
+  RegisterWTransRecDefKinds();
+  const TClassInfo* plain = &TWZfdDefDlg::StaticClassInfo();
+  wdefstest::CheckDefKindDialogs(
+      *conn,
+      {{WFixRecFormKind, 0, plain, &TWFixRecCDSFrame::StaticClassInfo()},
+       {WTransRecFormKind, kind, plain, &TWTransRecCDSFrame::StaticClassInfo(), QStringLiteral("mission")}},
+      [&](const wdefstest::TDefKindCase& c, TBaseCDSFrame* made) {
+        if (c.FormKind != WTransRecFormKind)
+          return;
+        TWTransRecParams* p = static_cast<TWTransRecCDSFrame*>(made)->TransRecParams();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->TransKindKey, kind);
+      });
 }
 
 TEST_P(WFixRecTest, TheRecordNeedsFacility968) {

@@ -18,12 +18,13 @@
 #include "designer/print/PrnDefServer.h"
 #include "payroll/definitions/ui/WZfdDefDlg.h"
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/language/WFieldValues.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WDDMngr.h"
-#include "payroll/runtime/ui/WReplaceInf.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
+#include "payroll/runtime/ui/WReplaceInf.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WBaseRecPrnTmpl.h"
@@ -547,6 +548,15 @@ TEST_P(WTransListTest, TheDefinitionDialogsOfTheEventScreensOpenForTheirEventKin
   fieldDefs->Free();
 }
 
+// The event's record dialog (831) has its forms in the plain payroll form
+// dialog for the kind the command names, without prints; a new form's
+// defaults come from the dialog over a worksheet of that kind.
+TEST_P(WTransListTest, TheRecordDialogsFormsOpenForTheirEventKind) {
+  RegisterWTransListDefKinds();
+  wdefstest::CheckDefKindDialogs(*conn, {{WTransDlgFormKind, contract, &TWZfdDefDlg::StaticClassInfo(),
+                                          &TWTransDlgFrame::StaticClassInfo(), QStringLiteral("contract"), -1, false}});
+}
+
 // Ctrl+F9 opens the monthly variables of the row's person in both modes,
 // floating like the screen, once their view is registered: without it the
 // command is hidden and the key does nothing; an empty screen opens nothing.
@@ -638,9 +648,9 @@ TEST_P(WTransListTest, CopyingTheCurrentLineFollowsTheInsertAndConfirmRights) {
                           .toInt();
     EXPECT_EQ(count, c.stored < 0 ? 1 : c.stored);
     if (c.stored == 2) {
-      auto cur = conn->query(
-          QStringLiteral("select wtr_Confirmed, wtr_TR1 from %1 where wtr_Key <> ?").arg(table(plain)),
-          {DbValue(source)});
+      auto cur =
+          conn->query(QStringLiteral("select wtr_Confirmed, wtr_TR1 from %1 where wtr_Key <> ?").arg(table(plain)),
+                      {DbValue(source)});
       ASSERT_TRUE(cur->next());
       EXPECT_EQ(cur->value(0).toInt() != 0, c.confirmed);
       EXPECT_EQ(cur->value(1).toInt(), 4560000);
@@ -1139,4 +1149,3 @@ TEST_P(WTransListReplaceTest, CtrlHReplacesInTheKindsTextField) {
 }
 
 VIVUR_ACC_ROADS(WTransListReplaceTest);
-

@@ -9,6 +9,7 @@
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
@@ -218,6 +219,17 @@ TEST_P(WWRInfTest, TheServerWritesOnlyMonthlyValuesWithItsRights) {
     else
       EXPECT_NE(stored(c.column), before);
   }
+}
+
+// The list's forms, print templates and column sets open in the payroll
+// definition dialogs, and the record dialog's forms in the plain one; a new
+// form's defaults come from the worksheet or its dialog.
+TEST_P(WWRInfTest, TheDefinitionDialogsOfTheListOpen) {
+  RegisterWWRInfDefKinds();
+  wdefstest::CheckDefKindDialogs(
+      *conn, {{WWRInfFormKind, 0, &TWMstZfdDefDlg::StaticClassInfo(), &TWWRInfCDSFrame::StaticClassInfo()},
+              {WWRInfDlgFormKind, 0, &TWZfdDefDlg::StaticClassInfo(), &TWWRInfDlgFrame::StaticClassInfo(), QString(),
+               -1, false}});
 }
 
 // Rows are neither added nor removed: the two commands are hidden and the
