@@ -680,6 +680,7 @@ TEST_P(WMstOUTransRepTest, TheWorkbookTemplateTakesTheKindOfItsTablesComment) {
       EXPECT_EQ(e.Message, c.message);
     }
   }
+}
 
 // Both reports' forms, print templates and column sets open in the payroll
 // definition dialogs: the salary report's without an event kind and
