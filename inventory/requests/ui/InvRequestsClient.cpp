@@ -5,6 +5,7 @@
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
+#include "inventory/requests/ui/InvPreTransListCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -33,12 +34,20 @@ void registerInvRequestsDefKinds() {
     return Create<TInvPreArtListPrnTmpl>(owner);
   };
   TDefKindHandlers::RegisterPrint(InvPreArtListKind, list);
+  // The request line list's print.
+  TDefKindRow lines;
+  lines.DataDef = [] { return RequireInvArtsDD().dd_InvPreTransList; };
+  lines.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* {
+    return Create<TInvPreTransListPrnTmpl>(owner);
+  };
+  TDefKindHandlers::RegisterPrint(InvPreTransListKind, lines);
 }
 
 void registerInvRequestsCommands(TMainForm*) {
   RegisterMainCommand(QStringLiteral("mi_NewInvPreArt_Custom"), [] { NewInvPreArtOfPickedKind(); });
   RegisterMainCommand(QStringLiteral("mi_InvPreArt_Custom"), [] { OpenInvPreArtOfPickedKind(); });
   RegisterInvPreArtListCommands();
+  RegisterInvPreTransListCommands();
 }
 
 }  // namespace
