@@ -1,5 +1,6 @@
 #include "inventory/requests/ui/InvRequestsClient.h"
 
+#include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
@@ -67,6 +68,11 @@ void RegisterInvRequestsClient() {
     });
     SetInvPreArtMenuOpener(false, [](int kindKey) { SelectAndOpenInvPreArt(kindKey); });
     SetDispatchInvPreArtViewer([](int lineKey) { OpenInvPreArtOfTrans(lineKey, false); });
+    SetInvPreTransPicker([](const TInvPreTransParams& filter, const QString& seriesNum, int& key) {
+      TInvPreTransListParams params;
+      params.Filter->Assign(filter);
+      return SelectInvPreTrans(key, &params, false, seriesNum);
+    });
   };
   d.Commands = registerInvRequestsCommands;
   AddClientModule(std::move(d));
