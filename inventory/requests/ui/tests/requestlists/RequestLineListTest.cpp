@@ -3,8 +3,8 @@
 // order and after a user's sort; the server's refusal without the list's
 // facility and the print's; the one-line picker positioned on a sheet's
 // first line; the many-line picker's marked keys in mark order; the row's
-// sheet in the request editor on its line; the main window's command with
-// its dialog.
+// sheet in the request editor on its line; the list opened for a filter on
+// a given line; the main window's command with its dialog.
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
@@ -257,6 +257,29 @@ TEST_P(RequestLineList, TheRowOpensItsSheetOnItsLine) {
   ASSERT_EQ(editors.size(), 1u);
   EXPECT_EQ(keyOf(editors[0]), r2);
   EXPECT_EQ(editors[0]->TransCDS()->FieldByName(QStringLiteral("iptr_Key"))->AsInteger(), r2last);
+}
+
+// The balance report's road: the given line filter in place of the
+// defaults, no dialog, docked on the given line.
+TEST_P(RequestLineList, TheListForAFilterOpensOnTheGivenLine) {
+  host->SetBounds(0, 0, 900, 560);
+  host->Show();
+  TInvPreTransParams filter;
+  filter.AllDepts = true;
+  filter.SingleFY = false;
+  filter.PreArtKindKeys = QString::number(kind);
+  struct Case {
+    int line;
+  };
+  for (const Case& c : {Case{r2last}, Case{r4line}, Case{r1line}}) {
+    SCOPED_TRACE(c.line);
+    TInvPreTransListCDSFrame* f = ShowInvPreTransListFor(filter, nullptr, c.line, false);
+    ASSERT_NE(f, nullptr);
+    frames.push_back(f);
+    EXPECT_FALSE(f->Floating);
+    EXPECT_EQ(current(f), c.line);
+    EXPECT_EQ(listKeys(f), QList<int>({r1line, r2first, othersLine, r2last, r4line})) << "the kind's lines only";
+  }
 }
 
 // The main window's command runs the dialog first, then docks the lines
