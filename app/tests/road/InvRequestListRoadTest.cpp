@@ -3,11 +3,13 @@
 // (a second command brings it forward), with Persian column titles and no
 // sheet on a new system; it prints on its shipped column set; its
 // unused-number dialog lists the shipped kinds and runs on an empty system.
+// The request line list opens from the menu after its dialog.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtParamsFrame.h"
+#include "inventory/requests/ui/InvPreTransListCDSFrame.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/main/MainForm.h"
 
@@ -87,6 +89,30 @@ TEST_P(InvRequestListRoadTest, TheRequestSheetListOpensFromTheMenu) {
   list->mi_MissingListClick(nullptr);
   Settle();
   EXPECT_TRUE(listed);
+
+  ROAD_STEP("the request line list after its dialog");
+  bool linesAsked = false;
+  Answer([&linesAsked](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvPreTransListDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the line list's dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    EXPECT_EQ(d->GetText(), QString::fromUtf8(SInvPreTransListCaption));
+    EXPECT_GT(d->RangeFrame->clb_ArtKinds->Items()->Count(), 0) << "the shipped request kinds";
+    linesAsked = true;
+    d->SetModalResult(mrOk);
+  });
+  Choose(QStringLiteral("mi_InvPreTransList"));
+  Settle();
+  EXPECT_TRUE(linesAsked);
+  auto* lines = Screen<TInvPreTransListCDSFrame>("TInvPreTransListCDSFrame");
+  ASSERT_NE(lines, nullptr) << "the request line list did not open";
+  EXPECT_EQ(lines->DynCDS->RecordCount(), 0);
+  const QStringList lineTitles = GridTitles(lines->dbg_List);
+  ASSERT_FALSE(lineTitles.isEmpty());
+  for (const QString& t : lineTitles)
+    EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

@@ -766,6 +766,29 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          {},
          0,
          400},
+        // The goods-request line list: a line a row, with its sheet's
+        // kind, numbers and date, the goods, the amount, what is left of
+        // it and the warehouse, the range of sheets and the user's
+        // conditions under their title above.
+        {339,
+         "inventory/documents",
+         "InvPreTransList",
+         "فهرست رخدادهاي درخواست كالا",
+         registered(339),
+         {},
+         {{"ipart_InvPreArtKindName", 30},
+          {"ipart_Series", 12},
+          {"ipart_Num", 14},
+          {"ipart_Date", 20},
+          {"iptr_MatCode", 22},
+          {"iptr_MatName", 44},
+          {"iptr_Amount", 20},
+          {"iptr_Remain", 20},
+          {"iptr_StockName", 28}},
+         302,
+         {},
+         0,
+         400},
         // The goods and services list: the goods with their unit, normal
         // price and place in the chosen warehouse, the list's title above.
         {456,

@@ -31,6 +31,7 @@ class TBaseInvTransDlgFrame;
 class TClientDataSet;
 class TFreeOppTransDlgFrame;
 class TFreeOppTransesCDSFrame;
+class TInvPreTransParams;
 class TInvTransListParams;
 class TStringList;
 class TMenuItem;
@@ -409,6 +410,12 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // The reference picker's filter; isDiff: a difference reference (kinds
   // 40..42, 49, 50).
   void PreparePriceDiffRefTransParams(TInvTransListParams& params, bool& isDiff);
+  // The request-line picker's filter: the editor's year, the line's
+  // warehouse (else the sheet's) and the sheet's department; the line's
+  // goods and batch; current, confirmed lines with an undelivered
+  // remainder, this line's own deliveries not counted; the line's kind
+  // (else every kind the sheet's kind allows).
+  void PrepareInvPreTransParams(TInvPreTransParams& filter);
   // The kind a request or temporary receipt of kind k gives this line.
   int LinkedTransKind(int k);
   // The current issue line split over the batches that still hold its

@@ -34,10 +34,17 @@ std::function<void(int)>& dipViewQrt() {
   return f;
 }
 
+TInvPreTransPicker& dipPicker() {
+  static TInvPreTransPicker f;
+  return f;
+}
+
 }  // namespace
 
 void SetDispatchInvPreArtViewer(std::function<void(int)> view) { dipViewPre() = std::move(view); }
 void SetDispatchInvQrtArtViewer(std::function<void(int)> view) { dipViewQrt() = std::move(view); }
+void SetInvPreTransPicker(TInvPreTransPicker pick) { dipPicker() = std::move(pick); }
+const TInvPreTransPicker& InvPreTransPicker() { return dipPicker(); }
 
 TDispatchInvPreParams::TDispatchInvPreParams()
     : TReportParams(RequireInvArtsDD().dd_DispatchInvPre, DispatchInvPreFormIndex, 0, false, nullptr) {}

@@ -58,6 +58,15 @@ QString DispatchInvPreTableSQL();
 void SetDispatchInvPreArtViewer(std::function<void(int preTransKey)> view);
 void SetDispatchInvQrtArtViewer(std::function<void(int qrtTransKey)> view);
 
+// The request-line picker, given by the requests module: the filter the
+// caller prepared and the series/number typed in; true with the chosen
+// line's key. Without one the request fields' buttons do nothing.
+class TInvPreTransParams;
+using TInvPreTransPicker =
+    std::function<bool(const TInvPreTransParams& filter, const QString& seriesNum, int& preTransKey)>;
+void SetInvPreTransPicker(TInvPreTransPicker pick);
+const TInvPreTransPicker& InvPreTransPicker();
+
 class TDispatchInvPreDlg : public TPickListCDSFrame {
   VIVUR_CLASS(TDispatchInvPreDlg)
  public:

@@ -7,6 +7,7 @@
 #include "client/ui/AccCltAppQuery_p.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvArtsParams.h"
+#include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/CltInvDescMngr.h"
@@ -140,6 +141,37 @@ void SheetSetIfDiffers(TDataSet* ds, const char* name, const QVariant& v) {
     }
   }
   SheetWriteField(f, v);
+}
+
+void TBaseInvArtCDSFrame::PrepareInvPreTransParams(TInvPreTransParams& f) {
+  TClientDataSet* lines = InHandTransesCDS();
+  TDataSet* head = DynCDS.get();
+  f.FYDate = InvArtParams().FYStart;
+  f.SingleFY = true;
+  const int stock = lnkInt(lines, "itr_StockKey") > 0 ? lnkInt(lines, "itr_StockKey") : lnkInt(head, "iart_StockKey");
+  f.AllStocks = stock <= 0;
+  f.Stock = stock;
+  f.AllDepts = false;
+  f.Dept = lnkInt(head, "art_Dept");
+  f.MatStCode = f.MatEndCode = lnkText(lines, "itr_MatCode");
+  if (SheetField(lines, "itr_InvBatchCode") && lnkInt(lines, "itr_InvBatchCode") > 0)
+    f.BatchStCode = f.BatchEndCode = lnkInt(lines, "itr_InvBatchCode");
+  f.States = 1;  // current lines only
+  f.ConfirmedCtrl = 1;
+  f.HasRemain = true;
+  f.LineIncQrtArts = false;
+  f.ExclInvTransKey = lnkInt(lines, "itr_Key");
+  // The request kinds are the inventory kinds 0..23; a previous period's
+  // return stands for the current period's.
+  const auto current = [](int k) { return lnkIn(k, 24, 35) ? k - 12 : k; };
+  uint64_t offered = 0;
+  const uint64_t allowed = InvArtParams().AllowedTransKinds();
+  for (int k = 0; k <= 35; ++k)
+    if (allowed & lnkBit(k))
+      offered |= lnkBit(current(k));
+  offered &= InvPreAllTransKinds;
+  const int kind = lnkNull(lines, "itr_TransKind") ? -1 : current(lnkInt(lines, "itr_TransKind"));
+  f.TransKinds = kind >= 0 && kind <= 23 ? lnkBit(kind) : offered;
 }
 
 int TBaseInvArtCDSFrame::LinkedTransKind(int k) {

@@ -213,6 +213,8 @@ class TInvArtsDD_DM : public TDataModule {
   // The reference-line picker on the typed series/number; the picked line
   // becomes the line's price or difference reference.
   void itr_PriceDiffRefEditBtnClick(TObject* Sender);
+  // The request-line picker on the line's request reference.
+  void itr_InvPreTransEditBtnClick(TObject* Sender);
   // The return reference of a request line, through its editor.
   void iptr_ReturnRefEditBtnClick(TObject* Sender);
   void itr_MinorUnitEditBtnClick(TObject* Sender);

@@ -18,6 +18,7 @@
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
@@ -27,6 +28,7 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvRetRefPicker.h"
@@ -751,6 +753,19 @@ void TInvArtsDD_DM::itr_PriceDiffRefEditBtnClick(TObject* Sender) {
   Currency remain;
   if (SelectInvTrans(key, remain, &params, false) && key > 0)
     editor->LinkRefTrans(key, remain);
+}
+
+void TInvArtsDD_DM::itr_InvPreTransEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  TBaseInvArtCDSFrame* editor = f ? SheetEditorOf(f) : nullptr;
+  const TInvPreTransPicker& pick = InvPreTransPicker();
+  if (!editor || !pick || f->ReadOnly || editor->IsReadOnly() || editor->InHandTransesCDS() != f->DataSet())
+    return;
+  TInvPreTransParams filter;
+  editor->PrepareInvPreTransParams(filter);
+  int key = 0;
+  if (pick(filter, f->AsString().trimmed(), key) && key > 0)
+    editor->LinkInvPreTrans(key);
 }
 
 void TInvArtsDD_DM::iptr_ReturnRefEditBtnClick(TObject* Sender) { PickRetRefInvTrans(SheetSenderField(Sender)); }

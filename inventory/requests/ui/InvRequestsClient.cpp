@@ -1,10 +1,12 @@
 #include "inventory/requests/ui/InvRequestsClient.h"
 
+#include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
+#include "inventory/requests/ui/InvPreTransListCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -33,12 +35,20 @@ void registerInvRequestsDefKinds() {
     return Create<TInvPreArtListPrnTmpl>(owner);
   };
   TDefKindHandlers::RegisterPrint(InvPreArtListKind, list);
+  // The request line list's print.
+  TDefKindRow lines;
+  lines.DataDef = [] { return RequireInvArtsDD().dd_InvPreTransList; };
+  lines.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* {
+    return Create<TInvPreTransListPrnTmpl>(owner);
+  };
+  TDefKindHandlers::RegisterPrint(InvPreTransListKind, lines);
 }
 
 void registerInvRequestsCommands(TMainForm*) {
   RegisterMainCommand(QStringLiteral("mi_NewInvPreArt_Custom"), [] { NewInvPreArtOfPickedKind(); });
   RegisterMainCommand(QStringLiteral("mi_InvPreArt_Custom"), [] { OpenInvPreArtOfPickedKind(); });
   RegisterInvPreArtListCommands();
+  RegisterInvPreTransListCommands();
 }
 
 }  // namespace
@@ -58,6 +68,11 @@ void RegisterInvRequestsClient() {
     });
     SetInvPreArtMenuOpener(false, [](int kindKey) { SelectAndOpenInvPreArt(kindKey); });
     SetDispatchInvPreArtViewer([](int lineKey) { OpenInvPreArtOfTrans(lineKey, false); });
+    SetInvPreTransPicker([](const TInvPreTransParams& filter, const QString& seriesNum, int& key) {
+      TInvPreTransListParams params;
+      params.Filter->Assign(filter);
+      return SelectInvPreTrans(key, &params, false, seriesNum);
+    });
   };
   d.Commands = registerInvRequestsCommands;
   AddClientModule(std::move(d));

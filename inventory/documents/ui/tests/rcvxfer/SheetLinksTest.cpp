@@ -4,7 +4,9 @@
 // left out of what covers the request), the fields each link copies, the
 // refusals that leave the line as it was, and the links read back after
 // the save.
+#include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
@@ -255,6 +257,72 @@ TEST_P(SheetLinks, ALinkedRequestLineFillsTheLineAndIsSavedWithIt) {
                                   "itr_InvQrtTransKey = ?"),
                    {DbValue(r2), DbValue(q)}),
             1);
+}
+
+// The request field's button hands the request-line picker the line's
+// filter (the editor's year, the sheet's warehouse and department, the
+// line's goods and kind, current confirmed lines with a remainder, the
+// line's own deliveries left out) with the typed series/number, and links
+// the chosen line; nothing chosen leaves the line as it was.
+TEST_P(SheetLinks, TheRequestButtonPicksWithTheLinesFilterAndLinksTheChoice) {
+  const int r = request(1, 6);
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  auto quiet = std::make_unique<ModalSteps>();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Append();
+  set(lines, "itr_TransKind", 1);
+  set(lines, "itr_MatKey", mat);
+  // The receipt's form shows no request column here: the button is
+  // clicked on another field of the line, whose text stands for the typed
+  // series/number.
+  TField* seriesNum = lines->FindField(QStringLiteral("itr_InvPreTransSeriesNum"));
+  if (!seriesNum)
+    seriesNum = lines->FieldByName(QStringLiteral("itr_MatCode"));
+  const QString matCode = lines->FieldByName(QStringLiteral("itr_MatCode"))->AsString();
+  ASSERT_FALSE(matCode.isEmpty());
+  struct Seen {
+    TInvPreTransParams filter;
+    QString typed;
+    int calls = 0;
+  } seen;
+  int answer = 0;
+  SetInvPreTransPicker([&](const TInvPreTransParams& filter, const QString& typed, int& key) {
+    seen.filter.Assign(filter);
+    seen.typed = typed;
+    ++seen.calls;
+    key = answer;
+    return answer > 0;
+  });
+  struct Unset {
+    ~Unset() { SetInvPreTransPicker(nullptr); }
+  } unset;
+  ASSERT_EQ(seRaised([&] { RequireInvArtsDD().itr_InvPreTransEditBtnClick(seriesNum); }), QString());
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_EQ(seen.typed, seriesNum->AsString().trimmed());
+  EXPECT_EQ(SheetFieldInt(lines, "itr_InvPreTransKey"), 0) << "nothing chosen";
+  const TInvPreTransParams& p = seen.filter;
+  EXPECT_TRUE(p.SingleFY);
+  EXPECT_EQ(p.FYDate, f->InvArtParams().FYStart);
+  EXPECT_FALSE(p.AllStocks);
+  EXPECT_EQ(p.Stock, st12);
+  EXPECT_FALSE(p.AllDepts);
+  EXPECT_EQ(p.Dept, SheetFieldInt(f->DynCDS.get(), "art_Dept"));
+  EXPECT_EQ(p.MatStCode, matCode);
+  EXPECT_EQ(p.MatEndCode, matCode);
+  EXPECT_EQ(p.States, 1);
+  EXPECT_EQ(p.ConfirmedCtrl, 1);
+  EXPECT_TRUE(p.HasRemain);
+  EXPECT_FALSE(p.LineIncQrtArts);
+  EXPECT_EQ(p.TransKinds, uint64_t(1) << 1);
+  EXPECT_EQ(p.ExclInvTransKey, SheetFieldInt(lines, "itr_Key"));
+
+  answer = r;
+  ASSERT_EQ(seRaised([&] { RequireInvArtsDD().itr_InvPreTransEditBtnClick(seriesNum); }), QString());
+  EXPECT_EQ(seen.calls, 2);
+  EXPECT_EQ(SheetFieldInt(lines, "itr_InvPreTransKey"), r);
+  EXPECT_EQ(valueOf(lines, "itr_Amount"), Currency(6));
+  dropLine(lines);
 }
 
 // Goods not kept in the request's warehouse are refused before any field

@@ -301,9 +301,7 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
         unbound << name;
     }
   unbound.sort();
-  const QStringList waiting = {// the reference links of the editors (requests, references)
-                               "itr_InvPreTransEditBtnClick",
-                               // the proforma lines a request line names (sales proformas)
+  const QStringList waiting = {// the proforma lines a request line names (sales proformas)
                                "iptr_ProformaTransEditBtnClick", "iptr_ProformaTransKeyValidate",
 };
   QStringList want = waiting;
