@@ -4,18 +4,25 @@
 // and sending nothing; the run over all rows goes in batches of 200 under
 // one back-pay log, each back-pay record the new pay less the old one,
 // its row taken off; rows the user may not recalculate are skipped and
-// counted in the summary.
+// counted in the summary; from the runs' list the records of persons
+// chosen in the person chooser are taken off a run.
 #include "client/Settings.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/logs/ui/WEditLogDescDlg.h"
+#include "payroll/logs/ui/WLogsCDSFrames.h"
+#include "payroll/logs/ui/WLogsDD_DM.h"
+#include "payroll/logs/ui/WLogsLinks.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
+#include "payroll/screens/ui/WLogMngrs.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixParamsFrames.h"
+#include "payroll/worksheets/ui/WFixSelDlg.h"
+#include "payroll/worksheets/ui/WWorksheetsClient.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -45,7 +52,22 @@ class WBPWRInfTest : public WPostedPayrollTest {
     programs(kWbtMonth);
     storedForm(WBPWRFormKind, {"fi_Num", "fi_Surname"});
     storedForm(WBPWRDlgFormKind, {"fi_Num"});
+    // The person chooser of the back-pay runs' list, as the module sets it.
+    savedSelectFixes = WLogsLinks::SelectFixes;
+    RegisterWFixChoosers();
+    // The runs' list reads its columns from the logs' data module.
+    if (!WLogsDD_DM)
+      logsModule = Create<TWLogsDD_DM>(nullptr);
   }
+  void TearDown() override {
+    WPostedPayrollTest::TearDown();
+    if (logsModule)
+      logsModule->Free();
+    logsModule = nullptr;
+    WLogsLinks::SelectFixes = savedSelectFixes;
+  }
+  decltype(WLogsLinks::SelectFixes) savedSelectFixes;
+  TWLogsDD_DM* logsModule = nullptr;
   // The persons numbered from..to posted for the month under one run.
   void post(int from, int to) {
     persons(from, to);
@@ -230,6 +252,76 @@ TEST_P(WBPWRInfTest, AllRowsGoInBatchesOf200UnderOneLogEachRecordTheNewPayLessTh
   }
   EXPECT_EQ(checked, 150);
   EXPECT_EQ(f->DynCDS->RecordCount(), 0);
+}
+
+// A run over three persons whose pay went up (a fourth unchanged): its
+// description is asked for and kept; from the runs' list the deletion by
+// person offers exactly the run's three persons in the person chooser, and
+// of the two chosen there only their back-pay records go.
+TEST_P(WBPWRInfTest, DeletingChosenPersonsRecordsOfARunOffersItsPersonsAndTakesOnlyTheChosen) {
+  post(1, 4);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    ASSERT_TRUE(add());
+  }
+  conn->execute("update _WFixInf set fi_FI1 = fi_FI1 + 50000 where fi_Num <= 3");
+  TWBPWRInfCDSFrame* w = open();
+  ASSERT_EQ(w->DynCDS->RecordCount(), 4);
+  {
+    ModalSteps steps;
+    answerRun(steps);
+    w->mi_PostBPAll->Click();
+  }
+  EXPECT_EQ(descCaption, FormatV(wbt(SWBPWRLogDescCaption), app->GetWageMonthText(kWbtMonth), 4));
+  ASSERT_EQ(number("select count(*) from _WBPLog"), 1);
+  const int log = number("select bpl_Key from _WBPLog");
+  EXPECT_EQ(number("select count(*) from _WBPLog where bpl_Desc = 'bp'"), 1);
+  auto recorded = [&] {
+    QStringList out;
+    auto c = conn->query(
+        "select fi_Num from _WBPInf inner join _WFixInf on fi_Key = bpi_FixKey where bpi_BPLogKey = ? "
+        "order by fi_Num",
+        {DbValue(log)});
+    while (c->next())
+      out << c->value(0).toString();
+    return out;
+  };
+  ASSERT_EQ(recorded(), (QStringList{"1", "2", "3"}));
+  const QHash<int, qint64> paid = pays();
+
+  ASSERT_TRUE(WLogsLinks::SelectFixes);
+  // The list docks into the main window, which frees it.
+  wdefstest::TDockHost host;
+  TWBPLogsCDSFrame* list = TWBPLogsCDSFrame::ShowList(log, true);
+  ASSERT_TRUE(list->mi_DeleteFixBPLog->Visible());
+  ASSERT_EQ(list->CurrentKey(), log);
+  QStringList offered;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TWFixSelDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_TRUE(d->lb_Fix->MultiSelect());
+      for (int i = 0; i < d->lb_Fix->Items()->Count(); ++i) {
+        const int num = int(d->Fixes().AtLine(i)->Num);
+        offered << QString::number(num);
+        d->lb_Fix->SetSelected(i, num != 2);
+      }
+      d->btn_OK->Click();
+    });
+    steps.Answer(mrYes);
+    list->mi_DeleteFixBPLog->Click();
+    // Two records of the one run, asked once.
+    EXPECT_EQ(steps.Messages,
+              QStringList{FormatV(wbt(SWBPDelRequest), 2, 1) + QStringLiteral("\r\r") + wbt(SWLogGoOnAsk)});
+  }
+  offered.sort();
+  EXPECT_EQ(offered, (QStringList{"1", "2", "3"}));
+  EXPECT_EQ(recorded(), QStringList{"2"});
+  EXPECT_EQ(number("select count(*) from _WBPLog where bpl_Key = ?", {DbValue(log)}), 1);
+  // The salaries themselves keep their recalculated pay.
+  EXPECT_EQ(pays(), paid);
 }
 
 // All rows of another department without 1088: nothing is sent; the
