@@ -37,6 +37,7 @@
 // One transaction: a refusal leaves nothing.
 #pragma once
 
+#include <array>
 #include <functional>
 
 class DbConnection;
@@ -75,6 +76,11 @@ inline constexpr char SClosingNoOpp[] = "طرف حساب عمومي تعيين �
 // made operational, one ASavedArtInf element each under rep.
 void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req, int inserterNum,
                        const std::function<bool(int)>& hasFacility, const TDOMNode& rep);
+
+// The stock account of a posting pattern for a warehouse and its details,
+// the warehouse's detail put where the pattern's stock row says; refused
+// when the goods have no pattern or the pattern no stock row.
+void SheetStockAccount(DbConnection& conn, int pattern, int stock, int& acc, std::array<int, 5>& dets);
 
 // Registers the requests on the accounting server module.
 void Register(TModuleSeam& seam);
