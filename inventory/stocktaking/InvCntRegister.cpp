@@ -115,8 +115,8 @@ std::vector<TRegLine> regDifferences(DbConnection& conn, int sheet, int stock, T
       const int mat = c->value(0).toInt(), batch = c->value(1).toInt(), ref = c->value(2).toInt();
       const qint64 amount = c->value(3).toCurrency().raw();
       // The counted line that names the place most closely takes it.
-      for (const TRegPlace& p : {TRegPlace{mat, batch, ref}, TRegPlace{mat, batch, 0}, TRegPlace{mat, 0, ref},
-                                 TRegPlace{mat, 0, 0}}) {
+      for (const TRegPlace& p :
+           {TRegPlace{mat, batch, ref}, TRegPlace{mat, batch, 0}, TRegPlace{mat, 0, ref}, TRegPlace{mat, 0, 0}}) {
         const auto it = counted.find(p);
         if (it != counted.end()) {
           it->second.Stock += amount;

@@ -39,8 +39,7 @@ inline constexpr int InvArtOtherDeptNewFacility = 505;
 
 inline constexpr char SInvCntRegisterOutsideFY[] =
     "ثبت برگه انبارگرداني فقط در سال مالي جاري ميسر است. برگه شمارش مربوط به سال مالي جاري نميباشد.";
-inline constexpr char SInvCntRegisterEarlyDate[] =
-    "تاريخ برگه انبارگرداني نبايد کوچکتر از تاريخ برگه شمارش کالا باشد.";
+inline constexpr char SInvCntRegisterEarlyDate[] = "تاريخ برگه انبارگرداني نبايد کوچکتر از تاريخ برگه شمارش کالا باشد.";
 inline constexpr char SInvCntRegisterKindDisabled[] = "اين نوع برگه، غيرفعال شده است.";
 // {attribute}
 inline constexpr char SInvCntRegisterBadAttr[] = "Sys Error - Invalid %1";

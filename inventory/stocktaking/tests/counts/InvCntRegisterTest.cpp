@@ -25,8 +25,8 @@ class InvCntRegister : public InvSheetServedTest {
     center = insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c') returning ic_Key");
     stockAcc = insertKey("insert into _Accs (acc_Num, acc_Name) values (91, 'stock') returning acc_Key");
     oppAcc = insertKey("insert into _Accs (acc_Num, acc_Name) values (92, 'count') returning acc_Key");
-    pattern = insertKey(
-        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (1, 'p', 1) returning mfp_Key");
+    pattern =
+        insertKey("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (1, 'p', 1) returning mfp_Key");
     insertKey(
         "insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0) returning "
         "mfpst_Key",
@@ -50,8 +50,9 @@ class InvCntRegister : public InvSheetServedTest {
     return insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (?, ?, 'b') returning ib_Key",
                      {DbValue(code), DbValue::fromDateTime(EncodeDate(2022, 1, 5))});
   }
-  // A receipt (kind 0) or issue (6) of the goods on a sheet of its own.
-  void invLine(int mat, int kind6, double amount, int batchKey = 0, int stockKey = 0) {
+  // A receipt (kind 0) or issue (6) of the goods on a sheet of its own;
+  // its itr_Key.
+  int invLine(int mat, int kind6, double amount, int batchKey = 0, int stockKey = 0) {
     TSheetRow r;
     r.Kind = receiptKind;
     r.Date = EncodeDate(2022, 3, 1);
@@ -60,13 +61,13 @@ class InvCntRegister : public InvSheetServedTest {
     r.Center = center;
     r.Series = 7;
     r.Num = ++num;
-    insertStoredLine(r, stockAcc, kind6, mat, Currency::fromDouble(amount), batchKey);
+    return insertStoredLine(r, stockAcc, kind6, mat, Currency::fromDouble(amount), batchKey);
   }
-  void line(int mat, QVariant final, int batchKey = 0) {
+  void line(int mat, QVariant final, int batchKey = 0, int ref = 0) {
     insertKey(
-        "insert into _InvCntTranses (ictr_InvCntArtKey, ictr_MatKey, ictr_InvBatchKey, ictr_CntFinal) values (?, ?, "
-        "?, ?) returning ictr_Key",
-        {DbValue(sheet), DbValue(mat), batchKey ? DbValue(batchKey) : DbValue(),
+        "insert into _InvCntTranses (ictr_InvCntArtKey, ictr_MatKey, ictr_InvBatchKey, ictr_PriceRefKey, "
+        "ictr_CntFinal) values (?, ?, ?, ?, ?) returning ictr_Key",
+        {DbValue(sheet), DbValue(mat), batchKey ? DbValue(batchKey) : DbValue(), ref ? DbValue(ref) : DbValue(),
          final.isValid() ? DbValue(Currency::fromDouble(final.toDouble())) : DbValue()});
   }
 
@@ -219,11 +220,38 @@ TEST_P(InvCntRegister, TheDifferencesBecomeDraftSheetsOfTheLimit) {
   EXPECT_EQ(sheetCount(), before);
 }
 
+// Goods priced by specific identification are counted by the receipt a
+// rest belongs to: a shortage names its receipt, a rest as counted gives
+// no line.
+TEST_P(InvCntRegister, AShortageNamesItsReference) {
+  const int special = insertKey(
+      "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (2, 'special', 4) returning mfp_Key");
+  insertKey(
+      "insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0) returning "
+      "mfpst_Key",
+      {DbValue(special), DbValue(stockAcc)});
+  const int m = goods("01");
+  conn->execute(QStringLiteral("update _Mats set mat_FinPatKey = ? where mat_Key = ?"), {DbValue(special), DbValue(m)});
+  const int r1 = invLine(m, 0, 3), r2 = invLine(m, 0, 2);
+  line(m, 1.0, 0, r1);
+  line(m, 2.0, 0, r2);
+  const TReply r = send(attrs());
+  ASSERT_EQ(r.Refusal, QString()) << r.Refusal.toStdString();
+  ASSERT_EQ(r.Arts.size(), 1u);
+  EXPECT_EQ(linesOf(r.Arts[0]), QStringList({QStringLiteral("01 38 2 0 shortage")}));
+  EXPECT_EQ(
+      conn->scalar(QStringLiteral("select itr_PriceRefKey from _InvTranses where itr_ArtKey = ?"), {DbValue(r.Arts[0])})
+          .toInt(),
+      r1);
+  EXPECT_TRUE(send(attrs()).Arts.empty());
+}
+
 // Each refusal leaves no sheet behind.
 TEST_P(InvCntRegister, RefusalsLeaveNothing) {
   const int m = goods("01");
   invLine(m, 0, 5);
   line(m, 3.0);
+  static constexpr char kNoRight[] = "خطاي سطح دستيابي كاربر به اطلاعات";
   const int disabled = insertKey(
       "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_PositionInMenu) values (941, 'off', 4, 3) "
       "returning iak_Key");
@@ -234,15 +262,16 @@ TEST_P(InvCntRegister, RefusalsLeaveNothing) {
     const char* says;  // part of the refusal, or empty for any
   };
   const TCase cases[] = {
-      {"no registration right", {InvCntRegisterFacility}, {}, ""},
-      {"no new count sheet right", {InvCountingArtNewFacility}, {}, ""},
-      {"no goods amounts right", {InvArtAmountsFacility}, {}, ""},
+      {"no registration right", {InvCntRegisterFacility}, {}, kNoRight},
+      {"no new count sheet right", {InvCountingArtNewFacility}, {}, kNoRight},
+      {"no goods amounts right", {InvArtAmountsFacility}, {}, kNoRight},
       {"before the count", {}, {{"ArtDate", QString::number(int(EncodeDate(2022, 5, 31)))}}, SInvCntRegisterEarlyDate},
       {"another year", {}, {{"ArtDate", QString::number(int(EncodeDate(2023, 6, 1)))}}, SInvCntRegisterOutsideFY},
       {"not a count kind", {}, {{"InvArtKind", QString::number(receiptKind)}}, "InvArtKind"},
       {"a disabled kind", {}, {{"InvArtKind", QString::number(disabled)}}, SInvCntRegisterKindDisabled},
       {"another sheet", {}, {{"InvCntArtKey", QString::number(sheet + 100)}}, ""},
       {"no counterparty", {}, {{"OppAccKey", "0"}}, ""},
+      {"another department", {InvArtOtherDeptNewFacility}, {{"ArtDept", "2"}}, kNoRight},
   };
   const int before = sheetCount();
   for (const TCase& c : cases) {
