@@ -397,6 +397,9 @@ void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req
   }
 }
 
+int SheetReqInt(const TDOMNode& req, const char* name) { return cirInt(req, name); }
+QVariant SheetReqNum(const TDOMNode& req, const char* name) { return cirNum(req, name); }
+
 void SheetStockAccount(DbConnection& conn, int pattern, int stock, int& acc, std::array<int, 5>& dets) {
   auto c = conn.query(QStringLiteral("select coalesce(st_DetKey, 0), st_Name from _Stocks where st_Key = ?"),
                       {DbValue(stock)});

@@ -37,6 +37,7 @@
 // One transaction: a refusal leaves nothing.
 #pragma once
 
+#include <QVariant>
 #include <array>
 #include <functional>
 
@@ -76,6 +77,12 @@ inline constexpr char SClosingNoOpp[] = "طرف حساب عمومي تعيين �
 // made operational, one ASavedArtInf element each under rep.
 void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req, int inserterNum,
                        const std::function<bool(int)>& hasFacility, const TDOMNode& rep);
+
+// A whole-number attribute of a request that makes sheets (empty is 0),
+// and a number a sheet keeps (null when empty); other text is refused as
+// SClosingBadAttr names it.
+int SheetReqInt(const TDOMNode& req, const char* name);
+QVariant SheetReqNum(const TDOMNode& req, const char* name);
 
 // The stock account of a posting pattern for a warehouse and its details,
 // the warehouse's detail put where the pattern's stock row says; refused

@@ -37,26 +37,10 @@ constexpr int kRegGenOpp = 0, kRegStockLine = 1;
 constexpr size_t kRegChunk = 200;
 
 [[noreturn]] void regBadAttr(const char* name) {
-  throw Exception(QString::fromUtf8(SInvCntRegisterBadAttr).arg(QLatin1String(name)));
+  throw Exception(QString::fromUtf8(ClosingInvArtRequests::SClosingBadAttr).arg(QLatin1String(name)));
 }
-
-// A whole-number attribute; empty is 0.
-int regInt(const TDOMNode& req, const char* name) {
-  const QString t = GetXMLAttrRawStr(req, QLatin1String(name)).trimmed();
-  if (t.isEmpty())
-    return 0;
-  bool ok = false;
-  const int v = t.toInt(&ok);
-  if (!ok)
-    regBadAttr(name);
-  return v;
-}
-// A number the sheet keeps; null when empty.
-QVariant regNum(const TDOMNode& req, const char* name) {
-  if (GetXMLAttrRawStr(req, QLatin1String(name)).trimmed().isEmpty())
-    return QVariant();
-  return regInt(req, name);
-}
+int regInt(const TDOMNode& req, const char* name) { return ClosingInvArtRequests::SheetReqInt(req, name); }
+QVariant regNum(const TDOMNode& req, const char* name) { return ClosingInvArtRequests::SheetReqNum(req, name); }
 DbValue regKey(int key) { return key > 0 ? DbValue(key) : DbValue::fromVariant(QVariant()); }
 
 // A place of stock: goods, batch, reference (0: none).

@@ -41,7 +41,5 @@ inline constexpr char SInvCntRegisterOutsideFY[] =
     "ثبت برگه انبارگرداني فقط در سال مالي جاري ميسر است. برگه شمارش مربوط به سال مالي جاري نميباشد.";
 inline constexpr char SInvCntRegisterEarlyDate[] = "تاريخ برگه انبارگرداني نبايد کوچکتر از تاريخ برگه شمارش کالا باشد.";
 inline constexpr char SInvCntRegisterKindDisabled[] = "اين نوع برگه، غيرفعال شده است.";
-// {attribute}
-inline constexpr char SInvCntRegisterBadAttr[] = "Sys Error - Invalid %1";
 
 void AddInvCntRegisterRequest(TModuleSeam& seam, const TCntCaller& caller);
