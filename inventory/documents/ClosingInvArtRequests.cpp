@@ -397,6 +397,22 @@ void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req
   }
 }
 
+int SheetReqInt(const TDOMNode& req, const char* name) { return cirInt(req, name); }
+QVariant SheetReqNum(const TDOMNode& req, const char* name) { return cirNum(req, name); }
+
+void SheetStockAccount(DbConnection& conn, int pattern, int stock, int& acc, std::array<int, 5>& dets) {
+  auto c = conn.query(QStringLiteral("select coalesce(st_DetKey, 0), st_Name from _Stocks where st_Key = ?"),
+                      {DbValue(stock)});
+  if (!c->next())
+    cirBadAttr("Stock");
+  const int stockDet = c->value(0).toInt();
+  const QString stockName = c->value(1).toString();
+  c.reset();
+  const TCirAccount a = cirStockAccount(conn, pattern, stock, stockDet, stockName);
+  acc = a.Acc;
+  dets = a.Dets;
+}
+
 void Register(TModuleSeam& seam) {
   TVivURSrvDM* dm = &seam.Accounting();
   TRowRules* rules = &seam.RowRules();

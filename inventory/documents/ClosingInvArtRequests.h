@@ -37,6 +37,8 @@
 // One transaction: a refusal leaves nothing.
 #pragma once
 
+#include <QVariant>
+#include <array>
 #include <functional>
 
 class DbConnection;
@@ -75,6 +77,17 @@ inline constexpr char SClosingNoOpp[] = "طرف حساب عمومي تعيين �
 // made operational, one ASavedArtInf element each under rep.
 void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req, int inserterNum,
                        const std::function<bool(int)>& hasFacility, const TDOMNode& rep);
+
+// A whole-number attribute of a request that makes sheets (empty is 0),
+// and a number a sheet keeps (null when empty); other text is refused as
+// SClosingBadAttr names it.
+int SheetReqInt(const TDOMNode& req, const char* name);
+QVariant SheetReqNum(const TDOMNode& req, const char* name);
+
+// The stock account of a posting pattern for a warehouse and its details,
+// the warehouse's detail put where the pattern's stock row says; refused
+// when the goods have no pattern or the pattern no stock row.
+void SheetStockAccount(DbConnection& conn, int pattern, int stock, int& acc, std::array<int, 5>& dets);
 
 // Registers the requests on the accounting server module.
 void Register(TModuleSeam& seam);

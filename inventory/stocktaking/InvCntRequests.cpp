@@ -449,3 +449,5 @@ void AddInvCntCountRequests(TModuleSeam& seam, TCntCaller caller) {
   seam.Request(InvCntClearColReqNo, 0, [seam, c](int, D& req, D& rep) { icrClearCols(seam, *c, req, rep); });
   seam.Request(InvCntFCNullToZeroReqNo, 0, [seam, c](int, D& req, D& rep) { icrFinalNullToZero(seam, *c, req, rep); });
 }
+
+void InvCntNeedSheetLock(TVivURSrvDM& dm, const TCntCaller& caller, int sheet) { icrCheckSheet(dm, caller, sheet); }

@@ -25,6 +25,7 @@
 
 class DbConnection;
 class TModuleSeam;
+class TVivURSrvDM;
 
 inline constexpr int InvCntInsertMultiMatReqNo = 175;
 inline constexpr int InvCntInsertSetMatsReqNo = 176;
@@ -52,6 +53,10 @@ inline constexpr char SInvCntReqBadScope[] =
 inline constexpr char SInvCntReqNoSheet[] = "برگه شمارش يافت نشد (يا حذف شده است).";
 
 void AddInvCntCountRequests(TModuleSeam& seam, TCntCaller caller);
+
+// Refuses unless the caller reads the sheet and holds its edit lock while
+// no other session does.
+void InvCntNeedSheetLock(TVivURSrvDM& dm, const TCntCaller& caller, int sheet);
 
 // The start of the fiscal year a sheet's date falls in, by the system's
 // books: the first day of the stock the sheet is compared with.

@@ -2,6 +2,7 @@
 
 #include "client/UserSessions.h"
 #include "inventory/stocktaking/InvCntCheck.h"
+#include "inventory/stocktaking/InvCntRegister.h"
 #include "inventory/stocktaking/InvCntRequests.h"
 #include "inventory/stocktaking/InvCntRules.h"
 #include "server/ModuleSeam.h"
@@ -50,6 +51,7 @@ void RegisterInvCntServer() {
     };
     AddInvCntCountRequests(seam, caller);
     AddInvCntCheckRequest(seam);
+    AddInvCntRegisterRequest(seam, caller);
     InvCntRules::AddRules(seam.RowRules(), std::move(caller));
   };
   AddServerModule(std::move(d));
