@@ -164,7 +164,7 @@ TEST_P(AccRequestsTest, EachWrapperSendsItsAttributesInOrder) {
       {"TotalizeArt", none([](TAccCltApp& a) { a.TotalizeArt(11, 1); }), 130, "AKey=11 ACC=1"},
       {"UntotalizeArt", none([](TAccCltApp& a) { a.UntotalizeArt(11, 0); }), 131, "AKey=11 ACC=0"},
       {"UntotalizeTrans", none([](TAccCltApp& a) { a.UntotalizeTrans(11, 40); }), 132, "AKey=11 TKey=40"},
-      {"SendKeyRequest", none([](TAccCltApp& a) { a.SendKeyRequest(179, 21); }), 179, "Key=21"},
+      {"SendKeyRequest", none([](TAccCltApp& a) { a.SendKeyRequest(216, 21); }), 216, "Key=21"},
       {"SendKeyRequestNote",
        [](TAccCltApp& a) {
          QString note = QStringLiteral("old");
