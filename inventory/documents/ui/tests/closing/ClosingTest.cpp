@@ -10,6 +10,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/SolarDate.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
+#include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
 #include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "inventory/documents/ui/ClosingInvArtsDD_DM.h"
@@ -345,6 +346,33 @@ TEST_P(Closing, TheGeneratorsCancellationsEndSilently) {
     EXPECT_EQ(steps.Messages, QStringList{fa(SClosingNoGenOpp)});
   }
   EXPECT_EQ(sheets(), 0);
+}
+
+// Without either facility the server refuses the generator's request
+// whatever the client sent, and makes nothing.
+TEST_P(Closing, WithoutTheFacilitiesTheGeneratorIsRefused) {
+  giveGoodsStockAccount();
+  conn->execute(
+      QStringLiteral("update _Arts set art_State = 1 where art_Key in (select itr_ArtKey from _InvTranses "
+                     "where itr_TransKind = 37)"));
+  for (int facility :
+       {int(ClosingInvArtRequests::FacClosingInvArtView), int(ClosingInvArtRequests::FacClosingInvArtNew)}) {
+    SCOPED_TRACE(facility);
+    withoutFacilities({facility});
+    TClosingInvArtGenerator g;
+    g.KindKey = closingKind;
+    g.StockKey = st12;
+    g.Date = EncodeDate(2024, 12, 31);
+    g.Series = 1;
+    g.Dept = app->GetUserInf().Dept;
+    g.OppAccKey = acc;
+    ModalSteps steps;
+    EXPECT_NE(seRaised([&] { g.SendRequest(); }), QString());
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"),
+                           {DbValue(closingKind)})
+                  .toInt(),
+              0);
+  }
 }
 
 VIVUR_ACC_ROADS(Closing);
