@@ -4,7 +4,8 @@
 // the reference's increase and decrease columns, the opening sheet's fills
 // hidden while no importer serves them), and leaves without a question; the
 // closing sheets' entry opens the sheet picker of the closing kind, which
-// on a new system has no sheet to offer.
+// on a new system has no sheet to offer; the closing generator's entry opens
+// the new closing sheet's header, which without its counterparty ends it.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdLabel.h"
 #include "core/DataSetDef.h"
@@ -96,6 +97,20 @@ TEST_P(InvSheetClassesRoadTest, NewAdjustmentAndOpeningSheetsOpenFromTheMenu) {
   EXPECT_TRUE(picked) << "the closing sheets' picker did not open empty";
   EXPECT_EQ(Screen<TClosingInvArtCDSFrame>("TClosingInvArtCDSFrame"), nullptr);
   EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("closing stock generator: the new closing sheet's header is asked; without it the command ends");
+  // The shipped closing kind has no header dialog form: the header is
+  // judged as it starts, its general counterparty is missing, the user is
+  // told and nothing is asked of the server.
+  QString header;
+  Answer([&header](TCustomForm* f) {
+    header = f->ClassInfo()->Name;
+    f->SetModalResult(mrCancel);
+  });
+  Choose(QStringLiteral("mi_NewInvClosing"));
+  EXPECT_TRUE(header.isEmpty()) << header.toStdString();
+  EXPECT_EQ(Screen<TClosingInvArtCDSFrame>("TClosingInvArtCDSFrame"), nullptr);
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SClosingNoGenOpp)});
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

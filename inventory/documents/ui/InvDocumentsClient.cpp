@@ -9,6 +9,7 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
 #include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
+#include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "inventory/documents/ui/ClosingInvArtsDD_DM.h"
 #include "inventory/documents/ui/CountingInvArtCDSFrame.h"
 #include "inventory/documents/ui/CountingInvArtsDD_DM.h"
@@ -121,6 +122,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   RegisterInvMenuCommands(form);
   RegisterInvArtListCommands();
   RegisterAutoDevArtCommand();
+  RegisterClosingInvArtGeneratorCommand();
   RegisterInvTransListCommands();
   RegisterRcvInvArtsZfdDefDlg(form);
 }

@@ -6,10 +6,19 @@
 // The fixture first: the definitions module's header leans on its includes.
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 
+#include "client/ui/AccCltApp.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/SolarDate.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
+#include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
+#include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "inventory/documents/ui/ClosingInvArtsDD_DM.h"
 #include "platform/rtl/Finally.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Spin.h"
+#include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
@@ -164,6 +173,206 @@ TEST_P(Closing, ANewClosingSheetTakesItsKindAndTheYearsLastDay) {
       conn->scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"), {DbValue(closingKind)})
           .toInt(),
       0);
+}
+
+// The confirmation dialog's checks on OK and what it hands the generator:
+// a checked limit needs a count, the set choice a set, a range its codes in
+// order (equal or one-sided ranges pass); the choices of another condition
+// are not taken.
+TEST_P(Closing, TheGeneratorsDialogChecksItsChoices) {
+  const int set = key("insert into _MatSets (ms_Name) values ('end goods') returning ms_Key");
+  const struct {
+    int Cond;
+    bool Limited;
+    int Count;
+    bool PickSet;
+    const char *St, *End, *Pat;
+    const char* Refusal;
+    int Limit, SetKey;
+    const char *SentSt, *SentEnd, *SentPat;
+  } cases[] = {
+      {0, true, 0, false, "", "", "", SClosingGenNoLimit, 0, 0, "", "", ""},
+      {0, false, 5, false, "", "", "", nullptr, 0, 0, "", "", ""},
+      {0, true, 3, true, "01", "09", "0*", nullptr, 3, 0, "", "", ""},
+      {1, false, 0, false, "", "", "", SClosingGenNoSet, 0, 0, "", "", ""},
+      {1, false, 0, true, "01", "", "", nullptr, 0, -1, "", "", ""},
+      {2, false, 0, false, "09", "01", "", SClosingGenCodeOrder, 0, 0, "", "", ""},
+      {2, false, 0, false, "05", "05", "0?*", nullptr, 0, 0, "05", "05", "0_%"},
+      {2, false, 0, false, "05", "", "", nullptr, 0, 0, "05", "", ""},
+      {2, false, 0, false, "", "03", "", nullptr, 0, 0, "", "03", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Cond) + " " + c.St + "-" + c.End);
+    auto* dlg = Create<TClosingInvArtConfirmDlg>(nullptr);
+    Finally free{[&] { dlg->Free(); }};
+    TClosingInvArtGenerator g;
+    g.Desc = QStringLiteral("year end");
+    g.TransDesc = g.Desc;
+    dlg->LoadFrom(g);
+    EXPECT_TRUE(dlg->cb_MeanFin->Checked()) << "on when made";
+    EXPECT_EQ(dlg->edt_TransDesc->GetText(), g.Desc);
+    dlg->rg_MatCond->SetItemIndex(c.Cond);
+    dlg->rg_MatCondClick(nullptr);
+    EXPECT_EQ(dlg->cb_Set->Enabled(), c.Cond == 1);
+    EXPECT_EQ(dlg->edt_StCode->Enabled(), c.Cond == 2);
+    dlg->cb_Limit->SetChecked(c.Limited);
+    dlg->cb_LimitClick(nullptr);
+    EXPECT_EQ(dlg->edt_Limit->Enabled(), c.Limited);
+    dlg->edt_Limit->SetValue(c.Count);
+    dlg->cb_Set->SetItemIndex(-1);
+    if (c.PickSet)
+      AccCltApp()->FillMatSetCombo(dlg->cb_Set, set);
+    dlg->edt_StCode->SetText(QString::fromLatin1(c.St));
+    dlg->edt_EndCode->SetText(QString::fromLatin1(c.End));
+    dlg->edt_CodePat->SetText(QString::fromLatin1(c.Pat));
+    dlg->cb_MeanFin->SetChecked(false);
+    const QString refused = seRaised([&] { dlg->SaveTo(g); });
+    EXPECT_EQ(refused, c.Refusal ? fa(c.Refusal) : QString());
+    if (c.Refusal) {
+      EXPECT_TRUE(g.MeanFin) << "a refused choice takes nothing";
+      continue;
+    }
+    EXPECT_FALSE(g.MeanFin);
+    EXPECT_EQ(g.CondKind, c.Cond);
+    EXPECT_EQ(g.Limit, c.Limit);
+    EXPECT_EQ(g.SetKey, c.SetKey < 0 ? set : c.SetKey);
+    EXPECT_EQ(g.StCode, QString::fromLatin1(c.SentSt));
+    EXPECT_EQ(g.EndCode, QString::fromLatin1(c.SentEnd));
+    EXPECT_EQ(g.CodePat, QString::fromLatin1(c.SentPat));
+  }
+}
+
+// The generator's request makes the warehouse's closing sheet on the
+// counterparty of the header, the stock taken away to nothing, and lists
+// it; the summary names the date, the details given and the counterparty.
+TEST_P(Closing, TheGeneratorMakesTheSheetsAndListsThem) {
+  TClosingInvArtGenerator g;
+  g.KindKey = closingKind;
+  g.StockKey = st12;
+  g.Date = EncodeDate(2024, 12, 31);
+  g.Series = 1;
+  g.Dept = app->GetUserInf().Dept;
+  g.Desc = QStringLiteral("year <end> & after");
+  g.TransDesc = QStringLiteral("left at the end");
+  g.OppAccKey = acc;
+  g.OppAccCode = QStringLiteral("ACC");
+  g.OppDetKeys[1] = 5;
+  g.OppDetCodes[1] = QStringLiteral("D2");
+  g.OppDesc = QStringLiteral("closing");
+  g.MeanFin = false;
+  const QString summary = g.SummaryText();
+  EXPECT_TRUE(summary.contains(SolarDateToStr(DateTimeToSolar(g.Date)))) << summary.toStdString();
+  EXPECT_TRUE(summary.contains(fa("تفصيلي 2: D2\r"))) << summary.toStdString();
+  EXPECT_FALSE(summary.contains(fa("تفصيلي 1:"))) << "a detail not given is not listed";
+  EXPECT_TRUE(summary.endsWith(fa("كد طرف حساب عمومي: ACC\rتفصيلي 2: D2\rشرح طرف حساب عمومي: closing")))
+      << summary.toStdString();
+  g.OppDetKeys[1] = 0;
+  giveGoodsStockAccount();
+  // The opening stock counts once its sheet is operational.
+  conn->execute(
+      QStringLiteral("update _Arts set art_State = 1 where art_Key in (select itr_ArtKey from _InvTranses "
+                     "where itr_TransKind = 37)"));
+  const Currency before = closed();
+  int listed = -1;
+  QString firstSeries;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->Caption(), fa(SGeneratedInvArtsTitle));
+      listed = d->grd_Arts->RowCount() - 1;
+      firstSeries = d->grd_Arts->Cells(0, 1);
+      form->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(seRaised([&] { g.SendRequest(); }), QString());
+  }
+  const int made =
+      conn->scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"), {DbValue(closingKind)})
+          .toInt();
+  EXPECT_GE(made, 1);
+  EXPECT_EQ(listed, made);
+  EXPECT_EQ(firstSeries, QStringLiteral("1"));
+  EXPECT_GT(closed(), before);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Arts a inner join _InvArts i on i.iart_ArtKey = "
+                                        "a.art_Key where i.iart_InvArtKindKey = ? and a.art_Desc = ?"),
+                         {DbValue(closingKind), DbValue(g.Desc)})
+                .toInt(),
+            made)
+      << "the description reaches the server as it was typed";
+  // A second run for the same warehouse finds no stock left: no sheet is
+  // made and none listed.
+  {
+    listed = -1;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      listed = d->grd_Arts->RowCount() - 1;
+      form->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(seRaised([&] { g.SendRequest(); }), QString());
+    EXPECT_EQ(listed, 0);
+  }
+  EXPECT_EQ(
+      conn->scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"), {DbValue(closingKind)})
+          .toInt(),
+      made);
+}
+
+// The command ends silently when the kind choice or the header is given up:
+// no request is sent and no sheet made.
+TEST_P(Closing, TheGeneratorsCancellationsEndSilently) {
+  const auto sheets = [&] {
+    return conn
+        ->scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"), {DbValue(closingKind)})
+        .toInt();
+  };
+  {
+    conn->execute(QStringLiteral("update _InvArtKinds set iak_PositionInMenu = ? where iak_Class = 3"),
+                  {DbValue(KindDisabledPosition)});
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_EQ(seRaised([] { RunClosingInvArtGenerator(); }), QString());
+    EXPECT_EQ(steps.Messages, QStringList{fa(SKindDisabled)});
+    conn->execute(QStringLiteral("update _InvArtKinds set iak_PositionInMenu = 0 where iak_Class = 3"));
+  }
+  {
+    // The header without a counterparty account is not accepted; given up,
+    // the command ends.
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_EQ(seRaised([] { RunClosingInvArtGenerator(); }), QString());
+    EXPECT_EQ(steps.Messages, QStringList{fa(SClosingNoGenOpp)});
+  }
+  EXPECT_EQ(sheets(), 0);
+}
+
+// Without either facility the server refuses the generator's request
+// whatever the client sent, and makes nothing.
+TEST_P(Closing, WithoutTheFacilitiesTheGeneratorIsRefused) {
+  giveGoodsStockAccount();
+  conn->execute(
+      QStringLiteral("update _Arts set art_State = 1 where art_Key in (select itr_ArtKey from _InvTranses "
+                     "where itr_TransKind = 37)"));
+  for (int facility :
+       {int(ClosingInvArtRequests::FacClosingInvArtView), int(ClosingInvArtRequests::FacClosingInvArtNew)}) {
+    SCOPED_TRACE(facility);
+    withoutFacilities({facility});
+    TClosingInvArtGenerator g;
+    g.KindKey = closingKind;
+    g.StockKey = st12;
+    g.Date = EncodeDate(2024, 12, 31);
+    g.Series = 1;
+    g.Dept = app->GetUserInf().Dept;
+    g.OppAccKey = acc;
+    ModalSteps steps;
+    EXPECT_NE(seRaised([&] { g.SendRequest(); }), QString());
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"),
+                           {DbValue(closingKind)})
+                  .toInt(),
+              0);
+  }
 }
 
 VIVUR_ACC_ROADS(Closing);

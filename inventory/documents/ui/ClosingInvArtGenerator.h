@@ -1,0 +1,128 @@
+// The closing-stock generator (TClosingInvArtGenerator): the user fills a
+// closing sheet's header and general counterparty in a closing editor that
+// is never shown as a window, confirms the goods and the options in
+// TClosingInvArtConfirmDlg, and the server makes the sheets (request 185);
+// the sheets it made are listed in TGeneratedInvArtsDlg.
+//
+//   RegisterClosingInvArtGeneratorCommand();   // mi_NewInvClosing
+//   RunClosingInvArtGenerator();                // the command itself
+#pragma once
+
+#include "platform/rtl/DateTime.h"
+#include "platform/ui/Forms.h"
+
+#include <QString>
+#include <vector>
+
+class TBitBtn;
+class TCheckBox;
+class TClosingInvArtCDSFrame;
+class TComboBox;
+class TDOMNode;
+class TEdit;
+class TLabel;
+class TMemo;
+class TRadioGroup;
+class TSpinEdit;
+class TStringGrid;
+class TZfdCodeEdit;
+
+inline constexpr char SClosingGenTitle[] = "تشكيل برگه موجودي انتهاي دوره";
+inline constexpr char SClosingGenWait[] = "سيستم در حال تشكيل برگه(هاي) انتهاي دوره ميباشد";
+inline constexpr char SClosingGenNoLimit[] = "حداکثر تعداد سطرهاي هر برگه درج نشده است.";
+inline constexpr char SClosingGenNoSet[] = "مجموعه کالا انتخاب نشده است.";
+inline constexpr char SClosingGenCodeOrder[] = "کد كالاي شروع بايد کوچکتر يا مساوي کد كالاي خاتمه باشد.";
+inline constexpr char SClosingGenMeanFin[] = "مانده حسابهاي موجودي كالاهاي \"ميانگين\" صفر شوند";
+inline constexpr char SClosingGenSummary[] =
+    "تاريخ: %s\rسري: %d\rشماره: %s\r\rانبار: %s\r\rشرح برگه: %s\r\rبخش (شعبه): %s\rشماره عطف: %s\rشماره ارجاع: "
+    "%s\rشماره پيگيري: %s\r\rكد طرف حساب عمومي: %s\r%sشرح طرف حساب عمومي: %s";
+inline constexpr char SClosingGenDetLine[] = "تفصيلي %d: %s\r";
+inline constexpr char SGeneratedInvArtsTitle[] = "اطلاعات برگههاي انبار ايجاد شده";
+
+class TClosingInvArtGenerator {
+ public:
+  // The header as read.
+  int KindKey = 0, StockKey = 0;
+  TDateTime Date = 0;
+  int Series = 0;
+  QString Num, Desc, ODesc;
+  int Dept = 0;
+  QString RefNum, InvRefNum, InvONum;
+  int OppAccKey = 0;
+  int OppDetKeys[5] = {};
+  QString OppDesc, OppODesc;
+  // Shown in the summary only.
+  QString StockName, OppAccCode, OppDetCodes[5];
+  // The dialog's choices.
+  int CondKind = 0;  // 0 all goods, 1 the goods of a set, 2 a code range
+  int Limit = 0;     // lines per sheet, 0 for no limit
+  int SetKey = 0;
+  QString TransDesc, StCode, EndCode, CodePat;
+  bool MeanFin = true;
+
+  // The header dialog of a hidden closing editor; false (nothing to do)
+  // when the kind choice or the dialog is cancelled.
+  bool ReadHeader();
+  // The values from an editor's new header and general counterparty line;
+  // the line description becomes the sheet description.
+  void TakeHeader(TClosingInvArtCDSFrame& frame);
+  QString SummaryText() const;
+  // Request 185's attributes, in their order.
+  void WriteRequest(const TDOMNode& req) const;
+  // The request under its wait form; the reply's sheets listed.
+  void SendRequest();
+};
+
+class TClosingInvArtConfirmDlg : public TForm {
+  VIVUR_CLASS(TClosingInvArtConfirmDlg)
+ public:
+  explicit TClosingInvArtConfirmDlg(TComponent* owner);
+  void AfterConstruction() override;
+
+  TLabel* lbl_Msg = nullptr;
+  TMemo* mm_Summary = nullptr;
+  TRadioGroup* rg_MatCond = nullptr;
+  TLabel* lbl_Set = nullptr;
+  TComboBox* cb_Set = nullptr;
+  TBitBtn* btn_Set = nullptr;
+  TLabel *lbl_StCode = nullptr, *lbl_EndCode = nullptr, *lbl_CodePat = nullptr;
+  TZfdCodeEdit *edt_StCode = nullptr, *edt_EndCode = nullptr, *edt_CodePat = nullptr;
+  TCheckBox* cb_Limit = nullptr;
+  TLabel* lbl_Limit = nullptr;
+  TSpinEdit* edt_Limit = nullptr;
+  TLabel* lbl_TransDesc = nullptr;
+  TEdit* edt_TransDesc = nullptr;
+  TCheckBox* cb_MeanFin = nullptr;
+  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
+
+  void LoadFrom(const TClosingInvArtGenerator& g);
+  // The checks of OK; the choices into g. Raises with the refusal.
+  void SaveTo(TClosingInvArtGenerator& g) const;
+  int ChosenSetKey() const;
+  void rg_MatCondClick(TObject* Sender);
+  void cb_LimitClick(TObject* Sender);
+  void btn_SetClick(TObject* Sender);
+  void mat_CodeBtnClick(TZfdCodeEdit* edit);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+
+ private:
+  TClosingInvArtGenerator* target_ = nullptr;
+  friend void RunClosingInvArtGenerator();
+};
+
+// The sheets a server request made (its ASavedArtInf elements), one row each.
+class TGeneratedInvArtsDlg : public TForm {
+  VIVUR_CLASS(TGeneratedInvArtsDlg)
+ public:
+  explicit TGeneratedInvArtsDlg(TComponent* owner);
+  void AfterConstruction() override;
+  void LoadReply(const TDOMNode& reply);
+  TStringGrid* grd_Arts = nullptr;
+  TBitBtn* btn_OK = nullptr;
+};
+void ShowGeneratedInvArts(const TDOMNode& reply);
+
+// Facilities 487 and 488, the header, the dialog, the request; every
+// cancellation ends silently.
+void RunClosingInvArtGenerator();
+void RegisterClosingInvArtGeneratorCommand();
