@@ -21,6 +21,9 @@ namespace {
 
 class PayrollExportRoadTest : public road::TRoadBothWaysTest {
  protected:
+  // It counts on a fresh system's empty personnel fields: over the server
+  // the shared system holds the fields another road defined.
+  bool OwnServerSystem() const override { return true; }
   // The edit of a field in a window.
   static TZfdDBEdit* fieldEdit(QWidget* window, const char* field) {
     for (QWidget* w : window->findChildren<QWidget*>())
