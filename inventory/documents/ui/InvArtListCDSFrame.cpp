@@ -19,6 +19,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/DialogBuild.h"
@@ -158,6 +159,27 @@ void TInvArtListCDSFrame::DoCreate() {
       b->SetVisible(!SelectMode);
       b->SetEnabled(fullUse);
     }
+  auto renumberFollows = dbg_List->OnMarksChange;
+  dbg_List->OnMarksChange = [this, renumberFollows](TObject* s) {
+    if (renumberFollows)
+      renumberFollows(s);
+    UpdateStateHints();
+  };
+  UpdateStateHints();
+}
+
+void TInvArtListCDSFrame::UpdateStateHints() {
+  // The grid clears its marks while the frame goes, after the buttons.
+  if (HasState(csDestroying) || !btn_Operationalize || !btn_Deoperationalize)
+    return;
+  const int marked = dbg_List->SelectedRows()->Count();
+  if (marked == 0) {
+    btn_Operationalize->SetHint(QString::fromUtf8(SInvArtOperCurrentHint));
+    btn_Deoperationalize->SetHint(QString::fromUtf8(SInvArtDraftCurrentHint));
+  } else {
+    btn_Operationalize->SetHint(Format(QString::fromUtf8(SInvArtOperMarkedHint), {marked}));
+    btn_Deoperationalize->SetHint(Format(QString::fromUtf8(SInvArtDraftMarkedHint), {marked}));
+  }
 }
 
 void TInvArtListCDSFrame::DynCDSCalcFields(TDataSet* DataSet) { alCalcNum(DataSet, *ListParams().Filter); }

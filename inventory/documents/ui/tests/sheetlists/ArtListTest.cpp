@@ -746,6 +746,12 @@ TEST_P(ArtList, MarkedSheetsChangeStateInDateOrder) {
   };
   ASSERT_LT(s1, s4);
   ASSERT_LT(s4, b15);
+  EXPECT_EQ(f->btn_Operationalize->Hint(), alFa(SInvArtOperCurrentHint));
+  mark(f, {s1, s4});
+  EXPECT_EQ(f->btn_Operationalize->Hint(), alFa("تبديل 2 برگه علامتگذاري شده به عملياتي"));
+  EXPECT_EQ(f->btn_Deoperationalize->Hint(), alFa("تبديل 2 برگه علامتگذاري شده به پيش نويس"));
+  EXPECT_TRUE(f->btn_Operationalize->Enabled());
+  EXPECT_TRUE(f->btn_Renumber->Enabled()) << "the renumbering still follows the marks";
   TTestAccApp* other = second();
   const QVariant held(QString::number(artOf(s4)));
   const struct {
