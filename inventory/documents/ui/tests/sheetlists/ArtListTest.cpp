@@ -16,13 +16,14 @@
 #include "designer/print/PrnDefServer.h"
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
-#include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
 #include "inventory/documents/ui/InvArtStateChanger.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
+#include "platform/rtl/SysUtils.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -34,7 +35,6 @@
 #include "ui/framework/SortDef.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
-#include "platform/rtl/SysUtils.h"
 
 #include <QFile>
 
@@ -783,14 +783,12 @@ TEST_P(ArtList, MarkedSheetsChangeStateInDateOrder) {
       ModalSteps answers;
       for (int a : c.Answers)
         answers.Answer(TModalResult(a));
-      const QString raised = seRaised([&] {
-        c.ToOperational ? f->btn_OperationalizeClick(nullptr) : f->btn_DeoperationalizeClick(nullptr);
-      });
+      const QString raised = seRaised(
+          [&] { c.ToOperational ? f->btn_OperationalizeClick(nullptr) : f->btn_DeoperationalizeClick(nullptr); });
       EXPECT_EQ(raised, c.Answers.last() == mrNo ? QStringLiteral("<silent>") : QString());
       ASSERT_EQ(answers.Messages.size(), c.Messages);
-      EXPECT_EQ(answers.Messages[0],
-                Format(alFa(c.ToOperational ? SArtStateConfirmToOper : SArtStateConfirmToDraft),
-                       {int(c.Marks.isEmpty() ? 1 : c.Marks.size()), alFa("انبار")}));
+      EXPECT_EQ(answers.Messages[0], Format(alFa(c.ToOperational ? SArtStateConfirmToOper : SArtStateConfirmToDraft),
+                                            {int(c.Marks.isEmpty() ? 1 : c.Marks.size()), alFa("انبار")}));
       if (c.Lock) {
         EXPECT_TRUE(answers.Messages[1].startsWith(alFa("تغيير وضعيت يكي از برگههاي انبار با خطا مواجه شد.")));
         EXPECT_TRUE(answers.Messages[1].contains(other->GetUserInf().Name)) << answers.Messages[1].toStdString();
@@ -824,18 +822,15 @@ TEST_P(ArtList, TheStateChangerRefusesBeforeAnythingIsSent) {
     int* Sheet;
     bool ToOperational;
     const char* Reason;
-  } cases[] = {{&s1, false, SArtStateMustBeOper},
-               {&s3, true, SArtStateOtherDept},
-               {&s5, true, SArtStateOtherFY}};
+  } cases[] = {{&s1, false, SArtStateMustBeOper}, {&s3, true, SArtStateOtherDept}, {&s5, true, SArtStateOtherFY}};
   const QList<int> before = keysOf(QStringLiteral("select art_State from _Arts order by art_Key"));
   for (const auto& c : cases) {
     SCOPED_TRACE(*c.Sheet);
     f->dbg_List->SelectedRows()->Clear();
     mark(f, {s4, *c.Sheet});
     ModalSteps answers;
-    const QString raised = seRaised([&] {
-      c.ToOperational ? f->btn_OperationalizeClick(nullptr) : f->btn_DeoperationalizeClick(nullptr);
-    });
+    const QString raised = seRaised(
+        [&] { c.ToOperational ? f->btn_OperationalizeClick(nullptr) : f->btn_DeoperationalizeClick(nullptr); });
     EXPECT_TRUE(raised.startsWith(refusal(c.Reason))) << raised.toStdString();
     EXPECT_TRUE(answers.Messages.isEmpty());
     EXPECT_EQ(keysOf(QStringLiteral("select art_State from _Arts order by art_Key")), before);
