@@ -12,12 +12,14 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
+#include "inventory/documents/ui/InvArtStateChanger.h"
 #include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/DialogBuild.h"
@@ -34,6 +36,8 @@ VIVUR_DEFINE_CLASS(TInvArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBui
   b.MemberField("btn_MissingList", &F::btn_MissingList);
   b.MemberField("btn_MoveInvArtUp", &F::btn_MoveInvArtUp);
   b.MemberField("btn_MoveInvArtDown", &F::btn_MoveInvArtDown);
+  b.MemberField("btn_Operationalize", &F::btn_Operationalize);
+  b.MemberField("btn_Deoperationalize", &F::btn_Deoperationalize);
   b.MemberField("menu_View", &F::menu_View);
   b.MemberField("mi_View", &F::mi_View);
   b.MemberField("mi_ViewArt", &F::mi_ViewArt);
@@ -44,6 +48,8 @@ VIVUR_DEFINE_CLASS(TInvArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBui
   b.Method("btn_RenumberClick", &F::btn_RenumberClick);
   b.Method("btn_MoveInvArtUpClick", &F::btn_MoveInvArtUpClick);
   b.Method("btn_MoveInvArtDownClick", &F::btn_MoveInvArtDownClick);
+  b.Method("btn_OperationalizeClick", &F::btn_OperationalizeClick);
+  b.Method("btn_DeoperationalizeClick", &F::btn_DeoperationalizeClick);
   b.Method("btn_ViewClick", &F::btn_ViewClick);
   b.Method("mi_MissingListClick", &F::mi_MissingListClick);
   b.Method("DynCDSCalcFields", &F::DynCDSCalcFields);
@@ -147,6 +153,33 @@ void TInvArtListCDSFrame::DoCreate() {
   DynCDS->ReadOnly = true;
   DynCDS->OnCalcFields = [this](TDataSet* ds) { DynCDSCalcFields(ds); };
   InvListFollowMarks(this, btn_Renumber, [] { return alApp().IsSWFullUse(2); });
+  const bool fullUse = alApp().IsSWFullUse(2);
+  for (TToolButton* b : {btn_Operationalize, btn_Deoperationalize})
+    if (b) {
+      b->SetVisible(!SelectMode);
+      b->SetEnabled(fullUse);
+    }
+  auto renumberFollows = dbg_List->OnMarksChange;
+  dbg_List->OnMarksChange = [this, renumberFollows](TObject* s) {
+    if (renumberFollows)
+      renumberFollows(s);
+    UpdateStateHints();
+  };
+  UpdateStateHints();
+}
+
+void TInvArtListCDSFrame::UpdateStateHints() {
+  // The grid clears its marks while the frame goes, after the buttons.
+  if (HasState(csDestroying) || !btn_Operationalize || !btn_Deoperationalize)
+    return;
+  const int marked = dbg_List->SelectedRows()->Count();
+  if (marked == 0) {
+    btn_Operationalize->SetHint(QString::fromUtf8(SInvArtOperCurrentHint));
+    btn_Deoperationalize->SetHint(QString::fromUtf8(SInvArtDraftCurrentHint));
+  } else {
+    btn_Operationalize->SetHint(Format(QString::fromUtf8(SInvArtOperMarkedHint), {marked}));
+    btn_Deoperationalize->SetHint(Format(QString::fromUtf8(SInvArtDraftMarkedHint), {marked}));
+  }
 }
 
 void TInvArtListCDSFrame::DynCDSCalcFields(TDataSet* DataSet) { alCalcNum(DataSet, *ListParams().Filter); }
@@ -252,6 +285,16 @@ void TInvArtListCDSFrame::MoveInvArt(bool down) {
   a.MoveArt(key, !down, !filter.AllDepts, 2, srcDept, dstDept);
   back.on = false;
   RefreshData(false);
+}
+
+void TInvArtListCDSFrame::btn_OperationalizeClick(TObject*) {
+  if (DynCDS->Active() && !DynCDS->IsEmpty())
+    TBaseArtStateChanger::ChangeToOperational<TInvArtStateChanger>(this);
+}
+
+void TInvArtListCDSFrame::btn_DeoperationalizeClick(TObject*) {
+  if (DynCDS->Active() && !DynCDS->IsEmpty())
+    TBaseArtStateChanger::ChangeToDraft<TInvArtStateChanger>(this);
 }
 
 void TInvArtListCDSFrame::RefreshData(bool closeOnFail) {

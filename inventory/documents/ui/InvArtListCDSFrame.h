@@ -43,6 +43,12 @@ inline constexpr char SInvArtMoveNextOtherDate[] =
 inline constexpr char SInvArtMovePrevOtherDate[] =
     "برگه انبار قبلي مربوط به تاريخ ديگري است.\rجابجايي برگه (سند) انبار امكانپذير نيست.";
 
+// The state buttons' hints: the current sheet, or the number marked.
+inline constexpr char SInvArtOperCurrentHint[] = "تبديل برگه تحت مكاننما به عملياتي";
+inline constexpr char SInvArtDraftCurrentHint[] = "تبديل برگه تحت مكاننما به پيش نويس";
+inline constexpr char SInvArtOperMarkedHint[] = "تبديل %d برگه علامتگذاري شده به عملياتي";
+inline constexpr char SInvArtDraftMarkedHint[] = "تبديل %d برگه علامتگذاري شده به پيش نويس";
+
 class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource {
   VIVUR_CLASS(TInvArtListCDSFrame)
  public:
@@ -51,6 +57,7 @@ class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource
 
   TToolButton *btn_Renumber = nullptr, *btn_MissingList = nullptr;
   TToolButton *btn_MoveInvArtUp = nullptr, *btn_MoveInvArtDown = nullptr;
+  TToolButton *btn_Operationalize = nullptr, *btn_Deoperationalize = nullptr;
   // The view button's menu: the sheet, its inventory voucher, the
   // accounting voucher that reflects it, the unused numbers.
   TPopupMenu* menu_View = nullptr;
@@ -89,6 +96,11 @@ class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource
   void btn_MoveInvArtUpClick(TObject* Sender);
   void btn_MoveInvArtDownClick(TObject* Sender);
   void MoveInvArt(bool down);
+  // The marked sheets, or the current one with none marked, to operational
+  // or back to draft (379/380, 381/382 for other departments' sheets).
+  void btn_OperationalizeClick(TObject* Sender);
+  void btn_DeoperationalizeClick(TObject* Sender);
+  void UpdateStateHints();
   // art_CalcNum: the overall number when the list covers every
   // department, else the number in the department.
   void DynCDSCalcFields(TDataSet* DataSet);

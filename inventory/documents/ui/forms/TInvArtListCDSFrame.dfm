@@ -33,6 +33,16 @@ inherited ChildFrame: TInvArtListCDSFrame
       ImageIndex = 1
       OnClick = btn_MoveInvArtDownClick
     end
+    object btn_Operationalize: TToolButton
+      Hint = 'تبديل برگه تحت مكاننما به عملياتي'
+      ImageIndex = 12
+      OnClick = btn_OperationalizeClick
+    end
+    object btn_Deoperationalize: TToolButton
+      Hint = 'تبديل برگه تحت مكاننما به پيش نويس'
+      ImageIndex = 14
+      OnClick = btn_DeoperationalizeClick
+    end
   end
   object dbg_List: TZfdDBGrid
     Left = 0

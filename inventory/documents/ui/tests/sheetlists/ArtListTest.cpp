@@ -16,11 +16,14 @@
 #include "designer/print/PrnDefServer.h"
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
+#include "inventory/documents/ui/InvArtStateChanger.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
+#include "platform/rtl/SysUtils.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -31,6 +34,7 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
+#include "ui/framework/tests/ModalSteps.h"
 
 #include <QFile>
 
@@ -715,3 +719,124 @@ TEST_P(ArtList, TheViewMenuOpensTheSheetsVouchers) {
 }
 
 VIVUR_ACC_ROADS(ArtList);
+
+// The state changer over the list's marks: s1, s4 and b15 (1 March, 10
+// April, 1 May, marked in reverse) go to operational oldest first and back
+// newest first. s4 held in another session's editor fails on the server;
+// its text is asked about and No stops the rest, so the sheets changed
+// show the order. Without marks only the current row changes; the client's
+// checks stop a run before anything is sent; the list reads again on the
+// row it was on with its marks cleared.
+TEST_P(ArtList, MarkedSheetsChangeStateInDateOrder) {
+  RequireInvArtsDD();
+  // One received goods line each against the sheet's general opposite line.
+  for (int sheet : {s1, s4, b15}) {
+    const int trans = goodsLine(sheet, 1, 0, 0, Currency(2));
+    conn->execute(QStringLiteral("update _InvTranses set itr_OppKind = 1, itr_Price = 5 where itr_TransKey = ?"),
+                  {DbValue(trans)});
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_AccKey, tr_InvKind, tr_OwnerSW, "
+                                 "tr_Deb, tr_Cre) values (?, ?, ?, 0, 2, 0, 0)"),
+                  {DbValue(artOf(sheet)), DbValue(artOf(sheet)), DbValue(acc)});
+  }
+  auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+  const auto states = [&] {
+    return keysOf(QStringLiteral("select a.art_State from _InvArts ia inner join _Arts a on a.art_Key = "
+                                 "ia.iart_ArtKey where ia.iart_Key in (?, ?, ?) order by ia.iart_Key"),
+                  {DbValue(s1), DbValue(s4), DbValue(b15)});
+  };
+  ASSERT_LT(s1, s4);
+  ASSERT_LT(s4, b15);
+  EXPECT_EQ(f->btn_Operationalize->Hint(), alFa(SInvArtOperCurrentHint));
+  mark(f, {s1, s4});
+  EXPECT_EQ(f->btn_Operationalize->Hint(), alFa("تبديل 2 برگه علامتگذاري شده به عملياتي"));
+  EXPECT_EQ(f->btn_Deoperationalize->Hint(), alFa("تبديل 2 برگه علامتگذاري شده به پيش نويس"));
+  EXPECT_TRUE(f->btn_Operationalize->Enabled());
+  EXPECT_TRUE(f->btn_Renumber->Enabled()) << "the renumbering still follows the marks";
+  TTestAccApp* other = second();
+  const QVariant held(QString::number(artOf(s4)));
+  const struct {
+    const char* Name;
+    bool ToOperational;
+    bool Lock;
+    QList<int> Marks;
+    QList<int> Answers;
+    QList<int> After;  // s1, s4, b15
+    int Messages;
+  } cases[] = {
+      {"to operational, s4 held, No", true, true, {b15, s4, s1}, {mrYes, mrNo}, {1, 0, 0}, 2},
+      {"to operational, the rest", true, false, {b15, s4}, {mrYes}, {1, 1, 1}, 1},
+      {"to draft, s4 held, No", false, true, {s1, s4, b15}, {mrYes, mrNo}, {1, 1, 0}, 2},
+      {"to draft, s4 held, Yes", false, true, {s1, s4}, {mrYes, mrYes}, {0, 1, 0}, 2},
+      {"to draft, no marks: the current row", false, false, {}, {mrYes}, {0, 0, 0}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    f->dbg_List->SelectedRows()->Clear();
+    for (int k : c.Marks)
+      mark(f, {k});
+    if (c.Marks.isEmpty())
+      ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s4));
+    const int current = f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();
+    if (c.Lock)
+      sessions->AddActLock(other->Sid, 3, held);
+    {
+      ModalSteps answers;
+      for (int a : c.Answers)
+        answers.Answer(TModalResult(a));
+      const QString raised = seRaised(
+          [&] { c.ToOperational ? f->btn_OperationalizeClick(nullptr) : f->btn_DeoperationalizeClick(nullptr); });
+      EXPECT_EQ(raised, c.Answers.last() == mrNo ? QStringLiteral("<silent>") : QString());
+      ASSERT_EQ(answers.Messages.size(), c.Messages);
+      EXPECT_EQ(answers.Messages[0], Format(alFa(c.ToOperational ? SArtStateConfirmToOper : SArtStateConfirmToDraft),
+                                            {int(c.Marks.isEmpty() ? 1 : c.Marks.size()), alFa("انبار")}));
+      if (c.Lock) {
+        EXPECT_TRUE(answers.Messages[1].startsWith(alFa("تغيير وضعيت يكي از برگههاي انبار با خطا مواجه شد.")));
+        EXPECT_TRUE(answers.Messages[1].contains(other->GetUserInf().Name)) << answers.Messages[1].toStdString();
+      }
+    }
+    if (c.Lock)
+      sessions->ReleaseActLock(other->Sid, 3, held);
+    EXPECT_EQ(states(), c.After);
+    EXPECT_EQ(f->dbg_List->SelectedRows()->Count(), 0);
+    EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger(), current);
+    ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s1));
+    EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("art_State"))->AsInteger(), c.After[0]) << "read again";
+  }
+}
+
+// The client's checks on a marked row stop the run before the question and
+// before anything is sent: a draft sent back to draft, another
+// department's sheet without 381 (which the server refuses as well when a
+// request names it), a sheet of another fiscal year.
+TEST_P(ArtList, TheStateChangerRefusesBeforeAnythingIsSent) {
+  RequireInvArtsDD();
+  withoutFacilities({InvArtStateRequests::FacInvArtOtherDeptOperationalize});
+  auto* f = list([](TInvArtListParams& p) {
+    p.Filter->AllDepts = true;
+    p.Filter->SingleFY = false;
+  });
+  const auto refusal = [](const char* reason) {
+    return alFa(SArtStateRefused) + QStringLiteral("\r\r") + alFa(reason);
+  };
+  const struct {
+    int* Sheet;
+    bool ToOperational;
+    const char* Reason;
+  } cases[] = {{&s1, false, SArtStateMustBeOper}, {&s3, true, SArtStateOtherDept}, {&s5, true, SArtStateOtherFY}};
+  const QList<int> before = keysOf(QStringLiteral("select art_State from _Arts order by art_Key"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(*c.Sheet);
+    f->dbg_List->SelectedRows()->Clear();
+    mark(f, {s4, *c.Sheet});
+    ModalSteps answers;
+    const QString raised = seRaised(
+        [&] { c.ToOperational ? f->btn_OperationalizeClick(nullptr) : f->btn_DeoperationalizeClick(nullptr); });
+    EXPECT_TRUE(raised.startsWith(refusal(c.Reason))) << raised.toStdString();
+    EXPECT_TRUE(answers.Messages.isEmpty());
+    EXPECT_EQ(keysOf(QStringLiteral("select art_State from _Arts order by art_Key")), before);
+  }
+  QString note;
+  EXPECT_EQ(seRaised([&] { app->SendKeyRequestNote(InvArtStateRequests::InvArtOperationalizeReqNo, artOf(s3), note); }),
+            QString::fromUtf8(SAccessLevelError));
+  EXPECT_EQ(keysOf(QStringLiteral("select art_State from _Arts order by art_Key")), before);
+}
