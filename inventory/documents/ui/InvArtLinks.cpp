@@ -90,7 +90,7 @@ void lnkEdit(TDataSet* ds) {
 // ("iqtr_") gives the sheet line after its key and kind: the centre (with
 // clearCentre, also when it has none), the goods, the batch of batch-based
 // goods (the line's own when the row has none), the amount and the minor
-// pair, the return reference of a return and the specification.
+// pair, the return reference of a return and the goods' details text.
 void lnkCopySource(TDataSet* lines, TDataSet* r, const char* prefix, int kind, bool clearCentre, Currency amount,
                    Currency minorAmount) {
   const auto col = [prefix](const char* name) { return QByteArray(prefix) + name; };

@@ -212,7 +212,7 @@ TEST_P(SheetLinks, TheEditedLineDoesNotCountAgainstItsRequest) {
 }
 
 // A request line with only a remainder fills the new line at once (goods,
-// centre, kind, amount, minor unit, specification) and the saved line
+// centre, kind, amount, minor unit, details text) and the saved line
 // reads back linked; one whose part is a temporary receipt links to the
 // receipt and, through it, to the request.
 TEST_P(SheetLinks, ALinkedRequestLineFillsTheLineAndIsSavedWithIt) {
@@ -233,7 +233,7 @@ TEST_P(SheetLinks, ALinkedRequestLineFillsTheLineAndIsSavedWithIt) {
   EXPECT_EQ(valueOf(lines, "itr_Amount"), Currency(6));
   EXPECT_TRUE(lines->FieldByName(QStringLiteral("itr_MinorUnit"))->IsNull());
   if (TField* spec = lines->FindField(QStringLiteral("itr_MatSpec")))
-    EXPECT_EQ(spec->AsString(), QStringLiteral("red")) << "where the sheet shows the specification";
+    EXPECT_EQ(spec->AsString(), QStringLiteral("red")) << "where the sheet shows the details text";
   set(lines, "itr_OppKind", 1);
   set(lines, "itr_Price", money(600));
   lines->Post();
