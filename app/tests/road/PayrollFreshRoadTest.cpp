@@ -39,48 +39,6 @@ class PayrollFreshRoadTest : public road::TPayrollRoadTest {
   // Over the server the road's books are its own: its unit and person meet
   // no other road's lists.
   bool OwnServerSystem() const override { return true; }
-  // The dialog's month combo set by keyboard to the month of the text
-  // (Home, then Down until it shows); false when the combo lacks it.
-  bool chooseMonth(TWMonthFrame* frame, const QString& month) {
-    Focus(frame->cb_Month);
-    Press(Qt::Key_Home);
-    for (int i = 0; i < 12 && frame->cb_Month->currentText() != month; ++i)
-      Press(Qt::Key_Down);
-    return frame->cb_Month->currentText() == month;
-  }
-  // An amount field added through the dialog of its kind's screen in the
-  // screen's edit mode (F9 in and out).
-  void addAmountField(const char* command, const char* frameClass, const char* nameField, const QString& name) {
-    Choose(QString::fromLatin1(command));
-    auto* fields = Screen<TWBaseFieldDefCDSFrame>(frameClass);
-    ASSERT_NE(fields, nullptr) << frameClass << " did not open";
-    Focus(fields->dbg_List);
-    Press(Qt::Key_F9);
-    ASSERT_TRUE(fields->InEditMode()) << TakeSaid().join(' ').toStdString();
-    bool typed = false;
-    Answer([&](TCustomForm* dlg) {
-      typed = TypeIntoField(dlg, nameField, name);
-      EXPECT_TRUE(typed) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-      ConfirmDialog(dlg);
-    });
-    Focus(fields->dbg_List);
-    Press(Qt::Key_Insert);
-    ASSERT_TRUE(typed) << "Insert opened no dialog";
-    EXPECT_TRUE(TakeSaid().isEmpty());
-    Focus(fields->dbg_List);
-    Press(Qt::Key_F9);
-    EXPECT_FALSE(fields->InEditMode());
-  }
-  void clickOK(TCustomForm* dlg) {
-    auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
-    if (!ok) {
-      ADD_FAILURE() << dlg->Caption().toStdString() << " has no OK button";
-      return dlg->SetModalResult(mrCancel);
-    }
-    Action(QStringLiteral("OK of ") + dlg->Caption());
-    inputsim::MouseClick(ok);
-    Settle();
-  }
 };
 
 TEST_P(PayrollFreshRoadTest, APersonAddedThroughTheDialogAndTheSlipsScreensOnTheirShippedForms) {

@@ -78,40 +78,6 @@ class PayrollMonthRoadTest : public road::TPayrollRoadTest {
   // Over the server the road's books are its own: no other road's unit,
   // method or person meets its numbers.
   bool OwnServerSystem() const override { return true; }
-  // The dialog's month combo set by keyboard to the month of the text
-  // (Home, then Down until it shows); false when the combo lacks it.
-  bool chooseMonth(TWMonthFrame* frame, const QString& month) {
-    Focus(frame->cb_Month);
-    Press(Qt::Key_Home);
-    for (int i = 0; i < 12 && frame->cb_Month->currentText() != month; ++i)
-      Press(Qt::Key_Down);
-    return frame->cb_Month->currentText() == month;
-  }
-  // An amount field added through the dialog of its kind's screen in the
-  // screen's edit mode (F9 in and out).
-  void addAmountField(const char* command, const char* frameClass, const char* nameField, const QString& name) {
-    Choose(QString::fromLatin1(command));
-    auto* fields = Screen<TWBaseFieldDefCDSFrame>(frameClass);
-    ASSERT_NE(fields, nullptr) << frameClass << " did not open";
-    Focus(fields->dbg_List);
-    Press(Qt::Key_F9);
-    ASSERT_TRUE(fields->InEditMode()) << TakeSaid().join(' ').toStdString();
-    bool typed = false;
-    Answer([&](TCustomForm* dlg) {
-      // A new field is an amount unless the user chooses otherwise.
-      typed = TypeIntoField(dlg, nameField, name);
-      EXPECT_TRUE(typed) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-      ConfirmDialog(dlg);
-    });
-    Focus(fields->dbg_List);
-    Press(Qt::Key_Insert);
-    ASSERT_TRUE(typed) << "Insert opened no dialog";
-    EXPECT_TRUE(TakeSaid().isEmpty());
-    ASSERT_FALSE(RowShowing(fields->dbg_List, name).isEmpty()) << "the field typed is not in the list";
-    Focus(fields->dbg_List);
-    Press(Qt::Key_F9);
-    EXPECT_FALSE(fields->InEditMode());
-  }
   // Clicks the ellipsis of the window's shown edit of a field-number
   // field, which opens the field picker; false when there is none.
   bool clickFieldEllipsis(TCustomForm* dlg, const char* field) {
@@ -145,16 +111,6 @@ class PayrollMonthRoadTest : public road::TPayrollRoadTest {
     });
   }
   // Clicks the window's OK button (by its name).
-  void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {
-    auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QString::fromLatin1(name)));
-    if (!ok) {
-      ADD_FAILURE() << dlg->Caption().toStdString() << " has no " << name;
-      return dlg->SetModalResult(mrCancel);
-    }
-    Action(QStringLiteral("OK of ") + dlg->Caption());
-    inputsim::MouseClick(ok);
-    Settle();
-  }
 };
 
 TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryReport) {
@@ -169,7 +125,7 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
 
   const QString rateName = QString::fromUtf8("حقوق پايه"), payName = QString::fromUtf8("حقوق ماهانه");
   ROAD_STEP("personnel fields: the person's base pay");
-  addAmountField("mi_WFixDef", "TWFixFieldDefCDSFrame", "fd_Name", rateName);
+  addAmountField("mi_WFixDef", "TWFixFieldDefCDSFrame", "fd_Name", rateName, true);
   // The first field of each kind on a fresh system.
   const TWFieldDef* rate = WCltFieldMngrs().Fix.FindByNum(1);
   ASSERT_NE(rate, nullptr) << "the client's definitions lack the personnel field";
@@ -177,7 +133,7 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   EXPECT_EQ(rate->DataType, wdtAmount);
 
   ROAD_STEP("main salary fields: the month's pay");
-  addAmountField("mi_WMainDef", "TWMainFieldDefCDSFrame", "md_Name", payName);
+  addAmountField("mi_WMainDef", "TWMainFieldDefCDSFrame", "md_Name", payName, true);
   const TWFieldDef* pay = WCltFieldMngrs().Main.FindByNum(1);
   ASSERT_NE(pay, nullptr) << "the client's definitions lack the main field";
   EXPECT_EQ(pay->Name, payName);

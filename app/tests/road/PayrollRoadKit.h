@@ -1,10 +1,15 @@
 // The steps the payroll roads share: the unit a person works in made in the
-// unit tree, and a grid's cell typed into as the user does.
+// unit tree, a month chosen in a dialog, an amount field added through its
+// screen, a dialog's OK clicked, and a grid's cell typed into as the user
+// does.
 #pragma once
 
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
+#include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
+#include "payroll/screens/ui/WMonthFrame.h"
+#include "platform/ui/tests/InputSim.h"
 
 namespace road {
 
@@ -32,6 +37,55 @@ class TPayrollRoadTest : public TRoadBothWaysTest {
     Press(Qt::Key_F5);
     EXPECT_TRUE(TakeSaid().isEmpty());
     ASSERT_FALSE(RowShowing(tree->dbg_OrgUnits, unitName).isEmpty()) << "the unit typed is not in the list";
+  }
+  // The dialog's month combo set by keyboard to the month of the text
+  // (Home, then Down until it shows); false when the combo lacks it.
+  bool chooseMonth(TWMonthFrame* frame, const QString& month) {
+    Focus(frame->cb_Month);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < 12 && frame->cb_Month->currentText() != month; ++i)
+      Press(Qt::Key_Down);
+    return frame->cb_Month->currentText() == month;
+  }
+  // An amount field added through the dialog of its kind's screen in the
+  // screen's edit mode (F9 in and out).
+  // With `listed`, the field typed must show in the list before the edit
+  // mode is left.
+  void addAmountField(const char* command, const char* frameClass, const char* nameField, const QString& name,
+                      bool listed = false) {
+    Choose(QString::fromLatin1(command));
+    auto* fields = Screen<TWBaseFieldDefCDSFrame>(frameClass);
+    ASSERT_NE(fields, nullptr) << frameClass << " did not open";
+    Focus(fields->dbg_List);
+    Press(Qt::Key_F9);
+    ASSERT_TRUE(fields->InEditMode()) << TakeSaid().join(' ').toStdString();
+    bool typed = false;
+    Answer([&](TCustomForm* dlg) {
+      // A new field is an amount unless the user chooses otherwise.
+      typed = TypeIntoField(dlg, nameField, name);
+      EXPECT_TRUE(typed) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+      ConfirmDialog(dlg);
+    });
+    Focus(fields->dbg_List);
+    Press(Qt::Key_Insert);
+    ASSERT_TRUE(typed) << "Insert opened no dialog";
+    EXPECT_TRUE(TakeSaid().isEmpty());
+    if (listed)
+      ASSERT_FALSE(RowShowing(fields->dbg_List, name).isEmpty()) << "the field typed is not in the list";
+    Focus(fields->dbg_List);
+    Press(Qt::Key_F9);
+    EXPECT_FALSE(fields->InEditMode());
+  }
+  // Clicks the dialog's OK button (or the named one) as the user does.
+  void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {
+    auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QString::fromLatin1(name)));
+    if (!ok) {
+      ADD_FAILURE() << dlg->Caption().toStdString() << " has no " << name;
+      return dlg->SetModalResult(mrCancel);
+    }
+    Action(QStringLiteral("OK of ") + dlg->Caption());
+    inputsim::MouseClick(ok);
+    Settle();
   }
   // The grid's column of the field, -1 when it shows none.
   static int columnOf(TZfdDBGrid* grid, const char* field) {
