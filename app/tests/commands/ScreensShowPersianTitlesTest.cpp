@@ -58,6 +58,9 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
       // answered one stood).
       if (w != last.data() && dynamic_cast<TMessageForm*>(w))
         ticks[w] = 0;
+      // A window made later where a freed one stood starts afresh.
+      if (!ticks.contains(w))
+        QObject::connect(w, &QObject::destroyed, &timer, [&ticks, w] { ticks.remove(w); });
       last = w;
       const int tick = ++ticks[w];
       if (tick != 1 && tick % 15 != 0)

@@ -35,10 +35,14 @@
 #include "ui/main/DefKinds.h"
 #include "ui/main/ShippedFormGenerator.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -383,20 +387,36 @@ TEST_F(ShippedScreenFormsTest, TheTrialBalancesOpenOnTheirShippedForms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     // Each dialog is accepted once as it stands; one that comes back after
-    // a message is cancelled.
+    // a message is cancelled. A dialog that reads on its OK is the active
+    // window again for a moment when the wait window over it closes: that
+    // is left to close itself, and cancelled only should it stay.
     TModalResponder* self = nullptr;
-    QSet<QWidget*> accepted;
+    struct Accepted {
+      QPointer<QWidget> dialog;
+      qsizetype messages;
+    };
+    std::vector<Accepted> accepted;
     TModalResponder r([&](TCustomForm* f) {
       if (dynamic_cast<TMessageForm*>(f))
         return self->Message(f, mrOk);
       // The wait form closes itself when the read ends.
       if (f->ClassInfo()->Name == QLatin1String("TWaitForm"))
         return;
-      // The vouchers of every department.
-      if (auto* range = dynamic_cast<TBal4Dlg*>(f))
-        range->RangeFrame->rb_AllDepts->SetChecked(true);
-      f->SetModalResult(accepted.contains(f) ? mrCancel : mrOk);
-      accepted.insert(f);
+      auto met = std::find_if(accepted.begin(), accepted.end(), [f](const Accepted& a) { return a.dialog == f; });
+      if (met == accepted.end()) {
+        // The vouchers of every department.
+        if (auto* range = dynamic_cast<TBal4Dlg*>(f))
+          range->RangeFrame->rb_AllDepts->SetChecked(true);
+        accepted.push_back({f, self->Messages.size()});
+        f->SetModalResult(mrOk);
+      } else if (self->Messages.size() > met->messages) {
+        f->SetModalResult(mrCancel);
+      } else {
+        QTimer::singleShot(3000, f, [g = QPointer<TCustomForm>(f)] {
+          if (g && g->isVisible() && QApplication::activeModalWidget() == g.data())
+            g->SetModalResult(mrCancel);
+        });
+      }
     });
     self = &r;
     form->MenuItem(QString::fromLatin1(c.command))->Click();
