@@ -24,6 +24,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testkit/BenchFigures.h"
@@ -135,7 +136,41 @@ bool warRunOn(DbBackend backend, int persons) {
         total += ds.FieldByName(QStringLiteral("afld_1"))->AsFloat();
       }
   };
+  // The warm-up catches the report's own statement for its source (the
+  // longest one over the salary records), run bare below with every cell
+  // read: the floor of what the report asks of the database.
+  QString sourceSql;
+  QVector<DbValue> sourceValues;
+  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
+    if (sql.contains(QLatin1String("_WMainInf")) && sql.size() > sourceSql.size()) {
+      sourceSql = sql;
+      sourceValues = values;
+    }
+  });
   report();
+  SetDbStatementWatch({});
+  if (sourceSql.isEmpty()) {
+    std::fprintf(stderr, "the report's statement for its source was not seen\n");
+    app->Free();
+    return false;
+  }
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL"))
+    std::printf("%s\n", qPrintable(sourceSql));
+  int statementRows = 0, statementCells = 0;
+  auto statement = [&] {
+    conn->beginTransaction(DbTransactionMode::ReadOnly);
+    auto cur = conn->query(sourceSql, sourceValues);
+    statementRows = 0;
+    statementCells = 0;
+    while (cur->next()) {
+      ++statementRows;
+      for (int i = 0; i < cur->fieldCount(); ++i)
+        if (!cur->value(i).isNull())
+          ++statementCells;
+    }
+    cur.reset();
+    conn->rollback();
+  };
   int bareRows = 0;
   const TAlternatedTimes t = AlternatedTimesOf(1, 5, report, [&] {
     conn->beginTransaction(DbTransactionMode::ReadOnly);
@@ -146,6 +181,7 @@ bool warRunOn(DbBackend backend, int persons) {
     cur.reset();
     conn->rollback();
   });
+  const TAlternatedTimes st = AlternatedTimesOf(1, 5, report, statement);
   app->LogoutCurrent();
   app->Free();
   // Every source row counted once in the month groups.
@@ -158,6 +194,11 @@ bool warRunOn(DbBackend backend, int persons) {
       "%-10s aggregated report of months 1 to %d over department, unit and month, %d source rows in %d month "
       "groups: %.1f ms; bare select of the source rows %.1f ms; ratio %.2f (goal 1.50); medians of 5\n",
       qPrintable(name), kWarMonths, bareRows, groups, Median(t.First), Median(t.Second), t.MedianRatio());
+  std::printf(
+      "%-10s   the report's own source statement bare, every cell read: %.1f ms (%d rows, %d cells): the floor "
+      "%.2f times the bare select; the report %.2f times its statement\n",
+      qPrintable(name), Median(st.Second), statementRows, statementCells, Median(st.Second) / Median(t.Second),
+      st.MedianRatio());
   std::fflush(stdout);
   return true;
 }
