@@ -3,7 +3,6 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/MessageDlg.h"
-#include "core/SolarDate.h"
 #include "core/XMLUtils.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
@@ -38,17 +37,6 @@ TAccCltApp& cbiApp() {
   return *a;
 }
 
-// A field the stock-count editor lacks reads as empty.
-QString cbiText(TDataSet* ds, const char* name) {
-  TField* f = ds ? ds->FindField(QString::fromLatin1(name)) : nullptr;
-  return f && !f->IsNull() ? f->AsString() : QString();
-}
-
-int cbiInt(TDataSet* ds, const char* name) {
-  TField* f = ds ? ds->FindField(QString::fromLatin1(name)) : nullptr;
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
 }  // namespace
 
 TInvCntArtBasicInf::TInvCntArtBasicInf(TInvCntArtCDSFrame* editor) : editor_(editor) {
@@ -68,61 +56,27 @@ bool TInvCntArtBasicInf::ReadNewSheetInf() {
   int code = 0;
   // The class's first kind that is not disabled; without one the kind
   // choice says so.
-  if (!SelectInvArtKindByDlg(CountingInvArtClass, code, true, InvArtKind))
+  if (!SelectInvArtKindByDlg(CountingInvArtClass, code, true, KindKey))
     return false;
   auto* frame = Create<TCountingInvArtCDSFrame>();
   // Never saved: the editor only gathers the header.
   Finally free{[frame] { frame->Free(); }};
   try {
-    frame->PrepareNewCountSheet(InvArtKind, p.StockKey, p.SheetDate);
+    frame->PrepareNewCountSheet(KindKey, p.StockKey, p.SheetDate);
   } catch (const EAbort&) {
     return false;
   }
   TakeHeader(*frame);
-  if (int(ArtDate) < int(p.SheetDate))
+  if (int(Date) < int(p.SheetDate))
     throw Exception(cbiU8(SInvCntRegisterEarlyDate));
   return true;
 }
 
 void TInvCntArtBasicInf::TakeHeader(TBaseInvArtCDSFrame& frame) {
-  TDataSet* h = frame.DynCDS.get();
-  TDataSet* opp = frame.GenOppTransCDS();
-  TField* date = h ? h->FindField(QStringLiteral("art_Date")) : nullptr;
-  ArtDate = date && !date->IsNull() ? date->AsDateTime() : TDateTime(0);
-  ArtSeries = cbiInt(h, "iart_Series");
-  InvArtNum = cbiText(h, "iart_Num");
-  ArtDesc = cbiText(h, "art_Desc");
-  ArtODesc = cbiText(h, "art_OtherDesc");
-  ArtDept = cbiInt(h, "art_Dept");
-  ArtRefNum = cbiText(h, "art_RefNum");
-  InvArtRefNum = cbiText(h, "iart_RefNum");
-  InvArtONum = cbiText(h, "iart_OtherNum");
-  OppAccKey = cbiInt(opp, "tr_AccKey");
-  OppAccCode = cbiText(opp, "tr_AccCode");
-  for (int i = 0; i < 5; ++i) {
-    const QByteArray n = QByteArray::number(i + 1);
-    OppDetKeys[i] = cbiInt(opp, QByteArray("tr_Det" + n + "Key").constData());
-    OppDetCodes[i] = cbiText(opp, QByteArray("tr_Det" + n + "Code").constData());
-  }
-  OppDesc = cbiText(opp, "tr_Desc");
-  OppODesc = cbiText(opp, "tr_OtherDesc");
-}
-
-QString TInvCntArtBasicInf::SummaryText() const {
-  TAccCltApp& a = cbiApp();
-  QString stock;
-  {
-    TReqQuery q(a, QStringLiteral("st_Code, st_Name from _Stocks where st_Key = ?"),
-                {qpInt(editor_ ? editor_->CntParams().StockKey : 0)});
-    if (q.HasRow())
-      stock = QStringLiteral("(%1) %2").arg(q.Text(0), q.Text(1));
-  }
-  QString dets;
-  for (int i = 0; i < 5; ++i)
-    dets += FormatV(cbiU8(SClosingGenDetLine), i + 1, OppDetCodes[i]);
-  // The closing generator's summary: the same header of a sheet to make.
-  return FormatV(cbiU8(SClosingGenSummary), SolarDateToStr(DateTimeToSolar(ArtDate)), ArtSeries, InvArtNum, stock,
-                 ArtDesc, a.GetDeptName(ArtDept), ArtRefNum, InvArtRefNum, InvArtONum, OppAccCode, dets, OppDesc);
+  TInvSheetHeaderInf::TakeHeader(frame);
+  StockKey = editor_ ? editor_->CntParams().StockKey : StockKey;
+  TReqQuery q(cbiApp(), QStringLiteral("st_Code, st_Name from _Stocks where st_Key = ?"), {qpInt(StockKey)});
+  StockName = q.HasRow() ? QStringLiteral("(%1) %2").arg(q.Text(0), q.Text(1)) : QString();
 }
 
 bool TInvCntArtBasicInf::ConfirmInsert() {
@@ -140,16 +94,16 @@ void TInvCntArtBasicInf::WriteRequest(const TDOMNode& r) const {
   };
   const auto num = [&r](const char* name, int v) { r.setAttribute(QString::fromLatin1(name), v); };
   num("InvCntArtKey", InvCntArtKey);
-  num("InvArtKind", InvArtKind);
-  r.setAttribute(QStringLiteral("ArtDate"), double(int(ArtDate)));
-  num("ArtSeries", ArtSeries);
-  text("InvArtNum", InvArtNum);
-  text("ArtDesc", ArtDesc);
-  text("ArtODesc", ArtODesc);
-  num("ArtDept", ArtDept);
-  text("ArtRefNum", ArtRefNum);
-  text("InvArtRefNum", InvArtRefNum);
-  text("InvArtONum", InvArtONum);
+  num("InvArtKind", KindKey);
+  r.setAttribute(QStringLiteral("ArtDate"), double(int(Date)));
+  num("ArtSeries", Series);
+  text("InvArtNum", Num);
+  text("ArtDesc", Desc);
+  text("ArtODesc", ODesc);
+  num("ArtDept", Dept);
+  text("ArtRefNum", RefNum);
+  text("InvArtRefNum", InvRefNum);
+  text("InvArtONum", InvONum);
   num("OppAccKey", OppAccKey);
   for (int i = 0; i < 5; ++i)
     r.setAttribute(QStringLiteral("OppDet%1Key").arg(i + 1), OppDetKeys[i]);

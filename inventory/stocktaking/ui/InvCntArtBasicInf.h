@@ -10,7 +10,7 @@
 //     TInvCntArtBasicInf(editor).Execute();
 #pragma once
 
-#include "platform/rtl/DateTime.h"
+#include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "platform/ui/Forms.h"
 
 #include <QString>
@@ -29,24 +29,16 @@ inline constexpr char SInvCntInsertTitle[] = "تشكيل برگه انبارگر
 inline constexpr char SInvCntInsertConfirm[] = "تاييد تشكيل برگه انبارگرداني با مشخصات زير: ";
 inline constexpr char SInvCntNoSheetsMade[] = "شرايط تعيين شده منجر به ايجاد هيچ برگه انباري نشد.";
 
-class TInvCntArtBasicInf {
+// The header read goes to request 182 as InvArtKind, ArtDate, ArtSeries,
+// InvArtNum, ArtDesc, ArtODesc, ArtDept, ArtRefNum, InvArtRefNum,
+// InvArtONum and the general counterparty's Opp attributes.
+class TInvCntArtBasicInf : public TInvSheetHeaderInf {
  public:
   explicit TInvCntArtBasicInf(TInvCntArtCDSFrame* editor);
 
-  // Request 182's values, in its order.
-  int InvCntArtKey = 0, InvArtKind = 0;
-  TDateTime ArtDate = 0;
-  int ArtSeries = 0;
-  QString InvArtNum, ArtDesc, ArtODesc;
-  int ArtDept = 0;
-  QString ArtRefNum, InvArtRefNum, InvArtONum;
-  int OppAccKey = 0;
-  int OppDetKeys[5] = {};
-  QString OppDesc, OppODesc;
+  int InvCntArtKey = 0;
   int LmtdTransCount = 0;
   QString InDesc, OutDesc;
-  // For the summary only.
-  QString OppAccCode, OppDetCodes[5];
 
   // The three steps; false when the user gave up in one of them.
   bool Execute();
@@ -54,14 +46,14 @@ class TInvCntArtBasicInf {
   // enabled kind or the header dialog was cancelled. An inventory sheet
   // date before the stock-taking sheet's raises.
   bool ReadNewSheetInf();
-  // The new header's values and its general counterparty line.
+  // The new header's values and its general counterparty line; the
+  // warehouse's caption as its code in parentheses, then its name.
   void TakeHeader(TBaseInvArtCDSFrame& frame);
   // The confirmation dialog; false on Cancel.
   bool ConfirmInsert();
   // Request 182 under the hourglass, then the sheets it made.
   void RequestInsertInvArts();
   void WriteRequest(const TDOMNode& req) const;
-  QString SummaryText() const;
 
  private:
   TInvCntArtCDSFrame* editor_ = nullptr;
