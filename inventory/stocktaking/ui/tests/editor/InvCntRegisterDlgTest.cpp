@@ -65,9 +65,7 @@ class InvCntRegisterDlg : public InvCntScreenTest {
     InvCntScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    for (int kind : {348, 350, 410, 411})
-      exec("insert into _FormDef (fd_Kind, fd_Name, fd_Order, fd_DetDfm) values (?, 'lines', 1, ?)",
-           {DbValue(kind), DbValue(QString::fromLatin1(kRegLinesGrid))});
+    giveEditorForms(kRegLinesGrid);
     exec("insert into _FormDef (fd_Kind, fd_Name) values (368, 'own')");
     const int screen = key("select max(fd_Num) from _FormDef");
     exec("insert into _FormDef (fd_Kind, fd_Name) values (369, 'own')");
