@@ -7,6 +7,7 @@
 // test works out from the counts and the stock it stored. Each step given
 // up sends nothing; refusals come with their texts.
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "core/XMLUtils.h"
 #include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/ClosingInvArtGenerator.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -334,6 +336,50 @@ TEST_P(InvCntRegisterDlg, WithoutAnEnabledKindNothingIsMade) {
   }
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->btn_SaveCntInvArt->Enabled());
+}
+
+// The confirmation hands over a cleared limit as 0 whatever its number,
+// a ticked one as typed; request 182 carries its attributes in their
+// order, texts as typed and the date as its day serial.
+TEST_P(InvCntRegisterDlg, TheRequestCarriesTheConfirmedChoicesInItsOrder) {
+  TInvCntArtCDSFrame* editor = openFinalCounts();
+  ASSERT_NE(editor, nullptr);
+  TInvCntArtBasicInf inf(editor);
+  inf.Date = EncodeDate(2022, 12, 2);
+  inf.Desc = QStringLiteral("a \"quoted\" <desc>");
+  inf.Dept = 1;
+  inf.OppDetKeys[2] = 7;
+  auto* dlg = Create<TInvCntArtInsertConfirmDlg>(nullptr);
+  const struct {
+    bool Ticked;
+    int Typed, Sent;
+  } limits[] = {{false, 5, 0}, {true, 4, 4}, {false, 0, 0}};
+  for (const auto& l : limits) {
+    dlg->LoadFrom(inf);
+    dlg->cb_LimitedTransCount->SetChecked(l.Ticked);
+    dlg->edt_TransCount->SetValue(l.Typed);
+    dlg->edt_InTransDesc->SetText(QStringLiteral("in"));
+    dlg->SaveTo(inf);
+    EXPECT_EQ(inf.LmtdTransCount, l.Sent) << l.Ticked << ' ' << l.Typed;
+    EXPECT_EQ(inf.InDesc, QStringLiteral("in"));
+  }
+  dlg->Free();
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML(QStringLiteral("<Req/>")));
+  inf.WriteRequest(doc.documentElement());
+  QStringList names;
+  doc.documentElement().forEachAttribute([&](QUtf8StringView n, QUtf8StringView) { names << n.toString(); });
+  EXPECT_EQ(names,
+            QStringList({"InvCntArtKey", "InvArtKind",     "ArtDate",    "ArtSeries",    "InvArtNum",  "ArtDesc",
+                         "ArtODesc",     "ArtDept",        "ArtRefNum",  "InvArtRefNum", "InvArtONum", "OppAccKey",
+                         "OppDet1Key",   "OppDet2Key",     "OppDet3Key", "OppDet4Key",   "OppDet5Key", "OppDesc",
+                         "OppODesc",     "LmtdTransCount", "InDesc",     "OutDesc"}));
+  const TDOMNode r = doc.documentElement();
+  EXPECT_EQ(GetXMLAttrInt(r, QStringLiteral("InvCntArtKey")), sheet);
+  EXPECT_EQ(GetXMLAttrFloat(r, QStringLiteral("ArtDate")), double(int(EncodeDate(2022, 12, 2))));
+  EXPECT_EQ(GetXMLAttrStr(r, QStringLiteral("ArtDesc")), inf.Desc);
+  EXPECT_EQ(GetXMLAttrInt(r, QStringLiteral("OppDet3Key")), 7);
+  EXPECT_EQ(GetXMLAttrInt(r, QStringLiteral("LmtdTransCount")), 0);
 }
 
 VIVUR_ACC_ROADS(InvCntRegisterDlg);
