@@ -72,6 +72,11 @@ bool TClosingInvArtGenerator::ReadHeader() {
 }
 
 void TClosingInvArtGenerator::TakeHeader(TClosingInvArtCDSFrame& frame) {
+  TInvSheetHeaderInf::TakeHeader(frame);
+  TransDesc = Desc;
+}
+
+void TInvSheetHeaderInf::TakeHeader(TBaseInvArtCDSFrame& frame) {
   TDataSet* h = frame.DynCDS.get();
   TDataSet* opp = frame.GenOppTransCDS();
   KindKey = cigInt(h, "iart_InvArtKindKey");
@@ -96,10 +101,9 @@ void TClosingInvArtGenerator::TakeHeader(TClosingInvArtCDSFrame& frame) {
   }
   OppDesc = cigText(opp, "tr_Desc");
   OppODesc = cigText(opp, "tr_OtherDesc");
-  TransDesc = Desc;
 }
 
-QString TClosingInvArtGenerator::SummaryText() const {
+QString TInvSheetHeaderInf::SummaryText() const {
   QString dets;
   for (int i = 0; i < 5; ++i)
     if (OppDetKeys[i] > 0)

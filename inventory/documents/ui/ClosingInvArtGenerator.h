@@ -14,6 +14,7 @@
 #include <QString>
 #include <vector>
 
+class TBaseInvArtCDSFrame;
 class TBitBtn;
 class TCheckBox;
 class TClosingInvArtCDSFrame;
@@ -39,9 +40,11 @@ inline constexpr char SClosingGenSummary[] =
 inline constexpr char SClosingGenDetLine[] = "تفصيلي %d: %s\r";
 inline constexpr char SGeneratedInvArtsTitle[] = "اطلاعات برگههاي انبار ايجاد شده";
 
-class TClosingInvArtGenerator {
+// The header of the sheets a server request makes, read from the new sheet
+// of an editor that is never shown, with its summary for the user's
+// confirmation (the closing generator, the stock-taking registration).
+class TInvSheetHeaderInf {
  public:
-  // The header as read.
   int KindKey = 0, StockKey = 0;
   TDateTime Date = 0;
   int Series = 0;
@@ -53,6 +56,14 @@ class TClosingInvArtGenerator {
   QString OppDesc, OppODesc;
   // Shown in the summary only.
   QString StockName, OppAccCode, OppDetCodes[5];
+
+  // The values from an editor's new header and general counterparty line.
+  void TakeHeader(TBaseInvArtCDSFrame& frame);
+  QString SummaryText() const;
+};
+
+class TClosingInvArtGenerator : public TInvSheetHeaderInf {
+ public:
   // The dialog's choices.
   int CondKind = 0;  // 0 all goods, 1 the goods of a set, 2 a code range
   int Limit = 0;     // lines per sheet, 0 for no limit
@@ -63,10 +74,9 @@ class TClosingInvArtGenerator {
   // The header dialog of a hidden closing editor; false (nothing to do)
   // when the kind choice or the dialog is cancelled.
   bool ReadHeader();
-  // The values from an editor's new header and general counterparty line;
-  // the line description becomes the sheet description.
+  // The header's values; the line description becomes the sheet
+  // description.
   void TakeHeader(TClosingInvArtCDSFrame& frame);
-  QString SummaryText() const;
   // Request 185's attributes, in their order.
   void WriteRequest(const TDOMNode& req) const;
   // The request under its wait form; the reply's sheets listed.

@@ -79,9 +79,12 @@ void TCountingInvArtCDSFrame::NewArt(TDateTime date) {
   if (FixedStock <= 0)
     return;
   TField* stock = DynCDS->FieldByName(QStringLiteral("iart_StockKey"));
-  if (DynCDS->State() == TDataSetState::dsBrowse)
-    DynCDS->Edit();
-  stock->SetValue(FixedStock);
+  if (stock->IsNull() || stock->AsInteger() != FixedStock) {
+    if (DynCDS->State() == TDataSetState::dsBrowse)
+      DynCDS->Edit();
+    stock->ReadOnly = false;
+    stock->SetValue(FixedStock);
+  }
   stock->ReadOnly = true;
 }
 
@@ -95,6 +98,11 @@ void TCountingInvArtCDSFrame::PrepareNewCountSheet(int kindKey, int stockKey, TD
   RunReport(false, false);
   for (const char* name : {"iart_StockCode", "iart_StockLUName"})
     SheetEnableFieldEdits(this, name, false);
+  // The header dialog runs inside NewArt: it shows the warehouse already,
+  // read-only, and its checks find it.
+  p.DefaultStockKey = stockKey;
+  if (TField* stock = DynCDS->FindField(QStringLiteral("iart_StockKey")))
+    stock->ReadOnly = true;
   NewArt(date);
 }
 

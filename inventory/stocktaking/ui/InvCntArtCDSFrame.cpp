@@ -19,6 +19,7 @@
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/stocktaking/InvCntCheck.h"
 #include "inventory/stocktaking/InvCntRequests.h"
+#include "inventory/stocktaking/ui/InvCntArtBasicInf.h"
 #include "inventory/stocktaking/ui/InvCntArtColDlgs.h"
 #include "inventory/stocktaking/ui/InvCntArtErrorCalcer.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
@@ -410,10 +411,11 @@ void TInvCntArtCDSFrame::DoCreate() {
   mi_NullCnts->OnClick = [this](TObject* s) { mi_NullCntsClick(s); };
   mi_FCNullToZero->OnClick = [this](TObject* s) { mi_FCNullToZeroClick(s); };
   mi_InsertSetMats->OnClick = [this](TObject* s) { mi_InsertSetMatsClick(s); };
-  // The import by conditions, the registration, the prints and the stock
-  // breakdown come with their own commands; until then they stay disabled.
+  btn_SaveCntInvArt->OnClick = [this](TObject*) { SaveCntInvArt(); };
+  // The import by conditions, the prints and the stock breakdown come with
+  // their own commands; until then they stay disabled.
   SheetSetEnabled({mi_InsertMultiMat, mi_PrintInvCntArt, mi_PrintInvCntTags}, false);
-  SheetSetEnabled({btn_SaveCntInvArt, btn_DetView, btn_Print}, false);
+  SheetSetEnabled({btn_DetView, btn_Print}, false);
   if (TZfdDBGrid* grid = GetDetGrid()) {
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
     grid->OnDblClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
@@ -543,6 +545,7 @@ void TInvCntArtCDSFrame::UpdateModeControls() {
   mi_CopyCnt->SetCaption(icaU8(mode_ == 0 ? "پر کردن يک سري شمارش" : "پر کردن شمارش نهايي"));
   mi_NullCnts->SetCaption(icaU8(mode_ == 0 ? "پاک کردن مقادير شمارش" : "پاک کردن شمارش نهايي"));
   mi_SplitToBatch->SetEnabled(mode_ != 0);
+  btn_SaveCntInvArt->SetEnabled(mode_ != 0);
   mi_InsertSetMats->SetEnabled(mode_ != 2);
 }
 
@@ -736,6 +739,12 @@ bool TInvCntArtCDSFrame::CheckCountErrors() {
     return true;
   ShowCountErrors(doc->documentElement());
   return false;
+}
+
+bool TInvCntArtCDSFrame::SaveCntInvArt() {
+  if (mode_ == 0 || !CheckCountErrors())
+    return false;
+  return TInvCntArtBasicInf(this).Execute();
 }
 
 void TInvCntArtCDSFrame::ShowCountErrors(const TDOMNode& reply) {

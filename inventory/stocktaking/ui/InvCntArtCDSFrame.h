@@ -199,6 +199,10 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
   // fiscal year, the user's consent, then the server's check (181); with
   // errors ShowCountErrors. True when the check found none.
   bool CheckCountErrors();
+  // The registration command: the checks above, then the stock-count
+  // sheets' header, its confirmation and the server's sheets. True when
+  // the server made them.
+  bool SaveCntInvArt();
   // Offers the goods with errors: mode 2 on them, each line described.
   void ShowCountErrors(const TDOMNode& reply);
 

@@ -47,6 +47,13 @@ class InvCntScreenTest : public InvBaseTest {
     InvBaseTest::TearDown();
   }
   void exec(const char* sql, const QVector<DbValue>& params = {}) { conn->execute(QString::fromUtf8(sql), params); }
+  // The editor's screens of both modes and their line dialogs, each the
+  // lines grid given.
+  void giveEditorForms(const char* linesGrid) {
+    for (int kind : {348, 350, 410, 411})
+      exec("insert into _FormDef (fd_Kind, fd_Name, fd_Order, fd_DetDfm) values (?, 'lines', 1, ?)",
+           {DbValue(kind), DbValue(QString::fromLatin1(linesGrid))});
+  }
   int key(const char* sql, const QVector<DbValue>& params = {}) { return number(QString::fromUtf8(sql), params); }
 
   // The list as the main window's command opens it.

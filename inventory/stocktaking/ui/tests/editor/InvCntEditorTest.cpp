@@ -59,9 +59,7 @@ class InvCntEditor : public InvCntScreenTest {
     InvCntScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    for (int kind : {348, 350, 410, 411})
-      exec("insert into _FormDef (fd_Kind, fd_Name, fd_Order, fd_DetDfm) values (?, 'lines', 1, ?)",
-           {DbValue(kind), DbValue(QString::fromLatin1(kLinesGrid))});
+    giveEditorForms(kLinesGrid);
     exec("insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('01', 'bolt', 0)");
     exec("insert into _Mats (mat_Code, mat_Name, mat_IsService, mat_BatchBased) values ('02', 'paint', 0, 1)");
     exec("insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('13', 'nut', 0)");

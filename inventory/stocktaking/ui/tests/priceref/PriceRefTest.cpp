@@ -40,9 +40,7 @@ class CntPriceRef : public InvCntScreenTest {
     InvCntScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    for (int kind : {348, 350, 410, 411})
-      exec("insert into _FormDef (fd_Kind, fd_Name, fd_Order, fd_DetDfm) values (?, 'lines', 1, ?)",
-           {DbValue(kind), DbValue(QString::fromLatin1(kLinesGrid))});
+    giveEditorForms(kLinesGrid);
     exec("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (8, 'specific', 4)");
     for (const char* code : {"01", "13"})
       exec(
