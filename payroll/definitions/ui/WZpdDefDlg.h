@@ -105,7 +105,7 @@ void RegisterWDefKind(int kind, const TClassInfo* formDlgClass, bool prints, std
 void RegisterWPatDefKind(int formKind, TFormDefFrameClass frame,
                          std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl = {},
                          std::function<TBaseCDSFrame*(int transKindKey)> frameForKind = {});
-// A pattern screen's record dialog kind (824, 829, 831, 836): its
+// A pattern screen's record dialog kind (824, 829, 831, 833, 836): its
 // forms in TWZfdDefDlg over the list's mask and manager (`listKind`), their
 // defaults built from `frame` (of an event kind: `frameForKind`), the
 // dialog made on a list of its own.
