@@ -123,11 +123,14 @@ TEST_P(PayrollPostRoadTest, TheMonthsScreensOpenOnTheirShippedForms) {
     SCOPED_TRACE(kind);
     Window()->ShowFormDefsOfKind(kind, 0);
     Settle();
-    TWMstZfdDefDlg* dlg = nullptr;
+    TWZfdDefDlg* dlg = nullptr;
     for (TCustomForm* f : Window()->ChildForms)
-      if (auto* d = dynamic_cast<TWMstZfdDefDlg*>(f); d && d->GetKind() == kind)
+      if (auto* d = dynamic_cast<TWZfdDefDlg*>(f); d && d->GetKind() == kind)
         dlg = d;
     ASSERT_NE(dlg, nullptr) << "the payroll form dialog did not open";
+    // The history's forms bind no program: the plain payroll form dialog.
+    EXPECT_EQ(dlg->ClassInfo(), kind == WMainBPRepFormKind ? &TWZfdDefDlg::StaticClassInfo()
+                                                           : &TWMstZfdDefDlg::StaticClassInfo());
     EXPECT_EQ(dlg->FormDefCDS->RecordCount(), 1);
     EXPECT_EQ(dlg->FormDefCDS->FieldByName(QStringLiteral("fd_Name"))->AsString(), QString::fromUtf8(SShippedFormName));
     dlg->Close();

@@ -337,7 +337,8 @@ void RegisterWPatDefKind(int formKind, TFormDefFrameClass frame,
   if (!k.MakeMngr)
     throw Exception(QStringLiteral("Sys Error: %1 is not a payroll pattern kind").arg(formKind));
   const bool prints = tmpl && !k.FormsOnly;
-  RegisterWDefKind(formKind, &TWMstZfdDefDlg::StaticClassInfo(), prints, [k, frame, tmpl, frameForKind] {
+  const TClassInfo* forms = k.PlainFormDlg ? &TWZfdDefDlg::StaticClassInfo() : &TWMstZfdDefDlg::StaticClassInfo();
+  RegisterWDefKind(formKind, forms, prints, [k, frame, tmpl, frameForKind] {
     TWDefDlgArgs a;
     a.DepSet = k.ActFlags;
     a.Kind = k.FormKind;

@@ -96,7 +96,8 @@ TWMDDefDlg* ShowWMDDefDlg(TParentMainForm* mainWindow, const TWDefDlgArgs& args)
 void RegisterWDefKind(int kind, const TClassInfo* formDlgClass, bool prints, std::function<TWDefDlgArgs()> args);
 
 // A payroll pattern screen's kind (823 to 858, WPatKindOf) registered so:
-// a list screen's forms in TWMstZfdDefDlg, their defaults built from
+// a list screen's forms in TWMstZfdDefDlg (TWZfdDefDlg for a kind whose
+// forms bind no program), their defaults built from
 // `frame`, the kind's mask and manager factory over the patterns' data
 // module; when `tmpl` makes the screen's print template (and the kind is
 // not forms only) its templates and column sets too. An event kind's
@@ -104,7 +105,7 @@ void RegisterWDefKind(int kind, const TClassInfo* formDlgClass, bool prints, std
 void RegisterWPatDefKind(int formKind, TFormDefFrameClass frame,
                          std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)> tmpl = {},
                          std::function<TBaseCDSFrame*(int transKindKey)> frameForKind = {});
-// A pattern screen's record dialog kind (824, 829, 831, 836): its
+// A pattern screen's record dialog kind (824, 829, 831, 833, 836): its
 // forms in TWZfdDefDlg over the list's mask and manager (`listKind`), their
 // defaults built from `frame` (of an event kind: `frameForKind`), the
 // dialog made on a list of its own.

@@ -9,6 +9,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WRepOpen_p.h"
@@ -556,4 +557,13 @@ void TWMainBPRepPrnDlg::AfterConstruction() {
 void TWMainBPRepPrnDlg::PrepareTemplate(IZpdPrintTarget* tpl) {
   if (auto* t = dynamic_cast<TWMainBPRepPrnTmpl*>(tpl))
     t->PrepareQuery();
+}
+
+void RegisterWMainBPRepDefKind() {
+  TFormDefFrameClass frame;
+  frame.Class = &TWMainBPRepCDSFrame::StaticClassInfo();
+  frame.Construct = []() -> TBaseCDSFrame* { return new TWMainBPRepCDSFrame(); };
+  RegisterWPatDefKind(WMainBPRepFormKind, frame, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWMainBPRepPrnTmpl>(owner, dataDef);
+  });
 }

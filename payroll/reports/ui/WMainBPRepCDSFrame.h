@@ -141,3 +141,9 @@ class TWMainBPRepPrnDlg : public TWPayBillPrnDlg {
  protected:
   void PrepareTemplate(IZpdPrintTarget* tpl) override;
 };
+
+// The history's kind (855) in the payroll definition dialogs: its forms in
+// the plain payroll form dialog (they bind no program), a new form's
+// defaults from the history's screen, and its print templates and column
+// sets.
+void RegisterWMainBPRepDefKind();

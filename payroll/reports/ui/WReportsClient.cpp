@@ -74,12 +74,7 @@ void RegisterPayrollReportsClient() {
       return Create<TWFixMainRepPrnTmpl>(owner, dataDef);
     });
     // The back-pay history's (855).
-    TFormDefFrameClass mainBP;
-    mainBP.Class = &TWMainBPRepCDSFrame::StaticClassInfo();
-    mainBP.Construct = []() -> TBaseCDSFrame* { return new TWMainBPRepCDSFrame(); };
-    RegisterWPatDefKind(WMainBPRepFormKind, mainBP, [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
-      return Create<TWMainBPRepPrnTmpl>(owner, dataDef);
-    });
+    RegisterWMainBPRepDefKind();
     // The organisation-unit reports' (891, 892).
     RegisterWMstOURepDefKinds();
     // The record views of the monthly variables (843), the main salary (844)

@@ -123,6 +123,9 @@ struct TWPatKind {
   int FormKind = 0;
   int ActFlags = 0;
   bool FormsOnly = false;
+  // Its forms bind no program: they are kept in the plain payroll form
+  // dialog, not in the worksheets' and reports' one.
+  bool PlainFormDlg = false;
   std::function<std::unique_ptr<TWDDMngr>(int transKindKey)> MakeMngr;
 };
 // The kinds 823 to 858; an empty kind (FormKind 0) for any other.

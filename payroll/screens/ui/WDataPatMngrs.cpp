@@ -259,6 +259,7 @@ TWPatKind WPatKindOf(int formKind) {
       break;
     case 855:
       k.ActFlags = A::MainBPRepActFlags();
+      k.PlainFormDlg = true;
       k.MakeMngr = [dm](int) { return dm()->MakeMainBPRepDDMngr(); };
       break;
     case 856:

@@ -693,6 +693,11 @@ void RegisterWFixTransesDefKinds() {
       WFixTransesFormKind, frame,
       [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TWFixTransesPrnTmpl>(owner, dataDef); },
       [](int transKindKey) -> TBaseCDSFrame* { return new TWFixTransesCDSFrame(transKindKey); });
+  TFormDefFrameClass dlg;
+  dlg.Class = &TWFixTransDlgFrame::StaticClassInfo();
+  RegisterWPatDlgDefKind(WFixTransesDlgFormKind, WFixTransesFormKind, dlg, [](int transKindKey) -> TBaseCDSFrame* {
+    return TWFixTransDlgFrame::CreateForDefinitions(transKindKey);
+  });
 }
 
 // ---- the dialog ----
@@ -738,9 +743,9 @@ void TWFixTransesDlg::ParamsToControls(TComponent* reportFrame) {
   TDataSetDef* events = f->DDMngr()->EffDetDSD();
   FilterFrame->LoadFilterDef(events, p.TransFilter, false);
   OrderFrame->LoadFields(p.TransSort, events, true, false);
-  TAccCltApp& a = wftApp();
-  a.FillFormDefCombo(WFixTransesFormKind, cb_Zfd, p.ZfdNum);
-  a.FillFormDefCombo(WFixTransesDlgFormKind, cb_ZfdDlg, p.DlgFormNum);
+  // Only the forms made for this event kind fit its fields.
+  FillWTRFormDefCombo(p.TransKindKey(), WFixTransesFormKind, cb_Zfd, p.ZfdNum);
+  FillWTRFormDefCombo(p.TransKindKey(), WFixTransesDlgFormKind, cb_ZfdDlg, p.DlgFormNum);
   for (TControl* c : std::initializer_list<TControl*>{lbl_Zfd, cb_Zfd, lbl_ZfdDlg, cb_ZfdDlg})
     c->SetEnabled(!ReportCreated);
 }
@@ -777,6 +782,23 @@ void TWFixTransesDlg::ControlsToParams(TComponent* reportFrame) {
 TWFixTransDlgFrame::TWFixTransDlgFrame(TWFixTransesCDSFrame* screen)
     : TDetDlgFrame(screen, screen->ZfdCDS, screen->FixTransesParams()->DlgFormNum, nullptr, nullptr, -1),
       screen_(screen) {}
+
+TWFixTransDlgFrame::~TWFixTransDlgFrame() {
+  if (ownedScreen_)
+    ownedScreen_->Free();
+}
+
+TWFixTransDlgFrame* TWFixTransDlgFrame::CreateForDefinitions(int transKindKey) {
+  auto* screen = new TWFixTransesCDSFrame(transKindKey);
+  try {
+    auto* dlg = new TWFixTransDlgFrame(screen);
+    dlg->ownedScreen_ = screen;
+    return dlg;
+  } catch (...) {
+    screen->Free();
+    throw;
+  }
+}
 
 void TWFixTransDlgFrame::DoCreate() {
   if (!DesignInstance && ZfdNum() <= 0) {

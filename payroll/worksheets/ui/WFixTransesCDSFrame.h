@@ -160,16 +160,23 @@ class TWFixTransesDlg : public TReportDlg {
   void ControlsToParams(TComponent* reportFrame) override;
 };
 
-// One event in a dialog over the screen's events.
+// One event in a dialog over the screen's events, in the screen's dialog
+// form (or the event's date, series, number and fields when none is
+// chosen).
 class TWFixTransDlgFrame : public TDetDlgFrame, public IWPatRecordDialog {
   VIVUR_CLASS(TWFixTransDlgFrame)
  public:
   explicit TWFixTransDlgFrame(TWFixTransesCDSFrame* screen);
+  ~TWFixTransDlgFrame() override;
   void DoCreate() override;
   TComponent* WPatOpener() const override { return screen_; }
+  // The dialog of the definition dialogs' default form, on a screen of the
+  // event kind of its own that it frees.
+  static TWFixTransDlgFrame* CreateForDefinitions(int transKindKey);
 
  private:
   TWFixTransesCDSFrame* screen_;
+  TWFixTransesCDSFrame* ownedScreen_ = nullptr;
 };
 
 // The persons with their events of the kind (932 and 933): a person without
@@ -225,5 +232,6 @@ class TWFixTransesPrnDlg : public TZpdPrintDlg {
 
 // The screen's kind (832) in the payroll definition dialogs: its forms,
 // print templates and column sets for the event kind the command names, a
-// new form's defaults from that kind's screen.
+// new form's defaults from that kind's screen; and its event dialog's
+// (833), forms only, for the kind too.
 void RegisterWFixTransesDefKinds();

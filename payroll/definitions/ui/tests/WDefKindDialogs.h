@@ -18,6 +18,7 @@
 #include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbValue.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/ParentMainForm.h"
 #include "ui/main/DefKinds.h"
@@ -40,9 +41,11 @@ struct TDefKindCase {
   bool Prints = true;  // templates and column sets too (a record dialog has none)
 };
 
-// `screen` looks further at the screen made for a new form's defaults.
+// `screen` looks further at the screen made for a new form's defaults,
+// `dialog` at the open form dialog.
 inline void CheckDefKindDialogs(DbConnection& conn, const std::vector<TDefKindCase>& cases,
-                                const std::function<void(const TDefKindCase&, TBaseCDSFrame*)>& screen = nullptr) {
+                                const std::function<void(const TDefKindCase&, TBaseCDSFrame*)>& screen = nullptr,
+                                const std::function<void(const TDefKindCase&, TWZfdDefDlg*)>& dialog = nullptr) {
   WriteShippedDefinitions(conn, PrnDefShippedPrints());
   auto* fieldDefs = Create<TWFieldDefDD_DM>(nullptr);
   auto* main = Create<TParentMainForm>(nullptr);
@@ -71,6 +74,8 @@ inline void CheckDefKindDialogs(DbConnection& conn, const std::vector<TDefKindCa
     if (!c.KindName.isEmpty())
       EXPECT_TRUE(dlg->Caption().endsWith(QStringLiteral(" (") + c.KindName + QLatin1Char(')')))
           << dlg->Caption().toStdString();
+    if (dialog)
+      dialog(c, dlg);
     if (dlg->FrameClass) {
       TBaseCDSFrame* made = dlg->FrameClass.Construct();
       EXPECT_NE(made, nullptr);
@@ -122,6 +127,38 @@ inline void CheckDefKindDialogs(DbConnection& conn, const std::vector<TDefKindCa
       TDefKindHandlers::Unregister(p, c.FormKind);
   main->Free();
   fieldDefs->Free();
+}
+
+// A record dialog's form of `formKind` stored for the event kind (0:
+// none) as the designer stores one: the form and a header holding one edit
+// `edit` over `field` of the manager's dataset `dataSet` (WDDMstDSD or
+// WDDDetDSD). Its number.
+inline int StoreDlgForm(DbConnection& conn, int formKind, int transKindKey, const char* edit, const char* dataSet,
+                        const char* field) {
+  const QString form = QStringLiteral(
+      "object ZfdForm1: TZfdForm\n  Caption = 'dlg'\n  ClientWidth = 420\n  ClientHeight = 140\n"
+      "  XMLData = '<ZFD/>'\nend\n");
+  const QString header = QStringLiteral(
+                             "object MstHdr: TZfdFrame\n  Width = 420\n  Height = 60\n"
+                             "  object %1: TZfdDBEdit\n    Left = 200\n    Top = 10\n    Width = 120\n    Height = 21\n"
+                             "    TabOrder = 0\n    DataSetDef = %2\n    FieldName = '%3'\n  end\nend\n")
+                             .arg(QLatin1String(edit), QLatin1String(dataSet), QLatin1String(field));
+  conn.execute(QStringLiteral("insert into _FormDef (fd_Kind, fd_Order, fd_Name, fd_FormDfm, fd_MstHdrDfm, "
+                              "fd_WTransKindKey) values (?, 1, ?, ?, ?, ?)"),
+               {DbValue(formKind), DbValue(edit), DbValue(form), DbValue(header),
+                transKindKey > 0 ? DbValue(transKindKey) : DbValue()});
+  return conn.scalar(QStringLiteral("select max(fd_Num) from _FormDef")).toInt();
+}
+
+// The component named so anywhere below `root` (a stored form's edits are
+// owned by their part's frame).
+inline TComponent* FindOwned(const TComponent* root, const QString& name) {
+  if (TComponent* c = root->FindComponent(name))
+    return c;
+  for (int i = 0; i < root->ComponentCount(); ++i)
+    if (TComponent* c = FindOwned(root->Components(i), name))
+      return c;
+  return nullptr;
 }
 
 }  // namespace wdefstest

@@ -16,6 +16,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "payroll/definitions/ui/tests/WDefKindDialogs.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
@@ -462,6 +463,36 @@ TEST_P(WMainBPRepTest, TheDialogOffersThePostedMonthsAndRequiresADisplayForm) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.message(), wmbt(SWRecNoDisplayForm));
   }
+}
+
+// The history's forms are kept in the plain payroll form dialog (they bind
+// no program) beside its templates and column sets; a form the
+// program-bound dialog stored before (its form of that dialog's class)
+// still opens in the designer and on the screen.
+TEST_P(WMainBPRepTest, TheHistorysFormsOpenInThePlainFormDialogWithTheFormsStoredBefore) {
+  conn->execute(
+      "insert into _FormDef (fd_Kind, fd_Order, fd_Name, fd_FormDfm, fd_DetDfm) select fd_Kind, 2, 'before', ?, "
+      "fd_DetDfm from _FormDef where fd_Num = ?",
+      {DbValue("object ZfdForm1: TWZfdForm\n  Caption = 'before'\n  ClientWidth = 600\n  ClientHeight = 300\n"
+               "  XMLData = '<ZFD/>'\nend\n"),
+       DbValue(form)});
+  const int before = number("select max(fd_Num) from _FormDef");
+  RegisterWMainBPRepDefKind();
+  wdefstest::CheckDefKindDialogs(
+      *conn,
+      {{WMainBPRepFormKind, 0, &TWZfdDefDlg::StaticClassInfo(), &TWMainBPRepCDSFrame::StaticClassInfo(), QString(), 2}},
+      nullptr, [&](const wdefstest::TDefKindCase&, TWZfdDefDlg* dlg) {
+        EXPECT_FALSE(dynamic_cast<TWMstZfdDefDlg*>(dlg));
+        ASSERT_TRUE(dlg->FormDefCDS->Locate(QStringLiteral("fd_Num"), before, {}));
+        TZfdForm* made = dlg->CreateNewForm();
+        EXPECT_NO_THROW(dlg->LoadForm(made, nullptr));
+        EXPECT_EQ(made->Caption(), QStringLiteral("before"));
+        made->Free();
+      });
+  form = before;
+  TWMainBPRepCDSFrame* f = open(1);
+  EXPECT_EQ(f->Caption(), QStringLiteral("before"));
+  EXPECT_EQ(shown(f), expected(1));
 }
 
 TEST_P(WMainBPRepTest, TheReportNeeds967AndItsPrint973) {

@@ -7,6 +7,7 @@
 // after one question; the copy of a line; the screen as shown.
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/tests/InputSim.h"
 #include "platform/xml/DOMDocument.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
@@ -48,6 +50,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -251,6 +254,58 @@ TEST_P(WFixTransesTest, TheDefinitionDialogsOfTheScreenOpenForTheirEventKind) {
                                  [&](const wdefstest::TDefKindCase&, TBaseCDSFrame* made) {
                                    EXPECT_EQ(static_cast<TWFixTransesCDSFrame*>(made)->TransKindKey(), contract);
                                  });
+}
+
+// The event dialog's forms (833) are kept in the plain payroll form dialog
+// for the event kind the command names, listing that kind's forms alone and
+// without prints; a new form's defaults come from the dialog over a screen
+// of the kind. The screen's dialog offers the kind's forms alone, and the
+// form chosen is the event dialog: its edit shows the current event and
+// what is typed there is saved, none of the dialog's own edits is made.
+TEST_P(WFixTransesTest, TheEventDialogsFormsAreTheKindsAndTheChosenOneEditsTheEvent) {
+  const int form = wdefstest::StoreDlgForm(*conn, WFixTransesDlgFormKind, plain, "edt_Number", "WDDDetDSD", "wtr_Num");
+  wdefstest::StoreDlgForm(*conn, WFixTransesDlgFormKind, contract, "edt_Other", "WDDDetDSD", "wtr_Num");
+  RegisterWFixTransesDefKinds();
+  wdefstest::CheckDefKindDialogs(*conn, {{WFixTransesFormKind, plain, &TWMstZfdDefDlg::StaticClassInfo(),
+                                          &TWFixTransesCDSFrame::StaticClassInfo(), QStringLiteral("leave"), 0},
+                                         {WFixTransesDlgFormKind, plain, &TWZfdDefDlg::StaticClassInfo(),
+                                          &TWFixTransDlgFrame::StaticClassInfo(), QStringLiteral("leave"), 1, false}});
+
+  const int key = event(plain, 10, 5, wftxDay(2, 5));
+  auto* f = Create<TWFixTransesCDSFrame>(plain);
+  frames.push_back(f);
+  {
+    auto* dlg = static_cast<TWFixTransesDlg*>(f->CreateReportDlg());
+    dlg->ParamsToControls(f);
+    EXPECT_EQ(dlg->cb_Zfd->Items()->Count(), 0) << "no list form of the kind";
+    EXPECT_EQ(dlg->cb_ZfdDlg->Items()->Count(), 1);
+    dlg->ControlsToParams(f);
+    dlg->Free();
+  }
+  ASSERT_EQ(f->FixTransesParams()->DlgFormNum, form);
+  f->FixTransesParams()->TransParams->FromDate = 0;
+  f->FixTransesParams()->MstFix->DeptOU()->DeptNums = QStringLiteral("1,2");
+  f->FixTransesParams()->MstFix->SetMasterKey(fixKey(10));
+  ASSERT_TRUE(f->PrepareReport(false));
+  ASSERT_TRUE(f->DlgFrame);
+  EXPECT_EQ(wdefstest::FindOwned(f->DlgFrame, QStringLiteral("edt_wtr_Num")), nullptr) << "no edit of its own";
+  auto* num = dynamic_cast<TZfdDBEdit*>(wdefstest::FindOwned(f->DlgFrame, QStringLiteral("edt_Number")));
+  ASSERT_NE(num, nullptr);
+  ASSERT_TRUE(locate(f->EventsCDS(), key));
+  QString shown;
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* dialog) {
+    shown = num->GetText();
+    shown.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    num->SetFocus();
+    ProcessMessages();
+    num->selectAll();
+    inputsim::KeyClicks(num, QStringLiteral("78"));
+    dialog->SetModalResult(mrOk);
+  });
+  f->EditInDlg();
+  EXPECT_EQ(shown, QStringLiteral("5"));
+  EXPECT_EQ(stored(plain, key, "wtr_Num").toInt(), 78);
 }
 
 // A new event takes the kind's series, the person and the server's number,

@@ -724,6 +724,48 @@ TEST_P(WTransListTest, TheRecordDialogSavesTheTypedEvent) {
   }
 }
 
+// With a dialog form of the kind chosen (831) the record dialog is that
+// form: its edit shows the current event and what is typed there is
+// saved, and none of the dialog's own edits is made. A form of another
+// event kind is not offered in the worksheet's dialog.
+TEST_P(WTransListTest, TheRecordDialogShowsTheChosenFormOfItsKind) {
+  const int form = wdefstest::StoreDlgForm(*conn, WTransDlgFormKind, plain, "edt_Number", "WDDMstDSD", "wtr_Num");
+  wdefstest::StoreDlgForm(*conn, WTransDlgFormKind, contract, "edt_Other", "WDDMstDSD", "wtr_Num");
+  {
+    auto* f = Create<TWTransListCDSFrame>(plain, false);
+    frames.push_back(f);
+    auto* dlg = static_cast<TWTransListDlg*>(f->CreateReportDlg());
+    dlg->ParamsToControls(f);
+    EXPECT_EQ(dlg->cb_DlgZfd->Items()->Count(), 1);
+    EXPECT_EQ(WTRComboFormNum(dlg->cb_DlgZfd), form);
+    dlg->Free();
+  }
+  const int key = event(plain, 10, 12, 5, wttDay(2, 1));
+  TWTransListCDSFrame* f = open(plain, false, [&](TWTransListParams& p) { p.DlgFormNum = form; });
+  ASSERT_TRUE(f->DlgFrame);
+  EXPECT_EQ(wdefstest::FindOwned(f->DlgFrame, QStringLiteral("edt_wtr_Num")), nullptr) << "no edit of its own";
+  auto* num = dynamic_cast<TZfdDBEdit*>(wdefstest::FindOwned(f->DlgFrame, QStringLiteral("edt_Number")));
+  ASSERT_NE(num, nullptr);
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("wtr_Key"), key, {}));
+  QString shown;
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* dialog) {
+    QString digits = num->GetText();
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    shown = digits;
+    num->SetFocus();
+    ProcessMessages();
+    num->selectAll();
+    inputsim::KeyClicks(num, QStringLiteral("78"));
+    dialog->SetModalResult(mrOk);
+  });
+  f->btn_EditByDlgClick(nullptr);
+  EXPECT_EQ(shown, QStringLiteral("5"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select wtr_Num from %1 where wtr_Key = ?").arg(table(plain)), {DbValue(key)})
+                .toInt(),
+            78);
+}
+
 VIVUR_ACC_ROADS(WTransListTest);
 
 namespace {
