@@ -64,7 +64,8 @@ inline constexpr int WPayBillFormKind = 856, WPayBillImageIndex = 114, WPayBillF
 inline constexpr char SWPayBillPrePostMismatch[] = "Sys Error: FPrePost Mismatch in TWPayBillParams.Assign!";
 inline constexpr char SWPayBillHotNotMainRep[] =
     "Sys Error: AMainRepFrame is not TWMainRepCDSFrame - TWPayBillCDSFrame.DoRepHot!";
-inline constexpr char SWPayBillHotNoMainRep[] = "Sys Error: AMainRepFrame is null in PrePost - TWPayBillCDSFrame.DoRepHot!";
+inline constexpr char SWPayBillHotNoMainRep[] =
+    "Sys Error: AMainRepFrame is null in PrePost - TWPayBillCDSFrame.DoRepHot!";
 inline constexpr char SWPayBillTmplNoMainRep[] =
     "Sys Error: AMainRepFrame is null in PrePost - TWPayBillPrnTmpl.CreateToRun!";
 inline constexpr char SWPayBillTmplNotMainRep[] =
