@@ -391,6 +391,41 @@ TEST_P(WPrePostViewsTest, TheRecordsPrintReadsThePersonAndTheReportsLines) {
   d->Free();
 }
 
+// Each view asks its own facility, each print 973 besides.
+TEST_P(WPrePostViewsTest, EachViewNeedsItsFacilityAndItsPrint973) {
+  TWMainRepCDSFrame* r = control();
+  onPerson(r, 1);
+  wdefstest::TDockHost host;
+  const struct {
+    const char* name;
+    int facility;
+    std::function<void()> open;
+  } cases[] = {
+      {"record", WMainRecFacility, [&] { TWPrePostRecCDSFrame::DoRep(fixKey(1), 2, false, r); }},
+      {"personnel record", WFixRecFacility, [&] { TWPrePostFixRecCDSFrame::DoRep(fixKey(1), false, r); }},
+      {"slip", WPayBillFacility,
+       [&] { TWPayBillCDSFrame::DoRepHot(fixKey(1), 2, r, true, false, nullptr, nullptr, nullptr); }},
+  };
+  const size_t shown = host.Form->Frames.size();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    withoutFacilities({c.facility});
+    EXPECT_FALSE(refusal(c.open).isEmpty());
+    EXPECT_EQ(host.Form->Frames.size(), shown);
+  }
+  withoutFacilities(std::vector<int>{});
+  auto* rec = TWPrePostRecCDSFrame::DoRep(fixKey(1), 2, false, r);
+  auto* fix = TWPrePostFixRecCDSFrame::DoRep(fixKey(1), false, r);
+  ASSERT_NE(rec, nullptr);
+  ASSERT_NE(fix, nullptr);
+  withoutFacilities({WRepPrintFacility});
+  for (TWPrePostRecBase* f : std::initializer_list<TWPrePostRecBase*>{rec, fix}) {
+    TPrnTemplate* t = nullptr;
+    EXPECT_FALSE(refusal([&] { t = f->CreatePrnTemplate(); }).isEmpty());
+    EXPECT_EQ(t, nullptr);
+  }
+}
+
 TEST_P(WPrePostViewsTest, TheRecordsKindOpensInTheDefinitionDialogs) {
   RegisterWPrePostRecDefKind();
   wdefstest::CheckDefKindDialogs(
