@@ -80,19 +80,26 @@ class WPrePostViewsTest : public WRatedPayrollTest {
   void onPerson(TWMainRepCDSFrame* r, int num) {
     ASSERT_TRUE(r->DynCDS->Locate(QStringLiteral("fi_Key"), fixKey(num)));
   }
-  // "person: the lines' number|value".
-  static QString shown(TWPrePostRecBase* f) {
-    QString out = f->DynCDS->FieldByName(QStringLiteral("fi_Num"))->AsString() + QLatin1Char(':');
-    TOrvaCDS* lines = f->GetDetCDS();
-    for (lines->First(); !lines->Eof(); lines->Next()) {
-      QString value = lines->FieldByName(QStringLiteral("fr_NData"))->AsString();
+  // "number|value" of each line, the value without its marks and zero
+  // decimals.
+  static QStringList lineTexts(TDataSet& lines) {
+    QStringList out;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+      QString value = lines.FieldByName(QStringLiteral("fr_NData"))->AsString();
       value.remove(QChar(0x200F));
       value.remove(QChar(0x1F));
       for (const char* zeros : {"/00", ".00"})
         if (value.endsWith(QLatin1String(zeros)))
           value.chop(3);
-      out += QLatin1Char(' ') + lines->FieldByName(QStringLiteral("fr_Num"))->AsString() + QLatin1Char('|') + value;
+      out << lines.FieldByName(QStringLiteral("fr_Num"))->AsString() + QLatin1Char('|') + value;
     }
+    return out;
+  }
+  // "person: the lines' number|value".
+  static QString shown(TWPrePostRecBase* f) {
+    QString out = f->DynCDS->FieldByName(QStringLiteral("fi_Num"))->AsString() + QLatin1Char(':');
+    for (const QString& line : lineTexts(*f->GetDetCDS()))
+      out += QLatin1Char(' ') + line;
     return out;
   }
   // "person/month: pay" of the slip's row.
@@ -168,6 +175,14 @@ TEST_P(WPrePostViewsTest, TheSalaryRecordShowsTheReportsRowAndStepsThroughItsRow
   rec->SetBounds(0, 0, 760, 360);
   SaveScreenshot(rec, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
                           QStringLiteral("/WPrePostRecCDSFrame.png"));
+  // The report's F4 opens the pre-post slip of its row.
+  key = 115;
+  r->FrameKeyDown(key, 0);
+  auto* slip = docked<TWPayBillCDSFrame>(host);
+  ASSERT_NE(slip, nullptr);
+  EXPECT_TRUE(slip->FPrePost);
+  EXPECT_EQ(slip->AMainRepFrame, r);
+  EXPECT_EQ(slip->PayBillParams()->MstFixParams->MasterKey, fixKey(1));
   // Its personnel record opens for the same report (Alt+F9).
   key = 120;
   rec->FrameKeyDown(key, 1u << ssAlt);
@@ -375,17 +390,7 @@ TEST_P(WPrePostViewsTest, TheRecordsPrintReadsThePersonAndTheReportsLines) {
   EXPECT_EQ(pt->DynCDS->FieldByName(QStringLiteral("fi_Num"))->AsInteger(), 3);
   TClientDataSet* lines = pt->LinesDataSet();
   ASSERT_NE(lines, nullptr);
-  QStringList shownLines;
-  for (lines->First(); !lines->Eof(); lines->Next()) {
-    QString value = lines->FieldByName(QStringLiteral("fr_NData"))->AsString();
-    value.remove(QChar(0x200F));
-    value.remove(QChar(0x1F));
-    for (const char* zeros : {"/00", ".00"})
-      if (value.endsWith(QLatin1String(zeros)))
-        value.chop(3);
-    shownLines << lines->FieldByName(QStringLiteral("fr_Num"))->AsString() + QLatin1Char('|') + value;
-  }
-  EXPECT_EQ(shownLines, QStringList{QStringLiteral("20|%1").arg(pay(3, 2))});
+  EXPECT_EQ(lineTexts(*lines), QStringList{QStringLiteral("20|%1").arg(pay(3, 2))});
   TZpdPrintDlg* d = rec->CreatePrnDlg();
   EXPECT_EQ(d->GetText(), wppvt("چاپ ") + wppvt(SWPrePostRecTitle));
   d->Free();
