@@ -160,10 +160,6 @@ void TWPrePostRecBase::AfterConstruction() {
     btn_NextPage->OnClick = [this](TObject*) { StepPrePost(true); };
   if (btn_PrevPage)
     btn_PrevPage->OnClick = [this](TObject*) { StepPrePost(false); };
-  // The report's filter chooses the persons: nothing to choose here.
-  for (TToolButton* b : {btn_Filter, sep_FilterBtn})
-    if (b)
-      b->SetVisible(false);
 }
 
 void TWPrePostRecBase::Notification(TComponent* c, TOperation op) {

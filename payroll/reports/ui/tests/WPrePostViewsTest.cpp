@@ -18,12 +18,14 @@
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
 #include "payroll/reports/ui/WPrePostRecCDSFrame.h"
 #include "payroll/reports/ui/tests/WReportsTestKit.h"
+#include "payroll/screens/ui/WRepCDSFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
@@ -429,6 +431,60 @@ TEST_P(WPrePostViewsTest, EachViewNeedsItsFacilityAndItsPrint973) {
     EXPECT_FALSE(refusal([&] { t = f->CreatePrnTemplate(); }).isEmpty());
     EXPECT_EQ(t, nullptr);
   }
+}
+
+// The filter button's dialog of either view: its title and lists, a
+// refusal without a kind of field, and the choices read back to the view.
+TEST_P(WPrePostViewsTest, TheViewsDialogChoosesTheFieldsAndRefusesWithoutAKind) {
+  TWMainRepCDSFrame* r = control();
+  onPerson(r, 1);
+  wdefstest::TDockHost host;
+  auto* rec = TWPrePostRecCDSFrame::DoRep(fixKey(1), 2, false, r);
+  auto* fix = TWPrePostFixRecCDSFrame::DoRep(fixKey(1), false, r);
+  ASSERT_NE(rec, nullptr);
+  ASSERT_NE(fix, nullptr);
+  EXPECT_TRUE(rec->btn_Filter->Visible());
+  const struct {
+    TWPrePostRecBase* view;
+    const char* title;
+    bool fixKinds;
+    const char* refusal;
+  } cases[] = {
+      {rec, SWPrePostRecTitle, false, SWNoMainKindChecked},
+      {fix, SWPrePostFixRecTitle, true, SWNoFixKindChecked},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto* dlg = static_cast<TWPrePostRecDlg*>(c.view->CreateReportDlg());
+    ASSERT_NE(dlg, nullptr);
+    struct Free {
+      TWPrePostRecDlg* d;
+      ~Free() { d->Free(); }
+    } guard{dlg};
+    dlg->ParamsToControls(c.view);
+    EXPECT_EQ(dlg->GetText(), wppvt(c.title));
+    EXPECT_EQ(dlg->RecParamsFrame->clb_FixKinds->Visible(), c.fixKinds);
+    EXPECT_EQ(dlg->RecParamsFrame->clb_MainKinds->Visible(), !c.fixKinds);
+    TCheckListBox* kinds = c.fixKinds ? dlg->RecParamsFrame->clb_FixKinds : dlg->RecParamsFrame->clb_MainKinds;
+    for (int i = 0; i < 3; ++i)
+      kinds->SetChecked(i, false);
+    QString said;
+    try {
+      dlg->CheckParams();
+    } catch (const Exception& e) {
+      said = e.Message;
+    }
+    EXPECT_EQ(said, wppvt(c.refusal));
+    for (int i = 0; i < 3; ++i)
+      kinds->SetChecked(i, true);
+    dlg->RecParamsFrame->cb_HideEmpty->SetChecked(false);
+    dlg->CheckParams();
+    dlg->ControlsToParams(c.view);
+    EXPECT_FALSE(c.view->RecParams()->HideEmpty);
+  }
+  // A refresh while the report holds the person reads him again.
+  rec->RefreshData(true);
+  EXPECT_EQ(shown(rec), QStringLiteral("1: 20|%1").arg(pay(1, 2)));
 }
 
 TEST_P(WPrePostViewsTest, TheRecordsKindOpensInTheDefinitionDialogs) {
