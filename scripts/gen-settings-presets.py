@@ -49,7 +49,8 @@ FORM_RANGE = (62, 1220)
 # 1225 (the prints of 827 and 839), 1226 and 1227 (the lists of 856 and
 # 848), 1228 and 1229 (their prints), 1230 and 1231 (the lists of 835 and
 # 857), 1240 (the list of 855), 1241 and 1242 (the prints of 835 and 855),
-# 1236 (the list of 891), 1237 and 1238 (the prints of 857 and 891), 1239 kept.
+# 1236 (the list of 891), 1237 and 1238 (the prints of 857 and 891), 1239 kept,
+# 1243 (the print of 847), 1244 kept.
 # 1232 (the print of 823), 1233 to 1235 (the prints of 830, 858 and 832,
 # copied to each event kind as it is made).
 MD_RANGE = (23, 676)

@@ -33,9 +33,11 @@ inline constexpr int WMainRepShippedPrintId = 1224;
 inline constexpr int WBPRepShippedPrintId = 1225;
 inline constexpr int WPayBillShippedPrintId = 1228;
 inline constexpr int WFixMainRepShippedPrintId = 1229;
-// The back-pay worksheet's (835) and the back-pay history's (855).
+// The back-pay worksheet's (835), the back-pay history's (855) and the
+// control report's salary record's (847).
 inline constexpr int WBPWRInfShippedPrintId = 1241;
 inline constexpr int WMainBPRepShippedPrintId = 1242;
+inline constexpr int WPrePostRecShippedPrintId = 1243;
 // The aggregated salary report's (857) and the salary report of
 // organisation units' (891).
 inline constexpr int WAggedRepShippedPrintId = 1237;

@@ -19,7 +19,8 @@
 // payroll voucher editor with its amounts; then he opens the aggregated
 // salary report on its shipped form and finds the month's row; last the
 // control report before posting shows the next month's pay, calculated by
-// the server and stored nowhere.
+// the server and stored nowhere, and its row opens as a complete salary
+// record.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/PayrollRoadKit.h"
@@ -48,6 +49,7 @@
 #include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMstOURepCDSFrame.h"
+#include "payroll/reports/ui/WPrePostRecCDSFrame.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/screens/ui/WageVQParams.h"
@@ -729,6 +731,23 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
       << controlRows[0].join(' ').toStdString();
   EXPECT_EQ(TWMonthDlg::ReadLastPostedMonth(), storedBefore) << "the control report posted the month";
   Shot(QStringLiteral("TWMainRepCDSFrame-prepost"));
+
+  ROAD_STEP("the control report's row as a complete salary record");
+  Focus(controlGrid);
+  Press(Qt::Key_F9);
+  auto* controlRecord = Screen<TWPrePostRecCDSFrame>("TWPrePostRecCDSFrame");
+  ASSERT_NE(controlRecord, nullptr) << "F9 opened no record of the control row";
+  EXPECT_EQ(controlRecord->Caption(), QString::fromUtf8(SWPrePostRecTitle));
+  ASSERT_NE(controlRecord->dbg_Lines, nullptr);
+  // The pay calculated for the month, which nothing has stored yet.
+  const std::vector<QStringList> controlLines = GridRows(controlRecord->dbg_Lines);
+  ASSERT_EQ(controlLines.size(), 1u);
+  EXPECT_TRUE(std::any_of(controlLines[0].begin(), controlLines[0].end(), [](const QString& cell) {
+    return DigitsOf(cell) == QLatin1String("45000");
+  })) << controlLines[0].join(' ').toStdString();
+  Shot(QStringLiteral("TWPrePostRecCDSFrame"));
+  ASSERT_TRUE(ClickButton(controlRecord, QStringLiteral("btn_Close")));
+  Settle();
 
   // Afterwards the person's base pay is revised: his posted salary is
   // gathered into the back-pay worksheet, recalculated under a described

@@ -31,6 +31,7 @@
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
 #include "payroll/reports/ui/WMstOURepCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WPrePostRecCDSFrame.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/worksheets/ui/WBPWRInfCDSFrame.h"
@@ -1619,6 +1620,21 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          []() -> TPrnTemplate* { return Create<TWBPRecPrnTmpl>(nullptr); },
          {{"fi_Num", 40}, {"fi_Surname_Name", 100}, {"mi_MonthStr", 46}},
          {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}}},
+        // The control report's salary record: the person over the lines
+        // of his calculated row, the record's month above them.
+        {WPrePostRecFormKind,
+         "payroll/definitions",
+         "WPrePostRec",
+         SWPrePostRecTitle,
+         []() -> TPrnTemplate* {
+           return Create<TWPrePostRecPrnTmpl>(
+               nullptr, WPrePostRecFormKind, 0, [] { return std::make_unique<TWPrePostRecParams>(); }, nullptr);
+         },
+         {{"fi_Num", 40}, {"fi_Surname_Name", 100}},
+         {{"fr_Num", 18}, {"fr_Name", 60}, {"fr_DataType", 34}, {"fr_NData", 50}, {"fr_NAuxOName", 34}},
+         WPrePostRecMonthVar,
+         {},
+         WPrePostRecShippedPrintId},
         // The main salary report and the comparative back-pay report: the
         // person and the month of each salary with its department and
         // unit, under the report's months; no setting presets them.

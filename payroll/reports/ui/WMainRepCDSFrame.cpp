@@ -4,6 +4,7 @@
 #include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WPrePostRecCDSFrame.h"
 #include "payroll/reports/ui/WPrePostRequest.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 
@@ -472,10 +473,9 @@ void TWMainRepCDSFrame::DoCreate() {
   TMenuItem* enter = Mode == wmrmBP ? mi_ViewBPRec : mi_ViewMainRec;
   if (btn_View)
     btn_View->SetHint(enter->Caption() + QStringLiteral(" (Enter)"));
+  // Nothing is back paid before posting: the control report's views are
+  // the others, over its calculated rows.
   mi_MainBPRep->SetVisible(Mode != wmrmPrePost);
-  mi_WFixMain->SetVisible(Mode != wmrmPrePost);
-  mi_PayBill->SetVisible(Mode != wmrmPrePost);
-  mi_ViewMainRec->SetVisible(Mode != wmrmPrePost);
   mi_ViewBPRec->SetVisible(Mode != wmrmPrePost);
   btn_Depost->SetVisible(Mode == wmrmDepost);
   btn_MakeArt->SetVisible(false);
@@ -573,12 +573,14 @@ void TWMainRepCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) {
 
 void TWMainRepCDSFrame::btn_ViewClick(TObject* Sender) {
   const int fixKey = WCurrentFixKey(*DynCDS);
-  // Of the detail views the personnel, monthly-variable and salary records
-  // stand yet; the others are hidden with them.
   if (fixKey <= 0)
     return;
   TWMainRepParams* p = GetMainRepParams();
-  if (Sender == mi_ViewFixRec) {
+  if (Mode == wmrmPrePost && Sender == mi_ViewFixRec) {
+    TWPrePostFixRecCDSFrame::DoRep(fixKey, Floating, this);
+  } else if (Mode == wmrmPrePost && (Sender == mi_ViewMainRec || Sender == btn_View)) {
+    TWPrePostRecCDSFrame::DoRep(fixKey, p->Month, Floating, this);
+  } else if (Sender == mi_ViewFixRec) {
     TWFixRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
   } else if (Sender == mi_ViewWRRec) {
     TWWRRecCDSFrame::ShowForFix(fixKey, p->DeptOUParams.get(), Floating);
@@ -588,7 +590,8 @@ void TWMainRepCDSFrame::btn_ViewClick(TObject* Sender) {
     // The slip of the row's month.
     TField* month = DynCDS->FindField(QStringLiteral("mi_Month"));
     const int m = month && !month->IsNull() ? month->AsInteger() : p->Month;
-    TWPayBillCDSFrame::DoRepHot(fixKey, m, Floating, p->DeptOUParams.get(), p->BPParams.get(), p->MainParams.get());
+    TWPayBillCDSFrame::DoRepHot(fixKey, m, this, Mode == wmrmPrePost, Floating, p->DeptOUParams.get(),
+                                p->BPParams.get(), p->MainParams.get());
   } else if (Mode != wmrmPrePost) {
     // The record of the row's month: Enter opens the mode's own.
     TField* month = DynCDS->FindField(QStringLiteral("mi_Month"));

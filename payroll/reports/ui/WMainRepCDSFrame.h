@@ -4,9 +4,9 @@
 // detail views. One frame class serves the report modes, each opened by
 // its own command with its own facility, definition kind and defaults:
 // 0 the main report, 2 the depost report (always one month; without 1095
-// only the user's own postings), 3 the comparative back-pay report. The
-// control report before posting (mode 1) needs the server's calculated
-// rows and is not offered yet.
+// only the user's own postings), 3 the comparative back-pay report; 1 the
+// control report before posting, whose rows the server calculates for the
+// next month's unposted persons (its record views and slip read them).
 //
 //   TWMainRepCDSFrame::ShowReport(wmrmDepost);                  // the dialog, docked
 //   TWMainRepCDSFrame::ShowForMainLog(3, 5, false, nullptr, "12,13");

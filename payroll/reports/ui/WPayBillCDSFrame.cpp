@@ -1,5 +1,6 @@
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
 
+#include "client/AccHU.h"
 #include "client/BaseSettings.h"
 #include "client/Settings.h"
 #include "client/VQParams.h"
@@ -9,12 +10,16 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/WDeptOUParamsFrame.h"
+#include "payroll/language/WFieldMngr.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WMainRepCDSFrame.h"
+#include "payroll/reports/ui/WPrePostRecCDSFrame.h"
 #include "payroll/reports/ui/WRepOpen_p.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WFixHTMLFileMngr.h"
@@ -26,6 +31,7 @@
 #include "payroll/worksheets/ui/WFixRecCDSFrame.h"
 #include "payroll/worksheets/ui/WKeyBatches.h"
 #include "payroll/worksheets/ui/WMMParamsFrames.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -60,8 +66,9 @@ namespace {
 QString wpbText(const char* s) { return QString::fromUtf8(s); }
 TAccCltApp& wpbApp() { return TVivURParams::App(); }
 
-// The salary record's department, else the person's.
-constexpr int kWpbDeptOfMain = 2, kWpbOtherDepts = 1071;
+// The salary record's department, else the person's; a pre-post slip's
+// person has no record of the month: his own.
+constexpr int kWpbDeptOfMain = 2, kWpbDeptOfFix = 0, kWpbOtherDepts = 1071;
 
 void wpbVariable(TDataDef* dd, int id, const char* caption) {
   if (!dd->VirtualFields()->FindByContentId(id))
@@ -96,20 +103,29 @@ TWDataSetDef* wpbPayrollDef(TDataSetDef* def) {
 
 // ---- the parameters ----
 
-TWPayBillParams::TWPayBillParams()
-    : TWPayBillParams(WDataPatDD().MakePayBillDDMngr(), WPayBillFormKind, WPayBillImageIndex) {
+TWPayBillParams::TWPayBillParams(bool prePost)
+    : TWPayBillParams(WDataPatDD().MakePayBillDDMngr(), WPayBillFormKind, WPayBillImageIndex, prePost) {
   DeclareReportVariables(DDMngr->DataDef());
 }
 
-TWPayBillParams::TWPayBillParams(std::unique_ptr<TWDDMngr> mngr, int formKind, int imageIndex)
+TWPayBillParams::TWPayBillParams(std::unique_ptr<TWDDMngr> mngr, int formKind, int imageIndex, bool prePost)
     : TWRepParams(std::move(mngr), formKind, imageIndex),
-      MstFixParams(std::make_unique<TWMstFixParams>(0, kWpbOtherDepts, kWpbDeptOfMain)),
+      FPrePost(prePost),
+      MstFixParams(std::make_unique<TWMstFixParams>(0, kWpbOtherDepts, prePost ? kWpbDeptOfFix : kWpbDeptOfMain)),
       MainParams(std::make_unique<TWMainParams>(false, true)),
       BPParams(std::make_unique<TWBPParams>(true)) {
   holder_ = Create<TComponent>(nullptr);
   SortDef = Create<TSortDef>(holder_);
   FilterDef = Create<TFilterDef>(holder_);
   FilterDef->Kind = WPayBillFilterKind;
+  if (prePost) {
+    // No run has stored the month's salary: none is joined, the person's
+    // row is read whatever he has, and the values come from the report.
+    MainParams->MainLogKeys = QStringLiteral("-1");
+    MainParams->HasMainDataMode = 0;
+    BPParams->BPLogKeys = QStringLiteral("-1");
+    BPParams->MainState = 0;
+  }
 }
 
 TWPayBillParams::~TWPayBillParams() { holder_->Free(); }
@@ -118,6 +134,8 @@ void TWPayBillParams::Assign(const TWRepParams& source) {
   const auto* s = dynamic_cast<const TWPayBillParams*>(&source);
   if (!s)
     throw Exception(QStringLiteral("Sys Error: not pay slip parameters in TWPayBillParams.Assign!"));
+  if (s->FPrePost != FPrePost)
+    throw Exception(QString::fromLatin1(SWPayBillPrePostMismatch));
   TWRepParams::Assign(source);
   EndMonth = s->EndMonth;
   MstFixParams->Assign(*s->MstFixParams);
@@ -134,9 +152,13 @@ void TWPayBillParams::ApplyMonthFilters(TDataSetDef* def, bool print) {
     BPParams->ApplyToDataSetDef(Month, EndMonth, wpbPayrollDef(def));
     return;
   }
+  MainParams->ApplyToMonthRange(Month, Month, def);
+  if (FPrePost) {
+    BPParams->ApplyToDataSetDef(Month, Month, wpbPayrollDef(def));
+    return;
+  }
   TWDeptOUParams* depts = MstFixParams->DeptOU();
   depts->ResolveDepts();
-  MainParams->ApplyToMonthRange(Month, Month, def);
   MainParams->ApplyToMonthDepts(Month, depts->DeptNums, def);
   BPParams->ApplyToDataSetDef(Month, Month, wpbPayrollDef(def));
 }
@@ -178,7 +200,8 @@ void TWPayBillParams::StepMonth(bool next, TDataSetDef* def) {
 }
 
 void TWPayBillParams::BuildCaptions(TDataSetDef* def) {
-  MstFixParams->UpdateCaptions();
+  if (!FPrePost)
+    MstFixParams->UpdateCaptions();
   MainParams->UpdateCaptions();
   BPParams->UpdateCaptions();
   TAccCltApp& a = wpbApp();
@@ -211,8 +234,119 @@ void TWPayBillParams::GetReportVariable(int contentId, QVariant& value) const {
 
 // ---- the frame ----
 
-TWPayBillCDSFrame::TWPayBillCDSFrame()
-    : TWRepCDSFrame(TWActivity::PayBillActFlags(), [] { return std::make_unique<TWPayBillParams>(); }) {}
+TWPayBillCDSFrame::TWPayBillCDSFrame(TWMainRepCDSFrame* mainRepFrame, bool prePost)
+    : TWRepCDSFrame(TWActivity::PayBillActFlags(), [prePost] { return std::make_unique<TWPayBillParams>(prePost); }),
+      AMainRepFrame(mainRepFrame),
+      FPrePost(prePost) {
+  if (AMainRepFrame) {
+    AMainRepFrame->FreeNotification(this);
+    // In the window tree the slip hangs under the report it reads.
+    if (AMainRepFrame->Shown)
+      ParentFrame = AMainRepFrame;
+  }
+  if (FPrePost) {
+    auto inherited = DynCDS->AfterOpen;
+    DynCDS->AfterOpen = [this, inherited](TDataSet* ds) {
+      afterOpenPrePost(ds);
+      if (inherited)
+        inherited(ds);
+    };
+  }
+}
+
+TWPayBillCDSFrame::~TWPayBillCDSFrame() {
+  if (AMainRepFrame)
+    AMainRepFrame->RemoveFreeNotification(this);
+}
+
+void TWPayBillCDSFrame::Notification(TComponent* c, TOperation op) {
+  TWRepCDSFrame::Notification(c, op);
+  if (op == TOperation::opRemove && c == AMainRepFrame) {
+    AMainRepFrame = nullptr;
+    if (ParentFrame == c)
+      ParentFrame = nullptr;
+  }
+}
+
+void TWPayBillCDSFrame::afterOpenPrePost(TDataSet*) {
+  // Located on the person by whoever opened, stepped or refreshed the slip.
+  if (AMainRepFrame && WCurrentFixKey(*AMainRepFrame->DynCDS) == PayBillParams()->MstFixParams->MasterKey)
+    WCopyPrePostRow(*DynCDS, *AMainRepFrame->DynCDS);
+}
+
+void TWPayBillCDSFrame::RefreshData(bool closeOnFail) {
+  if (FPrePost && !DesignInstance) {
+    const int fixKey = PayBillParams()->MstFixParams->MasterKey;
+    if (!WPrePostLocate(AMainRepFrame, fixKey)) {
+      if (closeOnFail && CanClose())
+        Release();
+      throw Exception(wpbText(SWPrePostLost));
+    }
+  }
+  TWRepCDSFrame::RefreshData(closeOnFail);
+}
+
+void WCopyPrePostRow(TClientDataSet& slip, TDataSet& source) {
+  if (!slip.Active() || slip.IsEmpty() || !source.Active() || source.IsEmpty())
+    return;
+  TWCltFieldMngrs& mngrs = WCltFieldMngrs();
+  const bool logged = slip.LogChanges(), readOnly = slip.ReadOnly;
+  slip.SetLogChanges(false);
+  slip.ReadOnly = false;
+  struct Restore {
+    TClientDataSet& ds;
+    bool logged, readOnly;
+    ~Restore() {
+      ds.ReadOnly = readOnly;
+      ds.SetLogChanges(logged);
+    }
+  } restore{slip, logged, readOnly};
+  slip.Edit();
+  try {
+    for (int i = 0; i < slip.Fields().Count(); ++i) {
+      TField* f = slip.Fields()[i];
+      int prefix = 0, num = 0, suffix = 0;
+      try {
+        ParseWFieldColName(f->FieldName, prefix, num, suffix);
+      } catch (const Exception&) {
+        continue;
+      }
+      QString from;
+      if (prefix == wrkMain) {
+        from = f->FieldName;
+      } else if (prefix == wrkMainOther || prefix == wrkMainRef) {
+        // Nothing is posted yet: the value as calculated stands for these.
+        from = mngrs.Main.FindByNum(num) ? WFieldColName(wrkMain, num, suffix) : f->FieldName;
+      } else if (prefix == wrkFix) {
+        const auto* def = static_cast<const TWFixFieldDef*>(mngrs.Fix.FindByNum(num));
+        // Only what the post program sets: the cumulative fields.
+        if (!def || def->Kind != 2)
+          continue;
+        from = f->FieldName;
+      } else {
+        continue;
+      }
+      TField* src = source.FindField(from);
+      if (!src)
+        continue;
+      const bool fieldReadOnly = f->ReadOnly;
+      f->ReadOnly = false;
+      struct Back {
+        TField* f;
+        bool ro;
+        ~Back() { f->ReadOnly = ro; }
+      } back{f, fieldReadOnly};
+      if (src->IsNull())
+        f->Clear();
+      else
+        f->SetValue(src->Value());
+    }
+    slip.Post();
+  } catch (...) {
+    slip.Cancel();
+    throw;
+  }
+}
 
 void TWPayBillCDSFrame::AfterConstruction() {
   TWRepCDSFrame::AfterConstruction();
@@ -264,9 +398,22 @@ void TWPayBillCDSFrame::AfterConstruction() {
 
 void TWPayBillCDSFrame::DoCreate() {
   TWRepCDSFrame::DoCreate();
-  // The month buttons read next before previous.
-  if (btn_LastPage && btn_FirstPage)
-    btn_LastPage->SetLeft(btn_FirstPage->Left() - 2);
+  if (FPrePost) {
+    // One month, the report's; no back pay before posting; the report's
+    // own filter chooses the persons.
+    for (TMenuItem* mi : {mi_ViewBPRec, mi_MainBPRep})
+      mi->SetVisible(false);
+    for (TToolButton* b : {btn_FirstPage, btn_LastPage, btn_Filter, sep_FilterBtn})
+      if (b)
+        b->SetVisible(false);
+    SetCaption(Caption() + wpbText(" (کنترلي قبل از ثبت)"));
+  } else {
+    mi_ViewBPRec->SetVisible(true);
+    mi_MainBPRep->SetVisible(true);
+    // The month buttons read next before previous.
+    if (btn_LastPage && btn_FirstPage)
+      btn_LastPage->SetLeft(btn_FirstPage->Left() - 2);
+  }
   DynCDS->ReadOnly = true;
 }
 
@@ -280,6 +427,15 @@ void TWPayBillCDSFrame::ApplyParams() {
 
 void TWPayBillCDSFrame::btn_NextPrevClick(TObject* Sender) {
   TWPayBillParams* p = PayBillParams();
+  if (FPrePost) {
+    if (Sender != btn_NextPage && Sender != btn_PrevPage)
+      return;
+    p->MstFixParams->SetMasterKey(WPrePostStep(AMainRepFrame, p->MstFixParams->MasterKey, Sender == btn_NextPage));
+    ApplyParams();
+    DynCDS->MarkXMLStale();
+    RefreshData(true);
+    return;
+  }
   if (Sender == btn_FirstPage || Sender == btn_LastPage) {
     p->StepMonth(Sender == btn_LastPage, MainDSD);
   } else {
@@ -299,6 +455,18 @@ void TWPayBillCDSFrame::btn_ViewClick(TObject* Sender) {
   const int month = monthField->AsInteger();
   TWPayBillParams* p = PayBillParams();
   TWDeptOUParams* depts = p->MstFixParams->DeptOU();
+  if (FPrePost) {
+    // The control report's views of its row; the person's others as usual.
+    if (Sender == mi_ViewMainRec || Sender == btn_View)
+      TWPrePostRecCDSFrame::DoRep(fixKey, p->Month, Floating, AMainRepFrame);
+    else if (Sender == mi_ViewFixRec)
+      TWPrePostFixRecCDSFrame::DoRep(fixKey, Floating, AMainRepFrame);
+    else if (Sender == mi_ViewWRRec)
+      TWWRRecCDSFrame::ShowForFix(fixKey, depts, Floating);
+    else if (Sender == mi_WFixMain)
+      TWFixMainRepCDSFrame::ShowForFix(fixKey, p->BPParams.get(), Floating, depts);
+    return;
+  }
   if (Sender == mi_ViewBPRec)
     TWBPRecCDSFrame::ShowForFix(fixKey, month, depts, p->MainParams.get(), p->BPParams.get(), Floating);
   else if (Sender == mi_ViewFixRec)
@@ -354,7 +522,9 @@ void TWPayBillCDSFrame::GetWPatReportVariable(int contentId, QVariant& value) {
 
 TReportDlg* TWPayBillCDSFrame::CreateReportDlg() { return Create<TWPayBillDlg>(nullptr); }
 
-TPrnTemplate* TWPayBillCDSFrame::CreatePrnTemplate() { return Create<TWPayBillPrnTmpl>(nullptr); }
+TPrnTemplate* TWPayBillCDSFrame::CreatePrnTemplate() {
+  return TWPayBillPrnTmpl::CreateToRun(nullptr, AMainRepFrame, FPrePost);
+}
 
 void TWPayBillCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
   auto* t = dynamic_cast<TWPayBillPrnTmpl*>(tmpl);
@@ -362,10 +532,26 @@ void TWPayBillCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     return;
   PayBillParams()->EndMonth = PayBillParams()->Month;
   t->PayBillParams()->Assign(*PayBillParams());
+  if (FPrePost) {
+    // The one slip of the screen, at once; the preview hangs on the report.
+    t->PrepareQuery();
+    if (t->Report && AMainRepFrame)
+      t->Report->PreviewParentFrame = AMainRepFrame;
+    return;
+  }
   t->PrepareQuery();
 }
 
-TZpdPrintDlg* TWPayBillCDSFrame::CreatePrnDlg() { return Create<TWPayBillPrnDlg>(nullptr); }
+TZpdPrintDlg* TWPayBillCDSFrame::CreatePrnDlg() {
+  if (!FPrePost)
+    return Create<TWPayBillPrnDlg>(nullptr);
+  // Nothing to choose but the printer: the slip is the screen's.
+  auto* d = Create<TZpdPrintDlg>(nullptr);
+  d->SetText(wpbText(SWPrePostPrnCaption));
+  if (d->ts_PrintSetup)
+    d->ts_PrintSetup->SetTabVisible(false);
+  return d;
+}
 
 TWPayBillCDSFrame* TWPayBillCDSFrame::ShowFromMenu() {
   wpbApp().RequireRight(WPayBillFacility);
@@ -383,12 +569,32 @@ TWPayBillCDSFrame* TWPayBillCDSFrame::ShowFromMenu() {
 
 TWPayBillCDSFrame* TWPayBillCDSFrame::DoRepHot(int fixKey, int month, bool floating, const TWDeptOUParams* depts,
                                                const TWBPParams* bp, const TWMainParams* main) {
+  return DoRepHot(fixKey, month, nullptr, false, floating, depts, bp, main);
+}
+
+TWPayBillCDSFrame* TWPayBillCDSFrame::DoRepHot(int fixKey, int month, TComponent* mainRepFrame, bool prePost,
+                                               bool floating, const TWDeptOUParams* depts, const TWBPParams* bp,
+                                               const TWMainParams* main) {
+  TWMainRepCDSFrame* source = nullptr;
+  if (mainRepFrame) {
+    source = dynamic_cast<TWMainRepCDSFrame*>(mainRepFrame);
+    if (!source)
+      throw Exception(QString::fromLatin1(SWPayBillHotNotMainRep));
+    if (!source->DynCDS->Active() || source->DynCDS->IsEmpty())
+      return nullptr;
+  } else if (prePost) {
+    throw Exception(QString::fromLatin1(SWPayBillHotNoMainRep));
+  }
   wpbApp().RequireRight(WPayBillFacility);
-  auto* f = Create<TWPayBillCDSFrame>();
+  if (prePost && !WPrePostLocate(source, fixKey))
+    throw Exception(wpbText(SWPrePostLost));
+  auto* f = Create<TWPayBillCDSFrame>(source, prePost);
   WPrepareReport<TWPayBillCDSFrame>(f, false, [&](TWPayBillCDSFrame& r) {
     TWPayBillParams* p = r.PayBillParams();
     p->Month = p->EndMonth = month;
     p->MstFixParams->SetMasterKey(fixKey);
+    if (prePost)
+      return;
     if (depts)
       p->MstFixParams->DeptOU()->Assign(*depts);
     if (main)
@@ -471,8 +677,51 @@ int wpbColumnSet() {
 
 }  // namespace
 
-TWPayBillPrnTmpl::TWPayBillPrnTmpl(TComponent* owner)
-    : TWSimpleTmpl(owner, WPayBillFormKind, wpbColumnSet(), [] { return std::make_unique<TWPayBillParams>(); }) {}
+TWPayBillPrnTmpl::TWPayBillPrnTmpl(TComponent* owner) : TWPayBillPrnTmpl(owner, nullptr, false) {}
+
+TWPayBillPrnTmpl::TWPayBillPrnTmpl(TComponent* owner, TWMainRepCDSFrame* mainRepFrame, bool prePost)
+    : TWSimpleTmpl(owner, WPayBillFormKind, wpbColumnSet(),
+                   [prePost] { return std::make_unique<TWPayBillParams>(prePost); }),
+      AMainRepFrame(mainRepFrame),
+      FPrePost(prePost) {
+  if (AMainRepFrame)
+    AMainRepFrame->FreeNotification(this);
+  if (FPrePost && DynCDS) {
+    auto inherited = DynCDS->AfterOpen;
+    DynCDS->AfterOpen = [this, inherited](TDataSet* ds) {
+      const TWPayBillParams* p = PayBillParams();
+      if (AMainRepFrame && p && WCurrentFixKey(*AMainRepFrame->DynCDS) == p->MstFixParams->MasterKey)
+        WCopyPrePostRow(*DynCDS, *AMainRepFrame->DynCDS);
+      if (inherited)
+        inherited(ds);
+    };
+  }
+}
+
+TWPayBillPrnTmpl::~TWPayBillPrnTmpl() {
+  if (AMainRepFrame)
+    AMainRepFrame->RemoveFreeNotification(this);
+}
+
+void TWPayBillPrnTmpl::Notification(TComponent* c, TOperation op) {
+  TWSimpleTmpl::Notification(c, op);
+  if (op == TOperation::opRemove && c == AMainRepFrame)
+    AMainRepFrame = nullptr;
+}
+
+TWPayBillPrnTmpl* TWPayBillPrnTmpl::CreateToRun(TComponent* owner, TComponent* mainRepFrame, bool prePost) {
+  TWMainRepCDSFrame* source = nullptr;
+  if (prePost) {
+    if (!mainRepFrame)
+      throw Exception(QString::fromLatin1(SWPayBillTmplNoMainRep));
+    source = dynamic_cast<TWMainRepCDSFrame*>(mainRepFrame);
+    if (!source)
+      throw Exception(QString::fromLatin1(SWPayBillTmplNotMainRep));
+  } else {
+    source = dynamic_cast<TWMainRepCDSFrame*>(mainRepFrame);
+  }
+  return Create<TWPayBillPrnTmpl>(owner, source, prePost);
+}
 
 void TWPayBillPrnTmpl::CreateParams(TDataDef* dataDef) {
   TAccCltApp& a = wpbApp();
@@ -515,9 +764,12 @@ void TWPayBillPrnTmpl::PrepareQuery() {
   if (!DynCDS || !p)
     return;
   TDataSetDef* def = DynCDS->GetDataSetDef();
-  p->ApplyMonthFilters(def, true);
-  p->ApplyWhere(def, true);
-  p->BuildOrderBy(def);
+  // A pre-post print is the screen's slip: its person and month.
+  const bool print = !p->FPrePost;
+  p->ApplyMonthFilters(def, print);
+  p->ApplyWhere(def, print);
+  if (print)
+    p->BuildOrderBy(def);
   p->BuildCaptions(def);
   DynCDS->MarkXMLStale();
 }

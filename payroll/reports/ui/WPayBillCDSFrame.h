@@ -6,8 +6,15 @@
 // names, detail code or address (for a month range with the month before
 // it); mailed, each slip goes to the person's address.
 //
+// The pre-post slip, opened from the control report before posting, shows
+// the salary that report calculated for its current person: the slip reads
+// the person's own row (no salary record of the month exists yet) and takes
+// the salary values from the report's row; it steps through the report's
+// rows and closes once the report no longer holds its person.
+//
 //   TWPayBillCDSFrame::ShowFromMenu();                          // 965, the dialog, docked
 //   TWPayBillCDSFrame::DoRepHot(fixKey, 5, false, depts, bp, main);
+//   TWPayBillCDSFrame::DoRepHot(fixKey, 5, controlReport, true, false, ...);   // pre-post
 #pragma once
 
 #include "payroll/screens/ui/WDataPatDD_DM.h"
@@ -42,6 +49,9 @@ class TWMonthFrame;
 class TWMstFixParams;
 class TWMstFixParamsFrame;
 class TWMstFixParamsPrnFrame;
+class TClientDataSet;
+class TDataSet;
+class TWMainRepCDSFrame;
 
 inline constexpr char SWPayBillCaption[] = "فيش حقوق";
 inline constexpr char SWPayBillPrnDlgCaption[] = "چاپ فيش حقوق پرسنل";
@@ -51,13 +61,26 @@ inline constexpr char SWPayBillFieldMissing[] =
     "حاوي\" ميسر نيست.";
 inline constexpr int WPayBillFacility = 965;
 inline constexpr int WPayBillFormKind = 856, WPayBillImageIndex = 114, WPayBillFilterKind = 46;
+inline constexpr char SWPayBillPrePostMismatch[] = "Sys Error: FPrePost Mismatch in TWPayBillParams.Assign!";
+inline constexpr char SWPayBillHotNotMainRep[] =
+    "Sys Error: AMainRepFrame is not TWMainRepCDSFrame - TWPayBillCDSFrame.DoRepHot!";
+inline constexpr char SWPayBillHotNoMainRep[] =
+    "Sys Error: AMainRepFrame is null in PrePost - TWPayBillCDSFrame.DoRepHot!";
+inline constexpr char SWPayBillTmplNoMainRep[] =
+    "Sys Error: AMainRepFrame is null in PrePost - TWPayBillPrnTmpl.CreateToRun!";
+inline constexpr char SWPayBillTmplNotMainRep[] =
+    "Sys Error: AMainRepFrame is not TWMainRepCDSFrame - TWPayBillPrnTmpl.CreateToRun!";
+inline constexpr char SWPrePostPrnCaption[] = "چاپ فيش حقوق کنترلي قبل از ثبت";
 inline constexpr int WPayBillNextMonthVar = 400, WPayBillMonthVar = 401, WPayBillFilterVar = 402, WPayBillSortVar = 403;
 
 class TWPayBillParams : public TWRepParams {
  public:
-  TWPayBillParams();
+  // prePost: the slip of a control report's row, fixed for the object's
+  // life.
+  explicit TWPayBillParams(bool prePost = false);
   ~TWPayBillParams() override;
 
+  const bool FPrePost;
   int EndMonth = 0;
   std::unique_ptr<TWMstFixParams> MstFixParams;
   std::unique_ptr<TWMainParams> MainParams;
@@ -84,7 +107,7 @@ class TWPayBillParams : public TWRepParams {
  protected:
   // Another report of a person's salary of a month on the same filters,
   // over its own manager and kinds, declaring its own variables.
-  TWPayBillParams(std::unique_ptr<TWDDMngr> mngr, int formKind, int imageIndex);
+  TWPayBillParams(std::unique_ptr<TWDDMngr> mngr, int formKind, int imageIndex, bool prePost = false);
 
  private:
   TComponent* holder_ = nullptr;
@@ -93,9 +116,17 @@ class TWPayBillParams : public TWRepParams {
 class TWPayBillCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   VIVUR_CLASS(TWPayBillCDSFrame)
  public:
-  TWPayBillCDSFrame();
+  TWPayBillCDSFrame() : TWPayBillCDSFrame(nullptr, false) {}
+  // A pre-post slip hangs on the control report it reads.
+  TWPayBillCDSFrame(TWMainRepCDSFrame* mainRepFrame, bool prePost);
+  ~TWPayBillCDSFrame() override;
   void AfterConstruction() override;
   void DoCreate() override;
+  void Notification(TComponent* c, TOperation op) override;
+
+  // The control report (pre-post slip only; none once it closed).
+  TWMainRepCDSFrame* AMainRepFrame = nullptr;
+  const bool FPrePost;
 
   TPopupMenu* ViewMenu = nullptr;
   TMenuItem *mi_ViewMainRec = nullptr, *mi_ViewBPRec = nullptr, *mi_ViewFixRec = nullptr, *mi_ViewWRRec = nullptr,
@@ -108,6 +139,9 @@ class TWPayBillCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   void btn_ViewClick(TObject* Sender);
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void WndProc(TMessage& message) override;
+  // A pre-post slip first finds its person in the control report: gone,
+  // the slip closes (when asked to) with the message.
+  void RefreshData(bool closeOnFail) override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
@@ -125,7 +159,22 @@ class TWPayBillCDSFrame : public TWRepCDSFrame, public IWPatVDataSource {
   // filters copied when given; without the dialog.
   static TWPayBillCDSFrame* DoRepHot(int fixKey, int month, bool floating, const TWDeptOUParams* depts,
                                      const TWBPParams* bp, const TWMainParams* main);
+  // The same with the report a slip comes from (a TWMainRepCDSFrame, or
+  // none): nothing when that report is empty; a pre-post slip needs it and
+  // takes none of the filters.
+  static TWPayBillCDSFrame* DoRepHot(int fixKey, int month, TComponent* mainRepFrame, bool prePost, bool floating,
+                                     const TWDeptOUParams* depts, const TWBPParams* bp, const TWMainParams* main);
+
+ private:
+  void afterOpenPrePost(TDataSet* ds);
 };
+
+// The pre-post copy: the slip's row (read for the person alone) takes the
+// control report's current row: the salary fields and the personnel fields
+// the post program sets (cumulative ones); the other fields keep what was
+// read. Never a pending change: logging off, the row writable for the copy
+// only; a failure cancels the edit and raises.
+void WCopyPrePostRow(TClientDataSet& slip, TDataSet& source);
 
 class TWPayBillDlg : public TReportDlg {
   VIVUR_CLASS(TWPayBillDlg)
@@ -157,6 +206,15 @@ class TWPayBillPrnTmpl : public TWSimpleTmpl, public IWPatVDataSource {
  public:
   explicit TWPayBillPrnTmpl(TComponent* owner);
   TWPayBillPrnTmpl(TComponent* owner, TDataDef* dataDef) : TWSimpleTmpl(owner, dataDef) {}
+  // Requires 965 and 973; a pre-post print needs its control report (a
+  // TWMainRepCDSFrame) and prints the one slip of its current row.
+  static TWPayBillPrnTmpl* CreateToRun(TComponent* owner, TComponent* mainRepFrame, bool prePost);
+  TWPayBillPrnTmpl(TComponent* owner, TWMainRepCDSFrame* mainRepFrame, bool prePost);
+  ~TWPayBillPrnTmpl() override;
+  void Notification(TComponent* c, TOperation op) override;
+
+  TWMainRepCDSFrame* AMainRepFrame = nullptr;
+  bool FPrePost = false;
 
   TWPayBillParams* PayBillParams() const { return static_cast<TWPayBillParams*>(RepParams.get()); }
   void CreateParams(TDataDef* dataDef) override;

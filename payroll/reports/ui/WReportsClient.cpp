@@ -13,6 +13,7 @@
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
 #include "payroll/reports/ui/WMstOURepCDSFrame.h"
 #include "payroll/reports/ui/WPayBillCDSFrame.h"
+#include "payroll/reports/ui/WPrePostRecCDSFrame.h"
 #include "payroll/reports/ui/WWRRecCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "ui/main/ClientModule.h"
@@ -80,6 +81,7 @@ void RegisterPayrollReportsClient() {
     // The record views of the monthly variables (843), the main salary (844)
     // and the back pay (845).
     RegisterWRecViewDefKinds();
+    RegisterWPrePostRecDefKind();
   };
   d.Commands = [](TMainForm*) {
     RegisterMainCommand(QStringLiteral("mi_WMainRep"), [] { TWMainRepCDSFrame::ShowReport(wmrmMain); });

@@ -203,7 +203,7 @@ void TWBaseRecParams::UpdateCaptions(TDataSetDef* def) {
 // ---- the lines ----
 
 void TWBaseRecProcess::Run(TWBaseRecParams& p, TDataSet& master, TClientDataSet& detail, TDataSet* master2,
-                           TDataSetDef* masterDef) {
+                           TDataSetDef* masterDef, bool currentRowOnly) {
   TWCltFieldMngrs& m = WCltFieldMngrs();
   TWFieldMngr* mngr = p.RecKind == wrvFix     ? &m.Fix
                       : p.RecKind == wrvWR    ? &m.WR
@@ -245,7 +245,7 @@ void TWBaseRecProcess::Run(TWBaseRecParams& p, TDataSet& master, TClientDataSet&
     }
   } release{master, detail};
   detail.SetIndexFieldNames(QString());
-  for (master.First(); !master.Eof(); master.Next()) {
+  auto linesOfRow = [&] {
     for (int i = 0; i < mngr->Count(); ++i) {
       const TWFieldDef* def = mngr->Items(i);
       if (p.RecKind == wrvTrans && static_cast<const TWTransFieldDef*>(def)->TransKindKey != p.TransKindKey)
@@ -313,6 +313,13 @@ void TWBaseRecProcess::Run(TWBaseRecParams& p, TDataSet& master, TClientDataSet&
         throw;
       }
     }
+  };
+  if (currentRowOnly) {
+    if (!master.IsEmpty())
+      linesOfRow();
+  } else {
+    for (master.First(); !master.Eof(); master.Next())
+      linesOfRow();
   }
   if (p.FieldOrder == wfoNum)
     detail.SetIndexFieldNames(QStringLiteral("fr_Num"));

@@ -93,9 +93,11 @@ class TWBaseRecProcess {
  public:
   // The lines of every person of `master` into `detail` (fr_ columns);
   // cumulative personnel fields read `master2` when given. `masterDef`
-  // gives the pick lists of integer fields.
+  // gives the pick lists of integer fields. With currentRowOnly the lines
+  // are those of master's current row alone, its position kept (a view
+  // reading another screen's row).
   static void Run(TWBaseRecParams& params, TDataSet& master, TClientDataSet& detail, TDataSet* master2 = nullptr,
-                  TDataSetDef* masterDef = nullptr);
+                  TDataSetDef* masterDef = nullptr, bool currentRowOnly = false);
 };
 
 // The fields page of the record views' dialogs.
