@@ -5,6 +5,7 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
+#include "inventory/documents/ui/AdjPriceInvArtsDD_DM.h"
 #include "inventory/documents/ui/AutoDevArtDlg.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
@@ -143,6 +144,7 @@ void RegisterInvDocumentsClient() {
     RegisterXferInvArtFrame();
     RegisterAdjAmountInvArtsDDModule();
     RegisterAdjAmountInvArtFrame();
+    RegisterAdjPriceInvArtsDDModule();
     RegisterOpenningInvArtsDDModule();
     RegisterOpenningInvArtFrame();
     RegisterCountingInvArtsDDModule();
