@@ -6,6 +6,7 @@
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
 #include "inventory/documents/ui/AdjPriceInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvMultiTransPriceMngr.h"
 #include "inventory/documents/ui/AutoDevArtDlg.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
@@ -125,6 +126,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   RegisterAutoDevArtCommand();
   RegisterClosingInvArtGeneratorCommand();
   RegisterInvTransListCommands();
+  RegisterInvMultiTransPrice();
   RegisterRcvInvArtsZfdDefDlg(form);
 }
 

@@ -6,10 +6,10 @@
 // left; a line of an operational sheet, of a kind the run does not price,
 // of a sheet another session has open, or sent without the facility or the
 // module's full use, is refused and left as it was.
+#include "core/XMLUtils.h"
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvSheetPosting.h"
 #include "inventory/documents/MultiTransPriceRequests.h"
-#include "core/XMLUtils.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "platform/xml/DOMDocument.h"
 
@@ -35,14 +35,15 @@ class MultiTransPrice : public InvSheetServedTest {
     oppAcc = insertKey("insert into _Accs (acc_Num, acc_Name) values (92, 'suppliers') returning acc_Key");
     receiptKind =
         insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'in', 0) returning iak_Key");
-    const int pattern = insertKey(
-        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (1, 'p', 3) returning mfp_Key");
+    const int pattern =
+        insertKey("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (1, 'p', 3) returning mfp_Key");
     normal = insertKey(
         "insert into _Mats (mat_Code, mat_Name, mat_FinPatKey, mat_NormalUnitPrice) values ('n', 'normal', ?, ?) "
         "returning mat_Key",
         {DbValue(pattern), DbValue(money("12.5"))});
-    plain = insertKey("insert into _Mats (mat_Code, mat_Name, mat_FinPatKey) values ('p', 'plain', ?) returning mat_Key",
-                      {DbValue(pattern)});
+    plain =
+        insertKey("insert into _Mats (mat_Code, mat_Name, mat_FinPatKey) values ('p', 'plain', ?) returning mat_Key",
+                  {DbValue(pattern)});
   }
   // A sheet's voucher key with its general counterparty line.
   int sheet(int state = 0) {
@@ -199,9 +200,8 @@ TEST_P(MultiTransPrice, WhatTheRunMayNotPriceIsRefusedByTheServer) {
   const int posted = line(operational, 0, plain, "1", "3");
   const int open = line(sheet(), 0, plain, "1", "3");
   const int fine = line(draft, 0, plain, "1", "3");
-  const int openArt = conn->scalar(QStringLiteral("select itr_ArtKey from _InvTranses where itr_Key = ?"),
-                                   {DbValue(open)})
-                          .toInt();
+  const int openArt =
+      conn->scalar(QStringLiteral("select itr_ArtKey from _InvTranses where itr_Key = ?"), {DbValue(open)}).toInt();
   sessions->AddActLock(second()->Sid, 3, QVariant(QString::number(openArt)));
   const struct {
     const char* Case;
