@@ -11,6 +11,7 @@
 #include "inventory/documents/MultiTransPriceRequests.h"
 #include "inventory/documents/ui/InvMultiTransPriceMngr.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
+#include "platform/db/DbStatementWatch.h"
 #include "sheeteditor/SheetEditorFixture.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/VivURParams.h"
@@ -223,6 +224,43 @@ TEST_P(MultiPriceRun, TheQuestionsAreComposedLineByLine) {
   EXPECT_EQ(m.Summary(), QString()) << "nothing to tell";
   m.Failed = 2;
   EXPECT_EQ(m.Summary(), fa("تعيين بها در 2 رخداد با خطا مواجه شد."));
+}
+
+// A sheet another session opens after the run tested its lock, just as
+// the request reads the line: the server refuses the line, and the run
+// counts it as locked (no error question) and goes on.
+TEST_P(MultiPriceRun, ASheetOpenedAfterTheLockTestIsCountedLocked) {
+  const int art4 = artOf(s4);
+  const int sid = second()->Sid;
+  std::atomic<bool> taken{false};
+  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
+    if (!taken && sql.contains(QLatin1String("i.itr_TransKey, i.itr_ArtKey")) && !values.isEmpty() &&
+        values.first().toInt() == r4) {
+      taken = true;
+      sessions->AddActLock(sid, 3, QVariant(QString::number(art4)));
+    }
+  });
+  struct Unwatch {
+    ~Unwatch() { SetDbStatementWatch({}); }
+  } unwatch;
+  TInvMultiTransPriceMngr m(nullptr);
+  m.Price = Currency(10);
+  TMultiPriceLine l4, l1;
+  l4.Key = r4;
+  l4.ArtKey = art4;
+  l4.MatKey = mat;
+  l1.Key = r1;
+  l1.ArtKey = artOf(s1);
+  l1.MatKey = mat;
+  EXPECT_TRUE(m.PriceLine(l4)) << "the run goes on";
+  EXPECT_TRUE(taken);
+  EXPECT_TRUE(m.PriceLine(l1));
+  EXPECT_EQ(m.Locked, 1);
+  EXPECT_EQ(m.Failed, 0);
+  EXPECT_EQ(m.Priced, 1);
+  EXPECT_EQ(price(r4), Currency()) << "the server refused the line";
+  EXPECT_EQ(price(r1), Currency(20));
+  sessions->ReleaseActLock(sid, 3, QVariant(QString::number(art4)));
 }
 
 }  // namespace
