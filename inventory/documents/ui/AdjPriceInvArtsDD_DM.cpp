@@ -62,21 +62,12 @@ constexpr const char* kApHidden[] = {"itr_StockLUName",
                                      "itr_EstimatedPrice"};
 
 // The increase or the decrease of the reference's price: the part of the
-// signed change on its side. Kinds 43, 48 and 51 carry the reference's own
-// sign, the others a positive change for a decrease.
+// signed change on its side, the server's split of the stored change, which
+// the price's validation keeps in step. Kinds 43, 48 and 51 carry the
+// reference's own sign, the others a positive change for a decrease.
 TDDField* apSideField(TDataSetDef* lines, const char* name, const char* desc, const char* expr) {
-  TDDField* f = lines->Fields()->Add();
-  f->FieldName = QString::fromLatin1(name);
-  f->Desc = QString::fromUtf8(desc);
-  f->SetDataType(dftCurrency);
-  f->Size = 4;
-  f->Precision = 19;
-  f->SQLExpr = QString::fromLatin1(expr);
+  TDDField* f = TInvArtKindDD_DM::AddComputedMoneyField(lines, name, desc, expr);
   f->SetJoinTableName(QStringLiteral("_PriceRefTransesArts"));
-  f->AlwaysUsed = true;
-  // Not stored: the server's split of the stored change, kept in step by
-  // the price's validation.
-  f->ProviderFlags = 0;
   f->SetUnitRelation(urMainCurrBased);
   f->Tag = kApMonetaryTag;
   return f;
@@ -84,10 +75,7 @@ TDDField* apSideField(TDataSetDef* lines, const char* name, const char* desc, co
 
 // Only the price dialog enters the change.
 void apDialogButton(TDDField* f, const std::function<void(TObject*)>& click) {
-  f->SetEditStyle(desEllipsisOnly);
-  f->EllipsisHint = u8(SAdjPriceBtnText);
-  f->RangeInf()->RangeCtrl = drcNone;
-  f->OnEditBtnClick.Bind(click, QStringLiteral("itr_PriceEditBtnClick"));
+  TInvArtKindDD_DM::DialogOnlyField(f, u8(SAdjPriceBtnText), click, "itr_PriceEditBtnClick");
 }
 
 }  // namespace

@@ -127,6 +127,21 @@ class TransList : public SheetEditor {
         form->SetModalResult(mrCancel);
     });
   }
+  // The list's print to a PDF file of the name; the text of its pages.
+  static void printToPdf(TInvTransListCDSFrame* f, const char* name, QString& pages) {
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    ASSERT_NE(t, nullptr);
+    f->PreparePrnTemplate(t);
+    static_cast<TInvTransListPrnTmpl*>(t)->PrepareForPrint();
+    const QString pdf = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QLatin1String(name));
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    RunPrnTemplate(t, PrnModePrint);
+    t->Free();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    pages = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
+  }
   int a1 = 0, a4 = 0, b4 = 0, l5 = 0;
   std::vector<TChildFrame*> frames;
 };
@@ -441,18 +456,9 @@ TEST_P(TransList, ThePrintShowsTheRowsAndTheirConditions) {
     c->InfStr = QStringLiteral("A");
   });
   ASSERT_EQ(column(f, "itr_Key"), QList<int>({a1, a4}));
-  TPrnTemplate* t = f->CreatePrnTemplate();
-  ASSERT_NE(t, nullptr);
-  f->PreparePrnTemplate(t);
-  static_cast<TInvTransListPrnTmpl*>(t)->PrepareForPrint();
-  const QString pdf = testkit::tempDir() + QStringLiteral("/invtranslist.pdf");
-  QFile::remove(pdf);
-  t->Report->PrinterSettings()->PrintToFile = true;
-  t->Report->PrinterSettings()->OutputFileName = pdf;
-  RunPrnTemplate(t, PrnModePrint);
-  t->Free();
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-  const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  QString pages;
+  ASSERT_NO_FATAL_FAILURE(printToPdf(f, "invtranslist", pages));
+  const QString text = letters(pages);
   EXPECT_EQ(text.count(letters(tlFa("پيچ"))), 2) << text.toStdString();
   EXPECT_TRUE(text.contains(letters(tlFa(SInvTransListConds)))) << "their title: " << text.toStdString();
   EXPECT_TRUE(text.contains(letters(tlFa("شماره سريال")))) << "the conditions: " << text.toStdString();
@@ -489,18 +495,8 @@ TEST_P(TransList, ThePriceColumnPrintsOnlyWithTheMonetaryFacility) {
     }
     auto* f =
         list([](TInvTransListParams& p) { p.Filter->StSeriesNum = p.Filter->EndSeriesNum = QStringLiteral("1/1"); });
-    TPrnTemplate* t = f->CreatePrnTemplate();
-    ASSERT_NE(t, nullptr);
-    f->PreparePrnTemplate(t);
-    static_cast<TInvTransListPrnTmpl*>(t)->PrepareForPrint();
-    const QString pdf = testkit::tempDir() + QStringLiteral("/invtranslist378.pdf");
-    QFile::remove(pdf);
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    RunPrnTemplate(t, PrnModePrint);
-    t->Free();
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-    const QString text = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(printToPdf(f, "invtranslist378", text));
     EXPECT_EQ(text.contains(QStringLiteral("7,654")) || text.contains(QStringLiteral("7654")), money)
         << text.toStdString();
     EXPECT_TRUE(text.contains(QString::number(a1))) << text.toStdString();
