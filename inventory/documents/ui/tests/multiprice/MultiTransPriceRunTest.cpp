@@ -263,6 +263,32 @@ TEST_P(MultiPriceRun, ASheetOpenedAfterTheLockTestIsCountedLocked) {
   sessions->ReleaseActLock(sid, 3, QVariant(QString::number(art4)));
 }
 
+// A line the server refuses for another reason (its sheet went
+// operational after the list was read) counts as failed and asks whether
+// to go on: yes goes on, no stops the run.
+TEST_P(MultiPriceRun, AFailedLineAsksWhetherToGoOn) {
+  TInvMultiTransPriceMngr m(nullptr);
+  m.Price = Currency(10);
+  TMultiPriceLine l3;
+  l3.Key = r3;
+  l3.ArtKey = artOf(s3);
+  l3.MatKey = mat;
+  l3.Series = 1;
+  l3.Num = 3;
+  for (const TModalResult answer : {mrYes, mrNo}) {
+    ModalSteps steps;
+    steps.Answer(answer);
+    EXPECT_EQ(m.PriceLine(l3), answer == mrYes);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].startsWith(fa(SMultiPriceErrorHead) + QStringLiteral("\r\r") +
+                                             fa(SMultiPriceSheetSeriesNum).arg(1).arg(3)))
+        << steps.Messages[0].toStdString();
+    EXPECT_TRUE(steps.Messages[0].contains(fa(SMultiPriceNotAccepted))) << "the server's text";
+  }
+  EXPECT_EQ(m.Failed, 2);
+  EXPECT_EQ(m.Priced + m.Locked + m.NoNormal, 0);
+}
+
 }  // namespace
 
 VIVUR_ACC_ROADS(MultiPriceRun);
