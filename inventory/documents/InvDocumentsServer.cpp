@@ -6,6 +6,7 @@
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/MatAmounts.h"
+#include "inventory/documents/MultiTransPriceRequests.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/ModuleSeam.h"
@@ -86,6 +87,7 @@ void RegisterInvDocumentsServer() {
     AttachInvRenumRequests(seam);
     ClosingInvArtRequests::Register(seam);
     InvArtStateRequests::Register(seam);
+    MultiTransPriceRequests::Register(seam);
   };
   AddServerModule(std::move(d));
 }

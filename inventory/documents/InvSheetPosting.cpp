@@ -613,6 +613,10 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
     ispRefuse(SArtDebCreNotEqual);
 }
 
+void WriteDraftVoucher(DbConnection& conn, int artKey, TDateTime date) {
+  ispWriteVoucher(conn, ispSheetLines(conn, artKey), ispVoucherLines(conn, artKey), ispPriceFrac(conn), date, false);
+}
+
 void Unpost(DbConnection& conn, int artKey, TDateTime date, int artNum) {
   const std::vector<TIspLine> lines = ispSheetLines(conn, artKey);
   ispLockGoods(conn, ispGoods(lines));

@@ -74,6 +74,13 @@ std::pair<TDateTime, TDateTime> FiscalYear(DbConnection& conn, TDateTime date);
 // number); the caller judged rights and state and sets the state.
 void Post(DbConnection& conn, int artKey, TDateTime date, int artNum);
 
+// Writes a draft sheet's voucher from its lines as the draft's save leaves
+// it: each line with an entered price carries it on its stock account and
+// its counterparty (the general one the sum of its lines); the computed
+// prices of a draft are empty. For a server write that changes a draft's
+// prices. Lines and voucher in a fixed number of statements per 500.
+void WriteDraftVoucher(DbConnection& conn, int artKey, TDateTime date);
+
 // Refuses when a later operational line depends on the sheet, then empties
 // the computed prices and the amounts that came from them.
 void Unpost(DbConnection& conn, int artKey, TDateTime date, int artNum);

@@ -1,11 +1,13 @@
 // The inventory event list on a fresh data folder and over vivur-server:
 // it opens from the main window's menu after its dialog, with Persian
 // column titles and no line on a new system; each command opens a new
-// list; its repeated-serial dialog opens from it.
+// list; its repeated-serial dialog opens from it; its multi-price button is
+// there, idle while no line is marked.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -38,6 +40,12 @@ TEST_P(InvTransListRoadTest, TheInventoryEventListOpensFromTheMenu) {
   ASSERT_FALSE(titles.isEmpty());
   for (const QString& t : titles)
     EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
+
+  ROAD_STEP("the multi-price button of the marked lines");
+  ASSERT_NE(list->btn_MultiPrice, nullptr);
+  EXPECT_TRUE(list->btn_MultiPrice->Visible()) << "the run behind the button is not plugged in";
+  EXPECT_EQ(list->MarkedCount(), 0);
+  EXPECT_FALSE(list->btn_MultiPrice->Enabled()) << "no line is marked";
 
   ROAD_STEP("the repeated serial numbers of the listed lines");
   bool shown = false;

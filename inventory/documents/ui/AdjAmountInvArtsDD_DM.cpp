@@ -37,18 +37,10 @@ constexpr const char* kAdjHidden[] = {"itr_StockLUName", "itr_InvPreTransSeriesN
                                       "itr_InvPreTransDate", "itr_InvPreTransAmount"};
 
 // The increase or the decrease of the reference: the part of the signed
-// amount on its side.
+// amount on its side, the server's split of the stored amount, which the
+// client keeps in step.
 TDDField* adjSideField(TDataSetDef* lines, const char* name, const char* desc, const char* expr) {
-  TDDField* f = lines->Fields()->Add();
-  f->FieldName = QString::fromLatin1(name);
-  f->Desc = QString::fromUtf8(desc);
-  f->SetDataType(dftCurrency);
-  f->Size = 4;
-  f->Precision = 19;
-  f->SQLExpr = QString::fromLatin1(expr);
-  f->AlwaysUsed = true;
-  // The server's split of the stored amount; the client keeps it in step.
-  f->ProviderFlags = 0;
+  TDDField* f = TInvArtKindDD_DM::AddComputedMoneyField(lines, name, desc, expr);
   f->SetUnitRelation(urUnitBased);
   f->SetUnitIdFieldName(QStringLiteral("itr_MatUnit"));
   return f;
@@ -56,10 +48,7 @@ TDDField* adjSideField(TDataSetDef* lines, const char* name, const char* desc, c
 
 // Only the adjustment dialog enters the amount.
 void adjDialogButton(TDDField* f, const std::function<void(TObject*)>& click) {
-  f->SetEditStyle(desEllipsisOnly);
-  f->EllipsisHint = u8(SAdjAmountBtnText);
-  f->RangeInf()->RangeCtrl = drcNone;
-  f->OnEditBtnClick.Bind(click, QStringLiteral("itr_AmountEditBtnClick"));
+  TInvArtKindDD_DM::DialogOnlyField(f, u8(SAdjAmountBtnText), click, "itr_AmountEditBtnClick");
 }
 
 Currency adjMoney(TDataSet* ds, const char* name) {

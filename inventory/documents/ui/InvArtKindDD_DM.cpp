@@ -47,6 +47,28 @@ void TInvArtKindDD_DM::MergeTemplate(TDataSetDef* def, const TDataSetDef* tmpl) 
   def->MergeGroup(tmpl, false);
 }
 
+TDDField* TInvArtKindDD_DM::AddComputedMoneyField(TDataSetDef* lines, const char* name, const char* desc,
+                                                  const char* expr) {
+  TDDField* f = lines->Fields()->Add();
+  f->FieldName = QString::fromLatin1(name);
+  f->Desc = QString::fromUtf8(desc);
+  f->SetDataType(dftCurrency);
+  f->Size = 4;
+  f->Precision = 19;
+  f->SQLExpr = QString::fromLatin1(expr);
+  f->AlwaysUsed = true;
+  f->ProviderFlags = 0;
+  return f;
+}
+
+void TInvArtKindDD_DM::DialogOnlyField(TDDField* f, const QString& hint, const std::function<void(TObject*)>& click,
+                                       const char* handler) {
+  f->SetEditStyle(desEllipsisOnly);
+  f->EllipsisHint = hint;
+  f->RangeInf()->RangeCtrl = drcNone;
+  f->OnEditBtnClick.Bind(click, QString::fromLatin1(handler));
+}
+
 void TInvArtKindDD_DM::LineBatchParams(TDataSet* line, TBatchParams& p) {
   p.MatKey = SheetFieldInt(line, "itr_MatKey");
 }

@@ -20,11 +20,13 @@
 #include "platform/ui/Forms.h"
 
 #include <QString>
+#include <functional>
 
 class TBatchParams;
 class TDataDef;
 class TDataSet;
 class TDataSetDef;
+class TDDField;
 class TField;
 class TObject;
 
@@ -68,6 +70,14 @@ class TInvArtKindDD_DM : public TDataModule {
   TDataSetDef* dsd_OutDevTrans = nullptr;
 
   const TInvArtKindSetup& Setup() const { return setup_; }
+
+  // A computed money column of the lines, not stored (the server's
+  // expression of stored columns), always fetched.
+  static TDDField* AddComputedMoneyField(TDataSetDef* lines, const char* name, const char* desc, const char* expr);
+  // A column entered only through a dialog its ellipsis opens (the
+  // handler's name is the one stored forms see).
+  static void DialogOnlyField(TDDField* f, const QString& hint, const std::function<void(TObject*)>& click,
+                              const char* handler);
 
   // ---- the batch events of goods lines (BindBatchEvents) ----
   // A key is checked against _InvBatches and brings its joined columns; a

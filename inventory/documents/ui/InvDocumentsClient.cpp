@@ -5,6 +5,8 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
+#include "inventory/documents/ui/AdjPriceInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvMultiTransPriceMngr.h"
 #include "inventory/documents/ui/AutoDevArtDlg.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtsPrnTmpl.h"
@@ -124,6 +126,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   RegisterAutoDevArtCommand();
   RegisterClosingInvArtGeneratorCommand();
   RegisterInvTransListCommands();
+  RegisterInvMultiTransPrice();
   RegisterRcvInvArtsZfdDefDlg(form);
 }
 
@@ -143,6 +146,7 @@ void RegisterInvDocumentsClient() {
     RegisterXferInvArtFrame();
     RegisterAdjAmountInvArtsDDModule();
     RegisterAdjAmountInvArtFrame();
+    RegisterAdjPriceInvArtsDDModule();
     RegisterOpenningInvArtsDDModule();
     RegisterOpenningInvArtFrame();
     RegisterCountingInvArtsDDModule();

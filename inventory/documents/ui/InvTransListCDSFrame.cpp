@@ -13,6 +13,7 @@
 #include "inventory/documents/ui/InvArtParamsFrames.h"
 #include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvMonetaryPrint.h"
 #include "inventory/documents/ui/InvTransParamsFrames.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
@@ -322,6 +323,13 @@ void TInvTransListPrnTmpl::CreateParams(TDataDef*) {
   a.CheckRight(FacInvTransList);
   a.CheckRight(FacInvTransListPrint);
   Params = std::make_unique<TInvTransListParams>();
+}
+
+bool TInvTransListPrnTmpl::CanPrint(TComponent* control, TComponent*) { return InvMonetaryControlPrints(control); }
+
+void TInvTransListPrnTmpl::PrepareTheReport(bool background) {
+  TSimpleTemplate::PrepareTheReport(background);
+  DisableBarredInvPrintControls(this);
 }
 
 void TInvTransListPrnTmpl::PrepareForPrint() {

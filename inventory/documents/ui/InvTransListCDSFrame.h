@@ -133,6 +133,9 @@ class TInvTransListPrnTmpl : public TSimpleTemplate, public IInvListVDataSource 
   // The background and spreadsheet path: the rights as exceptions, fresh
   // parameters.
   void CreateParams(TDataDef* dataDef) override;
+  // A control of a monetary field prints only with facility 378.
+  bool CanPrint(TComponent* control, TComponent* dataSetDef) override;
+  void PrepareTheReport(bool background) override;
   void PrepareForPrint();
   TInvList InvList() const override { return TInvList::Transes; }
   void GetInvListVData(int contentId, QVariant& value) override;

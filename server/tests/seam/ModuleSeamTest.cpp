@@ -21,7 +21,7 @@ using namespace srvtest;
 
 const QString kModule = QStringLiteral("seam test");
 // A number of the waiting list and a facility of the module's own.
-constexpr int kReqNo = 331;
+constexpr int kReqNo = 322;
 constexpr int kFacility = 1000;
 constexpr char kBlankName[] = "_SeamUnitBlankName";
 

@@ -23,6 +23,8 @@
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/SimpleColumnSet.h"
+#include "report/ui/tests/StoredColumnSet.h"
 #include "server/tests/RegisteredShipped.h"
 #include "sheeteditor/SheetEditorFixture.h"
 #include "ui/framework/ChildFrame.h"
@@ -124,6 +126,21 @@ class TransList : public SheetEditor {
       if (form->ModalResult() == mrNone)
         form->SetModalResult(mrCancel);
     });
+  }
+  // The list's print to a PDF file of the name; the text of its pages.
+  static void printToPdf(TInvTransListCDSFrame* f, const char* name, QString& pages) {
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    ASSERT_NE(t, nullptr);
+    f->PreparePrnTemplate(t);
+    static_cast<TInvTransListPrnTmpl*>(t)->PrepareForPrint();
+    const QString pdf = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QLatin1String(name));
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    RunPrnTemplate(t, PrnModePrint);
+    t->Free();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    pages = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
   }
   int a1 = 0, a4 = 0, b4 = 0, l5 = 0;
   std::vector<TChildFrame*> frames;
@@ -439,21 +456,51 @@ TEST_P(TransList, ThePrintShowsTheRowsAndTheirConditions) {
     c->InfStr = QStringLiteral("A");
   });
   ASSERT_EQ(column(f, "itr_Key"), QList<int>({a1, a4}));
-  TPrnTemplate* t = f->CreatePrnTemplate();
-  ASSERT_NE(t, nullptr);
-  f->PreparePrnTemplate(t);
-  static_cast<TInvTransListPrnTmpl*>(t)->PrepareForPrint();
-  const QString pdf = testkit::tempDir() + QStringLiteral("/invtranslist.pdf");
-  QFile::remove(pdf);
-  t->Report->PrinterSettings()->PrintToFile = true;
-  t->Report->PrinterSettings()->OutputFileName = pdf;
-  RunPrnTemplate(t, PrnModePrint);
-  t->Free();
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-  const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  QString pages;
+  ASSERT_NO_FATAL_FAILURE(printToPdf(f, "invtranslist", pages));
+  const QString text = letters(pages);
   EXPECT_EQ(text.count(letters(tlFa("پيچ"))), 2) << text.toStdString();
   EXPECT_TRUE(text.contains(letters(tlFa(SInvTransListConds)))) << "their title: " << text.toStdString();
   EXPECT_TRUE(text.contains(letters(tlFa("شماره سريال")))) << "the conditions: " << text.toStdString();
+}
+
+// On a column set with the line's price and amount (stored for both
+// kinds), the price prints for a user with 378 and stays empty without
+// it; the line's key prints for both.
+TEST_P(TransList, ThePriceColumnPrintsOnlyWithTheMonetaryFacility) {
+  conn->execute(QStringLiteral("update _InvTranses set itr_Price = ? where itr_Key = ?"),
+                {DbValue(Currency(7654)), DbValue(a1)});
+  int columnSets[2] = {};
+  const int kinds[2] = {InvTransListKind, InvTransListNFKind};
+  // The user's choice of column set for each kind (a refresh of his
+  // rights reads his settings again).
+  const auto choose = [&] {
+    for (int i = 0; i < 2; ++i)
+      app->GetSettings()->SetUserMDDef(kinds[i], columnSets[i], false);
+  };
+  for (int i = 0; i < 2; ++i)
+    columnSets[i] = StoreColumnSet(*conn, kinds[i], "TInvTransListPrnTmpl",
+                                   SimpleColumnSetDfm(RequireInvArtsDD().dsd_InvTransList, 107,
+                                                      {{"itr_Price", 50}, {"itr_Amount", 30}, {"itr_Key", 30}}));
+  choose();
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  struct Restore {
+    ~Restore() { SetPrnPageAnalyzer(nullptr); }
+  } restore;
+  for (const bool money : {true, false}) {
+    SCOPED_TRACE(money ? "with 378" : "without 378");
+    if (!money) {
+      withoutFacilities({378});
+      choose();
+    }
+    auto* f =
+        list([](TInvTransListParams& p) { p.Filter->StSeriesNum = p.Filter->EndSeriesNum = QStringLiteral("1/1"); });
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(printToPdf(f, "invtranslist378", text));
+    EXPECT_EQ(text.contains(QStringLiteral("7,654")) || text.contains(QStringLiteral("7654")), money)
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::number(a1))) << text.toStdString();
+  }
 }
 
 }  // namespace
