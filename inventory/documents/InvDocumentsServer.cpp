@@ -58,7 +58,12 @@ std::shared_ptr<bool> hookAmountsConfirmation(TVivURSrvDM& dm) {
 TShippedDefinitions InvDocumentsShippedDefinitions() {
   static std::once_flag once;
   std::call_once(once, initInvDocumentsShippedResources);
-  TShippedDefinitions shipped = ShippedResourceForms({}, QStringLiteral(":/invdocsshipped"));
+  // The closing sheet's header dialog, where the generator's header and
+  // general counterparty are typed; the generated forms of the sheet kinds.
+  static const QVector<TShippedResourceForm> table = {
+      {440, 378, "ClosingInvArtDlg"},
+  };
+  TShippedDefinitions shipped = ShippedResourceForms(table, QStringLiteral(":/invdocsshipped"));
   AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invdocsprints")));
   return shipped;
 }

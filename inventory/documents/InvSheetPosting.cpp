@@ -442,33 +442,34 @@ std::map<int, Currency> ispStdPrices(DbConnection& conn, const std::vector<int>&
   return out;
 }
 
-// Writes columns of rows by key: one statement per 500 rows, the values
-// bound.
+// Writes columns of rows by key: one statement per 500 rows, the keys and
+// values bound as a list of rows joined to the table (the same text for
+// every full chunk, so the backend prepares it once).
 void ispWrite(DbConnection& conn, const char* table, const char* key, const QStringList& columns,
               const std::map<int, std::vector<Currency>>& rows) {
-  std::vector<int> keys;
-  for (const auto& [k, v] : rows)
-    keys.push_back(k);
-  for (size_t from = 0; from < keys.size(); from += kIspChunk) {
-    const size_t to = std::min(keys.size(), from + kIspChunk);
-    QStringList sets;
+  QStringList sets;
+  for (int c = 0; c < columns.size(); ++c)
+    sets << QStringLiteral("%1 = v.column%2").arg(columns[c]).arg(c + 2);
+  // The first row names the list's types: PostgreSQL takes bound values
+  // of no type as text otherwise.
+  const QString first = QStringLiteral("(cast(? as integer)") +
+                        QStringLiteral(", cast(? as bigint)").repeated(int(columns.size())) + QLatin1Char(')');
+  const QString row = QStringLiteral("(?") + QStringLiteral(", ?").repeated(int(columns.size())) + QLatin1Char(')');
+  auto it = rows.begin();
+  while (it != rows.end()) {
+    QStringList list;
     QVector<DbValue> params;
-    for (int c = 0; c < columns.size(); ++c) {
-      QString expr = QStringLiteral("case %1").arg(QLatin1String(key));
-      for (size_t i = from; i < to; ++i) {
-        expr += QStringLiteral(" when %1 then ?").arg(keys[i]);
-        params << DbValue(rows.at(keys[i])[size_t(c)]);
-      }
-      // The column's own value closes the case: the backend takes the
-      // bound values for its type.
-      sets << columns[c] + QStringLiteral(" = ") + expr + QStringLiteral(" else ") + columns[c] +
-                  QStringLiteral(" end");
+    for (size_t n = 0; n < kIspChunk && it != rows.end(); ++n, ++it) {
+      list << (n == 0 ? first : row);
+      params << DbValue(it->first);
+      for (const Currency& v : it->second)
+        params << DbValue(v);
     }
-    ispExecute(
-        conn,
-        QStringLiteral("update %1 set %2 where %3 in (%4)")
-            .arg(QLatin1String(table), sets.join(QStringLiteral(", ")), QLatin1String(key), ispKeys(keys, from, to)),
-        params);
+    ispExecute(conn,
+               QStringLiteral("update %1 set %2 from (values %3) as v where %4 = v.column1")
+                   .arg(QLatin1String(table), sets.join(QStringLiteral(", ")), list.join(QStringLiteral(", ")),
+                        QLatin1String(key)),
+               params);
   }
 }
 

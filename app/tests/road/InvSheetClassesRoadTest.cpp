@@ -5,22 +5,32 @@
 // hidden while no importer serves them), and leaves without a question; the
 // closing sheets' entry opens the sheet picker of the closing kind, which
 // on a new system has no sheet to offer; the closing generator's entry opens
-// the new closing sheet's header, which without its counterparty ends it.
+// the new closing sheet's header dialog on its shipped form, and with a
+// warehouse and an account made through their screens runs the request
+// and lists what the server made.
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdLabel.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
 #include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
+#include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "inventory/documents/ui/CountingInvArtCDSFrame.h"
 #include "inventory/documents/ui/CountingInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvArtSelectDlg.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/tests/InputSim.h"
+#include "ui/framework/BaseTreeFrame.h"
+#include "ui/framework/ChildFrame.h"
 
 namespace {
 
@@ -28,6 +38,12 @@ class InvSheetClassesRoadTest : public road::TRoadBothWaysTest {
  protected:
   // The editor shows its class's shipped form: the form's title reads the
   // class's caption.
+  // The header dialog of a new closing sheet.
+  static bool closingHeader(TCustomForm* f) {
+    auto* window = dynamic_cast<TFloatChildForm*>(f);
+    auto* d = window ? dynamic_cast<TBaseInvArtDlgFrame*>(window->Frame) : nullptr;
+    return d && dynamic_cast<TClosingInvArtCDSFrame*>(d->MasterFrame);
+  }
   static bool onShippedForm(TBaseInvArtCDSFrame* f, const char* caption) {
     for (QWidget* w : f->findChildren<QWidget*>())
       if (auto* l = dynamic_cast<TZfdLabel*>(w); l && l->Name() == QLatin1String("lbl_Title") && l->isVisible())
@@ -98,22 +114,108 @@ TEST_P(InvSheetClassesRoadTest, NewAdjustmentAndOpeningSheetsOpenFromTheMenu) {
   EXPECT_EQ(Screen<TClosingInvArtCDSFrame>("TClosingInvArtCDSFrame"), nullptr);
   EXPECT_TRUE(TakeSaid().isEmpty());
 
-  ROAD_STEP("closing stock generator: the new closing sheet's header is asked; without it the command ends");
-  // The shipped closing kind has no header dialog form: the header is
-  // judged as it starts, its general counterparty is missing, the user is
-  // told and nothing is asked of the server.
-  QString header;
-  Answer([&header](TCustomForm* f) {
-    header = f->ClassInfo()->Name;
+  ROAD_STEP("closing stock generator: the new closing sheet's header dialog; given up, the command ends");
+  // The header is typed in its dialog on the shipped form: the warehouse
+  // and the general counterparty shown; Cancel ends the command silently.
+  QStringList shown;
+  Answer([&shown](TCustomForm* f) {
+    if (!closingHeader(f)) {
+      ADD_FAILURE() << "not the closing sheet's header: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    shown = ShownFields(f);
     f->SetModalResult(mrCancel);
   });
   Choose(QStringLiteral("mi_NewInvClosing"));
-  EXPECT_TRUE(header.isEmpty()) << header.toStdString();
+  for (const char* field : {"art_Date", "iart_StockCode", "art_Desc", "tr_AccCode", "tr_Desc"})
+    EXPECT_TRUE(shown.contains(QString::fromLatin1(field))) << field << ": " << shown.join(' ').toStdString();
   EXPECT_EQ(Screen<TClosingInvArtCDSFrame>("TClosingInvArtCDSFrame"), nullptr);
-  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SClosingNoGenOpp)});
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+// The closing generator on a new company's books, over the server on a
+// system of its own (the warehouse and the account take the first codes).
+class InvClosingRoadTest : public InvSheetClassesRoadTest {
+ protected:
+  bool OwnServerSystem() const override { return true; }
+};
+
+TEST_P(InvClosingRoadTest, TheClosingGeneratorRunsFromTheMenu) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  const QString stockName = QString::fromUtf8("انبار مرکزي");
+  ROAD_STEP("warehouses: a new warehouse");
+  Choose(QStringLiteral("mi_Stocks"));
+  auto* stocks = Screen<TStocksCDSFrame>("TStocksCDSFrame");
+  ASSERT_NE(stocks, nullptr) << "the warehouses did not open";
+  ASSERT_FALSE(AddByDialog(stocks->dbg_Stocks, "st_Name", stockName).isEmpty());
+
+  ROAD_STEP("accounts tree: the closing's counterparty account");
+  Choose(QString::fromUtf8("درخت حسابها"));
+  auto* tree = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the accounts tree did not open";
+  const QString account = AddToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", {},
+                                    QString::fromUtf8("موجودي پايان دوره"), "acc_ChildrenDigitCount");
+  ASSERT_FALSE(account.isEmpty());
+  TakeSaid();
+
+  ROAD_STEP("closing stock generator: the header typed, the summary confirmed, the made sheets listed");
+  const QString desc = QString::fromUtf8("موجودي پايان سال");
+  bool typed = false;
+  QString summary;
+  int listed = -1;
+  Answer([&](TCustomForm* f) {
+    if (!closingHeader(f)) {
+      ADD_FAILURE() << "not the closing sheet's header: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    typed = TypeIntoField(f, "iart_StockCode", QStringLiteral("1")) && TypeIntoField(f, "art_Desc", desc) &&
+            TypeIntoField(f, "tr_AccCode", account);
+    EXPECT_TRUE(typed) << ShownFields(f).join(' ').toStdString();
+    ConfirmDialog(f);
+  });
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TClosingInvArtConfirmDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the generator's confirmation: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    summary = d->mm_Summary->GetText();
+    Action(QStringLiteral("the confirmation's OK"));
+    inputsim::MouseClick(d->btn_OK);
+    Settle();
+  });
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the list of made sheets: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    EXPECT_EQ(d->Caption(), QString::fromUtf8(SGeneratedInvArtsTitle));
+    listed = d->grd_Arts->RowCount() - 1;
+    Action(QStringLiteral("the list's OK"));
+    inputsim::MouseClick(d->btn_OK);
+    Settle();
+  });
+  Choose(QStringLiteral("mi_NewInvClosing"));
+  EXPECT_TRUE(typed);
+  // The summary names what was typed: the warehouse, the description and
+  // the counterparty's account.
+  for (const QString& part : {stockName, desc, QString::fromUtf8("كد طرف حساب عمومي: ") + account})
+    EXPECT_TRUE(SameLetters(summary).contains(SameLetters(part))) << part.toStdString() << "\n"
+                                                                  << summary.toStdString();
+  // A new warehouse holds nothing: the server makes no sheet and says so
+  // by an empty list.
+  EXPECT_EQ(listed, 0);
+  EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 
 }  // namespace
 
 ROAD_BOTH_WAYS(InvSheetClassesRoadTest);
+ROAD_BOTH_WAYS(InvClosingRoadTest);

@@ -432,7 +432,7 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   TFreeOppTransesCDSFrame* FreeOppTransesFrame();
   TFreeOppTransDlgFrame* FreeOppTransDlgFrame();
   // A sheet kind has a header dialog when a form is given for it.
-  bool HasArtDlg() const;
+  virtual bool HasArtDlg() const;
   // A new sheet's header in its dialog until ValidateNewHeader accepts;
   // anything but OK aborts.
   void RunNewHeaderDlg();

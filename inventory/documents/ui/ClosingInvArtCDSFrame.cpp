@@ -61,6 +61,8 @@ void TClosingInvArtCDSFrame::DoCreate() {
 
 void TClosingInvArtCDSFrame::CheckSheetEditable() { throw Exception(QString::fromLatin1(SClosingCantEdit)); }
 
+bool TClosingInvArtCDSFrame::HasArtDlg() const { return InvArtParams().ArtDlgZfdNum != 0; }
+
 bool TClosingInvArtCDSFrame::ValidateNewHeader() {
   TClientDataSet* gen = GenOppTransCDS();
   TField* acc = gen && gen->Active() ? gen->FindField(QStringLiteral("tr_AccKey")) : nullptr;

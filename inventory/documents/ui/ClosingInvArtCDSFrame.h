@@ -29,6 +29,9 @@ class TClosingInvArtCDSFrame : public TBaseInvArtCDSFrame {
   void CheckSheetEditable() override;
   // The header dialog closes once the general counterparty has an account.
   bool ValidateNewHeader() override;
+  // The header is typed in its dialog alone: the shipped form the settings
+  // preset names counts as one given.
+  bool HasArtDlg() const override;
   // The base editor's checks and question, then the server's request.
   void DeleteArtOnServer() override;
   // A new sheet of a closing kind the user picks, dated the last day of

@@ -1,4 +1,6 @@
 // The designable kinds of the sheets' dialogs and free lines.
+#include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
+#include "inventory/documents/ui/ClosingInvArtsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
@@ -41,4 +43,8 @@ void RegisterSheetDlgDefKinds() {
                   [] { return onOwnEditor<TBaseInvArtDlgFrame, TRcvInvArtCDSFrame>(0); });
   registerDlgKind(354, ext, &TBaseInvArtDlgFrame::StaticClassInfo(),
                   [] { return onOwnEditor<TBaseInvArtDlgFrame, TExtInvArtCDSFrame>(0); });
+  registerDlgKind(
+      ClosingInvArtDlgFormKind, [] { return RequireClosingInvArtsDD().dd_InvArts; },
+      &TBaseInvArtDlgFrame::StaticClassInfo(),
+      [] { return onOwnEditor<TBaseInvArtDlgFrame, TClosingInvArtCDSFrame>(0); });
 }

@@ -408,6 +408,36 @@ TEST_P(InvSheetPosting, ASheetPostsInAFixedNumberOfStatements) {
   EXPECT_EQ(statementsFor(60, EncodeDate(2022, 3, 2)), few);
 }
 
+// A sheet of more lines than one statement writes (1001 issues over the
+// four costing methods' goods): every line priced and its stock line
+// crediting that price, the general counterparty debited their sum.
+TEST_P(InvSheetPosting, ASheetBeyondOneStatementsRowsTakesEveryPrice) {
+  std::vector<THistory> histories;
+  for (int method = 0; method <= 3; ++method)
+    histories.push_back(history(QStringLiteral("g%1").arg(method).toLatin1().constData(), method));
+  const int art = sheet(EncodeDate(2022, 3, 1));
+  const int lines = 1001;
+  for (int i = 0; i < lines; ++i)
+    line(art, {6, histories[size_t(i % 4)].Mat, st12, "0.01"});
+  ASSERT_EQ(post(art), QString());
+  EXPECT_EQ(state(art), 1);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_Price > 0"),
+                         {DbValue(art)})
+                .toInt(),
+            lines);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvTranses i inner join _Transes t on t.tr_Key = "
+                                        "i.itr_TransKey where i.itr_ArtKey = ? and t.tr_Cre = i.itr_Price and "
+                                        "t.tr_Deb = 0"),
+                         {DbValue(art)})
+                .toInt(),
+            lines);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select sum(tr_Deb) from _Transes where tr_ArtKey = ? and tr_InvKind = 0"),
+                         {DbValue(art)})
+                .toCurrency(),
+            conn->scalar(QStringLiteral("select sum(itr_Price) from _InvTranses where itr_ArtKey = ?"), {DbValue(art)})
+                .toCurrency());
+}
+
 VIVUR_ACC_ROADS(InvSheetPosting);
 
 }  // namespace

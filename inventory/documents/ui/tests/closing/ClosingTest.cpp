@@ -14,17 +14,25 @@
 #include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
 #include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "inventory/documents/ui/ClosingInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "platform/rtl/Finally.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
 
 class Closing : public SheetEditor {
  protected:
+  // The header dialog of the editor, shown modally.
+  static bool isHeaderDialog(TCustomForm* form, TClosingInvArtCDSFrame* editor) {
+    auto* window = dynamic_cast<TFloatChildForm*>(form);
+    auto* d = window ? dynamic_cast<TBaseInvArtDlgFrame*>(window->Frame) : nullptr;
+    return d && d->MasterFrame == editor;
+  }
   static void SetUpTestSuite() {
     SheetEditor::SetUpTestSuite();
     static std::once_flag once;
@@ -149,14 +157,21 @@ TEST_P(Closing, ANewClosingSheetTakesItsKindAndTheYearsLastDay) {
   TDateTime date = 0;
   int kindOfSheet = 0;
   {
+    // The header comes in its dialog on the shipped form; accepted without
+    // a counterparty account it is refused and shown again; given up, the
+    // new sheet ends.
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
-      auto* m = dynamic_cast<TMessageForm*>(form);
-      ASSERT_NE(m, nullptr);
-      steps.Messages << m->Message->GetText();
+      EXPECT_TRUE(isHeaderDialog(form, f)) << form->ClassInfo()->Name.toStdString();
       date = f->DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
       kindOfSheet = f->DynCDS->GetFieldInt(QStringLiteral("iart_InvArtKindKey"));
+      f->DynCDS->FieldByName(QStringLiteral("iart_StockCode"))->SetAsString(QStringLiteral("12"));
       form->SetModalResult(mrOk);
+    });
+    steps.Answer(mrOk);
+    steps.Then([&](TCustomForm* form) {
+      EXPECT_TRUE(isHeaderDialog(form, f)) << "shown again";
+      form->SetModalResult(mrCancel);
     });
     bool aborted = false;
     try {
@@ -341,7 +356,18 @@ TEST_P(Closing, TheGeneratorsCancellationsEndSilently) {
     // The header without a counterparty account is not accepted; given up,
     // the command ends.
     ModalSteps steps;
-    steps.Answer(mrOk);
+    const auto header = [](TModalResult result) {
+      return [result](TCustomForm* form) {
+        auto* window = dynamic_cast<TFloatChildForm*>(form);
+        auto* d = window ? dynamic_cast<TBaseInvArtDlgFrame*>(window->Frame) : nullptr;
+        auto* editor = d ? dynamic_cast<TClosingInvArtCDSFrame*>(d->MasterFrame) : nullptr;
+        EXPECT_NE(editor, nullptr) << form->ClassInfo()->Name.toStdString();
+        if (editor && result == mrOk)
+          editor->DynCDS->FieldByName(QStringLiteral("iart_StockCode"))->SetAsString(QStringLiteral("12"));
+        form->SetModalResult(result);
+      };
+    };
+    steps.Then(header(mrOk)).Answer(mrOk).Then(header(mrCancel));
     EXPECT_EQ(seRaised([] { RunClosingInvArtGenerator(); }), QString());
     EXPECT_EQ(steps.Messages, QStringList{fa(SClosingNoGenOpp)});
   }
