@@ -11,10 +11,12 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/vouchers/ui/SingleArtFrame.h"
 #include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdDBLists.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
@@ -26,6 +28,7 @@
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
 #include "platform/ui/Controls.h"
@@ -110,6 +113,19 @@ class InvPostingRoadTest : public road::TRoadBothWaysTest {
     }
     // Enter in the last cell: its text goes into the row.
     Press(Qt::Key_Return);
+  }
+  // Ticks the window's check box of the field with a click; false when it
+  // shows none.
+  bool tick(QWidget* window, const char* field) {
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (auto* b = dynamic_cast<TZfdDBCheckBox*>(w); b && b->isVisible() && b->FieldName() == QLatin1String(field)) {
+        Action(QStringLiteral("a tick in ") + QLatin1String(field));
+        if (!b->Checked())
+          inputsim::MouseClick(b);
+        Settle();
+        return b->Checked();
+      }
+    return false;
   }
   // In a grid: to a column by Tab.
   bool toColumn(TZfdDBGrid* grid, const char* field) {
@@ -342,6 +358,46 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   const QStringList said = TakeSaid();
   EXPECT_TRUE(said.contains(QString::fromUtf8(SInvArtToOperational))) << said.join(' ').toStdString();
   EXPECT_EQ(receipt->DynCDS->FieldByName(QStringLiteral("art_State"))->AsInteger(), 1) << "not operational";
+
+  if (Section("receipt: its voucher balanced")) {
+    ASSERT_TRUE(ClickButton(receipt, QStringLiteral("btn_View")));
+    Settle();
+    auto* voucher = Screen<TSingleArtFrame>("TSingleArtFrame");
+    ASSERT_NE(voucher, nullptr) << "the receipt's voucher did not open";
+    {
+      TClientDataSet* vlines = voucher->GetDetCDS();
+      ASSERT_NE(vlines, nullptr);
+      Currency deb, cre;
+      QStringList shown;
+      for (vlines->First(); !vlines->Eof(); vlines->Next()) {
+        deb += vlines->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency();
+        cre += vlines->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency();
+        shown << vlines->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency().toString() + QLatin1Char('/') +
+                     vlines->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency().toString();
+      }
+      // The stock line's debit against the vendor's credit.
+      EXPECT_EQ(deb, Currency(10000)) << shown.join(' ').toStdString();
+      EXPECT_EQ(cre, Currency(10000)) << shown.join(' ').toStdString();
+      EXPECT_TRUE(shown.contains(QStringLiteral("10000/0")) && shown.contains(QStringLiteral("0/10000")))
+          << shown.join(' ').toStdString();
+    }
+    EXPECT_TRUE(ClickButton(voucher, QStringLiteral("btn_Close")));
+    TakeSaid();
+  }
+
+  if (Section("receipt: the saved sheet printed")) {
+    const QString text = PrintedText(QStringLiteral("receipt.pdf"), [&] {
+      Focus(receipt->GetDetGrid());
+      EXPECT_TRUE(ClickButton(receipt, QStringLiteral("btn_Print")));
+    });
+    if (!text.isNull()) {
+      const auto same = [](const QString& t) {
+        return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+      };
+      for (const QString& shown : {goodsName, QString::fromUtf8("انبار مرکزي")})
+        EXPECT_TRUE(same(text).contains(same(shown))) << shown.toStdString() << "\n" << text.toStdString();
+    }
+  }
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 
