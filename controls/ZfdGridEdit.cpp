@@ -472,7 +472,8 @@ int TZfdDBGrid::EditorKeyPress(QWidget* editor, QChar& key, Qt::KeyboardModifier
     }
     if (le && u >= 32 && !ctrl) {
       const int at = le->text().indexOf(st.point);
-      if (at >= 0 && le->cursorPosition() - (at + 1) >= c->Format().DigitCount) {
+      // A selected text (the whole cell as a key opens it) is replaced.
+      if (at >= 0 && !le->hasSelectedText() && le->cursorPosition() - (at + 1) >= c->Format().DigitCount) {
         persianDecimalKey_ = false;
         Beep();
         return 1;

@@ -122,6 +122,31 @@ TEST(ZfdGridEdit, EditorKeysGoThroughTheGridsKeyEventsOnce) {
   EXPECT_EQ(downs, QList<quint16>{40});
 }
 
+// A cell whose value shows all its decimals ("0.0") takes a key typed over
+// its selected text, as a key opening the editor selects it; with the caret
+// after the decimals and nothing selected a further decimal still beeps.
+TEST(ZfdGridEdit, AKeyReplacesTheSelectedValueOfAFullDecimalCell) {
+  GridEdit g;
+  TZfdColumn* col = g.Col("Rate");
+  col->Format().DigitShape = dsLatin;
+  col->Format().DigitCount = 1;
+  QWidget* e = g.Open("Rate", false);
+  auto* le = qobject_cast<QLineEdit*>(e);
+  ASSERT_NE(le, nullptr);
+  le->setText(QStringLiteral("0.0"));
+  le->selectAll();
+  const int beeps = BeepCount();
+  KeyClicks(e, "4");
+  EXPECT_QEQ(g.Text(), "4");
+  EXPECT_EQ(BeepCount(), beeps);
+  KeyClicks(e, ".55");
+  EXPECT_QEQ(g.Text(), "4.5");
+  EXPECT_EQ(BeepCount() - beeps, 1) << "the second decimal is refused";
+  g.grid->HideEditor();
+  ProcessMessages();
+  EXPECT_DOUBLE_EQ(g.d.rate->AsFloat(), 4.5);
+}
+
 TEST(ZfdGridEdit, TheTypedAmountIsWrittenThroughTheFieldDefinition) {
   GridEdit g;
   g.Col("Rate")->Format().DigitShape = dsLatin;

@@ -531,6 +531,10 @@ bool TBaseCDSFrame::ApplyUpdates() {
   TOrvaCDS* ds = GetMstCDS();
   if (!ds || !ds->Active())
     return false;
+  // The detail row being typed (a line dialog's) is saved with the rest,
+  // not dropped when its dialog closes.
+  if (TOrvaCDS* det = GetDetCDS(); det && det != ds && det->Active())
+    det->CheckBrowseMode();
   ds->CheckBrowseMode();
   if (!ds->Modified() && ds->ChangeCount() == 0)
     return false;

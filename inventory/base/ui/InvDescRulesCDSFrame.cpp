@@ -87,7 +87,12 @@ void TInvDescRulesCDSFrame::DoCreate() {
   DynCDS->ReadOnly = !editable;
   for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete})
     b->SetEnabled(editable);
-  btn_GridEdit->SetDown(editable);
+  // The list opens in grid edit for a user who may change it: the grid
+  // itself, not the button alone.
+  if (editable)
+    EnterGridEdit();
+  else
+    LeaveGridEdit();
   btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
   DlgFrame = CreateDlgFrame();
   if (TZfdDBGrid* grid = GetMstGrid())

@@ -483,6 +483,10 @@ void TMatFinPatsCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
       done = false;
   } else if (dbg_Stock && dbg_Stock->Focused() && (plain || shifted) && key == kEnter) {
     btn_DetEditByDlgClick(nullptr);
+  } else if (dbg_Stock && dbg_Stock->Focused() && plain && key == kIns) {
+    // As the tool bar's button: outside grid edit the new main account
+    // opens in its dialog; without full use the button is grey.
+    done = ClickBarButton(tb_Detail, btn_DetInsert);
   } else if (selectMode_ && key == kEnter && plain) {
     btn_SelectClick(btn_Select);
   } else if (key == kEnter && shifted) {

@@ -225,8 +225,10 @@ void TMatRelListCDSFrame::DoCreate() {
       b->SetVisible(false);
   if (btn_Copy)
     btn_Copy->SetHint(mlText(def_.CopyHint));
+  // The list is typed in its grid: the grid itself in grid edit, not only
+  // its button.
   if (btn_DetGridEdit)
-    btn_DetGridEdit->SetDown(true);
+    EnterDetGridEdit();
   applyEditRights();
 }
 

@@ -5,6 +5,7 @@
 // user without full use of inventory.
 #include "InvBaseFixture.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtDescRulesDD_DM.h"
 #include "inventory/base/ui/InvDescRulesCDSFrame.h"
@@ -15,6 +16,9 @@
 #include "platform/ui/ToolBar.h"
 #include "server/AccTreeProcs.h"
 #include "ui/framework/tests/ModalSteps.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <functional>
 
@@ -251,6 +255,34 @@ TEST_P(DescRules, TheDeleteQuestionAndTheFacilitiesGuardTheRules) {
 }
 
 // Without full use of inventory the lists only read.
+// Both lists open in grid edit for a user who may change them: the grid
+// edits as its button shows, and Ins in it adds a row there, once each
+// time; without full use neither.
+TEST_P(DescRules, TheListsOpenInGridEditWhereInsAddsARow) {
+  for (const int level : {3, 2}) {
+    setInventoryLevel(level);
+    for (const auto& open : std::vector<std::function<TInvDescRulesCDSFrame*()>>{
+             [] { return OpenInvArtDescRules(-1); }, [] { return OpenInvTransDescRules(-1); }}) {
+      list = open();
+      TZfdDBGrid* grid = list->GetMstGrid();
+      ASSERT_NE(grid, nullptr);
+      const bool full = level == 3;
+      EXPECT_EQ(list->btn_GridEdit->Down(), full);
+      EXPECT_EQ(bool(grid->Options() & (1u << dgEditing)), full) << "the grid edits as its button shows";
+      list->window()->show();
+      for (int i = 0; i < 2; ++i) {
+        grid->setFocus(Qt::OtherFocusReason);
+        QKeyEvent ins(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid, &ins);
+        EXPECT_EQ(list->DynCDS->State(), full ? TDataSetState::dsInsert : TDataSetState::dsBrowse) << level;
+        list->DynCDS->Cancel();
+      }
+      list->Free();
+      list = nullptr;
+    }
+  }
+}
+
 TEST_P(DescRules, WithoutFullUseTheListsOnlyRead) {
   setInventoryLevel(2);
   for (const auto& open : std::vector<std::function<TInvDescRulesCDSFrame*()>>{

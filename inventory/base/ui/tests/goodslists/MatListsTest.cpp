@@ -8,6 +8,7 @@
 // opening a screen.
 #include "InvBaseFixture.h"
 #include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatTreeBaseCDSFrame.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/tests/ModalSteps.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -227,6 +231,25 @@ TEST_P(MatLists, TheStandardPricesNeedFullUseOfInventory) {
   mu->FieldByName(QStringLiteral("mmu_Factor"))->SetAsCurrency(Currency::fromDouble(3));
   mu->Post();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _MatMinorUnits where mmu_MatKey = ?"), {DbValue(a)}), 1);
+}
+
+// Each list is typed in its grid: the grid edits as its grid edit button
+// shows, and Ins in it starts a new row.
+TEST_P(MatLists, EachListEditsInItsGridWhereInsStartsARow) {
+  for (TMatRelListScreen screen :
+       {TMatRelListScreen::MinorUnits, TMatRelListScreen::StockRels, TMatRelListScreen::StdPrices}) {
+    TMatRelListCDSFrame* f = CreateMatListFrame(screen, a);
+    FreeFrame freeList{f};
+    ASSERT_NE(f->dbg_Detail, nullptr);
+    EXPECT_TRUE(f->btn_DetGridEdit->Down());
+    EXPECT_TRUE(f->dbg_Detail->Options() & (1u << dgEditing)) << int(screen);
+    f->window()->show();
+    f->dbg_Detail->setFocus(Qt::OtherFocusReason);
+    QKeyEvent ins(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->dbg_Detail, &ins);
+    EXPECT_EQ(f->DetailCDS()->State(), TDataSetState::dsInsert) << int(screen);
+    f->DetailCDS()->Cancel();
+  }
 }
 
 TEST_P(MatLists, ARelationNeedsItsWarehouseAndAUsedUnitKeepsItsFactor) {

@@ -418,6 +418,73 @@ TEST_P(MatFinPats, ARereadKeepsTheCurrentMainAccount) {
   EXPECT_NE(list->dbg_Rules->PopupMenu(), list->dbg_Stock->PopupMenu());
 }
 
+// Ins on the main accounts' grid adds a main account in its dialog, as the
+// detail tool bar's insert button does: the dialog's row is saved with the
+// pattern; Cancel leaves none.
+TEST_P(MatFinPats, InsOnTheMainAccountsOpensANewOneInItsDialog) {
+  const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "stock"}});
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'p')"));
+  TMatFinPatsCDSFrame* list = OpenMatFinPatsList(-1);
+  struct Free {
+    TMatFinPatsCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  list->window()->show();
+  const auto ins = [&] {
+    list->window()->activateWindow();
+    list->dbg_Stock->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->dbg_Stock->Focused());
+    quint16 key = 45;
+    list->FrameKeyDown(key, 0);
+    return key;
+  };
+  for (TModalResult result : {mrCancel, mrOk}) {
+    bool opened = false;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      opened = true;
+      TClientDataSet* stock = list->StockCDS();
+      EXPECT_EQ(stock->State(), TDataSetState::dsInsert);
+      if (result == mrOk) {
+        stock->FieldByName(QStringLiteral("mfpst_AccKey"))->SetAsInteger(acc);
+        stock->FieldByName(QStringLiteral("mfpst_Kind"))->SetAsInteger(0);
+      }
+      f->SetModalResult(result);
+    });
+    EXPECT_EQ(ins(), 0) << "the key was taken";
+    EXPECT_TRUE(opened) << "Ins opened no dialog";
+    if (list->DynCDS->ChangeCount() > 0)
+      list->DynCDS->ApplyUpdates(0);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatStock")), result == mrOk ? 1 : 0);
+  }
+  EXPECT_EQ(number(QStringLiteral("select mfpst_AccKey from _MatFinPatStock")), acc);
+}
+
+// The save (F2, the tool bar's button) of the list or of a main account's
+// dialog takes the main account being typed with it: the row is stored,
+// not dropped when its dialog closes.
+TEST_P(MatFinPats, TheSaveTakesTheMainAccountBeingTyped) {
+  const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "stock"}});
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'p')"));
+  TMatFinPatsCDSFrame* list = OpenMatFinPatsList(-1);
+  struct Free {
+    TMatFinPatsCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  for (TBaseCDSFrame* saver : std::initializer_list<TBaseCDSFrame*>{list, list->StockDlgFrame}) {
+    TClientDataSet* stock = list->StockCDS();
+    stock->Append();
+    stock->FieldByName(QStringLiteral("mfpst_AccKey"))->SetAsInteger(acc);
+    stock->FieldByName(QStringLiteral("mfpst_Kind"))->SetAsInteger(saver == list ? 0 : 1);
+    ASSERT_EQ(stock->State(), TDataSetState::dsInsert);
+    EXPECT_TRUE(saver->ApplyUpdates());
+    EXPECT_EQ(list->StockCDS()->State(), TDataSetState::dsBrowse);
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatStock where mfpst_AccKey = ") + QString::number(acc)),
+            2);
+}
+
 TEST_P(MatFinPats, WithoutFullUseThePatternsAreReadOnlyButStillPicked) {
   conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'a'), (12, 'b')"));
   setInventoryLevel(2);

@@ -1,0 +1,406 @@
+// The books an inventory posting needs, made through their screens on a
+// fresh data folder and over vivur-server on a system of its own: a chart
+// of three levels in the accounts tree (stock, vendors, consumption); a
+// warehouse; a posting pattern whose main account of the stock is added
+// with Ins in its dialog; a unit and a goods item of that pattern, kept in
+// the warehouse (Ctrl+R on the goods tree); a centre without subgroups; and
+// the general counterparty rules of receipts and issues, each added in its
+// dialog and listed with its class and account. Then a receipt of that
+// goods item is typed in its editor, its general counterparty taken from
+// the rules, saved and made operational from its state button.
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeFrame.h"
+#include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/vouchers/ui/SingleArtFrame.h"
+#include "app/tests/BoundEdits.h"
+#include "app/tests/road/RoadKit.h"
+#include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "controls/ZfdDBLists.h"
+#include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
+#include "inventory/base/ui/InvCenterTreeCDSFrame.h"
+#include "inventory/base/ui/InvDescRulesCDSFrame.h"
+#include "inventory/base/ui/MatFinPatsCDSFrame.h"
+#include "inventory/base/ui/MatListCDSFrames.h"
+#include "inventory/base/ui/MatTreeCDSFrame.h"
+#include "inventory/base/ui/MatTreeFrame.h"
+#include "inventory/base/ui/StocksCDSFrame.h"
+#include "inventory/documents/ui/ExtInvArtCDSFrame.h"
+#include "inventory/documents/ui/RcvInvArtCDSFrame.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Currency.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/tests/InputSim.h"
+#include "ui/framework/BaseTreeFrame.h"
+#include "ui/framework/ChildFrame.h"
+#include "ui/main/MainForm.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+class InvPostingRoadTest : public road::TRoadBothWaysTest {
+ protected:
+  bool OwnServerSystem() const override { return true; }
+
+  // A new row of a list through its dialog, filled by `fill`, then saved
+  // and the list read again; what was said meanwhile.
+  QStringList addRow(TZfdDBGrid* grid, const std::function<void(TCustomForm*)>& fill) {
+    bool opened = false;
+    Answer([&](TCustomForm* dlg) {
+      opened = true;
+      fill(dlg);
+      ConfirmDialog(dlg);
+    });
+    Focus(grid);
+    Press(Qt::Key_Insert);
+    // In grid edit Insert adds the row, Shift+Enter opens its dialog.
+    if (!opened)
+      Press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(opened) << "neither Insert nor Shift+Enter opened a dialog";
+    if (!opened)
+      DropAnswers();
+    Focus(grid);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    Press(Qt::Key_F5);
+    return TakeSaid();
+  }
+  // A new row typed into a grid in grid edit: Insert, each cell reached by
+  // Tab and typed, or (pick > 0) its list opened by a key and its entry
+  // chosen with Down; then saved and read again. What was said.
+  struct TCell {
+    const char* field;
+    QString text;
+    int pick;
+  };
+  QStringList typeRow(TZfdDBGrid* grid, const std::vector<TCell>& cells) {
+    typeCells(grid, cells);
+    Focus(grid);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    Press(Qt::Key_F5);
+    return TakeSaid();
+  }
+  // Insert, then each cell reached and typed or chosen.
+  void typeCells(TZfdDBGrid* grid, const std::vector<TCell>& cells) {
+    Focus(grid);
+    Press(Qt::Key_Insert);
+    for (const TCell& c : cells) {
+      // A code's check may take the focus away: the user comes back.
+      if (!grid->hasFocus() && !grid->isAncestorOf(QApplication::focusWidget()))
+        Focus(grid);
+      EXPECT_TRUE(toColumn(grid, c.field)) << c.field;
+      if (c.pick > 0) {
+        // A key opens the cell's list (which takes no typing) on its first
+        // entry: one step past the entry and one back, so that the list
+        // changes even for the first.
+        Type(QStringLiteral(" "));
+        for (int i = 0; i < c.pick; ++i)
+          Press(Qt::Key_Down);
+        Press(Qt::Key_Up);
+        Press(Qt::Key_Return);
+      } else {
+        typeInCell(c.text);
+        if (&c != &cells.back())
+          Press(Qt::Key_Return);
+      }
+    }
+    // Enter in the last cell: its text goes into the row.
+    Press(Qt::Key_Return);
+  }
+  // Ticks the window's check box of the field with a click; false when it
+  // shows none.
+  bool tick(QWidget* window, const char* field) {
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (auto* b = dynamic_cast<TZfdDBCheckBox*>(w); b && b->isVisible() && b->FieldName() == QLatin1String(field)) {
+        Action(QStringLiteral("a tick in ") + QLatin1String(field));
+        if (!b->Checked())
+          inputsim::MouseClick(b);
+        Settle();
+        return b->Checked();
+      }
+    return false;
+  }
+  // In a grid: to a column by Tab.
+  bool toColumn(TZfdDBGrid* grid, const char* field) {
+    for (int i = 0; i < 16 && (!grid->SelectedField() || grid->SelectedField()->FieldName != QLatin1String(field));
+         ++i) {
+      Press(Qt::Key_Tab);
+    }
+    return grid->SelectedField() && grid->SelectedField()->FieldName == QLatin1String(field);
+  }
+  void typeInCell(const QString& text) {
+    // The first key opens the cell's editor, which takes the rest.
+    Type(text.left(1));
+    if (text.size() > 1)
+      Type(text.mid(1));
+  }
+};
+
+TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("accounts: stock, vendors and consumption");
+  Choose(QStringLiteral("mi_AccTree"));
+  auto* accounts = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
+  ASSERT_NE(accounts, nullptr) << "the accounts tree did not open";
+  struct Acc {
+    const char* name;
+    int parent;  // the group's index in this table, -1 the root
+  } const chart[] = {{"دارايي", -1}, {"موجودي مواد و کالا", 0}, {"کالاي تجاري", 1},
+                     {"بدهي", -1},   {"حسابهاي پرداختني", 3},   {"فروشندگان کالا", 4},
+                     {"هزينه", -1},  {"هزينه مصرف", 6},         {"مصرف کالا", 7}};
+  QStringList codes;
+  for (const Acc& a : chart) {
+    // The chart's third level is its last.
+    const bool leaf = a.parent >= 0 && chart[a.parent].parent >= 0;
+    codes << AddToTree(accounts->TreeFrame, accounts->dbg_Accs, "acc_Name", a.parent < 0 ? QString() : codes[a.parent],
+                       QString::fromUtf8(a.name), leaf ? "acc_ChildrenDigitCount" : nullptr);
+    ASSERT_FALSE(codes.last().isEmpty()) << a.name;
+  }
+  const QString stockAcc = codes[2], vendorAcc = codes[5], usageAcc = codes[8];
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("warehouses: a warehouse");
+  Choose(QStringLiteral("mi_Stocks"));
+  auto* stocks = Screen<TStocksCDSFrame>("TStocksCDSFrame");
+  ASSERT_NE(stocks, nullptr) << "the warehouses did not open";
+  ASSERT_FALSE(AddByDialog(stocks->dbg_Stocks, "st_Name", QString::fromUtf8("انبار مرکزي")).isEmpty());
+
+  ROAD_STEP("posting patterns: a pattern and its stock account");
+  Choose(QStringLiteral("mi_MatFinPats"));
+  auto* pats = Screen<TMatFinPatsCDSFrame>("TMatFinPatsCDSFrame");
+  ASSERT_NE(pats, nullptr) << "the posting patterns did not open";
+  ASSERT_FALSE(AddByDialog(pats->dbg_Pats, "mfp_Name", QString::fromUtf8("کالاي تجاري")).isEmpty());
+  {
+    // Ins opens the new main account's dialog: the account's code, then
+    // the kind's edit, which takes the number of its entry (0 the stock);
+    // the dialog's save keeps the row.
+    const QStringList said = addRow(pats->dbg_Stock, [&](TCustomForm* dlg) {
+      EXPECT_TRUE(TypeIntoField(dlg, "mfpst_AccCode", stockAcc));
+      EXPECT_TRUE(TypeIntoField(dlg, "mfpst_Kind", QStringLiteral("0")));
+    });
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  }
+  {
+    const std::vector<QStringList> rows = GridRows(pats->dbg_Stock);
+    ASSERT_EQ(rows.size(), 1u) << "the main account is not listed";
+    EXPECT_TRUE(rows[0].contains(QString::fromUtf8("موجودي")) && rows[0].contains(stockAcc))
+        << rows[0].join(' ').toStdString();
+  }
+
+  ROAD_STEP("units and goods: a goods item of the pattern");
+  Choose(QStringLiteral("mi_Units"));
+  auto* units = Screen<TAccUnitsCDSFrame>("TAccUnitsCDSFrame");
+  ASSERT_NE(units, nullptr) << "the units did not open";
+  Focus(units->dbg_List);
+  Press(Qt::Key_Insert);
+  toColumn(units->dbg_List, "ut_Name");
+  typeInCell(QString::fromUtf8("عدد"));
+  toColumn(units->dbg_List, "ut_FracCount");
+  Press(Qt::Key_F2);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Return);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  units->window()->close();
+  Settle();
+  Choose(QStringLiteral("mi_MatTree"));
+  auto* tree = Screen<TMatTreeCDSFrame>("TMatTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the goods tree did not open";
+  const QString goodsName = QString::fromUtf8("پيچ فولادي");
+  {
+    bool opened = false;
+    Answer([&](TCustomForm* dlg) {
+      opened = true;
+      EXPECT_TRUE(TypeIntoField(dlg, "mat_Name", goodsName));
+      EXPECT_TRUE(ChooseInField(dlg, "mat_CDC", QString::fromUtf8("فاقد زيرگروه")));
+      EXPECT_TRUE(ChooseInField(dlg, "mat_UnitName", QString::fromUtf8("عدد")));
+      EXPECT_TRUE(ChooseInField(dlg, "mat_IsService", QString::fromUtf8("كالا")));
+      EXPECT_TRUE(TypeIntoField(dlg, "mat_FinPatCode", QStringLiteral("1")));
+      ConfirmDialog(dlg);
+    });
+    Focus(tree->dbg_Mats);
+    Press(Qt::Key_Insert);
+    EXPECT_TRUE(opened) << "Insert opened no dialog";
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  }
+  const QStringList goodsRow = RowShowing(tree->dbg_Mats, goodsName);
+  ASSERT_FALSE(goodsRow.isEmpty()) << "the goods item is not listed";
+  QString goodsCode;
+  for (const QString& cell : goodsRow)
+    if (!cell.isEmpty() && cell.at(0).isDigit() && cell.size() > goodsCode.size())
+      goodsCode = cell;
+
+  ROAD_STEP("goods tree: the goods item kept in the warehouse");
+  {
+    bool opened = false;
+    Answer([&](TCustomForm* f) {
+      opened = true;
+      auto* window = dynamic_cast<TFloatChildForm*>(f);
+      auto* rels = window ? dynamic_cast<TMatStockCDSFrame*>(window->Frame) : nullptr;
+      if (!rels) {
+        ADD_FAILURE() << "not the goods' warehouses: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      // The list opens in grid edit: the warehouse's code typed in a new row.
+      EXPECT_TRUE(rels->btn_DetGridEdit->Down());
+      const QStringList said = typeRow(rels->dbg_Detail, {{"mst_StockCode", QStringLiteral("1"), 0}});
+      EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+      const std::vector<QStringList> rows = GridRows(rels->dbg_Detail);
+      EXPECT_TRUE(rows.size() == 1u && rows[0].contains(QStringLiteral("1"))) << "the warehouse is not listed";
+      f->close();
+      Settle();
+    });
+    Focus(tree->dbg_Mats);
+    Press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(opened) << "Ctrl+R opened no warehouses of the goods";
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  }
+
+  ROAD_STEP("centre tree: the centre the goods come to and go from");
+  Choose(QStringLiteral("mi_InvCenterTree"));
+  auto* centres = Screen<TInvCenterTreeCDSFrame>("TInvCenterTreeCDSFrame");
+  ASSERT_NE(centres, nullptr) << "the centre tree did not open";
+  QString centreCode;
+  {
+    const QString centreName = QString::fromUtf8("کارگاه توليد");
+    // A centre of goods lines has no subgroups.
+    const QStringList said = addRow(centres->dbg_Centers, [&](TCustomForm* dlg) {
+      EXPECT_TRUE(TypeIntoField(dlg, "ic_Name", centreName));
+      EXPECT_TRUE(ChooseInField(dlg, "ic_CDC", QString::fromUtf8("فاقد زيرگروه")));
+    });
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    const QStringList row = RowShowing(centres->dbg_Centers, centreName);
+    ASSERT_FALSE(row.isEmpty()) << "the new centre is not listed";
+    EXPECT_TRUE(row.contains(QString::fromUtf8("فاقد زيرگروه"))) << row.join(' ').toStdString();
+    for (const QString& cell : row)
+      if (!cell.isEmpty() && cell.at(0).isDigit() && cell.size() > centreCode.size())
+        centreCode = cell;
+  }
+
+  ROAD_STEP("counterparty rules: the receipts' vendor, the issues' consumption");
+  Choose(QStringLiteral("mi_InvArtDescRules"));
+  auto* rules = Screen<TInvArtDescRulesCDSFrame>("TInvArtDescRulesCDSFrame");
+  ASSERT_NE(rules, nullptr) << "the counterparty rules did not open";
+  const struct {
+    const char *name, *sheetClass;
+    int classNumber;
+    QString account;
+  } ruleRows[] = {{"خريد کالا", "ورود", 0, vendorAcc}, {"مصرف کالا", "خروج", 1, usageAcc}};
+  for (const auto& r : ruleRows) {
+    // The list opens in grid edit: Insert adds the row, its dialog takes
+    // the rest; the class's edit takes the number of its entry.
+    const QStringList said = addRow(rules->dbg_InvArtDescRules, [&](TCustomForm* dlg) {
+      EXPECT_TRUE(TypeIntoField(dlg, "iadr_Name", QString::fromUtf8(r.name)));
+      EXPECT_TRUE(TypeIntoField(dlg, "iadr_InvArtClass", QString::number(r.classNumber)));
+      EXPECT_TRUE(TypeIntoField(dlg, "iadr_AccCode", r.account));
+    });
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  }
+  {
+    const std::vector<QStringList> rows = GridRows(rules->dbg_InvArtDescRules);
+    ASSERT_EQ(rows.size(), 2u) << "each rule is a row of its own";
+    for (const auto& r : ruleRows) {
+      const QStringList row = RowShowing(rules->dbg_InvArtDescRules, QString::fromUtf8(r.name));
+      EXPECT_TRUE(row.contains(QString::fromUtf8(r.sheetClass)) && row.contains(r.account))
+          << r.name << ": " << row.join(' ').toStdString();
+    }
+  }
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("receipt: typed, saved and made operational");
+  Choose(QString::fromUtf8("ورود كالا"));
+  auto* receipt = Screen<TRcvInvArtCDSFrame>("TRcvInvArtCDSFrame");
+  ASSERT_NE(receipt, nullptr) << "the new receipt did not open";
+  // The lists opened above float over the main window: the user comes
+  // back to it.
+  Focus(receipt->GetDetGrid());
+  EXPECT_TRUE(TypeIntoField(receipt, "iart_StockCode", QStringLiteral("1")));
+  EXPECT_TRUE(TypeIntoField(receipt, "iart_InvCenterCode", centreCode));
+  ASSERT_EQ(receipt->DynCDS->FieldByName(QStringLiteral("iart_StockCode"))->AsString(), QStringLiteral("1"))
+      << "the warehouse typed is not the sheet's";
+  // The line dialog has no form yet: four of the goods for 10,000 typed in
+  // the lines' grid.
+  if (!receipt->btn_DetGridEdit->Down()) {
+    ASSERT_TRUE(ClickButton(receipt, QStringLiteral("btn_DetGridEdit")));
+  }
+  typeCells(receipt->GetDetGrid(), {{"itr_MatCode", goodsCode, 0},
+                                    {"itr_Amount", QStringLiteral("4"), 0},
+                                    {"itr_Price", QStringLiteral("10000"), 0}});
+  {
+    TOrvaCDS* line = receipt->InHandTransesCDS();
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(4)) << "the amount typed";
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Price"))->AsCurrency(), Currency(10000))
+        << "the amount of money typed";
+  }
+  ASSERT_TRUE(ClickButton(receipt, QStringLiteral("btn_GenOpp")));
+  ASSERT_EQ(receipt->GenOppTransCDS()->RecordCount(), 1) << "no general counterparty from the rule";
+  Focus(receipt->GetDetGrid());
+  Press(Qt::Key_F2);
+  EXPECT_FALSE(receipt->InvArtParams().IsNewArt()) << "F2 did not save the receipt";
+  TakeSaid();
+  AnswerMessagesWith(mrYes);
+  EXPECT_TRUE(ClickButton(receipt, QStringLiteral("btn_Operationalize")));
+  AnswerMessagesWith(0);
+  const QStringList said = TakeSaid();
+  EXPECT_TRUE(said.contains(QString::fromUtf8(SInvArtToOperational))) << said.join(' ').toStdString();
+  EXPECT_EQ(receipt->DynCDS->FieldByName(QStringLiteral("art_State"))->AsInteger(), 1) << "not operational";
+
+  if (Section("receipt: its voucher balanced")) {
+    ASSERT_TRUE(ClickButton(receipt, QStringLiteral("btn_View")));
+    Settle();
+    auto* voucher = Screen<TSingleArtFrame>("TSingleArtFrame");
+    ASSERT_NE(voucher, nullptr) << "the receipt's voucher did not open";
+    {
+      TClientDataSet* vlines = voucher->GetDetCDS();
+      ASSERT_NE(vlines, nullptr);
+      Currency deb, cre;
+      QStringList shown;
+      for (vlines->First(); !vlines->Eof(); vlines->Next()) {
+        deb += vlines->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency();
+        cre += vlines->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency();
+        shown << vlines->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency().toString() + QLatin1Char('/') +
+                     vlines->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency().toString();
+      }
+      // The stock line's debit against the vendor's credit.
+      EXPECT_EQ(deb, Currency(10000)) << shown.join(' ').toStdString();
+      EXPECT_EQ(cre, Currency(10000)) << shown.join(' ').toStdString();
+      EXPECT_TRUE(shown.contains(QStringLiteral("10000/0")) && shown.contains(QStringLiteral("0/10000")))
+          << shown.join(' ').toStdString();
+    }
+    EXPECT_TRUE(ClickButton(voucher, QStringLiteral("btn_Close")));
+    TakeSaid();
+  }
+
+  if (Section("receipt: the saved sheet printed")) {
+    const QString text = PrintedText(QStringLiteral("receipt.pdf"), [&] {
+      Focus(receipt->GetDetGrid());
+      EXPECT_TRUE(ClickButton(receipt, QStringLiteral("btn_Print")));
+    });
+    if (!text.isNull()) {
+      const auto same = [](const QString& t) {
+        return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+      };
+      for (const QString& shown : {goodsName, QString::fromUtf8("انبار مرکزي")})
+        EXPECT_TRUE(same(text).contains(same(shown))) << shown.toStdString() << "\n" << text.toStdString();
+    }
+  }
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+}  // namespace
+
+ROAD_BOTH_WAYS(InvPostingRoadTest);
