@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -164,8 +165,13 @@ TEST_P(LocalVivURSrvDMTest, AFailedConnectionGivesItsMessageAndNoProviderNames) 
 }
 
 TEST_P(LocalVivURSrvDMTest, NumbersOnlyTheRemoteServerAnswersAreUnknown) {
-  ASSERT_FALSE(RemoteRequests().empty());
-  for (int reqNo : {RemoteRequests().front().ReqNo, RemoteRequests().back().ReqNo}) {
+  // Those a module of the program answers are answered here as well.
+  std::vector<int> waiting;
+  for (const TRemoteRequest& r : RemoteRequests())
+    if (r.Waiting)
+      waiting.push_back(r.ReqNo);
+  ASSERT_FALSE(waiting.empty());
+  for (int reqNo : {waiting.front(), waiting.back()}) {
     const Reply r = request(clients[0], reqNo);
     EXPECT_NE(r.ErrNo, 0);
     EXPECT_TRUE(r.ErrStr.endsWith(FormatV(QString::fromLatin1(SUnknownReqNo), reqNo))) << r.ErrStr.toStdString();
