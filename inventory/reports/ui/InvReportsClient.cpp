@@ -1,5 +1,6 @@
 #include "inventory/reports/ui/InvReportsClient.h"
 
+#include "inventory/reports/ui/ICTransReport.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/MatTransReport.h"
@@ -13,8 +14,12 @@ void RegisterInvReportsClient() {
   d.Definitions = [] {
     RegisterInvTransRepDDModule();
     RegisterMatTransFormKinds();
+    RegisterICTransFormKinds();
     RegisterMatTransPrintKinds();
   };
-  d.Commands = [](TMainForm*) { RegisterMatTransReports(); };
+  d.Commands = [](TMainForm*) {
+    RegisterMatTransReports();
+    RegisterICTransReports();
+  };
   AddClientModule(std::move(d));
 }

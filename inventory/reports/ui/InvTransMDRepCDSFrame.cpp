@@ -3,6 +3,8 @@
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -433,4 +435,18 @@ void TInvTransMDRepCDSFrame::GridToExcelRow(bool&, TColor& Color) {
 
 void TInvTransMDRepCDSFrame::GetInvTransRepVData(int contentId, QVariant& value) {
   GetParams().GetPrintVarValue(contentId, value);
+}
+
+void TInvTransMDRepCDSFrame::ApplyModeOf(int aggKind, TDataDef* dataDef, int imageIndex) {
+  TInvTransMDRepParams& p = GetParams();
+  const int index = FormSettingIndex(aggKind);
+  p.SetFormIndex(index);
+  if (TAccCltApp* a = AccCltApp())
+    p.ZfdNum = a->GetSettings()->GetFormDefNum(index);
+  p.DataDef = dataDef;
+  p.DetailDSD = DetailDataSetDef(aggKind);
+  p.ImageIndex = imageIndex;
+  ImageIndex = imageIndex;
+  DataDefChanged(p.DataDef);
+  DetailDSDChanged(p.DetailDSD);
 }

@@ -105,6 +105,10 @@ class TInvTransMDRepCDSFrame : public TReportCDSFrame, public IInvTransRepVDataS
   // The day totals' definition of kind 4 (of the frame's data definition).
   virtual TDataSetDef* DayTotalsDSD() const = 0;
   void BeginReadWait() override;
+  // What every family's SetMode does: the kind's form index and the form
+  // the settings choose for it, the report and rows definitions, the tree
+  // image.
+  void ApplyModeOf(int aggKind, TDataDef* dataDef, int imageIndex);
 
  private:
   bool openMatReportForCurrent(int aggKind);

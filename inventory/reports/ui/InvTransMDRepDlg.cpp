@@ -6,6 +6,7 @@
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvMstParams.h"
 #include "inventory/base/ui/MatTreeFrame.h"
+#include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
 #include "inventory/documents/ui/InvTransParamsFrames.h"
@@ -24,10 +25,14 @@ VIVUR_DEFINE_CLASS(TInvMDRepContentFrame, TFrame, nullptr, [](TClassBuilder<TInv
 VIVUR_DEFINE_CLASS(TMatMDRepContentFrame, TInvMDRepContentFrame, nullptr, [](TClassBuilder<TMatMDRepContentFrame>& b) {
   b.Method("btn_MatCodeClick", &TMatMDRepContentFrame::btn_MatCodeClick);
 })
+VIVUR_DEFINE_CLASS(TICMDRepContentFrame, TInvMDRepContentFrame, nullptr, [](TClassBuilder<TICMDRepContentFrame>& b) {
+  b.Method("btn_ICCodeClick", &TICMDRepContentFrame::btn_ICCodeClick);
+})
 VIVUR_DEFINE_CLASS(TInvTransMDRepDlg, TReportDlg, nullptr, [](TClassBuilder<TInvTransMDRepDlg>& b) {
   b.Method("AggedTransFramecb_AggKindChange", &TInvTransMDRepDlg::AggedTransFramecb_AggKindChange);
 })
 VIVUR_DEFINE_CLASS(TMatTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TMatTransDlg>&) {})
+VIVUR_DEFINE_CLASS(TICTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TICTransDlg>&) {})
 
 namespace {
 
@@ -111,6 +116,68 @@ void TMatMDRepContentFrame::Load(TInvTransMDRepParams& p) {
 void TMatMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
   auto& m = static_cast<TMstMatParams&>(*p.MasterParams);
   m.SetMat(key_);
+  m.ByLevel = cb_Mode->ItemIndex() == 1;
+  m.OrEarlier = cb_IPL->Checked();
+  if (m.MstKey > 0)
+    m.StCode = m.EndCode = code_;
+}
+
+// ---- the centre content frame ----
+
+void TICMDRepContentFrame::AfterConstruction() {
+  TInvMDRepContentFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  lbl_ICCode = PlaceCaptioned<TLabel>(this, this, "lbl_ICCode", "گزارش مركز - كد", kItrDlgWidth - 170, 12, 150);
+  edt_ICCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_ICCode", kItrDlgWidth - 360, 10, 180, 22);
+  edt_ICCode->EllipsisBtn()->SetExists(true);
+  edt_ICCode->EllipsisBtn()->OnClick = [this](TObject* s) { btn_ICCodeClick(s); };
+  lbl_Mode = PlaceCaptioned<TLabel>(this, this, "lbl_Mode", " در حين حركت در بين مراكز", kItrDlgWidth - 170, 44, 150);
+  cb_Mode = PlaceControl<TComboBox>(this, this, "cb_Mode", kItrDlgWidth - 520, 42, 340, 22);
+  cb_Mode->SetStyle(csDropDownList);
+  cb_Mode->Items()->Add(QStringLiteral("فقط مراكز عملياتي (سطح آخر) در نظر گرفته شوند"));
+  cb_Mode->Items()->Add(QStringLiteral("فقط مراكز يك سطح خاص درنظر گرفته شوند"));
+  cb_Mode->SetItemIndex(0);
+  cb_Mode->OnChange = [this](TObject*) { UpdateControls(); };
+  cb_IPL =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_IPL", "به علاوه مراكز عملياتي سطوح قبل", kItrDlgWidth - 520, 74, 340);
+  UpdateControls();
+}
+
+void TICMDRepContentFrame::UpdateControls() { cb_IPL->SetEnabled(cb_Mode->ItemIndex() == 1); }
+
+void TICMDRepContentFrame::btn_ICCodeClick(TObject*) {
+  QString code = edt_ICCode->GetCode();
+  int key = 0;
+  const bool chosen = code.startsWith(QLatin1String("//"))
+                          ? SelectInvCenterByText(ICPickAny, code, key, -1, false, false)
+                          : SelectInvCenterByTree(ICPickAny, code, key, -1, false, false);
+  if (chosen)
+    edt_ICCode->SetCode(code);
+}
+
+void TICMDRepContentFrame::Check() {
+  QString code = edt_ICCode->GetCode().trimmed();
+  int key = -1, level = 0;
+  SetInvCenterComboByCode(cb_Mode, key, level, code, -1, false);
+  key_ = key;
+  code_ = code;
+  edt_ICCode->SetCode(code);
+  UpdateControls();
+}
+
+void TICMDRepContentFrame::Load(TInvTransMDRepParams& p) {
+  auto& m = static_cast<TMstICParams&>(*p.MasterParams);
+  edt_ICCode->SetCode(m.MstKey > 0 ? m.StCode : QString());
+  cb_Mode->SetItemIndex(m.ByLevel ? 1 : 0);
+  cb_IPL->SetChecked(m.OrEarlier);
+  key_ = m.MstKey;
+  code_ = m.StCode;
+  UpdateControls();
+}
+
+void TICMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
+  auto& m = static_cast<TMstICParams&>(*p.MasterParams);
+  m.SetIC(key_);
   m.ByLevel = cb_Mode->ItemIndex() == 1;
   m.OrEarlier = cb_IPL->Checked();
   if (m.MstKey > 0)
@@ -232,4 +299,9 @@ void TInvTransMDRepDlg::ControlsToParams(TComponent* reportFrame) {
 void TMatTransDlg::AfterConstruction() {
   TInvTransMDRepDlg::AfterConstruction();
   build<TMatMDRepContentFrame>("عمليات كالا");
+}
+
+void TICTransDlg::AfterConstruction() {
+  TInvTransMDRepDlg::AfterConstruction();
+  build<TICMDRepContentFrame>("عمليات مركز مصرف يا تامين كالا");
 }

@@ -59,6 +59,31 @@ class TMatMDRepContentFrame : public TInvMDRepContentFrame {
   QString code_;
 };
 
+// One centre, or the centres of its level, as the master.
+class TICMDRepContentFrame : public TInvMDRepContentFrame {
+  VIVUR_CLASS(TICMDRepContentFrame)
+ public:
+  explicit TICMDRepContentFrame(TComponent* owner) : TInvMDRepContentFrame(owner) {}
+  void AfterConstruction() override;
+
+  TLabel* lbl_ICCode = nullptr;
+  TZfdCodeEdit* edt_ICCode = nullptr;
+  TLabel* lbl_Mode = nullptr;
+  TComboBox* cb_Mode = nullptr;
+  TCheckBox* cb_IPL = nullptr;
+
+  // The typed code resolved to a centre.
+  void Check() override;
+  void Load(TInvTransMDRepParams& p) override;
+  void Save(TInvTransMDRepParams& p) const override;
+  void btn_ICCodeClick(TObject* Sender);
+  void UpdateControls();
+
+ private:
+  int key_ = 0;
+  QString code_;
+};
+
 class TInvTransMDRepDlg : public TReportDlg {
   VIVUR_CLASS(TInvTransMDRepDlg)
  public:
@@ -97,5 +122,12 @@ class TMatTransDlg : public TInvTransMDRepDlg {
   VIVUR_CLASS(TMatTransDlg)
  public:
   explicit TMatTransDlg(TComponent* owner) : TInvTransMDRepDlg(owner) {}
+  void AfterConstruction() override;
+};
+
+class TICTransDlg : public TInvTransMDRepDlg {
+  VIVUR_CLASS(TICTransDlg)
+ public:
+  explicit TICTransDlg(TComponent* owner) : TInvTransMDRepDlg(owner) {}
   void AfterConstruction() override;
 };
