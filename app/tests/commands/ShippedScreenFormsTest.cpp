@@ -101,6 +101,9 @@ const std::map<int, ssfOwner> kSsfOwners = {
     // The goods card's kinds, full and quantity-only.
     {412, kSsfInvDocs},  {413, kSsfInvDocs},  {414, kSsfInvDocs},  {424, kSsfInvDocs},
     {425, kSsfInvDocs},  {426, kSsfInvDocs},
+    // The centre card's kinds, full and quantity-only.
+    {415, kSsfInvDocs},  {416, kSsfInvDocs},  {417, kSsfInvDocs},  {427, kSsfInvDocs},
+    {428, kSsfInvDocs},  {429, kSsfInvDocs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

@@ -130,8 +130,8 @@ void MatTransReportForActive(int aggKind) {
 TMatTransCDSFrame* OpenMatTransReport(int matKey, int aggKind, int lineKey, bool prePeriod, bool floating,
                                       const TFilterDef* filter, const TInvAggedTransParams* trans) {
   return InvTransFamily::Open<TMatTransCDSFrame>(
-      FacMatTrans, aggKind, [matKey](TMatTransCDSFrame* f) { mtSetMaster(f, matKey); }, lineKey, prePeriod,
-      floating, filter, trans);
+      FacMatTrans, aggKind, [matKey](TMatTransCDSFrame* f) { mtSetMaster(f, matKey); }, lineKey, prePeriod, floating,
+      filter, trans);
 }
 
 void ShowMatTransReport(int matKey, int aggKind) {
