@@ -104,6 +104,9 @@ const std::map<int, ssfOwner> kSsfOwners = {
     // The centre card's kinds, full and quantity-only.
     {415, kSsfInvDocs},  {416, kSsfInvDocs},  {417, kSsfInvDocs},  {427, kSsfInvDocs},
     {428, kSsfInvDocs},  {429, kSsfInvDocs},
+    // The batch card's kinds, full and quantity-only.
+    {442, kSsfInvDocs},  {443, kSsfInvDocs},  {444, kSsfInvDocs},  {445, kSsfInvDocs},
+    {446, kSsfInvDocs},  {447, kSsfInvDocs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

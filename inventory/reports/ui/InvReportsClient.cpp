@@ -1,5 +1,6 @@
 #include "inventory/reports/ui/InvReportsClient.h"
 
+#include "inventory/reports/ui/BatchTransReport.h"
 #include "inventory/reports/ui/ICTransReport.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
@@ -15,11 +16,13 @@ void RegisterInvReportsClient() {
     RegisterInvTransRepDDModule();
     RegisterMatTransFormKinds();
     RegisterICTransFormKinds();
+    RegisterBatchTransFormKinds();
     RegisterMatTransPrintKinds();
   };
   d.Commands = [](TMainForm*) {
     RegisterMatTransReports();
     RegisterICTransReports();
+    RegisterBatchTransReports();
   };
   AddClientModule(std::move(d));
 }

@@ -3,6 +3,8 @@
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
+#include "inventory/base/ui/BatchParams.h"
+#include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvMstParams.h"
 #include "inventory/base/ui/MatTreeFrame.h"
@@ -28,11 +30,16 @@ VIVUR_DEFINE_CLASS(TMatMDRepContentFrame, TInvMDRepContentFrame, nullptr, [](TCl
 VIVUR_DEFINE_CLASS(TICMDRepContentFrame, TInvMDRepContentFrame, nullptr, [](TClassBuilder<TICMDRepContentFrame>& b) {
   b.Method("btn_ICCodeClick", &TICMDRepContentFrame::btn_ICCodeClick);
 })
+VIVUR_DEFINE_CLASS(TBatchMDRepContentFrame, TInvMDRepContentFrame, nullptr,
+                   [](TClassBuilder<TBatchMDRepContentFrame>& b) {
+                     b.Method("ib_CodeBtnClick", &TBatchMDRepContentFrame::ib_CodeBtnClick);
+                   })
 VIVUR_DEFINE_CLASS(TInvTransMDRepDlg, TReportDlg, nullptr, [](TClassBuilder<TInvTransMDRepDlg>& b) {
   b.Method("AggedTransFramecb_AggKindChange", &TInvTransMDRepDlg::AggedTransFramecb_AggKindChange);
 })
 VIVUR_DEFINE_CLASS(TMatTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TMatTransDlg>&) {})
 VIVUR_DEFINE_CLASS(TICTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TICTransDlg>&) {})
+VIVUR_DEFINE_CLASS(TBatchTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TBatchTransDlg>&) {})
 
 namespace {
 
@@ -184,6 +191,48 @@ void TICMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
     m.StCode = m.EndCode = code_;
 }
 
+// ---- the batch content frame ----
+
+void TBatchMDRepContentFrame::AfterConstruction() {
+  TInvMDRepContentFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  lbl_BatchCode = PlaceCaptioned<TLabel>(this, this, "lbl_BatchCode", "گزارش بچ - كد", kItrDlgWidth - 170, 12, 150);
+  edt_BatchCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_BatchCode", kItrDlgWidth - 360, 10, 180, 22);
+  edt_BatchCode->EllipsisBtn()->SetExists(true);
+  edt_BatchCode->EllipsisBtn()->OnClick = [this](TObject* s) { ib_CodeBtnClick(s); };
+}
+
+void TBatchMDRepContentFrame::ib_CodeBtnClick(TObject*) {
+  int code = edt_BatchCode->GetCode().trimmed().toInt(), key = 0;
+  if (SelectBatchByDlg(nullptr, code, key))
+    edt_BatchCode->SetCode(QString::number(code));
+}
+
+void TBatchMDRepContentFrame::Check() {
+  bool ok = false;
+  int code = edt_BatchCode->GetCode().trimmed().toInt(&ok), key = 0;
+  if (!ok)
+    code = 0;
+  if (!InvBatchesDD_DM)
+    throw Exception(QStringLiteral("Sys Error: the batch card needs the batches' definitions"));
+  InvBatchesDD_DM->ValidateBatchCode(code, key);
+  key_ = key;
+  code_ = code;
+  edt_BatchCode->SetCode(QString::number(code));
+}
+
+void TBatchMDRepContentFrame::Load(TInvTransMDRepParams& p) {
+  auto& m = static_cast<TMstBatchParams&>(*p.MasterParams);
+  edt_BatchCode->SetCode(m.MstKey > 0 ? QString::number(m.BatchStCode) : QString());
+  key_ = m.MstKey;
+  code_ = m.BatchStCode;
+}
+
+void TBatchMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
+  auto& m = static_cast<TMstBatchParams&>(*p.MasterParams);
+  m.SetBatch(key_);
+}
+
 // ---- the dialog ----
 
 template <class Content>
@@ -304,4 +353,9 @@ void TMatTransDlg::AfterConstruction() {
 void TICTransDlg::AfterConstruction() {
   TInvTransMDRepDlg::AfterConstruction();
   build<TICMDRepContentFrame>("عمليات مركز مصرف يا تامين كالا");
+}
+
+void TBatchTransDlg::AfterConstruction() {
+  TInvTransMDRepDlg::AfterConstruction();
+  build<TBatchMDRepContentFrame>("عمليات بچ");
 }

@@ -84,6 +84,27 @@ class TICMDRepContentFrame : public TInvMDRepContentFrame {
   QString code_;
 };
 
+// One batch as the master.
+class TBatchMDRepContentFrame : public TInvMDRepContentFrame {
+  VIVUR_CLASS(TBatchMDRepContentFrame)
+ public:
+  explicit TBatchMDRepContentFrame(TComponent* owner) : TInvMDRepContentFrame(owner) {}
+  void AfterConstruction() override;
+
+  TLabel* lbl_BatchCode = nullptr;
+  TZfdCodeEdit* edt_BatchCode = nullptr;
+
+  // The typed code resolved to a batch (the batch list offered for an
+  // unknown one).
+  void Check() override;
+  void Load(TInvTransMDRepParams& p) override;
+  void Save(TInvTransMDRepParams& p) const override;
+  void ib_CodeBtnClick(TObject* Sender);
+
+ private:
+  int key_ = 0, code_ = 0;
+};
+
 class TInvTransMDRepDlg : public TReportDlg {
   VIVUR_CLASS(TInvTransMDRepDlg)
  public:
@@ -129,5 +150,12 @@ class TICTransDlg : public TInvTransMDRepDlg {
   VIVUR_CLASS(TICTransDlg)
  public:
   explicit TICTransDlg(TComponent* owner) : TInvTransMDRepDlg(owner) {}
+  void AfterConstruction() override;
+};
+
+class TBatchTransDlg : public TInvTransMDRepDlg {
+  VIVUR_CLASS(TBatchTransDlg)
+ public:
+  explicit TBatchTransDlg(TComponent* owner) : TInvTransMDRepDlg(owner) {}
   void AfterConstruction() override;
 };
