@@ -107,6 +107,9 @@ const std::map<int, ssfOwner> kSsfOwners = {
     // The batch card's kinds, full and quantity-only.
     {442, kSsfInvDocs},  {443, kSsfInvDocs},  {444, kSsfInvDocs},  {445, kSsfInvDocs},
     {446, kSsfInvDocs},  {447, kSsfInvDocs},
+    // The goods-set card's kinds, full and quantity-only.
+    {418, kSsfInvDocs},  {419, kSsfInvDocs},  {420, kSsfInvDocs},  {430, kSsfInvDocs},
+    {431, kSsfInvDocs},  {432, kSsfInvDocs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

@@ -3,6 +3,7 @@
 #include "inventory/reports/ui/BatchTransReport.h"
 #include "inventory/reports/ui/ICTransReport.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
+#include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "ui/main/ClientModule.h"
@@ -17,12 +18,14 @@ void RegisterInvReportsClient() {
     RegisterMatTransFormKinds();
     RegisterICTransFormKinds();
     RegisterBatchTransFormKinds();
+    RegisterMatSetTransFormKinds();
     RegisterMatTransPrintKinds();
   };
   d.Commands = [](TMainForm*) {
     RegisterMatTransReports();
     RegisterICTransReports();
     RegisterBatchTransReports();
+    RegisterMatSetTransReports();
   };
   AddClientModule(std::move(d));
 }

@@ -7,6 +7,8 @@
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvMstParams.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
@@ -15,6 +17,7 @@
 #include "inventory/reports/ui/InvAggedTransParamsFrame.h"
 #include "inventory/reports/ui/InvTransMDRepCDSFrame.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -34,17 +37,24 @@ VIVUR_DEFINE_CLASS(TBatchMDRepContentFrame, TInvMDRepContentFrame, nullptr,
                    [](TClassBuilder<TBatchMDRepContentFrame>& b) {
                      b.Method("ib_CodeBtnClick", &TBatchMDRepContentFrame::ib_CodeBtnClick);
                    })
+VIVUR_DEFINE_CLASS(TMatSetMDRepContentFrame, TInvMDRepContentFrame, nullptr,
+                   [](TClassBuilder<TMatSetMDRepContentFrame>& b) {
+                     b.Method("btn_SetClick", &TMatSetMDRepContentFrame::btn_SetClick);
+                   })
 VIVUR_DEFINE_CLASS(TInvTransMDRepDlg, TReportDlg, nullptr, [](TClassBuilder<TInvTransMDRepDlg>& b) {
   b.Method("AggedTransFramecb_AggKindChange", &TInvTransMDRepDlg::AggedTransFramecb_AggKindChange);
 })
 VIVUR_DEFINE_CLASS(TMatTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TMatTransDlg>&) {})
 VIVUR_DEFINE_CLASS(TICTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TICTransDlg>&) {})
 VIVUR_DEFINE_CLASS(TBatchTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TBatchTransDlg>&) {})
+VIVUR_DEFINE_CLASS(TMatSetTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TMatSetTransDlg>&) {})
 
 namespace {
 
 constexpr int kItrDlgWidth = 620, kItrDlgHeight = 470;
 constexpr int kItrContentHeight = 110;
+// The widest indent of the decreasing rows in print, in millimetres.
+constexpr double kItrIndentMax = 50;
 
 TAccCltApp& itrDlgApp() {
   TAccCltApp* a = AccCltApp();
@@ -233,6 +243,52 @@ void TBatchMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
   m.SetBatch(key_);
 }
 
+// ---- the goods-set content frame ----
+
+void TMatSetMDRepContentFrame::AfterConstruction() {
+  TInvMDRepContentFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  lbl_Set = PlaceCaptioned<TLabel>(this, this, "lbl_Set", "مجموعه کالا: ", kItrDlgWidth - 170, 12, 150);
+  cb_Set = PlaceControl<TComboBox>(this, this, "cb_Set", kItrDlgWidth - 460, 10, 280, 22);
+  cb_Set->SetStyle(csDropDownList);
+  btn_Set = PlaceControl<TButton>(this, this, "btn_Set", kItrDlgWidth - 490, 10, 26, 22);
+  btn_Set->SetCaption(QStringLiteral("..."));
+  btn_Set->SetHint(QStringLiteral("تعريف مجموعههاي كالا"));
+  btn_Set->SetShowHint(true);
+  btn_Set->OnClick = [this](TObject* s) { btn_SetClick(s); };
+  // The sets are defined with full use of the inventory or the sales.
+  TAccCltApp* a = AccCltApp();
+  btn_Set->SetEnabled(a && (a->IsSWFullUse(2) || a->IsSWFullUse(3)));
+  lbl_CreLineIndent = PlaceCaptioned<TLabel>(this, this, "lbl_CreLineIndent", "فرورفتگي سطرهاي بستانكار (ميليمتر)",
+                                             kItrDlgWidth - 250, 44, 230);
+  edt_CreLineIndent = PlaceControl<TZfdNumEdit>(this, this, "edt_CreLineIndent", kItrDlgWidth - 340, 42, 70, 22);
+  edt_CreLineIndent->SetFracCount(1);
+  edt_CreLineIndent->SetAsFloat(12.0);
+}
+
+void TMatSetMDRepContentFrame::btn_SetClick(TObject*) {
+  int key = itrComboKey(cb_Set);
+  if (SelectMatSet(key))
+    itrDlgApp().FillMatSetCombo(cb_Set, key);
+}
+
+void TMatSetMDRepContentFrame::Check() {
+  if (itrComboKey(cb_Set) <= 0)
+    throw Exception(QString::fromUtf8(SMatSetNotChosen));
+  const double indent = double(edt_CreLineIndent->GetAsFloat());
+  if (indent < 0 || indent > kItrIndentMax)
+    throw Exception(FormatV(QString::fromUtf8(SMatIndentRange), 0, int(kItrIndentMax)));
+}
+
+void TMatSetMDRepContentFrame::Load(TInvTransMDRepParams& p) {
+  itrDlgApp().FillMatSetCombo(cb_Set, p.MasterParams->MstKey);
+  edt_CreLineIndent->SetAsFloat(p.CreLineIndent());
+}
+
+void TMatSetMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
+  static_cast<TMstMatSetParams&>(*p.MasterParams).SetMatSet(itrComboKey(cb_Set));
+}
+
 // ---- the dialog ----
 
 template <class Content>
@@ -358,4 +414,16 @@ void TICTransDlg::AfterConstruction() {
 void TBatchTransDlg::AfterConstruction() {
   TInvTransMDRepDlg::AfterConstruction();
   build<TBatchMDRepContentFrame>("عمليات بچ");
+}
+
+void TMatSetTransDlg::AfterConstruction() {
+  TInvTransMDRepDlg::AfterConstruction();
+  build<TMatSetMDRepContentFrame>("عمليات مجموعه كالا");
+}
+
+void TMatSetTransDlg::ParamsToControls(TComponent* reportFrame) {
+  itrFrameOf(reportFrame).GetParams().TransParams.PrePeriod = false;
+  TInvTransMDRepDlg::ParamsToControls(reportFrame);
+  if (AggedTransFrame->cb_IncludeHistory)
+    AggedTransFrame->cb_IncludeHistory->SetEnabled(false);
 }

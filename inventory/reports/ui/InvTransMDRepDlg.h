@@ -7,6 +7,7 @@
 
 #include "ui/framework/ReportDlg.h"
 
+class TButton;
 class TCheckBox;
 class TComboBox;
 class TFilterCDSFrame;
@@ -21,6 +22,7 @@ class TSortDef;
 class TSortOrderFrame;
 class TTabSheet;
 class TZfdCodeEdit;
+class TZfdNumEdit;
 
 inline constexpr char SInvNoRepForm[] = "فرم گزارش انتخاب نشده است.";
 
@@ -105,6 +107,30 @@ class TBatchMDRepContentFrame : public TInvMDRepContentFrame {
   int key_ = 0, code_ = 0;
 };
 
+inline constexpr char SMatSetNotChosen[] = "مجموعه کالا انتخاب نشده است.";
+
+// One goods set as the master; the indent is the print's (not stored by
+// the report).
+class TMatSetMDRepContentFrame : public TInvMDRepContentFrame {
+  VIVUR_CLASS(TMatSetMDRepContentFrame)
+ public:
+  explicit TMatSetMDRepContentFrame(TComponent* owner) : TInvMDRepContentFrame(owner) {}
+  void AfterConstruction() override;
+
+  TLabel* lbl_Set = nullptr;
+  TComboBox* cb_Set = nullptr;
+  TButton* btn_Set = nullptr;
+  TLabel* lbl_CreLineIndent = nullptr;
+  TZfdNumEdit* edt_CreLineIndent = nullptr;
+
+  // A set chosen; the indent from 0 to 50 millimetres.
+  void Check() override;
+  void Load(TInvTransMDRepParams& p) override;
+  void Save(TInvTransMDRepParams& p) const override;
+  // The goods sets' list as a picker; the combo box filled again.
+  void btn_SetClick(TObject* Sender);
+};
+
 class TInvTransMDRepDlg : public TReportDlg {
   VIVUR_CLASS(TInvTransMDRepDlg)
  public:
@@ -158,4 +184,14 @@ class TBatchTransDlg : public TInvTransMDRepDlg {
  public:
   explicit TBatchTransDlg(TComponent* owner) : TInvTransMDRepDlg(owner) {}
   void AfterConstruction() override;
+};
+
+// The sets' card shows no row before the range: the option is off and
+// locked.
+class TMatSetTransDlg : public TInvTransMDRepDlg {
+  VIVUR_CLASS(TMatSetTransDlg)
+ public:
+  explicit TMatSetTransDlg(TComponent* owner) : TInvTransMDRepDlg(owner) {}
+  void AfterConstruction() override;
+  void ParamsToControls(TComponent* reportFrame) override;
 };
