@@ -110,6 +110,8 @@ const std::map<int, ssfOwner> kSsfOwners = {
     // The goods-set card's kinds, full and quantity-only.
     {418, kSsfInvDocs},  {419, kSsfInvDocs},  {420, kSsfInvDocs},  {430, kSsfInvDocs},
     {431, kSsfInvDocs},  {432, kSsfInvDocs},
+    // The account and details card's kinds.
+    {421, kSsfInvDocs},  {422, kSsfInvDocs},  {423, kSsfInvDocs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

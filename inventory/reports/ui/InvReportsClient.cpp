@@ -2,6 +2,7 @@
 
 #include "inventory/reports/ui/BatchTransReport.h"
 #include "inventory/reports/ui/ICTransReport.h"
+#include "inventory/reports/ui/InvAccDetsTransReport.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
@@ -19,6 +20,7 @@ void RegisterInvReportsClient() {
     RegisterICTransFormKinds();
     RegisterBatchTransFormKinds();
     RegisterMatSetTransFormKinds();
+    RegisterInvAccDetsTransFormKinds();
     RegisterMatTransPrintKinds();
   };
   d.Commands = [](TMainForm*) {
@@ -26,6 +28,7 @@ void RegisterInvReportsClient() {
     RegisterICTransReports();
     RegisterBatchTransReports();
     RegisterMatSetTransReports();
+    RegisterInvAccDetsTransReports();
   };
   AddClientModule(std::move(d));
 }

@@ -121,5 +121,7 @@ class TInvTransMDRepCDSFrame : public TReportCDSFrame, public IInvTransRepVDataS
 // What the commands and the calculators read of the rows, whatever the
 // form or the column set shows.
 void UseInvTransRepCalcFields(TDataSetDef* rows);
+// What the lines' link and the captions read of the masters.
+void UseInvTransRepMasterFields(TDataSetDef* masters);
 // The current row's integer field; 0 without a row or value.
 int InvRepCurrentInt(TDataSet* ds, const char* name);

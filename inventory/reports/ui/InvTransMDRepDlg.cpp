@@ -1,5 +1,6 @@
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 
+#include "accounting/accounts/ui/SelectByTree.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
@@ -26,6 +27,8 @@
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 
+#include <algorithm>
+
 VIVUR_DEFINE_CLASS(TInvMDRepContentFrame, TFrame, nullptr, [](TClassBuilder<TInvMDRepContentFrame>&) {})
 VIVUR_DEFINE_CLASS(TMatMDRepContentFrame, TInvMDRepContentFrame, nullptr, [](TClassBuilder<TMatMDRepContentFrame>& b) {
   b.Method("btn_MatCodeClick", &TMatMDRepContentFrame::btn_MatCodeClick);
@@ -41,6 +44,11 @@ VIVUR_DEFINE_CLASS(TMatSetMDRepContentFrame, TInvMDRepContentFrame, nullptr,
                    [](TClassBuilder<TMatSetMDRepContentFrame>& b) {
                      b.Method("btn_SetClick", &TMatSetMDRepContentFrame::btn_SetClick);
                    })
+VIVUR_DEFINE_CLASS(TInvAccDetsMDRepContentFrame, TInvMDRepContentFrame, nullptr,
+                   [](TClassBuilder<TInvAccDetsMDRepContentFrame>& b) {
+                     b.Method("btn_AccCodeClick", &TInvAccDetsMDRepContentFrame::btn_AccCodeClick);
+                     b.Method("btn_DetCodeClick", &TInvAccDetsMDRepContentFrame::btn_DetCodeClick);
+                   })
 VIVUR_DEFINE_CLASS(TInvTransMDRepDlg, TReportDlg, nullptr, [](TClassBuilder<TInvTransMDRepDlg>& b) {
   b.Method("AggedTransFramecb_AggKindChange", &TInvTransMDRepDlg::AggedTransFramecb_AggKindChange);
 })
@@ -48,6 +56,7 @@ VIVUR_DEFINE_CLASS(TMatTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TM
 VIVUR_DEFINE_CLASS(TICTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TICTransDlg>&) {})
 VIVUR_DEFINE_CLASS(TBatchTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TBatchTransDlg>&) {})
 VIVUR_DEFINE_CLASS(TMatSetTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TMatSetTransDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvAccDetsTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TInvAccDetsTransDlg>&) {})
 
 namespace {
 
@@ -289,6 +298,119 @@ void TMatSetMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
   static_cast<TMstMatSetParams&>(*p.MasterParams).SetMatSet(itrComboKey(cb_Set));
 }
 
+// ---- the account and details content frame ----
+
+void TInvAccDetsMDRepContentFrame::AfterConstruction() {
+  TInvMDRepContentFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  const auto codeEdit = [this](const char* name, const char* caption, int x, int y, bool detail) {
+    PlaceCaptioned<TLabel>(this, this, (QStringLiteral("lbl_") + QLatin1String(name + 4)).toLatin1().constData(),
+                           caption, x + 130, y + 2, 80);
+    auto* e = PlaceControl<TZfdCodeEdit>(this, this, name, x, y, 125, 22);
+    e->EllipsisBtn()->SetExists(true);
+    e->EllipsisBtn()->OnClick = [this, detail](TObject* s) { detail ? btn_DetCodeClick(s) : btn_AccCodeClick(s); };
+    return e;
+  };
+  edt_Acc = codeEdit("edt_Acc", "كد حساب", kItrDlgWidth - 215, 6, false);
+  static const char* const names[5] = {"edt_Det1", "edt_Det2", "edt_Det3", "edt_Det4", "edt_Det5"};
+  static const char* const captions[5] = {"كد تفصيلي 1", "كد تفصيلي 2", "كد تفصيلي 3", "كد تفصيلي 4", "كد تفصيلي 5"};
+  for (int i = 0; i < 5; ++i)
+    edt_Det[i] =
+        codeEdit(names[i], captions[i], kItrDlgWidth - 215 - (i % 2 == 0 ? 215 : 0), 32 + (i + 1) / 2 * 26, true);
+  rg_Mode = PlaceControl<TRadioGroup>(this, this, "rg_Mode", 10, 4, 170, 80);
+  rg_Mode->SetCaption(QStringLiteral(" گزارش از "));
+  rg_Mode->Items()->Add(QStringLiteral("حساب و تفصيليهاي اصلي"));
+  rg_Mode->Items()->Add(QStringLiteral("طرف حساب اختصاصي"));
+  rg_Mode->Items()->Add(QStringLiteral("طرف حساب عمومي"));
+  rg_Mode->SetItemIndex(0);
+  PlaceCaptioned<TLabel>(this, this, "lbl_CreLineIndent", "فرورفتگي سطرهاي بستانكار (ميليمتر)", 90, 88, 200);
+  edt_CreLineIndent = PlaceControl<TZfdNumEdit>(this, this, "edt_CreLineIndent", 10, 86, 70, 22);
+  edt_CreLineIndent->SetFracCount(1);
+  edt_CreLineIndent->SetAsFloat(12.0);
+}
+
+namespace {
+
+// The code edit an ellipsis button belongs to.
+TZfdCodeEdit* itrEditOfButton(TObject* button, TZfdCodeEdit* const* edits, int count) {
+  for (int i = 0; i < count; ++i)
+    if (edits[i] && static_cast<TObject*>(edits[i]->EllipsisBtn()) == button)
+      return edits[i];
+  return count > 0 ? edits[0] : nullptr;
+}
+
+}  // namespace
+
+void TInvAccDetsMDRepContentFrame::btn_AccCodeClick(TObject*) {
+  QString code = edt_Acc->GetCode();
+  int key = -1;
+  if (SelectAcc(0, -1, code, key))
+    edt_Acc->SetCode(code);
+}
+
+void TInvAccDetsMDRepContentFrame::btn_DetCodeClick(TObject* Sender) {
+  TZfdCodeEdit* e = itrEditOfButton(Sender, edt_Det, 5);
+  QString code = e->GetCode();
+  int key = -1;
+  if (SelectDet(0, -1, code, key))
+    e->SetCode(code);
+}
+
+void TInvAccDetsMDRepContentFrame::Check() {
+  int level = 0;
+  bool any = false;
+  accKey_ = 0;
+  accCode_ = edt_Acc->GetCode().trimmed();
+  if (!accCode_.isEmpty()) {
+    int key = -1;
+    TSelectAccByTreeDlg::ResolveAccCode(0, key, accCode_, level);
+    accKey_ = key;
+    edt_Acc->SetCode(accCode_);
+    any = true;
+  }
+  for (int i = 0; i < 5; ++i) {
+    detKeys_[i] = 0;
+    detCodes_[i] = edt_Det[i]->GetCode().trimmed();
+    if (detCodes_[i].isEmpty())
+      continue;
+    int key = -1;
+    TSelectDetByTreeDlg::ResolveDetCode(0, key, detCodes_[i], level);
+    detKeys_[i] = key;
+    edt_Det[i]->SetCode(detCodes_[i]);
+    any = true;
+  }
+  if (!any)
+    throw Exception(QString::fromUtf8(SInvAccDetsNoneGiven));
+  const double indent = double(edt_CreLineIndent->GetAsFloat());
+  if (indent < 0 || indent > kItrIndentMax)
+    throw Exception(FormatV(QString::fromUtf8(SMatIndentRange), 0, int(kItrIndentMax)));
+}
+
+void TInvAccDetsMDRepContentFrame::Load(TInvTransMDRepParams& p) {
+  auto& m = static_cast<TMstInvAccDetsParams&>(*p.MasterParams);
+  accKey_ = m.AccKey;
+  accCode_ = m.AccCode;
+  edt_Acc->SetCode(m.AccKey > 0 ? m.AccCode : QString());
+  for (int i = 0; i < 5; ++i) {
+    detKeys_[i] = m.DetKeys[i];
+    detCodes_[i] = m.DetCodes[i];
+    edt_Det[i]->SetCode(m.DetKeys[i] > 0 ? m.DetCodes[i] : QString());
+  }
+  rg_Mode->SetItemIndex(std::clamp(m.Side, 0, 2));
+  edt_CreLineIndent->SetAsFloat(p.CreLineIndent());
+}
+
+void TInvAccDetsMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
+  auto& m = static_cast<TMstInvAccDetsParams&>(*p.MasterParams);
+  m.AccKey = accKey_;
+  m.AccCode = accKey_ > 0 ? accCode_ : QString();
+  for (int i = 0; i < 5; ++i) {
+    m.DetKeys[i] = detKeys_[i];
+    m.DetCodes[i] = detKeys_[i] > 0 ? detCodes_[i] : QString();
+  }
+  m.Side = std::max(rg_Mode->ItemIndex(), 0);
+}
+
 // ---- the dialog ----
 
 template <class Content>
@@ -426,4 +548,9 @@ void TMatSetTransDlg::ParamsToControls(TComponent* reportFrame) {
   TInvTransMDRepDlg::ParamsToControls(reportFrame);
   if (AggedTransFrame->cb_IncludeHistory)
     AggedTransFrame->cb_IncludeHistory->SetEnabled(false);
+}
+
+void TInvAccDetsTransDlg::AfterConstruction() {
+  TInvTransMDRepDlg::AfterConstruction();
+  build<TInvAccDetsMDRepContentFrame>("عمليات انبار يك تركيب حساب و تفصيلي");
 }

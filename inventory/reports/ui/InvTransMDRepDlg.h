@@ -18,6 +18,7 @@ class TInvTransMDRepParams;
 class TInvTransParamsFrame;
 class TLabel;
 class TPageControl;
+class TRadioGroup;
 class TSortDef;
 class TSortOrderFrame;
 class TTabSheet;
@@ -131,6 +132,34 @@ class TMatSetMDRepContentFrame : public TInvMDRepContentFrame {
   void btn_SetClick(TObject* Sender);
 };
 
+inline constexpr char SInvAccDetsNoneGiven[] = "هيچيك از حساب يا تفصيليها تعيين نشدهاند.";
+
+// One account with up to five detail accounts, of the lines' own side or
+// of their dedicated or general counterparty, as the master; the indent is
+// the print's (not stored by the report).
+class TInvAccDetsMDRepContentFrame : public TInvMDRepContentFrame {
+  VIVUR_CLASS(TInvAccDetsMDRepContentFrame)
+ public:
+  explicit TInvAccDetsMDRepContentFrame(TComponent* owner) : TInvMDRepContentFrame(owner) {}
+  void AfterConstruction() override;
+
+  TZfdCodeEdit* edt_Acc = nullptr;
+  TZfdCodeEdit* edt_Det[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+  TRadioGroup* rg_Mode = nullptr;
+  TZfdNumEdit* edt_CreLineIndent = nullptr;
+
+  // Each code given resolved to its account or detail; at least one.
+  void Check() override;
+  void Load(TInvTransMDRepParams& p) override;
+  void Save(TInvTransMDRepParams& p) const override;
+  void btn_AccCodeClick(TObject* Sender);
+  void btn_DetCodeClick(TObject* Sender);
+
+ private:
+  int accKey_ = 0, detKeys_[5] = {0, 0, 0, 0, 0};
+  QString accCode_, detCodes_[5];
+};
+
 class TInvTransMDRepDlg : public TReportDlg {
   VIVUR_CLASS(TInvTransMDRepDlg)
  public:
@@ -194,4 +223,11 @@ class TMatSetTransDlg : public TInvTransMDRepDlg {
   explicit TMatSetTransDlg(TComponent* owner) : TInvTransMDRepDlg(owner) {}
   void AfterConstruction() override;
   void ParamsToControls(TComponent* reportFrame) override;
+};
+
+class TInvAccDetsTransDlg : public TInvTransMDRepDlg {
+  VIVUR_CLASS(TInvAccDetsTransDlg)
+ public:
+  explicit TInvAccDetsTransDlg(TComponent* owner) : TInvTransMDRepDlg(owner) {}
+  void AfterConstruction() override;
 };
