@@ -36,10 +36,15 @@ class MatSetTransScreen : public MatTransScreen {
   int s1 = 0, s2 = 0;
 };
 
-// The set's lines are its goods item's lines of the range in date order,
+// The set's lines are its goods item's lines of the range in date order
+// (once, however many lines of the set name it),
 // each with the running value from the range's start: the option of the
 // row before the range is not honoured.
 TEST_P(MatSetTransScreen, ASetsCardListsItsGoodsLinesWithoutARowBeforeTheRange) {
+  // The goods item named by two lines of the set still gives each of its
+  // lines once.
+  insertKey("insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order) values (?, ?, 1) returning msl_Key",
+            {DbValue(s1), DbValue(gA)});
   for (bool before : {false, true}) {
     SCOPED_TRACE(before ? "the row before asked for" : "plain");
     TMatSetTransCDSFrame* f = openSet(s1, 0, before);
