@@ -67,6 +67,10 @@ TReportDlg* TBatchTransCDSFrame::CreateReportDlg() { return Create<TBatchTransDl
 
 void TBatchTransCDSFrame::DoCreate() {
   TInvTransMDRepCDSFrame::DoCreate();
+  // This card has no print template of its own: no print button, and
+  // Ctrl+P does nothing.
+  if (btn_Print)
+    btn_Print->SetVisible(false);
   if (btn_NextPage)
     btn_NextPage->SetHint(QStringLiteral("بچ بعدي (Ctrl+PgDn)"));
   if (btn_PrevPage)

@@ -73,6 +73,10 @@ TReportDlg* TICTransCDSFrame::CreateReportDlg() { return Create<TICTransDlg>(nul
 
 void TICTransCDSFrame::DoCreate() {
   TInvTransMDRepCDSFrame::DoCreate();
+  // This card has no print template of its own: no print button, and
+  // Ctrl+P does nothing.
+  if (btn_Print)
+    btn_Print->SetVisible(false);
   if (btn_NextPage)
     btn_NextPage->SetHint(QStringLiteral("مركز بعدي (Ctrl+PgDn)"));
   if (btn_PrevPage)

@@ -52,6 +52,10 @@ TReportDlg* TInvAccDetsTransCDSFrame::CreateReportDlg() { return Create<TInvAccD
 
 void TInvAccDetsTransCDSFrame::DoCreate() {
   TInvTransMDRepCDSFrame::DoCreate();
+  // This card has no print template of its own: no print button, and
+  // Ctrl+P does nothing.
+  if (btn_Print)
+    btn_Print->SetVisible(false);
   // One combination: nothing to step to.
   if (btn_NextPage)
     btn_NextPage->SetVisible(false);

@@ -55,6 +55,10 @@ TReportDlg* TMatSetTransCDSFrame::CreateReportDlg() { return Create<TMatSetTrans
 
 void TMatSetTransCDSFrame::DoCreate() {
   TInvTransMDRepCDSFrame::DoCreate();
+  // This card has no print template of its own: no print button, and
+  // Ctrl+P does nothing.
+  if (btn_Print)
+    btn_Print->SetVisible(false);
   if (btn_NextPage)
     btn_NextPage->SetHint(QStringLiteral("مجموعه بعدي (Ctrl+PgDn)"));
   if (btn_PrevPage)
