@@ -100,16 +100,7 @@ TBatchTransCDSFrame* OpenBatchTransReport(int batchKey, int aggKind, bool prePer
 }
 
 void RegisterBatchTransFormKinds() {
-  const struct { int kind, aggKind; } kinds[] = {{442, 0}, {443, 1}, {444, 4}, {445, 0}, {446, 1}, {447, 4}};
-  for (const auto& k : kinds) {
-    TDefKindRow row;
-    const int aggKind = k.aggKind;
-    row.DataDef = [aggKind] { return TBatchTransCDSFrame::DataDefOfKind(aggKind); };
-    row.FrameClass.Class = &TBatchTransCDSFrame::StaticClassInfo();
-    row.FrameClass.Construct = [aggKind]() -> TBaseCDSFrame* { return new TBatchTransCDSFrame(aggKind); };
-    row.HasDetail = true;
-    TDefKindHandlers::Register(TDefDispatcher::FormDefs, k.kind, std::move(row));
-  }
+  InvTransFamily::RegisterFormKinds<TBatchTransCDSFrame>({{442, 0}, {443, 1}, {444, 4}, {445, 0}, {446, 1}, {447, 4}});
 }
 
 void RegisterBatchTransReports() {

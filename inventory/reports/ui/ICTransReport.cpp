@@ -121,16 +121,7 @@ void ShowICTransReport(int centreKey, int aggKind) {
 }
 
 void RegisterICTransFormKinds() {
-  const struct { int kind, aggKind; } kinds[] = {{415, 0}, {416, 1}, {417, 4}, {427, 0}, {428, 1}, {429, 4}};
-  for (const auto& k : kinds) {
-    TDefKindRow row;
-    const int aggKind = k.aggKind;
-    row.DataDef = [aggKind] { return TICTransCDSFrame::DataDefOfKind(aggKind); };
-    row.FrameClass.Class = &TICTransCDSFrame::StaticClassInfo();
-    row.FrameClass.Construct = [aggKind]() -> TBaseCDSFrame* { return new TICTransCDSFrame(aggKind); };
-    row.HasDetail = true;
-    TDefKindHandlers::Register(TDefDispatcher::FormDefs, k.kind, std::move(row));
-  }
+  InvTransFamily::RegisterFormKinds<TICTransCDSFrame>({{415, 0}, {416, 1}, {417, 4}, {427, 0}, {428, 1}, {429, 4}});
 }
 
 void RegisterICTransReports() {

@@ -73,16 +73,7 @@ TInvAccDetsTransCDSFrame* NewInvAccDetsTransReport() {
 }
 
 void RegisterInvAccDetsTransFormKinds() {
-  const struct { int kind, aggKind; } kinds[] = {{421, 0}, {422, 1}, {423, 4}};
-  for (const auto& k : kinds) {
-    TDefKindRow row;
-    const int aggKind = k.aggKind;
-    row.DataDef = [aggKind] { return TInvAccDetsTransCDSFrame::DataDefOfKind(aggKind); };
-    row.FrameClass.Class = &TInvAccDetsTransCDSFrame::StaticClassInfo();
-    row.FrameClass.Construct = [aggKind]() -> TBaseCDSFrame* { return new TInvAccDetsTransCDSFrame(aggKind); };
-    row.HasDetail = true;
-    TDefKindHandlers::Register(TDefDispatcher::FormDefs, k.kind, std::move(row));
-  }
+  InvTransFamily::RegisterFormKinds<TInvAccDetsTransCDSFrame>({{421, 0}, {422, 1}, {423, 4}});
 }
 
 void RegisterInvAccDetsTransReports() {

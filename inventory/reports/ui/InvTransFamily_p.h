@@ -14,7 +14,9 @@
 #include "inventory/reports/ui/InvTransMDRepCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/main/DefKinds.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace InvTransFamily {
@@ -112,6 +114,24 @@ void FromEditor(const TInvTransRepParams& from, TInvAggedTransParams& trans) {
   trans.SingleFY = from.FYStart > 0;
   if (trans.SingleFY)
     trans.FYDate = from.FYStart;
+}
+
+// The family's screen kinds for the form designer and the settings: each
+// kind with the aggregation kind whose definitions it shows.
+struct TFormKind {
+  int kind, aggKind;
+};
+template <class Frame>
+void RegisterFormKinds(std::initializer_list<TFormKind> kinds) {
+  for (const TFormKind& k : kinds) {
+    TDefKindRow row;
+    const int aggKind = k.aggKind;
+    row.DataDef = [aggKind] { return Frame::DataDefOfKind(aggKind); };
+    row.FrameClass.Class = &Frame::StaticClassInfo();
+    row.FrameClass.Construct = [aggKind]() -> TBaseCDSFrame* { return new Frame(aggKind); };
+    row.HasDetail = true;
+    TDefKindHandlers::Register(TDefDispatcher::FormDefs, k.kind, std::move(row));
+  }
 }
 
 }  // namespace InvTransFamily

@@ -73,16 +73,7 @@ TMatSetTransCDSFrame* NewMatSetTransReport() {
 }
 
 void RegisterMatSetTransFormKinds() {
-  const struct { int kind, aggKind; } kinds[] = {{418, 0}, {419, 1}, {420, 4}, {430, 0}, {431, 1}, {432, 4}};
-  for (const auto& k : kinds) {
-    TDefKindRow row;
-    const int aggKind = k.aggKind;
-    row.DataDef = [aggKind] { return TMatSetTransCDSFrame::DataDefOfKind(aggKind); };
-    row.FrameClass.Class = &TMatSetTransCDSFrame::StaticClassInfo();
-    row.FrameClass.Construct = [aggKind]() -> TBaseCDSFrame* { return new TMatSetTransCDSFrame(aggKind); };
-    row.HasDetail = true;
-    TDefKindHandlers::Register(TDefDispatcher::FormDefs, k.kind, std::move(row));
-  }
+  InvTransFamily::RegisterFormKinds<TMatSetTransCDSFrame>({{418, 0}, {419, 1}, {420, 4}, {430, 0}, {431, 1}, {432, 4}});
 }
 
 void RegisterMatSetTransReports() {

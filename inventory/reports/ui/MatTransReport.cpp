@@ -140,16 +140,7 @@ void ShowMatTransReport(int matKey, int aggKind) {
 }
 
 void RegisterMatTransFormKinds() {
-  const struct { int kind, aggKind; } kinds[] = {{412, 0}, {413, 1}, {414, 4}, {424, 0}, {425, 1}, {426, 4}};
-  for (const auto& k : kinds) {
-    TDefKindRow row;
-    const int aggKind = k.aggKind;
-    row.DataDef = [aggKind] { return TMatTransCDSFrame::DataDefOfKind(aggKind); };
-    row.FrameClass.Class = &TMatTransCDSFrame::StaticClassInfo();
-    row.FrameClass.Construct = [aggKind]() -> TBaseCDSFrame* { return new TMatTransCDSFrame(aggKind); };
-    row.HasDetail = true;
-    TDefKindHandlers::Register(TDefDispatcher::FormDefs, k.kind, std::move(row));
-  }
+  InvTransFamily::RegisterFormKinds<TMatTransCDSFrame>({{412, 0}, {413, 1}, {414, 4}, {424, 0}, {425, 1}, {426, 4}});
 }
 
 void RegisterMatTransReports() {
