@@ -10,7 +10,6 @@
 #include "platform/data/Field.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
-#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 

@@ -8,7 +8,6 @@
 #include "inventory/reports/ui/MatTransReport.h"
 #include "platform/data/Field.h"
 #include "platform/ui/ToolBar.h"
-#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 
 VIVUR_DEFINE_CLASS(TInvAccDetsTransCDSFrame, TInvTransMDRepCDSFrame, nullptr,

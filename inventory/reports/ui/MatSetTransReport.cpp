@@ -7,7 +7,6 @@
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "platform/data/Field.h"
 #include "platform/ui/ToolBar.h"
-#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 
 VIVUR_DEFINE_CLASS(TMatSetTransCDSFrame, TInvTransMDRepCDSFrame, nullptr, [](TClassBuilder<TMatSetTransCDSFrame>&) {})

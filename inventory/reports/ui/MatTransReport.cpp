@@ -18,7 +18,6 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
-#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 
