@@ -105,6 +105,17 @@ const std::map<int, ssfOwner> kSsfOwners = {
     // The goods card's kinds, full and quantity-only.
     {412, kSsfInvDocs},  {413, kSsfInvDocs},  {414, kSsfInvDocs},  {424, kSsfInvDocs},
     {425, kSsfInvDocs},  {426, kSsfInvDocs},
+    // The centre card's kinds, full and quantity-only.
+    {415, kSsfInvDocs},  {416, kSsfInvDocs},  {417, kSsfInvDocs},  {427, kSsfInvDocs},
+    {428, kSsfInvDocs},  {429, kSsfInvDocs},
+    // The batch card's kinds, full and quantity-only.
+    {442, kSsfInvDocs},  {443, kSsfInvDocs},  {444, kSsfInvDocs},  {445, kSsfInvDocs},
+    {446, kSsfInvDocs},  {447, kSsfInvDocs},
+    // The goods-set card's kinds, full and quantity-only.
+    {418, kSsfInvDocs},  {419, kSsfInvDocs},  {420, kSsfInvDocs},  {430, kSsfInvDocs},
+    {431, kSsfInvDocs},  {432, kSsfInvDocs},
+    // The account and details card's kinds.
+    {421, kSsfInvDocs},  {422, kSsfInvDocs},  {423, kSsfInvDocs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

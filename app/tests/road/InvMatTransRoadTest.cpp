@@ -3,15 +3,18 @@
 // window's menu after its dialog, the goods code typed: the item's name
 // over an empty grid with Persian column titles, printed from the card
 // with its shipped column set; the goods summary from the menu is a card
-// of its own.
+// of its own. The centre card likewise, on a centre added in the centre
+// tree.
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
-#include "inventory/base/ui/MatTreeCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatTreeCDSFrame.h"
+#include "inventory/reports/ui/ICTransReport.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
 #include "inventory/reports/ui/MatTransReport.h"
@@ -202,6 +205,84 @@ TEST_P(InvMatTransRoadTest, TheGoodsCardOpensFromTheMenu) {
   EXPECT_EQ(openCards(), 3u);
   const QStringList said = TakeSaid();
   EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+TEST_P(InvMatTransRoadTest, TheCentreCardOpensFromTheMenu) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("centre tree: a new centre");
+  Choose(QStringLiteral("mi_InvCenterTree"));
+  auto* tree = Screen<TInvCenterTreeCDSFrame>("TInvCenterTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the centre tree did not open";
+  const QString name = QString::fromUtf8("انبار مرکزي");
+  const QStringList row = AddByDialog(tree->dbg_Centers, "ic_Name", name);
+  ASSERT_FALSE(row.isEmpty()) << "the new centre is not listed";
+  QString code;
+  for (const QString& cell : row)
+    if (!cell.isEmpty() && cell.at(0).isDigit() && cell.size() > code.size())
+      code = cell;
+  ASSERT_FALSE(code.isEmpty()) << row.join(' ').toStdString();
+  TakeSaid();
+
+  // The centre card's dialog: the code typed into its centre code.
+  const auto answerDialog = [&](bool& asked) {
+    Answer([this, code, &asked](TCustomForm* f) {
+      auto* d = dynamic_cast<TICTransDlg*>(f);
+      auto* content = d ? dynamic_cast<TICMDRepContentFrame*>(d->ContentFrame) : nullptr;
+      auto* ok = d ? dynamic_cast<QWidget*>(d->FindComponent(QStringLiteral("btn_OK"))) : nullptr;
+      if (!content || !ok) {
+        ADD_FAILURE() << "not the centre card's dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      asked = true;
+      EXPECT_TRUE(content->edt_ICCode->GetCode().isEmpty()) << "a new card starts without a centre";
+      Focus(content->edt_ICCode);
+      Type(code);
+      inputsim::MouseClick(ok);
+      Settle();
+    });
+  };
+
+  ROAD_STEP("centre card: the dialog, the code typed, the card");
+  bool asked = false;
+  answerDialog(asked);
+  // A centre added at the tree's first level is a group: the dialog asks
+  // before it reports on a group's centres, and the user agrees.
+  const auto saidLevelQuestion = [&] {
+    const QStringList said = TakeSaid();
+    ASSERT_EQ(said.size(), 1) << said.join(' ').toStdString();
+    EXPECT_TRUE(SameLetters(said[0]).contains(SameLetters(QString::fromUtf8("يك مركز عملياتي (سطح آخر) نيست"))))
+        << said[0].toStdString();
+  };
+  Choose(QStringLiteral("mi_ICTrans"));
+  Settle();
+  EXPECT_TRUE(asked);
+  saidLevelQuestion();
+  auto* card = Screen<TICTransCDSFrame>("TICTransCDSFrame");
+  ASSERT_NE(card, nullptr) << "the centre card did not open";
+  EXPECT_EQ(card->Caption(), QString::fromUtf8(SICTransCaption));
+  EXPECT_EQ(SameLetters(card->GetMasterCaption()), SameLetters(name));
+  ASSERT_NE(card->RowsCDS(), nullptr);
+  EXPECT_EQ(card->RowsCDS()->RecordCount(), 0) << "a new system has no inventory lines";
+  const QStringList titles = GridTitles(card->GetDetGrid());
+  ASSERT_FALSE(titles.isEmpty());
+  for (const QString& t : titles)
+    EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
+
+  ROAD_STEP("centre summary: a card of its own");
+  bool again = false;
+  answerDialog(again);
+  Choose(QStringLiteral("mi_ICDL"));
+  Settle();
+  EXPECT_TRUE(again);
+  std::vector<TChildFrame*> open;
+  Window()->FindFrames(open, &TICTransCDSFrame::StaticClassInfo(), QVariant());
+  EXPECT_EQ(open.size(), 2u);
+  saidLevelQuestion();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

@@ -300,15 +300,19 @@ void TMstMatSetParams::PrepareMasterJoins(TDataSetDef* dsd) const {
     return;
   dsd->SQLPrefix = LinesPrefix();
   impJoin(dsd, QStringLiteral("_Mats"));
+  // The lines name the set's goods in their condition, not through a join
+  // (a definition's join of the set's goods is taken out):
+  // a goods item under two lines of the set (a group and one of its items)
+  // stays one line, and the lines' many joins keep within the backends'
+  // limit of tables in one join.
   const QString table = QLatin1String(MstMatSetLinesTable);
-  if (dsd->FindJoinTable(table) || dsd->FindJoinTable(QLatin1Char('@') + table))
-    return;
-  // Last among the joins: the lines' goods one of the set's.
-  TDSDJoinTable* j = dsd->JoinTables()->Add();
-  j->TableName = table;
-  j->JoinKind = jkInner;
-  j->JoinExp = QStringLiteral("MSLKey = itr_MatKey");
-  j->AlwaysJoint = true;
+  for (const QString& name : {table, QLatin1Char('@') + table})
+    if (const int i = dsd->IndexOfJoinTable(name); i >= 0)
+      dsd->JoinTables()->Delete(i);
+}
+
+QString TMstMatSetParams::GetDetailLinkCond() const {
+  return QStringLiteral("itr_MatKey in (select MSLKey from %1)").arg(QLatin1String(MstMatSetLinesTable));
 }
 
 void TMstMatSetParams::SetMatSet(int key) {

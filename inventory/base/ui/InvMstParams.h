@@ -166,9 +166,11 @@ class TMstMatSetParams : public TBaseInvMstParams {
   void Assign(const TBaseInvMstParams& source) override;
   void StepMaster(bool next) override;
   void SetMasterWhere(TDataSetDef* dsd, bool rangeMode) const override;
-  // The set's operational goods as the statement's prefix, joined by the
-  // lines; a definition that has the join keeps its one copy.
+  // The set's operational goods as the statement's prefix, which the
+  // lines' condition names (GetDetailLinkCond); a definition's join of it
+  // is taken out.
   void PrepareMasterJoins(TDataSetDef* dsd) const override;
+  QString GetDetailLinkCond() const override;
   void SetMatSet(int key);
   static QString LinesPrefix();
 };

@@ -1,6 +1,10 @@
 #include "inventory/reports/ui/InvReportsClient.h"
 
+#include "inventory/reports/ui/BatchTransReport.h"
+#include "inventory/reports/ui/ICTransReport.h"
+#include "inventory/reports/ui/InvAccDetsTransReport.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
+#include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "ui/main/ClientModule.h"
@@ -13,8 +17,18 @@ void RegisterInvReportsClient() {
   d.Definitions = [] {
     RegisterInvTransRepDDModule();
     RegisterMatTransFormKinds();
+    RegisterICTransFormKinds();
+    RegisterBatchTransFormKinds();
+    RegisterMatSetTransFormKinds();
+    RegisterInvAccDetsTransFormKinds();
     RegisterMatTransPrintKinds();
   };
-  d.Commands = [](TMainForm*) { RegisterMatTransReports(); };
+  d.Commands = [](TMainForm*) {
+    RegisterMatTransReports();
+    RegisterICTransReports();
+    RegisterBatchTransReports();
+    RegisterMatSetTransReports();
+    RegisterInvAccDetsTransReports();
+  };
   AddClientModule(std::move(d));
 }

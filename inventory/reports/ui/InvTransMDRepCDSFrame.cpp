@@ -3,6 +3,8 @@
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -98,6 +100,18 @@ void UseInvTransRepCalcFields(TDataSetDef* rows) {
   }
 }
 
+void UseInvTransRepMasterFields(TDataSetDef* masters) {
+  // What the lines' link reads as the master's parameters, and the
+  // masters' names of the captions.
+  for (const char* f : {"mat_Key", "mat_Code", "mat_Name", "ic_Key", "ic_Code", "ic_Name", "ib_Key", "ib_Name",
+                        "ms_Key", "ms_Name", "acd_AccKey", "acd_AccCode", "acd_AccName", "acd_Det1Code",
+                        "acd_Det2Code", "acd_Det3Code", "acd_Det4Code", "acd_Det5Code"}) {
+    QString name = QString::fromLatin1(f);
+    if (masters && masters->FindField(name))
+      masters->UseField(name, nullptr, QString());
+  }
+}
+
 TInvTransMDRepCDSFrame::TInvTransMDRepCDSFrame(std::unique_ptr<TInvTransMDRepParams> params)
     : TReportCDSFrame(std::move(params)) {}
 
@@ -129,6 +143,7 @@ void TInvTransMDRepCDSFrame::ApplyParams() {
   if (!created_ || !MainDSD)
     return;
   hookUseField();
+  UseInvTransRepMasterFields(MainDSD);
   UseInvTransRepCalcFields(DetDSD);
   GetParams().PrepareQuery(MainDSD, dayTotals_ ? dayTotals_ : DetDSD, false);
   DynCDS->MarkXMLStale();
@@ -433,4 +448,18 @@ void TInvTransMDRepCDSFrame::GridToExcelRow(bool&, TColor& Color) {
 
 void TInvTransMDRepCDSFrame::GetInvTransRepVData(int contentId, QVariant& value) {
   GetParams().GetPrintVarValue(contentId, value);
+}
+
+void TInvTransMDRepCDSFrame::ApplyModeOf(int aggKind, TDataDef* dataDef, int imageIndex) {
+  TInvTransMDRepParams& p = GetParams();
+  const int index = FormSettingIndex(aggKind);
+  p.SetFormIndex(index);
+  if (TAccCltApp* a = AccCltApp())
+    p.ZfdNum = a->GetSettings()->GetFormDefNum(index);
+  p.DataDef = dataDef;
+  p.DetailDSD = DetailDataSetDef(aggKind);
+  p.ImageIndex = imageIndex;
+  ImageIndex = imageIndex;
+  DataDefChanged(p.DataDef);
+  DetailDSDChanged(p.DetailDSD);
 }

@@ -105,6 +105,10 @@ class TInvTransMDRepCDSFrame : public TReportCDSFrame, public IInvTransRepVDataS
   // The day totals' definition of kind 4 (of the frame's data definition).
   virtual TDataSetDef* DayTotalsDSD() const = 0;
   void BeginReadWait() override;
+  // What every family's SetMode does: the kind's form index and the form
+  // the settings choose for it, the report and rows definitions, the tree
+  // image.
+  void ApplyModeOf(int aggKind, TDataDef* dataDef, int imageIndex);
 
  private:
   bool openMatReportForCurrent(int aggKind);
@@ -117,5 +121,7 @@ class TInvTransMDRepCDSFrame : public TReportCDSFrame, public IInvTransRepVDataS
 // What the commands and the calculators read of the rows, whatever the
 // form or the column set shows.
 void UseInvTransRepCalcFields(TDataSetDef* rows);
+// What the lines' link and the captions read of the masters.
+void UseInvTransRepMasterFields(TDataSetDef* masters);
 // The current row's integer field; 0 without a row or value.
 int InvRepCurrentInt(TDataSet* ds, const char* name);

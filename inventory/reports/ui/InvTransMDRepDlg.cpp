@@ -1,17 +1,24 @@
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 
+#include "accounting/accounts/ui/SelectByTree.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
+#include "inventory/base/ui/BatchParams.h"
+#include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvMstParams.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/MatTreeFrame.h"
+#include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
 #include "inventory/documents/ui/InvTransParamsFrames.h"
 #include "inventory/reports/ui/InvAggedTransParamsFrame.h"
 #include "inventory/reports/ui/InvTransMDRepCDSFrame.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -20,19 +27,43 @@
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 
+#include <algorithm>
+
 VIVUR_DEFINE_CLASS(TInvMDRepContentFrame, TFrame, nullptr, [](TClassBuilder<TInvMDRepContentFrame>&) {})
 VIVUR_DEFINE_CLASS(TMatMDRepContentFrame, TInvMDRepContentFrame, nullptr, [](TClassBuilder<TMatMDRepContentFrame>& b) {
   b.Method("btn_MatCodeClick", &TMatMDRepContentFrame::btn_MatCodeClick);
 })
+VIVUR_DEFINE_CLASS(TICMDRepContentFrame, TInvMDRepContentFrame, nullptr, [](TClassBuilder<TICMDRepContentFrame>& b) {
+  b.Method("btn_ICCodeClick", &TICMDRepContentFrame::btn_ICCodeClick);
+})
+VIVUR_DEFINE_CLASS(TBatchMDRepContentFrame, TInvMDRepContentFrame, nullptr,
+                   [](TClassBuilder<TBatchMDRepContentFrame>& b) {
+                     b.Method("ib_CodeBtnClick", &TBatchMDRepContentFrame::ib_CodeBtnClick);
+                   })
+VIVUR_DEFINE_CLASS(TMatSetMDRepContentFrame, TInvMDRepContentFrame, nullptr,
+                   [](TClassBuilder<TMatSetMDRepContentFrame>& b) {
+                     b.Method("btn_SetClick", &TMatSetMDRepContentFrame::btn_SetClick);
+                   })
+VIVUR_DEFINE_CLASS(TInvAccDetsMDRepContentFrame, TInvMDRepContentFrame, nullptr,
+                   [](TClassBuilder<TInvAccDetsMDRepContentFrame>& b) {
+                     b.Method("btn_AccCodeClick", &TInvAccDetsMDRepContentFrame::btn_AccCodeClick);
+                     b.Method("btn_DetCodeClick", &TInvAccDetsMDRepContentFrame::btn_DetCodeClick);
+                   })
 VIVUR_DEFINE_CLASS(TInvTransMDRepDlg, TReportDlg, nullptr, [](TClassBuilder<TInvTransMDRepDlg>& b) {
   b.Method("AggedTransFramecb_AggKindChange", &TInvTransMDRepDlg::AggedTransFramecb_AggKindChange);
 })
 VIVUR_DEFINE_CLASS(TMatTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TMatTransDlg>&) {})
+VIVUR_DEFINE_CLASS(TICTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TICTransDlg>&) {})
+VIVUR_DEFINE_CLASS(TBatchTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TBatchTransDlg>&) {})
+VIVUR_DEFINE_CLASS(TMatSetTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TMatSetTransDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvAccDetsTransDlg, TInvTransMDRepDlg, nullptr, [](TClassBuilder<TInvAccDetsTransDlg>&) {})
 
 namespace {
 
 constexpr int kItrDlgWidth = 620, kItrDlgHeight = 470;
 constexpr int kItrContentHeight = 110;
+// The widest indent of the decreasing rows in print, in millimetres.
+constexpr double kItrIndentMax = 50;
 
 TAccCltApp& itrDlgApp() {
   TAccCltApp* a = AccCltApp();
@@ -115,6 +146,269 @@ void TMatMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
   m.OrEarlier = cb_IPL->Checked();
   if (m.MstKey > 0)
     m.StCode = m.EndCode = code_;
+}
+
+// ---- the centre content frame ----
+
+void TICMDRepContentFrame::AfterConstruction() {
+  TInvMDRepContentFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  lbl_ICCode = PlaceCaptioned<TLabel>(this, this, "lbl_ICCode", "گزارش مركز - كد", kItrDlgWidth - 170, 12, 150);
+  edt_ICCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_ICCode", kItrDlgWidth - 360, 10, 180, 22);
+  edt_ICCode->EllipsisBtn()->SetExists(true);
+  edt_ICCode->EllipsisBtn()->OnClick = [this](TObject* s) { btn_ICCodeClick(s); };
+  lbl_Mode = PlaceCaptioned<TLabel>(this, this, "lbl_Mode", " در حين حركت در بين مراكز", kItrDlgWidth - 170, 44, 150);
+  cb_Mode = PlaceControl<TComboBox>(this, this, "cb_Mode", kItrDlgWidth - 520, 42, 340, 22);
+  cb_Mode->SetStyle(csDropDownList);
+  cb_Mode->Items()->Add(QStringLiteral("فقط مراكز عملياتي (سطح آخر) در نظر گرفته شوند"));
+  cb_Mode->Items()->Add(QStringLiteral("فقط مراكز يك سطح خاص درنظر گرفته شوند"));
+  cb_Mode->SetItemIndex(0);
+  cb_Mode->OnChange = [this](TObject*) { UpdateControls(); };
+  cb_IPL =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_IPL", "به علاوه مراكز عملياتي سطوح قبل", kItrDlgWidth - 520, 74, 340);
+  UpdateControls();
+}
+
+void TICMDRepContentFrame::UpdateControls() { cb_IPL->SetEnabled(cb_Mode->ItemIndex() == 1); }
+
+void TICMDRepContentFrame::btn_ICCodeClick(TObject*) {
+  QString code = edt_ICCode->GetCode();
+  int key = 0;
+  const bool chosen = code.startsWith(QLatin1String("//"))
+                          ? SelectInvCenterByText(ICPickAny, code, key, -1, false, false)
+                          : SelectInvCenterByTree(ICPickAny, code, key, -1, false, false);
+  if (chosen)
+    edt_ICCode->SetCode(code);
+}
+
+void TICMDRepContentFrame::Check() {
+  QString code = edt_ICCode->GetCode().trimmed();
+  int key = -1, level = 0;
+  SetInvCenterComboByCode(cb_Mode, key, level, code, -1, false);
+  key_ = key;
+  code_ = code;
+  edt_ICCode->SetCode(code);
+  UpdateControls();
+}
+
+void TICMDRepContentFrame::Load(TInvTransMDRepParams& p) {
+  auto& m = static_cast<TMstICParams&>(*p.MasterParams);
+  edt_ICCode->SetCode(m.MstKey > 0 ? m.StCode : QString());
+  cb_Mode->SetItemIndex(m.ByLevel ? 1 : 0);
+  cb_IPL->SetChecked(m.OrEarlier);
+  key_ = m.MstKey;
+  code_ = m.StCode;
+  UpdateControls();
+}
+
+void TICMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
+  auto& m = static_cast<TMstICParams&>(*p.MasterParams);
+  m.SetIC(key_);
+  m.ByLevel = cb_Mode->ItemIndex() == 1;
+  m.OrEarlier = cb_IPL->Checked();
+  if (m.MstKey > 0)
+    m.StCode = m.EndCode = code_;
+}
+
+// ---- the batch content frame ----
+
+void TBatchMDRepContentFrame::AfterConstruction() {
+  TInvMDRepContentFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  lbl_BatchCode = PlaceCaptioned<TLabel>(this, this, "lbl_BatchCode", "گزارش بچ - كد", kItrDlgWidth - 170, 12, 150);
+  edt_BatchCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_BatchCode", kItrDlgWidth - 360, 10, 180, 22);
+  edt_BatchCode->EllipsisBtn()->SetExists(true);
+  edt_BatchCode->EllipsisBtn()->OnClick = [this](TObject* s) { ib_CodeBtnClick(s); };
+}
+
+void TBatchMDRepContentFrame::ib_CodeBtnClick(TObject*) {
+  int code = edt_BatchCode->GetCode().trimmed().toInt(), key = 0;
+  if (SelectBatchByDlg(nullptr, code, key))
+    edt_BatchCode->SetCode(QString::number(code));
+}
+
+void TBatchMDRepContentFrame::Check() {
+  bool ok = false;
+  int code = edt_BatchCode->GetCode().trimmed().toInt(&ok), key = 0;
+  if (!ok)
+    code = 0;
+  if (!InvBatchesDD_DM)
+    throw Exception(QStringLiteral("Sys Error: the batch card needs the batches' definitions"));
+  InvBatchesDD_DM->ValidateBatchCode(code, key);
+  key_ = key;
+  code_ = code;
+  edt_BatchCode->SetCode(QString::number(code));
+}
+
+void TBatchMDRepContentFrame::Load(TInvTransMDRepParams& p) {
+  auto& m = static_cast<TMstBatchParams&>(*p.MasterParams);
+  edt_BatchCode->SetCode(m.MstKey > 0 ? QString::number(m.BatchStCode) : QString());
+  key_ = m.MstKey;
+  code_ = m.BatchStCode;
+}
+
+void TBatchMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
+  auto& m = static_cast<TMstBatchParams&>(*p.MasterParams);
+  m.SetBatch(key_);
+}
+
+// ---- the goods-set content frame ----
+
+void TMatSetMDRepContentFrame::AfterConstruction() {
+  TInvMDRepContentFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  lbl_Set = PlaceCaptioned<TLabel>(this, this, "lbl_Set", "مجموعه کالا: ", kItrDlgWidth - 170, 12, 150);
+  cb_Set = PlaceControl<TComboBox>(this, this, "cb_Set", kItrDlgWidth - 460, 10, 280, 22);
+  cb_Set->SetStyle(csDropDownList);
+  btn_Set = PlaceControl<TButton>(this, this, "btn_Set", kItrDlgWidth - 490, 10, 26, 22);
+  btn_Set->SetCaption(QStringLiteral("..."));
+  btn_Set->SetHint(QStringLiteral("تعريف مجموعههاي كالا"));
+  btn_Set->SetShowHint(true);
+  btn_Set->OnClick = [this](TObject* s) { btn_SetClick(s); };
+  // The sets are defined with full use of the inventory or the sales.
+  TAccCltApp* a = AccCltApp();
+  btn_Set->SetEnabled(a && (a->IsSWFullUse(2) || a->IsSWFullUse(3)));
+  lbl_CreLineIndent = PlaceCaptioned<TLabel>(this, this, "lbl_CreLineIndent", "فرورفتگي سطرهاي بستانكار (ميليمتر)",
+                                             kItrDlgWidth - 250, 44, 230);
+  edt_CreLineIndent = PlaceControl<TZfdNumEdit>(this, this, "edt_CreLineIndent", kItrDlgWidth - 340, 42, 70, 22);
+  edt_CreLineIndent->SetFracCount(1);
+  edt_CreLineIndent->SetAsFloat(12.0);
+}
+
+void TMatSetMDRepContentFrame::btn_SetClick(TObject*) {
+  int key = itrComboKey(cb_Set);
+  if (SelectMatSet(key))
+    itrDlgApp().FillMatSetCombo(cb_Set, key);
+}
+
+void TMatSetMDRepContentFrame::Check() {
+  if (itrComboKey(cb_Set) <= 0)
+    throw Exception(QString::fromUtf8(SMatSetNotChosen));
+  const double indent = double(edt_CreLineIndent->GetAsFloat());
+  if (indent < 0 || indent > kItrIndentMax)
+    throw Exception(FormatV(QString::fromUtf8(SMatIndentRange), 0, int(kItrIndentMax)));
+}
+
+void TMatSetMDRepContentFrame::Load(TInvTransMDRepParams& p) {
+  itrDlgApp().FillMatSetCombo(cb_Set, p.MasterParams->MstKey);
+  edt_CreLineIndent->SetAsFloat(p.CreLineIndent());
+}
+
+void TMatSetMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
+  static_cast<TMstMatSetParams&>(*p.MasterParams).SetMatSet(itrComboKey(cb_Set));
+}
+
+// ---- the account and details content frame ----
+
+void TInvAccDetsMDRepContentFrame::AfterConstruction() {
+  TInvMDRepContentFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  const auto codeEdit = [this](const char* name, const char* caption, int x, int y, bool detail) {
+    PlaceCaptioned<TLabel>(this, this, (QStringLiteral("lbl_") + QLatin1String(name + 4)).toLatin1().constData(),
+                           caption, x + 130, y + 2, 80);
+    auto* e = PlaceControl<TZfdCodeEdit>(this, this, name, x, y, 125, 22);
+    e->EllipsisBtn()->SetExists(true);
+    e->EllipsisBtn()->OnClick = [this, detail](TObject* s) { detail ? btn_DetCodeClick(s) : btn_AccCodeClick(s); };
+    return e;
+  };
+  edt_Acc = codeEdit("edt_Acc", "كد حساب", kItrDlgWidth - 215, 6, false);
+  static const char* const names[5] = {"edt_Det1", "edt_Det2", "edt_Det3", "edt_Det4", "edt_Det5"};
+  static const char* const captions[5] = {"كد تفصيلي 1", "كد تفصيلي 2", "كد تفصيلي 3", "كد تفصيلي 4", "كد تفصيلي 5"};
+  for (int i = 0; i < 5; ++i)
+    edt_Det[i] =
+        codeEdit(names[i], captions[i], kItrDlgWidth - 215 - (i % 2 == 0 ? 215 : 0), 32 + (i + 1) / 2 * 26, true);
+  rg_Mode = PlaceControl<TRadioGroup>(this, this, "rg_Mode", 10, 4, 170, 80);
+  rg_Mode->SetCaption(QStringLiteral(" گزارش از "));
+  rg_Mode->Items()->Add(QStringLiteral("حساب و تفصيليهاي اصلي"));
+  rg_Mode->Items()->Add(QStringLiteral("طرف حساب اختصاصي"));
+  rg_Mode->Items()->Add(QStringLiteral("طرف حساب عمومي"));
+  rg_Mode->SetItemIndex(0);
+  PlaceCaptioned<TLabel>(this, this, "lbl_CreLineIndent", "فرورفتگي سطرهاي بستانكار (ميليمتر)", 90, 88, 200);
+  edt_CreLineIndent = PlaceControl<TZfdNumEdit>(this, this, "edt_CreLineIndent", 10, 86, 70, 22);
+  edt_CreLineIndent->SetFracCount(1);
+  edt_CreLineIndent->SetAsFloat(12.0);
+}
+
+namespace {
+
+// The code edit an ellipsis button belongs to.
+TZfdCodeEdit* itrEditOfButton(TObject* button, TZfdCodeEdit* const* edits, int count) {
+  for (int i = 0; i < count; ++i)
+    if (edits[i] && static_cast<TObject*>(edits[i]->EllipsisBtn()) == button)
+      return edits[i];
+  return count > 0 ? edits[0] : nullptr;
+}
+
+}  // namespace
+
+void TInvAccDetsMDRepContentFrame::btn_AccCodeClick(TObject*) {
+  QString code = edt_Acc->GetCode();
+  int key = -1;
+  if (SelectAcc(0, -1, code, key))
+    edt_Acc->SetCode(code);
+}
+
+void TInvAccDetsMDRepContentFrame::btn_DetCodeClick(TObject* Sender) {
+  TZfdCodeEdit* e = itrEditOfButton(Sender, edt_Det, 5);
+  QString code = e->GetCode();
+  int key = -1;
+  if (SelectDet(0, -1, code, key))
+    e->SetCode(code);
+}
+
+void TInvAccDetsMDRepContentFrame::Check() {
+  int level = 0;
+  bool any = false;
+  accKey_ = 0;
+  accCode_ = edt_Acc->GetCode().trimmed();
+  if (!accCode_.isEmpty()) {
+    int key = -1;
+    TSelectAccByTreeDlg::ResolveAccCode(0, key, accCode_, level);
+    accKey_ = key;
+    edt_Acc->SetCode(accCode_);
+    any = true;
+  }
+  for (int i = 0; i < 5; ++i) {
+    detKeys_[i] = 0;
+    detCodes_[i] = edt_Det[i]->GetCode().trimmed();
+    if (detCodes_[i].isEmpty())
+      continue;
+    int key = -1;
+    TSelectDetByTreeDlg::ResolveDetCode(0, key, detCodes_[i], level);
+    detKeys_[i] = key;
+    edt_Det[i]->SetCode(detCodes_[i]);
+    any = true;
+  }
+  if (!any)
+    throw Exception(QString::fromUtf8(SInvAccDetsNoneGiven));
+  const double indent = double(edt_CreLineIndent->GetAsFloat());
+  if (indent < 0 || indent > kItrIndentMax)
+    throw Exception(FormatV(QString::fromUtf8(SMatIndentRange), 0, int(kItrIndentMax)));
+}
+
+void TInvAccDetsMDRepContentFrame::Load(TInvTransMDRepParams& p) {
+  auto& m = static_cast<TMstInvAccDetsParams&>(*p.MasterParams);
+  accKey_ = m.AccKey;
+  accCode_ = m.AccCode;
+  edt_Acc->SetCode(m.AccKey > 0 ? m.AccCode : QString());
+  for (int i = 0; i < 5; ++i) {
+    detKeys_[i] = m.DetKeys[i];
+    detCodes_[i] = m.DetCodes[i];
+    edt_Det[i]->SetCode(m.DetKeys[i] > 0 ? m.DetCodes[i] : QString());
+  }
+  rg_Mode->SetItemIndex(std::clamp(m.Side, 0, 2));
+  edt_CreLineIndent->SetAsFloat(p.CreLineIndent());
+}
+
+void TInvAccDetsMDRepContentFrame::Save(TInvTransMDRepParams& p) const {
+  auto& m = static_cast<TMstInvAccDetsParams&>(*p.MasterParams);
+  m.AccKey = accKey_;
+  m.AccCode = accKey_ > 0 ? accCode_ : QString();
+  for (int i = 0; i < 5; ++i) {
+    m.DetKeys[i] = detKeys_[i];
+    m.DetCodes[i] = detKeys_[i] > 0 ? detCodes_[i] : QString();
+  }
+  m.Side = std::max(rg_Mode->ItemIndex(), 0);
 }
 
 // ---- the dialog ----
@@ -232,4 +526,31 @@ void TInvTransMDRepDlg::ControlsToParams(TComponent* reportFrame) {
 void TMatTransDlg::AfterConstruction() {
   TInvTransMDRepDlg::AfterConstruction();
   build<TMatMDRepContentFrame>("عمليات كالا");
+}
+
+void TICTransDlg::AfterConstruction() {
+  TInvTransMDRepDlg::AfterConstruction();
+  build<TICMDRepContentFrame>("عمليات مركز مصرف يا تامين كالا");
+}
+
+void TBatchTransDlg::AfterConstruction() {
+  TInvTransMDRepDlg::AfterConstruction();
+  build<TBatchMDRepContentFrame>("عمليات بچ");
+}
+
+void TMatSetTransDlg::AfterConstruction() {
+  TInvTransMDRepDlg::AfterConstruction();
+  build<TMatSetMDRepContentFrame>("عمليات مجموعه كالا");
+}
+
+void TMatSetTransDlg::ParamsToControls(TComponent* reportFrame) {
+  itrFrameOf(reportFrame).GetParams().TransParams.PrePeriod = false;
+  TInvTransMDRepDlg::ParamsToControls(reportFrame);
+  if (AggedTransFrame->cb_IncludeHistory)
+    AggedTransFrame->cb_IncludeHistory->SetEnabled(false);
+}
+
+void TInvAccDetsTransDlg::AfterConstruction() {
+  TInvTransMDRepDlg::AfterConstruction();
+  build<TInvAccDetsMDRepContentFrame>("عمليات انبار يك تركيب حساب و تفصيلي");
 }

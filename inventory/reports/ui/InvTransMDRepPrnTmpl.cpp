@@ -232,6 +232,7 @@ void TInvTransMDRepPrnTmpl::PrepareQuery() {
   TDataSetDef* master = DynCDS->GetDataSetDef(nullptr);
   if (!master || !RunDetailDSD)
     throw Exception(QStringLiteral("Sys Error: the inventory transaction print has no master or rows definition"));
+  UseInvTransRepMasterFields(master);
   UseInvTransRepCalcFields(RunDetailDSD);
   Params->PrepareQuery(master, DayTotalsDSD ? DayTotalsDSD : RunDetailDSD, true);
   DynCDS->MarkXMLStale();

@@ -8,6 +8,7 @@
 #include "inventory/base/ui/InvMstParams.h"
 #include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/reports/ui/InvTransFamily_p.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
-#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 
@@ -25,29 +25,7 @@ VIVUR_DEFINE_CLASS(TMatTransCDSFrame, TInvTransMDRepCDSFrame, nullptr, [](TClass
 
 namespace {
 
-TAccCltApp& mtApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("Sys Error: the goods card needs the application object"));
-  return *a;
-}
-
-// 0 lines, 1 summed rows, 2 the date ledger.
-int mtShape(int aggKind) { return aggKind == 0 ? 0 : aggKind == 4 ? 2 : 1; }
-
-// The frame of the report, freed when its run fails.
-template <class Setup>
-TMatTransCDSFrame* mtRun(Setup setup, bool askParams, bool floating) {
-  auto* f = Create<TMatTransCDSFrame>();
-  try {
-    setup(f);
-    f->RunReport(askParams, floating);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
-}
+using InvTransFamily::Shape;
 
 void mtSetMaster(TMatTransCDSFrame* f, int matKey) {
   TMstMatParams& m = f->MatParams().MatMaster();
@@ -58,27 +36,12 @@ void mtSetMaster(TMatTransCDSFrame* f, int matKey) {
 
 }  // namespace
 
-namespace {
-
-std::unique_ptr<TMatTransParams> mtParams(int aggKind) {
-  auto p = std::make_unique<TMatTransParams>();
-  p->SetFormIndex(TMatTransCDSFrame::FormIndexOfKind(aggKind));
-  if (TAccCltApp* a = AccCltApp())
-    p->ZfdNum = a->GetSettings()->GetFormDefNum(p->FormIndex);
-  p->DataDef = TMatTransCDSFrame::DataDefOfKind(aggKind);
-  p->DetailDSD = TMatTransCDSFrame::DetailOfKind(aggKind);
-  p->ImageIndex = TMatTransCDSFrame::TreeImageOfKind(aggKind);
-  p->TransParams.AggKind = aggKind;
-  return p;
-}
-
-}  // namespace
-
-TMatTransCDSFrame::TMatTransCDSFrame(int aggKind) : TInvTransMDRepCDSFrame(mtParams(aggKind)) {}
+TMatTransCDSFrame::TMatTransCDSFrame(int aggKind)
+    : TInvTransMDRepCDSFrame(InvTransFamily::NewParams<TMatTransCDSFrame, TMatTransParams>(aggKind)) {}
 
 TDataDef* TMatTransCDSFrame::DataDefOfKind(int aggKind) {
   TInvTransRepDD_DM& dm = RequireInvTransRepDD();
-  const int shape = mtShape(aggKind);
+  const int shape = Shape(aggKind);
   return shape == 0 ? dm.dd_MatTranses : shape == 1 ? dm.dd_MatAggedTranses : dm.dd_MatDateLedger;
 }
 
@@ -86,14 +49,14 @@ TDataSetDef* TMatTransCDSFrame::DetailDataSetDef(int aggKind) const { return Det
 
 TDataSetDef* TMatTransCDSFrame::DetailOfKind(int aggKind) {
   TInvTransRepDD_DM& dm = RequireInvTransRepDD();
-  const int shape = mtShape(aggKind);
+  const int shape = Shape(aggKind);
   return shape == 0 ? dm.dsd_MTTranses : shape == 1 ? dm.dsd_MATTranses : dm.dsd_MDLDateLedger;
 }
 
 TDataSetDef* TMatTransCDSFrame::DayTotalsDSD() const { return RequireInvTransRepDD().dsd_MDLDayLedger; }
 
 int TMatTransCDSFrame::TreeImageOfKind(int aggKind) {
-  const int shape = mtShape(aggKind);
+  const int shape = Shape(aggKind);
   return shape == 0 ? 80 : shape == 2 ? 81 : 3;
 }
 
@@ -103,7 +66,7 @@ int TMatTransCDSFrame::FormIndexOfKind(int aggKind) {
   // A quantity-only user keeps forms of his own, without money columns.
   TAccCltApp* a = AccCltApp();
   const bool qtyOnly = a && a->IsNonFinInvReps();
-  return (qtyOnly ? 424 : 412) + mtShape(aggKind);
+  return (qtyOnly ? 424 : 412) + Shape(aggKind);
 }
 
 TPrnTemplate* TMatTransCDSFrame::CreatePrnTemplate() { return Create<TMatTransPrnTmpl>(nullptr); }
@@ -119,19 +82,7 @@ void TMatTransCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
 
 TZpdPrintDlg* TMatTransCDSFrame::CreatePrnDlg() { return Create<TMatTransPrnDlg>(nullptr); }
 
-void TMatTransCDSFrame::SetMode(int aggKind) {
-  TInvTransMDRepParams& p = GetParams();
-  const int index = FormSettingIndex(aggKind);
-  p.SetFormIndex(index);
-  if (TAccCltApp* a = AccCltApp())
-    p.ZfdNum = a->GetSettings()->GetFormDefNum(index);
-  p.DataDef = DataDefOfKind(aggKind);
-  p.DetailDSD = DetailDataSetDef(aggKind);
-  p.ImageIndex = TreeImageOfKind(aggKind);
-  ImageIndex = p.ImageIndex;
-  DataDefChanged(p.DataDef);
-  DetailDSDChanged(p.DetailDSD);
-}
+void TMatTransCDSFrame::SetMode(int aggKind) { ApplyModeOf(aggKind, DataDefOfKind(aggKind), TreeImageOfKind(aggKind)); }
 
 QString TMatTransCDSFrame::GetMasterCaption() {
   const TField* f = DynCDS && DynCDS->Active() ? DynCDS->FindField(QStringLiteral("mat_Name")) : nullptr;
@@ -155,8 +106,8 @@ void TMatTransCDSFrame::DoCreate() {
 // ---- openers ----
 
 TMatTransCDSFrame* NewMatTransReport(int matKey, int aggKind) {
-  mtApp().RequireRight(FacMatTrans);
-  return mtRun(
+  InvTransFamily::App().RequireRight(FacMatTrans);
+  return InvTransFamily::Run<TMatTransCDSFrame>(
       [&](TMatTransCDSFrame* f) {
         f->SetMode(aggKind);
         if (matKey > 0)
@@ -167,7 +118,7 @@ TMatTransCDSFrame* NewMatTransReport(int matKey, int aggKind) {
 }
 
 void MatTransReportForActive(int aggKind) {
-  mtApp().RequireRight(FacMatTrans);
+  InvTransFamily::App().RequireRight(FacMatTrans);
   TParentForm* w = TReportParams::MainWindow;
   if (w && w->AskActiveFrame(aggKind == 4 ? fmMatDateLedger : fmMatTrans))
     return;
@@ -177,52 +128,18 @@ void MatTransReportForActive(int aggKind) {
 
 TMatTransCDSFrame* OpenMatTransReport(int matKey, int aggKind, int lineKey, bool prePeriod, bool floating,
                                       const TFilterDef* filter, const TInvAggedTransParams* trans) {
-  mtApp().RequireRight(FacMatTrans);
-  TMatTransCDSFrame* f = mtRun(
-      [&](TMatTransCDSFrame* frame) {
-        frame->SetMode(aggKind);
-        mtSetMaster(frame, matKey);
-        TInvTransMDRepParams& p = frame->GetParams();
-        if (trans) {
-          p.TransParams.Assign(*trans);
-          p.TransParams.PrePeriod = prePeriod;
-        }
-        p.TransParams.AggKind = aggKind;
-        if (filter)
-          p.LinesFilter->Assign(filter);
-      },
-      false, floating);
-  if (lineKey > 0)
-    if (TOrvaCDS* rows = f->RowsCDS(); rows && rows->Active() && rows->FindField(QStringLiteral("tr_Key")))
-      rows->Locate(QStringLiteral("tr_Key"), lineKey);
-  return f;
+  return InvTransFamily::Open<TMatTransCDSFrame>(
+      FacMatTrans, aggKind, [matKey](TMatTransCDSFrame* f) { mtSetMaster(f, matKey); }, lineKey, prePeriod, floating,
+      filter, trans);
 }
 
 void ShowMatTransReport(int matKey, int aggKind) {
-  mtApp().RequireRight(FacMatTrans);
-  auto* f = Create<TMatTransCDSFrame>();
-  struct Free {
-    TMatTransCDSFrame* f;
-    ~Free() { f->Free(); }
-  } guard{f};
-  f->SetMode(aggKind);
-  mtSetMaster(f, matKey);
-  f->GetParams().TransParams.AggKind = aggKind;
-  if (f->PrepareReport(false))
-    f->ShowModalFrame();
+  InvTransFamily::ShowModal<TMatTransCDSFrame>(FacMatTrans, aggKind,
+                                               [matKey](TMatTransCDSFrame* f) { mtSetMaster(f, matKey); });
 }
 
 void RegisterMatTransFormKinds() {
-  const struct { int kind, aggKind; } kinds[] = {{412, 0}, {413, 1}, {414, 4}, {424, 0}, {425, 1}, {426, 4}};
-  for (const auto& k : kinds) {
-    TDefKindRow row;
-    const int aggKind = k.aggKind;
-    row.DataDef = [aggKind] { return TMatTransCDSFrame::DataDefOfKind(aggKind); };
-    row.FrameClass.Class = &TMatTransCDSFrame::StaticClassInfo();
-    row.FrameClass.Construct = [aggKind]() -> TBaseCDSFrame* { return new TMatTransCDSFrame(aggKind); };
-    row.HasDetail = true;
-    TDefKindHandlers::Register(TDefDispatcher::FormDefs, k.kind, std::move(row));
-  }
+  InvTransFamily::RegisterFormKinds<TMatTransCDSFrame>({{412, 0}, {413, 1}, {414, 4}, {424, 0}, {425, 1}, {426, 4}});
 }
 
 void RegisterMatTransReports() {
@@ -237,16 +154,9 @@ void RegisterMatTransReports() {
   // line with their year and department choice.
   TModuleArtHooks::OpenMatTransReport = [](int matKey, int mode, int lineKey, bool floating,
                                            const TInvTransRepParams& from) {
-    mtApp().RequireRight(FacMatTrans);
-    TMatTransParams defaults;
+    InvTransFamily::App().RequireRight(FacMatTrans);
     TInvAggedTransParams trans;
-    trans.Assign(defaults.TransParams);
-    trans.AllDepts = from.AllDepts;
-    trans.Dept = from.Dept;
-    // No year start: the editor's lines span the years.
-    trans.SingleFY = from.FYStart > 0;
-    if (trans.SingleFY)
-      trans.FYDate = from.FYStart;
+    InvTransFamily::FromEditor<TMatTransParams>(from, trans);
     OpenMatTransReport(matKey, mode, lineKey, trans.PrePeriod, floating, nullptr, &trans);
   };
 }

@@ -171,20 +171,22 @@ TEST_P(InvMstParams, SteppingPastEitherEndTellsTheUserAndKeepsTheMaster) {
 }
 
 // The set's operational goods, the group "1%" reaching only what is under
-// it, as the prefix both backends run; a second preparation adds nothing.
+// it, as the prefix both backends run, which the lines' condition names;
+// a definition's join of it is taken out (a second preparation changes
+// nothing).
 TEST_P(InvMstParams, AGoodsSetGivesItsGoodsOnce) {
   TDataSetDef* def = Create<TDataSetDef>(nullptr);
   def->JoinTables()->Add()->TableName = QStringLiteral("_Mats");
+  def->JoinTables()->Add()->TableName = QStringLiteral("@_MSLines");
   TMstMatSetParams s;
   s.SetMatSet(keyOf("_MatSets", "ms_Key", "ms_Order", QStringLiteral("2048")));
   for (int run = 0; run < 2; ++run) {
     s.PrepareMasterJoins(def);
     EXPECT_EQ(def->SQLPrefix, TMstMatSetParams::LinesPrefix());
-    ASSERT_EQ(def->JoinTables()->Count(), 2);
+    ASSERT_EQ(def->JoinTables()->Count(), 1);
     EXPECT_TRUE(def->JoinTables()->GetItem(0)->AlwaysJoint);
-    EXPECT_EQ(def->JoinTables()->GetItem(1)->TableName, QStringLiteral("_MSLines"));
-    EXPECT_EQ(def->JoinTables()->GetItem(1)->JoinExp, QStringLiteral("MSLKey = itr_MatKey"));
   }
+  EXPECT_EQ(s.GetDetailLinkCond(), QStringLiteral("itr_MatKey in (select MSLKey from _MSLines)"));
   s.SetMasterWhere(def, true);
   EXPECT_EQ(def->WhereClause, QStringLiteral("(ms_Key = %1)").arg(s.MstKey));
   def->Free();

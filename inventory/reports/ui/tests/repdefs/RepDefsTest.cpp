@@ -121,7 +121,7 @@ class RepDefs : public InvSheetServedTest {
       if (def == dm.dsd_MSTTranses) {
         TMstMatSetParams set;
         set.PrepareMasterJoins(copy);
-        copy->WhereClause = QStringLiteral("tr_InvKind = 1");
+        copy->WhereClause = QStringLiteral("(tr_InvKind = 1) and (%1)").arg(set.GetDetailLinkCond());
       }
     }
     QString cols;
