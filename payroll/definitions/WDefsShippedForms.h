@@ -50,5 +50,7 @@ inline constexpr int WTransWorksheetShippedPrintId = 1233;
 inline constexpr int WTransListShippedPrintId = 1234;
 // The events of one person (832), likewise: the person over his events.
 inline constexpr int WFixTransesShippedPrintId = 1235;
+// The events' aggregated report (859), likewise: its rows' kinds and names.
+inline constexpr int WTRAggedRepShippedPrintId = 1248;
 
 TShippedDefinitions WDefsShippedForms();
