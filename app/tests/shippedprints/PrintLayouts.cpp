@@ -24,6 +24,7 @@
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/ui/WMstOURepDDMngr.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
@@ -453,6 +454,10 @@ const std::vector<TPrintLayout>& PrintLayouts() {
                                       [](TDataDef* d) { return Create<TWMainBPRepPrnTmpl>(nullptr, d); });
     const auto ouMainRep = payrollRep([] { return std::make_unique<TWMstOURepParams>(0); },
                                       [](TDataDef* d) { return Create<TWMstOURepPrnTmpl>(nullptr, d); });
+    // The events report of organisation units of no event kind, likewise.
+    const auto ouTransRep =
+        payrollRep([] { return std::make_unique<TWRepParams>(MakeOUTransRepDDMngr(0), WOUTransRepFormKind, 0); },
+                   [](TDataDef* d) { return Create<TWMstOURepPrnTmpl>(nullptr, d); });
     const auto aggedRep = payrollRep([] { return std::make_unique<TWAggedRepParams>(0); },
                                      [](TDataDef* d) { return Create<TWAggedRepPrnTmpl>(nullptr, d); });
     // The events' aggregated report of no event kind, over the manager of
@@ -1734,6 +1739,24 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          WOURepMonthVar,
          {},
          WOUMainRepShippedPrintId},
+        // The events report of organisation units: each unit over its
+        // people's events. Shipped without an event kind, as the events'
+        // prints.
+        {WOUTransRepFormKind,
+         "payroll/definitions",
+         "WOUTransRep",
+         "گزارش رخدادهاي واحد سازماني",
+         ouTransRep,
+         {{"ou_Code", 30}, {"ou_Name", 90}},
+         {{"fi_Num", 22},
+          {"fi_Surname", 40},
+          {"fi_Name", 30},
+          {"wtr_EffDate", 28},
+          {"wtr_Series", 18},
+          {"wtr_Num", 22}},
+         0,
+         {},
+         WOUTransRepShippedPrintId},
         {WAggedRepFormKind,
          "payroll/definitions",
          "WAggedRep",
