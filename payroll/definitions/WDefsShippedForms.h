@@ -52,5 +52,10 @@ inline constexpr int WTransWorksheetShippedPrintId = 1233;
 inline constexpr int WTransListShippedPrintId = 1234;
 // The events of one person (832), likewise: the person over his events.
 inline constexpr int WFixTransesShippedPrintId = 1235;
+// The events' aggregated report (859), likewise: its rows' kinds and names.
+inline constexpr int WTRAggedRepShippedPrintId = 1248;
+// The events report of organisation units (892), likewise: each unit over
+// its people's events.
+inline constexpr int WOUTransRepShippedPrintId = 1249;
 
 TShippedDefinitions WDefsShippedForms();

@@ -24,9 +24,11 @@
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
 #include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/ui/WMstOURepDDMngr.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
 #include "payroll/reports/ui/WMainBPRepCDSFrame.h"
 #include "payroll/reports/ui/WMainRecCDSFrame.h"
+#include "payroll/reports/ui/WAggedRepDD_DM.h"
 #include "payroll/reports/ui/WAggedRepPrnTmpl.h"
 #include "payroll/reports/ui/WMainRepPrnTmpl.h"
 #include "payroll/reports/ui/WMstOURepCDSFrame.h"
@@ -453,8 +455,22 @@ const std::vector<TPrintLayout>& PrintLayouts() {
                                       [](TDataDef* d) { return Create<TWMainBPRepPrnTmpl>(nullptr, d); });
     const auto ouMainRep = payrollRep([] { return std::make_unique<TWMstOURepParams>(0); },
                                       [](TDataDef* d) { return Create<TWMstOURepPrnTmpl>(nullptr, d); });
+    // The events report of organisation units of no event kind, likewise.
+    const auto ouTransRep =
+        payrollRep([] { return std::make_unique<TWRepParams>(MakeOUTransRepDDMngr(0), WOUTransRepFormKind, 0); },
+                   [](TDataDef* d) { return Create<TWMstOURepPrnTmpl>(nullptr, d); });
     const auto aggedRep = payrollRep([] { return std::make_unique<TWAggedRepParams>(0); },
                                      [](TDataDef* d) { return Create<TWAggedRepPrnTmpl>(nullptr, d); });
+    // The events' aggregated report of no event kind, over the manager of
+    // the events' pattern with the report's variables; each kind gets its
+    // copy when it is made.
+    const auto trAggedRep = payrollRep(
+        [] {
+          auto p = std::make_unique<TWRepParams>(WAggedRepDD().MakeTRARDDMngr(0), WTRAggedRepFormKind, 0);
+          TWAggedRepParams::DeclareReportVariables(p->DDMngr->DataDef(), true);
+          return p;
+        },
+        [](TDataDef* d) { return Create<TWAggedRepPrnTmpl>(nullptr, d); });
     const std::vector<TPrintColumn> mainRepLines = {{"fi_Num", 22},      {"fi_Surname", 40},  {"fi_Name", 30},
                                                     {"mi_MonthStr", 28}, {"mi_DeptName", 34}, {"mi_OrgUnitName", 32}};
     // The events' prints of no event kind, likewise, over the manager of
@@ -1739,6 +1755,24 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          WOURepMonthVar,
          {},
          WOUMainRepShippedPrintId},
+        // The events report of organisation units: each unit over its
+        // people's events. Shipped without an event kind, as the events'
+        // prints.
+        {WOUTransRepFormKind,
+         "payroll/definitions",
+         "WOUTransRep",
+         "گزارش رخدادهاي واحد سازماني",
+         ouTransRep,
+         {{"ou_Code", 30}, {"ou_Name", 90}},
+         {{"fi_Num", 22},
+          {"fi_Surname", 40},
+          {"fi_Name", 30},
+          {"wtr_EffDate", 28},
+          {"wtr_Series", 18},
+          {"wtr_Num", 22}},
+         0,
+         {},
+         WOUTransRepShippedPrintId},
         {WAggedRepFormKind,
          "payroll/definitions",
          "WAggedRep",
@@ -1749,6 +1783,18 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          WAggedRepMonthVar,
          {},
          WAggedRepShippedPrintId},
+        // The events' aggregated report: its rows' kinds and names under
+        // the levels. Shipped without an event kind, as the events' prints.
+        {WTRAggedRepFormKind,
+         "payroll/definitions",
+         "WTRAggedRep",
+         "گزارش سرجمع از رخدادها",
+         trAggedRep,
+         {},
+         {{"agr_KindStr", 50}, {"agr_CodeName", 90}},
+         WAggedRepLevelsVar,
+         {},
+         WTRAggedRepShippedPrintId},
         {919,
          "payroll/definitions",
          "WTransKinds",

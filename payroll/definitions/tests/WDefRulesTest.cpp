@@ -167,6 +167,8 @@ TEST_P(WDefRulesTest, ANewEventKindGetsACopyOfTheShippedColumnSetsOfTheEventPrin
   } sets[] = {{1233, 830, "worksheet", true},
               {1234, 858, "list", true},
               {1235, 832, "person's events", true},
+              {1248, 859, "aggregated report", true},
+              {1249, 892, "units' events", true},
               {0, 830, "user's own", false},
               {1224, 827, "main report", false}};
   for (const auto& r : sets)
@@ -196,16 +198,16 @@ TEST_P(WDefRulesTest, ANewEventKindGetsACopyOfTheShippedColumnSetsOfTheEventPrin
       EXPECT_EQ(row->value(3).toString(), QStringLiteral("object MD: TZpdMetaData ") + QLatin1String(r.desc));
       EXPECT_FALSE(row->next()) << "copied twice";
     }
-    EXPECT_EQ(number(ofKind, {DbValue(key)}), 3);
+    EXPECT_EQ(number(ofKind, {DbValue(key)}), 5);
   }
-  // The shipped rows stay kind-less; each kind has its own three.
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _PrnMetaData where pmd_WTransKindKey is null")), 5);
+  // The shipped rows stay kind-less; each kind has its own five.
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _PrnMetaData where pmd_WTransKindKey is null")), 7);
   for (size_t i = 0; i < made.size(); ++i) {
     SCOPED_TRACE(clients[i].Name);
     EXPECT_EQ(deleteKind(clients[i], made[i]), QString());
     EXPECT_EQ(number(ofKind, {DbValue(made[i])}), 0);
   }
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _PrnMetaData")), 5);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _PrnMetaData")), 7);
 }
 
 TEST_P(WDefRulesTest, KindsAndMembersAreWrittenWithTheirFacilitiesAndFullPayroll) {

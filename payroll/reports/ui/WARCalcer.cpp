@@ -80,10 +80,11 @@ void TWARCalcer::writeLevelData(int upTo) {
 }
 
 void TWARCalcer::loadCurrent() {
+  // The keys alone: a level's texts are read only where its group opens.
   const int last = int(levels_.size()) - 1;
   for (int i = 0; i <= last; ++i) {
     TWARLevelData& d = cur_.Items[size_t(i)];
-    levels_[size_t(i)]->GetValue(d.Key, d.Code, d.Name, d.OName);
+    levels_[size_t(i)]->GetValue(d.Key, d.Code, d.Name, d.OName, false);
   }
   conds_.Evaluate(cur_.Items[size_t(last)].Values);
 }
@@ -239,11 +240,7 @@ void TWARCalcer::Calculate(TDataSet& source, TTreeAccess* ouTree, TWaitForm* wai
     } else {
       for (int i = differs; i <= last; ++i) {
         TWARLevelData& o = open_.Items[size_t(i)];
-        const TWARLevelData& c = cur_.Items[size_t(i)];
-        o.Key = c.Key;
-        o.Code = c.Code;
-        o.Name = c.Name;
-        o.OName = c.OName;
+        levels_[size_t(i)]->GetValue(o.Key, o.Code, o.Name, o.OName);
         if (i > differs)
           o.RowCounter = 0;
       }

@@ -680,6 +680,10 @@ QString TWARLevelBind::YearText(int yearIndex, const TWARContext& ctx) {
 }
 
 void TWARLevelBind::GetValue(int& key, QString& code, QString& name, QString& oname) const {
+  GetValue(key, code, name, oname, true);
+}
+
+void TWARLevelBind::GetValue(int& key, QString& code, QString& name, QString& oname, bool texts) const {
   key = 0;
   code.clear();
   name.clear();
@@ -692,10 +696,12 @@ void TWARLevelBind::GetValue(int& key, QString& code, QString& name, QString& on
       return;
     if (Level.Kind == walMonth) {
       key = m;
-      name = ctx_.MonthText ? ctx_.MonthText(m) : QString::number(m);
+      if (texts)
+        name = ctx_.MonthText ? ctx_.MonthText(m) : QString::number(m);
     } else {
       key = YearIndexOf(m);
-      name = YearText(key, ctx_);
+      if (texts)
+        name = YearText(key, ctx_);
     }
     return;
   }
@@ -708,22 +714,24 @@ void TWARLevelBind::GetValue(int& key, QString& code, QString& name, QString& on
     key = 0;
     return;
   }
-  code = c ? c->AsString() : QString();
-  name = n ? n->AsString() : QString();
-  oname = o ? o->AsString() : QString();
   if (tree_ && lvl && Level.OULevel < lvl->AsInteger()) {
     const TTreeAccessInf* a = par ? tree_->GetData(par->AsInteger(), Level.OULevel) : nullptr;
     if (!a) {
       key = 0;
-      code.clear();
-      name.clear();
-      oname.clear();
       return;
     }
     key = a->Key;
-    code = a->Code;
-    name = a->Name;
-    oname = a->OtherName;
+    if (texts) {
+      code = a->Code;
+      name = a->Name;
+      oname = a->OtherName;
+    }
+    return;
+  }
+  if (texts) {
+    code = c ? c->AsString() : QString();
+    name = n ? n->AsString() : QString();
+    oname = o ? o->AsString() : QString();
   }
 }
 

@@ -209,6 +209,9 @@ class TWARLevelBind {
   void Bind(TDataSet& source, TTreeAccess* ouTree);
   void Unbind();
   void GetValue(int& key, QString& code, QString& name, QString& oname) const;
+  // Without texts: the key alone (code, name and other name left empty),
+  // as a row of the open group needs no more.
+  void GetValue(int& key, QString& code, QString& name, QString& oname, bool texts) const;
 
   // Payroll year index and its text of a month number (never 0).
   static int YearIndexOf(int month);

@@ -47,7 +47,27 @@ bool TWARSourceParams::NeedsOUTree() const {
   return false;
 }
 
+namespace {
+
+// The salary pattern's columns that its screens always read and the report
+// reads only when a level or column asks for them (each marks its own
+// below): the person's numbers, names and keys of his detail and insurance
+// code, the salary record's run, person, voucher and clear flag, and the
+// count of its back-pay runs.
+constexpr const char* kWarsUnreadColumns[] = {"fi_Num",    "fi_CardNum", "fi_Surname",    "fi_Name",
+                                              "fi_DetKey", "fi_ICKey",   "mi_MainLogKey", "mi_FixKey",
+                                              "mi_ArtKey", "mi_IsClear", "mi_BPInfCount"};
+
+}  // namespace
+
 void TWARSourceParams::ApplyToSourceDef(TWDataSetDef& def) {
+  // A report program reads the source rows as the salary report has them;
+  // without one the statement selects what the levels and columns read.
+  const bool leaveOut = !FromTranses && ReportPrgKey <= 0;
+  if (leaveOut)
+    for (const char* name : kWarsUnreadColumns)
+      if (TDDField* f = def.FindField(QLatin1String(name)))
+        f->AlwaysUsed = false;
   DeptOUParams->MarkJoinTables(&def);
   QStringList used;
   if (FromTranses) {
@@ -85,6 +105,16 @@ void TWARSourceParams::ApplyToSourceDef(TWDataSetDef& def) {
         TOrvaVQParams::AddAndCondition(where, c);
     }
   def.WhereClause = where;
+  // The back-pay count is joined for a column that reads it or the
+  // condition that hides records with back pay.
+  if (leaveOut)
+    if (TDSDJoinTable* jt = def.FindJoinTable(QStringLiteral("_BPICNT")))
+      if (const TDDField* f = def.FindField(QStringLiteral("mi_BPInfCount")); f && !f->AlwaysUsed) {
+        jt->AlwaysJoint = where.contains(QLatin1String("mi_BPInfCount"), Qt::CaseInsensitive);
+        // Its use from the definition's last reading goes too; reading
+        // again marks it for a field that needs it.
+        jt->SetUsed(jt->AlwaysJoint);
+      }
 
   QString order;
   QStringList seen;

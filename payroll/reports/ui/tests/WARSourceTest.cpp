@@ -15,6 +15,7 @@
 #include "payroll/screens/ui/WageVQParams.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/DateTime.h"
 
 #include <map>
 #include <tuple>
@@ -328,6 +329,69 @@ TEST_P(WARSourceTest, EnumerationLevelsGroupByMemberOrByTheMembersAccount) {
     QStringList expected = c.groups;
     expected.sort();
     EXPECT_EQ(groups, expected) << c.kind << " " << c.hideNulls;
+  }
+}
+
+// Without a report program the source reads only what the levels and the
+// columns read: a person level still groups by the person's number and
+// names, and the records with back pay stay hidden when asked (the
+// condition reads the back-pay count, which no column shows). Each case
+// against the pay of the persons and months it keeps.
+TEST_P(WARSourceTest, WhatTheSourceLeavesOutStillGroupsAndFilters) {
+  // Person 2's salary of month 2 has a back-pay run.
+  conn->execute(
+      "insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) select ?, min(u_Num), 2, "
+      "'bp' from _Users",
+      {DbValue::fromDateTime(Now())});
+  conn->execute(
+      "insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month) select "
+      "bpl_Key, mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, 2 from _WBPLog, _WMainInf, _WFixInf where mi_FixKey = "
+      "fi_Key and fi_Num = 2 and mi_Month = 2");
+  const struct {
+    const char* name;
+    int level;
+    bool hideBPed;
+    std::map<int, double> byKey;  // person number or month: pay
+  } cases[] = {
+      {"person level", walFix, false, {}},
+      {"months, back pay shown", walMonth, false, {}},
+      {"months, back pay hidden", walMonth, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    p = std::make_unique<TWARSourceParams>(0);
+    p->StMonth = 1;
+    p->EndMonth = 3;
+    p->AddNamePathTitle = false;
+    p->DeptOUParams->DeptNums = QStringLiteral("AA");
+    p->MainParams->HideBPedRecs = c.hideBPed;
+    p->Levels->Add()->Kind = c.level;
+    p->Conds->Use(QStringLiteral("mi_MA20"), QString());
+    rep = warReportDataSet(1, 1);
+    TWARCalcer::Execute(*p, *rep, nullptr);
+    std::map<int, double> expected;
+    for (int n = 1; n <= 6; ++n)
+      for (int m = 1; m <= 3; ++m)
+        if (!(c.hideBPed && n == 2 && m == 2))
+          expected[c.level == walFix ? n : m] += pay(n, m);
+    std::map<int, double> shown;
+    QStringList names;
+    for (rep->First(); !rep->Eof(); rep->Next()) {
+      const int key = c.level == walFix
+                          ? number("select fi_Num from _WFixInf where fi_Key = ?", {DbValue(field("agr_LevelData0"))})
+                          : field("agr_LevelData0");
+      shown[key] = amount();
+      if (c.level == walFix)
+        names << rep->FieldByName(QStringLiteral("agr_CodeName"))->AsString();
+    }
+    EXPECT_EQ(shown, expected);
+    if (c.level == walFix) {
+      ASSERT_EQ(names.size(), 6);
+      // The number, two blanks and the surname and name.
+      EXPECT_TRUE(names[0].startsWith(QStringLiteral("1  "))) << names[0].toStdString();
+      const QString fullName = conn->scalar("select fi_Surname from _WFixInf where fi_Num = 1").toString();
+      EXPECT_TRUE(names[0].contains(fullName)) << names[0].toStdString();
+    }
   }
 }
 
