@@ -2,6 +2,7 @@
 
 #include "core/DynamicDSP.h"
 #include "inventory/documents/ClosingInvArtRequests.h"
+#include "inventory/documents/InvArtDateRequests.h"
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/InvSheetRules.h"
@@ -86,6 +87,7 @@ void RegisterInvDocumentsServer() {
     AttachInvRenumRequests(seam);
     ClosingInvArtRequests::Register(seam);
     InvArtStateRequests::Register(seam);
+    InvArtDateRequests::Register(seam);
   };
   AddServerModule(std::move(d));
 }

@@ -1608,6 +1608,43 @@ void RemoveSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime dat
   removeSheet(conn, rules, artKey, date, nullptr);
 }
 
+void RedateSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date,
+                 const std::function<bool(int)>& hasFacility, const QVariant& modifier) {
+  TStoredArt a;
+  if (!readArt(conn, artKey, a))
+    throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+  forgetSheet(conn, artKey);
+  if (a.Owner != 2)
+    refuse("_InvArtArtOSW");
+  if (a.State != asDraft)
+    refuse("_NonDraftInvArtDateReadOnly");
+  if (int(date) == int(a.Date))
+    return;
+  if (fiscalYear(conn, date) != fiscalYear(conn, a.Date))
+    refuseText(QString::fromUtf8(SInvArtRedateOtherFY));
+  checkNotBeforeLast(
+      conn, hasFacility, date,
+      conn.scalar(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(artKey)}).toVariant());
+  TValues art{{col("art_Date"), DbValue::fromDateTime(date).toVariant()},
+              {col("art_Version"), a.Version + 1},
+              {col("art_ModifierNum"), modifier}};
+  TValues old{{col("art_Key"), artKey},
+              {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()},
+              {col("art_State"), a.State}};
+  TRowRuleValues voucher(TUpdateKind::ukModify, old, art);
+  bool applied = false;
+  rules.Before(QStringLiteral("_Arts"), conn, voucher, applied);
+  updateRow(conn, QStringLiteral("_Arts"), voucher.Changes(), QStringLiteral("art_Key"), artKey);
+  rules.After(QStringLiteral("_Arts"), conn, voucher);
+  markRaised(conn, artKey);
+  // The lines follow; the stock is walked again from the earlier date.
+  conn.execute(QStringLiteral("update _InvTranses set itr_Date = ? where itr_ArtKey = ?"),
+               {DbValue::fromDateTime(date), DbValue(artKey)});
+  TTouched t = linesOf(conn, artKey, date, true);
+  t.Dates.insert(a.Date);
+  judgeStock(conn, std::move(t));
+}
+
 TNewSheet InsertSheet(DbConnection& conn, TRowRules& rules, const TNewSheetHeader& h) {
   TValues art{{col("art_Date"), DbValue::fromDateTime(h.Date).toVariant()},
               {col("art_Desc"), h.Desc},

@@ -97,6 +97,18 @@ void AddRules(TRowRules& rules, TSheetCaller caller = {});
 // goods and warehouses is judged again. The caller judged the rights.
 void RemoveSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date);
 
+// Gives a stored draft sheet (its voucher's key) another date, as a save
+// of its header's date does: the voucher through the voucher rules found in
+// rules (protected dates, numbering by date) at its next version, by
+// modifier (null: none), its lines following; without facility 494 (as
+// hasFacility tells) not before the latest sheet of its department. The
+// stock of its goods is judged with the rest of the transaction's writes.
+// A date outside the fiscal year of the stored one is refused. The caller
+// judged the rights and the periods.
+inline constexpr char SInvArtRedateOtherFY[] = "تاريخ جديد برگه بايد در همان سال مالي تاريخ فعلي آن باشد.";
+void RedateSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date,
+                 const std::function<bool(int facility)>& hasFacility, const QVariant& modifier);
+
 // A draft sheet the server makes itself, several in one transaction (the
 // view takes one header a write).
 struct TNewSheetHeader {
