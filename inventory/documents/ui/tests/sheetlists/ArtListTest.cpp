@@ -6,7 +6,9 @@
 // routine; the picker, which returns nothing from an empty list; the row's
 // sheet in its editor; renumbering three marked sheets as "3/25" and the
 // refusal of two kinds; the stale mark of a sheet deleted in its editor;
-// the print's own parameters and its facility.
+// the print's own parameters and its facility; the edit menu by the marks;
+// a draft sheet's new date (request 183) with the client's and the
+// server's refusals, holidays and the stock walked again.
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
@@ -1146,4 +1148,38 @@ TEST_P(ArtList, TheServerRefusesADateChangeTheStoredSheetForbids) {
   EXPECT_EQ(send(s4Art, friday), QString());
   EXPECT_EQ(dayOf(artOf(s3)), int(working));
   EXPECT_EQ(dayOf(artOf(s4)), int(friday));
+}
+
+// The stock of the sheet's goods is walked again at the new date: s3's
+// receipt (5 March) and s4's issue (10 April) of the same goods and
+// warehouse cannot trade places, each way refused with everything left as
+// it was; a date that keeps the order passes.
+TEST_P(ArtList, ANewDateThatTakesTheStockBelowZeroIsRefused) {
+  goodsLine(s3, 1, 2);
+  goodsLine(s4, 1, 6);
+  const auto send = [&](int sheet, TDateTime date) {
+    return seRaised([&] {
+      auto doc = app->CreateRequestDoc();
+      doc->documentElement().setAttribute(QStringLiteral("Key"), artOf(sheet));
+      doc->documentElement().setAttribute(QStringLiteral("Date"), double(date));
+      app->SendRequest(InvArtDateRequests::InvArtRedateReqNo, *doc);
+    });
+  };
+  const auto shape = [&] {
+    return days(QStringLiteral("select art_Date from _Arts order by art_Key")) +
+           days(QStringLiteral("select itr_Date from _InvTranses order by itr_Key"));
+  };
+  const QList<int> before = shape();
+  const struct {
+    int* Sheet;
+    TDateTime Date;
+  } refused[] = {{&s3, EncodeDate(2024, 4, 20)}, {&s4, EncodeDate(2024, 3, 4)}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(*c.Sheet);
+    EXPECT_NE(send(*c.Sheet, c.Date), QString());
+    EXPECT_EQ(shape(), before);
+  }
+  EXPECT_EQ(send(s3, EncodeDate(2024, 3, 20)), QString());
+  EXPECT_EQ(days(QStringLiteral("select itr_Date from _InvTranses where itr_ArtKey = ?"), {DbValue(artOf(s3))}),
+            QList<int>({int(EncodeDate(2024, 3, 20))}));
 }
