@@ -1,7 +1,7 @@
 // The inventory sheet list on a fresh data folder and over vivur-server:
 // it opens from the main window's menu after its dialog, once (a second
 // command brings it forward), with Persian column titles and no sheet on a
-// new system; its view menu and move buttons stand in Persian; its
+// new system; its view and edit menus and move buttons stand in Persian; its
 // unused-number dialog opens from it.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
@@ -56,6 +56,19 @@ TEST_P(InvArtListRoadTest, TheInventorySheetListOpensFromTheMenu) {
   EXPECT_EQ(list->btn_MoveInvArtDown->Hint(), QString::fromUtf8("انتقال برگه (سند) به پايين (Ctrl+Down)"));
   // Nothing to move on a new system: nothing happens, nothing is said.
   list->btn_MoveInvArtDown->Click();
+  Settle();
+
+  ROAD_STEP("the sheet list's edit menu, in Persian");
+  ASSERT_EQ(list->btn_EditDate->DropdownMenu(), list->menu_Edit);
+  EXPECT_TRUE(list->btn_EditDate->Visible());
+  EXPECT_TRUE(list->btn_EditDate->Enabled()) << "full use of inventory";
+  EXPECT_EQ(list->btn_EditDate->Hint(), QString::fromUtf8("اصلاح تاريخ برگه تحت مكاننما"));
+  EXPECT_EQ(list->mi_EditDate->Caption(), QString::fromUtf8("اصلاح تاريخ برگه تحت مكاننما"));
+  EXPECT_EQ(list->mi_Renumber->Caption(), QString::fromUtf8("شمارهگذاري مجدد برگههاي علامتگذاري شده"));
+  EXPECT_TRUE(list->mi_EditDate->Enabled());
+  EXPECT_FALSE(list->mi_Renumber->Enabled()) << "nothing marked";
+  // No sheet on a new system: the date change does nothing, says nothing.
+  list->btn_EditDate->Click();
   Settle();
 
   ROAD_STEP("the sheet list again: the open one comes forward");

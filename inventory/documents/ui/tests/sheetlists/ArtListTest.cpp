@@ -40,6 +40,7 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/GetDateDlg.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/VivURParams.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -1182,4 +1183,35 @@ TEST_P(ArtList, ANewDateThatTakesTheStockBelowZeroIsRefused) {
   EXPECT_EQ(send(s3, EncodeDate(2024, 3, 20)), QString());
   EXPECT_EQ(days(QStringLiteral("select itr_Date from _InvTranses where itr_ArtKey = ?"), {DbValue(artOf(s3))}),
             QList<int>({int(EncodeDate(2024, 3, 20))}));
+}
+
+// A marked sheet dated within the protected period, or within the finally
+// posted one, stops the state changer before its question, with the
+// period's end in the text; nothing is sent and no state changes.
+TEST_P(ArtList, TheStateChangerRefusesSheetsOfTheClosedPeriods) {
+  RequireInvArtsDD();
+  const auto states = [&] { return keysOf(QStringLiteral("select art_State from _Arts order by art_Key")); };
+  const QList<int> before = states();
+  const TDateTime end = EncodeDate(2024, 3, 31);
+  const struct {
+    const char* Column;
+    const char* Reason;
+  } cases[] = {{"orvsys_LockedDate", SArtStateLocked}, {"orvsys_PostedDate", SArtStatePosted}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Column);
+    conn->execute(QStringLiteral("update _orva_SysInf set %1 = ?").arg(QLatin1String(c.Column)),
+                  {DbValue::fromDateTime(end)});
+    app->SysInf().RefreshLimitDates();
+    auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+    // s4 (10 April) passes; s1 (1 March) lies within the period.
+    mark(f, {s4, s1});
+    ModalSteps none;
+    const QString raised = seRaised([f] { f->btn_OperationalizeClick(nullptr); });
+    EXPECT_TRUE(raised.startsWith(alFa(SArtStateRefused) + QStringLiteral("\r\r") +
+                                  Format(alFa(c.Reason), {SolarDateText(end)})))
+        << raised.toStdString();
+    EXPECT_EQ(states(), before);
+    conn->execute(QStringLiteral("update _orva_SysInf set %1 = null").arg(QLatin1String(c.Column)));
+    app->SysInf().RefreshLimitDates();
+  }
 }
