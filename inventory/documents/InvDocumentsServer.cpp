@@ -4,6 +4,7 @@
 #include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/InvArtDateRequests.h"
 #include "inventory/documents/InvArtStateRequests.h"
+#include "inventory/documents/InvPreTransCarryOver.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/MatAmounts.h"
@@ -88,6 +89,7 @@ void RegisterInvDocumentsServer() {
     ClosingInvArtRequests::Register(seam);
     InvArtStateRequests::Register(seam);
     InvArtDateRequests::Register(seam);
+    InvPreTransCarryOver::Register(seam);
   };
   AddServerModule(std::move(d));
 }

@@ -1613,6 +1613,8 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   rules.Add(QStringLiteral("_InvPreTranses"), std::make_shared<TInvPreTransesRule>(shared));
 }
 
+std::pair<TDateTime, TDateTime> FiscalYearOf(DbConnection& conn, TDateTime date) { return fiscalYear(conn, date); }
+
 void RemoveSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date) {
   removeSheet(conn, rules, artKey, date, nullptr);
 }

@@ -39,6 +39,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <utility>
 
 class DbConnection;
 class TRowRules;
@@ -108,6 +109,10 @@ void RemoveSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime dat
 inline constexpr char SInvArtRedateOtherFY[] = "تاريخ جديد برگه بايد در همان سال مالي تاريخ فعلي آن باشد.";
 void RedateSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date,
                  const std::function<bool(int facility)>& hasFacility, const QVariant& modifier);
+
+// The fiscal year a date falls in, as the books' start gives them:
+// [first day, next year's first day).
+std::pair<TDateTime, TDateTime> FiscalYearOf(DbConnection& conn, TDateTime date);
 
 // A draft sheet the server makes itself, several in one transaction (the
 // view takes one header a write).
