@@ -2,11 +2,13 @@
 // it opens from the main window's menu after its dialog, once (a second
 // command brings it forward), with Persian column titles and no sheet on a
 // new system; its view and edit menus and move buttons stand in Persian; its
-// unused-number dialog opens from it.
+// unused-number dialog opens from it; the carry-over of last year's open
+// requests is refused in the books' first year.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
+#include "inventory/documents/ui/InvPreTransPrevFYImporter.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/main/MainForm.h"
@@ -70,6 +72,13 @@ TEST_P(InvArtListRoadTest, TheInventorySheetListOpensFromTheMenu) {
   // No sheet on a new system: the date change does nothing, says nothing.
   list->btn_EditDate->Click();
   Settle();
+
+  ROAD_STEP("the carry-over of last year's open requests: a new system has no last year");
+  // Refused before its dialog: any dialog would be unexpected.
+  Choose(QStringLiteral("mi_IPTPrevFYImport"));
+  Settle();
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SPrevFYImportFirstFY)});
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 
   ROAD_STEP("the sheet list again: the open one comes forward");
   Choose(QStringLiteral("mi_InvArtList"));
