@@ -421,6 +421,19 @@ void carryOver(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req, const TDO
   if (s.KeepQrtDept || s.QrtDept != userDept)
     dm.need(FacCarryOverQrtDepts);
   DbConnection& conn = dm.Connection();
+  // The session's fiscal year, the protected and finally posted periods.
+  TArtApplyCheck check(0, {}, false, false, dm.callerWriter());
+  const bool anyYear = eval.HasFacility(facChangeWorkingFY);
+  check.CheckStoredArt(conn, asDraft, s.PreDate, anyYear);
+  check.CheckStoredArt(conn, asDraft, s.QrtDate, anyYear);
+  MakeCarryOverSheets(conn, rules, req, eval.UserInf().Num, rep);
+}
+
+}  // namespace
+
+void MakeCarryOverSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req, int callerNum,
+                         const TDOMNode& rep) {
+  const TCoSettings s = coSettings(req);
   const auto cur = InvSheetRules::FiscalYearOf(conn, s.PreDate);
   if (InvSheetRules::FiscalYearOf(conn, s.QrtDate) != cur)
     throw Exception(QString::fromUtf8(SCarryOverOtherFY));
@@ -428,18 +441,10 @@ void carryOver(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req, const TDO
   if (start.isNull() || int(cur.first) <= int(start.toDateTime()))
     throw Exception(QString::fromUtf8(SCarryOverFirstFY));
   const auto prev = InvSheetRules::FiscalYearOf(conn, TDateTime(int(cur.first) - 1));
-  // The session's fiscal year, the protected and finally posted periods.
-  TArtApplyCheck check(0, {}, false, false, dm.callerWriter());
-  const bool anyYear = eval.HasFacility(facChangeWorkingFY);
-  check.CheckStoredArt(conn, asDraft, s.PreDate, anyYear);
-  check.CheckStoredArt(conn, asDraft, s.QrtDate, anyYear);
   AccArts::LockNumbering(conn);
-  const int caller = eval.UserInf().Num;
-  coRequests(conn, rules, s, prev, cur, caller, rep);
-  coQrts(conn, rules, s, prev, caller, rep);
+  coRequests(conn, rules, s, prev, cur, callerNum, rep);
+  coQrts(conn, rules, s, prev, callerNum, rep);
 }
-
-}  // namespace
 
 void Register(TModuleSeam& seam) {
   TVivURSrvDM* dm = &seam.Accounting();

@@ -30,7 +30,10 @@
 //   <Rep ShortReserves="1"><_PAI Kind=".." Series="1" Num="4"/>..<_QAI Series="1" Num="9"/>..</Rep>
 #pragma once
 
+class DbConnection;
+class TDOMNode;
 class TModuleSeam;
+class TRowRules;
 
 namespace InvPreTransCarryOver {
 
@@ -45,6 +48,11 @@ inline constexpr char SCarryOverFirstFY[] =
     "سال مالي جاري، نخستين سال مالي سيستم است. انتقال درخواستها و رسيدهاي موقت سال مالي قبل ميسر نيست.";
 inline constexpr char SCarryOverBadAttr[] = "Sys Error - Invalid %1";
 inline constexpr char SCarryOverOtherFY[] = "تاريخ برگههاي درخواست و رسيد موقت بايد در يك سال مالي باشد.";
+
+// The sheets of one request, its rights judged: the sheets' headers through
+// the rules found in rules (numbering), the lines by the caller (-1: each
+// keeps its inserter); the reply's attributes and elements into rep.
+void MakeCarryOverSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req, int callerNum, const TDOMNode& rep);
 
 // Registers the request on the accounting server module.
 void Register(TModuleSeam& seam);
