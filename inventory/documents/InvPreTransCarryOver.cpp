@@ -434,6 +434,12 @@ void carryOver(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req, const TDO
 void MakeCarryOverSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req, int callerNum,
                          const TDOMNode& rep) {
   const TCoSettings s = coSettings(req);
+  // A department given is one of the books'.
+  for (const auto& [kept, dept, name] :
+       {std::make_tuple(s.KeepPreDept, s.PreDept, "PreDept"), std::make_tuple(s.KeepQrtDept, s.QrtDept, "QrtDept")})
+    if (!kept &&
+        conn.scalar(QStringLiteral("select count(*) from _Depts where dpt_Num = ?"), {DbValue(dept)}).toInt() == 0)
+      coBad(name);
   const auto cur = InvSheetRules::FiscalYearOf(conn, s.PreDate);
   if (InvSheetRules::FiscalYearOf(conn, s.QrtDate) != cur)
     throw Exception(QString::fromUtf8(SCarryOverOtherFY));

@@ -120,6 +120,10 @@ TEST_P(CarryOver, ARefusedRunLeavesNothing) {
       {"dates of two years", {{QStringLiteral("QrtDate"), day(EncodeDate(2024, 1, 2))}}, {}, SCarryOverOtherFY},
       {"a limit that is no number", {{QStringLiteral("Limit"), QStringLiteral("2 or 1=1")}}, {}, "Limit"},
       {"a date that is no number", {{QStringLiteral("PreDate"), QStringLiteral("x")}}, {}, "PreDate"},
+      {"a department the books do not have",
+       {{QStringLiteral("KeepPreDept"), QStringLiteral("0")}, {QStringLiteral("PreDept"), QStringLiteral("77")}},
+       {},
+       "PreDept"},
   };
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.Name);
