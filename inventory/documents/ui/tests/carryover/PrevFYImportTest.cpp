@@ -207,7 +207,7 @@ TEST_P(PrevFYImport, TheDepartmentsFollowTheirFacilities) {
 }
 
 // The list of a reply: temporary receipts alone give no request block; a
-// reply naming no sheet is refused with the Part's text.
+// reply naming no sheet is refused with its message.
 TEST(GeneratedInvPreArts, TheTextFollowsTheReply) {
   TDOMDocument doc;
   doc.loadXML(
