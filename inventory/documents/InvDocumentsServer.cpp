@@ -2,7 +2,9 @@
 
 #include "core/DynamicDSP.h"
 #include "inventory/documents/ClosingInvArtRequests.h"
+#include "inventory/documents/InvArtDateRequests.h"
 #include "inventory/documents/InvArtStateRequests.h"
+#include "inventory/documents/InvPreTransCarryOver.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/MatAmounts.h"
@@ -93,6 +95,8 @@ void RegisterInvDocumentsServer() {
     ClosingInvArtRequests::Register(seam);
     InvArtStateRequests::Register(seam);
     MultiTransPriceRequests::Register(seam);
+    InvArtDateRequests::Register(seam);
+    InvPreTransCarryOver::Register(seam);
   };
   AddServerModule(std::move(d));
 }

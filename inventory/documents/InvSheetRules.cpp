@@ -768,6 +768,30 @@ void removeSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime dat
   judgeStock(conn, std::move(lines), caller);
 }
 
+// A stored voucher's header changed through the voucher rules (protected
+// dates, numbering by date): the values the rules leave.
+TRowRuleValues changeVoucher(DbConnection& conn, TRowRules& rules, const TStoredArt& a, const TValues& art) {
+  TValues old{{col("art_Key"), a.Key},
+              {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()},
+              {col("art_State"), a.State}};
+  TRowRuleValues voucher(TUpdateKind::ukModify, old, art);
+  bool applied = false;
+  rules.Before(QStringLiteral("_Arts"), conn, voucher, applied);
+  updateRow(conn, QStringLiteral("_Arts"), voucher.Changes(), QStringLiteral("art_Key"), a.Key);
+  rules.After(QStringLiteral("_Arts"), conn, voucher);
+  return voucher;
+}
+
+// A re-dated sheet's lines follow its voucher's date; the stock is walked
+// again from the earlier of the two dates.
+void redateLines(DbConnection& conn, int artKey, TDateTime date, TDateTime was) {
+  conn.execute(QStringLiteral("update _InvTranses set itr_Date = ? where itr_ArtKey = ?"),
+               {DbValue::fromDateTime(date), DbValue(artKey)});
+  TTouched t = linesOf(conn, artKey, date, true);
+  t.Dates.insert(was);
+  judgeStock(conn, std::move(t));
+}
+
 // A view whose rows the rule stores in the tables beneath, through their
 // own rules (found in rules_).
 class TSheetViewRule : public TInsteadRowRule {
@@ -950,14 +974,7 @@ class TInvArtsViewRule : public TSheetViewRule {
               ? row.New(col("art_Dept"))
               : conn.scalar(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(artKey)})
                     .toVariant());
-    TValues old{{col("art_Key"), artKey},
-                {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()},
-                {col("art_State"), a.State}};
-    TRowRuleValues voucher(TUpdateKind::ukModify, old, art);
-    bool applied = false;
-    rules_.Before(QStringLiteral("_Arts"), conn, voucher, applied);
-    updateRow(conn, QStringLiteral("_Arts"), voucher.Changes(), QStringLiteral("art_Key"), artKey);
-    rules_.After(QStringLiteral("_Arts"), conn, voucher);
+    const TRowRuleValues voucher = changeVoucher(conn, rules_, a, art);
     const bool redated = row.Changed(col("art_Date"));
     if (row.Assigned(col("iart_Num")) || row.Changed(col("iart_Series")) || row.Changed(col("iart_StockKey"))) {
       // A number given or emptied, or a sheet moved to another series or
@@ -983,16 +1000,8 @@ class TInvArtsViewRule : public TSheetViewRule {
       row.SetNew(col("iart_Num"), sheet[col("iart_Num")]);
     }
     updateRow(conn, QStringLiteral("_InvArts"), sheet, QStringLiteral("iart_ArtKey"), artKey);
-    if (redated) {
-      // The lines follow the voucher's date; the stock is walked again from
-      // the earlier of the two dates.
-      const TDateTime date = DbValue::fromVariant(row.New(col("art_Date"))).toDateTime();
-      conn.execute(QStringLiteral("update _InvTranses set itr_Date = ? where itr_ArtKey = ?"),
-                   {DbValue::fromDateTime(date), DbValue(artKey)});
-      TTouched t = linesOf(conn, artKey, date, true);
-      t.Dates.insert(a.Date);
-      judgeStock(conn, std::move(t));
-    }
+    if (redated)
+      redateLines(conn, artKey, DbValue::fromVariant(row.New(col("art_Date"))).toDateTime(), a.Date);
     row.SetNew(col("art_Version"), version);
     row.SetNew(col("art_ModifierNum"), art[col("art_ModifierNum")]);
     for (const char* c : {"art_Num", "art_NumInDept"})
@@ -1604,8 +1613,35 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   rules.Add(QStringLiteral("_InvPreTranses"), std::make_shared<TInvPreTransesRule>(shared));
 }
 
+std::pair<TDateTime, TDateTime> FiscalYearOf(DbConnection& conn, TDateTime date) { return fiscalYear(conn, date); }
+
 void RemoveSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date) {
   removeSheet(conn, rules, artKey, date, nullptr);
+}
+
+void RedateSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date,
+                 const std::function<bool(int)>& hasFacility, const QVariant& modifier) {
+  TStoredArt a;
+  if (!readArt(conn, artKey, a))
+    throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+  forgetSheet(conn, artKey);
+  if (a.Owner != 2)
+    refuse("_InvArtArtOSW");
+  if (a.State != asDraft)
+    refuse("_NonDraftInvArtDateReadOnly");
+  if (int(date) == int(a.Date))
+    return;
+  if (fiscalYear(conn, date) != fiscalYear(conn, a.Date))
+    refuseText(QString::fromUtf8(SInvArtRedateOtherFY));
+  checkNotBeforeLast(
+      conn, hasFacility, date,
+      conn.scalar(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(artKey)}).toVariant());
+  TValues art{{col("art_Date"), DbValue::fromDateTime(date).toVariant()},
+              {col("art_Version"), a.Version + 1},
+              {col("art_ModifierNum"), modifier}};
+  changeVoucher(conn, rules, a, art);
+  markRaised(conn, artKey);
+  redateLines(conn, artKey, date, a.Date);
 }
 
 TNewSheet InsertSheet(DbConnection& conn, TRowRules& rules, const TNewSheetHeader& h) {

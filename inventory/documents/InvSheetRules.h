@@ -39,6 +39,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <utility>
 
 class DbConnection;
 class TRowRules;
@@ -96,6 +97,22 @@ void AddRules(TRowRules& rules, TSheetCaller caller = {});
 // rules (protected and finally posted periods, numbering); the stock of its
 // goods and warehouses is judged again. The caller judged the rights.
 void RemoveSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date);
+
+// Gives a stored draft sheet (its voucher's key) another date, as a save
+// of its header's date does: the voucher through the voucher rules found in
+// rules (protected dates, numbering by date) at its next version, by
+// modifier (null: none), its lines following; without facility 494 (as
+// hasFacility tells) not before the latest sheet of its department. The
+// stock of its goods is judged with the rest of the transaction's writes.
+// A date outside the fiscal year of the stored one is refused. The caller
+// judged the rights and the periods.
+inline constexpr char SInvArtRedateOtherFY[] = "تاريخ جديد برگه بايد در همان سال مالي تاريخ فعلي آن باشد.";
+void RedateSheet(DbConnection& conn, TRowRules& rules, int artKey, TDateTime date,
+                 const std::function<bool(int facility)>& hasFacility, const QVariant& modifier);
+
+// The fiscal year a date falls in, as the books' start gives them:
+// [first day, next year's first day).
+std::pair<TDateTime, TDateTime> FiscalYearOf(DbConnection& conn, TDateTime date);
 
 // A draft sheet the server makes itself, several in one transaction (the
 // view takes one header a write).

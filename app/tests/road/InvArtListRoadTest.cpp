@@ -1,12 +1,14 @@
 // The inventory sheet list on a fresh data folder and over vivur-server:
 // it opens from the main window's menu after its dialog, once (a second
 // command brings it forward), with Persian column titles and no sheet on a
-// new system; its view menu and move buttons stand in Persian; its
-// unused-number dialog opens from it.
+// new system; its view and edit menus and move buttons stand in Persian; its
+// unused-number dialog opens from it; the carry-over of last year's open
+// requests is refused in the books' first year.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
+#include "inventory/documents/ui/InvPreTransPrevFYImporter.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/main/MainForm.h"
@@ -57,6 +59,26 @@ TEST_P(InvArtListRoadTest, TheInventorySheetListOpensFromTheMenu) {
   // Nothing to move on a new system: nothing happens, nothing is said.
   list->btn_MoveInvArtDown->Click();
   Settle();
+
+  ROAD_STEP("the sheet list's edit menu, in Persian");
+  ASSERT_EQ(list->btn_EditDate->DropdownMenu(), list->menu_Edit);
+  EXPECT_TRUE(list->btn_EditDate->Visible());
+  EXPECT_TRUE(list->btn_EditDate->Enabled()) << "full use of inventory";
+  EXPECT_EQ(list->btn_EditDate->Hint(), QString::fromUtf8("اصلاح تاريخ برگه تحت مكاننما"));
+  EXPECT_EQ(list->mi_EditDate->Caption(), QString::fromUtf8("اصلاح تاريخ برگه تحت مكاننما"));
+  EXPECT_EQ(list->mi_Renumber->Caption(), QString::fromUtf8("شمارهگذاري مجدد برگههاي علامتگذاري شده"));
+  EXPECT_TRUE(list->mi_EditDate->Enabled());
+  EXPECT_FALSE(list->mi_Renumber->Enabled()) << "nothing marked";
+  // No sheet on a new system: the date change does nothing, says nothing.
+  list->btn_EditDate->Click();
+  Settle();
+
+  ROAD_STEP("the carry-over of last year's open requests: a new system has no last year");
+  // Refused before its dialog: any dialog would be unexpected.
+  Choose(QStringLiteral("mi_IPTPrevFYImport"));
+  Settle();
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SPrevFYImportFirstFY)});
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 
   ROAD_STEP("the sheet list again: the open one comes forward");
   Choose(QStringLiteral("mi_InvArtList"));

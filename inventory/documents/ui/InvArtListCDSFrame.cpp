@@ -4,10 +4,14 @@
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/ActMngr.h"
+#include "client/ui/MessageDlg.h"
+#include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
+#include "core/SolarDate.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtsParams.h"
+#include "inventory/documents/InvArtDateRequests.h"
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
@@ -21,9 +25,12 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/GetDateDlg.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
@@ -32,7 +39,10 @@
 
 VIVUR_DEFINE_CLASS(TInvArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBuilder<TInvArtListCDSFrame>& b) {
   using F = TInvArtListCDSFrame;
-  b.MemberField("btn_Renumber", &F::btn_Renumber);
+  b.MemberField("btn_EditDate", &F::btn_EditDate);
+  b.MemberField("menu_Edit", &F::menu_Edit);
+  b.MemberField("mi_EditDate", &F::mi_EditDate);
+  b.MemberField("mi_Renumber", &F::mi_Renumber);
   b.MemberField("btn_MissingList", &F::btn_MissingList);
   b.MemberField("btn_MoveInvArtUp", &F::btn_MoveInvArtUp);
   b.MemberField("btn_MoveInvArtDown", &F::btn_MoveInvArtDown);
@@ -45,7 +55,8 @@ VIVUR_DEFINE_CLASS(TInvArtListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBui
   b.MemberField("mi_MissingList", &F::mi_MissingList);
   b.Method("mi_ViewArtClick", &F::mi_ViewArtClick);
   b.Method("mi_ViewMstArtClick", &F::mi_ViewMstArtClick);
-  b.Method("btn_RenumberClick", &F::btn_RenumberClick);
+  b.Method("btn_EditDateClick", &F::btn_EditDateClick);
+  b.Method("mi_RenumberClick", &F::mi_RenumberClick);
   b.Method("btn_MoveInvArtUpClick", &F::btn_MoveInvArtUpClick);
   b.Method("btn_MoveInvArtDownClick", &F::btn_MoveInvArtDownClick);
   b.Method("btn_OperationalizeClick", &F::btn_OperationalizeClick);
@@ -152,27 +163,28 @@ void TInvArtListCDSFrame::DoCreate() {
   dbg_List->SetOptions(dbg_List->Options() | (1u << dgMultiSelect));
   DynCDS->ReadOnly = true;
   DynCDS->OnCalcFields = [this](TDataSet* ds) { DynCDSCalcFields(ds); };
-  InvListFollowMarks(this, btn_Renumber, [] { return alApp().IsSWFullUse(2); });
   const bool fullUse = alApp().IsSWFullUse(2);
-  for (TToolButton* b : {btn_Operationalize, btn_Deoperationalize})
+  for (TToolButton* b : {btn_EditDate, btn_Operationalize, btn_Deoperationalize})
     if (b) {
       b->SetVisible(!SelectMode);
       b->SetEnabled(fullUse);
     }
-  auto renumberFollows = dbg_List->OnMarksChange;
-  dbg_List->OnMarksChange = [this, renumberFollows](TObject* s) {
-    if (renumberFollows)
-      renumberFollows(s);
-    UpdateStateHints();
+  auto marksFollowed = dbg_List->OnMarksChange;
+  dbg_List->OnMarksChange = [this, marksFollowed](TObject* s) {
+    if (marksFollowed)
+      marksFollowed(s);
+    UpdateMarkedCommands();
   };
-  UpdateStateHints();
+  UpdateMarkedCommands();
 }
 
-void TInvArtListCDSFrame::UpdateStateHints() {
+void TInvArtListCDSFrame::UpdateMarkedCommands() {
   // The grid clears its marks while the frame goes, after the buttons.
-  if (HasState(csDestroying) || !btn_Operationalize || !btn_Deoperationalize)
+  if (HasState(csDestroying) || !btn_Operationalize || !btn_Deoperationalize || !mi_EditDate || !mi_Renumber)
     return;
   const int marked = dbg_List->SelectedRows()->Count();
+  mi_EditDate->SetEnabled(marked == 0);
+  mi_Renumber->SetEnabled(marked > 0);
   if (marked == 0) {
     btn_Operationalize->SetHint(QString::fromUtf8(SInvArtOperCurrentHint));
     btn_Deoperationalize->SetHint(QString::fromUtf8(SInvArtDraftCurrentHint));
@@ -234,6 +246,60 @@ void TInvArtListCDSFrame::mi_ViewMstArtClick(TObject*) {
     throw Exception(QString::fromUtf8(SInvArtNoMstArt));
   const TInvArtsParams& f = *ListParams().Filter;
   TArtDispatcher::ShowArt(mst, f.AllDepts, 0, Floating, false, 0, f.AllDepts ? -1 : f.Dept);
+}
+
+void TInvArtListCDSFrame::btn_EditDateClick(TObject*) {
+  if (dbg_List->SelectedRows()->Count() > 0)
+    btn_EditDate->DropDown();
+  else
+    EditInvArtDate();
+}
+
+void TInvArtListCDSFrame::EditInvArtDate() {
+  TDataSet* ds = DynCDS.get();
+  if (!ds->Active() || ds->IsEmpty())
+    return;
+  const int key = alArtKey(ds);
+  if (key <= 0)
+    return;
+  TAccCltApp& a = alApp();
+  const QString op = QString::fromUtf8(SInvArtEditDateOp);
+  const TDateTime current(int(ds->FieldByName(QStringLiteral("art_Date"))->AsDateTime()));
+  a.CheckArtDateAllowed(op, true, current);
+  a.RequireIndependentUser(FacInvArtEditDate);
+  a.RequireRight(FacInvArtEditDate);
+  if (alInt(ds, "art_State") != 0)
+    throw Exception(QString::fromUtf8(SInvArtEditDateNotDraft));
+  TActMngr::CheckInvArtEditLock(key);
+  const TSysInf& inf = a.SysInf();
+  const TDateTime first = inf.GetFiscalYearStartOf(current);
+  const TDateTime last(int(inf.NextFiscalYearStart(first)) - 1);
+  TDateTime chosen = current;
+  for (;;) {
+    if (!ExecuteGetDateDlg(chosen, QString::fromUtf8(SInvArtEditDateCaption), QString::fromUtf8(SInvArtEditDatePrompt),
+                           first, last, !inf.IsSolar))
+      return;
+    chosen = TDateTime(int(chosen));
+    a.CheckArtDateAllowed(op, false, chosen);
+    if (!a.IsHoliday(chosen))
+      break;
+    const QString text = SolarDateToStr(DateTimeToSolar(chosen));
+    if (!a.HasRight(FacInvArtHolidayDate)) {
+      ShowMessageDlg(Format(QString::fromUtf8(SHolidayRefused), {text}), mtError, MsgBtn(mbOK));
+      continue;
+    }
+    if (ShowMessageDlg(Format(QString::fromUtf8(SHolidayQuestion), {text}), mtConfirmation,
+                       MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes)
+      break;
+  }
+  auto doc = a.CreateRequestDoc();
+  const TDOMNode root = doc->documentElement();
+  root.setAttribute(QStringLiteral("Key"), key);
+  root.setAttribute(QStringLiteral("Date"), double(chosen));
+  a.SendRequest(InvArtDateRequests::InvArtRedateReqNo, *doc);
+  const int sheet = alInt(ds, "iart_Key");
+  RefreshData(false);
+  ds->Locate(QStringLiteral("iart_Key"), sheet);
 }
 
 void TInvArtListCDSFrame::btn_MoveInvArtUpClick(TObject*) { MoveInvArt(false); }
@@ -312,7 +378,7 @@ void TInvArtListCDSFrame::WndProc(TMessage& message) {
 
 QList<int> TInvArtListCDSFrame::MarkedKeys() { return InvListMarkedKeys(dbg_List, DynCDS.get(), "iart_Key"); }
 
-void TInvArtListCDSFrame::btn_RenumberClick(TObject*) {
+void TInvArtListCDSFrame::mi_RenumberClick(TObject*) {
   if (InvListRenumberMarked(this,
                             {FacInvArtsRenum, InvRenumInvArts, InvArtsRenumReqNo, "iart_Key", "iart_InvArtKindKey"},
                             RenumSeries, RenumNum))

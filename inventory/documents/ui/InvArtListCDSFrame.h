@@ -43,6 +43,14 @@ inline constexpr char SInvArtMoveNextOtherDate[] =
 inline constexpr char SInvArtMovePrevOtherDate[] =
     "برگه انبار قبلي مربوط به تاريخ ديگري است.\rجابجايي برگه (سند) انبار امكانپذير نيست.";
 
+// A draft sheet's new date (183): facility 558 as an independent user, a
+// date of the sheet's fiscal year, a holiday only with facility 6.
+inline constexpr int FacInvArtEditDate = 558, FacInvArtHolidayDate = 6;
+inline constexpr char SInvArtEditDateOp[] = "اصلاح تاريخ برگه انبار";
+inline constexpr char SInvArtEditDateNotDraft[] = "تغيير تاريخ برگه يا سند انبار غيرپيشنويس ميسر نيست.";
+inline constexpr char SInvArtEditDateCaption[] = "تغيير تاريخ برگه انبار";
+inline constexpr char SInvArtEditDatePrompt[] = "تاريخ جديد برگه را تعيين نماييد.";
+
 // The state buttons' hints: the current sheet, or the number marked.
 inline constexpr char SInvArtOperCurrentHint[] = "تبديل برگه تحت مكاننما به عملياتي";
 inline constexpr char SInvArtDraftCurrentHint[] = "تبديل برگه تحت مكاننما به پيش نويس";
@@ -55,13 +63,17 @@ class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource
   explicit TInvArtListCDSFrame(bool pickMode);
   QStringList DfmResources() const override;
 
-  TToolButton *btn_Renumber = nullptr, *btn_MissingList = nullptr;
+  TToolButton *btn_EditDate = nullptr, *btn_MissingList = nullptr;
   TToolButton *btn_MoveInvArtUp = nullptr, *btn_MoveInvArtDown = nullptr;
   TToolButton *btn_Operationalize = nullptr, *btn_Deoperationalize = nullptr;
   // The view button's menu: the sheet, its inventory voucher, the
   // accounting voucher that reflects it, the unused numbers.
   TPopupMenu* menu_View = nullptr;
   TMenuItem *mi_View = nullptr, *mi_ViewArt = nullptr, *mi_ViewMstArt = nullptr, *mi_MissingList = nullptr;
+  // The edit button's menu: the current sheet's date (with no marks), the
+  // marked sheets' numbers (with marks).
+  TPopupMenu* menu_Edit = nullptr;
+  TMenuItem *mi_EditDate = nullptr, *mi_Renumber = nullptr;
   // The series and first number of the last renumbering, offered again.
   int RenumSeries = 0, RenumNum = 0;
 
@@ -84,8 +96,12 @@ class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource
 
   // The row's sheet in its class's editor.
   void btn_ViewClick(TObject* Sender);
+  // With no row marked the current draft sheet's date, asked within its
+  // fiscal year; with marks the button's menu.
+  void btn_EditDateClick(TObject* Sender);
+  void EditInvArtDate();
   // The marked sheets (one kind, at most 1000) from a series and number.
-  void btn_RenumberClick(TObject* Sender);
+  void mi_RenumberClick(TObject* Sender);
   void mi_MissingListClick(TObject* Sender);
   // The row's voucher as an inventory voucher; the accounting voucher that
   // reflects it (refused while there is none).
@@ -100,7 +116,8 @@ class TInvArtListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource
   // or back to draft (379/380, 381/382 for other departments' sheets).
   void btn_OperationalizeClick(TObject* Sender);
   void btn_DeoperationalizeClick(TObject* Sender);
-  void UpdateStateHints();
+  // The state buttons' hints and the edit menu's items by the marks.
+  void UpdateMarkedCommands();
   // art_CalcNum: the overall number when the list covers every
   // department, else the number in the department.
   void DynCDSCalcFields(TDataSet* DataSet);

@@ -23,6 +23,7 @@
 #include "inventory/documents/ui/InvArtPrnTmpl.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
+#include "inventory/documents/ui/InvPreTransPrevFYImporter.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
@@ -125,6 +126,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   RegisterInvArtListCommands();
   RegisterAutoDevArtCommand();
   RegisterClosingInvArtGeneratorCommand();
+  RegisterInvPreTransPrevFYImportCommand();
   RegisterInvTransListCommands();
   RegisterInvMultiTransPrice();
   RegisterRcvInvArtsZfdDefDlg(form);

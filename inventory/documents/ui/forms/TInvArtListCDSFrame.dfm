@@ -13,10 +13,12 @@ inherited ChildFrame: TInvArtListCDSFrame
       Visible = False
       OnClick = btn_SelectClick
     end
-    object btn_Renumber: TToolButton
-      Hint = 'شمارهگذاري مجدد برگههاي علامتگذاري شده'
+    object btn_EditDate: TToolButton
+      Hint = 'اصلاح تاريخ برگه تحت مكاننما'
+      DropdownMenu = menu_Edit
       ImageIndex = 33
-      OnClick = btn_RenumberClick
+      Style = tbsDropDown
+      OnClick = btn_EditDateClick
     end
     object btn_MissingList: TToolButton
       Hint = 'فهرست شماره/سريهاي استفاده نشده'
@@ -102,6 +104,16 @@ inherited ChildFrame: TInvArtListCDSFrame
     object mi_MissingList: TMenuItem
       Caption = 'فهرست شماره/سريهاي استفاده نشده'
       OnClick = mi_MissingListClick
+    end
+  end
+  object menu_Edit: TPopupMenu
+    object mi_EditDate: TMenuItem
+      Caption = 'اصلاح تاريخ برگه تحت مكاننما'
+      OnClick = btn_EditDateClick
+    end
+    object mi_Renumber: TMenuItem
+      Caption = 'شمارهگذاري مجدد برگههاي علامتگذاري شده'
+      OnClick = mi_RenumberClick
     end
   end
 end

@@ -6,19 +6,24 @@
 // routine; the picker, which returns nothing from an empty list; the row's
 // sheet in its editor; renumbering three marked sheets as "3/25" and the
 // refusal of two kinds; the stale mark of a sheet deleted in its editor;
-// the print's own parameters and its facility.
+// the print's own parameters and its facility; the edit menu by the marks;
+// a draft sheet's new date (request 183) with the client's and the
+// server's refusals, holidays and the stock walked again.
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/SingleArtFrame.h"
 #include "admin/ShippedDefinitions.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/SolarDate.h"
 #include "designer/print/PrnDefServer.h"
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/InvArtDateRequests.h"
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/documents/InvRenumRequests.h"
+#include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
 #include "inventory/documents/ui/InvArtStateChanger.h"
@@ -27,16 +32,22 @@
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "server/AccArtProcs.h"
 #include "server/DefinitionProviders.h"
 #include "server/tests/RegisteredShipped.h"
 #include "sheeteditor/SheetEditorFixture.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/framework/GetDateDlg.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/VivURParams.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -67,6 +78,17 @@ class ArtList : public SheetEditor {
     return out;
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  // The days a query's dates fall on.
+  QList<int> days(const QString& sql, const QVector<DbValue>& params = {}) {
+    QList<int> out;
+    auto cur = conn->query(sql, params);
+    while (cur->next())
+      out << int(cur->value(0).toDateTime());
+    return out;
+  }
+  int dayOf(int art) {
+    return days(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(art)}).value(0);
+  }
   static QList<int> column(TInvArtListCDSFrame* f, const char* name) {
     QList<int> out;
     TDataSet* ds = f->DynCDS.get();
@@ -273,24 +295,57 @@ TEST_P(ArtList, TheRowOpensInItsEditor) {
   EXPECT_EQ(sheetKeyOf(shown().back()), s2);
 }
 
-// The renumber button stands ready only while sheets are marked, and never
-// for a user without full use of inventory.
-TEST_P(ArtList, TheRenumberButtonFollowsTheMarks) {
+// The edit button's menu follows the marks: its date change only with none
+// marked, its renumbering only with marks. With three marked the button
+// opens the menu, in which only renumbering is enabled, and the state
+// buttons' hints name three sheets. A user without full use of inventory
+// has neither the edit nor the state buttons.
+TEST_P(ArtList, TheEditMenuFollowsTheMarks) {
   auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
-  EXPECT_FALSE(f->btn_Renumber->Enabled()) << "nothing marked";
+  const auto items = [f] { return std::make_pair(f->mi_EditDate->Enabled(), f->mi_Renumber->Enabled()); };
+  EXPECT_EQ(f->btn_EditDate->DropdownMenu(), f->menu_Edit);
+  EXPECT_TRUE(f->btn_EditDate->Enabled());
+  EXPECT_EQ(items(), std::make_pair(true, false)) << "nothing marked";
   mark(f, {s1, s2});
-  EXPECT_TRUE(f->btn_Renumber->Enabled());
+  EXPECT_EQ(items(), std::make_pair(false, true));
   // s2, the current row, unmarked: s1 stays.
   f->dbg_List->SelectedRows()->Select(f->DynCDS->GetBookmark(), false);
-  EXPECT_TRUE(f->btn_Renumber->Enabled()) << "one still marked";
+  EXPECT_EQ(items(), std::make_pair(false, true)) << "one still marked";
+  mark(f, {s2, s4});
+  EXPECT_EQ(f->btn_Operationalize->Hint(), alFa("تبديل 3 برگه علامتگذاري شده به عملياتي"));
+  EXPECT_EQ(f->btn_Deoperationalize->Hint(), alFa("تبديل 3 برگه علامتگذاري شده به پيش نويس"));
+  {
+    // The click shows the menu; nothing in it is chosen.
+    QMenu* shown = f->menu_Edit->Items()->QtMenu();
+    bool opened = false;
+    std::pair<bool, bool> inMenu;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (QApplication::activePopupWidget() != shown)
+        return;
+      poll.stop();
+      opened = true;
+      inMenu = std::make_pair(f->mi_EditDate->QtAction()->isEnabled(), f->mi_Renumber->QtAction()->isEnabled());
+      shown->close();
+    });
+    poll.start();
+    ModalSteps none;
+    EXPECT_EQ(seRaised([f] { f->btn_EditDateClick(nullptr); }), QString());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(inMenu, std::make_pair(false, true));
+    EXPECT_TRUE(none.Messages.isEmpty()) << "no date dialog";
+  }
   f->RefreshData(false);
-  EXPECT_FALSE(f->btn_Renumber->Enabled()) << "a new read clears the marks";
+  EXPECT_EQ(items(), std::make_pair(true, false)) << "a new read clears the marks";
+  EXPECT_EQ(f->btn_Operationalize->Hint(), alFa(SInvArtOperCurrentHint));
   conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 1"));
   conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
   app->RefreshUserInf();
   auto* limited = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
   mark(limited, {s1});
-  EXPECT_FALSE(limited->btn_Renumber->Enabled()) << "without full use";
+  for (TToolButton* b : {limited->btn_EditDate, limited->btn_Operationalize, limited->btn_Deoperationalize})
+    EXPECT_FALSE(b->Enabled()) << b->Name().toStdString() << " without full use";
 }
 
 // Three marked sheets given "3/25" take 3/25, 3/26, 3/27 in the list's
@@ -298,7 +353,7 @@ TEST_P(ArtList, TheRenumberButtonFollowsTheMarks) {
 TEST_P(ArtList, ThreeMarkedSheetsAreRenumbered) {
   auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
   mark(f, {s4, b15});
-  EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), alFa(SInvRenumKindsDiffer));
+  EXPECT_EQ(seRaised([f] { f->mi_RenumberClick(nullptr); }), alFa(SInvRenumKindsDiffer));
   f->dbg_List->SelectedRows()->Clear();
   // Marked in the order s4, s1, s2: numbered by the list's order.
   mark(f, {s4, s1, s2});
@@ -313,7 +368,7 @@ TEST_P(ArtList, ThreeMarkedSheetsAreRenumbered) {
       d->edt_SeriesNum->SetText(QStringLiteral("3/25"));
       d->SetModalResult(mrOk);
     });
-    EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), QString());
+    EXPECT_EQ(seRaised([f] { f->mi_RenumberClick(nullptr); }), QString());
   }
   EXPECT_EQ(keysOf(QStringLiteral("select iart_Series * 1000 + iart_Num from _InvArts where iart_Key in (?, ?, ?) "
                                   "order by iart_Series * 1000 + iart_Num"),
@@ -354,7 +409,7 @@ TEST_P(ArtList, MoreThanAThousandMarksAreRefused) {
       EXPECT_NE(dynamic_cast<TInvRenumDlg*>(form), nullptr);
       form->SetModalResult(mrCancel);
     });
-    EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), QString());
+    EXPECT_EQ(seRaised([f] { f->mi_RenumberClick(nullptr); }), QString());
   }
   conn->execute(QStringLiteral("update _InvArts set iart_Series = 5 where iart_Key = ?"), {DbValue(s1)});
   f->RefreshData(false);
@@ -362,7 +417,7 @@ TEST_P(ArtList, MoreThanAThousandMarksAreRefused) {
   for (ds->First(); !ds->Eof(); ds->Next())
     f->dbg_List->SelectedRows()->Select(ds->GetBookmark(), true);
   ModalSteps none;
-  EXPECT_EQ(seRaised([f] { f->btn_RenumberClick(nullptr); }), alFa(SInvRenumTooMany));
+  EXPECT_EQ(seRaised([f] { f->mi_RenumberClick(nullptr); }), alFa(SInvRenumTooMany));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_Series = 5")), 1001);
 }
 
@@ -751,7 +806,7 @@ TEST_P(ArtList, MarkedSheetsChangeStateInDateOrder) {
   EXPECT_EQ(f->btn_Operationalize->Hint(), alFa("تبديل 2 برگه علامتگذاري شده به عملياتي"));
   EXPECT_EQ(f->btn_Deoperationalize->Hint(), alFa("تبديل 2 برگه علامتگذاري شده به پيش نويس"));
   EXPECT_TRUE(f->btn_Operationalize->Enabled());
-  EXPECT_TRUE(f->btn_Renumber->Enabled()) << "the renumbering still follows the marks";
+  EXPECT_TRUE(f->mi_Renumber->Enabled()) << "the renumbering still follows the marks";
   TTestAccApp* other = second();
   const QVariant held(QString::number(artOf(s4)));
   const struct {
@@ -839,4 +894,324 @@ TEST_P(ArtList, TheStateChangerRefusesBeforeAnythingIsSent) {
   EXPECT_EQ(seRaised([&] { app->SendKeyRequestNote(InvArtStateRequests::InvArtOperationalizeReqNo, artOf(s3), note); }),
             QString::fromUtf8(SAccessLevelError));
   EXPECT_EQ(keysOf(QStringLiteral("select art_State from _Arts order by art_Key")), before);
+}
+
+namespace {
+
+// Every day of every year a holiday, as the client's calendar tells it.
+class TAlAllHolidays : public ICalenYearList {
+ public:
+  const std::vector<bool>* FindYear(int, bool) override { return &flags_; }
+  void Clear() override {}
+
+ private:
+  std::vector<bool> flags_ = std::vector<bool>(400, true);
+};
+
+// The date dialog's step: what it showed, then the day chosen (0: cancel).
+struct TAlDateDlgSeen {
+  QString Caption, Prompt;
+  TDateTime Value = 0, Lower = 0, Upper = 0;
+};
+ModalSteps::Step alDateStep(TDateTime day, std::vector<TAlDateDlgSeen>& seen) {
+  return [day, &seen](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TGetDateDlg*>(form);
+    ASSERT_NE(dlg, nullptr);
+    seen.push_back(
+        {dlg->Caption(), dlg->lbl_Mes->Caption(), dlg->edt_Date->GetDate(), dlg->LowerBound, dlg->UpperBound});
+    if (int(day) == 0) {
+      dlg->SetModalResult(mrCancel);
+      return;
+    }
+    dlg->edt_Date->SetDate(day);
+    dlg->btn_OK->Click();
+  };
+}
+
+}  // namespace
+
+// A draft sheet's date changed from the list: the dialog offers the
+// sheet's date within its fiscal year; the sheet, its voucher and its lines
+// take the new date, the vouchers are numbered again by date, and the list
+// reads again on the same sheet. A cancelled dialog changes nothing.
+TEST_P(ArtList, ADraftSheetsDateChangesFromTheList) {
+  // The fixture's voucher numbers as the server gives them by date.
+  AccArts::NumberAllArts(*conn);
+  auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+  const auto artDate = [&](int sheet) { return dayOf(artOf(sheet)); };
+  const auto lineDates = [&](int sheet) {
+    return days(QStringLiteral("select itr_Date from _InvTranses where itr_ArtKey = ? order by itr_Key"),
+                {DbValue(artOf(sheet))});
+  };
+  const auto numbersByDate = [&] {
+    return keysOf(QStringLiteral("select ia.iart_Key from _Arts a inner join _InvArts ia on ia.iart_ArtKey = a.art_Key "
+                                 "where a.art_Date >= ? and a.art_Date < ? order by a.art_Num"),
+                  {DbValue::fromDateTime(EncodeDate(2024, 1, 1)), DbValue::fromDateTime(EncodeDate(2025, 1, 1))});
+  };
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s2));
+  const int before = artDate(s2);
+  {
+    std::vector<TAlDateDlgSeen> seen;
+    ModalSteps steps;
+    steps.Then(alDateStep(0, seen));
+    EXPECT_EQ(seRaised([f] { f->mi_EditDate->Click(); }), QString());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].Caption, alFa(SInvArtEditDateCaption));
+    EXPECT_EQ(seen[0].Prompt, alFa(SInvArtEditDatePrompt));
+    EXPECT_EQ(int(seen[0].Value), before);
+    EXPECT_EQ(int(seen[0].Lower), int(EncodeDate(2024, 1, 1)));
+    EXPECT_EQ(int(seen[0].Upper), int(EncodeDate(2024, 12, 31)));
+  }
+  EXPECT_EQ(artDate(s2), before) << "cancelled";
+
+  // s2 (1 March, with two goods lines) goes to 3 June, after the May sheets.
+  const TDateTime moved = EncodeDate(2024, 6, 3);
+  {
+    std::vector<TAlDateDlgSeen> seen;
+    ModalSteps steps;
+    steps.Then(alDateStep(moved, seen));
+    EXPECT_EQ(seRaised([f] { f->btn_EditDateClick(nullptr); }), QString());
+  }
+  EXPECT_EQ(artDate(s2), int(moved));
+  EXPECT_EQ(lineDates(s2), QList<int>({int(moved), int(moved)})) << "the lines follow";
+  EXPECT_EQ(numbersByDate(), QList<int>({s1, s3, s4, b15, b12, s2})) << "the vouchers numbered again by date";
+  EXPECT_EQ(keysOf(QStringLiteral("select art_Num from _Arts where art_Date >= ? and art_Date < ? order by art_Num"),
+                   {DbValue::fromDateTime(EncodeDate(2024, 1, 1)), DbValue::fromDateTime(EncodeDate(2025, 1, 1))}),
+            QList<int>({1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger(), s2);
+  EXPECT_EQ(int(f->DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime()), int(moved)) << "read again";
+  EXPECT_EQ(column(f, "iart_Key").last(), s2);
+}
+
+// The client's refusals come before the date dialog and change nothing: an
+// operational sheet, no facility 558 and a sheet dated in the protected
+// period (each told in a message), a sheet open in another session's
+// editor.
+TEST_P(ArtList, ADateChangeIsRefusedBeforeTheDialog) {
+  TTestAccApp* other = second();
+  const QVariant held(QString::number(artOf(s4)));
+  const struct {
+    const char* Name;
+    std::function<void()> Set, Reset;
+    bool Told;  // in a message box, then a silent stop
+    std::function<bool(const QString&)> Refusal;
+  } cases[] = {
+      {"operational",
+       [&] { conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(artOf(s4))}); },
+       [&] { conn->execute(QStringLiteral("update _Arts set art_State = 0 where art_Key = ?"), {DbValue(artOf(s4))}); },
+       false, [](const QString& t) { return t == alFa(SInvArtEditDateNotDraft); }},
+      {"without 558", [&] { withoutFacilities({FacInvArtEditDate}); }, [&] { withoutFacilities({}); }, true,
+       [&](const QString& t) { return t.contains(app->GetFacilityName(FacInvArtEditDate)); }},
+      {"held elsewhere", [&] { sessions->AddActLock(other->Sid, 3, held); },
+       [&] { sessions->ReleaseActLock(other->Sid, 3, held); }, false,
+       [&](const QString& t) { return t.contains(other->GetUserInf().Name); }},
+      {"protected",
+       [&] {
+         conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"),
+                       {DbValue::fromDateTime(EncodeDate(2024, 4, 30))});
+       },
+       [&] { conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = null")); }, true,
+       [](const QString& t) { return t.contains(alFa(SInvArtEditDateOp)); }},
+  };
+  const auto dates = [&] { return days(QStringLiteral("select art_Date from _Arts order by art_Key")); };
+  const QList<int> before = dates();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Set();
+    auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+    ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s4));
+    {
+      ModalSteps steps;  // no date dialog
+      if (c.Told)
+        steps.Answer(mrOk);
+      const QString raised = seRaised([f] { f->btn_EditDateClick(nullptr); });
+      if (c.Told) {
+        EXPECT_EQ(raised, QStringLiteral("<silent>"));
+        ASSERT_EQ(steps.Messages.size(), 1);
+        EXPECT_TRUE(c.Refusal(steps.Messages[0])) << steps.Messages[0].toStdString();
+      } else {
+        EXPECT_TRUE(c.Refusal(raised)) << raised.toStdString();
+      }
+    }
+    c.Reset();
+    EXPECT_EQ(dates(), before);
+  }
+}
+
+// A holiday: with facility 6 the user is asked, No brings the dialog back
+// and Yes takes the day; without it the day is refused and the dialog
+// comes again until it is cancelled.
+TEST_P(ArtList, AHolidayDateIsAskedWithFacility6AndRefusedWithout) {
+  TAlAllHolidays holidays;
+  app->CalenYearList = &holidays;
+  struct Restore {
+    TTestAccApp* a;
+    ~Restore() { a->CalenYearList = nullptr; }
+  } restore{app};
+  // Working days by the server's calendar (its weekly holiday is Friday).
+  const TDateTime first = EncodeDate(2024, 4, 15), second = EncodeDate(2024, 4, 16);
+  const auto solar = [](TDateTime d) { return SolarDateToStr(DateTimeToSolar(d)); };
+  const auto artDate = [&] { return dayOf(artOf(s4)); };
+  const int before = artDate();
+  withoutFacilities({FacInvArtHolidayDate});
+  auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s4));
+  {
+    std::vector<TAlDateDlgSeen> seen;
+    ModalSteps steps;
+    steps.Then(alDateStep(first, seen)).Answer(mrOk).Then(alDateStep(0, seen));
+    EXPECT_EQ(seRaised([f] { f->btn_EditDateClick(nullptr); }), QString());
+    EXPECT_EQ(steps.Messages, QStringList({Format(alFa(SHolidayRefused), {solar(first)})}));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(int(seen[1].Value), int(first)) << "the dialog comes again on the day refused";
+  }
+  EXPECT_EQ(artDate(), before);
+
+  withoutFacilities({});
+  f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iart_Key"), s4));
+  {
+    std::vector<TAlDateDlgSeen> seen;
+    ModalSteps steps;
+    steps.Then(alDateStep(first, seen)).Answer(mrNo).Then(alDateStep(second, seen)).Answer(mrYes);
+    EXPECT_EQ(seRaised([f] { f->btn_EditDateClick(nullptr); }), QString());
+    EXPECT_EQ(steps.Messages, QStringList({Format(alFa(SHolidayQuestion), {solar(first)}),
+                                           Format(alFa(SHolidayQuestion), {solar(second)})}));
+  }
+  EXPECT_EQ(artDate(), int(second));
+}
+
+// The server judges request 183 by the stored sheet, whatever a client
+// sends: each refusal leaves every date and number as it was; the same
+// requests pass once what refused them is lifted.
+TEST_P(ArtList, TheServerRefusesADateChangeTheStoredSheetForbids) {
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_WeekEndHolidays = 0"));
+  const auto send = [&](const QString& key, TDateTime date) {
+    return seRaised([&] {
+      auto doc = app->CreateRequestDoc();
+      doc->documentElement().setAttribute(QStringLiteral("Key"), key);
+      doc->documentElement().setAttribute(QStringLiteral("Date"), double(date));
+      app->SendRequest(InvArtDateRequests::InvArtRedateReqNo, *doc);
+    });
+  };
+  const auto shape = [&] {
+    return days(QStringLiteral("select art_Date from _Arts order by art_Key")) +
+           keysOf(QStringLiteral("select art_Num from _Arts order by art_Key")) +
+           days(QStringLiteral("select itr_Date from _InvTranses order by itr_Key"));
+  };
+  const QString s4Art = QString::number(artOf(s4)), s3Art = QString::number(artOf(s3));
+  const TDateTime working = EncodeDate(2024, 4, 15), friday = EncodeDate(2024, 4, 19);
+  TTestAccApp* other = second();
+  const QVariant held(s4Art);
+  const struct {
+    const char* Name;
+    QString Key;
+    TDateTime Date;
+    std::function<void()> Set, Reset;
+    const char* Refusal;  // a part of the text; null: any
+  } cases[] = {
+      {"a key that is no number", s4Art + QStringLiteral(" or 1=1"), working, [] {}, [] {},
+       InvArtStateRequests::SStateBadKey},
+      {"without 558", s4Art, working, [&] { withoutFacilities({InvArtDateRequests::FacInvArtRedate}); },
+       [&] { withoutFacilities({}); }, SAccessLevelError},
+      {"operational", s4Art, working,
+       [&] { conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(artOf(s4))}); },
+       [&] { conn->execute(QStringLiteral("update _Arts set art_State = 0 where art_Key = ?"), {DbValue(artOf(s4))}); },
+       "برگه انبار پيش نويس نيست و تاريخ آن قابل تغيير نيست."},
+      {"another department without 216", s3Art, working,
+       [&] { withoutFacilities({InvArtDateRequests::FacInvArtRedateOtherDept}); }, [&] { withoutFacilities({}); },
+       nullptr},
+      {"another fiscal year", s4Art, EncodeDate(2025, 2, 3), [] {}, [] {}, InvSheetRules::SInvArtRedateOtherFY},
+      {"a holiday without 6", s4Art, friday, [&] { withoutFacilities({FacInvArtHolidayDate}); },
+       [&] { withoutFacilities({}); }, nullptr},
+      {"into the protected period", s4Art, EncodeDate(2024, 2, 1),
+       [&] {
+         conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"),
+                       {DbValue::fromDateTime(EncodeDate(2024, 2, 20))});
+       },
+       [&] { conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = null")); }, nullptr},
+      {"open in another session", s4Art, working, [&] { sessions->AddActLock(other->Sid, 3, held); },
+       [&] { sessions->ReleaseActLock(other->Sid, 3, held); }, "کاربر ديگري در حال اصلاح اين برگه"},
+  };
+  const QList<int> before = shape();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Set();
+    const QString refused = send(c.Key, c.Date);
+    c.Reset();
+    EXPECT_FALSE(refused.isEmpty());
+    if (c.Refusal)
+      EXPECT_TRUE(refused.contains(QString::fromUtf8(c.Refusal))) << refused.toStdString();
+    EXPECT_EQ(shape(), before);
+  }
+  // Lifted: s3 with 216, s4 on the Friday with 6; the numbers follow.
+  EXPECT_EQ(send(s3Art, working), QString());
+  EXPECT_EQ(send(s4Art, friday), QString());
+  EXPECT_EQ(dayOf(artOf(s3)), int(working));
+  EXPECT_EQ(dayOf(artOf(s4)), int(friday));
+}
+
+// The stock of the sheet's goods is walked again at the new date: s3's
+// receipt (5 March) and s4's issue (10 April) of the same goods and
+// warehouse cannot trade places, each way refused with everything left as
+// it was; a date that keeps the order passes.
+TEST_P(ArtList, ANewDateThatTakesTheStockBelowZeroIsRefused) {
+  goodsLine(s3, 1, 2);
+  goodsLine(s4, 1, 6);
+  const auto send = [&](int sheet, TDateTime date) {
+    return seRaised([&] {
+      auto doc = app->CreateRequestDoc();
+      doc->documentElement().setAttribute(QStringLiteral("Key"), artOf(sheet));
+      doc->documentElement().setAttribute(QStringLiteral("Date"), double(date));
+      app->SendRequest(InvArtDateRequests::InvArtRedateReqNo, *doc);
+    });
+  };
+  const auto shape = [&] {
+    return days(QStringLiteral("select art_Date from _Arts order by art_Key")) +
+           days(QStringLiteral("select itr_Date from _InvTranses order by itr_Key"));
+  };
+  const QList<int> before = shape();
+  const struct {
+    int* Sheet;
+    TDateTime Date;
+  } refused[] = {{&s3, EncodeDate(2024, 4, 20)}, {&s4, EncodeDate(2024, 3, 4)}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(*c.Sheet);
+    EXPECT_NE(send(*c.Sheet, c.Date), QString());
+    EXPECT_EQ(shape(), before);
+  }
+  EXPECT_EQ(send(s3, EncodeDate(2024, 3, 20)), QString());
+  EXPECT_EQ(days(QStringLiteral("select itr_Date from _InvTranses where itr_ArtKey = ?"), {DbValue(artOf(s3))}),
+            QList<int>({int(EncodeDate(2024, 3, 20))}));
+}
+
+// A marked sheet dated within the protected period, or within the finally
+// posted one, stops the state changer before its question, with the
+// period's end in the text; nothing is sent and no state changes.
+TEST_P(ArtList, TheStateChangerRefusesSheetsOfTheClosedPeriods) {
+  RequireInvArtsDD();
+  const auto states = [&] { return keysOf(QStringLiteral("select art_State from _Arts order by art_Key")); };
+  const QList<int> before = states();
+  const TDateTime end = EncodeDate(2024, 3, 31);
+  const struct {
+    const char* Column;
+    const char* Reason;
+  } cases[] = {{"orvsys_LockedDate", SArtStateLocked}, {"orvsys_PostedDate", SArtStatePosted}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Column);
+    conn->execute(QStringLiteral("update _orva_SysInf set %1 = ?").arg(QLatin1String(c.Column)),
+                  {DbValue::fromDateTime(end)});
+    app->SysInf().RefreshLimitDates();
+    auto* f = list([](TInvArtListParams& p) { p.Filter->AllDepts = true; });
+    // s4 (10 April) passes; s1 (1 March) lies within the period.
+    mark(f, {s4, s1});
+    ModalSteps none;
+    const QString raised = seRaised([f] { f->btn_OperationalizeClick(nullptr); });
+    EXPECT_TRUE(raised.startsWith(alFa(SArtStateRefused) + QStringLiteral("\r\r") +
+                                  Format(alFa(c.Reason), {SolarDateText(end)})))
+        << raised.toStdString();
+    EXPECT_EQ(states(), before);
+    conn->execute(QStringLiteral("update _orva_SysInf set %1 = null").arg(QLatin1String(c.Column)));
+    app->SysInf().RefreshLimitDates();
+  }
 }
