@@ -167,6 +167,13 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
   bool IsSameFrame(TFrameClass frameClass, const QVariant& params) const override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
+  // The print of the kind PrnKind names: 0 the sheet's lines, 1 the tags.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
+  // btn_Print and mi_PrintInvCntArt print the lines, mi_PrintInvCntTags
+  // the tags; another sender does nothing.
+  void PrintCommandClick(TObject* Sender);
   void WndProc(TMessage& message) override;
   void UpdateOnIdle() override;
 
