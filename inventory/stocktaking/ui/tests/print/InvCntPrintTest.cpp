@@ -200,6 +200,46 @@ TEST_P(InvCntPrint, TheSheetsLinesByMarkedRowsAndByTheCountsState) {
   EXPECT_EQ(times(text, "PAINTX"), 0);
 }
 
+// The final count's print in the error rows' mode asks the server's check
+// again: the lines of the goods with errors, each with its description;
+// once the errors were mended on the server, the same goods print without
+// a description.
+TEST_P(InvCntPrint, TheErrorRowsPrintWithTheServersDescriptionsOfNow) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  // PAINTX keeps batches, but its final count names none (error 2).
+  exec("update _Mats set mat_BatchBased = 1 where mat_Name = 'PAINTX'");
+  exec(
+      "update _InvCntTranses set ictr_CntFinal = ? where ictr_MatKey = (select mat_Key from _Mats where "
+      "mat_Name = 'PAINTX')",
+      {DbValue(Currency::fromDouble(3).raw())});
+  TInvCntArtListCDSFrame* list = openFromMenu();
+  ASSERT_NE(list, nullptr);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    EXPECT_TRUE(list->ClickButton(list->btn_ApplyUpdates));
+  }
+  TInvCntArtCDSFrame* editor = FindInvCntArtEditor(sheet, 1);
+  ASSERT_NE(editor, nullptr);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrYes);
+    EXPECT_FALSE(editor->CheckCountErrors());
+  }
+  ASSERT_EQ(editor->Mode(), 2);
+  const QString word = persian("بچپذير");
+  QString text = print(prepared(editor, editor->mi_PrintInvCntArt,
+                                [](TInvCntArtPrnDlg* d) { EXPECT_TRUE(d->ContentFrame->clb_FinalCount->Visible()); }));
+  EXPECT_EQ(times(text, "PAINTX"), 1) << text.toStdString();
+  EXPECT_EQ(times(text, "BOLTX") + times(text, "NUTX"), 0) << "only the goods with errors";
+  EXPECT_TRUE(cupsqueue::PersianLetters(text).contains(word)) << text.toStdString();
+
+  exec("update _Mats set mat_BatchBased = 0 where mat_Name = 'PAINTX'");
+  text = print(prepared(editor, editor->mi_PrintInvCntArt));
+  EXPECT_EQ(times(text, "PAINTX"), 1) << "the editor's goods list is kept: " << text.toStdString();
+  EXPECT_FALSE(cupsqueue::PersianLetters(text).contains(word)) << text.toStdString();
+}
+
 // The content page refuses an empty choice list with its own message, in
 // order, and nothing while only the marked rows print; the final count's
 // list is hidden in the first counts' print and adds nothing there.
