@@ -1042,7 +1042,9 @@ void TInvCntArtContentFrame::ToParams(TInvCntArtParams& p) const {
   p.IsPrint = false;
 }
 
-void TInvCntArtContentFrame::edt_MatCodeButtonClick(TObject* Sender) {
+void TInvCntArtContentFrame::edt_MatCodeButtonClick(TObject* Sender) { PickInvCntMatCode(Sender); }
+
+void PickInvCntMatCode(TObject* Sender) {
   auto* edit = dynamic_cast<TZfdCodeEdit*>(Sender);
   if (!edit)
     return;

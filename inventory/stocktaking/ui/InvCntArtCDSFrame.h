@@ -304,6 +304,10 @@ class TInvCntArtDlg : public TReportDlg {
   void ControlsToParams(TComponent* reportFrame) override;
 };
 
+// The goods picker of a goods-code box of the conditions (last-level
+// goods and services of all warehouses): the chosen code into the box.
+void PickInvCntMatCode(TObject* Sender);
+
 // The editor of the sheet in mode 0 or 1 (facility 521, then 522 or 523),
 // under the sheet's edit lock, after its conditions dialog; null when the
 // user cancelled. Another mode does nothing.

@@ -7,7 +7,6 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvVQParams.h"
-#include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/stocktaking/InvCntCheck.h"
 #include "inventory/stocktaking/ui/InvCntArtErrorCalcer.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
@@ -93,6 +92,18 @@ void icpChainPerMat(TBRSubDetail* first, const TInvCntArtParams* params, int* la
 }  // namespace
 
 // ---- the parameters' copy and the lines' order ----
+
+namespace {
+
+// The sheet's condition, the lines' joins, condition and order.
+void icpPrepareLines(TInvCntArtParams& p, TDataSetDef* header, TDataSetDef* lines) {
+  p.SetJoins(lines);
+  header->WhereClause = QStringLiteral("(icart_Key = %1)").arg(p.SheetKey);
+  p.SetDetWhereClause(lines);
+  SetInvCntDetOrderBy(p, lines);
+}
+
+}  // namespace
 
 void AssignInvCntArtParams(TInvCntArtParams& to, const TInvCntArtParams& from) {
   to.SetSheetKey(from.SheetKey);
@@ -206,13 +217,7 @@ void TInvCntArtPrnTmpl::PrepareQuery() {
       ErrorCalcer.reset();
     }
   }
-  Params->SetJoins(lines);
-  header->WhereClause = QStringLiteral("(icart_Key = %1)").arg(Params->SheetKey);
-  // The lines are read by their sheet's key.
-  if (TDDField* key = header->FindField(QStringLiteral("icart_Key")))
-    key->AlwaysUsed = true;
-  Params->SetDetWhereClause(lines);
-  SetInvCntDetOrderBy(*Params, lines);
+  icpPrepareLines(*Params, header, lines);
   DynCDS->MarkXMLStale();
 }
 
@@ -264,13 +269,7 @@ void TInvCntTagsPrnTmpl::PrepareQuery() {
   TDataSetDef* lines = LinesDef();
   if (!header || !lines || !Params)
     throw Exception(QStringLiteral("Sys Error: the stock-taking tags print has no data"));
-  Params->SetJoins(lines);
-  header->WhereClause = QStringLiteral("(icart_Key = %1)").arg(Params->SheetKey);
-  // The lines are read by their sheet's key.
-  if (TDDField* key = header->FindField(QStringLiteral("icart_Key")))
-    key->AlwaysUsed = true;
-  Params->SetDetWhereClause(lines);
-  SetInvCntDetOrderBy(*Params, lines);
+  icpPrepareLines(*Params, header, lines);
   DynCDS->MarkXMLStale();
 }
 
@@ -384,15 +383,7 @@ void TInvCntArtPrnContentFrame::cb_PrnSelRowsClick(TObject*) {
     l->SetEnabled(conditions);
 }
 
-void TInvCntArtPrnContentFrame::edt_MatCodeButtonClick(TObject* Sender) {
-  auto* edit = dynamic_cast<TZfdCodeEdit*>(Sender);
-  if (!edit)
-    return;
-  QString code = edit->GetCode();
-  int key = 0;
-  if (SelectMatByText(nullptr, MatPickLeaf, code, false, -1, MatKindAll, key))
-    edit->SetCode(code);
-}
+void TInvCntArtPrnContentFrame::edt_MatCodeButtonClick(TObject* Sender) { PickInvCntMatCode(Sender); }
 
 // ---- the dialog ----
 
