@@ -4,8 +4,8 @@
 // titles, and its first sheet, made through the header dialog on that
 // warehouse, is numbered 1; its two count editors open from the list's
 // buttons after their conditions dialogs, in Persian, under the sheet's
-// edit lock, each fills a count series from its tools menu, and the open
-// one comes forward again.
+// edit lock, each fills a count series from its tools menu and offers its
+// two prints from the print button, and the open one comes forward again.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
@@ -117,6 +117,23 @@ TEST_P(InvCntListRoadTest, AFirstStockTakingSheetFromTheMenu) {
     EXPECT_EQ(toolCaption, QString::fromUtf8(mode == 0 ? "پر کردن يک سري شمارش" : "پر کردن شمارش نهايي"));
     const QStringList toolSaid = TakeSaid();
     EXPECT_TRUE(toolSaid.isEmpty()) << toolSaid.join('\n').toStdString();
+
+    // The print button's menu: the sheet's lines and the count tags, each
+    // through its print dialog (left here).
+    for (const char* item : {"mi_PrintInvCntArt", "mi_PrintInvCntTags"}) {
+      QString printCaption;
+      Answer([&](TCustomForm* dlg) {
+        printCaption = dlg->GetText();
+        dlg->SetModalResult(mrCancel);
+      });
+      EXPECT_TRUE(ChooseFromDropDown(editor, QStringLiteral("btn_Print"), QString::fromLatin1(item))) << item;
+      Settle();
+      EXPECT_EQ(printCaption,
+                QString::fromUtf8(QLatin1String(item) == QLatin1String("mi_PrintInvCntArt") ? "چاپ سطرهاي برگه"
+                                                                                            : "چاپ تگهاي انبارگرداني"));
+      const QStringList printSaid = TakeSaid();
+      EXPECT_TRUE(printSaid.isEmpty()) << printSaid.join('\n').toStdString();
+    }
   }
   // The first counts' button again shows the open editor.
   std::vector<TChildFrame*> editors;

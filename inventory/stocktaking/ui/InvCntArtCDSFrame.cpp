@@ -22,6 +22,7 @@
 #include "inventory/stocktaking/ui/InvCntArtBasicInf.h"
 #include "inventory/stocktaking/ui/InvCntArtColDlgs.h"
 #include "inventory/stocktaking/ui/InvCntArtErrorCalcer.h"
+#include "inventory/stocktaking/ui/InvCntArtPrn.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "inventory/stocktaking/ui/InvCntImporters.h"
 #include "platform/data/ClientDataSet.h"
@@ -412,10 +413,13 @@ void TInvCntArtCDSFrame::DoCreate() {
   mi_FCNullToZero->OnClick = [this](TObject* s) { mi_FCNullToZeroClick(s); };
   mi_InsertSetMats->OnClick = [this](TObject* s) { mi_InsertSetMatsClick(s); };
   btn_SaveCntInvArt->OnClick = [this](TObject*) { SaveCntInvArt(); };
-  // The import by conditions, the prints and the stock breakdown come with
-  // their own commands; until then they stay disabled.
-  SheetSetEnabled({mi_InsertMultiMat, mi_PrintInvCntArt, mi_PrintInvCntTags}, false);
-  SheetSetEnabled({btn_DetView, btn_Print}, false);
+  for (TMenuItem* m : {mi_PrintInvCntArt, mi_PrintInvCntTags})
+    m->OnClick = [this](TObject* s) { PrintCommandClick(s); };
+  btn_Print->OnClick = [this](TObject* s) { PrintCommandClick(s); };
+  // The import by conditions and the stock breakdown come with their own
+  // commands; until then they stay disabled.
+  SheetSetEnabled({mi_InsertMultiMat}, false);
+  SheetSetEnabled({btn_DetView}, false);
   if (TZfdDBGrid* grid = GetDetGrid()) {
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
     grid->OnDblClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
@@ -712,6 +716,39 @@ void TInvCntArtCDSFrame::mi_InsertSetMatsClick(TObject*) {
 
 // ---- registration ----
 
+// ---- prints ----
+
+void TInvCntArtCDSFrame::PrintCommandClick(TObject* Sender) {
+  if (Sender == btn_Print || Sender == mi_PrintInvCntArt)
+    CntParams().PrnKind = 0;
+  else if (Sender == mi_PrintInvCntTags)
+    CntParams().PrnKind = 1;
+  else
+    return;
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  btn_PrintClick(Sender);
+}
+
+TPrnTemplate* TInvCntArtCDSFrame::CreatePrnTemplate() {
+  if (CntParams().PrnKind == 1)
+    return Create<TInvCntTagsPrnTmpl>(nullptr);
+  return Create<TInvCntArtPrnTmpl>(nullptr, mode_);
+}
+
+void TInvCntArtCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  CntParams().Grid = GetDetGrid();
+  if (auto* t = dynamic_cast<TInvCntArtPrnTmpl*>(tmpl)) {
+    AssignInvCntArtParams(*t->Params, CntParams());
+  } else if (auto* tags = dynamic_cast<TInvCntTagsPrnTmpl*>(tmpl)) {
+    AssignInvCntArtParams(*tags->Params, CntParams());
+    tags->Params->PrnPerMat = true;
+  }
+}
+
+TZpdPrintDlg* TInvCntArtCDSFrame::CreatePrnDlg() { return Create<TInvCntArtPrnDlg>(nullptr, CntParams().PrnKind); }
+
 bool TInvCntArtCDSFrame::CheckCountErrors() {
   TAccCltApp& a = icaApp();
   a.RequireRight(FacInvCntRegister);
@@ -1005,7 +1042,9 @@ void TInvCntArtContentFrame::ToParams(TInvCntArtParams& p) const {
   p.IsPrint = false;
 }
 
-void TInvCntArtContentFrame::edt_MatCodeButtonClick(TObject* Sender) {
+void TInvCntArtContentFrame::edt_MatCodeButtonClick(TObject* Sender) { PickInvCntMatCode(Sender); }
+
+void PickInvCntMatCode(TObject* Sender) {
   auto* edit = dynamic_cast<TZfdCodeEdit*>(Sender);
   if (!edit)
     return;

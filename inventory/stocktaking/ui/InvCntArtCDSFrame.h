@@ -167,6 +167,13 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
   bool IsSameFrame(TFrameClass frameClass, const QVariant& params) const override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
+  // The print of the kind PrnKind names: 0 the sheet's lines, 1 the tags.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
+  // btn_Print and mi_PrintInvCntArt print the lines, mi_PrintInvCntTags
+  // the tags; another sender does nothing.
+  void PrintCommandClick(TObject* Sender);
   void WndProc(TMessage& message) override;
   void UpdateOnIdle() override;
 
@@ -296,6 +303,10 @@ class TInvCntArtDlg : public TReportDlg {
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
 };
+
+// The goods picker of a goods-code box of the conditions (last-level
+// goods and services of all warehouses): the chosen code into the box.
+void PickInvCntMatCode(TObject* Sender);
 
 // The editor of the sheet in mode 0 or 1 (facility 521, then 522 or 523),
 // under the sheet's edit lock, after its conditions dialog; null when the

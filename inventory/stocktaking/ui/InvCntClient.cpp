@@ -2,6 +2,7 @@
 
 #include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
+#include "inventory/stocktaking/ui/InvCntArtPrn.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -51,6 +52,22 @@ void RegisterInvCntClient() {
       return Create<TInvCntArtListPrnTmpl>(owner, def);
     };
     TDefKindHandlers::RegisterPrint(InvCntArtListFormKind, print);
+    // The editor's prints: its lines under the sheet (per mode) and the
+    // count tags.
+    for (int mode : {0, 1}) {
+      TDefKindRow lines;
+      lines.DataDef = sheet;
+      lines.TemplateClass = [](TComponent* owner, TDataDef* def) -> TPrnTemplate* {
+        return Create<TInvCntArtPrnTmpl>(owner, def);
+      };
+      TDefKindHandlers::RegisterPrint(TInvCntArtPrnTmpl::KindOf(mode), lines);
+    }
+    TDefKindRow tags;
+    tags.DataDef = sheet;
+    tags.TemplateClass = [](TComponent* owner, TDataDef* def) -> TPrnTemplate* {
+      return Create<TInvCntTagsPrnTmpl>(owner, def);
+    };
+    TDefKindHandlers::RegisterPrint(InvCntTagsPrnKind, tags);
   };
   d.Commands = [](TMainForm*) { RegisterInvCntCommands(); };
   AddClientModule(std::move(d));

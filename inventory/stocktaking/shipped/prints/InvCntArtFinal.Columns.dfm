@@ -1,0 +1,456 @@
+object MD: TZpdMetaData
+  Cols = <
+    item
+      Width = 23.5
+      RightMargin = 0.5
+    end
+    item
+      Width = 45
+      RightMargin = 0.5
+    end
+    item
+      Width = 13.7
+      RightMargin = 0.5
+    end
+    item
+      Width = 21.5
+      RightMargin = 0.5
+    end
+    item
+      Width = 21.5
+      RightMargin = 0.5
+    end
+    item
+      Width = 29.4
+      RightMargin = 0.5
+    end
+    item
+      Width = 31.3
+      RightMargin = 0.5
+    end>
+  Rows = <
+    item
+      Cells = <
+        item
+          CellContentKind = ckField
+          FixCap = #1603#1583' '#1576#1585#1711#1607': $'
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
+          FieldName = 'icart_Code'
+          FieldDesc = #1603#1583' '#1576#1585#1711#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          ColSpan = 2
+          CellContentKind = ckField
+          FixCap = #1578#1575#1585#1610#1582' '#1576#1585#1711#1607': $'
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
+          FieldName = 'icart_Date'
+          FieldDesc = #1578#1575#1585#1610#1582' '#1576#1585#1711#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          ColSpan = 2
+          CellContentKind = ckField
+          FixCap = #1606#1575#1605' '#1575#1606#1576#1575#1585': $'
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
+          FieldName = 'icart_StockName'
+          FieldDesc = #1606#1575#1605' '#1575#1606#1576#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          ColSpan = 2
+          CellContentKind = ckField
+          FixCap = #1588#1585#1581' '#1576#1585#1711#1607': $'
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
+          FieldName = 'icart_Desc'
+          FieldDesc = #1588#1585#1581' '#1576#1585#1711#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'MasterBnd'
+      BandType = btSubDet
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      PrintIfEmpty = False
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1603#1583' '#1603#1575#1604#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1603#1575#1604#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1603#1583' '#1576#1670
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1605#1608#1580#1608#1583#1610' '#1705#1604' '#1705#1575#1604#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1588#1605#1575#1585#1588' '#1606#1607#1575#1610#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1588#1585#1581' '#1588#1605#1575#1585#1588' '#1606#1607#1575#1610#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1588#1585#1581' '#1582#1591#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailHdrBnd'
+      BandType = btHdr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckField
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
+          FieldName = 'ictr_MatCode'
+          FieldDesc = #1603#1583' '#1603#1575#1604#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
+          FieldName = 'ictr_MatName'
+          FieldDesc = #1606#1575#1605' '#1603#1575#1604#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
+          FieldName = 'ictr_InvBatchCode'
+          FieldDesc = #1603#1583' '#1576#1670
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
+          FieldName = 'ictr_MatAmount'
+          FieldDesc = #1605#1608#1580#1608#1583#1610' '#1705#1604' '#1705#1575#1604#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
+          FieldName = 'ictr_CntFinal'
+          FieldDesc = #1588#1605#1575#1585#1588' '#1606#1607#1575#1610#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
+          FieldName = 'ictr_DescFinal'
+          FieldDesc = #1588#1585#1581' '#1588#1605#1575#1585#1588' '#1606#1607#1575#1610#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
+          FieldName = 'ictr_ErrorDesc'
+          FieldDesc = #1588#1585#1581' '#1582#1591#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailBnd'
+      BandType = btSubDet
+      Height = 6
+      TopMargin = 1
+      PrintIfEmpty = False
+    end
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1580#1605#1593
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
+          FieldName = 'ictr_MatAmount'
+          FieldDesc = #1605#1608#1580#1608#1583#1610' '#1705#1604' '#1705#1575#1604#1575
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
+          FieldName = 'ictr_CntFinal'
+          FieldDesc = #1588#1605#1575#1585#1588' '#1606#1607#1575#1610#1610
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailFtrBnd'
+      BandType = btFtr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 6
+      TopMargin = 1
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'MasterHdrBnd'
+      BandType = btHdr
+      Height = 6
+      TopMargin = 1
+      Enabled = False
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'MasterFtrBnd'
+      BandType = btFtr
+      Height = 6
+      TopMargin = 1
+      Enabled = False
+    end>
+  VLine.Exists = True
+end
