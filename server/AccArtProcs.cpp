@@ -171,6 +171,12 @@ struct TNumbering {
 QString yearCondition(const TFiscalYear& fy, QVector<DbValue>& params) {
   if (fy.Start == 0 && fy.End == 0)
     return QStringLiteral("1 = 1");
+  // Before the books' start the year has no first day (its start is only a
+  // mark, no date a database can read).
+  if (fy.Start < 0) {
+    params << DbValue::fromDateTime(fy.End);
+    return QStringLiteral("art_Date < ?");
+  }
   params << DbValue::fromDateTime(fy.Start) << DbValue::fromDateTime(fy.End);
   return QStringLiteral("art_Date >= ? and art_Date < ?");
 }

@@ -166,6 +166,19 @@ void copyJoinsAlways(const TComponent* self, TDataSetDef* dest, const char* name
   }
 }
 
+// The group's joins in the definition read nothing the definition's rows
+// must have: a voucher's lines include those of no module line (a sheet's
+// general counterparty line has no goods line), which an inner join would
+// leave off the voucher.
+void joinGroupOuter(const TComponent* self, TDataSetDef* dest, const char* name) {
+  const TDataSetDef* g = sharedGroup(self, name);
+  if (!g)
+    return;
+  for (int i = 0; i < g->JoinTables()->Count(); ++i)
+    if (TDSDJoinTable* own = dest->FindJoinTable(g->JoinTables()->GetItem(i)->TableName))
+      own->JoinKind = jkLeftOuter;
+}
+
 void setJoinExp(TDataSetDef* def, const QString& table, const QString& exp) {
   if (TDSDJoinTable* j = def->FindJoinTable(table))
     j->JoinExp = exp;
@@ -404,6 +417,7 @@ void TArtMD_DD_DM::DataModuleCreate(TObject*) {
   mergeAll(dsd_InvArt, {dsd_ArtUsers, dsd_ArtOtherInf}, false);
   restrictFields(dsd_InvArt, headerTexts, false);
   copyJoinsAlways(this, dsd_InvTranses, "dsd_InvTransBaseInf", true);
+  joinGroupOuter(this, dsd_InvTranses, "dsd_InvTransBaseInf");
   dsd_InvTranses->MergeGroup(dsd_TransesBase, false);
   mergeShared(this, dsd_InvTranses, "dsd_InvTransBaseInf", false);
   mergeAll(dsd_InvTranses, {dsd_TransesCurrUnit, dsd_TransesOtherInf, dsd_TransesAccDetCtrl}, false);

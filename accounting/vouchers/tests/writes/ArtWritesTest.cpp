@@ -201,6 +201,22 @@ QString nums(std::initializer_list<std::tuple<int, int, int>> v) {
 
 }  // namespace
 
+// The vouchers dated before the books' start number as one year of their
+// own, through insert and delete.
+TEST_P(ArtWritesTest, VouchersBeforeTheBooksStartNumberAsOneYear) {
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Name);
+    conn->execute(QStringLiteral("delete from _Arts"));
+    const int a = add(c, EncodeDate(2024, 3, 1), 1, 1);
+    const int late = add(c, EncodeDate(2023, 6, 1), 1, 1);
+    const int early = add(c, EncodeDate(2023, 3, 1), 1, 1);
+    ASSERT_TRUE(a && late && early) << last.toStdString();
+    EXPECT_EQ(numbers(), nums({{early, 1, 1}, {late, 2, 2}, {a, 1, 1}}));
+    ASSERT_TRUE(save(c, deleted(1, stored(early)))) << last.toStdString();
+    EXPECT_EQ(numbers(), nums({{late, 1, 1}, {a, 1, 1}}));
+  }
+}
+
 // A voucher takes its place by date: one dated before others moves them up
 // by one, in all departments and in its own; deleting it closes the gap; a
 // new date or department moves it and the ones between.

@@ -128,6 +128,22 @@ TEST_P(ClosingRequests, AnOperationalClosingSheetGoesWithItsLinesAndTheStockIsBa
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvArts")).toInt(), 1);
 }
 
+// A sheet dated before the books' start goes as well: the vouchers before
+// the start, numbered as one year, close up their numbers with it.
+TEST_P(ClosingRequests, ASheetBeforeTheBooksStartGoes) {
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0, "
+                               "orvsys_ResetArtNumEachYear = 1"),
+                {DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
+  const int early = closing(1, kUserDept, 0, EncodeDate(2021, 6, 1));
+  const int later = closing(1, kUserDept, 0, EncodeDate(2021, 9, 1));
+  conn->execute(QStringLiteral("update _Arts set art_Num = 1 where art_Key = ?"), {DbValue(early)});
+  conn->execute(QStringLiteral("update _Arts set art_Num = 2 where art_Key = ?"), {DbValue(later)});
+  ASSERT_EQ(send(early), QString());
+  EXPECT_EQ(rowsOf(early), 0);
+  EXPECT_EQ(rowsOf(later), 5);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(later)}).toInt(), 1);
+}
+
 // Each refusal names its reason and leaves the sheet whole.
 TEST_P(ClosingRequests, ARefusedRemovalLeavesTheSheetAsItWas) {
   const int operational = closing();

@@ -75,6 +75,17 @@ class WLogsScreensTest : public AccAppServerTest {
     CreateDDModules(nullptr);
     if (!WLogsDD_DM)
       Create<TWLogsDD_DM>(nullptr);
+    // The links as a program has them once its modules are registered: the
+    // voucher list and a personnel chooser (one that chooses nobody).
+    LinkWLogsScreens();
+    WLogsLinks::SelectFixes = [](const QString&, QString&) { return false; };
+  }
+  // Every test leaves the links as it found them.
+  static void TearDownTestSuite() {
+    EXPECT_TRUE(WLogsLinks::ShowWArtList) << "a test left the voucher list unlinked";
+    EXPECT_TRUE(WLogsLinks::SelectFixes) << "a test left the personnel chooser unlinked";
+    WLogsLinks::ShowWArtList = nullptr;
+    WLogsLinks::SelectFixes = nullptr;
   }
   void prepareDatabase() override {
     conn->executeBatch("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
@@ -91,6 +102,8 @@ class WLogsScreensTest : public AccAppServerTest {
     conn->execute("insert into _Users (u_sid, u_Name, u_IsGroup) values ('S-1-22-1-999999', 'other', 0)");
   }
   void SetUp() override {
+    savedSelectFixes = WLogsLinks::SelectFixes;
+    savedShowWArtList = WLogsLinks::ShowWArtList;
     RegisterPayrollServer();
     AccAppServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
@@ -108,13 +121,15 @@ class WLogsScreensTest : public AccAppServerTest {
     for (TChildFrame* f : frames)
       f->Free();
     frames.clear();
-    WLogsLinks::SelectFixes = nullptr;
-    WLogsLinks::ShowWArtList = nullptr;
+    WLogsLinks::SelectFixes = savedSelectFixes;
+    WLogsLinks::ShowWArtList = savedShowWArtList;
     if (app && app->IsLoggedIn())
       app->LogoutCurrent();
     WCltFieldMngrs().Clear();
     AccAppServerTest::TearDown();
   }
+  decltype(WLogsLinks::SelectFixes) savedSelectFixes;
+  decltype(WLogsLinks::ShowWArtList) savedShowWArtList;
   int number(const char* sql, const QVector<DbValue>& params = {}) {
     return conn->scalar(QString::fromUtf8(sql), params).toInt();
   }
@@ -545,6 +560,7 @@ TEST_P(WLogsScreensTest, TheVouchersOfTheMarkedRunsOpenInTheVoucherList) {
   mainRecord(4, b, 3);
   conn->execute("update _WMainInf set mi_ArtKey = ? where mi_Key in (?, ?)", {DbValue(art), DbValue(r1), DbValue(r2)});
   conn->execute("update _WMainInf set mi_ArtKey = ? where mi_Key = ?", {DbValue(second), DbValue(r3)});
+  WLogsLinks::ShowWArtList = nullptr;
   auto* before = list<TWMainLogsCDSFrame>();
   EXPECT_FALSE(before->mi_WArtList_Main->Visible()) << "shown before the voucher list is linked";
   LinkWLogsScreens();

@@ -874,9 +874,12 @@ TEST_P(SheetEditor, CtrlF9TurnsTheSheetOperationalAndBackAfterItsQuestion) {
   for (vlines->First(); !vlines->Eof(); vlines->Next())
     shownAmounts << vlines->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency().toString() + QLatin1Char('/') +
                         vlines->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency().toString();
-  for (const char* stockLine : {"12.5/0", "0/4.17"})
-    EXPECT_TRUE(shownAmounts.contains(QLatin1String(stockLine)))
-        << stockLine << " not among " << shownAmounts.join(' ').toStdString();
+  // Its general counterparty line, which has no goods line, shows with
+  // them: 8.33 credit, and the voucher balances on the screen.
+  for (const char* voucherLine : {"12.5/0", "0/4.17", "0/8.33"})
+    EXPECT_TRUE(shownAmounts.contains(QLatin1String(voucherLine)))
+        << voucherLine << " not among " << shownAmounts.join(' ').toStdString();
+  EXPECT_EQ(shownAmounts.size(), 3);
   voucher->Free();
   {
     ModalSteps answers;
