@@ -5,6 +5,7 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
+#include "inventory/documents/ui/AdjPriceInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjPriceInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMultiTransPriceMngr.h"
 #include "inventory/documents/ui/AutoDevArtDlg.h"
@@ -92,6 +93,8 @@ void registerInvDocumentsDefKinds() {
                                              [] { return RequireXferInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TAdjAmountInvArtCDSFrame>({AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind},
                                                   [] { return RequireAdjAmountInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TAdjPriceInvArtCDSFrame>({AdjPriceInvArtFormKind, AdjPriceInvArtNFFormKind},
+                                                 [] { return RequireAdjPriceInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TOpenningInvArtCDSFrame>({OpenningInvArtFormKind, OpenningInvArtNFFormKind},
                                                  [] { return RequireOpenningInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TCountingInvArtCDSFrame>({CountingInvArtFormKind, CountingInvArtNFFormKind},
@@ -111,7 +114,7 @@ void registerInvDocumentsDefKinds() {
   registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
                            TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
                            XferInvArtFormKind, XferInvArtNFFormKind, AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind,
-                           OpenningInvArtFormKind, OpenningInvArtNFFormKind, CountingInvArtFormKind,
+                           AdjPriceInvArtFormKind, OpenningInvArtFormKind, OpenningInvArtNFFormKind, CountingInvArtFormKind,
                            CountingInvArtNFFormKind, ClosingInvArtFormKind});
 }
 
@@ -119,6 +122,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   // The classes whose editors this program has; the others' items wait
   // for their editors.
   RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer", "mi_NewInvAdjAmount",
+                        "mi_NewInvAdjustPrice",
                         "mi_NewInvOpenning", "mi_NewInvCounting"},
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
@@ -147,6 +151,7 @@ void RegisterInvDocumentsClient() {
     RegisterAdjAmountInvArtsDDModule();
     RegisterAdjAmountInvArtFrame();
     RegisterAdjPriceInvArtsDDModule();
+    RegisterAdjPriceInvArtFrame();
     RegisterOpenningInvArtsDDModule();
     RegisterOpenningInvArtFrame();
     RegisterCountingInvArtsDDModule();
