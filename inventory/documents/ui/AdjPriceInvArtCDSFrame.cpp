@@ -59,11 +59,7 @@ void TAdjPriceInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  // A correction line takes these from the line it corrects.
-  TDataSetDef* lines = DynCDS->GetDataSetDef(RequireAdjPriceInvArtsDD().dsd_InHandTranses);
-  for (const char* name :
-       {"itr_MatCode", "itr_MatName", "itr_StockCode", "itr_InvCenterCode", "itr_InvCenterName", "itr_InvBatchCode"})
-    DynCDS->EnableFieldCtrls(QString::fromLatin1(name), false, lines, false);
+  DisableRefTakenLineCtrls(this, RequireAdjPriceInvArtsDD().dsd_InHandTranses);
   for (TMenuItem* m : {mi_ImportMatSet, mi_AddMultiMat})
     if (m)
       m->SetVisible(false);
