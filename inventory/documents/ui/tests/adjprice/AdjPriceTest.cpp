@@ -413,7 +413,8 @@ TEST_P(AdjPriceEditor, ACorrectionSavesReadsBackAndPostsABalancedVoucher) {
 
 // The estimated-to-actual counterparty is the posting's: in edit mode an
 // insert or a delete in its grid does nothing and says nothing; it is
-// read-only in view mode; a change pending in it alone still counts.
+// read-only in view mode; a change pending in it alone still counts when
+// edit mode is left.
 TEST_P(AdjPriceEditor, TheEstimatedToActualLineTakesNoInsertOrDeleteAndCountsItsChanges) {
   const int sheetKey = sheet(priceKind, EncodeDate(2024, 6, 1), 1, st12, 1, 9);
   const int art = artOf(sheetKey);
@@ -449,6 +450,14 @@ TEST_P(AdjPriceEditor, TheEstimatedToActualLineTakesNoInsertOrDeleteAndCountsIts
   est->FieldByName(QStringLiteral("tr_Desc"))->SetValue(QStringLiteral("changed"));
   est->Post();
   EXPECT_FALSE(f->HasNoPendingChanges()) << "a change in the counterparty alone";
+  {
+    // Leaving edit mode asks about it; cancelling the question stays.
+    ModalSteps answers;
+    answers.Answer(mrCancel);
+    EXPECT_EQ(seRaised([&] { f->LeaveEditMode(); }), QStringLiteral("<silent>"));
+    EXPECT_EQ(answers.Messages.size(), 1);
+  }
+  EXPECT_TRUE(f->IsEditing());
   est->CancelUpdates();
   EXPECT_TRUE(f->HasNoPendingChanges());
   f->EnterViewMode();
