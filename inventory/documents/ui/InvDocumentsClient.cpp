@@ -114,16 +114,15 @@ void registerInvDocumentsDefKinds() {
   registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
                            TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
                            XferInvArtFormKind, XferInvArtNFFormKind, AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind,
-                           AdjPriceInvArtFormKind, OpenningInvArtFormKind, OpenningInvArtNFFormKind, CountingInvArtFormKind,
-                           CountingInvArtNFFormKind, ClosingInvArtFormKind});
+                           AdjPriceInvArtFormKind, OpenningInvArtFormKind, OpenningInvArtNFFormKind,
+                           CountingInvArtFormKind, CountingInvArtNFFormKind, ClosingInvArtFormKind});
 }
 
 void registerInvDocumentsCommands(TMainForm* form) {
   // The classes whose editors this program has; the others' items wait
   // for their editors.
   RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer", "mi_NewInvAdjAmount",
-                        "mi_NewInvAdjustPrice",
-                        "mi_NewInvOpenning", "mi_NewInvCounting"},
+                        "mi_NewInvAdjustPrice", "mi_NewInvOpenning", "mi_NewInvCounting"},
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
   RegisterInvArtListCommands();
