@@ -1024,6 +1024,9 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {206, "InvTransPricePartsDS", "_InvTransPriceParts"},
       {211, "XOTransesDS", "nv_InvTranses"},
       {211, "XOInDevTransDS", "_Transes"},
+      // A price correction line's estimated-to-actual counterparty, judged
+      // with its sheet.
+      {212, "EstToRealOppTransDS", "_Transes"},
       {422, "WFI_ImagesDS", "_WFixImages"},
       // One person's events of a kind.
       {419, "WDDDetDS", "_WTransInf#"},

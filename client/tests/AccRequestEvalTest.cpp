@@ -362,6 +362,11 @@ TEST(TAccRequestEval, DetailTablesOfDefinitions) {
   for (const auto& c : events)
     EXPECT_EQ(e.CheckDetailTable(419, QLatin1String(c.ds), QLatin1String(c.table)), c.served) << c.ds << c.table;
   EXPECT_FALSE(e.CheckDetailTable(418, "WDDDetDS", "_WTransInf7"));
+  // A price correction line's estimated-to-actual counterparty: that
+  // sheet class's only.
+  EXPECT_TRUE(e.CheckDetailTable(212, "EstToRealOppTransDS", "_Transes"));
+  EXPECT_FALSE(e.CheckDetailTable(213, "EstToRealOppTransDS", "_Transes"));
+  EXPECT_FALSE(e.CheckDetailTable(212, "EstToRealOppTransDS", "_InvTranses"));
 }
 
 TEST(TAccRequestEval, StoredDefinitionKinds) {

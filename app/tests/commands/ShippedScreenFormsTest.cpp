@@ -102,6 +102,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {343, kSsfInvDocs},  {354, kSsfInvDocs},
     {358, kSsfInvDocs},  {393, kSsfInvDocs},  {365, kSsfInvDocs},  {400, kSsfInvDocs},
     {368, kSsfInvDocs},  {403, kSsfInvDocs},  {439, kSsfInvDocs},
+    {383, kSsfInvDocs},  {406, kSsfInvDocs},
     // The goods card's kinds, full and quantity-only.
     {412, kSsfInvDocs},  {413, kSsfInvDocs},  {414, kSsfInvDocs},  {424, kSsfInvDocs},
     {425, kSsfInvDocs},  {426, kSsfInvDocs},

@@ -8,6 +8,9 @@
 // the new closing sheet's header dialog on its shipped form, and with a
 // warehouse and an account made through their screens runs the request
 // and lists what the server made.
+// The price correction's new-sheet entry opens its editor on its shipped
+// form with the reference's increase and decrease of price, and its
+// sheets' entry the picker of its kind, empty on a new system.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
@@ -17,6 +20,8 @@
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
+#include "inventory/documents/ui/AdjPriceInvArtCDSFrame.h"
+#include "inventory/documents/ui/AdjPriceInvArtsDD_DM.h"
 #include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
 #include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "inventory/documents/ui/CountingInvArtCDSFrame.h"
@@ -98,21 +103,47 @@ TEST_P(InvSheetClassesRoadTest, NewAdjustmentAndOpeningSheetsOpenFromTheMenu) {
   EXPECT_TRUE(count->CancelUpdates(true));
   EXPECT_TRUE(TakeSaid().isEmpty());
 
-  ROAD_STEP("closing stock: the picker of the closing kind's sheets, empty on a new system");
-  bool picked = false;
-  Answer([&picked](TCustomForm* f) {
-    auto* d = dynamic_cast<TInvArtSelectDlg*>(f);
-    if (!d) {
-      ADD_FAILURE() << "not the sheet picker: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    picked = d->lbl_ArtRange->Caption() == QString::fromUtf8(SNoInvArtInRange) && !d->btn_OK->Enabled();
-    f->SetModalResult(mrCancel);
-  });
-  Choose(QStringLiteral("mi_InvClosing"));
-  EXPECT_TRUE(picked) << "the closing sheets' picker did not open empty";
-  EXPECT_EQ(Screen<TClosingInvArtCDSFrame>("TClosingInvArtCDSFrame"), nullptr);
+  ROAD_STEP("price correction: a new sheet of the shipped kind on its shipped form");
+  Choose(QStringLiteral("mi_NewInvAdjustPrice"));
+  auto* price = Screen<TAdjPriceInvArtCDSFrame>("TAdjPriceInvArtCDSFrame");
+  ASSERT_NE(price, nullptr) << "the new price correction sheet did not open";
+  EXPECT_EQ(price->Caption(), QString::fromUtf8(SAdjPriceInvArtCaption) + QString::fromUtf8(" (جديد)"));
+  EXPECT_TRUE(price->InvArtParams().IsNewArt());
+  EXPECT_TRUE(onShippedForm(price, SAdjPriceInvArtCaption)) << "the price correction sheet shows no shipped form";
+  TDataSetDef* priceLines = price->DynCDS->GetDataSetDef(RequireAdjPriceInvArtsDD().dsd_InHandTranses);
+  ASSERT_NE(priceLines, nullptr);
+  for (const auto& [name, caption] :
+       {std::pair{"itr_IncPrice", "افزايش بهاي مرجع"}, {"itr_DecPrice", "كاهش بهاي مرجع"}}) {
+    TDDField* f = priceLines->FindField(QString::fromLatin1(name));
+    ASSERT_NE(f, nullptr) << name;
+    EXPECT_EQ(f->Desc, QString::fromUtf8(caption));
+  }
+  EXPECT_NE(price->EstToRealOppTransDSD, nullptr);
+  EXPECT_TRUE(price->CancelUpdates(true));
   EXPECT_TRUE(TakeSaid().isEmpty());
+
+  // The sheets' entries of the price correction and closing classes: the
+  // picker of the class's kind, empty on a new system.
+  for (const auto& [item, step] :
+       {std::pair{"mi_InvAdjustPrice", "price correction: the picker of its kind's sheets, empty on a new system"},
+        {"mi_InvClosing", "closing stock: the picker of the closing kind's sheets, empty on a new system"}}) {
+    ROAD_STEP(step);
+    bool picked = false;
+    Answer([&picked](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvArtSelectDlg*>(f);
+      if (!d) {
+        ADD_FAILURE() << "not the sheet picker: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      picked = d->lbl_ArtRange->Caption() == QString::fromUtf8(SNoInvArtInRange) && !d->btn_OK->Enabled();
+      f->SetModalResult(mrCancel);
+    });
+    Choose(QString::fromLatin1(item));
+    EXPECT_TRUE(picked) << item << ": the sheets' picker did not open empty";
+    EXPECT_TRUE(TakeSaid().isEmpty()) << item;
+  }
+  EXPECT_EQ(Screen<TAdjPriceInvArtCDSFrame>("TAdjPriceInvArtCDSFrame"), nullptr);
+  EXPECT_EQ(Screen<TClosingInvArtCDSFrame>("TClosingInvArtCDSFrame"), nullptr);
 
   ROAD_STEP("closing stock generator: the new closing sheet's header dialog; given up, the command ends");
   // The header is typed in its dialog on the shipped form: the warehouse

@@ -1153,6 +1153,9 @@ const std::vector<TPrintLayout>& PrintLayouts() {
         {358, "inventory/documents", "AdjAmountInvArts", "برگه تعديل", registered(358), sheetHeader, sheetLines},
         {393, "inventory/documents", "AdjAmountInvArtsNF", "برگه تعديل (مقداري)", registered(393), sheetHeader,
          sheetLines},
+        // The incoming price correction sheet: its prices only, no quantity-only print.
+        {383, "inventory/documents", "AdjPriceInvArts", "برگه اصلاح بهاي وارده", registered(383), sheetHeader,
+         sheetLines},
         {365, "inventory/documents", "OpenningInvArts", "برگه موجودي ابتداي دوره", registered(365), sheetHeader,
          sheetLines},
         {400, "inventory/documents", "OpenningInvArtsNF", "برگه موجودي ابتداي دوره (مقداري)", registered(400),

@@ -45,10 +45,7 @@ void TAdjAmountInvArtCDSFrame::DoCreate() {
   TBaseInvArtCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  TDataSetDef* lines = DynCDS->GetDataSetDef(RequireAdjAmountInvArtsDD().dsd_InHandTranses);
-  for (const char* name :
-       {"itr_MatCode", "itr_MatName", "itr_StockCode", "itr_InvCenterCode", "itr_InvCenterName", "itr_InvBatchCode"})
-    DynCDS->EnableFieldCtrls(QString::fromLatin1(name), false, lines, false);
+  DisableRefTakenLineCtrls(this, RequireAdjAmountInvArtsDD().dsd_InHandTranses);
 }
 
 int TAdjAmountInvArtCDSFrame::GetPriceRefTransKind(TDataSet* dataSet) {

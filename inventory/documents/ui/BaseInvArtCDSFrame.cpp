@@ -1398,6 +1398,13 @@ std::unique_ptr<TBaseInvArtParams> MakeClassSheetParams(TDataDef* dd, TDataSetDe
   return p;
 }
 
+void DisableRefTakenLineCtrls(TBaseInvArtCDSFrame* editor, TDataSetDef* lines) {
+  TDataSetDef* shown = editor->DynCDS->GetDataSetDef(lines);
+  for (const char* name :
+       {"itr_MatCode", "itr_MatName", "itr_StockCode", "itr_InvCenterCode", "itr_InvCenterName", "itr_InvBatchCode"})
+    editor->DynCDS->EnableFieldCtrls(QString::fromLatin1(name), false, shown, false);
+}
+
 void SheetRefuseStockChangeWithLines(TField* stock) {
   auto* nested = dynamic_cast<TDataSetField*>(stock->DataSet()->FindField(QStringLiteral("InHandTransesDS")));
   TClientDataSet* lines = nested ? nested->NestedDataSet() : nullptr;

@@ -5,6 +5,7 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
+#include "inventory/documents/ui/AdjPriceInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjPriceInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMultiTransPriceMngr.h"
 #include "inventory/documents/ui/AutoDevArtDlg.h"
@@ -93,6 +94,8 @@ void registerInvDocumentsDefKinds() {
                                              [] { return RequireXferInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TAdjAmountInvArtCDSFrame>({AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind},
                                                   [] { return RequireAdjAmountInvArtsDD().dd_InvArts; });
+  registerSheetDefKinds<TAdjPriceInvArtCDSFrame>({AdjPriceInvArtFormKind, AdjPriceInvArtNFFormKind},
+                                                 [] { return RequireAdjPriceInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TOpenningInvArtCDSFrame>({OpenningInvArtFormKind, OpenningInvArtNFFormKind},
                                                  [] { return RequireOpenningInvArtsDD().dd_InvArts; });
   registerSheetDefKinds<TCountingInvArtCDSFrame>({CountingInvArtFormKind, CountingInvArtNFFormKind},
@@ -112,15 +115,15 @@ void registerInvDocumentsDefKinds() {
   registerSheetPrintKinds({TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 0), RcvInvArtNFFormKind,
                            TInvArtKindsDD_DM::DefinableFormKind(QStringLiteral("iak_ZfdName"), 1), ExtInvArtNFFormKind,
                            XferInvArtFormKind, XferInvArtNFFormKind, AdjAmountInvArtFormKind, AdjAmountInvArtNFFormKind,
-                           OpenningInvArtFormKind, OpenningInvArtNFFormKind, CountingInvArtFormKind,
-                           CountingInvArtNFFormKind, ClosingInvArtFormKind});
+                           AdjPriceInvArtFormKind, OpenningInvArtFormKind, OpenningInvArtNFFormKind,
+                           CountingInvArtFormKind, CountingInvArtNFFormKind, ClosingInvArtFormKind});
 }
 
 void registerInvDocumentsCommands(TMainForm* form) {
   // The classes whose editors this program has; the others' items wait
   // for their editors.
   RegisterKindBySender({"mi_NewInvRcv_Custom", "mi_NewInvExtArt_Custom", "mi_NewInvXfer", "mi_NewInvAdjAmount",
-                        "mi_NewInvOpenning", "mi_NewInvCounting"},
+                        "mi_NewInvAdjustPrice", "mi_NewInvOpenning", "mi_NewInvCounting"},
                        [](int cls) { NewInvArtOfPickedKind(cls); });
   RegisterInvMenuCommands(form);
   RegisterInvArtListCommands();
@@ -149,6 +152,7 @@ void RegisterInvDocumentsClient() {
     RegisterAdjAmountInvArtsDDModule();
     RegisterAdjAmountInvArtFrame();
     RegisterAdjPriceInvArtsDDModule();
+    RegisterAdjPriceInvArtFrame();
     RegisterOpenningInvArtsDDModule();
     RegisterOpenningInvArtFrame();
     RegisterCountingInvArtsDDModule();

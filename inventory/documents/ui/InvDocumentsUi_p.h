@@ -158,6 +158,10 @@ struct TSheetScreenKinds {
 };
 std::unique_ptr<TBaseInvArtParams> MakeClassSheetParams(TDataDef* dd, TDataSetDef* lines, TSheetScreenKinds full,
                                                         TSheetScreenKinds nf);
+// A line that corrects another takes its goods, warehouse, centre and
+// batch from it: their controls in the editor are disabled (the module's
+// line definition `lines`).
+void DisableRefTakenLineCtrls(TBaseInvArtCDSFrame* editor, TDataSetDef* lines);
 // The warehouse of a sheet with lines cannot change (the header's field).
 void SheetRefuseStockChangeWithLines(TField* stock);
 // Before a fill done on the server: the right, then the sheet saved when

@@ -4,15 +4,21 @@
 // edits; the refusal of a decrease as large as the price after the
 // corrections; and the definitions module's lines (kinds, the increase and
 // decrease columns, the shown and hidden columns, the estimated-to-actual
-// counterparty).
+// counterparty); and the editor reached from the class table: a correction
+// saved through the price dialog, read back and posted with a balanced
+// voucher, and its estimated-to-actual counterparty that takes no insert
+// or delete and counts its pending changes.
 // The fixture first: the definitions module's header leans on its includes.
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 
 #include "controls/ZfdBaseEdit.h"
+#include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/AdjAmountDlg.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
 #include "inventory/documents/ui/AdjPriceDlg.h"
+#include "inventory/documents/ui/AdjPriceInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjPriceInvArtsDD_DM.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -39,6 +45,7 @@ class AdjPrice : public SheetEditor {
     SheetEditor::SetUpTestSuite();
     static std::once_flag once;
     std::call_once(once, [] { Create<TAdjPriceInvArtsDD_DM>(nullptr); });
+    RegisterAdjPriceInvArtFrame();
   }
   void SetUp() override {
     SheetEditor::SetUp();
@@ -297,6 +304,168 @@ TEST_P(AdjPrice, TheLineSplitsItsPrice) {
   }
 }
 
+class AdjPriceEditor : public AdjPrice {
+ protected:
+  void SetUp() override {
+    AdjPrice::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    giveGoodsStockAccount();
+    allowCenters();
+    priceKind =
+        key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, "
+            "iak_OppKinds, iak_DefaultSeries) values (806, 'price', 6, 0, 40, 7, 1) returning iak_Key");
+  }
+  // Ctrl+F9 on the editor, answered `answer`.
+  static QStringList ctrlF9(TBaseInvArtCDSFrame* f, TModalResult answer) {
+    ModalSteps answers;
+    answers.Answer(answer);
+    quint16 k = 120;
+    f->FrameKeyDown(k, 1u << ssCtrl);
+    return answers.Messages;
+  }
+  Currency column(int art, const char* sql) {
+    return conn->scalar(QString::fromLatin1(sql), {DbValue(art)}).toCurrency();
+  }
+  int priceKind = 0;
+};
+
+// From the class table a new sheet of class 6 opens in the correction
+// editor with the goods, warehouse, centre and batch controls disabled and
+// the set and multi-goods items hidden; a line correcting the reference
+// gets its change from the price dialog on its price column (a unit price
+// of 80 stores a decrease of 200), saves, reads back with its decrease
+// column, and Ctrl+F9 posts it with a voucher whose debits equal its
+// credits.
+TEST_P(AdjPriceEditor, ACorrectionSavesReadsBackAndPostsABalancedVoucher) {
+  auto* f =
+      dynamic_cast<TAdjPriceInvArtCDSFrame*>(NewInvArt(AdjPriceInvArtClass, priceKind, false, EncodeDate(2024, 6, 1)));
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->Caption().startsWith(u(SAdjPriceInvArtCaption))) << f->Caption().toStdString();
+  for (TMenuItem* m : {f->mi_ImportMatSet, f->mi_AddMultiMat}) {
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->Visible()) << m->Name().toStdString();
+  }
+  ASSERT_NE(f->EstToRealOppTransDSD, nullptr);
+  f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->SetValue(st12);
+  TClientDataSet* gen = f->GenOppTransCDS();
+  ASSERT_NE(gen, nullptr);
+  gen->Insert();
+  gen->FieldByName(QStringLiteral("tr_AccKey"))->SetValue(acc);
+  gen->Post();
+  TOrvaCDS* sheetLines = f->InHandTransesCDS();
+  sheetLines->Append();
+  for (const auto& [name, value] : {std::pair{"itr_StockKey", st12},
+                                    {"itr_TransKind", 40},
+                                    {"itr_MatKey", mat},
+                                    {"itr_InvCenterKey", center},
+                                    {"itr_OppKind", 1},
+                                    {"itr_DiffRefKey", ref}})
+    sheetLines->FieldByName(QString::fromLatin1(name))->SetValue(value);
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TAdjPriceDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->edt_NewFee->SetAsCurrency(Currency(80));
+      d->SetModalResult(mrOk);
+    });
+    const QString raised = seRaised([&] {
+      RequireAdjPriceInvArtsDD().itr_PriceEditBtnClick(sheetLines->FieldByName(QStringLiteral("itr_Price")));
+    });
+    EXPECT_TRUE(raised.isEmpty()) << raised.toStdString();
+  }
+  EXPECT_EQ(sheetLines->FieldByName(QStringLiteral("itr_Price"))->AsCurrency(), Currency(200));
+  EXPECT_EQ(sheetLines->FieldByName(QStringLiteral("itr_DecPrice"))->AsCurrency(), Currency(200));
+  sheetLines->Post();
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    bool saved = false;
+    const QString raised = seRaised([&] { saved = f->ApplyUpdates(); });
+    ASSERT_TRUE(saved) << raised.toStdString() << steps.Messages.join(QLatin1Char('|')).toStdString();
+  }
+  const int sheetKey = sheetKeyOf(f);
+  const int art = artOf(sheetKey);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select itr_Price from _InvTranses where itr_ArtKey = ? and "
+                                        "itr_TransKind = 40 and itr_DiffRefKey = ?"),
+                         {DbValue(art), DbValue(ref)})
+                .toCurrency(),
+            Currency(200));
+  f->RefreshData(true);
+  sheetLines = f->InHandTransesCDS();
+  ASSERT_EQ(sheetLines->RecordCount(), 1);
+  EXPECT_EQ(sheetLines->FieldByName(QStringLiteral("itr_DecPrice"))->AsCurrency(), Currency(200));
+  EXPECT_EQ(sheetLines->FieldByName(QStringLiteral("itr_IncPrice"))->AsCurrency(), Currency());
+  f->Free();
+
+  // Posted from the opened sheet.
+  TBaseInvArtCDSFrame* view = OpenInvArt(AdjPriceInvArtClass, priceKind, 0, false, sheetKey, int(kUserDept));
+  ASSERT_NE(dynamic_cast<TAdjPriceInvArtCDSFrame*>(view), nullptr);
+  EXPECT_EQ(ctrlF9(view, mrYes), QStringList{u(SInvArtToOperational)});
+  EXPECT_EQ(view->DynCDS->GetFieldInt(QStringLiteral("art_State")), 1) << "read again";
+  const Currency deb = column(art, "select coalesce(sum(tr_Deb), 0) from _Transes where tr_ArtKey = ?");
+  const Currency cre = column(art, "select coalesce(sum(tr_Cre), 0) from _Transes where tr_ArtKey = ?");
+  EXPECT_EQ(deb, cre) << "the voucher balances";
+  EXPECT_EQ(deb, Currency(200));
+  view->Free();
+}
+
+// The estimated-to-actual counterparty is the posting's: in edit mode an
+// insert or a delete in its grid does nothing and says nothing; it is
+// read-only in view mode; a change pending in it alone still counts when
+// edit mode is left.
+TEST_P(AdjPriceEditor, TheEstimatedToActualLineTakesNoInsertOrDeleteAndCountsItsChanges) {
+  const int sheetKey = sheet(priceKind, EncodeDate(2024, 6, 1), 1, st12, 1, 9);
+  const int art = artOf(sheetKey);
+  const int line = goodsLine(sheetKey, 1, 40, ref, Currency());
+  conn->execute(QStringLiteral("update _InvTranses set itr_TransKind = 42, itr_EstimatedPrice = 1, itr_OppKind = 1, "
+                               "itr_Price = ? where itr_TransKey = ?"),
+                {DbValue(Currency(150)), DbValue(line)});
+  key("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_AccKey, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre, "
+      "tr_OppTransKey, tr_Desc) values (?, ?, ?, 5, 2, 150, 0, ?, 'est') returning tr_Key",
+      {DbValue(art), DbValue(art), DbValue(acc), DbValue(line)});
+  auto* f = dynamic_cast<TAdjPriceInvArtCDSFrame*>(
+      OpenInvArt(AdjPriceInvArtClass, priceKind, 0, false, sheetKey, int(kUserDept)));
+  ASSERT_NE(f, nullptr);
+  TClientDataSet* est = f->EstToRealOppTransCDS();
+  ASSERT_NE(est, nullptr);
+  ASSERT_EQ(est->RecordCount(), 1);
+  auto* orva = dynamic_cast<TOrvaCDS*>(est);
+  ASSERT_NE(orva, nullptr);
+  EXPECT_TRUE(orva->ReadOnly) << "view mode";
+  f->EnterEditMode();
+  ASSERT_TRUE(f->IsEditing());
+  EXPECT_FALSE(orva->ReadOnly);
+  {
+    ModalSteps quiet;
+    EXPECT_EQ(seRaised([&] { est->Append(); }), QStringLiteral("<silent>"));
+    EXPECT_EQ(seRaised([&] { est->Delete(); }), QStringLiteral("<silent>"));
+    EXPECT_TRUE(quiet.Messages.isEmpty()) << quiet.Messages.join(QLatin1Char('|')).toStdString();
+  }
+  EXPECT_EQ(est->RecordCount(), 1);
+  EXPECT_EQ(est->State(), TDataSetState::dsBrowse);
+  EXPECT_TRUE(f->HasNoPendingChanges());
+  est->Edit();
+  est->FieldByName(QStringLiteral("tr_Desc"))->SetValue(QStringLiteral("changed"));
+  est->Post();
+  EXPECT_FALSE(f->HasNoPendingChanges()) << "a change in the counterparty alone";
+  {
+    // Leaving edit mode asks about it; cancelling the question stays.
+    ModalSteps answers;
+    answers.Answer(mrCancel);
+    EXPECT_EQ(seRaised([&] { f->LeaveEditMode(); }), QStringLiteral("<silent>"));
+    EXPECT_EQ(answers.Messages.size(), 1);
+  }
+  EXPECT_TRUE(f->IsEditing());
+  est->CancelUpdates();
+  EXPECT_TRUE(f->HasNoPendingChanges());
+  f->EnterViewMode();
+  EXPECT_TRUE(orva->ReadOnly);
+  f->Free();
+}
+
 }  // namespace
 
 VIVUR_ACC_ROADS(AdjPrice);
+VIVUR_ACC_ROADS(AdjPriceEditor);
