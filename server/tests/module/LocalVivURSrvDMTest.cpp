@@ -165,10 +165,11 @@ TEST_P(LocalVivURSrvDMTest, AFailedConnectionGivesItsMessageAndNoProviderNames) 
 }
 
 TEST_P(LocalVivURSrvDMTest, NumbersOnlyTheRemoteServerAnswersAreUnknown) {
-  // Those a module of the program answers are answered here as well.
+  // Those a module of the program answers, or the accounting module's own
+  // handlers (the inventory sheets' requests), are answered here as well.
   std::vector<int> waiting;
   for (const TRemoteRequest& r : RemoteRequests())
-    if (r.Waiting)
+    if (r.Waiting && !local().XMLRequestHandler(r.ReqNo))
       waiting.push_back(r.ReqNo);
   ASSERT_FALSE(waiting.empty());
   for (int reqNo : {waiting.front(), waiting.back()}) {
