@@ -46,9 +46,7 @@ void registerInvRequestsDefKinds() {
   // The request sheet's print.
   TDefKindRow sheets;
   sheets.DataDef = [] { return RequireInvArtsDD().dd_InvPreArts; };
-  sheets.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* {
-    return Create<TInvPreArtPrnTmpl>(owner);
-  };
+  sheets.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return Create<TInvPreArtPrnTmpl>(owner); };
   TDefKindHandlers::RegisterPrint(InvPreArtPrnKind, sheets);
 }
 

@@ -254,6 +254,28 @@ TEST_P(RequestSheetPrint, TheDialogKeepsTheKindAndRefusesAReversedRange) {
   t->Free();
 }
 
+// Ctrl+P in the editor opens the print dialog on the sheet shown, 3/2;
+// leaving it prints nothing.
+TEST_P(RequestSheetPrint, CtrlPInTheEditorOpensTheDialogOnTheSheet) {
+  TInvPreArtCDSFrame* f = open(r2);
+  QString caption, start, end;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TInvPreArtPrnDlg*>(form);
+      ASSERT_NE(dlg, nullptr);
+      caption = dlg->Caption();
+      start = dlg->ContentFrame->edt_StSeriesNum->GetText();
+      end = dlg->ContentFrame->edt_EndSeriesNum->GetText();
+      form->SetModalResult(mrCancel);
+    });
+    quint16 key = 'P';
+    f->FrameKeyDown(key, 1u << ssCtrl);
+  }
+  EXPECT_EQ(caption, rqFa(SInvPreArtPrnCaption));
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(QStringLiteral("3/2"), QStringLiteral("3/2")));
+}
+
 // A new sheet has no number to print by; without 513 no template is made
 // and the refusal is shown.
 TEST_P(RequestSheetPrint, NoPrintOfANewSheetNorWithoutTheFacility) {
