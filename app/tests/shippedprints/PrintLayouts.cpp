@@ -806,6 +806,25 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          {},
          0,
          400},
+        // The goods-request sheet: each sheet's header over its lines,
+        // the line's kind, goods, amount and unit, warehouse and
+        // description.
+        {335,
+         "inventory/documents",
+         "InvPreArt",
+         "برگه درخواست كالا",
+         registered(335),
+         {{"ipart_Series", 16},
+          {"ipart_Num", 18},
+          {"ipart_Desc", 60},
+          {"ipart_Date", 26},
+          {"ipart_InvPreArtKindName", 60}},
+         {{"iptr_TransKind", 30},
+          {"iptr_MatCode", 24},
+          {"iptr_MatName", 56},
+          {"iptr_Amount", 26},
+          {"iptr_MatUnitName", 20},
+          {"iptr_StockName", 34}}},
         // The goods and services list: the goods with their unit, normal
         // price and place in the chosen warehouse, the list's title above.
         {456,

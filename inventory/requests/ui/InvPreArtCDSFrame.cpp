@@ -23,6 +23,7 @@
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
+#include "inventory/requests/ui/InvPreArtPrn.h"
 #include "inventory/requests/ui/InvPreArtSelectDlg.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -294,7 +295,7 @@ void TInvPreArtCDSFrame::DoCreate() {
     return;
   baseTitle_ = Caption().isEmpty() ? u8("برگه درخواست كالا") : Caption();
   for (TToolButton* b : {btn_Last, btn_Next, btn_Prev, btn_First, sep_RecNav, btn_GridEdit, btn_Filter, sep_FilterBtn,
-                         btn_SaveAndNew, btn_DetRefresh, btn_Print})
+                         btn_SaveAndNew, btn_DetRefresh})
     if (b)
       b->SetVisible(false);
   if (pnl_PageNum)
@@ -618,7 +619,7 @@ void TInvPreArtCDSFrame::UpdateButtons() {
     btn_Refresh->SetDropdownMenu(ro ? nullptr : RefreshMenu);
   }
   btn_EditArt->SetEnabled(!fresh);
-  ipaEnable<TToolButton>({btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage, btn_Jump}, !fresh);
+  ipaEnable<TToolButton>({btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage, btn_Jump, btn_Print}, !fresh);
   SheetEnableFieldEdits(this, "ipart_DeptLUName", fresh && ipaApp().HasRight(facPreNewOtherDept));
   if (PreArtParams().SelectMode) {
     btn_Select->SetVisible(true);
@@ -1374,3 +1375,22 @@ void OpenInvPreArtOfPickedKind() {
   if (SelectInvPreArtKindByDlg(code, key, true))
     SelectAndOpenInvPreArt(key);
 }
+
+// ---- the print: the sheet on screen, the dialog may widen the range ----
+
+TPrnTemplate* TInvPreArtCDSFrame::CreatePrnTemplate() { return Create<TInvPreArtPrnTmpl>(nullptr); }
+
+void TInvPreArtCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TInvPreArtPrnTmpl*>(tmpl);
+  if (!t || !t->Params || !DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  // A sheet not yet saved has no number: an open range would print the
+  // kind's whole year.
+  if (PreArtParams().IsNewSheet())
+    Abort();
+  t->Params->SetSheet(PreArtParams().KindKey, DynCDS->GetFieldInt(QStringLiteral("ipart_Series")),
+                      DynCDS->GetFieldInt(QStringLiteral("ipart_Num")),
+                      DynCDS->FieldByName(QStringLiteral("ipart_Date"))->AsDateTime(), PreArtParams().Dept);
+}
+
+TZpdPrintDlg* TInvPreArtCDSFrame::CreatePrnDlg() { return Create<TInvPreArtPrnDlg>(nullptr); }

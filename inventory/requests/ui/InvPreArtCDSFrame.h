@@ -148,6 +148,9 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // ---- overrides ----
   void DoCreate() override;
   bool CanClose() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void GetCloseAction(TCloseAction& action) override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   bool ApplyUpdates() override;

@@ -6,6 +6,7 @@
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
+#include "inventory/requests/ui/InvPreArtPrn.h"
 #include "inventory/requests/ui/InvPreTransListCDSFrame.h"
 #include "platform/rtl/Exception.h"
 #include "ui/main/ClientModule.h"
@@ -42,6 +43,11 @@ void registerInvRequestsDefKinds() {
     return Create<TInvPreTransListPrnTmpl>(owner);
   };
   TDefKindHandlers::RegisterPrint(InvPreTransListKind, lines);
+  // The request sheet's print.
+  TDefKindRow sheets;
+  sheets.DataDef = [] { return RequireInvArtsDD().dd_InvPreArts; };
+  sheets.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return Create<TInvPreArtPrnTmpl>(owner); };
+  TDefKindHandlers::RegisterPrint(InvPreArtPrnKind, sheets);
 }
 
 void registerInvRequestsCommands(TMainForm*) {
