@@ -61,9 +61,13 @@ TShippedDefinitions InvDocumentsShippedDefinitions() {
   static std::once_flag once;
   std::call_once(once, initInvDocumentsShippedResources);
   // The closing sheet's header dialog, where the generator's header and
-  // general counterparty are typed; the generated forms of the sheet kinds.
+  // general counterparty are typed, and the stock count sheet's, where the
+  // stock-taking registration's are (with prices and in quantities only);
+  // the generated forms of the sheet kinds.
   static const QVector<TShippedResourceForm> table = {
       {440, 378, "ClosingInvArtDlg"},
+      {369, 310, "CountingInvArtDlg"},
+      {404, 345, "CountingInvArtDlg"},
   };
   TShippedDefinitions shipped = ShippedResourceForms(table, QStringLiteral(":/invdocsshipped"));
   AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invdocsprints")));

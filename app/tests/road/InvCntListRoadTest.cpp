@@ -5,19 +5,40 @@
 // warehouse, is numbered 1; its two count editors open from the list's
 // buttons after their conditions dialogs, in Persian, under the sheet's
 // edit lock, each fills a count series from its tools menu and offers its
-// two prints from the print button, and the open one comes forward again.
+// two prints from the print button; the final counts' registration button
+// reads the new stock count sheet's header in its dialog on the shipped
+// form, the general counterparty an account made in the accounts tree,
+// and the server, finding no difference on a sheet without goods, makes
+// none and says so; the open one comes forward again.
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
+#include "inventory/documents/ui/CountingInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
+#include "inventory/stocktaking/ui/InvCntArtBasicInf.h"
 #include "inventory/stocktaking/ui/InvCntArtCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
+#include "platform/data/Field.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
+#include "ui/framework/BaseTreeFrame.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/main/MainForm.h"
 
 namespace {
 
-class InvCntListRoadTest : public road::TRoadBothWaysTest {};
+class InvCntListRoadTest : public road::TRoadBothWaysTest {
+ protected:
+  // The header dialog of a new stock count sheet.
+  static TCountingInvArtCDSFrame* countHeader(TCustomForm* f) {
+    auto* window = dynamic_cast<TFloatChildForm*>(f);
+    auto* d = window ? dynamic_cast<TBaseInvArtDlgFrame*>(window->Frame) : nullptr;
+    return d ? dynamic_cast<TCountingInvArtCDSFrame*>(d->MasterFrame) : nullptr;
+  }
+};
 
 TEST_P(InvCntListRoadTest, AFirstStockTakingSheetFromTheMenu) {
   ROAD_STEP("first start and login");
@@ -30,6 +51,15 @@ TEST_P(InvCntListRoadTest, AFirstStockTakingSheetFromTheMenu) {
   auto* stocks = Screen<TStocksCDSFrame>("TStocksCDSFrame");
   ASSERT_NE(stocks, nullptr) << "the warehouses did not open";
   ASSERT_FALSE(AddByDialog(stocks->dbg_Stocks, "st_Name", QString::fromUtf8("انبار مرکزي")).isEmpty());
+
+  ROAD_STEP("accounts tree: the stock count's counterparty account");
+  Choose(QString::fromUtf8("درخت حسابها"));
+  auto* tree = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the accounts tree did not open";
+  const QString account = AddToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", {},
+                                    QString::fromUtf8("کسري و اضافات انبار"), "acc_ChildrenDigitCount");
+  ASSERT_FALSE(account.isEmpty());
+  TakeSaid();
 
   ROAD_STEP("the sheet list from the menu");
   Choose(QStringLiteral("mi_InvCntArtList"));
@@ -135,6 +165,59 @@ TEST_P(InvCntListRoadTest, AFirstStockTakingSheetFromTheMenu) {
       EXPECT_TRUE(printSaid.isEmpty()) << printSaid.join('\n').toStdString();
     }
   }
+  ROAD_STEP("registration from the final counts: the header dialog, the confirmation, the server's answer");
+  {
+    TInvCntArtCDSFrame* finals =
+        FindInvCntArtEditor(list->DynCDS->FieldByName(QStringLiteral("icart_Key"))->AsInteger(), 1);
+    ASSERT_NE(finals, nullptr) << "the final counts' editor is not open";
+    // The new sheet's header is typed in its dialog on the shipped form:
+    // the warehouse shown, fixed to the counted one; the counterparty's
+    // account typed.
+    QStringList shown;
+    bool stockFixed = false, typed = false;
+    QString summary;
+    Answer([&](TCustomForm* f) {
+      TCountingInvArtCDSFrame* counting = countHeader(f);
+      if (!counting) {
+        ADD_FAILURE() << "not the stock count sheet's header: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      shown = ShownFields(f);
+      stockFixed = counting->FixedStock > 0 &&
+                   counting->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->AsInteger() == counting->FixedStock;
+      typed = TypeIntoField(f, "tr_AccCode", account);
+      ConfirmDialog(f);
+    });
+    Answer([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvCntArtInsertConfirmDlg*>(f);
+      if (!d) {
+        ADD_FAILURE() << "not the registration's confirmation: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      summary = d->mm_Summary->GetText();
+      Action(QStringLiteral("the confirmation's OK"));
+      inputsim::MouseClick(d->btn_OK);
+      Settle();
+    });
+    // The registration's question answered Yes.
+    AnswerMessagesWith(mrYes);
+    EXPECT_TRUE(ClickButton(finals, QStringLiteral("btn_SaveCntInvArt")));
+    Settle();
+    AnswerMessagesWith(0);
+    for (const char* field : {"art_Date", "iart_StockCode", "art_Desc", "tr_AccCode", "tr_Desc"})
+      EXPECT_TRUE(shown.contains(QString::fromLatin1(field))) << field << ": " << shown.join(' ').toStdString();
+    EXPECT_TRUE(stockFixed) << "the new sheet does not take the counted warehouse";
+    EXPECT_TRUE(typed) << shown.join(' ').toStdString();
+    EXPECT_TRUE(SameLetters(summary).contains(SameLetters(QString::fromUtf8("انبار مرکزي")))) << summary.toStdString();
+    EXPECT_TRUE(SameLetters(summary).contains(SameLetters(QString::fromUtf8("كد طرف حساب عمومي: ") + account)))
+        << summary.toStdString();
+    // The question, then the server's answer: a sheet without goods holds
+    // no difference, so no stock count sheet is made.
+    const QStringList said = TakeSaid();
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(said.last(), QString::fromUtf8(SInvCntNoSheetsMade)) << said.join('\n').toStdString();
+  }
+
   // The first counts' button again shows the open editor.
   std::vector<TChildFrame*> editors;
   Window()->FindFrames(editors, &TInvCntArtCDSFrame::StaticClassInfo(), QVariant());

@@ -88,6 +88,11 @@ void TCountingInvArtCDSFrame::NewArt(TDateTime date) {
   stock->ReadOnly = true;
 }
 
+bool TCountingInvArtCDSFrame::HasArtDlg() const {
+  const int form = InvArtParams().ArtDlgZfdNum;
+  return form > 0 || (FixedStock > 0 && form != 0);
+}
+
 void TCountingInvArtCDSFrame::PrepareNewCountSheet(int kindKey, int stockKey, TDateTime date) {
   FixedStock = stockKey;
   TBaseInvArtParams& p = InvArtParams();

@@ -41,6 +41,10 @@ class TCountingInvArtCDSFrame : public TBaseInvArtCDSFrame {
   void UpdateEditButtons() override;
   // A new sheet's header takes the fixed warehouse, read-only.
   void NewArt(TDateTime date) override;
+  // A chosen form gives the header dialog; the stock-taking's editor, which
+  // is never shown, has its header typed in the dialog on the shipped form
+  // the settings preset names.
+  bool HasArtDlg() const override;
   // The stock-taking module's new sheet of the kind for the warehouse at
   // the date.
   void PrepareNewCountSheet(int kindKey, int stockKey, TDateTime date);

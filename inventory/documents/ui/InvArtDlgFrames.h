@@ -168,8 +168,9 @@ class TFreeOppTransDlgFrame : public TSlaveCDSFrame {
 // when the post is refused, its message shown.
 bool EndDialogRowEdit(const TChildFrame& dialog, TDataSet* ds);
 
-// The designable kinds of the receipt, issue and closing sheets' header
-// dialogs (343, 354, 440), for the form designer and the settings' choices: each frame
+// The designable kinds of the receipt, issue, closing and stock count
+// sheets' header dialogs (343, 354, 440, 369, 404), for the form designer
+// and the settings' choices: each frame
 // made over a new editor of its sheet class, which it frees with itself.
 void RegisterSheetDlgDefKinds();
 

@@ -1,6 +1,8 @@
 // The designable kinds of the sheets' dialogs and free lines.
 #include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
 #include "inventory/documents/ui/ClosingInvArtsDD_DM.h"
+#include "inventory/documents/ui/CountingInvArtCDSFrame.h"
+#include "inventory/documents/ui/CountingInvArtsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
@@ -47,4 +49,8 @@ void RegisterSheetDlgDefKinds() {
       ClosingInvArtDlgFormKind, [] { return RequireClosingInvArtsDD().dd_InvArts; },
       &TBaseInvArtDlgFrame::StaticClassInfo(),
       [] { return onOwnEditor<TBaseInvArtDlgFrame, TClosingInvArtCDSFrame>(0); });
+  for (int kind : {CountingInvArtDlgFormKind, CountingInvArtNFDlgFormKind})
+    registerDlgKind(
+        kind, [] { return RequireCountingInvArtsDD().dd_InvArts; }, &TBaseInvArtDlgFrame::StaticClassInfo(),
+        [] { return onOwnEditor<TBaseInvArtDlgFrame, TCountingInvArtCDSFrame>(0); });
 }

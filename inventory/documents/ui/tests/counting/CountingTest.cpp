@@ -6,9 +6,11 @@
 
 #include "inventory/documents/ui/CountingInvArtCDSFrame.h"
 #include "inventory/documents/ui/CountingInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/rtl/Finally.h"
 #include "platform/ui/Menus.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
@@ -74,22 +76,46 @@ TEST_P(Counting, TheAmountMovesBetweenSurplusAndShortageOnAKindChange) {
 }
 
 // The stock-taking module's new sheet takes the fixed warehouse, which the
-// header keeps read-only; a surplus of 3 at 300 saves and reads back with
-// its surplus column.
+// header keeps read-only; its header, general counterparty included, is
+// typed in the header dialog of the form the settings preset names (the
+// editor is never shown), given up it starts no sheet; a surplus of 3 at 300 saves and
+// reads back with its surplus column.
 TEST_P(Counting, APreparedSheetKeepsItsWarehouseAndSavesASurplus) {
   auto* f = Create<TCountingInvArtCDSFrame>();
   Finally free{[&] { f->Free(); }};
   TReportParams::MainWindow = host;
-  f->PrepareNewCountSheet(countKind, st15, EncodeDate(2024, 6, 1));
+  const auto isHeaderDialog = [f](TCustomForm* form) {
+    auto* window = dynamic_cast<TFloatChildForm*>(form);
+    auto* d = window ? dynamic_cast<TBaseInvArtDlgFrame*>(window->Frame) : nullptr;
+    return d && d->MasterFrame == f;
+  };
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      EXPECT_TRUE(isHeaderDialog(form)) << form->ClassInfo()->Name.toStdString();
+      form->SetModalResult(mrCancel);
+    });
+    EXPECT_THROW(f->PrepareNewCountSheet(countKind, st15, EncodeDate(2024, 6, 1)), EAbort);
+  }
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      EXPECT_TRUE(isHeaderDialog(form)) << form->ClassInfo()->Name.toStdString();
+      EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->AsInteger(), st15);
+      TClientDataSet* gen = f->GenOppTransCDS();
+      gen->Insert();
+      gen->FieldByName(QStringLiteral("tr_AccKey"))->SetValue(acc);
+      gen->Post();
+      form->SetModalResult(mrOk);
+    });
+    f->PrepareNewCountSheet(countKind, st15, EncodeDate(2024, 6, 1));
+  }
   TField* stock = f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"));
   EXPECT_EQ(stock->AsInteger(), st15);
   EXPECT_TRUE(stock->ReadOnly);
   EXPECT_EQ(f->FixedStock, st15);
   EXPECT_FALSE(f->mi_ImportMatsAmntPrcExportedXML->Visible()) << "no importer registered";
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  gen->FieldByName(QStringLiteral("tr_AccKey"))->SetValue(acc);
-  gen->Post();
+  EXPECT_EQ(f->GenOppTransCDS()->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), acc);
   TOrvaCDS* lines = f->InHandTransesCDS();
   lines->Append();
   lines->FieldByName(QStringLiteral("itr_StockKey"))->SetValue(st15);

@@ -7,8 +7,11 @@
 // test works out from the counts and the stock it stored. Each step given
 // up sends nothing; refusals come with their texts.
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "admin/ShippedDefinitions.h"
+#include "controls/ZfdDBEdit.h"
 #include "core/XMLUtils.h"
 #include "inventory/documents/ClosingInvArtRequests.h"
+#include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "inventory/documents/ui/CountingInvArtCDSFrame.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/tests/RegisteredShipped.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -251,6 +255,60 @@ TEST_P(InvCntRegisterDlg, ACountedSheetRegistersIntoTheSheetsTheServerMade) {
     EXPECT_EQ(refusal([&] { editor->ClickButton(editor->btn_SaveCntInvArt); }), regFa(SInvCntNoSheetsMade));
   }
   EXPECT_EQ(countSheets(), 2);
+}
+
+// A kind without forms of its own, as a new system ships it: the header
+// dialog comes on the shipped form with the general counterparty's fields,
+// and the account typed there by its code is the made sheets' general
+// counterparty on the server.
+TEST_P(InvCntRegisterDlg, OnTheShippedHeaderFormTheTypedCounterpartyReachesTheSheets) {
+  TRegisteredShipped shipped({{"inventory/documents", InvDocumentsShippedDefinitions}});
+  {
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedForms(*conn).isEmpty());
+    tr.commit();
+  }
+  exec("update _InvArtKinds set iak_Zfd = null, iak_ZfdArtDlg = null where iak_Key = ?", {DbValue(countKind)});
+  TInvCntArtCDSFrame* editor = openFinalCounts();
+  ASSERT_NE(editor, nullptr);
+  QStringList fields;
+  int listed = -1;
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes)
+        .Then([&](TCustomForm* form) {
+          auto* window = dynamic_cast<TFloatChildForm*>(form);
+          auto* dialog = window ? dynamic_cast<TSlaveCDSFrame*>(window->Frame) : nullptr;
+          auto* counting = dialog ? dynamic_cast<TCountingInvArtCDSFrame*>(dialog->MasterFrame) : nullptr;
+          ASSERT_NE(counting, nullptr) << "not the stock-count header dialog: " << form->GetText().toStdString();
+          for (QWidget* w : form->findChildren<QWidget*>())
+            if (auto* e = dynamic_cast<TZfdDBEdit*>(w))
+              fields << e->FieldName();
+          TClientDataSet* gen = counting->GenOppTransCDS();
+          gen->Insert();
+          gen->FieldByName(QStringLiteral("tr_AccCode"))->SetAsString(QStringLiteral("92"));
+          gen->Post();
+          form->SetModalResult(mrOk);
+        })
+        .Then(confirm(0))
+        .Then([&](TCustomForm* form) {
+          auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(form);
+          ASSERT_NE(d, nullptr) << form->GetText().toStdString();
+          listed = d->grd_Arts->RowCount() - 1;
+          form->SetModalResult(mrOk);
+        });
+    EXPECT_EQ(refusal([&] { editor->ClickButton(editor->btn_SaveCntInvArt); }), QString());
+  }
+  for (const char* field :
+       {"art_Date", "iart_StockCode", "art_Desc", "tr_AccCode", "tr_Det1Code", "tr_Det5Code", "tr_Desc"})
+    EXPECT_TRUE(fields.contains(QString::fromLatin1(field))) << field << ": " << fields.join(' ').toStdString();
+  EXPECT_EQ(listed, 1);
+  EXPECT_EQ(countSheets(), 1);
+  EXPECT_EQ(key("select count(*) from _Transes inner join _InvArts on iart_ArtKey = tr_ArtKey where "
+                "iart_InvArtKindKey = ? and tr_Order = 0 and tr_AccKey = ?",
+                {DbValue(countKind), DbValue(oppAcc)}),
+            1)
+      << "the general counterparty as typed";
 }
 
 // Giving up the question, the header dialog or the confirmation sends
