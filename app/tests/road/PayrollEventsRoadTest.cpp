@@ -247,20 +247,7 @@ TEST_P(PayrollEventsRoadTest, AnEventKindsWorksheetAndListOpenFromTheEventMenus)
   TMenuItem* unitItem = kindItem(wmkOrgUnitReport, kind);
   ASSERT_NE(unitItem, nullptr) << "the units' events report menu has no item for the kind";
   bool unitTyped = false, unitFormChosen = false;
-  Answer([&](TCustomForm* dlg) {
-    TComponent* unitFrame = dlg->FindComponent(QStringLiteral("MstOUParamsFrame"));
-    ASSERT_NE(unitFrame, nullptr) << "the report's dialog asks for no unit";
-    auto* code = dynamic_cast<QWidget*>(unitFrame->FindComponent(QStringLiteral("edt_OUCode")));
-    ASSERT_NE(code, nullptr) << "the report's dialog asks for no unit";
-    Focus(code);
-    Type(QStringLiteral("1"));
-    unitTyped = true;
-    auto* combo = dynamic_cast<TComboBox*>(dlg->FindComponent(QStringLiteral("cb_Zfd")));
-    ASSERT_NE(combo, nullptr) << "the report's dialog offers no form";
-    unitFormChosen = combo->ItemIndex() >= 0;
-    Shot(QStringLiteral("TWOUTransRepDlg"));
-    clickOK(dlg);
-  });
+  answerUnitReportDialog(QStringLiteral("1"), unitTyped, unitFormChosen, QStringLiteral("TWOUTransRepDlg"));
   Action(QStringLiteral("the kind's item under the events report of organisation units"));
   unitItem->Click();
   Settle();
