@@ -50,7 +50,8 @@ FORM_RANGE = (62, 1220)
 # 848), 1228 and 1229 (their prints), 1230 and 1231 (the lists of 835 and
 # 857), 1240 (the list of 855), 1241 and 1242 (the prints of 835 and 855),
 # 1236 (the list of 891), 1237 and 1238 (the prints of 857 and 891), 1239 kept,
-# 1243 (the print of 847), 1244 kept.
+# 1243 (the print of 847), 1244 and 1245 (the lists of 859 and 892, copied
+# to each event kind as it is made).
 # 1232 (the print of 823), 1233 to 1235 (the prints of 830, 858 and 832,
 # copied to each event kind as it is made), 1248 and 1249 (the prints of 859
 # and 892, copied likewise).

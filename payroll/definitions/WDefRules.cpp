@@ -47,12 +47,14 @@ class TWTransKindsRule : public TRowRule {
       const int key = kindKeyOf(row.New(QStringLiteral("trk_Key")));
       WDataTables::CreateTransInfTable(conn, key);
       copyShippedColumnSets(conn, key);
+      copyShippedForms(conn, key);
     } else if (row.Kind() == TUpdateKind::ukDelete) {
       const int key = kindKeyOf(row.Old(QStringLiteral("trk_Key")));
       if (DbSchemaRunner::tableExists(conn, WDataTables::TransInfTableName(key)))
         WDataTables::DropTransInfTable(conn, key);
       // A key given again later must not find the old kind's sets.
       conn.execute(QStringLiteral("delete from _PrnMetaData where pmd_WTransKindKey = ?"), {DbValue(key)});
+      conn.execute(QStringLiteral("delete from _FormDef where fd_WTransKindKey = ?"), {DbValue(key)});
     }
   }
 
@@ -69,6 +71,20 @@ class TWTransKindsRule : public TRowRule {
                                 "pmd_OrvaId is not null and pmd_Kind in (%1) order by pmd_Num")
                      .arg(kinds.join(QStringLiteral(", "))),
                  {DbValue(key)});
+  }
+  // Likewise the shipped screen forms of the kinds' own form kinds.
+  static void copyShippedForms(DbConnection& conn, int key) {
+    QStringList kinds;
+    for (int k : WDefRules::WTransKindFormKinds)
+      kinds << QString::number(k);
+    conn.execute(
+        QStringLiteral("insert into _FormDef (fd_Order, fd_OrvaId, fd_Name, fd_Kind, fd_FormDfm, fd_MstHdrDfm, "
+                       "fd_DetHdrDfm, fd_DetDfm, fd_DetFtrDfm, fd_MstFtrDfm, fd_PrgKey, fd_WTransKindKey) "
+                       "select fd_Order, fd_OrvaId, fd_Name, fd_Kind, fd_FormDfm, fd_MstHdrDfm, fd_DetHdrDfm, "
+                       "fd_DetDfm, fd_DetFtrDfm, fd_MstFtrDfm, fd_PrgKey, ? from _FormDef where "
+                       "fd_WTransKindKey is null and fd_OrvaId is not null and fd_Kind in (%1) order by fd_Num")
+            .arg(kinds.join(QStringLiteral(", "))),
+        {DbValue(key)});
   }
 };
 

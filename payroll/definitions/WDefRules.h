@@ -6,6 +6,10 @@
 //   for the event screens' prints (kind-less rows with a maker id): those
 //   screens list only the column sets of their event kind, so a fresh kind
 //   prints at once; a deleted kind's column sets go with it;
+// - likewise a new event kind gets its own copy of each screen form the
+//   system ships for the events' aggregated reports (kind-less rows with a
+//   maker id): their dialogs list only the forms of their event kind and
+//   refuse to run without one; a deleted kind's forms go with it;
 // - an event kind is deleted only while no event field names it and its
 //   event table holds no event; its table goes with it;
 // - an enumeration member keeps the group it was inserted in.
@@ -23,6 +27,10 @@ inline constexpr char SWEnumGroupKeyReadOnly[] = "_WEnumGroupKeyReadOnly";
 // worksheet, the events of one person, the events list and the events'
 // aggregated reports.
 inline constexpr int WTransKindPrintKinds[] = {830, 832, 858, 859, 892};
+// The screen form kinds whose forms belong to one event kind and that the
+// system ships: the events' aggregated report and the events report of
+// organisation units.
+inline constexpr int WTransKindFormKinds[] = {859, 892};
 
 void Attach(TModuleSeam& seam);
 

@@ -23,7 +23,8 @@ TShippedDefinitions WDefsShippedForms() {
   // report, the pay slip, the monthly salary report of personnel, the
   // back-pay worksheet, the aggregated salary report, the salary report of
   // organisation units, the back-pay history): the screen's dialog offers the first form of its
-  // kind, so a fresh system opens them on these, a grid of the person,
+  // kind (the events' aggregated reports: of the event kind, whose copy the
+  // kind gets when it is made), so a fresh system opens them on these, a grid of the person,
   // month, department and unit over the screen's own fields (the monthly
   // report: the persons over their months; the units' report: the unit over
   // its people's salary rows).
@@ -36,7 +37,8 @@ TShippedDefinitions WDefsShippedForms() {
       {839, WBPRepShippedFormId, "WBPRepList"}, {856, WPayBillShippedFormId, "WPayBillList"},
       {848, WFixMainRepShippedFormId, "WFixMainRepList"}, {835, WBPWRInfShippedFormId, "WBPWRInfList"},
       {857, WAggedRepShippedFormId, "WAggedRepList"}, {891, WOUMainRepShippedFormId, "WOUMainRepList"},
-      {855, WMainBPRepShippedFormId, "WMainBPRepList"}};
+      {855, WMainBPRepShippedFormId, "WMainBPRepList"}, {859, WTRAggedRepShippedFormId, "WTRAggedRepList"},
+      {892, WOUTransRepShippedFormId, "WOUTransRepList"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;

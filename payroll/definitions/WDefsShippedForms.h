@@ -26,6 +26,12 @@ inline constexpr int WAggedRepShippedFormId = 1231;
 // The salary report of organisation units' list (891): the unit over its
 // people's salary rows.
 inline constexpr int WOUMainRepShippedFormId = 1236;
+// The events' aggregated report's list (859) and the events report of
+// organisation units' (892): kind-less rows that every event kind gets a
+// copy of when it is made (their dialogs list the forms of their own kind
+// only); the rows' kinds and names, the unit over its people's events.
+inline constexpr int WTRAggedRepShippedFormId = 1244;
+inline constexpr int WOUTransRepShippedFormId = 1245;
 // The maker ids of the shipped prints (template and column set) of the
 // report kinds no setting presets (827, 839, 856, 848, 857, 891): the report's print dialog
 // offers the first column set of its kind, so a fresh system prints them.

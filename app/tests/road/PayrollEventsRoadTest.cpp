@@ -7,12 +7,19 @@
 // from the shipped one. Its item under the events worksheet opens the events
 // dialog (titled in Persian, the kind shown by its code and name) and,
 // confirmed, the worksheet; the item under the events list opens the list
-// the same way; both show the event and print it likewise.
+// the same way; both show the event and print it likewise. Its item under
+// the events' aggregated report opens the report's dialog on the form the
+// new kind got from the shipped one, and the report shows the event's group
+// and prints it on the kind's copy of the shipped column set; its item
+// under the events report of organisation units opens, for the unit typed,
+// the unit over the person's event on the kind's copy of the shipped form.
 #include "app/tests/road/PayrollRoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/SolarDate.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/reports/ui/WAggedRepCDSFrame.h"
+#include "payroll/reports/ui/WMstOURepCDSFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
@@ -180,6 +187,87 @@ TEST_P(PayrollEventsRoadTest, AnEventKindsWorksheetAndListOpenFromTheEventMenus)
   EXPECT_FALSE(RowShowing(ShownGrid(list), date).isEmpty()) << "the list does not show the event";
   ROAD_STEP("the kind's events list: printed");
   printsTheEvent(list, QStringLiteral("list.pdf"), surname);
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+
+  // The user's levels of a fresh system, as the dialog offers them; the
+  // form is the kind's copy of the shipped one.
+  ROAD_STEP("the kind's aggregated events report from the event menu");
+  TMenuItem* aggItem = kindItem(wmkAggedReport, kind);
+  ASSERT_NE(aggItem, nullptr) << "the events' aggregated report menu has no item for the kind";
+  bool aggFormChosen = false, aggAsked = false;
+  QString aggTitle, aggForm;
+  Answer([&](TCustomForm* dlg) {
+    aggAsked = true;
+    EXPECT_NE(dynamic_cast<TWTRAggedRepDlg*>(dlg), nullptr) << "not the events' aggregated report dialog";
+    aggTitle = dlg->Caption();
+    auto* combo = dynamic_cast<TComboBox*>(dlg->FindComponent(QStringLiteral("cb_Zfd")));
+    ASSERT_NE(combo, nullptr) << "the report's dialog offers no form";
+    aggFormChosen = combo->ItemIndex() >= 0;
+    aggForm = combo->currentText();
+    Shot(QStringLiteral("TWTRAggedRepDlg"));
+    clickOK(dlg);
+  });
+  Action(QStringLiteral("the kind's item under the events' aggregated report"));
+  aggItem->Click();
+  Settle();
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  ASSERT_TRUE(aggAsked) << "the report's dialog did not ask";
+  EXPECT_TRUE(aggTitle.contains(QString::fromUtf8(SWTRAggedRepTitle))) << aggTitle.toStdString();
+  EXPECT_TRUE(aggFormChosen) << "the shipped form is not offered";
+  EXPECT_EQ(aggForm, QString::fromUtf8("فرم استاندارد"));
+  auto* agged = Screen<TWAggedRepCDSFrame>("TWAggedRepCDSFrame");
+  ASSERT_NE(agged, nullptr) << "the events' aggregated report did not open";
+  TZfdDBGrid* aggGrid = ShownGrid(agged);
+  ASSERT_NE(aggGrid, nullptr) << "the report shows no grid";
+  const std::vector<QStringList> aggRows = GridRows(aggGrid);
+  // The group of the event's month under its level, after the title row.
+  const double today = DateTimeToSolar(Date());
+  const QString eventMonth = SolarFormatSettings().LongMonthNames.value(SolarMonthOf(today) - 1) + QLatin1Char(' ') +
+                             QString::number(SolarYearOf(today));
+  bool monthShown = false;
+  for (const QStringList& r : aggRows)
+    monthShown = monthShown || SameLetters(r.join(' ')).contains(SameLetters(eventMonth));
+  EXPECT_TRUE(monthShown) << eventMonth.toStdString() << " not among " << aggRows.size() << " rows";
+  Shot(QStringLiteral("TWTRAggedRepCDSFrame"));
+  ROAD_STEP("the kind's aggregated events report: printed");
+  const QString aggPrinted = PrintedText(QStringLiteral("aggregated.pdf"), [&] {
+    EXPECT_TRUE(ClickButton(agged, QStringLiteral("btn_Print"))) << "the report has no print button";
+  });
+  if (!aggPrinted.isNull()) {
+    const QString text = SameLetters(aggPrinted);
+    for (const QString& shown : {QString::fromUtf8(SWTRAggedRepTitle), QString::fromUtf8("نوع سطر"), eventMonth})
+      EXPECT_TRUE(text.contains(SameLetters(shown))) << shown.toStdString() << "\n" << text.toStdString();
+  }
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+
+  ROAD_STEP("the kind's events report of organisation units from the event menu");
+  TMenuItem* unitItem = kindItem(wmkOrgUnitReport, kind);
+  ASSERT_NE(unitItem, nullptr) << "the units' events report menu has no item for the kind";
+  bool unitTyped = false, unitFormChosen = false;
+  answerUnitReportDialog(QStringLiteral("1"), unitTyped, unitFormChosen, QStringLiteral("TWOUTransRepDlg"));
+  Action(QStringLiteral("the kind's item under the events report of organisation units"));
+  unitItem->Click();
+  Settle();
+  said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  ASSERT_TRUE(unitTyped) << "the report's dialog did not ask";
+  EXPECT_TRUE(unitFormChosen) << "the shipped form is not offered";
+  auto* units = Screen<TWMstOURepCDSFrame>("TWMstOURepCDSFrame");
+  ASSERT_NE(units, nullptr) << "the units' events report did not open";
+  ASSERT_NE(units->GetMstGrid(), nullptr);
+  const std::vector<QStringList> unitRows = GridRows(units->GetMstGrid());
+  ASSERT_EQ(unitRows.size(), 1u);
+  EXPECT_TRUE(SameLetters(unitRows[0].join(' ')).contains(SameLetters(unitName)))
+      << unitRows[0].join(' ').toStdString();
+  ASSERT_NE(units->GetDetGrid(), nullptr);
+  const std::vector<QStringList> unitEvents = GridRows(units->GetDetGrid());
+  ASSERT_EQ(unitEvents.size(), 1u);
+  EXPECT_TRUE(unitEvents[0].contains(surname)) << unitEvents[0].join(' ').toStdString();
+  EXPECT_TRUE(unitEvents[0].contains(date)) << unitEvents[0].join(' ').toStdString();
+  Shot(QStringLiteral("TWOUTransRepCDSFrame"));
   said = TakeSaid();
   EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();

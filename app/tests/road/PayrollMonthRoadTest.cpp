@@ -841,20 +841,7 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
   // The unit is asked by its jump code, the first unit of the first level.
   ROAD_STEP("mi_WOUMainRep: the unit's people with their salaries of the month");
   bool unitTypedInDialog = false, unitFormChosen = false;
-  Answer([&](TCustomForm* form) {
-    TComponent* unitFrame = form->FindComponent(QStringLiteral("MstOUParamsFrame"));
-    ASSERT_NE(unitFrame, nullptr) << "the report's dialog asks for no unit";
-    auto* code = dynamic_cast<QWidget*>(unitFrame->FindComponent(QStringLiteral("edt_OUCode")));
-    ASSERT_NE(code, nullptr) << "the report's dialog asks for no unit";
-    Focus(code);
-    Type(QStringLiteral("1"));
-    unitTypedInDialog = true;
-    auto* combo = dynamic_cast<TComboBox*>(form->FindComponent(QStringLiteral("cb_Zfd")));
-    ASSERT_NE(combo, nullptr) << "the report's dialog offers no form";
-    unitFormChosen = combo->ItemIndex() >= 0;
-    Shot(QStringLiteral("TWOUMainRepDlg"));
-    clickOK(form);
-  });
+  answerUnitReportDialog(QStringLiteral("1"), unitTypedInDialog, unitFormChosen, QStringLiteral("TWOUMainRepDlg"));
   Choose(QStringLiteral("mi_WOUMainRep"));
   said = TakeSaid();
   EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();

@@ -9,6 +9,7 @@
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
 
 namespace road {
@@ -86,6 +87,26 @@ class TPayrollRoadTest : public TRoadBothWaysTest {
     Action(QStringLiteral("OK of ") + dlg->Caption());
     inputsim::MouseClick(ok);
     Settle();
+  }
+  // The next dialog taken as a unit report's: the unit's code typed into
+  // its unit frame, its form combo looked at (`formChosen` when a form is
+  // chosen), a screenshot under `shot`, then OK; `typed` is set when the
+  // code went in.
+  void answerUnitReportDialog(const QString& unitCode, bool& typed, bool& formChosen, const QString& shot) {
+    Answer([&typed, &formChosen, unitCode, shot, this](TCustomForm* dlg) {
+      TComponent* unitFrame = dlg->FindComponent(QStringLiteral("MstOUParamsFrame"));
+      ASSERT_NE(unitFrame, nullptr) << "the report's dialog asks for no unit";
+      auto* code = dynamic_cast<QWidget*>(unitFrame->FindComponent(QStringLiteral("edt_OUCode")));
+      ASSERT_NE(code, nullptr) << "the report's dialog asks for no unit";
+      Focus(code);
+      Type(unitCode);
+      typed = true;
+      auto* combo = dynamic_cast<TComboBox*>(dlg->FindComponent(QStringLiteral("cb_Zfd")));
+      ASSERT_NE(combo, nullptr) << "the report's dialog offers no form";
+      formChosen = combo->ItemIndex() >= 0;
+      Shot(shot);
+      clickOK(dlg);
+    });
   }
   // The grid's column of the field, -1 when it shows none.
   static int columnOf(TZfdDBGrid* grid, const char* field) {

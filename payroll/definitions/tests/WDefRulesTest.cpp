@@ -210,6 +210,74 @@ TEST_P(WDefRulesTest, ANewEventKindGetsACopyOfTheShippedColumnSetsOfTheEventPrin
   EXPECT_EQ(number(QStringLiteral("select count(*) from _PrnMetaData")), 7);
 }
 
+// The screen forms of the events' aggregated reports belong to one event
+// kind: a new kind gets its own copy of each shipped kind-less form of those
+// kinds (maker id, name, order and every part kept), not of a user's
+// kind-less form, of a form of another kind or of another event kind's
+// form; a deleted kind's forms go with it.
+TEST_P(WDefRulesTest, ANewEventKindGetsACopyOfTheShippedFormsOfTheEventReports) {
+  const struct {
+    int orvaId;  // 0: a user's
+    int kind;
+    int transKind;  // 0: kind-less
+    const char* name;
+    bool copied;
+  } forms[] = {{1244, 859, 0, "aggregated", true},
+               {1245, 892, 0, "units' events", true},
+               {0, 859, 0, "user's own", false},
+               {1231, 857, 0, "salary aggregated", false},
+               {1244, 859, 990, "another kind's", false}};
+  const int before = number(QStringLiteral("select count(*) from _FormDef"));
+  // The system's own shipped rows of those kinds, should the base hold them.
+  const int shipped =
+      number(QStringLiteral("select count(*) from _FormDef where fd_WTransKindKey is null and "
+                            "fd_OrvaId is not null and fd_Kind in (859, 892)"));
+  for (const auto& r : forms) {
+    const QString name = QString::fromLatin1(r.name);
+    conn->execute(QStringLiteral("insert into _FormDef (fd_Order, fd_OrvaId, fd_Name, fd_Kind, fd_FormDfm, "
+                                 "fd_MstHdrDfm, fd_DetDfm, fd_WTransKindKey) values (3, ?, ?, ?, ?, ?, ?, ?)"),
+                  {r.orvaId ? DbValue(r.orvaId) : DbValue::null(), DbValue(name), DbValue(r.kind),
+                   DbValue(QStringLiteral("object F: TZfdForm ") + name), DbValue(QStringLiteral("hdr ") + name),
+                   DbValue(QStringLiteral("det ") + name), r.transKind ? DbValue(r.transKind) : DbValue::null()});
+  }
+  const QString ofKind = QStringLiteral("select count(*) from _FormDef where fd_WTransKindKey = ?");
+  int code = 60;
+  std::vector<int> made;
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_EQ(insertKind(c, ++code), QString());
+    const int key = kindKey(code);
+    made.push_back(key);
+    for (const auto& r : forms) {
+      SCOPED_TRACE(r.name);
+      const QString name = QString::fromLatin1(r.name);
+      auto row = conn->query(QStringLiteral("select fd_OrvaId, fd_Kind, fd_Order, fd_FormDfm, fd_MstHdrDfm, fd_DetDfm, "
+                                            "fd_DetHdrDfm from _FormDef where fd_WTransKindKey = ? and fd_Name = ?"),
+                             {DbValue(key), DbValue(name)});
+      ASSERT_EQ(row->next(), r.copied);
+      if (!r.copied)
+        continue;
+      EXPECT_EQ(row->value(0).toInt(), r.orvaId);
+      EXPECT_EQ(row->value(1).toInt(), r.kind);
+      EXPECT_EQ(row->value(2).toInt(), 3);
+      EXPECT_EQ(row->value(3).toString(), QStringLiteral("object F: TZfdForm ") + name);
+      EXPECT_EQ(row->value(4).toString(), QStringLiteral("hdr ") + name);
+      EXPECT_EQ(row->value(5).toString(), QStringLiteral("det ") + name);
+      EXPECT_TRUE(row->value(6).isNull());
+      EXPECT_FALSE(row->next()) << "copied twice";
+    }
+    EXPECT_EQ(number(ofKind, {DbValue(key)}), 2 + shipped);
+  }
+  // The shipped rows stay kind-less; the other event kind keeps its own.
+  EXPECT_EQ(number(ofKind, {DbValue(990)}), 1);
+  for (size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(clients[i].Name);
+    EXPECT_EQ(deleteKind(clients[i], made[i]), QString());
+    EXPECT_EQ(number(ofKind, {DbValue(made[i])}), 0);
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _FormDef")), before + 5);
+}
+
 TEST_P(WDefRulesTest, KindsAndMembersAreWrittenWithTheirFacilitiesAndFullPayroll) {
   conn->execute(QStringLiteral("insert into _WEnumGroups (eg_Code, eg_Name, eg_HasLookup) values (3, 'g', 0)"));
   const int group = number(QStringLiteral("select eg_Key from _WEnumGroups where eg_Code = 3"));
