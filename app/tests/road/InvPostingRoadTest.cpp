@@ -131,6 +131,22 @@ class InvPostingRoadTest : public road::TRoadBothWaysTest {
       }
     return false;
   }
+  // A typed sheet's general counterparty taken from the rules, the sheet
+  // saved with F2 and made operational from its state button.
+  void postSheet(TBaseInvArtCDSFrame* sheet) {
+    ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_GenOpp")));
+    ASSERT_EQ(sheet->GenOppTransCDS()->RecordCount(), 1) << "no general counterparty from the rule";
+    Focus(sheet->GetDetGrid());
+    Press(Qt::Key_F2);
+    EXPECT_FALSE(sheet->InvArtParams().IsNewArt()) << "F2 did not save the sheet";
+    TakeSaid();
+    AnswerMessagesWith(mrYes);
+    EXPECT_TRUE(ClickButton(sheet, QStringLiteral("btn_Operationalize")));
+    AnswerMessagesWith(0);
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.contains(QString::fromUtf8(SInvArtToOperational))) << said.join(' ').toStdString();
+    EXPECT_EQ(sheet->DynCDS->FieldByName(QStringLiteral("art_State"))->AsInteger(), 1) << "not operational";
+  }
   // Sets a yes/no field of a dialog: its check box ticked, or "بله"
   // chosen in its list.
   bool setFlag(QWidget* window, const char* field) {
@@ -366,18 +382,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Price"))->AsCurrency(), Currency(10000))
         << "the amount of money typed";
   }
-  ASSERT_TRUE(ClickButton(receipt, QStringLiteral("btn_GenOpp")));
-  ASSERT_EQ(receipt->GenOppTransCDS()->RecordCount(), 1) << "no general counterparty from the rule";
-  Focus(receipt->GetDetGrid());
-  Press(Qt::Key_F2);
-  EXPECT_FALSE(receipt->InvArtParams().IsNewArt()) << "F2 did not save the receipt";
-  TakeSaid();
-  AnswerMessagesWith(mrYes);
-  EXPECT_TRUE(ClickButton(receipt, QStringLiteral("btn_Operationalize")));
-  AnswerMessagesWith(0);
-  const QStringList said = TakeSaid();
-  EXPECT_TRUE(said.contains(QString::fromUtf8(SInvArtToOperational))) << said.join(' ').toStdString();
-  EXPECT_EQ(receipt->DynCDS->FieldByName(QStringLiteral("art_State"))->AsInteger(), 1) << "not operational";
+  ASSERT_NO_FATAL_FAILURE(postSheet(receipt));
 
   if (Section("receipt: its voucher balanced")) {
     ASSERT_TRUE(ClickButton(receipt, QStringLiteral("btn_View")));
@@ -437,19 +442,8 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     ASSERT_EQ(line->FieldByName(QStringLiteral("itr_MatCode"))->AsString(), goodsCode) << "the goods item typed";
     EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(1)) << "the amount typed";
   }
-  ASSERT_TRUE(ClickButton(issue, QStringLiteral("btn_GenOpp")));
-  ASSERT_EQ(issue->GenOppTransCDS()->RecordCount(), 1) << "no general counterparty from the rule";
-  Focus(issue->GetDetGrid());
-  Press(Qt::Key_F2);
-  EXPECT_FALSE(issue->InvArtParams().IsNewArt()) << "F2 did not save the issue";
-  TakeSaid();
-  AnswerMessagesWith(mrYes);
-  EXPECT_TRUE(ClickButton(issue, QStringLiteral("btn_Operationalize")));
-  AnswerMessagesWith(0);
+  ASSERT_NO_FATAL_FAILURE(postSheet(issue));
   {
-    const QStringList said = TakeSaid();
-    EXPECT_TRUE(said.contains(QString::fromUtf8(SInvArtToOperational))) << said.join(' ').toStdString();
-    EXPECT_EQ(issue->DynCDS->FieldByName(QStringLiteral("art_State"))->AsInteger(), 1) << "not operational";
     // The engine prices the one issued at the receipt's average: 10,000
     // for four.
     TOrvaCDS* line = issue->InHandTransesCDS();
