@@ -114,18 +114,43 @@ class InvPostingRoadTest : public road::TRoadBothWaysTest {
     // Enter in the last cell: its text goes into the row.
     Press(Qt::Key_Return);
   }
-  // Ticks the window's check box of the field with a click; false when it
-  // shows none.
+  // Ticks the window's check box of the field; false when it shows none
+  // or it stays clear.
   bool tick(QWidget* window, const char* field) {
     for (QWidget* w : window->findChildren<QWidget*>())
       if (auto* b = dynamic_cast<TZfdDBCheckBox*>(w); b && b->isVisible() && b->FieldName() == QLatin1String(field)) {
         Action(QStringLiteral("a tick in ") + QLatin1String(field));
-        if (!b->Checked())
-          inputsim::MouseClick(b);
+        // Reached as by Tab and ticked with the space bar: a click at the
+        // middle of a wide box with a short caption falls beside it.
+        if (!b->Checked()) {
+          Focus(b);
+          Press(Qt::Key_Space);
+        }
         Settle();
         return b->Checked();
       }
     return false;
+  }
+  // A typed sheet's general counterparty taken from the rules, the sheet
+  // saved with F2 and made operational from its state button.
+  void postSheet(TBaseInvArtCDSFrame* sheet) {
+    ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_GenOpp")));
+    ASSERT_EQ(sheet->GenOppTransCDS()->RecordCount(), 1) << "no general counterparty from the rule";
+    Focus(sheet->GetDetGrid());
+    Press(Qt::Key_F2);
+    EXPECT_FALSE(sheet->InvArtParams().IsNewArt()) << "F2 did not save the sheet";
+    TakeSaid();
+    AnswerMessagesWith(mrYes);
+    EXPECT_TRUE(ClickButton(sheet, QStringLiteral("btn_Operationalize")));
+    AnswerMessagesWith(0);
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.contains(QString::fromUtf8(SInvArtToOperational))) << said.join(' ').toStdString();
+    EXPECT_EQ(sheet->DynCDS->FieldByName(QStringLiteral("art_State"))->AsInteger(), 1) << "not operational";
+  }
+  // Sets a yes/no field of a dialog: its check box ticked, or "بله"
+  // chosen in its list.
+  bool setFlag(QWidget* window, const char* field) {
+    return tick(window, field) || ChooseInField(window, field, QString::fromUtf8("بله"));
   }
   // In a grid: to a column by Tab.
   bool toColumn(TZfdDBGrid* grid, const char* field) {
@@ -174,7 +199,17 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   Choose(QStringLiteral("mi_Stocks"));
   auto* stocks = Screen<TStocksCDSFrame>("TStocksCDSFrame");
   ASSERT_NE(stocks, nullptr) << "the warehouses did not open";
-  ASSERT_FALSE(AddByDialog(stocks->dbg_Stocks, "st_Name", QString::fromUtf8("انبار مرکزي")).isEmpty());
+  {
+    // The goods kept in it sell: the issue sheet's lines need it.
+    const QStringList said = addRow(stocks->dbg_Stocks, [&](TCustomForm* dlg) {
+      EXPECT_TRUE(TypeIntoField(dlg, "st_Name", QString::fromUtf8("انبار مرکزي")));
+      EXPECT_TRUE(setFlag(dlg, "st_IsSellable")) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    });
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    ASSERT_FALSE(RowShowing(stocks->dbg_Stocks, QString::fromUtf8("انبار مرکزي")).isEmpty());
+    EXPECT_TRUE(stocks->DynCDS->FieldByName(QStringLiteral("st_IsSellable"))->AsBoolean())
+        << "the warehouse read again does not sell";
+  }
 
   ROAD_STEP("posting patterns: a pattern and its stock account");
   Choose(QStringLiteral("mi_MatFinPats"));
@@ -228,6 +263,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
       EXPECT_TRUE(ChooseInField(dlg, "mat_UnitName", QString::fromUtf8("عدد")));
       EXPECT_TRUE(ChooseInField(dlg, "mat_IsService", QString::fromUtf8("كالا")));
       EXPECT_TRUE(TypeIntoField(dlg, "mat_FinPatCode", QStringLiteral("1")));
+      EXPECT_TRUE(setFlag(dlg, "mat_IsSellable")) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
       ConfirmDialog(dlg);
     });
     Focus(tree->dbg_Mats);
@@ -346,18 +382,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Price"))->AsCurrency(), Currency(10000))
         << "the amount of money typed";
   }
-  ASSERT_TRUE(ClickButton(receipt, QStringLiteral("btn_GenOpp")));
-  ASSERT_EQ(receipt->GenOppTransCDS()->RecordCount(), 1) << "no general counterparty from the rule";
-  Focus(receipt->GetDetGrid());
-  Press(Qt::Key_F2);
-  EXPECT_FALSE(receipt->InvArtParams().IsNewArt()) << "F2 did not save the receipt";
-  TakeSaid();
-  AnswerMessagesWith(mrYes);
-  EXPECT_TRUE(ClickButton(receipt, QStringLiteral("btn_Operationalize")));
-  AnswerMessagesWith(0);
-  const QStringList said = TakeSaid();
-  EXPECT_TRUE(said.contains(QString::fromUtf8(SInvArtToOperational))) << said.join(' ').toStdString();
-  EXPECT_EQ(receipt->DynCDS->FieldByName(QStringLiteral("art_State"))->AsInteger(), 1) << "not operational";
+  ASSERT_NO_FATAL_FAILURE(postSheet(receipt));
 
   if (Section("receipt: its voucher balanced")) {
     ASSERT_TRUE(ClickButton(receipt, QStringLiteral("btn_View")));
@@ -397,6 +422,34 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
       for (const QString& shown : {goodsName, QString::fromUtf8("انبار مرکزي")})
         EXPECT_TRUE(same(text).contains(same(shown))) << shown.toStdString() << "\n" << text.toStdString();
     }
+  }
+
+  ROAD_STEP("issue: one of the goods, saved and made operational");
+  Choose(QString::fromUtf8("خروج كالا"));
+  auto* issue = Screen<TExtInvArtCDSFrame>("TExtInvArtCDSFrame");
+  ASSERT_NE(issue, nullptr) << "the new issue did not open";
+  Focus(issue->GetDetGrid());
+  EXPECT_TRUE(TypeIntoField(issue, "iart_StockCode", QStringLiteral("1")));
+  EXPECT_TRUE(TypeIntoField(issue, "iart_InvCenterCode", centreCode));
+  if (!issue->btn_DetGridEdit->Down()) {
+    ASSERT_TRUE(ClickButton(issue, QStringLiteral("btn_DetGridEdit")));
+  }
+  typeCells(issue->GetDetGrid(), {{"itr_MatCode", goodsCode, 0}, {"itr_Amount", QStringLiteral("1"), 0}});
+  {
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    TOrvaCDS* line = issue->InHandTransesCDS();
+    ASSERT_EQ(line->FieldByName(QStringLiteral("itr_MatCode"))->AsString(), goodsCode) << "the goods item typed";
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(1)) << "the amount typed";
+  }
+  ASSERT_NO_FATAL_FAILURE(postSheet(issue));
+  {
+    // The engine prices the one issued at the receipt's average: 10,000
+    // for four.
+    TOrvaCDS* line = issue->InHandTransesCDS();
+    line->First();
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Price"))->AsCurrency(), Currency(2500))
+        << "the issue's line as read back";
   }
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

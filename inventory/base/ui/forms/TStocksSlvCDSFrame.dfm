@@ -34,10 +34,10 @@ inherited ChildFrame: TStocksSlvCDSFrame
     DataSetDef = StocksDD_DM.dsd_Stocks
     FieldName = 'st_OName'
   end
-  object edt_Restricted: TZfdDBEdit
+  object cb_Restricted: TZfdDBComboBox
     Left = 8
     Top = 140
-    Width = 300
+    Width = 160
     Height = 21
     TabOrder = 6
     BoundLabel.Caption = 'محدوديت كاربران (در تنظيم برگه)'
@@ -45,14 +45,13 @@ inherited ChildFrame: TStocksSlvCDSFrame
     DataSetDef = StocksDD_DM.dsd_Stocks
     FieldName = 'st_Restricted'
   end
-  object edt_IsSellable: TZfdDBEdit
+  object chk_IsSellable: TZfdDBCheckBox
     Left = 8
     Top = 168
     Width = 300
     Height = 21
     TabOrder = 7
-    BoundLabel.Caption = 'كالاهاي انبار قابل فروش ميباشند'
-    BoundLabel.Exists = True
+    Caption = 'كالاهاي انبار قابل فروش ميباشند'
     DataSetDef = StocksDD_DM.dsd_Stocks
     FieldName = 'st_IsSellable'
   end

@@ -5,6 +5,7 @@
 // sees.
 #include "InvBaseFixture.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdDBLists.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/tests/InputSim.h"
 #include "server/AccTreeProcs.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -98,6 +100,48 @@ TEST_P(Stocks, EmptyingTheDetailNameUnlinksTheWarehouse) {
   }
   EXPECT_EQ(refused, fa(SStockDetNotFound));
   list->DynCDS->Cancel();
+}
+
+// The dialog of one warehouse sets both its flags: sellable ticked in its
+// check box, the restriction chosen in its list; both are kept.
+TEST_P(Stocks, TheDialogTicksSellableAndChoosesTheRestriction) {
+  openList();
+  list->DynCDS->Append();
+  field("st_Name")->SetAsString(fa("فروشگاه"));
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    TZfdDBCheckBox* sellable = nullptr;
+    TZfdDBComboBox* restricted = nullptr;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+      if (auto* b = dynamic_cast<TZfdDBCheckBox*>(w); b && b->FieldName() == QLatin1String("st_IsSellable"))
+        sellable = b;
+      if (auto* c = dynamic_cast<TZfdDBComboBox*>(w); c && c->FieldName() == QLatin1String("st_Restricted"))
+        restricted = c;
+    }
+    EXPECT_NE(sellable, nullptr) << "no check box of the sellable flag";
+    EXPECT_NE(restricted, nullptr) << "no list of the restriction";
+    if (sellable) {
+      EXPECT_TRUE(sellable->isVisible());
+      sellable->setFocus();
+      inputsim::KeyClick(sellable, Qt::Key_Space);
+      EXPECT_TRUE(sellable->Checked());
+    }
+    if (restricted) {
+      restricted->setFocus();
+      inputsim::KeyClick(restricted, Qt::Key_Home);
+      for (int i = 0; i < restricted->count() && restricted->currentText() != fa("بله"); ++i)
+        inputsim::KeyClick(restricted, Qt::Key_Down);
+      EXPECT_EQ(restricted->currentText(), fa("بله"));
+      inputsim::KeyClick(restricted, Qt::Key_Tab);
+    }
+    f->SetModalResult(mrOk);
+  });
+  list->btn_EditByDlgClick(nullptr);
+  save();
+  auto q = conn->query(QStringLiteral("select st_IsSellable, st_Restricted from _Stocks where st_Code = 1"), {});
+  ASSERT_TRUE(q->next()) << "the warehouse was not saved";
+  EXPECT_TRUE(q->value(0).toBool()) << "sellable";
+  EXPECT_TRUE(q->value(1).toBool()) << "restricted";
 }
 
 TEST_P(Stocks, ThePickerStartsOnTheNearestShorterCode) {
