@@ -7,7 +7,6 @@
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "office/calendar/CalenHolidays.h"
-#include "platform/data/Resolver.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/Exception.h"
@@ -83,8 +82,6 @@ void redate(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req) {
   const int user = eval.UserInf().Num;
   InvSheetRules::RedateSheet(
       conn, rules, key, date, [&eval](int f) { return eval.HasFacility(f); }, user == -1 ? QVariant() : QVariant(user));
-  // The stock of the sheet's goods, walked again, before the request ends.
-  RunWriteChecks(conn);
 }
 
 }  // namespace

@@ -49,8 +49,9 @@ class TWriteEndCheck {
 std::shared_ptr<TWriteEndCheck> PendingWriteCheck(DbConnection& conn, const void* owner,
                                                   const std::function<std::shared_ptr<TWriteEndCheck>()>& make);
 // Runs, and forgets, the checks kept on the transaction of conn: the
-// resolver after a delta's last record, a server procedure that writes
-// through the rules before it commits. The first refusal is raised.
+// resolver after a delta's last record, the server module before it
+// commits a call (whatever wrote through the rules: a numbered request's
+// handler needs no call of its own). The first refusal is raised.
 void RunWriteChecks(DbConnection& conn);
 // Forgets them unrun: a write that is rolled back.
 void DropWriteChecks(DbConnection& conn);

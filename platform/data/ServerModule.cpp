@@ -2,6 +2,7 @@
 
 #include "platform/data/CallBudget.h"
 #include "platform/data/Provider.h"
+#include "platform/data/Resolver.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
@@ -221,6 +222,7 @@ void TServerModule::Deactivate() {
     if (!c)
       return;
     if (c->inTransaction()) {
+      DropWriteChecks(*c);
       try {
         c->rollback();
       } catch (const EDbError&) {
@@ -276,17 +278,30 @@ void TServerModule::CompleteTransaction(bool success) {
   completed_ = true;
   if (!conn_ || !conn_->inTransaction())
     return;
-  if (success) {
-    if (OnBeforeCommit && !conn_->isReadOnlyTransaction())
-      OnBeforeCommit(*this);
-    conn_->commit();
-  } else {
+  const auto rollback = [this] {
+    DropWriteChecks(*conn_);
     try {
       conn_->rollback();
     } catch (const EDbError&) {
       conn_.reset();
     }
+  };
+  if (!success) {
+    rollback();
+    return;
   }
+  try {
+    // What the call wrote through the rules is judged as a whole before it
+    // is kept, whichever step wrote it (a provider's apply has judged its
+    // own already; a numbered request's handler leaves its checks here).
+    RunWriteChecks(*conn_);
+    if (OnBeforeCommit && !conn_->isReadOnlyTransaction())
+      OnBeforeCommit(*this);
+  } catch (...) {
+    rollback();
+    throw;
+  }
+  conn_->commit();
 }
 
 void TServerModule::CloseIdleConnections() {
@@ -354,9 +369,8 @@ auto TServerModule::completed(F&& f) -> decltype(f()) {
 QByteArray TServerModule::AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
                                         const QString& CommandText, QByteArray& Params, QString& OwnerData) {
   beginCall(CallKindAccess(TCallKind::GetRecords));
-  return completed([&] {
-    return ProviderByName(ProviderName).GetRecords(Count, RecsOut, Options, CommandText, Params, OwnerData);
-  });
+  return completed(
+      [&] { return ProviderByName(ProviderName).GetRecords(Count, RecsOut, Options, CommandText, Params, OwnerData); });
 }
 
 QByteArray TServerModule::AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors,

@@ -111,9 +111,11 @@ class TServerModule : public IAppServer {
   // serves another caller (dropped when it cannot), at once when the
   // call's caller is unknown.
   virtual void Deactivate();
-  // Ends the call's transaction: commit or roll back. Later completions of
-  // the same call do nothing; a call that never used the database has
-  // nothing to complete.
+  // Ends the call's transaction: commit or roll back. Before a commit the
+  // checks the write path kept on the transaction run (RunWriteChecks): a
+  // refusal rolls the call back and is raised. Later completions of the
+  // same call do nothing; a call that never used the database has nothing
+  // to complete.
   void CompleteTransaction(bool success);
   bool TransactionCompleted() const { return completed_; }
 

@@ -5,7 +5,9 @@
 // the waiting list; taken out again, its number is unknown. A program of
 // its own: the module's read scope is registered for the whole process.
 #include "client/AccRequestEval.h"
+#include "platform/data/Resolver.h"
 #include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbReadScope.h"
 #include "server/DefinitionProviders.h"
@@ -24,6 +26,10 @@ const QString kModule = QStringLiteral("seam test");
 constexpr int kReqNo = 322;
 constexpr int kFacility = 1000;
 constexpr char kBlankName[] = "_SeamUnitBlankName";
+// A number of the waiting list the module answers with a write, whose
+// check over what the write leaves it keeps for the end of the call.
+constexpr int kWriteReqNo = 117;
+constexpr char kTwinNames[] = "_SeamDocTwinNames";
 
 // The units, written through their definition (7).
 const std::vector<TDefField> kUnitFields = {
@@ -42,10 +48,24 @@ class TSeamUnitRule : public TRowRule {
   }
 };
 
+// The check the writing request keeps: how many times it ran.
+int twinNamesRuns = 0;
+char twinNamesOwner;
+class TTwinNamesCheck : public TWriteEndCheck {
+ public:
+  void Run(DbConnection& conn) override {
+    ++twinNamesRuns;
+    if (conn.scalar(QStringLiteral("select count(*) from (select sd_Name from _SeamDocs group by sd_Name having "
+                                   "count(*) > 1) q"))
+            .toInt() > 0)
+      throw EDbError(QString::fromLatin1(kTwinNames), DbErrorKind::Raised);
+  }
+};
+
 void registerSeamModule() {
   TServerModuleDef d;
   d.Name = kModule;
-  d.Answers = {kReqNo};
+  d.Answers = {kReqNo, kWriteReqNo};
   d.Reads = {kReqNo};
   d.Install = [] {
     DbReadScopes::protect(
@@ -58,6 +78,16 @@ void registerSeamModule() {
       rep.documentElement().setAttribute(QStringLiteral("Usr"), dm.RequestEval().UserInf().Num);
     });
     seam.RowRules().Add(QStringLiteral("_Units"), std::make_shared<TSeamUnitRule>());
+    // Stores a document of the caller's; no two documents share a name,
+    // judged once over what the whole call wrote. The handler calls no
+    // check itself.
+    seam.Request(kWriteReqNo, 0, [&dm](int, TDOMDocument& req, TDOMDocument&) {
+      DbConnection& conn = dm.Connection();
+      conn.execute(QStringLiteral("insert into _SeamDocs (sd_UserNum, sd_Name) values (?, ?)"),
+                   {DbValue(dm.RequestEval().UserInf().Num),
+                    DbValue(req.documentElement().getAttribute(QStringLiteral("Name")))});
+      PendingWriteCheck(conn, &twinNamesOwner, [] { return std::make_shared<TTwinNamesCheck>(); });
+    });
   };
   AddServerModule(std::move(d));
 }
@@ -178,6 +208,29 @@ TEST_P(ModuleSeamTest, ItsReadScopeConfinesWhatAClientsStatementReads) {
   ASSERT_EQ(clients.size(), 2u);
   EXPECT_EQ(readNames(clients[0]), QStringList{QStringLiteral("mine")});
   EXPECT_EQ(readNames(clients[1]), QStringList{QStringLiteral("clerk's")});
+}
+
+// The check a handler keeps runs once before the call commits, whether the
+// handler asks for it or not: a refused write leaves nothing stored.
+TEST_P(ModuleSeamTest, ItsRequestsWriteIsJudgedBeforeTheCallCommitsOnBothRoads) {
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Name);
+    const QString name = QStringLiteral("doc of %1").arg(c.UserNum);
+    const auto count = [&] {
+      return number(QStringLiteral("select count(*) from _SeamDocs where sd_Name = ?"), {DbValue(name)});
+    };
+    twinNamesRuns = 0;
+    Reply r = request(c, kWriteReqNo, {{"Name", name}});
+    EXPECT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(twinNamesRuns, 1);
+    twinNamesRuns = 0;
+    r = request(c, kWriteReqNo, {{"Name", name}});
+    EXPECT_NE(r.ErrNo, 0);
+    EXPECT_TRUE(r.ErrStr.contains(QLatin1String(kTwinNames))) << r.ErrStr.toStdString();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(twinNamesRuns, 1);
+  }
 }
 
 TEST_P(UnregisteredModuleTest, ItsRequestIsUnknownOnBothRoads) {

@@ -152,6 +152,10 @@ TEST_P(ClosingRequests, ARefusedRemovalLeavesTheSheetAsItWas) {
       conn->scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();  // the opening sheet, class 2
   const int otherDept = closing(1, 2);
   const int otherYear = closing(1, kUserDept, 0, EncodeDate(2023, 12, 31));
+  // 20 more brought in, so that the year's three closing sheets leave no
+  // stock below zero: what a removal leaves is judged again.
+  line(opening, 37, 20);
+  const Currency held = stock();
   struct TCase {
     const char* What;
     QString Key;
@@ -191,10 +195,40 @@ TEST_P(ClosingRequests, ARefusedRemovalLeavesTheSheetAsItWas) {
     }
   }
   withoutFacilities({});
-  EXPECT_EQ(stock(), Currency(-30)) << "the four closing sheets' lines stay";
+  EXPECT_EQ(stock(), held) << "the four closing sheets' lines stay";
   // With 507 the other department's sheet goes, with 217 the other year's.
   EXPECT_EQ(send(otherDept), QString());
   EXPECT_EQ(send(otherYear), QString());
+}
+
+// A closing sheet whose removal takes the goods below zero later in the
+// year stays, with every row of every sheet as it was: the stock is judged
+// again after the removal, before the request's transaction commits.
+TEST_P(ClosingRequests, ARemovalThatTakesTheStockBelowZeroIsRefused) {
+  // 10 more brought in on 30 December by a closing sheet, and 20 taken on
+  // the 31st: removing the first leaves -10 at the year's end.
+  const int bringsIn = sheetOf(closingKind, EncodeDate(2022, 12, 30), 1, kUserDept, 0);
+  line(bringsIn, 37, 10);
+  const int takes = sheetOf(closingKind, EncodeDate(2022, 12, 31), 1, kUserDept, 0);
+  line(takes, 36, 20);
+  ASSERT_EQ(stock(), Currency());
+  const auto everyRow = [&] {
+    return conn
+        ->scalar(QStringLiteral("select (select count(*) from _Arts) + (select count(*) from _InvArts) + (select "
+                                "count(*) from _Transes) + (select count(*) from _InvTranses)"))
+        .toInt();
+  };
+  const int rows = everyRow();
+  const QString refusal = send(bringsIn);
+  EXPECT_EQ(refusal, fa("موجودي كالا منفي ميشود."));
+  EXPECT_EQ(rowsOf(bringsIn), 5);
+  EXPECT_EQ(everyRow(), rows);
+  EXPECT_EQ(stock(), Currency());
+  // Once the sheet that takes is gone, the other may go.
+  EXPECT_EQ(send(takes), QString());
+  EXPECT_EQ(send(bringsIn), QString());
+  EXPECT_EQ(rowsOf(bringsIn), 0);
+  EXPECT_EQ(stock(), Currency(10));
 }
 
 // Another user's sheet needs 496; a sheet another session has open, or one

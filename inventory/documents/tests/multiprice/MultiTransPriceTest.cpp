@@ -196,10 +196,12 @@ TEST_P(MultiTransPrice, GoodsWithoutANormalPriceAreAnsweredAndLeft) {
 TEST_P(MultiTransPrice, WhatTheRunMayNotPriceIsRefusedByTheServer) {
   const int draft = sheet();
   const int operational = sheet(1);
-  const int issue = line(draft, 6, plain, "1", "3");
   const int posted = line(operational, 0, plain, "1", "3");
   const int open = line(sheet(), 0, plain, "1", "3");
   const int fine = line(draft, 0, plain, "1", "3");
+  // The issue on a sheet after the receipts: the stock, judged again after
+  // a price is written, never goes below zero.
+  const int issue = line(sheet(), 6, plain, "1", "3");
   const int openArt =
       conn->scalar(QStringLiteral("select itr_ArtKey from _InvTranses where itr_Key = ?"), {DbValue(open)}).toInt();
   sessions->AddActLock(second()->Sid, 3, QVariant(QString::number(openArt)));
