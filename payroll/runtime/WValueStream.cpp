@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -86,6 +87,23 @@ DbValue parse(TChild child, const QString& text, const TWFieldDef& def, const QS
   refuse(QStringLiteral("the value of %1").arg(column));
 }
 
+// The field number of a column written as this system writes the group's
+// columns (its prefix, then the number without sign or leading zero); 0
+// for any other name, which the full parse below then judges.
+int plainColumnNum(QUtf8StringView name, QUtf8StringView prefix) {
+  if (name.size() <= prefix.size() || name.size() > prefix.size() + 9 ||
+      std::memcmp(name.data(), prefix.data(), size_t(prefix.size())) != 0)
+    return 0;
+  int num = 0;
+  for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (c < '0' || c > '9' || (c == '0' && i == prefix.size()))
+      return 0;
+    num = num * 10 + (c - '0');
+  }
+  return num;
+}
+
 }  // namespace
 
 QVector<TWValueWrite> ReadWValueStream(const TDOMNode& record, int group, const TWFieldMngr& mngr, int transKindKey) {
@@ -94,6 +112,7 @@ QVector<TWValueWrite> ReadWValueStream(const TDOMNode& record, int group, const 
     refuse(QStringLiteral("group %1").arg(group));
   QVector<TWValueWrite> writes;
   QSet<int> seen;
+  const QByteArray prefix = WFieldColName(group, 0, 0).chopped(1).toUtf8();
   for (TDOMNode child = record.firstChild(); !child.isNull(); child = child.nextSibling()) {
     if (child.nodeType() != TDOMNodeType::Element)
       continue;
@@ -105,15 +124,20 @@ QVector<TWValueWrite> ReadWValueStream(const TDOMNode& record, int group, const 
       if (!failure.isEmpty())
         return;
       const QString name = name8.toString();
-      int prefix = 0, num = 0, suffix = 0;
-      try {
-        ParseWFieldColName(name, prefix, num, suffix);
-      } catch (const Exception&) {
-        prefix = 0;
+      int num = plainColumnNum(name8, QUtf8StringView(prefix));
+      const TWFieldDef* def = num > 0 ? mngr.FindByNum(num) : nullptr;
+      const bool plain = def != nullptr;
+      if (!plain) {
+        int parsedGroup = 0, suffix = 0;
+        try {
+          ParseWFieldColName(name, parsedGroup, num, suffix);
+        } catch (const Exception&) {
+          parsedGroup = 0;
+        }
+        // The column a client names must be the one this system names.
+        def = parsedGroup == group && suffix == 0 ? mngr.FindByNum(num) : nullptr;
       }
-      // The column a client names must be the one this system names.
-      const TWFieldDef* def = prefix == group && suffix == 0 ? mngr.FindByNum(num) : nullptr;
-      if (!def || WFieldColName(group, num, 0) != name) {
+      if (!def || (!plain && WFieldColName(group, num, 0) != name)) {
         failure = QStringLiteral("the column %1").arg(name.left(64));
         return;
       }

@@ -159,6 +159,8 @@ TEST_P(WValueStreamTest, AnyOtherNameOrValueRefusesTheRecord) {
       {"<R><_CURRs fi_WR1=\"1\"/></R>", wrkFix},      // another group's column
       {"<R><_CURRs fi_FI01=\"1\"/></R>", wrkFix},     // not the name this system gives
       {"<R><_CURRs fi_FI1Code=\"1\"/></R>", wrkFix},  // a lookup's column
+      {"<R><_CURRs fi_FI-1=\"1\"/></R>", wrkFix},
+      {"<R><_CURRs fi_FI4294967297=\"1\"/></R>", wrkFix},  // field 1 when wrapped
       {"<R><_CURRs fi_FI1=\"1\" x=\"1\"/></R>", wrkFix},
       {"<R><_CURRs fi_FI1=\"1;drop table _WFixInf\"/></R>", wrkFix},
       {"<R><_INTs fi_FI1=\"1\"/></R>", wrkFix},  // an amount in the integers

@@ -5,7 +5,9 @@
 // the index on (mi_FixKey, mi_Month), the back-pay count of each record),
 // the same condition and order, read to the end.
 // Goal: 1.5 times the bare select. Medians of five rounds after a warm-up,
-// the report and the select timed in alternation.
+// the report and the select timed in alternation. Also the report's own
+// statement, caught as the server runs it, timed bare with every cell read:
+// the floor of what the report asks of the database.
 // SQLite, then PostgreSQL when scripts/test-services.sh runs one
 // (VIVUR_BENCH_BACKENDS names one backend alone).
 // Usage: payroll_reports_ui_bench_WMainRepBench [persons] (default 2000).
@@ -20,6 +22,7 @@
 #include "payroll/worksheets/ui/bench/WScreenBenchMain.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
@@ -149,7 +152,41 @@ bool wmrRunOn(DbBackend backend, int persons) {
       columns = wmrColumns(*conn, *f->DynCDS);
     f->Free();
   };
+  // The warm-up catches the report's own statement over the salary records
+  // (the longest one), run bare below with every cell read: the floor of
+  // what the report asks of the database.
+  QString sourceSql;
+  QVector<DbValue> sourceValues;
+  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
+    if (sql.contains(QLatin1String("_WMainInf")) && sql.size() > sourceSql.size()) {
+      sourceSql = sql;
+      sourceValues = values;
+    }
+  });
   report();
+  SetDbStatementWatch({});
+  if (sourceSql.isEmpty()) {
+    std::fprintf(stderr, "the report's statement over the salary records was not seen\n");
+    app->Free();
+    return false;
+  }
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL"))
+    std::printf("%s\n", qPrintable(sourceSql));
+  int statementRows = 0, statementCells = 0;
+  auto statement = [&] {
+    conn->beginTransaction(DbTransactionMode::ReadOnly);
+    auto cur = conn->query(sourceSql, sourceValues);
+    statementRows = 0;
+    statementCells = 0;
+    while (cur->next()) {
+      ++statementRows;
+      for (int i = 0; i < cur->fieldCount(); ++i)
+        if (!cur->value(i).isNull())
+          ++statementCells;
+    }
+    cur.reset();
+    conn->rollback();
+  };
   int bareRows = 0;
   const QString bare = QStringLiteral("select %1 from %2 where coalesce(mi_IsClear, 1) = 0 order by wm_Month, fi_Num")
                            .arg(columns.join(QStringLiteral(", ")), QLatin1String(kWmrFrom));
@@ -162,6 +199,7 @@ bool wmrRunOn(DbBackend backend, int persons) {
     cur.reset();
     conn->rollback();
   });
+  const TAlternatedTimes st = AlternatedTimesOf(1, 5, report, statement);
   app->LogoutCurrent();
   app->Free();
   if (rows != persons * kWmrMonths || bareRows != rows) {
@@ -172,6 +210,11 @@ bool wmrRunOn(DbBackend backend, int persons) {
       "%-10s main report of months 1 to %d, %d rows: %.1f ms; bare select of its %d columns %.1f ms; ratio %.2f "
       "(goal 1.50); medians of 5\n",
       qPrintable(name), kWmrMonths, rows, Median(t.First), int(columns.size()), Median(t.Second), t.MedianRatio());
+  std::printf(
+      "%-10s   the report's own statement bare, every cell read: %.1f ms (%d rows, %d cells): the floor %.2f "
+      "times the bare select; the report %.2f times its statement\n",
+      qPrintable(name), Median(st.Second), statementRows, statementCells, Median(st.Second) / Median(t.Second),
+      st.MedianRatio());
   std::fflush(stdout);
   return true;
 }

@@ -8,7 +8,11 @@
 // write the same rows, each person in a transaction of his own (the main
 // record's insert and the personnel update). Goals: 1.5 times the limit in
 // process, 2.5 times over HTTP. Also against the same writes with the reads
-// every post makes before writing. Each figure is the median of three rounds.
+// every post makes before writing, and against the floor of what the run
+// asks of the database: the machine alone plus every statement the server
+// ran for the run but the batch selects, caught as it ran them and run bare
+// (each person's in a transaction of his own, every cell read). Each figure
+// is the median of three rounds.
 // SQLite, then PostgreSQL when scripts/test-services.sh runs one
 // (VIVUR_BENCH_BACKENDS names one backend alone).
 // Usage: payroll_worksheets_ui_bench_WPostWorksheetBench [persons] (default 2000).
@@ -32,6 +36,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testkit/BenchServer.h"
@@ -198,6 +203,15 @@ bool wpwRunOn(DbBackend backend, int persons) {
     return false;
   };
 
+  // The statements of the last in-process run the server ran, but the
+  // machine's batch selects (timed with the machine alone).
+  struct TWpwStatement {
+    QString Sql;
+    QVector<DbValue> Values;
+  };
+  QVector<TWpwStatement> caught;
+  bool catching = false;
+
   // The worksheet opened for the month, then every row posted.
   bool failed = false;
   auto worksheet = [&] {
@@ -208,7 +222,15 @@ bool wpwRunOn(DbBackend backend, int persons) {
       std::fprintf(stderr, "the worksheet lists %d persons of %d\n", f->DynCDS->RecordCount(), persons);
       failed = true;
     }
+    if (catching) {
+      caught.clear();
+      SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
+        if (!sql.contains(QLatin1String("fi_Key in (")))
+          caught.append({sql, values});
+      });
+    }
     const double s = wpwTimed([&] { f->mi_PostAll->Click(); });
+    SetDbStatementWatch({});
     const int posted =
         conn->scalar(QStringLiteral("select count(*) from _WMainInf where mi_Month = ?"), {DbValue(kWpwMonth)}).toInt();
     const int logs =
@@ -313,11 +335,50 @@ bool wpwRunOn(DbBackend backend, int persons) {
     app->Free();
     return false;
   }
+  catching = true;
   const double local = wpwMedian3(worksheet);
+  catching = false;
+  // The caught statements bare, right after the run, its records cleared
+  // and its log kept (the records name it); a person's transaction begins
+  // with the read of his department and his record of the month.
+  int caughtPersons = 0, caughtCells = 0;
+  const double caughtBare = wpwMedian3([&] {
+    conn->execute(QStringLiteral("delete from _WMainInf where mi_Month = ?"), {DbValue(kWpwMonth)});
+    return wpwTimed([&] {
+      caughtPersons = 0;
+      caughtCells = 0;
+      bool open = false;
+      for (const TWpwStatement& st : caught) {
+        if (st.Sql.startsWith(QLatin1String("select fi_Dept, (select count(*) from _WMainInf"))) {
+          if (open)
+            conn->commit();
+          conn->beginTransaction();
+          open = true;
+          ++caughtPersons;
+        }
+        if (st.Sql.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+            st.Sql.contains(QLatin1String(" returning "))) {
+          auto cur = conn->query(st.Sql, st.Values);
+          while (cur->next())
+            for (int i = 0; i < cur->fieldCount(); ++i)
+              caughtCells += cur->isNull(i) ? 0 : 1;
+        } else {
+          conn->execute(st.Sql, st.Values);
+        }
+      }
+      if (open)
+        conn->commit();
+    });
+  });
+  if (caughtPersons != persons) {
+    std::fprintf(stderr, "the caught statements post %d persons of %d\n", caughtPersons, persons);
+    failed = true;
+  }
   const double machineAlone = wpwMedian3(machine);
   const double bareWrites = wpwMedian3([&] { return bareOf(false); });
   const double checkedWrites = wpwMedian3([&] { return bareOf(true); });
   const double limit = machineAlone + bareWrites, floor = machineAlone + checkedWrites;
+  const double caughtFloor = machineAlone + caughtBare;
   app->LogoutCurrent();
   app->Free();
   if (failed)
@@ -326,6 +387,11 @@ bool wpwRunOn(DbBackend backend, int persons) {
       "%-10s in process: %d persons posted by the worksheet %.3f s; machine alone %.3f s + bare writes %.3f s = "
       "limit %.3f s, ratio %.2f (goal 1.50); with the reads each post checks %.3f s, ratio %.2f\n",
       qPrintable(name), persons, local, machineAlone, bareWrites, limit, local / limit, floor, local / floor);
+  std::printf(
+      "%-10s   the server's own %d statements of the run bare (batch selects aside), every cell read (%d): %.3f s; "
+      "with the machine alone the floor %.3f s, %.2f times the limit; the worksheet %.2f times its floor\n",
+      qPrintable(name), int(caught.size()), caughtCells, caughtBare, caughtFloor, caughtFloor / limit,
+      local / caughtFloor);
   std::fflush(stdout);
 
   // The same post over HTTP, against the same limit.
@@ -339,6 +405,8 @@ bool wpwRunOn(DbBackend backend, int persons) {
       "%-10s over HTTP: %d persons posted by the worksheet %.3f s; limit %.3f s, ratio %.2f (goal 2.50); with the "
       "reads each post checks %.3f s, ratio %.2f\n",
       qPrintable(name), persons, http, limit, http / limit, floor, http / floor);
+  std::printf("%-10s   the worksheet over HTTP %.2f times the floor of its statements\n", qPrintable(name),
+              http / caughtFloor);
   std::fflush(stdout);
   return true;
 }
