@@ -319,6 +319,13 @@ void PlaceGeneratedSheetsMemo(TForm* form, const QString& caption, TMemo*& memo,
   form->SetPosition(poMainFormCenter);
   memo = PlaceControl<TMemo>(form, form, "mm_Text", 10, 10, width - 20, height - 60);
   memo->SetReadOnly(true);
+  // The memo takes Escape for itself; here it leaves the dialog.
+  memo->OnKeyDown = [form](TObject*, quint16& key, TShiftState shift) {
+    if (key == 27 && !shift) {
+      key = 0;
+      form->SetModalResult(mrCancel);
+    }
+  };
   close = MakeControl<TBitBtn>(form, form, QStringLiteral("btn_Close"));
   close->SetBounds(width - 106, height - 38, 96, 28);
   close->SetCaption(cigText("خروج"));

@@ -23,6 +23,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/tests/InputSim.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -449,7 +450,7 @@ TEST(GeneratedInvArts, TheReportFollowsTheReply) {
 // carriage returns as the memo's line breaks; Escape leaves it.
 TEST(GeneratedInvArts, AGivenTextShowsUnderItsCaption) {
   QString caption, shown;
-  bool closeIsCancel = false;
+  bool closeIsCancel = false, escapeClosed = false;
   {
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
@@ -458,6 +459,9 @@ TEST(GeneratedInvArts, AGivenTextShowsUnderItsCaption) {
       caption = d->Caption();
       shown = d->mm_Text->GetText();
       closeIsCancel = d->btn_Close->Cancel() && d->btn_Close->Caption() == fa("خروج");
+      d->mm_Text->setFocus();
+      inputsim::KeyClick(d->mm_Text, Qt::Key_Escape);
+      escapeClosed = form->ModalResult() == mrCancel;
       form->SetModalResult(mrCancel);
     });
     TGeneratedInvArtsDlg::ShowText(fa("ملاحظات تغيير وضعيت اسناد"), QStringLiteral("one\r\rtwo\rthree"));
@@ -465,6 +469,7 @@ TEST(GeneratedInvArts, AGivenTextShowsUnderItsCaption) {
   EXPECT_EQ(caption, fa("ملاحظات تغيير وضعيت اسناد"));
   EXPECT_EQ(shown, QStringLiteral("one\r\n\r\ntwo\r\nthree\r\n"));
   EXPECT_TRUE(closeIsCancel);
+  EXPECT_TRUE(escapeClosed) << "Escape in the memo leaves the dialog";
 }
 
 }  // namespace
