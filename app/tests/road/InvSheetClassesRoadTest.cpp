@@ -194,11 +194,10 @@ TEST_P(InvClosingRoadTest, TheClosingGeneratorRunsFromTheMenu) {
   ASSERT_FALSE(account.isEmpty());
   TakeSaid();
 
-  ROAD_STEP("closing stock generator: the header typed, the summary confirmed, the made sheets listed");
+  ROAD_STEP("closing stock generator: the header typed, the summary confirmed, no sheet made");
   const QString desc = QString::fromUtf8("موجودي پايان سال");
   bool typed = false;
   QString summary;
-  int listed = -1;
   Answer([&](TCustomForm* f) {
     if (!closingHeader(f)) {
       ADD_FAILURE() << "not the closing sheet's header: " << f->ClassInfo()->Name.toStdString();
@@ -220,18 +219,6 @@ TEST_P(InvClosingRoadTest, TheClosingGeneratorRunsFromTheMenu) {
     inputsim::MouseClick(d->btn_OK);
     Settle();
   });
-  Answer([&](TCustomForm* f) {
-    auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(f);
-    if (!d) {
-      ADD_FAILURE() << "not the list of made sheets: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    EXPECT_EQ(d->Caption(), QString::fromUtf8(SGeneratedInvArtsTitle));
-    listed = d->grd_Arts->RowCount() - 1;
-    Action(QStringLiteral("the list's OK"));
-    inputsim::MouseClick(d->btn_OK);
-    Settle();
-  });
   Choose(QStringLiteral("mi_NewInvClosing"));
   EXPECT_TRUE(typed);
   // The summary names what was typed: the warehouse, the description and
@@ -239,10 +226,9 @@ TEST_P(InvClosingRoadTest, TheClosingGeneratorRunsFromTheMenu) {
   for (const QString& part : {stockName, desc, QString::fromUtf8("كد طرف حساب عمومي: ") + account})
     EXPECT_TRUE(SameLetters(summary).contains(SameLetters(part))) << part.toStdString() << "\n"
                                                                   << summary.toStdString();
-  // A new warehouse holds nothing: the server makes no sheet and says so
-  // by an empty list.
-  EXPECT_EQ(listed, 0);
-  EXPECT_TRUE(TakeSaid().isEmpty());
+  // A new warehouse holds nothing: the server makes no sheet, and the
+  // report of the made sheets says so instead of opening.
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SGeneratedInvArtsNone)});
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

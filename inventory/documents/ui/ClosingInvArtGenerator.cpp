@@ -1,9 +1,11 @@
 #include "inventory/documents/ui/ClosingInvArtGenerator.h"
 
+#include "client/AmountArith.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
+#include "core/NumberWords.h"
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
 #include "core/ui/DynamicCDS.h"
@@ -310,46 +312,64 @@ void TClosingInvArtConfirmDlg::FormCloseQuery(TObject*, bool& CanClose) {
 
 TGeneratedInvArtsDlg::TGeneratedInvArtsDlg(TComponent* owner) : TForm(owner) {}
 
+void PlaceGeneratedSheetsMemo(TForm* form, const QString& caption, TMemo*& memo, TBitBtn*& close) {
+  constexpr int width = 420, height = 360;
+  SetDialogFrame(form, width, height);
+  form->SetCaption(caption);
+  form->SetPosition(poMainFormCenter);
+  memo = PlaceControl<TMemo>(form, form, "mm_Text", 10, 10, width - 20, height - 60);
+  memo->SetReadOnly(true);
+  // The memo takes Escape for itself; here it leaves the dialog.
+  memo->OnKeyDown = [form](TObject*, quint16& key, TShiftState shift) {
+    if (key == 27 && !shift) {
+      key = 0;
+      form->SetModalResult(mrCancel);
+    }
+  };
+  close = MakeControl<TBitBtn>(form, form, QStringLiteral("btn_Close"));
+  close->SetBounds(width - 106, height - 38, 96, 28);
+  close->SetCaption(cigText("خروج"));
+  close->SetModalResult(mrCancel);
+  close->SetCancel(true);
+}
+
 void TGeneratedInvArtsDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  constexpr int width = 480, height = 320;
-  SetDialogFrame(this, width, height);
-  SetCaption(cigText(SGeneratedInvArtsTitle));
-  SetPosition(poMainFormCenter);
-  grd_Arts = PlaceControl<TStringGrid>(this, this, "grd_Arts", 10, 10, width - 20, height - 70);
-  grd_Arts->SetColCount(4);
-  grd_Arts->SetFixedCols(0);
-  // The heading is the first row: a reply without sheets leaves no other.
-  grd_Arts->SetFixedRows(0);
-  grd_Arts->SetRowCount(1);
-  const char* heads[] = {"سري", "شماره برگه", "شماره سند", "شماره سند در بخش"};
-  for (int c = 0; c < 4; ++c) {
-    grd_Arts->SetCells(c, 0, QString::fromUtf8(heads[c]));
-    grd_Arts->SetColWidths(c, (width - 40) / 4);
-  }
-  TBitBtn* cancel = nullptr;
-  AddOkCancel(this, width, height, btn_OK, cancel);
-  cancel->SetVisible(false);
+  PlaceGeneratedSheetsMemo(this, cigText(SGeneratedInvArtsTitle), mm_Text, btn_Close);
 }
 
-void TGeneratedInvArtsDlg::LoadReply(const TDOMNode& reply) {
+QString GeneratedInvArtsText(const TDOMNode& reply) {
   const auto arts = reply.childElements("ASavedArtInf");
-  grd_Arts->SetRowCount(1 + int(arts.size()));
-  int row = 1;
+  if (arts.empty())
+    throw Exception(cigText(SGeneratedInvArtsNone));
+  QStringList blocks;
+  int n = 0;
   for (const TDOMNode& e : arts) {
-    int col = 0;
-    for (const char* name : {"InvArtSeries", "InvArtNum", "ArtNum", "ArtNumInDept"})
-      grd_Arts->SetCells(col++, row, GetXMLAttrStr(e, QString::fromLatin1(name)));
-    ++row;
+    const int key = GetXMLAttrInt(e, QStringLiteral("ArtKey"));
+    blocks << Format(cigText(SGeneratedInvArt),
+                     {IntToWords(true, ++n), GetXMLAttrInt(e, QStringLiteral("InvArtSeries")),
+                      GetXMLAttrInt(e, QStringLiteral("InvArtNum")), GetXMLAttrInt(e, QStringLiteral("ArtNum")),
+                      GetXMLAttrInt(e, QStringLiteral("ArtNumInDept")), key, ArtKeyToBaseNum(key)});
   }
+  return blocks.join(QStringLiteral("\r\r"));
 }
 
-void ShowGeneratedInvArts(const TDOMNode& reply) {
-  auto* dlg = Create<TGeneratedInvArtsDlg>(nullptr);
-  Finally free{[dlg] { dlg->Free(); }};
-  dlg->LoadReply(reply);
-  dlg->ShowModal();
+void TGeneratedInvArtsDlg::ShowText(const QString& caption, const QString& text) {
+  QString shown = text;
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  RunDialog<TGeneratedInvArtsDlg>(
+      [&](TGeneratedInvArtsDlg* d) {
+        d->SetCaption(caption);
+        d->mm_Text->SetText(shown);
+      },
+      [](TGeneratedInvArtsDlg*) {});
 }
+
+void TGeneratedInvArtsDlg::Execute(const TDOMNode& reply) {
+  ShowText(cigText(SGeneratedInvArtsTitle), GeneratedInvArtsText(reply));
+}
+
+void ShowGeneratedInvArts(const TDOMNode& reply) { TGeneratedInvArtsDlg::Execute(reply); }
 
 // ---- the command ----
 

@@ -39,6 +39,10 @@ inline constexpr char SClosingGenSummary[] =
     "%s\rشماره پيگيري: %s\r\rكد طرف حساب عمومي: %s\r%sشرح طرف حساب عمومي: %s";
 inline constexpr char SClosingGenDetLine[] = "تفصيلي %d: %s\r";
 inline constexpr char SGeneratedInvArtsTitle[] = "اطلاعات برگههاي انبار ايجاد شده";
+inline constexpr char SGeneratedInvArtsNone[] = "شرايط تعيين شده منجر به ايجاد هيچ برگه انباري نشد.";
+inline constexpr char SGeneratedInvArt[] =
+    "برگه انبار %s:\rسري برگه: %d\rشماره برگه: %d\rشماره سند در تمام بخشها: %d\rشماره سند در بخش مربوط: %d\rشماره "
+    "توالي: %d\rشماره مبنا: %d";
 
 // The header of the sheets a server request makes, read from the new sheet
 // of an editor that is never shown, with its summary for the user's
@@ -120,15 +124,25 @@ class TClosingInvArtConfirmDlg : public TForm {
   friend void RunClosingInvArtGenerator();
 };
 
-// The sheets a server request made (its ASavedArtInf elements), one row each.
+// The layout of the generated-sheet reports: a read-only memo filling the
+// form and "خروج", which Escape presses as well.
+void PlaceGeneratedSheetsMemo(TForm* form, const QString& caption, TMemo*& memo, TBitBtn*& close);
+
+// The inventory sheets a server request made (its ASavedArtInf elements),
+// one block each numbered in words; raises when it names none.
+QString GeneratedInvArtsText(const TDOMNode& reply);
+
 class TGeneratedInvArtsDlg : public TForm {
   VIVUR_CLASS(TGeneratedInvArtsDlg)
  public:
   explicit TGeneratedInvArtsDlg(TComponent* owner);
   void AfterConstruction() override;
-  void LoadReply(const TDOMNode& reply);
-  TStringGrid* grd_Arts = nullptr;
-  TBitBtn* btn_OK = nullptr;
+  // The sheets of a reply; raises before showing when there are none.
+  static void Execute(const TDOMNode& reply);
+  // A given text under a given caption, in the same dialog.
+  static void ShowText(const QString& caption, const QString& text);
+  TMemo* mm_Text = nullptr;
+  TBitBtn* btn_Close = nullptr;
 };
 void ShowGeneratedInvArts(const TDOMNode& reply);
 

@@ -8,6 +8,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvVQParams.h"
 #include "inventory/documents/InvArtStateRequests.h"
+#include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -164,7 +165,7 @@ void TBaseArtStateChanger::Run() {
     }
   }
   if (!Notes.isEmpty())
-    ShowMessageDlg(ascU(SArtStateNotesTitle) + QStringLiteral("\r\r") + Notes, mtInformation, MsgBtn(mbOK));
+    TGeneratedInvArtsDlg::ShowText(ascU(SArtStateNotesTitle), Notes);
   if (Changed) {
     // The voucher key: the sheet lists read it as art_Key or iart_ArtKey.
     const QString keyName =

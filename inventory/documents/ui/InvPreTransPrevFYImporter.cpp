@@ -9,6 +9,7 @@
 #include "core/NumberWords.h"
 #include "core/XMLUtils.h"
 #include "inventory/documents/InvPreTransCarryOver.h"
+#include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
@@ -273,16 +274,7 @@ QString GeneratedInvPreArtsText(const TDOMNode& reply) {
 
 void TGeneratedInvPreArtsDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  constexpr int width = 420, height = 360;
-  SetDialogFrame(this, width, height);
-  SetCaption(pfyText(SGeneratedInvPreArtsCaption));
-  mm_Text = PlaceControl<TMemo>(this, this, "mm_Text", 10, 10, width - 20, height - 60);
-  mm_Text->SetReadOnly(true);
-  btn_Close = MakeControl<TBitBtn>(this, this, QStringLiteral("btn_Close"));
-  btn_Close->SetBounds(width - 106, height - 38, 96, 28);
-  btn_Close->SetCaption(pfyText("خروج"));
-  btn_Close->SetModalResult(mrCancel);
-  btn_Close->SetCancel(true);
+  PlaceGeneratedSheetsMemo(this, pfyText(SGeneratedInvPreArtsCaption), mm_Text, btn_Close);
 }
 
 void TGeneratedInvPreArtsDlg::Execute(const TDOMNode& reply) {

@@ -124,9 +124,7 @@ void TInvCntArtBasicInf::RequestInsertInvArts() {
     Finally restore{[before] { Screen::SetCursor(before); }};
     a.SendRequest(InvCntRegisterReqNo, *doc);
   }
-  if (doc->documentElement().childElements("ASavedArtInf").empty())
-    throw Exception(cbiU8(SInvCntNoSheetsMade));
-  ShowGeneratedInvArts(doc->documentElement());
+  TGeneratedInvArtsDlg::Execute(doc->documentElement());
 }
 
 // ---- the confirmation dialog ----

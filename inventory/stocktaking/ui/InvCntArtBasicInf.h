@@ -27,7 +27,6 @@ class TSpinEdit;
 
 inline constexpr char SInvCntInsertTitle[] = "تشكيل برگه انبارگرداني";
 inline constexpr char SInvCntInsertConfirm[] = "تاييد تشكيل برگه انبارگرداني با مشخصات زير: ";
-inline constexpr char SInvCntNoSheetsMade[] = "شرايط تعيين شده منجر به ايجاد هيچ برگه انباري نشد.";
 
 // The header read goes to request 182 as InvArtKind, ArtDate, ArtSeries,
 // InvArtNum, ArtDesc, ArtODesc, ArtDept, ArtRefNum, InvArtRefNum,

@@ -6,8 +6,10 @@
 // The fixture first: the definitions module's header leans on its includes.
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 
+#include "client/AmountArith.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/NumberWords.h"
 #include "core/SolarDate.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/documents/ClosingInvArtRequests.h"
@@ -16,10 +18,13 @@
 #include "inventory/documents/ui/ClosingInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/tests/InputSim.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -288,17 +293,16 @@ TEST_P(Closing, TheGeneratorMakesTheSheetsAndListsThem) {
       QStringLiteral("update _Arts set art_State = 1 where art_Key in (select itr_ArtKey from _InvTranses "
                      "where itr_TransKind = 37)"));
   const Currency before = closed();
-  int listed = -1;
-  QString firstSeries;
+  QString listed;
   {
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
       auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(form);
       ASSERT_NE(d, nullptr);
       EXPECT_EQ(d->Caption(), fa(SGeneratedInvArtsTitle));
-      listed = d->grd_Arts->RowCount() - 1;
-      firstSeries = d->grd_Arts->Cells(0, 1);
-      form->SetModalResult(mrOk);
+      EXPECT_TRUE(d->mm_Text->ReadOnly());
+      listed = d->mm_Text->GetText();
+      form->SetModalResult(mrCancel);
     });
     EXPECT_EQ(seRaised([&] { g.SendRequest(); }), QString());
   }
@@ -306,8 +310,26 @@ TEST_P(Closing, TheGeneratorMakesTheSheetsAndListsThem) {
       conn->scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"), {DbValue(closingKind)})
           .toInt();
   EXPECT_GE(made, 1);
-  EXPECT_EQ(listed, made);
-  EXPECT_EQ(firstSeries, QStringLiteral("1"));
+  // One block a stored sheet, numbered in words in the order they were
+  // made, with the voucher's numbers and key as the database holds them.
+  QStringList blocks;
+  {
+    auto c = conn->query(QStringLiteral("select i.iart_Series, i.iart_Num, a.art_Num, a.art_NumInDept, a.art_Key from "
+                                        "_InvArts i inner join _Arts a on a.art_Key = i.iart_ArtKey where "
+                                        "i.iart_InvArtKindKey = ? order by a.art_Key"),
+                         {DbValue(closingKind)});
+    while (c->next()) {
+      const int key = c->value(4).toInt();
+      blocks << Format(fa(SGeneratedInvArt),
+                       {IntToWords(true, int(blocks.size()) + 1), c->value(0).toInt(), c->value(1).toInt(),
+                        c->value(2).toInt(), c->value(3).toInt(), key, ArtKeyToBaseNum(key)});
+    }
+  }
+  // The memo gives its lines back each ended by CR LF.
+  EXPECT_EQ(listed, blocks.join(QStringLiteral("\r\r")).replace(QLatin1Char('\r'), QStringLiteral("\r\n")) +
+                        QStringLiteral("\r\n"));
+  EXPECT_TRUE(listed.startsWith(fa("برگه انبار ") + IntToWords(true, 1) + fa(":\r\nسري برگه: 1\r\n")))
+      << listed.toStdString();
   EXPECT_GT(closed(), before);
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Arts a inner join _InvArts i on i.iart_ArtKey = "
                                         "a.art_Key where i.iart_InvArtKindKey = ? and a.art_Desc = ?"),
@@ -316,18 +338,10 @@ TEST_P(Closing, TheGeneratorMakesTheSheetsAndListsThem) {
             made)
       << "the description reaches the server as it was typed";
   // A second run for the same warehouse finds no stock left: no sheet is
-  // made and none listed.
+  // made and the report says so instead of opening.
   {
-    listed = -1;
-    ModalSteps steps;
-    steps.Then([&](TCustomForm* form) {
-      auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(form);
-      ASSERT_NE(d, nullptr);
-      listed = d->grd_Arts->RowCount() - 1;
-      form->SetModalResult(mrOk);
-    });
-    EXPECT_EQ(seRaised([&] { g.SendRequest(); }), QString());
-    EXPECT_EQ(listed, 0);
+    ModalSteps none;
+    EXPECT_EQ(seRaised([&] { g.SendRequest(); }), fa(SGeneratedInvArtsNone));
   }
   EXPECT_EQ(
       conn->scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"), {DbValue(closingKind)})
@@ -402,5 +416,60 @@ TEST_P(Closing, WithoutTheFacilitiesTheGeneratorIsRefused) {
 }
 
 VIVUR_ACC_ROADS(Closing);
+
+// The report of made sheets: one block a sheet, numbered in words, with
+// the voucher's key and its base number; a reply naming no sheet is
+// refused before any window opens.
+TEST(GeneratedInvArts, TheReportFollowsTheReply) {
+  TDOMDocument doc;
+  doc.loadXML(
+      QStringLiteral("<Rep><ASavedArtInf ArtKey=\"1000042\" InvArtSeries=\"3\" InvArtNum=\"17\" "
+                     "ArtNum=\"250\" ArtNumInDept=\"12\"/><ASavedArtInf ArtKey=\"1000043\" InvArtSeries=\"3\" "
+                     "InvArtNum=\"18\" ArtNum=\"251\" ArtNumInDept=\"13\"/></Rep>"));
+  const QString text = GeneratedInvArtsText(doc.documentElement());
+  const QString first = fa("برگه انبار ") + IntToWords(true, 1) +
+                        fa(":\rسري برگه: 3\rشماره برگه: 17\rشماره سند در تمام بخشها: 250\rشماره سند در بخش مربوط: "
+                           "12\rشماره توالي: 1000042\rشماره مبنا: ") +
+                        QString::number(ArtKeyToBaseNum(1000042));
+  const QString second = fa("برگه انبار ") + IntToWords(true, 2) +
+                         fa(":\rسري برگه: 3\rشماره برگه: 18\rشماره سند در تمام بخشها: 251\rشماره سند در بخش مربوط: "
+                            "13\rشماره توالي: 1000043\rشماره مبنا: ") +
+                         QString::number(ArtKeyToBaseNum(1000043));
+  EXPECT_EQ(text, first + QStringLiteral("\r\r") + second);
+  EXPECT_NE(IntToWords(true, 1), IntToWords(true, 2));
+
+  TDOMDocument empty;
+  empty.loadXML(QStringLiteral("<Rep ShortReserves=\"2\"/>"));
+  {
+    ModalSteps none;
+    EXPECT_EQ(seRaised([&] { TGeneratedInvArtsDlg::Execute(empty.documentElement()); }), fa(SGeneratedInvArtsNone));
+  }
+}
+
+// A given text shows in the same dialog under the given caption, its
+// carriage returns as the memo's line breaks; Escape leaves it.
+TEST(GeneratedInvArts, AGivenTextShowsUnderItsCaption) {
+  QString caption, shown;
+  bool closeIsCancel = false, escapeClosed = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      caption = d->Caption();
+      shown = d->mm_Text->GetText();
+      closeIsCancel = d->btn_Close->Cancel() && d->btn_Close->Caption() == fa("خروج");
+      d->mm_Text->setFocus();
+      inputsim::KeyClick(d->mm_Text, Qt::Key_Escape);
+      escapeClosed = form->ModalResult() == mrCancel;
+      form->SetModalResult(mrCancel);
+    });
+    TGeneratedInvArtsDlg::ShowText(fa("ملاحظات تغيير وضعيت اسناد"), QStringLiteral("one\r\rtwo\rthree"));
+  }
+  EXPECT_EQ(caption, fa("ملاحظات تغيير وضعيت اسناد"));
+  EXPECT_EQ(shown, QStringLiteral("one\r\n\r\ntwo\r\nthree\r\n"));
+  EXPECT_TRUE(closeIsCancel);
+  EXPECT_TRUE(escapeClosed) << "Escape in the memo leaves the dialog";
+}
 
 }  // namespace

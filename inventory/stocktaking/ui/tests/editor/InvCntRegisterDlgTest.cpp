@@ -200,7 +200,9 @@ TEST_P(InvCntRegisterDlg, ACountedSheetRegistersIntoTheSheetsTheServerMade) {
     steps.Answer(mrYes).Then(typeHeader(true)).Then(confirm(3, &summary)).Then([&](TCustomForm* form) {
       auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(form);
       ASSERT_NE(d, nullptr) << form->GetText().toStdString();
-      listed = d->grd_Arts->RowCount() - 1;
+      EXPECT_EQ(d->Caption(), regFa(SGeneratedInvArtsTitle));
+      // One block a made sheet, each ending on the voucher's base number.
+      listed = int(d->mm_Text->GetText().count(regFa("شماره مبنا: ")));
       form->SetModalResult(mrOk);
     });
     EXPECT_EQ(refusal([&] { editor->ClickButton(editor->btn_SaveCntInvArt); }), QString());
@@ -252,7 +254,7 @@ TEST_P(InvCntRegisterDlg, ACountedSheetRegistersIntoTheSheetsTheServerMade) {
   {
     ModalSteps steps;
     steps.Answer(mrYes).Then(typeHeader(true)).Then(confirm(0));
-    EXPECT_EQ(refusal([&] { editor->ClickButton(editor->btn_SaveCntInvArt); }), regFa(SInvCntNoSheetsMade));
+    EXPECT_EQ(refusal([&] { editor->ClickButton(editor->btn_SaveCntInvArt); }), regFa(SGeneratedInvArtsNone));
   }
   EXPECT_EQ(countSheets(), 2);
 }
