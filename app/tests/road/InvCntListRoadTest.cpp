@@ -16,6 +16,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
+#include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "inventory/documents/ui/CountingInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/stocktaking/ui/InvCntArtBasicInf.h"
@@ -215,7 +216,7 @@ TEST_P(InvCntListRoadTest, AFirstStockTakingSheetFromTheMenu) {
     // no difference, so no stock count sheet is made.
     const QStringList said = TakeSaid();
     ASSERT_FALSE(said.isEmpty());
-    EXPECT_EQ(said.last(), QString::fromUtf8(SInvCntNoSheetsMade)) << said.join('\n').toStdString();
+    EXPECT_EQ(said.last(), QString::fromUtf8(SGeneratedInvArtsNone)) << said.join('\n').toStdString();
   }
 
   // The first counts' button again shows the open editor.

@@ -296,7 +296,7 @@ TEST_P(InvCntRegisterDlg, OnTheShippedHeaderFormTheTypedCounterpartyReachesTheSh
         .Then([&](TCustomForm* form) {
           auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(form);
           ASSERT_NE(d, nullptr) << form->GetText().toStdString();
-          listed = d->grd_Arts->RowCount() - 1;
+          listed = int(d->mm_Text->GetText().count(regFa("شماره مبنا: ")));
           form->SetModalResult(mrOk);
         });
     EXPECT_EQ(refusal([&] { editor->ClickButton(editor->btn_SaveCntInvArt); }), QString());
