@@ -134,6 +134,9 @@ TEST_P(ClosingRequests, ASheetBeforeTheBooksStartGoes) {
   conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0, "
                                "orvsys_ResetArtNumEachYear = 1"),
                 {DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
+  // The 20 the two sheets take, in stock before them: what the removal
+  // leaves is judged again.
+  line(sheetOf(openingKind, EncodeDate(2021, 1, 1), 1, kUserDept, 0), 37, 20);
   const int early = closing(1, kUserDept, 0, EncodeDate(2021, 6, 1));
   const int later = closing(1, kUserDept, 0, EncodeDate(2021, 9, 1));
   conn->execute(QStringLiteral("update _Arts set art_Num = 1 where art_Key = ?"), {DbValue(early)});
