@@ -210,6 +210,12 @@ void TOrvaVQSrvDM::_FreeCmdDPXMLRequest(TCustomOrvaDSP* Sender, int ReqNo, TDOMD
   try {
     it->second(ReqNo, ReqXML, RepXML, ErrNo, ErrStr, TransCompleted);
   } catch (const EUserError& e) {
+    // The refusal is the reply; what the handler wrote before it is not
+    // kept.
+    if (!TransCompleted) {
+      CompleteTransaction(false);
+      TransCompleted = true;
+    }
     ErrNo = e.ErrNo;
     ErrStr = e.message();
   }

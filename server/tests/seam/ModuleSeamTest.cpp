@@ -5,6 +5,7 @@
 // the waiting list; taken out again, its number is unknown. A program of
 // its own: the module's read scope is registered for the whole process.
 #include "client/AccRequestEval.h"
+#include "client/UserSessions.h"
 #include "platform/data/Resolver.h"
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
@@ -30,6 +31,8 @@ constexpr char kBlankName[] = "_SeamUnitBlankName";
 // check over what the write leaves it keeps for the end of the call.
 constexpr int kWriteReqNo = 117;
 constexpr char kTwinNames[] = "_SeamDocTwinNames";
+constexpr int kRefusedErrNo = 77;
+constexpr char kRefusedText[] = "refused after the write";
 
 // The units, written through their definition (7).
 const std::vector<TDefField> kUnitFields = {
@@ -87,6 +90,9 @@ void registerSeamModule() {
                    {DbValue(dm.RequestEval().UserInf().Num),
                     DbValue(req.documentElement().getAttribute(QStringLiteral("Name")))});
       PendingWriteCheck(conn, &twinNamesOwner, [] { return std::make_shared<TTwinNamesCheck>(); });
+      // A refusal the handler finds after it wrote.
+      if (req.documentElement().getAttribute(QStringLiteral("Refuse")) == QLatin1String("1"))
+        throw EUserError(kRefusedErrNo, QString::fromLatin1(kRefusedText));
     });
   };
   AddServerModule(std::move(d));
@@ -230,6 +236,19 @@ TEST_P(ModuleSeamTest, ItsRequestsWriteIsJudgedBeforeTheCallCommitsOnBothRoads) 
     EXPECT_TRUE(r.ErrStr.contains(QLatin1String(kTwinNames))) << r.ErrStr.toStdString();
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(twinNamesRuns, 1);
+  }
+}
+
+// A handler that refuses after it wrote answers its refusal, and what it
+// wrote is not kept.
+TEST_P(ModuleSeamTest, ARequestRefusedAfterItsWriteKeepsNothing) {
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Name);
+    const QString name = QStringLiteral("refused doc of %1").arg(c.UserNum);
+    const Reply r = request(c, kWriteReqNo, {{"Name", name}, {"Refuse", QStringLiteral("1")}});
+    EXPECT_EQ(r.ErrNo, kRefusedErrNo);
+    EXPECT_TRUE(r.ErrStr.contains(QLatin1String(kRefusedText))) << r.ErrStr.toStdString();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _SeamDocs where sd_Name = ?"), {DbValue(name)}), 0);
   }
 }
 
