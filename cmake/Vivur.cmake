@@ -123,10 +123,11 @@ endfunction()
 # of a run of every test (ctest's own record of it, the test folder's
 # CTestCostData.txt); ctest orders the others by that record once it has one.
 set(VIVUR_LONG_TESTS
-    admin_upgrade=158 accounting_accounts_trees=97 server=88 accounting_accounts_screens=85
-    accounting_vouchers_ui_save=81 app=77 accounting_ledgers_ui_window=70 accounting_accounts_sets=69
-    admin_databases=61 report_ui=61 accounting_balances_ui_tbl=61 app_commands=59
-    accounting_balances_ui_mlbal=57 admin_windows=56 accounting_balances_ui_mdprint=56 client=54)
+    app_road=412 payroll_worksheets_ui=238 payroll_reports_ui=222 payroll_definitions_ui=154 admin_upgrade=153
+    treasury_receipts_ui_reports=100 accounting_accounts_trees=94 inventory_documents_ui_sheeteditor=92 server=85
+    accounting_accounts_screens=82 treasury_reconciliation_ui=80 accounting_vouchers_ui_save=78 app=75
+    accounting_ledgers_ui_window=68 accounting_accounts_sets=66 app_commands=62 report_ui=59 admin_databases=59
+    accounting_balances_ui_tbl=59 accounting_balances_ui_mlbal=55)
 function(vivur_test_cost test)
   foreach(entry IN LISTS VIVUR_LONG_TESTS)
     if(entry MATCHES "^${test}=([0-9]+)$")
