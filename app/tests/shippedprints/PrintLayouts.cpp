@@ -346,6 +346,8 @@ QString ColumnSetText(const TPrintLayout& layout) {
         const TDDField* f = rowsDef->FindField(QLatin1String(fields[size_t(i)].Field));
         if (isSummed(f)) {
           fieldCell(c, rowsDef, fields[size_t(i)].Field, paoSum);
+          // Printed under each master's rows, the sum is that master's.
+          c->SetResetAfterPrint(true);
         } else if (!captioned && !isAmount(f)) {
           captionCell(c, QStringLiteral("جمع"));
           captioned = true;

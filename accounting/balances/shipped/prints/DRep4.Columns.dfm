@@ -245,6 +245,7 @@ object MD: TZpdMetaData
           FieldName = 'det_Deb'
           FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -258,6 +259,7 @@ object MD: TZpdMetaData
           FieldName = 'det_Cre'
           FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -271,6 +273,7 @@ object MD: TZpdMetaData
           FieldName = 'det_RemDeb'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -284,6 +287,7 @@ object MD: TZpdMetaData
           FieldName = 'det_RemCre'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -369,6 +369,7 @@ object MD: TZpdMetaData
           FieldName = 'acc_Deb3'
           FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -382,6 +383,7 @@ object MD: TZpdMetaData
           FieldName = 'acc_Cre3'
           FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -395,6 +397,7 @@ object MD: TZpdMetaData
           FieldName = 'acc_Deb4'
           FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -408,6 +411,7 @@ object MD: TZpdMetaData
           FieldName = 'acc_Cre4'
           FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -421,6 +425,7 @@ object MD: TZpdMetaData
           FieldName = 'acc_Deb5'
           FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -434,6 +439,7 @@ object MD: TZpdMetaData
           FieldName = 'acc_Cre5'
           FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -447,6 +453,7 @@ object MD: TZpdMetaData
           FieldName = 'acc_RemDeb5'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -460,6 +467,7 @@ object MD: TZpdMetaData
           FieldName = 'acc_RemCre5'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

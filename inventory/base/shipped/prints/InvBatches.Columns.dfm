@@ -222,6 +222,7 @@ object MD: TZpdMetaData
           FieldName = 'ib_Rem'
           FieldDesc = #1605#1608#1580#1608#1583#1740
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

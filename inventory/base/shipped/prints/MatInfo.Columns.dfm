@@ -366,6 +366,7 @@ object MD: TZpdMetaData
           FieldName = 'st_Amount'
           FieldDesc = #1605#1602#1583#1575#1585' '#1605#1608#1580#1608#1583#1610
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -379,6 +380,7 @@ object MD: TZpdMetaData
           FieldName = 'st_Price'
           FieldDesc = #1576#1607#1575#1610' '#1605#1608#1580#1608#1583#1610
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -392,6 +394,7 @@ object MD: TZpdMetaData
           FieldName = 'st_ExitablePrice'
           FieldDesc = #1576#1607#1575#1610' '#1602#1575#1576#1604' '#1582#1585#1608#1580
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

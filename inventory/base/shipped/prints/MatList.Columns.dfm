@@ -220,6 +220,7 @@ object MD: TZpdMetaData
           FieldName = 'mat_NormalUnitPrice'
           FieldDesc = #1576#1607#1575#1610' '#1606#1585#1605#1575#1604
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

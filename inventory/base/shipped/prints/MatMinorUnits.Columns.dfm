@@ -305,6 +305,7 @@ object MD: TZpdMetaData
           FieldName = 'mmu_Factor'
           FieldDesc = #1590#1585#1610#1576' '#1578#1576#1583#1610#1604
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -169,6 +169,7 @@ object MD: TZpdMetaData
           FieldName = 'msp_UnitPrice'
           FieldDesc = #1576#1607#1575#1610' '#1575#1587#1578#1575#1606#1583#1575#1585#1583
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -423,6 +423,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_Amount'
           FieldDesc = #1605#1602#1583#1575#1585' '#1585#1582#1583#1575#1583
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -436,6 +437,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_Price'
           FieldDesc = #1605#1576#1604#1594' '#1585#1582#1583#1575#1583
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

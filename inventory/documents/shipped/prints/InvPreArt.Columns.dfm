@@ -366,6 +366,7 @@ object MD: TZpdMetaData
           FieldName = 'iptr_Amount'
           FieldDesc = #1605#1602#1583#1575#1585' '#1583#1585#1582#1608#1575#1587#1578
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

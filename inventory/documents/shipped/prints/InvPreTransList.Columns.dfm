@@ -431,6 +431,7 @@ object MD: TZpdMetaData
           FieldName = 'iptr_Amount'
           FieldDesc = #1605#1602#1583#1575#1585' '#1583#1585#1582#1608#1575#1587#1578
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -444,6 +445,7 @@ object MD: TZpdMetaData
           FieldName = 'iptr_Remain'
           FieldDesc = #1605#1575#1606#1583#1607' '#1583#1585#1582#1608#1575#1587#1578
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -303,6 +303,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_DebAmount'
           FieldDesc = #1575#1601#1586#1575#1610#1588' '#1605#1602#1583#1575#1585' '#1605#1608#1580#1608#1583#1610' '#1603#1575#1604#1575
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -316,6 +317,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_CreAmount'
           FieldDesc = #1603#1575#1607#1588' '#1605#1602#1583#1575#1585' '#1605#1608#1580#1608#1583#1610' '#1603#1575#1604#1575
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -329,6 +331,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_DebRemAmount'
           FieldDesc = #1605#1608#1580#1608#1583#1610' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -436,6 +436,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_DebAmount'
           FieldDesc = #1575#1601#1586#1575#1610#1588' '#1605#1602#1583#1575#1585' '#1605#1608#1580#1608#1583#1610' '#1603#1575#1604#1575
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -449,6 +450,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_CreAmount'
           FieldDesc = #1603#1575#1607#1588' '#1605#1602#1583#1575#1585' '#1605#1608#1580#1608#1583#1610' '#1603#1575#1604#1575
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -462,6 +464,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_DebRemAmount'
           FieldDesc = #1605#1608#1580#1608#1583#1610' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -475,6 +478,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_DebPrice'
           FieldDesc = #1575#1601#1586#1575#1610#1588' '#1576#1607#1575#1610' '#1605#1608#1580#1608#1583#1610' '#1603#1575#1604#1575
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -488,6 +492,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_CrePrice'
           FieldDesc = #1603#1575#1607#1588' '#1576#1607#1575#1610' '#1605#1608#1580#1608#1583#1610' '#1603#1575#1604#1575
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -501,6 +506,7 @@ object MD: TZpdMetaData
           FieldName = 'itr_DebRemPrice'
           FieldDesc = #1576#1607#1575#1610' '#1605#1608#1580#1608#1583#1610' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -316,6 +316,7 @@ object MD: TZpdMetaData
           FieldName = 'ictr_Cnt1'
           FieldDesc = #1588#1605#1575#1585#1588' '#1575#1608#1604
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -329,6 +330,7 @@ object MD: TZpdMetaData
           FieldName = 'ictr_Cnt2'
           FieldDesc = #1588#1605#1575#1585#1588' '#1583#1608#1605
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -342,6 +344,7 @@ object MD: TZpdMetaData
           FieldName = 'ictr_Cnt3'
           FieldDesc = #1588#1605#1575#1585#1588' '#1587#1608#1605
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -307,6 +307,7 @@ object MD: TZpdMetaData
           FieldName = 'ictr_MatAmount'
           FieldDesc = #1605#1608#1580#1608#1583#1610' '#1705#1604' '#1705#1575#1604#1575
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -320,6 +321,7 @@ object MD: TZpdMetaData
           FieldName = 'ictr_CntFinal'
           FieldDesc = #1588#1605#1575#1585#1588' '#1606#1607#1575#1610#1610
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

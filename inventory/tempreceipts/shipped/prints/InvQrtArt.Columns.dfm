@@ -366,6 +366,7 @@ object MD: TZpdMetaData
           FieldName = 'iqtr_Amount'
           FieldDesc = #1605#1602#1583#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -183,6 +183,7 @@ object MD: TZpdMetaData
           FieldName = 'art_ATSDeb'
           FieldDesc = #1580#1605#1593' '#1576#1583#1607#1603#1575#1585' '#1587#1606#1583
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -196,6 +197,7 @@ object MD: TZpdMetaData
           FieldName = 'art_ATSCre'
           FieldDesc = #1580#1605#1593' '#1576#1587#1578#1575#1606#1603#1575#1585' '#1587#1606#1583
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -351,6 +351,7 @@ object MD: TZpdMetaData
           FieldName = 'bal_Deb'
           FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1705#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -364,6 +365,7 @@ object MD: TZpdMetaData
           FieldName = 'bal_Cre'
           FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1705#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

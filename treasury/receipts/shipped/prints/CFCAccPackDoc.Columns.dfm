@@ -401,6 +401,7 @@ object MD: TZpdMetaData
           FieldName = 'cfcd_Deb'
           FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -414,6 +415,7 @@ object MD: TZpdMetaData
           FieldName = 'cfcd_Cre'
           FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -427,6 +429,7 @@ object MD: TZpdMetaData
           FieldName = 'cfcd_RemDebPos'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -440,6 +443,7 @@ object MD: TZpdMetaData
           FieldName = 'cfcd_RemCrePos'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' '#1605#1579#1576#1578
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

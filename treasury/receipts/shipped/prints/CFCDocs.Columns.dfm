@@ -262,6 +262,7 @@ object MD: TZpdMetaData
           FieldName = 'cfcd_Amount'
           FieldDesc = #1605#1576#1604#1594
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -401,6 +401,7 @@ object MD: TZpdMetaData
           FieldName = 'tr_Deb'
           FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1705#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -414,6 +415,7 @@ object MD: TZpdMetaData
           FieldName = 'tr_Cre'
           FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1705#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

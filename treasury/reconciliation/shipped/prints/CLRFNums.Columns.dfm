@@ -193,6 +193,7 @@ object MD: TZpdMetaData
           FieldName = 'clr_EffDeb'
           FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1705#1575#1585' '#1605#1608#1579#1585' '#1583#1585' '#1578#1587#1608#1740#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -206,6 +207,7 @@ object MD: TZpdMetaData
           FieldName = 'clr_EffCre'
           FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1705#1575#1585' '#1605#1608#1579#1585' '#1583#1585' '#1578#1587#1608#1740#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -219,6 +221,7 @@ object MD: TZpdMetaData
           FieldName = 'clr_RemDeb'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1705#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -232,6 +235,7 @@ object MD: TZpdMetaData
           FieldName = 'clr_RemCre'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1705#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

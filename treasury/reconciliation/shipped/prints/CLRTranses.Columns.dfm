@@ -240,6 +240,7 @@ object MD: TZpdMetaData
           FieldName = 'tr_CLREffDeb'
           FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1705#1575#1585' '#1605#1608#1579#1585' '#1583#1585' '#1578#1587#1608#1740#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -253,6 +254,7 @@ object MD: TZpdMetaData
           FieldName = 'tr_CLREffCre'
           FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1705#1575#1585' '#1605#1608#1579#1585' '#1583#1585' '#1578#1587#1608#1740#1607
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -266,6 +268,7 @@ object MD: TZpdMetaData
           FieldName = 'tr_CLRRemDebPos'
           FieldDesc = #1605#1575#1606#1583#1607' '#1588#1605#1575#1585#1607' '#1605#1608#1705#1583' ('#1576#1583#1607#1705#1575#1585' '#1605#1579#1576#1578')'
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

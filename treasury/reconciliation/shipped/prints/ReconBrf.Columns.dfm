@@ -225,6 +225,7 @@ object MD: TZpdMetaData
           FieldName = 'rc_Rem'
           FieldDesc = #1605#1575#1606#1583#1607' '#1585#1582#1583#1575#1583#1607#1575' ('#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578')'
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -238,6 +239,7 @@ object MD: TZpdMetaData
           FieldName = 'rc_TransDebRem'
           FieldDesc = #1605#1575#1606#1583#1607' '#1585#1582#1583#1575#1583#1607#1575' - '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -251,6 +253,7 @@ object MD: TZpdMetaData
           FieldName = 'rc_ExtTransDebRem'
           FieldDesc = #1605#1575#1606#1583#1607' '#1587#1591#1585#1607#1575#1610' '#1589#1608#1585#1578#1581#1587#1575#1576#1607#1575' - '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -264,6 +267,7 @@ object MD: TZpdMetaData
           FieldName = 'rc_ExtTransDebRemCalced'
           FieldDesc = #1605#1575#1606#1583#1607' '#1605#1581#1575#1587#1576#1607' '#1588#1583#1607' '#1587#1591#1585#1607#1575#1610' '#1589#1608#1585#1578#1581#1587#1575#1576#1607#1575' - '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -279,6 +279,7 @@ object MD: TZpdMetaData
           FieldName = 'rc_Rem'
           FieldDesc = #1605#1575#1606#1583#1607' '#1585#1582#1583#1575#1583#1607#1575' ('#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578')'
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -292,6 +293,7 @@ object MD: TZpdMetaData
           FieldName = 'rc_ExtRem'
           FieldDesc = #1605#1575#1606#1583#1607' '#1589#1608#1585#1578#1581#1587#1575#1576#1607#1575' ('#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578')'
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

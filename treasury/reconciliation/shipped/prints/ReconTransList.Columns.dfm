@@ -376,6 +376,7 @@ object MD: TZpdMetaData
           FieldName = 'rtr_Deb'
           FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1603#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -389,6 +390,7 @@ object MD: TZpdMetaData
           FieldName = 'rtr_Cre'
           FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1603#1575#1585
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

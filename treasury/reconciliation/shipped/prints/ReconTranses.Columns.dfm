@@ -215,6 +215,7 @@ object MD: TZpdMetaData
           FieldName = 'tr_EffDeb'
           FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1603#1575#1585' '#1605#1608#1579#1585' '#1583#1585' '#1605#1594#1575#1610#1585#1578
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -228,6 +229,7 @@ object MD: TZpdMetaData
           FieldName = 'tr_EffCre'
           FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1603#1575#1585' '#1605#1608#1579#1585' '#1583#1585' '#1605#1594#1575#1610#1585#1578
           AggOp = paoSum
+          ResetAfterPrint = True
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -118,6 +118,14 @@ TEST_P(InvQrtPrint, TwoSheetsEachOnItsPagesWithItsLinesAndPageNumbersRestarting)
   EXPECT_GE(at(pages[1], "LINE-B1"), 0);
   EXPECT_LT(at(pages[1], "LINE-A1"), 0);
   EXPECT_LT(at(pages[1], "SHEET-C"), 0) << "outside the range";
+  // Each sheet's lines sum to their own amount, the second one's not
+  // running on from the first.
+  const auto sum = [](const QString& page, const char* text) {
+    return page.indexOf(cupsqueue::BareText(QString::fromUtf8(text)));
+  };
+  EXPECT_GE(sum(pages[0], "3جمع"), 0) << pages[0].toStdString();
+  EXPECT_GE(sum(pages[1], "3جمع"), 0) << pages[1].toStdString();
+  EXPECT_LT(sum(pages[1], "6جمع"), 0) << pages[1].toStdString();
   EXPECT_EQ(pageNumber(pages[0]), QStringLiteral("1"));
   EXPECT_EQ(pageNumber(pages[1]), QStringLiteral("1")) << "numbering restarts per sheet";
 }
