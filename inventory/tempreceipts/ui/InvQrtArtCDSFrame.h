@@ -23,6 +23,7 @@ class TSlaveCDSFrame;
 class TOrderMngr;
 class TPopupMenu;
 class TToolButton;
+class TInvPreTransParams;
 
 inline constexpr char SQrtArtLinesMoving[] = "جابجايي سطرهاي برگه رسيد موقت (تعداد = %d)";
 inline constexpr char SQrtArtCaption[] = "برگه رسيد موقت";
@@ -136,6 +137,10 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // gives back (InvQrtArtRetRef.cpp).
   void PrepareRetRefInvTransParams(TInvTransListParams& params) override;
   void SetRetRefInvKey(int key, Currency amount) override;
+  // The request-line picker's filter for the current line, and the chosen
+  // request line applied to it.
+  void PrepareInvPreTransParams(TInvPreTransParams& filter);
+  void SetInvPreTransKey(int preTransKey);
   TOrderMngr* LinesOrderMngr() const { return linesOrder_.get(); }
   // The header and line dialogs (settings 900 and 901), made in the
   // creation step and owned by the editor.

@@ -12,10 +12,12 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/BatchParams.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
@@ -23,10 +25,12 @@
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvRetRefPicker.h"
 #include "inventory/documents/ui/MinorUnitDlg.h"
+#include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtListParams.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -74,6 +78,7 @@ VIVUR_DEFINE_CLASS(TInvQrtArtsDD_DM, TDataModule, CreatableFactory<TInvQrtArtsDD
                      b.Method("iqtr_InvPreArtValidate", &M::iqtr_InvPreArtValidate);
                      b.Method("iqtr_ReturnRefValidate", &M::iqtr_ReturnRefValidate);
                      b.Method("iqtr_ReturnRefEditBtnClick", &M::iqtr_ReturnRefEditBtnClick);
+                     b.Method("iqtr_InvPreArtEditBtnClick", &M::iqtr_InvPreArtEditBtnClick);
                      b.Method("iqtr_MatBarCodeSetText", &M::iqtr_MatBarCodeSetText);
                      b.Method("iqtr_AmountValidate", &M::iqtr_AmountValidate);
                      b.Method("iqtr_AmountEditBtnClick", &M::iqtr_AmountEditBtnClick);
@@ -515,6 +520,28 @@ void TInvQrtArtsDD_DM::iqtr_ReturnRefValidate(TField* Sender) {
 }
 
 void TInvQrtArtsDD_DM::iqtr_ReturnRefEditBtnClick(TObject* Sender) { PickRetRefInvTrans(SheetSenderField(Sender)); }
+
+// The request lines the line may receive open as a picker at the typed
+// series/number; the chosen one is applied by the editor.
+void TInvQrtArtsDD_DM::iqtr_InvPreArtEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  auto* ds = f ? dynamic_cast<TClientDataSet*>(f->DataSet()) : nullptr;
+  auto* root = ds ? dynamic_cast<TDynamicCDS*>(TOrvaCDS::GetRootDataSet(ds)) : nullptr;
+  const TInvPreTransPicker& pick = InvPreTransPicker();
+  if (!root || !pick || f->ReadOnly)
+    return;
+  TInvQrtArtCDSFrame* editor = nullptr;
+  for (TComponent* c : root->RegisteredFrames())
+    if ((editor = dynamic_cast<TInvQrtArtCDSFrame*>(c)))
+      break;
+  if (!editor || editor->LinesCDS() != ds)
+    return;
+  TInvPreTransParams filter;
+  editor->PrepareInvPreTransParams(filter);
+  int key = 0;
+  if (pick(filter, f->AsString().trimmed(), key) && key > 0)
+    editor->SetInvPreTransKey(key);
+}
 
 void TInvQrtArtsDD_DM::iqtr_MatBarCodeSetText(TField* Sender, const QString& Text) {
   TDataSet* ds = Sender->DataSet();

@@ -86,6 +86,7 @@ class TInvQrtArtsDD_DM : public TDataModule {
   void iqtr_ReturnRefValidate(TField* Sender);
   // The issue line a return gives back, in the inventory line picker.
   void iqtr_ReturnRefEditBtnClick(TObject* Sender);
+  void iqtr_InvPreArtEditBtnClick(TObject* Sender);
   // A typed bar code resolves to the goods of the line's warehouse.
   void iqtr_MatBarCodeSetText(TField* Sender, const QString& Text);
   // The minor amount follows the amount by the goods' minor unit.

@@ -836,8 +836,11 @@ object InvQrtArtsDD_DM: TInvQrtArtsDD_DM
         SQLExpr = 'cast(iqtipa_Series as varchar(10)) + ''/'' + cast(iqtipa_Num as varchar(10))'
         JoinTableName = '_InvQrtTransInvPreArts'
         AlwaysUsed = True
+        EditStyle = desEllipsis
         ProviderFlags = []
+        EllipsisHint = 'انتخاب سطر درخواست مرجع'
         OnValidate = iqtr_InvPreArtValidate
+        OnEditBtnClick = iqtr_InvPreArtEditBtnClick
       end
       item
         Desc = 'تاریخ درخواست مرجع'
