@@ -25,6 +25,8 @@ using D = TDOMDocument;
 constexpr int kFillOpeningClass = 2, kFillClosingClass = 3;
 constexpr int kFillStartStock = 37, kFillEndStock = 36;
 constexpr int kFillEditLock = 3;
+// The editors space their lines' orders so that a line fits between two.
+constexpr int kFillOrderStep = 1024;
 // The software kind of inventory, whose full use the fills need.
 constexpr int kFillInventorySW = 2;
 
@@ -96,10 +98,10 @@ TFillSheet fillTarget(TVivURSrvDM& dm, int artKey, int cls, int editFacility) {
                    DbErrorKind::Raised);
   TArtApplyCheck check(0, {}, false, false, dm.callerWriter());
   check.CheckStoredArt(dm.Connection(), asDraft, s.Date, dm.RequestEval().HasFacility(facChangeWorkingFY));
-  s.StockDet = dm.Connection()
-                   .scalar(QStringLiteral("select coalesce(st_DetKey, 0) from _Stocks where st_Key = ?"),
-                           {DbValue(s.Stock)})
-                   .toInt();
+  s.StockDet =
+      dm.Connection()
+          .scalar(QStringLiteral("select coalesce(st_DetKey, 0) from _Stocks where st_Key = ?"), {DbValue(s.Stock)})
+          .toInt();
   return s;
 }
 
@@ -134,9 +136,10 @@ TFillCounts fillWrite(DbConnection& conn, const TFillSheet& sheet, const TFillSo
   for (int i = 0; i < 5; ++i)
     cols += QStringLiteral(", %1 as RDet%2").arg(rel.Dets[size_t(i)]).arg(i + 1);
   const QString classified =
-      QStringLiteral("select %1, case when pm.mat_FinPatKey is null or %2 then 1 when %3 then 2 when s.LBatched = 1 "
-                     "and s.LBatch is null then 3 else 0 end as LFault from (%4) s inner join _Mats pm on pm.mat_Key "
-                     "= s.LMat%5")
+      QStringLiteral(
+          "select %1, case when pm.mat_FinPatKey is null or %2 then 1 when %3 then 2 when s.LBatched = 1 "
+          "and s.LBatch is null then 3 else 0 end as LFault from (%4) s inner join _Mats pm on pm.mat_Key "
+          "= s.LMat%5")
           .arg(cols, rel.NoRow, rel.NoStockDet, src.Select, rel.Join);
   TFillCounts n;
   {
@@ -155,10 +158,9 @@ TFillCounts fillWrite(DbConnection& conn, const TFillSheet& sheet, const TFillSo
   }
   if (n.Added == 0)
     return n;
-  const int trBase =
-      conn.scalar(QStringLiteral("select coalesce(max(tr_Order), 0) from _Transes where tr_ArtKey = ?"),
-                  {DbValue(sheet.ArtKey)})
-          .toInt();
+  const int trBase = conn.scalar(QStringLiteral("select coalesce(max(tr_Order), 0) from _Transes where tr_ArtKey = ?"),
+                                 {DbValue(sheet.ArtKey)})
+                         .toInt();
   const int itrBase =
       conn.scalar(QStringLiteral("select coalesce(max(itr_Order), 0) from _InvTranses where itr_ArtKey = ?"),
                   {DbValue(sheet.ArtKey)})
@@ -175,15 +177,17 @@ TFillCounts fillWrite(DbConnection& conn, const TFillSheet& sheet, const TFillSo
                    .arg(numbered),
                params + src.Params);
   params = {DbValue(sheet.ArtKey), DbValue(itrBase), DbValue::fromDateTime(sheet.Date), DbValue(sheet.Stock)};
-  conn.execute(QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, "
-                              "itr_TransKind, itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, "
-                              "itr_OppKind, itr_EstimatedPrice) select t.tr_ArtKey, t.tr_Key, ? + n.LNo, ?, n.LKind, "
-                              "n.LMat, ?, n.LBatch, n.LAmount, n.LPrice, 1, 0 from (%1) n inner join _Transes t on "
-                              "t.tr_ArtKey = ? and t.tr_InvKind = %2 and t.tr_Order = ? + n.LNo")
-                   .arg(numbered)
-                   .arg(int(ilkStock)),
-               QVector<DbValue>{params[1], params[2], params[3]} + src.Params +
-                   QVector<DbValue>{DbValue(sheet.ArtKey), DbValue(trBase)});
+  conn.execute(
+      QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, "
+                     "itr_TransKind, itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, "
+                     "itr_OppKind, itr_EstimatedPrice) select t.tr_ArtKey, t.tr_Key, ? + %3 * n.LNo, ?, n.LKind, "
+                     "n.LMat, ?, n.LBatch, n.LAmount, n.LPrice, 1, 0 from (%1) n inner join _Transes t on "
+                     "t.tr_ArtKey = ? and t.tr_InvKind = %2 and t.tr_Order = ? + n.LNo")
+          .arg(numbered)
+          .arg(int(ilkStock))
+          .arg(kFillOrderStep),
+      QVector<DbValue>{params[1], params[2], params[3]} + src.Params +
+          QVector<DbValue>{DbValue(sheet.ArtKey), DbValue(trBase)});
   ArtTransRule::CheckArtLines(conn, sheet.ArtKey);
   return n;
 }
@@ -202,8 +206,7 @@ QString fillKeptGoods(int stock) {
 
 // Request 174.
 void fillMultiMat(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
-  const TFillSheet sheet =
-      fillTarget(dm, fillInt(req, "ArtKey"), kFillOpeningClass, FacOpenningInvArtEdit);
+  const TFillSheet sheet = fillTarget(dm, fillInt(req, "ArtKey"), kFillOpeningClass, FacOpenningInvArtEdit);
   if (fillInt(req, "StockKey") != sheet.Stock)
     fillBadAttr("StockKey");
   const int kind = fillInt(req, "Kind");
@@ -211,9 +214,9 @@ void fillMultiMat(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
     fillBadAttr("Kind");
   DbConnection& conn = dm.Connection();
   const int batch = fillInt(req, "BatchKey");
-  if (batch < 0 || (batch > 0 && conn.scalar(QStringLiteral("select count(*) from _InvBatches where ib_Key = ?"),
-                                             {DbValue(batch)})
-                                         .toInt() == 0))
+  if (batch < 0 ||
+      (batch > 0 &&
+       conn.scalar(QStringLiteral("select count(*) from _InvBatches where ib_Key = ?"), {DbValue(batch)}).toInt() == 0))
     fillBadAttr("BatchKey");
   QString where = fillKeptGoods(sheet.Stock);
   QVector<DbValue> params;
@@ -275,8 +278,7 @@ std::pair<TDateTime, TDateTime> fillPrevYear(DbConnection& conn, TDateTime date)
 
 // Request 186.
 void fillFromClosing(TVivURSrvDM& dm, const TDOMNode& req) {
-  const TFillSheet sheet =
-      fillTarget(dm, fillInt(req, "DstKey"), kFillOpeningClass, FacOpenningInvArtEdit);
+  const TFillSheet sheet = fillTarget(dm, fillInt(req, "DstKey"), kFillOpeningClass, FacOpenningInvArtEdit);
   DbConnection& conn = dm.Connection();
   const int src = fillInt(req, "SrcKey");
   int stock = 0, cls = -1;
@@ -324,10 +326,10 @@ void fillFromClosing(TVivURSrvDM& dm, const TDOMNode& req) {
       conn.scalar(QStringLiteral("select min(m.mat_Code) from _InvTranses i inner join _Mats m on m.mat_Key = "
                                  "i.itr_MatKey%1 where i.itr_ArtKey = ? and i.itr_TransKind = %2 and (m.mat_FinPatKey "
                                  "is null or %3 or %4)")
-                       .arg(rel.Join)
-                       .arg(kFillEndStock)
-                       .arg(rel.NoRow, rel.NoStockDet),
-                   {DbValue(src)})
+                      .arg(rel.Join)
+                      .arg(kFillEndStock)
+                      .arg(rel.NoRow, rel.NoStockDet),
+                  {DbValue(src)})
           .toString();
   throw Exception(QString::fromUtf8(SFillClosingNoAccount).arg(code));
 }
@@ -366,8 +368,7 @@ void fillGoodsCondition(DbConnection& conn, const TDOMNode& req, QString& where,
 
 // Request 206.
 void fillPrevFYAmounts(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
-  const TFillSheet sheet =
-      fillTarget(dm, fillInt(req, "ArtKey"), kFillOpeningClass, FacOpenningInvArtEdit);
+  const TFillSheet sheet = fillTarget(dm, fillInt(req, "ArtKey"), kFillOpeningClass, FacOpenningInvArtEdit);
   if (fillInt(req, "StockKey") != sheet.Stock)
     fillBadAttr("StockKey");
   DbConnection& conn = dm.Connection();
@@ -381,11 +382,11 @@ void fillPrevFYAmounts(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep
   if (fillDay(req, "EndDate") != int(prev.second) - 1)
     fillBadAttr("EndDate");
   QString where;
-  QVector<DbValue> params{DbValue(sheet.Stock), DbValue::fromDateTime(prev.first),
-                          DbValue::fromDateTime(prev.second)};
+  QVector<DbValue> params{DbValue(sheet.Stock), DbValue::fromDateTime(prev.first), DbValue::fromDateTime(prev.second)};
   if (fillFlag(req, "XCIA"))
-    where += QStringLiteral(" and not exists (select 1 from _InvArts xa inner join _InvArtKinds xk on xk.iak_Key = "
-                            "xa.iart_InvArtKindKey where xa.iart_ArtKey = i.itr_ArtKey and xk.iak_Class = %1)")
+    where += QStringLiteral(
+                 " and not exists (select 1 from _InvArts xa inner join _InvArtKinds xk on xk.iak_Key = "
+                 "xa.iart_InvArtKindKey where xa.iart_ArtKey = i.itr_ArtKey and xk.iak_Class = %1)")
                  .arg(kFillClosingClass);
   fillGoodsCondition(conn, req, where, params);
   TFillSource s;
@@ -409,14 +410,12 @@ void fillPrevFYAmounts(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep
 
 void Register(TModuleSeam& seam) {
   TVivURSrvDM* dm = &seam.Accounting();
-  seam.Request(MultiMatReqNo, FacInvArtAmounts, [dm](int, D& req, D& rep) {
-    fillMultiMat(*dm, req.documentElement(), rep.documentElement());
-  });
+  seam.Request(MultiMatReqNo, FacInvArtAmounts,
+               [dm](int, D& req, D& rep) { fillMultiMat(*dm, req.documentElement(), rep.documentElement()); });
   seam.Request(ClosingImportReqNo, FacInvArtAmounts,
                [dm](int, D& req, D&) { fillFromClosing(*dm, req.documentElement()); });
-  seam.Request(PrevFYAmountsReqNo, FacInvArtAmounts, [dm](int, D& req, D& rep) {
-    fillPrevFYAmounts(*dm, req.documentElement(), rep.documentElement());
-  });
+  seam.Request(PrevFYAmountsReqNo, FacInvArtAmounts,
+               [dm](int, D& req, D& rep) { fillPrevFYAmounts(*dm, req.documentElement(), rep.documentElement()); });
 }
 
 }  // namespace InvArtFillRequests

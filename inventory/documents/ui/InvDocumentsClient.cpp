@@ -28,6 +28,7 @@
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
+#include "inventory/documents/ui/OpenningInvArtImporter.h"
 #include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
@@ -155,6 +156,7 @@ void RegisterInvDocumentsClient() {
     RegisterAdjPriceInvArtFrame();
     RegisterOpenningInvArtsDDModule();
     RegisterOpenningInvArtFrame();
+    RegisterOpenningInvArtImporters();
     RegisterCountingInvArtsDDModule();
     RegisterCountingInvArtFrame();
     RegisterClosingInvArtsDDModule();

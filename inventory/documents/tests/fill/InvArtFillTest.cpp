@@ -49,16 +49,16 @@ class InvArtFill : public InvSheetServedTest {
       const char* Code;
       const char* Name;
       int Pattern, Cdc, Batched, Stock;
-    } goods[] = {{"01", "zinc bolt", pa, 0, 0, st12},  {"02", "nut's", pa, 0, 0, st12}, {"03", "washer", pb, 0, 0, st12},
-                 {"04", "screw", pc, 0, 0, st12}, {"05", "pin", 0, 0, 0, st12},    {"06", "rivet", pa, 0, 0, st15},
-                 {"07", "board", pa, 0, 1, st12}, {"2", "group", 0, 1, 0, st12},   {"21", "nut 21", pa, 0, 0, 0},
+    } goods[] = {{"01", "zinc bolt", pa, 0, 0, st12}, {"02", "nut's", pa, 0, 0, st12}, {"03", "washer", pb, 0, 0, st12},
+                 {"04", "screw", pc, 0, 0, st12},     {"05", "pin", 0, 0, 0, st12},    {"06", "rivet", pa, 0, 0, st15},
+                 {"07", "board", pa, 0, 1, st12},     {"2", "group", 0, 1, 0, st12},   {"21", "nut 21", pa, 0, 0, 0},
                  {"22", "nut 22", pa, 0, 1, 0}};
     for (const auto& g : goods) {
       const int m = insertKey(
           "insert into _Mats (mat_Code, mat_Name, mat_CDC, mat_IsService, mat_BatchBased, mat_FinPatKey) values (?, "
           "?, ?, 1, ?, ?) returning mat_Key",
-          {DbValue(QString::fromLatin1(g.Code)), DbValue(QString::fromUtf8(g.Name)), DbValue(g.Cdc),
-           DbValue(g.Batched), g.Pattern ? DbValue(g.Pattern) : DbValue::fromVariant(QVariant())});
+          {DbValue(QString::fromLatin1(g.Code)), DbValue(QString::fromUtf8(g.Name)), DbValue(g.Cdc), DbValue(g.Batched),
+           g.Pattern ? DbValue(g.Pattern) : DbValue::fromVariant(QVariant())});
       mats[QString::fromLatin1(g.Code)] = m;
       if (g.Stock)
         conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
@@ -76,9 +76,10 @@ class InvArtFill : public InvSheetServedTest {
                      {DbValue(code), DbValue(cls)});
   }
   int pattern(int code) {
-    return insertKey("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (?, 'p', 1) returning "
-                     "mfp_Key",
-                     {DbValue(code)});
+    return insertKey(
+        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (?, 'p', 1) returning "
+        "mfp_Key",
+        {DbValue(code)});
   }
   void stockRow(int pat, int stock, bool stockDet) {
     insertKey(
@@ -297,11 +298,10 @@ TEST_P(InvArtFill, PreviousYearAmountsPerGoodsAndBatch) {
   ASSERT_EQ(r.Refusal, QString());
   EXPECT_EQ(lines(), QStringLiteral("01:7 07/1:6 07/2:1 21:2"));
   EXPECT_EQ(r.Cnt, 4);
-  EXPECT_EQ(
-      conn->scalar(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_Desc = 'carried'"),
-                   {DbValue(opening)})
-          .toInt(),
-      4);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_Desc = 'carried'"),
+                         {DbValue(opening)})
+                .toInt(),
+            4);
   clearOpening();
   // An independent sum per goods and batch, the closing sheet's line taken
   // as what it is.
@@ -337,7 +337,8 @@ TEST_P(InvArtFill, TheClosingSheetOfTheYearBeforeOpensTheYear) {
   line(closing, 36, "07", "3", "4", batches[0]);
   line(closing, 36, "07", "1", "4", batches[1]);
   line(opening, 37, "02", "1");
-  const TReply r = send(ClosingImportReqNo, {{"SrcKey", QString::number(closing)}, {"DstKey", QString::number(opening)}});
+  const TReply r =
+      send(ClosingImportReqNo, {{"SrcKey", QString::number(closing)}, {"DstKey", QString::number(opening)}});
   ASSERT_EQ(r.Refusal, QString());
   EXPECT_EQ(lines(), QStringLiteral("02:1 01:7@2.5 07/1:3@4 07/2:1@4"));
 
@@ -380,9 +381,9 @@ TEST_P(InvArtFill, TheFirstYearHasNoYearBefore) {
   EXPECT_TRUE(send(PrevFYAmountsReqNo, prevFY()).Refusal.contains(fa(SFillFirstFY)));
   const int closing = sheet(EncodeDate(2022, 6, 30), 1, closingKind, st12);
   line(closing, 36, "01", "4", "1");
-  ASSERT_EQ(send(ClosingImportReqNo, {{"SrcKey", QString::number(closing)}, {"DstKey", QString::number(opening)}})
-                .Refusal,
-            QString());
+  ASSERT_EQ(
+      send(ClosingImportReqNo, {{"SrcKey", QString::number(closing)}, {"DstKey", QString::number(opening)}}).Refusal,
+      QString());
   EXPECT_EQ(lines(), QStringLiteral("01:4@1"));
 }
 
@@ -408,16 +409,26 @@ TEST_P(InvArtFill, ARefusalLeavesTheSheetAsItWas) {
        multiMat({{"ArtKey", QString::number(otherDept)}}),
        QString(),
        {FacInvArtOtherDeptEdit}},
-      {"an operational sheet", MultiMatReqNo, multiMat({{"ArtKey", QString::number(operational)}}), fa(SFillNotDraft), {}},
+      {"an operational sheet",
+       MultiMatReqNo,
+       multiMat({{"ArtKey", QString::number(operational)}}),
+       fa(SFillNotDraft),
+       {}},
       {"a receipt", MultiMatReqNo, multiMat({{"ArtKey", QString::number(receipt)}}), fa(SFillWrongClass), {}},
       {"another warehouse", MultiMatReqNo, multiMat({{"StockKey", QString::number(st15)}}), "StockKey", {}},
       {"SQL in a key", MultiMatReqNo, multiMat({{"ArtKey", QString::number(opening) + " or 1=1"}}), "ArtKey", {}},
       {"an unknown batch", MultiMatReqNo, multiMat({{"BatchKey", "999999"}}), "BatchKey", {}},
       {"an empty name", MultiMatReqNo, multiMat({{"Kind", "1"}}), "NameSrch", {}},
-      {"another year's window", PrevFYAmountsReqNo,
-       prevFY({{"StDate", QString::number(int(EncodeDate(2022, 1, 2)))}}), "StDate", {}},
-      {"a window without its last day", PrevFYAmountsReqNo,
-       prevFY({{"EndDate", QString::number(int(EncodeDate(2022, 12, 30)))}}), "EndDate", {}},
+      {"another year's window",
+       PrevFYAmountsReqNo,
+       prevFY({{"StDate", QString::number(int(EncodeDate(2022, 1, 2)))}}),
+       "StDate",
+       {}},
+      {"a window without its last day",
+       PrevFYAmountsReqNo,
+       prevFY({{"EndDate", QString::number(int(EncodeDate(2022, 12, 30)))}}),
+       "EndDate",
+       {}},
       {"206 without 497", PrevFYAmountsReqNo, prevFY(), QString(), {FacInvArtAmounts}},
   };
   const QString before = lines();
@@ -442,7 +453,8 @@ TEST_P(InvArtFill, ARefusalLeavesTheSheetAsItWas) {
   app->RefreshUserInf();
   // Open in another session, then inside the protected period.
   expectRefusedWhileOpenOrProtected(
-      opening, EncodeDate(2023, 1, 1), [&] { return send(MultiMatReqNo, multiMat()).Refusal; }, [&] { return lines(); });
+      opening, EncodeDate(2023, 1, 1), [&] { return send(MultiMatReqNo, multiMat()).Refusal; },
+      [&] { return lines(); });
   EXPECT_EQ(lines(), before);
   EXPECT_EQ(send(MultiMatReqNo, multiMat({{"EndCode", "02"}})).Refusal, QString());
 }
