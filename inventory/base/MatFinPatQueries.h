@@ -26,6 +26,11 @@ struct TStockRelRow {
   bool ErrorOnNoCenterDet = false;
 };
 
+// The order that puts a pattern's row for the warehouse before its row for
+// all warehouses, on both backends (PostgreSQL sorts nulls first in a
+// descending order). The client's finder reads the rows in it too.
+inline constexpr char StockRelRowOrder[] = " order by case when mfpst_StockKey is null then 1 else 0 end";
+
 // The pattern's row for the warehouse and purpose, else its row for all
 // warehouses; none when it has neither.
 std::optional<TStockRelRow> FindStockRel(DbConnection& conn, int patKey, int stockKey, int kind);

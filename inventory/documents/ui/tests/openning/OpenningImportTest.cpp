@@ -10,6 +10,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/documents/ui/InvArtSelectDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/MatFinPatStockFinder.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtImporter.h"
 #include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
@@ -348,6 +349,23 @@ TEST_P(OpenningImport, TheFirstYearAsksBeforeTheClosingSheet) {
   }
   EXPECT_EQ(storedLines(f), QStringLiteral("0107:4 0109:6"));
   f->Free();
+}
+
+// The client's finder takes the pattern's row for the warehouse over its
+// row for all warehouses on both backends, as the server's fills do; a
+// warehouse without a row of its own takes the common one.
+TEST_P(OpenningImport, TheFinderPrefersTheWarehousesOwnRow) {
+  const int pat =
+      conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
+  const int own = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 4}, {"acc_name", "stock 12"}});
+  conn->execute(QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_StockKey, mfpst_AccKey, "
+                               "mfpst_Kind) values (?, ?, ?, 0)"),
+                {DbValue(pat), DbValue(st12), DbValue(own)});
+  for (const auto& [stock, want] : std::vector<std::pair<int, int>>{{st12, own}, {st15, acc}}) {
+    int found = 0, dets[5] = {};
+    TMatFinPatStockFinder::Find(pat, stock, 0, 0, found, dets);
+    EXPECT_EQ(found, want) << stock;
+  }
 }
 
 VIVUR_ACC_ROADS(OpenningImport);
