@@ -29,6 +29,7 @@
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtImporter.h"
+#include "inventory/documents/ui/OpenningInvArtPrevFYAmountImporter.h"
 #include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
@@ -157,6 +158,7 @@ void RegisterInvDocumentsClient() {
     RegisterOpenningInvArtsDDModule();
     RegisterOpenningInvArtFrame();
     RegisterOpenningInvArtImporters();
+    RegisterOpenningInvArtPrevFYAmountImporter();
     RegisterCountingInvArtsDDModule();
     RegisterCountingInvArtFrame();
     RegisterClosingInvArtsDDModule();

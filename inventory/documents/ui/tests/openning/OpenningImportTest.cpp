@@ -13,6 +13,7 @@
 #include "inventory/documents/ui/MatFinPatStockFinder.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtImporter.h"
+#include "inventory/documents/ui/OpenningInvArtPrevFYAmountImporter.h"
 #include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
@@ -46,6 +47,7 @@ class OpenningImport : public SheetEditor {
       return;
     giveGoodsStockAccount();
     RegisterOpenningInvArtImporters();
+    RegisterOpenningInvArtPrevFYAmountImporter();
     const int pat =
         conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
     const int kilo =
@@ -366,6 +368,95 @@ TEST_P(OpenningImport, TheFinderPrefersTheWarehousesOwnRow) {
     TMatFinPatStockFinder::Find(pat, stock, 0, 0, found, dets);
     EXPECT_EQ(found, want) << stock;
   }
+}
+
+// The previous year's amounts dialog: a set must be chosen for choice 1,
+// a range in order for choice 2 (an end code alone passes); Cancel leaves
+// the importer as it was, OK writes the choice's fields only.
+TEST_P(OpenningImport, ThePreviousYearDialogChecksItsChoices) {
+  TOpenningInvArtPrevFYAmountImporter im;
+  im.StCode = QStringLiteral("01");
+  im.SetKey = 77;
+  struct TCase {
+    const char* What;
+    int Cond;
+    const char *St, *End;
+    QString Refusal;
+  };
+  const TCase cases[] = {
+      {"a set not chosen", 1, "", "", oitU(SPrevFYAmountNoSet)},
+      {"a reversed range", 2, "09", "01", oitU(SPrevFYAmountCodeOrder)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TOpenningInvArtPrevFYAmountImportDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->Caption(), oitU(SPrevFYAmountCaption));
+      EXPECT_TRUE(d->cb_ExcludeClosingInvArts->Checked());
+      d->rg_MatCond->SetItemIndex(c.Cond);
+      d->cb_Set->SetItemIndex(-1);
+      d->edt_MatStCode->SetCode(QString::fromLatin1(c.St));
+      d->edt_MatEndCode->SetCode(QString::fromLatin1(c.End));
+      d->SetModalResult(mrOk);
+    });
+    steps.Answer(mrOk);
+    steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+    EXPECT_FALSE(TOpenningInvArtPrevFYAmountImportDlg::Execute(im));
+    EXPECT_EQ(steps.Messages.join(QLatin1Char('|')), c.Refusal);
+    EXPECT_EQ(im.MatCond, 0);
+    EXPECT_EQ(im.StCode, QStringLiteral("01"));
+  }
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TOpenningInvArtPrevFYAmountImportDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    d->rg_MatCond->SetItemIndex(2);
+    d->edt_MatStCode->SetCode(QString());
+    d->edt_MatEndCode->SetCode(QStringLiteral("0109"));
+    d->edt_MatCodePat->SetText(QStringLiteral("01*"));
+    d->cb_ExcludeClosingInvArts->SetChecked(false);
+    d->SetModalResult(mrOk);
+  });
+  ASSERT_TRUE(TOpenningInvArtPrevFYAmountImportDlg::Execute(im));
+  EXPECT_EQ(im.MatCond, 2);
+  EXPECT_EQ(im.EndCode, QStringLiteral("0109"));
+  EXPECT_EQ(im.CodePat, QStringLiteral("01%"));
+  EXPECT_EQ(im.SetKey, 77) << "another choice's field keeps its value";
+  EXPECT_FALSE(im.ExcludeClosingInvArts);
+}
+
+// From the menu: the amounts warehouse 12 held at the end of 2023 fill the
+// sheet after the question, the message counts the lines.
+TEST_P(OpenningImport, ThePreviousYearsAmountsFromTheMenu) {
+  const int receiptKind =
+      key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, "
+          "iak_OppKinds, iak_DefaultSeries) values (804, 'in', 0, 1, 0, 2, 1) returning iak_Key");
+  const int in = artOf(sheet(receiptKind, EncodeDate(2023, 7, 1), 1, st12, 1, 1));
+  conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(in)});
+  for (const auto& [code, amount] : std::vector<std::pair<const char*, int>>{{"0108", 5}, {"0109", 2}}) {
+    const int trans = key(
+        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind) values (?, 1, "
+        "?, 0, 0, 2, 1) returning tr_Key",
+        {DbValue(in), DbValue(acc)});
+    key("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, "
+        "itr_InvCenterKey, itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) select ?, art_Key, art_Date, "
+        "0, ?, ?, ?, 1, ?, 3, 1 from _Arts where art_Key = ? returning itr_Key",
+        {DbValue(trans), DbValue(st12), DbValue(center), DbValue(mats[QString::fromLatin1(code)]),
+         DbValue(Currency(amount)), DbValue(in)});
+  }
+  TOpenningInvArtCDSFrame* f = savedSheet();
+  ASSERT_NE(f, nullptr);
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); });
+  steps.Answer(mrYes);
+  steps.Answer(mrOk);
+  EXPECT_EQ(seRaised([&] { f->mi_ImportPrevFYAmountsClick(nullptr); }), QString());
+  EXPECT_EQ(steps.Messages.join(QLatin1Char('|')),
+            oitU(SPrevFYAmountConfirm) + QLatin1Char('|') + FormatV(oitU(SOpenningMultiMatAdded), 2));
+  EXPECT_EQ(storedLines(f), QStringLiteral("0107:4 0108:5 0109:2"));
+  f->Free();
 }
 
 VIVUR_ACC_ROADS(OpenningImport);
