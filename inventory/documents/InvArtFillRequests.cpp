@@ -98,10 +98,22 @@ TFillSheet fillTarget(TVivURSrvDM& dm, int artKey, int cls, int editFacility) {
                    DbErrorKind::Raised);
   TArtApplyCheck check(0, {}, false, false, dm.callerWriter());
   check.CheckStoredArt(dm.Connection(), asDraft, s.Date, dm.RequestEval().HasFacility(facChangeWorkingFY));
-  s.StockDet =
-      dm.Connection()
-          .scalar(QStringLiteral("select coalesce(st_DetKey, 0) from _Stocks where st_Key = ?"), {DbValue(s.Stock)})
-          .toInt();
+  return s;
+}
+
+// The sheet's warehouse, date and the warehouse's detail, as stored.
+TFillSheet fillStored(DbConnection& conn, int artKey) {
+  auto c = conn.query(QStringLiteral("select a.art_Date, ia.iart_StockKey, coalesce(st.st_DetKey, 0) from _Arts a "
+                                     "inner join _InvArts ia on ia.iart_ArtKey = a.art_Key inner join _Stocks st on "
+                                     "st.st_Key = ia.iart_StockKey where a.art_Key = ?"),
+                      {DbValue(artKey)});
+  if (!c->next())
+    fillRefuse(SFillSheetMissing);
+  TFillSheet s;
+  s.ArtKey = artKey;
+  s.Date = c->value(0).toDateTime();
+  s.Stock = c->value(1).toInt();
+  s.StockDet = c->value(2).toInt();
   return s;
 }
 
@@ -204,15 +216,13 @@ QString fillKeptGoods(int stock) {
       .arg(s);
 }
 
-// Request 174.
-void fillMultiMat(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
-  const TFillSheet sheet = fillTarget(dm, fillInt(req, "ArtKey"), kFillOpeningClass, FacOpenningInvArtEdit);
+// Request 174's lines.
+void fillMultiMatLines(DbConnection& conn, const TFillSheet& sheet, const TDOMNode& req, const TDOMNode& rep) {
   if (fillInt(req, "StockKey") != sheet.Stock)
     fillBadAttr("StockKey");
   const int kind = fillInt(req, "Kind");
   if (kind < 0 || kind > 2)
     fillBadAttr("Kind");
-  DbConnection& conn = dm.Connection();
   const int batch = fillInt(req, "BatchKey");
   if (batch < 0 ||
       (batch > 0 &&
@@ -278,8 +288,9 @@ std::pair<TDateTime, TDateTime> fillPrevYear(DbConnection& conn, TDateTime date)
 
 // Request 186.
 void fillFromClosing(TVivURSrvDM& dm, const TDOMNode& req) {
-  const TFillSheet sheet = fillTarget(dm, fillInt(req, "DstKey"), kFillOpeningClass, FacOpenningInvArtEdit);
   DbConnection& conn = dm.Connection();
+  const TFillSheet sheet =
+      fillStored(conn, fillTarget(dm, fillInt(req, "DstKey"), kFillOpeningClass, FacOpenningInvArtEdit).ArtKey);
   const int src = fillInt(req, "SrcKey");
   int stock = 0, cls = -1;
   TDateTime date = 0;
@@ -366,12 +377,10 @@ void fillGoodsCondition(DbConnection& conn, const TDOMNode& req, QString& where,
   }
 }
 
-// Request 206.
-void fillPrevFYAmounts(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
-  const TFillSheet sheet = fillTarget(dm, fillInt(req, "ArtKey"), kFillOpeningClass, FacOpenningInvArtEdit);
+// Request 206's lines.
+void fillPrevFYLines(DbConnection& conn, const TFillSheet& sheet, const TDOMNode& req, const TDOMNode& rep) {
   if (fillInt(req, "StockKey") != sheet.Stock)
     fillBadAttr("StockKey");
-  DbConnection& conn = dm.Connection();
   const auto prev = fillPrevYear(conn, sheet.Date);
   if (prev.second == 0)
     fillRefuse(SFillFirstFY);
@@ -406,7 +415,25 @@ void fillPrevFYAmounts(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep
   fillWrite(conn, sheet, s, fillText(req, "TransDesc")).Reply(rep);
 }
 
+void fillMultiMat(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
+  const int art = fillTarget(dm, fillInt(req, "ArtKey"), kFillOpeningClass, FacOpenningInvArtEdit).ArtKey;
+  fillMultiMatLines(dm.Connection(), fillStored(dm.Connection(), art), req, rep);
+}
+
+void fillPrevFYAmounts(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
+  const int art = fillTarget(dm, fillInt(req, "ArtKey"), kFillOpeningClass, FacOpenningInvArtEdit).ArtKey;
+  fillPrevFYLines(dm.Connection(), fillStored(dm.Connection(), art), req, rep);
+}
+
 }  // namespace
+
+void FillMultiMat(DbConnection& conn, int artKey, const TDOMNode& req, const TDOMNode& rep) {
+  fillMultiMatLines(conn, fillStored(conn, artKey), req, rep);
+}
+
+void FillPrevFYAmounts(DbConnection& conn, int artKey, const TDOMNode& req, const TDOMNode& rep) {
+  fillPrevFYLines(conn, fillStored(conn, artKey), req, rep);
+}
 
 void Register(TModuleSeam& seam) {
   TVivURSrvDM* dm = &seam.Accounting();

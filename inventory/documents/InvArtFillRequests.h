@@ -30,6 +30,8 @@
 // bound as a value. A refusal leaves the sheet as it was.
 #pragma once
 
+class DbConnection;
+class TDOMNode;
 class TModuleSeam;
 
 namespace InvArtFillRequests {
@@ -59,6 +61,12 @@ inline constexpr char SFillClosingOtherStock[] =
 // {goods code}
 inline constexpr char SFillClosingNoAccount[] =
     "حساب و تفصيليهاي اصلي موجودي كالاي \"%1\" براي انبار برگه در الگوي عمليات مالي آن تعيين نشده است.";
+
+// The lines of 174 and 206 on a stored opening sheet (its voucher's key)
+// and the reply's counts, on the caller's connection, the rights judged by
+// the caller (the benchmark's entry).
+void FillMultiMat(DbConnection& conn, int artKey, const TDOMNode& req, const TDOMNode& rep);
+void FillPrevFYAmounts(DbConnection& conn, int artKey, const TDOMNode& req, const TDOMNode& rep);
 
 void Register(TModuleSeam& seam);
 
