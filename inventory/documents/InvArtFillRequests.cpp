@@ -6,6 +6,7 @@
 #include "client/RequestEval.h"
 #include "core/XMLUtils.h"
 #include "inventory/base/MatFinPatQueries.h"
+#include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
@@ -32,20 +33,11 @@ constexpr int kFillInventorySW = 2;
 
 [[noreturn]] void fillRefuse(const char* text) { throw Exception(QString::fromUtf8(text)); }
 [[noreturn]] void fillBadAttr(const char* name) {
-  throw Exception(QString::fromUtf8(SFillBadAttr).arg(QLatin1String(name)));
+  throw Exception(QString::fromUtf8(ClosingInvArtRequests::SClosingBadAttr).arg(QLatin1String(name)));
 }
 
 // A whole-number attribute; empty is 0, other text is refused.
-int fillInt(const TDOMNode& req, const char* name) {
-  const QString t = GetXMLAttrRawStr(req, QLatin1String(name)).trimmed();
-  if (t.isEmpty())
-    return 0;
-  bool ok = false;
-  const int v = t.toInt(&ok);
-  if (!ok)
-    fillBadAttr(name);
-  return v;
-}
+int fillInt(const TDOMNode& req, const char* name) { return ClosingInvArtRequests::SheetReqInt(req, name); }
 // A day number (days since 1899-12-30); a fraction is the time of day.
 int fillDay(const TDOMNode& req, const char* name) {
   bool ok = false;

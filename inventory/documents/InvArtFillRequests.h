@@ -50,8 +50,6 @@ enum : int {
 inline constexpr char SFillNotDraft[] = "برگه بايد در وضعيت \"پيش نويس\" باشد.";
 inline constexpr char SFillSheetMissing[] = "برگه يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
 inline constexpr char SFillWrongClass[] = "Sys Error: the sheet is not of the request's class";
-// {attribute}
-inline constexpr char SFillBadAttr[] = "Sys Error - Invalid %1";
 inline constexpr char SFillFirstFY[] =
     "برگه موجودي ابتداي دوره مربوط به نخستين سال مالي سيستم است. فراخواني موجودي سال مالي قبل ميسر نيست.";
 inline constexpr char SFillClosingNotPrevFY[] =
