@@ -8,6 +8,7 @@
 
 #include "client/SysInf.h"
 #include "controls/ZfdBaseEdit.h"
+#include "inventory/documents/InvArtFillRequests.h"
 #include "inventory/documents/ui/InvArtSelectDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/MatFinPatStockFinder.h"
@@ -286,6 +287,22 @@ TEST_P(OpenningImport, ManyGoodsFromTheMenu) {
   for (lines->First(); !lines->Eof(); lines->Next())
     shownMats << QString::number(lines->FieldByName(QStringLiteral("itr_MatKey"))->AsInteger());
   EXPECT_EQ(shownMats.size(), 4) << shownMats.join(QLatin1Char(' ')).toStdString();
+  f->Free();
+}
+
+// A fill the server refuses (the caller may not edit opening sheets
+// there) raises its text; the editor's wait has ended and the sheet keeps
+// its line.
+TEST_P(OpenningImport, ARefusedFillEndsTheWaitAndKeepsTheSheet) {
+  TOpenningInvArtCDSFrame* f = savedSheet();
+  ASSERT_NE(f, nullptr);
+  f->ShowSaveWait = true;
+  withoutFacilities({InvArtFillRequests::FacOpenningInvArtEdit});
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); });
+  EXPECT_FALSE(seRaised([&] { f->mi_ImportMultiMatClick(nullptr); }).isEmpty());
+  EXPECT_EQ(f->WaitForm, nullptr) << "the wait did not end";
+  EXPECT_EQ(storedLines(f), QStringLiteral("0107:4"));
   f->Free();
 }
 
