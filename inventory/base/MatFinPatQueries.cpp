@@ -13,15 +13,13 @@ bool boolOf(const DbCursor& c, int i) { return !c.isNull(i) && c.value(i).toBool
 }  // namespace
 
 std::optional<TStockRelRow> FindStockRel(DbConnection& conn, int patKey, int stockKey, int kind) {
-  // The warehouse's own row first. Written with a case, not "order by
-  // mfpst_StockKey desc": PostgreSQL puts nulls first in a descending order,
-  // and the row for all warehouses would win there.
+  // The warehouse's own row first.
   auto cur = conn.query(
       QStringLiteral("select mfpst_AccKey, mfpst_Det1Key, mfpst_Det2Key, mfpst_Det3Key, mfpst_Det4Key, mfpst_Det5Key, "
                      "mfpst_UseStockDet, mfpst_StockDetNum, mfpst_ErrorOnNoStockDet, mfpst_UseCenterDet, "
                      "mfpst_CenterDetNum, mfpst_ErrorOnNoCenterDet from _MatFinPatStock where (mfpst_MatFinPatKey = ?) "
-                     "and ((mfpst_StockKey is null) or (mfpst_StockKey = ?)) and (mfpst_Kind = ?) "
-                     "order by case when mfpst_StockKey is null then 1 else 0 end"),
+                     "and ((mfpst_StockKey is null) or (mfpst_StockKey = ?)) and (mfpst_Kind = ?)") +
+          QLatin1String(StockRelRowOrder),
       {DbValue(patKey), DbValue(stockKey), DbValue(kind)});
   if (!cur->next())
     return std::nullopt;
@@ -36,6 +34,31 @@ std::optional<TStockRelRow> FindStockRel(DbConnection& conn, int patKey, int sto
   r.CenterDetNum = intOf(*cur, 10);
   r.ErrorOnNoCenterDet = boolOf(*cur, 11);
   return r;
+}
+
+TStockRelSql StockRelSql(const QString& patternExpr, const QString& alias, int stockKey, int stockDet, int kind) {
+  // Keys are the server's own integers, never a caller's text.
+  const QString a = alias, stock = QString::number(stockKey), k = QString::number(kind);
+  TStockRelSql s;
+  s.Join = QStringLiteral(
+               " left outer join _MatFinPatStock %1 on %1.mfpst_MatFinPatKey = %2 and %1.mfpst_Kind = %4 and "
+               "(%1.mfpst_StockKey = %3 or (%1.mfpst_StockKey is null and not exists (select 1 from _MatFinPatStock "
+               "%1x where %1x.mfpst_MatFinPatKey = %2 and %1x.mfpst_Kind = %4 and %1x.mfpst_StockKey = %3)))")
+               .arg(a, patternExpr, stock, k);
+  s.Acc = a + QStringLiteral(".mfpst_AccKey");
+  for (int i = 0; i < 5; ++i)
+    s.Dets[size_t(i)] = stockDet > 0
+                            ? QStringLiteral(
+                                  "case when %1.mfpst_UseStockDet = 1 and %1.mfpst_StockDetNum = %2 then %3 else "
+                                  "%1.mfpst_Det%2Key end")
+                                  .arg(a)
+                                  .arg(i + 1)
+                                  .arg(stockDet)
+                            : QStringLiteral("%1.mfpst_Det%2Key").arg(a).arg(i + 1);
+  s.NoRow = a + QStringLiteral(".mfpst_Key is null");
+  s.NoStockDet = stockDet > 0 ? QStringLiteral("1 = 0")
+                              : QStringLiteral("(%1.mfpst_UseStockDet = 1 and %1.mfpst_ErrorOnNoStockDet = 1)").arg(a);
+  return s;
 }
 
 std::optional<TOppRuleRow> FindOppRule(DbConnection& conn, int patKey, int transKind, int stockCode,

@@ -26,9 +26,27 @@ struct TStockRelRow {
   bool ErrorOnNoCenterDet = false;
 };
 
+// The order that puts a pattern's row for the warehouse before its row for
+// all warehouses, on both backends (PostgreSQL sorts nulls first in a
+// descending order). The client's finder reads the rows in it too.
+inline constexpr char StockRelRowOrder[] = " order by case when mfpst_StockKey is null then 1 else 0 end";
+
 // The pattern's row for the warehouse and purpose, else its row for all
 // warehouses; none when it has neither.
 std::optional<TStockRelRow> FindStockRel(DbConnection& conn, int patKey, int stockKey, int kind);
+
+// The same choice of the stock row for many goods in one statement: a
+// left join of _MatFinPatStock as `alias` on the pattern expression (the
+// warehouse's own row of the kind, else its row for all warehouses), the
+// account and detail expressions with the warehouse's detail put where the
+// row says, and the conditions of the two faults: no row, or a row that
+// must take the warehouse's detail when the warehouse has none. stockKey
+// and stockDet are stored keys (stockDet 0: the warehouse has no detail).
+struct TStockRelSql {
+  QString Join, Acc, NoRow, NoStockDet;
+  std::array<QString, 5> Dets;
+};
+TStockRelSql StockRelSql(const QString& patternExpr, const QString& alias, int stockKey, int stockDet, int kind);
 
 struct TOppRuleRow {
   bool UseLastTrans = false;

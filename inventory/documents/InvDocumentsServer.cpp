@@ -3,6 +3,7 @@
 #include "core/DynamicDSP.h"
 #include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/InvArtDateRequests.h"
+#include "inventory/documents/InvArtFillRequests.h"
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvPreTransCarryOver.h"
 #include "inventory/documents/InvRenumRequests.h"
@@ -101,6 +102,7 @@ void RegisterInvDocumentsServer() {
     MultiTransPriceRequests::Register(seam);
     InvArtDateRequests::Register(seam);
     InvPreTransCarryOver::Register(seam);
+    InvArtFillRequests::Register(seam);
   };
   AddServerModule(std::move(d));
 }

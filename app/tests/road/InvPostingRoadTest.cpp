@@ -7,7 +7,9 @@
 // the general counterparty rules of receipts and issues, each added in its
 // dialog and listed with its class and account. Then a receipt of that
 // goods item is typed in its editor, its general counterparty taken from
-// the rules, saved and made operational from its state button.
+// the rules, saved and made operational from its state button; and a new
+// opening sheet of the warehouse takes the goods item at once from its
+// insert menu.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
@@ -27,12 +29,16 @@
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
+#include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
+#include "inventory/documents/ui/OpenningInvArtImporter.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
 #include "ui/framework/BaseTreeFrame.h"
@@ -450,6 +456,35 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     line->First();
     EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Price"))->AsCurrency(), Currency(2500))
         << "the issue's line as read back";
+  }
+
+  ROAD_STEP("opening stock: a new sheet of the warehouse takes its goods at once");
+  Choose(QStringLiteral("mi_NewInvOpenning"));
+  auto* opening = Screen<TOpenningInvArtCDSFrame>("TOpenningInvArtCDSFrame");
+  ASSERT_NE(opening, nullptr) << "the new opening sheet did not open";
+  Focus(opening->GetDetGrid());
+  EXPECT_TRUE(TypeIntoField(opening, "iart_StockCode", QStringLiteral("1")));
+  TakeSaid();
+  {
+    // Saved first on the user's yes, then the dialog's description as it
+    // opens: every goods item of the sheet's warehouse.
+    bool asked = false;
+    AnswerWithOK(QString::fromUtf8(SOpenningMultiMatCaption), asked);
+    ASSERT_NE(opening->mi_ImportMultiMat, nullptr);
+    ASSERT_TRUE(opening->mi_ImportMultiMat->Visible() && opening->mi_ImportMultiMat->Enabled());
+    opening->mi_ImportMultiMat->Click();
+    Settle();
+    EXPECT_TRUE(asked) << "the many-goods dialog did not open";
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.contains(FormatV(QString::fromUtf8(SOpenningMultiMatAdded), 1))) << said.join(' ').toStdString();
+  }
+  EXPECT_FALSE(opening->InvArtParams().IsNewArt()) << "the sheet was not saved before the fill";
+  {
+    TOrvaCDS* lines = opening->InHandTransesCDS();
+    ASSERT_EQ(lines->RecordCount(), 1) << "the editor does not show the added line";
+    lines->First();
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_MatCode"))->AsString(), goodsCode);
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 37);
   }
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

@@ -1,8 +1,8 @@
 // The amount adjustment, opening stock and stock count sheets on a fresh data folder
 // and over vivur-server: the new-sheet entry of each menu opens its editor
 // on the shipped kind with its shipped form (the adjustment's lines with
-// the reference's increase and decrease columns, the opening sheet's fills
-// hidden while no importer serves them), and leaves without a question; the
+// the reference's increase and decrease columns, the opening sheet's three
+// fills offered on its insert menu), and leaves without a question; the
 // closing sheets' entry opens the sheet picker of the closing kind, which
 // on a new system has no sheet to offer; the closing generator's entry opens
 // the new closing sheet's header dialog on its shipped form, and with a
@@ -89,7 +89,7 @@ TEST_P(InvSheetClassesRoadTest, NewAdjustmentAndOpeningSheetsOpenFromTheMenu) {
   EXPECT_TRUE(onShippedForm(opening, SOpenningInvArtCaption)) << "the opening sheet shows no shipped form";
   for (TMenuItem* m : {opening->mi_ImportClosing, opening->mi_ImportPrevFYAmounts, opening->mi_ImportMultiMat}) {
     ASSERT_NE(m, nullptr);
-    EXPECT_FALSE(m->Visible()) << m->Name().toStdString();
+    EXPECT_TRUE(m->Visible()) << m->Name().toStdString();
   }
   EXPECT_TRUE(opening->CancelUpdates(true));
   EXPECT_TRUE(TakeSaid().isEmpty());

@@ -28,6 +28,8 @@
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
+#include "inventory/documents/ui/OpenningInvArtImporter.h"
+#include "inventory/documents/ui/OpenningInvArtPrevFYAmountImporter.h"
 #include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
@@ -155,6 +157,8 @@ void RegisterInvDocumentsClient() {
     RegisterAdjPriceInvArtFrame();
     RegisterOpenningInvArtsDDModule();
     RegisterOpenningInvArtFrame();
+    RegisterOpenningInvArtImporters();
+    RegisterOpenningInvArtPrevFYAmountImporter();
     RegisterCountingInvArtsDDModule();
     RegisterCountingInvArtFrame();
     RegisterClosingInvArtsDDModule();

@@ -2,6 +2,7 @@
 
 #include "client/ui/AccCltApp.h"
 #include "client/ui/AccCltAppQuery_p.h"
+#include "inventory/base/MatFinPatQueries.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/StocksDD_DM.h"
@@ -32,7 +33,8 @@ void TMatFinPatStockFinder::Find(int patternKey, int stockKey, int centerKey, in
                              "mfpst_UseStockDet, mfpst_StockDetNum, mfpst_ErrorOnNoStockDet, mfpst_UseCenterDet, "
                              "mfpst_CenterDetNum, mfpst_ErrorOnNoCenterDet from _MatFinPatStock where "
                              "(mfpst_MatFinPatKey = ?) and ((mfpst_StockKey is null) or (mfpst_StockKey = ?)) and "
-                             "(mfpst_Kind = ?) order by mfpst_StockKey desc"),
+                             "(mfpst_Kind = ?)") +
+                  QLatin1String(MatFinPats::StockRelRowOrder),
               {qpInt(patternKey), qpInt(stockKey), qpInt(kind)});
   if (!q.HasRow())
     throw Exception(FormatV(QString::fromUtf8(SMatFinPatNoRow), mfpsKindCaption(kind),

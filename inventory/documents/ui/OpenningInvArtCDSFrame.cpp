@@ -26,19 +26,19 @@ VIVUR_DEFINE_CLASS(TOpenningInvArtCDSFrame, TBaseInvArtCDSFrame, nullptr,
 
 namespace {
 
-std::map<TOpenningImport, TOpenningInvArtImporter>& openningImporters() {
-  static std::map<TOpenningImport, TOpenningInvArtImporter> importers;
+std::map<TOpenningImport, TOpenningImportRoutine>& openningImporters() {
+  static std::map<TOpenningImport, TOpenningImportRoutine> importers;
   return importers;
 }
 
-const TOpenningInvArtImporter* openningImporter(TOpenningImport kind) {
+const TOpenningImportRoutine* openningImporter(TOpenningImport kind) {
   auto it = openningImporters().find(kind);
   return it != openningImporters().end() && it->second ? &it->second : nullptr;
 }
 
 }  // namespace
 
-void RegisterOpenningInvArtImporter(TOpenningImport kind, TOpenningInvArtImporter importer) {
+void RegisterOpenningInvArtImporter(TOpenningImport kind, TOpenningImportRoutine importer) {
   openningImporters()[kind] = std::move(importer);
 }
 
@@ -98,7 +98,7 @@ void TOpenningInvArtCDSFrame::UpdateEditButtons() {
 }
 
 void TOpenningInvArtCDSFrame::runImport(TOpenningImport kind) {
-  const TOpenningInvArtImporter* importer = openningImporter(kind);
+  const TOpenningImportRoutine* importer = openningImporter(kind);
   if (!importer)
     return;
   SheetSaveBeforeImport(this, FacInvArtAmountImports);

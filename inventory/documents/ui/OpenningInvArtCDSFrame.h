@@ -27,8 +27,8 @@ class TOpenningInvArtCDSFrame;
 enum class TOpenningImport { Closing, PrevFYAmounts, MultiMat };
 // An importer fills the saved sheet on the server; true when the sheet
 // changed.
-using TOpenningInvArtImporter = std::function<bool(TOpenningInvArtCDSFrame* editor)>;
-void RegisterOpenningInvArtImporter(TOpenningImport kind, TOpenningInvArtImporter importer);
+using TOpenningImportRoutine = std::function<bool(TOpenningInvArtCDSFrame* editor)>;
+void RegisterOpenningInvArtImporter(TOpenningImport kind, TOpenningImportRoutine importer);
 
 class TOpenningInvArtCDSFrame : public TBaseInvArtCDSFrame {
   VIVUR_CLASS(TOpenningInvArtCDSFrame)

@@ -416,9 +416,9 @@ void TInvCntArtCDSFrame::DoCreate() {
   for (TMenuItem* m : {mi_PrintInvCntArt, mi_PrintInvCntTags})
     m->OnClick = [this](TObject* s) { PrintCommandClick(s); };
   btn_Print->OnClick = [this](TObject* s) { PrintCommandClick(s); };
-  // The import by conditions and the stock breakdown come with their own
-  // commands; until then they stay disabled.
-  SheetSetEnabled({mi_InsertMultiMat}, false);
+  mi_InsertMultiMat->OnClick = [this](TObject* s) { mi_InsertMultiMatClick(s); };
+  // The stock breakdown comes with its own command; until then it stays
+  // disabled.
   SheetSetEnabled({btn_DetView}, false);
   if (TZfdDBGrid* grid = GetDetGrid()) {
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
@@ -551,6 +551,7 @@ void TInvCntArtCDSFrame::UpdateModeControls() {
   mi_SplitToBatch->SetEnabled(mode_ != 0);
   btn_SaveCntInvArt->SetEnabled(mode_ != 0);
   mi_InsertSetMats->SetEnabled(mode_ != 2);
+  mi_InsertMultiMat->SetEnabled(mode_ != 2);
 }
 
 // ---- lines ----
@@ -703,6 +704,15 @@ void TInvCntArtCDSFrame::mi_NullCntsClick(TObject*) {
     return;
   sendLinesRequest(InvCntClearColReqNo, c.SelectedOnly,
                    {{QStringLiteral("CDSFrameMode"), mode_}, {QStringLiteral("CntsToNull"), c.CntsToNull}});
+}
+
+void TInvCntArtCDSFrame::mi_InsertMultiMatClick(TObject*) {
+  if (mode_ == 2)
+    return;
+  DynCDS->CheckBrowseMode();
+  if (TOrvaCDS* lines = LinesCDS())
+    lines->CheckBrowseMode();
+  TMultiMatsImporter(this).Execute();
 }
 
 void TInvCntArtCDSFrame::mi_InsertSetMatsClick(TObject*) {

@@ -198,7 +198,9 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
   void mi_CopyCntClick(TObject* Sender);
   void mi_NullCntsClick(TObject* Sender);
   void mi_FCNullToZeroClick(TObject* Sender);
-  // The goods of a set the user picks, added by the server.
+  // The goods of a description, or of a set the user picks, added by the
+  // server.
+  void mi_InsertMultiMatClick(TObject* Sender);
   void mi_InsertSetMatsClick(TObject* Sender);
 
   // ---- registration ----

@@ -976,6 +976,58 @@ TEST_P(InvCntEditor, TheGoodsOfASetJoinTheSheet) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntTranses")), 2);
 }
 
+// The goods of a code range the warehouse keeps join the sheet through
+// the many-goods dialog, the goods already on it counted as repeats; the
+// warehouse and the goods-only choice are the sheet's; a reversed range
+// keeps the dialog open; Cancel sends nothing.
+TEST_P(InvCntEditor, TheGoodsOfADescriptionJoinTheSheet) {
+  for (const char* code : {"21", "22"}) {
+    exec("insert into _Mats (mat_Code, mat_Name, mat_IsService) values (?, 'range goods', 1)",
+         {DbValue(QString::fromLatin1(code))});
+    exec("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)", {DbValue(mat(code)), DbValue(stock)});
+  }
+  line("22", amount(1), QVariant(), QVariant());
+  TInvCntArtCDSFrame* editor = openEditor(0);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->mi_InsertMultiMat->Enabled());
+  const auto range = [](const char* from, const char* to) {
+    return [from, to](TCustomForm* form) {
+      auto* d = dynamic_cast<TSelectMultiMatDlg*>(form);
+      ASSERT_NE(d, nullptr) << form->GetText().toStdString();
+      EXPECT_EQ(d->GetText(), efa(SSelectMultiMatDlgCaption));
+      EXPECT_FALSE(d->ContentFrame->rb_AllStocks->Enabled());
+      EXPECT_FALSE(d->ContentFrame->cb_IsServiceCond->Enabled());
+      EXPECT_TRUE(d->ContentFrame->cb_ActivityCheck->Visible());
+      d->ContentFrame->edt_StCode->SetCode(QString::fromLatin1(from));
+      d->ContentFrame->edt_EndCode->SetCode(QString::fromLatin1(to));
+      d->SetModalResult(mrOk);
+    };
+  };
+  {
+    ModalSteps steps;
+    steps.Then(range("22", "21"));
+    steps.Answer(mrOk);
+    steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+    editor->mi_InsertMultiMat->Click();
+    EXPECT_EQ(steps.Messages, QStringList{efa(SSelectMultiMatRange)});
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCntTranses")), 1);
+  {
+    ModalSteps steps;
+    steps.Then(range("21", "22"));
+    steps.Answer(mrOk);
+    editor->mi_InsertMultiMat->Click();
+    QString want = efa(SInvCntImportSomeRepeated);
+    want.replace(want.indexOf(QLatin1String("%d")), 2, QStringLiteral("2"));
+    want.replace(want.indexOf(QLatin1String("%d")), 2, QStringLiteral("1"));
+    EXPECT_EQ(steps.Messages, QStringList{want});
+  }
+  EXPECT_TRUE(locate(editor->LinesCDS(), "21")) << "the editor did not re-read its lines";
+  EXPECT_EQ(column(QStringLiteral("select mat_Code from _InvCntTranses inner join _Mats on mat_Key = ictr_MatKey "
+                                  "order by mat_Code")),
+            QStringList({"21", "22"}));
+}
+
 // Registering a sheet with errors 1 and 5 on one line: after the consent
 // and the count of errors, the editor shows the goods with errors, the
 // line's description holds both texts, error 1 first, and the panel below

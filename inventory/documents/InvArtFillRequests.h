@@ -1,0 +1,71 @@
+// The requests that fill a saved draft sheet with goods lines the server
+// computes, each in the call's one transaction:
+//
+//   174  an opening sheet (class 2) gets one line per goods item of a
+//        description: code range, name or code pattern, batch-based only,
+//        one unit, related to the sheet's warehouse itself or through a
+//        group, in code or name order; NonDupMats leaves out goods already
+//        on the sheet. Reply: Cnt, NoMFPCnt, NoStockDetCnt, NoBatchCnt.
+//   186  an opening sheet takes over the end-stock lines of a closing sheet
+//        (class 3) of the same warehouse from the year before (in the
+//        books' first year, from that year), amounts and prices.
+//   206  an opening sheet gets one line per goods item and batch with what
+//        the warehouse held at the end of the previous fiscal year, the
+//        closing sheets' lines left out with XCIA. Reply as 174.
+//
+//   <Req ArtKey="41" Kind="0" StCode="01" EndCode="09" StockKey="3"
+//        BatchKey="2" Desc=".." NonDupMats="-1"/>                  (174)
+//   <Req SrcKey="40" DstKey="41"/>                                  (186)
+//   <Req ArtKey="41" StockKey="3" StDate="44562" EndDate="44926"
+//        CondKind="2" StCode="01" EndCode="09" CodePat="0%" XCIA="-1"/> (206)
+//
+// Each line's stock account and details come from the goods' posting
+// pattern for the warehouse (MatFinPatQueries.h); goods whose pattern has
+// no stock row, whose row needs the warehouse's detail the warehouse lacks,
+// or batch-based goods without a batch are counted and left out. The
+// caller needs 497, full use of inventory, the edit facility of opening
+// sheets (506 besides for another department's), a draft sheet he reads,
+// of the session's fiscal year and outside the protected and finally
+// posted periods, that no other session holds open. Every text and code is
+// bound as a value. A refusal leaves the sheet as it was.
+#pragma once
+
+class DbConnection;
+class TDOMNode;
+class TModuleSeam;
+
+namespace InvArtFillRequests {
+
+enum : int {
+  MultiMatReqNo = 174,
+  ClosingImportReqNo = 186,
+  PrevFYAmountsReqNo = 206,
+  // Changing goods amounts in sheets; editing opening sheets, sheets of
+  // other departments.
+  FacInvArtAmounts = 497,
+  FacOpenningInvArtEdit = 485,
+  FacInvArtOtherDeptEdit = 506,
+};
+
+inline constexpr char SFillNotDraft[] = "برگه بايد در وضعيت \"پيش نويس\" باشد.";
+inline constexpr char SFillSheetMissing[] = "برگه يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
+inline constexpr char SFillWrongClass[] = "Sys Error: the sheet is not of the request's class";
+inline constexpr char SFillFirstFY[] =
+    "برگه موجودي ابتداي دوره مربوط به نخستين سال مالي سيستم است. فراخواني موجودي سال مالي قبل ميسر نيست.";
+inline constexpr char SFillClosingNotPrevFY[] =
+    "برگه موجودي انتهاي دوره انتخاب شده مربوط به سال مالي قبل از سال مالي برگه موجودي ابتداي دوره نميباشد.";
+inline constexpr char SFillClosingOtherStock[] =
+    "انبار برگه موجودي انتهاي دوره با انبار برگه موجودي ابتداي دوره يكسان نيست.";
+// {goods code}
+inline constexpr char SFillClosingNoAccount[] =
+    "حساب و تفصيليهاي اصلي موجودي كالاي \"%1\" براي انبار برگه در الگوي عمليات مالي آن تعيين نشده است.";
+
+// The lines of 174 and 206 on a stored opening sheet (its voucher's key)
+// and the reply's counts, on the caller's connection, the rights judged by
+// the caller (the benchmark's entry).
+void FillMultiMat(DbConnection& conn, int artKey, const TDOMNode& req, const TDOMNode& rep);
+void FillPrevFYAmounts(DbConnection& conn, int artKey, const TDOMNode& req, const TDOMNode& rep);
+
+void Register(TModuleSeam& seam);
+
+}  // namespace InvArtFillRequests
