@@ -9,6 +9,7 @@
 #include "controls/ZfdContainers.h"
 #include "core/SolarDate.h"
 #include "core/ui/OrvaCDS.h"
+#include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/reports/ui/InvTransMDHooks.h"
 #include "platform/data/ClientDataSet.h"
@@ -155,13 +156,12 @@ TIttStatement ittEffectStatement() {
           "ct.itr_Order"));
 }
 
-std::unique_ptr<TOrvaCDS> ittQuery(const QStringList& amountColumns) {
+std::unique_ptr<TOrvaCDS> ittQuery() {
   TOrvaCDS* req = ittApp().ReqCDS();
   auto q = std::make_unique<TOrvaCDS>();
   q->ProviderName = req->ProviderName;
   q->AppServer = req->AppServer;
   q->Host = req->Host;
-  q->AmountColumns = amountColumns;
   return q;
 }
 
@@ -235,21 +235,36 @@ QString TTransNode::GroupCaption(int nodeKind) {
 // ---- the reader ----
 
 TTreeReader::TTreeReader(TInvTransTreeFrame* frame) : frame_(frame) {
-  main_ = ittQuery({QStringLiteral("itr_Amount"), QStringLiteral("itr_FinalAmount"), QStringLiteral("itr_Price"),
-                    QStringLiteral("itr_FinalPrice"), QStringLiteral("SumACIPrice")});
-  effects_ = ittQuery({QStringLiteral("itr_Price")});
+  main_ = ittQuery();
+  effects_ = ittQuery();
 }
 
 TTreeReader::~TTreeReader() = default;
 
-void TTreeReader::Read() {
+void TTreeReader::OpenMain(TOrvaCDS* q, int rootKey, int priceRefKey, int oppRefKey, bool excludeDraft,
+                           bool costTables) {
   static const TIttStatement withCosts = ittMainStatement(true), withoutCosts = ittMainStatement(false);
   TIttKeys keys;
-  keys.Root = frame_->rootKey_;
-  keys.PriceRef = frame_->rootPriceRefKey_;
-  keys.OppRef = frame_->rootOppRefKey_;
-  keys.State = frame_->excludeDraft_ ? 1 : 0;
-  ittOpen(main_.get(), frame_->costTablesPresent() ? withCosts : withoutCosts, keys);
+  keys.Root = rootKey;
+  keys.PriceRef = priceRefKey;
+  keys.OppRef = oppRefKey;
+  keys.State = excludeDraft ? 1 : 0;
+  q->AmountColumns = {QStringLiteral("itr_Amount"), QStringLiteral("itr_FinalAmount"), QStringLiteral("itr_Price"),
+                      QStringLiteral("itr_FinalPrice"), QStringLiteral("SumACIPrice")};
+  ittOpen(q, costTables ? withCosts : withoutCosts, keys);
+}
+
+void TTreeReader::OpenEffects(TOrvaCDS* q, int lineKey) {
+  static const TIttStatement statement = ittEffectStatement();
+  TIttKeys keys;
+  keys.X = lineKey;
+  q->AmountColumns = {QStringLiteral("itr_Price")};
+  ittOpen(q, statement, keys);
+}
+
+void TTreeReader::Read() {
+  OpenMain(main_.get(), frame_->rootKey_, frame_->rootPriceRefKey_, frame_->rootOppRefKey_, frame_->excludeDraft_,
+           frame_->costTablesPresent());
   Finally close{[this] { main_->Close(); }};
   for (main_->First(); !main_->Eof(); main_->Next())
     ReadTrans();
@@ -367,11 +382,8 @@ TTransNode* TTreeReader::CheckCreateGroupNode(int nodeKind, int transKind) {
 }
 
 void TTreeReader::ReadEffects(TTransNode* node) {
-  static const TIttStatement statement = ittEffectStatement();
-  TIttKeys keys;
-  keys.X = node->LineKey;
   TOrvaCDS* q = effects_.get();
-  ittOpen(q, statement, keys);
+  OpenEffects(q, node->LineKey);
   Finally close{[q] { q->Close(); }};
   TTransNode *from = nullptr, *on = nullptr;
   for (q->First(); !q->Eof(); q->Next()) {
@@ -570,7 +582,7 @@ void TInvTransTreeFrame::SetExcludeDraft(bool exclude) {
 
 bool TInvTransTreeFrame::costTablesPresent() {
   if (costTables_ < 0) {
-    auto q = ittQuery({});
+    auto q = ittQuery();
     q->CommandText = QStringLiteral("count(*) from _CostInvCross where 1 = 0");
     try {
       q->Open();
@@ -588,7 +600,7 @@ void TInvTransTreeFrame::ShowTree(int lineKey) {
   try {
     // Up the chain of changed lines to its top; a key met twice is stored
     // data gone round in a circle, which has no top.
-    auto q = ittQuery({});
+    auto q = ittQuery();
     q->CommandText =
         QStringLiteral("itr_DiffRefKey, itr_PriceRefKey, itr_OppRefKey from _InvTranses where itr_Key = ?");
     std::vector<int> met;

@@ -10,7 +10,8 @@
 // The tree's reads are free statements of the request dataset's provider:
 // the server runs them read-only under the caller's read confinement, the
 // keys bound as parameters. A line that is gone raises
-// SInvTransNotFound; a window being opened is freed, an open one closes.
+// SInvTransNotFound (BaseInvArtCDSFrame.h); a window being opened is freed,
+// an open one closes.
 #pragma once
 
 #include "platform/rtl/Currency.h"
@@ -32,7 +33,6 @@ class TToolBar;
 class TToolButton;
 class TInvTransTreeFrame;
 
-inline constexpr char SInvTransNotFound[] = "رخداد انبار يافت نشد (يا حذف شده است).";
 inline constexpr char SInvTransTreeCaption[] = "درخت يك رخداد انبار";
 inline constexpr char STreeReaderWrongTransKind[] = "Sys Error: Wrong TransKind during TTreeReader.ReadTrans!";
 inline constexpr char STreeReaderDoubleRoot[] = "Sys Error: Double Root in TTreeReader!";
@@ -127,6 +127,13 @@ class TTreeReader {
   void ReadTrans();
   TTransNode* CheckCreateGroupNode(int nodeKind, int transKind);
   void ReadEffects(TTransNode* node);
+
+  // The two statements opened on a dataset of the free-command provider,
+  // their keys bound: the root's with its references (the lowest sheet
+  // state of the differences 1 when drafts are excluded), and a line's
+  // effects.
+  static void OpenMain(TOrvaCDS* q, int rootKey, int priceRefKey, int oppRefKey, bool excludeDraft, bool costTables);
+  static void OpenEffects(TOrvaCDS* q, int lineKey);
 
  private:
   TTransNode* addNode(TTransNode* parent, const QString& caption);

@@ -8,6 +8,7 @@
 #include "client/AccHU.h"
 #include "client/SysInf.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/reports/ui/InvTransMDHooks.h"
 #include "inventory/reports/ui/InvTransTreeFrame.h"
