@@ -11,7 +11,11 @@
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvTraceTreeHooks.h"
+#include "inventory/reports/ui/ICTransReport.h"
+#include "inventory/reports/ui/InvTransFamily_p.h"
 #include "inventory/reports/ui/InvTransMDHooks.h"
+#include "inventory/reports/ui/InvTransMDRepParams.h"
+#include "inventory/reports/ui/MatTransReport.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -883,15 +887,27 @@ bool TInvTransTreeFrame::openReportOfLine(bool byGoods, int aggKind) {
   if (!n || !n->IsLine())
     return false;
   const int key = byGoods ? n->MatKey : n->ICKey;
-  const auto& open = byGoods ? TModuleArtHooks::OpenMatTransReport : TModuleArtHooks::OpenICTransReport;
-  if (key < 1 || !open)
+  if (key < 1)
     return false;
   TAccCltApp& a = ittApp();
-  TInvTransRepParams params;
-  params.FYStart = a.SysInf().GetFiscalYearStartOf(n->Date);
-  params.AllDepts = a.HasRight(OtherDeptsReportsFacility);
-  params.Dept = params.AllDepts ? 0 : a.GetUserInf().Dept;
-  open(key, aggKind, n->TransKey, true, params);
+  a.RequireRight(byGoods ? FacMatTrans : FacICTrans);
+  // The line's fiscal year and the user's department choice; the line
+  // shows as itself, not merged into the line it changes.
+  TInvTransRepParams from;
+  from.FYStart = a.SysInf().GetFiscalYearStartOf(n->Date);
+  from.AllDepts = a.HasRight(OtherDeptsReportsFacility);
+  from.Dept = from.AllDepts ? 0 : a.GetUserInf().Dept;
+  TInvAggedTransParams trans;
+  if (byGoods)
+    InvTransFamily::FromEditor<TMatTransParams>(from, trans);
+  else
+    InvTransFamily::FromEditor<TICTransParams>(from, trans);
+  trans.MergeRets = trans.MergeAdjPrices = trans.MergeAdjAmounts = false;
+  trans.PrePeriod = false;
+  if (byGoods)
+    OpenMatTransReport(key, aggKind, n->TransKey, false, true, nullptr, &trans);
+  else
+    OpenICTransReport(key, aggKind, n->TransKey, false, true, nullptr, &trans);
   return true;
 }
 

@@ -10,8 +10,11 @@
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvTraceTreeHooks.h"
+#include "inventory/reports/ui/ICTransReport.h"
 #include "inventory/reports/ui/InvTransMDHooks.h"
 #include "inventory/reports/ui/InvTransTreeFrame.h"
+#include "inventory/reports/ui/MatTransReport.h"
+#include "inventory/reports/ui/tests/InvRepDefModules.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Controls.h"
@@ -67,6 +70,10 @@ QStringList dumpTree(TTreeView* tree) {
 
 class InvTransTree : public InvSheetServedTest {
  protected:
+  static void SetUpTestSuite() {
+    InvSheetServedTest::SetUpTestSuite();
+    MakeInvRepDefModules();
+  }
   void SetUp() override {
     InvSheetServedTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
@@ -77,8 +84,12 @@ class InvTransTree : public InvSheetServedTest {
     int st15 = 0;
     insertSheetPlaces(stock, st15, center);
     const int unit = insertKey("insert into _Units (ut_Code, ut_Name) values (6, 'box') returning ut_Num");
-    mat = insertKey("insert into _Mats (mat_Code, mat_Name, mat_Unit) values ('71', 'alpha', ?) returning mat_Key",
-                    {DbValue(unit)});
+    const int pat = insertKey(
+        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'avg', 3) returning mfp_Key");
+    mat = insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values ('71', 'alpha', ?, ?) returning "
+        "mat_Key",
+        {DbValue(unit), DbValue(pat)});
     kind = insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (901, 'k', 0) returning iak_Key");
     acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
     R = line({1, 0, 10, 1000});
@@ -419,17 +430,13 @@ TEST_P(InvTransTree, ViewingTheSheetOpensItsEditorOnTheLine) {
   }
 }
 
-// The main window's questions and the line's reports: the goods card and
-// the centre's report open positioned on the line's voucher line for the
-// fiscal year of its date.
+// The main window's questions, and its commands for the line's reports
+// (Ctrl+F11 and the like): the goods card and the centre's report open
+// floating, standing on the node's voucher line, for the fiscal year of
+// its date, the line not merged into the receipt it returns.
 TEST_P(InvTransTree, TheMainWindowsMessagesOpenTheReportsOnTheLine) {
-  std::vector<std::tuple<int, int, int, int, TInvTransRepParams>> calls;  // which, key, mode, line
-  TModuleArtHooks::OpenMatTransReport = [&](int key, int mode, int lineKey, bool, const TInvTransRepParams& p) {
-    calls.emplace_back(0, key, mode, lineKey, p);
-  };
-  TModuleArtHooks::OpenICTransReport = [&](int key, int mode, int lineKey, bool, const TInvTransRepParams& p) {
-    calls.emplace_back(1, key, mode, lineKey, p);
-  };
+  RegisterMatTransReports();
+  RegisterICTransReports();
   TInvTransTreeFrame* f = open(Ret);
   auto ask = [f](unsigned msg) {
     TMessage m;
@@ -441,27 +448,66 @@ TEST_P(InvTransTree, TheMainWindowsMessagesOpenTheReportsOnTheLine) {
   EXPECT_EQ(ask(fmICKey), center);
   const struct {
     unsigned msg;
-    int which, key, mode;
-  } cases[] = {
-      {fmMatTrans, 0, mat, 0}, {fmMatDateLedger, 0, mat, 4}, {fmICTrans, 1, center, 0}, {fmICDateLedger, 1, center, 4}};
+    bool goods;
+    int aggKind;
+  } cases[] = {{fmMatTrans, true, 0}, {fmMatDateLedger, true, 4}, {fmICTrans, false, 0}, {fmICDateLedger, false, 4}};
   for (const auto& c : cases) {
-    calls.clear();
+    SCOPED_TRACE(c.msg);
+    std::set<QWidget*> before;
+    for (QWidget* w : QApplication::allWidgets())
+      before.insert(w);
     EXPECT_EQ(ask(c.msg), 1);
-    ASSERT_EQ(calls.size(), 1u);
-    const auto& [which, key, mode, line, p] = calls[0];
-    EXPECT_EQ(which, c.which);
-    EXPECT_EQ(key, c.key);
-    EXPECT_EQ(mode, c.mode);
-    EXPECT_EQ(line, transOf[Ret]);
-    EXPECT_EQ(p.FYStart, app->SysInf().GetFiscalYearStartOf(day0 + 2));
+    TInvTransMDRepCDSFrame* report = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* r = dynamic_cast<TInvTransMDRepCDSFrame*>(w); r && !before.count(w) && r->isVisible())
+        report = r;
+    ASSERT_NE(report, nullptr) << "no report opened";
+    frames.push_back(report);
+    EXPECT_NE(dynamic_cast<TMatTransCDSFrame*>(report) != nullptr, !c.goods);
+    EXPECT_EQ(report->GetMasterCaption(), c.goods ? QStringLiteral("alpha") : QStringLiteral("shop"));
+    EXPECT_EQ(report->AggKind(), c.aggKind);
+    EXPECT_TRUE(report->Floating);
+    const TInvAggedTransParams& p = report->GetParams().TransParams;
+    EXPECT_TRUE(p.SingleFY);
+    EXPECT_EQ(p.FYDate, app->SysInf().GetFiscalYearStartOf(day0 + 2));
     EXPECT_TRUE(p.AllDepts);
+    EXPECT_FALSE(p.MergeRets || p.MergeAdjPrices || p.MergeAdjAmounts);
+    if (c.aggKind == 0) {
+      EXPECT_EQ(report->GetCurrentTransKey(), transOf[Ret]);
+    }
   }
+  TModuleArtHooks::OpenMatTransReport = nullptr;
+  TModuleArtHooks::OpenICTransReport = nullptr;
+  InvTransMDHooks::OpenICTransReport = nullptr;
   // On a group node nothing opens and nothing is answered.
   f->trv_Main->SetSelected(f->SelectedNode()->Parent());
-  calls.clear();
   EXPECT_EQ(ask(fmMatTrans), 0);
   EXPECT_EQ(ask(fmMatKey), 0);
-  EXPECT_TRUE(calls.empty());
+}
+
+// The screens that open the tree ask for drafts to be included: the sheet
+// editor and the line list through their hook, the transaction reports
+// through theirs.
+TEST_P(InvTransTree, TheOpenersIncludeDrafts) {
+  RegisterInvTransTree();
+  ASSERT_TRUE(bool(TInvTraceTreeHooks::ShowInvTransTree));
+  ASSERT_TRUE(bool(InvTransMDHooks::OpenInvTraceTree));
+  const std::function<void()> openers[] = {[&] { TInvTraceTreeHooks::ShowInvTransTree(DRet, false); },
+                                           [&] { InvTransMDHooks::OpenInvTraceTree(DRet, true, true); }};
+  for (const auto& opener : openers) {
+    const std::set<TInvTransTreeFrame*> before = openTrees();
+    opener();
+    TInvTransTreeFrame* tree = nullptr;
+    for (TInvTransTreeFrame* t : openTrees())
+      if (!before.count(t))
+        tree = t;
+    ASSERT_NE(tree, nullptr);
+    EXPECT_FALSE(tree->ExcludeDraft());
+    EXPECT_EQ(tree->RootKey(), R);
+    EXPECT_EQ(tree->SelectedNode()->LineKey, DRet) << "the draft return shows, selected";
+  }
+  TInvTraceTreeHooks::ShowInvTransTree = nullptr;
+  InvTransMDHooks::OpenInvTraceTree = nullptr;
 }
 
 // Without facility 378 the fee and price labels are empty and their
