@@ -783,14 +783,7 @@ void TBaseInvArtCDSFrame::btn_ViewClick(TObject*) {
 void TBaseInvArtCDSFrame::btn_DetViewClick(TObject* Sender) {
   TClientDataSet* lines = InHandTransesCDS();
   const int line = lines && lines->Active() && !lines->IsEmpty() ? biaInt(lines, "itr_Key") : 0;
-  if (line < 1)
-    return;
-  if (Sender && Sender == static_cast<TObject*>(mi_SalesTransTree)) {
-    if (TInvTraceTreeHooks::ShowSalesTransTree)
-      TInvTraceTreeHooks::ShowSalesTransTree(line, 3);
-  } else if (TInvTraceTreeHooks::ShowInvTransTree) {
-    TInvTraceTreeHooks::ShowInvTransTree(line, false);
-  }
+  TInvTraceTreeHooks::ShowLineTree(line, Sender && Sender == static_cast<TObject*>(mi_SalesTransTree));
 }
 
 void TBaseInvArtCDSFrame::ChangeSheetState(bool toOperational) {

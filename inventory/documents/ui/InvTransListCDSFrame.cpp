@@ -192,15 +192,8 @@ void TInvTransListCDSFrame::btn_ViewClick(TObject*) {
 }
 
 void TInvTransListCDSFrame::mi_InvTransTreeClick(TObject* Sender) {
-  const int line = tlInt(DynCDS.get(), "itr_Key");
-  if (line < 1)
-    return;
-  if (Sender && Sender == static_cast<TObject*>(mi_SalesTransTree)) {
-    if (TInvTraceTreeHooks::ShowSalesTransTree)
-      TInvTraceTreeHooks::ShowSalesTransTree(line, 3);
-  } else if (TInvTraceTreeHooks::ShowInvTransTree) {
-    TInvTraceTreeHooks::ShowInvTransTree(line, false);
-  }
+  TInvTraceTreeHooks::ShowLineTree(tlInt(DynCDS.get(), "itr_Key"),
+                                   Sender && Sender == static_cast<TObject*>(mi_SalesTransTree));
 }
 
 void TInvTransListCDSFrame::mi_ViewArtClick(TObject*) {

@@ -37,6 +37,7 @@
 #include <QStyle>
 
 #include <initializer_list>
+#include <utility>
 
 VIVUR_DEFINE_CLASS(TInvTransTreeFrame, TChildFrame, nullptr, [](TClassBuilder<TInvTransTreeFrame>& b) {
   using F = TInvTransTreeFrame;
@@ -207,6 +208,12 @@ bool ittIn(int v, std::initializer_list<int> set) {
 }
 
 QString ittClean(QString s) { return s.remove(QChar(31)); }
+
+QString ittPrice(Currency value) {
+  QString s;
+  FormatPriceValue(value, s);
+  return ittClean(s);
+}
 
 QPixmap ittStandard(QStyle::StandardPixmap sp) { return QApplication::style()->standardIcon(sp).pixmap(16, 16); }
 
@@ -518,53 +525,62 @@ void TInvTransTreeFrame::buildForm() {
     l->Font()->SetColor(valueColor);
     return l;
   };
+  // A row: its caption, then its initial value (or one wide value) and its
+  // final value.
+  using L = TLabel* TInvTransTreeFrame::*;
+  using F = TInvTransTreeFrame;
+  enum TValues { vNone, vOrg, vWide, vBoth };
+  const struct {
+    L cap;
+    const char *capName, *text;
+    TValues values;
+    L org;
+    const char* orgName;
+    L fin;
+    const char* finName;
+  } rows[] = {
+      {&F::lbl_ArtNumMsg, "lbl_ArtNumMsg", "سند: ", vBoth, &F::lbl_ArtNum, "lbl_ArtNum", &F::lbl_State, "lbl_State"},
+      {&F::lbl_ArtDateMsg, "lbl_ArtDateMsg", "تاريخ: ", vOrg, &F::lbl_ArtDate, "lbl_ArtDate", nullptr, nullptr},
+      {&F::lbl_InvArtSeriesNumMsg, "lbl_InvArtSeriesNumMsg", "برگه: ", vOrg, &F::lbl_InvArtSeriesNum,
+       "lbl_InvArtSeriesNum", nullptr, nullptr},
+      {&F::lbl_TransKindMsg, "lbl_TransKindMsg", "نوع رخداد: ", vWide, &F::lbl_TransKind, "lbl_TransKind", nullptr,
+       nullptr},
+      {&F::lbl_StockMsg, "lbl_StockMsg", "انبار: ", vWide, &F::lbl_Stock, "lbl_Stock", nullptr, nullptr},
+      {&F::lbl_MatMsg, "lbl_MatMsg", "كالا: ", vWide, &F::lbl_Mat, "lbl_Mat", nullptr, nullptr},
+      {&F::lbl_ICMsg, "lbl_ICMsg", "مركز: ", vWide, &F::lbl_IC, "lbl_IC", nullptr, nullptr},
+      {&F::lbl_BatchMsg, "lbl_BatchMsg", "بچ: ", vWide, &F::lbl_Batch, "lbl_Batch", nullptr, nullptr},
+      {nullptr, nullptr, nullptr, vNone, nullptr, nullptr, nullptr, nullptr},
+      {&F::lbl_AmountMsg, "lbl_AmountMsg", "مقدار: ", vBoth, &F::lbl_Amount, "lbl_Amount", &F::lbl_FinalAmount,
+       "lbl_FinalAmount"},
+      {&F::lbl_FeeMsg, "lbl_FeeMsg", "بهاي واحد: ", vBoth, &F::lbl_Fee, "lbl_Fee", &F::lbl_FinalFee, "lbl_FinalFee"},
+      {&F::lbl_PriceMsg, "lbl_PriceMsg", "مبلغ: ", vBoth, &F::lbl_Price, "lbl_Price", &F::lbl_FinalPrice,
+       "lbl_FinalPrice"},
+      {&F::lbl_SumACIPriceMsg, "lbl_SumACIPriceMsg", "جمع هزینههای جذب شده: ", vOrg, &F::lbl_SumACIPrice,
+       "lbl_SumACIPrice", nullptr, nullptr},
+      {&F::lbl_DescMsg, "lbl_DescMsg", "شرح عمليات: ", vWide, &F::lbl_Desc, "lbl_Desc", nullptr, nullptr},
+  };
   int y = 6;
-  lbl_ArtNumMsg = caption("lbl_ArtNumMsg", "سند: ", capLeft, y, capWidth);
-  lbl_ArtNum = value("lbl_ArtNum", orgLeft, y, valWidth);
-  lbl_State = value("lbl_State", finLeft, y, valWidth);
-  y += 20;
-  lbl_ArtDateMsg = caption("lbl_ArtDateMsg", "تاريخ: ", capLeft, y, capWidth);
-  lbl_ArtDate = value("lbl_ArtDate", orgLeft, y, valWidth);
-  y += 20;
-  lbl_InvArtSeriesNumMsg = caption("lbl_InvArtSeriesNumMsg", "برگه: ", capLeft, y, capWidth);
-  lbl_InvArtSeriesNum = value("lbl_InvArtSeriesNum", orgLeft, y, valWidth);
-  y += 20;
-  lbl_TransKindMsg = caption("lbl_TransKindMsg", "نوع رخداد: ", capLeft, y, capWidth);
-  lbl_TransKind = value("lbl_TransKind", finLeft, y, capLeft - finLeft - 4);
-  y += 20;
-  lbl_StockMsg = caption("lbl_StockMsg", "انبار: ", capLeft, y, capWidth);
-  lbl_Stock = value("lbl_Stock", finLeft, y, capLeft - finLeft - 4);
-  y += 20;
-  lbl_MatMsg = caption("lbl_MatMsg", "كالا: ", capLeft, y, capWidth);
-  lbl_Mat = value("lbl_Mat", finLeft, y, capLeft - finLeft - 4);
-  y += 20;
-  lbl_ICMsg = caption("lbl_ICMsg", "مركز: ", capLeft, y, capWidth);
-  lbl_IC = value("lbl_IC", finLeft, y, capLeft - finLeft - 4);
-  y += 20;
-  lbl_BatchMsg = caption("lbl_BatchMsg", "بچ: ", capLeft, y, capWidth);
-  lbl_Batch = value("lbl_Batch", finLeft, y, capLeft - finLeft - 4);
-  y += 20;
-  lbl_OrgMsg = caption("lbl_OrgMsg", "ابتدايي", orgLeft, y, valWidth);
-  lbl_FinalMsg = caption("lbl_FinalMsg", "نهايي", finLeft, y, valWidth);
-  y += 20;
-  lbl_AmountMsg = caption("lbl_AmountMsg", "مقدار: ", capLeft, y, capWidth);
-  lbl_Amount = value("lbl_Amount", orgLeft + 60, y, valWidth - 60);
-  lbl_UnitName = value("lbl_UnitName", orgLeft, y, 56);
-  lbl_FinalAmount = value("lbl_FinalAmount", finLeft, y, valWidth);
-  y += 20;
-  lbl_FeeMsg = caption("lbl_FeeMsg", "بهاي واحد: ", capLeft, y, capWidth);
-  lbl_Fee = value("lbl_Fee", orgLeft, y, valWidth);
-  lbl_FinalFee = value("lbl_FinalFee", finLeft, y, valWidth);
-  y += 20;
-  lbl_PriceMsg = caption("lbl_PriceMsg", "مبلغ: ", capLeft, y, capWidth);
-  lbl_Price = value("lbl_Price", orgLeft, y, valWidth);
-  lbl_FinalPrice = value("lbl_FinalPrice", finLeft, y, valWidth);
-  y += 20;
-  lbl_SumACIPriceMsg = caption("lbl_SumACIPriceMsg", "جمع هزینههای جذب شده: ", capLeft - 40, y, capWidth + 40);
-  lbl_SumACIPrice = value("lbl_SumACIPrice", orgLeft, y, valWidth);
-  y += 20;
-  lbl_DescMsg = caption("lbl_DescMsg", "شرح عمليات: ", capLeft, y, capWidth);
-  lbl_Desc = value("lbl_Desc", finLeft, y, capLeft - finLeft - 4);
+  for (const auto& r : rows) {
+    if (!r.cap) {
+      // The heads of the two columns.
+      lbl_OrgMsg = caption("lbl_OrgMsg", "ابتدايي", orgLeft, y, valWidth);
+      lbl_FinalMsg = caption("lbl_FinalMsg", "نهايي", finLeft, y, valWidth);
+    } else {
+      // The absorbed costs' caption is the long one.
+      const int wider = r.cap == &F::lbl_SumACIPriceMsg ? 40 : 0;
+      this->*r.cap = caption(r.capName, r.text, capLeft - wider, y, capWidth + wider);
+      if (r.values == vWide)
+        this->*r.org = value(r.orgName, finLeft, y, capLeft - finLeft - 4);
+      else
+        this->*r.org = value(r.orgName, orgLeft, y, valWidth);
+      if (r.values == vBoth)
+        this->*r.fin = value(r.finName, finLeft, y, valWidth);
+    }
+    y += 20;
+  }
+  // The unit beside the initial amount.
+  lbl_Amount->SetBounds(orgLeft + 60, lbl_Amount->Top(), valWidth - 60, 20);
+  lbl_UnitName = value("lbl_UnitName", orgLeft, lbl_Amount->Top(), 56);
 
   trv_Main = MakeControl<TTreeView>(this, this, QStringLiteral("trv_Main"));
   trv_Main->SetAlign(alClient);
@@ -681,26 +697,21 @@ void TInvTransTreeFrame::ShowNodeInfo(TTransNode* n) {
   lbl_ArtDate->SetCaption(SolarDateToStr(DateTimeToSolar(n->Date)));
   lbl_InvArtSeriesNum->SetCaption(n->SeriesNum);
   QString s;
-  FormatAmountValue(n->UnitFracCount, dsNeutral, s, n->Amount);
-  lbl_Amount->SetCaption(ittClean(s));
-  s.clear();
-  FormatAmountValue(n->UnitFracCount, dsNeutral, s, n->FinalAmount);
-  lbl_FinalAmount->SetCaption(ittClean(s));
+  for (auto [label, amount] : {std::pair{lbl_Amount, n->Amount}, {lbl_FinalAmount, n->FinalAmount}}) {
+    s.clear();
+    FormatAmountValue(n->UnitFracCount, dsNeutral, s, amount);
+    label->SetCaption(ittClean(s));
+  }
   lbl_UnitName->SetCaption(n->UnitName);
   if (ittApp().HasRight(InvRialReportsFacility)) {
     const int feeDigits = ittApp().GetMainCurrFracCount() + 2;
-    s.clear();
-    FormatFeeValue(feeDigits, dsNeutral, s, n->Fee);
-    lbl_Fee->SetCaption(ittClean(s));
-    s.clear();
-    FormatFeeValue(feeDigits, dsNeutral, s, n->FinalFee);
-    lbl_FinalFee->SetCaption(ittClean(s));
-    s.clear();
-    FormatPriceValue(n->Price, s);
-    lbl_Price->SetCaption(ittClean(s));
-    s.clear();
-    FormatPriceValue(n->FinalPrice, s);
-    lbl_FinalPrice->SetCaption(ittClean(s));
+    for (auto [label, fee] : {std::pair{lbl_Fee, n->Fee}, {lbl_FinalFee, n->FinalFee}}) {
+      s.clear();
+      FormatFeeValue(feeDigits, dsNeutral, s, fee);
+      label->SetCaption(ittClean(s));
+    }
+    for (auto [label, price] : {std::pair{lbl_Price, n->Price}, {lbl_FinalPrice, n->FinalPrice}})
+      label->SetCaption(ittPrice(price));
   } else {
     for (TLabel* l : {lbl_Fee, lbl_FinalFee, lbl_Price, lbl_FinalPrice})
       l->SetCaption(QString());
@@ -718,9 +729,7 @@ void TInvTransTreeFrame::ShowNodeInfo(TTransNode* n) {
   lbl_Batch->SetCaption(n->BatchCode > 0 ? FormatV(QStringLiteral("(%d)  %s"), n->BatchCode, n->BatchName) : QString());
   lbl_Desc->SetCaption(n->Desc);
   lbl_State->SetCaption(ArtStateName(n->ArtState));
-  s.clear();
-  FormatPriceValue(n->SumACIPrice, s);
-  lbl_SumACIPrice->SetCaption(ittClean(s));
+  lbl_SumACIPrice->SetCaption(ittPrice(n->SumACIPrice));
 }
 
 void TInvTransTreeFrame::updateButtons(TTransNode* n) {
