@@ -16,6 +16,7 @@
 #include "accounting/vouchers/ui/SingleArtFrame.h"
 #include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKit.h"
+#include "client/AccHU.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdDBLists.h"
@@ -32,6 +33,7 @@
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtImporter.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
+#include "inventory/reports/ui/InvTransTreeFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -46,6 +48,7 @@
 #include "ui/main/MainForm.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -456,6 +459,31 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     line->First();
     EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Price"))->AsCurrency(), Currency(2500))
         << "the issue's line as read back";
+  }
+
+  ROAD_STEP("issue: its line's trace tree from the lines' view menu");
+  {
+    TOrvaCDS* line = issue->InHandTransesCDS();
+    line->First();
+    const int lineKey = line->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+    Focus(issue->GetDetGrid());
+    ASSERT_TRUE(ChooseFromDropDown(issue, QStringLiteral("btn_DetView"), QStringLiteral("mi_InvTransTree")));
+    Settle();
+    auto* tree = Screen<TInvTransTreeFrame>("TInvTransTreeFrame");
+    ASSERT_NE(tree, nullptr) << "the trace tree did not open";
+    EXPECT_TRUE(tree->Floating);
+    ASSERT_NE(tree->RootNode(), nullptr);
+    EXPECT_EQ(tree->RootNode()->LineKey, lineKey) << "a line that changes none is its own root";
+    EXPECT_EQ(tree->trv_Main->Items()->Count(), 1);
+    EXPECT_TRUE(tree->lbl_Mat->Caption().contains(goodsName)) << tree->lbl_Mat->Caption().toStdString();
+    EXPECT_EQ(tree->lbl_Price->Caption().remove(QChar(0x200F)).remove(QLatin1Char(',')), QStringLiteral("2500"));
+    EXPECT_EQ(tree->lbl_State->Caption(), ArtStateName(1));
+    QPointer<QWidget> alive(tree);
+    Focus(tree->trv_Main);
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(alive.isNull()) << "Esc closes the tree";
+    TakeSaid();
   }
 
   ROAD_STEP("opening stock: a new sheet of the warehouse takes its goods at once");

@@ -7,6 +7,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/main/MainForm.h"
 
@@ -40,6 +41,11 @@ TEST_P(InvTransListRoadTest, TheInventoryEventListOpensFromTheMenu) {
   ASSERT_FALSE(titles.isEmpty());
   for (const QString& t : titles)
     EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
+
+  ROAD_STEP("the trace tree of the line under the cursor in the view menu");
+  ASSERT_NE(list->mi_InvTransTree, nullptr);
+  EXPECT_TRUE(list->mi_InvTransTree->Visible()) << "the tree is not plugged in";
+  EXPECT_EQ(list->mi_InvTransTree->Caption(), QString::fromUtf8("ملاحظه درخت رخداد انبار تحت مكان نما"));
 
   ROAD_STEP("the multi-price button of the marked lines");
   ASSERT_NE(list->btn_MultiPrice, nullptr);

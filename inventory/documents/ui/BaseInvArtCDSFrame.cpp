@@ -23,6 +23,7 @@
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -481,6 +482,26 @@ void TBaseInvArtCDSFrame::DoCreate() {
     btn_DetEditByDlg->OnClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
   if (btn_FreeOpp)
     btn_FreeOpp->OnClick = [this](TObject* s) { btn_FreeOppClick(s); };
+  if (btn_DetView) {
+    // The trees live in the report screens; without them the button goes.
+    DetViewMenu = Create<TPopupMenu>(this);
+    DetViewMenu->SetName(QStringLiteral("DetViewMenu"));
+    auto item = [this](const char* name, const char* caption) {
+      auto* i = Create<TMenuItem>(this);
+      i->SetName(QString::fromLatin1(name));
+      i->SetCaption(QString::fromUtf8(caption));
+      i->OnClick = [this](TObject* s) { btn_DetViewClick(s); };
+      DetViewMenu->Items()->Add(i);
+      return i;
+    };
+    mi_InvTransTree = item("mi_InvTransTree", "ملاحظه درخت رخداد انبار");
+    mi_SalesTransTree = item("mi_SalesTransTree", "ملاحظه درخت رخداد (از ديد فروش)");
+    mi_SalesTransTree->SetVisible(bool(TInvTraceTreeHooks::ShowSalesTransTree));
+    btn_DetView->SetVisible(bool(TInvTraceTreeHooks::ShowInvTransTree));
+    btn_DetView->SetStyle(tbsDropDown);
+    btn_DetView->SetDropdownMenu(DetViewMenu);
+    btn_DetView->OnClick = [this](TObject* s) { btn_DetViewClick(s); };
+  }
   if (mi_Save)
     mi_Save->OnClick = [this](TObject*) { ApplyUpdates(); };
   if (mi_SaveAndNew)
@@ -757,6 +778,12 @@ void TBaseInvArtCDSFrame::btn_ViewClick(TObject*) {
   const int dept = InvArtParams().Dept;
   TArtDispatcher::ShowArt(DynCDS->GetFieldInt(QStringLiteral("art_Key")), dept < 1, GetCurrentLineKey(), Floating,
                           false, InvArtSWKind, dept < 1 ? -1 : dept);
+}
+
+void TBaseInvArtCDSFrame::btn_DetViewClick(TObject* Sender) {
+  TClientDataSet* lines = InHandTransesCDS();
+  const int line = lines && lines->Active() && !lines->IsEmpty() ? biaInt(lines, "itr_Key") : 0;
+  TInvTraceTreeHooks::ShowLineTree(line, Sender && Sender == static_cast<TObject*>(mi_SalesTransTree));
 }
 
 void TBaseInvArtCDSFrame::ChangeSheetState(bool toOperational) {

@@ -165,6 +165,9 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
             *mi_InvCostCross = nullptr, *mi_ImportProformaInvPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr,
             *mi_CopyArt = nullptr, *mi_Append = nullptr, *mi_DetCopyLine = nullptr, *mi_ImportMatSet = nullptr,
             *mi_AddMultiMat = nullptr, *mi_ReturnsOfRcv = nullptr, *mi_ReturnsOfExt = nullptr;
+  // The line's view menu: the trace trees of the current saved line.
+  TPopupMenu* DetViewMenu = nullptr;
+  TMenuItem *mi_InvTransTree = nullptr, *mi_SalesTransTree = nullptr;
 
   TBaseInvArtParams& InvArtParams() const { return static_cast<TBaseInvArtParams&>(*Params); }
 
@@ -459,6 +462,9 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   void btn_DeoperationalizeClick(TObject* Sender) { ChangeSheetState(false); }
   // The sheet's voucher (module 2) in view mode, on the current line.
   void btn_ViewClick(TObject* Sender);
+  // The inventory trace tree of the current saved line (drafts included);
+  // from mi_SalesTransTree the same line seen from the sales side.
+  void btn_DetViewClick(TObject* Sender);
   void btn_EditArtClick(TObject* Sender);
   void btn_SelectClick(TObject* Sender);
   void btn_InsertClick(TObject* Sender) override;

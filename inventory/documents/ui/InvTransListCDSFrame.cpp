@@ -14,6 +14,7 @@
 #include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvMonetaryPrint.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/documents/ui/InvTransParamsFrames.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
@@ -38,6 +39,7 @@ VIVUR_DEFINE_CLASS(TInvTransListCDSFrame, TPickListCDSFrame, nullptr, [](TClassB
   b.MemberField("mi_ViewArt", &F::mi_ViewArt);
   b.Method("btn_ViewClick", &F::btn_ViewClick);
   b.Method("mi_ViewArtClick", &F::mi_ViewArtClick);
+  b.Method("mi_InvTransTreeClick", &F::mi_InvTransTreeClick);
   b.Method("mi_DuplicateListClick", &F::mi_DuplicateListClick);
   b.Method("btn_MultiPriceClick", &F::btn_MultiPriceClick);
   b.Method("DynCDSCalcFields", &F::DynCDSCalcFields);
@@ -145,6 +147,21 @@ void TInvTransListCDSFrame::DoCreate() {
     dbg_List->OnMarksChange = [this](TObject*) { UpdateMultiPrice(); };
   }
   UpdateMultiPrice();
+  if (ViewMenu && !SelectMode) {
+    auto item = [this](const char* name, const char* caption, bool bound) {
+      auto* i = Create<TMenuItem>(this);
+      i->SetName(QString::fromLatin1(name));
+      i->SetCaption(QString::fromUtf8(caption));
+      i->SetVisible(bound);
+      i->OnClick = [this](TObject* s) { mi_InvTransTreeClick(s); };
+      ViewMenu->Items()->Add(i);
+      return i;
+    };
+    mi_InvTransTree =
+        item("mi_InvTransTree", "ملاحظه درخت رخداد انبار تحت مكان نما", bool(TInvTraceTreeHooks::ShowInvTransTree));
+    mi_SalesTransTree =
+        item("mi_SalesTransTree", "ملاحظه درخت رخداد (از ديد فروش)", bool(TInvTraceTreeHooks::ShowSalesTransTree));
+  }
   DynCDS->ReadOnly = true;
   DynCDS->OnCalcFields = [this](TDataSet* ds) { DynCDSCalcFields(ds); };
 }
@@ -172,6 +189,11 @@ void TInvTransListCDSFrame::btn_ViewClick(TObject*) {
     return;
   OpenInvArt(tlInt(ds, "iart_InvArtKindClass"), tlInt(ds, "iart_InvArtKindKey"), tlInt(ds, "tr_Key"), Floating, key,
              tlDept(*ListParams().Filter));
+}
+
+void TInvTransListCDSFrame::mi_InvTransTreeClick(TObject* Sender) {
+  TInvTraceTreeHooks::ShowLineTree(tlInt(DynCDS.get(), "itr_Key"),
+                                   Sender && Sender == static_cast<TObject*>(mi_SalesTransTree));
 }
 
 void TInvTransListCDSFrame::mi_ViewArtClick(TObject*) {

@@ -66,6 +66,9 @@ class TInvTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataSour
   TToolButton *btn_DuplicateList = nullptr, *btn_MultiPrice = nullptr;
   TPopupMenu* ViewMenu = nullptr;
   TMenuItem *mi_View = nullptr, *mi_ViewArt = nullptr;
+  // The trace trees of the line under the cursor; there while the report
+  // screens that show them are in the program.
+  TMenuItem *mi_InvTransTree = nullptr, *mi_SalesTransTree = nullptr;
   const bool MultiSelect;
   // The report's rows drag to other windows.
   std::unique_ptr<TOrvaDragDBGridObject> GridDrag;
@@ -94,6 +97,7 @@ class TInvTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataSour
   void btn_ViewClick(TObject* Sender);
   // The row's voucher, on the row's voucher line.
   void mi_ViewArtClick(TObject* Sender);
+  void mi_InvTransTreeClick(TObject* Sender);
   // The serial numbers used more than once among the chosen lines.
   void mi_DuplicateListClick(TObject* Sender);
   void btn_MultiPriceClick(TObject* Sender);

@@ -6,6 +6,7 @@
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
+#include "inventory/reports/ui/InvTransTreeFrame.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "ui/main/ClientModule.h"
 
@@ -29,6 +30,7 @@ void RegisterInvReportsClient() {
     RegisterBatchTransReports();
     RegisterMatSetTransReports();
     RegisterInvAccDetsTransReports();
+    RegisterInvTransTree();
   };
   AddClientModule(std::move(d));
 }
