@@ -501,6 +501,21 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheGoodsDateIndexOfInventoryLines) {
   }
 }
 
+// A database made before the inventory lines' index by effect source
+// receives it, and the lines whose effect came from a line seek it.
+TEST_P(Schema, AnEarlierDatabaseReceivesTheEffectSourceIndexOfInventoryLines) {
+  EXPECT_EQ(repairedIndexes({"IX__InvTranses_EffSrc"}), QStringList{"IX__InvTranses_EffSrc"});
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+  if (!isPg()) {
+    QString plan;
+    auto cur = conn->query(QStringLiteral(
+        "EXPLAIN QUERY PLAN SELECT itr_Key FROM _InvTranses WHERE (itr_DiffRefKey = 7) OR (itr_EffSrcKey = 7)"));
+    while (cur->next())
+      plan += cur->value(3).toString();
+    EXPECT_TRUE(plan.contains(QLatin1String("IX__InvTranses_EffSrc"))) << plan.toStdString();
+  }
+}
+
 // A database made before the lines' indexes of the three clearing numbers
 // receives them, and the largest number in use (request 313) is read from
 // the index.
