@@ -188,7 +188,8 @@ void TInvPreArtCDSFrame::CopyPrevLine() {
           return v;
       return QVariant();
     };
-    if (TField* kind = SheetField(lines, "iptr_TransKind"); kind && pltHolds(value("iptr_TransKind")))
+    // The kind is copied whatever it is (0 is the first receipt kind).
+    if (TField* kind = SheetField(lines, "iptr_TransKind"); kind && !value("iptr_TransKind").isNull())
       kind->SetValue(value("iptr_TransKind"));
     for (const char* name : kPltCopied)
       if (TField* f = SheetField(lines, name); f && pltHolds(value(name)))

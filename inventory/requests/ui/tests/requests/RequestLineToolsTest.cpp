@@ -1,0 +1,160 @@
+// The request editor's line tools from its menus: the orderings (a sort
+// the lines already follow changes nothing, a rebuild always asks) and the
+// copy of the previous line (nothing on the first line, the flags only
+// with their facilities).
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/requests/ui/tests/RequestFixture.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+
+#include <map>
+
+namespace {
+
+class RequestLineTools : public RequestScreens {
+ protected:
+  void SetUp() override {
+    RequestScreens::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    mat2 = insertKey("insert into _Mats (mat_Code, mat_Name) values ('0101', 'nut') returning mat_Key");
+    // r4's lines in their order: an issue of the bolt, a receipt of the
+    // nut, an issue of the nut.
+    l1 = preLine(1024, 6, mat, 3, 1, 1);
+    l2 = preLine(2048, 0, mat2, 5, 1, 0);
+    l3 = preLine(3072, 6, mat2, 7, 0, 0);
+  }
+  int preLine(int order, int kind, int m, int amount, int confirmed, int reserved) {
+    return insertKey(
+        "insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, "
+        "iptr_Inserter, iptr_Confirmed, iptr_Confirmer, iptr_Reserved) values (?, ?, ?, ?, ?, ?, ?, ?, ?) returning "
+        "iptr_Key",
+        {DbValue(r4), DbValue(kind), DbValue(order), DbValue(m), DbValue(Currency(amount)), DbValue(me),
+         DbValue(confirmed), confirmed ? DbValue(me) : DbValue::fromVariant(QVariant()), DbValue(reserved)});
+  }
+  TInvPreArtCDSFrame* editing() {
+    TInvPreArtCDSFrame* f = open(r4);
+    f->EnterEditMode();
+    EXPECT_TRUE(f->IsEditing());
+    return f;
+  }
+  // Line key -> order value, as the editor holds them.
+  static std::map<int, int> orders(TInvPreArtCDSFrame* f) {
+    std::map<int, int> out;
+    TOrvaCDS* lines = f->TransCDS();
+    for (lines->First(); !lines->Eof(); lines->Next())
+      out[SheetFieldInt(lines, "iptr_Key")] = SheetFieldInt(lines, "iptr_Order");
+    return out;
+  }
+  int mat2 = 0, l1 = 0, l2 = 0, l3 = 0;
+};
+
+TEST_P(RequestLineTools, SortingAsksOnceAndAnOrderedSheetStaysAsItIs) {
+  TInvPreArtCDSFrame* f = editing();
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    f->mi_OrderByTransKind->Click();
+    EXPECT_EQ(answers.Messages, QStringList{rqFa("تاييد مرتب كردن سطرهاي برگه.")});
+  }
+  // The receipt first; the two issues keep their order.
+  EXPECT_EQ(orders(f), (std::map<int, int>{{l2, 1024}, {l1, 2048}, {l3, 3072}}));
+  // Sorted again: the message, nothing changes.
+  {
+    ModalSteps answers;
+    answers.Answer(mrOk);
+    f->mi_OrderByTransKind->Click();
+    EXPECT_EQ(answers.Messages,
+              QStringList{rqFa("برگه درخواست از قبل به ترتيب موردنظر مرتب شده و نيازي به مرتبسازي مجدد ندارد.")});
+  }
+  EXPECT_EQ(orders(f), (std::map<int, int>{{l2, 1024}, {l1, 2048}, {l3, 3072}}));
+  // By kind and goods code: the nut's issue before the bolt's.
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    f->mi_OrderByMat->Click();
+  }
+  EXPECT_EQ(orders(f), (std::map<int, int>{{l2, 1024}, {l3, 2048}, {l1, 3072}}));
+  // A rebuild asks even of ordered lines; No keeps them.
+  {
+    ModalSteps answers;
+    answers.Answer(mrNo);
+    f->mi_Reorder->Click();
+    EXPECT_EQ(answers.Messages, QStringList{rqFa("تاييد بازسازي رديف سطرهاي برگه.")});
+  }
+  EXPECT_EQ(orders(f), (std::map<int, int>{{l2, 1024}, {l3, 2048}, {l1, 3072}}));
+  // The sheet shows the lines in their new order.
+  TOrvaCDS* lines = f->TransCDS();
+  lines->First();
+  EXPECT_EQ(SheetFieldInt(lines, "iptr_Key"), l2);
+}
+
+// A view-mode sheet is not reordered.
+TEST_P(RequestLineTools, AViewedSheetIsNotReordered) {
+  TInvPreArtCDSFrame* f = open(r4);
+  f->ReorderLines(TInvPreArtCDSFrame::loByTransKind);
+  EXPECT_EQ(orders(f), (std::map<int, int>{{l1, 1024}, {l2, 2048}, {l3, 3072}}));
+}
+
+TEST_P(RequestLineTools, CopyingThePreviousLine) {
+  TInvPreArtCDSFrame* f = editing();
+  TOrvaCDS* lines = f->TransCDS();
+  // On the first line there is nothing to copy: the line dialog opens on
+  // an empty line.
+  lines->First();
+  {
+    ModalSteps steps;
+    int copiedMat = -1;
+    steps.Then([&](TCustomForm* dlg) {
+      copiedMat = SheetFieldInt(lines, "iptr_MatKey");
+      dlg->SetModalResult(mrCancel);
+    });
+    f->mi_DetCopyLine->Click();
+    EXPECT_EQ(copiedMat, 0);
+  }
+  if (lines->State() != TDataSetState::dsBrowse)
+    lines->Cancel();
+  // In grid editing the new line before the third copies the second: a
+  // receipt of 5 nuts, confirmed with 511.
+  f->btn_DetGridEdit->SetDown(true);
+  ASSERT_TRUE(lines->Locate(QStringLiteral("iptr_Key"), l3, {}));
+  f->mi_DetCopyLine->Click();
+  ASSERT_EQ(lines->State(), TDataSetState::dsInsert);
+  EXPECT_EQ(SheetFieldInt(lines, "iptr_TransKind"), 0);
+  EXPECT_EQ(SheetFieldInt(lines, "iptr_MatKey"), mat2);
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("iptr_Amount"))->AsCurrency(), Currency(5));
+  EXPECT_TRUE(lines->FieldByName(QStringLiteral("iptr_Confirmed"))->AsBoolean());
+  lines->Post();
+  EXPECT_GT(SheetFieldInt(lines, "iptr_Order"), 2048);
+  EXPECT_LT(SheetFieldInt(lines, "iptr_Order"), 3072);
+}
+
+// The reserved flag goes with 565 only, the confirmed one with 511 only.
+TEST_P(RequestLineTools, TheCopiedFlagsNeedTheirFacilities) {
+  struct Case {
+    std::vector<int> without;
+    bool confirmed, reserved;
+  };
+  for (const Case& c : {Case{{}, true, true}, Case{{565}, true, false}, Case{{511}, false, true}}) {
+    withoutFacilities(c.without);
+    TInvPreArtCDSFrame* f = editing();
+    f->btn_DetGridEdit->SetDown(true);
+    TOrvaCDS* lines = f->TransCDS();
+    ASSERT_TRUE(lines->Locate(QStringLiteral("iptr_Key"), l2, {}));
+    f->mi_DetCopyLine->Click();
+    ASSERT_EQ(lines->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(SheetFieldInt(lines, "iptr_MatKey"), mat);
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("iptr_Confirmed"))->AsBoolean(), c.confirmed);
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("iptr_Reserved"))->AsBoolean(), c.reserved);
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    lines->Cancel();
+    f->EnterViewMode();
+  }
+}
+
+VIVUR_ACC_ROADS(RequestLineTools);
+
+}  // namespace
