@@ -4,13 +4,16 @@
 // pending temporary receipts and the open requests of the fiscal year
 // hold; the options the dialog gives decide the source, the warehouse and
 // the centre.
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/requests/ui/AutoPreTransDlg.h"
 #include "inventory/requests/ui/AutoPreTransInserter.h"
 #include "inventory/requests/ui/tests/RequestFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "server/AccTreeProcs.h"
 
 #include <map>
@@ -305,6 +308,126 @@ TEST_P(RequestAutoLines, TheOptionsStayAndAKindWithoutReceiptsRefuses) {
   const int runs = gDialogRuns;
   EXPECT_EQ(runFromMenu(g, mrNone), rqFa(SAutoPreTransNoReceiptKinds));
   EXPECT_EQ(gDialogRuns, runs);
+}
+
+// The dialog shows the kept options again, but never the source sheet;
+// its source switches the controls.
+TEST_P(RequestAutoLines, TheDialogShowsTheKeptOptions) {
+  TInvPreArtCDSFrame* f = fresh(kSheetDate);
+  ASSERT_NE(f, nullptr);
+  TAutoPreTrsInsParams p = gChosen;
+  p.StockKey = st12;
+  p.SingleStockRem = true;
+  p.InvCenterKey = center;
+  p.Desc = QStringLiteral("kept");
+  p.InvPreArtKey = r1;
+  p.InvPreArtDesc = QStringLiteral("3/1");
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TAutoPreTransDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Caption(), rqFa("تنظيم خودكار درخواست خريد"));
+    EXPECT_EQ(d->cb_Kind->ItemIndex(), 2);
+    EXPECT_EQ(d->edt_MatStCode->GetText(), QStringLiteral("2"));
+    EXPECT_EQ(d->edt_StockCode->GetText(), QStringLiteral("12"));
+    EXPECT_EQ(d->edt_InvCenterCode->GetText(), QStringLiteral("3"));
+    EXPECT_TRUE(d->cb_SingleStockRem->Checked());
+    EXPECT_EQ(d->edt_Desc->GetText(), QStringLiteral("kept"));
+    EXPECT_EQ(d->ChosenTransKind(), 0);
+    EXPECT_EQ(d->edt_InvPreArtDesc->GetText(), QString());
+    // Only receipt kinds are offered.
+    for (int i = 0; i < d->cmb_TransKind->Items()->Count(); ++i)
+      EXPECT_LE(LookupKeyOf(d->cmb_TransKind->Items(), i), 5);
+    EXPECT_EQ(d->cmb_TransKind->Items()->Count(), 6);
+    EXPECT_TRUE(d->edt_MatStCode->Enabled());
+    EXPECT_FALSE(d->btn_InvPreArt->Enabled());
+    EXPECT_FALSE(d->cb_Set->Enabled());
+    EXPECT_FALSE(d->lbl_DescNote->Visible());
+    d->cb_Kind->SetItemIndex(0);
+    d->cb_KindChange(d->cb_Kind);
+    EXPECT_TRUE(d->btn_InvPreArt->Enabled());
+    EXPECT_FALSE(d->edt_MatStCode->Enabled());
+    EXPECT_TRUE(d->lbl_DescNote->Visible());
+    d->SetModalResult(mrCancel);
+  });
+  const TAutoPreTrsInsParams before = p;
+  EXPECT_FALSE(ExecAutoPreTransDlg(p, f->DetDSD->FindField(QStringLiteral("iptr_TransKind"))));
+  // Cancel changes nothing.
+  EXPECT_EQ(p.Source, before.Source);
+  EXPECT_EQ(p.StockKey, before.StockKey);
+}
+
+// OK checks the choices in order and stays open on a failure; a good
+// choice turns the codes into keys.
+TEST_P(RequestAutoLines, TheDialogRefusesIncompleteChoices) {
+  TInvPreArtCDSFrame* f = fresh(kSheetDate);
+  ASSERT_NE(f, nullptr);
+  TDDField* kinds = f->DetDSD->FindField(QStringLiteral("iptr_TransKind"));
+  struct Case {
+    const char* name;
+    std::function<void(TAutoPreTransDlg*)> set;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"a sheet's lines without a sheet", [](TAutoPreTransDlg* d) { d->cb_Kind->SetItemIndex(0); },
+       SAutoPreTransNoSheet},
+      {"a set without one",
+       [](TAutoPreTransDlg* d) {
+         d->cb_Kind->SetItemIndex(1);
+         d->cb_Set->SetItemIndex(-1);
+       },
+       SAutoPreTransNoSet},
+      {"a range backwards",
+       [](TAutoPreTransDlg* d) {
+         d->edt_MatStCode->SetText(QStringLiteral("3"));
+         d->edt_MatEndCode->SetText(QStringLiteral("21"));
+       },
+       SAutoPreTransCodeOrder},
+      {"no kind", [](TAutoPreTransDlg* d) { d->cmb_TransKind->SetItemIndex(-1); }, SAutoPreTransNoKind},
+      {"one warehouse without a warehouse",
+       [](TAutoPreTransDlg* d) {
+         d->edt_StockCode->SetText(QString());
+         d->cb_SingleStockRem->SetChecked(true);
+       },
+       SAutoPreTransNoStock},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TAutoPreTrsInsParams p = gChosen;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TAutoPreTransDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      c.set(d);
+      d->btn_OK->Click();
+    });
+    steps.Answer(mrOk);
+    steps.Then([](TCustomForm* form) {
+      // Still open after the message.
+      EXPECT_NE(dynamic_cast<TAutoPreTransDlg*>(form), nullptr);
+      form->SetModalResult(mrCancel);
+    });
+    EXPECT_FALSE(ExecAutoPreTransDlg(p, kinds));
+    EXPECT_EQ(steps.Messages, QStringList{rqFa(c.message)});
+  }
+  // A supply centre in its role.
+  conn->execute(QStringLiteral("update _InvCenters set ic_Roles = 63 where ic_Key = ?"), {DbValue(center)});
+  TAutoPreTrsInsParams p = gChosen;
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TAutoPreTransDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    d->edt_StockCode->SetText(QStringLiteral("15"));
+    d->cb_SingleStockRem->SetChecked(true);
+    d->edt_InvCenterCode->SetText(QStringLiteral("3"));
+    d->btn_OK->Click();
+  });
+  EXPECT_TRUE(ExecAutoPreTransDlg(p, kinds));
+  EXPECT_EQ(p.StockKey, st15);
+  EXPECT_TRUE(p.SingleStockRem);
+  EXPECT_EQ(p.InvCenterKey, center);
+  EXPECT_EQ(p.Source, int(TAutoPreTrsInsParams::srcMatRange));
+  EXPECT_EQ(p.TransKind, 0);
 }
 
 VIVUR_ACC_ROADS(RequestAutoLines);
