@@ -58,7 +58,8 @@ VIVUR_DEFINE_CLASS(TInvPreArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_Order", &F::mi_Order},
                               {"mi_Reorder", &F::mi_Reorder},
                               {"mi_DetCopyLine", &F::mi_DetCopyLine},
-                              {"mi_AutoPreTrans", &F::mi_AutoPreTrans}})
+                              {"mi_AutoPreTrans", &F::mi_AutoPreTrans},
+                              {"mi_ReplaceOtherDesc", &F::mi_ReplaceOtherDesc}})
     b.MemberField(name, member);
   for (auto [name, member] :
        {std::pair{"mi_Save", &F::mi_Save}, {"mi_SaveAndNew", &F::mi_SaveAndNew}, {"mi_Append", &F::mi_Append}})
@@ -624,7 +625,8 @@ void TInvPreArtCDSFrame::UpdateButtons() {
   if (btn_ApplyUpdates && ro)
     btn_ApplyUpdates->SetEnabled(false);
   ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append}, !ro);
-  ipaEnable<TMenuItem>({mi_DetCopyLine, mi_AutoPreTrans, mi_OrderByTransKind, mi_OrderByMat, mi_Order, mi_Reorder},
+  ipaEnable<TMenuItem>({mi_DetCopyLine, mi_AutoPreTrans, mi_OrderByTransKind, mi_OrderByMat, mi_Order, mi_Reorder,
+                        mi_DetReplace, mi_ReplaceOtherDesc},
                        !ro);
   ipaEnable<TToolButton>({btn_Order}, !ro);
   ipaEnable<TToolButton>({btn_Insert, btn_Delete}, ro);

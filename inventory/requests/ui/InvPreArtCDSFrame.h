@@ -118,7 +118,7 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   TToolButton* btn_Order = nullptr;
   TPopupMenu* OrderMenu = nullptr;
   TMenuItem *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Order = nullptr, *mi_Reorder = nullptr,
-            *mi_DetCopyLine = nullptr, *mi_AutoPreTrans = nullptr;
+            *mi_DetCopyLine = nullptr, *mi_AutoPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr;
 
   TInvSinglePreArtParams& PreArtParams() const { return static_cast<TInvSinglePreArtParams&>(*Params); }
   TOrvaCDS* TransCDS() { return GetDetCDS(); }
@@ -134,6 +134,9 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // Sorts the lines on the order asked and gives them new order values in
   // that order; an order the lines already follow changes nothing.
   void ReorderLines(TLineOrder order);
+  // Search and replace in the lines' description (other: the Latin one),
+  // the dialog preset with the options of the program's run.
+  void ReplaceInLineDescs(bool other);
   // A new line at the cursor with the previous line's values.
   void CopyPrevLine();
   // Purchase-request lines for the goods below their reorder level.

@@ -2,6 +2,7 @@
 // orderings, the copy of the previous line and the automatic
 // purchase-request lines. They change the editor's line dataset only; the
 // changes are saved with the sheet.
+#include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/OrderMngr.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 
@@ -28,6 +30,15 @@ constexpr char SPreLinesAlreadySorted[] =
 constexpr char SPreLinesConfirmSort[] = "تاييد مرتب كردن سطرهاي برگه.";
 constexpr char SPreLinesConfirmRebuild[] = "تاييد بازسازي رديف سطرهاي برگه.";
 constexpr char SPreLinesIndexName[] = "_RepIndexName";
+constexpr char SPreReplaceNoDesc[] = "جستجو و جايگزيني در شرح عمليات ميسر نيست (شرح عمليات در فرم برگه تعريف نشده است)";
+constexpr char SPreReplaceNoODesc[] = "جستجو و جايگزيني در شرح ديگر (لاتين) ميسر نيست (شرح در فرم برگه تعريف نشده است)";
+constexpr char SPreReplaceLineQuestion[] = "آيا جايگزيني در اين سطر برگه درخواست را تاييد ميكنيد؟";
+
+// The replace options of the descriptions, kept while the program runs.
+TReplaceOptions& pltReplaceOptions(bool other) {
+  static TReplaceOptions desc, otherDesc;
+  return other ? otherDesc : desc;
+}
 
 // The request facilities the copied flags need.
 enum : int { facPltConfirm = 511, facPltReserve = 565 };
@@ -72,6 +83,29 @@ void TInvPreArtCDSFrame::bindLineTools() {
     mi_DetCopyLine->OnClick = [this](TObject*) { CopyPrevLine(); };
   if (mi_AutoPreTrans)
     mi_AutoPreTrans->OnClick = [this](TObject*) { InsertAutoPreTranses(); };
+  if (mi_DetReplace)
+    mi_DetReplace->OnClick = [this](TObject*) { ReplaceInLineDescs(false); };
+  if (mi_ReplaceOtherDesc)
+    mi_ReplaceOtherDesc->OnClick = [this](TObject*) { ReplaceInLineDescs(true); };
+}
+
+// ---- search and replace in the descriptions ----
+
+void TInvPreArtCDSFrame::ReplaceInLineDescs(bool other) {
+  TOrvaCDS* lines = TransCDS();
+  if (!lines || !lines->Active() || IsReadOnly())
+    return;
+  TField* field = SheetField(lines, other ? "iptr_ODesc" : "iptr_Desc");
+  if (!field)
+    throw Exception(QString::fromUtf8(other ? SPreReplaceNoODesc : SPreReplaceNoDesc));
+  lines->CheckBrowseMode();
+  TMenuItem* item = other ? mi_ReplaceOtherDesc : mi_DetReplace;
+  const QString caption = item ? QString(item->Caption()).remove(QLatin1Char('&')) : QString();
+  TReplaceOptions& o = pltReplaceOptions(other);
+  const int marked = MarkedLineCount();
+  if (!(other ? ExecuteReplaceDlgLTR(o, caption, marked) : ExecuteReplaceDlg(o, caption, marked)))
+    return;
+  ReplaceInLines(lines, GetDetGrid(), field, o, caption, QString::fromUtf8(SPreReplaceLineQuestion));
 }
 
 TAutoPreTrsInsParams& TInvPreArtCDSFrame::AutoPreTrsInsParams() {

@@ -28,6 +28,16 @@ inherited ChildFrame: TInvPreArtCDSFrame
       Style = tbsDropDown
     end
   end
+  inherited DetJumpMenu: TPopupMenu
+    inherited mi_DetReplace: TMenuItem
+      Caption = 'جستجو و جايگزيني در شرح'
+      ShortCut = 16456
+      Visible = True
+    end
+    object mi_ReplaceOtherDesc: TMenuItem
+      Caption = 'جستجو و جايگزيني در شرح ديگر (لاتين)'
+    end
+  end
   object SaveMenu: TPopupMenu
     object mi_Save: TMenuItem
       Caption = 'ذخيره برگه (F2)'

@@ -6,8 +6,11 @@
 #include "inventory/requests/ui/tests/RequestFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/ReplaceDlg.h"
 
 #include <map>
 
@@ -152,6 +155,80 @@ TEST_P(RequestLineTools, TheCopiedFlagsNeedTheirFacilities) {
     steps.Answer(mrYes);
     lines->Cancel();
     f->EnterViewMode();
+  }
+}
+
+// The replace dialog answered with search, replacement and scope, without
+// questions; the messages that follow recorded.
+void replaceStep(ModalSteps& steps, const QString& search, const QString& replacement, int scope, bool all) {
+  steps.Then([=](TCustomForm* form) {
+    auto* d = dynamic_cast<TReplaceDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    d->edt_Srch->SetText(search);
+    d->edt_Replace->SetText(replacement);
+    d->rg_SearchScope->SetItemIndex(scope);
+    d->rg_SearchKind->SetItemIndex(0);
+    d->cb_Confirm->SetChecked(false);
+    d->rg_All->SetItemIndex(all ? 0 : 1);
+    d->btn_OK->Click();
+  });
+}
+
+std::vector<QString> descs(TOrvaCDS* lines) {
+  std::vector<QString> out;
+  for (lines->First(); !lines->Eof(); lines->Next())
+    out.push_back(lines->FieldByName(QStringLiteral("iptr_Desc"))->AsString());
+  return out;
+}
+
+TEST_P(RequestLineTools, ReplacingInTheDescriptions) {
+  conn->execute(QStringLiteral("update _InvPreTranses set iptr_Desc = 'a' where iptr_Key = ?"), {DbValue(l1)});
+  conn->execute(QStringLiteral("update _InvPreTranses set iptr_Desc = '' where iptr_Key <> ?"), {DbValue(l1)});
+  // A form without the description cannot replace in it.
+  TInvPreArtCDSFrame* f = editing();
+  EXPECT_EQ(rqRaised([&] { f->mi_DetReplace->Click(); }),
+            rqFa("جستجو و جايگزيني در شرح عمليات ميسر نيست (شرح عمليات در فرم برگه تعريف نشده است)"));
+  f->EnterViewMode();
+  f->DetDSD->UseFieldByName(QStringLiteral("iptr_Desc"), true);
+  f->GoToSheet(r4);
+  f->EnterEditMode();
+  TOrvaCDS* lines = f->TransCDS();
+  // An empty search fills only the empty descriptions.
+  {
+    ModalSteps steps;
+    replaceStep(steps, QString(), QStringLiteral("x"), rsAllRows, true);
+    f->mi_DetReplace->Click();
+  }
+  EXPECT_EQ(descs(lines), (std::vector<QString>{"a", "x", "x"}));
+  // Upwards from the third line, the first match only: the third.
+  lines->Last();
+  {
+    ModalSteps steps;
+    replaceStep(steps, QStringLiteral("x"), QStringLiteral("y"), rsBackward, false);
+    f->mi_DetReplace->Click();
+  }
+  EXPECT_EQ(descs(lines), (std::vector<QString>{"a", "x", "y"}));
+  // Upwards from the first line nothing else matches: said with the text.
+  lines->First();
+  {
+    ModalSteps steps;
+    replaceStep(steps, QStringLiteral("y"), QStringLiteral("z"), rsBackward, true);
+    steps.Answer(mrOk);
+    f->mi_DetReplace->Click();
+    EXPECT_EQ(steps.Messages, QStringList{rqFa("عبارت جستجو \"y\" يافت نشد.")});
+  }
+  EXPECT_EQ(descs(lines), (std::vector<QString>{"a", "x", "y"}));
+  // The next run's dialog opens with the last choices.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TReplaceDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->edt_Srch->GetText(), QStringLiteral("y"));
+      EXPECT_EQ(d->rg_SearchScope->ItemIndex(), int(rsBackward));
+      form->SetModalResult(mrCancel);
+    });
+    f->mi_DetReplace->Click();
   }
 }
 
