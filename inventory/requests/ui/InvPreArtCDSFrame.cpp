@@ -59,7 +59,8 @@ VIVUR_DEFINE_CLASS(TInvPreArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_Reorder", &F::mi_Reorder},
                               {"mi_DetCopyLine", &F::mi_DetCopyLine},
                               {"mi_AutoPreTrans", &F::mi_AutoPreTrans},
-                              {"mi_ReplaceOtherDesc", &F::mi_ReplaceOtherDesc}})
+                              {"mi_ReplaceOtherDesc", &F::mi_ReplaceOtherDesc},
+                              {"mi_MultiEdit", &F::mi_MultiEdit}})
     b.MemberField(name, member);
   for (auto [name, member] :
        {std::pair{"mi_Save", &F::mi_Save}, {"mi_SaveAndNew", &F::mi_SaveAndNew}, {"mi_Append", &F::mi_Append}})
@@ -626,7 +627,7 @@ void TInvPreArtCDSFrame::UpdateButtons() {
     btn_ApplyUpdates->SetEnabled(false);
   ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append}, !ro);
   ipaEnable<TMenuItem>({mi_DetCopyLine, mi_AutoPreTrans, mi_OrderByTransKind, mi_OrderByMat, mi_Order, mi_Reorder,
-                        mi_DetReplace, mi_ReplaceOtherDesc},
+                        mi_DetReplace, mi_ReplaceOtherDesc, mi_MultiEdit},
                        !ro);
   ipaEnable<TToolButton>({btn_Order}, !ro);
   ipaEnable<TToolButton>({btn_Insert, btn_Delete}, ro);

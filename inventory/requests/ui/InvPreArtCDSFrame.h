@@ -11,6 +11,7 @@
 
 #include "inventory/documents/ui/InvRetRefPicker.h"
 #include "inventory/documents/ui/MatAmntList.h"
+#include "inventory/requests/ui/InvPreArtMultiEditDlg.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/ReportCDSFrame.h"
 
@@ -118,7 +119,8 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   TToolButton* btn_Order = nullptr;
   TPopupMenu* OrderMenu = nullptr;
   TMenuItem *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Order = nullptr, *mi_Reorder = nullptr,
-            *mi_DetCopyLine = nullptr, *mi_AutoPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr;
+            *mi_DetCopyLine = nullptr, *mi_AutoPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr,
+            *mi_MultiEdit = nullptr;
 
   TInvSinglePreArtParams& PreArtParams() const { return static_cast<TInvSinglePreArtParams&>(*Params); }
   TOrvaCDS* TransCDS() { return GetDetCDS(); }
@@ -137,6 +139,10 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // Search and replace in the lines' description (other: the Latin one),
   // the dialog preset with the options of the program's run.
   void ReplaceInLineDescs(bool other);
+  // The one property the multi-edit dialog chose set on every marked line,
+  // in mark order, each line posted through the line rules.
+  virtual void EditMarkedLines();
+  TIPAMEParams MultiEditParams;
   // A new line at the cursor with the previous line's values.
   void CopyPrevLine();
   // Purchase-request lines for the goods below their reorder level.

@@ -2,6 +2,7 @@
 // orderings, the copy of the previous line and the automatic
 // purchase-request lines. They change the editor's line dataset only; the
 // changes are saved with the sheet.
+#include "accounting/vouchers/ui/ArtCopier.h"
 #include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/OrderMngr.h"
 #include "client/ui/AccCltApp.h"
@@ -9,6 +10,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/documents/ui/InvArtMultiTransEditor.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/requests/ui/AutoPreTransInserter.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
@@ -22,6 +24,7 @@
 #include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
+#include "ui/framework/WaitForm.h"
 
 namespace {
 
@@ -87,6 +90,92 @@ void TInvPreArtCDSFrame::bindLineTools() {
     mi_DetReplace->OnClick = [this](TObject*) { ReplaceInLineDescs(false); };
   if (mi_ReplaceOtherDesc)
     mi_ReplaceOtherDesc->OnClick = [this](TObject*) { ReplaceInLineDescs(true); };
+  if (mi_MultiEdit)
+    mi_MultiEdit->OnClick = [this](TObject*) { EditMarkedLines(); };
+}
+
+// ---- the multi-edit of the marked lines ----
+
+void TInvPreArtCDSFrame::EditMarkedLines() {
+  TOrvaCDS* lines = TransCDS();
+  const int marked = MarkedLineCount();
+  if (!lines || !lines->Active() || IsReadOnly() || marked == 0)
+    return;
+  lines->CheckBrowseMode();
+  const TDDField* kindDef = DetDSD ? DetDSD->FindField(QStringLiteral("iptr_TransKind")) : nullptr;
+  const TDDField* stateDef = DetDSD ? DetDSD->FindField(QStringLiteral("iptr_State")) : nullptr;
+  if (!TInvPreArtMultiEditDlg::Execute(marked, DefaultTransKind, kindDef, stateDef, MultiEditParams))
+    return;
+  const TIPAMEParams& p = MultiEditParams;
+  if (p.EditKind == TIPAMEParams::ekDesc && !SheetField(lines, "iptr_Desc"))
+    throw Exception(QString::fromUtf8(SIAMultiEditNoDescField));
+  if (p.EditKind == TIPAMEParams::ekODesc && !SheetField(lines, "iptr_ODesc"))
+    throw Exception(QString::fromUtf8(SIAMultiEditNoOtherDescField));
+  TZfdDBGrid* grid = GetDetGrid();
+  std::vector<TBookmark> rows;
+  for (int i = 0; i < marked; ++i)
+    rows.push_back(grid->SelectedRows()->Items(i));
+  TAccCltApp* a = AccCltApp();
+  // A flag the user may not set leaves the line as it was (still posted).
+  const bool mayReserve = a && a->HasRight(facPltReserve), mayConfirm = a && a->HasRight(facPltConfirm);
+  const auto key = [lines](const char* name, int value) {
+    if (value > 0)
+      lines->FieldByName(QString::fromLatin1(name))->SetAsInteger(value);
+    else
+      lines->FieldByName(QString::fromLatin1(name))->Clear();
+  };
+  const auto text = [lines](const char* name, const QString& value) {
+    if (value.isEmpty())
+      lines->FieldByName(QString::fromLatin1(name))->Clear();
+    else
+      lines->FieldByName(QString::fromLatin1(name))->SetAsString(value);
+  };
+  const auto editOne = [&] {
+    lines->Edit();
+    switch (p.EditKind) {
+      case TIPAMEParams::ekMat: key("iptr_MatKey", p.MatKey); break;
+      case TIPAMEParams::ekTransKind:
+        lines->FieldByName(QStringLiteral("iptr_TransKind"))->SetAsInteger(p.TransKind);
+        break;
+      case TIPAMEParams::ekAmount: lines->FieldByName(QStringLiteral("iptr_Amount"))->SetAsCurrency(p.Amount); break;
+      case TIPAMEParams::ekStock: key("iptr_StockKey", p.StockKey); break;
+      case TIPAMEParams::ekCenter: key("iptr_InvCenterKey", p.CenterKey); break;
+      case TIPAMEParams::ekBatch: key("iptr_InvBatchKey", p.BatchKey); break;
+      case TIPAMEParams::ekState: lines->FieldByName(QStringLiteral("iptr_State"))->SetAsInteger(p.State); break;
+      case TIPAMEParams::ekReserved:
+        if (mayReserve)
+          lines->FieldByName(QStringLiteral("iptr_Reserved"))->SetAsBoolean(p.Reserved);
+        break;
+      case TIPAMEParams::ekConfirmed:
+        if (mayConfirm)
+          lines->FieldByName(QStringLiteral("iptr_Confirmed"))->SetAsBoolean(p.Confirmed);
+        break;
+      case TIPAMEParams::ekDesc: text("iptr_Desc", p.Desc); break;
+      case TIPAMEParams::ekODesc: text("iptr_ODesc", p.ODesc); break;
+      default: break;
+    }
+    lines->Post();
+  };
+  TWaitForm* wait = ShowStoppableProgressForm(nullptr);
+  Finally done{[this, lines, wait] {
+    wait->Free();
+    lines->EnableControls();
+    if (TZfdDBGrid* g = GetDetGrid(); g && g->SelectedRows())
+      g->SelectedRows()->Clear();
+  }};
+  if (mi_MultiEdit)
+    wait->lbl_Mes1->SetCaption(QString(mi_MultiEdit->Caption()).remove(QLatin1Char('&')));
+  lines->DisableControls();
+  int step = 0;
+  for (const TBookmark& b : rows) {
+    if (!lines->BookmarkValid(b))
+      continue;
+    lines->GotoBookmark(b);
+    RunLineStep(lines, wait, QString::fromUtf8(SIAMultiEditError), editOne);
+    if (wait->Cancelled())
+      Abort();
+    wait->SetProgress(int(rows.size()), ++step);
+  }
 }
 
 // ---- search and replace in the descriptions ----

@@ -37,6 +37,9 @@ inherited ChildFrame: TInvPreArtCDSFrame
     object mi_ReplaceOtherDesc: TMenuItem
       Caption = 'جستجو و جايگزيني در شرح ديگر (لاتين)'
     end
+    object mi_MultiEdit: TMenuItem
+      Caption = 'اصلاح يكباره سطرهاي علامتگذاري شده'
+    end
   end
   object SaveMenu: TPopupMenu
     object mi_Save: TMenuItem

@@ -2,10 +2,15 @@
 // the lines already follow changes nothing, a rebuild always asks) and the
 // copy of the previous line (nothing on the first line, the flags only
 // with their facilities).
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/requests/ui/InvPreArtMultiEditDlg.h"
 #include "inventory/requests/ui/tests/RequestFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -230,6 +235,120 @@ TEST_P(RequestLineTools, ReplacingInTheDescriptions) {
     });
     f->mi_DetReplace->Click();
   }
+}
+
+// Marks the lines of the keys, in that order.
+void markLines(TInvPreArtCDSFrame* f, std::initializer_list<int> keys) {
+  TOrvaCDS* lines = f->TransCDS();
+  for (int key : keys) {
+    ASSERT_TRUE(lines->Locate(QStringLiteral("iptr_Key"), key, {}));
+    f->GetDetGrid()->SelectedRows()->Select(lines->GetBookmark(), true);
+  }
+}
+
+// The multi-edit dialog answered with the edit kind and its value.
+void multiEditStep(ModalSteps& steps, int kind, const std::function<void(TInvPreArtMultiEditDlg*)>& set) {
+  steps.Then([=](TCustomForm* form) {
+    auto* d = dynamic_cast<TInvPreArtMultiEditDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    d->cmb_EditKind->SetItemIndex(kind);
+    d->cmb_EditKindChange(d->cmb_EditKind);
+    set(d);
+    d->btn_OK->Click();
+  });
+}
+
+std::map<int, QString> column(TInvPreArtCDSFrame* f, const char* name) {
+  std::map<int, QString> out;
+  TOrvaCDS* lines = f->TransCDS();
+  for (lines->First(); !lines->Eof(); lines->Next())
+    out[SheetFieldInt(lines, "iptr_Key")] = lines->FieldByName(QString::fromLatin1(name))->AsString();
+  return out;
+}
+
+// The marked lines take the value; the others keep theirs. A flag the user
+// may not set leaves them as they were.
+TEST_P(RequestLineTools, EditingTheMarkedLinesAtOnce) {
+  // The editor's shipped screen form, with its lines' grid, as a new
+  // system holds it.
+  for (const TShippedFormDef& form : InvDocumentsShippedDefinitions().Forms) {
+    if (form.Kind != InvPreArtFormKind)
+      continue;
+    QVector<DbValue> values{DbValue(form.OrvaId), DbValue(form.Name), DbValue(form.Kind)};
+    for (const QString* part :
+         {&form.FormDfm, &form.MstHdrDfm, &form.DetHdrDfm, &form.DetDfm, &form.DetFtrDfm, &form.MstFtrDfm})
+      values << (part->isEmpty() ? DbValue() : DbValue(*part));
+    conn->execute(QStringLiteral("insert into _FormDef (fd_OrvaId, fd_Name, fd_Kind, fd_FormDfm, fd_MstHdrDfm, "
+                                 "fd_DetHdrDfm, fd_DetDfm, fd_DetFtrDfm, fd_MstFtrDfm) values (?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?)"),
+                  values);
+  }
+  // Its lines show the goods' unit.
+  const int unit =
+      insertKey("insert into _Units (ut_Code, ut_Name, ut_OtherName) values (5, 'kilo', 'kg') returning ut_Num");
+  conn->execute(QStringLiteral("update _Mats set mat_Unit = ?"), {DbValue(unit)});
+  TInvPreArtCDSFrame* f = editing();
+  ASSERT_NE(f->GetDetGrid(), nullptr);
+  markLines(f, {l3, l1});
+  {
+    ModalSteps steps;
+    multiEditStep(steps, TIPAMEParams::ekAmount, [](TInvPreArtMultiEditDlg* d) {
+      EXPECT_TRUE(d->edt_Amount->Visible());
+      EXPECT_FALSE(d->cmb_TransKind->Visible());
+      d->edt_Amount->SetText(QStringLiteral("2.5"));
+    });
+    f->mi_MultiEdit->Click();
+  }
+  EXPECT_EQ(column(f, "iptr_Amount"), (std::map<int, QString>{{l1, "2.5"}, {l2, "5"}, {l3, "2.5"}}));
+  EXPECT_EQ(f->MarkedLineCount(), 0);
+  // The state of one marked line.
+  markLines(f, {l2});
+  {
+    ModalSteps steps;
+    multiEditStep(steps, TIPAMEParams::ekState, [](TInvPreArtMultiEditDlg* d) { d->cmb_State->SetItemIndex(1); });
+    f->mi_MultiEdit->Click();
+  }
+  EXPECT_EQ(column(f, "iptr_State"), (std::map<int, QString>{{l1, "0"}, {l2, "1"}, {l3, "0"}}));
+  // Reserving without 565 posts the lines unchanged.
+  f->EnterViewMode();
+  withoutFacilities({565});
+  f->EnterEditMode();
+  markLines(f, {l3});
+  {
+    ModalSteps steps;
+    multiEditStep(steps, TIPAMEParams::ekReserved, [](TInvPreArtMultiEditDlg* d) { d->cb_Reserved->SetChecked(true); });
+    f->mi_MultiEdit->Click();
+  }
+  EXPECT_EQ(column(f, "iptr_Reserved"),
+            (std::map<int, QString>{{l1, rqFa("بله")}, {l2, rqFa("خير")}, {l3, rqFa("خير")}}));
+  // The dialog opens with the last choice; a zero amount is refused and
+  // the dialog stays open.
+  markLines(f, {l3});
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvPreArtMultiEditDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->cmb_EditKind->ItemIndex(), int(TIPAMEParams::ekReserved));
+      EXPECT_EQ(d->lbl_Count->Caption(), rqFa("تعداد سطرهاي علامتگذاري شده: 1"));
+      d->cmb_EditKind->SetItemIndex(TIPAMEParams::ekAmount);
+      d->cmb_EditKindChange(d->cmb_EditKind);
+      d->edt_Amount->SetText(QStringLiteral("0"));
+      d->btn_OK->Click();
+    });
+    steps.Answer(mrOk);
+    steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
+    f->mi_MultiEdit->Click();
+    EXPECT_EQ(steps.Messages, QStringList{rqFa("مقدار تعيين نشده است.")});
+  }
+  // The shipped form shows the description: the marked line takes it.
+  markLines(f, {l3});
+  {
+    ModalSteps steps;
+    multiEditStep(steps, TIPAMEParams::ekDesc, [](TInvPreArtMultiEditDlg* d) { d->edt_Desc->SetText("d"); });
+    f->mi_MultiEdit->Click();
+  }
+  EXPECT_EQ(column(f, "iptr_Desc"), (std::map<int, QString>{{l1, ""}, {l2, ""}, {l3, "d"}}));
 }
 
 VIVUR_ACC_ROADS(RequestLineTools);
