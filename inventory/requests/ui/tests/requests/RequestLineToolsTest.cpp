@@ -4,6 +4,8 @@
 // with their facilities).
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdUtilCtrls.h"
+#include "core/DataSetDef.h"
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/requests/ui/InvPreArtMultiEditDlg.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ReplaceDlg.h"
+#include "ui/framework/SortOrderFrame.h"
 
 #include <map>
 
@@ -97,6 +100,35 @@ TEST_P(RequestLineTools, SortingAsksOnceAndAnOrderedSheetStaysAsItIs) {
   TOrvaCDS* lines = f->TransCDS();
   lines->First();
   EXPECT_EQ(SheetFieldInt(lines, "iptr_Key"), l2);
+}
+
+// The free order: the fields the sort dialog chose (here the amount,
+// descending), the temporary index gone afterwards.
+TEST_P(RequestLineTools, TheChosenOrder) {
+  TInvPreArtCDSFrame* f = editing();
+  const QString amount = f->DetDSD->FindField(QStringLiteral("iptr_Amount"))->Desc;
+  bool found = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TSortOrderDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      TListBox* all = d->TheFrame->lb_AllFields;
+      for (int i = 0; i < all->Items()->Count() && !found; ++i)
+        if (all->Items()->Strings(i) == amount) {
+          all->SetItemIndex(i);
+          found = true;
+        }
+      d->TheFrame->act_LeftExecute(nullptr);
+      d->TheFrame->act_DescendingExecute(nullptr);
+      d->SetModalResult(mrOk);
+    });
+    steps.Answer(mrYes);
+    f->mi_Order->Click();
+  }
+  ASSERT_TRUE(found) << "the sort dialog does not offer " << amount.toStdString();
+  EXPECT_EQ(orders(f), (std::map<int, int>{{l3, 1024}, {l2, 2048}, {l1, 3072}}));
+  EXPECT_FALSE(f->TransCDS()->GetIndexNames().contains(QStringLiteral("_RepIndexName")));
 }
 
 // A view-mode sheet is not reordered.
