@@ -376,11 +376,15 @@ void TInvPreArtCDSFrame::DoCreate() {
     btn_DetDelete->OnClick = [this](TObject* s) { DeleteLinesClick(s); };
   if (btn_MoveUp)
     btn_MoveUp->OnClick = [this](TObject*) {
+      if (TZfdDBGrid* grid = GetDetGrid(); grid && grid->SelectedRows())
+        grid->SelectedRows()->Clear();
       if (order_ && !IsReadOnly())
         order_->MoveUp();
     };
   if (btn_MoveDown)
     btn_MoveDown->OnClick = [this](TObject*) {
+      if (TZfdDBGrid* grid = GetDetGrid(); grid && grid->SelectedRows())
+        grid->SelectedRows()->Clear();
       if (order_ && !IsReadOnly())
         order_->MoveDown();
     };

@@ -381,6 +381,14 @@ TEST_P(RequestLineTools, EditingTheMarkedLinesAtOnce) {
     f->mi_MultiEdit->Click();
   }
   EXPECT_EQ(column(f, "iptr_Desc"), (std::map<int, QString>{{l1, ""}, {l2, ""}, {l3, "d"}}));
+  // Moving a line clears the marks and swaps its order with its neighbour's
+  // (the reserved first line needs 565 again).
+  withoutFacilities(std::vector<int>{});
+  markLines(f, {l1});
+  ASSERT_TRUE(f->TransCDS()->Locate(QStringLiteral("iptr_Key"), l2, {}));
+  f->btn_MoveUp->Click();
+  EXPECT_EQ(f->MarkedLineCount(), 0);
+  EXPECT_EQ(orders(f), (std::map<int, int>{{l1, 2048}, {l2, 1024}, {l3, 3072}}));
 }
 
 VIVUR_ACC_ROADS(RequestLineTools);
