@@ -9,12 +9,14 @@
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/requests/ui/AutoPreTransDlg.h"
 #include "inventory/requests/ui/AutoPreTransInserter.h"
+#include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "inventory/requests/ui/tests/RequestFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "server/AccTreeProcs.h"
+#include "ui/framework/ChildFrame.h"
 
 #include <map>
 
@@ -428,6 +430,54 @@ TEST_P(RequestAutoLines, TheDialogRefusesIncompleteChoices) {
   EXPECT_EQ(p.InvCenterKey, center);
   EXPECT_EQ(p.Source, int(TAutoPreTrsInsParams::srcMatRange));
   EXPECT_EQ(p.TransKind, 0);
+}
+
+// The source sheet comes from the request list as a picker: the sheet's
+// department, the current year, only sheets with open lines.
+TEST_P(RequestAutoLines, TheSourceSheetIsPickedFromTheOpenSheetsOfTheDepartment) {
+  preLine(r1, mat, 6, 2);
+  preLine(r3, mat, 6, 2);  // another department
+  preLine(r5, mat, 6, 2);  // the next year
+  const int closed = request(EncodeDate(2024, 5, 1), 1, 3, 9);
+  preLine(closed, mat, 6, 2, 1);  // finished
+  TInvPreArtCDSFrame* f = fresh(kSheetDate);
+  ASSERT_NE(f, nullptr);
+  TAutoPreTrsInsParams p = gChosen;
+  p.Source = TAutoPreTrsInsParams::srcPreArt;
+  p.Dept = int(kUserDept);
+  QList<int> offered;
+  QString shown;
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TAutoPreTransDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    d->btn_InvPreArt->Click();
+  });
+  // The list's range dialog, then the list itself.
+  steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); });
+  steps.Then([&](TCustomForm* form) {
+    auto* hostForm = dynamic_cast<TFloatChildForm*>(form);
+    ASSERT_NE(hostForm, nullptr);
+    auto* l = dynamic_cast<TInvPreArtListCDSFrame*>(hostForm->Frame);
+    ASSERT_NE(l, nullptr);
+    TDataSet* ds = l->DynCDS.get();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      offered << SheetFieldInt(ds, "ipart_Key");
+    ds->First();
+    l->btn_SelectClick(nullptr);
+  });
+  steps.Then([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TAutoPreTransDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    shown = d->edt_InvPreArtDesc->GetText();
+    d->btn_OK->Click();
+  });
+  EXPECT_TRUE(ExecAutoPreTransDlg(p, f->DetDSD->FindField(QStringLiteral("iptr_TransKind"))));
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, QList<int>({r1, r2}));
+  EXPECT_EQ(p.InvPreArtKey, r1);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("3/1 - "))) << shown.toStdString();
+  EXPECT_EQ(p.InvPreArtDesc, shown);
 }
 
 VIVUR_ACC_ROADS(RequestAutoLines);
