@@ -4,6 +4,8 @@
 // the request picker, which on a new system has no sheet to offer.
 #include "app/tests/road/RoadKit.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
+#include "inventory/requests/ui/AutoPreTransDlg.h"
+#include "inventory/requests/ui/AutoPreTransInserter.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtSelectDlg.h"
 #include "platform/ui/Menus.h"
@@ -62,6 +64,28 @@ TEST_P(InvRequestRoadTest, TheRequestKindsOpenNewRequestsAndThePicker) {
   ASSERT_NE(editor, nullptr) << "the new request did not open";
   EXPECT_TRUE(editor->PreArtParams().IsNewSheet());
   EXPECT_EQ(editor->PreArtParams().KindKey, fresh->KindKey);
+
+  ROAD_STEP("the new request: automatic purchase lines on a system without goods");
+  bool options = false;
+  Answer([&options](TCustomForm* f) {
+    auto* d = dynamic_cast<TAutoPreTransDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the automatic lines' dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    options = d->Caption() == QString::fromUtf8("تنظيم خودكار درخواست خريد");
+    // A range of all goods, the first receipt kind the sheet kind allows.
+    d->cb_Kind->SetItemIndex(2);
+    d->cb_KindChange(d->cb_Kind);
+    if (d->cmb_TransKind->ItemIndex() < 0 && d->cmb_TransKind->Items()->Count() > 0)
+      d->cmb_TransKind->SetItemIndex(0);
+    d->btn_OK->Click();
+  });
+  EXPECT_TRUE(ChooseFromDropDown(editor, QStringLiteral("btn_DetInsert"), QStringLiteral("mi_AutoPreTrans")));
+  Settle();
+  EXPECT_TRUE(options) << "no options dialog";
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SAutoPreTransNoGoods)});
+  EXPECT_EQ(editor->TransCDS()->RecordCount(), 0);
   EXPECT_TRUE(editor->CancelUpdates(true));
   Settle();
   EXPECT_TRUE(TakeSaid().isEmpty());

@@ -22,6 +22,7 @@
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/requests/ui/AutoPreTransInserter.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtPrn.h"
 #include "inventory/requests/ui/InvPreArtSelectDlg.h"
@@ -50,6 +51,17 @@ VIVUR_DEFINE_CLASS(TInvPreArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
     b.MemberField(name, member);
   b.MemberField("SaveMenu", &F::SaveMenu);
   b.MemberField("DetInsertMenu", &F::DetInsertMenu);
+  b.MemberField("OrderMenu", &F::OrderMenu);
+  b.MemberField("btn_Order", &F::btn_Order);
+  for (auto [name, member] : {std::pair{"mi_OrderByTransKind", &F::mi_OrderByTransKind},
+                              {"mi_OrderByMat", &F::mi_OrderByMat},
+                              {"mi_Order", &F::mi_Order},
+                              {"mi_Reorder", &F::mi_Reorder},
+                              {"mi_DetCopyLine", &F::mi_DetCopyLine},
+                              {"mi_AutoPreTrans", &F::mi_AutoPreTrans},
+                              {"mi_ReplaceOtherDesc", &F::mi_ReplaceOtherDesc},
+                              {"mi_MultiEdit", &F::mi_MultiEdit}})
+    b.MemberField(name, member);
   for (auto [name, member] :
        {std::pair{"mi_Save", &F::mi_Save}, {"mi_SaveAndNew", &F::mi_SaveAndNew}, {"mi_Append", &F::mi_Append}})
     b.MemberField(name, member);
@@ -364,11 +376,15 @@ void TInvPreArtCDSFrame::DoCreate() {
     btn_DetDelete->OnClick = [this](TObject* s) { DeleteLinesClick(s); };
   if (btn_MoveUp)
     btn_MoveUp->OnClick = [this](TObject*) {
+      if (TZfdDBGrid* grid = GetDetGrid(); grid && grid->SelectedRows())
+        grid->SelectedRows()->Clear();
       if (order_ && !IsReadOnly())
         order_->MoveUp();
     };
   if (btn_MoveDown)
     btn_MoveDown->OnClick = [this](TObject*) {
+      if (TZfdDBGrid* grid = GetDetGrid(); grid && grid->SelectedRows())
+        grid->SelectedRows()->Clear();
       if (order_ && !IsReadOnly())
         order_->MoveDown();
     };
@@ -430,6 +446,7 @@ void TInvPreArtCDSFrame::DoCreate() {
     if (!PreArtParams().SelectMode)
       grid->OnDblClick = [this](TObject*) { ClickBarButton(tb_Detail, btn_DetEditByDlg); };
   }
+  bindLineTools();
   UpdateButtons();
   ArtDlgFrame();
   TransDlgFrame();
@@ -613,6 +630,10 @@ void TInvPreArtCDSFrame::UpdateButtons() {
   if (btn_ApplyUpdates && ro)
     btn_ApplyUpdates->SetEnabled(false);
   ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append}, !ro);
+  ipaEnable<TMenuItem>({mi_DetCopyLine, mi_AutoPreTrans, mi_OrderByTransKind, mi_OrderByMat, mi_Order, mi_Reorder,
+                        mi_DetReplace, mi_ReplaceOtherDesc, mi_MultiEdit},
+                       !ro);
+  ipaEnable<TToolButton>({btn_Order}, !ro);
   ipaEnable<TToolButton>({btn_Insert, btn_Delete}, ro);
   if (btn_Refresh) {
     btn_Refresh->SetStyle(ro ? tbsButton : tbsDropDown);
@@ -1057,7 +1078,8 @@ void TInvPreArtCDSFrame::TransCDSBeforeInsert(TDataSet* ds) {
   const bool atEnd = ds->IsEmpty() || ds->Eof();
   const int recNo = ds->IsEmpty() ? 0 : ds->RecNo();
   newOrder_ = 0;
-  if (order_) {
+  takeCopyLineBuffer(ds, atEnd, recNo);
+  if (order_ && !BulkInsert) {
     newOrder_ = order_->NewOrder(atEnd ? ds->RecordCount() : recNo, atEnd);
     if (newOrder_ == 0) {
       ShowMessageDlg(u8(SInvPreLineNoRoom), mtInformation, MsgBtn(mbOK));
@@ -1204,6 +1226,8 @@ void TInvPreArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     done = ClickBarButton(tb_Detail, btn_DetEditByDlg);
   } else if (key == kF2 && SheetShiftIs(shift, {ssShift})) {
     done = SheetClickMenu(btn_ApplyUpdates, mi_SaveAndNew);
+  } else if (key == kEnter && SheetShiftIs(shift, {ssAlt})) {
+    done = SheetClickMenu(btn_DetInsert, mi_DetCopyLine);
   }
   if (done) {
     key = 0;

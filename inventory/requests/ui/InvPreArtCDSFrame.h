@@ -11,14 +11,17 @@
 
 #include "inventory/documents/ui/InvRetRefPicker.h"
 #include "inventory/documents/ui/MatAmntList.h"
+#include "inventory/requests/ui/InvPreArtMultiEditDlg.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/ReportCDSFrame.h"
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class TAutoPreTrsInsParams;
 class TDataSetDef;
 class TMenuItem;
 struct TQueryParam;
@@ -112,6 +115,12 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   TToolButton *btn_EditArt = nullptr, *btn_Select = nullptr, *btn_MoveUp = nullptr, *btn_MoveDown = nullptr;
   TPopupMenu *SaveMenu = nullptr, *DetInsertMenu = nullptr;
   TMenuItem *mi_Save = nullptr, *mi_SaveAndNew = nullptr, *mi_Append = nullptr;
+  // The line tools (InvPreArtLineTools.cpp).
+  TToolButton* btn_Order = nullptr;
+  TPopupMenu* OrderMenu = nullptr;
+  TMenuItem *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Order = nullptr, *mi_Reorder = nullptr,
+            *mi_DetCopyLine = nullptr, *mi_AutoPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr,
+            *mi_MultiEdit = nullptr;
 
   TInvSinglePreArtParams& PreArtParams() const { return static_cast<TInvSinglePreArtParams&>(*Params); }
   TOrvaCDS* TransCDS() { return GetDetCDS(); }
@@ -121,6 +130,28 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // ---- the return reference of a line of kind 6..17 (InvPreArtRetRef.cpp) ----
   void PrepareRetRefInvTransParams(TInvTransListParams& params) override;
   void SetRetRefInvKey(int key, Currency amount) override;
+
+  // ---- the line tools (InvPreArtLineTools.cpp) ----
+  enum TLineOrder : int { loByTransKind, loByTransKindMat, loChosen, loRebuild };
+  // Sorts the lines on the order asked and gives them new order values in
+  // that order; an order the lines already follow changes nothing.
+  void ReorderLines(TLineOrder order);
+  // Search and replace in the lines' description (other: the Latin one),
+  // the dialog preset with the options of the program's run.
+  void ReplaceInLineDescs(bool other);
+  // The one property the multi-edit dialog chose set on every marked line,
+  // in mark order, each line posted through the line rules.
+  virtual void EditMarkedLines();
+  TIPAMEParams MultiEditParams;
+  // A new line at the cursor with the previous line's values.
+  void CopyPrevLine();
+  // Purchase-request lines for the goods below their reorder level.
+  void InsertAutoPreTranses();
+  // The options of the automatic purchase-request lines, kept while the
+  // editor is open.
+  TAutoPreTrsInsParams& AutoPreTrsInsParams();
+  // Set by a bulk insert for its run: its lines bring their own order.
+  bool BulkInsert = false;
 
   // ---- the kind ----
   int DefaultTransKind = -1;
@@ -201,6 +232,14 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   QString fyText(const char* format) const;
   void requireOwnLineRights(TDataSet* ds);
   void reportMessage(TMessage& message);
+  void bindLineTools();
+  // The line before the insertion point, taken as a line is inserted.
+  void takeCopyLineBuffer(TDataSet* ds, bool atEnd, int recNo);
+  struct TCopyLineBuffer {
+    bool Exists = false;
+    std::vector<std::pair<const char*, QVariant>> Values;  // the fields the lines have
+  } copyLine_;
+  std::unique_ptr<TAutoPreTrsInsParams> autoPreTrsIns_;
 
   bool editing_ = false;
   int prevKey_ = 0;

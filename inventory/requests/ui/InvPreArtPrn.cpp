@@ -13,6 +13,7 @@
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/requests/ui/InvPreArtListParams.h"
 #include "inventory/requests/ui/InvPreArtParamsFrame.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"

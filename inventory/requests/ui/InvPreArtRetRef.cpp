@@ -1,5 +1,7 @@
 // The return reference of a request line: the inventory line a return (or
 // a specific-identification issue) of the request refers to.
+#include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvTransListParams.h"

@@ -21,6 +21,25 @@ inherited ChildFrame: TInvPreArtCDSFrame
       Hint = 'انتقال سطر به پايين'
       ImageIndex = 16
     end
+    object btn_Order: TToolButton
+      Hint = 'مرتب كردن سطرهاي برگه'
+      ImageIndex = 17
+      DropdownMenu = OrderMenu
+      Style = tbsDropDown
+    end
+  end
+  inherited DetJumpMenu: TPopupMenu
+    inherited mi_DetReplace: TMenuItem
+      Caption = 'جستجو و جايگزيني در شرح'
+      ShortCut = 16456
+      Visible = True
+    end
+    object mi_ReplaceOtherDesc: TMenuItem
+      Caption = 'جستجو و جايگزيني در شرح ديگر (لاتين)'
+    end
+    object mi_MultiEdit: TMenuItem
+      Caption = 'اصلاح يكباره سطرهاي علامتگذاري شده'
+    end
   end
   object SaveMenu: TPopupMenu
     object mi_Save: TMenuItem
@@ -33,6 +52,26 @@ inherited ChildFrame: TInvPreArtCDSFrame
   object DetInsertMenu: TPopupMenu
     object mi_Append: TMenuItem
       Caption = 'افزودن سطر به انتهاي برگه (Ctrl+Ins)'
+    end
+    object mi_DetCopyLine: TMenuItem
+      Caption = 'افزودن سطر جديد با كپي از سطر قبلي'
+    end
+    object mi_AutoPreTrans: TMenuItem
+      Caption = 'تنظيم خودکار رخدادهاي درخواست خريد'
+    end
+  end
+  object OrderMenu: TPopupMenu
+    object mi_OrderByTransKind: TMenuItem
+      Caption = 'به ترتيب نوع رخداد'
+    end
+    object mi_OrderByMat: TMenuItem
+      Caption = 'به ترتيب نوع رخداد و كد كالا'
+    end
+    object mi_Order: TMenuItem
+      Caption = 'به ترتيب دلخواه'
+    end
+    object mi_Reorder: TMenuItem
+      Caption = 'بازسازي رديف سطرهاي برگه'
     end
   end
 end
