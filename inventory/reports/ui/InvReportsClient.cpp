@@ -3,6 +3,7 @@
 #include "inventory/reports/ui/BatchTransReport.h"
 #include "inventory/reports/ui/ICTransReport.h"
 #include "inventory/reports/ui/InvAccDetsTransReport.h"
+#include "inventory/reports/ui/InvBalDD_DM.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
@@ -16,6 +17,7 @@ void RegisterInvReportsClient() {
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
   d.Definitions = [] {
     RegisterInvTransRepDDModule();
+    RegisterInvBalDDModule();
     RegisterMatTransFormKinds();
     RegisterICTransFormKinds();
     RegisterBatchTransFormKinds();

@@ -1,0 +1,458 @@
+// The inventory balance's statement on both backends, in process and over
+// vivur-server: its rows against an independent GROUP BY of the same
+// lines, level rows summing the goods whose codes begin with theirs (and
+// no other: "_" in a code is a character), a goods set's count of sets in
+// stock, the unit fee at money scale, the period columns, the critical
+// limits and the open request amounts.
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/DynamicDSP.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/reports/ui/InvBalDD_DM.h"
+#include "inventory/reports/ui/InvBalParams.h"
+#include "inventory/reports/ui/tests/InvRepDefModules.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Currency.h"
+#include "server/AccTreeProcs.h"
+
+#include <map>
+
+namespace {
+
+// Parameters that restrict nothing, whatever the user's settings say.
+void restrictNothing(TInvBalParams& p) {
+  p.AllDepts = true;
+  p.SingleFY = false;
+  p.ProcessOpenning = false;
+  p.TInvTransParams::HideNoRemains = false;
+  p.HideSolds = false;
+  p.MergeRets = p.MergeAdjPrices = p.MergeAdjAmounts = p.UseArtRangeInDiffs = false;
+  p.EstPriceCtrl = 15;
+  p.StDate = p.EndDate = p.PrePeriodStDate = 0;
+  p.GroupByUnit = true;
+  p.HideNoRemains = false;
+  p.ActivityCtrl = p.CritCtrl = 0;
+  p.IncludePreTranses = p.ReservedOnly = false;
+  p.LeftJoin = false;
+}
+
+struct TSums {
+  Currency deb, cre, debPrice, crePrice, debInHand, creInHand;
+};
+
+class InvBalQuery : public InvSheetServedTest {
+ protected:
+  static void SetUpTestSuite() {
+    InvSheetServedTest::SetUpTestSuite();
+    MakeInvRepDefModules();
+  }
+  void SetUp() override {
+    InvSheetServedTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    F = TDateTime(std::max(int(app->SysInf().StartDate), 45010) + 30);
+    int st15 = 0;
+    insertSheetPlaces(stock, st15, center);
+    const int pat = insertKey(
+        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'avg', 3) returning mfp_Key");
+    unit = insertKey("insert into _Units (ut_Code, ut_Name) values (6, 'box') returning ut_Num");
+    // Two groups whose codes a like pattern confuses: "A_%" is also "AB...".
+    gA = mat("A_", 0, 1, 1, pat);
+    gA1 = mat("A_1", gA, 2, 0, pat);
+    gB = mat("AB", 0, 1, 1, pat);
+    gB1 = mat("AB1", gB, 2, 0, pat);
+    gC = mat("C", 0, 1, 0, pat);
+    kind = insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (901, 'k', 0) returning iak_Key");
+    app->UnitsDS()->Close();
+    acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
+    line(1, gA1, 0, 12, 12000);
+    line(4, gA1, 6, 2, 2000);
+    line(2, gB1, 0, 5, 500);
+    line(4, gB1, 0, 2, 300);
+    line(5, gB1, 6, 1, 100);
+    // Ten thousand over three.
+    line(3, gC, 0, 3, 10000);
+  }
+  int mat(const char* code, int parent, int level, int cdc, int pat) {
+    return insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_ParentKey, mat_Level, mat_CDC) values "
+        "(?, ?, ?, ?, ?, ?, ?) returning mat_Key",
+        {DbValue(QString::fromLatin1(code)), DbValue(QString::fromLatin1(code)), DbValue(unit), DbValue(pat),
+         parent > 0 ? DbValue(parent) : DbValue::fromVariant(QVariant()), DbValue(level), DbValue(cdc)});
+  }
+  // A registered receipt (kind 0) or issue (kind 6) of `amount` worth
+  // `price`, its voucher line on the inventory account's side.
+  void line(int day, int m, int transKind, int amount, int price) {
+    ++sheets;
+    const int sheet = insertSheet({kind, F + day, int(kUserDept), stock, center, 1, sheets, sheets, sheets, 0});
+    const int art =
+        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)}).toInt();
+    conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(art)});
+    const bool in = transKind == 0;
+    const int trans = insertKey(
+        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OrgArtKey) "
+        "values (?, 1, ?, ?, ?, 2, 1, ?) returning tr_Key",
+        {DbValue(art), DbValue(acc), DbValue(Currency(in ? price : 0)), DbValue(Currency(in ? 0 : price)),
+         DbValue(art)});
+    insertKey(
+        "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
+        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) values (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 2) "
+        "returning itr_Key",
+        {DbValue(trans), DbValue(art), DbValue::fromDateTime(F + day), DbValue(transKind), DbValue(stock),
+         DbValue(center), DbValue(m), DbValue(Currency(amount)), DbValue(Currency(price))});
+  }
+  void bind(TDynamicCDS& ds, TDataDef* dd) {
+    ds.SetDataDef(dd);
+    ds.ProviderName = QString::fromLatin1(TheDSPName);
+    ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    ds.Host = app;
+  }
+  // The report's run-time definition as the report applies its
+  // parameters, with the fields given used (designed columns with their
+  // XML), opened.
+  void open(TDynamicCDS& ds, TInvBalParams& p, const std::vector<std::pair<QString, QString>>& fields) {
+    bind(ds, RequireInvBalDD().ReportOfKind(p.Kind));
+    TDataSetDef* d = ds.GetDataSetDef();
+    d->OnUseField = [&p](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
+                         bool& changed) { p.UseField(name, sql, xml, changed); };
+    for (auto [name, xml] : fields)
+      d->UseField(name, nullptr, xml);
+    p.BuildBalanceQuery(d, nullptr);
+    QString where, having;
+    p.BuildMasterWhere(where);
+    p.BuildHaving(having);
+    d->WhereClause = where;
+    d->HavingClause = having;
+    ds.OpenOrCreate();
+  }
+  static std::vector<std::pair<QString, QString>> plain(std::initializer_list<const char*> names) {
+    std::vector<std::pair<QString, QString>> out;
+    for (const char* n : names)
+      out.push_back({QString::fromLatin1(n), QString()});
+    return out;
+  }
+  // The lines' totals by goods: an independent statement.
+  std::map<int, TSums> sumsByGoods(const char* cond = "1 = 1") {
+    std::map<int, TSums> out;
+    auto q = conn->query(
+        QStringLiteral(
+            "select itr_MatKey, sum(case when itr_TransKind = 0 then itr_Amount else 0 end), sum(case when "
+            "itr_TransKind = 6 then itr_Amount else 0 end), sum(case when itr_TransKind = 0 then itr_Price else 0 "
+            "end), sum(case when itr_TransKind = 6 then itr_Price else 0 end), sum(tr_Deb), sum(tr_Cre) from "
+            "_InvTranses inner join _Transes on tr_Key = itr_TransKey inner join _Arts on art_Key = itr_ArtKey "
+            "where %1 group by itr_MatKey")
+            .arg(QLatin1String(cond)),
+        QLatin1String(cond).contains(QLatin1Char('?')) ? QVector<DbValue>{DbValue::fromDateTime(F + 3)}
+                                                       : QVector<DbValue>{});
+    while (q->next())
+      out[q->value(0).toInt()] = {q->value(1).toCurrency(), q->value(2).toCurrency(), q->value(3).toCurrency(),
+                                  q->value(4).toCurrency(), q->value(5).toCurrency(), q->value(6).toCurrency()};
+    return out;
+  }
+  QString code(int key) {
+    return conn->scalar(QStringLiteral("select mat_Code from _Mats where mat_Key = ?"), {DbValue(key)}).toString();
+  }
+  static Currency cur(TDataSet& ds, const char* name) {
+    TField* f = ds.FindField(QString::fromLatin1(name));
+    EXPECT_NE(f, nullptr) << name;
+    return f ? f->AsCurrency() : Currency();
+  }
+  static bool isNull(TDataSet& ds, const char* name) {
+    TField* f = ds.FindField(QString::fromLatin1(name));
+    EXPECT_NE(f, nullptr) << name;
+    return !f || f->IsNull();
+  }
+  // The open row of a goods item by code, false when it is not listed.
+  static bool locate(TDataSet& ds, const QString& code) {
+    for (ds.First(); !ds.Eof(); ds.Next())
+      if (ds.FieldByName(QStringLiteral("mat_Code"))->AsString() == code)
+        return true;
+    return false;
+  }
+
+  TDateTime F = 0;
+  int stock = 0, center = 0, unit = 0, kind = 0, acc = 0, sheets = 0;
+  int gA = 0, gA1 = 0, gB = 0, gB1 = 0, gC = 0;
+};
+
+const char* const kSums[] = {"mat_Code",         "bal_DebAmount",   "bal_CreAmount",    "bal_DebPosAmount",
+                             "bal_DebPrice",     "bal_CrePrice",    "bal_DebInHand",    "bal_CreInHand",
+                             "bal_DebRemAmount", "bal_CrePosPrice", "bal_CreRemAmount", "bal_UnitCode"};
+
+std::vector<std::pair<QString, QString>> sumFields() {
+  std::vector<std::pair<QString, QString>> out;
+  for (const char* n : kSums)
+    out.push_back({QString::fromLatin1(n), QString()});
+  return out;
+}
+
+// Each operational goods item is one row with its lines' movements and
+// balances, quantities, values and the inventory account alike.
+TEST_P(InvBalQuery, OperationalGoodsRowsAreTheirLinesTotals) {
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  TDynamicCDS ds;
+  open(ds, p, sumFields());
+  const std::map<int, TSums> want = sumsByGoods();
+  ASSERT_EQ(ds.RecordCount(), int(want.size()));
+  for (const auto& [key, s] : want) {
+    SCOPED_TRACE(code(key).toStdString());
+    ASSERT_TRUE(locate(ds, code(key)));
+    EXPECT_EQ(cur(ds, "bal_DebAmount"), s.deb);
+    EXPECT_EQ(cur(ds, "bal_CreAmount"), s.cre);
+    EXPECT_EQ(cur(ds, "bal_DebPosAmount"), s.deb - s.cre);
+    EXPECT_EQ(cur(ds, "bal_DebRemAmount"), s.deb - s.cre);
+    EXPECT_EQ(cur(ds, "bal_CreRemAmount"), Currency());  // never a negative sum
+    EXPECT_EQ(cur(ds, "bal_DebPrice"), s.debPrice);
+    EXPECT_EQ(cur(ds, "bal_CrePrice"), s.crePrice);
+    EXPECT_EQ(cur(ds, "bal_CrePosPrice"), s.crePrice - s.debPrice);
+    EXPECT_EQ(cur(ds, "bal_DebInHand"), s.debInHand);
+    EXPECT_EQ(cur(ds, "bal_CreInHand"), s.creInHand);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("bal_UnitCode"))->AsInteger(), 6);
+  }
+}
+
+// Without the quantity totals the quantities and units stay empty, the
+// values are still totalled, one row per goods item.
+TEST_P(InvBalQuery, WithoutQuantityTotalsOnlyValuesAreTotalled) {
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  p.GroupByUnit = false;
+  p.HideNoRemains = true;  // no effect without the totals
+  TDynamicCDS ds;
+  open(ds, p, sumFields());
+  const std::map<int, TSums> want = sumsByGoods();
+  ASSERT_EQ(ds.RecordCount(), int(want.size()));
+  ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+  EXPECT_TRUE(isNull(ds, "bal_DebAmount"));
+  EXPECT_TRUE(isNull(ds, "bal_UnitCode"));
+  EXPECT_EQ(cur(ds, "bal_DebPrice"), want.at(gB1).debPrice);
+}
+
+// A level row sums every line of the goods whose code begins with its
+// code, and of no other: "A_" holds "A_1" and not "AB1".
+TEST_P(InvBalQuery, ALevelRowSumsTheGoodsUnderItsCodeOnly) {
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  p.MatLevelMode = 1;
+  p.MatLevel = 1;
+  p.MatIPL = true;
+  TDynamicCDS ds;
+  open(ds, p, sumFields());
+  const std::map<int, TSums> leaves = sumsByGoods();
+  ASSERT_EQ(ds.RecordCount(), 3);  // A_, AB and the operational C of level 1
+  for (const QString group : {QStringLiteral("A_"), QStringLiteral("AB"), QStringLiteral("C")}) {
+    SCOPED_TRACE(group.toStdString());
+    TSums s;
+    for (const auto& [key, l] : leaves)
+      if (code(key).startsWith(group)) {
+        s.deb += l.deb;
+        s.cre += l.cre;
+        s.debPrice += l.debPrice;
+      }
+    ASSERT_TRUE(locate(ds, group));
+    EXPECT_EQ(cur(ds, "bal_DebAmount"), s.deb);
+    EXPECT_EQ(cur(ds, "bal_CreAmount"), s.cre);
+    EXPECT_EQ(cur(ds, "bal_DebPrice"), s.debPrice);
+  }
+}
+
+// The unit fee is a money quotient at money scale on both backends.
+TEST_P(InvBalQuery, TheUnitFeeIsAtMoneyScale) {
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  TDynamicCDS ds;
+  open(ds, p, plain({"mat_Code", "bal_Fee", "bal_UserFee", "bal_UserPrice"}));
+  ASSERT_TRUE(locate(ds, QStringLiteral("C")));
+  EXPECT_EQ(cur(ds, "bal_Fee"), Currency::fromRaw(33333333));  // 10,000 / 3
+  EXPECT_EQ(cur(ds, "bal_UserFee"), Currency::fromRaw(33333333));
+  EXPECT_EQ(cur(ds, "bal_UserPrice"), Currency(10000));
+  ASSERT_TRUE(locate(ds, QStringLiteral("A_1")));
+  EXPECT_EQ(cur(ds, "bal_Fee"), Currency(1000));
+}
+
+// A goods set's row counts the sets its stock makes: 10 in stock of a
+// line of 4 is 2.5 sets; a line of 0 counts none.
+TEST_P(InvBalQuery, AGoodsSetRowCountsTheSetsInStock) {
+  const int set = insertKey("insert into _MatSets (ms_Order, ms_Name) values (1, 'set') returning ms_Key");
+  insertKey(
+      "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, 1, ?) returning "
+      "msl_Key",
+      {DbValue(set), DbValue(gA1), DbValue(Currency(4))});
+  insertKey(
+      "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, 2, ?) returning "
+      "msl_Key",
+      {DbValue(set), DbValue(gB1), DbValue(Currency(0))});
+  TInvBalParams p(ibkMatSet);
+  restrictNothing(p);
+  p.SetKey = set;
+  TDynamicCDS ds;
+  open(ds, p, plain({"mat_Code", "msl_SetCount", "bal_DebPosAmount"}));
+  ASSERT_EQ(ds.RecordCount(), 2);
+  ASSERT_TRUE(locate(ds, QStringLiteral("A_1")));
+  EXPECT_EQ(cur(ds, "bal_DebPosAmount"), Currency(10));
+  EXPECT_EQ(cur(ds, "msl_SetCount"), Currency::fromRaw(25000));
+  ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+  EXPECT_EQ(cur(ds, "msl_SetCount"), Currency());
+}
+
+// The designed columns of a period category: during the period (from
+// day 3) and before it add up to the whole; without a period start the
+// during-column is the whole and the before-column 0. A remainder column
+// of the period shows no negative sum.
+TEST_P(InvBalQuery, PeriodColumnsSplitTheWholeAtThePeriodStart) {
+  const QString whole = QStringLiteral("<_VQXML Category=\"0\" CondsActive=\"1\"/>");
+  const QString during = QStringLiteral("<_VQXML Category=\"1\" CondsActive=\"1\"/>");
+  const QString before = QStringLiteral("<_VQXML Category=\"2\" CondsActive=\"0\"/>");
+  const std::vector<std::pair<QString, QString>> cols = {
+      {QStringLiteral("mat_Code"), QString()},         {QStringLiteral("bal_DebAmountPat"), whole},
+      {QStringLiteral("bal_DebAmountPat"), during},    {QStringLiteral("bal_DebAmountPat"), before},
+      {QStringLiteral("bal_CreRemAmountPat"), during}, {QStringLiteral("bal_DebPricePat"), QString()}};
+  struct Case {
+    int from;  // the period start's day, 0 for none
+  } cases[] = {{3}, {0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    p.StDate = c.from > 0 ? F + c.from : TDateTime(0);
+    TDynamicCDS ds;
+    open(ds, p, cols);
+    const std::map<int, TSums> all = sumsByGoods();
+    const std::map<int, TSums> cur3 = sumsByGoods("art_Date >= ?");
+    ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+    const TSums& w = all.at(gB1);
+    const Currency inPeriod = c.from > 0 ? cur3.at(gB1).deb : w.deb;
+    EXPECT_EQ(cur(ds, "bal_DebAmount_0"), w.deb);
+    EXPECT_EQ(cur(ds, "bal_DebAmountCur_0"), inPeriod);
+    EXPECT_EQ(cur(ds, "bal_DebAmountPre"), w.deb - inPeriod);
+    EXPECT_EQ(cur(ds, "bal_CreRemAmountCur_0"), Currency());
+    EXPECT_TRUE(isNull(ds, "bal_DebPricePatNull"));
+  }
+}
+
+// Period quantity columns need the quantity totals; chosen-unit columns
+// one chosen unit.
+TEST_P(InvBalQuery, PeriodQuantityColumnsWithoutTheirUnitAreEmpty) {
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  p.GroupByUnit = false;
+  p.StDate = F + 3;
+  TDynamicCDS ds;
+  const QString during = QStringLiteral("<_VQXML Category=\"1\"/>");
+  open(ds, p,
+       {{QStringLiteral("mat_Code"), QString()},
+        {QStringLiteral("bal_DebAmountPat"), during},
+        {QStringLiteral("bal_DebSUAmountPat"), during},
+        {QStringLiteral("bal_DebPricePat"), during}});
+  ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+  EXPECT_TRUE(isNull(ds, "bal_DebAmountCur"));
+  EXPECT_TRUE(isNull(ds, "bal_DebSUAmountCur"));
+  EXPECT_EQ(cur(ds, "bal_DebPriceCur"), Currency(300));
+}
+
+// The balance controls: rows without a balance hidden, rows with or
+// without movement in the period, goods at or below a limit (only goods
+// that have it), goods without stock.
+TEST_P(InvBalQuery, TheBalanceControlsChooseTheRows) {
+  conn->execute(QStringLiteral("update _Mats set mat_CritAmount = ? where mat_Key = ?"),
+                {DbValue(Currency(6)), DbValue(gB1)});
+  conn->execute(QStringLiteral("update _Mats set mat_CritAmount = ? where mat_Key = ?"),
+                {DbValue(Currency(5)), DbValue(gA1)});
+  // C is emptied by an issue of its three.
+  line(6, gC, 6, 3, 10000);
+  struct Case {
+    const char* name;
+    std::function<void(TInvBalParams&)> set;
+    QStringList codes;
+  } cases[] = {
+      {"all", [](TInvBalParams&) {}, {"A_1", "AB1", "C"}},
+      {"no remains hidden", [](TInvBalParams& p) { p.HideNoRemains = true; }, {"A_1", "AB1"}},
+      {"still in the period",
+       [this](TInvBalParams& p) {
+         p.StDate = F + 5;
+         p.ActivityCtrl = 1;
+       },
+       {"A_1"}},
+      {"moved in the period",
+       [this](TInvBalParams& p) {
+         p.StDate = F + 5;
+         p.ActivityCtrl = 2;
+       },
+       {"AB1", "C"}},
+      {"at or below the order point", [](TInvBalParams& p) { p.CritCtrl = 2; }, {"AB1"}},
+      {"without stock", [](TInvBalParams& p) { p.CritCtrl = 4; }, {"C"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    c.set(p);
+    TDynamicCDS ds;
+    open(ds, p, plain({"mat_Code", "bal_DebPosAmount"}));
+    QStringList got;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      got << ds.FieldByName(QStringLiteral("mat_Code"))->AsString();
+    QStringList want = c.codes;
+    got.sort();
+    want.sort();
+    EXPECT_EQ(got, want);
+  }
+}
+
+VIVUR_ACC_ROADS(InvBalQuery);
+
+// ---- without a database ----
+
+TEST(InvBalNames, PatternFieldsAndExcelColumns) {
+  const struct {
+    const char* name;
+    int kind;
+  } names[] = {{"bal_DebAmountPat", 0},    {"BAL_DEBAMOUNTPAT", 0}, {"bal_ExtInDevPat", 21},
+               {"bal_CreRemInDevPat", 31}, {"bal_DebAmount", -1},   {"bal_DebAmountPatX", -1}};
+  for (const auto& n : names)
+    EXPECT_EQ(TInvBalParams::PatternIndexOf(QString::fromLatin1(n.name)), n.kind) << n.name;
+  const struct {
+    const char* col;
+    const char* field;
+    const char* pat;
+  } cols[] = {{"DebAmountCur", "bal_DebAmountCur", "bal_DebAmountPat"},
+              {"crepricepre", "bal_CrePricePre", "bal_crepricePat"},
+              {"NothingCur", "", ""},
+              {"DebAmount", "", ""}};
+  for (const auto& c : cols) {
+    QString field, pat;
+    TInvBalParams::MapExcelColumn(QString::fromLatin1(c.col), field, pat);
+    EXPECT_EQ(field, QString::fromLatin1(c.field)) << c.col;
+    EXPECT_EQ(pat, QString::fromLatin1(c.pat)) << c.col;
+  }
+}
+
+// A user price keeps the main currency's digits plus two, at most four,
+// a half going to the even digit; a fee of a zero balance is 0.
+TEST(InvBalUserFee, PricesRoundHalfToEven) {
+  const struct {
+    int64_t amount, fee;  // ten-thousandths
+    int digits;
+    int64_t price;
+  } cases[] = {
+      {30000, 33333333, 2, 99999999},  // 3 x 3333.3333 kept to 4 places
+      {15000, 1, 0, 0},                // 0.00015 -> 0.00 at two places
+      {5000, 100, 0, 0},               // 0.005 -> 0.00, the even digit
+      {15000, 100, 0, 200},            // 0.015 -> 0.02
+      {25000, 100, 0, 200},            // 0.025 -> 0.02
+      {-15000, 100, 0, -200},
+      {5000, 1, 9, 0},  // 0.00005 at four places at most: 0.0000
+      {7000, 1, 9, 1},  // 0.00007 -> 0.0001
+      {20000, 12345, 4, 24690},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TInvBalDD_DM::UserPriceOf(Currency::fromRaw(c.amount), Currency::fromRaw(c.fee), c.digits).raw(), c.price)
+        << c.amount << " x " << c.fee;
+  EXPECT_EQ(TInvBalDD_DM::UserFeeOf(Currency(), Currency(100)), Currency());
+  EXPECT_EQ(TInvBalDD_DM::UserFeeOf(Currency(-3), Currency(10000)), Currency::fromRaw(33333333));
+}
+
+}  // namespace
