@@ -402,6 +402,81 @@ TEST_P(InvBalQuery, TheBalanceControlsChooseTheRows) {
   }
 }
 
+// The open request amounts of a goods item: confirmed open lines less what
+// inventory lines took from them, by side and reserved; the balance with
+// them, and the critical limits judging it when asked.
+TEST_P(InvBalQuery, RequestColumnsAreTheOpenRequestLines) {
+  const int reqKind =
+      insertKey("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (950, 'r') returning ipak_Key");
+  const int sheet = insertKey(
+      "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Desc, ipart_Dept) values (?, ?, 'r', ?) "
+      "returning ipart_Key",
+      {DbValue(reqKind), DbValue::fromDateTime(F + 1), DbValue(int(kUserDept))});
+  const int user = conn->scalar(QStringLiteral("select min(u_Num) from _Users where u_IsGroup = 0")).toInt();
+  int order = 0;
+  auto request = [&](int m, int transKind, int amount, int state, bool confirmed, bool reserved) {
+    return insertKey(
+        "insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, "
+        "iptr_State, iptr_Inserter, iptr_Confirmed, iptr_Confirmer, iptr_Reserved) values (?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?) returning iptr_Key",
+        {DbValue(sheet), DbValue(transKind), DbValue(++order), DbValue(m), DbValue(Currency(amount)), DbValue(state),
+         DbValue(user), DbValue(confirmed ? 1 : 0), confirmed ? DbValue(user) : DbValue::fromVariant(QVariant()),
+         DbValue(reserved ? 1 : 0)});
+  };
+  // Five to come in of which the receipt of two on day 4 took two; four to
+  // go out, reserved; neither an unconfirmed line nor a closed one counts.
+  const int in = request(gB1, 0, 5, 0, true, false);
+  request(gB1, 6, 4, 0, true, true);
+  request(gB1, 0, 7, 0, false, false);
+  request(gB1, 0, 9, 1, true, false);
+  request(gC, 0, 1, 0, true, false);
+  conn->execute(QStringLiteral("update _InvTranses set itr_InvPreTransKey = ? where itr_MatKey = ? and itr_Amount = ?"),
+                {DbValue(in), DbValue(gB1), DbValue(Currency(2))});
+  {
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    TDynamicCDS ds;
+    open(ds, p,
+         plain({"mat_Code", "bal_DebPreAmount", "bal_CrePreAmount", "bal_ResAmount", "bal_RemainWithPre",
+                "bal_RemainWithRes"}));
+    ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+    EXPECT_EQ(cur(ds, "bal_DebPreAmount"), Currency(3));
+    EXPECT_EQ(cur(ds, "bal_CrePreAmount"), Currency(4));
+    EXPECT_EQ(cur(ds, "bal_ResAmount"), Currency(4));
+    EXPECT_EQ(cur(ds, "bal_RemainWithPre"), Currency(6 + 3 - 4));
+    EXPECT_EQ(cur(ds, "bal_RemainWithRes"), Currency(6 - 4));
+    ASSERT_TRUE(locate(ds, QStringLiteral("A_1")));
+    EXPECT_TRUE(isNull(ds, "bal_DebPreAmount"));
+  }
+  // C's stock is issued; its incoming request keeps it out of the goods
+  // without stock when requests count. Only AB1 has a reservation.
+  line(6, gC, 6, 3, 10000);
+  struct Case {
+    const char* name;
+    int crit;
+    bool withRequests, reservedOnly;
+    QStringList codes;
+  } cases[] = {
+      {"without stock", 4, false, false, {"C"}},
+      {"without stock, requests counted", 4, true, false, {}},
+      {"reserved only", 0, false, true, {"AB1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    p.CritCtrl = c.crit;
+    p.IncludePreTranses = c.withRequests;
+    p.ReservedOnly = c.reservedOnly;
+    TDynamicCDS ds;
+    open(ds, p, plain({"mat_Code"}));
+    QStringList got;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      got << ds.FieldByName(QStringLiteral("mat_Code"))->AsString();
+    EXPECT_EQ(got, c.codes);
+  }
+}
+
 VIVUR_ACC_ROADS(InvBalQuery);
 
 // ---- without a database ----
