@@ -6,6 +6,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalParams.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -142,8 +143,10 @@ void TInvBalDD_DM::DataModuleCreate(TObject*) {
     f->Visible = false;
   }
   // 5. The report variables.
-  for (int k = ibkMat; k <= ibkBatch; ++k)
+  for (int k = ibkMat; k <= ibkBatch; ++k) {
     TInvBalParams::DeclarePrintVars(ReportOfKind(k), k);
+    TInvBalRepParams::DeclarePrintVars(ReportOfKind(k), k);
+  }
 }
 
 void TInvBalDD_DM::dd_GetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {

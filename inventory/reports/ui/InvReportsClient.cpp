@@ -3,6 +3,7 @@
 #include "inventory/reports/ui/BatchTransReport.h"
 #include "inventory/reports/ui/ICTransReport.h"
 #include "inventory/reports/ui/InvAccDetsTransReport.h"
+#include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDD_DM.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
@@ -24,6 +25,7 @@ void RegisterInvReportsClient() {
     RegisterMatSetTransFormKinds();
     RegisterInvAccDetsTransFormKinds();
     RegisterMatTransPrintKinds();
+    RegisterInvBalFormKinds();
   };
   d.Commands = [](TMainForm*) {
     RegisterMatTransReports();
@@ -31,6 +33,7 @@ void RegisterInvReportsClient() {
     RegisterBatchTransReports();
     RegisterMatSetTransReports();
     RegisterInvAccDetsTransReports();
+    RegisterInvBalReports();
   };
   AddClientModule(std::move(d));
 }
