@@ -144,8 +144,10 @@ void TInvBalRepParams::ApplyToDataSet(TDataSetDef* dsd, bool mergeOrder) {
     return f && (f->AlwaysUsed || f->Used());
   };
   const bool goods = Kind == ibkMat || Kind == ibkMatSet;
-  const bool withPre = AggFilter->UsesField(QStringLiteral("bal_RemainWithPre")) || (goods && used("bal_RemainWithPre"));
-  const bool withRes = AggFilter->UsesField(QStringLiteral("bal_RemainWithRes")) || (goods && used("bal_RemainWithRes"));
+  const bool withPre =
+      AggFilter->UsesField(QStringLiteral("bal_RemainWithPre")) || (goods && used("bal_RemainWithPre"));
+  const bool withRes =
+      AggFilter->UsesField(QStringLiteral("bal_RemainWithRes")) || (goods && used("bal_RemainWithRes"));
   for (const auto& [on, name] : {std::pair{withPre, "bal_DebPreAmount"}, std::pair{withPre, "bal_CrePreAmount"},
                                  std::pair{withRes, "bal_ResAmount"}})
     if (on)
@@ -228,8 +230,8 @@ void TInvBalCDSFrame::hookUseField() {
     return;
   TInvBalParams& p = GetParams().BalParams;
   // Designed columns become conditional sums over the user's conditions.
-  MainDSD->OnUseField = [&p](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*,
-                             const QString& xml, bool& changed) { p.UseField(name, sql, xml, changed); };
+  MainDSD->OnUseField = [&p](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
+                             bool& changed) { p.UseField(name, sql, xml, changed); };
 }
 
 void TInvBalCDSFrame::ApplyParams() {
@@ -424,14 +426,16 @@ TInvBalCDSFrame* TInvBalCDSFrame::OpenChildren() {
       b.ICIPL = false;
       b.ICStCode.clear();
       b.ICEndCode.clear();
-      b.ICCodePat = code + QLatin1Char('%');
+      b.ICCodePat.clear();
+      b.ICCodePrefix = code;
     } else {
       b.MatLevelMode = 1;
       b.MatLevel = level + 1;
       b.MatIPL = false;
       b.MatStCode.clear();
       b.MatEndCode.clear();
-      b.MatCodePat = code + QLatin1Char('%');
+      b.MatCodePat.clear();
+      b.MatCodePrefix = code;
     }
     lineFilterOfRow(p.TransFilter);
     // The form goes along, but not from the goods-set kind's own.
@@ -456,8 +460,8 @@ void TInvBalCDSFrame::mi_ICChildrenClick(TObject*) {
 }
 
 void TInvBalCDSFrame::btn_ChartClick(TObject*) {
-  ShowTwoDimChartDlg<TInvBalTwoDimChartDlg>(DynCDS.get(), Floating, this, false, GetParams().BalParams.GetChartSubtitle(),
-                                            Caption());
+  ShowTwoDimChartDlg<TInvBalTwoDimChartDlg>(DynCDS.get(), Floating, this, false,
+                                            GetParams().BalParams.GetChartSubtitle(), Caption());
 }
 
 int TInvBalCDSFrame::GetCurrentMatKey() {

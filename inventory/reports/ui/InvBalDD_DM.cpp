@@ -136,7 +136,7 @@ void TInvBalDD_DM::DataModuleCreate(TObject*) {
   ibdAlwaysUsed(dsd_InvCenterBal, {"ic_Level"});
   // 4. The batches; the state reads the remainders' derived table, which
   // the balance does not join.
-  dsd_BatchBal->MergeGroup(common.dsd_InvBatchesComplete, true);
+  dsd_BatchBal->MergeGroup(common.dsd_InvBatchesComplete, false);
   if (TDDField* f = dsd_BatchBal->FindField(QStringLiteral("ib_State"))) {
     f->UsageCtrl = ducNone;
     f->AlwaysUsed = false;

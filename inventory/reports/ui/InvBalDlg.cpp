@@ -167,27 +167,27 @@ void TInvBalContentFrame::AfterConstruction() {
   cb_ICMode = mode(pnl_Center, "cb_ICMode", "مراكز عملياتي (سطح آخر)", "مراكز يك سطح خاص", 6);
   lbl_ICLevel = PlaceCaptioned<TLabel>(this, pnl_Center, "lbl_ICLevel", "مراكز سطح", x, 38, 150);
   edt_ICLevel = PlaceControl<TZfdNumEdit>(this, pnl_Center, "edt_ICLevel", kIbdWidth - 240, 36, 60, 22);
-  cb_ICIPL = PlaceCaptioned<TCheckBox>(this, pnl_Center, "cb_ICIPL", "به علاوه مراكز عملياتي سطوح قبل",
-                                       kIbdWidth - 495, 38, 240);
+  cb_ICIPL = PlaceCaptioned<TCheckBox>(this, pnl_Center, "cb_ICIPL", "به علاوه مراكز عملياتي سطوح قبل", kIbdWidth - 495,
+                                       38, 240);
   ibdCodeRow(this, pnl_Center, "edt_ICStCode", "محدوده كد مركز از", edt_ICStCode, edt_ICEndCode, edt_ICCodePat,
              "الگوي كد مركز", 68, ibdPickCenter);
   // Batches.
   pnl_Batch = ibdPanel(this, this, "pnl_Batch", 0, 150);
   TZfdCodeEdit* none = nullptr;
-  ibdCodeRow(this, pnl_Batch, "edt_BatchStCode", "محدوده كد بچ از", edt_BatchStCode, edt_BatchEndCode, none, nullptr,
-             6, ibdPickBatch);
+  ibdCodeRow(this, pnl_Batch, "edt_BatchStCode", "محدوده كد بچ از", edt_BatchStCode, edt_BatchEndCode, none, nullptr, 6,
+             ibdPickBatch);
   // Every kind.
   pnl_Common = ibdPanel(this, this, "pnl_Common", 150, 180);
   cb_GroupByUnit = PlaceCaptioned<TCheckBox>(this, pnl_Common, "cb_GroupByUnit", "سرجمع مقادير نيز محاسبه شود",
                                              kIbdWidth - 330, 6, 310);
   cb_GroupByUnit->OnClick = [this](TObject*) { UpdateControls(); };
-  cb_HideNoRemains = PlaceCaptioned<TCheckBox>(this, pnl_Common, "cb_HideNoRemains",
-                                               "سطرهاي فاقد مانده بازنمايي نشوند", kIbdWidth - 330, 32, 310);
+  cb_HideNoRemains = PlaceCaptioned<TCheckBox>(this, pnl_Common, "cb_HideNoRemains", "سطرهاي فاقد مانده بازنمايي نشوند",
+                                               kIbdWidth - 330, 32, 310);
   lbl_ActivityCtrl = PlaceCaptioned<TLabel>(this, pnl_Common, "lbl_ActivityCtrl", "كنترل گردش طي دوره", x, 62, 150);
   cb_ActivityCtrl = PlaceControl<TComboBox>(this, pnl_Common, "cb_ActivityCtrl", kIbdWidth - 540, 60, 360, 22);
   cb_ActivityCtrl->SetStyle(csDropDownList);
-  for (const char* item : {"انجام نشود", "فقط موارد راكد (فاقد گردش طي دوره) بازنمايي شوند",
-                           "فقط موارد داراي گردش طي دوره بازنمايي شوند"})
+  for (const char* item :
+       {"انجام نشود", "فقط موارد راكد (فاقد گردش طي دوره) بازنمايي شوند", "فقط موارد داراي گردش طي دوره بازنمايي شوند"})
     cb_ActivityCtrl->Items()->Add(ibdText(item));
   lbl_CritCtrl = PlaceCaptioned<TLabel>(this, pnl_Common, "lbl_CritCtrl", "كنترل حدهاي بحراني", x, 92, 150);
   cb_CritCtrl = PlaceControl<TComboBox>(this, pnl_Common, "cb_CritCtrl", kIbdWidth - 540, 90, 360, 22);
@@ -198,8 +198,8 @@ void TInvBalContentFrame::AfterConstruction() {
   cb_CritCtrl->OnChange = [this](TObject*) { UpdateControls(); };
   cb_IncludePreTranses = PlaceCaptioned<TCheckBox>(this, pnl_Common, "cb_IncludePreTranses",
                                                    "برگههاي درخواست هم درنظر گرفته شوند", kIbdWidth - 330, 122, 310);
-  cb_ReservedOnly = PlaceCaptioned<TCheckBox>(this, pnl_Common, "cb_ReservedOnly",
-                                              "فقط كالاهاي رزرو شده بازنمايي شوند", kIbdWidth - 330, 148, 310);
+  cb_ReservedOnly = PlaceCaptioned<TCheckBox>(this, pnl_Common, "cb_ReservedOnly", "فقط كالاهاي رزرو شده بازنمايي شوند",
+                                              kIbdWidth - 330, 148, 310);
   SetKind(0);
 }
 
@@ -218,12 +218,12 @@ void TInvBalContentFrame::SetKind(int kind) {
 
 void TInvBalContentFrame::UpdateControls() {
   const bool matLevel = cb_MatMode->ItemIndex() == 1;
-  for (TControl* c : {static_cast<TControl*>(lbl_MatLevel), static_cast<TControl*>(edt_MatLevel),
-                      static_cast<TControl*>(cb_MatIPL)})
+  for (TControl* c :
+       {static_cast<TControl*>(lbl_MatLevel), static_cast<TControl*>(edt_MatLevel), static_cast<TControl*>(cb_MatIPL)})
     c->SetEnabled(matLevel);
   const bool icLevel = cb_ICMode->ItemIndex() == 1;
-  for (TControl* c : {static_cast<TControl*>(lbl_ICLevel), static_cast<TControl*>(edt_ICLevel),
-                      static_cast<TControl*>(cb_ICIPL)})
+  for (TControl* c :
+       {static_cast<TControl*>(lbl_ICLevel), static_cast<TControl*>(edt_ICLevel), static_cast<TControl*>(cb_ICIPL)})
     c->SetEnabled(icLevel);
   const bool units = cb_GroupByUnit->Checked();
   for (TControl* c : {static_cast<TControl*>(cb_HideNoRemains), static_cast<TControl*>(lbl_ActivityCtrl),
@@ -389,8 +389,8 @@ void TInvBalDlg::AfterConstruction() {
   lbl_Zfd = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_Zfd", "فرم گزارش", kIbdWidth - 170, 8, 150);
   cb_Zfd = PlaceControl<TComboBox>(this, ts_Content, "cb_Zfd", kIbdWidth - 420, 6, 240, 22);
   cb_Zfd->SetStyle(csDropDownList);
-  ContentFrame = PlaceControl<TInvBalContentFrame>(this, ts_Content, "ContentFrame", 0, 36, kIbdWidth,
-                                                   kIbdContentHeight);
+  ContentFrame =
+      PlaceControl<TInvBalContentFrame>(this, ts_Content, "ContentFrame", 0, 36, kIbdWidth, kIbdContentHeight);
   ts_InvArts = AddPage(this, PageCtrl, "ts_InvArts", "برگهها");
   ArtFrame = FillPage<TInvBalArtParamsFrame>(this, ts_InvArts, "ArtFrame");
   ts_InvTranses = AddPage(this, PageCtrl, "ts_InvTranses", "رخدادها");

@@ -39,8 +39,7 @@ class TInvBalContentFrame : public TFrame {
   explicit TInvBalContentFrame(TComponent* owner) : TFrame(owner) {}
   void AfterConstruction() override;
 
-  TPanel *pnl_Mat = nullptr, *pnl_MatSet = nullptr, *pnl_Center = nullptr, *pnl_Batch = nullptr,
-         *pnl_Common = nullptr;
+  TPanel *pnl_Mat = nullptr, *pnl_MatSet = nullptr, *pnl_Center = nullptr, *pnl_Batch = nullptr, *pnl_Common = nullptr;
   TZfdCodeEdit *edt_MatStCode = nullptr, *edt_MatEndCode = nullptr, *edt_MatCodePat = nullptr;
   TComboBox* cb_MatMode = nullptr;
   TLabel* lbl_MatLevel = nullptr;

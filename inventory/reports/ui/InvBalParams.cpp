@@ -143,6 +143,8 @@ void TInvBalParams::Assign(const TInvArtsParams& source) {
   ICCodePat = s->ICCodePat;
   BatchStCode = s->BatchStCode;
   BatchEndCode = s->BatchEndCode;
+  MatCodePrefix = s->MatCodePrefix;
+  ICCodePrefix = s->ICCodePrefix;
   GroupByUnit = s->GroupByUnit;
   HideNoRemains = s->HideNoRemains;
   ActivityCtrl = s->ActivityCtrl;
@@ -280,6 +282,8 @@ void TInvBalParams::BuildMasterWhere(QString& where) const {
     case ibkMat:
       ibpLevelCond(where, "mat", MatLevelMode, MatLevel, MatIPL);
       TInvVQParams::AddCodeRangeCond(where, QStringLiteral("mat_Code"), MatStCode, MatEndCode, MatCodePat);
+      if (!MatCodePrefix.isEmpty())
+        AddAndCondition(where, TVivURParams::SqlLikePrefix(QStringLiteral("mat_Code"), MatCodePrefix));
       if (MatLevelMode == 0 && GroupByUnit)
         ibpLimitCond(where, CritCtrl);
       break;
@@ -293,6 +297,8 @@ void TInvBalParams::BuildMasterWhere(QString& where) const {
     case ibkCenter:
       ibpLevelCond(where, "ic", ICLevelMode, ICLevel, ICIPL);
       TInvVQParams::AddCodeRangeCond(where, QStringLiteral("ic_Code"), ICStCode, ICEndCode, ICCodePat);
+      if (!ICCodePrefix.isEmpty())
+        AddAndCondition(where, TVivURParams::SqlLikePrefix(QStringLiteral("ic_Code"), ICCodePrefix));
       break;
     default:
       if (BatchStCode > 0)

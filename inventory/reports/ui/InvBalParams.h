@@ -57,6 +57,9 @@ class TInvBalParams : public TInvTransParams {
   bool ICIPL = true;
   QString ICStCode, ICEndCode, ICCodePat;
   int BatchStCode = 0, BatchEndCode = 0;
+  // A sub-group's rows: the codes that begin with the parent's code, every
+  // character of which (a "_" too) matches only itself.
+  QString MatCodePrefix, ICCodePrefix;
   bool GroupByUnit = false;
   // Rows whose quantity balance is 0 are left out (the inherited flag
   // judges lines).

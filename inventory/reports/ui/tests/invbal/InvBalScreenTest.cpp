@@ -1,0 +1,259 @@
+// The inventory balance's screen on both backends, in process and over
+// vivur-server, on its shipped forms: opened from the main window's
+// commands through its dialog, its rows against an independent GROUP BY,
+// drill-down into the goods card with the row's unit, sub-groups of a
+// level row (and none of a leaf), the main window's questions, no rows of
+// the user's, and the facilities.
+#include "admin/ShippedDefinitions.h"
+#include "client/ui/AccCltApp.h"
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "inventory/documents/InvDocumentsServer.h"
+#include "inventory/reports/ui/InvBalCDSFrame.h"
+#include "inventory/reports/ui/InvBalDlg.h"
+#include "inventory/reports/ui/MatTransReport.h"
+#include "inventory/reports/ui/tests/invbal/InvBalFixture.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+#include "server/tests/RegisteredShipped.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
+
+#include <algorithm>
+
+namespace {
+
+QString ibsFa(const char* text) { return QString::fromUtf8(text); }
+
+QString ibsRaised(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const EAbort&) {
+    return QStringLiteral("<silent>");
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return QString();
+}
+
+class InvBalScreen : public InvBalServed {
+ protected:
+  static void SetUpTestSuite() {
+    InvBalServed::SetUpTestSuite();
+    static std::once_flag once;
+    std::call_once(once, [] { RegisterInvBalReports(); });
+  }
+  void SetUp() override {
+    InvBalServed::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    host = Create<TParentForm>(nullptr);
+    TReportParams::MainWindow = host;
+    shipped =
+        std::make_unique<TRegisteredShipped>(std::initializer_list<std::pair<const char*, TShippedDefinitionsSource>>{
+            {"inventory/documents", InvDocumentsShippedDefinitions}});
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedForms(*conn).isEmpty());
+    tr.commit();
+  }
+  void TearDown() override {
+    if (host)
+      for (TReportCDSFrame* f : framesShown<TReportCDSFrame>())
+        f->Free();
+    TReportParams::MainWindow = nullptr;
+    if (host)
+      host->Free();
+    host = nullptr;
+    shipped.reset();
+    InvBalServed::TearDown();
+  }
+  template <class F>
+  std::vector<F*> framesShown() const {
+    std::vector<F*> out;
+    for (QWidget* w : host->findChildren<QWidget*>())
+      if (auto* f = dynamic_cast<F*>(w))
+        out.push_back(f);
+    return out;
+  }
+  // The balance the menu command opens, its dialog answered with the
+  // quantities totalled by unit (and `adjust` of the dialog).
+  TInvBalCDSFrame* runCommand(const char* command, const std::function<void(TInvBalDlg*)>& adjust = nullptr) {
+    const size_t before = framesShown<TInvBalCDSFrame>().size();
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvBalDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_GT(d->cb_Zfd->Items()->Count(), 0) << "a shipped form to choose";
+      d->ContentFrame->cb_GroupByUnit->SetChecked(true);
+      d->ContentFrame->UpdateControls();
+      if (adjust)
+        adjust(d);
+      form->SetModalResult(mrOk);
+    });
+    const TMainCommand* run = FindMainCommand(QString::fromLatin1(command));
+    EXPECT_NE(run, nullptr) << command;
+    if (!run)
+      return nullptr;
+    (*run)();
+    const std::vector<TInvBalCDSFrame*> now = framesShown<TInvBalCDSFrame>();
+    EXPECT_EQ(now.size(), before + 1) << command;
+    return now.empty() ? nullptr : now.back();
+  }
+  // The grid column's caption of a field, empty when the grid lacks it.
+  static QString columnTitle(TInvBalCDSFrame* f, const char* field) {
+    TZfdDBGrid* grid = f->GetMstGrid();
+    if (!grid)
+      return QString();
+    for (int i = 0; i < grid->Columns()->Count(); ++i)
+      if (grid->Columns()->Items(i)->FieldName() == QLatin1String(field))
+        return grid->Columns()->Items(i)->Title()->Caption();
+    return QString();
+  }
+
+  TParentForm* host = nullptr;
+  std::unique_ptr<TRegisteredShipped> shipped;
+};
+
+// The goods balance from the menu: the shipped form's columns over a row
+// per operational goods item with its lines' balance and value.
+TEST_P(InvBalScreen, TheGoodsBalanceFromTheMenuShowsItsLinesTotals) {
+  TInvBalCDSFrame* f = runCommand("mi_MatBal");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->GetParams().FormIndex, 448);
+  EXPECT_NE(f->GetParams().ZfdNum, 0);
+  EXPECT_EQ(f->Caption(), ibsFa("گردش و موجودي كالاها"));
+  EXPECT_EQ(columnTitle(f, "bal_DebPosAmount"), ibsFa("مقدار - مانده بدهكار مثبت"));
+  TDataSet* ds = f->DynCDS.get();
+  const std::map<int, TSums> want = sumsByGoods();
+  ASSERT_EQ(ds->RecordCount(), int(want.size()));
+  for (const auto& [key, s] : want) {
+    SCOPED_TRACE(code(key).toStdString());
+    ASSERT_TRUE(locate(*ds, code(key)));
+    EXPECT_EQ(cur(*ds, "bal_DebPosAmount"), s.deb - s.cre);
+    EXPECT_EQ(cur(*ds, "bal_DebPosPrice"), s.debPrice - s.crePrice);
+  }
+  // The rows are the server's: none are added.
+  EXPECT_EQ(ibsRaised([ds] { ds->Append(); }), QStringLiteral("<silent>"));
+  EXPECT_EQ(ds->RecordCount(), int(want.size()));
+}
+
+// Each kind's command opens its report with its facility.
+TEST_P(InvBalScreen, EveryCommandOpensItsKind) {
+  const int set = insertKey("insert into _MatSets (ms_Order, ms_Name) values (1, 'set') returning ms_Key");
+  insertKey(
+      "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, 1, ?) returning "
+      "msl_Key",
+      {DbValue(set), DbValue(gA1), DbValue(Currency(4))});
+  insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (5, ?, 'b') returning ib_Key",
+            {DbValue::fromDateTime(F)});
+  const struct {
+    const char* command;
+    int kind, index, rows;
+  } cases[] = {{"btn_MatBal", ibkMat, 448, 3},
+               {"mi_MatSetBal", ibkMatSet, 449, 1},
+               {"mi_CenterBal", ibkCenter, 450, 1},
+               {"btn_ICBal", ibkCenter, 450, 1},
+               {"mi_BatchBal", ibkBatch, 451, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    TInvBalCDSFrame* f = runCommand(c.command, [set](TInvBalDlg* d) {
+      if (d->ContentFrame->cb_Set->Items()->Count() > 0)
+        d->ContentFrame->cb_Set->SetItemIndex(0);
+      (void)set;
+    });
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Kind(), c.kind);
+    EXPECT_EQ(f->GetParams().FormIndex, c.index);
+    // The batches have no lines of a batch: no row.
+    EXPECT_EQ(f->DynCDS->RecordCount(), c.rows);
+  }
+}
+
+// Enter opens the goods card of the row on its lines of the row's unit.
+TEST_P(InvBalScreen, EnterOpensTheGoodsCardWithTheRowsUnit) {
+  TInvBalCDSFrame* f = runCommand("mi_MatBal");
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(locate(*f->DynCDS, QStringLiteral("AB1")));
+  EXPECT_EQ(f->GetCurrentMatKey(), gB1);
+  const size_t before = framesShown<TMatTransCDSFrame>().size();
+  quint16 enter = 13;
+  f->FrameKeyDown(enter, 0);
+  EXPECT_EQ(enter, 0);
+  const std::vector<TMatTransCDSFrame*> cards = framesShown<TMatTransCDSFrame>();
+  ASSERT_EQ(cards.size(), before + 1);
+  TMatTransCDSFrame* card = cards.back();
+  EXPECT_EQ(card->MatParams().MatMaster().MstKey, gB1);
+  const TFilterDef* filter = card->GetParams().LinesFilter;
+  ASSERT_EQ(filter->Conds()->Count(), 1);
+  EXPECT_EQ(filter->Conds()->Items(0)->FieldName, QStringLiteral("itr_MatUnitCode"));
+  EXPECT_EQ(filter->Conds()->Items(0)->CondInt, 6);
+  int lines = 0;
+  for (card->RowsCDS()->First(); !card->RowsCDS()->Eof(); card->RowsCDS()->Next())
+    lines += card->RowsCDS()->FieldByName(QStringLiteral("itr_LineKind"))->AsInteger() > 0;
+  EXPECT_EQ(
+      lines,
+      conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_MatKey = ?"), {DbValue(gB1)}).toInt());
+  // The balance's own line filter is untouched.
+  EXPECT_EQ(f->GetParams().TransFilter->Conds()->Count(), 0);
+  // The main window's questions about the current goods.
+  TMessage key{fmMatKey, 0, 0, 0};
+  f->WndProc(key);
+  EXPECT_EQ(int(key.Result), gB1);
+  TMessage centre{fmICKey, 0, 0, 0};
+  f->WndProc(centre);
+  EXPECT_EQ(int(centre.Result), 0);
+}
+
+// Ctrl+Enter on a level row: the balance of the goods under it (of its
+// code and no other); on an operational row: its message.
+TEST_P(InvBalScreen, SubGroupsOfALevelRowAndNoneOfALeaf) {
+  TInvBalCDSFrame* f = runCommand("mi_MatBal", [](TInvBalDlg* d) {
+    d->ContentFrame->cb_MatMode->SetItemIndex(1);
+    d->ContentFrame->edt_MatLevel->SetAsInteger(1);
+    d->ContentFrame->cb_MatIPL->SetChecked(true);
+  });
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->DynCDS->RecordCount(), 3);
+  ASSERT_TRUE(locate(*f->DynCDS, QStringLiteral("A_")));
+  const size_t before = framesShown<TInvBalCDSFrame>().size();
+  quint16 key = 13;
+  f->FrameKeyDown(key, 1u << ssCtrl);
+  std::vector<TInvBalCDSFrame*> now = framesShown<TInvBalCDSFrame>();
+  ASSERT_EQ(now.size(), before + 1);
+  TInvBalCDSFrame* children = now.back();
+  EXPECT_EQ(children->Kind(), ibkMat);
+  EXPECT_EQ(children->GetParams().BalParams.MatLevel, 2);
+  QStringList codes;
+  for (children->DynCDS->First(); !children->DynCDS->Eof(); children->DynCDS->Next())
+    codes << children->DynCDS->FieldByName(QStringLiteral("mat_Code"))->AsString();
+  EXPECT_EQ(codes, QStringList{QStringLiteral("A_1")});
+  // The operational C has none.
+  ASSERT_TRUE(locate(*f->DynCDS, QStringLiteral("C")));
+  EXPECT_EQ(ibsRaised([f] { f->OpenChildren(); }), ibsFa(SInvBalNoMatChildren));
+  EXPECT_EQ(framesShown<TInvBalCDSFrame>().size(), before + 1);
+}
+
+// A quantity-only user's balance reads its own forms; without the
+// facility of the kind nothing opens.
+TEST_P(InvBalScreen, TheFacilitiesDecideTheFormsAndTheOpening) {
+  withoutFacilities({378});
+  TInvBalCDSFrame* f = runCommand("mi_MatBal");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->GetParams().FormIndex, 452);
+  withoutFacilities({378, FacInvBalBase + ibkCenter});
+  const size_t before = framesShown<TInvBalCDSFrame>().size();
+  {
+    ModalSteps refused;
+    refused.Answer(mrOk);
+    EXPECT_NE(ibsRaised([] { OpenInvBalReport(ibkCenter); }), QString());
+  }
+  EXPECT_EQ(framesShown<TInvBalCDSFrame>().size(), before);
+  EXPECT_EQ(OpenInvBalReport(7), nullptr);
+}
+
+VIVUR_ACC_ROADS(InvBalScreen);
+
+}  // namespace
