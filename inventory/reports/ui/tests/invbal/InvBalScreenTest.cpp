@@ -140,6 +140,43 @@ TEST_P(InvBalScreen, TheGoodsBalanceFromTheMenuShowsItsLinesTotals) {
   EXPECT_EQ(ds->RecordCount(), int(want.size()));
 }
 
+// The user's own unit fee values the row's balance and the other way
+// round, on the screen alone; the balance's own columns stay read-only.
+TEST_P(InvBalScreen, AUserFeeValuesTheBalanceOnTheScreenOnly) {
+  TInvBalCDSFrame* f = runCommand("mi_MatBal");
+  ASSERT_NE(f, nullptr);
+  TDataSet* ds = f->DynCDS.get();
+  ASSERT_TRUE(locate(*ds, QStringLiteral("AB1")));
+  ASSERT_EQ(cur(*ds, "bal_DebPosAmount"), Currency(6));
+  EXPECT_FALSE(f->UserPricesEdited);
+  EXPECT_TRUE(ds->FieldByName(QStringLiteral("bal_DebPosAmount"))->ReadOnly);
+  EXPECT_FALSE(ds->FieldByName(QStringLiteral("bal_UserFee"))->ReadOnly);
+  ds->Edit();
+  const Currency fee = Currency::fromRaw(1234567);  // 123.4567
+  ds->FieldByName(QStringLiteral("bal_UserFee"))->SetAsCurrency(fee);
+  // Six at the fee, kept to the currency's digits plus two.
+  EXPECT_EQ(cur(*ds, "bal_UserPrice"), TInvBalDD_DM::UserPriceOf(Currency(6), fee, app->GetMainCurrFracCount()));
+  EXPECT_NEAR(cur(*ds, "bal_UserPrice").toDouble(), 740.7402, 0.005);
+  ds->Post();
+  EXPECT_TRUE(f->UserPricesEdited);
+  ds->Edit();
+  ds->FieldByName(QStringLiteral("bal_UserPrice"))->SetAsCurrency(Currency(900));
+  EXPECT_EQ(cur(*ds, "bal_UserFee"), Currency(150));
+  ds->Post();
+  auto* cds = dynamic_cast<TClientDataSet*>(ds);
+  ASSERT_NE(cds, nullptr);
+  EXPECT_FALSE(cds->LogChanges()) << "the fees never go to the server";
+  // Refreshing asks first; No keeps the edited prices.
+  {
+    ModalSteps ask;
+    ask.Answer(mrNo);
+    f->btn_RefreshClick(nullptr);
+    EXPECT_EQ(ask.Messages, QStringList{ibsFa(SInvBalLoseUserPrices)});
+  }
+  ASSERT_TRUE(locate(*ds, QStringLiteral("AB1")));
+  EXPECT_EQ(cur(*ds, "bal_UserPrice"), Currency(900));
+}
+
 // Each kind's command opens its report with its facility.
 TEST_P(InvBalScreen, EveryCommandOpensItsKind) {
   const int set = insertKey("insert into _MatSets (ms_Order, ms_Name) values (1, 'set') returning ms_Key");
