@@ -310,6 +310,58 @@ TEST_P(InvBalQuery, RequestColumnsAreTheOpenRequestLines) {
   }
 }
 
+// A centre's row and a batch's row sum their lines as the goods' rows do;
+// a centre of a level sums the centres under its code.
+TEST_P(InvBalQuery, CentresAndBatchesSumTheirLines) {
+  const int c31 =
+      insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('31', 31, 'sub') returning ic_Key");
+  conn->execute(QStringLiteral("update _InvCenters set ic_Level = 2 where ic_Key = ?"), {DbValue(c31)});
+  conn->execute(QStringLiteral("update _InvCenters set ic_CDC = 1 where ic_Key = ?"), {DbValue(center)});
+  const int b7 = insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (7, ?, 'b7') returning ib_Key",
+                           {DbValue::fromDateTime(F)});
+  // The goods C's receipt moves to the sub-centre and into batch 7.
+  conn->execute(QStringLiteral("update _InvTranses set itr_InvCenterKey = ?, itr_InvBatchKey = ? where itr_MatKey = ?"),
+                {DbValue(c31), DbValue(b7), DbValue(gC)});
+  const auto sumOf = [this](const char* cond) {
+    return conn
+        ->scalar(QStringLiteral("select sum(case when itr_TransKind = 0 then itr_Amount else -itr_Amount end) from "
+                                "_InvTranses where %1")
+                     .arg(QLatin1String(cond)))
+        .toCurrency();
+  };
+  struct Case {
+    const char* name;
+    int kind;
+    std::function<void(TInvBalParams&)> set;
+    const char* keyField;
+    int key;
+    const char* cond;
+  } cases[] = {
+      {"the operational sub-centre", ibkCenter, [](TInvBalParams&) {}, "ic_Key", c31, "itr_InvCenterKey = %1"},
+      {"the centre of level 1 with the one under it", ibkCenter,
+       [](TInvBalParams& p) {
+         p.ICLevelMode = 1;
+         p.ICLevel = 1;
+         p.ICIPL = false;
+       },
+       "ic_Key", center, "itr_InvCenterKey in (%1, %2)"},
+      {"batch 7", ibkBatch, [](TInvBalParams&) {}, "ib_Key", b7, "itr_InvBatchKey = %1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TInvBalParams p(c.kind);
+    restrictNothing(p);
+    c.set(p);
+    TDynamicCDS ds;
+    open(ds, p, plain({c.keyField, "bal_DebPosAmount", "bal_DebPrice"}));
+    ASSERT_EQ(ds.RecordCount(), 1);
+    ds.First();
+    EXPECT_EQ(ds.FieldByName(QString::fromLatin1(c.keyField))->AsInteger(), c.key);
+    const QString cond = QString::fromLatin1(c.cond).arg(c.key).arg(c31);
+    EXPECT_EQ(cur(ds, "bal_DebPosAmount"), sumOf(cond.toLatin1().constData()));
+  }
+}
+
 VIVUR_ACC_ROADS(InvBalQuery);
 
 // ---- without a database ----
