@@ -13,6 +13,7 @@
 #include "inventory/reports/ui/InvBalDlg.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/tests/invbal/InvBalFixture.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 #include "server/tests/RegisteredShipped.h"
@@ -271,6 +272,86 @@ TEST_P(InvBalScreen, SubGroupsOfALevelRowAndNoneOfALeaf) {
   ASSERT_TRUE(locate(*f->DynCDS, QStringLiteral("C")));
   EXPECT_EQ(ibsRaised([f] { f->OpenChildren(); }), ibsFa(SInvBalNoMatChildren));
   EXPECT_EQ(framesShown<TInvBalCDSFrame>().size(), before + 1);
+}
+
+// The dialog refuses a bad entry with its message, and its enabling
+// follows the choices: the balance controls need the quantity totals,
+// the critical limits leaf goods.
+TEST_P(InvBalScreen, TheDialogChecksItsEntries) {
+  const struct {
+    const char* name;
+    int kind;
+    std::function<void(TInvBalContentFrame*)> set;
+    const char* message;
+  } cases[] = {
+      {"goods codes reversed", ibkMat,
+       [](TInvBalContentFrame* c) {
+         c->edt_MatStCode->SetCode(QStringLiteral("9"));
+         c->edt_MatEndCode->SetCode(QStringLiteral("1"));
+       },
+       SInvBalMatCodeRange},
+      {"goods level 21", ibkMat,
+       [](TInvBalContentFrame* c) {
+         c->cb_MatMode->SetItemIndex(1);
+         c->edt_MatLevel->SetAsInteger(21);
+       },
+       SInvBalLevelRange},
+      {"no goods set", ibkMatSet, [](TInvBalContentFrame* c) { c->cb_Set->SetItemIndex(-1); }, SInvBalNoSet},
+      {"centre level 0", ibkCenter,
+       [](TInvBalContentFrame* c) {
+         c->cb_ICMode->SetItemIndex(1);
+         c->edt_ICLevel->SetAsInteger(0);
+       },
+       SInvBalLevelRange},
+      {"centre codes reversed", ibkCenter,
+       [](TInvBalContentFrame* c) {
+         c->edt_ICStCode->SetCode(QStringLiteral("9"));
+         c->edt_ICEndCode->SetCode(QStringLiteral("1"));
+       },
+       SInvBalICCodeRange},
+      {"batch codes reversed", ibkBatch,
+       [](TInvBalContentFrame* c) {
+         c->edt_BatchStCode->SetCode(QStringLiteral("9"));
+         c->edt_BatchEndCode->SetCode(QStringLiteral("1"));
+       },
+       SInvBalBatchRange},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* f = Create<TInvBalCDSFrame>(c.kind);
+    auto* d = static_cast<TInvBalDlg*>(f->CreateReportDlg());
+    d->SetReportCreated(false);
+    d->ParamsToControls(f);
+    c.set(d->ContentFrame);
+    EXPECT_EQ(ibsRaised([d] { d->CheckParams(); }), ibsFa(c.message));
+    d->Free();
+    f->Free();
+  }
+  auto* f = Create<TInvBalCDSFrame>(ibkMat);
+  auto* d = static_cast<TInvBalDlg*>(f->CreateReportDlg());
+  d->ParamsToControls(f);
+  TInvBalContentFrame* c = d->ContentFrame;
+  EXPECT_EQ(ibsRaised([d] { d->CheckParams(); }), QString());
+  c->cb_GroupByUnit->SetChecked(false);
+  c->UpdateControls();
+  EXPECT_FALSE(c->cb_HideNoRemains->Enabled());
+  EXPECT_FALSE(c->cb_CritCtrl->Enabled());
+  c->cb_GroupByUnit->SetChecked(true);
+  c->cb_CritCtrl->SetItemIndex(0);
+  c->UpdateControls();
+  EXPECT_TRUE(c->cb_HideNoRemains->Enabled());
+  EXPECT_TRUE(c->cb_CritCtrl->Enabled());
+  EXPECT_FALSE(c->cb_IncludePreTranses->Enabled()) << "requests count only in a limit's control";
+  c->cb_CritCtrl->SetItemIndex(2);
+  c->UpdateControls();
+  EXPECT_TRUE(c->cb_IncludePreTranses->Enabled());
+  c->cb_MatMode->SetItemIndex(1);
+  c->UpdateControls();
+  EXPECT_FALSE(c->cb_CritCtrl->Enabled()) << "a level's rows have no limits";
+  EXPECT_TRUE(d->ts_BalFilter->TabVisible());
+  EXPECT_EQ(d->ts_BalFilter->Caption(), ibsFa("شرايط كالاها"));
+  d->Free();
+  f->Free();
 }
 
 // A quantity-only user's balance reads its own forms; without the
