@@ -368,6 +368,12 @@ const DDRule kDDRules[] = {
     {232, "_InvBatches", "398", "no", "no", "no"},
     {233, "_InvBatches", "398", "no", "no", "no"},
     {234, "_InvBatches", "398", "no", "no", "no"},
+    // The inventory balances of goods, a goods set's goods, centres and
+    // batches, each with its facility; the user's fees are never written.
+    {235, "_Mats", "401", "no", "no", "no"},
+    {236, "_Mats", "402", "no", "no", "no"},
+    {237, "_InvCenters", "403", "no", "no", "no"},
+    {238, "_InvBatches", "404", "no", "no", "no"},
     // ---- Payroll programs. The lists of other programs (404) and of the
     // additional processes (412): with full use of payroll; another user's
     // row is deleted only with its own facility ("oth:<column>:<facility>").

@@ -117,6 +117,9 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {431, kSsfInvDocs},  {432, kSsfInvDocs},
     // The account and details card's kinds.
     {421, kSsfInvDocs},  {422, kSsfInvDocs},  {423, kSsfInvDocs},
+    // The inventory balances' kinds, full and quantity-only.
+    {448, kSsfInvDocs},  {449, kSsfInvDocs},  {450, kSsfInvDocs},  {451, kSsfInvDocs},
+    {452, kSsfInvDocs},  {453, kSsfInvDocs},  {454, kSsfInvDocs},  {455, kSsfInvDocs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

@@ -81,23 +81,23 @@ TEST_F(UnbuiltCommandsTest, AnUnbuiltCommandSaysSoInItsHint) {
   auto* accTree = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_AccTree")));
   ASSERT_NE(accTree, nullptr);
   EXPECT_EQ(accTree->Hint(), QString::fromUtf8("درخت حسابها"));
-  auto* matBal = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_MatBal")));
-  ASSERT_NE(matBal, nullptr);
-  EXPECT_EQ(matBal->Hint(), notBuilt("گردش و موجودي كالاها"));
-  EXPECT_EQ(form->MenuItem(QStringLiteral("mi_MatBal"))->Hint(), notBuilt("گردش و موجودي كالاها"));
+  auto* search = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_SrchAll")));
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(search->Hint(), notBuilt("جستجو (Ctrl+Alt+S)"));
+  EXPECT_EQ(form->MenuItem(QStringLiteral("mi_SrchAll"))->Hint(), notBuilt("جستجو"));
   EXPECT_EQ(form->MenuItem(QStringLiteral("mi_AccTree"))->Hint(), QString());
-  // Chosen, the button names itself by its caption, not by its hint.
+  // Chosen, the button names its command by the item's caption, not by its hint.
   TModalResponder* self = nullptr;
   TModalResponder r([&self](TCustomForm* f) { self->Message(f); });
   self = &r;
-  matBal->Click();
+  search->Click();
   ProcessMessages();
-  EXPECT_EQ(r.Messages, QStringList{notBuilt("گردش و موجودي كالاها")});
+  EXPECT_EQ(r.Messages, QStringList{notBuilt("جستجو")});
   // A module registering later takes the message away at the next rebuild.
-  RegisterMainCommand(QStringLiteral("mi_MatBal"), [] {});
+  RegisterMainCommand(QStringLiteral("mi_SrchAll"), [] {});
   form->RebuildMenus();
-  EXPECT_EQ(matBal->Hint(), QString::fromUtf8("گردش و موجودي كالاها"));
-  UnregisterMainCommand(QStringLiteral("mi_MatBal"));
+  EXPECT_EQ(search->Hint(), QString::fromUtf8("جستجو (Ctrl+Alt+S)"));
+  UnregisterMainCommand(QStringLiteral("mi_SrchAll"));
 }
 
 TEST_F(UnbuiltCommandsTest, ASecondOpeningOfAReusedScreenBringsTheOpenOneForward) {

@@ -4,6 +4,7 @@
 // sheet on a new system; its unused-number dialog lists with an empty
 // system; the line list opens a new screen each time.
 #include "app/tests/road/RoadKit.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"

@@ -3,6 +3,8 @@
 #include "inventory/reports/ui/BatchTransReport.h"
 #include "inventory/reports/ui/ICTransReport.h"
 #include "inventory/reports/ui/InvAccDetsTransReport.h"
+#include "inventory/reports/ui/InvBalCDSFrame.h"
+#include "inventory/reports/ui/InvBalDD_DM.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
@@ -17,12 +19,14 @@ void RegisterInvReportsClient() {
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
   d.Definitions = [] {
     RegisterInvTransRepDDModule();
+    RegisterInvBalDDModule();
     RegisterMatTransFormKinds();
     RegisterICTransFormKinds();
     RegisterBatchTransFormKinds();
     RegisterMatSetTransFormKinds();
     RegisterInvAccDetsTransFormKinds();
     RegisterMatTransPrintKinds();
+    RegisterInvBalFormKinds();
   };
   d.Commands = [](TMainForm*) {
     RegisterMatTransReports();
@@ -31,6 +35,7 @@ void RegisterInvReportsClient() {
     RegisterMatSetTransReports();
     RegisterInvAccDetsTransReports();
     RegisterInvTransTree();
+    RegisterInvBalReports();
   };
   AddClientModule(std::move(d));
 }

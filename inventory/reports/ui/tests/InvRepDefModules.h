@@ -9,6 +9,7 @@
 #include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/reports/ui/InvBalDD_DM.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "server/ServerSchema.h"
 
@@ -24,6 +25,7 @@ inline void MakeInvRepDefModules() {
     RegisterInvArtsDDModule();
     RegisterExtInvArtsDDModule();
     RegisterInvTransRepDDModule();
+    RegisterInvBalDDModule();
     CreateDDModules(nullptr);
   });
 }

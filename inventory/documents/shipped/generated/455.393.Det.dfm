@@ -1,0 +1,434 @@
+object Det: TZfdFrame
+  Width = 640
+  Height = 360
+  object dbg_dsd_BatchBal: TZfdDBGrid
+    Left = 0
+    Top = 0
+    Width = 640
+    Height = 360
+    Align = alClient
+    DataSetDef = InvBalDD_DM.dsd_BatchBal
+    TabOrder = 0
+    Columns = <
+      item
+        Width = 70
+        _FieldName = 'bal_Order'
+      end
+      item
+        Width = 70
+        _FieldName = 'ib_Code'
+      end
+      item
+        Width = 90
+        _FieldName = 'ib_Date'
+      end
+      item
+        Width = 180
+        _FieldName = 'ib_Name'
+      end
+      item
+        Width = 180
+        _FieldName = 'ib_OName'
+      end
+      item
+        Width = 90
+        _FieldName = 'ib_ExpireDate'
+      end
+      item
+        Width = 70
+        _FieldName = 'bal_UnitCode'
+      end
+      item
+        Width = 180
+        _FieldName = 'bal_UnitName'
+      end
+      item
+        Width = 100
+        _FieldName = 'bal_UnitAbbrev'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPosAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePosAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebSUAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreSUAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPosSUAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePosSUAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPrice'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePrice'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPosPrice'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePosPrice'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebInHand'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreInHand'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPosInHand'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePosInHand'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebInDev'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreInDev'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPosInDev'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePosInDev'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_RcvInDev'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_ExtInDev'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebRemAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreRemAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebRemSUAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreRemSUAmount'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebRemPrice'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreRemPrice'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebRemInHand'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreRemInHand'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebRemInDev'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreRemInDev'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPosAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePosAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebSUAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreSUAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPosSUAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePosSUAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPricePat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePricePat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPosPricePat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePosPricePat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebInHandPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreInHandPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPosInHandPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePosInHandPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebInDevPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreInDevPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebPosInDevPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CrePosInDevPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_RcvInDevPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_ExtInDevPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebRemAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreRemAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebRemSUAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreRemSUAmountPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebRemPricePat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreRemPricePat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebRemInHandPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreRemInHandPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_DebRemInDevPat'
+      end
+      item
+        Alignment = taRightJustify
+        CommaSep = True
+        Width = 110
+        _FieldName = 'bal_CreRemInDevPat'
+      end>
+  end
+end

@@ -1,0 +1,554 @@
+#include "inventory/reports/ui/InvBalParams.h"
+
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/base/ui/InvParams_p.h"
+#include "inventory/reports/ui/InvBalDD_DM.h"
+#include "platform/rtl/Exception.h"
+#include "ui/framework/FilterDef.h"
+
+namespace {
+
+QString ibpText(const char* s) { return QString::fromUtf8(s); }
+
+// The amount fields by pattern kind; the pattern field adds "Pat".
+const char* const kIbpAmountFields[InvBalPatternKinds] = {
+    "bal_DebAmount",      "bal_CreAmount",      "bal_DebPosAmount",   "bal_CrePosAmount", "bal_DebSUAmount",
+    "bal_CreSUAmount",    "bal_DebPosSUAmount", "bal_CrePosSUAmount", "bal_DebPrice",     "bal_CrePrice",
+    "bal_DebPosPrice",    "bal_CrePosPrice",    "bal_DebInHand",      "bal_CreInHand",    "bal_DebPosInHand",
+    "bal_CrePosInHand",   "bal_DebInDev",       "bal_CreInDev",       "bal_DebPosInDev",  "bal_CrePosInDev",
+    "bal_RcvInDev",       "bal_ExtInDev",       "bal_DebRemAmount",   "bal_CreRemAmount", "bal_DebRemSUAmount",
+    "bal_CreRemSUAmount", "bal_DebRemPrice",    "bal_CreRemPrice",    "bal_DebRemInHand", "bal_CreRemInHand",
+    "bal_DebRemInDev",    "bal_CreRemInDev"};
+
+const QString kIbpZero = QStringLiteral("cast(0 as money)");
+const QString kIbpNull = QStringLiteral("cast(NULL as money)");
+
+// A row at a level holds the lines whose code begins with its code: a range
+// over the codes, which the code index serves and in which "_" and "%" of a
+// code are only characters.
+QString ibpPrefixJoin(const char* codeColumn) {
+  return QStringLiteral("(BalCode >= %1) and (BalCode < %1 + '%2')")
+      .arg(QLatin1String(codeColumn), QString::fromUcs4(U"\U0010FFFF", 1));
+}
+
+void ibpAlwaysUsed(TDataSetDef* dsd, const char* name, bool on = true) {
+  if (!on || !dsd)
+    return;
+  if (TDDField* f = dsd->FindField(QString::fromLatin1(name)))
+    f->AlwaysUsed = true;
+}
+
+// The level part of the master's where text of goods or centres.
+void ibpLevelCond(QString& where, const char* prefix, int mode, int level, bool ipl) {
+  const QString p = QString::fromLatin1(prefix);
+  if (mode == 0)
+    TOrvaVQParams::AddAndCondition(where, QStringLiteral("%1_CDC = 0").arg(p));
+  else if (ipl)
+    TOrvaVQParams::AddAndCondition(
+        where, QStringLiteral("(%1_Level = %2) or ((%1_Level < %2) and (%1_CDC = 0))").arg(p).arg(level));
+  else
+    TOrvaVQParams::AddAndCondition(where, QStringLiteral("%1_Level = %2").arg(p).arg(level));
+}
+
+// The limit conditions: only goods that have the limit judged.
+void ibpLimitCond(QString& where, int critCtrl) {
+  static const char* const limits[] = {"mat_MinAmount", "mat_CritAmount", "mat_MaxAmount"};
+  if (critCtrl >= 1 && critCtrl <= 3)
+    TOrvaVQParams::AddAndCondition(where, QStringLiteral("IsNull(%1, 0) > 0").arg(QLatin1String(limits[critCtrl - 1])));
+}
+
+// Whether the text ends with the period suffix, or holds it followed by
+// "_" and a number; the name's stem and the number (-1 for none).
+bool ibpPeriodName(const QString& name, const QString& suffix, QString& stem, int& pos) {
+  if (name.endsWith(suffix)) {
+    stem = name.left(name.size() - suffix.size());
+    pos = -1;
+    return true;
+  }
+  const int at = name.lastIndexOf(suffix + QLatin1Char('_'));
+  if (at < 0)
+    return false;
+  bool ok = false;
+  const int n = name.mid(at + suffix.size() + 1).toInt(&ok);
+  if (!ok || n < 0)
+    return false;
+  stem = name.left(at);
+  pos = n;
+  return true;
+}
+
+}  // namespace
+
+TInvBalParams::TInvBalParams(int kind) : Kind(kind) {
+  for (int i = 0; i < InvBalPatternKinds * InvBalCategories; ++i)
+    lists_.push_back(std::make_unique<TIATColCondList>(i));
+  const TSettings* s = InvParamsSettings();
+  if (!s)
+    return;
+  switch (Kind) {
+    case ibkMat:
+      GroupByUnit = s->MatBalGroupByUnit;
+      HideNoRemains = s->MatBalHideNoRemains;
+      ActivityCtrl = s->MatBalActivityCtrl;
+      CritCtrl = s->MatBalCritCtrl;
+      IncludePreTranses = s->MatBalIncludePreTranses;
+      ReservedOnly = s->MatBalReservedOnly;
+      break;
+    case ibkMatSet:
+      GroupByUnit = s->MatSetBalGroupByUnit;
+      HideNoRemains = s->MatSetBalHideNoRemains;
+      ActivityCtrl = s->MatSetBalActivityCtrl;
+      CritCtrl = s->MatSetBalCritCtrl;
+      IncludePreTranses = s->MatSetBalIncludePreTranses;
+      ReservedOnly = s->MatSetBalReservedOnly;
+      LeftJoin = s->MatSetBalLeftJoin;
+      break;
+    case ibkCenter:
+      GroupByUnit = s->ICBalGroupByUnit;
+      HideNoRemains = s->ICBalHideNoRemains;
+      ActivityCtrl = s->ICBalActivityCtrl;
+      break;
+    default:
+      GroupByUnit = s->BatchBalGroupByUnit;
+      HideNoRemains = s->BatchBalHideNoRemains;
+      ActivityCtrl = s->BatchBalActivityCtrl;
+      break;
+  }
+}
+
+TInvBalParams::~TInvBalParams() = default;
+
+void TInvBalParams::Assign(const TInvArtsParams& source) {
+  TInvTransParams::Assign(source);
+  const auto* s = dynamic_cast<const TInvBalParams*>(&source);
+  if (!s)
+    return;
+  MatLevelMode = s->MatLevelMode;
+  MatLevel = s->MatLevel;
+  MatIPL = s->MatIPL;
+  MatStCode = s->MatStCode;
+  MatEndCode = s->MatEndCode;
+  MatCodePat = s->MatCodePat;
+  SetKey = s->SetKey;
+  SetName = s->SetName;
+  SetOName = s->SetOName;
+  LeftJoin = s->LeftJoin;
+  ICLevelMode = s->ICLevelMode;
+  ICLevel = s->ICLevel;
+  ICIPL = s->ICIPL;
+  ICStCode = s->ICStCode;
+  ICEndCode = s->ICEndCode;
+  ICCodePat = s->ICCodePat;
+  BatchStCode = s->BatchStCode;
+  BatchEndCode = s->BatchEndCode;
+  MatCodePrefix = s->MatCodePrefix;
+  ICCodePrefix = s->ICCodePrefix;
+  GroupByUnit = s->GroupByUnit;
+  HideNoRemains = s->HideNoRemains;
+  ActivityCtrl = s->ActivityCtrl;
+  CritCtrl = s->CritCtrl;
+  IncludePreTranses = s->IncludePreTranses;
+  ReservedOnly = s->ReservedOnly;
+  TreePosCaption = s->TreePosCaption;
+  CodeRangeCaption = s->CodeRangeCaption;
+  ActivityCaption = s->ActivityCaption;
+  CritCaption = s->CritCaption;
+}
+
+void TInvBalParams::AddJoins(TDataSetDef* dsd, bool withPrePeriod) {
+  TInvTransParams::AddJoins(dsd, withPrePeriod);
+  if (!dsd)
+    return;
+  if (Kind == ibkCenter && ICLevelMode == 1)
+    InvParamsJoin(dsd, "_InvCenters ict", true);
+  for (const auto& l : lists_)
+    l->AddJoins(dsd);
+}
+
+QString TInvBalParams::GetTransSelectList(const TDataSetDef* lineDef) const {
+  QString s = QStringLiteral("itr_TransKind, art_Date, art_Num, art_NumInDept, ");
+  switch (Kind) {
+    case ibkMat:
+      s += MatLevelMode == 1 ? QStringLiteral("BalCode = mat_Code, ") : QStringLiteral("BalKey = itr_MatKey, ");
+      break;
+    case ibkMatSet: s += QStringLiteral("BalCode = mat_Code, "); break;
+    case ibkCenter:
+      s += ICLevelMode == 1 ? QStringLiteral("BalCode = ict.ic_Code, ") : QStringLiteral("BalKey = itr_InvCenterKey, ");
+      break;
+    default: s += QStringLiteral("BalKey = itr_InvBatchKey, "); break;
+  }
+  // A typed null: the units are joined by it.
+  s += QStringLiteral("EffUnit = ") +
+       (GroupByUnit ? QStringLiteral("mat_Unit, ") : QStringLiteral("cast(NULL as int), "));
+  for (const auto& l : lists_)
+    s += l->GetColNumExpr() + QStringLiteral(", ");
+  return s + AmountFieldsSQL(lineDef, GroupByUnit);
+}
+
+void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFilter) {
+  if (!dsd)
+    return;
+  // 1-4. The line subquery over a fresh copy of the line definition.
+  TDataSetDef* shared = RequireInvCommonDD().dsd_InvTransesComplete;
+  TDataSetDef* lines = shared->NewDataSetDef(nullptr);
+  QString select, from, where, prefix;
+  try {
+    lines->Assign(shared);
+    lines->IsRuntimeCopy = true;
+    AddJoins(lines, true);
+    if (lineFilter)
+      where = lineFilter->AsWhereStr(lines, false);
+    TInvTransParams::BuildWhere(where, iapBoth);
+    if (!where.isEmpty())
+      where = QStringLiteral(" where ") + where;
+    select = GetTransSelectList(lines);
+    from = lines->GetFromClause();
+    prefix = lines->SQLPrefix;
+  } catch (...) {
+    lines->Free();
+    throw;
+  }
+  lines->Free();
+  if (!prefix.isEmpty())
+    dsd->SQLPrefix = prefix;
+
+  // 5-6. The line subquery's join.
+  if (TDSDJoinTable* bt = dsd->FindJoinTable(QStringLiteral("_BT"))) {
+    bt->TableSQL = QStringLiteral("(select %1 %2%3) _TSQ").arg(select, from, where);
+    switch (Kind) {
+      case ibkMat:
+        bt->JoinExp = MatLevelMode == 1 ? ibpPrefixJoin("mat_Code") : QStringLiteral("BalKey = mat_Key");
+        break;
+      case ibkMatSet: bt->JoinExp = ibpPrefixJoin("mat_Code"); break;
+      case ibkCenter:
+        bt->JoinExp = ICLevelMode == 1 ? ibpPrefixJoin("ic_Code") : QStringLiteral("BalKey = ic_Key");
+        break;
+      default: bt->JoinExp = QStringLiteral("BalKey = ib_Key"); break;
+    }
+    bt->JoinKind = Kind == ibkMatSet && LeftJoin ? jkLeftOuter : jkInner;
+    bt->AlwaysJoint = true;
+  }
+
+  if (Kind == ibkMat || Kind == ibkMatSet) {
+    // 7. The open request amounts, up to the period end.
+    QString r = QStringLiteral("(iptr_State = 0) and (iptr_Confirmed = 1)");
+    AddDateRangeCond(r, QStringLiteral("ipart_Date"), PrePeriodStDate, EndDate);
+    if (SingleFY)
+      AddDateRangeCond(r, QStringLiteral("ipart_Date"), FYDate, FYEndDate());
+    if (TDSDJoinTable* bpt = dsd->FindJoinTable(QStringLiteral("_BPT"))) {
+      const QString open = QStringLiteral("iptr_Amount - IsNull(PassedAmnt, 0)");
+      const QString more = QStringLiteral("(iptr_Amount > IsNull(PassedAmnt, 0))");
+      bpt->TableSQL =
+          QStringLiteral(
+              "(select iptr_MatKey, bal_DebPreAmount = Sum(case when (zsf_TransKindIsExt(iptr_TransKind) = 0) and %1 "
+              "then %2 else cast(0 as money) end), bal_CrePreAmount = Sum(case when "
+              "(zsf_TransKindIsExt(iptr_TransKind) = 1) and %1 then %2 else cast(0 as money) end), bal_ResAmount = "
+              "Sum(case when (iptr_Reserved = 1) and %1 then %2 else cast(0 as money) end) from _InvPreTranses left "
+              "outer join (select PassedKey = itr_InvPreTransKey, PassedAmnt = Sum(itr_Amount) from _InvTranses where "
+              "itr_InvPreTransKey is not null group by itr_InvPreTransKey) IPT on PassedKey = iptr_Key inner join "
+              "_InvPreArts on iptr_InvPreArtKey = ipart_Key where %3 group by iptr_MatKey) _MATPTR")
+              .arg(more, open, r);
+      bpt->JoinExp = QStringLiteral("iptr_MatKey = mat_Key");
+      bpt->JoinKind = jkLeftOuter;
+    }
+    // 8. What the leaf rows' controls read.
+    if (LeafRows()) {
+      ibpAlwaysUsed(dsd, "bal_DebPreAmount", IncludePreTranses && CritCtrl != 0);
+      ibpAlwaysUsed(dsd, "bal_CrePreAmount", IncludePreTranses && CritCtrl != 0);
+      ibpAlwaysUsed(dsd, "bal_ResAmount", ReservedOnly);
+      if (GroupByUnit) {
+        static const char* const limits[] = {"mat_MinAmount", "mat_CritAmount", "mat_MaxAmount"};
+        if (CritCtrl >= 1 && CritCtrl <= 3)
+          ibpAlwaysUsed(dsd, limits[CritCtrl - 1]);
+      }
+    }
+  }
+
+  // 9. The chosen unit.
+  if (TDDField* su = dsd->FindField(QStringLiteral("bal_SU")))
+    su->SQLExpr = SingleUnit ? QString::number(Unit) : QStringLiteral("NULL");
+
+  // 10. The location of the goods in the chosen warehouse; none for all.
+  if (Kind == ibkMat || Kind == ibkMatSet)
+    if (TDSDJoinTable* mst = dsd->FindJoinTable(QStringLiteral("_MatStock mst")))
+      mst->JoinExp = AllStocks ? QStringLiteral("mst.mst_MatKey = -mat_Key")
+                               : QStringLiteral("(mst.mst_MatKey = mat_Key) and (mst.mst_StockKey = %1)").arg(Stock);
+}
+
+void TInvBalParams::BuildMasterWhere(QString& where) const {
+  switch (Kind) {
+    case ibkMat:
+      ibpLevelCond(where, "mat", MatLevelMode, MatLevel, MatIPL);
+      TInvVQParams::AddCodeRangeCond(where, QStringLiteral("mat_Code"), MatStCode, MatEndCode, MatCodePat);
+      if (!MatCodePrefix.isEmpty())
+        AddAndCondition(where, TVivURParams::SqlLikePrefix(QStringLiteral("mat_Code"), MatCodePrefix));
+      if (MatLevelMode == 0 && GroupByUnit)
+        ibpLimitCond(where, CritCtrl);
+      break;
+    case ibkMatSet:
+      AddAndCondition(where, QStringLiteral("msl_SetKey = %1").arg(SetKey));
+      if (LeftJoin)
+        AddAndCondition(where, QStringLiteral("mat_IsService <> 2"));
+      if (GroupByUnit)
+        ibpLimitCond(where, CritCtrl);
+      break;
+    case ibkCenter:
+      ibpLevelCond(where, "ic", ICLevelMode, ICLevel, ICIPL);
+      TInvVQParams::AddCodeRangeCond(where, QStringLiteral("ic_Code"), ICStCode, ICEndCode, ICCodePat);
+      if (!ICCodePrefix.isEmpty())
+        AddAndCondition(where, TVivURParams::SqlLikePrefix(QStringLiteral("ic_Code"), ICCodePrefix));
+      break;
+    default:
+      if (BatchStCode > 0)
+        AddAndCondition(where, QStringLiteral("ib_Code >= %1").arg(BatchStCode));
+      if (BatchEndCode > 0)
+        AddAndCondition(where, QStringLiteral("ib_Code <= %1").arg(BatchEndCode));
+      break;
+  }
+}
+
+void TInvBalParams::BuildHaving(QString& having) const {
+  if (!GroupByUnit)
+    return;
+  const QString remain = QStringLiteral("Sum(IsNull(DebAmount, 0) - IsNull(CreAmount, 0))");
+  if (HideNoRemains)
+    AddAndCondition(having, remain + QStringLiteral(" <> 0"));
+  if (ActivityCtrl != 0) {
+    const QString c = GetCurrentPeriodCond();
+    const QString moved = c.isEmpty()
+                              ? QStringLiteral("Sum(IsNull(DebAmount, 0) + IsNull(CreAmount, 0))")
+                              : QStringLiteral(
+                                    "Sum(case when (%1) then IsNull(DebAmount, 0) + IsNull(CreAmount, 0) else cast(0 "
+                                    "as money) end)")
+                                    .arg(c);
+    AddAndCondition(having, moved + (ActivityCtrl == 1 ? QStringLiteral(" = 0") : QStringLiteral(" > 0")));
+  }
+  if (!LeafRows())
+    return;
+  QString b = remain;
+  if (IncludePreTranses)
+    b += QStringLiteral(" + IsNull(bal_DebPreAmount, 0) - IsNull(bal_CrePreAmount, 0)");
+  switch (CritCtrl) {
+    case 1: AddAndCondition(having, QStringLiteral("(%1) <= mat_MinAmount").arg(b)); break;
+    case 2: AddAndCondition(having, QStringLiteral("(%1) <= mat_CritAmount").arg(b)); break;
+    case 3: AddAndCondition(having, QStringLiteral("(%1) >= mat_MaxAmount").arg(b)); break;
+    case 4: AddAndCondition(having, QStringLiteral("(%1) <= 0").arg(b)); break;
+    default: break;
+  }
+  if (ReservedOnly)
+    AddAndCondition(having, QStringLiteral("IsNull(bal_ResAmount, 0) > 0"));
+}
+
+QString TInvBalParams::GetCurrentPeriodCond() const {
+  QString c;
+  AddDateRangeCond(c, QStringLiteral("art_Date"), StDate, 0);
+  if (SingleFY && StArtNum > 0)
+    AddAndCondition(c, QStringLiteral("%1 >= %2").arg(NumCol()).arg(StArtNum));
+  // Opening stock lines belong to the start of the period.
+  if (ProcessOpenning)
+    AddAndCondition(c, QStringLiteral("itr_TransKind <> 37"));
+  return c;
+}
+
+int TInvBalParams::PatternIndexOf(const QString& fieldName) {
+  for (int k = 0; k < InvBalPatternKinds; ++k)
+    if (fieldName.compare(QLatin1String(kIbpAmountFields[k]) + QStringLiteral("Pat"), Qt::CaseInsensitive) == 0)
+      return k;
+  return -1;
+}
+
+QString TInvBalParams::AmountFieldOf(int patternKind) {
+  return patternKind >= 0 && patternKind < InvBalPatternKinds ? QLatin1String(kIbpAmountFields[patternKind])
+                                                              : QString();
+}
+
+bool TInvBalParams::nullPeriodColumn(int a, int category) const {
+  if (category == 0)
+    return false;
+  const bool quantity = (a >= 0 && a <= 3) || a == 22 || a == 23;
+  const bool chosenUnit = (a >= 4 && a <= 7) || a == 24 || a == 25;
+  return (quantity && !GroupByUnit) || (chosenUnit && !SingleUnit);
+}
+
+QString TInvBalParams::periodExpr(int a, int category, const QString& patSQL, bool nullColumn, int pos) const {
+  const QString c = GetCurrentPeriodCond();
+  QString e;
+  bool constant = false;
+  switch (category) {
+    case 1:
+      if (nullColumn)
+        e = kIbpNull;
+      else if (!c.isEmpty())
+        e = QStringLiteral("(case when (%1) then %2 else cast(0 as money) end)").arg(c, patSQL);
+      else
+        e = QStringLiteral("(%1)").arg(patSQL);
+      constant = nullColumn;
+      break;
+    case 2:
+      if (nullColumn)
+        e = kIbpNull;
+      else if (!c.isEmpty())
+        e = QStringLiteral("(case when not (%1) then %2 else cast(0 as money) end)").arg(c, patSQL);
+      else
+        e = kIbpZero;
+      // Without a period start nothing lies before it.
+      constant = nullColumn || c.isEmpty();
+      break;
+    default: e = QStringLiteral("(%1)").arg(patSQL); break;
+  }
+  if (constant)
+    return e;
+  if (pos >= 0)
+    e = QStringLiteral("Sum(case when ColNum%1 = %2 then %3 else cast(0 as money) end)")
+            .arg(a + InvBalPatternKinds * category)
+            .arg(pos)
+            .arg(e);
+  else
+    e = QStringLiteral("Sum") + e;
+  // The remainders show no negative sum.
+  if (a > 21)
+    e = QStringLiteral("(case when %1 > 0 then %1 else cast(0 as money) end)").arg(e);
+  return e;
+}
+
+void TInvBalParams::UseField(QString& AFieldName, QString& AnSQLExpr, const QString& AnXMLStr, bool& Changed) {
+  const int a = PatternIndexOf(AFieldName);
+  if (a < 0)
+    return;
+  if (AnXMLStr.isEmpty()) {
+    AnSQLExpr = QStringLiteral("cast(Null as money)");
+    AFieldName += QStringLiteral("Null");
+    Changed = true;
+    return;
+  }
+  auto cond = std::make_unique<TIATColCond>(AnXMLStr);
+  const int category = cond->Category >= 0 && cond->Category < InvBalCategories ? cond->Category : 0;
+  const bool nullColumn = nullPeriodColumn(a, category);
+  const bool condsActive = cond->CondsActive;
+  AFieldName.chop(3);
+  if (category == 1)
+    AFieldName += QStringLiteral("Cur");
+  else if (category == 2)
+    AFieldName += QStringLiteral("Pre");
+  int pos = -1;
+  if (condsActive) {
+    TIATColCondList& list = *lists_[size_t(a + InvBalPatternKinds * category)];
+    pos = list.IndexOfSame(*cond);
+    if (pos < 0)
+      pos = list.Add(std::move(cond));
+    AFieldName += QStringLiteral("_%1").arg(pos);
+  }
+  AnSQLExpr = periodExpr(a, category, AnSQLExpr, nullColumn, pos);
+  Changed = true;
+}
+
+void TInvBalParams::RefreshPeriodFieldSQL(TDataSetDef* dsd) {
+  if (!dsd)
+    return;
+  const TDataSetDef* group = RequireInvBalDD().dsd_DebCreFields;
+  for (int i = 0; i < dsd->Fields()->Count(); ++i) {
+    TDDField* f = dsd->Fields()->GetItem(i);
+    QString stem;
+    int pos = -1, category = 0;
+    if (ibpPeriodName(f->FieldName, QStringLiteral("Pre"), stem, pos))
+      category = 2;
+    else if (ibpPeriodName(f->FieldName, QStringLiteral("Cur"), stem, pos))
+      category = 1;
+    else
+      continue;
+    const QString patName = stem + QStringLiteral("Pat");
+    const int a = PatternIndexOf(patName);
+    const TDDField* pat = a >= 0 ? group->FindField(patName) : nullptr;
+    if (!pat)
+      continue;
+    const int list = a + InvBalPatternKinds * category;
+    if (pos >= lists_[size_t(list)]->Count())
+      continue;
+    f->SQLExpr = periodExpr(a, category, pat->SQLExpr, nullPeriodColumn(a, category), pos);
+  }
+}
+
+void TInvBalParams::MapExcelColumn(const QString& AColName, QString& AFieldName, QString& APatFieldName) {
+  if (!AFieldName.isEmpty())
+    return;
+  QString suffix;
+  if (AColName.endsWith(QLatin1String("Cur"), Qt::CaseInsensitive))
+    suffix = QStringLiteral("Cur");
+  else if (AColName.endsWith(QLatin1String("Pre"), Qt::CaseInsensitive))
+    suffix = QStringLiteral("Pre");
+  else
+    return;
+  APatFieldName = QStringLiteral("bal_") + AColName.left(AColName.size() - 3) + QStringLiteral("Pat");
+  const int a = PatternIndexOf(APatFieldName);
+  if (a < 0) {
+    APatFieldName.clear();
+    AFieldName.clear();
+    return;
+  }
+  AFieldName = AmountFieldOf(a) + suffix;
+}
+
+void TInvBalParams::DeclarePrintVars(TDataDef* dd, int kind) {
+  if (!dd)
+    return;
+  switch (kind) {
+    case ibkMat: InvParamsDeclareVars(dd, {{308, "موقعيت در درخت كالاها"}, {309, "محدوده كد كالا"}}); break;
+    case ibkMatSet: InvParamsDeclareVars(dd, {{310, "نام مجموعه كالا"}}); break;
+    case ibkCenter: InvParamsDeclareVars(dd, {{308, "موقعيت در درخت مراكز"}, {309, "محدوده كد مركز"}}); break;
+    default: InvParamsDeclareVars(dd, {{309, "محدوده كد بچ"}}); break;
+  }
+  const TInvTransParams lines;
+  lines.DeclarePrintVars(dd);
+  InvParamsDeclareVars(dd, {{311, "كنترل گردش طي دوره"}});
+  if (kind == ibkMat || kind == ibkMatSet)
+    InvParamsDeclareVars(dd, {{312, "كنترل حدهاي بحراني"}});
+}
+
+void TInvBalParams::GetPrintVarValue(int id, QVariant& value) const {
+  TInvTransParams::GetPrintVarValue(id, value);
+  switch (id) {
+    case 308: value = TreePosCaption; break;
+    case 309: value = CodeRangeCaption; break;
+    case 310: value = SetName; break;
+    case 311: value = ActivityCaption; break;
+    case 312: value = CritCaption; break;
+    default: break;
+  }
+}
+
+void TInvBalParams::BuildCaptions(bool) {
+  // The date caption carries the history start.
+  TInvTransParams::BuildCaptions(true);
+  switch (Kind) {
+    case ibkMat:
+      TreePosCaption = TInvVQParams::LevelCaption(MatLevelMode == 1, MatLevel, MatIPL);
+      CodeRangeCaption = TInvVQParams::CodeRangeCaption(MatStCode, MatEndCode);
+      break;
+    case ibkCenter:
+      TreePosCaption = TInvVQParams::LevelCaption(ICLevelMode == 1, ICLevel, ICIPL);
+      CodeRangeCaption = TInvVQParams::CodeRangeCaption(ICStCode, ICEndCode);
+      break;
+    case ibkBatch: CodeRangeCaption = TInvVQParams::NumRangeCaption(BatchStCode, BatchEndCode); break;
+    default: break;
+  }
+  static const char* const activity[] = {"انجام نشده است", "فقط موارد راكد (فاقد گردش طي دوره) بازنمايي شدهاند",
+                                         "فقط موارد داراي گردش طي دوره بازنمايي شدهاند"};
+  ActivityCaption = ibpText(activity[ActivityCtrl >= 0 && ActivityCtrl <= 2 ? ActivityCtrl : 0]);
+  static const char* const crit[] = {"انجام نشده است", "براي حداقل موجودي انجام شده است",
+                                     "براي نقطه سفارش انجام شده است", "براي حداكثر موجودي انجام شده است",
+                                     "فقط كالاهاي فاقد موجودي بازنمايي شدهاند"};
+  CritCaption = ibpText(crit[CritCtrl >= 0 && CritCtrl <= 4 ? CritCtrl : 0]);
+  if (IncludePreTranses)
+    CritCaption += ibpText(" (با احتساب برگههاي درخواست)");
+}
+
+QString TInvBalParams::GetChartSubtitle() const {
+  switch (Kind) {
+    case ibkMat:
+    case ibkCenter: return TreePosCaption;
+    case ibkMatSet: return SetName;
+    default: return CodeRangeCaption;
+  }
+}

@@ -1,0 +1,418 @@
+// The inventory balance's statement on both backends, in process and over
+// vivur-server: its rows against an independent GROUP BY of the same
+// lines, level rows summing the goods whose codes begin with theirs (and
+// no other: "_" in a code is a character), a goods set's count of sets in
+// stock, the unit fee at money scale, the period columns, the critical
+// limits and the open request amounts.
+#include "inventory/reports/ui/tests/invbal/InvBalFixture.h"
+
+namespace {
+
+class InvBalQuery : public InvBalServed {};
+
+const char* const kSums[] = {"mat_Code",         "bal_DebAmount",   "bal_CreAmount",    "bal_DebPosAmount",
+                             "bal_DebPrice",     "bal_CrePrice",    "bal_DebInHand",    "bal_CreInHand",
+                             "bal_DebRemAmount", "bal_CrePosPrice", "bal_CreRemAmount", "bal_UnitCode"};
+
+std::vector<std::pair<QString, QString>> sumFields() {
+  std::vector<std::pair<QString, QString>> out;
+  for (const char* n : kSums)
+    out.push_back({QString::fromLatin1(n), QString()});
+  return out;
+}
+
+// Each operational goods item is one row with its lines' movements and
+// balances, quantities, values and the inventory account alike.
+TEST_P(InvBalQuery, OperationalGoodsRowsAreTheirLinesTotals) {
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  TDynamicCDS ds;
+  open(ds, p, sumFields());
+  const std::map<int, TSums> want = sumsByGoods();
+  ASSERT_EQ(ds.RecordCount(), int(want.size()));
+  for (const auto& [key, s] : want) {
+    SCOPED_TRACE(code(key).toStdString());
+    ASSERT_TRUE(locate(ds, code(key)));
+    EXPECT_EQ(cur(ds, "bal_DebAmount"), s.deb);
+    EXPECT_EQ(cur(ds, "bal_CreAmount"), s.cre);
+    EXPECT_EQ(cur(ds, "bal_DebPosAmount"), s.deb - s.cre);
+    EXPECT_EQ(cur(ds, "bal_DebRemAmount"), s.deb - s.cre);
+    EXPECT_EQ(cur(ds, "bal_CreRemAmount"), Currency());  // never a negative sum
+    EXPECT_EQ(cur(ds, "bal_DebPrice"), s.debPrice);
+    EXPECT_EQ(cur(ds, "bal_CrePrice"), s.crePrice);
+    EXPECT_EQ(cur(ds, "bal_CrePosPrice"), s.crePrice - s.debPrice);
+    EXPECT_EQ(cur(ds, "bal_DebInHand"), s.debInHand);
+    EXPECT_EQ(cur(ds, "bal_CreInHand"), s.creInHand);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("bal_UnitCode"))->AsInteger(), 6);
+  }
+}
+
+// Without the quantity totals the quantities and units stay empty, the
+// values are still totalled, one row per goods item.
+TEST_P(InvBalQuery, WithoutQuantityTotalsOnlyValuesAreTotalled) {
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  p.GroupByUnit = false;
+  p.HideNoRemains = true;  // no effect without the totals
+  TDynamicCDS ds;
+  open(ds, p, sumFields());
+  const std::map<int, TSums> want = sumsByGoods();
+  ASSERT_EQ(ds.RecordCount(), int(want.size()));
+  ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+  EXPECT_TRUE(isNull(ds, "bal_DebAmount"));
+  EXPECT_TRUE(isNull(ds, "bal_UnitCode"));
+  EXPECT_EQ(cur(ds, "bal_DebPrice"), want.at(gB1).debPrice);
+}
+
+// A level row sums every line of the goods whose code begins with its
+// code, and of no other: "A_" holds "A_1" and not "AB1".
+TEST_P(InvBalQuery, ALevelRowSumsTheGoodsUnderItsCodeOnly) {
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  p.MatLevelMode = 1;
+  p.MatLevel = 1;
+  p.MatIPL = true;
+  TDynamicCDS ds;
+  open(ds, p, sumFields());
+  const std::map<int, TSums> leaves = sumsByGoods();
+  ASSERT_EQ(ds.RecordCount(), 3);  // A_, AB and the operational C of level 1
+  for (const QString group : {QStringLiteral("A_"), QStringLiteral("AB"), QStringLiteral("C")}) {
+    SCOPED_TRACE(group.toStdString());
+    TSums s;
+    for (const auto& [key, l] : leaves)
+      if (code(key).startsWith(group)) {
+        s.deb += l.deb;
+        s.cre += l.cre;
+        s.debPrice += l.debPrice;
+      }
+    ASSERT_TRUE(locate(ds, group));
+    EXPECT_EQ(cur(ds, "bal_DebAmount"), s.deb);
+    EXPECT_EQ(cur(ds, "bal_CreAmount"), s.cre);
+    EXPECT_EQ(cur(ds, "bal_DebPrice"), s.debPrice);
+  }
+}
+
+// The unit fee is a money quotient at money scale on both backends.
+TEST_P(InvBalQuery, TheUnitFeeIsAtMoneyScale) {
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  TDynamicCDS ds;
+  open(ds, p, plain({"mat_Code", "bal_Fee", "bal_UserFee", "bal_UserPrice"}));
+  ASSERT_TRUE(locate(ds, QStringLiteral("C")));
+  EXPECT_EQ(cur(ds, "bal_Fee"), Currency::fromRaw(33333333));  // 10,000 / 3
+  EXPECT_EQ(cur(ds, "bal_UserFee"), Currency::fromRaw(33333333));
+  EXPECT_EQ(cur(ds, "bal_UserPrice"), Currency(10000));
+  ASSERT_TRUE(locate(ds, QStringLiteral("A_1")));
+  EXPECT_EQ(cur(ds, "bal_Fee"), Currency(1000));
+}
+
+// A goods set's row counts the sets its stock makes: 10 in stock of a
+// line of 4 is 2.5 sets; a line of 0 counts none.
+TEST_P(InvBalQuery, AGoodsSetRowCountsTheSetsInStock) {
+  const int set = insertKey("insert into _MatSets (ms_Order, ms_Name) values (1, 'set') returning ms_Key");
+  insertKey(
+      "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, 1, ?) returning "
+      "msl_Key",
+      {DbValue(set), DbValue(gA1), DbValue(Currency(4))});
+  insertKey(
+      "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, 2, ?) returning "
+      "msl_Key",
+      {DbValue(set), DbValue(gB1), DbValue(Currency(0))});
+  TInvBalParams p(ibkMatSet);
+  restrictNothing(p);
+  p.SetKey = set;
+  TDynamicCDS ds;
+  open(ds, p, plain({"mat_Code", "msl_SetCount", "bal_DebPosAmount"}));
+  ASSERT_EQ(ds.RecordCount(), 2);
+  ASSERT_TRUE(locate(ds, QStringLiteral("A_1")));
+  EXPECT_EQ(cur(ds, "bal_DebPosAmount"), Currency(10));
+  EXPECT_EQ(cur(ds, "msl_SetCount"), Currency::fromRaw(25000));
+  ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+  EXPECT_EQ(cur(ds, "msl_SetCount"), Currency());
+}
+
+// The designed columns of a period category: during the period (from
+// day 3) and before it add up to the whole; without a period start the
+// during-column is the whole and the before-column 0. A remainder column
+// of the period shows no negative sum.
+TEST_P(InvBalQuery, PeriodColumnsSplitTheWholeAtThePeriodStart) {
+  const QString whole = QStringLiteral("<_VQXML Category=\"0\" CondsActive=\"1\"/>");
+  const QString during = QStringLiteral("<_VQXML Category=\"1\" CondsActive=\"1\"/>");
+  const QString before = QStringLiteral("<_VQXML Category=\"2\" CondsActive=\"0\"/>");
+  const std::vector<std::pair<QString, QString>> cols = {
+      {QStringLiteral("mat_Code"), QString()},         {QStringLiteral("bal_DebAmountPat"), whole},
+      {QStringLiteral("bal_DebAmountPat"), during},    {QStringLiteral("bal_DebAmountPat"), before},
+      {QStringLiteral("bal_CreRemAmountPat"), during}, {QStringLiteral("bal_DebPricePat"), QString()}};
+  struct Case {
+    int from;  // the period start's day, 0 for none
+  } cases[] = {{3}, {0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    p.StDate = c.from > 0 ? F + c.from : TDateTime(0);
+    TDynamicCDS ds;
+    open(ds, p, cols);
+    const std::map<int, TSums> all = sumsByGoods();
+    const std::map<int, TSums> cur3 = sumsByGoods("art_Date >= ?");
+    ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+    const TSums& w = all.at(gB1);
+    const Currency inPeriod = c.from > 0 ? cur3.at(gB1).deb : w.deb;
+    EXPECT_EQ(cur(ds, "bal_DebAmount_0"), w.deb);
+    EXPECT_EQ(cur(ds, "bal_DebAmountCur_0"), inPeriod);
+    EXPECT_EQ(cur(ds, "bal_DebAmountPre"), w.deb - inPeriod);
+    EXPECT_EQ(cur(ds, "bal_CreRemAmountCur_0"), Currency());
+    EXPECT_TRUE(isNull(ds, "bal_DebPricePatNull"));
+  }
+}
+
+// Period quantity columns need the quantity totals; chosen-unit columns
+// one chosen unit.
+TEST_P(InvBalQuery, PeriodQuantityColumnsWithoutTheirUnitAreEmpty) {
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  p.GroupByUnit = false;
+  p.StDate = F + 3;
+  TDynamicCDS ds;
+  const QString during = QStringLiteral("<_VQXML Category=\"1\"/>");
+  open(ds, p,
+       {{QStringLiteral("mat_Code"), QString()},
+        {QStringLiteral("bal_DebAmountPat"), during},
+        {QStringLiteral("bal_DebSUAmountPat"), during},
+        {QStringLiteral("bal_DebPricePat"), during}});
+  ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+  EXPECT_TRUE(isNull(ds, "bal_DebAmountCur"));
+  EXPECT_TRUE(isNull(ds, "bal_DebSUAmountCur"));
+  EXPECT_EQ(cur(ds, "bal_DebPriceCur"), Currency(300));
+}
+
+// The balance controls: rows without a balance hidden, rows with or
+// without movement in the period, goods at or below a limit (only goods
+// that have it), goods without stock.
+TEST_P(InvBalQuery, TheBalanceControlsChooseTheRows) {
+  conn->execute(QStringLiteral("update _Mats set mat_CritAmount = ? where mat_Key = ?"),
+                {DbValue(Currency(6)), DbValue(gB1)});
+  conn->execute(QStringLiteral("update _Mats set mat_CritAmount = ? where mat_Key = ?"),
+                {DbValue(Currency(5)), DbValue(gA1)});
+  // C is emptied by an issue of its three.
+  line(6, gC, 6, 3, 10000);
+  struct Case {
+    const char* name;
+    std::function<void(TInvBalParams&)> set;
+    QStringList codes;
+  } cases[] = {
+      {"all", [](TInvBalParams&) {}, {"A_1", "AB1", "C"}},
+      {"no remains hidden", [](TInvBalParams& p) { p.HideNoRemains = true; }, {"A_1", "AB1"}},
+      {"still in the period",
+       [this](TInvBalParams& p) {
+         p.StDate = F + 5;
+         p.ActivityCtrl = 1;
+       },
+       {"A_1"}},
+      {"moved in the period",
+       [this](TInvBalParams& p) {
+         p.StDate = F + 5;
+         p.ActivityCtrl = 2;
+       },
+       {"AB1", "C"}},
+      {"at or below the order point", [](TInvBalParams& p) { p.CritCtrl = 2; }, {"AB1"}},
+      {"without stock", [](TInvBalParams& p) { p.CritCtrl = 4; }, {"C"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    c.set(p);
+    TDynamicCDS ds;
+    open(ds, p, plain({"mat_Code", "bal_DebPosAmount"}));
+    QStringList got;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      got << ds.FieldByName(QStringLiteral("mat_Code"))->AsString();
+    QStringList want = c.codes;
+    got.sort();
+    want.sort();
+    EXPECT_EQ(got, want);
+  }
+}
+
+// The open request amounts of a goods item: confirmed open lines less what
+// inventory lines took from them, by side and reserved; the balance with
+// them, and the critical limits judging it when asked.
+TEST_P(InvBalQuery, RequestColumnsAreTheOpenRequestLines) {
+  const int reqKind =
+      insertKey("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (950, 'r') returning ipak_Key");
+  const int sheet = insertKey(
+      "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Desc, ipart_Dept) values (?, ?, 'r', ?) "
+      "returning ipart_Key",
+      {DbValue(reqKind), DbValue::fromDateTime(F + 1), DbValue(int(kUserDept))});
+  const int user = conn->scalar(QStringLiteral("select min(u_Num) from _Users where u_IsGroup = 0")).toInt();
+  int order = 0;
+  auto request = [&](int m, int transKind, int amount, int state, bool confirmed, bool reserved) {
+    return insertKey(
+        "insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, "
+        "iptr_State, iptr_Inserter, iptr_Confirmed, iptr_Confirmer, iptr_Reserved) values (?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?) returning iptr_Key",
+        {DbValue(sheet), DbValue(transKind), DbValue(++order), DbValue(m), DbValue(Currency(amount)), DbValue(state),
+         DbValue(user), DbValue(confirmed ? 1 : 0), confirmed ? DbValue(user) : DbValue::fromVariant(QVariant()),
+         DbValue(reserved ? 1 : 0)});
+  };
+  // Five to come in of which the receipt of two on day 4 took two; four to
+  // go out, reserved; neither an unconfirmed line nor a closed one counts.
+  const int in = request(gB1, 0, 5, 0, true, false);
+  request(gB1, 6, 4, 0, true, true);
+  request(gB1, 0, 7, 0, false, false);
+  request(gB1, 0, 9, 1, true, false);
+  request(gC, 0, 1, 0, true, false);
+  conn->execute(QStringLiteral("update _InvTranses set itr_InvPreTransKey = ? where itr_MatKey = ? and itr_Amount = ?"),
+                {DbValue(in), DbValue(gB1), DbValue(Currency(2))});
+  {
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    TDynamicCDS ds;
+    open(ds, p,
+         plain({"mat_Code", "bal_DebPreAmount", "bal_CrePreAmount", "bal_ResAmount", "bal_RemainWithPre",
+                "bal_RemainWithRes"}));
+    ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+    EXPECT_EQ(cur(ds, "bal_DebPreAmount"), Currency(3));
+    EXPECT_EQ(cur(ds, "bal_CrePreAmount"), Currency(4));
+    EXPECT_EQ(cur(ds, "bal_ResAmount"), Currency(4));
+    EXPECT_EQ(cur(ds, "bal_RemainWithPre"), Currency(6 + 3 - 4));
+    EXPECT_EQ(cur(ds, "bal_RemainWithRes"), Currency(6 - 4));
+    ASSERT_TRUE(locate(ds, QStringLiteral("A_1")));
+    EXPECT_TRUE(isNull(ds, "bal_DebPreAmount"));
+  }
+  // C's stock is issued; its incoming request keeps it out of the goods
+  // without stock when requests count. Only AB1 has a reservation.
+  line(6, gC, 6, 3, 10000);
+  struct Case {
+    const char* name;
+    int crit;
+    bool withRequests, reservedOnly;
+    QStringList codes;
+  } cases[] = {
+      {"without stock", 4, false, false, {"C"}},
+      {"without stock, requests counted", 4, true, false, {}},
+      {"reserved only", 0, false, true, {"AB1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    p.CritCtrl = c.crit;
+    p.IncludePreTranses = c.withRequests;
+    p.ReservedOnly = c.reservedOnly;
+    TDynamicCDS ds;
+    open(ds, p, plain({"mat_Code"}));
+    QStringList got;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      got << ds.FieldByName(QStringLiteral("mat_Code"))->AsString();
+    EXPECT_EQ(got, c.codes);
+  }
+}
+
+// A centre's row and a batch's row sum their lines as the goods' rows do;
+// a centre of a level sums the centres under its code.
+TEST_P(InvBalQuery, CentresAndBatchesSumTheirLines) {
+  const int c31 =
+      insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('31', 31, 'sub') returning ic_Key");
+  conn->execute(QStringLiteral("update _InvCenters set ic_Level = 2 where ic_Key = ?"), {DbValue(c31)});
+  conn->execute(QStringLiteral("update _InvCenters set ic_CDC = 1 where ic_Key = ?"), {DbValue(center)});
+  const int b7 = insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (7, ?, 'b7') returning ib_Key",
+                           {DbValue::fromDateTime(F)});
+  // The goods C's receipt moves to the sub-centre and into batch 7.
+  conn->execute(QStringLiteral("update _InvTranses set itr_InvCenterKey = ?, itr_InvBatchKey = ? where itr_MatKey = ?"),
+                {DbValue(c31), DbValue(b7), DbValue(gC)});
+  const auto sumOf = [this](const char* cond) {
+    return conn
+        ->scalar(QStringLiteral("select sum(case when itr_TransKind = 0 then itr_Amount else -itr_Amount end) from "
+                                "_InvTranses where %1")
+                     .arg(QLatin1String(cond)))
+        .toCurrency();
+  };
+  struct Case {
+    const char* name;
+    int kind;
+    std::function<void(TInvBalParams&)> set;
+    const char* keyField;
+    int key;
+    const char* cond;
+  } cases[] = {
+      {"the operational sub-centre", ibkCenter, [](TInvBalParams&) {}, "ic_Key", c31, "itr_InvCenterKey = %1"},
+      {"the centre of level 1 with the one under it", ibkCenter,
+       [](TInvBalParams& p) {
+         p.ICLevelMode = 1;
+         p.ICLevel = 1;
+         p.ICIPL = false;
+       },
+       "ic_Key", center, "itr_InvCenterKey in (%1, %2)"},
+      {"batch 7", ibkBatch, [](TInvBalParams&) {}, "ib_Key", b7, "itr_InvBatchKey = %1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TInvBalParams p(c.kind);
+    restrictNothing(p);
+    c.set(p);
+    TDynamicCDS ds;
+    open(ds, p, plain({c.keyField, "bal_DebPosAmount", "bal_DebPrice"}));
+    ASSERT_EQ(ds.RecordCount(), 1);
+    ds.First();
+    EXPECT_EQ(ds.FieldByName(QString::fromLatin1(c.keyField))->AsInteger(), c.key);
+    const QString cond = QString::fromLatin1(c.cond).arg(c.key).arg(c31);
+    EXPECT_EQ(cur(ds, "bal_DebPosAmount"), sumOf(cond.toLatin1().constData()));
+  }
+}
+
+VIVUR_ACC_ROADS(InvBalQuery);
+
+// ---- without a database ----
+
+TEST(InvBalNames, PatternFieldsAndExcelColumns) {
+  const struct {
+    const char* name;
+    int kind;
+  } names[] = {{"bal_DebAmountPat", 0},    {"BAL_DEBAMOUNTPAT", 0}, {"bal_ExtInDevPat", 21},
+               {"bal_CreRemInDevPat", 31}, {"bal_DebAmount", -1},   {"bal_DebAmountPatX", -1}};
+  for (const auto& n : names)
+    EXPECT_EQ(TInvBalParams::PatternIndexOf(QString::fromLatin1(n.name)), n.kind) << n.name;
+  const struct {
+    const char* col;
+    const char* field;
+    const char* pat;
+  } cols[] = {{"DebAmountCur", "bal_DebAmountCur", "bal_DebAmountPat"},
+              {"crepricepre", "bal_CrePricePre", "bal_crepricePat"},
+              {"NothingCur", "", ""},
+              {"DebAmount", "", ""}};
+  for (const auto& c : cols) {
+    QString field, pat;
+    TInvBalParams::MapExcelColumn(QString::fromLatin1(c.col), field, pat);
+    EXPECT_EQ(field, QString::fromLatin1(c.field)) << c.col;
+    EXPECT_EQ(pat, QString::fromLatin1(c.pat)) << c.col;
+  }
+}
+
+// A user price keeps the main currency's digits plus two, at most four,
+// a half going to the even digit; a fee of a zero balance is 0.
+TEST(InvBalUserFee, PricesRoundHalfToEven) {
+  const struct {
+    int64_t amount, fee;  // ten-thousandths
+    int digits;
+    int64_t price;
+  } cases[] = {
+      {30000, 33333333, 2, 99999999},  // 3 x 3333.3333 kept to 4 places
+      {15000, 1, 0, 0},                // 0.00015 -> 0.00 at two places
+      {5000, 100, 0, 0},               // 0.005 -> 0.00, the even digit
+      {15000, 100, 0, 200},            // 0.015 -> 0.02
+      {25000, 100, 0, 200},            // 0.025 -> 0.02
+      {-15000, 100, 0, -200},
+      {5000, 1, 9, 0},  // 0.00005 at four places at most: 0.0000
+      {7000, 1, 9, 1},  // 0.00007 -> 0.0001
+      {20000, 12345, 4, 24690},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TInvBalDD_DM::UserPriceOf(Currency::fromRaw(c.amount), Currency::fromRaw(c.fee), c.digits).raw(), c.price)
+        << c.amount << " x " << c.fee;
+  EXPECT_EQ(TInvBalDD_DM::UserFeeOf(Currency(), Currency(100)), Currency());
+  EXPECT_EQ(TInvBalDD_DM::UserFeeOf(Currency(-3), Currency(10000)), Currency::fromRaw(33333333));
+}
+
+}  // namespace
