@@ -45,25 +45,28 @@ TField* imsRequired(TDataSet* ds, const char* name) {
   return f;
 }
 
-QString imsMenuCaption(TMenuItem* item) {
-  QString c = item ? item->Caption() : QString();
-  return c.remove(QLatin1Char('&'));
-}
-
 // Kinds 37-39 carry no amount, warehouse or counterparty of their own.
 bool imsCarriesNothing(int kind) { return kind >= 37 && kind <= 39; }
 bool imsWithoutCenter(int kind) { return imsCarriesNothing(kind) || kind == 44 || kind == 45; }
 bool imsIsReceipt(int kind) { return kind >= 0 && kind <= 5; }
 
-QString imsAmountText(Currency v) {
+}  // namespace
+
+// ---- what every line copier shares ----
+
+QString CopyMenuCaption(TMenuItem* item) {
+  QString c = item ? item->Caption() : QString();
+  return c.remove(QLatin1Char('&'));
+}
+
+QString CopyAmountText(Currency v) {
   QString text;
   FormatAmountValue(4, dsNeutral, text, v);
   return text.remove(QChar(31));
 }
 
-// The pick list of a field of the lines' definition as (value, caption).
-void imsPickItems(TDataSetDef* lines, const char* field, TComboBox* combo, int current,
-                  const std::function<bool(int)>& offered) {
+void FillCopyPickCombo(TDataSetDef* lines, const char* field, TComboBox* combo, int current,
+                       const std::function<bool(int)>& offered) {
   combo->Items()->Clear();
   int index = -1;
   TDDField* fd = lines ? lines->FindField(QString::fromLatin1(field)) : nullptr;
@@ -83,12 +86,89 @@ void imsPickItems(TDataSetDef* lines, const char* field, TComboBox* combo, int c
   combo->SetItemIndex(index >= 0 ? index : (combo->Items()->Count() > 0 ? 0 : -1));
 }
 
-int imsComboValue(const TComboBox* combo) {
+int CopyPickValue(const TComboBox* combo) {
   const int i = combo->ItemIndex();
   return i >= 0 && i < combo->Items()->Count() ? LookupKeyOf(combo->Items(), i) : -1;
 }
 
-}  // namespace
+int CopySourceInt(TDataSet* source, const char* name) {
+  TField* f = imsRequired(source, name);
+  return f->IsNull() ? 0 : f->AsInteger();
+}
+
+Currency CopySourceAmount(TDataSet* source, const char* name) {
+  TField* f = imsRequired(source, name);
+  return f->IsNull() ? Currency() : f->AsCurrency();
+}
+
+bool CopySourceBool(TDataSet* source, const char* name) {
+  TField* f = imsRequired(source, name);
+  return !f->IsNull() && f->Value().toBool();
+}
+
+bool CopySourceNull(TDataSet* source, const char* name) { return imsRequired(source, name)->IsNull(); }
+
+QString CopySourceText(TDataSet* source, const char* name) {
+  TField* f = imsRequired(source, name);
+  return f->IsNull() ? QString() : f->AsString();
+}
+
+void RunSheetCopy(TOrvaCDS* lines, TField* order, TOrvaCDS* source, TWaitForm*& wait, int& nextOrder,
+                  const QString& caption, const std::function<void()>& open, const std::function<bool()>& accept,
+                  const std::function<void()>& copy) {
+  lines->Last();
+  nextOrder = (lines->IsEmpty() || order->IsNull() ? 0 : order->AsInteger()) + 1024;
+  wait = ShowStoppableProgressForm(nullptr);
+  Finally freeWait{[&wait, lines, source] {
+    lines->EnableControls();
+    source->Close();
+    if (wait)
+      wait->Free();
+    wait = nullptr;
+  }};
+  wait->lbl_Mes1->SetCaption(caption);
+  wait->lbl_Mes2->SetCaption(imsText(SInvCopyReading));
+  QApplication::processEvents();
+  source->Close();
+  open();
+  const int total = source->RecordCount();
+  wait->lbl_Mes2->SetCaption(FormatV(imsText(SInvCopyAppending), total));
+  lines->DisableControls();
+  int done = 0;
+  for (source->First(); !source->Eof();) {
+    if (accept()) {
+      try {
+        lines->Append();
+        copy();
+        lines->Post();
+      } catch (const EAbort&) {
+        lines->Cancel();
+        throw;
+      } catch (const Exception& e) {
+        lines->Cancel();
+        wait->Hide();
+        const bool goOn = ShowMessageDlg(FormatV(imsText(SInvCopyLineError), e.message()), mtWarning,
+                                         MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+        wait->Show();
+        nextOrder += 1024;
+        if (!goOn)
+          Abort();
+        source->Next();
+        ++done;
+        continue;
+      }
+      nextOrder += 1024;
+    }
+    source->Next();
+    ++done;
+    if (wait->Cancelled())
+      Abort();
+    if (done % 5 == 1) {
+      wait->SetProgress(total, done);
+      QApplication::processEvents();
+    }
+  }
+}
 
 // ---- the common loop ----
 
@@ -116,91 +196,27 @@ void TInvArtBaseCopier::SetSourceParams() {
   SourceDS->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = SourceKey;
 }
 
-int TInvArtBaseCopier::SourceInt(const char* name) const {
-  TField* f = imsRequired(SourceDS.get(), name);
-  return f->IsNull() ? 0 : f->AsInteger();
-}
+int TInvArtBaseCopier::SourceInt(const char* name) const { return CopySourceInt(SourceDS.get(), name); }
 
-Currency TInvArtBaseCopier::SourceAmount(const char* name) const {
-  TField* f = imsRequired(SourceDS.get(), name);
-  return f->IsNull() ? Currency() : f->AsCurrency();
-}
+Currency TInvArtBaseCopier::SourceAmount(const char* name) const { return CopySourceAmount(SourceDS.get(), name); }
 
-bool TInvArtBaseCopier::SourceBool(const char* name) const {
-  TField* f = imsRequired(SourceDS.get(), name);
-  return !f->IsNull() && f->Value().toBool();
-}
+bool TInvArtBaseCopier::SourceBool(const char* name) const { return CopySourceBool(SourceDS.get(), name); }
 
-bool TInvArtBaseCopier::SourceNull(const char* name) const { return imsRequired(SourceDS.get(), name)->IsNull(); }
+bool TInvArtBaseCopier::SourceNull(const char* name) const { return CopySourceNull(SourceDS.get(), name); }
 
-QString TInvArtBaseCopier::SourceText(const char* name) const {
-  TField* f = imsRequired(SourceDS.get(), name);
-  return f->IsNull() ? QString() : f->AsString();
-}
+QString TInvArtBaseCopier::SourceText(const char* name) const { return CopySourceText(SourceDS.get(), name); }
 
 void TInvArtBaseCopier::Run() {
   BindLineFields();
-  TOrvaCDS* lines = Editor->InHandTransesCDS();
-  lines->Last();
-  NextOrder = (lines->IsEmpty() || itr_Order->IsNull() ? 0 : itr_Order->AsInteger()) + 1024;
-  WaitForm = ShowStoppableProgressForm(nullptr);
-  bool completed = false;
-  {
-    Finally freeWait{[this, lines] {
-      lines->EnableControls();
-      SourceDS->Close();
-      if (WaitForm)
-        WaitForm->Free();
-      WaitForm = nullptr;
-    }};
-    WaitForm->lbl_Mes1->SetCaption(GetCaption());
-    WaitForm->lbl_Mes2->SetCaption(imsText(SInvCopyReading));
-    QApplication::processEvents();
-    SourceDS->Close();
-    SourceDS->CommandText = GetSelectList() + GetFromClause() + GetWhereClause() + GetOrderByClause();
-    SetSourceParams();
-    SourceDS->Open();
-    const int total = SourceDS->RecordCount();
-    WaitForm->lbl_Mes2->SetCaption(FormatV(imsText(SInvCopyAppending), total));
-    lines->DisableControls();
-    int done = 0;
-    for (SourceDS->First(); !SourceDS->Eof();) {
-      if (AcceptRow()) {
-        try {
-          lines->Append();
-          CopyLine();
-          lines->Post();
-        } catch (const EAbort&) {
-          lines->Cancel();
-          throw;
-        } catch (const Exception& e) {
-          lines->Cancel();
-          WaitForm->Hide();
-          const bool goOn = ShowMessageDlg(FormatV(imsText(SInvCopyLineError), e.message()), mtWarning,
-                                           MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
-          WaitForm->Show();
-          NextOrder += 1024;
-          if (!goOn)
-            Abort();
-          SourceDS->Next();
-          ++done;
-          continue;
-        }
-        NextOrder += 1024;
-      }
-      SourceDS->Next();
-      ++done;
-      if (WaitForm->Cancelled())
-        Abort();
-      if (done % 5 == 1) {
-        WaitForm->SetProgress(total, done);
-        QApplication::processEvents();
-      }
-    }
-    completed = true;
-  }
-  if (completed)
-    AfterCopy();
+  RunSheetCopy(
+      Editor->InHandTransesCDS(), itr_Order, SourceDS.get(), WaitForm, NextOrder, GetCaption(),
+      [this] {
+        SourceDS->CommandText = GetSelectList() + GetFromClause() + GetWhereClause() + GetOrderByClause();
+        SetSourceParams();
+        SourceDS->Open();
+      },
+      [this] { return AcceptRow(); }, [this] { CopyLine(); });
+  AfterCopy();
 }
 
 // ---- a goods set ----
@@ -295,7 +311,7 @@ void TInvArtMatSetCopier::AfterCopy() {
     ShowMessageDlg(parts.join(QStringLiteral("\r\r")), mtWarning, MsgBtn(mbOK));
 }
 
-QString TInvArtMatSetCopier::GetCaption() { return imsMenuCaption(Editor->mi_ImportMatSet); }
+QString TInvArtMatSetCopier::GetCaption() { return CopyMenuCaption(Editor->mi_ImportMatSet); }
 
 int TInvArtMatSetCopier::CountSetGoods() const {
   int count = 0;
@@ -311,7 +327,7 @@ QString TInvArtMatSetCopier::ConfirmText(int count) const {
   QStringList parts;
   parts << FormatV(QStringLiteral("نام مجموعه: %s\rتعداد سطرهاي مجموعه (قابل فراخواني): %d"), SetName, count);
   if (SetAmount > Currency())
-    parts << FormatV(QStringLiteral("تعداد مجموعه: %s"), imsAmountText(SetAmount));
+    parts << FormatV(QStringLiteral("تعداد مجموعه: %s"), CopyAmountText(SetAmount));
   if (InvCenterKey > 0) {
     QString code, name;
     AccCltApp()->GetInvCenterCode(InvCenterKey, code);
@@ -406,7 +422,7 @@ void TInvArtMatSetSelectDlg::AfterConstruction() {
 // The goods sets' list at the chosen set; the sets read again, on the one
 // chosen there (or the one chosen before).
 void TInvArtMatSetSelectDlg::btn_SetClick(TObject*) {
-  int key = imsComboValue(cb_Set);
+  int key = CopyPickValue(cb_Set);
   const int before = key;
   if (!SelectMatSet(key))
     key = before;
@@ -423,7 +439,7 @@ void TInvArtMatSetSelectDlg::edt_CenterBtnClick(TObject*) {
     edt_Center->SetText(code);
 }
 
-int TInvArtMatSetSelectDlg::ChosenKind() const { return imsComboValue(cb_TransKind); }
+int TInvArtMatSetSelectDlg::ChosenKind() const { return CopyPickValue(cb_TransKind); }
 
 void TInvArtMatSetSelectDlg::Start(TInvArtMatSetCopier* copier, TDataSetDef* lines) {
   TAccCltApp* app = AccCltApp();
@@ -434,8 +450,8 @@ void TInvArtMatSetSelectDlg::Start(TInvArtMatSetCopier* copier, TDataSetDef* lin
   edt_Amount->SetAsCurrency(copier->SetAmount);
   // Returns of the current period and the effects a sheet makes itself
   // are never called up from a set.
-  imsPickItems(lines, "itr_TransKind", cb_TransKind, copier->TransKind,
-               [](int k) { return !(k >= 12 && k <= 23) && k != 43 && k != 48 && k != 51; });
+  FillCopyPickCombo(lines, "itr_TransKind", cb_TransKind, copier->TransKind,
+                    [](int k) { return !(k >= 12 && k <= 23) && k != 43 && k != 48 && k != 51; });
   if (cb_TransKind->Items()->Count() == 0)
     throw Exception(imsText(SMatSetNoKinds));
   RequireStocksDD().FillStockCombo(cb_Stock, copier->StockKey);
@@ -443,7 +459,7 @@ void TInvArtMatSetSelectDlg::Start(TInvArtMatSetCopier* copier, TDataSetDef* lin
   if (copier->InvCenterKey > 0)
     app->GetInvCenterCode(copier->InvCenterKey, code);
   edt_Center->SetText(code);
-  imsPickItems(lines, "itr_OppKind", cb_OppKind, copier->OppKind, nullptr);
+  FillCopyPickCombo(lines, "itr_OppKind", cb_OppKind, copier->OppKind, nullptr);
   edt_Desc->SetText(copier->DescTemplate);
   cb_EstimatedPrice->SetChecked(copier->WithEstimatedPrice && !quantityOnly_);
   cb_UseNormalPrice->SetChecked(copier->WithNormalPrice && !quantityOnly_);
@@ -482,7 +498,7 @@ void TInvArtMatSetSelectDlg::checkChoices() {
   if (!imsCarriesNothing(kind)) {
     if (edt_Amount->GetAsCurrency() == Currency())
       throw Exception(imsText(SMatSetAmountNotSet));
-    if (imsComboValue(cb_Stock) <= 0)
+    if (CopyPickValue(cb_Stock) <= 0)
       throw Exception(imsText(SMatSetStockNotSet));
     if (cb_OppKind->ItemIndex() < 0)
       throw Exception(imsText(SMatSetOppKindNotSet));
@@ -500,7 +516,7 @@ void TInvArtMatSetSelectDlg::checkChoices() {
 
 void TInvArtMatSetSelectDlg::Save(TInvArtMatSetCopier* copier) {
   const int kind = ChosenKind();
-  copier->SourceKey = imsComboValue(cb_Set);
+  copier->SourceKey = CopyPickValue(cb_Set);
   copier->SetName = cb_Set->GetText();
   copier->TransKind = kind;
   copier->TransKindCaption = cb_TransKind->GetText();
@@ -511,8 +527,8 @@ void TInvArtMatSetSelectDlg::Save(TInvArtMatSetCopier* copier) {
     copier->OppKindCaption.clear();
   } else {
     copier->SetAmount = edt_Amount->GetAsCurrency();
-    copier->StockKey = imsComboValue(cb_Stock);
-    copier->OppKind = imsComboValue(cb_OppKind);
+    copier->StockKey = CopyPickValue(cb_Stock);
+    copier->OppKind = CopyPickValue(cb_OppKind);
     copier->OppKindCaption = cb_OppKind->GetText();
   }
   copier->InvCenterKey = imsWithoutCenter(kind) ? 0 : centerKey_;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/rtl/Currency.h"
@@ -18,7 +19,9 @@ class TBaseInvArtCDSFrame;
 class TBitBtn;
 class TCheckBox;
 class TComboBox;
+class TDataSet;
 class TDataSetDef;
+class TMenuItem;
 class TEdit;
 class TField;
 class TLabel;
@@ -49,6 +52,36 @@ inline constexpr char SMatSetUnrelated[] =
 inline constexpr char SMatSetNotSellable[] =
     "كالاهاي موجود در %d سطر مجموعه (به تنهايي يا با توجه به انبار مربوط) قابل فروش نميباشند. با توجه به نوع رخداد "
     "انتخاب شده، اين سطرها فراخواني نشدند.";
+
+// The loop every line copier runs: the wait form with the caption, the
+// source opened by open(), then for each source row accepted by accept()
+// one line appended to lines, filled by copy() and posted, orders 1024
+// apart after the last line (skipped and failed rows advance the order
+// too). A failing line asks whether to go on; a No or a stop aborts
+// (EAbort), keeping the lines already appended. Returns normally only
+// when every row was read.
+void RunSheetCopy(TOrvaCDS* lines, TField* order, TOrvaCDS* source, TWaitForm*& wait, int& nextOrder,
+                  const QString& caption, const std::function<void()>& open, const std::function<bool()>& accept,
+                  const std::function<void()>& copy);
+// A source column's value, or 0 / false / empty when it is null; a
+// missing column raises.
+int CopySourceInt(TDataSet* source, const char* name);
+Currency CopySourceAmount(TDataSet* source, const char* name);
+bool CopySourceBool(TDataSet* source, const char* name);
+bool CopySourceNull(TDataSet* source, const char* name);
+QString CopySourceText(TDataSet* source, const char* name);
+// The caption of a menu item without its accelerator mark.
+QString CopyMenuCaption(TMenuItem* item);
+// A pick list of a field of the lines' definition as (value, caption) in
+// the combo, the current value selected (else the first); offered, when
+// given, leaves values out.
+void FillCopyPickCombo(TDataSetDef* lines, const char* field, TComboBox* combo, int current,
+                       const std::function<bool(int)>& offered);
+// The chosen value of such a combo, or -1.
+int CopyPickValue(const TComboBox* combo);
+// A number of sets or an amount as the confirmations show it (four
+// decimals, without the direction marks' control character).
+QString CopyAmountText(Currency v);
 
 // The common loop of the inventory-sheet copiers. A subclass gives the
 // statement (the text after "select", on the free-command provider), its

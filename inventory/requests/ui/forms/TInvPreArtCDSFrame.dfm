@@ -34,5 +34,11 @@ inherited ChildFrame: TInvPreArtCDSFrame
     object mi_Append: TMenuItem
       Caption = 'افزودن سطر به انتهاي برگه (Ctrl+Ins)'
     end
+    object mi_CopyArt: TMenuItem
+      Caption = 'فراخواني (كپي) يك برگه ديگر (Ctrl+I)'
+    end
+    object mi_ImportMatSet: TMenuItem
+      Caption = 'فراخواني يك مجموعه كالا (Alt+Ins)'
+    end
   end
 end
