@@ -54,6 +54,20 @@ bool imsIsReceipt(int kind) { return kind >= 0 && kind <= 5; }
 
 // ---- what every line copier shares ----
 
+namespace {
+std::function<void(TBaseInvArtCDSFrame*, int)>& imsRequestImport() {
+  static std::function<void(TBaseInvArtCDSFrame*, int)> run;
+  return run;
+}
+}  // namespace
+
+void SetInvArtRequestImport(std::function<void(TBaseInvArtCDSFrame*, int)> run) { imsRequestImport() = std::move(run); }
+
+void RunInvArtRequestImport(TBaseInvArtCDSFrame* editor, int mode) {
+  if (imsRequestImport() && editor && !editor->IsReadOnly())
+    imsRequestImport()(editor, mode);
+}
+
 QString CopyMenuCaption(TMenuItem* item) {
   QString c = item ? item->Caption() : QString();
   return c.remove(QLatin1Char('&'));

@@ -83,6 +83,12 @@ int CopyPickValue(const TComboBox* combo);
 // decimals, without the direction marks' control character).
 QString CopyAmountText(Currency v);
 
+// The request imports of the receipt and issue editors (mode 0 one request
+// sheet, 1 chosen request lines), which the requests module gives; nothing
+// runs without one.
+void SetInvArtRequestImport(std::function<void(TBaseInvArtCDSFrame* editor, int mode)> run);
+void RunInvArtRequestImport(TBaseInvArtCDSFrame* editor, int mode);
+
 // The common loop of the inventory-sheet copiers. A subclass gives the
 // statement (the text after "select", on the free-command provider), its
 // parameters, the row filter and the filling of one appended line.
