@@ -83,9 +83,9 @@ void TExtInvArtCDSFrame::DoCreate() {
   btn_ConvertToCostRetArt->SetHint(u8(SConvertToCostRetArt));
   btn_ConvertToCostRetArt->OnClick = [this](TObject* s) { btn_ConvertToCostRetArtClick(s); };
   if (mi_ImportInvPreArt)
-    mi_ImportInvPreArt->OnClick = [this](TObject*) { RunInvArtRequestImport(this, 0); };
+    mi_ImportInvPreArt->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::Requests, 0); };
   if (mi_ImportInvPreTranses)
-    mi_ImportInvPreTranses->OnClick = [this](TObject*) { RunInvArtRequestImport(this, 1); };
+    mi_ImportInvPreTranses->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::Requests, 1); };
   for (TMenuItem* m : {mi_ImportInvPreArt, mi_ImportInvPreTranses})
     if (m)
       m->SetVisible(true);

@@ -55,17 +55,19 @@ bool imsIsReceipt(int kind) { return kind >= 0 && kind <= 5; }
 // ---- what every line copier shares ----
 
 namespace {
-std::function<void(TBaseInvArtCDSFrame*, int)>& imsRequestImport() {
-  static std::function<void(TBaseInvArtCDSFrame*, int)> run;
-  return run;
+std::function<void(TBaseInvArtCDSFrame*, int)>& imsImport(TInvArtImportSource source) {
+  static std::function<void(TBaseInvArtCDSFrame*, int)> runs[2];
+  return runs[source == TInvArtImportSource::Requests ? 0 : 1];
 }
 }  // namespace
 
-void SetInvArtRequestImport(std::function<void(TBaseInvArtCDSFrame*, int)> run) { imsRequestImport() = std::move(run); }
+void SetInvArtImport(TInvArtImportSource source, std::function<void(TBaseInvArtCDSFrame*, int)> run) {
+  imsImport(source) = std::move(run);
+}
 
-void RunInvArtRequestImport(TBaseInvArtCDSFrame* editor, int mode) {
-  if (imsRequestImport() && editor && !editor->IsReadOnly())
-    imsRequestImport()(editor, mode);
+void RunInvArtImport(TBaseInvArtCDSFrame* editor, TInvArtImportSource source, int mode) {
+  if (imsImport(source) && editor && !editor->IsReadOnly())
+    imsImport(source)(editor, mode);
 }
 
 QString CopyMenuCaption(TMenuItem* item) {

@@ -83,11 +83,14 @@ int CopyPickValue(const TComboBox* combo);
 // decimals, without the direction marks' control character).
 QString CopyAmountText(Currency v);
 
-// The request imports of the receipt and issue editors (mode 0 one request
-// sheet, 1 chosen request lines), which the requests module gives; nothing
-// runs without one.
-void SetInvArtRequestImport(std::function<void(TBaseInvArtCDSFrame* editor, int mode)> run);
-void RunInvArtRequestImport(TBaseInvArtCDSFrame* editor, int mode);
+// The imports of the receipt and issue editors from the documents other
+// modules keep: goods requests (mode 0 one request sheet, 1 chosen request
+// lines) and temporary receipts (mode 0 one sheet, 1 chosen lines). The
+// module gives its import; nothing runs without one, nor on a sheet that
+// is not being edited.
+enum class TInvArtImportSource { Requests, TempReceipts };
+void SetInvArtImport(TInvArtImportSource source, std::function<void(TBaseInvArtCDSFrame* editor, int mode)> run);
+void RunInvArtImport(TBaseInvArtCDSFrame* editor, TInvArtImportSource source, int mode);
 
 // The common loop of the inventory-sheet copiers. A subclass gives the
 // statement (the text after "select", on the free-command provider), its

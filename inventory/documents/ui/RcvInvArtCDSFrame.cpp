@@ -218,9 +218,13 @@ void TRcvInvArtCDSFrame::DoCreate() {
   if (mi_FreeOpp)
     mi_FreeOpp->OnClick = [this](TObject* s) { mi_FreeOppClick(s); };
   if (mi_ImportInvPreArt)
-    mi_ImportInvPreArt->OnClick = [this](TObject*) { RunInvArtRequestImport(this, 0); };
+    mi_ImportInvPreArt->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::Requests, 0); };
   if (mi_ImportInvPreTranses)
-    mi_ImportInvPreTranses->OnClick = [this](TObject*) { RunInvArtRequestImport(this, 1); };
+    mi_ImportInvPreTranses->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::Requests, 1); };
+  if (mi_ImportInvQrtArt)
+    mi_ImportInvQrtArt->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::TempReceipts, 0); };
+  if (mi_ImportInvQrtTranses)
+    mi_ImportInvQrtTranses->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::TempReceipts, 1); };
   for (TMenuItem* m : {mi_ImportInvPreArt, mi_ImportInvPreTranses, mi_ImportInvQrtArt, mi_ImportInvQrtTranses})
     if (m)
       m->SetVisible(true);

@@ -644,5 +644,6 @@ bool ExecInvPreTransesImportDlg(TInvArtPreArtImporter* importer, int count) {
 }
 
 void RegisterInvArtPreArtImporter() {
-  SetInvArtRequestImport([](TBaseInvArtCDSFrame* editor, int mode) { TInvArtPreArtImporter(editor, mode).Execute(); });
+  SetInvArtImport(TInvArtImportSource::Requests,
+                  [](TBaseInvArtCDSFrame* editor, int mode) { TInvArtPreArtImporter(editor, mode).Execute(); });
 }

@@ -68,7 +68,7 @@ class RequestImport : public RcvXferEditor {
       TInvPreArtImportDlg::PickSheet = savedSheet_;
     if (savedLines_)
       TInvArtPreArtImporter::PickLines = savedLines_;
-    SetInvArtRequestImport(nullptr);
+    SetInvArtImport(TInvArtImportSource::Requests, nullptr);
     RcvXferEditor::TearDown();
   }
   int requestSheet(int preKind, int num) {
