@@ -281,6 +281,38 @@ TEST_P(QrtImport, ACurrentReturnBecomesThePreviousPeriodsWhenOnlyThatIsTaken) {
   EXPECT_EQ(params.Lines().MovedCtrl, 2) << "not moved to the next year";
 }
 
+// Two receipts take the same temporary receipt before either is saved:
+// the first save stores the line, the server refuses the second, which
+// keeps nothing of its write, and the line stays received once.
+TEST_P(QrtImport, ALineTakenTwiceIsStoredOnce) {
+  gSheet = sheet;
+  std::vector<TRcvInvArtCDSFrame*> receipts;
+  for (int i = 0; i < 2; ++i) {
+    TRcvInvArtCDSFrame* f = newReceipt();
+    ASSERT_NE(f, nullptr);
+    ModalSteps steps;
+    steps.Then(pickSheet).Answer(mrYes).Answer(mrOk);
+    EXPECT_EQ(qiText(seRaised([&] { f->mi_ImportInvQrtArt->Click(); })), "");
+    ASSERT_EQ(linesOf(f).size(), 1);
+    receipts.push_back(f);
+  }
+  save(receipts[0]);
+  const int sheetsBefore = number(QStringLiteral("select count(*) from _InvArts"));
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    const QString raised = seRaised([&] { EXPECT_FALSE(receipts[1]->ApplyUpdates()); });
+    QStringList all = steps.Messages;
+    all << raised;
+    EXPECT_TRUE(all.join(QLatin1Char('|'))
+                    .contains(QStringLiteral("رخداد رسيد موقت قبلا به عنوان مرجع در يک رخداد انبار بکار رفته است.")))
+        << qiText(all.join(QLatin1Char('|')));
+  }
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _InvTranses where itr_InvQrtTransKey = ?"), {DbValue(accepted)}), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts")), sheetsBefore) << "the refused save keeps nothing";
+}
+
 VIVUR_ACC_ROADS(QrtImport);
 
 }  // namespace
