@@ -266,6 +266,53 @@ TEST_P(RequestImport, AnEmptySheetOrNoSheetIsRefused) {
   EXPECT_TRUE(linesOf(f).isEmpty());
 }
 
+// A receipt's lines take the normal price times their amount and the
+// estimated price when asked; an issue sheet offers neither.
+TEST_P(RequestImport, PricesComeOnlyIntoAReceipt) {
+  ASSERT_EQ(app->GetMainCurrFracCount(), 2) << "the hand values keep four decimals of price";
+  conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = ? where mat_Key = ?"),
+                {DbValue(Currency::fromString(QStringLiteral("12.3457"))), DbValue(mat)});
+  gSheet = preArt;
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvPreArtImportDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->btn_InvPreArt->Click();
+      d->cb_UseNormalPrice->SetChecked(true);
+      d->cb_EstimatedPrice->SetChecked(true);
+      d->SetModalResult(mrOk);
+    });
+    steps.Answer(mrYes).Answer(mrOk);
+    EXPECT_EQ(riText(seRaised([&] { f->mi_ImportInvPreArt->Click(); })), "");
+  }
+  QStringList prices;
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  for (lines->First(); !lines->Eof(); lines->Next())
+    prices << lines->FieldByName(QStringLiteral("itr_Price"))->AsCurrency().toString() + QLatin1Char('/') +
+                  QString::number(SheetFieldInt(lines, "itr_EstimatedPrice"));
+  // 13 x 12.3457 = 160.4941 and 7 x 12.3457 = 86.4199, four decimals.
+  EXPECT_EQ(prices, QStringList({QStringLiteral("160.4941/-1"), QStringLiteral("86.4199/-1")}));
+  // The issue sheet: the boxes off whatever the importer held.
+  TBaseInvArtCDSFrame* issue = NewInvArt(1, plain, false, EncodeDate(2024, 6, 1));
+  ASSERT_NE(issue, nullptr);
+  TInvArtPreArtImporter importer(issue, 0);
+  importer.WithEstimatedPrice = importer.WithNormalPrice = true;
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TInvPreArtImportDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->cb_EstimatedPrice->Enabled());
+    EXPECT_FALSE(d->cb_UseNormalPrice->Enabled());
+    EXPECT_FALSE(d->cb_EstimatedPrice->Checked());
+    EXPECT_FALSE(d->cb_UseNormalPrice->Checked());
+    form->SetModalResult(mrCancel);
+  });
+  EXPECT_FALSE(ExecInvPreArtImportDlg(&importer));
+}
+
 // The kind a request line takes: a current-period return the sheet does
 // not take becomes the previous period's; a kind taken neither way is
 // refused.
