@@ -186,6 +186,94 @@ void RunSheetCopy(TOrvaCDS* lines, TField* order, TOrvaCDS* source, TWaitForm*& 
   }
 }
 
+int CopyTargetKind(uint64_t allowedKinds, int kind) {
+  const auto allowed = [allowedKinds](int k) { return k >= 0 && k <= 50 && (allowedKinds & (uint64_t(1) << k)) != 0; };
+  if (allowed(kind))
+    return kind;
+  if (kind >= 12 && kind <= 23 && allowed(kind + 12))
+    return kind + 12;
+  return -1;
+}
+
+QStringList CopyCounterTexts(const char* const* texts, std::initializer_list<int> counts) {
+  QStringList parts;
+  int i = 0;
+  for (int count : counts) {
+    if (count)
+      parts << FormatV(imsText(texts[i]), count);
+    ++i;
+  }
+  return parts;
+}
+
+void TCopyOptionControls::Place(TForm* form, int top, const char* descCaption) {
+  lbl_OppKind = PlaceCaptioned<TLabel>(form, form, "lbl_OppKind", "نوع طرف حساب", 300, top + 4, 190);
+  cb_OppKind = PlaceControl<TComboBox>(form, form, "cb_OppKind", 10, top, 280, 24);
+  lbl_Desc = PlaceCaptioned<TLabel>(form, form, "lbl_Desc", descCaption, 300, top + 32, 190);
+  edt_Desc = PlaceControl<TEdit>(form, form, "edt_Desc", 10, top + 28, 280, 24);
+  cb_EstimatedPrice = PlaceCaptioned<TCheckBox>(form, form, "cb_EstimatedPrice", "با بهاي برآوردي", 10, top + 60, 480);
+  cb_UseNormalPrice =
+      PlaceCaptioned<TCheckBox>(form, form, "cb_UseNormalPrice", "استفاده از بهاي نرمال كالاها", 10, top + 84, 480);
+}
+
+void TCopyOptionControls::Load(const TInvArtBaseCopier& copier) {
+  TBaseInvArtCDSFrame* editor = copier.Editor;
+  FillCopyPickCombo(editor->DetDSD, "itr_OppKind", cb_OppKind, copier.OppKind, nullptr);
+  edt_Desc->SetText(copier.DescTemplate);
+  Prices = editor->InvArtParams().Class == 0 && !AccCltApp()->IsNonFinInvArts();
+  cb_EstimatedPrice->SetEnabled(Prices);
+  cb_UseNormalPrice->SetEnabled(Prices);
+  cb_EstimatedPrice->SetChecked(Prices && copier.WithEstimatedPrice);
+  cb_UseNormalPrice->SetChecked(Prices && copier.WithNormalPrice);
+}
+
+void TCopyOptionControls::Check() const {
+  if (cb_OppKind->ItemIndex() < 0)
+    throw Exception(imsText(SMatSetOppKindNotSet));
+}
+
+void TCopyOptionControls::Save(TInvArtBaseCopier& copier) const {
+  copier.OppKind = CopyPickValue(cb_OppKind);
+  copier.OppKindCaption = cb_OppKind->GetText();
+  copier.DescTemplate = edt_Desc->GetText();
+  copier.WithEstimatedPrice = Prices && cb_EstimatedPrice->Checked();
+  copier.WithNormalPrice = Prices && cb_UseNormalPrice->Checked();
+}
+
+void PlaceSourcePicker(TForm* form, const char* editName, const char* buttonName, const char* hint, TEdit*& edit,
+                       TSpeedButton*& button, const std::function<void()>& pick) {
+  edit = PlaceControl<TEdit>(form, form, editName, 40, 10, 250, 24);
+  edit->SetReadOnly(true);
+  button = PlaceControl<TSpeedButton>(form, form, buttonName, 10, 10, 26, 24);
+  button->SetCaption(QStringLiteral("..."));
+  button->SetHint(imsText(hint));
+  button->OnClick = [pick](TObject*) { pick(); };
+  edit->OnKeyDown = [pick](TObject*, quint16& key, TShiftState shift) {
+    if (key == 13 && SheetShiftIs(shift, {ssCtrl})) {
+      pick();
+      key = 0;
+    }
+  };
+}
+
+QStringList TInvArtBaseCopier::OptionTexts() const {
+  QStringList parts;
+  if (!OppKindCaption.isEmpty())
+    parts << FormatV(QStringLiteral("نوع طرف حساب: %s"), OppKindCaption);
+  if (!DescTemplate.isEmpty())
+    parts << FormatV(QStringLiteral("شرح: %s"), DescTemplate);
+  if (WithEstimatedPrice)
+    parts << QStringLiteral("با بهاي برآوردي");
+  if (WithNormalPrice)
+    parts << QStringLiteral("با استفاده از بهاي نرمال كالاها");
+  return parts;
+}
+
+Currency TInvArtBaseCopier::NormalPrice(Currency amount, Currency unitPrice) {
+  const int priceFrac = std::min(4, OrvaCltApp()->GetMainCurrFracCount() + 2);
+  return VQMulDiv(priceFrac, amount, Currency(1), unitPrice);
+}
+
 // ---- the common loop ----
 
 TInvArtBaseCopier::TInvArtBaseCopier(TBaseInvArtCDSFrame* editor) : Editor(editor), SourceDS(SheetRequestDataSet()) {}
@@ -306,10 +394,8 @@ void TInvArtMatSetCopier::CopyLine() {
     itr_InvCenterKey->SetAsInteger(InvCenterKey);
   if (!DescTemplate.isEmpty() && tr_Desc)
     tr_Desc->SetAsString(QString(DescTemplate).replace(QLatin1Char('$'), SourceText("msl_Desc")));
-  if (WithNormalPrice) {
-    const int priceFrac = std::min(4, app->GetMainCurrFracCount() + 2);
-    itr_Price->SetAsCurrency(VQMulDiv(priceFrac, amount, Currency(1), SourceAmount("mat_NormalUnitPrice")));
-  }
+  if (WithNormalPrice)
+    itr_Price->SetAsCurrency(NormalPrice(amount, SourceAmount("mat_NormalUnitPrice")));
   if (TransKind != 44)
     itr_OppKind->SetAsInteger(OppKind);
   itr_EstimatedPrice->SetAsInteger(WithEstimatedPrice ? -1 : 0);
@@ -354,14 +440,7 @@ QString TInvArtMatSetCopier::ConfirmText(int count) const {
     parts << FormatV(QStringLiteral("انبار: %s"), RequireStocksDD().GetStockCaption(StockKey));
   if (!TransKindCaption.isEmpty())
     parts << FormatV(QStringLiteral("نوع رخداد: %s"), TransKindCaption);
-  if (!OppKindCaption.isEmpty())
-    parts << FormatV(QStringLiteral("نوع طرف حساب: %s"), OppKindCaption);
-  if (!DescTemplate.isEmpty())
-    parts << FormatV(QStringLiteral("شرح: %s"), DescTemplate);
-  if (WithEstimatedPrice)
-    parts << QStringLiteral("با بهاي برآوردي");
-  if (WithNormalPrice)
-    parts << QStringLiteral("با استفاده از بهاي نرمال كالاها");
+  parts << OptionTexts();
   return parts.join(QStringLiteral("\r\r"));
 }
 

@@ -9,13 +9,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/rtl/Currency.h"
 #include "platform/ui/Forms.h"
 
 class TBaseInvArtCDSFrame;
+class TInvArtBaseCopier;
 class TBitBtn;
 class TCheckBox;
 class TComboBox;
@@ -79,6 +83,35 @@ void FillCopyPickCombo(TDataSetDef* lines, const char* field, TComboBox* combo, 
                        const std::function<bool(int)>& offered);
 // The chosen value of such a combo, or -1.
 int CopyPickValue(const TComboBox* combo);
+// The kind a line of another document takes in a sheet allowing the kinds
+// (bit n: kind n): its own, else for a current-period return the previous
+// period's (kind + 12); -1 when neither is allowed.
+int CopyTargetKind(uint64_t allowedKinds, int kind);
+// The report lines of the non-zero counters, texts[i] taking counts[i].
+QStringList CopyCounterTexts(const char* const* texts, std::initializer_list<int> counts);
+
+// The controls an import dialog shares, placed from `top` down: the
+// counterparty kind, the description template with its caption and the
+// two price boxes. Loads them from the copier (the price boxes only for a
+// receipt of a system keeping amounts) and returns whether prices are
+// offered; saves them back.
+struct TCopyOptionControls {
+  TLabel *lbl_OppKind = nullptr, *lbl_Desc = nullptr;
+  TComboBox* cb_OppKind = nullptr;
+  TEdit* edt_Desc = nullptr;
+  TCheckBox *cb_EstimatedPrice = nullptr, *cb_UseNormalPrice = nullptr;
+  bool Prices = false;
+  void Place(TForm* form, int top, const char* descCaption);
+  void Load(const TInvArtBaseCopier& copier);
+  // Raises when no counterparty kind is chosen.
+  void Check() const;
+  void Save(TInvArtBaseCopier& copier) const;
+};
+// The read-only text of a chosen source with its picker button (also
+// Ctrl+Enter in the text).
+void PlaceSourcePicker(TForm* form, const char* editName, const char* buttonName, const char* hint, TEdit*& edit,
+                       TSpeedButton*& button, const std::function<void()>& pick);
+
 // A number of sets or an amount as the confirmations show it (four
 // decimals, without the direction marks' control character).
 QString CopyAmountText(Currency v);
@@ -104,6 +137,11 @@ class TInvArtBaseCopier {
   int NextOrder = 0;
   int SourceKey = 0;
   TWaitForm* WaitForm = nullptr;  // only while Run works
+  // What every copied line shares: the counterparty kind, the description
+  // template ("$" the source line's description) and the price choices.
+  int OppKind = 0;
+  QString OppKindCaption, DescTemplate;
+  bool WithEstimatedPrice = false, WithNormalPrice = false;
   std::unique_ptr<TOrvaCDS> SourceDS;
   TField *itr_MatKey = nullptr, *itr_MatUnit = nullptr, *itr_InvCenterKey = nullptr, *itr_Amount = nullptr,
          *itr_Order = nullptr, *itr_TransKind = nullptr, *itr_StockKey = nullptr, *itr_Price = nullptr,
@@ -126,6 +164,13 @@ class TInvArtBaseCopier {
   void Run();
 
  protected:
+  // The parts of a confirmation the shared values give, each when set:
+  // the counterparty kind, the template, the two price choices.
+  QStringList OptionTexts() const;
+  // The normal price of an amount: times the goods' unit price, to the
+  // main currency's decimals and two more.
+  static Currency NormalPrice(Currency amount, Currency unitPrice);
+
   // The source column's value, or 0 / false / empty when it is null.
   int SourceInt(const char* name) const;
   Currency SourceAmount(const char* name) const;
@@ -143,14 +188,9 @@ class TInvArtMatSetCopier : public TInvArtBaseCopier {
   Currency SetAmount;
   int InvCenterKey = 0;
   int TransKind = 0;
-  QString DescTemplate;
   QString SetName;
   QString TransKindCaption;
   int StockKey = 0;
-  int OppKind = 0;
-  bool WithEstimatedPrice = false;
-  bool WithNormalPrice = false;
-  QString OppKindCaption;
   int NoFinPatCount = 0, UnrelatedCount = 0, NotSellableCount = 0;
 
   // Shows the choice dialog; the editor's menu item starts it, a test may

@@ -196,14 +196,7 @@ void TInvArtPreArtImporter::SetSourceParams() {
   SourceDS->Params().Clear();
 }
 
-int TInvArtPreArtImporter::TargetKind(int kind) const {
-  const auto allowed = [this](int k) { return k >= 0 && k <= 50 && (AllowedKinds & (uint64_t(1) << k)) != 0; };
-  if (allowed(kind))
-    return kind;
-  if (iaiIsCurrentReturn(kind) && allowed(kind + 12))
-    return kind + 12;
-  return -1;
-}
+int TInvArtPreArtImporter::TargetKind(int kind) const { return CopyTargetKind(AllowedKinds, kind); }
 
 bool TInvArtPreArtImporter::AcceptRow() {
   if (SourceAmount("iptr_Remain") <= Currency())
@@ -265,21 +258,15 @@ void TInvArtPreArtImporter::CopyLine() {
     itr_MinorAmount->SetAsCurrency(SourceAmount("iptr_MinorRemain"));
   }
   const bool receipt = iaiIsReceipt(kind);
-  if (receipt && WithNormalPrice) {
-    const int priceFrac = std::min(4, OrvaCltApp()->GetMainCurrFracCount() + 2);
-    itr_Price->SetAsCurrency(VQMulDiv(priceFrac, amount, Currency(1), SourceAmount("mat_NormalUnitPrice")));
-  }
+  if (receipt && WithNormalPrice)
+    itr_Price->SetAsCurrency(NormalPrice(amount, SourceAmount("mat_NormalUnitPrice")));
   itr_EstimatedPrice->SetAsInteger(receipt && WithEstimatedPrice ? -1 : 0);
 }
 
 QString TInvArtPreArtImporter::Report() const {
-  const char* const* texts = Mode == 1 ? kIaiLinesReport : kIaiSheetReport;
-  const int counts[] = {NoFinPatCount, UnrelatedCount, NotConfirmedCount, EndedCount,  KindCount,
-                        PreNoRefCount, QrtNoRefCount,  MovedCount,        PendingCount};
-  QStringList parts;
-  for (int i = 0; i < 9; ++i)
-    if (counts[i])
-      parts << FormatV(iaiText(texts[i]), counts[i]);
+  QStringList parts = CopyCounterTexts(Mode == 1 ? kIaiLinesReport : kIaiSheetReport,
+                                       {NoFinPatCount, UnrelatedCount, NotConfirmedCount, EndedCount, KindCount,
+                                        PreNoRefCount, QrtNoRefCount, MovedCount, PendingCount});
   if (Mode == 0 && NoDelivAddrField)
     parts << iaiText(SInvPreArtNoDelivAddrField);
   if (ImportedCount == 0)
@@ -307,14 +294,7 @@ QString TInvArtPreArtImporter::ConfirmTail() const {
   QStringList parts;
   parts << FormatV(QStringLiteral("انبار: %s"), RequireStocksDD().GetStockCaption(StockKey));
   parts << FormatV(QStringLiteral("مركز: %s"), iaiCenterCaption(CenterKey));
-  if (!OppKindCaption.isEmpty())
-    parts << FormatV(QStringLiteral("نوع طرف حساب: %s"), OppKindCaption);
-  if (!DescTemplate.isEmpty())
-    parts << FormatV(QStringLiteral("شرح: %s"), DescTemplate);
-  if (WithEstimatedPrice)
-    parts << QStringLiteral("با بهاي برآوردي");
-  if (WithNormalPrice)
-    parts << QStringLiteral("با استفاده از بهاي نرمال كالاها");
+  parts << OptionTexts();
   return parts.join(QStringLiteral("\r\r"));
 }
 
@@ -397,6 +377,73 @@ void TInvArtPreArtImporter::Execute() {
   Run();
 }
 
+// ---- the options both request imports share ----
+
+VIVUR_DEFINE_CLASS(TInvPreImportOptionsDlg, TForm, nullptr, [](TClassBuilder<TInvPreImportOptionsDlg>& b) {
+  using D = TInvPreImportOptionsDlg;
+  b.Method("FormCloseQuery", &D::FormCloseQuery);
+  b.Method("edt_CenterElpBtnClick", &D::edt_CenterElpBtnClick);
+})
+
+void TInvPreImportOptionsDlg::placeOptions(int top) {
+  auto label = [this](const char* name, const char* caption, int at) {
+    return PlaceCaptioned<TLabel>(this, this, name, caption, 300, at + 4, 190);
+  };
+  lbl_TransInfMsg =
+      PlaceCaptioned<TLabel>(this, this, "lbl_TransInfMsg", "مشخصات مشترک در سطرهاي حاصله از فراخواني: ", 10, top, 480);
+  lbl_Stock = label("lbl_Stock", "انبار (براي درخواست هاي فاقد انبار)", top + 24);
+  cb_Stock = PlaceControl<TComboBox>(this, this, "cb_Stock", 10, top + 24, 280, 24);
+  lbl_Center = label("lbl_Center", "مرکز (براي درخواستهاي فاقد مرکز)", top + 52);
+  edt_Center = PlaceControl<TZfdCodeEdit>(this, this, "edt_Center", 140, top + 52, 150, 24);
+  edt_Center->EllipsisBtn()->SetExists(true);
+  edt_Center->EllipsisBtn()->OnClick = [this](TObject* s) { edt_CenterElpBtnClick(s); };
+  Options.Place(this, top + 80, "شرح ($ با شرح درخواست جايگزين ميشود)");
+  OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+}
+
+void TInvPreImportOptionsDlg::startOptions(const TInvArtPreArtImporter& importer) {
+  side_ = TInvCentersDD_DM::GetTransKindSide(importer.Editor->InvArtParams().DefaultTransKind);
+  RequireStocksDD().FillStockCombo(cb_Stock, importer.StockKey);
+  QString code;
+  if (importer.CenterKey > 0)
+    AccCltApp()->GetInvCenterCode(importer.CenterKey, code);
+  edt_Center->SetText(code);
+  Options.Load(importer);
+}
+
+// The centres' tree in leaf mode, limited to the role the sheet's default
+// kind needs.
+void TInvPreImportOptionsDlg::edt_CenterElpBtnClick(TObject*) {
+  QString code = edt_Center->GetText().trimmed();
+  int key = 0;
+  if (SelectInvCenterByTree(ICPickLeaf, code, key, side_, true, true))
+    edt_Center->SetText(code);
+}
+
+void TInvPreImportOptionsDlg::FormCloseQuery(TObject*, bool& CanClose) {
+  if (ModalResult() == mrOk)
+    CanClose = RunDialogCheck([this] { checkChoices(centerRequired_); });
+}
+
+void TInvPreImportOptionsDlg::checkChoices(bool centerRequired) {
+  if (CopyPickValue(cb_Stock) <= 0)
+    throw Exception(iaiText(SMatSetStockNotSet));
+  centerKey_ = 0;
+  QString code = edt_Center->GetText().trimmed();
+  if (centerRequired || !code.isEmpty()) {
+    int level = 0;
+    ValidateInvCenterCode(ICPickLeaf, centerKey_, level, code, side_, true);
+    edt_Center->SetText(code);
+  }
+  Options.Check();
+}
+
+void TInvPreImportOptionsDlg::saveOptions(TInvArtPreArtImporter& importer) const {
+  importer.StockKey = CopyPickValue(cb_Stock);
+  importer.CenterKey = centerKey_;
+  Options.Save(importer);
+}
+
 // ---- the request sheet's import options ----
 
 bool (*TInvPreArtImportDlg::PickSheet)(const TInvPreArtListParams&, int&,
@@ -404,77 +451,32 @@ bool (*TInvPreArtImportDlg::PickSheet)(const TInvPreArtListParams&, int&,
   return SelectInvPreArtFromList(params, false, key, text);
 };
 
-VIVUR_DEFINE_CLASS(TInvPreArtImportDlg, TForm, CreatableFactory<TInvPreArtImportDlg>(),
+VIVUR_DEFINE_CLASS(TInvPreArtImportDlg, TInvPreImportOptionsDlg, CreatableFactory<TInvPreArtImportDlg>(),
                    [](TClassBuilder<TInvPreArtImportDlg>& b) {
-                     using D = TInvPreArtImportDlg;
-                     b.Method("FormCloseQuery", &D::FormCloseQuery);
-                     b.Method("btn_InvPreArtClick", &D::btn_InvPreArtClick);
-                     b.Method("edt_CenterBtnClick", &D::edt_CenterBtnClick);
+                     b.Method("btn_InvPreArtClick", &TInvPreArtImportDlg::btn_InvPreArtClick);
                    })
 
 void TInvPreArtImportDlg::AfterConstruction() {
-  TForm::AfterConstruction();
+  TInvPreImportOptionsDlg::AfterConstruction();
   constexpr int width = 500, height = 330;
   SetDialogFrame(this, width, height);
   SetCaption(QStringLiteral("فراخواني يک برگه درخواست"));
-  auto label = [this](const char* name, const char* caption, int top) {
-    return PlaceCaptioned<TLabel>(this, this, name, caption, 300, top + 4, 190);
-  };
-  lbl_InvPreArt = label("lbl_InvPreArt", "برگه درخواست", 10);
-  edt_InvPreArtDesc = PlaceControl<TEdit>(this, this, "edt_InvPreArtDesc", 40, 10, 250, 24);
-  edt_InvPreArtDesc->SetReadOnly(true);
-  btn_InvPreArt = PlaceControl<TSpeedButton>(this, this, "btn_InvPreArt", 10, 10, 26, 24);
-  btn_InvPreArt->SetCaption(QStringLiteral("..."));
-  btn_InvPreArt->SetHint(QStringLiteral("انتخاب برگه درخواست"));
-  btn_InvPreArt->OnClick = [this](TObject* s) { btn_InvPreArtClick(s); };
-  edt_InvPreArtDesc->OnKeyDown = [this](TObject* s, quint16& key, TShiftState shift) {
-    if (key == 13 && SheetShiftIs(shift, {ssCtrl})) {
-      btn_InvPreArtClick(s);
-      key = 0;
-    }
-  };
-  lbl_TransInfMsg =
-      PlaceCaptioned<TLabel>(this, this, "lbl_TransInfMsg", "مشخصات مشترک در سطرهاي حاصله از فراخواني: ", 10, 42, 480);
-  lbl_Stock = label("lbl_Stock", "انبار (براي درخواست هاي فاقد انبار)", 66);
-  cb_Stock = PlaceControl<TComboBox>(this, this, "cb_Stock", 10, 66, 280, 24);
-  lbl_Center = label("lbl_Center", "مرکز (براي درخواستهاي فاقد مرکز)", 94);
-  edt_Center = PlaceControl<TZfdCodeEdit>(this, this, "edt_Center", 140, 94, 150, 24);
-  edt_Center->EllipsisBtn()->SetExists(true);
-  edt_Center->EllipsisBtn()->OnClick = [this](TObject* s) { edt_CenterBtnClick(s); };
-  lbl_OppKind = label("lbl_OppKind", "نوع طرف حساب", 122);
-  cb_OppKind = PlaceControl<TComboBox>(this, this, "cb_OppKind", 10, 122, 280, 24);
-  lbl_Desc = label("lbl_Desc", "شرح ($ با شرح درخواست جايگزين ميشود)", 150);
-  edt_Desc = PlaceControl<TEdit>(this, this, "edt_Desc", 10, 150, 280, 24);
-  cb_EstimatedPrice = PlaceCaptioned<TCheckBox>(this, this, "cb_EstimatedPrice", "با بهاي برآوردي", 10, 182, 480);
-  cb_UseNormalPrice =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_UseNormalPrice", "استفاده از بهاي نرمال كالاها", 10, 206, 480);
+  lbl_InvPreArt = PlaceCaptioned<TLabel>(this, this, "lbl_InvPreArt", "برگه درخواست", 300, 14, 190);
+  PlaceSourcePicker(this, "edt_InvPreArtDesc", "btn_InvPreArt", "انتخاب برگه درخواست", edt_InvPreArtDesc, btn_InvPreArt,
+                    [this] { btn_InvPreArtClick(btn_InvPreArt); });
+  placeOptions(42);
   cb_CopyDelivAddr = PlaceCaptioned<TCheckBox>(this, this, "cb_CopyDelivAddr", "نشاني محل تحويل کپي شود", 10, 230, 480);
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
-  OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }
 
 void TInvPreArtImportDlg::Start(TInvArtPreArtImporter* importer) {
-  TBaseInvArtCDSFrame* editor = importer->Editor;
-  TDataSet* header = editor->DynCDS.get();
-  TAccCltApp* app = AccCltApp();
-  side_ = TInvCentersDD_DM::GetTransKindSide(editor->InvArtParams().DefaultTransKind);
+  TDataSet* header = importer->Editor->DynCDS.get();
   TField* date = header->FindField(QStringLiteral("art_Date"));
-  fyStart_ = app->SysInf().GetFiscalYearStartOf(date && !date->IsNull() ? date->AsDateTime() : 0);
+  fyStart_ = AccCltApp()->SysInf().GetFiscalYearStartOf(date && !date->IsNull() ? date->AsDateTime() : 0);
   dept_ = SheetFieldInt(header, "art_Dept");
   if (TField* code = header->FindField(QStringLiteral("iart_InvCenterCode")))
     centerCode_ = code->AsString();
-  RequireStocksDD().FillStockCombo(cb_Stock, importer->StockKey);
-  QString code;
-  if (importer->CenterKey > 0)
-    app->GetInvCenterCode(importer->CenterKey, code);
-  edt_Center->SetText(code);
-  FillCopyPickCombo(editor->DetDSD, "itr_OppKind", cb_OppKind, importer->OppKind, nullptr);
-  edt_Desc->SetText(importer->DescTemplate);
-  prices_ = editor->InvArtParams().Class == 0 && !app->IsNonFinInvArts();
-  cb_EstimatedPrice->SetEnabled(prices_);
-  cb_UseNormalPrice->SetEnabled(prices_);
-  cb_EstimatedPrice->SetChecked(prices_ && importer->WithEstimatedPrice);
-  cb_UseNormalPrice->SetChecked(prices_ && importer->WithNormalPrice);
+  startOptions(*importer);
   cb_CopyDelivAddr->SetChecked(importer->CopyDelivAddr);
 }
 
@@ -502,44 +504,16 @@ void TInvPreArtImportDlg::btn_InvPreArtClick(TObject*) {
   }
 }
 
-void TInvPreArtImportDlg::edt_CenterBtnClick(TObject*) {
-  QString code = edt_Center->GetText().trimmed();
-  int key = 0;
-  if (SelectInvCenterByTree(ICPickLeaf, code, key, side_, true, true))
-    edt_Center->SetText(code);
-}
-
-void TInvPreArtImportDlg::FormCloseQuery(TObject*, bool& CanClose) {
-  if (ModalResult() == mrOk)
-    CanClose = RunDialogCheck([this] { checkChoices(); });
-}
-
-void TInvPreArtImportDlg::checkChoices() {
+void TInvPreArtImportDlg::checkChoices(bool centerRequired) {
   if (edt_InvPreArtDesc->GetText().isEmpty() || sheetKey_ <= 0)
     throw Exception(iaiText(SIPAImportNotChosen));
-  if (CopyPickValue(cb_Stock) <= 0)
-    throw Exception(iaiText(SMatSetStockNotSet));
-  centerKey_ = 0;
-  QString code = edt_Center->GetText().trimmed();
-  if (!code.isEmpty()) {
-    int level = 0;
-    ValidateInvCenterCode(ICPickLeaf, centerKey_, level, code, side_, true);
-    edt_Center->SetText(code);
-  }
-  if (cb_OppKind->ItemIndex() < 0)
-    throw Exception(iaiText(SMatSetOppKindNotSet));
+  TInvPreImportOptionsDlg::checkChoices(centerRequired);
 }
 
 void TInvPreArtImportDlg::Save(TInvArtPreArtImporter* importer) {
   importer->SourceKey = sheetKey_;
   importer->SheetCaption = edt_InvPreArtDesc->GetText();
-  importer->StockKey = CopyPickValue(cb_Stock);
-  importer->CenterKey = centerKey_;
-  importer->OppKind = CopyPickValue(cb_OppKind);
-  importer->OppKindCaption = cb_OppKind->GetText();
-  importer->DescTemplate = edt_Desc->GetText();
-  importer->WithEstimatedPrice = prices_ && cb_EstimatedPrice->Checked();
-  importer->WithNormalPrice = prices_ && cb_UseNormalPrice->Checked();
+  saveOptions(*importer);
   importer->CopyDelivAddr = cb_CopyDelivAddr->Checked();
 }
 
@@ -550,93 +524,27 @@ bool ExecInvPreArtImportDlg(TInvArtPreArtImporter* importer) {
 
 // ---- the chosen request lines' import options ----
 
-VIVUR_DEFINE_CLASS(TInvArtImportInvPreTransesDlg, TForm, CreatableFactory<TInvArtImportInvPreTransesDlg>(),
-                   [](TClassBuilder<TInvArtImportInvPreTransesDlg>& b) {
-                     using D = TInvArtImportInvPreTransesDlg;
-                     b.Method("FormCloseQuery", &D::FormCloseQuery);
-                     b.Method("edt_CenterElpBtnClick", &D::edt_CenterElpBtnClick);
-                   })
+VIVUR_DEFINE_CLASS(TInvArtImportInvPreTransesDlg, TInvPreImportOptionsDlg,
+                   CreatableFactory<TInvArtImportInvPreTransesDlg>(),
+                   [](TClassBuilder<TInvArtImportInvPreTransesDlg>&) {})
 
 void TInvArtImportInvPreTransesDlg::AfterConstruction() {
-  TForm::AfterConstruction();
+  TInvPreImportOptionsDlg::AfterConstruction();
   constexpr int width = 500, height = 280;
   SetDialogFrame(this, width, height);
   SetCaption(QStringLiteral("فراخواني يكباره تعدادي سطر درخواست"));
-  auto label = [this](const char* name, const char* caption, int top) {
-    return PlaceCaptioned<TLabel>(this, this, name, caption, 300, top + 4, 190);
-  };
   lbl_TransCount = PlaceCaptioned<TLabel>(this, this, "lbl_TransCount", "", 10, 10, 480);
-  lbl_TransInfMsg =
-      PlaceCaptioned<TLabel>(this, this, "lbl_TransInfMsg", "مشخصات مشترک در سطرهاي حاصله از فراخواني: ", 10, 36, 480);
-  lbl_Stock = label("lbl_Stock", "انبار (براي درخواست هاي فاقد انبار)", 60);
-  cb_Stock = PlaceControl<TComboBox>(this, this, "cb_Stock", 10, 60, 280, 24);
-  lbl_Center = label("lbl_Center", "مرکز (براي درخواستهاي فاقد مرکز)", 88);
-  edt_Center = PlaceControl<TZfdCodeEdit>(this, this, "edt_Center", 140, 88, 150, 24);
-  edt_Center->EllipsisBtn()->SetExists(true);
-  edt_Center->EllipsisBtn()->OnClick = [this](TObject* s) { edt_CenterElpBtnClick(s); };
-  lbl_OppKind = label("lbl_OppKind", "نوع طرف حساب", 116);
-  cb_OppKind = PlaceControl<TComboBox>(this, this, "cb_OppKind", 10, 116, 280, 24);
-  lbl_Desc = label("lbl_Desc", "شرح ($ با شرح درخواست جايگزين ميشود)", 144);
-  edt_Desc = PlaceControl<TEdit>(this, this, "edt_Desc", 10, 144, 280, 24);
-  cb_EstimatedPrice = PlaceCaptioned<TCheckBox>(this, this, "cb_EstimatedPrice", "با بهاي برآوردي", 10, 176, 480);
-  cb_UseNormalPrice =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_UseNormalPrice", "استفاده از بهاي نرمال كالاها", 10, 200, 480);
+  placeOptions(36);
+  centerRequired_ = true;
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
-  OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }
 
 void TInvArtImportInvPreTransesDlg::Start(TInvArtPreArtImporter* importer, int count) {
-  TBaseInvArtCDSFrame* editor = importer->Editor;
-  TAccCltApp* app = AccCltApp();
   lbl_TransCount->SetCaption(FormatV(QStringLiteral("تعداد سطرهاي انتخاب شده: %d"), count));
-  side_ = TInvCentersDD_DM::GetTransKindSide(editor->InvArtParams().DefaultTransKind);
-  RequireStocksDD().FillStockCombo(cb_Stock, importer->StockKey);
-  QString code;
-  if (importer->CenterKey > 0)
-    app->GetInvCenterCode(importer->CenterKey, code);
-  edt_Center->SetText(code);
-  FillCopyPickCombo(editor->DetDSD, "itr_OppKind", cb_OppKind, importer->OppKind, nullptr);
-  edt_Desc->SetText(importer->DescTemplate);
-  prices_ = editor->InvArtParams().Class == 0 && !app->IsNonFinInvArts();
-  cb_EstimatedPrice->SetEnabled(prices_);
-  cb_UseNormalPrice->SetEnabled(prices_);
-  cb_EstimatedPrice->SetChecked(prices_ && importer->WithEstimatedPrice);
-  cb_UseNormalPrice->SetChecked(prices_ && importer->WithNormalPrice);
+  startOptions(*importer);
 }
 
-void TInvArtImportInvPreTransesDlg::edt_CenterElpBtnClick(TObject*) {
-  QString code = edt_Center->GetText().trimmed();
-  int key = 0;
-  if (SelectInvCenterByTree(ICPickLeaf, code, key, side_, true, true))
-    edt_Center->SetText(code);
-}
-
-void TInvArtImportInvPreTransesDlg::FormCloseQuery(TObject*, bool& CanClose) {
-  if (ModalResult() == mrOk)
-    CanClose = RunDialogCheck([this] { checkChoices(); });
-}
-
-void TInvArtImportInvPreTransesDlg::checkChoices() {
-  if (CopyPickValue(cb_Stock) <= 0)
-    throw Exception(iaiText(SMatSetStockNotSet));
-  QString code = edt_Center->GetText().trimmed();
-  int level = 0;
-  centerKey_ = 0;
-  ValidateInvCenterCode(ICPickLeaf, centerKey_, level, code, side_, true);
-  edt_Center->SetText(code);
-  if (cb_OppKind->ItemIndex() < 0)
-    throw Exception(iaiText(SMatSetOppKindNotSet));
-}
-
-void TInvArtImportInvPreTransesDlg::Save(TInvArtPreArtImporter* importer) {
-  importer->StockKey = CopyPickValue(cb_Stock);
-  importer->CenterKey = centerKey_;
-  importer->OppKind = CopyPickValue(cb_OppKind);
-  importer->OppKindCaption = cb_OppKind->GetText();
-  importer->DescTemplate = edt_Desc->GetText();
-  importer->WithEstimatedPrice = prices_ && cb_EstimatedPrice->Checked();
-  importer->WithNormalPrice = prices_ && cb_UseNormalPrice->Checked();
-}
+void TInvArtImportInvPreTransesDlg::Save(TInvArtPreArtImporter* importer) { saveOptions(*importer); }
 
 bool ExecInvPreTransesImportDlg(TInvArtPreArtImporter* importer, int count) {
   return RunDialog<TInvArtImportInvPreTransesDlg>([&](TInvArtImportInvPreTransesDlg* d) { d->Start(importer, count); },

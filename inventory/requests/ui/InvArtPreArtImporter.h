@@ -30,9 +30,8 @@ class TInvArtPreArtImporter : public TInvArtBaseCopier {
   TField *itr_InvQrtTransKey = nullptr, *itr_InvPreTransKey = nullptr, *itr_InvBatchKey = nullptr,
          *itr_PriceRefKey = nullptr, *itr_MinorUnit = nullptr, *itr_MinorAmount = nullptr, *itr_MatSpec = nullptr;
 
-  int CenterKey = 0, StockKey = 0, OppKind = 0;
-  QString OppKindCaption, DescTemplate, SheetCaption;
-  bool WithEstimatedPrice = false, WithNormalPrice = false;
+  int CenterKey = 0, StockKey = 0;
+  QString SheetCaption;
   bool CopyDelivAddr = false, NoDelivAddrField = false;
   uint64_t AllowedKinds = 0;
   QList<int> ChosenKeys;  // mode 1: request line keys from the list
@@ -77,23 +76,48 @@ class TInvArtPreArtImporter : public TInvArtBaseCopier {
   bool skipped_ = false;
 };
 
-// The options of a request sheet's import: the sheet, the warehouse and
-// centre of the lines without their own, the counterparty kind, the
-// description template, the prices and the delivery address.
-class TInvPreArtImportDlg : public TForm {
+// What the request import dialogs share: the warehouse and centre of the
+// request lines without their own, and the values every line takes.
+class TInvPreImportOptionsDlg : public TForm {
+  VIVUR_CLASS(TInvPreImportOptionsDlg)
+ public:
+  explicit TInvPreImportOptionsDlg(TComponent* owner) : TForm(owner) {}
+
+  TLabel *lbl_Stock = nullptr, *lbl_Center = nullptr, *lbl_TransInfMsg = nullptr;
+  TComboBox* cb_Stock = nullptr;
+  TZfdCodeEdit* edt_Center = nullptr;
+  TCopyOptionControls Options;
+  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
+
+  void edt_CenterElpBtnClick(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+
+ protected:
+  // The controls from top down.
+  void placeOptions(int top);
+  void startOptions(const TInvArtPreArtImporter& importer);
+  void saveOptions(TInvArtPreArtImporter& importer) const;
+  // The OK's checks; the centre code becomes its key (an empty one none
+  // unless required).
+  virtual void checkChoices(bool centerRequired);
+  bool centerRequired_ = false;
+
+ private:
+  int side_ = -1, centerKey_ = 0;
+};
+
+// The options of a request sheet's import: the sheet, the common values
+// and the delivery address.
+class TInvPreArtImportDlg : public TInvPreImportOptionsDlg {
   VIVUR_CLASS(TInvPreArtImportDlg)
  public:
-  explicit TInvPreArtImportDlg(TComponent* owner) : TForm(owner) {}
+  explicit TInvPreArtImportDlg(TComponent* owner) : TInvPreImportOptionsDlg(owner) {}
   void AfterConstruction() override;
 
-  TLabel *lbl_InvPreArt = nullptr, *lbl_Stock = nullptr, *lbl_Center = nullptr, *lbl_OppKind = nullptr,
-         *lbl_Desc = nullptr, *lbl_TransInfMsg = nullptr;
-  TEdit *edt_InvPreArtDesc = nullptr, *edt_Desc = nullptr;
+  TLabel* lbl_InvPreArt = nullptr;
+  TEdit* edt_InvPreArtDesc = nullptr;
   TSpeedButton* btn_InvPreArt = nullptr;
-  TComboBox *cb_Stock = nullptr, *cb_OppKind = nullptr;
-  TZfdCodeEdit* edt_Center = nullptr;
-  TCheckBox *cb_EstimatedPrice = nullptr, *cb_UseNormalPrice = nullptr, *cb_CopyDelivAddr = nullptr;
-  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
+  TCheckBox* cb_CopyDelivAddr = nullptr;
 
   // The request sheet list as a picker; a test may answer in its place.
   static bool (*PickSheet)(const TInvPreArtListParams& params, int& key, QString& text);
@@ -101,8 +125,6 @@ class TInvPreArtImportDlg : public TForm {
   void Start(TInvArtPreArtImporter* importer);
   void Save(TInvArtPreArtImporter* importer);
   void btn_InvPreArtClick(TObject* Sender);
-  void edt_CenterBtnClick(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
 
   int ChosenKey() const { return sheetKey_; }
   // The picker's preset: the sheet's fiscal year (locked), only sheets
@@ -110,40 +132,28 @@ class TInvPreArtImportDlg : public TForm {
   // the sheet's department and centre.
   void PresetSheetList(TInvPreArtListParams& params) const;
 
+ protected:
+  void checkChoices(bool centerRequired) override;
+
  private:
-  void checkChoices();
-  int side_ = -1, dept_ = 0, sheetKey_ = 0, centerKey_ = 0;
+  int dept_ = 0, sheetKey_ = 0;
   TDateTime fyStart_ = 0;
   QString centerCode_;
-  bool prices_ = false;
 };
 
 bool ExecInvPreArtImportDlg(TInvArtPreArtImporter* importer);
 
-// The options of chosen request lines' import.
-class TInvArtImportInvPreTransesDlg : public TForm {
+// The options of chosen request lines' import, the centre required.
+class TInvArtImportInvPreTransesDlg : public TInvPreImportOptionsDlg {
   VIVUR_CLASS(TInvArtImportInvPreTransesDlg)
  public:
-  explicit TInvArtImportInvPreTransesDlg(TComponent* owner) : TForm(owner) {}
+  explicit TInvArtImportInvPreTransesDlg(TComponent* owner) : TInvPreImportOptionsDlg(owner) {}
   void AfterConstruction() override;
 
-  TLabel *lbl_TransCount = nullptr, *lbl_Stock = nullptr, *lbl_Center = nullptr, *lbl_OppKind = nullptr,
-         *lbl_Desc = nullptr, *lbl_TransInfMsg = nullptr;
-  TComboBox *cb_Stock = nullptr, *cb_OppKind = nullptr;
-  TZfdCodeEdit* edt_Center = nullptr;
-  TEdit* edt_Desc = nullptr;
-  TCheckBox *cb_EstimatedPrice = nullptr, *cb_UseNormalPrice = nullptr;
-  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
+  TLabel* lbl_TransCount = nullptr;
 
   void Start(TInvArtPreArtImporter* importer, int count);
   void Save(TInvArtPreArtImporter* importer);
-  void edt_CenterElpBtnClick(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
-
- private:
-  void checkChoices();
-  int side_ = -1, centerKey_ = 0;
-  bool prices_ = false;
 };
 
 bool ExecInvPreTransesImportDlg(TInvArtPreArtImporter* importer, int count);

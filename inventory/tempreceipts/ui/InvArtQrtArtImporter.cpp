@@ -138,14 +138,7 @@ void TInvArtQrtArtImporter::SetSourceParams() {
     SourceDS->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = SourceKey;
 }
 
-int TInvArtQrtArtImporter::TargetKind(int kind) const {
-  const auto allowed = [this](int k) { return k >= 0 && k <= 50 && (AllowedKinds & (uint64_t(1) << k)) != 0; };
-  if (allowed(kind))
-    return kind;
-  if (iqiIsCurrentReturn(kind) && allowed(kind + 12))
-    return kind + 12;
-  return -1;
-}
+int TInvArtQrtArtImporter::TargetKind(int kind) const { return CopyTargetKind(AllowedKinds, kind); }
 
 bool TInvArtQrtArtImporter::AcceptRow() {
   bool ok = true;
@@ -202,10 +195,8 @@ void TInvArtQrtArtImporter::CopyLine() {
   if (const int request = SourceInt("iqtr_InvPreTransKey"); request > 0)
     SheetWriteField(itr_InvPreTransKey, request);
   const bool receipt = iqiIsReceipt(kind);
-  if (receipt && WithNormalPrice) {
-    const int priceFrac = std::min(4, OrvaCltApp()->GetMainCurrFracCount() + 2);
-    itr_Price->SetAsCurrency(VQMulDiv(priceFrac, amount, Currency(1), SourceAmount("mat_NormalUnitPrice")));
-  }
+  if (receipt && WithNormalPrice)
+    itr_Price->SetAsCurrency(NormalPrice(amount, SourceAmount("mat_NormalUnitPrice")));
   itr_EstimatedPrice->SetAsInteger(receipt && WithEstimatedPrice ? -1 : 0);
   itr_OppKind->SetAsInteger(OppKind);
   if (itr_SerialNum && !SourceText("iqtr_SerialNum").isEmpty())
@@ -213,13 +204,9 @@ void TInvArtQrtArtImporter::CopyLine() {
 }
 
 QString TInvArtQrtArtImporter::Report() const {
-  const char* const* texts = Mode == 1 ? kIqiLinesReport : kIqiSheetReport;
-  const int counts[] = {NoFinPatCount, UnrelatedCount, PendingCount, RejectedCount,
-                        MovedCount,    ReceivedCount,  KindCount,    NoRefCount};
-  QStringList parts;
-  for (int i = 0; i < 8; ++i)
-    if (counts[i])
-      parts << FormatV(iqiText(texts[i]), counts[i]);
+  QStringList parts = CopyCounterTexts(
+      Mode == 1 ? kIqiLinesReport : kIqiSheetReport,
+      {NoFinPatCount, UnrelatedCount, PendingCount, RejectedCount, MovedCount, ReceivedCount, KindCount, NoRefCount});
   if (ImportedCount == 0)
     parts << (Mode == 1 ? QStringLiteral("هيچيك از رخدادهاي انتخاب شده قابل فراخواني نيستند.")
                         : QStringLiteral("هيچيك از سطرهاي رسيد موقت انتخاب شده قابل فراخواني نيستند."));
@@ -290,14 +277,7 @@ void TInvArtQrtArtImporter::Execute() {
       throw Exception(iqiText(SIQAImportNoLines));
     QStringList parts;
     parts << FormatV(QStringLiteral("برگه رسيد موقت: %s\rتعداد سطرهاي برگه: %d"), SheetCaption, count);
-    if (!OppKindCaption.isEmpty())
-      parts << FormatV(QStringLiteral("نوع طرف حساب: %s"), OppKindCaption);
-    if (!DescTemplate.isEmpty())
-      parts << FormatV(QStringLiteral("شرح: %s"), DescTemplate);
-    if (WithEstimatedPrice)
-      parts << QStringLiteral("با بهاي برآوردي");
-    if (WithNormalPrice)
-      parts << QStringLiteral("با استفاده از بهاي نرمال كالاها");
+    parts << OptionTexts();
     question = FormatV(QStringLiteral("درخواست فراخواني سطرهاي يك برگه رسيد موقت با پارامترهاي زير: \r\r%s\r\rآيا "
                                       "تاييد ميكنيد؟"),
                        parts.join(QStringLiteral("\r\r")));
@@ -326,31 +306,12 @@ void TInvQrtArtImportDlg::AfterConstruction() {
   constexpr int width = 500, height = 250;
   SetDialogFrame(this, width, height);
   SetCaption(QStringLiteral("فراخواني يک برگه رسيد موقت"));
-  auto label = [this](const char* name, const char* caption, int top) {
-    return PlaceCaptioned<TLabel>(this, this, name, caption, 300, top + 4, 190);
-  };
-  lbl_InvQrtArt = label("lbl_InvQrtArt", "برگه رسيد موقت", 10);
-  edt_InvQrtArtDesc = PlaceControl<TEdit>(this, this, "edt_InvQrtArtDesc", 40, 10, 250, 24);
-  edt_InvQrtArtDesc->SetReadOnly(true);
-  btn_InvQrtArt = PlaceControl<TSpeedButton>(this, this, "btn_InvQrtArt", 10, 10, 26, 24);
-  btn_InvQrtArt->SetCaption(QStringLiteral("..."));
-  btn_InvQrtArt->SetHint(QStringLiteral("انتخاب برگه رسيد موقت"));
-  btn_InvQrtArt->OnClick = [this](TObject* s) { btn_InvQrtArtClick(s); };
-  edt_InvQrtArtDesc->OnKeyDown = [this](TObject* s, quint16& key, TShiftState shift) {
-    if (key == 13 && SheetShiftIs(shift, {ssCtrl})) {
-      btn_InvQrtArtClick(s);
-      key = 0;
-    }
-  };
+  lbl_InvQrtArt = PlaceCaptioned<TLabel>(this, this, "lbl_InvQrtArt", "برگه رسيد موقت", 300, 14, 190);
+  PlaceSourcePicker(this, "edt_InvQrtArtDesc", "btn_InvQrtArt", "انتخاب برگه رسيد موقت", edt_InvQrtArtDesc,
+                    btn_InvQrtArt, [this] { btn_InvQrtArtClick(btn_InvQrtArt); });
   lbl_TransInfMsg =
       PlaceCaptioned<TLabel>(this, this, "lbl_TransInfMsg", "مشخصات مشترک در سطرهاي حاصله از فراخواني: ", 10, 42, 480);
-  lbl_OppKind = label("lbl_OppKind", "نوع طرف حساب", 66);
-  cb_OppKind = PlaceControl<TComboBox>(this, this, "cb_OppKind", 10, 66, 280, 24);
-  lbl_Desc = label("lbl_Desc", "شرح ($ با شرح رسيد موقت جايگزين ميشود)", 94);
-  edt_Desc = PlaceControl<TEdit>(this, this, "edt_Desc", 10, 94, 280, 24);
-  cb_EstimatedPrice = PlaceCaptioned<TCheckBox>(this, this, "cb_EstimatedPrice", "با بهاي برآوردي", 10, 126, 480);
-  cb_UseNormalPrice =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_UseNormalPrice", "استفاده از بهاي نرمال كالاها", 10, 150, 480);
+  Options.Place(this, 66, "شرح ($ با شرح رسيد موقت جايگزين ميشود)");
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }
@@ -364,13 +325,7 @@ void TInvQrtArtImportDlg::Start(TInvArtQrtArtImporter* importer) {
   dept_ = SheetFieldInt(header, "art_Dept");
   if (TField* code = header->FindField(QStringLiteral("iart_InvCenterCode")))
     centerCode_ = code->AsString();
-  FillCopyPickCombo(editor->DetDSD, "itr_OppKind", cb_OppKind, importer->OppKind, nullptr);
-  edt_Desc->SetText(importer->DescTemplate);
-  prices_ = editor->InvArtParams().Class == 0 && !app->IsNonFinInvArts();
-  cb_EstimatedPrice->SetEnabled(prices_);
-  cb_UseNormalPrice->SetEnabled(prices_);
-  cb_EstimatedPrice->SetChecked(prices_ && importer->WithEstimatedPrice);
-  cb_UseNormalPrice->SetChecked(prices_ && importer->WithNormalPrice);
+  Options.Load(*importer);
 }
 
 void TInvQrtArtImportDlg::PresetSheetList(TInvQrtArtListParams& params) const {
@@ -404,18 +359,13 @@ void TInvQrtArtImportDlg::FormCloseQuery(TObject*, bool& CanClose) {
 void TInvQrtArtImportDlg::checkChoices() {
   if (edt_InvQrtArtDesc->GetText().isEmpty() || sheetKey_ <= 0)
     throw Exception(iqiText(SIQAImportNotChosen));
-  if (cb_OppKind->ItemIndex() < 0)
-    throw Exception(iqiText(SMatSetOppKindNotSet));
+  Options.Check();
 }
 
 void TInvQrtArtImportDlg::Save(TInvArtQrtArtImporter* importer) {
   importer->SourceKey = sheetKey_;
   importer->SheetCaption = edt_InvQrtArtDesc->GetText();
-  importer->OppKind = CopyPickValue(cb_OppKind);
-  importer->OppKindCaption = cb_OppKind->GetText();
-  importer->DescTemplate = edt_Desc->GetText();
-  importer->WithEstimatedPrice = prices_ && cb_EstimatedPrice->Checked();
-  importer->WithNormalPrice = prices_ && cb_UseNormalPrice->Checked();
+  Options.Save(*importer);
 }
 
 bool ExecQrtArtImportDlg(TInvArtQrtArtImporter* importer) {

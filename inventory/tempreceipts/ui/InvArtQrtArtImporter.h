@@ -33,9 +33,7 @@ class TInvArtQrtArtImporter : public TInvArtBaseCopier {
          *itr_MinorUnit = nullptr, *itr_MinorAmount = nullptr, *itr_MatSpec = nullptr, *itr_SerialNum = nullptr,
          *itr_InvBatchKey = nullptr;
 
-  QString SheetCaption, DescTemplate, OppKindCaption;
-  int OppKind = 0;
-  bool WithEstimatedPrice = false, WithNormalPrice = false;
+  QString SheetCaption;
   uint64_t AllowedKinds = 0;
   QList<int> ChosenKeys;  // mode 1: temporary-receipt line keys from the list
 
@@ -78,11 +76,10 @@ class TInvQrtArtImportDlg : public TForm {
   explicit TInvQrtArtImportDlg(TComponent* owner) : TForm(owner) {}
   void AfterConstruction() override;
 
-  TLabel *lbl_InvQrtArt = nullptr, *lbl_OppKind = nullptr, *lbl_Desc = nullptr, *lbl_TransInfMsg = nullptr;
-  TEdit *edt_InvQrtArtDesc = nullptr, *edt_Desc = nullptr;
+  TLabel *lbl_InvQrtArt = nullptr, *lbl_TransInfMsg = nullptr;
+  TEdit* edt_InvQrtArtDesc = nullptr;
   TSpeedButton* btn_InvQrtArt = nullptr;
-  TComboBox* cb_OppKind = nullptr;
-  TCheckBox *cb_EstimatedPrice = nullptr, *cb_UseNormalPrice = nullptr;
+  TCopyOptionControls Options;
   TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
 
   // The temporary receipts' list as a picker; a test may answer in its
@@ -102,7 +99,6 @@ class TInvQrtArtImportDlg : public TForm {
   int sheetKey_ = 0, dept_ = 0;
   TDateTime fyStart_ = 0;
   QString centerCode_;
-  bool prices_ = false;
 };
 
 bool ExecQrtArtImportDlg(TInvArtQrtArtImporter* importer);

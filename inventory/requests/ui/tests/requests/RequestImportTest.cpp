@@ -153,7 +153,7 @@ class RequestImport : public RcvXferEditor {
     auto* d = dynamic_cast<TInvPreArtImportDlg*>(form);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(riText(d->Caption()), riText(QStringLiteral("فراخواني يک برگه درخواست")));
-    EXPECT_TRUE(d->cb_EstimatedPrice->Enabled()) << "a receipt carries prices";
+    EXPECT_TRUE(d->Options.cb_EstimatedPrice->Enabled()) << "a receipt carries prices";
     TInvPreArtListParams preset;
     d->PresetSheetList(preset);
     EXPECT_TRUE(preset.Filter->HideClosedArts);
@@ -281,8 +281,8 @@ TEST_P(RequestImport, PricesComeOnlyIntoAReceipt) {
       auto* d = dynamic_cast<TInvPreArtImportDlg*>(form);
       ASSERT_NE(d, nullptr);
       d->btn_InvPreArt->Click();
-      d->cb_UseNormalPrice->SetChecked(true);
-      d->cb_EstimatedPrice->SetChecked(true);
+      d->Options.cb_UseNormalPrice->SetChecked(true);
+      d->Options.cb_EstimatedPrice->SetChecked(true);
       d->SetModalResult(mrOk);
     });
     steps.Answer(mrYes).Answer(mrOk);
@@ -304,10 +304,10 @@ TEST_P(RequestImport, PricesComeOnlyIntoAReceipt) {
   steps.Then([](TCustomForm* form) {
     auto* d = dynamic_cast<TInvPreArtImportDlg*>(form);
     ASSERT_NE(d, nullptr);
-    EXPECT_FALSE(d->cb_EstimatedPrice->Enabled());
-    EXPECT_FALSE(d->cb_UseNormalPrice->Enabled());
-    EXPECT_FALSE(d->cb_EstimatedPrice->Checked());
-    EXPECT_FALSE(d->cb_UseNormalPrice->Checked());
+    EXPECT_FALSE(d->Options.cb_EstimatedPrice->Enabled());
+    EXPECT_FALSE(d->Options.cb_UseNormalPrice->Enabled());
+    EXPECT_FALSE(d->Options.cb_EstimatedPrice->Checked());
+    EXPECT_FALSE(d->Options.cb_UseNormalPrice->Checked());
     form->SetModalResult(mrCancel);
   });
   EXPECT_FALSE(ExecInvPreArtImportDlg(&importer));
