@@ -195,6 +195,20 @@ int CopyTargetKind(uint64_t allowedKinds, int kind) {
   return -1;
 }
 
+TField* CopyRequiredField(TDataSet* ds, const char* name) { return imsRequired(ds, name); }
+
+QString CopyKeyCondition(const char* column, const QList<int>& keys) {
+  constexpr int batch = 500;
+  QStringList parts;
+  for (int i = 0; i < keys.size(); i += batch) {
+    QStringList part;
+    for (int j = i; j < std::min<int>(keys.size(), i + batch); ++j)
+      part << QString::number(keys[j]);
+    parts << QStringLiteral("(%1 in (%2))").arg(QString::fromLatin1(column), part.join(QLatin1Char(',')));
+  }
+  return parts.isEmpty() ? QStringLiteral("(1 = 0)") : QLatin1Char('(') + parts.join(QStringLiteral(" or ")) + ')';
+}
+
 QStringList CopyCounterTexts(const char* const* texts, std::initializer_list<int> counts) {
   QStringList parts;
   int i = 0;

@@ -8,6 +8,7 @@
 //   copier.Execute();
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -87,6 +88,12 @@ int CopyPickValue(const TComboBox* combo);
 // (bit n: kind n): its own, else for a current-period return the previous
 // period's (kind + 12); -1 when neither is allowed.
 int CopyTargetKind(uint64_t allowedKinds, int kind);
+// A field of the lines or the source by name; a missing one raises.
+TField* CopyRequiredField(TDataSet* ds, const char* name);
+// "(column in (k1,k2,...))" over the keys a list produced, in parts of a
+// bounded size joined by "or", so that no one list grows past what either
+// backend takes; "(1 = 0)" without keys.
+QString CopyKeyCondition(const char* column, const QList<int>& keys);
 // The report lines of the non-zero counters, texts[i] taking counts[i].
 QStringList CopyCounterTexts(const char* const* texts, std::initializer_list<int> counts);
 

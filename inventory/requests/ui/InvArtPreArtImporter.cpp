@@ -35,19 +35,8 @@ namespace {
 
 QString iaiText(const char* s) { return QString::fromUtf8(s); }
 
-TField* iaiRequired(TDataSet* ds, const char* name) {
-  TField* f = ds->FindField(QString::fromLatin1(name));
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the sheet's lines have no field %1").arg(QString::fromLatin1(name)));
-  return f;
-}
-
 bool iaiIsReceipt(int kind) { return kind >= 0 && kind <= 5; }
 bool iaiIsCurrentReturn(int kind) { return kind >= 12 && kind <= 23; }
-
-// The chosen keys per statement part: well within what either backend
-// takes in one list.
-constexpr int kIaiKeyBatch = 500;
 
 // The report's texts, mode 1 then mode 0, in the report's order: no
 // pattern, unrelated, not confirmed, ended, kind, request return without
@@ -107,27 +96,17 @@ bool (*TInvArtPreArtImporter::PickLines)(QList<int>*, const TInvPreTransListPara
 void TInvArtPreArtImporter::BindLineFields() {
   TInvArtBaseCopier::BindLineFields();
   TDataSet* lines = Editor->InHandTransesCDS();
-  itr_InvQrtTransKey = iaiRequired(lines, "itr_InvQrtTransKey");
-  itr_InvPreTransKey = iaiRequired(lines, "itr_InvPreTransKey");
-  itr_InvBatchKey = iaiRequired(lines, "itr_InvBatchKey");
-  itr_PriceRefKey = iaiRequired(lines, "itr_PriceRefKey");
-  itr_MinorUnit = iaiRequired(lines, "itr_MinorUnit");
-  itr_MinorAmount = iaiRequired(lines, "itr_MinorAmount");
+  itr_InvQrtTransKey = CopyRequiredField(lines, "itr_InvQrtTransKey");
+  itr_InvPreTransKey = CopyRequiredField(lines, "itr_InvPreTransKey");
+  itr_InvBatchKey = CopyRequiredField(lines, "itr_InvBatchKey");
+  itr_PriceRefKey = CopyRequiredField(lines, "itr_PriceRefKey");
+  itr_MinorUnit = CopyRequiredField(lines, "itr_MinorUnit");
+  itr_MinorAmount = CopyRequiredField(lines, "itr_MinorAmount");
   itr_MatSpec = lines->FindField(QStringLiteral("itr_MatSpec"));
 }
 
 QString TInvArtPreArtImporter::condition() const {
-  if (Mode == 0)
-    return QStringLiteral("(ipart_Key = %1)").arg(SourceKey);
-  // The keys are the integers the list gave, in parts of a bounded size.
-  QStringList parts;
-  for (int i = 0; i < ChosenKeys.size(); i += kIaiKeyBatch) {
-    QStringList keys;
-    for (int j = i; j < std::min<int>(ChosenKeys.size(), i + kIaiKeyBatch); ++j)
-      keys << QString::number(ChosenKeys[j]);
-    parts << QStringLiteral("(iptr_Key in (%1))").arg(keys.join(QLatin1Char(',')));
-  }
-  return parts.isEmpty() ? QStringLiteral("(1 = 0)") : QLatin1Char('(') + parts.join(QStringLiteral(" or ")) + ')';
+  return Mode == 0 ? QStringLiteral("(ipart_Key = %1)").arg(SourceKey) : CopyKeyCondition("iptr_Key", ChosenKeys);
 }
 
 // The request lines' remainders, less what inventory lines took and what

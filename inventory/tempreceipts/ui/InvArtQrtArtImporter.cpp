@@ -28,18 +28,8 @@ namespace {
 
 QString iqiText(const char* s) { return QString::fromUtf8(s); }
 
-TField* iqiRequired(TDataSet* ds, const char* name) {
-  TField* f = ds->FindField(QString::fromLatin1(name));
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the sheet's lines have no field %1").arg(QString::fromLatin1(name)));
-  return f;
-}
-
 bool iqiIsReceipt(int kind) { return kind >= 0 && kind <= 5; }
 bool iqiIsCurrentReturn(int kind) { return kind >= 12 && kind <= 23; }
-
-// The chosen keys per list: well within what either backend takes.
-constexpr int kIqiKeyBatch = 500;
 
 // The report's texts, picked lines then one sheet, in the report's order:
 // no pattern, unrelated, in inspection, rejected, moved, received, kind,
@@ -81,11 +71,11 @@ bool (*TInvArtQrtArtImporter::PickLines)(QList<int>*, const TInvQrtTransListPara
 void TInvArtQrtArtImporter::BindLineFields() {
   TInvArtBaseCopier::BindLineFields();
   TDataSet* lines = Editor->InHandTransesCDS();
-  itr_InvQrtTransKey = iqiRequired(lines, "itr_InvQrtTransKey");
-  itr_InvPreTransKey = iqiRequired(lines, "itr_InvPreTransKey");
-  itr_PriceRefKey = iqiRequired(lines, "itr_PriceRefKey");
-  itr_MinorUnit = iqiRequired(lines, "itr_MinorUnit");
-  itr_MinorAmount = iqiRequired(lines, "itr_MinorAmount");
+  itr_InvQrtTransKey = CopyRequiredField(lines, "itr_InvQrtTransKey");
+  itr_InvPreTransKey = CopyRequiredField(lines, "itr_InvPreTransKey");
+  itr_PriceRefKey = CopyRequiredField(lines, "itr_PriceRefKey");
+  itr_MinorUnit = CopyRequiredField(lines, "itr_MinorUnit");
+  itr_MinorAmount = CopyRequiredField(lines, "itr_MinorAmount");
   itr_MatSpec = lines->FindField(QStringLiteral("itr_MatSpec"));
   itr_SerialNum = lines->FindField(QStringLiteral("itr_SerialNum"));
   itr_InvBatchKey = lines->FindField(QStringLiteral("itr_InvBatchKey"));
@@ -111,18 +101,8 @@ QString TInvArtQrtArtImporter::GetFromClause() {
 }
 
 QString TInvArtQrtArtImporter::GetWhereClause() {
-  if (Mode == 0)
-    return QStringLiteral("where (iqtr_InvQrtArtKey = ?) ");
-  // The keys are the integers the list gave, in parts of a bounded size.
-  QStringList parts;
-  for (int i = 0; i < ChosenKeys.size(); i += kIqiKeyBatch) {
-    QStringList keys;
-    for (int j = i; j < std::min<int>(ChosenKeys.size(), i + kIqiKeyBatch); ++j)
-      keys << QString::number(ChosenKeys[j]);
-    parts << QStringLiteral("(iqtr_Key in (%1))").arg(keys.join(QLatin1Char(',')));
-  }
-  return QStringLiteral("where (%1) ")
-      .arg(parts.isEmpty() ? QStringLiteral("1 = 0") : parts.join(QStringLiteral(" or ")));
+  return Mode == 0 ? QStringLiteral("where (iqtr_InvQrtArtKey = ?) ")
+                   : QStringLiteral("where ") + CopyKeyCondition("iqtr_Key", ChosenKeys) + QLatin1Char(' ');
 }
 
 QString TInvArtQrtArtImporter::GetOrderByClause() {

@@ -4,6 +4,7 @@
 // only.
 #include "inventory/documents/ui/ConfirmInvArtCopyDlg.h"
 #include "inventory/documents/ui/InvArtCopier.h"
+#include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/InvArtSelectDlg.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/ui/StdCtrls.h"
@@ -74,5 +75,19 @@ TEST_P(SheetCopyConfirm, TheCountsAndTheChoicesOfThePickedSheet) {
 }
 
 VIVUR_ACC_ROADS(SheetCopyConfirm);
+
+// The keys a list marked go into a statement in parts of 500 at most.
+TEST(CopyKeyCondition, KeysGoInPartsOfBoundedSize) {
+  QList<int> many;
+  for (int k = 1; k <= 1001; ++k)
+    many << k;
+  const QString text = CopyKeyCondition("iptr_Key", many);
+  EXPECT_EQ(text.count(QStringLiteral("iptr_Key in (")), 3);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("((iptr_Key in (1,2,"))) << text.left(40).toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral(",500)) or (iptr_Key in (501,"))) << "the first part ends at 500";
+  EXPECT_TRUE(text.endsWith(QStringLiteral("or (iptr_Key in (1001)))")));
+  EXPECT_EQ(CopyKeyCondition("iptr_Key", {7, 9}).toStdString(), "((iptr_Key in (7,9)))");
+  EXPECT_EQ(CopyKeyCondition("iptr_Key", {}).toStdString(), "(1 = 0)");
+}
 
 }  // namespace
