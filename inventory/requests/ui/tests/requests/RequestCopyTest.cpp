@@ -415,6 +415,49 @@ TEST_P(RequestCopy, ARefusedLineAsksWhetherToGoOn) {
   }
 }
 
+// The keys reach both commands: Ctrl+I the copy's picker, Alt+Ins the
+// goods-set dialog. Empty warehouse and centre codes give lines without
+// their own, the header's warehouse still judging the goods' relation.
+TEST_P(RequestCopy, TheKeysOpenTheCommandsAndEmptyCodesGiveNoWarehouse) {
+  TInvPreArtCDSFrame* f = newSheet();
+  ASSERT_NE(f, nullptr);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      EXPECT_NE(dynamic_cast<TConfirmInvPreArtCopyDlg*>(form), nullptr);
+      form->SetModalResult(mrCancel);
+    });
+    gPicked = {r4, 4, 1, EncodeDate(2024, 4, 10), QStringLiteral("request")};
+    quint16 key = 'I';
+    f->FrameKeyDown(key, 1u << ssCtrl);
+    EXPECT_EQ(key, 0);
+  }
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    chooseSet(form, QStringLiteral("kit"), 7, QStringLiteral("2"));
+    auto* d = dynamic_cast<TInvPreArtMatSetSelectDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    d->edt_StockCode->SetText(QString());
+    d->edt_InvCenterCode->SetText(QString());
+  });
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TConfirmIPAMatSetCopyDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(rcText(d->lbl_StockName->Caption()), "");
+    form->SetModalResult(mrOk);
+  });
+  steps.Answer(mrOk);
+  quint16 key = 45;  // Ins
+  f->FrameKeyDown(key, 1u << ssAlt);
+  EXPECT_EQ(key, 0);
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_EQ(rcText(steps.Messages[0]), rcText(FormatV(rqFa(SIPAMatSetUnrelated), 1)));
+  TOrvaCDS* lines = f->TransCDS();
+  ASSERT_EQ(lines->RecordCount(), 4);
+  lines->Last();
+  EXPECT_TRUE(lines->FieldByName(QStringLiteral("iptr_StockKey"))->IsNull());
+}
+
 VIVUR_ACC_ROADS(RequestCopy);
 
 }  // namespace
