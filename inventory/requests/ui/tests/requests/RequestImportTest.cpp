@@ -13,6 +13,10 @@
 #include "inventory/requests/ui/InvPreTransListParams.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/WaitForm.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -215,6 +219,42 @@ TEST_P(RequestImport, ASheetGivesItsRemaindersAndPendingReceiptsOnce) {
         << riText(steps.Messages[1]);
   }
   EXPECT_TRUE(linesOf(again).isEmpty());
+}
+
+// The stop button pressed while the lines are appended, and confirmed:
+// the lines appended before it stay, no report follows, and the receipt
+// saves them with their links.
+TEST_P(RequestImport, AStopKeepsTheLinesAppendedAndTheSaveStoresThem) {
+  gSheet = preArt;
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  QTimer stopper;
+  stopper.setInterval(0);
+  QObject::connect(&stopper, &QTimer::timeout, [&stopper] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* wait = dynamic_cast<TWaitForm*>(w);
+          wait && wait->lbl_Mes2->Caption().startsWith(QString::fromUtf8(SInvCopyAppending).left(10))) {
+        wait->StopRequested = true;
+        stopper.stop();
+      }
+  });
+  {
+    ModalSteps steps;
+    steps.Then(pickSheet);
+    steps.Then([&stopper](TCustomForm* form) {
+      stopper.start();
+      form->SetModalResult(mrYes);
+    });
+    steps.Answer(mrYes);
+    EXPECT_EQ(riText(seRaised([&] { f->mi_ImportInvPreArt->Click(); })), "<silent>");
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_EQ(riText(steps.Messages[0]), riText(QString::fromUtf8(SWaitStopQuestion)));
+  }
+  const QStringList kept = linesOf(f);
+  ASSERT_FALSE(kept.isEmpty());
+  EXPECT_EQ(kept.first(), QStringLiteral("1024:%1:0:13").arg(rA));
+  save(f);
+  EXPECT_EQ(storedLines(f), kept);
 }
 
 // Picked request lines: the same remainders through the line dialog, the
