@@ -285,6 +285,16 @@ class TQrtInvLineRule : public TRowRule {
                "select count(*) from _InvQrtTranses where iqtr_Key = ? and (iqtr_State <> 1 or iqtr_MovedToNFY <> 0)",
                {link}))
       qrefuse("_InvTransInvQrtTransShouldBeConfirmedNotMovedToNFY");
+    // A second session receiving the same line waits here for the first
+    // to end, then counts the first's line (PostgreSQL; SQLite's write
+    // transaction holds the file). The lines' foreign keys take KEY SHARE
+    // locks, which do not conflict with this one.
+    if (conn.backend() == DbBackend::PostgreSQL) {
+      auto cur = conn.query(QStringLiteral("select iqtr_Key from _InvQrtTranses where iqtr_Key = ? for no key update"),
+                            {link});
+      while (cur->next()) {
+      }
+    }
     if (exists(conn, "select count(*) from _InvTranses where itr_InvQrtTransKey = ? and itr_Key <> ?", {link, key}))
       qrefuse("_InvTransDuplicateInvQrtTrans");
     if (receivedMismatch(conn, "itr_Key", key))

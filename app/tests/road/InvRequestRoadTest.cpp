@@ -1,7 +1,8 @@
 // The goods requests' kind entries on a fresh data folder and over
 // vivur-server: a request kind's new-sheet entry opens a new request after
 // its header dialog; its existing-sheet entry and "با نوع دلخواه..." open
-// the request picker, which on a new system has no sheet to offer.
+// the request picker, which on a new system has no sheet to offer; the new
+// request's goods-set call-up and copy open their dialog and picker.
 #include "app/tests/road/RoadKit.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/AutoPreTransDlg.h"
@@ -86,6 +87,25 @@ TEST_P(InvRequestRoadTest, TheRequestKindsOpenNewRequestsAndThePicker) {
   EXPECT_TRUE(options) << "no options dialog";
   EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SAutoPreTransNoGoods)});
   EXPECT_EQ(editor->TransCDS()->RecordCount(), 0);
+
+  ROAD_STEP("the new request's lines: a goods set, another request");
+  ASSERT_NE(editor->mi_ImportMatSet, nullptr);
+  ASSERT_NE(editor->mi_CopyArt, nullptr);
+  EXPECT_TRUE(editor->mi_ImportMatSet->Enabled());
+  bool setDialog = false;
+  Answer([&setDialog](TCustomForm* f) {
+    setDialog = f->Caption() == QStringLiteral("فراخواني يک مجموعه کالا");
+    f->SetModalResult(mrCancel);
+  });
+  editor->mi_ImportMatSet->Click();
+  Settle();
+  EXPECT_TRUE(setDialog) << "no goods-set dialog";
+  bool noRequest = false;
+  answerEmptyPicker(noRequest);
+  editor->mi_CopyArt->Click();
+  Settle();
+  EXPECT_TRUE(noRequest) << "the copy's picker did not open on a system without requests";
+  EXPECT_TRUE(editor->TransCDS()->IsEmpty());
   EXPECT_TRUE(editor->CancelUpdates(true));
   Settle();
   EXPECT_TRUE(TakeSaid().isEmpty());

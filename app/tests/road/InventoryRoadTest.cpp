@@ -244,6 +244,22 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   ASSERT_NE(receipt, nullptr) << "the new receipt sheet did not open";
   onShippedForm(receipt, SRcvInvArtCaption);
   EXPECT_TRUE(receipt->ts_FreeTranses->TabVisible()) << "the receipt's free lines have no page";
+  // The new receipt's imports from a request sheet and a temporary
+  // receipt open their choice dialogs.
+  for (const auto& [item, title] : {std::pair{receipt->mi_ImportInvPreArt, "فراخواني يک برگه درخواست"},
+                                    std::pair{receipt->mi_ImportInvQrtArt, "فراخواني يک برگه رسيد موقت"}}) {
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->Enabled()) << title;
+    bool shown = false;
+    Answer([&shown, title = title](TCustomForm* f) {
+      shown = f->Caption() == QString::fromUtf8(title);
+      f->SetModalResult(mrCancel);
+    });
+    item->Click();
+    Settle();
+    EXPECT_TRUE(shown) << title;
+  }
+  EXPECT_TRUE(receipt->InHandTransesCDS()->IsEmpty());
   EXPECT_TRUE(receipt->CancelUpdates(true));
   Choose(QStringLiteral("mi_NewInvXfer"));
   auto* transfer = Screen<TXferInvArtCDSFrame>("TXferInvArtCDSFrame");
@@ -557,7 +573,8 @@ TEST_P(InventoryRoadTest, TheGoodsTreeOpensFromTheMenuAndPrintsItsTree) {
     EXPECT_FALSE(title.startsWith(QStringLiteral("mat_"))) << title.toStdString();
   EXPECT_TRUE(GridRows(tree->dbg_Mats).empty()) << "a new system has no goods";
   ASSERT_NE(tree->TreeFrame->RootNode(), nullptr);
-  EXPECT_TRUE(tree->mi_ReplaceUnit && tree->mi_ReplaceUnit->Caption() == QString::fromUtf8("جستجو و جايگزيني در واحد كالا"));
+  EXPECT_TRUE(tree->mi_ReplaceUnit &&
+              tree->mi_ReplaceUnit->Caption() == QString::fromUtf8("جستجو و جايگزيني در واحد كالا"));
   Shot(QStringLiteral("goods-tree"));
 
   ROAD_STEP("goods tree: the list's print dialog, then the tree printed");

@@ -3,6 +3,7 @@
 #include "client/AccHU.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
 #include "inventory/base/ui/BatchParams.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"

@@ -6,6 +6,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -81,6 +82,10 @@ void TExtInvArtCDSFrame::DoCreate() {
     return;
   btn_ConvertToCostRetArt->SetHint(u8(SConvertToCostRetArt));
   btn_ConvertToCostRetArt->OnClick = [this](TObject* s) { btn_ConvertToCostRetArtClick(s); };
+  if (mi_ImportInvPreArt)
+    mi_ImportInvPreArt->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::Requests, 0); };
+  if (mi_ImportInvPreTranses)
+    mi_ImportInvPreTranses->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::Requests, 1); };
   for (TMenuItem* m : {mi_ImportInvPreArt, mi_ImportInvPreTranses})
     if (m)
       m->SetVisible(true);

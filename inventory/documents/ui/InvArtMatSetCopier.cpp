@@ -45,25 +45,44 @@ TField* imsRequired(TDataSet* ds, const char* name) {
   return f;
 }
 
-QString imsMenuCaption(TMenuItem* item) {
-  QString c = item ? item->Caption() : QString();
-  return c.remove(QLatin1Char('&'));
-}
-
 // Kinds 37-39 carry no amount, warehouse or counterparty of their own.
 bool imsCarriesNothing(int kind) { return kind >= 37 && kind <= 39; }
 bool imsWithoutCenter(int kind) { return imsCarriesNothing(kind) || kind == 44 || kind == 45; }
 bool imsIsReceipt(int kind) { return kind >= 0 && kind <= 5; }
 
-QString imsAmountText(Currency v) {
+}  // namespace
+
+// ---- what every line copier shares ----
+
+namespace {
+std::function<void(TBaseInvArtCDSFrame*, int)>& imsImport(TInvArtImportSource source) {
+  static std::function<void(TBaseInvArtCDSFrame*, int)> runs[2];
+  return runs[source == TInvArtImportSource::Requests ? 0 : 1];
+}
+}  // namespace
+
+void SetInvArtImport(TInvArtImportSource source, std::function<void(TBaseInvArtCDSFrame*, int)> run) {
+  imsImport(source) = std::move(run);
+}
+
+void RunInvArtImport(TBaseInvArtCDSFrame* editor, TInvArtImportSource source, int mode) {
+  if (imsImport(source) && editor && !editor->IsReadOnly())
+    imsImport(source)(editor, mode);
+}
+
+QString CopyMenuCaption(TMenuItem* item) {
+  QString c = item ? item->Caption() : QString();
+  return c.remove(QLatin1Char('&'));
+}
+
+QString CopyAmountText(Currency v) {
   QString text;
   FormatAmountValue(4, dsNeutral, text, v);
   return text.remove(QChar(31));
 }
 
-// The pick list of a field of the lines' definition as (value, caption).
-void imsPickItems(TDataSetDef* lines, const char* field, TComboBox* combo, int current,
-                  const std::function<bool(int)>& offered) {
+void FillCopyPickCombo(TDataSetDef* lines, const char* field, TComboBox* combo, int current,
+                       const std::function<bool(int)>& offered) {
   combo->Items()->Clear();
   int index = -1;
   TDDField* fd = lines ? lines->FindField(QString::fromLatin1(field)) : nullptr;
@@ -83,12 +102,191 @@ void imsPickItems(TDataSetDef* lines, const char* field, TComboBox* combo, int c
   combo->SetItemIndex(index >= 0 ? index : (combo->Items()->Count() > 0 ? 0 : -1));
 }
 
-int imsComboValue(const TComboBox* combo) {
+int CopyPickValue(const TComboBox* combo) {
   const int i = combo->ItemIndex();
   return i >= 0 && i < combo->Items()->Count() ? LookupKeyOf(combo->Items(), i) : -1;
 }
 
-}  // namespace
+int CopySourceInt(TDataSet* source, const char* name) {
+  TField* f = imsRequired(source, name);
+  return f->IsNull() ? 0 : f->AsInteger();
+}
+
+Currency CopySourceAmount(TDataSet* source, const char* name) {
+  TField* f = imsRequired(source, name);
+  return f->IsNull() ? Currency() : f->AsCurrency();
+}
+
+bool CopySourceBool(TDataSet* source, const char* name) {
+  TField* f = imsRequired(source, name);
+  return !f->IsNull() && f->Value().toBool();
+}
+
+bool CopySourceNull(TDataSet* source, const char* name) { return imsRequired(source, name)->IsNull(); }
+
+QString CopySourceText(TDataSet* source, const char* name) {
+  TField* f = imsRequired(source, name);
+  return f->IsNull() ? QString() : f->AsString();
+}
+
+void RunSheetCopy(TOrvaCDS* lines, TField* order, TOrvaCDS* source, TWaitForm*& wait, int& nextOrder,
+                  const QString& caption, const std::function<void()>& open, const std::function<bool()>& accept,
+                  const std::function<void()>& copy) {
+  lines->Last();
+  nextOrder = (lines->IsEmpty() || order->IsNull() ? 0 : order->AsInteger()) + 1024;
+  wait = ShowStoppableProgressForm(nullptr);
+  Finally freeWait{[&wait, lines, source] {
+    lines->EnableControls();
+    source->Close();
+    if (wait)
+      wait->Free();
+    wait = nullptr;
+  }};
+  wait->lbl_Mes1->SetCaption(caption);
+  wait->lbl_Mes2->SetCaption(imsText(SInvCopyReading));
+  QApplication::processEvents();
+  source->Close();
+  open();
+  const int total = source->RecordCount();
+  wait->lbl_Mes2->SetCaption(FormatV(imsText(SInvCopyAppending), total));
+  lines->DisableControls();
+  int done = 0;
+  for (source->First(); !source->Eof();) {
+    if (accept()) {
+      try {
+        lines->Append();
+        copy();
+        lines->Post();
+      } catch (const EAbort&) {
+        lines->Cancel();
+        throw;
+      } catch (const Exception& e) {
+        lines->Cancel();
+        wait->Hide();
+        const bool goOn = ShowMessageDlg(FormatV(imsText(SInvCopyLineError), e.message()), mtWarning,
+                                         MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+        wait->Show();
+        nextOrder += 1024;
+        if (!goOn)
+          Abort();
+        source->Next();
+        ++done;
+        continue;
+      }
+      nextOrder += 1024;
+    }
+    source->Next();
+    ++done;
+    if (wait->Cancelled())
+      Abort();
+    if (done % 5 == 1) {
+      wait->SetProgress(total, done);
+      QApplication::processEvents();
+    }
+  }
+}
+
+int CopyTargetKind(uint64_t allowedKinds, int kind) {
+  const auto allowed = [allowedKinds](int k) { return k >= 0 && k <= 50 && (allowedKinds & (uint64_t(1) << k)) != 0; };
+  if (allowed(kind))
+    return kind;
+  if (kind >= 12 && kind <= 23 && allowed(kind + 12))
+    return kind + 12;
+  return -1;
+}
+
+TField* CopyRequiredField(TDataSet* ds, const char* name) { return imsRequired(ds, name); }
+
+QString CopyKeyCondition(const char* column, const QList<int>& keys) {
+  constexpr int batch = 500;
+  QStringList parts;
+  for (int i = 0; i < keys.size(); i += batch) {
+    QStringList part;
+    for (int j = i; j < std::min<int>(keys.size(), i + batch); ++j)
+      part << QString::number(keys[j]);
+    parts << QStringLiteral("(%1 in (%2))").arg(QString::fromLatin1(column), part.join(QLatin1Char(',')));
+  }
+  return parts.isEmpty() ? QStringLiteral("(1 = 0)") : QLatin1Char('(') + parts.join(QStringLiteral(" or ")) + ')';
+}
+
+QStringList CopyCounterTexts(const char* const* texts, std::initializer_list<int> counts) {
+  QStringList parts;
+  int i = 0;
+  for (int count : counts) {
+    if (count)
+      parts << FormatV(imsText(texts[i]), count);
+    ++i;
+  }
+  return parts;
+}
+
+void TCopyOptionControls::Place(TForm* form, int top, const char* descCaption) {
+  lbl_OppKind = PlaceCaptioned<TLabel>(form, form, "lbl_OppKind", "نوع طرف حساب", 300, top + 4, 190);
+  cb_OppKind = PlaceControl<TComboBox>(form, form, "cb_OppKind", 10, top, 280, 24);
+  lbl_Desc = PlaceCaptioned<TLabel>(form, form, "lbl_Desc", descCaption, 300, top + 32, 190);
+  edt_Desc = PlaceControl<TEdit>(form, form, "edt_Desc", 10, top + 28, 280, 24);
+  cb_EstimatedPrice = PlaceCaptioned<TCheckBox>(form, form, "cb_EstimatedPrice", "با بهاي برآوردي", 10, top + 60, 480);
+  cb_UseNormalPrice =
+      PlaceCaptioned<TCheckBox>(form, form, "cb_UseNormalPrice", "استفاده از بهاي نرمال كالاها", 10, top + 84, 480);
+}
+
+void TCopyOptionControls::Load(const TInvArtBaseCopier& copier) {
+  TBaseInvArtCDSFrame* editor = copier.Editor;
+  FillCopyPickCombo(editor->DetDSD, "itr_OppKind", cb_OppKind, copier.OppKind, nullptr);
+  edt_Desc->SetText(copier.DescTemplate);
+  Prices = editor->InvArtParams().Class == 0 && !AccCltApp()->IsNonFinInvArts();
+  cb_EstimatedPrice->SetEnabled(Prices);
+  cb_UseNormalPrice->SetEnabled(Prices);
+  cb_EstimatedPrice->SetChecked(Prices && copier.WithEstimatedPrice);
+  cb_UseNormalPrice->SetChecked(Prices && copier.WithNormalPrice);
+}
+
+void TCopyOptionControls::Check() const {
+  if (cb_OppKind->ItemIndex() < 0)
+    throw Exception(imsText(SMatSetOppKindNotSet));
+}
+
+void TCopyOptionControls::Save(TInvArtBaseCopier& copier) const {
+  copier.OppKind = CopyPickValue(cb_OppKind);
+  copier.OppKindCaption = cb_OppKind->GetText();
+  copier.DescTemplate = edt_Desc->GetText();
+  copier.WithEstimatedPrice = Prices && cb_EstimatedPrice->Checked();
+  copier.WithNormalPrice = Prices && cb_UseNormalPrice->Checked();
+}
+
+void PlaceSourcePicker(TForm* form, const char* editName, const char* buttonName, const char* hint, TEdit*& edit,
+                       TSpeedButton*& button, const std::function<void()>& pick) {
+  edit = PlaceControl<TEdit>(form, form, editName, 40, 10, 250, 24);
+  edit->SetReadOnly(true);
+  button = PlaceControl<TSpeedButton>(form, form, buttonName, 10, 10, 26, 24);
+  button->SetCaption(QStringLiteral("..."));
+  button->SetHint(imsText(hint));
+  button->OnClick = [pick](TObject*) { pick(); };
+  edit->OnKeyDown = [pick](TObject*, quint16& key, TShiftState shift) {
+    if (key == 13 && SheetShiftIs(shift, {ssCtrl})) {
+      pick();
+      key = 0;
+    }
+  };
+}
+
+QStringList TInvArtBaseCopier::OptionTexts() const {
+  QStringList parts;
+  if (!OppKindCaption.isEmpty())
+    parts << FormatV(QStringLiteral("نوع طرف حساب: %s"), OppKindCaption);
+  if (!DescTemplate.isEmpty())
+    parts << FormatV(QStringLiteral("شرح: %s"), DescTemplate);
+  if (WithEstimatedPrice)
+    parts << QStringLiteral("با بهاي برآوردي");
+  if (WithNormalPrice)
+    parts << QStringLiteral("با استفاده از بهاي نرمال كالاها");
+  return parts;
+}
+
+Currency TInvArtBaseCopier::NormalPrice(Currency amount, Currency unitPrice) {
+  const int priceFrac = std::min(4, OrvaCltApp()->GetMainCurrFracCount() + 2);
+  return VQMulDiv(priceFrac, amount, Currency(1), unitPrice);
+}
 
 // ---- the common loop ----
 
@@ -116,91 +314,27 @@ void TInvArtBaseCopier::SetSourceParams() {
   SourceDS->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = SourceKey;
 }
 
-int TInvArtBaseCopier::SourceInt(const char* name) const {
-  TField* f = imsRequired(SourceDS.get(), name);
-  return f->IsNull() ? 0 : f->AsInteger();
-}
+int TInvArtBaseCopier::SourceInt(const char* name) const { return CopySourceInt(SourceDS.get(), name); }
 
-Currency TInvArtBaseCopier::SourceAmount(const char* name) const {
-  TField* f = imsRequired(SourceDS.get(), name);
-  return f->IsNull() ? Currency() : f->AsCurrency();
-}
+Currency TInvArtBaseCopier::SourceAmount(const char* name) const { return CopySourceAmount(SourceDS.get(), name); }
 
-bool TInvArtBaseCopier::SourceBool(const char* name) const {
-  TField* f = imsRequired(SourceDS.get(), name);
-  return !f->IsNull() && f->Value().toBool();
-}
+bool TInvArtBaseCopier::SourceBool(const char* name) const { return CopySourceBool(SourceDS.get(), name); }
 
-bool TInvArtBaseCopier::SourceNull(const char* name) const { return imsRequired(SourceDS.get(), name)->IsNull(); }
+bool TInvArtBaseCopier::SourceNull(const char* name) const { return CopySourceNull(SourceDS.get(), name); }
 
-QString TInvArtBaseCopier::SourceText(const char* name) const {
-  TField* f = imsRequired(SourceDS.get(), name);
-  return f->IsNull() ? QString() : f->AsString();
-}
+QString TInvArtBaseCopier::SourceText(const char* name) const { return CopySourceText(SourceDS.get(), name); }
 
 void TInvArtBaseCopier::Run() {
   BindLineFields();
-  TOrvaCDS* lines = Editor->InHandTransesCDS();
-  lines->Last();
-  NextOrder = (lines->IsEmpty() || itr_Order->IsNull() ? 0 : itr_Order->AsInteger()) + 1024;
-  WaitForm = ShowStoppableProgressForm(nullptr);
-  bool completed = false;
-  {
-    Finally freeWait{[this, lines] {
-      lines->EnableControls();
-      SourceDS->Close();
-      if (WaitForm)
-        WaitForm->Free();
-      WaitForm = nullptr;
-    }};
-    WaitForm->lbl_Mes1->SetCaption(GetCaption());
-    WaitForm->lbl_Mes2->SetCaption(imsText(SInvCopyReading));
-    QApplication::processEvents();
-    SourceDS->Close();
-    SourceDS->CommandText = GetSelectList() + GetFromClause() + GetWhereClause() + GetOrderByClause();
-    SetSourceParams();
-    SourceDS->Open();
-    const int total = SourceDS->RecordCount();
-    WaitForm->lbl_Mes2->SetCaption(FormatV(imsText(SInvCopyAppending), total));
-    lines->DisableControls();
-    int done = 0;
-    for (SourceDS->First(); !SourceDS->Eof();) {
-      if (AcceptRow()) {
-        try {
-          lines->Append();
-          CopyLine();
-          lines->Post();
-        } catch (const EAbort&) {
-          lines->Cancel();
-          throw;
-        } catch (const Exception& e) {
-          lines->Cancel();
-          WaitForm->Hide();
-          const bool goOn = ShowMessageDlg(FormatV(imsText(SInvCopyLineError), e.message()), mtWarning,
-                                           MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
-          WaitForm->Show();
-          NextOrder += 1024;
-          if (!goOn)
-            Abort();
-          SourceDS->Next();
-          ++done;
-          continue;
-        }
-        NextOrder += 1024;
-      }
-      SourceDS->Next();
-      ++done;
-      if (WaitForm->Cancelled())
-        Abort();
-      if (done % 5 == 1) {
-        WaitForm->SetProgress(total, done);
-        QApplication::processEvents();
-      }
-    }
-    completed = true;
-  }
-  if (completed)
-    AfterCopy();
+  RunSheetCopy(
+      Editor->InHandTransesCDS(), itr_Order, SourceDS.get(), WaitForm, NextOrder, GetCaption(),
+      [this] {
+        SourceDS->CommandText = GetSelectList() + GetFromClause() + GetWhereClause() + GetOrderByClause();
+        SetSourceParams();
+        SourceDS->Open();
+      },
+      [this] { return AcceptRow(); }, [this] { CopyLine(); });
+  AfterCopy();
 }
 
 // ---- a goods set ----
@@ -274,10 +408,8 @@ void TInvArtMatSetCopier::CopyLine() {
     itr_InvCenterKey->SetAsInteger(InvCenterKey);
   if (!DescTemplate.isEmpty() && tr_Desc)
     tr_Desc->SetAsString(QString(DescTemplate).replace(QLatin1Char('$'), SourceText("msl_Desc")));
-  if (WithNormalPrice) {
-    const int priceFrac = std::min(4, app->GetMainCurrFracCount() + 2);
-    itr_Price->SetAsCurrency(VQMulDiv(priceFrac, amount, Currency(1), SourceAmount("mat_NormalUnitPrice")));
-  }
+  if (WithNormalPrice)
+    itr_Price->SetAsCurrency(NormalPrice(amount, SourceAmount("mat_NormalUnitPrice")));
   if (TransKind != 44)
     itr_OppKind->SetAsInteger(OppKind);
   itr_EstimatedPrice->SetAsInteger(WithEstimatedPrice ? -1 : 0);
@@ -295,7 +427,7 @@ void TInvArtMatSetCopier::AfterCopy() {
     ShowMessageDlg(parts.join(QStringLiteral("\r\r")), mtWarning, MsgBtn(mbOK));
 }
 
-QString TInvArtMatSetCopier::GetCaption() { return imsMenuCaption(Editor->mi_ImportMatSet); }
+QString TInvArtMatSetCopier::GetCaption() { return CopyMenuCaption(Editor->mi_ImportMatSet); }
 
 int TInvArtMatSetCopier::CountSetGoods() const {
   int count = 0;
@@ -311,7 +443,7 @@ QString TInvArtMatSetCopier::ConfirmText(int count) const {
   QStringList parts;
   parts << FormatV(QStringLiteral("نام مجموعه: %s\rتعداد سطرهاي مجموعه (قابل فراخواني): %d"), SetName, count);
   if (SetAmount > Currency())
-    parts << FormatV(QStringLiteral("تعداد مجموعه: %s"), imsAmountText(SetAmount));
+    parts << FormatV(QStringLiteral("تعداد مجموعه: %s"), CopyAmountText(SetAmount));
   if (InvCenterKey > 0) {
     QString code, name;
     AccCltApp()->GetInvCenterCode(InvCenterKey, code);
@@ -322,14 +454,7 @@ QString TInvArtMatSetCopier::ConfirmText(int count) const {
     parts << FormatV(QStringLiteral("انبار: %s"), RequireStocksDD().GetStockCaption(StockKey));
   if (!TransKindCaption.isEmpty())
     parts << FormatV(QStringLiteral("نوع رخداد: %s"), TransKindCaption);
-  if (!OppKindCaption.isEmpty())
-    parts << FormatV(QStringLiteral("نوع طرف حساب: %s"), OppKindCaption);
-  if (!DescTemplate.isEmpty())
-    parts << FormatV(QStringLiteral("شرح: %s"), DescTemplate);
-  if (WithEstimatedPrice)
-    parts << QStringLiteral("با بهاي برآوردي");
-  if (WithNormalPrice)
-    parts << QStringLiteral("با استفاده از بهاي نرمال كالاها");
+  parts << OptionTexts();
   return parts.join(QStringLiteral("\r\r"));
 }
 
@@ -406,7 +531,7 @@ void TInvArtMatSetSelectDlg::AfterConstruction() {
 // The goods sets' list at the chosen set; the sets read again, on the one
 // chosen there (or the one chosen before).
 void TInvArtMatSetSelectDlg::btn_SetClick(TObject*) {
-  int key = imsComboValue(cb_Set);
+  int key = CopyPickValue(cb_Set);
   const int before = key;
   if (!SelectMatSet(key))
     key = before;
@@ -423,7 +548,7 @@ void TInvArtMatSetSelectDlg::edt_CenterBtnClick(TObject*) {
     edt_Center->SetText(code);
 }
 
-int TInvArtMatSetSelectDlg::ChosenKind() const { return imsComboValue(cb_TransKind); }
+int TInvArtMatSetSelectDlg::ChosenKind() const { return CopyPickValue(cb_TransKind); }
 
 void TInvArtMatSetSelectDlg::Start(TInvArtMatSetCopier* copier, TDataSetDef* lines) {
   TAccCltApp* app = AccCltApp();
@@ -434,8 +559,8 @@ void TInvArtMatSetSelectDlg::Start(TInvArtMatSetCopier* copier, TDataSetDef* lin
   edt_Amount->SetAsCurrency(copier->SetAmount);
   // Returns of the current period and the effects a sheet makes itself
   // are never called up from a set.
-  imsPickItems(lines, "itr_TransKind", cb_TransKind, copier->TransKind,
-               [](int k) { return !(k >= 12 && k <= 23) && k != 43 && k != 48 && k != 51; });
+  FillCopyPickCombo(lines, "itr_TransKind", cb_TransKind, copier->TransKind,
+                    [](int k) { return !(k >= 12 && k <= 23) && k != 43 && k != 48 && k != 51; });
   if (cb_TransKind->Items()->Count() == 0)
     throw Exception(imsText(SMatSetNoKinds));
   RequireStocksDD().FillStockCombo(cb_Stock, copier->StockKey);
@@ -443,7 +568,7 @@ void TInvArtMatSetSelectDlg::Start(TInvArtMatSetCopier* copier, TDataSetDef* lin
   if (copier->InvCenterKey > 0)
     app->GetInvCenterCode(copier->InvCenterKey, code);
   edt_Center->SetText(code);
-  imsPickItems(lines, "itr_OppKind", cb_OppKind, copier->OppKind, nullptr);
+  FillCopyPickCombo(lines, "itr_OppKind", cb_OppKind, copier->OppKind, nullptr);
   edt_Desc->SetText(copier->DescTemplate);
   cb_EstimatedPrice->SetChecked(copier->WithEstimatedPrice && !quantityOnly_);
   cb_UseNormalPrice->SetChecked(copier->WithNormalPrice && !quantityOnly_);
@@ -482,7 +607,7 @@ void TInvArtMatSetSelectDlg::checkChoices() {
   if (!imsCarriesNothing(kind)) {
     if (edt_Amount->GetAsCurrency() == Currency())
       throw Exception(imsText(SMatSetAmountNotSet));
-    if (imsComboValue(cb_Stock) <= 0)
+    if (CopyPickValue(cb_Stock) <= 0)
       throw Exception(imsText(SMatSetStockNotSet));
     if (cb_OppKind->ItemIndex() < 0)
       throw Exception(imsText(SMatSetOppKindNotSet));
@@ -500,7 +625,7 @@ void TInvArtMatSetSelectDlg::checkChoices() {
 
 void TInvArtMatSetSelectDlg::Save(TInvArtMatSetCopier* copier) {
   const int kind = ChosenKind();
-  copier->SourceKey = imsComboValue(cb_Set);
+  copier->SourceKey = CopyPickValue(cb_Set);
   copier->SetName = cb_Set->GetText();
   copier->TransKind = kind;
   copier->TransKindCaption = cb_TransKind->GetText();
@@ -511,8 +636,8 @@ void TInvArtMatSetSelectDlg::Save(TInvArtMatSetCopier* copier) {
     copier->OppKindCaption.clear();
   } else {
     copier->SetAmount = edt_Amount->GetAsCurrency();
-    copier->StockKey = imsComboValue(cb_Stock);
-    copier->OppKind = imsComboValue(cb_OppKind);
+    copier->StockKey = CopyPickValue(cb_Stock);
+    copier->OppKind = CopyPickValue(cb_OppKind);
     copier->OppKindCaption = cb_OppKind->GetText();
   }
   copier->InvCenterKey = imsWithoutCenter(kind) ? 0 : centerKey_;

@@ -8,17 +8,25 @@
 //   copier.Execute();
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/rtl/Currency.h"
 #include "platform/ui/Forms.h"
 
 class TBaseInvArtCDSFrame;
+class TInvArtBaseCopier;
 class TBitBtn;
 class TCheckBox;
 class TComboBox;
+class TDataSet;
 class TDataSetDef;
+class TMenuItem;
 class TEdit;
 class TField;
 class TLabel;
@@ -50,6 +58,80 @@ inline constexpr char SMatSetNotSellable[] =
     "كالاهاي موجود در %d سطر مجموعه (به تنهايي يا با توجه به انبار مربوط) قابل فروش نميباشند. با توجه به نوع رخداد "
     "انتخاب شده، اين سطرها فراخواني نشدند.";
 
+// The loop every line copier runs: the wait form with the caption, the
+// source opened by open(), then for each source row accepted by accept()
+// one line appended to lines, filled by copy() and posted, orders 1024
+// apart after the last line (skipped and failed rows advance the order
+// too). A failing line asks whether to go on; a No or a stop aborts
+// (EAbort), keeping the lines already appended. Returns normally only
+// when every row was read.
+void RunSheetCopy(TOrvaCDS* lines, TField* order, TOrvaCDS* source, TWaitForm*& wait, int& nextOrder,
+                  const QString& caption, const std::function<void()>& open, const std::function<bool()>& accept,
+                  const std::function<void()>& copy);
+// A source column's value, or 0 / false / empty when it is null; a
+// missing column raises.
+int CopySourceInt(TDataSet* source, const char* name);
+Currency CopySourceAmount(TDataSet* source, const char* name);
+bool CopySourceBool(TDataSet* source, const char* name);
+bool CopySourceNull(TDataSet* source, const char* name);
+QString CopySourceText(TDataSet* source, const char* name);
+// The caption of a menu item without its accelerator mark.
+QString CopyMenuCaption(TMenuItem* item);
+// A pick list of a field of the lines' definition as (value, caption) in
+// the combo, the current value selected (else the first); offered, when
+// given, leaves values out.
+void FillCopyPickCombo(TDataSetDef* lines, const char* field, TComboBox* combo, int current,
+                       const std::function<bool(int)>& offered);
+// The chosen value of such a combo, or -1.
+int CopyPickValue(const TComboBox* combo);
+// The kind a line of another document takes in a sheet allowing the kinds
+// (bit n: kind n): its own, else for a current-period return the previous
+// period's (kind + 12); -1 when neither is allowed.
+int CopyTargetKind(uint64_t allowedKinds, int kind);
+// A field of the lines or the source by name; a missing one raises.
+TField* CopyRequiredField(TDataSet* ds, const char* name);
+// "(column in (k1,k2,...))" over the keys a list produced, in parts of a
+// bounded size joined by "or", so that no one list grows past what either
+// backend takes; "(1 = 0)" without keys.
+QString CopyKeyCondition(const char* column, const QList<int>& keys);
+// The report lines of the non-zero counters, texts[i] taking counts[i].
+QStringList CopyCounterTexts(const char* const* texts, std::initializer_list<int> counts);
+
+// The controls an import dialog shares, placed from `top` down: the
+// counterparty kind, the description template with its caption and the
+// two price boxes. Loads them from the copier (the price boxes only for a
+// receipt of a system keeping amounts) and returns whether prices are
+// offered; saves them back.
+struct TCopyOptionControls {
+  TLabel *lbl_OppKind = nullptr, *lbl_Desc = nullptr;
+  TComboBox* cb_OppKind = nullptr;
+  TEdit* edt_Desc = nullptr;
+  TCheckBox *cb_EstimatedPrice = nullptr, *cb_UseNormalPrice = nullptr;
+  bool Prices = false;
+  void Place(TForm* form, int top, const char* descCaption);
+  void Load(const TInvArtBaseCopier& copier);
+  // Raises when no counterparty kind is chosen.
+  void Check() const;
+  void Save(TInvArtBaseCopier& copier) const;
+};
+// The read-only text of a chosen source with its picker button (also
+// Ctrl+Enter in the text).
+void PlaceSourcePicker(TForm* form, const char* editName, const char* buttonName, const char* hint, TEdit*& edit,
+                       TSpeedButton*& button, const std::function<void()>& pick);
+
+// A number of sets or an amount as the confirmations show it (four
+// decimals, without the direction marks' control character).
+QString CopyAmountText(Currency v);
+
+// The imports of the receipt and issue editors from the documents other
+// modules keep: goods requests (mode 0 one request sheet, 1 chosen request
+// lines) and temporary receipts (mode 0 one sheet, 1 chosen lines). The
+// module gives its import; nothing runs without one, nor on a sheet that
+// is not being edited.
+enum class TInvArtImportSource { Requests, TempReceipts };
+void SetInvArtImport(TInvArtImportSource source, std::function<void(TBaseInvArtCDSFrame* editor, int mode)> run);
+void RunInvArtImport(TBaseInvArtCDSFrame* editor, TInvArtImportSource source, int mode);
+
 // The common loop of the inventory-sheet copiers. A subclass gives the
 // statement (the text after "select", on the free-command provider), its
 // parameters, the row filter and the filling of one appended line.
@@ -62,6 +144,11 @@ class TInvArtBaseCopier {
   int NextOrder = 0;
   int SourceKey = 0;
   TWaitForm* WaitForm = nullptr;  // only while Run works
+  // What every copied line shares: the counterparty kind, the description
+  // template ("$" the source line's description) and the price choices.
+  int OppKind = 0;
+  QString OppKindCaption, DescTemplate;
+  bool WithEstimatedPrice = false, WithNormalPrice = false;
   std::unique_ptr<TOrvaCDS> SourceDS;
   TField *itr_MatKey = nullptr, *itr_MatUnit = nullptr, *itr_InvCenterKey = nullptr, *itr_Amount = nullptr,
          *itr_Order = nullptr, *itr_TransKind = nullptr, *itr_StockKey = nullptr, *itr_Price = nullptr,
@@ -84,6 +171,13 @@ class TInvArtBaseCopier {
   void Run();
 
  protected:
+  // The parts of a confirmation the shared values give, each when set:
+  // the counterparty kind, the template, the two price choices.
+  QStringList OptionTexts() const;
+  // The normal price of an amount: times the goods' unit price, to the
+  // main currency's decimals and two more.
+  static Currency NormalPrice(Currency amount, Currency unitPrice);
+
   // The source column's value, or 0 / false / empty when it is null.
   int SourceInt(const char* name) const;
   Currency SourceAmount(const char* name) const;
@@ -101,14 +195,9 @@ class TInvArtMatSetCopier : public TInvArtBaseCopier {
   Currency SetAmount;
   int InvCenterKey = 0;
   int TransKind = 0;
-  QString DescTemplate;
   QString SetName;
   QString TransKindCaption;
   int StockKey = 0;
-  int OppKind = 0;
-  bool WithEstimatedPrice = false;
-  bool WithNormalPrice = false;
-  QString OppKindCaption;
   int NoFinPatCount = 0, UnrelatedCount = 0, NotSellableCount = 0;
 
   // Shows the choice dialog; the editor's menu item starts it, a test may

@@ -9,6 +9,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
+#include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "platform/data/ClientDataSet.h"
@@ -216,6 +217,14 @@ void TRcvInvArtCDSFrame::DoCreate() {
     };
   if (mi_FreeOpp)
     mi_FreeOpp->OnClick = [this](TObject* s) { mi_FreeOppClick(s); };
+  if (mi_ImportInvPreArt)
+    mi_ImportInvPreArt->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::Requests, 0); };
+  if (mi_ImportInvPreTranses)
+    mi_ImportInvPreTranses->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::Requests, 1); };
+  if (mi_ImportInvQrtArt)
+    mi_ImportInvQrtArt->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::TempReceipts, 0); };
+  if (mi_ImportInvQrtTranses)
+    mi_ImportInvQrtTranses->OnClick = [this](TObject*) { RunInvArtImport(this, TInvArtImportSource::TempReceipts, 1); };
   for (TMenuItem* m : {mi_ImportInvPreArt, mi_ImportInvPreTranses, mi_ImportInvQrtArt, mi_ImportInvQrtTranses})
     if (m)
       m->SetVisible(true);

@@ -23,6 +23,7 @@
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/requests/ui/AutoPreTransInserter.h"
+#include "inventory/requests/ui/InvPreArtCopiers.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtPrn.h"
 #include "inventory/requests/ui/InvPreArtSelectDlg.h"
@@ -62,8 +63,11 @@ VIVUR_DEFINE_CLASS(TInvPreArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_ReplaceOtherDesc", &F::mi_ReplaceOtherDesc},
                               {"mi_MultiEdit", &F::mi_MultiEdit}})
     b.MemberField(name, member);
-  for (auto [name, member] :
-       {std::pair{"mi_Save", &F::mi_Save}, {"mi_SaveAndNew", &F::mi_SaveAndNew}, {"mi_Append", &F::mi_Append}})
+  for (auto [name, member] : {std::pair{"mi_Save", &F::mi_Save},
+                              {"mi_SaveAndNew", &F::mi_SaveAndNew},
+                              {"mi_Append", &F::mi_Append},
+                              {"mi_CopyArt", &F::mi_CopyArt},
+                              {"mi_ImportMatSet", &F::mi_ImportMatSet}})
     b.MemberField(name, member);
 })
 
@@ -358,6 +362,16 @@ void TInvPreArtCDSFrame::DoCreate() {
       if (!(btn_DetGridEdit && btn_DetGridEdit->Down()))
         ClickBarButton(tb_Detail, btn_DetEditByDlg);
     };
+  if (mi_CopyArt)
+    mi_CopyArt->OnClick = [this](TObject*) {
+      if (!IsReadOnly())
+        TInvPreArtCopier(this).Execute();
+    };
+  if (mi_ImportMatSet)
+    mi_ImportMatSet->OnClick = [this](TObject*) {
+      if (!IsReadOnly())
+        TInvPreArtMatSetCopier(this).Execute();
+    };
   if (mi_UndoLastChange && RefreshMenu)
     RefreshMenu->OnPopup = [this](TObject* s) {
       RefreshMenuPopup(s);
@@ -629,7 +643,7 @@ void TInvPreArtCDSFrame::UpdateButtons() {
                          !ro);
   if (btn_ApplyUpdates && ro)
     btn_ApplyUpdates->SetEnabled(false);
-  ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append}, !ro);
+  ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append, mi_CopyArt, mi_ImportMatSet}, !ro);
   ipaEnable<TMenuItem>({mi_DetCopyLine, mi_AutoPreTrans, mi_OrderByTransKind, mi_OrderByMat, mi_Order, mi_Reorder,
                         mi_DetReplace, mi_ReplaceOtherDesc, mi_MultiEdit},
                        !ro);
@@ -1216,6 +1230,10 @@ void TInvPreArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     done = true;
   } else if (key == kIns && SheetShiftIs(shift, {ssCtrl})) {
     done = SheetClickMenu(btn_DetInsert, mi_Append);
+  } else if (key == 'I' && SheetShiftIs(shift, {ssCtrl})) {
+    done = SheetClickMenu(btn_DetInsert, mi_CopyArt);
+  } else if (key == kIns && SheetShiftIs(shift, {ssAlt})) {
+    done = SheetClickMenu(btn_DetInsert, mi_ImportMatSet);
   } else if (key == kF3 && SheetShiftIs(shift, {ssCtrl})) {
     done = ClickBarButton(tb_Master, btn_Jump);
   } else if (key == kF6 && SheetShiftIs(shift, {ssAlt})) {

@@ -121,6 +121,7 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   TMenuItem *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Order = nullptr, *mi_Reorder = nullptr,
             *mi_DetCopyLine = nullptr, *mi_AutoPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr,
             *mi_MultiEdit = nullptr;
+  TMenuItem *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr;
 
   TInvSinglePreArtParams& PreArtParams() const { return static_cast<TInvSinglePreArtParams&>(*Params); }
   TOrvaCDS* TransCDS() { return GetDetCDS(); }

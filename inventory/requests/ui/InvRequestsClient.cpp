@@ -4,6 +4,7 @@
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
+#include "inventory/requests/ui/InvArtPreArtImporter.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtPrn.h"
@@ -65,6 +66,7 @@ void RegisterInvRequestsClient() {
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
   d.Definitions = [] {
     registerInvRequestsDefKinds();
+    RegisterInvArtPreArtImporter();
     SetInvPreArtMenuOpener(true, [](int kindKey) {
       // A header dialog left without OK ends the new sheet quietly.
       try {

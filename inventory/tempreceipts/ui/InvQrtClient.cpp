@@ -1,6 +1,7 @@
 #include "inventory/tempreceipts/ui/InvQrtClient.h"
 
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
+#include "inventory/tempreceipts/ui/InvArtQrtArtImporter.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtPrn.h"
 #include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
@@ -16,6 +17,7 @@ void RegisterInvQrtClient() {
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
   d.Definitions = [] {
     RegisterInvQrtArtsDDModule();
+    RegisterInvArtQrtArtImporter();
     // The sheet editor's screen for the form designer and the settings'
     // choices.
     TDefKindRow row;

@@ -59,6 +59,12 @@ inherited ChildFrame: TInvPreArtCDSFrame
     object mi_AutoPreTrans: TMenuItem
       Caption = 'تنظيم خودکار رخدادهاي درخواست خريد'
     end
+    object mi_CopyArt: TMenuItem
+      Caption = 'فراخواني (كپي) يك برگه ديگر (Ctrl+I)'
+    end
+    object mi_ImportMatSet: TMenuItem
+      Caption = 'فراخواني يك مجموعه كالا (Alt+Ins)'
+    end
   end
   object OrderMenu: TPopupMenu
     object mi_OrderByTransKind: TMenuItem

@@ -17,6 +17,9 @@
 #include "server/tests/SchemaDatabase.h"
 
 #include <QStringList>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <map>
 #include <ostream>
 #include <set>
@@ -120,8 +123,9 @@ class InvQrt : public SchemaDbTest {
   // One row written as the resolver writes it, in a transaction of its own:
   // the table's rules around the generated statement. A change or deletion
   // reads the stored row as the resolver does. The refusal's text, or empty.
+  // beforeCommit runs with the write judged and not yet committed.
   QString apply(DbConnection& c, const QString& table, TUpdateKind kind, int rowKey, TVals changes,
-                TVals* back = nullptr) {
+                TVals* back = nullptr, const std::function<void()>& beforeCommit = {}) {
     const QString keyCol = keyColumn(table);  // empty for a view, which its rule writes
     try {
       DbTransaction tx(c);
@@ -158,6 +162,8 @@ class InvQrt : public SchemaDbTest {
       }
       rules.After(table, c, row);
       RunWriteChecks(c);
+      if (beforeCommit)
+        beforeCommit();
       tx.commit();
       if (back)
         *back = row.Changes();
@@ -419,6 +425,32 @@ TEST_P(InvQrt, AnInventoryLineReceivesOneConfirmedLineOnly) {
   // A received line cannot go: the inventory line names it.
   EXPECT_NE(apply("_InvQrtTranses", TUpdateKind::ukDelete, line, {}), QString());
   EXPECT_EQ(number("select count(*) from _InvQrtTranses where iqtr_Key = ?", {DbValue(line)}), 1);
+}
+
+// Two sessions receive one temporary-receipt line at once: the second,
+// judged while the first's write is open, waits for it to end and is then
+// refused; the line is received once.
+TEST_P(InvQrt, TwoSessionsReceivingOneLineStoreOneLine) {
+  if (!isPg())
+    GTEST_SKIP() << "a SQLite write holds the whole file";
+  const int first = invSheet(day), second = invSheet(day);
+  const int line = confirmedLine(2);
+  auto other = db->open();
+  std::promise<void> judged;
+  QString ra, rb;
+  std::thread t([&] {
+    rb = apply(*other, QStringLiteral("nv_InvTranses"), TUpdateKind::ukInsert, 0, invLine(first, 0, 2, line), nullptr,
+               [&] {
+                 judged.set_value();
+                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
+               });
+  });
+  judged.get_future().wait();
+  ra = apply(*conn, QStringLiteral("nv_InvTranses"), TUpdateKind::ukInsert, 0, invLine(second, 0, 2, line));
+  t.join();
+  EXPECT_EQ(rb, QString());
+  EXPECT_EQ(ra, textOf("_InvTransDuplicateInvQrtTrans"));
+  EXPECT_EQ(number("select count(*) from _InvTranses where itr_InvQrtTransKey = ?", {DbValue(line)}), 1);
 }
 
 // A request line covers its inventory lines and its open temporary
