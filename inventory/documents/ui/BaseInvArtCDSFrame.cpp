@@ -19,6 +19,7 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
+#include "inventory/documents/ui/InvArtEAR.h"
 #include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
@@ -489,6 +490,10 @@ void TBaseInvArtCDSFrame::DoCreate() {
     mi_UndoLastChange->OnClick = [this](TObject* s) { mi_UndoLastChangeClick(s); };
   if (mi_ImportMatSet)
     mi_ImportMatSet->OnClick = [this](TObject*) { TInvArtMatSetCopier(this).Execute(); };
+  if (mi_SaveEAR)
+    mi_SaveEAR->OnClick = [this](TObject*) { TInvArtEARSaver::Run(this); };
+  if (mi_ImportVQEInvArt)
+    mi_ImportVQEInvArt->OnClick = [this](TObject*) { TInvArtEARImporter::Run(this); };
   if (RefreshMenu) {
     // Undo stops at the new sheet's header as NewArt made it.
     RefreshMenu->OnPopup = [this](TObject* s) {
