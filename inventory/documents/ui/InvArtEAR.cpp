@@ -327,6 +327,25 @@ void TInvBaseEARHelper::SetKey(TField* f, int key) {
     ForceFieldValue(f, key);
 }
 
+int TInvBaseEARHelper::StockCodeOf(TField* code, TField* key) {
+  if (code && !code->IsNull() && code->AsInteger() != 0)
+    return code->AsInteger();
+  int c = 0;
+  return key && !key->IsNull() && key->AsInteger() != 0 && iearApp().GetStockCode(key->AsInteger(), c) ? c : 0;
+}
+
+QString TInvBaseEARHelper::CenterCodeOf(TField* code, TField* key) {
+  return iearTextCode(code, key, [](int k, QString& c) { return iearApp().GetInvCenterCode(k, c); });
+}
+
+QString TInvBaseEARHelper::MatCodeOf(TField* code, TField* key) {
+  return iearTextCode(code, key, [](int k, QString& c) {
+    int level = 0, children = 0, isService = 0;
+    QString name;
+    return iearApp().GetMatInf(k, c, level, children, name, isService);
+  });
+}
+
 void TInvBaseEARHelper::WriteVoucherLine(const TDOMNode& e, const TEARVoucherFields& f, const QString& p) {
   TAccCltApp& app = iearApp();
   const QString acc = iearTextCode(f.Acc, f.AccKey, [&](int k, QString& c) {
@@ -588,18 +607,10 @@ void TInvArtEARSaver::writeHeader() {
     root.setAttribute(QStringLiteral("Desc"), EscapeXMLText(desc->AsString()));
   if (TField* odesc = iearField(head, "art_OtherDesc"); odesc && !odesc->AsString().isEmpty())
     root.setAttribute(QStringLiteral("ODesc"), EscapeXMLText(odesc->AsString()));
-  const int stockCode = [&] {
-    TField* code = iearField(head, "iart_StockCode");
-    if (iearSet(code))
-      return code->AsInteger();
-    TField* key = iearField(head, "iart_StockKey");
-    int c = 0;
-    return iearSet(key) && app.GetStockCode(key->AsInteger(), c) ? c : 0;
-  }();
-  if (stockCode != 0)
+  if (const int stockCode = StockCodeOf(iearField(head, "iart_StockCode"), iearField(head, "iart_StockKey"));
+      stockCode != 0)
     root.setAttribute(QStringLiteral("Stock"), stockCode);
-  const QString center = iearTextCode(iearField(head, "iart_InvCenterCode"), iearField(head, "iart_InvCenterKey"),
-                                      [&](int k, QString& c) { return app.GetInvCenterCode(k, c); });
+  const QString center = CenterCodeOf(iearField(head, "iart_InvCenterCode"), iearField(head, "iart_InvCenterKey"));
   if (!center.isEmpty())
     root.setAttribute(QStringLiteral("IC"), EscapeXMLText(center));
   root.setAttribute(QStringLiteral("Class"), editor_->InvArtParams().Class);
@@ -628,22 +639,11 @@ void TInvArtEARSaver::writeLine(const TDOMNode& e) {
   TAccCltApp& app = iearApp();
   TOrvaCDS* lines = editor_->InHandTransesCDS();
   PutIntAttr(e, QStringLiteral("TransKind"), fTransKind);
-  int stock = iearSet(fStock) ? fStock->AsInteger() : 0;
-  if (stock == 0)
-    if (TField* key = iearField(lines, "itr_StockKey"); iearSet(key))
-      app.GetStockCode(key->AsInteger(), stock);
-  if (stock != 0)
+  if (const int stock = StockCodeOf(fStock, iearField(lines, "itr_StockKey")); stock != 0)
     e.setAttribute(QStringLiteral("Stock"), stock);
-  const QString center = iearTextCode(fCenter, iearField(lines, "itr_InvCenterKey"),
-                                      [&](int k, QString& c) { return app.GetInvCenterCode(k, c); });
-  if (!center.isEmpty())
+  if (const QString center = CenterCodeOf(fCenter, iearField(lines, "itr_InvCenterKey")); !center.isEmpty())
     e.setAttribute(QStringLiteral("IC"), center);
-  const QString mat = iearTextCode(fMat, iearField(lines, "itr_MatKey"), [&](int k, QString& c) {
-    int level = 0, children = 0, isService = 0;
-    QString name;
-    return app.GetMatInf(k, c, level, children, name, isService);
-  });
-  if (!mat.isEmpty())
+  if (const QString mat = MatCodeOf(fMat, iearField(lines, "itr_MatKey")); !mat.isEmpty())
     e.setAttribute(QStringLiteral("Mat"), mat);
   PutIntAttr(e, QStringLiteral("Batch"), fBatch);
   PutAmount(e, QStringLiteral("Amount"), fAmount);
@@ -751,7 +751,7 @@ void iearCancel(TDataSet* ds) {
 
 }  // namespace
 
-bool TInvArtEARImporter::guarded(const char* question, const std::function<void()>& run, TDataSet* ds) {
+bool TInvBaseEARHelper::guarded(const char* question, const std::function<void()>& run, TDataSet* ds) {
   try {
     run();
   } catch (const EAbort&) {

@@ -26,6 +26,7 @@
 
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TBaseInvArtCDSFrame;
@@ -134,6 +135,12 @@ class TInvBaseEARHelper : public TBaseHelper {
   static bool ReadNumberText(const QString& text, long double& value);
   static bool ReadAmountText(const QString& text, Currency& value);
 
+  // A referenced record's code: its code field, else the code of its key
+  // field's record (a dataset that shows no code).
+  static int StockCodeOf(TField* code, TField* key);
+  static QString CenterCodeOf(TField* code, TField* key);
+  static QString MatCodeOf(TField* code, TField* key);
+
   // The voucher-line attributes (prefix "" or "Op") of a dataset's row.
   static void WriteVoucherLine(const TDOMNode& e, const TEARVoucherFields& f, const QString& prefix = QString());
   void ReadVoucherLine(const TDOMNode& e, const TEARVoucherFields& f, const QString& prefix = QString());
@@ -154,6 +161,10 @@ class TInvBaseEARHelper : public TBaseHelper {
   void setLine2(const QString& text);
   // Advances the wait form; aborts when the user stopped.
   void step(int total, int done);
+  // Runs one element's read; an error drops the row being edited in ds and
+  // asks the question (a format of the error's text) whether to go on: No
+  // aborts, Yes gives false. A stop passes on.
+  bool guarded(const char* question, const std::function<void()>& run, TDataSet* ds);
 
   TReportCDSFrame* frame_;
   std::unique_ptr<TDOMDocument> doc_;
@@ -221,8 +232,6 @@ class TInvArtEARImporter : public TInvArtEARHelper {
   void ImportParts();
 
  private:
-  // Each false when the user chose to stop after an error.
-  bool guarded(const char* question, const std::function<void()>& run, TDataSet* ds);
   void readHeader();
   void readGenOpp();
   void readLines();

@@ -1,4 +1,5 @@
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "inventory/requests/ui/InvPreArtEAR.h"
 
 #include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
@@ -51,7 +52,8 @@ VIVUR_DEFINE_CLASS(TInvPreArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
   b.MemberField("SaveMenu", &F::SaveMenu);
   b.MemberField("DetInsertMenu", &F::DetInsertMenu);
   for (auto [name, member] :
-       {std::pair{"mi_Save", &F::mi_Save}, {"mi_SaveAndNew", &F::mi_SaveAndNew}, {"mi_Append", &F::mi_Append}})
+       {std::pair{"mi_Save", &F::mi_Save}, {"mi_SaveAndNew", &F::mi_SaveAndNew}, {"mi_Append", &F::mi_Append},
+        {"mi_SaveEAR", &F::mi_SaveEAR}, {"mi_ImportVQEInvPreArt", &F::mi_ImportVQEInvPreArt}})
     b.MemberField(name, member);
 })
 
@@ -329,6 +331,10 @@ void TInvPreArtCDSFrame::DoCreate() {
   btn_Select->SetVisible(false);
   if (mi_Save)
     mi_Save->OnClick = [this](TObject*) { ApplyUpdates(); };
+  if (mi_SaveEAR)
+    mi_SaveEAR->OnClick = [this](TObject*) { TInvPreArtEARSaver::Run(this); };
+  if (mi_ImportVQEInvPreArt)
+    mi_ImportVQEInvPreArt->OnClick = [this](TObject*) { TInvPreArtEARImporter::Run(this); };
   if (mi_SaveAndNew)
     mi_SaveAndNew->OnClick = [this](TObject*) {
       const TDateTime date =
@@ -612,7 +618,7 @@ void TInvPreArtCDSFrame::UpdateButtons() {
                          !ro);
   if (btn_ApplyUpdates && ro)
     btn_ApplyUpdates->SetEnabled(false);
-  ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append}, !ro);
+  ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append, mi_ImportVQEInvPreArt}, !ro);
   ipaEnable<TToolButton>({btn_Insert, btn_Delete}, ro);
   if (btn_Refresh) {
     btn_Refresh->SetStyle(ro ? tbsButton : tbsDropDown);

@@ -112,6 +112,7 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   TToolButton *btn_EditArt = nullptr, *btn_Select = nullptr, *btn_MoveUp = nullptr, *btn_MoveDown = nullptr;
   TPopupMenu *SaveMenu = nullptr, *DetInsertMenu = nullptr;
   TMenuItem *mi_Save = nullptr, *mi_SaveAndNew = nullptr, *mi_Append = nullptr;
+  TMenuItem *mi_SaveEAR = nullptr, *mi_ImportVQEInvPreArt = nullptr;
 
   TInvSinglePreArtParams& PreArtParams() const { return static_cast<TInvSinglePreArtParams&>(*Params); }
   TOrvaCDS* TransCDS() { return GetDetCDS(); }

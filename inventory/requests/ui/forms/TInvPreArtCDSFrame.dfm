@@ -29,10 +29,16 @@ inherited ChildFrame: TInvPreArtCDSFrame
     object mi_SaveAndNew: TMenuItem
       Caption = 'ذخيره و تنظيم برگه جديد (Shift+F2)'
     end
+    object mi_SaveEAR: TMenuItem
+      Caption = 'ذخيره برگه در فايل "وارده VQ"'
+    end
   end
   object DetInsertMenu: TPopupMenu
     object mi_Append: TMenuItem
       Caption = 'افزودن سطر به انتهاي برگه (Ctrl+Ins)'
+    end
+    object mi_ImportVQEInvPreArt: TMenuItem
+      Caption = 'فراخواني برگه درخواست وارده VQ'
     end
   end
 end
