@@ -1,0 +1,109 @@
+// A receipt copied whole into a new receipt from the editor's menu: the
+// picker on the editor's kind, the confirmation with the source's counts,
+// the lines with their price parts and dedicated counterparty, the general
+// counterparty and the free lines as chosen; saved, the new sheet's
+// business values equal the source's. The sheet being edited is refused
+// as its own source.
+#include "inventory/documents/ui/InvArtCopier.h"
+#include "inventory/documents/ui/InvArtSelectDlg.h"
+#include "inventory/documents/ui/tests/rcvxfer/RcvSampleSheets.h"
+#include "platform/ui/ExtCtrls.h"
+
+namespace {
+
+class RcvWholeCopy : public RcvSampleSheets {
+ protected:
+  void TearDown() override {
+    TInvArtCopier::PickSheet = nullptr;
+    RcvSampleSheets::TearDown();
+  }
+  // The picker answers with the sheet; its parameters kept in `asked`.
+  void pick(int sheetKey) {
+    TInvArtCopier::PickSheet = [this, sheetKey](TInvArtSelectParams& p) {
+      asked = QStringLiteral("%1|%2|%3").arg(p.ArtKindKey()).arg(p.AllStocks).arg(p.StartAtLast);
+      p.InvArtKey = sheetKey;
+      p.ArtDesc =
+          text("select art_Desc from _Arts inner join _InvArts on iart_ArtKey = art_Key where iart_Key = ?", sheetKey);
+      return true;
+    };
+  }
+  QString asked;
+};
+
+TEST_P(RcvWholeCopy, AReceiptIsCopiedWholeAndSaved) {
+  TRcvInvArtCDSFrame* f = sourceReceipt();
+  ASSERT_NE(f, nullptr);
+  const QStringList before = stored(f);
+  const int source = sheetKeyOf(f);
+  f->EnterViewMode();
+  TRcvInvArtCDSFrame* g = newReceipt();
+  ASSERT_NE(g, nullptr);
+  pick(source);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TConfirmInvArtCopyDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->lbl_TransCount->Caption(), QStringLiteral("2"));
+      EXPECT_EQ(d->lbl_FreeTransCount->Caption(), QStringLiteral("1"));
+      EXPECT_EQ(d->lbl_InvArtDesc->Caption(), QStringLiteral("bolts & nuts &amp; more"));
+      EXPECT_TRUE(d->cb_CopyInvArtDesc->Enabled());
+      EXPECT_FALSE(d->cb_CopyInvArtDesc->Checked());
+      EXPECT_TRUE(d->cb_CopyDelivAddr->Checked());
+      d->cb_CopyInvArtDesc->SetChecked(true);
+      d->cb_CopyGenOpp->SetChecked(true);
+      d->cb_CopyFreeOpp->SetChecked(true);
+      d->btn_OK->Click();
+    });
+    EXPECT_EQ(seRaised([&] { g->mi_CopyArt->Click(); }), QString());
+  }
+  EXPECT_EQ(asked, QStringLiteral("%1|1|1").arg(rcv));
+  EXPECT_EQ(g->InHandTransesCDS()->RecordCount(), 2);
+  save(g);
+  EXPECT_EQ(stored(g), before);
+  EXPECT_EQ(text("select art_Desc from _Arts where art_Key = ?", artOf(sheetKeyOf(g))),
+            QStringLiteral("bolts & nuts &amp; more"));
+  EXPECT_NE(artOf(sheetKeyOf(g)), artOf(source));
+  g->Free();
+  f->Free();
+}
+
+// Without the choices only the lines come over; the sheet itself is no
+// source; a source without a description leaves its box disabled.
+TEST_P(RcvWholeCopy, OnlyTheChosenPartsComeOverAndNeverFromItself) {
+  TRcvInvArtCDSFrame* f = sourceReceipt();
+  ASSERT_NE(f, nullptr);
+  const int source = sheetKeyOf(f);
+  conn->execute(QStringLiteral("update _Arts set art_Desc = null where art_Key = ?"), {DbValue(artOf(source))});
+  f->EnterViewMode();
+  TRcvInvArtCDSFrame* g = newReceipt();
+  ASSERT_NE(g, nullptr);
+  pick(source);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TConfirmInvArtCopyDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_FALSE(d->cb_CopyInvArtDesc->Enabled());
+      d->btn_OK->Click();
+    });
+    EXPECT_EQ(seRaised([&] { TInvArtCopier::CopyArt(g); }), QString());
+  }
+  EXPECT_EQ(g->InHandTransesCDS()->RecordCount(), 2);
+  EXPECT_EQ(g->FreeOppTransesCDS()->RecordCount(), 0);
+  EXPECT_EQ(g->GenOppTransCDS()->RecordCount(), 0);
+  save(g);
+  pick(sheetKeyOf(g));
+  g->ToggleEditMode();
+  ASSERT_TRUE(g->IsEditing());
+  {
+    ModalSteps none;
+    EXPECT_EQ(seRaised([&] { TInvArtCopier::CopyArt(g); }), u(SInvCopySelf));
+  }
+  g->Free();
+  f->Free();
+}
+
+VIVUR_ACC_ROADS(RcvWholeCopy);
+
+}  // namespace
