@@ -104,6 +104,68 @@ TEST_P(RcvWholeCopy, OnlyTheChosenPartsComeOverAndNeverFromItself) {
   f->Free();
 }
 
+// A transfer copied whole: its lines with their counter lines, which keep
+// their orders among their own; saved, the stock moves as the source's.
+TEST_P(RcvWholeCopy, ATransferCopiesWithItsCounterLinesAndTheirOrders) {
+  goodsLine(s1, 9, 0, 0, Currency(20));
+  auto* f = dynamic_cast<TXferInvArtCDSFrame*>(NewInvArt(5, xfer, false, EncodeDate(2024, 6, 1)));
+  ASSERT_NE(f, nullptr);
+  set(f->DynCDS.get(), "iart_StockKey", st12);
+  addLine(f, 45, 4, 0, 1, st12, mat, 0);
+  for (const auto& [stock, amount] : {std::pair{st15, 1}, std::pair{st12, 3}}) {
+    TClientDataSet* xo = f->XOTransesCDS();
+    xo->Insert();
+    set(xo, "itr_StockKey", stock);
+    set(xo, "itr_Amount", money(amount));
+    xo->Post();
+  }
+  TClientDataSet* gen = f->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  save(f);
+  const auto pairs = [&](TBaseInvArtCDSFrame* sheet) {
+    auto c = conn->query(
+        QStringLiteral("select t.itr_TransKind, t.itr_Amount, c.itr_TransKind, st_Code, c.itr_Amount, c.itr_Order "
+                       "from _InvTranses c inner join _InvTranses t on c.itr_OppRefKey = t.itr_Key inner join "
+                       "_Stocks on c.itr_StockKey = st_Key where t.itr_ArtKey = ? order by c.itr_Order"),
+        {DbValue(artOf(sheetKeyOf(sheet)))});
+    QStringList rows;
+    while (c->next()) {
+      QStringList r;
+      for (int i = 0; i < 6; ++i)
+        r << c->value(i).toString();
+      rows << r.join(QLatin1Char('|'));
+    }
+    return rows;
+  };
+  const QStringList before = pairs(f);
+  ASSERT_EQ(before.size(), 2);
+  const int source = sheetKeyOf(f);
+  f->EnterViewMode();
+  auto* g = dynamic_cast<TXferInvArtCDSFrame*>(NewInvArt(5, xfer, false, EncodeDate(2024, 6, 2)));
+  ASSERT_NE(g, nullptr);
+  set(g->DynCDS.get(), "iart_StockKey", st12);
+  pick(source);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TConfirmInvArtCopyDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->lbl_TransCount->Caption(), QStringLiteral("1")) << "counter lines are not counted";
+      d->cb_CopyGenOpp->SetChecked(true);
+      d->btn_OK->Click();
+    });
+    EXPECT_EQ(seRaised([&] { g->mi_CopyArt->Click(); }), QString());
+  }
+  ASSERT_EQ(g->InHandTransesCDS()->RecordCount(), 1);
+  EXPECT_EQ(g->XOTransesCDS()->RecordCount(), 2);
+  save(g);
+  EXPECT_EQ(pairs(g), before);
+  g->Free();
+  f->Free();
+}
+
 VIVUR_ACC_ROADS(RcvWholeCopy);
 
 }  // namespace
