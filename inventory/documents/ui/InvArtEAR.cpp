@@ -524,7 +524,6 @@ void TInvArtEARSaver::Save(const QString& fileName) {
   TOrvaCDS* lines = editor_->InHandTransesCDS();
   TClientDataSet* gen = editor_->GenOppTransCDS();
   TClientDataSet* free = editor_->FreeOppTransesCDS();
-  editor_->CheckDataSetsBrowseMode();
   RecordTotal = iearCount(lines) + iearCount(gen) + iearCount(free);
   if (RecordTotal == 0) {
     ShowMessageDlg(u(SInvEAREmptyArt), mtInformation, MsgBtn(mbOK));
