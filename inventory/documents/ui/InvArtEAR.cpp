@@ -203,25 +203,7 @@ int TInvBaseEARHelper::FindDetKey(const QString& code) {
 
 bool TInvBaseEARHelper::SaveToFile() {
   setLine2(u(SEARSavingFile));
-  QString fileName;
-  for (;;) {
-    if (wait_)
-      wait_->Hide();
-    const bool chosen = ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Save);
-    if (wait_)
-      wait_->Show();
-    if (!chosen) {
-      if (ShowMessageDlg(u(SEARCancelSave), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes)
-        return false;
-      continue;
-    }
-    try {
-      doc_->save(fileName);
-      return true;
-    } catch (const Exception& e) {
-      ShowMessageDlg(FormatV(u(SEARSaveError), e.Message), mtError, MsgBtn(mbOK));
-    }
-  }
+  return SaveEARDocument(*doc_, wait_, true);
 }
 
 bool TInvBaseEARHelper::ReadNumberText(const QString& text, long double& value) {
@@ -1005,36 +987,41 @@ QString InvEARFileTime(double crtTime) {
 
 namespace {
 
-constexpr int kIEARWidth = 460, kIEARHeight = 330;
-
-TLabel* iearRow(TForm* f, const char* name, const char* caption, int top) {
-  PlaceCaptioned<TLabel>(f, f, (QByteArray(name) + "_C").constData(), caption, kIEARWidth - 170, top, 160);
-  return PlaceControl<TLabel>(f, f, name, 10, top, kIEARWidth - 190, 20);
-}
+constexpr int kIEARHeight = 330;
 
 }  // namespace
 
+TLabel* InvEARDlgRow(TForm* f, const char* name, const char* caption, int top) {
+  PlaceCaptioned<TLabel>(f, f, (QByteArray(name) + "_C").constData(), caption, InvEARDlgWidth - 170, top, 160);
+  return PlaceControl<TLabel>(f, f, name, 10, top, InvEARDlgWidth - 190, 20);
+}
+
+TMemo* InvEARDlgDesc(TForm* f, int top) {
+  PlaceCaptioned<TLabel>(f, f, "mem_Desc_C", "شرح عمومي برگه وارده: ", InvEARDlgWidth - 170, top, 160);
+  TMemo* m = PlaceControl<TMemo>(f, f, "mem_Desc", 10, top, InvEARDlgWidth - 190, 56);
+  m->SetReadOnly(true);
+  return m;
+}
+
 void TConfirmImportVQEInvArtDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetDialogFrame(this, kIEARWidth, kIEARHeight);
+  SetDialogFrame(this, InvEARDlgWidth, kIEARHeight);
   SetPosition(poMainFormCenter);
   SetText(u(SInvEARImportCaption));
   PlaceCaptioned<TLabel>(this, this, "lbl_Mes", "تاييد فراخواني برگه انبار وارده VQ با مشخصات زير:", 10, 8,
-                         kIEARWidth - 20);
-  lbl_FileName = iearRow(this, "lbl_FileName", "نام فايل حاوي برگه وارده: ", 34);
-  lbl_CrtTime = iearRow(this, "lbl_CrtTime", "زمان ايجاد فايل: ", 58);
-  lbl_Class = iearRow(this, "lbl_Class", "كلاس برگه: ", 82);
-  lbl_TransCount = iearRow(this, "lbl_TransCount", "تعداد سطرها: ", 106);
-  PlaceCaptioned<TLabel>(this, this, "mem_Desc_C", "شرح عمومي برگه وارده: ", kIEARWidth - 170, 130, 160);
-  mem_Desc = PlaceControl<TMemo>(this, this, "mem_Desc", 10, 130, kIEARWidth - 190, 56);
-  mem_Desc->SetReadOnly(true);
+                         InvEARDlgWidth - 20);
+  lbl_FileName = InvEARDlgRow(this, "lbl_FileName", "نام فايل حاوي برگه وارده: ", 34);
+  lbl_CrtTime = InvEARDlgRow(this, "lbl_CrtTime", "زمان ايجاد فايل: ", 58);
+  lbl_Class = InvEARDlgRow(this, "lbl_Class", "كلاس برگه: ", 82);
+  lbl_TransCount = InvEARDlgRow(this, "lbl_TransCount", "تعداد سطرها: ", 106);
+  mem_Desc = InvEARDlgDesc(this, 130);
   cb_ImportInvArtInf = PlaceCaptioned<TCheckBox>(this, this, "cb_ImportInvArtInf", "مشخصات عمومي برگه فراخواني شوند",
-                                                 10, 196, kIEARWidth - 20);
-  cb_ImportGenOpp =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_ImportGenOpp", "طرف حساب عمومي فراخواني شود", 10, 220, kIEARWidth - 20);
+                                                 10, 196, InvEARDlgWidth - 20);
+  cb_ImportGenOpp = PlaceCaptioned<TCheckBox>(this, this, "cb_ImportGenOpp", "طرف حساب عمومي فراخواني شود", 10, 220,
+                                              InvEARDlgWidth - 20);
   cb_ImportFreeTranses = PlaceCaptioned<TCheckBox>(this, this, "cb_ImportFreeTranses", "طرف حسابهاي آزاد فراخواني شوند",
-                                                   10, 244, kIEARWidth - 20);
-  AddOkCancel(this, kIEARWidth, kIEARHeight, btn_OK, btn_Cancel);
+                                                   10, 244, InvEARDlgWidth - 20);
+  AddOkCancel(this, InvEARDlgWidth, kIEARHeight, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }
 

@@ -262,3 +262,8 @@ class TConfirmImportVQEInvArtDlg : public TForm {
 
 // The creation time of a file as the confirmations show it.
 QString InvEARFileTime(double crtTime);
+// The confirmations' width, a captioned label row at `top` and the
+// read-only memo of the file's description.
+inline constexpr int InvEARDlgWidth = 460;
+TLabel* InvEARDlgRow(TForm* f, const char* name, const char* caption, int top);
+TMemo* InvEARDlgDesc(TForm* f, int top);

@@ -321,31 +321,24 @@ void TInvPreArtEARImporter::readLine(const TDOMNode& e) {
 
 namespace {
 
-constexpr int kIPEARWidth = 460, kIPEARHeight = 270;
-
-TLabel* ipearRow(TForm* f, const char* name, const char* caption, int top) {
-  PlaceCaptioned<TLabel>(f, f, (QByteArray(name) + "_C").constData(), caption, kIPEARWidth - 170, top, 160);
-  return PlaceControl<TLabel>(f, f, name, 10, top, kIPEARWidth - 190, 20);
-}
+constexpr int kIPEARHeight = 270;
 
 }  // namespace
 
 void TConfirmImportVQEInvPreArtDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetDialogFrame(this, kIPEARWidth, kIPEARHeight);
+  SetDialogFrame(this, InvEARDlgWidth, kIPEARHeight);
   SetPosition(poMainFormCenter);
   SetText(u(SInvPreEARImportCaption));
   PlaceCaptioned<TLabel>(this, this, "lbl_Mes", "تاييد فراخواني برگه درخواست وارده VQ با مشخصات زير:", 10, 8,
-                         kIPEARWidth - 20);
-  lbl_FileName = ipearRow(this, "lbl_FileName", "نام فايل حاوي برگه وارده: ", 34);
-  lbl_CrtTime = ipearRow(this, "lbl_CrtTime", "زمان ايجاد فايل: ", 58);
-  lbl_TransCount = ipearRow(this, "lbl_TransCount", "تعداد سطرها: ", 82);
-  PlaceCaptioned<TLabel>(this, this, "mem_Desc_C", "شرح عمومي برگه وارده: ", kIPEARWidth - 170, 106, 160);
-  mem_Desc = PlaceControl<TMemo>(this, this, "mem_Desc", 10, 106, kIPEARWidth - 190, 56);
-  mem_Desc->SetReadOnly(true);
+                         InvEARDlgWidth - 20);
+  lbl_FileName = InvEARDlgRow(this, "lbl_FileName", "نام فايل حاوي برگه وارده: ", 34);
+  lbl_CrtTime = InvEARDlgRow(this, "lbl_CrtTime", "زمان ايجاد فايل: ", 58);
+  lbl_TransCount = InvEARDlgRow(this, "lbl_TransCount", "تعداد سطرها: ", 82);
+  mem_Desc = InvEARDlgDesc(this, 106);
   cb_ImportInvPreArtInf = PlaceCaptioned<TCheckBox>(this, this, "cb_ImportInvPreArtInf",
-                                                    "مشخصات عمومي برگه فراخواني شوند", 10, 176, kIPEARWidth - 20);
-  AddOkCancel(this, kIPEARWidth, kIPEARHeight, btn_OK, btn_Cancel);
+                                                    "مشخصات عمومي برگه فراخواني شوند", 10, 176, InvEARDlgWidth - 20);
+  AddOkCancel(this, InvEARDlgWidth, kIPEARHeight, btn_OK, btn_Cancel);
 }
 
 void TConfirmImportVQEInvPreArtDlg::LoadFrom(const TInvPreArtEARImporter& im) {
