@@ -28,6 +28,24 @@ TEST_P(RcvExchangeFile, ASavedReceiptImportsIntoANewOneByCode) {
   ASSERT_TRUE(QFileInfo::exists(file));
   if (!QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
     EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}), 0);
+  if (const QString python = QStandardPaths::findExecutable(QStringLiteral("python3")); !python.isEmpty()) {
+    // Another XML reader sees the lines' business values: goods, amount,
+    // price, counterparty kind and price parts.
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"),
+                     QStringLiteral("import sys, xml.etree.ElementTree as T\n"
+                                    "r = T.parse(sys.argv[1]).getroot()\n"
+                                    "print(r.tag, r.get('Stock'), r.get('Class'))\n"
+                                    "for e in r.findall('_InvTrans'):\n"
+                                    "  print(*[e.get(a, '-') for a in ('Mat', 'Amount', 'Price', 'OppKind', "
+                                    "'Transport', 'Discount', 'OpAcc')])\n"),
+                     file});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList seen = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("_VQXML 12 0"),
+                                 QStringLiteral("0107 2.0000 50.0000 2 - - %1").arg(vendorCode),
+                                 QStringLiteral("0107 3.0000 700.5000 1 100.0000 10.1250 -")}));
+  }
   TDOMDocument doc;
   ASSERT_TRUE(doc.load(file));
   const TDOMNode root = doc.documentElement();
