@@ -1063,7 +1063,10 @@ void TClientDataSet::masterScrolled() {
     return;
   CheckBrowseMode();
   TClientDataSet* m = MasterDataSet();
-  d->masterRec = m && !(m->State() == TDataSetState::dsInsert) ? m->d->curRec : -1;
+  // A master row being inserted (its state not yet set while it is made)
+  // has no details yet.
+  const bool masterInserting = m && (m->State() == TDataSetState::dsInsert || m->d->inserting);
+  d->masterRec = m && !masterInserting ? m->d->curRec : -1;
   d->viewValid = false;
   d->calcRec = -2;
   ResyncTo(0);

@@ -366,27 +366,32 @@ void TArtHelper::WriteFileHeader() {
   RequireVoucherApp().WriteXMLFileHeader(root, note);
 }
 
-bool TArtHelper::SaveWithDialog() {
-  setLine2(wait_, u(SEARSavingFile));
+bool SaveEARDocument(const TDOMDocument& doc, TWaitForm* wait, bool warnOnCancel) {
   QString fileName;
   for (;;) {
-    if (wait_)
-      wait_->Hide();
+    if (wait)
+      wait->Hide();
     const bool chosen = ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Save);
-    if (wait_)
-      wait_->Show();
+    if (wait)
+      wait->Show();
     if (!chosen) {
-      if (ShowMessageDlg(u(SEARCancelSave), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes)
+      if (ShowMessageDlg(u(SEARCancelSave), warnOnCancel ? mtWarning : mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) ==
+          mrYes)
         return false;
       continue;
     }
     try {
-      doc_->save(fileName);
+      doc.save(fileName);
       return true;
     } catch (const Exception& e) {
       ShowMessageDlg(FormatV(u(SEARSaveError), e.Message), mtError, MsgBtn(mbOK));
     }
   }
+}
+
+bool TArtHelper::SaveWithDialog() {
+  setLine2(wait_, u(SEARSavingFile));
+  return SaveEARDocument(*doc_, wait_, false);
 }
 
 // ---- TArtEARSaver ----

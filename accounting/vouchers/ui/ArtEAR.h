@@ -55,6 +55,12 @@ inline constexpr char SEARNoUnit[] = "واحد مقدار يا تعداد با �
 // %3 its text.
 inline constexpr char SEARBadValue[] = "مقدار \"%3\" ويژگي %2 در سطر %1 فايل وارده قابل خواندن نيست.";
 
+// The save dialog loop of an exchange file (the wait form, when given,
+// hidden meanwhile): a failed write is told and another name asked for;
+// false when the user gave up naming a file (the question a warning when
+// warnOnCancel, else a confirmation).
+bool SaveEARDocument(const TDOMDocument& doc, TWaitForm* wait, bool warnOnCancel);
+
 // Typed moves between dataset fields and XML attributes; a missing field
 // makes each do nothing.
 class TBaseHelper {

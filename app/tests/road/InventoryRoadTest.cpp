@@ -47,6 +47,7 @@
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtEAR.h"
 #include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/InvAutoBatchCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
@@ -55,6 +56,7 @@
 #include "inventory/documents/ui/XferInvArtsDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -70,6 +72,7 @@
 #include "ui/main/settings/usfSalesPages.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <cstdio>
@@ -260,7 +263,41 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
     EXPECT_TRUE(shown) << title;
   }
   EXPECT_TRUE(receipt->InHandTransesCDS()->IsEmpty());
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("receipt sheets: the exchange file commands of the save and insert menus");
+  // An empty sheet is not written; a file line of unknown goods is refused
+  // with its code, nothing appended.
+  EXPECT_TRUE(ChooseFromDropDown(receipt, QStringLiteral("btn_ApplyUpdates"), QStringLiteral("mi_SaveEAR")));
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SInvEAREmptyArt)});
+  {
+    const QString file = testkit::tempDir() + QStringLiteral("/road-unknown-goods-vq.xml");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("<_VQXML Class=\"0\" Stock=\"1\" Desc=\"road\"><_InvTrans Mat=\"ZZ99\" Amount=\"1\"/></_VQXML>");
+    out.close();
+    AnswerFile(file);
+    bool confirmed = false;
+    // The header too: the file's warehouse (the one made above) comes in.
+    Answer([&confirmed](TCustomForm* f) {
+      auto* d = dynamic_cast<TConfirmImportVQEInvArtDlg*>(f);
+      confirmed = d != nullptr;
+      if (d)
+        d->cb_ImportInvArtInf->SetChecked(true);
+      f->SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(ChooseFromDropDown(receipt, QStringLiteral("btn_DetInsert"), QStringLiteral("mi_ImportVQEInvArt")));
+    EXPECT_TRUE(confirmed) << "no import confirmation";
+    const QStringList said = TakeSaid();
+    ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(said[0].contains(QString::fromUtf8("كالا با كد ZZ99 يافت نشد."))) << said[0].toStdString();
+    EXPECT_EQ(receipt->InHandTransesCDS()->RecordCount(), 0);
+    EXPECT_FALSE(receipt->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->IsNull());
+    EXPECT_EQ(receipt->DynCDS->FieldByName(QStringLiteral("art_Desc"))->AsString(), QStringLiteral("road"));
+  }
   EXPECT_TRUE(receipt->CancelUpdates(true));
+
+  ROAD_STEP("transfer sheets: a new sheet from the menu on its shipped form");
   Choose(QStringLiteral("mi_NewInvXfer"));
   auto* transfer = Screen<TXferInvArtCDSFrame>("TXferInvArtCDSFrame");
   ASSERT_NE(transfer, nullptr) << "the new transfer sheet did not open";

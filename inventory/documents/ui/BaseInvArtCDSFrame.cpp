@@ -19,6 +19,8 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/ui/InvArtListCDSFrame.h"
+#include "inventory/documents/ui/InvArtCopier.h"
+#include "inventory/documents/ui/InvArtEAR.h"
 #include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
@@ -510,6 +512,12 @@ void TBaseInvArtCDSFrame::DoCreate() {
     mi_UndoLastChange->OnClick = [this](TObject* s) { mi_UndoLastChangeClick(s); };
   if (mi_ImportMatSet)
     mi_ImportMatSet->OnClick = [this](TObject*) { TInvArtMatSetCopier(this).Execute(); };
+  if (mi_CopyArt)
+    mi_CopyArt->OnClick = [this](TObject*) { TInvArtCopier::CopyArt(this); };
+  if (mi_SaveEAR)
+    mi_SaveEAR->OnClick = [this](TObject*) { TInvArtEARSaver::Run(this); };
+  if (mi_ImportVQEInvArt)
+    mi_ImportVQEInvArt->OnClick = [this](TObject*) { TInvArtEARImporter::Run(this); };
   if (RefreshMenu) {
     // Undo stops at the new sheet's header as NewArt made it.
     RefreshMenu->OnPopup = [this](TObject* s) {
@@ -736,7 +744,8 @@ void TBaseInvArtCDSFrame::UpdateEditButtons() {
   SheetSetEnabled({btn_GenOpp, btn_DedOpp}, !ro && !qo);
   SheetSetEnabled({btn_DetDelete, btn_DetInsert, btn_MoveUp, btn_MoveDown, btn_DetGridEdit, btn_Order}, !ro);
   SheetSetEnabled({mi_DetReplace, mi_ReplaceOtherDesc, mi_ImportProformaInvPreTrans, mi_MultiEdit, mi_AutoBatch,
-                   mi_AutoSpDetPRK, mi_ImportVQEInvArt, mi_Append, mi_DetCopyLine, mi_ImportMatSet, mi_AddMultiMat},
+                   mi_AutoSpDetPRK, mi_ImportVQEInvArt, mi_Append, mi_DetCopyLine, mi_ImportMatSet, mi_AddMultiMat,
+                   mi_CopyArt},
                   !ro);
   if (mi_MultiEdit)
     mi_MultiEdit->SetVisible(cls != 6 && cls != 7);

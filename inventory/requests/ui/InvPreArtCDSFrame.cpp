@@ -1,4 +1,5 @@
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "inventory/requests/ui/InvPreArtEAR.h"
 
 #include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
@@ -67,7 +68,9 @@ VIVUR_DEFINE_CLASS(TInvPreArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_SaveAndNew", &F::mi_SaveAndNew},
                               {"mi_Append", &F::mi_Append},
                               {"mi_CopyArt", &F::mi_CopyArt},
-                              {"mi_ImportMatSet", &F::mi_ImportMatSet}})
+                              {"mi_ImportMatSet", &F::mi_ImportMatSet},
+                              {"mi_SaveEAR", &F::mi_SaveEAR},
+                              {"mi_ImportVQEInvPreArt", &F::mi_ImportVQEInvPreArt}})
     b.MemberField(name, member);
 })
 
@@ -345,6 +348,10 @@ void TInvPreArtCDSFrame::DoCreate() {
   btn_Select->SetVisible(false);
   if (mi_Save)
     mi_Save->OnClick = [this](TObject*) { ApplyUpdates(); };
+  if (mi_SaveEAR)
+    mi_SaveEAR->OnClick = [this](TObject*) { TInvPreArtEARSaver::Run(this); };
+  if (mi_ImportVQEInvPreArt)
+    mi_ImportVQEInvPreArt->OnClick = [this](TObject*) { TInvPreArtEARImporter::Run(this); };
   if (mi_SaveAndNew)
     mi_SaveAndNew->OnClick = [this](TObject*) {
       const TDateTime date =
@@ -643,7 +650,7 @@ void TInvPreArtCDSFrame::UpdateButtons() {
                          !ro);
   if (btn_ApplyUpdates && ro)
     btn_ApplyUpdates->SetEnabled(false);
-  ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append, mi_CopyArt, mi_ImportMatSet}, !ro);
+  ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append, mi_CopyArt, mi_ImportMatSet, mi_ImportVQEInvPreArt}, !ro);
   ipaEnable<TMenuItem>({mi_DetCopyLine, mi_AutoPreTrans, mi_OrderByTransKind, mi_OrderByMat, mi_Order, mi_Reorder,
                         mi_DetReplace, mi_ReplaceOtherDesc, mi_MultiEdit},
                        !ro);

@@ -122,6 +122,7 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
             *mi_DetCopyLine = nullptr, *mi_AutoPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr,
             *mi_MultiEdit = nullptr;
   TMenuItem *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr;
+  TMenuItem *mi_SaveEAR = nullptr, *mi_ImportVQEInvPreArt = nullptr;
 
   TInvSinglePreArtParams& PreArtParams() const { return static_cast<TInvSinglePreArtParams&>(*Params); }
   TOrvaCDS* TransCDS() { return GetDetCDS(); }

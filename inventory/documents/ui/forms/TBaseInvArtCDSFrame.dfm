@@ -62,7 +62,7 @@ inherited ChildFrame: TBaseInvArtCDSFrame
       Caption = 'ذخيره و تنظيم برگه جديد (Shift+F2)'
     end
     object mi_SaveEAR: TMenuItem
-      Caption = 'ذخيره در فايل تبادل'
+      Caption = 'ذخيره برگه در فايل "وارده VQ"'
     end
   end
   object DetInsertMenu: TPopupMenu
@@ -85,7 +85,7 @@ inherited ChildFrame: TBaseInvArtCDSFrame
       Caption = 'افزودن برگشتيهاي دوره قبل'
     end
     object mi_ImportVQEInvArt: TMenuItem
-      Caption = 'فراخواني سطرها از فايل تبادل'
+      Caption = 'فراخواني برگه انبار وارده VQ'
     end
     object mi_ImportProformaInvPreTrans: TMenuItem
       Caption = 'فراخواني از درخواستهاي پيش فاكتور'

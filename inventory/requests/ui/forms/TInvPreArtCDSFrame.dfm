@@ -48,6 +48,9 @@ inherited ChildFrame: TInvPreArtCDSFrame
     object mi_SaveAndNew: TMenuItem
       Caption = 'ذخيره و تنظيم برگه جديد (Shift+F2)'
     end
+    object mi_SaveEAR: TMenuItem
+      Caption = 'ذخيره برگه در فايل "وارده VQ"'
+    end
   end
   object DetInsertMenu: TPopupMenu
     object mi_Append: TMenuItem
@@ -64,6 +67,9 @@ inherited ChildFrame: TInvPreArtCDSFrame
     end
     object mi_ImportMatSet: TMenuItem
       Caption = 'فراخواني يك مجموعه كالا (Alt+Ins)'
+    end
+    object mi_ImportVQEInvPreArt: TMenuItem
+      Caption = 'فراخواني برگه درخواست وارده VQ'
     end
   end
   object OrderMenu: TPopupMenu

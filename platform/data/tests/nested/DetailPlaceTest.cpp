@@ -97,3 +97,31 @@ TEST(DetailPlace, AMasterThatLeavesItsRecordStillMovesItsDetails) {
   EXPECT_EQ(b.groups.FieldByName("Group")->AsInteger(), 2);
   EXPECT_EQ(b.accounts.FieldByName("Account")->AsInteger(), 21);
 }
+
+// A group being appended or inserted has no accounts yet: its details do
+// not show the accounts of the group the cursor was on. Cancelled, the
+// cursor's group shows its own again; posted, the new group takes the
+// accounts appended to it and the others keep theirs.
+TEST(DetailPlace, ANewMasterRowShowsNoDetailsOfTheRowBefore) {
+  for (bool append : {true, false}) {
+    SCOPED_TRACE(append ? "append" : "insert");
+    Books b;
+    b.groups.Last();
+    ASSERT_EQ(b.accounts.RecordCount(), 3);
+    append ? b.groups.Append() : b.groups.Insert();
+    EXPECT_EQ(b.accounts.RecordCount(), 0);
+    b.groups.Cancel();
+    EXPECT_EQ(b.accounts.RecordCount(), 3);
+    append ? b.groups.Append() : b.groups.Insert();
+    b.groups.FieldByName("Group")->SetAsInteger(3);
+    b.groups.Post();
+    EXPECT_EQ(b.accounts.RecordCount(), 0);
+    b.accounts.AppendRecord({31});
+    EXPECT_EQ(b.accounts.RecordCount(), 1);
+    QStringList counts;
+    for (b.groups.First(); !b.groups.Eof(); b.groups.Next())
+      counts << QStringLiteral("%1:%2").arg(b.groups.FieldByName("Group")->AsInteger()).arg(b.accounts.RecordCount());
+    counts.sort();
+    EXPECT_EQ(counts, (QStringList{"1:3", "2:3", "3:1"}));
+  }
+}
