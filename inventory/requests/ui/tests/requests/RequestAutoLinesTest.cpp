@@ -20,8 +20,6 @@
 
 #include <map>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // The options the dialog would give, and whether it was shown.
