@@ -2,7 +2,6 @@
 // free line counts as the server reads them, its description offered only
 // when it has one, and the choices written back into the copier on OK
 // only.
-#include "inventory/documents/ui/ConfirmInvArtCopyDlg.h"
 #include "inventory/documents/ui/InvArtCopier.h"
 #include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/InvArtSelectDlg.h"
@@ -61,7 +60,8 @@ TEST_P(SheetCopyConfirm, TheCountsAndTheChoicesOfThePickedSheet) {
       d->cb_CopyDelivAddr->SetChecked(false);
       form->SetModalResult(c.answer);
     });
-    EXPECT_EQ(ExecConfirmInvArtCopyDlg(&copier, picked(s2, QString::fromLatin1(c.desc))), c.answer == mrOk);
+    copier.SelectParams = std::make_unique<TInvArtSelectParams>(picked(s2, QString::fromLatin1(c.desc)));
+    EXPECT_EQ(TConfirmInvArtCopyDlg::Execute(copier), c.answer == mrOk);
     EXPECT_EQ(shown, QStringList({QStringLiteral("2"), QStringLiteral("2"), QString::fromLatin1(c.desc)}));
     EXPECT_EQ(offered, c.descOffered);
     EXPECT_EQ(copier.CopyDescs, c.copyDescs);
@@ -70,8 +70,18 @@ TEST_P(SheetCopyConfirm, TheCountsAndTheChoicesOfThePickedSheet) {
     EXPECT_EQ(copier.CopyDelivAddr, c.copyDelivAddr);
   }
   // A sheet without lines counts none.
-  EXPECT_EQ(TConfirmInvArtCopyDlg::CountLines(s1), 0);
-  EXPECT_EQ(TConfirmInvArtCopyDlg::CountFreeLines(s1), 0);
+  TInvArtCopier copier(nullptr);
+  copier.SelectParams = std::make_unique<TInvArtSelectParams>(picked(s1, QString()));
+  ModalSteps steps;
+  QStringList shown;
+  steps.Then([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TConfirmInvArtCopyDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    shown << d->lbl_TransCount->Caption() << d->lbl_FreeTransCount->Caption();
+    form->SetModalResult(mrCancel);
+  });
+  EXPECT_FALSE(TConfirmInvArtCopyDlg::Execute(copier));
+  EXPECT_EQ(shown, QStringList({QStringLiteral("0"), QStringLiteral("0")}));
 }
 
 VIVUR_ACC_ROADS(SheetCopyConfirm);
