@@ -11,6 +11,7 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/SingleArtFrame.h"
 #include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKit.h"
@@ -33,10 +34,12 @@
 #include "platform/rtl/Currency.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
 #include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/SearchDlg.h"
 #include "ui/main/MainForm.h"
 
 #include <QApplication>
@@ -406,6 +409,21 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
       EXPECT_TRUE(shown.contains(QStringLiteral("10000/0")) && shown.contains(QStringLiteral("0/10000")))
           << shown.join(' ').toStdString();
     }
+    {
+      // What the user sees: the inventory voucher under its own caption,
+      // the goods on the stock account's line and the vendor's credit
+      // below it, each amount as the grid draws it.
+      const QString caption = voucher->TChildFrame::Caption();
+      EXPECT_TRUE(caption.contains(QString::fromUtf8("سند انبار"))) << caption.toStdString();
+      TZfdDBGrid* grid = voucher->GetDetGrid();
+      ASSERT_NE(grid, nullptr) << "the voucher shows no lines";
+      const QString amount = QStringLiteral("10,000");
+      const std::vector<QStringList> rows = GridRows(grid);
+      ASSERT_EQ(rows.size(), 2u) << "the stock line and the vendor's line";
+      const QStringList stockRow = RowShowing(grid, stockAcc), vendorRow = RowShowing(grid, vendorAcc);
+      EXPECT_TRUE(stockRow.contains(goodsName) && stockRow.contains(amount)) << stockRow.join(' ').toStdString();
+      EXPECT_TRUE(vendorRow.contains(amount) && !vendorRow.contains(goodsName)) << vendorRow.join(' ').toStdString();
+    }
     EXPECT_TRUE(ClickButton(voucher, QStringLiteral("btn_Close")));
     TakeSaid();
   }
@@ -451,6 +469,102 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Price"))->AsCurrency(), Currency(2500))
         << "the issue's line as read back";
   }
+
+  ROAD_STEP("a receipt of a picked kind: its free counterparty lines by their keys");
+  // «برگههاي انبار جديد» → «ساير انواع ورود» → «با نوع دلخواه...»: the
+  // receipt kinds' list, its first kind taken with Enter.
+  bool picked = false;
+  AnswerFirstInPicker(QStringLiteral("iak_Key"), picked);
+  Choose(QStringLiteral("mi_NewInvRcv_Custom"));
+  EXPECT_TRUE(picked) << "no receipt kind picker";
+  auto* other = Screen<TRcvInvArtCDSFrame>("TRcvInvArtCDSFrame");
+  ASSERT_NE(other, nullptr) << "the receipt of the picked kind did not open";
+  ASSERT_NE(other, receipt) << "the receipt of the picked kind did not open";
+  ASSERT_TRUE(other->InvArtParams().IsNewArt());
+  // Lines come after the warehouse.
+  Focus(other->GetDetGrid());
+  EXPECT_TRUE(TypeIntoField(other, "iart_StockCode", QStringLiteral("1")));
+  other->pc_Details->SetActivePage(other->ts_FreeTranses);
+  Settle();
+  TZfdDBGrid* freeGrid = other->FreeLinesGrid();
+  ASSERT_NE(freeGrid, nullptr) << "the free lines have no grid";
+  TClientDataSet* free = other->FreeOppTransesCDS();
+  EXPECT_TRUE(other->btn_FTGridEdit->Down()) << "the free lines open in grid editing";
+  // Insert adds a row the grid takes typing in, without a dialog.
+  const struct {
+    QString account;
+    const char *side, *amount, *desc;
+  } freeLines[] = {{vendorAcc, "tr_Deb", "500", "pay"},
+                   {usageAcc, "tr_Cre", "300", "fee one"},
+                   {usageAcc, "tr_Cre", "200", "fee two"}};
+  for (const auto& l : freeLines) {
+    // Back to the row's first cell with Shift+Tab: a Tab past the last
+    // cell of a new row would leave the row.
+    Focus(freeGrid);
+    for (int i = 0;
+         i < 8 && freeGrid->SelectedField() && freeGrid->SelectedField()->FieldName != QLatin1String("tr_AccCode"); ++i)
+      Press(Qt::Key_Tab, Qt::ShiftModifier);
+    typeCells(freeGrid, {{"tr_AccCode", l.account, 0},
+                         {l.side, QString::fromLatin1(l.amount), 0},
+                         {"tr_Desc", QString::fromLatin1(l.desc), 0}});
+  }
+  Focus(freeGrid);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(free->RecordCount(), 3) << "the rows typed after Insert";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  // The dialogs of the keys, each seen and cancelled.
+  QStringList opened;
+  const auto expectDialog = [&](const char* what, int key, Qt::KeyboardModifiers mods, const char* dialogClass) {
+    opened.clear();
+    Answer([&](TCustomForm* f) {
+      opened << f->ClassInfo()->Name;
+      f->SetModalResult(mrCancel);
+    });
+    Focus(freeGrid);
+    Press(key, mods);
+    if (opened.isEmpty())
+      DropAnswers();
+    EXPECT_TRUE(opened.size() == 1 && (!dialogClass || opened[0] == QLatin1String(dialogClass)))
+        << what << ": " << opened.join(' ').toStdString();
+  };
+  expectDialog("Shift+Enter: the free line's dialog", Qt::Key_Return, Qt::ShiftModifier, nullptr);
+  const QString lineDialog = opened.value(0);
+  expectDialog("Ctrl+G: the jump", Qt::Key_G, Qt::ControlModifier, "TRecNumLocateDlg");
+  // Enter is the grid's own while it edits in place; with grid editing off
+  // it opens the line's dialog.
+  Focus(freeGrid);
+  Press(Qt::Key_Return);
+  Settle();
+  EXPECT_TRUE(Unexpected.isEmpty()) << "Enter in grid editing opened " << Unexpected.join(' ').toStdString();
+  ASSERT_TRUE(ClickButton(other, QStringLiteral("btn_FTGridEdit")));
+  EXPECT_FALSE(other->btn_FTGridEdit->Down());
+  expectDialog("Enter without grid editing", Qt::Key_Return, Qt::NoModifier, nullptr);
+  EXPECT_EQ(opened.value(0), lineDialog);
+  // Ctrl+F searches the descriptions from the first line, F3 goes on.
+  free->First();
+  Focus(freeGrid);
+  ASSERT_TRUE(toColumn(freeGrid, "tr_Desc"));
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TSearchDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the search: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    d->edt_SearchStr->SetText(QStringLiteral("fee"));
+    f->SetModalResult(mrOk);
+  });
+  Press(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(free->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("fee one"));
+  Press(Qt::Key_F3);
+  EXPECT_EQ(free->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("fee two"));
+  // Ctrl+Del takes the current line away once asked.
+  AnswerMessagesWith(mrYes);
+  Press(Qt::Key_Delete, Qt::ControlModifier);
+  AnswerMessagesWith(0);
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SDocConfirmDeleteLine)});
+  EXPECT_EQ(free->RecordCount(), 2);
+  EXPECT_FALSE(free->Locate(QStringLiteral("tr_Desc"), QStringLiteral("fee two"), {}));
+  EXPECT_TRUE(other->CancelUpdates(true));
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 
