@@ -7,7 +7,11 @@
 // the general counterparty rules of receipts and issues, each added in its
 // dialog and listed with its class and account. Then a receipt of that
 // goods item is typed in its editor, its general counterparty taken from
-// the rules, saved and made operational from its state button.
+// the rules, saved and made operational from its state button; its voucher
+// opens from the view button with its lines, and an issue posts at the
+// receipt's price. A receipt of a kind picked from the menu takes free
+// counterparty lines by its keys; a request for the sold goods is typed and
+// saved, and a new issue line takes it from its request cell's picker.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
@@ -28,7 +32,9 @@
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
+#include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -42,7 +48,9 @@
 #include "ui/framework/SearchDlg.h"
 #include "ui/main/MainForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -157,7 +165,7 @@ class InvPostingRoadTest : public road::TRoadBothWaysTest {
   }
   // In a grid: to a column by Tab.
   bool toColumn(TZfdDBGrid* grid, const char* field) {
-    for (int i = 0; i < 16 && (!grid->SelectedField() || grid->SelectedField()->FieldName != QLatin1String(field));
+    for (int i = 0; i < 64 && (!grid->SelectedField() || grid->SelectedField()->FieldName != QLatin1String(field));
          ++i) {
       Press(Qt::Key_Tab);
     }
@@ -565,6 +573,92 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   EXPECT_EQ(free->RecordCount(), 2);
   EXPECT_FALSE(free->Locate(QStringLiteral("tr_Desc"), QStringLiteral("fee two"), {}));
   EXPECT_TRUE(other->CancelUpdates(true));
+
+  ROAD_STEP("a goods request: typed in its editor and saved");
+  // The request kind whose lines deliver sold goods, the issue's own kind
+  // of line; its header dialog taken as it stands.
+  TInvMenuItem* requestKind = nullptr;
+  if (TMenuItem* m = Window()->MenuItem(QStringLiteral("mi_NewInvPreArts")))
+    for (int i = 0; i < m->Count() && !requestKind; ++i)
+      if (m->Items(i)->Caption() == QString::fromUtf8("درخواست تحويل كالاي فروخته شده"))
+        requestKind = dynamic_cast<TInvMenuItem*>(m->Items(i));
+  ASSERT_NE(requestKind, nullptr) << "no request kind of sold goods in the menu";
+  Answer([](TCustomForm* f) { f->SetModalResult(mrOk); });
+  requestKind->Click();
+  Settle();
+  auto* request = Screen<TInvPreArtCDSFrame>("TInvPreArtCDSFrame");
+  ASSERT_NE(request, nullptr) << "the new request did not open";
+  Focus(request->GetDetGrid());
+  EXPECT_TRUE(TypeIntoField(request, "ipart_StockCode", QStringLiteral("1")));
+  EXPECT_TRUE(TypeIntoField(request, "ipart_InvCenterCode", centreCode));
+  if (!request->btn_DetGridEdit->Down()) {
+    ASSERT_TRUE(ClickButton(request, QStringLiteral("btn_DetGridEdit")));
+  }
+  // Two of the goods asked for.
+  typeCells(request->GetDetGrid(), {{"iptr_MatCode", goodsCode, 0}, {"iptr_Amount", QStringLiteral("2"), 0}});
+  Focus(request->GetDetGrid());
+  Press(Qt::Key_F2);
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  ASSERT_FALSE(request->PreArtParams().IsNewSheet()) << "F2 did not save the request";
+  TOrvaCDS* requested = request->TransCDS();
+  ASSERT_EQ(requested->RecordCount(), 1);
+  requested->First();
+  const int requestLine = requested->FieldByName(QStringLiteral("iptr_Key"))->AsInteger();
+  EXPECT_GT(requestLine, 0);
+  EXPECT_TRUE(requested->FieldByName(QStringLiteral("iptr_Confirmed"))->AsBoolean()) << "confirmed by its maker";
+
+  ROAD_STEP("an issue line linked to the request through its picker");
+  Choose(QString::fromUtf8("خروج كالا"));
+  auto* linked = Screen<TExtInvArtCDSFrame>("TExtInvArtCDSFrame");
+  ASSERT_NE(linked, nullptr);
+  ASSERT_NE(linked, issue) << "the new issue did not open";
+  Focus(linked->GetDetGrid());
+  EXPECT_TRUE(TypeIntoField(linked, "iart_StockCode", QStringLiteral("1")));
+  EXPECT_TRUE(TypeIntoField(linked, "iart_InvCenterCode", centreCode));
+  if (!linked->btn_DetGridEdit->Down()) {
+    ASSERT_TRUE(ClickButton(linked, QStringLiteral("btn_DetGridEdit")));
+  }
+  // A new line; in its request cell the request's number typed and the
+  // cell's button clicked: the request lines' list, its line taken with
+  // Enter. The line's one deliverable part (no temporary receipt) is
+  // taken without the chooser.
+  TZfdDBGrid* lines = linked->GetDetGrid();
+  Focus(lines);
+  Press(Qt::Key_Insert);
+  ASSERT_TRUE(toColumn(lines, "itr_InvPreTransSeriesNum"));
+  bool requestPicked = false;
+  AnswerFirstInPicker(QStringLiteral("iptr_Key"), requestPicked);
+  Type(QStringLiteral("1"));
+  QAction* dots = nullptr;
+  for (QLineEdit* e : lines->findChildren<QLineEdit*>())
+    for (QAction* a : e->actions())
+      if (a->objectName() == QLatin1String("EditButton") && e->isVisible())
+        dots = a;
+  ASSERT_NE(dots, nullptr) << "the request cell shows no picker button";
+  Action(QStringLiteral("the request cell's button"));
+  dots->trigger();
+  Settle();
+  EXPECT_TRUE(requestPicked) << "the request lines' list did not offer the request";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  {
+    TOrvaCDS* line = linked->InHandTransesCDS();
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_InvPreTransKey"))->AsInteger(), requestLine);
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_MatCode"))->AsString(), goodsCode);
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(2)) << "the request's remainder";
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 6);
+  }
+  // Saved with F2 and read back linked.
+  Focus(lines);
+  Press(Qt::Key_F2);
+  EXPECT_FALSE(linked->InvArtParams().IsNewArt()) << "F2 did not save the issue";
+  TakeSaid();
+  {
+    TOrvaCDS* line = linked->InHandTransesCDS();
+    ASSERT_EQ(line->RecordCount(), 1);
+    line->First();
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_InvPreTransKey"))->AsInteger(), requestLine);
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(2));
+  }
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 
