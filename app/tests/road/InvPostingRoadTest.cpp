@@ -43,6 +43,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/SearchDlg.h"
@@ -162,6 +163,16 @@ class InvPostingRoadTest : public road::TRoadBothWaysTest {
   // chosen in its list.
   bool setFlag(QWidget* window, const char* field) {
     return tick(window, field) || ChooseInField(window, field, QString::fromUtf8("بله"));
+  }
+  // A new sheet's warehouse (the first) and centre typed in its header,
+  // then grid editing of its lines turned on.
+  void typeHeader(TBaseCDSFrame* sheet, const char* stockField, const char* centreField, const QString& centre) {
+    Focus(sheet->GetDetGrid());
+    EXPECT_TRUE(TypeIntoField(sheet, stockField, QStringLiteral("1")));
+    EXPECT_TRUE(TypeIntoField(sheet, centreField, centre));
+    if (!sheet->btn_DetGridEdit->Down()) {
+      ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_DetGridEdit")));
+    }
   }
   // In a grid: to a column by Tab.
   bool toColumn(TZfdDBGrid* grid, const char* field) {
@@ -454,12 +465,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   Choose(QString::fromUtf8("خروج كالا"));
   auto* issue = Screen<TExtInvArtCDSFrame>("TExtInvArtCDSFrame");
   ASSERT_NE(issue, nullptr) << "the new issue did not open";
-  Focus(issue->GetDetGrid());
-  EXPECT_TRUE(TypeIntoField(issue, "iart_StockCode", QStringLiteral("1")));
-  EXPECT_TRUE(TypeIntoField(issue, "iart_InvCenterCode", centreCode));
-  if (!issue->btn_DetGridEdit->Down()) {
-    ASSERT_TRUE(ClickButton(issue, QStringLiteral("btn_DetGridEdit")));
-  }
+  ASSERT_NO_FATAL_FAILURE(typeHeader(issue, "iart_StockCode", "iart_InvCenterCode", centreCode));
   typeCells(issue->GetDetGrid(), {{"itr_MatCode", goodsCode, 0}, {"itr_Amount", QStringLiteral("1"), 0}});
   {
     const QStringList said = TakeSaid();
@@ -588,12 +594,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   Settle();
   auto* request = Screen<TInvPreArtCDSFrame>("TInvPreArtCDSFrame");
   ASSERT_NE(request, nullptr) << "the new request did not open";
-  Focus(request->GetDetGrid());
-  EXPECT_TRUE(TypeIntoField(request, "ipart_StockCode", QStringLiteral("1")));
-  EXPECT_TRUE(TypeIntoField(request, "ipart_InvCenterCode", centreCode));
-  if (!request->btn_DetGridEdit->Down()) {
-    ASSERT_TRUE(ClickButton(request, QStringLiteral("btn_DetGridEdit")));
-  }
+  ASSERT_NO_FATAL_FAILURE(typeHeader(request, "ipart_StockCode", "ipart_InvCenterCode", centreCode));
   // Two of the goods asked for.
   typeCells(request->GetDetGrid(), {{"iptr_MatCode", goodsCode, 0}, {"iptr_Amount", QStringLiteral("2"), 0}});
   Focus(request->GetDetGrid());
@@ -612,12 +613,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   auto* linked = Screen<TExtInvArtCDSFrame>("TExtInvArtCDSFrame");
   ASSERT_NE(linked, nullptr);
   ASSERT_NE(linked, issue) << "the new issue did not open";
-  Focus(linked->GetDetGrid());
-  EXPECT_TRUE(TypeIntoField(linked, "iart_StockCode", QStringLiteral("1")));
-  EXPECT_TRUE(TypeIntoField(linked, "iart_InvCenterCode", centreCode));
-  if (!linked->btn_DetGridEdit->Down()) {
-    ASSERT_TRUE(ClickButton(linked, QStringLiteral("btn_DetGridEdit")));
-  }
+  ASSERT_NO_FATAL_FAILURE(typeHeader(linked, "iart_StockCode", "iart_InvCenterCode", centreCode));
   // A new line; in its request cell the request's number typed and the
   // cell's button clicked: the request lines' list, its line taken with
   // Enter. The line's one deliverable part (no temporary receipt) is
