@@ -12,11 +12,13 @@ TShippedDefinitions VoucherShippedForms() {
   std::call_once(once, initVouchersShippedResources);
   // The accounting voucher's header in its dialog (a new voucher), with OK
   // and Cancel; the voucher in the editor frame; the line dialog the
-  // editor's «+» opens.
+  // editor's «+» opens; the inventory voucher a sheet makes, in its own
+  // editor, its goods beside the accounts.
   static const QVector<TShippedResourceForm> table = {
       {104, 70, "AccArtDlg"},
       {105, 71, "AccArtLine"},
       {121, 81, "AccArt"},
+      {371, 312, "InvArt"},
   };
   return ShippedResourceForms(table, QStringLiteral(":/vouchersshipped"));
 }

@@ -1341,8 +1341,9 @@ class TInvTransesViewRule : public TSheetViewRule {
 };
 
 // The counterparty and deviation lines of a sheet are plain voucher lines
-// of its voucher: the general and free ones name the sheet's voucher, the
-// others their goods line's voucher line, and neither link moves later.
+// of its voucher: every line names the sheet's voucher as its origin, the
+// dedicated and deviation ones their goods line's voucher line too, and
+// neither link moves later.
 class TSheetLinesRule : public TRowRule {
  public:
   explicit TSheetLinesRule(std::shared_ptr<const TSheetCaller> caller) : caller_(std::move(caller)) {}
@@ -1373,7 +1374,10 @@ class TSheetLinesRule : public TRowRule {
     if (!isNullVar(oppKey) && oppKey.toInt() < 0)
       throw EDbError(QStringLiteral("Sys Error: a counterparty line names its goods line by a key not yet stored"),
                      DbErrorKind::Raised);
-    if ((isNullVar(k) || k.toInt() == ilkGeneralOpp) && (isNullVar(row.New(org)) || row.New(org).toInt() < 0))
+    // Every line of the sheet's voucher names that voucher as the one it
+    // came from: the voucher's own screen and the remainder checks read
+    // its lines by it (goods, dedicated and deviation lines included).
+    if (isNullVar(row.New(org)) || row.New(org).toInt() < 0)
       row.SetNew(org, row.New(col("tr_ArtKey")));
     if (!isNullVar(k) && k.toInt() >= ilkDedicatedOpp && !isNullVar(oppKey)) {
       // A dedicated or deviation line belongs to a goods line of the same

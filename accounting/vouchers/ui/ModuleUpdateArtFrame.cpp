@@ -17,6 +17,7 @@
 #include "platform/rtl/Literal.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/main/DefKinds.h"
 
 namespace {
 
@@ -376,4 +377,12 @@ void RegisterSheetArtModules() {
         return Create<TSalesUpdateArtFrame>(nullptr, date, overall, dept, main);
       },
       TModuleArtHooks::CreateSalesArtPrnTmpl);
+  // The inventory voucher editor's form (header and lines), its frame made
+  // with the plain constructor for a default form.
+  TDefKindRow inv;
+  inv.DataDef = [] { return ArtMD_DD_DM->dd_InvArt; };
+  inv.FrameClass.Class = &TInvUpdateArtFrame::StaticClassInfo();
+  inv.FrameClass.Construct = [] { return new TInvUpdateArtFrame(nullptr, 0, false, 0); };
+  inv.HasDetail = true;
+  TDefKindHandlers::Register(TDefDispatcher::FormDefs, 371, std::move(inv));
 }

@@ -50,7 +50,8 @@ int MapSheetArtFacility(int ownerSW, int facility);
 // Registers the inventory and sales rows of the voucher dispatcher's
 // module table: their editors (viewing and editing only; the dispatcher
 // refuses new vouchers and deletes of these modules), choosers and the
-// sheet voucher prints the modules supply.
+// sheet voucher prints the modules supply; and the inventory editor's form
+// kind, which the form definitions design.
 void RegisterSheetArtModules();
 
 // What sets the inventory and sales editors apart.

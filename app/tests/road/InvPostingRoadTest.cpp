@@ -7,12 +7,17 @@
 // the general counterparty rules of receipts and issues, each added in its
 // dialog and listed with its class and account. Then a receipt of that
 // goods item is typed in its editor, its general counterparty taken from
-// the rules, saved and made operational from its state button; and a new
-// opening sheet of the warehouse takes the goods item at once from its
-// insert menu.
+// the rules, saved and made operational from its state button; its voucher
+// opens from the view button with its lines, and an issue posts at the
+// receipt's price. A receipt of a kind picked from the menu takes free
+// counterparty lines by its keys; a request for the sold goods is typed and
+// saved, and a new issue line takes it from its request cell's picker. The
+// issue line's trace tree opens from its view menu, and a new opening sheet
+// of the warehouse takes the goods item at once from its insert menu.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/SingleArtFrame.h"
 #include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKit.h"
@@ -30,10 +35,12 @@
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtImporter.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/reports/ui/InvTransTreeFrame.h"
+#include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -41,13 +48,18 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/SearchDlg.h"
 #include "ui/main/MainForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <cstdio>
 #include <functional>
@@ -161,9 +173,19 @@ class InvPostingRoadTest : public road::TRoadBothWaysTest {
   bool setFlag(QWidget* window, const char* field) {
     return tick(window, field) || ChooseInField(window, field, QString::fromUtf8("بله"));
   }
+  // A new sheet's warehouse (the first) and centre typed in its header,
+  // then grid editing of its lines turned on.
+  void typeHeader(TBaseCDSFrame* sheet, const char* stockField, const char* centreField, const QString& centre) {
+    Focus(sheet->GetDetGrid());
+    EXPECT_TRUE(TypeIntoField(sheet, stockField, QStringLiteral("1")));
+    EXPECT_TRUE(TypeIntoField(sheet, centreField, centre));
+    if (!sheet->btn_DetGridEdit->Down()) {
+      ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_DetGridEdit")));
+    }
+  }
   // In a grid: to a column by Tab.
   bool toColumn(TZfdDBGrid* grid, const char* field) {
-    for (int i = 0; i < 16 && (!grid->SelectedField() || grid->SelectedField()->FieldName != QLatin1String(field));
+    for (int i = 0; i < 64 && (!grid->SelectedField() || grid->SelectedField()->FieldName != QLatin1String(field));
          ++i) {
       Press(Qt::Key_Tab);
     }
@@ -415,6 +437,21 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
       EXPECT_TRUE(shown.contains(QStringLiteral("10000/0")) && shown.contains(QStringLiteral("0/10000")))
           << shown.join(' ').toStdString();
     }
+    {
+      // What the user sees: the inventory voucher under its own caption,
+      // the goods on the stock account's line and the vendor's credit
+      // below it, each amount as the grid draws it.
+      const QString caption = voucher->TChildFrame::Caption();
+      EXPECT_TRUE(caption.contains(QString::fromUtf8("سند انبار"))) << caption.toStdString();
+      TZfdDBGrid* grid = voucher->GetDetGrid();
+      ASSERT_NE(grid, nullptr) << "the voucher shows no lines";
+      const QString amount = QStringLiteral("10,000");
+      const std::vector<QStringList> rows = GridRows(grid);
+      ASSERT_EQ(rows.size(), 2u) << "the stock line and the vendor's line";
+      const QStringList stockRow = RowShowing(grid, stockAcc), vendorRow = RowShowing(grid, vendorAcc);
+      EXPECT_TRUE(stockRow.contains(goodsName) && stockRow.contains(amount)) << stockRow.join(' ').toStdString();
+      EXPECT_TRUE(vendorRow.contains(amount) && !vendorRow.contains(goodsName)) << vendorRow.join(' ').toStdString();
+    }
     EXPECT_TRUE(ClickButton(voucher, QStringLiteral("btn_Close")));
     TakeSaid();
   }
@@ -437,12 +474,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   Choose(QString::fromUtf8("خروج كالا"));
   auto* issue = Screen<TExtInvArtCDSFrame>("TExtInvArtCDSFrame");
   ASSERT_NE(issue, nullptr) << "the new issue did not open";
-  Focus(issue->GetDetGrid());
-  EXPECT_TRUE(TypeIntoField(issue, "iart_StockCode", QStringLiteral("1")));
-  EXPECT_TRUE(TypeIntoField(issue, "iart_InvCenterCode", centreCode));
-  if (!issue->btn_DetGridEdit->Down()) {
-    ASSERT_TRUE(ClickButton(issue, QStringLiteral("btn_DetGridEdit")));
-  }
+  ASSERT_NO_FATAL_FAILURE(typeHeader(issue, "iart_StockCode", "iart_InvCenterCode", centreCode));
   typeCells(issue->GetDetGrid(), {{"itr_MatCode", goodsCode, 0}, {"itr_Amount", QStringLiteral("1"), 0}});
   {
     const QStringList said = TakeSaid();
@@ -484,6 +516,178 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     Settle();
     EXPECT_TRUE(alive.isNull()) << "Esc closes the tree";
     TakeSaid();
+  }
+
+  ROAD_STEP("a receipt of a picked kind: its free counterparty lines by their keys");
+  // «برگههاي انبار جديد» → «ساير انواع ورود» → «با نوع دلخواه...»: the
+  // receipt kinds' list, its first kind taken with Enter.
+  bool picked = false;
+  AnswerFirstInPicker(QStringLiteral("iak_Key"), picked);
+  Choose(QStringLiteral("mi_NewInvRcv_Custom"));
+  EXPECT_TRUE(picked) << "no receipt kind picker";
+  auto* other = Screen<TRcvInvArtCDSFrame>("TRcvInvArtCDSFrame");
+  ASSERT_NE(other, nullptr) << "the receipt of the picked kind did not open";
+  ASSERT_NE(other, receipt) << "the receipt of the picked kind did not open";
+  ASSERT_TRUE(other->InvArtParams().IsNewArt());
+  // Lines come after the warehouse.
+  Focus(other->GetDetGrid());
+  EXPECT_TRUE(TypeIntoField(other, "iart_StockCode", QStringLiteral("1")));
+  other->pc_Details->SetActivePage(other->ts_FreeTranses);
+  Settle();
+  TZfdDBGrid* freeGrid = other->FreeLinesGrid();
+  ASSERT_NE(freeGrid, nullptr) << "the free lines have no grid";
+  TClientDataSet* free = other->FreeOppTransesCDS();
+  EXPECT_TRUE(other->btn_FTGridEdit->Down()) << "the free lines open in grid editing";
+  // Insert adds a row the grid takes typing in, without a dialog.
+  const struct {
+    QString account;
+    const char *side, *amount, *desc;
+  } freeLines[] = {{vendorAcc, "tr_Deb", "500", "pay"},
+                   {usageAcc, "tr_Cre", "300", "fee one"},
+                   {usageAcc, "tr_Cre", "200", "fee two"}};
+  for (const auto& l : freeLines) {
+    // Back to the row's first cell with Shift+Tab: a Tab past the last
+    // cell of a new row would leave the row.
+    Focus(freeGrid);
+    for (int i = 0;
+         i < 8 && freeGrid->SelectedField() && freeGrid->SelectedField()->FieldName != QLatin1String("tr_AccCode"); ++i)
+      Press(Qt::Key_Tab, Qt::ShiftModifier);
+    typeCells(freeGrid, {{"tr_AccCode", l.account, 0},
+                         {l.side, QString::fromLatin1(l.amount), 0},
+                         {"tr_Desc", QString::fromLatin1(l.desc), 0}});
+  }
+  Focus(freeGrid);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(free->RecordCount(), 3) << "the rows typed after Insert";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  // The dialogs of the keys, each seen and cancelled.
+  QStringList opened;
+  const auto expectDialog = [&](const char* what, int key, Qt::KeyboardModifiers mods, const char* dialogClass) {
+    opened.clear();
+    Answer([&](TCustomForm* f) {
+      opened << f->ClassInfo()->Name;
+      f->SetModalResult(mrCancel);
+    });
+    Focus(freeGrid);
+    Press(key, mods);
+    if (opened.isEmpty())
+      DropAnswers();
+    EXPECT_TRUE(opened.size() == 1 && (!dialogClass || opened[0] == QLatin1String(dialogClass)))
+        << what << ": " << opened.join(' ').toStdString();
+  };
+  expectDialog("Shift+Enter: the free line's dialog", Qt::Key_Return, Qt::ShiftModifier, nullptr);
+  const QString lineDialog = opened.value(0);
+  expectDialog("Ctrl+G: the jump", Qt::Key_G, Qt::ControlModifier, "TRecNumLocateDlg");
+  // Enter is the grid's own while it edits in place; with grid editing off
+  // it opens the line's dialog.
+  Focus(freeGrid);
+  Press(Qt::Key_Return);
+  Settle();
+  EXPECT_TRUE(Unexpected.isEmpty()) << "Enter in grid editing opened " << Unexpected.join(' ').toStdString();
+  ASSERT_TRUE(ClickButton(other, QStringLiteral("btn_FTGridEdit")));
+  EXPECT_FALSE(other->btn_FTGridEdit->Down());
+  expectDialog("Enter without grid editing", Qt::Key_Return, Qt::NoModifier, nullptr);
+  EXPECT_EQ(opened.value(0), lineDialog);
+  // Ctrl+F searches the descriptions from the first line, F3 goes on.
+  free->First();
+  Focus(freeGrid);
+  ASSERT_TRUE(toColumn(freeGrid, "tr_Desc"));
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TSearchDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the search: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    d->edt_SearchStr->SetText(QStringLiteral("fee"));
+    f->SetModalResult(mrOk);
+  });
+  Press(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(free->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("fee one"));
+  Press(Qt::Key_F3);
+  EXPECT_EQ(free->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("fee two"));
+  // Ctrl+Del takes the current line away once asked.
+  AnswerMessagesWith(mrYes);
+  Press(Qt::Key_Delete, Qt::ControlModifier);
+  AnswerMessagesWith(0);
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SDocConfirmDeleteLine)});
+  EXPECT_EQ(free->RecordCount(), 2);
+  EXPECT_FALSE(free->Locate(QStringLiteral("tr_Desc"), QStringLiteral("fee two"), {}));
+  EXPECT_TRUE(other->CancelUpdates(true));
+
+  ROAD_STEP("a goods request: typed in its editor and saved");
+  // The request kind whose lines deliver sold goods, the issue's own kind
+  // of line; its header dialog taken as it stands.
+  TInvMenuItem* requestKind = nullptr;
+  if (TMenuItem* m = Window()->MenuItem(QStringLiteral("mi_NewInvPreArts")))
+    for (int i = 0; i < m->Count() && !requestKind; ++i)
+      if (m->Items(i)->Caption() == QString::fromUtf8("درخواست تحويل كالاي فروخته شده"))
+        requestKind = dynamic_cast<TInvMenuItem*>(m->Items(i));
+  ASSERT_NE(requestKind, nullptr) << "no request kind of sold goods in the menu";
+  Answer([](TCustomForm* f) { f->SetModalResult(mrOk); });
+  requestKind->Click();
+  Settle();
+  auto* request = Screen<TInvPreArtCDSFrame>("TInvPreArtCDSFrame");
+  ASSERT_NE(request, nullptr) << "the new request did not open";
+  ASSERT_NO_FATAL_FAILURE(typeHeader(request, "ipart_StockCode", "ipart_InvCenterCode", centreCode));
+  // Two of the goods asked for.
+  typeCells(request->GetDetGrid(), {{"iptr_MatCode", goodsCode, 0}, {"iptr_Amount", QStringLiteral("2"), 0}});
+  Focus(request->GetDetGrid());
+  Press(Qt::Key_F2);
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  ASSERT_FALSE(request->PreArtParams().IsNewSheet()) << "F2 did not save the request";
+  TOrvaCDS* requested = request->TransCDS();
+  ASSERT_EQ(requested->RecordCount(), 1);
+  requested->First();
+  const int requestLine = requested->FieldByName(QStringLiteral("iptr_Key"))->AsInteger();
+  EXPECT_GT(requestLine, 0);
+  EXPECT_TRUE(requested->FieldByName(QStringLiteral("iptr_Confirmed"))->AsBoolean()) << "confirmed by its maker";
+
+  ROAD_STEP("an issue line linked to the request through its picker");
+  Choose(QString::fromUtf8("خروج كالا"));
+  auto* linked = Screen<TExtInvArtCDSFrame>("TExtInvArtCDSFrame");
+  ASSERT_NE(linked, nullptr);
+  ASSERT_NE(linked, issue) << "the new issue did not open";
+  ASSERT_NO_FATAL_FAILURE(typeHeader(linked, "iart_StockCode", "iart_InvCenterCode", centreCode));
+  // A new line; in its request cell the request's number typed and the
+  // cell's button clicked: the request lines' list, its line taken with
+  // Enter. The line's one deliverable part (no temporary receipt) is
+  // taken without the chooser.
+  TZfdDBGrid* lines = linked->GetDetGrid();
+  Focus(lines);
+  Press(Qt::Key_Insert);
+  ASSERT_TRUE(toColumn(lines, "itr_InvPreTransSeriesNum"));
+  bool requestPicked = false;
+  AnswerFirstInPicker(QStringLiteral("iptr_Key"), requestPicked);
+  Type(QStringLiteral("1"));
+  QAction* dots = nullptr;
+  for (QLineEdit* e : lines->findChildren<QLineEdit*>())
+    for (QAction* a : e->actions())
+      if (a->objectName() == QLatin1String("EditButton") && e->isVisible())
+        dots = a;
+  ASSERT_NE(dots, nullptr) << "the request cell shows no picker button";
+  Action(QStringLiteral("the request cell's button"));
+  dots->trigger();
+  Settle();
+  EXPECT_TRUE(requestPicked) << "the request lines' list did not offer the request";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  {
+    TOrvaCDS* line = linked->InHandTransesCDS();
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_InvPreTransKey"))->AsInteger(), requestLine);
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_MatCode"))->AsString(), goodsCode);
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(2)) << "the request's remainder";
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 6);
+  }
+  // Saved with F2 and read back linked.
+  Focus(lines);
+  Press(Qt::Key_F2);
+  EXPECT_FALSE(linked->InvArtParams().IsNewArt()) << "F2 did not save the issue";
+  TakeSaid();
+  {
+    TOrvaCDS* line = linked->InHandTransesCDS();
+    ASSERT_EQ(line->RecordCount(), 1);
+    line->First();
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_InvPreTransKey"))->AsInteger(), requestLine);
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(2));
   }
 
   ROAD_STEP("opening stock: a new sheet of the warehouse takes its goods at once");

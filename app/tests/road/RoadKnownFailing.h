@@ -14,9 +14,6 @@ struct TKnownFailingStep {
 
 // {"step", "the fault: what the user meets, and the change that mends it"},
 inline const std::vector<TKnownFailingStep> KnownFailingSteps = {
-    {"receipt: its voucher balanced",
-     "the voucher a receipt's view button opens on a fresh system (TInvUpdateArtFrame, captioned «نمونه») lists none "
-     "of the operational receipt's voucher lines: the inventory voucher screen's lines"},
 };
 
 }  // namespace road

@@ -145,7 +145,9 @@ QStringList TRcvInvArtCDSFrame::DfmResources() const {
 void TRcvInvArtCDSFrame::AfterConstruction() {
   TBaseInvArtCDSFrame::AfterConstruction();
   SetCaption(u8(SRcvInvArtCaption));
-  if (tb_FreeTranses)
+  // Grey in the designer only, as the base's master and line bars are: a
+  // user's sheet takes free lines from its own bar and keys.
+  if (tb_FreeTranses && DesignInstance)
     tb_FreeTranses->SetEnabled(false);
   if (DesignInstance)
     return;
@@ -419,8 +421,7 @@ void TRcvInvArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     else if (key == kIns && mods == 0)
       done = ClickBarButton(tb_FreeTranses, btn_FTInsert);
     else if (key == kEnter && mods == 0)
-      done = (btn_FTGridEdit && btn_FTGridEdit->Down()) ? false : ClickBarButton(tb_FreeTranses, btn_FTEditByDlg);
-    else if (key == kEnter && mods == (1u << ssShift))
+      done = (btn_FTGridEdit && btn_FTGridEdit->Down()) ? false : ClickBarButton(tb_FreeTranses, btn_FTEditByDlg); else if (key == kEnter && mods == (1u << ssShift))
       done = ClickBarButton(tb_FreeTranses, btn_FTEditByDlg);
     else if ((key == 'F' || key == 'G') && mods == (1u << ssCtrl))
       done = clickFreeLineItem(key == 'F' ? mi_FTFind : mi_FTJump);

@@ -122,7 +122,9 @@ QStringList TXferInvArtCDSFrame::DfmResources() const {
 void TXferInvArtCDSFrame::AfterConstruction() {
   TBaseInvArtCDSFrame::AfterConstruction();
   SetCaption(u8(SXferInvArtCaption));
-  if (tb_XOTranses)
+  // Grey in the designer only, as the base's master and line bars are: a
+  // user's sheet takes counter lines from its own bar and keys.
+  if (tb_XOTranses && DesignInstance)
     tb_XOTranses->SetEnabled(false);
   if (DesignInstance)
     return;

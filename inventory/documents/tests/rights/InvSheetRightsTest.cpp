@@ -6,6 +6,7 @@
 #include "client/tests/DefinitionApply.h"
 #include "core/AccSrvErrorsU.h"
 #include "core/DynamicDSP.h"
+#include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
@@ -306,6 +307,48 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
   EXPECT_EQ(number(QStringLiteral(
                 "select count(*) from _Transes where tr_Key < 0 or tr_OppTransKey < 0 or tr_OrgArtKey < 0")),
             0);
+}
+
+// The sheet's voucher, as its own screen reads it (the lines that name it
+// as their origin), holds every line the save wrote: two goods lines, the
+// dedicated counterparty of one and the general counterparty of the other;
+// once the sheet is operational they carry its postings and balance.
+TEST_P(InvSheetRights, TheSavedSheetsVoucherHoldsEveryLineTheSaveWrote) {
+  seedGoods();
+  const int receipts =
+      insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (901, 'in', 0) returning iak_Key");
+  const auto money = [](int units) { return QVariant::fromValue(Currency(units)); };
+  TDeltaRow sheet = inserted(1, {-1, EncodeDate(2022, 2, 1), kUserDept, QStringLiteral("sheet"), QVariant(), -1,
+                                 receipts, stock, QVariant(), QVariant(), QVariant()});
+  TDeltaRow dedicated = inserted(2, {-1, -1, stockAcc, money(0), -1, 0, stock, center, mat, 1024, money(3), money(9000),
+                                     2, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+  dedicated.Details.push_back({18, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), money(0)})}});
+  const TDeltaRow general =
+      inserted(4, {-1, -1, stockAcc, money(0), -1, 0, stock, center, mat, 2048, money(1), money(1000), 1, QVariant(),
+                   QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+  sheet.Details.push_back({9, {dedicated, general}});
+  sheet.Details.push_back({10, {inserted(5, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});
+  ASSERT_EQ(applySheet(sheet), QStringList());
+  const int art = number(QStringLiteral("select art_Key from _Arts"));
+  // What the voucher lists, line kind by line kind: debit/credit.
+  const auto listed = [&] {
+    QStringList out;
+    auto c = conn->query(QStringLiteral("select tr_InvKind, tr_Deb, tr_Cre from _Transes where tr_OrgArtKey = ? "
+                                        "order by tr_InvKind, tr_Deb, tr_Cre"),
+                         {DbValue(art)});
+    while (c->next())
+      out << QStringLiteral("%1:%2/%3")
+                 .arg(c->value(0).toInt())
+                 .arg(c->value(1).toCurrency().toString(), c->value(2).toCurrency().toString());
+    return out.join(' ');
+  };
+  EXPECT_EQ(listed(), QStringLiteral("0:0/0 1:0/0 1:0/0 2:0/0"));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)}), 4);
+
+  auto doc = app->CreateRequestDoc();
+  doc->documentElement().setAttribute(QStringLiteral("Key"), QString::number(art));
+  app->SendRequest(InvArtStateRequests::InvArtOperationalizeReqNo, *doc);
+  EXPECT_EQ(listed(), QStringLiteral("0:0/1000 1:1000/0 1:9000/0 2:0/9000"));
 }
 
 // The stock of a delta is judged on what the whole delta leaves: a line

@@ -143,6 +143,10 @@ inherited ChildFrame: TExtInvArtCDSFrame
       end
       item
         Width = 90
+        _FieldName = 'itr_InvPreTransSeriesNum'
+      end
+      item
+        Width = 90
         _FieldName = 'itr_MatCode'
       end
       item

@@ -173,6 +173,39 @@ TEST_P(RcvEditor, TheSaveCreditsTheCounterpartiesAndKeepsThePriceParts) {
   f->Free();
 }
 
+// The bars of a receipt's free lines and of a transfer's counter lines
+// take clicks (and the keys their key maps send to them) on a user's new
+// sheet, and turn grey with its insert button once the sheet is saved.
+TEST_P(RcvEditor, TheFreeAndCounterLinesBarsServeAnEditableSheet) {
+  TRcvInvArtCDSFrame* receipt = newReceipt();
+  ASSERT_NE(receipt, nullptr);
+  auto* transfer = dynamic_cast<TXferInvArtCDSFrame*>(NewInvArt(5, xfer, false, EncodeDate(2024, 6, 1)));
+  ASSERT_NE(transfer, nullptr);
+  const struct {
+    const char* what;
+    TToolBar* bar;
+    TToolButton* insert;
+  } cases[] = {{"receipt's free lines", receipt->tb_FreeTranses, receipt->btn_FTInsert},
+               {"transfer's counter lines", transfer->tb_XOTranses, transfer->btn_XOTInsert}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.bar && c.insert);
+    EXPECT_TRUE(c.bar->Enabled());
+    EXPECT_TRUE(c.insert->Enabled());
+  }
+  EXPECT_TRUE(transfer->CancelUpdates(true));
+  transfer->Free();
+  TClientDataSet* gen = receipt->GenOppTransCDS();
+  gen->Insert();
+  set(gen, "tr_AccKey", acc);
+  gen->Post();
+  addLine(receipt, 0, 1, 300, 1, st12, mat, center);
+  save(receipt);
+  ASSERT_TRUE(receipt->IsReadOnly());
+  EXPECT_FALSE(receipt->btn_FTInsert->Enabled());
+  receipt->Free();
+}
+
 // The free lines' page: the orders debits before credits and by account
 // within each side (ties in their order, the same order numbers given out
 // again, an ordered page said so and left alone), the renumbering, the jump
