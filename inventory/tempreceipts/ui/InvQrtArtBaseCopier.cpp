@@ -212,6 +212,11 @@ void TInvQrtArtCopier::BindFields() {
   iqtr_ODesc = iqcFormField(Lines, "iqtr_ODesc");
 }
 
+void TInvQrtArtCopier::SetParams() {
+  SourceDS->AmountColumns = {QStringLiteral("iqtr_Amount")};
+  TInvQrtArtBaseCopier::SetParams();
+}
+
 void TInvQrtArtCopier::CopyRow() {
   iqtr_Order->SetAsInteger(NextOrder);
   iqtr_TransKind->SetAsInteger(SourceInt("iqtr_TransKind"));
@@ -473,8 +478,8 @@ int TInvQrtArtMatSetImportDlg::ChosenKind() const { return iqcComboKey(cb_TransK
 void TInvQrtArtMatSetImportDlg::edt_CenterCodeBtnClick(TObject*) {
   QString code = edt_CenterCode->GetText().trimmed();
   int key = 0;
-  if (SelectInvCenterByTree(ICPickLeaf, code, key, TInvCentersDD_DM::GetTransKindSide(std::max(0, ChosenKind())),
-                            true, true))
+  if (SelectInvCenterByTree(ICPickLeaf, code, key, TInvCentersDD_DM::GetTransKindSide(std::max(0, ChosenKind())), true,
+                            true))
     edt_CenterCode->SetText(code);
 }
 
@@ -570,15 +575,14 @@ void TInvQrtTransCopier::Execute(int rowNo, bool atEnd) {
   for (int i = 0; i < fields->Count(); ++i) {
     const TDDField* fd = fields->GetItem(i);
     TField* to = fd->BoundField();
-    if (!to || fd->Kind() != dfkData || !fd->SQLExpr.isEmpty() || fd->ReadOnly ||
-        !fd->JoinTableName().isEmpty() || fd->IsAggregate || !fd->MasterFieldName.isEmpty() ||
-        fd->AutoGenerateValue() == TAutoRefreshFlag::arAutoInc || to->DataType() == TFieldType::ftDataSet)
+    if (!to || fd->Kind() != dfkData || !fd->SQLExpr.isEmpty() || fd->ReadOnly || !fd->JoinTableName().isEmpty() ||
+        fd->IsAggregate || !fd->MasterFieldName.isEmpty() || fd->AutoGenerateValue() == TAutoRefreshFlag::arAutoInc ||
+        to->DataType() == TFieldType::ftDataSet)
       continue;
     const QString& name = fd->FieldName;
     bool kept = false;
-    for (const char* own :
-         {"iqtr_Key", "iqtr_InvQrtArtKey", "iqtr_Order", "iqtr_Inserter", "iqtr_Modifier", "iqtr_Inspector",
-          "iqtr_Returner"})
+    for (const char* own : {"iqtr_Key", "iqtr_InvQrtArtKey", "iqtr_Order", "iqtr_Inserter", "iqtr_Modifier",
+                            "iqtr_Inspector", "iqtr_Returner"})
       kept = kept || iqcIs(name, own);
     for (const char* f : {"iqtr_State", "iqtr_InspectDate", "iqtr_InspectNum", "iqtr_InspectDesc"})
       kept = kept || (!inspections && iqcIs(name, f));

@@ -38,8 +38,7 @@ inline constexpr char SQrtCopyLineError[] = "خطا حين افزودن سطر �
 inline constexpr char SQrtCopyReading[] = "خواندن اطلاعات از سرور";
 inline constexpr char SQrtCopyAppending[] = "افزودن سطرها به برگه (تعداد = %d)";
 inline constexpr char SQrtCopyIntoItself[] = "امكان فراخواني برگه در خودش وجود ندارد.";
-inline constexpr char SQrtCopyNoDescField[] =
-    "كپي شرح عمومي برگه ميسر نيست (شرح عمومي در فرم برگه تعريف نشده است).";
+inline constexpr char SQrtCopyNoDescField[] = "كپي شرح عمومي برگه ميسر نيست (شرح عمومي در فرم برگه تعريف نشده است).";
 inline constexpr char SQrtCopyNoODescField[] =
     "كپي شرح ديگر (لاتين) برگه ميسر نيست (شرح ديگر مزبور در فرم برگه تعريف نشده است).";
 inline constexpr char SQrtMatSetNotChosen[] = "مجموعه کالا انتخاب نشده است.";
@@ -104,6 +103,7 @@ class TInvQrtArtCopier : public TInvQrtArtBaseCopier {
   QString GetOrderByClause() override;
   QString GetCaption() override;
   void BindFields() override;
+  void SetParams() override;
   void CopyRow() override;
   void Execute() override;
 

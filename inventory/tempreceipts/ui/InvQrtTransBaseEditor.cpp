@@ -368,9 +368,10 @@ std::vector<TInvQrtInspectInf> TInvQrtInspectInfDlg::Results() const {
   return out;
 }
 
-VIVUR_DEFINE_CLASS(TInvQrtReturnDlg, TForm, CreatableFactory<TInvQrtReturnDlg>(), [](TClassBuilder<TInvQrtReturnDlg>& b) {
-  b.Method("FormCloseQuery", &TInvQrtReturnDlg::FormCloseQuery);
-})
+VIVUR_DEFINE_CLASS(TInvQrtReturnDlg, TForm, CreatableFactory<TInvQrtReturnDlg>(),
+                   [](TClassBuilder<TInvQrtReturnDlg>& b) {
+                     b.Method("FormCloseQuery", &TInvQrtReturnDlg::FormCloseQuery);
+                   })
 
 void TInvQrtReturnDlg::AfterConstruction() {
   TForm::AfterConstruction();

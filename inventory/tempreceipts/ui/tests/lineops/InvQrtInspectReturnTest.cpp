@@ -104,9 +104,8 @@ TEST_P(InvQrtLineOps, AnInspectionSplitsTheLineByItsResults) {
       steps.Then([&](TCustomForm* form) {
         auto* d = dynamic_cast<TInvQrtInspectInfDlg*>(form);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->lbl_TransInf->Caption(),
-                  FormatV(u8(SQrtTransText), InvQrtAmountText(0, Currency(10)), QStringLiteral("each"),
-                          QStringLiteral("copper wire")));
+        EXPECT_EQ(d->lbl_TransInf->Caption(), FormatV(u8(SQrtTransText), InvQrtAmountText(0, Currency(10)),
+                                                      QStringLiteral("each"), QStringLiteral("copper wire")));
         EXPECT_EQ(d->edt_ConfirmedAmount->GetAsCurrency(), Currency(10)) << "the whole line proposed";
         d->edt_InspectDate->SetDate(kDay);
         d->edt_InspectNum->SetAsInteger(17);
@@ -303,7 +302,8 @@ TEST_P(InvQrtLineOps, TheMarkedLineEditorsSkipTheLinesTheyMayNotChange) {
     steps.Answer(mrOk);
     f->mi_ConfirmInvQrtTrans->Click();
     ASSERT_EQ(steps.Messages.size(), 2);
-    EXPECT_EQ(steps.Messages[0], FormatV(u8(SQrtMultiInspectConfirm), f->mi_ConfirmInvQrtTrans->Caption(), u8("تاييد")));
+    EXPECT_EQ(steps.Messages[0],
+              FormatV(u8(SQrtMultiInspectConfirm), f->mi_ConfirmInvQrtTrans->Caption(), u8("تاييد")));
     EXPECT_EQ(steps.Messages[1], FormatV(u8(SQrtMultiInspectDone), 2));
   }
   EXPECT_EQ(f->MarkedLineCount(), 0) << "the marks are cleared";
