@@ -12,10 +12,14 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
+#include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/requests/ui/InvPreArtSelectDlg.h"
+#include "inventory/requests/ui/InvPreTransListCDSFrame.h"
+#include "inventory/requests/ui/InvPreTransListParams.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtTransBaseEditor.h"
@@ -594,4 +598,343 @@ void TInvQrtTransCopier::Execute(int rowNo, bool atEnd) {
     if (from && !from->IsNull())
       to->SetValue(from->Value());
   }
+}
+
+// ---- goods requests ----
+
+namespace {
+
+// kind 0-5 and 18-23 as the request lists' kind bits.
+uint64_t iqcQrtKindBits() {
+  uint64_t bits = 0;
+  for (int kind : {0, 1, 2, 3, 4, 5, 18, 19, 20, 21, 22, 23})
+    bits |= uint64_t(1) << kind;
+  return bits;
+}
+
+}  // namespace
+
+QString TInvQrtArtPreArtImporter::GetSelectList() {
+  return QStringLiteral(
+      "distinct iptr_Key, iptr_TransKind, iptr_MatKey, iptr_InvCenterKey, ipart_InvCenterKey, iptr_ReturnRefKey, "
+      "iptr_Amount - coalesce(IPT.iptrm_Amount, 0) - coalesce(IQT.iqtrm_Amount, 0) as iptr_Remain, iptr_Desc, "
+      "iptr_Confirmed, iptr_State, X.mst_Exists, iptr_Order, iptr_StockKey, ipart_StockKey, iptr_MinorUnit, "
+      "coalesce(iptr_MinorAmount, 0) - coalesce(IPT.iptrm_MinorAmount, 0) - coalesce(IQT.iqtrm_MinorAmount, 0) as "
+      "iptr_MinorRemain, iptr_MatSpec, ipart_Date, ipart_Series, ipart_Num ");
+}
+
+// The request lines with what their inventory lines and their open
+// temporary receipt lines (pending or confirmed, not returned, not yet
+// received) took, and whether the goods item, itself or through a group
+// whose code begins its own, is linked to the line's warehouse.
+QString TInvQrtArtPreArtImporter::GetFromClause() {
+  return QStringLiteral(
+      "from _InvPreTranses inner join _InvPreArts on iptr_InvPreArtKey = ipart_Key inner join _Mats on iptr_MatKey = "
+      "mat_Key left outer join (select itr_InvPreTransKey as iptrm_Key, sum(itr_Amount) as iptrm_Amount, "
+      "sum(itr_MinorAmount) as iptrm_MinorAmount from _InvTranses where itr_InvPreTransKey is not null group by "
+      "itr_InvPreTransKey) IPT on IPT.iptrm_Key = iptr_Key left outer join (select q.iqtr_InvPreTransKey as "
+      "iqtrm_Key, sum(q.iqtr_Amount) as iqtrm_Amount, sum(q.iqtr_MinorAmount) as iqtrm_MinorAmount from "
+      "_InvQrtTranses q left outer join _InvTranses r on r.itr_InvQrtTransKey = q.iqtr_Key where "
+      "(q.iqtr_InvPreTransKey is not null) and (q.iqtr_State < 2) and (q.iqtr_Returned = 0) and (r.itr_Key is null) "
+      "group by q.iqtr_InvPreTransKey) IQT on IQT.iqtrm_Key = iptr_Key left outer join (select g.mat_Code as "
+      "mst_MatCode, 1 as mst_Exists, mst_StockKey as mst_Stock from _MatStock inner join _Mats g on mst_MatKey = "
+      "g.mat_Key) X on (X.mst_Stock = (case when iptr_StockKey is not null then iptr_StockKey when ipart_StockKey is "
+      "not null then ipart_StockKey else ? end)) and (substr(mat_Code, 1, length(X.mst_MatCode)) = X.mst_MatCode) ");
+}
+
+QString TInvQrtArtPreArtImporter::GetWhereClause() {
+  if (Mode == 0)
+    return QStringLiteral("where (iptr_InvPreArtKey = ?) ");
+  // One bound parameter per chosen key.
+  QStringList marks;
+  for (int i = 0; i < ChosenKeys.size(); ++i)
+    marks << QStringLiteral("?");
+  return QStringLiteral("where (iptr_Key in (%1)) ").arg(marks.join(QStringLiteral(", ")));
+}
+
+QString TInvQrtArtPreArtImporter::GetOrderByClause() {
+  return Mode == 1 ? QStringLiteral("order by ipart_Date, ipart_Series, ipart_Num, iptr_Order ")
+                   : QStringLiteral("order by iptr_Order ");
+}
+
+QString TInvQrtArtPreArtImporter::GetCaption() {
+  return ItemCaption(Mode == 1 ? Editor->mi_ImportInvPreTranses : Editor->mi_ImportInvPreArt);
+}
+
+void TInvQrtArtPreArtImporter::BindFields() {
+  TInvQrtArtBaseCopier::BindFields();
+  iqtr_InvPreTransKey = LineField("iqtr_InvPreTransKey");
+  iqtr_ReturnRefKey = LineField("iqtr_ReturnRefKey");
+  iqtr_MinorUnit = LineField("iqtr_MinorUnit");
+  iqtr_MinorAmount = LineField("iqtr_MinorAmount");
+  iqtr_MatSpec = iqcFormField(Lines, "iqtr_MatSpec");
+}
+
+void TInvQrtArtPreArtImporter::SetParams() {
+  SourceDS->AmountColumns = {QStringLiteral("iptr_Remain"), QStringLiteral("iptr_MinorRemain")};
+  SourceDS->Params().Clear();
+  int n = 0;
+  auto add = [&](int v) {
+    SourceDS->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P%1").arg(++n)).Value = v;
+  };
+  add(StockKey);
+  if (Mode == 0) {
+    add(SourceKey);
+  } else {
+    for (int key : ChosenKeys)
+      add(key);
+  }
+}
+
+bool TInvQrtArtPreArtImporter::AcceptRow() {
+  bool ok = true;
+  const auto refuse = [&ok](int& count) {
+    ++count;
+    ok = false;
+  };
+  if (SourceAmount("iptr_Remain") <= Currency())
+    refuse(NoRemainCount);
+  if (SourceInt("iptr_Confirmed") == 0)
+    refuse(UnconfirmedCount);
+  if (SourceInt("iptr_State") != 0)
+    refuse(ClosedCount);
+  if (!SourceValue("mst_Exists").isValid())
+    refuse(UnrelatedCount);
+  if (!iqcQrtKind(SourceInt("iptr_TransKind")))
+    refuse(KindCount);
+  if (ok)
+    ++AcceptedCount;
+  return ok;
+}
+
+void TInvQrtArtPreArtImporter::CopyRow() {
+  iqtr_Order->SetAsInteger(NextOrder);
+  iqtr_InvPreTransKey->SetAsInteger(SourceInt("iptr_Key"));
+  iqtr_TransKind->SetAsInteger(SourceInt("iptr_TransKind"));
+  iqtr_MatKey->SetAsInteger(SourceInt("iptr_MatKey"));
+  int center = SourceInt("iptr_InvCenterKey");
+  if (center <= 0)
+    center = SourceInt("ipart_InvCenterKey");
+  if (center <= 0)
+    center = InvCenterKey;
+  iqcSetKey(iqtr_InvCenterKey, center);
+  iqcSetKey(iqtr_ReturnRefKey, SourceInt("iptr_ReturnRefKey"));
+  iqtr_Amount->SetAsCurrency(SourceAmount("iptr_Remain"));
+  int stock = SourceInt("iptr_StockKey");
+  if (stock <= 0)
+    stock = SourceInt("ipart_StockKey");
+  if (stock <= 0)
+    stock = StockKey;
+  iqcSetKey(iqtr_StockKey, stock);
+  const int minorUnit = SourceInt("iptr_MinorUnit");
+  const Currency minorRemain = SourceAmount("iptr_MinorRemain");
+  if (minorUnit > 0 && minorRemain > Currency()) {
+    iqtr_MinorUnit->SetAsInteger(minorUnit);
+    iqtr_MinorAmount->SetAsCurrency(minorRemain);
+  }
+  if (const QString spec = SourceText("iptr_MatSpec"); iqtr_MatSpec && !spec.isEmpty())
+    iqtr_MatSpec->SetAsString(spec);
+  if (!DescTemplate.isEmpty() && iqtr_Desc)
+    iqtr_Desc->SetAsString(QString(DescTemplate).replace(QLatin1Char('$'), SourceText("iptr_Desc")));
+}
+
+bool TInvQrtArtPreArtImporter::AskSource() {
+  TDynamicCDS* header = Editor->DynCDS.get();
+  TField* dateField = header->FindField(QStringLiteral("iqart_Date"));
+  const TDateTime artDate = dateField && !dateField->IsNull() ? dateField->AsDateTime() : Date();
+  const int dept = SheetFieldInt(header, "iqart_Dept");
+  if (Mode == 0)
+    return RunDialog<TInvQrtArtInvPreArtImportDlg>(
+        [&](TInvQrtArtInvPreArtImportDlg* d) { d->Start(*this, artDate, dept); },
+        [&](TInvQrtArtInvPreArtImportDlg* d) { d->Save(*this); });
+  // The open, confirmed request lines of the year up to the sheet's date,
+  // of the sheet's department and centre, with something left to take.
+  TInvPreTransListParams p;
+  if (TInvPreTransParams* f = p.Filter.get()) {
+    const TSysInf& inf = AccCltApp()->SysInf();
+    // The year is named by its first day.
+    f->SingleFY = true;
+    f->StDate = inf.GetFiscalYearStartOf(artDate);
+    f->FYDate = f->StDate;
+    f->FYLocked = true;
+    f->EndDate = artDate;
+    f->AllDepts = false;
+    f->Dept = dept;
+    QString center;
+    if (InvCenterKey > 0 && AccCltApp()->GetInvCenterCode(InvCenterKey, center)) {
+      f->ICStCode = center;
+      f->ICEndCode = center;
+    }
+    f->States = 1;  // open
+    f->ConfirmedCtrl = 1;
+    f->HasRemain = true;
+    f->LineIncQrtArts = true;
+    f->TransKinds = iqcQrtKindBits();
+  }
+  ChosenKeys.clear();
+  if (!TInvPreTransListCDSFrame::DoMultiSelect(&ChosenKeys, &p, false) || ChosenKeys.isEmpty())
+    return false;
+  if (ChosenKeys.size() > MaxChosenLines)
+    throw Exception(FormatV(iqcText(SQrtPreImportTooMany), MaxChosenLines));
+  return true;
+}
+
+bool TInvQrtArtPreArtImporter::Confirm() {
+  QString params;
+  if (Mode == 1) {
+    params = FormatV(iqcText("تعداد رخدادهاي انتخاب شده: %d"), int(ChosenKeys.size()));
+  } else {
+    TReqQuery q(*AccCltApp(), QStringLiteral("Count(iptr_Key) from _InvPreTranses where iptr_InvPreArtKey = ?"),
+                {qpInt(SourceKey)});
+    const int count = q.HasRow() ? q.Int(0) : 0;
+    if (count == 0)
+      throw Exception(iqcText(SQrtPreImportEmptySheet));
+    params = FormatV(iqcText("برگه درخواست: %s\rتعداد سطرهاي برگه: %d"), SheetText, count);
+    if (!DescTemplate.isEmpty())
+      params += QStringLiteral("\r\r") + FormatV(iqcText("شرح: %s"), DescTemplate);
+  }
+  params += QStringLiteral("\r\r") + FormatV(iqcText("انبار: %s"), RequireStocksDD().GetStockName(StockKey));
+  QString center;
+  if (InvCenterKey > 0)
+    AccCltApp()->GetInvCenterName(InvCenterKey, center);
+  params += QStringLiteral("\r\r") + FormatV(iqcText("مركز: %s"), center);
+  const char* frame = Mode == 1
+                          ? "درخواست فراخواني تعدادي رخداد درخواست با پارامترهاي زير: \r\r%s\r\rآيا تاييد ميكنيد؟"
+                          : "درخواست فراخواني سطرهاي يك برگه درخواست با پارامترهاي زير: \r\r%s\r\rآيا تاييد ميكنيد؟";
+  return ShowMessageDlg(FormatV(iqcText(frame), params), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+}
+
+QString TInvQrtArtPreArtImporter::Report() const {
+  const bool lines = Mode == 1;
+  const struct {
+    int count;
+    const char* chosen;  // mode 1
+    const char* sheet;   // mode 0
+  } parts[] = {
+      {UnrelatedCount,
+       "در %d رخداد درخواست، كالا فاقد ارتباط با انبار موردنظر ميباشد. رخدادهاي حاوي اين كالاها فراخواني نشدند.",
+       "در %d سطر برگه درخواست، كالا فاقد ارتباط با انبار موردنظر ميباشد. سطرهاي حاوي اين كالاها فراخواني نشدند."},
+      {UnconfirmedCount, "%d رخداد درخواست تاييد نشدهاند. اين رخدادها فراخواني نشدند.",
+       "%d سطر برگه درخواست هنوز تاييد نشدهاند. سطرهاي تاييد نشده فراخواني نشدند."},
+      {ClosedCount, "%d رخداد درخواست خاتمه يافته يا لغو شدهاند. اين رخدادها فراخواني نشدند.",
+       "%d سطر برگه درخواست خاتمه يافته يا لغو شدهاند. اين سطرها فراخواني نشدند."},
+      {NoRemainCount, "%d رخداد درخواست فاقد مانده ميباشند. اين رخدادها فراخواني نشدند.",
+       "%d سطر برگه درخواست فاقد مانده ميباشند. اين سطرها فراخواني نشدند."},
+      {KindCount,
+       "نوع رخداد %d رخداد درخواست، از انواع رخداد قابل درج در برگه مقصد نميباشند. رخدادهاي مزبور فراخواني نشدند.",
+       "نوع رخداد %d سطر برگه درخواست، از انواع رخداد قابل درج در برگه مقصد نميباشند. سطرهاي مزبور فراخواني نشدند."},
+  };
+  QString report;
+  for (const auto& p : parts)
+    if (p.count > 0)
+      report += FormatV(iqcText(lines ? p.chosen : p.sheet), p.count) + QStringLiteral("\r\r");
+  if (!report.isEmpty() && AcceptedCount == 0)
+    report += iqcText(lines ? "هيچيك از رخدادهاي انتخاب شده قابل فراخواني نيستند."
+                            : "هيچيك از رخدادهاي برگه انتخاب شده قابل فراخواني نيستند.") +
+              QStringLiteral("\r\r");
+  return report + FormatV(iqcText("%d رخداد فراخواني شدند."), AcceptedCount);
+}
+
+void TInvQrtArtPreArtImporter::Finish() {
+  const bool skipped = UnrelatedCount + UnconfirmedCount + ClosedCount + NoRemainCount + KindCount > 0;
+  ShowMessageDlg(Report(), skipped ? mtWarning : mtInformation, MsgBtn(mbOK));
+}
+
+VIVUR_DEFINE_CLASS(TInvQrtArtInvPreArtImportDlg, TForm, CreatableFactory<TInvQrtArtInvPreArtImportDlg>(),
+                   [](TClassBuilder<TInvQrtArtInvPreArtImportDlg>& b) {
+                     using D = TInvQrtArtInvPreArtImportDlg;
+                     b.Method("FormCloseQuery", &D::FormCloseQuery);
+                     b.Method("btn_SelectSheetClick", &D::btn_SelectSheetClick);
+                   })
+
+void TInvQrtArtInvPreArtImportDlg::AfterConstruction() {
+  TForm::AfterConstruction();
+  constexpr int width = 500, height = 230;
+  SetDialogFrame(this, width, height);
+  SetCaption(iqcText("فراخواني يک برگه درخواست"));
+  auto label = [this](const char* name, const char* caption, int top) {
+    return PlaceCaptioned<TLabel>(this, this, name, caption, 300, top + 4, 190);
+  };
+  lbl_Sheet = label("lbl_Sheet", "برگه درخواست: ", 10);
+  edt_Sheet = PlaceControl<TEdit>(this, this, "edt_Sheet", 130, 10, 160, 24);
+  edt_Sheet->SetReadOnly(true);
+  btn_SelectSheet = PlaceControl<TBitBtn>(this, this, "btn_SelectSheet", 10, 10, 110, 24);
+  btn_SelectSheet->SetCaption(iqcText("انتخاب برگه درخواست"));
+  btn_SelectSheet->OnClick = [this](TObject* s) { btn_SelectSheetClick(s); };
+  lbl_Stock = label("lbl_Stock", "انبار (براي درخواست هاي فاقد انبار)", 40);
+  edt_StockCode = PlaceControl<TZfdNumEdit>(this, this, "edt_StockCode", 130, 40, 160, 24);
+  edt_StockCode->SetFracCount(0);
+  lbl_Center = label("lbl_Center", "مرکز (براي درخواستهاي فاقد مرکز)", 70);
+  edt_CenterCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_CenterCode", 130, 70, 160, 24);
+  lbl_Desc = label("lbl_Desc", "شرح: ", 100);
+  edt_Desc = PlaceControl<TEdit>(this, this, "edt_Desc", 10, 100, 280, 24);
+  // Ctrl+Enter in the description chooses the sheet too.
+  edt_Desc->OnKeyDown = [this](TObject* s, quint16& key, TShiftState shift) {
+    if (key == 13 && SheetShiftIs(shift, {ssCtrl})) {
+      key = 0;
+      btn_SelectSheetClick(s);
+    }
+  };
+  lbl_DescMsg = PlaceCaptioned<TLabel>(this, this, "lbl_DescMsg", "$ با شرح سطر درخواست جايگزين ميشود", 10, 128, 280);
+  AddOkCancel(this, width, height, btn_OK, btn_Cancel);
+  OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+}
+
+void TInvQrtArtInvPreArtImportDlg::Start(const TInvQrtArtPreArtImporter& importer, TDateTime artDate, int dept) {
+  artDate_ = artDate;
+  dept_ = dept;
+  TAccCltApp* app = AccCltApp();
+  int code = 0;
+  if (importer.StockKey > 0 && app->GetStockCode(importer.StockKey, code))
+    edt_StockCode->SetAsInteger(code);
+  QString center;
+  if (importer.InvCenterKey > 0)
+    app->GetInvCenterCode(importer.InvCenterKey, center);
+  edt_CenterCode->SetText(center);
+  edt_Desc->SetText(importer.DescTemplate);
+}
+
+// The request sheet picker in the sheet's fiscal year and department.
+void TInvQrtArtInvPreArtImportDlg::btn_SelectSheetClick(TObject*) {
+  TInvPreArtSelectParams p;
+  p.ArtDate = SheetDate != 0 ? SheetDate : artDate_;
+  p.FixedFY = true;
+  if (dept_ > 0) {
+    p.AllDepts = false;
+    p.Dept = dept_;
+    p.FixedDept = true;
+  }
+  p.StartAtLast = SheetKey <= 0;
+  if (!SelectInvPreArt(p) || p.InvPreArtKey <= 0)
+    return;
+  SheetKey = p.InvPreArtKey;
+  SheetDate = p.ArtDate;
+  edt_Sheet->SetText(p.GetSeriesNumText());
+}
+
+void TInvQrtArtInvPreArtImportDlg::FormCloseQuery(TObject*, bool& CanClose) {
+  if (ModalResult() != mrOk)
+    return;
+  CanClose = RunDialogCheck([this] {
+    if (SheetKey <= 0)
+      throw Exception(iqcText(SQrtPreImportNoSheet));
+    int code = edt_StockCode->GetAsInteger();
+    RequireStocksDD().ValidateStockCode(code, stockKey_);
+    edt_StockCode->SetAsInteger(code);
+    centerKey_ = 0;
+    QString center = edt_CenterCode->GetText().trimmed();
+    if (!center.isEmpty()) {
+      int level = 0;
+      ValidateInvCenterCode(ICPickLeaf, centerKey_, level, center, -1, true);
+      edt_CenterCode->SetText(center);
+    }
+  });
+}
+
+void TInvQrtArtInvPreArtImportDlg::Save(TInvQrtArtPreArtImporter& importer) const {
+  importer.SourceKey = SheetKey;
+  importer.StockKey = stockKey_;
+  importer.InvCenterKey = centerKey_;
+  importer.DescTemplate = edt_Desc->GetText();
+  importer.SheetText = edt_Sheet->GetText();
 }

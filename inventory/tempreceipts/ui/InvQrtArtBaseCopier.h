@@ -198,6 +198,79 @@ class TConfirmIQAMatSetCopyDlg : public TForm {
   void Start(const TInvQrtArtMatSetCopier& copier, int count);
 };
 
+inline constexpr char SQrtPreImportNoSheet[] = "برگه درخواست انتخاب نشده است.";
+inline constexpr char SQrtPreImportEmptySheet[] = "برگه درخواست انتخاب شده فاقد سطر ميباشد.";
+inline constexpr char SQrtPreImportTooMany[] = "تعداد رخدادهاي انتخاب شده بيش از %d است.";
+
+// Goods-request lines into the sheet: mode 0 the lines of one request
+// sheet, mode 1 request lines chosen in the request-lines list. A line
+// comes with what is left of it after its inventory lines and the open
+// temporary receipt lines that take it; each refused line is counted by
+// its reason and reported at the end.
+class TInvQrtArtPreArtImporter : public TInvQrtArtBaseCopier {
+ public:
+  TInvQrtArtPreArtImporter(TInvQrtArtCDSFrame* editor, int mode) : TInvQrtArtBaseCopier(editor), Mode(mode) {}
+
+  // The most request lines one import takes (their keys are bound, one
+  // parameter each).
+  static constexpr int MaxChosenLines = 5000;
+
+  int Mode;
+  QList<int> ChosenKeys;
+  QString DescTemplate;
+  QString SheetText;  // mode 0: the chosen request sheet's text
+  int UnrelatedCount = 0, UnconfirmedCount = 0, ClosedCount = 0, NoRemainCount = 0, KindCount = 0, AcceptedCount = 0;
+
+  QString GetSelectList() override;
+  QString GetFromClause() override;
+  QString GetWhereClause() override;
+  QString GetOrderByClause() override;
+  bool AcceptRow() override;
+  QString GetCaption() override;
+  void BindFields() override;
+  void SetParams() override;
+  void CopyRow() override;
+  bool AskSource() override;
+  bool Confirm() override;
+  void Finish() override;
+
+  // The report of the run: the counts above 0, then the accepted count.
+  QString Report() const;
+
+ private:
+  TField *iqtr_InvPreTransKey = nullptr, *iqtr_ReturnRefKey = nullptr, *iqtr_MinorUnit = nullptr,
+         *iqtr_MinorAmount = nullptr, *iqtr_MatSpec = nullptr;
+};
+
+// "فراخواني يک برگه درخواست": the request sheet, the warehouse and centre
+// for request lines without their own, and the description template.
+class TInvQrtArtInvPreArtImportDlg : public TForm {
+  VIVUR_CLASS(TInvQrtArtInvPreArtImportDlg)
+ public:
+  explicit TInvQrtArtInvPreArtImportDlg(TComponent* owner) : TForm(owner) {}
+  void AfterConstruction() override;
+
+  TLabel *lbl_Sheet = nullptr, *lbl_Stock = nullptr, *lbl_Center = nullptr, *lbl_Desc = nullptr, *lbl_DescMsg = nullptr;
+  TEdit *edt_Sheet = nullptr, *edt_Desc = nullptr;
+  TBitBtn* btn_SelectSheet = nullptr;
+  TZfdNumEdit* edt_StockCode = nullptr;
+  TZfdCodeEdit* edt_CenterCode = nullptr;
+  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
+
+  // The chosen request sheet.
+  int SheetKey = 0;
+  TDateTime SheetDate = 0;
+
+  void Start(const TInvQrtArtPreArtImporter& importer, TDateTime artDate, int dept);
+  void Save(TInvQrtArtPreArtImporter& importer) const;
+  void btn_SelectSheetClick(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+
+ private:
+  TDateTime artDate_ = 0;
+  int dept_ = 0, stockKey_ = 0, centerKey_ = 0;
+};
+
 // The line being inserted filled from the line above it (the last line
 // when it was appended); the inspection and return fields only for users
 // who may set them.

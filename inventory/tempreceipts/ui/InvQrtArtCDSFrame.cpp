@@ -57,6 +57,8 @@ VIVUR_DEFINE_CLASS(TInvQrtArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_DetCopyLine", &F::mi_DetCopyLine},
                               {"mi_CopyArt", &F::mi_CopyArt},
                               {"mi_ImportMatSet", &F::mi_ImportMatSet},
+                              {"mi_ImportInvPreArt", &F::mi_ImportInvPreArt},
+                              {"mi_ImportInvPreTranses", &F::mi_ImportInvPreTranses},
                               {"mi_ConfirmInvQrtTrans", &F::mi_ConfirmInvQrtTrans},
                               {"mi_RejectInvQrtTrans", &F::mi_RejectInvQrtTrans},
                               {"mi_ReturnInvQrtTrans", &F::mi_ReturnInvQrtTrans}})
@@ -312,6 +314,10 @@ void TInvQrtArtCDSFrame::DoCreate() {
     mi_CopyArt->OnClick = [this](TObject* s) { mi_CopyArtClick(s); };
   if (mi_ImportMatSet)
     mi_ImportMatSet->OnClick = [this](TObject* s) { mi_ImportMatSetClick(s); };
+  if (mi_ImportInvPreArt)
+    mi_ImportInvPreArt->OnClick = [this](TObject*) { ImportRequests(0); };
+  if (mi_ImportInvPreTranses)
+    mi_ImportInvPreTranses->OnClick = [this](TObject*) { ImportRequests(1); };
   if (mi_Append)
     mi_Append->OnClick = [this](TObject*) {
       TClientDataSet* lines = LinesCDS();
@@ -519,7 +525,9 @@ void TInvQrtArtCDSFrame::UpdateButtons() {
   SheetSetEnabled({mi_Save, mi_SaveAndNew}, !ro);
   SheetSetEnabled({btn_DetDelete, btn_DetInsert, btn_DetGridEdit, btn_Order, btn_Inspect}, !ro);
   SheetSetEnabled({mi_DetReplace, mi_Append, mi_OrderByTransKind, mi_OrderByMat, mi_Reorder}, !ro);
-  SheetSetEnabled({mi_DetCopyLine, mi_CopyArt, mi_ImportMatSet, mi_ReturnInvQrtTrans}, !ro);
+  SheetSetEnabled(
+      {mi_DetCopyLine, mi_CopyArt, mi_ImportMatSet, mi_ImportInvPreArt, mi_ImportInvPreTranses, mi_ReturnInvQrtTrans},
+      !ro);
   updateLineItems(MarkedLineCount());
   SheetSetEnabled({btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage}, ro && !QrtParams().IsNewArt());
   SheetSetEnabled({btn_Jump}, ro && !select && !QrtParams().IsNewArt());
@@ -1032,6 +1040,10 @@ void TInvQrtArtCDSFrame::mi_CopyArtClick(TObject*) {
 
 void TInvQrtArtCDSFrame::mi_ImportMatSetClick(TObject*) {
   runBulk([this] { TInvQrtArtMatSetCopier(this).Execute(); });
+}
+
+void TInvQrtArtCDSFrame::ImportRequests(int mode) {
+  runBulk([this, mode] { TInvQrtArtPreArtImporter(this, mode).Execute(); });
 }
 
 // A new line at the cursor (unless one is being inserted) takes the line

@@ -132,6 +132,7 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // The line operations: copies and imports of lines, inspection and
   // return of the current or the marked lines.
   TMenuItem *mi_DetCopyLine = nullptr, *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr,
+            *mi_ImportInvPreArt = nullptr, *mi_ImportInvPreTranses = nullptr,
             *mi_ConfirmInvQrtTrans = nullptr, *mi_RejectInvQrtTrans = nullptr, *mi_ReturnInvQrtTrans = nullptr;
 
   TInvSingleQrtArtParams& QrtParams() const { return static_cast<TInvSingleQrtArtParams&>(*Params); }
@@ -183,6 +184,8 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   void mi_DetCopyLineClick(TObject* Sender);
   void mi_CopyArtClick(TObject* Sender);
   void mi_ImportMatSetClick(TObject* Sender);
+  // The lines of one request sheet (mode 0) or chosen request lines (1).
+  void ImportRequests(int mode);
 
   // ---- lines ----
   void LinesBeforeInsert(TDataSet* DataSet);

@@ -54,6 +54,12 @@ inherited ChildFrame: TInvQrtArtCDSFrame
     object mi_ImportMatSet: TMenuItem
       Caption = 'فراخواني يك مجموعه كالا'
     end
+    object mi_ImportInvPreArt: TMenuItem
+      Caption = 'فراخوانی یک برگه درخواست'
+    end
+    object mi_ImportInvPreTranses: TMenuItem
+      Caption = 'فراخواني يکباره تعدادي رخداد درخواست'
+    end
   end
   inherited DetJumpMenu: TPopupMenu
     object mi_ConfirmInvQrtTrans: TMenuItem
