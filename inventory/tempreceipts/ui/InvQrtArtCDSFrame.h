@@ -131,9 +131,9 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
             *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Reorder = nullptr;
   // The line operations: copies and imports of lines, inspection and
   // return of the current or the marked lines.
-  TMenuItem *mi_DetCopyLine = nullptr, *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr,
-            *mi_ImportInvPreArt = nullptr, *mi_ImportInvPreTranses = nullptr,
-            *mi_ConfirmInvQrtTrans = nullptr, *mi_RejectInvQrtTrans = nullptr, *mi_ReturnInvQrtTrans = nullptr;
+  TMenuItem *mi_DetCopyLine = nullptr, *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr, *mi_ImportInvPreArt = nullptr,
+            *mi_ImportInvPreTranses = nullptr, *mi_ConfirmInvQrtTrans = nullptr, *mi_RejectInvQrtTrans = nullptr,
+            *mi_ReturnInvQrtTrans = nullptr;
 
   TInvSingleQrtArtParams& QrtParams() const { return static_cast<TInvSingleQrtArtParams&>(*Params); }
   TClientDataSet* LinesCDS() const;
