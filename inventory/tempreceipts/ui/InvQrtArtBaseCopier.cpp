@@ -22,6 +22,7 @@
 #include "inventory/requests/ui/InvPreTransListParams.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
+#include "inventory/tempreceipts/ui/InvQrtLineOps_p.h"
 #include "inventory/tempreceipts/ui/InvQrtTransBaseEditor.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -41,13 +42,6 @@ namespace {
 QString iqcText(const char* s) { return QString::fromUtf8(s); }
 
 bool iqcIs(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-TField* iqcRequired(TDataSet* ds, const char* name) {
-  TField* f = ds->FindField(QString::fromLatin1(name));
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the dataset has no field %1").arg(QString::fromLatin1(name)));
-  return f;
-}
 
 // A text field of the line form, when the form has it.
 TField* iqcFormField(TDataSet* ds, const char* name) { return ds->FindField(QString::fromLatin1(name)); }
@@ -79,7 +73,7 @@ QString TInvQrtArtBaseCopier::ItemCaption(TMenuItem* item) {
   return c.remove(QLatin1Char('&'));
 }
 
-TField* TInvQrtArtBaseCopier::LineField(const char* name) const { return iqcRequired(Lines, name); }
+TField* TInvQrtArtBaseCopier::LineField(const char* name) const { return QrtRequiredField(Lines, name); }
 
 void TInvQrtArtBaseCopier::BindFields() {
   iqtr_Order = LineField("iqtr_Order");
@@ -98,22 +92,22 @@ void TInvQrtArtBaseCopier::SetParams() {
 }
 
 int TInvQrtArtBaseCopier::SourceInt(const char* name) const {
-  TField* f = iqcRequired(SourceDS.get(), name);
+  TField* f = QrtRequiredField(SourceDS.get(), name);
   return f->IsNull() ? 0 : f->AsInteger();
 }
 
 Currency TInvQrtArtBaseCopier::SourceAmount(const char* name) const {
-  TField* f = iqcRequired(SourceDS.get(), name);
+  TField* f = QrtRequiredField(SourceDS.get(), name);
   return f->IsNull() ? Currency() : f->AsCurrency();
 }
 
 QString TInvQrtArtBaseCopier::SourceText(const char* name) const {
-  TField* f = iqcRequired(SourceDS.get(), name);
+  TField* f = QrtRequiredField(SourceDS.get(), name);
   return f->IsNull() ? QString() : f->AsString();
 }
 
 QVariant TInvQrtArtBaseCopier::SourceValue(const char* name) const {
-  TField* f = iqcRequired(SourceDS.get(), name);
+  TField* f = QrtRequiredField(SourceDS.get(), name);
   return f->IsNull() ? QVariant() : f->Value();
 }
 

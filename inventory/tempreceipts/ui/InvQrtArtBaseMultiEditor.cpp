@@ -5,6 +5,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
+#include "inventory/tempreceipts/ui/InvQrtLineOps_p.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -24,31 +25,8 @@ namespace {
 
 QString iqmText(const char* s) { return QString::fromUtf8(s); }
 
-TField* iqmRequired(TDataSet* ds, const char* name) {
-  TField* f = ds->FindField(QString::fromLatin1(name));
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the sheet's lines have no field %1").arg(QString::fromLatin1(name)));
-  return f;
-}
-
 bool iqmAsk(const QString& question) {
   return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
-}
-
-void iqmSetDate(TField* f, TDateTime d) {
-  if (d == 0)
-    f->Clear();
-  else
-    f->SetAsDateTime(d);
-}
-
-void iqmSetText(TField* f, const QString& text) {
-  if (!f)
-    return;
-  if (text.isEmpty())
-    f->Clear();
-  else
-    f->SetAsString(text);
 }
 
 // The date, number and description of a marked-line dialog captioned
@@ -84,8 +62,8 @@ QString TInvQrtArtBaseMultiEditor::ItemCaption(TMenuItem* item) {
 bool TInvQrtArtBaseMultiEditor::Flag(TField* f) const { return f && !f->IsNull() && f->AsBoolean(); }
 
 void TInvQrtArtBaseMultiEditor::BindFields() {
-  iqtr_State = iqmRequired(Lines, "iqtr_State");
-  iqtr_Returned = iqmRequired(Lines, "iqtr_Returned");
+  iqtr_State = QrtRequiredField(Lines, "iqtr_State");
+  iqtr_Returned = QrtRequiredField(Lines, "iqtr_Returned");
   iqtr_MovedToNFY = Lines->FindField(QStringLiteral("iqtr_MovedToNFY"));
 }
 
@@ -178,8 +156,8 @@ QString TInvQrtMultiInspector::GetCaption() {
 
 void TInvQrtMultiInspector::BindFields() {
   TInvQrtArtBaseMultiEditor::BindFields();
-  iqtr_InspectDate = iqmRequired(Lines, "iqtr_InspectDate");
-  iqtr_InspectNum = iqmRequired(Lines, "iqtr_InspectNum");
+  iqtr_InspectDate = QrtRequiredField(Lines, "iqtr_InspectDate");
+  iqtr_InspectNum = QrtRequiredField(Lines, "iqtr_InspectNum");
   iqtr_InspectDesc = Lines->FindField(QStringLiteral("iqtr_InspectDesc"));
 }
 
@@ -198,8 +176,8 @@ bool TInvQrtMultiInspector::AcceptLine() {
 void TInvQrtMultiInspector::EditLine() {
   Lines->Edit();
   iqtr_State->SetAsInteger(Result);
-  iqmSetDate(iqtr_InspectDate, InspectDate);
-  iqmSetText(iqtr_InspectDesc, InspectDesc);
+  QrtSetDate(iqtr_InspectDate, InspectDate);
+  QrtSetText(iqtr_InspectDesc, InspectDesc);
   if (InspectNum > 0)
     iqtr_InspectNum->SetAsInteger(InspectNum);
   Lines->Post();
@@ -219,7 +197,7 @@ QString TInvQrtMultiReturner::GetCaption() { return ItemCaption(Editor->mi_Retur
 
 void TInvQrtMultiReturner::BindFields() {
   TInvQrtArtBaseMultiEditor::BindFields();
-  iqtr_ReturnDate = iqmRequired(Lines, "iqtr_ReturnDate");
+  iqtr_ReturnDate = QrtRequiredField(Lines, "iqtr_ReturnDate");
   iqtr_ReturnNum = Lines->FindField(QStringLiteral("iqtr_ReturnNum"));
   iqtr_ReturnDesc = Lines->FindField(QStringLiteral("iqtr_ReturnDesc"));
 }
@@ -237,8 +215,8 @@ bool TInvQrtMultiReturner::AcceptLine() {
 void TInvQrtMultiReturner::EditLine() {
   Lines->Edit();
   iqtr_Returned->SetAsBoolean(true);
-  iqmSetDate(iqtr_ReturnDate, ReturnDate);
-  iqmSetText(iqtr_ReturnDesc, ReturnDesc);
+  QrtSetDate(iqtr_ReturnDate, ReturnDate);
+  QrtSetText(iqtr_ReturnDesc, ReturnDesc);
   if (ReturnNum > 0 && iqtr_ReturnNum)
     iqtr_ReturnNum->SetAsInteger(ReturnNum);
   Lines->Post();

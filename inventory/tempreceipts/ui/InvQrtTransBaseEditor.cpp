@@ -8,6 +8,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/tempreceipts/ui/InvQrtLineOps_p.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -22,13 +23,6 @@ namespace {
 QString iqeText(const char* s) { return QString::fromUtf8(s); }
 
 bool iqeIs(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-TField* iqeRequired(TDataSet* ds, const char* name) {
-  TField* f = ds->FindField(QString::fromLatin1(name));
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the sheet's lines have no field %1").arg(QString::fromLatin1(name)));
-  return f;
-}
 
 bool iqeAsk(const QString& question) {
   return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
@@ -48,24 +42,6 @@ bool iqeCarried(const TDDField* fd) {
     if (iqeIs(fd->FieldName, kept))
       return false;
   return true;
-}
-
-void iqeSetDate(TField* f, TDateTime d) {
-  if (!f)
-    return;
-  if (d == 0)
-    f->Clear();
-  else
-    f->SetAsDateTime(d);
-}
-
-void iqeSetText(TField* f, const QString& text) {
-  if (!f)
-    return;
-  if (text.isEmpty())
-    f->Clear();
-  else
-    f->SetAsString(text);
 }
 
 }  // namespace
@@ -94,8 +70,8 @@ TInvQrtTransBaseEditor::TInvQrtTransBaseEditor(TClientDataSet* lines, TDataSetDe
 TInvQrtTransBaseEditor::~TInvQrtTransBaseEditor() = default;
 
 void TInvQrtTransBaseEditor::BindFields() {
-  iqtr_State = iqeRequired(Lines, "iqtr_State");
-  iqtr_Amount = iqeRequired(Lines, "iqtr_Amount");
+  iqtr_State = QrtRequiredField(Lines, "iqtr_State");
+  iqtr_Amount = QrtRequiredField(Lines, "iqtr_Amount");
   iqtr_MinorUnit = Lines->FindField(QStringLiteral("iqtr_MinorUnit"));
   iqtr_MinorAmount = Lines->FindField(QStringLiteral("iqtr_MinorAmount"));
 }
@@ -177,8 +153,8 @@ void TInvQrtTransBaseEditor::ClearZeroMinor() {
 
 void TInvQrtTransInspector::BindFields() {
   TInvQrtTransBaseEditor::BindFields();
-  iqtr_InspectNum = iqeRequired(Lines, "iqtr_InspectNum");
-  iqtr_InspectDate = iqeRequired(Lines, "iqtr_InspectDate");
+  iqtr_InspectNum = QrtRequiredField(Lines, "iqtr_InspectNum");
+  iqtr_InspectDate = QrtRequiredField(Lines, "iqtr_InspectDate");
   iqtr_InspectDesc = Lines->FindField(QStringLiteral("iqtr_InspectDesc"));
 }
 
@@ -208,8 +184,8 @@ void TInvQrtTransInspector::applyResult(const TInvQrtInspectInf& r) {
   SheetWriteField(iqtr_State, r.State);
   iqtr_Amount->SetAsCurrency(r.Amount);
   ClearZeroMinor();
-  iqeSetDate(iqtr_InspectDate, r.InspectDate);
-  iqeSetText(iqtr_InspectDesc, r.Desc);
+  QrtSetDate(iqtr_InspectDate, r.InspectDate);
+  QrtSetText(iqtr_InspectDesc, r.Desc);
   if (r.InspectNum > 0)
     iqtr_InspectNum->SetAsInteger(r.InspectNum);
   Lines->Post();
@@ -229,8 +205,8 @@ void TInvQrtTransInspector::Apply() {
 
 void TInvQrtTransReturner::BindFields() {
   TInvQrtTransBaseEditor::BindFields();
-  iqtr_Returned = iqeRequired(Lines, "iqtr_Returned");
-  iqtr_ReturnDate = iqeRequired(Lines, "iqtr_ReturnDate");
+  iqtr_Returned = QrtRequiredField(Lines, "iqtr_Returned");
+  iqtr_ReturnDate = QrtRequiredField(Lines, "iqtr_ReturnDate");
   iqtr_ReturnDesc = Lines->FindField(QStringLiteral("iqtr_ReturnDesc"));
   iqtr_ReturnNum = Lines->FindField(QStringLiteral("iqtr_ReturnNum"));
 }
@@ -268,8 +244,8 @@ void TInvQrtTransReturner::Apply() {
   SheetWriteField(iqtr_Returned, true);
   iqtr_Amount->SetAsCurrency(ReturnedAmount);
   ClearZeroMinor();
-  iqeSetDate(iqtr_ReturnDate, ReturnDate);
-  iqeSetText(iqtr_ReturnDesc, ReturnDesc);
+  QrtSetDate(iqtr_ReturnDate, ReturnDate);
+  QrtSetText(iqtr_ReturnDesc, ReturnDesc);
   if (ReturnNum > 0 && iqtr_ReturnNum)
     iqtr_ReturnNum->SetAsInteger(ReturnNum);
   Lines->Post();

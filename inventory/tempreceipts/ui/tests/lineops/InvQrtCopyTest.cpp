@@ -26,12 +26,6 @@ const TDateTime kCopyDay = EncodeDate(2022, 3, 2);
 
 class InvQrtCopies : public QrtSheetsTest {
  protected:
-  TInvQrtArtCDSFrame* edit(int sheetKey) {
-    TInvQrtArtCDSFrame* f = OpenInvQrtArt(sheetKey, kUserDept, 0, false);
-    f->ToggleEditMode();
-    EXPECT_TRUE(f->IsEditing());
-    return f;
-  }
   void save(TInvQrtArtCDSFrame* f) {
     ModalSteps none;
     ASSERT_TRUE(f->ApplyUpdates());
@@ -77,7 +71,7 @@ TEST_P(InvQrtCopies, AnotherSheetsLinesComeOverPending) {
                 {DbValue::fromDateTime(kCopyDay), DbValue(c)});
   const int target = sheet(kCopyDay, 1, 2);
   line(target, 5120, 10000, "own");
-  TInvQrtArtCDSFrame* f = edit(target);
+  TInvQrtArtCDSFrame* f = editSheet(target);
   {
     ModalSteps steps;
     pick(steps, 1, 1);
@@ -116,7 +110,7 @@ TEST_P(InvQrtCopies, ASheetIsNotCopiedIntoItself) {
   line(s, 1024, 10000);
   const int other = sheet(kCopyDay, 1, 2);
   line(other, 1024, 10000);
-  TInvQrtArtCDSFrame* f = edit(s);
+  TInvQrtArtCDSFrame* f = editSheet(s);
   {
     ModalSteps steps;
     pick(steps, 1, 1);
@@ -161,7 +155,7 @@ TEST_P(InvQrtCopies, AGoodsSetAddsItsLinkedGoodsAtTheNumberOfSets) {
                   {DbValue(set), DbValue(m), DbValue(++order), DbValue(QStringLiteral("item ") + code)});
   }
   const int s = sheet(kCopyDay, 1, 1);
-  TInvQrtArtCDSFrame* f = edit(s);
+  TInvQrtArtCDSFrame* f = editSheet(s);
   {
     ModalSteps steps;
     steps.Then([](TCustomForm* form) {
@@ -210,7 +204,7 @@ TEST_P(InvQrtCopies, TheLineAboveIsCopiedAsTheUserMay) {
                                  "iqtr_InspectDate = ? where iqtr_Key = ?"),
                   {DbValue::fromDateTime(kCopyDay), DbValue(l)});
     withoutFacilities(c.without);
-    TInvQrtArtCDSFrame* f = edit(s);
+    TInvQrtArtCDSFrame* f = editSheet(s);
     f->btn_DetGridEdit->SetDown(true);  // typing in the grid: no line dialog
     TClientDataSet* lines = f->LinesCDS();
     lines->Last();

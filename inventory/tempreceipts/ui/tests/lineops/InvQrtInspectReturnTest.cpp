@@ -29,13 +29,6 @@ const TDateTime kDay = EncodeDate(2022, 3, 2);
 
 class InvQrtLineOps : public QrtSheetsTest {
  protected:
-  // The sheet in the editor, in edit mode.
-  TInvQrtArtCDSFrame* edit(int sheetKey) {
-    TInvQrtArtCDSFrame* f = OpenInvQrtArt(sheetKey, kUserDept, 0, false);
-    f->ToggleEditMode();
-    EXPECT_TRUE(f->IsEditing());
-    return f;
-  }
   void save(TInvQrtArtCDSFrame* f) {
     ModalSteps none;
     ASSERT_TRUE(f->ApplyUpdates());
@@ -97,7 +90,7 @@ TEST_P(InvQrtLineOps, AnInspectionSplitsTheLineByItsResults) {
     const int s = sheet(kDay, 1, ++num);
     line(s, 1024, 100000, "first");
     line(s, 2048, 50000, "second");
-    TInvQrtArtCDSFrame* f = edit(s);
+    TInvQrtArtCDSFrame* f = editSheet(s);
     f->LinesCDS()->First();
     {
       ModalSteps steps;
@@ -142,7 +135,7 @@ TEST_P(InvQrtLineOps, AnInspectionSplitsTheLineByItsResults) {
 TEST_P(InvQrtLineOps, TheInspectionDialogChecksAndTheSplitCanBeRefused) {
   const int s = sheet(kDay, 1, 1);
   line(s, 1024, 100000);
-  TInvQrtArtCDSFrame* f = edit(s);
+  TInvQrtArtCDSFrame* f = editSheet(s);
   {
     ModalSteps steps;
     TInvQrtInspectInfDlg* dlg = nullptr;
@@ -201,7 +194,7 @@ TEST_P(InvQrtLineOps, AReturnSplitsOffTheReturnedPart) {
     SCOPED_TRACE(c.returned);
     const int s = sheet(kDay, 2, ++num);
     line(s, 1024, 100000, "goods");
-    TInvQrtArtCDSFrame* f = edit(s);
+    TInvQrtArtCDSFrame* f = editSheet(s);
     {
       ModalSteps steps;
       steps.Then([&](TCustomForm* form) {
@@ -257,7 +250,7 @@ TEST_P(InvQrtLineOps, InspectedReturnedConfirmedAndCarriedOverLinesAreRefused) {
     SCOPED_TRACE(num);
     const int s = sheet(kDay, 3, ++num);
     flaggedLine(s, 1024, c.state, c.returned, c.moved);
-    TInvQrtArtCDSFrame* f = edit(s);
+    TInvQrtArtCDSFrame* f = editSheet(s);
     EXPECT_EQ(seRaised([&] { f->btn_InspectClick(nullptr); }), c.inspectRefusal);
     if (c.returnRefusal.isEmpty()) {
       ModalSteps steps;
@@ -285,7 +278,7 @@ TEST_P(InvQrtLineOps, TheMarkedLineEditorsSkipTheLinesTheyMayNotChange) {
   flaggedLine(s, 4096, 0, true, false);
   flaggedLine(s, 5120, 0, false, true);
   flaggedLine(s, 6144, 0, false, false);
-  TInvQrtArtCDSFrame* f = edit(s);
+  TInvQrtArtCDSFrame* f = editSheet(s);
   markAll(f);
   EXPECT_EQ(f->mi_ConfirmInvQrtTrans->Caption(), u8("اعلام تاييد بازرسي 6 سطر انتخاب شده"));
   {
@@ -350,7 +343,7 @@ TEST_P(InvQrtLineOps, TheMarkedLineEditorsSkipTheLinesTheyMayNotChange) {
 TEST_P(InvQrtLineOps, WithoutMarksTheMarkedLineEditorsStaySilent) {
   const int s = sheet(kDay, 5, 1);
   line(s, 1024, 100000);
-  TInvQrtArtCDSFrame* f = edit(s);
+  TInvQrtArtCDSFrame* f = editSheet(s);
   EXPECT_EQ(f->mi_ReturnInvQrtTrans->Caption(), u8("اعلام برگشت سطر تحت مکان نما"));
   EXPECT_FALSE(f->mi_ConfirmInvQrtTrans->Enabled());
   {

@@ -78,12 +78,6 @@ class InvQrtRequestImport : public QrtSheetsTest {
         {DbValue(request), DbValue(kind), DbValue(order), DbValue(goods), DbValue(Currency(amount)), DbValue(me),
          DbValue(confirmed), confirmed ? DbValue(me) : DbValue(), DbValue(state), DbValue(QString::fromUtf8(desc))});
   }
-  TInvQrtArtCDSFrame* edit(int sheetKey) {
-    TInvQrtArtCDSFrame* f = OpenInvQrtArt(sheetKey, kUserDept, 0, false);
-    f->ToggleEditMode();
-    EXPECT_TRUE(f->IsEditing());
-    return f;
-  }
   // The report as the mode words it.
   static QString report(bool chosen, int accepted) {
     const char* const lines[] = {
@@ -119,7 +113,7 @@ class InvQrtRequestImport : public QrtSheetsTest {
 
 TEST_P(InvQrtRequestImport, ARequestSheetsLinesComeWithWhatIsLeft) {
   const int s = sheet(kImportDay, 1, 1);
-  TInvQrtArtCDSFrame* f = edit(s);
+  TInvQrtArtCDSFrame* f = editSheet(s);
   {
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
@@ -158,7 +152,7 @@ TEST_P(InvQrtRequestImport, ARequestSheetsLinesComeWithWhatIsLeft) {
 // bound one by one; the report speaks of request lines.
 TEST_P(InvQrtRequestImport, ChosenRequestLinesComeWithWhatIsLeft) {
   const int s = sheet(kImportDay, 1, 1);
-  TInvQrtArtCDSFrame* f = edit(s);
+  TInvQrtArtCDSFrame* f = editSheet(s);
   {
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
@@ -194,7 +188,7 @@ TEST_P(InvQrtRequestImport, ChosenRequestLinesComeWithWhatIsLeft) {
 // six lines handed to the run as the list hands them.
 TEST_P(InvQrtRequestImport, EachRefusedLineIsCountedByItsReason) {
   const int s = sheet(kImportDay, 1, 1);
-  TInvQrtArtCDSFrame* f = edit(s);
+  TInvQrtArtCDSFrame* f = editSheet(s);
   // The run on the keys the list would hand over.
   struct TKeysImporter : TInvQrtArtPreArtImporter {
     using TInvQrtArtBaseCopier::Run;
