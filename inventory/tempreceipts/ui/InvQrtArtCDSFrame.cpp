@@ -14,10 +14,13 @@
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/tempreceipts/ui/InvQrtArtBaseCopier.h"
+#include "inventory/tempreceipts/ui/InvQrtArtBaseMultiEditor.h"
 #include "inventory/tempreceipts/ui/InvQrtArtPrn.h"
 #include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
+#include "inventory/tempreceipts/ui/InvQrtTransBaseEditor.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -50,7 +53,15 @@ VIVUR_DEFINE_CLASS(TInvQrtArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_Append", &F::mi_Append},
                               {"mi_OrderByTransKind", &F::mi_OrderByTransKind},
                               {"mi_OrderByMat", &F::mi_OrderByMat},
-                              {"mi_Reorder", &F::mi_Reorder}})
+                              {"mi_Reorder", &F::mi_Reorder},
+                              {"mi_DetCopyLine", &F::mi_DetCopyLine},
+                              {"mi_CopyArt", &F::mi_CopyArt},
+                              {"mi_ImportMatSet", &F::mi_ImportMatSet},
+                              {"mi_ImportInvPreArt", &F::mi_ImportInvPreArt},
+                              {"mi_ImportInvPreTranses", &F::mi_ImportInvPreTranses},
+                              {"mi_ConfirmInvQrtTrans", &F::mi_ConfirmInvQrtTrans},
+                              {"mi_RejectInvQrtTrans", &F::mi_RejectInvQrtTrans},
+                              {"mi_ReturnInvQrtTrans", &F::mi_ReturnInvQrtTrans}})
     b.MemberField(name, member);
 })
 
@@ -288,6 +299,25 @@ void TInvQrtArtCDSFrame::DoCreate() {
     };
   if (mi_Reorder)
     mi_Reorder->OnClick = [this](TObject* s) { mi_ReorderClick(s); };
+  if (btn_Inspect) {
+    btn_Inspect->OnClick = [this](TObject* s) { btn_InspectClick(s); };
+  }
+  if (mi_ConfirmInvQrtTrans)
+    mi_ConfirmInvQrtTrans->OnClick = [this](TObject*) { InspectMarkedLines(QrtStateConfirmed); };
+  if (mi_RejectInvQrtTrans)
+    mi_RejectInvQrtTrans->OnClick = [this](TObject*) { InspectMarkedLines(QrtStateRejected); };
+  if (mi_ReturnInvQrtTrans)
+    mi_ReturnInvQrtTrans->OnClick = [this](TObject* s) { mi_ReturnInvQrtTransClick(s); };
+  if (mi_DetCopyLine)
+    mi_DetCopyLine->OnClick = [this](TObject* s) { mi_DetCopyLineClick(s); };
+  if (mi_CopyArt)
+    mi_CopyArt->OnClick = [this](TObject* s) { mi_CopyArtClick(s); };
+  if (mi_ImportMatSet)
+    mi_ImportMatSet->OnClick = [this](TObject* s) { mi_ImportMatSetClick(s); };
+  if (mi_ImportInvPreArt)
+    mi_ImportInvPreArt->OnClick = [this](TObject*) { ImportRequests(0); };
+  if (mi_ImportInvPreTranses)
+    mi_ImportInvPreTranses->OnClick = [this](TObject*) { ImportRequests(1); };
   if (mi_Append)
     mi_Append->OnClick = [this](TObject*) {
       TClientDataSet* lines = LinesCDS();
@@ -495,6 +525,10 @@ void TInvQrtArtCDSFrame::UpdateButtons() {
   SheetSetEnabled({mi_Save, mi_SaveAndNew}, !ro);
   SheetSetEnabled({btn_DetDelete, btn_DetInsert, btn_DetGridEdit, btn_Order, btn_Inspect}, !ro);
   SheetSetEnabled({mi_DetReplace, mi_Append, mi_OrderByTransKind, mi_OrderByMat, mi_Reorder}, !ro);
+  SheetSetEnabled(
+      {mi_DetCopyLine, mi_CopyArt, mi_ImportMatSet, mi_ImportInvPreArt, mi_ImportInvPreTranses, mi_ReturnInvQrtTrans},
+      !ro);
+  updateLineItems(MarkedLineCount());
   SheetSetEnabled({btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage}, ro && !QrtParams().IsNewArt());
   SheetSetEnabled({btn_Jump}, ro && !select && !QrtParams().IsNewArt());
   if (btn_Refresh) {
@@ -915,6 +949,7 @@ void TInvQrtArtCDSFrame::UpdateOnIdle() {
   if (btn_DetDelete)
     btn_DetDelete->SetHint((n == 0 ? u8("حذف سطر تحت مكان نما") : FormatV(u8("حذف %d سطر علامتگذاري شده"), n)) +
                            QStringLiteral(" (Ctrl+Del)"));
+  updateLineItems(n);
   TClientDataSet* lines = LinesCDS();
   const bool movable = lines && lines->Active() && !IsReadOnly() && lines->State() == TDataSetState::dsBrowse;
   const int recNo = movable && !lines->IsEmpty() ? lines->RecNo() : 0;
@@ -922,6 +957,121 @@ void TInvQrtArtCDSFrame::UpdateOnIdle() {
     btn_MoveUp->SetEnabled(movable && recNo > 1);
   if (btn_MoveDown)
     btn_MoveDown->SetEnabled(movable && recNo >= 1 && recNo < lines->RecordCount());
+}
+
+// ---- inspection and return ----
+
+TClientDataSet* TInvQrtArtCDSFrame::changeableLines() {
+  TClientDataSet* lines = LinesCDS();
+  if (!lines || !lines->Active() || IsReadOnly())
+    return nullptr;
+  lines->CheckBrowseMode();
+  return lines;
+}
+
+void TInvQrtArtCDSFrame::updateLineItems(int marked) {
+  const QString some = marked == 0 ? u8("سطرهاي انتخاب شده") : FormatV(u8("%d سطر انتخاب شده"), marked);
+  if (mi_ConfirmInvQrtTrans)
+    mi_ConfirmInvQrtTrans->SetCaption(u8("اعلام تاييد بازرسي ") + some);
+  if (mi_RejectInvQrtTrans)
+    mi_RejectInvQrtTrans->SetCaption(u8("اعلام رد بازرسي ") + some);
+  if (mi_ReturnInvQrtTrans)
+    mi_ReturnInvQrtTrans->SetCaption(u8("اعلام برگشت ") +
+                                     (marked == 0 ? u8("سطر تحت مکان نما") : FormatV(u8("%d سطر انتخاب شده"), marked)));
+  const bool changeable = !DesignInstance && !IsReadOnly();
+  SheetSetEnabled({mi_ConfirmInvQrtTrans, mi_RejectInvQrtTrans}, changeable && marked > 0);
+}
+
+void TInvQrtArtCDSFrame::btn_InspectClick(TObject*) {
+  TClientDataSet* lines = changeableLines();
+  if (!lines || lines->IsEmpty())
+    return;
+  iqaApp().RequireRight(FacQrtInspected);
+  if (SheetFieldInt(lines, "iqtr_State") != 0)
+    throw Exception(u8("اعلام نتيجه بازرسي رخدادي که از قبل بازرسي شده امکان پذير نيست."));
+  const QString refused = u8("اعلام نتيجه بازرسي رخداد %s امکان پذير نيست.");
+  if (iqaBool(lines, "iqtr_Returned"))
+    throw Exception(FormatV(refused, u8("برگشت شده")));
+  if (iqaBool(lines, "iqtr_MovedToNFY"))
+    throw Exception(FormatV(refused, u8("نقل شده به سال جديد")));
+  TInvQrtTransInspector(lines, DetDSD).Execute();
+}
+
+void TInvQrtArtCDSFrame::mi_ReturnInvQrtTransClick(TObject*) {
+  TClientDataSet* lines = changeableLines();
+  if (!lines || lines->IsEmpty())
+    return;
+  iqaApp().RequireRight(FacQrtReturned);
+  if (MarkedLineCount() > 0) {
+    TInvQrtMultiReturner(this).Execute();
+    return;
+  }
+  const QString refused = u8("اعلام برگشت رخداد %s امکان پذير نيست.");
+  if (iqaBool(lines, "iqtr_Returned"))
+    throw Exception(FormatV(refused, u8("برگشت شده")));
+  if (SheetFieldInt(lines, "iqtr_State") == QrtStateConfirmed)
+    throw Exception(FormatV(refused, u8("تاييد شده")));
+  if (iqaBool(lines, "iqtr_MovedToNFY"))
+    throw Exception(FormatV(refused, u8("نقل شده به سال جديد")));
+  TInvQrtTransReturner(lines, DetDSD).Execute();
+}
+
+void TInvQrtArtCDSFrame::InspectMarkedLines(int result) {
+  if (!changeableLines())
+    return;
+  iqaApp().RequireRight(FacQrtInspected);
+  TInvQrtMultiInspector(this, result).Execute();
+}
+
+// ---- copies and imports ----
+
+void TInvQrtArtCDSFrame::runBulk(const std::function<void()>& run) {
+  if (!changeableLines())
+    return;
+  const bool was = BulkMode;
+  BulkMode = true;
+  Finally restore{[this, was] { BulkMode = was; }};
+  run();
+}
+
+void TInvQrtArtCDSFrame::mi_CopyArtClick(TObject*) {
+  runBulk([this] { TInvQrtArtCopier(this).Execute(); });
+}
+
+void TInvQrtArtCDSFrame::mi_ImportMatSetClick(TObject*) {
+  runBulk([this] { TInvQrtArtMatSetCopier(this).Execute(); });
+}
+
+void TInvQrtArtCDSFrame::ImportRequests(int mode) {
+  runBulk([this, mode] { TInvQrtArtPreArtImporter(this, mode).Execute(); });
+}
+
+// A new line at the cursor (unless one is being inserted) takes the line
+// above it; the line dialog follows unless the grid is being edited in.
+void TInvQrtArtCDSFrame::mi_DetCopyLineClick(TObject*) {
+  TClientDataSet* lines = LinesCDS();
+  if (!lines || !lines->Active() || IsReadOnly())
+    return;
+  int rowNo = 0;
+  bool atEnd = false;
+  if (lines->State() == TDataSetState::dsBrowse) {
+    atEnd = lines->IsEmpty() || lines->Eof();
+    rowNo = lines->IsEmpty() ? 0 : (atEnd ? lines->RecordCount() : lines->RecNo() - 1);
+    lines->Insert();
+  } else if (lines->State() == TDataSetState::dsInsert) {
+    atEnd = lines->Eof();
+    rowNo = lines->RecNo() - 1;
+  } else {
+    return;
+  }
+  {
+    const bool was = BulkMode;
+    BulkMode = true;
+    Finally restore{[this, was] { BulkMode = was; }};
+    TInvQrtTransCopier(lines, DetDSD).Execute(rowNo, atEnd);
+  }
+  if (!(btn_DetGridEdit && btn_DetGridEdit->Down()) && transDlg_)
+    transDlg_->ShowModalFrame();
 }
 
 // ---- saving and deleting ----
@@ -1073,7 +1223,7 @@ void TInvQrtArtCDSFrame::WndProc(TMessage& message) {
 }
 
 void TInvQrtArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  constexpr quint16 kDel = 46, kEnter = 13, kEsc = 27, kIns = 45, kF2 = 113, kF3 = 114, kF6 = 117, kF9 = 120;
+  constexpr quint16 kDel = 46, kI = 73, kEnter = 13, kEsc = 27, kIns = 45, kF2 = 113, kF3 = 114, kF6 = 117, kF9 = 120;
   const bool select = QrtParams().SelectMode;
   bool done = false;
   if (select || DesignInstance) {
@@ -1107,6 +1257,12 @@ void TInvQrtArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     done = ClickBarButton(tb_Master, btn_Insert);
   } else if (key == kEnter && SheetShiftIs(shift, {ssShift})) {
     done = ClickBarButton(tb_Detail, btn_DetEditByDlg);
+  } else if (key == kEnter && SheetShiftIs(shift, {ssAlt})) {
+    done = SheetClickMenu(btn_DetInsert, mi_DetCopyLine);
+  } else if (key == kI && SheetShiftIs(shift, {ssCtrl})) {
+    done = SheetClickMenu(btn_DetInsert, mi_CopyArt);
+  } else if (key == kIns && SheetShiftIs(shift, {ssAlt})) {
+    done = SheetClickMenu(btn_DetInsert, mi_ImportMatSet);
   } else if (key == kF2 && SheetShiftIs(shift, {ssShift})) {
     if (mi_SaveAndNew && mi_SaveAndNew->Enabled())
       mi_SaveAndNew->Click();

@@ -130,6 +130,11 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   TPopupMenu *SaveArtMenu = nullptr, *DetInsertMenu = nullptr, *OrderMenu = nullptr;
   TMenuItem *mi_Save = nullptr, *mi_SaveAndNew = nullptr, *mi_SaveEAR = nullptr, *mi_Append = nullptr,
             *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Reorder = nullptr;
+  // The line operations: copies and imports of lines, inspection and
+  // return of the current or the marked lines.
+  TMenuItem *mi_DetCopyLine = nullptr, *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr, *mi_ImportInvPreArt = nullptr,
+            *mi_ImportInvPreTranses = nullptr, *mi_ConfirmInvQrtTrans = nullptr, *mi_RejectInvQrtTrans = nullptr,
+            *mi_ReturnInvQrtTrans = nullptr;
 
   TInvSingleQrtArtParams& QrtParams() const { return static_cast<TInvSingleQrtArtParams&>(*Params); }
   TClientDataSet* LinesCDS() const;
@@ -174,6 +179,18 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   void btn_SaveAndNewClick(TObject* Sender);
   void mi_UndoLastChangeClick(TObject* Sender);
   void mi_ReorderClick(TObject* Sender);
+  // The current line's inspection (facility 1138) and return (1139), after
+  // the refusals of lines inspected, returned or carried over.
+  void btn_InspectClick(TObject* Sender);
+  // The marked lines returned whole; without marks the current line.
+  void mi_ReturnInvQrtTransClick(TObject* Sender);
+  // The marked lines confirmed (1) or rejected (2).
+  void InspectMarkedLines(int result);
+  void mi_DetCopyLineClick(TObject* Sender);
+  void mi_CopyArtClick(TObject* Sender);
+  void mi_ImportMatSetClick(TObject* Sender);
+  // The lines of one request sheet (mode 0) or chosen request lines (1).
+  void ImportRequests(int mode);
 
   // ---- lines ----
   void LinesBeforeInsert(TDataSet* DataSet);
@@ -221,6 +238,11 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   void makeDialogs();
   void mirrorDialogEditButton();
   bool lineDeletable(TDataSet* line) const;
+  // The lines in edit mode, posted; null when they may not change.
+  TClientDataSet* changeableLines();
+  void updateLineItems(int marked);
+  // Runs a copy or import with the bulk flag set.
+  void runBulk(const std::function<void()>& run);
 
   std::unique_ptr<TOrderMngr> linesOrder_;
   TSlaveCDSFrame *artDlg_ = nullptr, *transDlg_ = nullptr;

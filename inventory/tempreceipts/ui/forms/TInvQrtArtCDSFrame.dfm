@@ -28,7 +28,6 @@ inherited ChildFrame: TInvQrtArtCDSFrame
     object btn_Inspect: TToolButton
       Hint = 'اعلام نتیجه بازرسی سطر تحت مکاننما'
       ImageIndex = 12
-      Visible = False
     end
   end
   object SaveArtMenu: TPopupMenu
@@ -45,6 +44,32 @@ inherited ChildFrame: TInvQrtArtCDSFrame
   object DetInsertMenu: TPopupMenu
     object mi_Append: TMenuItem
       Caption = 'افزودن سطر جديد در انتهاي برگه'
+    end
+    object mi_DetCopyLine: TMenuItem
+      Caption = 'افزودن سطر جديد با كپي از سطر قبلي'
+    end
+    object mi_CopyArt: TMenuItem
+      Caption = 'فراخواني (كپي) يك برگه ديگر'
+    end
+    object mi_ImportMatSet: TMenuItem
+      Caption = 'فراخواني يك مجموعه كالا'
+    end
+    object mi_ImportInvPreArt: TMenuItem
+      Caption = 'فراخوانی یک برگه درخواست'
+    end
+    object mi_ImportInvPreTranses: TMenuItem
+      Caption = 'فراخواني يکباره تعدادي رخداد درخواست'
+    end
+  end
+  inherited DetJumpMenu: TPopupMenu
+    object mi_ConfirmInvQrtTrans: TMenuItem
+      Caption = 'اعلام تایید بازرسی'
+    end
+    object mi_RejectInvQrtTrans: TMenuItem
+      Caption = 'اعلام رد بازرسي'
+    end
+    object mi_ReturnInvQrtTrans: TMenuItem
+      Caption = 'اعلام برگشت'
     end
   end
   object OrderMenu: TPopupMenu

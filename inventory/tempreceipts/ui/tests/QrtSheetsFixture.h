@@ -10,6 +10,7 @@
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "inventory/tempreceipts/InvQrtServer.h"
+#include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/ParentForm.h"
@@ -82,6 +83,13 @@ class QrtSheetsTest : public InvSheetServedTest {
          DbValue(QString::fromUtf8(desc)), DbValue(app->GetUserInf().Num)});
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  // The sheet in the editor, in edit mode.
+  TInvQrtArtCDSFrame* editSheet(int sheetKey) {
+    TInvQrtArtCDSFrame* f = OpenInvQrtArt(sheetKey, kUserDept, 0, false);
+    f->ToggleEditMode();
+    EXPECT_TRUE(f->IsEditing());
+    return f;
+  }
   static QString u8(const char* s) { return QString::fromUtf8(s); }
 
   TParentForm* host = nullptr;
