@@ -19,6 +19,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
+#include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
@@ -465,15 +466,16 @@ void TInvArtsDD_DM::ut_NumValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   SheetLookupKey(Sender,
                  SheetJoinTableOf(Sender, {{"itr_MatUnit", "_Units umat"},
-                                     {"iptr_MatUnit", "_Units umat"},
-                                     {"itr_MinorUnit", "_Units umu"},
-                                     {"iptr_MinorUnit", "_Units umu"}}),
+                                           {"iptr_MatUnit", "_Units umat"},
+                                           {"itr_MinorUnit", "_Units umu"},
+                                           {"iptr_MinorUnit", "_Units umu"}}),
                  "ut_Num", SInvUnitNotFound);
 }
 
 void TInvArtsDD_DM::mat_FinPatKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"itr_MatFinPatKey", "_MatFinPats"}}), "mfp_Key", SInvMatFinPatNotFound);
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"itr_MatFinPatKey", "_MatFinPats"}}), "mfp_Key",
+                 SInvMatFinPatNotFound);
 }
 
 void TInvArtsDD_DM::iptr_BatchKeyValidate(TField* Sender) {
@@ -515,12 +517,12 @@ void TInvArtsDD_DM::u_NumValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   SheetLookupKey(Sender,
                  SheetJoinTableOf(Sender, {{"iptr_Inserter", "_Users ui"},
-                                     {"art_InserterNum", "_Users ui"},
-                                     {"iptr_Confirmer", "_Users uc"},
-                                     {"art_CheckerNum", "_Users uc"},
-                                     {"art_VerifierNum", "_Users uv"},
-                                     {"iptr_Modifier", "_Users um"},
-                                     {"art_ModifierNum", "_Users um"}}),
+                                           {"art_InserterNum", "_Users ui"},
+                                           {"iptr_Confirmer", "_Users uc"},
+                                           {"art_CheckerNum", "_Users uc"},
+                                           {"art_VerifierNum", "_Users uv"},
+                                           {"iptr_Modifier", "_Users um"},
+                                           {"art_ModifierNum", "_Users um"}}),
                  "u_Num", SInvUserNotFound);
 }
 
@@ -690,7 +692,8 @@ void ifeCenterWithAddress(TField* key, const char* table, const char* message) {
 void TInvArtsDD_DM::ic_KeyValidateWithAB(TField* Sender) {
   TSheetFlag flag(validating_);
   ifeCenterWithAddress(
-      Sender, SheetJoinTableOf(Sender, {{"ipart_InvCenterKey", "_InvCenters ica"}, {"iart_InvCenterKey", "_InvCenters ica"}}),
+      Sender,
+      SheetJoinTableOf(Sender, {{"ipart_InvCenterKey", "_InvCenters ica"}, {"iart_InvCenterKey", "_InvCenters ica"}}),
       SInvCenterNotFound);
 }
 
@@ -698,8 +701,8 @@ void TInvArtsDD_DM::icd_KeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   ifeCenterWithAddress(Sender,
                        SheetJoinTableOf(Sender, {{"iart_ICDelivKey", "_InvCenters icd"},
-                                           {"srart_ICDelivKey", "_InvCenters icd"},
-                                           {"iqart_ICDelivKey", "_InvCenters icd"}}),
+                                                 {"srart_ICDelivKey", "_InvCenters icd"},
+                                                 {"iqart_ICDelivKey", "_InvCenters icd"}}),
                        SInvDelivCenterNotFound);
 }
 
@@ -766,6 +769,19 @@ void TInvArtsDD_DM::itr_InvPreTransEditBtnClick(TObject* Sender) {
   int key = 0;
   if (pick(filter, f->AsString().trimmed(), key) && key > 0)
     editor->LinkInvPreTrans(key);
+}
+
+void TInvArtsDD_DM::itr_InvQrtTransEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  TBaseInvArtCDSFrame* editor = f ? SheetEditorOf(f) : nullptr;
+  const TInvQrtTransPicker& pick = InvQrtTransPicker();
+  if (!editor || !pick || f->ReadOnly || editor->IsReadOnly() || editor->InHandTransesCDS() != f->DataSet())
+    return;
+  TInvQrtTransParams filter;
+  editor->PrepareInvQrtTransParams(filter);
+  int key = 0;
+  if (pick(filter, f->AsString().trimmed(), key) && key > 0)
+    editor->LinkInvQrtTrans(key);
 }
 
 void TInvArtsDD_DM::iptr_ReturnRefEditBtnClick(TObject* Sender) { PickRetRefInvTrans(SheetSenderField(Sender)); }

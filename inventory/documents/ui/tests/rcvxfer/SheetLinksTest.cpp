@@ -5,6 +5,7 @@
 // refusals that leave the line as it was, and the links read back after
 // the save.
 #include "inventory/base/ui/InvPreArtsParams.h"
+#include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
@@ -322,6 +323,85 @@ TEST_P(SheetLinks, TheRequestButtonPicksWithTheLinesFilterAndLinksTheChoice) {
   EXPECT_EQ(seen.calls, 2);
   EXPECT_EQ(SheetFieldInt(lines, "itr_InvPreTransKey"), r);
   EXPECT_EQ(valueOf(lines, "itr_Amount"), Currency(6));
+  dropLine(lines);
+}
+
+// The temporary-receipt field's button hands the receipt-line picker the
+// line's filter (the editor's year, the sheet's warehouse, department and
+// centre, the line's goods and kind, lines confirmed after inspection not
+// received elsewhere, not returned and not carried over, the line itself
+// left out) with the typed series/number, and links the chosen line;
+// nothing chosen leaves the line as it was.
+TEST_P(SheetLinks, TheTemporaryReceiptButtonPicksWithTheLinesFilterAndLinksTheChoice) {
+  const int r = request(1, 20);
+  const int q = qrt(r, EncodeDate(2024, 5, 2), 5, 4, 1);
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  auto quiet = std::make_unique<ModalSteps>();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Append();
+  set(lines, "itr_TransKind", 1);
+  set(lines, "itr_MatKey", mat);
+  // The receipt's column is hidden on the shipped form: the button is
+  // clicked on another field of the line, whose text stands for the typed
+  // series/number.
+  TField* seriesNum = lines->FindField(QStringLiteral("itr_InvQrtTransSeriesNum"));
+  if (!seriesNum)
+    seriesNum = lines->FieldByName(QStringLiteral("itr_SerialNum"));
+  const QString matCode = lines->FieldByName(QStringLiteral("itr_MatCode"))->AsString();
+  ASSERT_FALSE(matCode.isEmpty());
+  struct Seen {
+    TInvQrtTransParams filter;
+    QString typed;
+    int calls = 0;
+  } seen;
+  int answer = 0;
+  SetInvQrtTransPicker([&](const TInvQrtTransParams& filter, const QString& typed, int& key) {
+    seen.filter.Assign(filter);
+    seen.typed = typed;
+    ++seen.calls;
+    key = answer;
+    return answer > 0;
+  });
+  struct Unset {
+    ~Unset() { SetInvQrtTransPicker(nullptr); }
+  } unset;
+  ASSERT_EQ(seRaised([&] { RequireInvArtsDD().itr_InvQrtTransEditBtnClick(seriesNum); }), QString());
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_EQ(SheetFieldInt(lines, "itr_InvQrtTransKey"), 0) << "nothing chosen";
+  const TInvQrtTransParams& p = seen.filter;
+  EXPECT_TRUE(p.SingleFY);
+  EXPECT_EQ(p.FYDate, f->InvArtParams().FYStart);
+  EXPECT_FALSE(p.AllStocks);
+  EXPECT_EQ(p.Stock, st12);
+  EXPECT_FALSE(p.AllDepts);
+  EXPECT_EQ(p.Dept, SheetFieldInt(f->DynCDS.get(), "art_Dept"));
+  EXPECT_EQ(p.MatStCode, matCode);
+  EXPECT_EQ(p.MatEndCode, matCode);
+  EXPECT_EQ(p.ICStCode, QStringLiteral("3")) << "the line has no centre: the sheet's";
+  EXPECT_EQ(p.ICEndCode, QStringLiteral("3"));
+  EXPECT_EQ(p.States, 1 << 1) << "confirmed after inspection only";
+  EXPECT_EQ(p.RctCtrl, 2);
+  EXPECT_EQ(p.ReturnedCtrl, 2);
+  EXPECT_EQ(p.MovedCtrl, 2);
+  EXPECT_EQ(p.TransKinds, uint64_t(1) << 1);
+  EXPECT_EQ(p.ExclInvTransKey, SheetFieldInt(lines, "itr_Key"));
+
+  answer = q;
+  seriesNum->SetAsString(QStringLiteral("1/5"));
+  ASSERT_EQ(seRaised([&] { RequireInvArtsDD().itr_InvQrtTransEditBtnClick(seriesNum); }), QString());
+  EXPECT_EQ(seen.calls, 2);
+  EXPECT_EQ(seen.typed, QStringLiteral("1/5"));
+  EXPECT_EQ(SheetFieldInt(lines, "itr_InvQrtTransKey"), q);
+  EXPECT_EQ(valueOf(lines, "itr_Amount"), Currency(4));
+  dropLine(lines);
+
+  // An issue kind takes no temporary receipt: the picker offers no kind.
+  lines->Append();
+  set(lines, "itr_TransKind", 7);
+  set(lines, "itr_MatKey", mat);
+  ASSERT_EQ(seRaised([&] { RequireInvArtsDD().itr_InvQrtTransEditBtnClick(seriesNum); }), QString());
+  EXPECT_EQ(seen.filter.TransKinds, uint64_t(0));
   dropLine(lines);
 }
 
