@@ -250,8 +250,7 @@ void RegisterInvArtsDDModule() {
 TDDField* SheetDefField(TDataSetDef* def, const char* name) {
   TDDField* f = def->FindField(QString::fromLatin1(name));
   if (!f)
-    throw EDataDefError(
-        QStringLiteral("Sys Error: %1 lacks the field %2.").arg(def->Name(), QString::fromLatin1(name)));
+    throw EDataDefError(QStringLiteral("Sys Error: %1 lacks the field %2.").arg(def->Name(), QString::fromLatin1(name)));
   return f;
 }
 
@@ -357,8 +356,9 @@ void TInvArtsDD_DM::createListDefinitions() {
     SheetDefField(dsd_InvPreArtList, name)->UsageCtrl = ducNone;
   // The department to choose from comes from the list of the application
   // object, made after this module.
-  AddAccCltAppHook(
-      this, [this](TAccCltApp& a) { SheetDefField(dsd_InvPreArts, "ipart_DeptLUName")->LookupDataSet = a.DeptsDS(); });
+  AddAccCltAppHook(this, [this](TAccCltApp& a) {
+    SheetDefField(dsd_InvPreArts, "ipart_DeptLUName")->LookupDataSet = a.DeptsDS();
+  });
   // 3. The request line list: every field of a request line.
   dsd_InvPreTransList->MergeGroup(InvCommonDD_DM->dsd_InvPreTransesComplete, true);
   // The proforma line a request line names is a column of the sales
@@ -396,10 +396,8 @@ void TInvArtsDD_DM::createListDefinitions() {
   // lines (the parameters of each list declare their own before them).
   TInvArtListParams::DeclarePrintVars(dd_InvArtList);
   TInvTransListParams::DeclarePrintVars(dd_InvTransList);
-  for (auto [dd, conds] : {std::pair{dd_InvPreArtList, SInvArtListConds},
-                           {dd_InvPreTransList, SInvTransListConds},
-                           {dd_InvArtList, SInvArtListConds},
-                           {dd_InvTransList, SInvTransListConds}}) {
+  for (auto [dd, conds] : {std::pair{dd_InvPreArtList, SInvArtListConds}, {dd_InvPreTransList, SInvTransListConds},
+                           {dd_InvArtList, SInvArtListConds}, {dd_InvTransList, SInvTransListConds}}) {
     TVivURParams::AddDataDefVirtualField(dd, QString::fromUtf8(conds), 400, true, false, 0, dftWideString, ducFree);
     TVivURParams::AddDataDefVirtualField(dd, QString::fromUtf8(SInvListOrder), 401, true, false, 0, dftWideString,
                                          ducFree);
@@ -425,41 +423,41 @@ void AnswerInvListVData(TInvList list, TObject* sender, TComponent* comp, TVirtu
 }
 
 void TInvArtsDD_DM::dd_InvPreArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
-                                                    QVariant& VData) {
+                                                     QVariant& VData) {
   AnswerInvListVData(TInvList::PreArts, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvPreArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
-                                                   QVariant& VData) {
+                                                    QVariant& VData) {
   AnswerInvListVData(TInvList::PreArts, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvPreTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
-                                                      QVariant& VData) {
+                                                       QVariant& VData) {
   AnswerInvListVData(TInvList::PreTranses, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvPreTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
-                                                     QVariant& VData) {
+                                                      QVariant& VData) {
   AnswerInvListVData(TInvList::PreTranses, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
-                                                 QVariant& VData) {
+                                                  QVariant& VData) {
   AnswerInvListVData(TInvList::Arts, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
-                                                QVariant& VData) {
+                                                 QVariant& VData) {
   AnswerInvListVData(TInvList::Arts, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
-                                                   QVariant& VData) {
+                                                    QVariant& VData) {
   AnswerInvListVData(TInvList::Transes, ASender, AComp, VField, VData);
 }
 
 void TInvArtsDD_DM::dd_InvTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
-                                                  QVariant& VData) {
+                                                   QVariant& VData) {
   AnswerInvListVData(TInvList::Transes, ASender, AComp, VField, VData);
 }

@@ -466,16 +466,15 @@ void TInvArtsDD_DM::ut_NumValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   SheetLookupKey(Sender,
                  SheetJoinTableOf(Sender, {{"itr_MatUnit", "_Units umat"},
-                                           {"iptr_MatUnit", "_Units umat"},
-                                           {"itr_MinorUnit", "_Units umu"},
-                                           {"iptr_MinorUnit", "_Units umu"}}),
+                                     {"iptr_MatUnit", "_Units umat"},
+                                     {"itr_MinorUnit", "_Units umu"},
+                                     {"iptr_MinorUnit", "_Units umu"}}),
                  "ut_Num", SInvUnitNotFound);
 }
 
 void TInvArtsDD_DM::mat_FinPatKeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
-  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"itr_MatFinPatKey", "_MatFinPats"}}), "mfp_Key",
-                 SInvMatFinPatNotFound);
+  SheetLookupKey(Sender, SheetJoinTableOf(Sender, {{"itr_MatFinPatKey", "_MatFinPats"}}), "mfp_Key", SInvMatFinPatNotFound);
 }
 
 void TInvArtsDD_DM::iptr_BatchKeyValidate(TField* Sender) {
@@ -517,12 +516,12 @@ void TInvArtsDD_DM::u_NumValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   SheetLookupKey(Sender,
                  SheetJoinTableOf(Sender, {{"iptr_Inserter", "_Users ui"},
-                                           {"art_InserterNum", "_Users ui"},
-                                           {"iptr_Confirmer", "_Users uc"},
-                                           {"art_CheckerNum", "_Users uc"},
-                                           {"art_VerifierNum", "_Users uv"},
-                                           {"iptr_Modifier", "_Users um"},
-                                           {"art_ModifierNum", "_Users um"}}),
+                                     {"art_InserterNum", "_Users ui"},
+                                     {"iptr_Confirmer", "_Users uc"},
+                                     {"art_CheckerNum", "_Users uc"},
+                                     {"art_VerifierNum", "_Users uv"},
+                                     {"iptr_Modifier", "_Users um"},
+                                     {"art_ModifierNum", "_Users um"}}),
                  "u_Num", SInvUserNotFound);
 }
 
@@ -692,8 +691,7 @@ void ifeCenterWithAddress(TField* key, const char* table, const char* message) {
 void TInvArtsDD_DM::ic_KeyValidateWithAB(TField* Sender) {
   TSheetFlag flag(validating_);
   ifeCenterWithAddress(
-      Sender,
-      SheetJoinTableOf(Sender, {{"ipart_InvCenterKey", "_InvCenters ica"}, {"iart_InvCenterKey", "_InvCenters ica"}}),
+      Sender, SheetJoinTableOf(Sender, {{"ipart_InvCenterKey", "_InvCenters ica"}, {"iart_InvCenterKey", "_InvCenters ica"}}),
       SInvCenterNotFound);
 }
 
@@ -701,8 +699,8 @@ void TInvArtsDD_DM::icd_KeyValidate(TField* Sender) {
   TSheetFlag flag(validating_);
   ifeCenterWithAddress(Sender,
                        SheetJoinTableOf(Sender, {{"iart_ICDelivKey", "_InvCenters icd"},
-                                                 {"srart_ICDelivKey", "_InvCenters icd"},
-                                                 {"iqart_ICDelivKey", "_InvCenters icd"}}),
+                                           {"srart_ICDelivKey", "_InvCenters icd"},
+                                           {"iqart_ICDelivKey", "_InvCenters icd"}}),
                        SInvDelivCenterNotFound);
 }
 
