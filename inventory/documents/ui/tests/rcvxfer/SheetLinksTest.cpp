@@ -4,12 +4,14 @@
 // left out of what covers the request), the fields each link copies, the
 // refusals that leave the line as it was, and the links read back after
 // the save.
+#include "core/DataSetDef.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
+#include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
 
 namespace {
@@ -258,6 +260,47 @@ TEST_P(SheetLinks, ALinkedRequestLineFillsTheLineAndIsSavedWithIt) {
                                   "itr_InvQrtTransKey = ?"),
                    {DbValue(r2), DbValue(q)}),
             1);
+}
+
+// A line that took a temporary receipt reads back the receipt's
+// series/number, date and amount where a form shows them.
+TEST_P(SheetLinks, ASavedLineShowsItsTemporaryReceiptsNumberDateAndAmount) {
+  const int r = request(1, 9);
+  const int q = qrt(r, EncodeDate(2024, 5, 2), 6, 9, 1);
+  TDataSetDef* def = RequireRcvInvArtsDD().dsd_InHandTranses;
+  const char* shown[] = {"itr_InvQrtTransSeriesNum", "itr_InvQrtTransDate", "itr_InvQrtTransAmount"};
+  std::vector<std::pair<TDDField*, bool>> kept;
+  for (const char* name : shown) {
+    TDDField* d = def->FindField(QString::fromLatin1(name));
+    ASSERT_NE(d, nullptr) << name;
+    kept.emplace_back(d, d->AlwaysUsed);
+    d->AlwaysUsed = true;
+  }
+  struct Restore {
+    std::vector<std::pair<TDDField*, bool>>& kept;
+    ~Restore() {
+      for (auto& [d, used] : kept)
+        d->AlwaysUsed = used;
+    }
+  } restore{kept};
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  auto quiet = std::make_unique<ModalSteps>();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Append();
+  ASSERT_EQ(seRaised([&] { f->LinkInvPreTrans(r); }), QString());
+  ASSERT_EQ(SheetFieldInt(lines, "itr_InvQrtTransKey"), q);
+  set(lines, "itr_OppKind", 1);
+  set(lines, "itr_Price", money(900));
+  lines->Post();
+  quiet.reset();
+  save(f);
+  lines = f->InHandTransesCDS();
+  ASSERT_EQ(lines->RecordCount(), 1);
+  lines->First();
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_InvQrtTransSeriesNum"))->AsString(), QStringLiteral("1/6"));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_InvQrtTransDate"))->AsDateTime(), EncodeDate(2024, 5, 2));
+  EXPECT_EQ(valueOf(lines, "itr_InvQrtTransAmount"), Currency(9));
 }
 
 // The request field's button hands the request-line picker the line's
