@@ -106,6 +106,16 @@ class SheetLinks : public RcvXferEditor {
         form->SetModalResult(mrCancel);
     });
   }
+  // A picker's filter keeps to the editor's year and the sheet's
+  // warehouse and department.
+  void expectSheetsPlace(const TInvDocParams& p, TBaseInvArtCDSFrame* f) {
+    EXPECT_TRUE(p.SingleFY);
+    EXPECT_EQ(p.FYDate, f->InvArtParams().FYStart);
+    EXPECT_FALSE(p.AllStocks);
+    EXPECT_EQ(p.Stock, st12);
+    EXPECT_FALSE(p.AllDepts);
+    EXPECT_EQ(p.Dept, SheetFieldInt(f->DynCDS.get(), "art_Dept"));
+  }
   static QString row(int src, int qrtKey, Currency amount) {
     return QStringLiteral("%1:%2:%3").arg(src).arg(qrtKey).arg(amount.toString());
   }
@@ -346,12 +356,7 @@ TEST_P(SheetLinks, TheRequestButtonPicksWithTheLinesFilterAndLinksTheChoice) {
   EXPECT_EQ(seen.typed, seriesNum->AsString().trimmed());
   EXPECT_EQ(SheetFieldInt(lines, "itr_InvPreTransKey"), 0) << "nothing chosen";
   const TInvPreTransParams& p = seen.filter;
-  EXPECT_TRUE(p.SingleFY);
-  EXPECT_EQ(p.FYDate, f->InvArtParams().FYStart);
-  EXPECT_FALSE(p.AllStocks);
-  EXPECT_EQ(p.Stock, st12);
-  EXPECT_FALSE(p.AllDepts);
-  EXPECT_EQ(p.Dept, SheetFieldInt(f->DynCDS.get(), "art_Dept"));
+  expectSheetsPlace(p, f);
   EXPECT_EQ(p.MatStCode, matCode);
   EXPECT_EQ(p.MatEndCode, matCode);
   EXPECT_EQ(p.States, 1);
@@ -413,12 +418,7 @@ TEST_P(SheetLinks, TheTemporaryReceiptButtonPicksWithTheLinesFilterAndLinksTheCh
   EXPECT_EQ(seen.calls, 1);
   EXPECT_EQ(SheetFieldInt(lines, "itr_InvQrtTransKey"), 0) << "nothing chosen";
   const TInvQrtTransParams& p = seen.filter;
-  EXPECT_TRUE(p.SingleFY);
-  EXPECT_EQ(p.FYDate, f->InvArtParams().FYStart);
-  EXPECT_FALSE(p.AllStocks);
-  EXPECT_EQ(p.Stock, st12);
-  EXPECT_FALSE(p.AllDepts);
-  EXPECT_EQ(p.Dept, SheetFieldInt(f->DynCDS.get(), "art_Dept"));
+  expectSheetsPlace(p, f);
   EXPECT_EQ(p.MatStCode, matCode);
   EXPECT_EQ(p.MatEndCode, matCode);
   EXPECT_EQ(p.ICStCode, QStringLiteral("3")) << "the line has no centre: the sheet's";
