@@ -32,6 +32,7 @@ class TClientDataSet;
 class TFreeOppTransDlgFrame;
 class TFreeOppTransesCDSFrame;
 class TInvPreTransParams;
+class TInvQrtTransParams;
 class TInvTransListParams;
 class TStringList;
 class TMenuItem;
@@ -419,6 +420,11 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // remainder, this line's own deliveries not counted; the line's kind
   // (else every kind the sheet's kind allows).
   void PrepareInvPreTransParams(TInvPreTransParams& filter);
+  // The temporary-receipt line picker's filter: the same year, warehouse,
+  // department, goods, batch and kinds; the line's centre (else the
+  // sheet's); lines confirmed after inspection that no other inventory
+  // line received, not returned and not carried to the next year.
+  void PrepareInvQrtTransParams(TInvQrtTransParams& filter);
   // The kind a request or temporary receipt of kind k gives this line.
   int LinkedTransKind(int k);
   // The current issue line split over the batches that still hold its

@@ -39,12 +39,19 @@ TInvPreTransPicker& dipPicker() {
   return f;
 }
 
+TInvQrtTransPicker& dipQrtPicker() {
+  static TInvQrtTransPicker f;
+  return f;
+}
+
 }  // namespace
 
 void SetDispatchInvPreArtViewer(std::function<void(int)> view) { dipViewPre() = std::move(view); }
 void SetDispatchInvQrtArtViewer(std::function<void(int)> view) { dipViewQrt() = std::move(view); }
 void SetInvPreTransPicker(TInvPreTransPicker pick) { dipPicker() = std::move(pick); }
 const TInvPreTransPicker& InvPreTransPicker() { return dipPicker(); }
+void SetInvQrtTransPicker(TInvQrtTransPicker pick) { dipQrtPicker() = std::move(pick); }
+const TInvQrtTransPicker& InvQrtTransPicker() { return dipQrtPicker(); }
 
 TDispatchInvPreParams::TDispatchInvPreParams()
     : TReportParams(RequireInvArtsDD().dd_DispatchInvPre, DispatchInvPreFormIndex, 0, false, nullptr) {}

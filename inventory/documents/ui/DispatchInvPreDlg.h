@@ -67,6 +67,15 @@ using TInvPreTransPicker =
 void SetInvPreTransPicker(TInvPreTransPicker pick);
 const TInvPreTransPicker& InvPreTransPicker();
 
+// The temporary-receipt line picker, given by the temporary-receipts
+// module, in the same shape. Without one the receipt field's button does
+// nothing.
+class TInvQrtTransParams;
+using TInvQrtTransPicker =
+    std::function<bool(const TInvQrtTransParams& filter, const QString& seriesNum, int& qrtTransKey)>;
+void SetInvQrtTransPicker(TInvQrtTransPicker pick);
+const TInvQrtTransPicker& InvQrtTransPicker();
+
 class TDispatchInvPreDlg : public TPickListCDSFrame {
   VIVUR_CLASS(TDispatchInvPreDlg)
  public:

@@ -8,6 +8,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
+#include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/CltInvDescMngr.h"
@@ -172,6 +173,34 @@ void TBaseInvArtCDSFrame::PrepareInvPreTransParams(TInvPreTransParams& f) {
   offered &= InvPreAllTransKinds;
   const int kind = lnkNull(lines, "itr_TransKind") ? -1 : current(lnkInt(lines, "itr_TransKind"));
   f.TransKinds = kind >= 0 && kind <= 23 ? lnkBit(kind) : offered;
+}
+
+void TBaseInvArtCDSFrame::PrepareInvQrtTransParams(TInvQrtTransParams& f) {
+  TClientDataSet* lines = InHandTransesCDS();
+  TDataSet* head = DynCDS.get();
+  // Year, warehouse, department, goods, batch and kinds as for a request.
+  TInvPreTransParams pre;
+  PrepareInvPreTransParams(pre);
+  f.FYDate = pre.FYDate;
+  f.SingleFY = pre.SingleFY;
+  f.AllStocks = pre.AllStocks;
+  f.Stock = pre.Stock;
+  f.AllDepts = pre.AllDepts;
+  f.Dept = pre.Dept;
+  f.MatStCode = pre.MatStCode;
+  f.MatEndCode = pre.MatEndCode;
+  f.BatchStCode = pre.BatchStCode;
+  f.BatchEndCode = pre.BatchEndCode;
+  f.TransKinds = pre.TransKinds & InvQrtAllTransKinds;
+  QString center = lnkText(lines, "itr_InvCenterCode");
+  if (center.isEmpty())
+    center = lnkText(head, "iart_InvCenterCode");
+  f.ICStCode = f.ICEndCode = center;
+  f.States = 1 << 1;  // confirmed after inspection
+  f.RctCtrl = 2;      // not received by another line
+  f.ReturnedCtrl = 2;
+  f.MovedCtrl = 2;
+  f.ExclInvTransKey = lnkInt(lines, "itr_Key");
 }
 
 int TBaseInvArtCDSFrame::LinkedTransKind(int k) {

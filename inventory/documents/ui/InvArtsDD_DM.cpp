@@ -106,6 +106,7 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("itr_PriceDiffRefValidate", &M::itr_PriceDiffRefValidate);
   b.Method("itr_PriceDiffRefEditBtnClick", &M::itr_PriceDiffRefEditBtnClick);
   b.Method("itr_InvPreTransEditBtnClick", &M::itr_InvPreTransEditBtnClick);
+  b.Method("itr_InvQrtTransEditBtnClick", &M::itr_InvQrtTransEditBtnClick);
   b.Method("iptr_ReturnRefEditBtnClick", &M::iptr_ReturnRefEditBtnClick);
   b.Method("iptr_ReturnRefValidate", &M::iptr_ReturnRefValidate);
   b.Method("iptr_ProformaTransValidate", &M::iptr_ProformaTransValidate);

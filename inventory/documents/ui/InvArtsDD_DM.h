@@ -215,6 +215,8 @@ class TInvArtsDD_DM : public TDataModule {
   void itr_PriceDiffRefEditBtnClick(TObject* Sender);
   // The request-line picker on the line's request reference.
   void itr_InvPreTransEditBtnClick(TObject* Sender);
+  // The temporary-receipt line picker on the line's receipt reference.
+  void itr_InvQrtTransEditBtnClick(TObject* Sender);
   // The return reference of a request line, through its editor.
   void iptr_ReturnRefEditBtnClick(TObject* Sender);
   void itr_MinorUnitEditBtnClick(TObject* Sender);

@@ -19,6 +19,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
+#include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
@@ -766,6 +767,19 @@ void TInvArtsDD_DM::itr_InvPreTransEditBtnClick(TObject* Sender) {
   int key = 0;
   if (pick(filter, f->AsString().trimmed(), key) && key > 0)
     editor->LinkInvPreTrans(key);
+}
+
+void TInvArtsDD_DM::itr_InvQrtTransEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  TBaseInvArtCDSFrame* editor = f ? SheetEditorOf(f) : nullptr;
+  const TInvQrtTransPicker& pick = InvQrtTransPicker();
+  if (!editor || !pick || f->ReadOnly || editor->IsReadOnly() || editor->InHandTransesCDS() != f->DataSet())
+    return;
+  TInvQrtTransParams filter;
+  editor->PrepareInvQrtTransParams(filter);
+  int key = 0;
+  if (pick(filter, f->AsString().trimmed(), key) && key > 0)
+    editor->LinkInvQrtTrans(key);
 }
 
 void TInvArtsDD_DM::iptr_ReturnRefEditBtnClick(TObject* Sender) { PickRetRefInvTrans(SheetSenderField(Sender)); }

@@ -1,5 +1,6 @@
 #include "inventory/tempreceipts/ui/InvQrtClient.h"
 
+#include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/tempreceipts/ui/InvArtQrtArtImporter.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
@@ -7,6 +8,7 @@
 #include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
+#include "inventory/tempreceipts/ui/InvQrtListParams.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -53,6 +55,14 @@ void RegisterInvQrtClient() {
         [](int sheetKey, int dept, int lineKey, bool floating) { OpenInvQrtArt(sheetKey, dept, lineKey, floating); },
         [](TDateTime date) { NewInvQrtArt(false, date); });
     SetDispatchInvQrtArtViewer([](int lineKey) { OpenInvQrtArtOfTrans(lineKey, false); });
+    SetInvQrtTransPicker([](const TInvQrtTransParams& filter, const QString& seriesNum, int& key) {
+      TInvQrtTransListParams params;
+      params.Lines().Assign(filter);
+      // The line's "series/number" positions the picker.
+      QString at = seriesNum;
+      at.replace(QLatin1Char('/'), QLatin1Char(';'));
+      return SelectInvQrtTransFromList(params, false, at, key);
+    });
     RegisterInvQrtListCommands();
     RegisterMainCommand(QStringLiteral("mi_NewInvQrtArt"), [] { NewInvQrtArt(false, 0); });
     // The existing sheets: the picker, then the chosen one in the editor.

@@ -374,6 +374,12 @@ object InvArtsDD_DM: TInvArtsDD_DM
         JoinExp = 'itr_InvPreTransKey = iptr_Key'
       end
       item
+        TableName = '_InvQrtTransesArts'
+        TableSQL = '(select iqtr_Key, itr_InvQrtTransSeriesNum = cast(iqart_Series as varchar(10)) + ''/'' + cast(iqart_Num as varchar(10)), itr_InvQrtTransDate = iqart_Date, itr_InvQrtTransAmount = iqtr_Amount from _InvQrtTranses inner join _InvQrtArts on iqtr_InvQrtArtKey = iqart_Key) IQTA'
+        JoinKind = jkLeftOuter
+        JoinExp = 'itr_InvQrtTransKey = iqtr_Key'
+      end
+      item
         TableName = '_PriceRefTransesArts'
         TableSQL = '(select prtr_Key = itr_Key, itr_PriceRefArtNum = art_Num, itr_PriceRefArtNumInDept = art_NumInDept, itr_PriceRefDate = art_Date, itr_PriceRefTransKind = itr_TransKind, itr_PriceRefAmount = itr_Amount, itr_PriceRefPrice = itr_Price, itr_PriceRefSeriesNum = cast(iart_Series as varchar(10)) + ''/'' + cast(iart_Num as varchar(10)) from _InvTranses inner join _InvArts on itr_ArtKey = iart_ArtKey inner join _Arts on itr_ArtKey = art_Key) PRTA'
         JoinKind = jkLeftOuter
@@ -905,6 +911,48 @@ object InvArtsDD_DM: TInvArtsDD_DM
         FieldName = 'itr_InvQrtTransKey'
         AlwaysUsed = True
         Visible = False
+      end
+      item
+        Desc = 'شماره/سري رسيد موقت'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'itr_InvQrtTransSeriesNum'
+        SQLExpr = 'itr_InvQrtTransSeriesNum'
+        JoinTableName = '_InvQrtTransesArts'
+        Visible = False
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب رسيد موقت'
+        ProviderFlags = []
+        OnValidate = itr_InvQrtTransValidate
+        OnEditBtnClick = itr_InvQrtTransEditBtnClick
+      end
+      item
+        Desc = 'تاريخ رسيد موقت'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'itr_InvQrtTransDate'
+        SQLExpr = 'itr_InvQrtTransDate'
+        ReadOnly = True
+        JoinTableName = '_InvQrtTransesArts'
+        Visible = False
+        ProviderFlags = []
+        RelaxOnHolidays = True
+      end
+      item
+        Desc = 'مقدار رسيد موقت'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'itr_InvQrtTransAmount'
+        SQLExpr = 'itr_InvQrtTransAmount'
+        ReadOnly = True
+        JoinTableName = '_InvQrtTransesArts'
+        Visible = False
+        ProviderFlags = []
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'itr_MatUnit'
       end
       item
         Desc = 'شماره/سري درخواست'

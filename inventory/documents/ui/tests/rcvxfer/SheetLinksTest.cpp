@@ -4,11 +4,14 @@
 // left out of what covers the request), the fields each link copies, the
 // refusals that leave the line as it was, and the links read back after
 // the save.
+#include "core/DataSetDef.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
+#include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
+#include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
 
 namespace {
@@ -102,6 +105,16 @@ class SheetLinks : public RcvXferEditor {
       if (form->ModalResult() == mrNone)
         form->SetModalResult(mrCancel);
     });
+  }
+  // A picker's filter keeps to the editor's year and the sheet's
+  // warehouse and department.
+  void expectSheetsPlace(const TInvDocParams& p, TBaseInvArtCDSFrame* f) {
+    EXPECT_TRUE(p.SingleFY);
+    EXPECT_EQ(p.FYDate, f->InvArtParams().FYStart);
+    EXPECT_FALSE(p.AllStocks);
+    EXPECT_EQ(p.Stock, st12);
+    EXPECT_FALSE(p.AllDepts);
+    EXPECT_EQ(p.Dept, SheetFieldInt(f->DynCDS.get(), "art_Dept"));
   }
   static QString row(int src, int qrtKey, Currency amount) {
     return QStringLiteral("%1:%2:%3").arg(src).arg(qrtKey).arg(amount.toString());
@@ -259,6 +272,47 @@ TEST_P(SheetLinks, ALinkedRequestLineFillsTheLineAndIsSavedWithIt) {
             1);
 }
 
+// A line that took a temporary receipt reads back the receipt's
+// series/number, date and amount where a form shows them.
+TEST_P(SheetLinks, ASavedLineShowsItsTemporaryReceiptsNumberDateAndAmount) {
+  const int r = request(1, 9);
+  const int q = qrt(r, EncodeDate(2024, 5, 2), 6, 9, 1);
+  TDataSetDef* def = RequireRcvInvArtsDD().dsd_InHandTranses;
+  const char* shown[] = {"itr_InvQrtTransSeriesNum", "itr_InvQrtTransDate", "itr_InvQrtTransAmount"};
+  std::vector<std::pair<TDDField*, bool>> kept;
+  for (const char* name : shown) {
+    TDDField* d = def->FindField(QString::fromLatin1(name));
+    ASSERT_NE(d, nullptr) << name;
+    kept.emplace_back(d, d->AlwaysUsed);
+    d->AlwaysUsed = true;
+  }
+  struct Restore {
+    std::vector<std::pair<TDDField*, bool>>& kept;
+    ~Restore() {
+      for (auto& [d, used] : kept)
+        d->AlwaysUsed = used;
+    }
+  } restore{kept};
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  auto quiet = std::make_unique<ModalSteps>();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Append();
+  ASSERT_EQ(seRaised([&] { f->LinkInvPreTrans(r); }), QString());
+  ASSERT_EQ(SheetFieldInt(lines, "itr_InvQrtTransKey"), q);
+  set(lines, "itr_OppKind", 1);
+  set(lines, "itr_Price", money(900));
+  lines->Post();
+  quiet.reset();
+  save(f);
+  lines = f->InHandTransesCDS();
+  ASSERT_EQ(lines->RecordCount(), 1);
+  lines->First();
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_InvQrtTransSeriesNum"))->AsString(), QStringLiteral("1/6"));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_InvQrtTransDate"))->AsDateTime(), EncodeDate(2024, 5, 2));
+  EXPECT_EQ(valueOf(lines, "itr_InvQrtTransAmount"), Currency(9));
+}
+
 // The request field's button hands the request-line picker the line's
 // filter (the editor's year, the sheet's warehouse and department, the
 // line's goods and kind, current confirmed lines with a remainder, the
@@ -302,12 +356,7 @@ TEST_P(SheetLinks, TheRequestButtonPicksWithTheLinesFilterAndLinksTheChoice) {
   EXPECT_EQ(seen.typed, seriesNum->AsString().trimmed());
   EXPECT_EQ(SheetFieldInt(lines, "itr_InvPreTransKey"), 0) << "nothing chosen";
   const TInvPreTransParams& p = seen.filter;
-  EXPECT_TRUE(p.SingleFY);
-  EXPECT_EQ(p.FYDate, f->InvArtParams().FYStart);
-  EXPECT_FALSE(p.AllStocks);
-  EXPECT_EQ(p.Stock, st12);
-  EXPECT_FALSE(p.AllDepts);
-  EXPECT_EQ(p.Dept, SheetFieldInt(f->DynCDS.get(), "art_Dept"));
+  expectSheetsPlace(p, f);
   EXPECT_EQ(p.MatStCode, matCode);
   EXPECT_EQ(p.MatEndCode, matCode);
   EXPECT_EQ(p.States, 1);
@@ -322,6 +371,80 @@ TEST_P(SheetLinks, TheRequestButtonPicksWithTheLinesFilterAndLinksTheChoice) {
   EXPECT_EQ(seen.calls, 2);
   EXPECT_EQ(SheetFieldInt(lines, "itr_InvPreTransKey"), r);
   EXPECT_EQ(valueOf(lines, "itr_Amount"), Currency(6));
+  dropLine(lines);
+}
+
+// The temporary-receipt field's button hands the receipt-line picker the
+// line's filter (the editor's year, the sheet's warehouse, department and
+// centre, the line's goods and kind, lines confirmed after inspection not
+// received elsewhere, not returned and not carried over, the line itself
+// left out) with the typed series/number, and links the chosen line;
+// nothing chosen leaves the line as it was.
+TEST_P(SheetLinks, TheTemporaryReceiptButtonPicksWithTheLinesFilterAndLinksTheChoice) {
+  const int r = request(1, 20);
+  const int q = qrt(r, EncodeDate(2024, 5, 2), 5, 4, 1);
+  TRcvInvArtCDSFrame* f = newReceipt();
+  ASSERT_NE(f, nullptr);
+  auto quiet = std::make_unique<ModalSteps>();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Append();
+  set(lines, "itr_TransKind", 1);
+  set(lines, "itr_MatKey", mat);
+  // The receipt's column is hidden on the shipped form: the button is
+  // clicked on another field of the line, whose text stands for the typed
+  // series/number.
+  TField* seriesNum = lines->FindField(QStringLiteral("itr_InvQrtTransSeriesNum"));
+  if (!seriesNum)
+    seriesNum = lines->FieldByName(QStringLiteral("itr_SerialNum"));
+  const QString matCode = lines->FieldByName(QStringLiteral("itr_MatCode"))->AsString();
+  ASSERT_FALSE(matCode.isEmpty());
+  struct Seen {
+    TInvQrtTransParams filter;
+    QString typed;
+    int calls = 0;
+  } seen;
+  int answer = 0;
+  SetInvQrtTransPicker([&](const TInvQrtTransParams& filter, const QString& typed, int& key) {
+    seen.filter.Assign(filter);
+    seen.typed = typed;
+    ++seen.calls;
+    key = answer;
+    return answer > 0;
+  });
+  struct Unset {
+    ~Unset() { SetInvQrtTransPicker(nullptr); }
+  } unset;
+  ASSERT_EQ(seRaised([&] { RequireInvArtsDD().itr_InvQrtTransEditBtnClick(seriesNum); }), QString());
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_EQ(SheetFieldInt(lines, "itr_InvQrtTransKey"), 0) << "nothing chosen";
+  const TInvQrtTransParams& p = seen.filter;
+  expectSheetsPlace(p, f);
+  EXPECT_EQ(p.MatStCode, matCode);
+  EXPECT_EQ(p.MatEndCode, matCode);
+  EXPECT_EQ(p.ICStCode, QStringLiteral("3")) << "the line has no centre: the sheet's";
+  EXPECT_EQ(p.ICEndCode, QStringLiteral("3"));
+  EXPECT_EQ(p.States, 1 << 1) << "confirmed after inspection only";
+  EXPECT_EQ(p.RctCtrl, 2);
+  EXPECT_EQ(p.ReturnedCtrl, 2);
+  EXPECT_EQ(p.MovedCtrl, 2);
+  EXPECT_EQ(p.TransKinds, uint64_t(1) << 1);
+  EXPECT_EQ(p.ExclInvTransKey, SheetFieldInt(lines, "itr_Key"));
+
+  answer = q;
+  seriesNum->SetAsString(QStringLiteral("1/5"));
+  ASSERT_EQ(seRaised([&] { RequireInvArtsDD().itr_InvQrtTransEditBtnClick(seriesNum); }), QString());
+  EXPECT_EQ(seen.calls, 2);
+  EXPECT_EQ(seen.typed, QStringLiteral("1/5"));
+  EXPECT_EQ(SheetFieldInt(lines, "itr_InvQrtTransKey"), q);
+  EXPECT_EQ(valueOf(lines, "itr_Amount"), Currency(4));
+  dropLine(lines);
+
+  // An issue kind takes no temporary receipt: the picker offers no kind.
+  lines->Append();
+  set(lines, "itr_TransKind", 7);
+  set(lines, "itr_MatKey", mat);
+  ASSERT_EQ(seRaised([&] { RequireInvArtsDD().itr_InvQrtTransEditBtnClick(seriesNum); }), QString());
+  EXPECT_EQ(seen.filter.TransKinds, uint64_t(0));
   dropLine(lines);
 }
 

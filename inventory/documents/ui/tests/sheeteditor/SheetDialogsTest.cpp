@@ -12,6 +12,7 @@
 #include "platform/ui/ShowException.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/RecNumLocateDlg.h"
+#include "ui/framework/SearchDlg.h"
 
 #include <QTimer>
 #include <utility>
@@ -200,9 +201,10 @@ TEST_P(SheetDialogs, TheFreeLineDialogDropsAnInsertOnCancelAndPostsOtherwise) {
   f->Free();
 }
 
-// The free-lines frame's order, move and jump act on the sheet's free
-// lines: debits before credits after the question, a line moved down, the
-// row number dialog's row made current.
+// The free-lines frame's order, move, jump and search act on the sheet's
+// free lines: debits before credits after the question, a line moved down,
+// the row number dialog's row made current, a description found and found
+// again.
 TEST_P(SheetDialogs, TheFreeLinesFrameOrdersMovesAndJumpsTheFreeLines) {
   TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
   f->ToggleEditMode();
@@ -253,6 +255,30 @@ TEST_P(SheetDialogs, TheFreeLinesFrameOrdersMovesAndJumpsTheFreeLines) {
   }
   EXPECT_EQ(free->RecNo(), 3);
   EXPECT_EQ(free->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("cre"));
+  // The search offers the description first and finds from the top; its
+  // repeat goes on from the current line.
+  ASSERT_NE(lines->mi_Find, nullptr);
+  ASSERT_NE(lines->mi_FindNext, nullptr);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* d = dynamic_cast<TSearchDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      ASSERT_NE(d->SelectedField(), nullptr);
+      EXPECT_EQ(d->SelectedField()->FieldName, QStringLiteral("tr_Desc"));
+      d->edt_SearchStr->SetText(QStringLiteral("deb"));
+      form->SetModalResult(mrOk);
+    });
+    lines->mi_Find->Click();
+  }
+  EXPECT_EQ(free->RecNo(), 1);
+  EXPECT_EQ(free->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("deb2"));
+  {
+    ModalSteps quiet;
+    lines->mi_FindNext->Click();
+  }
+  EXPECT_EQ(free->RecNo(), 2);
+  EXPECT_EQ(free->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("deb"));
   f->CancelUpdates(true);
   f->Free();
 }

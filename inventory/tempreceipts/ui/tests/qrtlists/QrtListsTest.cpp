@@ -516,6 +516,37 @@ class QrtLineLists : public QrtLists {
         form->SetModalResult(mrCancel);
     });
   }
+  // A warehouse receipt on its own voucher whose one line takes the
+  // temporary receipt line: the sheet's kind and key, the line's key.
+  struct TReceipt {
+    int Kind, Sheet, Line;
+  };
+  TReceipt receivedBy(int qrtLine) {
+    const int kind =
+        insert("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'in', 0) returning iak_Key");
+    const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
+    const DbValue date = DbValue::fromDateTime(EncodeDate(2022, 2, 6));
+    const int art = insert(
+        "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
+        "art_Version) values (1, 1, ?, 1, 'in', 2, 0, 1) returning art_Key",
+        {date});
+    const int mat = conn->scalar(QStringLiteral("select mat_Key from _Mats where mat_Code = '01'")).toInt();
+    const int sheet = insert(
+        "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
+        "iart_Num) values (?, ?, ?, ?, 1, 1) returning iart_Key",
+        {DbValue(art), DbValue(kind), DbValue(stock), DbValue(center)});
+    const int trans = insert(
+        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OrgArtKey) "
+        "values (?, 1, ?, 0, 0, 2, 1, ?) returning tr_Key",
+        {DbValue(art), DbValue(acc), DbValue(art)});
+    const int line = insert(
+        "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
+        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_InvQrtTransKey) values (?, ?, ?, 0, ?, ?, ?, "
+        "1, ?, 0, 2, ?) returning itr_Key",
+        {DbValue(trans), DbValue(art), date, DbValue(stock), DbValue(center), DbValue(mat), DbValue(Currency(1)),
+         DbValue(qrtLine)});
+    return {kind, sheet, line};
+  }
   static void allDepts(TInvQrtTransListParams& p) { p.Filter->AllDepts = true; }
   QList<int> lines;
 };
@@ -694,6 +725,68 @@ TEST_P(QrtLineLists, TheManyLinePickerReturnsTheMarkedKeys) {
   EXPECT_EQ(key, lines[2]);
 }
 
+// The filter an inventory line's receipt button gives the picker: lines
+// of its goods and centre confirmed after inspection (the schema lets only
+// a rejected line be returned) and not carried over; every other line
+// stays out.
+TEST_P(QrtLineLists, TheReceivingLinesFilterOffersOnlyInspectedLinesFreeToTake) {
+  const int other = insert("insert into _Mats (mat_Code, mat_Name) values ('02', 'nut') returning mat_Key");
+  const int otherCenter =
+      insert("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('8', 8, 'other') returning ic_Key");
+  const int user = conn->scalar(QStringLiteral("select min(u_Num) from _Users where u_IsGroup = 0")).toInt();
+  const int mat = conn->scalar(QStringLiteral("select mat_Key from _Mats where mat_Code = '01'")).toInt();
+  struct TCase {
+    int State;
+    bool Moved, OtherGoods, OtherCenter, Offered;
+  } cases[] = {
+      {1, false, false, false, true}, {0, false, false, false, false}, {2, false, false, false, false},
+      {1, true, false, false, false}, {1, false, true, false, false},  {1, false, false, true, false},
+  };
+  QList<int> want;
+  int order = 100;
+  for (const TCase& c : cases) {
+    const int key = insert(
+        "insert into _InvQrtTranses (iqtr_InvQrtArtKey, iqtr_TransKind, iqtr_Order, iqtr_MatKey, iqtr_InvCenterKey, "
+        "iqtr_StockKey, iqtr_Amount, iqtr_Inserter, iqtr_State, iqtr_Inspector, iqtr_InspectDate, iqtr_Returned, "
+        "iqtr_MovedToNFY) values (?, 0, ?, ?, ?, ?, 10000, ?, ?, ?, ?, 0, ?) returning iqtr_Key",
+        {DbValue(sheets[0]), DbValue(++order), DbValue(c.OtherGoods ? other : mat),
+         DbValue(c.OtherCenter ? otherCenter : center), DbValue(stock), DbValue(user), DbValue(c.State),
+         c.State > 0 ? DbValue(user) : DbValue::fromVariant(QVariant()),
+         c.State > 0 ? DbValue::fromDateTime(EncodeDate(2022, 2, 3)) : DbValue::fromVariant(QVariant()),
+         DbValue(c.Moved ? 1 : 0)});
+    if (c.Offered)
+      want << key;
+  }
+  // A new list each time: the filter the receipt button gives.
+  const auto listed = [&](int exclInvTransKey) {
+    auto* f = Create<TInvQrtTransListCDSFrame>(false, true);
+    frames.push_back(f);
+    allDepts(f->ListParams());
+    TInvQrtTransParams& p = f->ListParams().Lines();
+    p.MatStCode = p.MatEndCode = QStringLiteral("01");
+    p.ICStCode = p.ICEndCode = QStringLiteral("7");
+    p.TransKinds = uint64_t(1) << 0;
+    p.States = 1 << 1;
+    p.RctCtrl = 2;
+    p.ReturnedCtrl = 2;
+    p.MovedCtrl = 2;
+    p.ExclInvTransKey = exclInvTransKey;
+    EXPECT_TRUE(f->PrepareReport(false));
+    QList<int> keys;
+    TDataSet* ds = f->DynCDS.get();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      keys << ds->FieldByName(QStringLiteral("iqtr_Key"))->AsInteger();
+    return keys;
+  };
+  ASSERT_EQ(listed(0), want) << "the fixture's pending lines stay out too";
+  // A confirmed line another inventory line received stays out, except for
+  // the line that holds it.
+  const int taken = want[0];
+  const int holder = receivedBy(taken).Line;
+  EXPECT_EQ(listed(0), QList<int>()) << "received by another line";
+  EXPECT_EQ(listed(holder), QList<int>({taken})) << "the holder's own receipt";
+}
+
 }  // namespace
 
 VIVUR_ACC_ROADS(QrtLists);
@@ -812,29 +905,7 @@ wb.save(sys.argv[1])
 // voucher line, with the list's department; a line not yet received opens
 // nothing; without the sheet editor the button stays hidden.
 TEST_P(QrtLineLists, AReceivedLineOpensItsReceiptSheet) {
-  const int kind =
-      insert("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'in', 0) returning iak_Key");
-  const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
-  const DbValue date = DbValue::fromDateTime(EncodeDate(2022, 2, 6));
-  const int art = insert(
-      "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
-      "art_Version) values (1, 1, ?, 1, 'in', 2, 0, 1) returning art_Key",
-      {date});
-  const int mat = conn->scalar(QStringLiteral("select mat_Key from _Mats where mat_Code = '01'")).toInt();
-  const int sheet = insert(
-      "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
-      "iart_Num) values (?, ?, ?, ?, 1, 1) returning iart_Key",
-      {DbValue(art), DbValue(kind), DbValue(stock), DbValue(center)});
-  const int trans = insert(
-      "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OrgArtKey) "
-      "values (?, 1, ?, 0, 0, 2, 1, ?) returning tr_Key",
-      {DbValue(art), DbValue(acc), DbValue(art)});
-  const int invTrans = insert(
-      "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
-      "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_InvQrtTransKey) values (?, ?, ?, 0, ?, ?, ?, "
-      "1, ?, 0, 2, ?) returning itr_Key",
-      {DbValue(trans), DbValue(art), date, DbValue(stock), DbValue(center), DbValue(mat), DbValue(Currency(1)),
-       DbValue(lines[1])});
+  const TReceipt receipt = receivedBy(lines[1]);
 
   struct TOpened {
     int Class, Kind, Line, Sheet, Dept;
@@ -856,7 +927,7 @@ TEST_P(QrtLineLists, AReceivedLineOpensItsReceiptSheet) {
     ASSERT_TRUE(l->DynCDS->Locate(QStringLiteral("iqtr_Key"), line));
     l->btn_InvArt->Click();
   }
-  EXPECT_EQ(opened, (std::vector<TOpened>{{0, kind, invTrans, sheet, -1}}));
+  EXPECT_EQ(opened, (std::vector<TOpened>{{0, receipt.Kind, receipt.Line, receipt.Sheet, -1}}));
 
   TModuleArtHooks::OpenInvArt = nullptr;
   auto* bare = Create<TInvQrtTransListCDSFrame>(false, true);
