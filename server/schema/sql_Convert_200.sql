@@ -623,6 +623,11 @@ CREATE INDEX "IX__InvTranses_PriceRef" ON _InvTranses (itr_PriceRefKey)
 GO
 CREATE INDEX "IX__InvTranses_OppRef" ON _InvTranses (itr_OppRefKey)
 GO
+-- The lines a line's effect came from: the trace tree reads a line's
+-- effects by their source, one seek per level. Databases made before it
+-- receive it through the schema's completion.
+CREATE INDEX "IX__InvTranses_EffSrc" ON _InvTranses (itr_EffSrcKey)
+GO
 CREATE INDEX "IX__InvTranses_Date" ON _InvTranses (itr_Date)
 GO
 -- The stock rules walk an item's lines in a warehouse by date.

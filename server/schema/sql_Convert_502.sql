@@ -70,10 +70,6 @@ GO
 -- item over a date range, and the changes of the lines they merge, seek it.
 CREATE INDEX "IX__InvTranses_MatDate" ON _InvTranses (itr_MatKey, itr_Date)
 GO
--- The lines a line's effect came from: the trace tree reads a line's
--- effects by their source, one seek per level.
-CREATE INDEX "IX__InvTranses_EffSrc" ON _InvTranses (itr_EffSrcKey)
-GO
 -- The version of the system settings text, counted up by every store: a
 -- store over a version other than the one its caller read is refused, so
 -- that two administrators' dialogs do not silently undo each other.
