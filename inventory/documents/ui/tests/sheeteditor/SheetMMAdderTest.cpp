@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "client/ui/AccCltApp.h"
 #include "inventory/base/ui/MatListParams.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvMMAdder.h"
@@ -301,6 +302,72 @@ TEST_P(SheetMMAdder, NoGoodsOrANoAppendsNothing) {
     EXPECT_FALSE(yes);
   }
   EXPECT_TRUE(addedLines(f).empty());
+  f->CancelUpdates(true);
+}
+
+// The question lists every common value that is set, each after an empty
+// line; a line the sheet's rules refuse asks whether to go on; the lines
+// take the description.
+TEST_P(SheetMMAdder, TheQuestionListsTheCommonValuesAndTheLinesTakeThem) {
+  TBaseInvArtCDSFrame* f = newSheet();
+  ASSERT_NE(f, nullptr);
+  TInvMMAdder adder(f);
+  adder.MatListParams->IsServiceCond = 1;
+  adder.MatListParams->StCode = QStringLiteral("0204");
+  adder.MatListParams->EndCode = QStringLiteral("0204");
+  adder.TransKind = 8;
+  adder.TransKindCaption = QStringLiteral("kind eight");
+  adder.StockKey = st12;
+  adder.CenterKey = center;
+  adder.Desc = QStringLiteral("spare");
+  adder.OppKindCaption = QStringLiteral("opp");
+  adder.WithEstimatedPrice = true;
+  adder.Amount = Currency(2);
+  QString code, name;
+  AccCltApp()->GetInvCenterCode(center, code);
+  AccCltApp()->GetInvCenterName(center, name);
+  const QStringList want = {FormatV(u(SMMAddCount), 1),
+                            QStringLiteral("مقدار: ") + CopyAmountText(Currency(2)),
+                            QStringLiteral("مركز: (%1) %2").arg(code, name),
+                            QStringLiteral("انبار: ") + RequireStocksDD().GetStockCaption(st12),
+                            QStringLiteral("نوع رخداد: kind eight"),
+                            QStringLiteral("شرح: spare"),
+                            QStringLiteral("نوع طرف حساب: opp"),
+                            QStringLiteral("با بهاي برآوردي")};
+  EXPECT_EQ(mmText(adder.ConfirmText(1)), mmText(want.join(QStringLiteral("\r\r"))));
+  // The line rules refuse an estimated price: the error question,
+  // a No stops and leaves the typed line alone.
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrNo);
+    EXPECT_EQ(smRaisedText([&] {
+                if (adder.Confirm())
+                  adder.AddLines();
+              }),
+              "<silent>");
+    ASSERT_EQ(steps.Messages.size(), 2);
+    EXPECT_EQ(mmText(steps.Messages[0]), mmText(FormatV(u(SMMAddConfirm), want.join(QStringLiteral("\r\r")))));
+    EXPECT_TRUE(steps.Messages[1].startsWith(u(SInvCopyLineError).left(20))) << mmText(steps.Messages[1]);
+    EXPECT_EQ(f->InHandTransesCDS()->RecordCount(), 1);
+  }
+  adder.WithEstimatedPrice = false;
+  {
+    // Nothing skipped: the question only, no report.
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    EXPECT_EQ(smRaisedText([&] {
+                if (adder.Confirm())
+                  adder.AddLines();
+              }),
+              "");
+  }
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Last();
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_MatKey"))->AsInteger(), pipe);
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(2));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_EstimatedPrice"))->AsInteger(), 0);
+  if (TField* desc = lines->FindField(QStringLiteral("tr_Desc")))
+    EXPECT_EQ(mmText(desc->AsString()), "spare");
   f->CancelUpdates(true);
 }
 
