@@ -8,6 +8,7 @@
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/InvTransTreeFrame.h"
 #include "inventory/reports/ui/MatTransReport.h"
+#include "inventory/reports/ui/SalesTransTreeFrame.h"
 #include "ui/main/ClientModule.h"
 
 void RegisterInvReportsClient() {
@@ -31,6 +32,7 @@ void RegisterInvReportsClient() {
     RegisterMatSetTransReports();
     RegisterInvAccDetsTransReports();
     RegisterInvTransTree();
+    RegisterSalesTransTree();
   };
   AddClientModule(std::move(d));
 }
