@@ -88,8 +88,7 @@ class SalesTransTree : public InvSheetServedTest {
         {DbValue(unit), DbValue(pat)});
     kind = insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (901, 'k', 0) returning iak_Key");
     acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
-    preKind =
-        insertKey("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (7, 'purchase') returning ipak_Key");
+    preKind = insertKey("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (7, 'purchase') returning ipak_Key");
     preArt = insertKey(
         "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Series, ipart_Num, ipart_Date, ipart_Dept, "
         "ipart_StockKey) values (?, 1, 1, ?, ?, ?) returning ipart_Key",
@@ -141,9 +140,8 @@ class SalesTransTree : public InvSheetServedTest {
         "iqtr_InvCenterKey, iqtr_Amount, iqtr_State, iqtr_Inspector, iqtr_InspectDate, iqtr_InvPreTransKey, "
         "iqtr_Inserter) values (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning iqtr_Key",
         {DbValue(qrtArt), DbValue(order), DbValue(mat), DbValue(stock), DbValue(center), DbValue(Currency(amount)),
-         DbValue(state), state > 0 ? DbValue(user) : DbValue(),
-         state > 0 ? DbValue::fromDateTime(day0 + 2) : DbValue(), preTrans > 0 ? DbValue(preTrans) : DbValue(),
-         DbValue(user)});
+         DbValue(state), state > 0 ? DbValue(user) : DbValue(), state > 0 ? DbValue::fromDateTime(day0 + 2) : DbValue(),
+         preTrans > 0 ? DbValue(preTrans) : DbValue(), DbValue(user)});
   }
   struct TLine {
     int day, transKind, amount, price;
@@ -293,8 +291,8 @@ TEST_P(SalesTransTree, RefusalsLeaveNoWindow) {
     int key, lineKind;
     const char* message;
   } cases[] = {
-      {1, 0, SSalesModuleOnly},   {1, 2, SSalesModuleOnly},        {1, 4, SSalesModuleOnly},
-      {1, 5, SSalesModuleOnly},   {1, 6, SSalesModuleOnly},        {999999, 3, SSalesTransNotFound},
+      {1, 0, SSalesModuleOnly},         {1, 2, SSalesModuleOnly},         {1, 4, SSalesModuleOnly},
+      {1, 5, SSalesModuleOnly},         {1, 6, SSalesModuleOnly},         {999999, 3, SSalesTransNotFound},
       {999999, 1, SSalesTransNotFound}, {999999, 7, SSalesTransNotFound}, {1, 8, SSalesModuleOnly},
   };
   for (const auto& c : cases) {
