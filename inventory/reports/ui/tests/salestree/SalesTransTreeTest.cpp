@@ -13,6 +13,7 @@
 #include "inventory/reports/ui/tests/InvRepDefModules.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
@@ -282,6 +283,35 @@ TEST_P(SalesTransTree, AReturnShowsTheLineItRefersTo) {
   EXPECT_EQ(int(dumpTree(f->trv_Main).size()), 4);
   EXPECT_EQ(f->SelectedNode()->NodeKind, nkInvRetRef);
   EXPECT_TRUE(f->btn_Forward->Enabled());
+}
+
+// Ctrl+Enter jumps, Shift+F6 and F6 walk the history, F5 rebuilds and
+// keeps the selection; other keys pass on.
+TEST_P(SalesTransTree, TheFramesKeysDriveTheHistory) {
+  TSalesTransTreeFrame* f = open(R1, 3);
+  ASSERT_TRUE(f->SelectNode(L2, nkInvRetRef));
+  const quint16 enter = QtKeyToVK(Qt::Key_Return), f5 = QtKeyToVK(Qt::Key_F5), f6 = QtKeyToVK(Qt::Key_F6),
+                other = QtKeyToVK(Qt::Key_A);
+  auto rows = [f] { return int(dumpTree(f->trv_Main).size()); };
+  quint16 key = enter;
+  f->FrameKeyDown(key, 1u << ssCtrl);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(rows(), 15);
+  ASSERT_TRUE(f->SelectNode(A1, nkInvAdjustment));
+  key = f5;
+  f->FrameKeyDown(key, 0);
+  EXPECT_EQ(rows(), 15);
+  EXPECT_EQ(f->SelectedNode()->Key, A1);
+  key = f6;
+  f->FrameKeyDown(key, 1u << ssShift);
+  EXPECT_EQ(rows(), 4);
+  key = f6;
+  f->FrameKeyDown(key, 0);
+  EXPECT_EQ(rows(), 15);
+  EXPECT_EQ(f->SelectedNode()->Key, A1) << "the selection left is restored";
+  key = other;
+  f->FrameKeyDown(key, 0);
+  EXPECT_EQ(key, other) << "other keys pass on";
 }
 
 // Without the sales module the proforma, service and sales lines are
