@@ -40,6 +40,7 @@
 #include "inventory/documents/ui/OpenningInvArtImporter.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/reports/ui/InvTransTreeFrame.h"
+#include "inventory/reports/ui/SalesTransTreeFrame.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -515,6 +516,31 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     Press(Qt::Key_Escape);
     Settle();
     EXPECT_TRUE(alive.isNull()) << "Esc closes the tree";
+    TakeSaid();
+  }
+
+  ROAD_STEP("issue: the same line seen from the sales side");
+  {
+    TOrvaCDS* line = issue->InHandTransesCDS();
+    line->First();
+    const int lineKey = line->FieldByName(QStringLiteral("itr_Key"))->AsInteger();
+    Focus(issue->GetDetGrid());
+    ASSERT_TRUE(ChooseFromDropDown(issue, QStringLiteral("btn_DetView"), QStringLiteral("mi_SalesTransTree")));
+    Settle();
+    auto* tree = Screen<TSalesTransTreeFrame>("TSalesTransTreeFrame");
+    ASSERT_NE(tree, nullptr) << "the sales-view tree did not open";
+    EXPECT_TRUE(tree->Floating);
+    EXPECT_EQ(tree->Caption(), QString::fromUtf8(SSalesTransTreeCaption));
+    // No request behind the issue: the line under the two placeholders.
+    EXPECT_EQ(tree->trv_Main->Items()->Count(), 3);
+    ASSERT_NE(tree->SelectedNode(), nullptr);
+    EXPECT_EQ(tree->SelectedNode()->Key, lineKey);
+    EXPECT_EQ(tree->SelectedNode()->NodeKind, SalesTree::nkInvLine);
+    QPointer<QWidget> alive(tree);
+    Focus(tree->trv_Main);
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(alive.isNull()) << "Esc closes the sales-view tree";
     TakeSaid();
   }
 

@@ -10,6 +10,7 @@
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/InvTransTreeFrame.h"
 #include "inventory/reports/ui/MatTransReport.h"
+#include "inventory/reports/ui/SalesTransTreeFrame.h"
 #include "ui/main/ClientModule.h"
 
 void RegisterInvReportsClient() {
@@ -36,6 +37,7 @@ void RegisterInvReportsClient() {
     RegisterInvAccDetsTransReports();
     RegisterInvTransTree();
     RegisterInvBalReports();
+    RegisterSalesTransTree();
   };
   AddClientModule(std::move(d));
 }

@@ -16,6 +16,7 @@
 #include "inventory/reports/ui/InvTransMDHooks.h"
 #include "inventory/reports/ui/InvTransMDRepParams.h"
 #include "inventory/reports/ui/MatTransReport.h"
+#include "inventory/reports/ui/TraceTreeKit_p.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -215,7 +216,6 @@ QString ittPrice(Currency value) {
   return ittClean(s);
 }
 
-QPixmap ittStandard(QStyle::StandardPixmap sp) { return QApplication::style()->standardIcon(sp).pixmap(16, 16); }
 
 }  // namespace
 
@@ -437,27 +437,8 @@ void TInvTransTreeFrame::buildForm() {
   if (pnl_Top)
     pnl_Top->SetVisible(false);
 
-  imgl_Main = Create<TImageList>(this);
-  imgl_Main->SetName(QStringLiteral("imgl_Main"));
-  for (QStyle::StandardPixmap sp :
-       {QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft, QStyle::SP_BrowserReload, QStyle::SP_FileIcon,
-        QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowUp, QStyle::SP_FileDialogDetailedView})
-    imgl_Main->Add(ittStandard(sp));
-
-  menu_Jump = Create<TPopupMenu>(this);
-  menu_Jump->SetName(QStringLiteral("menu_Jump"));
-  auto item = [this](const char* name, const char* caption, TShortCut shortCut) {
-    auto* i = Create<TMenuItem>(this);
-    i->SetName(QString::fromLatin1(name));
-    i->SetCaption(ittU8(caption));
-    i->SetShortCut(shortCut);
-    i->OnClick = [this](TObject* s) { btn_JumpClick(s); };
-    menu_Jump->Items()->Add(i);
-    return i;
-  };
-  mi_Jump = item("mi_Jump", "احضار درخت رخداد تحت مكاننما", scCtrl | QtKeyToVK(Qt::Key_Return));
-  mi_JumpNewFrame =
-      item("mi_JumpNewFrame", "احضار درخت رخداد تحت مكاننما در يك پنجره جديد", scShift | QtKeyToVK(Qt::Key_Return));
+  imgl_Main = TraceTreeKit::MakeImages(this);
+  TraceTreeKit::MakeJumpMenu(this, menu_Jump, mi_Jump, mi_JumpNewFrame, [this](TObject* s) { btn_JumpClick(s); });
 
   auto* top = MakeControl<TPanel>(this, this, QStringLiteral("pnl_Tools"));
   top->SetAlign(alTop);
@@ -861,34 +842,8 @@ void TInvTransTreeFrame::cb_ExcludeDraftClick(TObject*) {
 
 void TInvTransTreeFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TChildFrame::FrameKeyDown(key, shift);
-  if (key == 0)
-    return;
-  const unsigned mods = shift & ((1u << ssShift) | (1u << ssCtrl) | (1u << ssAlt));
-  const bool enter = key == QtKeyToVK(Qt::Key_Return) || key == QtKeyToVK(Qt::Key_Enter);
-  auto click = [&key](TToolButton* b) {
-    if (b->Enabled())
-      b->Click();
-    key = 0;
-  };
-  if (mods == 0) {
-    if (enter)
-      click(btn_ViewInvArt);
-    else if (key == QtKeyToVK(Qt::Key_Escape)) {
-      key = 0;
-      btn_CloseClick(btn_Close);
-    } else if (key == QtKeyToVK(Qt::Key_F5))
-      click(btn_Refresh);
-    else if (key == QtKeyToVK(Qt::Key_F6))
-      click(btn_Forward);
-  } else if (mods == (1u << ssCtrl) && enter) {
-    click(btn_Jump);
-  } else if (mods == (1u << ssShift) && enter) {
-    key = 0;
-    if (mi_JumpNewFrame->Enabled())
-      mi_JumpNewFrame->Click();
-  } else if (mods == (1u << ssShift) && key == QtKeyToVK(Qt::Key_F6)) {
-    click(btn_Back);
-  }
+  TraceTreeKit::HandleKey(key, shift, {btn_ViewInvArt, btn_Refresh, btn_Forward, btn_Back, btn_Jump, mi_JumpNewFrame,
+                                       [this] { btn_CloseClick(btn_Close); }});
 }
 
 bool TInvTransTreeFrame::openReportOfLine(bool byGoods, int aggKind) {

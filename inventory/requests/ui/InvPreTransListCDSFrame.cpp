@@ -8,6 +8,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/documents/ui/InvTransParamsFrames.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
@@ -36,6 +37,8 @@ VIVUR_DEFINE_CLASS(TInvPreTransListCDSFrame, TPickListCDSFrame, nullptr,
                    [](TClassBuilder<TInvPreTransListCDSFrame>& b) {
                      using F = TInvPreTransListCDSFrame;
                      b.Method("btn_ViewClick", &F::btn_ViewClick);
+                     b.Method("mi_SalesTransTreeClick", &F::mi_SalesTransTreeClick);
+                     b.MemberField("btn_SalesTransTree", &F::btn_SalesTransTree);
                    })
 VIVUR_DEFINE_CLASS(TInvPreTransListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvPreTransListDlg>&) {})
 VIVUR_DEFINE_CLASS(TInvPreTransListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvPreTransListPrnTmpl>&) {})
@@ -124,6 +127,8 @@ void TInvPreTransListCDSFrame::DoCreate() {
   if (MultiSelect)
     dbg_List->SetOptions(dbg_List->Options() | (1u << dgMultiSelect));
   DynCDS->ReadOnly = true;
+  if (btn_SalesTransTree)
+    btn_SalesTransTree->SetVisible(!SelectMode && bool(TInvTraceTreeHooks::ShowSalesTransTree));
 }
 
 int TInvPreTransListCDSFrame::MarkedCount() const { return dbg_List ? dbg_List->SelectedRows()->Count() : 0; }
@@ -147,6 +152,11 @@ QList<int> TInvPreTransListCDSFrame::ChosenKeys() {
   ds->GotoBookmark(here);
   ds->EnableControls();
   return out;
+}
+
+void TInvPreTransListCDSFrame::mi_SalesTransTreeClick(TObject*) {
+  if (const int line = ptlInt(DynCDS.get(), "iptr_Key"); line > 0 && TInvTraceTreeHooks::ShowSalesTransTree)
+    TInvTraceTreeHooks::ShowSalesTransTree(line, 1);
 }
 
 void TInvPreTransListCDSFrame::btn_ViewClick(TObject*) {

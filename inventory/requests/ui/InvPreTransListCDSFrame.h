@@ -65,6 +65,9 @@ class TInvPreTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataS
   // The row's sheet in the request editor, on the row's line, with the
   // filter's department (none over every department).
   void btn_ViewClick(TObject* Sender);
+  // The row's line in the trace tree seen from the sales side.
+  void mi_SalesTransTreeClick(TObject* Sender);
+  TToolButton* btn_SalesTransTree = nullptr;
 
   // The many-line picker: the chosen keys added to lines; raises without a
   // list. True when OK was chosen.

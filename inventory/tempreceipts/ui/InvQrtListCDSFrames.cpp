@@ -12,6 +12,7 @@
 #include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/documents/ui/InvQrtParamsFrames.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
@@ -46,8 +47,10 @@ VIVUR_DEFINE_CLASS(TInvQrtTransListCDSFrame, TPickListCDSFrame, nullptr,
                      using F = TInvQrtTransListCDSFrame;
                      b.MemberField("btn_DuplicateList", &F::btn_DuplicateList);
                      b.MemberField("btn_InvArt", &F::btn_InvArt);
+                     b.MemberField("btn_SalesTransTree", &F::btn_SalesTransTree);
                      b.Method("mi_DuplicateListClick", &F::mi_DuplicateListClick);
                      b.Method("mi_InvArtClick", &F::mi_InvArtClick);
+                     b.Method("mi_SalesTransTreeClick", &F::mi_SalesTransTreeClick);
                      b.Method("btn_ViewClick", &F::btn_ViewClick);
                    })
 VIVUR_DEFINE_CLASS(TInvQrtTransListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvQrtTransListDlg>&) {})
@@ -287,6 +290,8 @@ void TInvQrtTransListCDSFrame::DoCreate() {
   qlSetUpList(this, SInvQrtTransListCaption, MultiSelect, [this] { btn_ViewClick(this); });
   if (btn_InvArt)
     btn_InvArt->SetVisible(bool(TModuleArtHooks::OpenInvArt));
+  if (btn_SalesTransTree)
+    btn_SalesTransTree->SetVisible(bool(TInvTraceTreeHooks::ShowSalesTransTree));
 }
 
 void TInvQrtTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
@@ -335,6 +340,11 @@ void TInvQrtTransListCDSFrame::mi_InvArtClick(TObject*) {
   if (const int sheet = qlInt(ds, "iqtr_InvRctArtKey"); sheet > 0 && TModuleArtHooks::OpenInvArt)
     TModuleArtHooks::OpenInvArt(0, qlInt(ds, "iqtr_InvRctArtKindKey"), qlInt(ds, "iqtr_InvRctTransKey"), Floating,
                                 sheet, qlDept(ListParams()));
+}
+
+void TInvQrtTransListCDSFrame::mi_SalesTransTreeClick(TObject*) {
+  if (const int line = qlInt(DynCDS.get(), "iqtr_Key"); line > 0 && TInvTraceTreeHooks::ShowSalesTransTree)
+    TInvTraceTreeHooks::ShowSalesTransTree(line, 7);
 }
 
 QList<int> TInvQrtTransListCDSFrame::ChosenKeys() {

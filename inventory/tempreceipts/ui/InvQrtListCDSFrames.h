@@ -100,6 +100,7 @@ class TInvQrtTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataS
 
   TToolButton* btn_DuplicateList = nullptr;
   TToolButton* btn_InvArt = nullptr;
+  TToolButton* btn_SalesTransTree = nullptr;
   const bool MultiSelect;
 
   TInvQrtTransListParams& ListParams() const { return static_cast<TInvQrtTransListParams&>(*Params); }
@@ -125,6 +126,8 @@ class TInvQrtTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataS
   void mi_DuplicateListClick(TObject* Sender);
   // The receipt sheet made from the row's line, on its voucher line.
   void mi_InvArtClick(TObject* Sender);
+  // The row's line in the trace tree seen from the sales side.
+  void mi_SalesTransTreeClick(TObject* Sender);
 };
 
 class TInvQrtTransListDlg : public TListDlgBase {

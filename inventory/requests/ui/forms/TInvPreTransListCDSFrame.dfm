@@ -11,6 +11,11 @@ inherited ChildFrame: TInvPreTransListCDSFrame
       Visible = False
       OnClick = btn_SelectClick
     end
+    object btn_SalesTransTree: TToolButton
+      Hint = 'ملاحظه درخت رخداد (از ديد فروش)'
+      ImageIndex = 10
+      OnClick = mi_SalesTransTreeClick
+    end
   end
   object dbg_List: TZfdDBGrid
     Left = 0

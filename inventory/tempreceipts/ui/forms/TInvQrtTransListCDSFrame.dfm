@@ -18,6 +18,11 @@ inherited ChildFrame: TInvQrtTransListCDSFrame
       ImageIndex = 10
       OnClick = mi_InvArtClick
     end
+    object btn_SalesTransTree: TToolButton
+      Hint = 'ملاحظه درخت رخداد (از ديد فروش)'
+      ImageIndex = 10
+      OnClick = mi_SalesTransTreeClick
+    end
   end
   object dbg_List: TZfdDBGrid
     Left = 0

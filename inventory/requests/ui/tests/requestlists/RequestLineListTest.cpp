@@ -10,6 +10,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/requests/ui/InvPreArtParamsFrame.h"
 #include "inventory/requests/ui/InvPreTransListCDSFrame.h"
 #include "inventory/requests/ui/tests/RequestFixture.h"
@@ -257,6 +258,25 @@ TEST_P(RequestLineList, TheRowOpensItsSheetOnItsLine) {
   ASSERT_EQ(editors.size(), 1u);
   EXPECT_EQ(keyOf(editors[0]), r2);
   EXPECT_EQ(editors[0]->TransCDS()->FieldByName(QStringLiteral("iptr_Key"))->AsInteger(), r2last);
+}
+
+// The row's line opens the sales-view trace tree as a goods-request line;
+// the command is hidden while no tree is bound.
+TEST_P(RequestLineList, TheRowsLineOpensTheSalesViewTree) {
+  std::vector<std::pair<int, int>> opened;
+  TInvTraceTreeHooks::ShowSalesTransTree = [&](int key, int lineKind) { opened.emplace_back(key, lineKind); };
+  struct Reset {
+    ~Reset() { TInvTraceTreeHooks::ShowSalesTransTree = nullptr; }
+  } reset;
+  auto* f = list(everything);
+  ASSERT_NE(f->btn_SalesTransTree, nullptr);
+  EXPECT_TRUE(f->btn_SalesTransTree->Visible());
+  EXPECT_EQ(f->btn_SalesTransTree->Hint(), QString::fromUtf8("ملاحظه درخت رخداد (از ديد فروش)"));
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("iptr_Key"), r2last));
+  f->btn_SalesTransTree->Click();
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{r2last, 1}}));
+  TInvTraceTreeHooks::ShowSalesTransTree = nullptr;
+  EXPECT_FALSE(list(everything)->btn_SalesTransTree->Visible());
 }
 
 // The balance report's road: the given line filter in place of the

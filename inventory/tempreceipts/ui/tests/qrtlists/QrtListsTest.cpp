@@ -18,6 +18,7 @@
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/documents/ui/InvQrtParamsFrames.h"
 #include "inventory/documents/ui/InvRenumDlg.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/tempreceipts/InvQrtServer.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
@@ -935,6 +936,33 @@ TEST_P(QrtLineLists, AReceivedLineOpensItsReceiptSheet) {
   allDepts(bare->ListParams());
   ASSERT_TRUE(bare->PrepareReport(false));
   EXPECT_FALSE(bare->btn_InvArt->Visible());
+}
+
+// The row's line opens the sales-view trace tree as a temporary-receipt
+// line; the command is hidden while no tree is bound.
+TEST_P(QrtLineLists, TheRowsLineOpensTheSalesViewTree) {
+  std::vector<std::pair<int, int>> opened;
+  TInvTraceTreeHooks::ShowSalesTransTree = [&](int key, int lineKind) { opened.emplace_back(key, lineKind); };
+  struct Reset {
+    ~Reset() { TInvTraceTreeHooks::ShowSalesTransTree = nullptr; }
+  } reset;
+  auto* l = Create<TInvQrtTransListCDSFrame>(false, true);
+  frames.push_back(l);
+  allDepts(l->ListParams());
+  ASSERT_TRUE(l->PrepareReport(false));
+  ASSERT_NE(l->btn_SalesTransTree, nullptr);
+  EXPECT_TRUE(l->btn_SalesTransTree->Visible());
+  EXPECT_EQ(l->btn_SalesTransTree->Hint(), QString::fromUtf8("ملاحظه درخت رخداد (از ديد فروش)"));
+  ASSERT_TRUE(l->DynCDS->Locate(QStringLiteral("iqtr_Key"), lines[1]));
+  l->btn_SalesTransTree->Click();
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{lines[1], 7}}));
+
+  TInvTraceTreeHooks::ShowSalesTransTree = nullptr;
+  auto* bare = Create<TInvQrtTransListCDSFrame>(false, true);
+  frames.push_back(bare);
+  allDepts(bare->ListParams());
+  ASSERT_TRUE(bare->PrepareReport(false));
+  EXPECT_FALSE(bare->btn_SalesTransTree->Visible());
 }
 
 VIVUR_ACC_ROADS(QrtLineLists);

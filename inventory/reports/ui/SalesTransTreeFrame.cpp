@@ -1,0 +1,757 @@
+#include "inventory/reports/ui/SalesTransTreeFrame.h"
+
+#include "accounting/vouchers/ui/ModuleArtHooks.h"
+#include "client/AccHU.h"
+#include "client/AccRequestEval.h"
+#include "client/RequestEval.h"
+#include "client/ui/AccCltApp.h"
+#include "controls/ZfdContainers.h"
+#include "core/ui/OrvaCDS.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
+#include "inventory/reports/ui/TraceTreeKit_p.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/ReportCDSFrame.h"
+#include "ui/main/MainForm.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QStringList>
+#include <QStyle>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+VIVUR_DEFINE_CLASS(TSalesTransTreeFrame, TChildFrame, nullptr, [](TClassBuilder<TSalesTransTreeFrame>& b) {
+  using F = TSalesTransTreeFrame;
+  b.Method("btn_ViewArtClick", &F::btn_ViewArtClick);
+  b.Method("btn_JumpClick", &F::btn_JumpClick);
+  b.Method("btn_AlternateTreeClick", &F::btn_AlternateTreeClick);
+  b.Method("btn_RefreshClick", &F::btn_RefreshClick);
+  b.Method("btn_BackClick", &F::btn_BackClick);
+  b.Method("btn_ForwardClick", &F::btn_ForwardClick);
+})
+
+using namespace SalesTree;
+
+namespace {
+
+QString sttU8(const char* s) { return QString::fromUtf8(s); }
+
+// The software kind of the sales module.
+constexpr int SalesSWKind = 3;
+
+TAccCltApp& sttApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the sales-view trace tree needs the application object"));
+  return *a;
+}
+
+bool sttSalesUsable() {
+  TAccRequestEval* e = sttApp().GetAccRequestEval();
+  return e && e->GetSWInf(SalesSWKind).IsUsable();
+}
+
+std::unique_ptr<TOrvaCDS> sttQuery() {
+  TOrvaCDS* req = sttApp().ReqCDS();
+  auto q = std::make_unique<TOrvaCDS>();
+  q->ProviderName = req->ProviderName;
+  q->AppServer = req->AppServer;
+  q->Host = req->Host;
+  return q;
+}
+
+int sttInt(TDataSet* q, const QString& name) {
+  TField* f = q->FieldByName(name);
+  return f->IsNull() ? 0 : f->AsInteger();
+}
+int sttInt(TDataSet* q, const char* name) { return sttInt(q, QString::fromLatin1(name)); }
+QString sttStr(TDataSet* q, const char* name) { return q->FieldByName(QString::fromLatin1(name))->AsString(); }
+Currency sttMoney(TDataSet* q, const char* name) {
+  TField* f = q->FieldByName(QString::fromLatin1(name));
+  return f->IsNull() ? Currency() : f->AsCurrency();
+}
+
+// The family statements; {L} stands for a bound key list, ? for one key.
+const QString& sttRequestSql() {
+  static const QString s = QStringLiteral(
+      "iptr_Key as k_Key, ipart_Key as k_Doc, ipart_Num as k_Num, ipart_Series as k_Series, ipart_Date as k_Date, "
+      "iptr_MatKey as k_Mat, mat_Code, mat_Name, iptr_Amount as k_Amount, mat_Unit, mut.ut_Name as k_UnitName, "
+      "mut.ut_FracCount as k_UnitFrac, iptr_MinorAmount as k_MinorAmount, iptr_MinorUnit as k_MinorUnit, minut.ut_Name "
+      "as k_MinorName, minut.ut_FracCount as k_MinorFrac, iptr_Desc as k_Desc, ipart_InvPreArtKindKey as k_KindKey, "
+      "ipak_Name as k_KindName, iptr_TransKind as k_TransKind, iptr_StockKey as k_Stock, st_Code, st_Name, "
+      "iptr_InvCenterKey as k_IC, ic_Code, ic_Name, iptr_InvBatchKey as k_Batch, ib_Code, ib_Name from _InvPreTranses "
+      "inner join _InvPreArts on iptr_InvPreArtKey = ipart_Key inner join _Mats on iptr_MatKey = mat_Key inner join "
+      "_Units mut on mat_Unit = mut.ut_Num left outer join _Units minut on iptr_MinorUnit = minut.ut_Num left outer "
+      "join _Stocks on iptr_StockKey = st_Key left outer join _InvCenters on ic_Key = iptr_InvCenterKey left outer "
+      "join _InvBatches on iptr_InvBatchKey = ib_Key inner join _InvPreArtKinds on ipart_InvPreArtKindKey = ipak_Key "
+      "where iptr_Key = ? order by ipart_Date, ipart_Series, ipart_Num, iptr_Order");
+  return s;
+}
+
+// The inventory family with the parent column and the clause.
+QString sttInvSql(const QString& parent, const QString& clause) {
+  return QStringLiteral(
+             "itr_Key as k_Key, iart_Key as k_Doc, iart_Num as k_Num, iart_Series as k_Series, art_Date as k_Date, "
+             "itr_MatKey as k_Mat, mat_Code, mat_Name, itr_Amount as k_Amount, mat_Unit, mut.ut_Name as k_UnitName, "
+             "mut.ut_FracCount as k_UnitFrac, itr_MinorAmount as k_MinorAmount, itr_MinorUnit as k_MinorUnit, "
+             "minut.ut_Name as k_MinorName, minut.ut_FracCount as k_MinorFrac, tr_Desc as k_Desc, iak_Class, "
+             "iart_InvArtKindKey as k_KindKey, iak_Name as k_KindName, itr_TransKind as k_TransKind, itr_StockKey as "
+             "k_Stock, st_Code, st_Name, itr_InvCenterKey as k_IC, ic_Code, ic_Name, itr_InvBatchKey as k_Batch, "
+             "ib_Code, ib_Name, itr_TransKey, art_Num, art_NumInDept, %1 as k_Parent from _InvTranses inner join "
+             "_Transes on itr_TransKey = tr_Key inner join _Mats on itr_MatKey = mat_Key inner join _Units mut on "
+             "mat_Unit = mut.ut_Num left outer join _Units minut on itr_MinorUnit = minut.ut_Num left outer join "
+             "_Stocks on itr_StockKey = st_Key left outer join _InvCenters on ic_Key = itr_InvCenterKey left outer "
+             "join _InvBatches on itr_InvBatchKey = ib_Key inner join _Arts on itr_ArtKey = art_Key inner join "
+             "_InvArts on itr_ArtKey = iart_ArtKey inner join _InvArtKinds on iart_InvArtKindKey = iak_Key %2 order "
+             "by itr_Date, iart_Series, iart_Num, itr_Order")
+      .arg(parent, clause);
+}
+
+QString sttReceiptSql(const QString& condition) {
+  return QStringLiteral(
+             "iqtr_Key as k_Key, iqart_Key as k_Doc, iqart_Num as k_Num, iqart_Series as k_Series, iqart_Date as "
+             "k_Date, iqtr_MatKey as k_Mat, mat_Code, mat_Name, iqtr_Amount as k_Amount, mat_Unit, mut.ut_Name as "
+             "k_UnitName, mut.ut_FracCount as k_UnitFrac, iqtr_MinorAmount as k_MinorAmount, iqtr_MinorUnit as "
+             "k_MinorUnit, minut.ut_Name as k_MinorName, minut.ut_FracCount as k_MinorFrac, iqtr_Desc as k_Desc, "
+             "iqtr_TransKind as k_TransKind, iqtr_StockKey as k_Stock, st_Code, st_Name, iqtr_InvCenterKey as k_IC, "
+             "ic_Code, ic_Name, iqtr_InvBatchKey as k_Batch, ib_Code, ib_Name, iqtr_MovedToNFY, iqtr_Returned, "
+             "iqtr_State, itr_Key, iqtr_InvPreTransKey from _InvQrtTranses inner join _InvQrtArts on "
+             "iqtr_InvQrtArtKey = iqart_Key inner join _Mats on iqtr_MatKey = mat_Key inner join _Units mut on "
+             "mat_Unit = mut.ut_Num left outer join _Units minut on iqtr_MinorUnit = minut.ut_Num left outer join "
+             "_Stocks on iqtr_StockKey = st_Key left outer join _InvCenters on ic_Key = iqtr_InvCenterKey left outer "
+             "join _InvBatches on iqtr_InvBatchKey = ib_Key left outer join _InvTranses on itr_InvQrtTransKey = "
+             "iqtr_Key where %1 order by iqart_Date, iqart_Series, iqart_Num, iqtr_Order")
+      .arg(condition);
+}
+
+// The columns every family shares.
+void sttReadRow(TTransNode* n, TOrvaCDS* q, int kind) {
+  n->NodeKind = kind;
+  n->Key = sttInt(q, "k_Key");
+  n->DocKey = sttInt(q, "k_Doc");
+  n->DocNum = sttInt(q, "k_Num");
+  n->DocSeries = sttInt(q, "k_Series");
+  n->DocDate = q->FieldByName(QStringLiteral("k_Date"))->AsDateTime();
+  n->MatKey = sttInt(q, "k_Mat");
+  n->MatCode = sttStr(q, "mat_Code");
+  n->MatName = sttStr(q, "mat_Name");
+  n->Amount = sttMoney(q, "k_Amount");
+  n->Unit = sttInt(q, "mat_Unit");
+  n->UnitName = sttStr(q, "k_UnitName");
+  n->UnitFracCount = sttInt(q, "k_UnitFrac");
+  n->MinorAmount = sttMoney(q, "k_MinorAmount");
+  n->MinorUnit = sttInt(q, "k_MinorUnit");
+  n->MinorUnitName = sttStr(q, "k_MinorName");
+  n->MinorFracCount = sttInt(q, "k_MinorFrac");
+  n->Desc = sttStr(q, "k_Desc");
+  n->TransKind = sttInt(q, "k_TransKind");
+  n->StockKey = sttInt(q, "k_Stock");
+  n->StockCode = sttInt(q, "st_Code");
+  n->StockName = sttStr(q, "st_Name");
+  n->ICKey = sttInt(q, "k_IC");
+  n->ICCode = sttStr(q, "ic_Code");
+  n->ICName = sttStr(q, "ic_Name");
+  n->BatchKey = sttInt(q, "k_Batch");
+  n->BatchCode = sttInt(q, "ib_Code");
+  n->BatchName = sttStr(q, "ib_Name");
+  if (q->FindField(QStringLiteral("k_KindKey"))) {
+    n->KindKey = sttInt(q, "k_KindKey");
+    n->KindName = sttStr(q, "k_KindName");
+  }
+  if (q->FindField(QStringLiteral("iak_Class"))) {
+    n->ArtClass = sttInt(q, "iak_Class");
+    n->TransKey = sttInt(q, "itr_TransKey");
+    n->ArtNum = sttInt(q, "art_Num");
+    n->ArtNumInDept = sttInt(q, "art_NumInDept");
+  }
+}
+
+QString sttLineCaption(const char* what, const QString& kind) {
+  return FormatV(sttU8("%s: رخداد %s"), sttU8(what), kind);
+}
+
+QString sttInvCaption(int kind, int transKind) {
+  const char* what =
+      kind == nkRequestRetRef || kind == nkInvRetRef || kind == nkReceiptRetRef ? "مرجع برگشت كالا" : "انبار";
+  return sttLineCaption(what, InvArtKindName(transKind, true));
+}
+
+bool sttIsInvKind(int k) {
+  return k == nkInvLine || k == nkRequestRetRef || k == nkInvAdjustment || k == nkInvReturn || k == nkInvRetRef ||
+         k == nkReceiptRetRef;
+}
+
+}  // namespace
+
+// ---- the node ----
+
+QString TTransNode::GroupCaption(int nodeKind) {
+  switch (nodeKind) {
+    case nkRootAdjustments:
+    case nkLineAdjustments: return sttU8("تعديلات");
+    case nkLineReturns:
+    case nkSrvReturns: return sttU8("برگشتها");
+    case nkApprovedReceipts: return sttU8("رسيدهاي موقت تاييد شده");
+    case nkOtherReceipts: return sttU8("ساير رسيدهاي موقت");
+    default: return QString();
+  }
+}
+
+// ---- the reader ----
+
+TTreeReader::TTreeReader(TSalesTransTreeFrame* frame, int key, int nodeKind)
+    : frame_(frame), key_(key), kind_(nodeKind) {}
+
+void TTreeReader::DoRead(TSalesTransTreeFrame* frame, int key, int nodeKind) {
+  // The start's place in the chain: the goods request it belongs to, or
+  // the inventory line of an adjustment or a receipt. The proforma and
+  // contract lines above a request are read with the sales module's tables.
+  QString text;
+  switch (nodeKind) {
+    case nkGoodsRequest:
+      text = QStringLiteral("iptr_Key, cast(null as integer) as itr_Key from _InvPreTranses where iptr_Key = ?");
+      break;
+    case nkInvLine:
+      text = QStringLiteral(
+          "iptr_Key, itr_Key from _InvTranses left outer join _InvPreTranses on itr_InvPreTransKey = iptr_Key where "
+          "itr_Key = ?");
+      break;
+    case nkInvAdjustment:
+      text = QStringLiteral(
+          "iptr_Key, mit.itr_Key as itr_Key from _InvTranses dit inner join _InvTranses mit on mit.itr_Key = "
+          "dit.itr_DiffRefKey left outer join _InvPreTranses on mit.itr_InvPreTransKey = iptr_Key where dit.itr_Key "
+          "= ?");
+      break;
+    case nkReceipt:
+      text = QStringLiteral(
+          "iptr_Key, itr_Key from _InvQrtTranses left outer join _InvTranses on itr_InvQrtTransKey = iqtr_Key left "
+          "outer join _InvPreTranses on iqtr_InvPreTransKey = iptr_Key where iqtr_Key = ?");
+      break;
+    default:
+      // The proforma, service and sales levels belong to the sales module,
+      // whose tables this database does not hold yet.
+      throw Exception(sttU8(SSalesModuleOnly));
+  }
+  auto q = sttQuery();
+  q->CommandText = text;
+  q->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = key;
+  q->Open();
+  if (q->IsEmpty())
+    throw Exception(sttU8(SSalesTransNotFound));
+  int startKey = 0, startKind = nodeKind;
+  if (const int k = sttInt(q.get(), "iptr_Key"); k > 0) {
+    startKey = k;
+    startKind = nkGoodsRequest;
+  } else if (const int l = sttInt(q.get(), "itr_Key"); l > 0) {
+    startKey = l;
+    startKind = nkInvLine;
+  } else if (nodeKind == nkReceipt) {
+    startKey = key;
+  } else {
+    throw Exception(QString::fromLatin1(SCnvKeyNodeKindFailed));
+  }
+  q->Close();
+  TTreeReader reader(frame, startKey, startKind);
+  reader.ReadTree();
+}
+
+void TTreeReader::run(const QString& text, const std::vector<int>& params, const TRow& row) {
+  auto q = sttQuery();
+  q->CommandText = text;
+  q->AmountColumns = {QStringLiteral("k_Amount"), QStringLiteral("k_MinorAmount")};
+  int n = 0;
+  for (int p : params)
+    q->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P%1").arg(++n)).Value = p;
+  q->Open();
+  Finally close{[&q] { q->Close(); }};
+  for (q->First(); !q->Eof(); q->Next())
+    row(q.get());
+}
+
+void TTreeReader::runBatched(const QString& text, const std::vector<int>& keys, const TRow& row) {
+  // A batch holds whole parents: the rows of one parent come in one
+  // statement, in its order.
+  for (size_t from = 0; from < keys.size(); from += KeyBatchSize) {
+    const size_t to = std::min(keys.size(), from + size_t(KeyBatchSize));
+    const std::vector<int> batch(keys.begin() + long(from), keys.begin() + long(to));
+    QStringList marks;
+    for (size_t i = 0; i < batch.size(); ++i)
+      marks << QStringLiteral("?");
+    QString t = text;
+    t.replace(QStringLiteral("{L}"), marks.join(QStringLiteral(", ")));
+    run(t, batch, row);
+  }
+}
+
+TTransNode* TTreeReader::add(TTransNode* parent, int kind, const QString& caption) {
+  TTreeNodes* items = frame_->trv_Main->Items();
+  TTreeNode* n = parent ? items->AddChild(parent, caption) : items->Add(nullptr, caption);
+  auto* node = dynamic_cast<TTransNode*>(n);
+  if (!node)
+    throw Exception(QStringLiteral("Sys Error: the sales-view tree makes nodes of its own class"));
+  node->NodeKind = kind;
+  return node;
+}
+
+TTransNode* TTreeReader::parentOf(int key, int kind) { return frame_->FindNode(key, kind); }
+
+TTransNode* TTreeReader::groupUnder(TTransNode* parent, int groupKind) {
+  if (!parent)
+    return add(nullptr, groupKind, TTransNode::GroupCaption(groupKind));
+  for (TTreeNode* c = parent->GetFirstChild(); c; c = c->GetNextSibling())
+    if (auto* t = dynamic_cast<TTransNode*>(c); t && t->NodeKind == groupKind)
+      return t;
+  return add(parent, groupKind, TTransNode::GroupCaption(groupKind));
+}
+
+void TTreeReader::ReadTree() {
+  root_ = add(nullptr, nkRoot,
+              sttU8(frame_->SalesAbsent ? "پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)"
+                                        : "پيش فاكتور يا قرارداد (ندارد)"));
+  if (kind_ == nkReceipt) {
+    placeholder_ = add(root_, nkGoodsRequest, sttU8("درخواست كالا (ندارد)"));
+    readReceipts();
+    return;
+  }
+  if (kind_ == nkInvLine) {
+    placeholder_ = add(root_, nkGoodsRequest, sttU8("درخواست كالا (ندارد)"));
+    readInvLines();
+    readReceipts();
+    return;
+  }
+  readRequests();
+  readInvLines();
+  if (return_)
+    readRequestRetRefs();
+  readReceipts();
+}
+
+void TTreeReader::readRequests() {
+  run(sttRequestSql(), {key_}, [this](TOrvaCDS* q) {
+    const int transKind = sttInt(q, "k_TransKind");
+    TTransNode* n = add(root_, nkGoodsRequest, sttLineCaption("درخواست كالا", InvArtKindName(transKind, false)));
+    sttReadRow(n, q, nkGoodsRequest);
+    requestKeys_.push_back(n->Key);
+    return_ = transKind >= 12 && transKind <= 23;
+  });
+}
+
+void TTreeReader::readInvLines() {
+  const auto row = [this](TOrvaCDS* q) {
+    const int transKind = sttInt(q, "k_TransKind");
+    TTransNode* parent = placeholder_ ? placeholder_ : parentOf(sttInt(q, "k_Parent"), nkGoodsRequest);
+    TTransNode* n = add(parent, nkInvLine, sttInvCaption(nkInvLine, transKind));
+    sttReadRow(n, q, nkInvLine);
+    lineKeys_.push_back(n->Key);
+    if (kind_ == nkInvLine)
+      return_ = transKind >= 12 && transKind <= 35;
+  };
+  if (kind_ == nkInvLine)
+    run(sttInvSql(QStringLiteral("itr_InvPreTransKey"), QStringLiteral("where itr_Key = ?")), {key_}, row);
+  else
+    runBatched(sttInvSql(QStringLiteral("itr_InvPreTransKey"), QStringLiteral("where itr_InvPreTransKey in ({L})")),
+               requestKeys_, row);
+  if (lineKeys_.empty())
+    return;
+  readInvAdjustmentsAndReturns();
+}
+
+void TTreeReader::readInvAdjustmentsAndReturns() {
+  runBatched(sttInvSql(QStringLiteral("itr_DiffRefKey"),
+                       QStringLiteral("where (itr_TransKind in (49, 50)) and (itr_DiffRefKey in ({L}))")),
+             lineKeys_, [this](TOrvaCDS* q) {
+               TTransNode* line = parentOf(sttInt(q, "k_Parent"), nkInvLine);
+               TTransNode* n = add(groupUnder(line, nkLineAdjustments), nkInvAdjustment,
+                                   sttInvCaption(nkInvAdjustment, sttInt(q, "k_TransKind")));
+               sttReadRow(n, q, nkInvAdjustment);
+               if (line) {
+                 line->AdjAmount -= n->Amount;
+                 line->AdjMinorAmount -= n->MinorAmount;
+               }
+             });
+  if (return_) {
+    readInvReturnRefs();
+    return;
+  }
+  runBatched(sttInvSql(QStringLiteral("itr_PriceRefKey"),
+                       QStringLiteral("where (itr_TransKind >= 12) and (itr_TransKind <= 23) and (itr_PriceRefKey "
+                                      "in ({L}))")),
+             lineKeys_, [this](TOrvaCDS* q) {
+               TTransNode* line = parentOf(sttInt(q, "k_Parent"), nkInvLine);
+               TTransNode* n = add(groupUnder(line, nkLineReturns), nkInvReturn,
+                                   sttInvCaption(nkInvReturn, sttInt(q, "k_TransKind")));
+               sttReadRow(n, q, nkInvReturn);
+             });
+}
+
+void TTreeReader::readInvReturnRefs() {
+  runBatched(sttInvSql(QStringLiteral("mstT_Key"),
+                       QStringLiteral("inner join (select itr_Key as mstT_Key, itr_PriceRefKey as mstT_RefKey from "
+                                      "_InvTranses) mstT on mstT_RefKey = itr_Key where mstT_Key in ({L})")),
+             lineKeys_, [this](TOrvaCDS* q) {
+               TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkInvLine), nkInvRetRef,
+                                   sttInvCaption(nkInvRetRef, sttInt(q, "k_TransKind")));
+               sttReadRow(n, q, nkInvRetRef);
+             });
+}
+
+void TTreeReader::readRequestRetRefs() {
+  runBatched(sttInvSql(QStringLiteral("iptr_Key"),
+                       QStringLiteral("inner join _InvPreTranses on iptr_ReturnRefKey = itr_Key where iptr_Key in "
+                                      "({L})")),
+             requestKeys_, [this](TOrvaCDS* q) {
+               TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkGoodsRequest), nkRequestRetRef,
+                                   sttInvCaption(nkRequestRetRef, sttInt(q, "k_TransKind")));
+               sttReadRow(n, q, nkRequestRetRef);
+             });
+}
+
+void TTreeReader::readReceipts() {
+  bool anyReturn = false;
+  std::set<int> seen;
+  const auto row = [&](TOrvaCDS* q) {
+    const int key = sttInt(q, "k_Key");
+    if (!seen.insert(key).second)
+      return;
+    TTransNode* parent = nullptr;
+    QString status;
+    if (kind_ == nkReceipt) {
+      parent = placeholder_;
+    } else if (const int line = sttInt(q, "itr_Key"); line > 0) {
+      parent = parentOf(line, nkInvLine);
+    } else {
+      if (sttInt(q, "iqtr_MovedToNFY"))
+        status = sttU8("نقل شده به سال جديد");
+      else if (sttInt(q, "iqtr_Returned"))
+        status = sttU8("برگشت شده");
+      else if (sttInt(q, "iqtr_State") == 0)
+        status = sttU8("در انتظار بازرسي");
+      else if (sttInt(q, "iqtr_State") == 2)
+        status = sttU8("رد شده از بازرسي");
+      parent = groupUnder(parentOf(sttInt(q, "iqtr_InvPreTransKey"), nkGoodsRequest),
+                          status.isEmpty() ? nkApprovedReceipts : nkOtherReceipts);
+    }
+    QString caption = sttU8("رسيد موقت");
+    if (!status.isEmpty())
+      caption += QStringLiteral(" (") + status + QStringLiteral(")");
+    TTransNode* n = add(parent, nkReceipt, caption);
+    sttReadRow(n, q, nkReceipt);
+    receiptKeys_.push_back(key);
+    anyReturn = anyReturn || (n->TransKind >= 12 && n->TransKind <= 23);
+  };
+  if (kind_ == nkReceipt) {
+    run(sttReceiptSql(QStringLiteral("iqtr_Key = ?")), {key_}, row);
+  } else {
+    // The receipts taken into the listed inventory lines, then those of the
+    // listed requests: one receipt met by both comes once.
+    runBatched(sttReceiptSql(QStringLiteral("itr_Key in ({L})")), lineKeys_, row);
+    runBatched(sttReceiptSql(QStringLiteral("iqtr_InvPreTransKey in ({L})")), requestKeys_, row);
+  }
+  if (anyReturn)
+    readReceiptRetRefs();
+}
+
+void TTreeReader::readReceiptRetRefs() {
+  runBatched(sttInvSql(QStringLiteral("iqtr_Key"),
+                       QStringLiteral("inner join _InvQrtTranses on iqtr_ReturnRefKey = itr_Key where iqtr_Key in "
+                                      "({L})")),
+             receiptKeys_, [this](TOrvaCDS* q) {
+               TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkReceipt), nkReceiptRetRef,
+                                   sttInvCaption(nkReceiptRetRef, sttInt(q, "k_TransKind")));
+               sttReadRow(n, q, nkReceiptRetRef);
+             });
+}
+
+// ---- the frame ----
+
+TSalesTransTreeFrame::TSalesTransTreeFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame,
+                                           int imageIndex)
+    : TChildFrame(owner, parentForm, parentFrame, imageIndex) {}
+
+void TSalesTransTreeFrame::AfterConstruction() {
+  TChildFrame::AfterConstruction();
+  buildForm();
+}
+
+void TSalesTransTreeFrame::buildForm() {
+  SetCaption(sttU8(SSalesTransTreeCaption));
+  if (pnl_Top)
+    pnl_Top->SetVisible(false);
+  imgl_Main = TraceTreeKit::MakeImages(this);
+  TraceTreeKit::MakeJumpMenu(this, menu_Jump, mi_Jump, mi_JumpNewFrame, [this](TObject* s) { btn_JumpClick(s); });
+
+  tb_Main = MakeControl<TToolBar>(this, this, QStringLiteral("tb_Main"));
+  tb_Main->SetAlign(alTop);
+  tb_Main->SetShowHint(true);
+  tb_Main->SetImages(imgl_Main);
+  using F = TSalesTransTreeFrame;
+  struct Tool {
+    TToolButton* F::*button;
+    const char* name;
+    const char* hint;
+    int image;
+    void (F::*handler)(TObject*);
+  };
+  const Tool tools[] = {
+      {&F::btn_Back, "btn_Back", "رخداد قبل (Shift+F6)", 0, &F::btn_BackClick},
+      {&F::btn_Forward, "btn_Forward", "رخداد بعد (F6)", 1, &F::btn_ForwardClick},
+      {&F::btn_Sep, "btn_Sep", "", -1, nullptr},
+      {&F::btn_Refresh, "btn_Refresh", "بازخواني اطلاعات (F5)", 2, &F::btn_RefreshClick},
+      {&F::btn_ViewArt, "btn_ViewArt", "ملاحظه برگه (Enter)", 3, &F::btn_ViewArtClick},
+      {&F::btn_Jump, "btn_Jump", "احضار درخت رخداد تحت مكاننما (Ctrl+Enter)", 5, &F::btn_JumpClick},
+      {&F::btn_AlternateTree, "btn_AlternateTree", "احضار درخت رخداد انبار تحت مكان نما", 6,
+       &F::btn_AlternateTreeClick},
+  };
+  for (const Tool& t : tools) {
+    auto* b = MakeControl<TToolButton>(this, tb_Main, QString::fromLatin1(t.name));
+    this->*t.button = b;
+    if (!t.handler) {
+      b->SetStyle(tbsSeparator);
+      continue;
+    }
+    b->SetHint(sttU8(t.hint));
+    b->SetImageIndex(t.image);
+    b->OnClick = [this, h = t.handler](TObject* s) { (this->*h)(s); };
+  }
+  btn_Jump->SetStyle(tbsDropDown);
+  btn_Jump->SetDropdownMenu(menu_Jump);
+  btn_Back->SetEnabled(false);
+  btn_Forward->SetEnabled(false);
+
+  trv_Main = MakeControl<TTreeView>(this, this, QStringLiteral("trv_Main"));
+  trv_Main->SetAlign(alClient);
+  trv_Main->SetReadOnly(true);
+  trv_Main->SetIndent(19);
+  trv_Main->SetHideSelection(false);
+  trv_Main->OnCreateNodeClass = [this](TObject* s, TTreeNodeClass& c) { trv_MainCreateNodeClass(s, c); };
+  trv_Main->OnChange = [this](TObject* s, TTreeNode* n) { trv_MainChange(s, n); };
+  trv_Main->OnDblClick = [this](TObject* s) { btn_ViewArtClick(s); };
+  updateButtons(nullptr);
+}
+
+TSalesTransTreeFrame* TSalesTransTreeFrame::DoTree(int key, int lineKind) {
+  if (!sttSalesUsable() && lineKind != 1 && lineKind != 3 && lineKind != 7)
+    throw Exception(sttU8(SSalesModuleOnly));
+  int kind = -1;
+  switch (lineKind) {
+    case 1: kind = nkGoodsRequest; break;
+    case 3: {
+      auto q = sttQuery();
+      q->CommandText = QStringLiteral("itr_TransKind from _InvTranses where itr_Key = ?");
+      q->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = key;
+      q->Open();
+      if (q->IsEmpty())
+        throw Exception(sttU8(SSalesTransNotFound));
+      const int t = sttInt(q.get(), "itr_TransKind");
+      kind = t == 49 || t == 50 ? nkInvAdjustment : nkInvLine;
+      break;
+    }
+    case 7: kind = nkReceipt; break;
+    case 0:
+    case 2:
+    case 4:
+    case 5:
+    case 6:
+      // The proforma, service and sales lines live in the sales module's
+      // tables, which this database does not hold yet.
+      throw Exception(sttU8(SSalesModuleOnly));
+    default: return nullptr;
+  }
+  return ShowNew(key, kind);
+}
+
+TSalesTransTreeFrame* TSalesTransTreeFrame::ShowNew(int key, int nodeKind) {
+  TParentForm* main = TReportParams::MainWindow ? TReportParams::MainWindow : FindMainParentForm();
+  TChildFrame* home = main && main->MainFrame ? main->MainFrame : FindHomeFrame();
+  auto* f = new TSalesTransTreeFrame(main, main, home, 3);
+  try {
+    f->AfterConstruction();
+    f->SalesAbsent = !sttSalesUsable();
+    f->HandlesKeys = true;
+    f->FloatAsDialog();
+    f->FloatFormSpec->Width = 570;
+    f->FloatFormSpec->Height = 600;
+    f->SetFocusControl(f->trv_Main);
+    f->Float();
+    f->PushTrace(key, nodeKind);
+    f->BuildTree(key, nodeKind);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+void TSalesTransTreeFrame::BuildTree(int key, int nodeKind) {
+  try {
+    TTreeNodes* items = trv_Main->Items();
+    items->Clear();
+    updateButtons(nullptr);
+    const int cursor = Screen::Cursor();
+    Screen::SetCursor(crHourGlass);
+    items->BeginUpdate();
+    {
+      Finally restore{[items, cursor] {
+        Screen::SetCursor(cursor);
+        items->EndUpdate();
+      }};
+      TTreeReader::DoRead(this, key, nodeKind);
+    }
+    trv_Main->FullExpand();
+    if (TTreeNode* first = items->GetFirstNode())
+      trv_Main->SetSelected(first);
+    SelectNode(key, nodeKind);
+    btn_Back->SetEnabled(traceIndex_ > 0);
+    btn_Forward->SetEnabled(traceIndex_ < int(traces_.size()) - 1);
+  } catch (...) {
+    Release();
+    throw;
+  }
+}
+
+void TSalesTransTreeFrame::PushTrace(int key, int nodeKind) {
+  ++traceIndex_;
+  traces_.resize(size_t(traceIndex_));
+  traces_.push_back({key, nodeKind, 0, -1});
+}
+
+TTransNode* TSalesTransTreeFrame::FindNodeFrom(TTreeNode* node, int key, int nodeKind) {
+  for (; node; node = node->GetNextSibling()) {
+    if (auto* t = dynamic_cast<TTransNode*>(node); t && t->Key == key && t->NodeKind == nodeKind)
+      return t;
+    if (TTransNode* c = FindNodeFrom(node->GetFirstChild(), key, nodeKind))
+      return c;
+  }
+  return nullptr;
+}
+
+TTransNode* TSalesTransTreeFrame::FindNode(int key, int nodeKind) const {
+  return FindNodeFrom(trv_Main->Items()->GetFirstNode(), key, nodeKind);
+}
+
+bool TSalesTransTreeFrame::SelectNode(int key, int nodeKind) {
+  TTransNode* n = FindNode(key, nodeKind);
+  if (n)
+    trv_Main->SetSelected(n);
+  return n != nullptr;
+}
+
+TTransNode* TSalesTransTreeFrame::SelectedNode() const { return dynamic_cast<TTransNode*>(trv_Main->Selected()); }
+
+void TSalesTransTreeFrame::GetSelectedNodeId(int& key, int& nodeKind) const {
+  key = 0;
+  nodeKind = -1;
+  TTransNode* n = SelectedNode();
+  if (n && n->IsGroup())
+    n = dynamic_cast<TTransNode*>(n->GetFirstChild());
+  if (!n)
+    return;
+  key = n->Key;
+  nodeKind = n->NodeKind;
+}
+
+void TSalesTransTreeFrame::updateButtons(TTransNode* n) {
+  const int k = n ? n->NodeKind : -1;
+  // Only the inventory sheets' editor is bound here; the other documents'
+  // editors come with their modules.
+  btn_ViewArt->SetEnabled(sttIsInvKind(k) && n->Key > 0 && bool(TModuleArtHooks::OpenInvArt));
+  btn_Jump->SetEnabled(k == nkRequestRetRef || k == nkInvReturn || k == nkInvRetRef || k == nkReceiptRetRef);
+  mi_Jump->SetEnabled(btn_Jump->Enabled());
+  mi_JumpNewFrame->SetEnabled(btn_Jump->Enabled());
+  btn_AlternateTree->SetEnabled(sttIsInvKind(k) && bool(TInvTraceTreeHooks::ShowInvTransTree));
+}
+
+void TSalesTransTreeFrame::trv_MainChange(TObject*, TTreeNode* node) { updateButtons(dynamic_cast<TTransNode*>(node)); }
+
+void TSalesTransTreeFrame::trv_MainCreateNodeClass(TObject*, TTreeNodeClass& nodeClass) {
+  nodeClass = [](TTreeNodes* owner) -> TTreeNode* { return new TTransNode(owner); };
+}
+
+void TSalesTransTreeFrame::btn_ViewArtClick(TObject*) {
+  TTransNode* n = SelectedNode();
+  if (!n || !sttIsInvKind(n->NodeKind) || n->Key < 1 || !TModuleArtHooks::OpenInvArt)
+    return;
+  TAccCltApp& a = sttApp();
+  const int dept = a.HasRight(216) ? -1 : a.GetUserInf().Dept;
+  TModuleArtHooks::OpenInvArt(n->ArtClass, n->KindKey, n->TransKey, true, n->DocKey, dept);
+}
+
+void TSalesTransTreeFrame::btn_JumpClick(TObject* Sender) {
+  TTransNode* n = SelectedNode();
+  if (!n || !(n->NodeKind == nkRequestRetRef || n->NodeKind == nkInvReturn || n->NodeKind == nkInvRetRef ||
+              n->NodeKind == nkReceiptRetRef))
+    return;
+  const int target = n->Key;
+  if (traceIndex_ >= 0) {
+    traces_[size_t(traceIndex_)].SelKey = n->Key;
+    traces_[size_t(traceIndex_)].SelKind = n->NodeKind;
+  }
+  if (Sender && Sender == static_cast<TObject*>(mi_JumpNewFrame)) {
+    ShowNew(target, nkInvLine);
+    return;
+  }
+  PushTrace(target, nkInvLine);
+  BuildTree(target, nkInvLine);
+}
+
+void TSalesTransTreeFrame::btn_AlternateTreeClick(TObject*) {
+  TTransNode* n = SelectedNode();
+  if (n && sttIsInvKind(n->NodeKind) && n->Key > 0 && TInvTraceTreeHooks::ShowInvTransTree)
+    TInvTraceTreeHooks::ShowInvTransTree(n->Key, false);
+}
+
+void TSalesTransTreeFrame::showTrace(int index) {
+  if (traceIndex_ >= 0)
+    GetSelectedNodeId(traces_[size_t(traceIndex_)].SelKey, traces_[size_t(traceIndex_)].SelKind);
+  traceIndex_ = index;
+  const TTraceRec rec = traces_[size_t(index)];
+  BuildTree(rec.Key, rec.Kind);
+  if (rec.SelKind >= 0)
+    SelectNode(rec.SelKey, rec.SelKind);
+}
+
+void TSalesTransTreeFrame::btn_BackClick(TObject*) {
+  if (traceIndex_ > 0)
+    showTrace(traceIndex_ - 1);
+}
+
+void TSalesTransTreeFrame::btn_ForwardClick(TObject*) {
+  if (traceIndex_ >= 0 && traceIndex_ < int(traces_.size()) - 1)
+    showTrace(traceIndex_ + 1);
+}
+
+void TSalesTransTreeFrame::btn_RefreshClick(TObject*) {
+  if (traceIndex_ < 0)
+    return;
+  int key = 0, kind = -1;
+  GetSelectedNodeId(key, kind);
+  const TTraceRec rec = traces_[size_t(traceIndex_)];
+  BuildTree(rec.Key, rec.Kind);
+  if (kind >= 0)
+    SelectNode(key, kind);
+}
+
+void TSalesTransTreeFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  TChildFrame::FrameKeyDown(key, shift);
+  TraceTreeKit::HandleKey(key, shift,
+                          {btn_ViewArt, btn_Refresh, btn_Forward, btn_Back, btn_Jump, mi_JumpNewFrame,
+                           [this] { btn_CloseClick(btn_Close); }});
+}
+
+void RegisterSalesTransTree() {
+  TInvTraceTreeHooks::ShowSalesTransTree = [](int lineKey, int lineKind) {
+    TSalesTransTreeFrame::DoTree(lineKey, lineKind);
+  };
+}

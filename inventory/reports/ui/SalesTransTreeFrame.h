@@ -1,0 +1,197 @@
+// The trace tree of a line seen from the sales side: the chain of
+// documents a sale links (the goods request, its temporary receipts, the
+// inventory lines that carry it out, their adjustments, returns and return
+// references) under the chain's proforma or contract line, or a
+// placeholder root when there is none or it cannot be shown. The asked
+// line is selected.
+//
+//   TSalesTransTreeFrame::DoTree(lineKey, 3);   // 3: an inventory line
+//
+// Line kinds of the callers: 0 proforma or contract line, 1 goods request
+// line, 2 service request line, 3 inventory line, 4 service performance
+// line, 5 sales main line, 6 sales auxiliary line, 7 temporary receipt line.
+// The reads are free statements of the request dataset's provider, run
+// read-only under the caller's read confinement; every key is bound as a
+// parameter, key lists in bounded batches.
+#pragma once
+
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/ui/ComCtrls.h"
+#include "ui/framework/ChildFrame.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TMenuItem;
+class TOrvaCDS;
+class TPopupMenu;
+class TToolBar;
+class TToolButton;
+class TSalesTransTreeFrame;
+
+inline constexpr char SSalesTransTreeCaption[] = "درخت يك رخداد (از ديد فروش)";
+inline constexpr char SSalesModuleOnly[] = "اين امكان مربوط به نرمافزار فروش است.";
+inline constexpr char SSalesTransNotFound[] = "رخداد موردنظر يافت نشد (يا حذف شده است).";
+inline constexpr char SWrongProformaTransKind[] = "Sys Error: Wrong prtr_TransKind in TSalesTransTreeFrame.DoTree!";
+inline constexpr char SCnvKeyNodeKindFailed[] = "Sys Error: _CnvKey_NodeKind failed in TTreeReader.DoRead!";
+
+namespace SalesTree {
+
+// What a node stands for: 0..18 lines (placeholders included), 19..24
+// groups.
+enum TNodeKind : int {
+  nkRoot = 0,
+  nkGoodsRequest = 1,
+  nkSrvRequest = 2,
+  nkAdjunct = 3,
+  nkRefProforma = 4,
+  nkReflection = 5,
+  nkInvLine = 6,
+  nkSrvLine = 7,
+  nkRequestRetRef = 8,
+  nkSrvRequestRetRef = 9,
+  nkSalesMain = 10,
+  nkSalesAux = 11,
+  nkInvAdjustment = 12,
+  nkInvReturn = 13,
+  nkSrvReturn = 14,
+  nkInvRetRef = 15,
+  nkSrvRetRef = 16,
+  nkReceipt = 17,
+  nkReceiptRetRef = 18,
+  nkRootAdjustments = 19,
+  nkLineAdjustments = 20,
+  nkLineReturns = 21,
+  nkSrvReturns = 22,
+  nkApprovedReceipts = 23,
+  nkOtherReceipts = 24,
+};
+
+// The most keys one statement binds; longer lists run in batches.
+inline constexpr int KeyBatchSize = 500;
+
+class TTransNode : public TTreeNode {
+ public:
+  explicit TTransNode(TTreeNodes* owner) : TTreeNode(owner) {}
+
+  int NodeKind = -1;
+  int Key = 0;  // the line's own key; 0 for placeholders and groups
+  int DocKey = 0, DocNum = 0, DocSeries = 0;
+  TDateTime DocDate = 0;
+  int MatKey = 0;
+  QString MatCode, MatName;
+  Currency Amount, MinorAmount;
+  int Unit = 0, UnitFracCount = 0, MinorUnit = 0, MinorFracCount = 0;
+  QString UnitName, MinorUnitName;
+  QString Desc;
+  int KindKey = 0;  // the request kind, or the inventory sheet kind
+  QString KindName;
+  int ArtClass = 0;
+  int TransKind = 0;
+  int StockKey = 0, StockCode = 0;
+  QString StockName;
+  int ICKey = 0;
+  QString ICCode, ICName;
+  int BatchKey = 0, BatchCode = 0;
+  QString BatchName;
+  int TransKey = 0, ArtNum = 0, ArtNumInDept = 0;
+  // Inventory lines: minus the amounts of their adjustments.
+  Currency AdjAmount, AdjMinorAmount;
+
+  bool IsLine() const { return NodeKind >= nkRoot && NodeKind <= nkReceiptRetRef; }
+  bool IsGroup() const { return NodeKind >= nkRootAdjustments && NodeKind <= nkOtherReceipts; }
+  static QString GroupCaption(int nodeKind);
+};
+
+// Reads the chain of a start line into a frame's tree; made per build.
+class TTreeReader {
+ public:
+  TTreeReader(TSalesTransTreeFrame* frame, int key, int nodeKind);
+  // Places the start in its chain and reads the tree.
+  static void DoRead(TSalesTransTreeFrame* frame, int key, int nodeKind);
+  void ReadTree();
+
+ private:
+  using TRow = std::function<void(TOrvaCDS*)>;
+  void run(const QString& text, const std::vector<int>& params, const TRow& row);
+  void runBatched(const QString& text, const std::vector<int>& keys, const TRow& row);
+  TTransNode* add(TTransNode* parent, int kind, const QString& caption);
+  TTransNode* parentOf(int key, int kind);
+  TTransNode* groupUnder(TTransNode* parent, int groupKind);
+  void readRequests();
+  void readInvLines();
+  void readInvAdjustmentsAndReturns();
+  void readInvReturnRefs();
+  void readRequestRetRefs();
+  void readReceipts();
+  void readReceiptRetRefs();
+
+  TSalesTransTreeFrame* frame_;
+  int key_, kind_;
+  bool return_ = false;
+  TTransNode *root_ = nullptr, *placeholder_ = nullptr;
+  std::vector<int> requestKeys_, lineKeys_, receiptKeys_;
+};
+
+struct TTraceRec {
+  int Key = 0, Kind = 0;
+  int SelKey = 0, SelKind = -1;
+};
+
+}  // namespace SalesTree
+
+class TSalesTransTreeFrame : public TChildFrame {
+  VIVUR_CLASS(TSalesTransTreeFrame)
+ public:
+  TSalesTransTreeFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame, int imageIndex);
+  void AfterConstruction() override;
+
+  TToolBar* tb_Main = nullptr;
+  TToolButton *btn_Back = nullptr, *btn_Forward = nullptr, *btn_Sep = nullptr, *btn_Refresh = nullptr,
+              *btn_ViewArt = nullptr, *btn_Jump = nullptr, *btn_AlternateTree = nullptr;
+  TTreeView* trv_Main = nullptr;
+  TImageList* imgl_Main = nullptr;
+  TPopupMenu* menu_Jump = nullptr;
+  TMenuItem *mi_Jump = nullptr, *mi_JumpNewFrame = nullptr;
+
+  // True when the login's sales module is not usable.
+  bool SalesAbsent = true;
+
+  // Checks the line kind, places the line and opens a new window.
+  static TSalesTransTreeFrame* DoTree(int key, int lineKind);
+  static TSalesTransTreeFrame* ShowNew(int key, int nodeKind);
+  void BuildTree(int key, int nodeKind);
+  void PushTrace(int key, int nodeKind);
+  bool SelectNode(int key, int nodeKind);
+  SalesTree::TTransNode* FindNode(int key, int nodeKind) const;
+  static SalesTree::TTransNode* FindNodeFrom(TTreeNode* node, int key, int nodeKind);
+  void GetSelectedNodeId(int& key, int& nodeKind) const;
+  SalesTree::TTransNode* SelectedNode() const;
+  const std::vector<SalesTree::TTraceRec>& Traces() const { return traces_; }
+  int TraceIndex() const { return traceIndex_; }
+
+  void trv_MainChange(TObject* Sender, TTreeNode* Node);
+  void trv_MainCreateNodeClass(TObject* Sender, TTreeNodeClass& NodeClass);
+  void btn_ViewArtClick(TObject* Sender);
+  void btn_JumpClick(TObject* Sender);
+  void btn_AlternateTreeClick(TObject* Sender);
+  void btn_RefreshClick(TObject* Sender);
+  void btn_BackClick(TObject* Sender);
+  void btn_ForwardClick(TObject* Sender);
+
+  void GetCloseAction(TCloseAction& action) override { action = caFree; }
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+
+ private:
+  void buildForm();
+  void updateButtons(SalesTree::TTransNode* node);
+  void showTrace(int index);
+
+  std::vector<SalesTree::TTraceRec> traces_;
+  int traceIndex_ = -1;
+};
+
+// Binds the sales view to the screens that open it.
+void RegisterSalesTransTree();

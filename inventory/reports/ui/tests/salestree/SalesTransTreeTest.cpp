@@ -1,0 +1,397 @@
+// The sales-view trace tree on both backends, in process and over
+// vivur-server, without the sales module in the login: a goods request
+// with its inventory lines (one with adjustments of both kinds and a
+// return), a temporary receipt taken into one of the lines, approved,
+// pending and rejected receipts not yet taken in, and a second request.
+// The levels and their parents, the selection of the asked line, the
+// adjustment sums, the refusals, history and the alternate tree, and a
+// request whose lines run past one statement's key batch.
+#include "client/AccHU.h"
+#include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
+#include "inventory/reports/ui/SalesTransTreeFrame.h"
+#include "inventory/reports/ui/tests/InvRepDefModules.h"
+#include "platform/rtl/Exception.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBar.h"
+#include "server/AccTreeProcs.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/ReportCDSFrame.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+using namespace SalesTree;
+
+QString fa(const char* s) { return QString::fromUtf8(s); }
+
+QString raised(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return QString();
+}
+
+// (indent by level, node kind, key, caption) of every node in tree order.
+struct TRow {
+  int level, kind, key;
+  QString caption;
+  bool operator==(const TRow& o) const {
+    return level == o.level && kind == o.kind && key == o.key && caption == o.caption;
+  }
+};
+std::ostream& operator<<(std::ostream& os, const TRow& r) {
+  return os << r.level << " " << r.kind << " " << r.key << " " << r.caption.toStdString();
+}
+
+std::vector<TRow> dumpTree(TTreeView* tree) {
+  std::vector<TRow> out;
+  std::function<void(TTreeNode*)> walk = [&](TTreeNode* n) {
+    for (; n; n = n->GetNextSibling()) {
+      auto* t = static_cast<TTransNode*>(n);
+      out.push_back({n->Level(), t->NodeKind, t->Key, n->Text()});
+      walk(n->GetFirstChild());
+    }
+  };
+  walk(tree->Items()->GetFirstNode());
+  return out;
+}
+
+class SalesTransTree : public InvSheetServedTest {
+ protected:
+  static void SetUpTestSuite() {
+    InvSheetServedTest::SetUpTestSuite();
+    MakeInvRepDefModules();
+  }
+  void SetUp() override {
+    InvSheetServedTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    host = Create<TParentForm>(nullptr);
+    TReportParams::MainWindow = host;
+    day0 = TDateTime(std::max(int(app->SysInf().StartDate), 45010) + 30);
+    int st15 = 0;
+    insertSheetPlaces(stock, st15, center);
+    const int unit = insertKey("insert into _Units (ut_Code, ut_Name) values (6, 'box') returning ut_Num");
+    const int pat = insertKey(
+        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (9, 'avg', 3) returning mfp_Key");
+    mat = insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values ('71', 'alpha', ?, ?) returning "
+        "mat_Key",
+        {DbValue(unit), DbValue(pat)});
+    kind = insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (901, 'k', 0) returning iak_Key");
+    acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
+    preKind = insertKey("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (7, 'purchase') returning ipak_Key");
+    preArt = insertKey(
+        "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Series, ipart_Num, ipart_Date, ipart_Dept, "
+        "ipart_StockKey) values (?, 1, 1, ?, ?, ?) returning ipart_Key",
+        {DbValue(preKind), DbValue::fromDateTime(day0), DbValue(int(kUserDept)), DbValue(stock)});
+    qrtArt = insertKey(
+        "insert into _InvQrtArts (iqart_Date, iqart_Dept, iqart_Series, iqart_Num, iqart_StockKey, "
+        "iqart_InvCenterKey) values (?, ?, 1, 1, ?, ?) returning iqart_Key",
+        {DbValue::fromDateTime(day0 + 1), DbValue(int(kUserDept)), DbValue(stock), DbValue(center)});
+    Q1 = request(1, 0, 10);
+    Q2 = request(2, 0, 4);
+    QTaken = receipt(Q1, 1, 3, 1);
+    QApproved = receipt(Q1, 2, 2, 1);
+    QPending = receipt(Q1, 3, 1, 0);
+    QRejected = receipt(Q1, 4, 1, 2);
+    QOther = receipt(Q2, 5, 1, 1);
+    L1 = line({2, 0, 3, 300, Q1, 0, 0, QTaken});
+    L2 = line({3, 0, 5, 500, Q1});
+    A1 = line({4, 49, 1, 10, 0, L2});
+    A2 = line({5, 50, 2, 20, 0, L2});
+    R1 = line({6, 12, 1, 100, 0, L2, L2});
+  }
+  void TearDown() override {
+    for (QPointer<QWidget>& w : frames)
+      if (auto* f = dynamic_cast<TChildFrame*>(w.data()))
+        f->Free();
+    frames.clear();
+    TInvTraceTreeHooks::ShowInvTransTree = nullptr;
+    TInvTraceTreeHooks::ShowSalesTransTree = nullptr;
+    TReportParams::MainWindow = nullptr;
+    if (host)
+      host->Free();
+    host = nullptr;
+    InvSheetServedTest::TearDown();
+  }
+  int request(int order, int transKind, int amount) {
+    return insertKey(
+        "insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, "
+        "iptr_StockKey, iptr_Inserter, iptr_Confirmed, iptr_Confirmer) values (?, ?, ?, ?, ?, ?, ?, 1, ?) returning "
+        "iptr_Key",
+        {DbValue(preArt), DbValue(transKind), DbValue(order), DbValue(mat), DbValue(Currency(amount)), DbValue(stock),
+         DbValue(app->GetUserInf().Num), DbValue(app->GetUserInf().Num)});
+  }
+  // A receipt line of the request; state 0 awaiting inspection, 1
+  // approved, 2 rejected.
+  int receipt(int preTrans, int order, int amount, int state) {
+    const int user = app->GetUserInf().Num;
+    return insertKey(
+        "insert into _InvQrtTranses (iqtr_InvQrtArtKey, iqtr_TransKind, iqtr_Order, iqtr_MatKey, iqtr_StockKey, "
+        "iqtr_InvCenterKey, iqtr_Amount, iqtr_State, iqtr_Inspector, iqtr_InspectDate, iqtr_InvPreTransKey, "
+        "iqtr_Inserter) values (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning iqtr_Key",
+        {DbValue(qrtArt), DbValue(order), DbValue(mat), DbValue(stock), DbValue(center), DbValue(Currency(amount)),
+         DbValue(state), state > 0 ? DbValue(user) : DbValue(), state > 0 ? DbValue::fromDateTime(day0 + 2) : DbValue(),
+         preTrans > 0 ? DbValue(preTrans) : DbValue(), DbValue(user)});
+  }
+  struct TLine {
+    int day, transKind, amount, price;
+    int preTrans = 0, diffRef = 0, priceRef = 0, qrtTrans = 0;
+  };
+  int line(const TLine& l) {
+    ++sheets;
+    const int sheet = insertSheet({kind, day0 + l.day, kUserDept, stock, center, 1, sheets, sheets, sheets, 0});
+    const int art =
+        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)}).toInt();
+    const int trans = insertKey(
+        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OrgArtKey, "
+        "tr_Desc) values (?, 1, ?, 0, 0, 2, 1, ?, 'line') returning tr_Key",
+        {DbValue(art), DbValue(acc), DbValue(art)});
+    auto ref = [](int k) { return k > 0 ? DbValue(k) : DbValue::fromVariant(QVariant()); };
+    return insertKey(
+        "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
+        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_DiffRefKey, itr_PriceRefKey, "
+        "itr_InvPreTransKey, itr_InvQrtTransKey) values (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 2, ?, ?, ?, ?) returning "
+        "itr_Key",
+        {DbValue(trans), DbValue(art), DbValue::fromDateTime(day0 + l.day), DbValue(l.transKind), DbValue(stock),
+         DbValue(center), DbValue(mat), DbValue(Currency(l.amount)), DbValue(Currency(l.price)), ref(l.diffRef),
+         ref(l.priceRef), ref(l.preTrans), ref(l.qrtTrans)});
+  }
+  TSalesTransTreeFrame* open(int key, int lineKind) {
+    TSalesTransTreeFrame* f = TSalesTransTreeFrame::DoTree(key, lineKind);
+    if (f)
+      frames.push_back(f);
+    return f;
+  }
+  static QString inv(int transKind) { return fa("انبار: رخداد %1").arg(InvArtKindName(transKind, true)); }
+
+  TParentForm* host = nullptr;
+  std::vector<QPointer<QWidget>> frames;
+  TDateTime day0 = 0;
+  int stock = 0, center = 0, mat = 0, kind = 0, acc = 0, sheets = 0, preKind = 0, preArt = 0, qrtArt = 0;
+  int Q1 = 0, Q2 = 0, QTaken = 0, QApproved = 0, QPending = 0, QRejected = 0, QOther = 0;
+  int L1 = 0, L2 = 0, A1 = 0, A2 = 0, R1 = 0;
+};
+
+// Opened on an inventory line the tree stands at the placeholder root
+// with the line's request below it; the receipt taken into a line hangs
+// under that line, the approved one not yet taken under its group, the
+// others with their status; the asked line is selected.
+TEST_P(SalesTransTree, FromAnInventoryLineTheRequestChainHangsUnderThePlaceholder) {
+  TSalesTransTreeFrame* f = open(L2, 3);
+  ASSERT_NE(f, nullptr);
+  const QString req = fa("درخواست كالا: رخداد %1").arg(InvArtKindName(0, false));
+  const std::vector<TRow> want = {
+      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")},
+      {1, nkGoodsRequest, Q1, req},
+      {2, nkInvLine, L1, inv(0)},
+      {3, nkReceipt, QTaken, fa("رسيد موقت")},
+      {2, nkInvLine, L2, inv(0)},
+      {3, nkLineAdjustments, 0, fa("تعديلات")},
+      {4, nkInvAdjustment, A1, inv(49)},
+      {4, nkInvAdjustment, A2, inv(50)},
+      {3, nkLineReturns, 0, fa("برگشتها")},
+      {4, nkInvReturn, R1, inv(12)},
+      {2, nkApprovedReceipts, 0, fa("رسيدهاي موقت تاييد شده")},
+      {3, nkReceipt, QApproved, fa("رسيد موقت")},
+      {2, nkOtherReceipts, 0, fa("ساير رسيدهاي موقت")},
+      {3, nkReceipt, QPending, fa("رسيد موقت (در انتظار بازرسي)")},
+      {3, nkReceipt, QRejected, fa("رسيد موقت (رد شده از بازرسي)")},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  ASSERT_NE(f->SelectedNode(), nullptr);
+  EXPECT_EQ(f->SelectedNode()->Key, L2);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkInvLine);
+  // Minus the adjustments' amounts; the return is not an adjustment.
+  EXPECT_EQ(f->SelectedNode()->AdjAmount, Currency(-3));
+  EXPECT_EQ(f->FindNode(L1, nkInvLine)->AdjAmount, Currency());
+  EXPECT_EQ(f->Caption(), fa(SSalesTransTreeCaption));
+  EXPECT_TRUE(f->Floating);
+  EXPECT_TRUE(f->btn_AlternateTree->Enabled() == bool(TInvTraceTreeHooks::ShowInvTransTree));
+}
+
+// Every start places itself in the same chain: the asked node is the
+// selected one; a line without a request stands under the request
+// placeholder, a receipt without one too.
+TEST_P(SalesTransTree, EveryStartSelectsItsOwnNode) {
+  const int loose = line({8, 0, 1, 10});
+  const int looseQrt = receipt(0, 9, 1, 0);
+  const struct {
+    const char* what;
+    int* key;
+    int lineKind, kind;
+    int rows;  // nodes in the tree
+  } cases[] = {
+      {"the request", &Q1, 1, nkGoodsRequest, 15},
+      {"the other request", &Q2, 1, nkGoodsRequest, 4},
+      {"an adjustment", &A2, 3, nkInvAdjustment, 15},
+      {"the return: a chain of its own", &R1, 3, nkInvLine, 4},
+      {"a receipt taken in", &QTaken, 7, nkReceipt, 15},
+      {"a pending receipt", &QPending, 7, nkReceipt, 15},
+      {"a line without a request", &const_cast<int&>(loose), 3, nkInvLine, 3},
+      {"a receipt without a request", &const_cast<int&>(looseQrt), 7, nkReceipt, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSalesTransTreeFrame* f = open(*c.key, c.lineKind);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(int(dumpTree(f->trv_Main).size()), c.rows);
+    ASSERT_NE(f->SelectedNode(), nullptr);
+    EXPECT_EQ(f->SelectedNode()->Key, *c.key);
+    EXPECT_EQ(f->SelectedNode()->NodeKind, c.kind);
+  }
+  // The line without a request: placeholder root, request placeholder,
+  // the line.
+  TSalesTransTreeFrame* f = open(loose, 3);
+  const std::vector<TRow> want = {
+      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")},
+      {1, nkGoodsRequest, 0, fa("درخواست كالا (ندارد)")},
+      {2, nkInvLine, loose, inv(0)},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+}
+
+// The return line's own tree shows its reference, not returns.
+TEST_P(SalesTransTree, AReturnShowsTheLineItRefersTo) {
+  TSalesTransTreeFrame* f = open(R1, 3);
+  const std::vector<TRow> want = {
+      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")},
+      {1, nkGoodsRequest, 0, fa("درخواست كالا (ندارد)")},
+      {2, nkInvLine, R1, inv(12)},
+      {3, nkInvRetRef, L2, fa("مرجع برگشت كالا: رخداد %1").arg(InvArtKindName(0, true))},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  // The jump goes to the referred line's tree, and back returns.
+  ASSERT_TRUE(f->SelectNode(L2, nkInvRetRef));
+  EXPECT_TRUE(f->btn_Jump->Enabled());
+  f->btn_JumpClick(f->btn_Jump);
+  EXPECT_EQ(int(dumpTree(f->trv_Main).size()), 15);
+  EXPECT_EQ(f->SelectedNode()->Key, L2);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkInvLine);
+  EXPECT_TRUE(f->btn_Back->Enabled());
+  f->btn_BackClick(f->btn_Back);
+  EXPECT_EQ(int(dumpTree(f->trv_Main).size()), 4);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkInvRetRef);
+  EXPECT_TRUE(f->btn_Forward->Enabled());
+}
+
+// Ctrl+Enter jumps, Shift+F6 and F6 walk the history, F5 rebuilds and
+// keeps the selection; other keys pass on.
+TEST_P(SalesTransTree, TheFramesKeysDriveTheHistory) {
+  TSalesTransTreeFrame* f = open(R1, 3);
+  ASSERT_TRUE(f->SelectNode(L2, nkInvRetRef));
+  const quint16 enter = QtKeyToVK(Qt::Key_Return), f5 = QtKeyToVK(Qt::Key_F5), f6 = QtKeyToVK(Qt::Key_F6),
+                other = QtKeyToVK(Qt::Key_A);
+  auto rows = [f] { return int(dumpTree(f->trv_Main).size()); };
+  quint16 key = enter;
+  f->FrameKeyDown(key, 1u << ssCtrl);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(rows(), 15);
+  ASSERT_TRUE(f->SelectNode(A1, nkInvAdjustment));
+  key = f5;
+  f->FrameKeyDown(key, 0);
+  EXPECT_EQ(rows(), 15);
+  EXPECT_EQ(f->SelectedNode()->Key, A1);
+  key = f6;
+  f->FrameKeyDown(key, 1u << ssShift);
+  EXPECT_EQ(rows(), 4);
+  key = f6;
+  f->FrameKeyDown(key, 0);
+  EXPECT_EQ(rows(), 15);
+  EXPECT_EQ(f->SelectedNode()->Key, A1) << "the selection left is restored";
+  key = other;
+  f->FrameKeyDown(key, 0);
+  EXPECT_EQ(key, other) << "other keys pass on";
+}
+
+// Without the sales module the proforma, service and sales lines are
+// refused (and so is a kind no caller passes); a line that is gone is not found, and no window stays open.
+TEST_P(SalesTransTree, RefusalsLeaveNoWindow) {
+  const struct {
+    int key, lineKind;
+    const char* message;
+  } cases[] = {
+      {1, 0, SSalesModuleOnly},         {1, 2, SSalesModuleOnly},         {1, 4, SSalesModuleOnly},
+      {1, 5, SSalesModuleOnly},         {1, 6, SSalesModuleOnly},         {999999, 3, SSalesTransNotFound},
+      {999999, 1, SSalesTransNotFound}, {999999, 7, SSalesTransNotFound}, {1, 8, SSalesModuleOnly},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lineKind);
+    EXPECT_EQ(raised([&] { open(c.key, c.lineKind); }), fa(c.message));
+  }
+  QCoreApplication::processEvents();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    for (auto* c : w->findChildren<TSalesTransTreeFrame*>())
+      EXPECT_FALSE(w->isVisible() && c->isVisible());
+}
+
+// The registered opener is the inventory screens' sales view; the
+// alternate tree opens the inventory tree of the selected line.
+TEST_P(SalesTransTree, TheOpenersAreBound) {
+  RegisterSalesTransTree();
+  ASSERT_TRUE(bool(TInvTraceTreeHooks::ShowSalesTransTree));
+  std::vector<std::pair<int, bool>> inventoryTrees;
+  TInvTraceTreeHooks::ShowInvTransTree = [&](int key, bool excludeDraft) {
+    inventoryTrees.emplace_back(key, excludeDraft);
+  };
+  TInvTraceTreeHooks::ShowLineTree(A1, true);
+  TSalesTransTreeFrame* f = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    for (auto* c : w->findChildren<TSalesTransTreeFrame*>())
+      if (!f && c->isVisible()) {
+        f = c;
+        frames.push_back(c);
+      }
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->SelectedNode()->Key, A1);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkInvAdjustment);
+  EXPECT_TRUE(f->btn_AlternateTree->Enabled());
+  f->btn_AlternateTreeClick(f->btn_AlternateTree);
+  ASSERT_TRUE(f->SelectNode(QTaken, nkReceipt));
+  EXPECT_FALSE(f->btn_AlternateTree->Enabled());
+  f->btn_AlternateTreeClick(f->btn_AlternateTree);
+  EXPECT_EQ(inventoryTrees, (std::vector<std::pair<int, bool>>{{A1, false}}));
+}
+
+// A request with more lines than one statement binds: every line, each
+// with its adjustment, in the order of the lines' dates.
+TEST_P(SalesTransTree, ARequestWithTwoThousandLinesReadsThemAll) {
+  const int big = request(9, 0, 5000);
+  std::vector<int> lines;
+  for (int i = 0; i < 2000; ++i)
+    lines.push_back(line({10 + i / 100, 0, 1, 10, big}));
+  const int adjusted = lines[1700];
+  line({40, 49, 1, 1, 0, adjusted});
+  TSalesTransTreeFrame* f = open(big, 1);
+  std::vector<int> got;
+  for (const TRow& r : dumpTree(f->trv_Main))
+    if (r.kind == nkInvLine)
+      got.push_back(r.key);
+  EXPECT_EQ(got, lines);
+  EXPECT_EQ(f->FindNode(adjusted, nkInvLine)->AdjAmount, Currency(-1));
+}
+
+// The tree as the user sees it.
+TEST_P(SalesTransTree, Screenshot) {
+  TSalesTransTreeFrame* f = open(L2, 3);
+  auto* window = dynamic_cast<TCustomForm*>(f->Parent());
+  ASSERT_NE(window, nullptr);
+  const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  SaveScreenshot(window, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                             QStringLiteral("/SalesTransTree-") +
+                             QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".png"));
+}
+
+VIVUR_ACC_ROADS(SalesTransTree);
+
+}  // namespace
