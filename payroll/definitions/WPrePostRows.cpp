@@ -9,8 +9,10 @@
 #include "payroll/language/WFieldDef.h"
 #include "payroll/language/WRecMngr.h"
 #include "payroll/language/WSymbols.h"
-#include "payroll/runtime/WValueStream.h"
-#include "payroll/runtime/WXMLStreamer.h"
+#include "payroll/language/WFieldMngr.h"
+#include "payroll/language/WFieldValues.h"
+#include "payroll/runtime/WValueText.h"
+#include "platform/data/Field.h"
 #include "platform/data/AppServer.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
@@ -21,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <cmath>
+#include <cstdint>
 
 namespace WPrePostRows {
 
@@ -275,6 +279,71 @@ QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const
 
 DbValue valueOf(const QVariant& v) { return v.isNull() ? DbValue() : DbValue::fromVariant(v); }
 
+// The value of a field as the post stores it: money and integers exactly
+// (an integer beyond 32 bits refused, as a post of it is), doubles as they
+// are, date-times to the millisecond.
+DbValue wppStoredValue(const TWFieldDef& def, const TField& f) {
+  const int t = def.DataType;
+  if (t >= wdtAmount && t <= wdtFreeAmount)
+    return DbValue(WFieldValues::asCurr(f));
+  if (t >= wdtInteger && t <= wdtAmntUnit) {
+    const int64_t i = WFieldValues::asInt(f);
+    if (i < INT32_MIN || i > INT32_MAX)
+      throw Exception(QStringLiteral("Sys Error - Invalid payroll value stream: the value of %1").arg(f.FieldName));
+    return DbValue(qlonglong(i));
+  }
+  const double d = WFieldValues::asFloat(f);
+  if (!std::isfinite(d))
+    throw Exception(QStringLiteral("Sys Error - A payroll value is not a finite number"));
+  if (t == wdtDate || t == wdtTime || t == wdtDateTime) {
+    TDateTime dt = 0;
+    if (!WValueText::ToDateTime(WValueText::FromDateTime(d), dt))
+      throw Exception(QStringLiteral("Sys Error - Invalid payroll value stream: the value of %1").arg(f.FieldName));
+    return DbValue::fromDateTime(dt);
+  }
+  return DbValue(d);
+}
+
+// Calls put(column, value) for the values of a manager's fields that stand
+// in consecutive columns of the dataset from first on (text fields have no
+// column): with all, every non-null value that is not zero (what the post
+// stores of a main record); else the values that differ from the record's
+// old ones, compared as numbers with null as 0, a value that became null
+// as null (what it stores of a personnel record).
+template <typename Put>
+void wppRunValues(const TWFieldMngr& mngr, TDataSet& ds, int first, bool all, Put&& put) {
+  int column = first;
+  for (int i = 0; i < mngr.Count(); ++i) {
+    const TWFieldDef* def = mngr.Items(i);
+    if (def->DataType == wdtText)
+      continue;
+    const TField& f = *ds.Fields()[column++];
+    const int t = def->DataType;
+    const bool curNull = f.IsNull();
+    if (all) {
+      if (curNull)
+        continue;
+      const bool zero = t >= wdtAmount && t <= wdtFreeAmount ? WFieldValues::asCurr(f) == Currency()
+                        : t >= wdtInteger && t <= wdtAmntUnit ? WFieldValues::asInt(f) == 0
+                                                               : WFieldValues::asFloat(f) == 0;
+      if (!zero)
+        put(f.FieldName, wppStoredValue(*def, f));
+      continue;
+    }
+    const QVariant old = f.OldValue();
+    const bool oldNull = old.isNull() || !old.isValid() ||
+                         (old.typeId() == QMetaType::QString && old.toString().isEmpty());
+    if (oldNull && curNull)
+      continue;
+    const double oldNumber = oldNull                                                ? 0
+                             : old.metaType() == QMetaType::fromType<Currency>() ? old.value<Currency>().toDouble()
+                                                                                  : old.toDouble();
+    if (oldNumber == (curNull ? 0 : WFieldValues::asFloat(f)))
+      continue;
+    put(f.FieldName, curNull ? DbValue() : wppStoredValue(*def, f));
+  }
+}
+
 }  // namespace
 
 TWPrePostFilter TWPrePostFilter::Read(const TDOMNode& root) {
@@ -351,28 +420,12 @@ QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestE
     TWWRRecMngr wrRec(&ds, &fields.WR, &env);
     TWMainRecMngr maRec(wrkMain, &ds, &fields.Main, &env);
     TWCPU cpu(prg.Code, prg.Title, filter.Month, &fixRec, &wrRec, nullptr, nullptr, nullptr, &maRec, nullptr, &env, 0);
-    TDOMDocument doc;
-    doc.loadXML(QStringLiteral("<R/>"));
     for (ds.First(); !ds.Eof(); ds.Next()) {
       if (deadlineMs > 0 && clock.elapsed() > deadlineMs)
         throw EAppServerError(wppText(SWPrePostTimeOut));
       const int fixKey = ds.FieldByName(QStringLiteral("fi_Key"))->AsInteger();
       cpu.Run(fixKey);
-      // The values as the post request would carry them (all main values,
-      // the personnel values the run changed), read back by the same
-      // reader that stores them.
-      const TDOMNode mainNode = doc.documentElement().appendElement("_MAIN");
-      const TDOMNode fixNode = doc.documentElement().appendElement("_FIX");
       const bool changed = ds.State() == TDataSetState::dsEdit;
-      if (changed) {
-        TXMLStreamer(wrkMain, fields.Main, ds, firstMain, mainNode, 0).WriteAllValues();
-        TXMLStreamer(wrkFix, fields.Fix, ds, wppFirstFixColumn, fixNode, 0).WriteChangedValues();
-      }
-      const QVector<TWValueWrite> mainValues = ReadWValueStream(mainNode, wrkMain, fields.Main);
-      const QVector<TWValueWrite> fixValues = ReadWValueStream(fixNode, wrkFix, fields.Fix);
-      doc.documentElement().removeChild(mainNode);
-      doc.documentElement().removeChild(fixNode);
-
       QVector<DbValue> row(columns.size());
       const TField* isClear = ds.FieldByName(QStringLiteral("mi_IsClear"));
       // A key no stored record has: the row is the run's, not the table's.
@@ -382,13 +435,16 @@ QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestE
       put(row, QStringLiteral("mi_Dept"), valueOf(ds.FieldByName(QStringLiteral("fi_Dept"))->Value()));
       put(row, QStringLiteral("mi_OrgUnitKey"), valueOf(ds.FieldByName(QStringLiteral("fi_OrgUnitKey"))->Value()));
       put(row, QStringLiteral("mi_IsClear"), DbValue(!isClear->IsNull() && isClear->AsInteger() != 0 ? 1 : 0));
-      for (const TWValueWrite& w : mainValues)
-        put(row, w.Column, w.Value);
+      // The values as the post would store them (all main values, the
+      // personnel values the run changed), taken from the run's record.
+      auto putRow = [&](const QString& column, const DbValue& v) { put(row, column, v); };
+      if (changed)
+        wppRunValues(fields.Main, ds, firstMain, true, putRow);
       for (const QString& c : fixColumns)
         if (const TField* f = ds.FindField(c))
           put(row, c, valueOf(f->Value()));
-      for (const TWValueWrite& w : fixValues)
-        put(row, w.Column, w.Value);
+      if (changed)
+        wppRunValues(fields.Fix, ds, wppFirstFixColumn, false, putRow);
       rows.push_back(std::move(row));
       if (changed)
         ds.Cancel();
