@@ -7,13 +7,13 @@
 #include "payroll/definitions/WSrvEnv.h"
 #include "payroll/language/WCPU.h"
 #include "payroll/language/WFieldDef.h"
-#include "payroll/language/WRecMngr.h"
-#include "payroll/language/WSymbols.h"
 #include "payroll/language/WFieldMngr.h"
 #include "payroll/language/WFieldValues.h"
+#include "payroll/language/WRecMngr.h"
+#include "payroll/language/WSymbols.h"
 #include "payroll/runtime/WValueText.h"
-#include "platform/data/Field.h"
 #include "platform/data/AppServer.h"
+#include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
 #include "platform/rtl/DateTime.h"
@@ -220,6 +220,36 @@ QVector<TWTmpColumn> columnsOfTable(DbConnection& server, const QString& table, 
   return out;
 }
 
+// Whether a value may stand as one literal for every row: the types whose
+// literal reads the same on both backends as the row's own form.
+bool wppFoldable(const DbValue& v) {
+  switch (v.type()) {
+    case DbType::Boolean:
+    case DbType::Integer:
+    case DbType::LargeInt:
+    case DbType::Currency:
+    case DbType::DateTime:
+    case DbType::Text:
+    case DbType::AnsiText: return true;
+    default: return false;
+  }
+}
+
+bool wppSameValue(const DbValue& a, const DbValue& b) {
+  if (a.type() != b.type())
+    return false;
+  switch (a.type()) {
+    case DbType::Boolean:
+    case DbType::Integer:
+    case DbType::LargeInt: return a.toInt64() == b.toInt64();
+    case DbType::Currency: return a.toCurrency().raw() == b.toCurrency().raw();
+    case DbType::DateTime: return DateTimeToISO(a.toDateTime()) == DateTimeToISO(b.toDateTime());
+    case DbType::Text:
+    case DbType::AnsiText: return a.toString() == b.toString();
+    default: return false;
+  }
+}
+
 // The rows as one parenthesized select, each column cast to its declared
 // type. PostgreSQL reads them from one JSON text (an array of arrays): one
 // literal costs its parse next to nothing, where a literal for every value
@@ -227,18 +257,38 @@ QVector<TWTmpColumn> columnsOfTable(DbConnection& server, const QString& table, 
 // a client's connection calls no JSON function there.
 QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const QVector<QVector<DbValue>>& rows) {
   // A column no row gives a value (the log, the voucher) is a typed null of
-  // the select alone: the rows carry only the others.
+  // the select alone, and one whose every row holds the same value (the
+  // month, mostly the clearing flag) a typed literal of it: the rows carry
+  // only the others, which spares the backend most of its reading of them.
   QVector<int> carried;
-  for (int i = 0; i < columns.size(); ++i)
-    for (const QVector<DbValue>& row : rows)
-      if (!row[i].isNull()) {
+  QVector<QString> fixed(columns.size(), QStringLiteral("NULL"));
+  for (int i = 0; i < columns.size(); ++i) {
+    const DbValue& first = rows.isEmpty() ? DbValue() : rows.front()[i];
+    bool same = rows.size() > 1 && wppFoldable(first);
+    bool any = !first.isNull();
+    for (const QVector<DbValue>& row : rows) {
+      any = any || !row[i].isNull();
+      if (same && !wppSameValue(first, row[i]))
+        same = false;
+      if (any && !same)
+        break;
+    }
+    if (same)
+      fixed[i] = d.valueLiteral(first);
+    else if (any)
+      carried << i;
+  }
+  // The rows still need a column to be counted by.
+  if (carried.isEmpty() && !rows.isEmpty())
+    for (int i = 0; i < columns.size(); ++i)
+      if (fixed[i] != QLatin1String("NULL")) {
         carried << i;
         break;
       }
   QStringList select;
   for (int i = 0, k = 0; i < columns.size(); ++i) {
     const bool has = k < carried.size() && carried[k] == i;
-    const QString value = !has           ? QStringLiteral("NULL")
+    const QString value = !has           ? fixed[i]
                           : d.isSQLite() ? QStringLiteral("column%1").arg(k + 1)
                                          : QStringLiteral("(value->>%1)").arg(k);
     if (has)
@@ -323,21 +373,21 @@ void wppRunValues(const TWFieldMngr& mngr, TDataSet& ds, int first, bool all, Pu
     if (all) {
       if (curNull)
         continue;
-      const bool zero = t >= wdtAmount && t <= wdtFreeAmount ? WFieldValues::asCurr(f) == Currency()
+      const bool zero = t >= wdtAmount && t <= wdtFreeAmount  ? WFieldValues::asCurr(f) == Currency()
                         : t >= wdtInteger && t <= wdtAmntUnit ? WFieldValues::asInt(f) == 0
-                                                               : WFieldValues::asFloat(f) == 0;
+                                                              : WFieldValues::asFloat(f) == 0;
       if (!zero)
         put(f.FieldName, wppStoredValue(*def, f));
       continue;
     }
     const QVariant old = f.OldValue();
-    const bool oldNull = old.isNull() || !old.isValid() ||
-                         (old.typeId() == QMetaType::QString && old.toString().isEmpty());
+    const bool oldNull =
+        old.isNull() || !old.isValid() || (old.typeId() == QMetaType::QString && old.toString().isEmpty());
     if (oldNull && curNull)
       continue;
-    const double oldNumber = oldNull                                                ? 0
+    const double oldNumber = oldNull                                             ? 0
                              : old.metaType() == QMetaType::fromType<Currency>() ? old.value<Currency>().toDouble()
-                                                                                  : old.toDouble();
+                                                                                 : old.toDouble();
     if (oldNumber == (curNull ? 0 : WFieldValues::asFloat(f)))
       continue;
     put(f.FieldName, curNull ? DbValue() : wppStoredValue(*def, f));
