@@ -354,7 +354,7 @@ DbValue wppStoredValue(const TWFieldDef& def, const TField& f) {
   return DbValue(d);
 }
 
-// Calls put(column, value) for the values of a manager's fields that stand
+// Calls put(field, value) for the values of a manager's fields that stand
 // in consecutive columns of the dataset from first on (text fields have no
 // column): with all, every non-null value that is not zero (what the post
 // stores of a main record); else the values that differ from the record's
@@ -377,7 +377,7 @@ void wppRunValues(const TWFieldMngr& mngr, TDataSet& ds, int first, bool all, Pu
                         : t >= wdtInteger && t <= wdtAmntUnit ? WFieldValues::asInt(f) == 0
                                                               : WFieldValues::asFloat(f) == 0;
       if (!zero)
-        put(f.FieldName, wppStoredValue(*def, f));
+        put(f, wppStoredValue(*def, f));
       continue;
     }
     const QVariant old = f.OldValue();
@@ -390,7 +390,7 @@ void wppRunValues(const TWFieldMngr& mngr, TDataSet& ds, int first, bool all, Pu
                                                                                  : old.toDouble();
     if (oldNumber == (curNull ? 0 : WFieldValues::asFloat(f)))
       continue;
-    put(f.FieldName, curNull ? DbValue() : wppStoredValue(*def, f));
+    put(f, curNull ? DbValue() : wppStoredValue(*def, f));
   }
 }
 
@@ -445,11 +445,7 @@ QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestE
   QHash<QString, int> index;
   for (int i = 0; i < columns.size(); ++i)
     index.insert(columns[i].Name.toLower(), i);
-  auto put = [&](QVector<DbValue>& row, const QString& column, const DbValue& v) {
-    const auto it = index.constFind(column.toLower());
-    if (it != index.constEnd())
-      row[*it] = v;
-  };
+  auto slotOf = [&](const QString& column) { return index.value(column.toLower(), -1); };
 
   QVector<QVector<DbValue>> rows;
   if (!keys.isEmpty()) {
@@ -470,29 +466,49 @@ QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestE
     TWWRRecMngr wrRec(&ds, &fields.WR, &env);
     TWMainRecMngr maRec(wrkMain, &ds, &fields.Main, &env);
     TWCPU cpu(prg.Code, prg.Title, filter.Month, &fixRec, &wrRec, nullptr, nullptr, nullptr, &maRec, nullptr, &env, 0);
+    // Where each value goes in a row, found once for the whole run.
+    const int keySlot = slotOf(QStringLiteral("mi_Key")), fixKeySlot = slotOf(QStringLiteral("mi_FixKey")),
+              monthSlot = slotOf(QStringLiteral("mi_Month")), deptSlot = slotOf(QStringLiteral("mi_Dept")),
+              unitSlot = slotOf(QStringLiteral("mi_OrgUnitKey")), clearSlot = slotOf(QStringLiteral("mi_IsClear"));
+    const TField* keyField = ds.FieldByName(QStringLiteral("fi_Key"));
+    const TField* deptField = ds.FieldByName(QStringLiteral("fi_Dept"));
+    const TField* unitField = ds.FieldByName(QStringLiteral("fi_OrgUnitKey"));
+    const TField* isClear = ds.FieldByName(QStringLiteral("mi_IsClear"));
+    QVector<QPair<const TField*, int>> fixValueSlots;
+    for (const QString& c : fixColumns)
+      if (const TField* f = ds.FindField(c); f && slotOf(c) >= 0)
+        fixValueSlots.push_back({f, slotOf(c)});
+    QHash<const TField*, int> fieldSlots;
     for (ds.First(); !ds.Eof(); ds.Next()) {
       if (deadlineMs > 0 && clock.elapsed() > deadlineMs)
         throw EAppServerError(wppText(SWPrePostTimeOut));
-      const int fixKey = ds.FieldByName(QStringLiteral("fi_Key"))->AsInteger();
+      const int fixKey = keyField->AsInteger();
       cpu.Run(fixKey);
       const bool changed = ds.State() == TDataSetState::dsEdit;
       QVector<DbValue> row(columns.size());
-      const TField* isClear = ds.FieldByName(QStringLiteral("mi_IsClear"));
+      auto put = [&row](int slot, const DbValue& v) {
+        if (slot >= 0)
+          row[slot] = v;
+      };
       // A key no stored record has: the row is the run's, not the table's.
-      put(row, QStringLiteral("mi_Key"), DbValue(-fixKey));
-      put(row, QStringLiteral("mi_FixKey"), DbValue(fixKey));
-      put(row, QStringLiteral("mi_Month"), DbValue(filter.Month));
-      put(row, QStringLiteral("mi_Dept"), valueOf(ds.FieldByName(QStringLiteral("fi_Dept"))->Value()));
-      put(row, QStringLiteral("mi_OrgUnitKey"), valueOf(ds.FieldByName(QStringLiteral("fi_OrgUnitKey"))->Value()));
-      put(row, QStringLiteral("mi_IsClear"), DbValue(!isClear->IsNull() && isClear->AsInteger() != 0 ? 1 : 0));
+      put(keySlot, DbValue(-fixKey));
+      put(fixKeySlot, DbValue(fixKey));
+      put(monthSlot, DbValue(filter.Month));
+      put(deptSlot, valueOf(deptField->Value()));
+      put(unitSlot, valueOf(unitField->Value()));
+      put(clearSlot, DbValue(!isClear->IsNull() && isClear->AsInteger() != 0 ? 1 : 0));
       // The values as the post would store them (all main values, the
       // personnel values the run changed), taken from the run's record.
-      auto putRow = [&](const QString& column, const DbValue& v) { put(row, column, v); };
+      auto putRow = [&](const TField& f, const DbValue& v) {
+        auto it = fieldSlots.constFind(&f);
+        if (it == fieldSlots.constEnd())
+          it = fieldSlots.insert(&f, slotOf(f.FieldName));
+        put(*it, v);
+      };
       if (changed)
         wppRunValues(fields.Main, ds, firstMain, true, putRow);
-      for (const QString& c : fixColumns)
-        if (const TField* f = ds.FindField(c))
-          put(row, c, valueOf(f->Value()));
+      for (const auto& [f, slot] : fixValueSlots)
+        put(slot, valueOf(f->Value()));
       if (changed)
         wppRunValues(fields.Fix, ds, wppFirstFixColumn, false, putRow);
       rows.push_back(std::move(row));
