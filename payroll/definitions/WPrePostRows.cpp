@@ -7,11 +7,13 @@
 #include "payroll/definitions/WSrvEnv.h"
 #include "payroll/language/WCPU.h"
 #include "payroll/language/WFieldDef.h"
+#include "payroll/language/WFieldMngr.h"
+#include "payroll/language/WFieldValues.h"
 #include "payroll/language/WRecMngr.h"
 #include "payroll/language/WSymbols.h"
-#include "payroll/runtime/WValueStream.h"
-#include "payroll/runtime/WXMLStreamer.h"
+#include "payroll/runtime/WValueText.h"
 #include "platform/data/AppServer.h"
+#include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
 #include "platform/rtl/DateTime.h"
@@ -21,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <cmath>
+#include <cstdint>
 
 namespace WPrePostRows {
 
@@ -216,6 +220,36 @@ QVector<TWTmpColumn> columnsOfTable(DbConnection& server, const QString& table, 
   return out;
 }
 
+// Whether a value may stand as one literal for every row: the types whose
+// literal reads the same on both backends as the row's own form.
+bool wppFoldable(const DbValue& v) {
+  switch (v.type()) {
+    case DbType::Boolean:
+    case DbType::Integer:
+    case DbType::LargeInt:
+    case DbType::Currency:
+    case DbType::DateTime:
+    case DbType::Text:
+    case DbType::AnsiText: return true;
+    default: return false;
+  }
+}
+
+bool wppSameValue(const DbValue& a, const DbValue& b) {
+  if (a.type() != b.type())
+    return false;
+  switch (a.type()) {
+    case DbType::Boolean:
+    case DbType::Integer:
+    case DbType::LargeInt: return a.toInt64() == b.toInt64();
+    case DbType::Currency: return a.toCurrency().raw() == b.toCurrency().raw();
+    case DbType::DateTime: return DateTimeToISO(a.toDateTime()) == DateTimeToISO(b.toDateTime());
+    case DbType::Text:
+    case DbType::AnsiText: return a.toString() == b.toString();
+    default: return false;
+  }
+}
+
 // The rows as one parenthesized select, each column cast to its declared
 // type. PostgreSQL reads them from one JSON text (an array of arrays): one
 // literal costs its parse next to nothing, where a literal for every value
@@ -223,18 +257,38 @@ QVector<TWTmpColumn> columnsOfTable(DbConnection& server, const QString& table, 
 // a client's connection calls no JSON function there.
 QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const QVector<QVector<DbValue>>& rows) {
   // A column no row gives a value (the log, the voucher) is a typed null of
-  // the select alone: the rows carry only the others.
+  // the select alone, and one whose every row holds the same value (the
+  // month, mostly the clearing flag) a typed literal of it: the rows carry
+  // only the others, which spares the backend most of its reading of them.
   QVector<int> carried;
-  for (int i = 0; i < columns.size(); ++i)
-    for (const QVector<DbValue>& row : rows)
-      if (!row[i].isNull()) {
+  QVector<QString> fixed(columns.size(), QStringLiteral("NULL"));
+  for (int i = 0; i < columns.size(); ++i) {
+    const DbValue& first = rows.isEmpty() ? DbValue() : rows.front()[i];
+    bool same = rows.size() > 1 && wppFoldable(first);
+    bool any = !first.isNull();
+    for (const QVector<DbValue>& row : rows) {
+      any = any || !row[i].isNull();
+      if (same && !wppSameValue(first, row[i]))
+        same = false;
+      if (any && !same)
+        break;
+    }
+    if (same)
+      fixed[i] = d.valueLiteral(first);
+    else if (any)
+      carried << i;
+  }
+  // The rows still need a column to be counted by.
+  if (carried.isEmpty() && !rows.isEmpty())
+    for (int i = 0; i < columns.size(); ++i)
+      if (fixed[i] != QLatin1String("NULL")) {
         carried << i;
         break;
       }
   QStringList select;
   for (int i = 0, k = 0; i < columns.size(); ++i) {
     const bool has = k < carried.size() && carried[k] == i;
-    const QString value = !has           ? QStringLiteral("NULL")
+    const QString value = !has           ? fixed[i]
                           : d.isSQLite() ? QStringLiteral("column%1").arg(k + 1)
                                          : QStringLiteral("(value->>%1)").arg(k);
     if (has)
@@ -274,6 +328,71 @@ QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const
 }
 
 DbValue valueOf(const QVariant& v) { return v.isNull() ? DbValue() : DbValue::fromVariant(v); }
+
+// The value of a field as the post stores it: money and integers exactly
+// (an integer beyond 32 bits refused, as a post of it is), doubles as they
+// are, date-times to the millisecond.
+DbValue wppStoredValue(const TWFieldDef& def, const TField& f) {
+  const int t = def.DataType;
+  if (t >= wdtAmount && t <= wdtFreeAmount)
+    return DbValue(WFieldValues::asCurr(f));
+  if (t >= wdtInteger && t <= wdtAmntUnit) {
+    const int64_t i = WFieldValues::asInt(f);
+    if (i < INT32_MIN || i > INT32_MAX)
+      throw Exception(QStringLiteral("Sys Error - Invalid payroll value stream: the value of %1").arg(f.FieldName));
+    return DbValue(qlonglong(i));
+  }
+  const double d = WFieldValues::asFloat(f);
+  if (!std::isfinite(d))
+    throw Exception(QStringLiteral("Sys Error - A payroll value is not a finite number"));
+  if (t == wdtDate || t == wdtTime || t == wdtDateTime) {
+    TDateTime dt = 0;
+    if (!WValueText::ToDateTime(WValueText::FromDateTime(d), dt))
+      throw Exception(QStringLiteral("Sys Error - Invalid payroll value stream: the value of %1").arg(f.FieldName));
+    return DbValue::fromDateTime(dt);
+  }
+  return DbValue(d);
+}
+
+// Calls put(field, value) for the values of a manager's fields that stand
+// in consecutive columns of the dataset from first on (text fields have no
+// column): with all, every non-null value that is not zero (what the post
+// stores of a main record); else the values that differ from the record's
+// old ones, compared as numbers with null as 0, a value that became null
+// as null (what it stores of a personnel record).
+template <typename Put>
+void wppRunValues(const TWFieldMngr& mngr, TDataSet& ds, int first, bool all, Put&& put) {
+  int column = first;
+  for (int i = 0; i < mngr.Count(); ++i) {
+    const TWFieldDef* def = mngr.Items(i);
+    if (def->DataType == wdtText)
+      continue;
+    const TField& f = *ds.Fields()[column++];
+    const int t = def->DataType;
+    const bool curNull = f.IsNull();
+    if (all) {
+      if (curNull)
+        continue;
+      const bool zero = t >= wdtAmount && t <= wdtFreeAmount  ? WFieldValues::asCurr(f) == Currency()
+                        : t >= wdtInteger && t <= wdtAmntUnit ? WFieldValues::asInt(f) == 0
+                                                              : WFieldValues::asFloat(f) == 0;
+      if (!zero)
+        put(f, wppStoredValue(*def, f));
+      continue;
+    }
+    const QVariant old = f.OldValue();
+    const bool oldNull =
+        old.isNull() || !old.isValid() || (old.typeId() == QMetaType::QString && old.toString().isEmpty());
+    if (oldNull && curNull)
+      continue;
+    const double oldNumber = oldNull                                             ? 0
+                             : old.metaType() == QMetaType::fromType<Currency>() ? old.value<Currency>().toDouble()
+                                                                                 : old.toDouble();
+    if (oldNumber == (curNull ? 0 : WFieldValues::asFloat(f)))
+      continue;
+    put(f, curNull ? DbValue() : wppStoredValue(*def, f));
+  }
+}
 
 }  // namespace
 
@@ -326,11 +445,7 @@ QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestE
   QHash<QString, int> index;
   for (int i = 0; i < columns.size(); ++i)
     index.insert(columns[i].Name.toLower(), i);
-  auto put = [&](QVector<DbValue>& row, const QString& column, const DbValue& v) {
-    const auto it = index.constFind(column.toLower());
-    if (it != index.constEnd())
-      row[*it] = v;
-  };
+  auto slotOf = [&](const QString& column) { return index.value(column.toLower(), -1); };
 
   QVector<QVector<DbValue>> rows;
   if (!keys.isEmpty()) {
@@ -351,44 +466,51 @@ QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestE
     TWWRRecMngr wrRec(&ds, &fields.WR, &env);
     TWMainRecMngr maRec(wrkMain, &ds, &fields.Main, &env);
     TWCPU cpu(prg.Code, prg.Title, filter.Month, &fixRec, &wrRec, nullptr, nullptr, nullptr, &maRec, nullptr, &env, 0);
-    TDOMDocument doc;
-    doc.loadXML(QStringLiteral("<R/>"));
+    // Where each value goes in a row, found once for the whole run.
+    const int keySlot = slotOf(QStringLiteral("mi_Key")), fixKeySlot = slotOf(QStringLiteral("mi_FixKey")),
+              monthSlot = slotOf(QStringLiteral("mi_Month")), deptSlot = slotOf(QStringLiteral("mi_Dept")),
+              unitSlot = slotOf(QStringLiteral("mi_OrgUnitKey")), clearSlot = slotOf(QStringLiteral("mi_IsClear"));
+    const TField* keyField = ds.FieldByName(QStringLiteral("fi_Key"));
+    const TField* deptField = ds.FieldByName(QStringLiteral("fi_Dept"));
+    const TField* unitField = ds.FieldByName(QStringLiteral("fi_OrgUnitKey"));
+    const TField* isClear = ds.FieldByName(QStringLiteral("mi_IsClear"));
+    QVector<QPair<const TField*, int>> fixValueSlots;
+    for (const QString& c : fixColumns)
+      if (const TField* f = ds.FindField(c); f && slotOf(c) >= 0)
+        fixValueSlots.push_back({f, slotOf(c)});
+    QHash<const TField*, int> fieldSlots;
     for (ds.First(); !ds.Eof(); ds.Next()) {
       if (deadlineMs > 0 && clock.elapsed() > deadlineMs)
         throw EAppServerError(wppText(SWPrePostTimeOut));
-      const int fixKey = ds.FieldByName(QStringLiteral("fi_Key"))->AsInteger();
+      const int fixKey = keyField->AsInteger();
       cpu.Run(fixKey);
-      // The values as the post request would carry them (all main values,
-      // the personnel values the run changed), read back by the same
-      // reader that stores them.
-      const TDOMNode mainNode = doc.documentElement().appendElement("_MAIN");
-      const TDOMNode fixNode = doc.documentElement().appendElement("_FIX");
       const bool changed = ds.State() == TDataSetState::dsEdit;
-      if (changed) {
-        TXMLStreamer(wrkMain, fields.Main, ds, firstMain, mainNode, 0).WriteAllValues();
-        TXMLStreamer(wrkFix, fields.Fix, ds, wppFirstFixColumn, fixNode, 0).WriteChangedValues();
-      }
-      const QVector<TWValueWrite> mainValues = ReadWValueStream(mainNode, wrkMain, fields.Main);
-      const QVector<TWValueWrite> fixValues = ReadWValueStream(fixNode, wrkFix, fields.Fix);
-      doc.documentElement().removeChild(mainNode);
-      doc.documentElement().removeChild(fixNode);
-
       QVector<DbValue> row(columns.size());
-      const TField* isClear = ds.FieldByName(QStringLiteral("mi_IsClear"));
+      auto put = [&row](int slot, const DbValue& v) {
+        if (slot >= 0)
+          row[slot] = v;
+      };
       // A key no stored record has: the row is the run's, not the table's.
-      put(row, QStringLiteral("mi_Key"), DbValue(-fixKey));
-      put(row, QStringLiteral("mi_FixKey"), DbValue(fixKey));
-      put(row, QStringLiteral("mi_Month"), DbValue(filter.Month));
-      put(row, QStringLiteral("mi_Dept"), valueOf(ds.FieldByName(QStringLiteral("fi_Dept"))->Value()));
-      put(row, QStringLiteral("mi_OrgUnitKey"), valueOf(ds.FieldByName(QStringLiteral("fi_OrgUnitKey"))->Value()));
-      put(row, QStringLiteral("mi_IsClear"), DbValue(!isClear->IsNull() && isClear->AsInteger() != 0 ? 1 : 0));
-      for (const TWValueWrite& w : mainValues)
-        put(row, w.Column, w.Value);
-      for (const QString& c : fixColumns)
-        if (const TField* f = ds.FindField(c))
-          put(row, c, valueOf(f->Value()));
-      for (const TWValueWrite& w : fixValues)
-        put(row, w.Column, w.Value);
+      put(keySlot, DbValue(-fixKey));
+      put(fixKeySlot, DbValue(fixKey));
+      put(monthSlot, DbValue(filter.Month));
+      put(deptSlot, valueOf(deptField->Value()));
+      put(unitSlot, valueOf(unitField->Value()));
+      put(clearSlot, DbValue(!isClear->IsNull() && isClear->AsInteger() != 0 ? 1 : 0));
+      // The values as the post would store them (all main values, the
+      // personnel values the run changed), taken from the run's record.
+      auto putRow = [&](const TField& f, const DbValue& v) {
+        auto it = fieldSlots.constFind(&f);
+        if (it == fieldSlots.constEnd())
+          it = fieldSlots.insert(&f, slotOf(f.FieldName));
+        put(*it, v);
+      };
+      if (changed)
+        wppRunValues(fields.Main, ds, firstMain, true, putRow);
+      for (const auto& [f, slot] : fixValueSlots)
+        put(slot, valueOf(f->Value()));
+      if (changed)
+        wppRunValues(fields.Fix, ds, wppFirstFixColumn, false, putRow);
       rows.push_back(std::move(row));
       if (changed)
         ds.Cancel();
