@@ -11,6 +11,7 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/WaitForm.h"
