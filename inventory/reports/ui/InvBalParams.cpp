@@ -22,6 +22,10 @@ const char* const kIbpAmountFields[InvBalPatternKinds] = {
     "bal_CreRemSUAmount", "bal_DebRemPrice",    "bal_CreRemPrice",    "bal_DebRemInHand", "bal_CreRemInHand",
     "bal_DebRemInDev",    "bal_CreRemInDev"};
 
+// The amount columns of the line subquery.
+const char* const kIbpLineAmounts[] = {"DebAmount", "CreAmount", "DebPrice", "CrePrice", "DebSUAmount", "CreSUAmount",
+                                       "DebInHand", "CreInHand", "DebInDev", "CreInDev", "RcvInDev",    "ExtInDev"};
+
 const QString kIbpZero = QStringLiteral("cast(0 as money)");
 const QString kIbpNull = QStringLiteral("cast(NULL as money)");
 
@@ -184,7 +188,32 @@ QString TInvBalParams::GetTransSelectList(const TDataSetDef* lineDef) const {
        (GroupByUnit ? QStringLiteral("mat_Unit, ") : QStringLiteral("cast(NULL as int), "));
   for (const auto& l : lists_)
     s += l->GetColNumExpr() + QStringLiteral(", ");
+  // The period columns read the line's place in the period as a flag, so
+  // the lines can be summed before the rows read them.
+  const QString c = GetCurrentPeriodCond();
+  s += c.isEmpty() ? QStringLiteral("BalCur = 1, ")
+                   : QStringLiteral("BalCur = (case when (%1) then 1 else 0 end), ").arg(c);
   return s + AmountFieldsSQL(lineDef, GroupByUnit);
+}
+
+QString TInvBalParams::GetLineSumsSQL(const QString& lineQuery) const {
+  QString keys = Kind == ibkMatSet || (Kind == ibkMat && MatLevelMode == 1) || (Kind == ibkCenter && ICLevelMode == 1)
+                     ? QStringLiteral("BalCode")
+                     : QStringLiteral("BalKey");
+  keys += QStringLiteral(", EffUnit, BalCur");
+  // A list without conditions puts every line in column 0; only the lists
+  // in use split the sums.
+  QString constants;
+  for (size_t i = 0; i < lists_.size(); ++i) {
+    if (lists_[i]->Count() > 0)
+      keys += QStringLiteral(", ColNum%1").arg(i);
+    else
+      constants += QStringLiteral(", ColNum%1 = 0").arg(i);
+  }
+  QString sums;
+  for (const char* n : kIbpLineAmounts)
+    sums += QStringLiteral(", %1 = Sum(%1)").arg(QLatin1String(n));
+  return QStringLiteral("select %1%2%3 from (%4) _TSL group by %1").arg(keys, constants, sums, lineQuery);
 }
 
 void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFilter) {
@@ -216,7 +245,11 @@ void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFi
 
   // 5-6. The line subquery's join.
   if (TDSDJoinTable* bt = dsd->FindJoinTable(QStringLiteral("_BT"))) {
-    bt->TableSQL = QStringLiteral("(select %1 %2%3) _TSQ").arg(select, from, where);
+    // The rows join the lines' sums by goods (or centre, batch), unit,
+    // period and column, not every line: a level row reads a few sums per
+    // goods item under its code.
+    bt->TableSQL =
+        QStringLiteral("(%1) _TSQ").arg(GetLineSumsSQL(QStringLiteral("select %1 %2%3").arg(select, from, where)));
     switch (Kind) {
       case ibkMat:
         bt->JoinExp = MatLevelMode == 1 ? ibpPrefixJoin("mat_Code") : QStringLiteral("BalKey = mat_Key");
@@ -316,7 +349,7 @@ void TInvBalParams::BuildHaving(QString& having) const {
   if (HideNoRemains)
     AddAndCondition(having, remain + QStringLiteral(" <> 0"));
   if (ActivityCtrl != 0) {
-    const QString c = GetCurrentPeriodCond();
+    const QString c = periodFlagCond();
     const QString moved = c.isEmpty()
                               ? QStringLiteral("Sum(IsNull(DebAmount, 0) + IsNull(CreAmount, 0))")
                               : QStringLiteral(
@@ -372,8 +405,12 @@ bool TInvBalParams::nullPeriodColumn(int a, int category) const {
   return (quantity && !GroupByUnit) || (chosenUnit && !SingleUnit);
 }
 
+QString TInvBalParams::periodFlagCond() const {
+  return GetCurrentPeriodCond().isEmpty() ? QString() : QStringLiteral("BalCur = 1");
+}
+
 QString TInvBalParams::periodExpr(int a, int category, const QString& patSQL, bool nullColumn, int pos) const {
-  const QString c = GetCurrentPeriodCond();
+  const QString c = periodFlagCond();
   QString e;
   bool constant = false;
   switch (category) {

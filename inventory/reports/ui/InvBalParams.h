@@ -89,6 +89,9 @@ class TInvBalParams : public TInvTransParams {
   // Empty without GroupByUnit.
   void BuildHaving(QString& having) const;
   QString GetTransSelectList(const TDataSetDef* lineDef) const;
+  // The sums of the lines of `lineQuery` (a GetTransSelectList select) by
+  // row key, unit, period flag and the column lists in use.
+  QString GetLineSumsSQL(const QString& lineQuery) const;
   // That a line lies in the period; empty when the whole is the period.
   QString GetCurrentPeriodCond() const;
   // Rows are the goods of the last level (kind 1, or kind 0 by operational goods).
@@ -113,5 +116,8 @@ class TInvBalParams : public TInvTransParams {
   // condition's position (-1: no conditions).
   QString periodExpr(int a, int category, const QString& patSQL, bool nullColumn, int pos) const;
   bool nullPeriodColumn(int a, int category) const;
+  // That a summed line lies in the period, over the line sums; empty when
+  // the whole is the period.
+  QString periodFlagCond() const;
   std::vector<std::unique_ptr<TIATColCondList>> lists_;
 };
