@@ -10,6 +10,7 @@
 #include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "inventory/stocktaking/ui/InvCntClient.h"
+#include "inventory/stocktaking/ui/SingleMatAmountDD_DM.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/main/MainCommands.h"
 
@@ -18,6 +19,7 @@ class InvCntScreenTest : public InvBaseTest {
   static void SetUpTestSuite() {
     InvBaseTest::SetUpTestSuite();
     RegisterInvCntArtsDDModule();
+    RegisterSingleMatAmountDDModule();
     CreateDDModules(nullptr);
   }
   void SetUp() override {
