@@ -5,7 +5,7 @@
 // specific identification gives one row per incoming line with its
 // remainder after the lines that took from it, net of their difference
 // lines, with the line's series/number and serial number; lines outside the
-// dates do not count.
+// dates do not count; without the sheets' reading facility it is refused.
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
@@ -14,6 +14,7 @@
 #include "platform/data/Field.h"
 
 #include <map>
+#include <unistd.h>
 #include <tuple>
 
 namespace {
@@ -198,6 +199,15 @@ TEST_P(SingleMatAmount, NoRemainderNoRow) {
   EXPECT_EQ(breakdown(nut, main), (std::vector<SmaRow>{{0, QString(), Currency(4)}}));
   line(22, nut, main, 6, EncodeDate(2022, 3, 1), 0, 4);
   EXPECT_TRUE(breakdown(nut, main).empty());
+}
+
+// Without the sheets' reading facility the server refuses the breakdown;
+// in process the tests run as root, who holds every right.
+TEST_P(SingleMatAmount, WithoutTheReadingFacilityTheBreakdownIsRefused) {
+  if (!isHttp() && geteuid() == 0)
+    GTEST_SKIP() << "root holds every right in process";
+  withoutFacilities({518});
+  EXPECT_ANY_THROW(breakdown(bolt, main));
 }
 
 VIVUR_ACC_ROADS(SingleMatAmount);
