@@ -10,14 +10,36 @@
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/stocktaking/ui/SingleMatAmountRepCDSFrame.h"
 #include "inventory/stocktaking/ui/tests/InvCntScreenFixture.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/ChildFrame.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QApplication>
+#include <QPointer>
 #include "platform/data/Field.h"
 
-#include <map>
 #include <unistd.h>
+#include <map>
 #include <tuple>
 
 namespace {
+
+const char kSmaLinesGrid[] =
+    "object Det: TZfdFrame\n  Width = 640\n  Height = 300\n  object dbg_Lines: TZfdDBGrid\n    Left = 0\n    Top = 0\n"
+    "    Width = 640\n    Height = 300\n    Align = alClient\n    DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses\n"
+    "    Columns = <\n      item\n        Width = 70\n        _FieldName = 'ictr_MatCode'\n      end>\n  end\nend\n";
+
+// The breakdown windows open now.
+std::vector<TSingleMatAmountRepCDSFrame*> smaOpenFrames() {
+  std::vector<TSingleMatAmountRepCDSFrame*> out;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* form = dynamic_cast<TFloatChildForm*>(w))
+      if (auto* f = dynamic_cast<TSingleMatAmountRepCDSFrame*>(form->Frame))
+        out.push_back(f);
+  return out;
+}
 
 TClientDataSet* smaNested(TDataSet& ds, const char* name) {
   auto* f = dynamic_cast<TDataSetField*>(ds.FindField(QString::fromLatin1(name)));
@@ -208,6 +230,67 @@ TEST_P(SingleMatAmount, WithoutTheReadingFacilityTheBreakdownIsRefused) {
     GTEST_SKIP() << "root holds every right in process";
   withoutFacilities({518});
   EXPECT_ANY_THROW(breakdown(bolt, main));
+}
+
+// From a stock-count sheet of the main warehouse dated 31 December 2022,
+// Ctrl+D and the line bar's button show the current line's goods item
+// from the start of the fiscal year to the sheet date, floating; Esc
+// closes the window.
+TEST_P(SingleMatAmount, TheKeyAndTheButtonOpenTheBreakdownFromTheSheet) {
+  giveEditorForms(kSmaLinesGrid);
+  exec("insert into _InvCntArts (icart_Code, icart_StockKey, icart_Date) values (1, ?, ?)",
+       {DbValue(main), DbValue::fromDateTime(EncodeDate(2022, 12, 31))});
+  const int sheet = key("select icart_Key from _InvCntArts");
+  exec("insert into _InvCntTranses (ictr_InvCntArtKey, ictr_MatKey) values (?, ?)", {DbValue(sheet), DbValue(bolt)});
+  TInvCntArtListCDSFrame* list = openFromMenu();
+  ASSERT_NE(list, nullptr);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    ASSERT_TRUE(list->ClickButton(list->btn_CancelUpdates));
+  }
+  TInvCntArtCDSFrame* editor = FindInvCntArtEditor(sheet, 0);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->btn_DetView->Enabled());
+  const std::vector<SmaRow> want = breakdown(bolt, main);
+  ASSERT_FALSE(want.empty());
+  for (const char* road : {"Ctrl+D", "button"}) {
+    SCOPED_TRACE(road);
+    ASSERT_TRUE(smaOpenFrames().empty());
+    if (QLatin1String(road) == QLatin1String("button")) {
+      editor->btn_DetView->Click();
+    } else {
+      quint16 k = 'D';
+      editor->FrameKeyDown(k, 1u << ssCtrl);
+      EXPECT_EQ(k, 0);
+    }
+    const std::vector<TSingleMatAmountRepCDSFrame*> open = smaOpenFrames();
+    ASSERT_EQ(open.size(), 1u);
+    TSingleMatAmountRepCDSFrame* f = open.front();
+    EXPECT_TRUE(f->Floating);
+    EXPECT_EQ(f->SmaParams().MatKey, bolt);
+    EXPECT_EQ(f->SmaParams().StockKey, main);
+    EXPECT_EQ(f->SmaParams().StartDate, EncodeDate(2022, 1, 1));
+    EXPECT_EQ(f->SmaParams().EndDate, EncodeDate(2022, 12, 31));
+    TOrvaCDS* rows = f->AmountCDS();
+    ASSERT_NE(rows, nullptr);
+    std::vector<SmaRow> got;
+    for (rows->First(); !rows->Eof(); rows->Next())
+      got.emplace_back(rows->FieldByName(QStringLiteral("sma_BatchCode"))->AsInteger(), QString(),
+                       rows->FieldByName(QStringLiteral("sma_MatEffAmount"))->AsCurrency());
+    EXPECT_EQ(got, want);
+    if (const char* shot = getenv("VIVUR_SHOT_DIR"); shot && QLatin1String(road) == QLatin1String("button"))
+      f->grab().save(QString::fromLocal8Bit(shot) + QStringLiteral("/single-mat-amount.png"));
+    QPointer<QWidget> alive(f);
+    quint16 esc = 27;
+    f->FrameKeyDown(esc, 0);
+    EXPECT_EQ(esc, 0);
+    for (int i = 0; i < 20 && alive && alive->isVisible(); ++i)
+      ProcessMessages();
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible()) << "Esc left the window open";
+    for (TSingleMatAmountRepCDSFrame* left : smaOpenFrames())
+      left->Free();
+  }
 }
 
 VIVUR_ACC_ROADS(SingleMatAmount);
