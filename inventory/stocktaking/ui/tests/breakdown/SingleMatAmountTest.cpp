@@ -6,6 +6,7 @@
 // remainder after the lines that took from it, net of their difference
 // lines, with the line's series/number and serial number; lines outside the
 // dates do not count; without the sheets' reading facility it is refused.
+#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
@@ -235,7 +236,7 @@ TEST_P(SingleMatAmount, WithoutTheReadingFacilityTheBreakdownIsRefused) {
 // From a stock-count sheet of the main warehouse dated 31 December 2022,
 // Ctrl+D and the line bar's button show the current line's goods item
 // from the start of the fiscal year to the sheet date, floating; Esc
-// closes the window.
+// closes the window unless rows are marked.
 TEST_P(SingleMatAmount, TheKeyAndTheButtonOpenTheBreakdownFromTheSheet) {
   giveEditorForms(kSmaLinesGrid);
   exec("insert into _InvCntArts (icart_Code, icart_StockKey, icart_Date) values (1, ?, ?)",
@@ -282,6 +283,17 @@ TEST_P(SingleMatAmount, TheKeyAndTheButtonOpenTheBreakdownFromTheSheet) {
     if (const char* shot = getenv("VIVUR_SHOT_DIR"); shot && QLatin1String(road) == QLatin1String("button"))
       f->grab().save(QString::fromLocal8Bit(shot) + QStringLiteral("/single-mat-amount.png"));
     QPointer<QWidget> alive(f);
+    // With a row marked Esc leaves the window open; unmarked it closes.
+    ASSERT_NE(f->GetDetGrid(), nullptr);
+    f->GetDetGrid()->SelectedRows()->SetCurrentRowSelected(true);
+    quint16 marked = 27;
+    f->FrameKeyDown(marked, 0);
+    for (int i = 0; i < 5; ++i)
+      ProcessMessages();
+    EXPECT_TRUE(alive && alive->isVisible()) << "Esc closed the window over marked rows";
+    if (!alive)
+      continue;
+    f->GetDetGrid()->SelectedRows()->SetCurrentRowSelected(false);
     quint16 esc = 27;
     f->FrameKeyDown(esc, 0);
     EXPECT_EQ(esc, 0);
