@@ -308,6 +308,9 @@ const DDRule kDDRules[] = {
     // Stock-taking sheets: the list (InvCntArtsDS), one sheet (InvCntArtDS)
     // and its lines, all of definition 214, judged by dataset (invCntRule).
     {214, "_InvCntArts", "cnt", "cnt", "cnt", "cnt"},
+    // The stock breakdown of one goods item opened from a sheet: read with
+    // the sheets' reading facility.
+    {218, "_Mats", "518", "no", "no", "no"},
     // The goods' own lists (warehouses, minor units, standard prices): the
     // goods item is only read ("unchanged": a row that sets no column, as
     // the master of its list's rows is judged); its list has its own rules
@@ -993,6 +996,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {202, "MatSetLinesDS", "_MatSetLines"},
       {453, "InvQrtTransesDS", "_InvQrtTranses"},
       {214, "InvCntTransesDS", "_InvCntTranses"},
+      {218, "MatAmountDS", "_InvTranses"},
       {203, "InvPreTransesDS", "_InvPreTranses"},
       // The transaction reports' lines, summed rows, date ledgers and day totals.
       {220, "InvTransesDS", "_Transes"},

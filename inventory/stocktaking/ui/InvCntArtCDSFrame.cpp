@@ -25,6 +25,7 @@
 #include "inventory/stocktaking/ui/InvCntArtPrn.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "inventory/stocktaking/ui/InvCntImporters.h"
+#include "inventory/stocktaking/ui/SingleMatAmountRepCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -417,9 +418,7 @@ void TInvCntArtCDSFrame::DoCreate() {
     m->OnClick = [this](TObject* s) { PrintCommandClick(s); };
   btn_Print->OnClick = [this](TObject* s) { PrintCommandClick(s); };
   mi_InsertMultiMat->OnClick = [this](TObject* s) { mi_InsertMultiMatClick(s); };
-  // The stock breakdown comes with its own command; until then it stays
-  // disabled.
-  SheetSetEnabled({btn_DetView}, false);
+  btn_DetView->OnClick = [this](TObject*) { ShowLineStockBreakdown(); };
   if (TZfdDBGrid* grid = GetDetGrid()) {
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
     grid->OnDblClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
@@ -876,6 +875,18 @@ void TInvCntArtCDSFrame::btn_DetEditByDlgClick(TObject*) {
   if (lines->IsEmpty() && lines->State() != TDataSetState::dsInsert)
     return;
   transDlg_->ShowModalFrame();
+}
+
+// The stock of the current line's goods item in the sheet's warehouse from
+// the start of the sheet's fiscal year to the sheet date, by batch and
+// incoming line; a line without goods shows nothing.
+void TInvCntArtCDSFrame::ShowLineStockBreakdown() {
+  TOrvaCDS* lines = LinesCDS();
+  const int mat = lines && !lines->IsEmpty() ? SheetFieldInt(lines, "ictr_MatKey") : 0;
+  if (mat <= 0)
+    return;
+  const TInvCntArtParams& p = CntParams();
+  ShowSingleMatAmount(mat, p.StockKey, p.FYStartDate, p.SheetDate);
 }
 
 // ---- keys, messages, the workbook ----

@@ -187,6 +187,8 @@ class TInvCntArtCDSFrame : public TReportCDSFrame {
   void RememberPrevLine();
   void mi_CopyInvCntTrClick(TObject* Sender);
   void AddBatchLines();
+  // The current line's goods item in its stock breakdown (Ctrl+D).
+  void ShowLineStockBreakdown();
   void mi_SelectDiffCntsClick(TObject* Sender);
   void DeleteLines();
   void btn_EditByDlgClick(TObject* Sender);

@@ -4,6 +4,7 @@
 #include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtPrn.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
+#include "inventory/stocktaking/ui/SingleMatAmountDD_DM.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -18,6 +19,7 @@ void RegisterInvCntClient() {
   d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
   d.Definitions = [] {
     RegisterInvCntArtsDDModule();
+    RegisterSingleMatAmountDDModule();
     // The sheet list, its header dialog and its print, for the form and
     // print designers and the settings' choices.
     auto sheets = [] { return RequireInvCntArtsDD().dd_InvCntArts; };

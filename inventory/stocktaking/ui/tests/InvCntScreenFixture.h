@@ -10,6 +10,7 @@
 #include "inventory/stocktaking/ui/InvCntArtListCDSFrame.h"
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "inventory/stocktaking/ui/InvCntClient.h"
+#include "inventory/stocktaking/ui/SingleMatAmountDD_DM.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/main/MainCommands.h"
 
@@ -18,6 +19,7 @@ class InvCntScreenTest : public InvBaseTest {
   static void SetUpTestSuite() {
     InvBaseTest::SetUpTestSuite();
     RegisterInvCntArtsDDModule();
+    RegisterSingleMatAmountDDModule();
     CreateDDModules(nullptr);
   }
   void SetUp() override {
@@ -55,6 +57,26 @@ class InvCntScreenTest : public InvBaseTest {
            {DbValue(kind), DbValue(QString::fromLatin1(linesGrid))});
   }
   int key(const char* sql, const QVector<DbValue>& params = {}) { return number(QString::fromUtf8(sql), params); }
+  // A voucher with its inventory sheet 1/num of kind 900 in the warehouse
+  // and one voucher line, for an inventory line of its own; the voucher's
+  // key (the line's voucher line is the last one).
+  int sheetForLine(int num, int stock, TDateTime date) {
+    exec(
+        "insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept, art_State, art_OwnerSW, art_Version) select "
+        "?, min(u_Dept), ?, ?, 0, 2, 1 from _Users",
+        {DbValue::fromDateTime(date), DbValue(num), DbValue(num)});
+    const int art = key("select max(art_Key) from _Arts");
+    exec(
+        "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
+        "iart_Num) select ?, iak_Key, ?, (select min(ic_Key) from _InvCenters), 1, ? from _InvArtKinds where "
+        "iak_Code = 900",
+        {DbValue(art), DbValue(stock), DbValue(num)});
+    exec(
+        "insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order, tr_OwnerSW, tr_InvKind, tr_OrgArtKey) select ?, "
+        "max(acc_Key), 1, 2, 1, ? from _Accs",
+        {DbValue(art), DbValue(art)});
+    return art;
+  }
 
   // The list as the main window's command opens it.
   TInvCntArtListCDSFrame* openFromMenu() {

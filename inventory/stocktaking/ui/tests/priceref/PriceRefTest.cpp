@@ -73,21 +73,7 @@ class CntPriceRef : public InvCntScreenTest {
   }
   // A line of its own sheet 1/num; its key.
   int refLine(int num, const char* code, int stock, int transKind, TDateTime date, int batchKey) {
-    exec(
-        "insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept, art_State, art_OwnerSW, art_Version) select "
-        "?, min(u_Dept), ?, ?, 0, 2, 1 from _Users",
-        {DbValue::fromDateTime(date), DbValue(num), DbValue(num)});
-    const int art = key("select max(art_Key) from _Arts");
-    exec(
-        "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
-        "iart_Num) select ?, iak_Key, ?, (select min(ic_Key) from _InvCenters), 1, ? from _InvArtKinds where iak_Code "
-        "= "
-        "900",
-        {DbValue(art), DbValue(stock), DbValue(num)});
-    exec(
-        "insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order, tr_OwnerSW, tr_InvKind, tr_OrgArtKey) select ?, "
-        "max(acc_Key), 1, 2, 1, ? from _Accs",
-        {DbValue(art), DbValue(art)});
+    const int art = sheetForLine(num, stock, date);
     exec(
         "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, itr_MatKey, "
         "itr_StockKey, itr_InvCenterKey, itr_InvBatchKey, itr_Amount, itr_Price, itr_OppKind) select max(tr_Key), ?, "
