@@ -137,7 +137,7 @@ QString sttReceiptSql(const QString& condition) {
 }
 
 // The columns every family shares.
-void sttReadRow(TTransNode* n, TOrvaCDS* q, int kind) {
+void sttReadRow(SalesTree::TTransNode* n, TOrvaCDS* q, int kind) {
   n->NodeKind = kind;
   n->Key = sttInt(q, "k_Key");
   n->DocKey = sttInt(q, "k_Doc");
@@ -197,7 +197,7 @@ bool sttIsInvKind(int k) {
 
 // ---- the node ----
 
-QString TTransNode::GroupCaption(int nodeKind) {
+QString SalesTree::TTransNode::GroupCaption(int nodeKind) {
   switch (nodeKind) {
     case nkRootAdjustments:
     case nkLineAdjustments: return sttU8("تعديلات");
@@ -211,10 +211,10 @@ QString TTransNode::GroupCaption(int nodeKind) {
 
 // ---- the reader ----
 
-TTreeReader::TTreeReader(TSalesTransTreeFrame* frame, int key, int nodeKind)
+SalesTree::TTreeReader::TTreeReader(TSalesTransTreeFrame* frame, int key, int nodeKind)
     : frame_(frame), key_(key), kind_(nodeKind) {}
 
-void TTreeReader::DoRead(TSalesTransTreeFrame* frame, int key, int nodeKind) {
+void SalesTree::TTreeReader::DoRead(TSalesTransTreeFrame* frame, int key, int nodeKind) {
   // The start's place in the chain: the goods request it belongs to, or
   // the inventory line of an adjustment or a receipt. The proforma and
   // contract lines above a request are read with the sales module's tables.
@@ -263,11 +263,11 @@ void TTreeReader::DoRead(TSalesTransTreeFrame* frame, int key, int nodeKind) {
     throw Exception(QString::fromLatin1(SCnvKeyNodeKindFailed));
   }
   q->Close();
-  TTreeReader reader(frame, startKey, startKind);
+  SalesTree::TTreeReader reader(frame, startKey, startKind);
   reader.ReadTree();
 }
 
-void TTreeReader::run(const QString& text, const std::vector<int>& params, const TRow& row) {
+void SalesTree::TTreeReader::run(const QString& text, const std::vector<int>& params, const TRow& row) {
   auto q = sttQuery();
   q->CommandText = text;
   q->AmountColumns = {QStringLiteral("k_Amount"), QStringLiteral("k_MinorAmount")};
@@ -280,7 +280,7 @@ void TTreeReader::run(const QString& text, const std::vector<int>& params, const
     row(q.get());
 }
 
-void TTreeReader::runBatched(const QString& text, const std::vector<int>& keys, const TRow& row) {
+void SalesTree::TTreeReader::runBatched(const QString& text, const std::vector<int>& keys, const TRow& row) {
   // A batch holds whole parents: the rows of one parent come in one
   // statement, in its order.
   for (size_t from = 0; from < keys.size(); from += KeyBatchSize) {
@@ -295,28 +295,28 @@ void TTreeReader::runBatched(const QString& text, const std::vector<int>& keys, 
   }
 }
 
-TTransNode* TTreeReader::add(TTransNode* parent, int kind, const QString& caption) {
+SalesTree::TTransNode* SalesTree::TTreeReader::add(SalesTree::TTransNode* parent, int kind, const QString& caption) {
   TTreeNodes* items = frame_->trv_Main->Items();
   TTreeNode* n = parent ? items->AddChild(parent, caption) : items->Add(nullptr, caption);
-  auto* node = dynamic_cast<TTransNode*>(n);
+  auto* node = dynamic_cast<SalesTree::TTransNode*>(n);
   if (!node)
     throw Exception(QStringLiteral("Sys Error: the sales-view tree makes nodes of its own class"));
   node->NodeKind = kind;
   return node;
 }
 
-TTransNode* TTreeReader::parentOf(int key, int kind) { return frame_->FindNode(key, kind); }
+SalesTree::TTransNode* SalesTree::TTreeReader::parentOf(int key, int kind) { return frame_->FindNode(key, kind); }
 
-TTransNode* TTreeReader::groupUnder(TTransNode* parent, int groupKind) {
+SalesTree::TTransNode* SalesTree::TTreeReader::groupUnder(SalesTree::TTransNode* parent, int groupKind) {
   if (!parent)
-    return add(nullptr, groupKind, TTransNode::GroupCaption(groupKind));
+    return add(nullptr, groupKind, SalesTree::TTransNode::GroupCaption(groupKind));
   for (TTreeNode* c = parent->GetFirstChild(); c; c = c->GetNextSibling())
-    if (auto* t = dynamic_cast<TTransNode*>(c); t && t->NodeKind == groupKind)
+    if (auto* t = dynamic_cast<SalesTree::TTransNode*>(c); t && t->NodeKind == groupKind)
       return t;
-  return add(parent, groupKind, TTransNode::GroupCaption(groupKind));
+  return add(parent, groupKind, SalesTree::TTransNode::GroupCaption(groupKind));
 }
 
-void TTreeReader::ReadTree() {
+void SalesTree::TTreeReader::ReadTree() {
   root_ = add(nullptr, nkRoot,
               sttU8(frame_->SalesAbsent ? "پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)"
                                         : "پيش فاكتور يا قرارداد (ندارد)"));
@@ -338,21 +338,22 @@ void TTreeReader::ReadTree() {
   readReceipts();
 }
 
-void TTreeReader::readRequests() {
+void SalesTree::TTreeReader::readRequests() {
   run(sttRequestSql(), {key_}, [this](TOrvaCDS* q) {
     const int transKind = sttInt(q, "k_TransKind");
-    TTransNode* n = add(root_, nkGoodsRequest, sttLineCaption("درخواست كالا", InvArtKindName(transKind, false)));
+    SalesTree::TTransNode* n =
+        add(root_, nkGoodsRequest, sttLineCaption("درخواست كالا", InvArtKindName(transKind, false)));
     sttReadRow(n, q, nkGoodsRequest);
     requestKeys_.push_back(n->Key);
     return_ = transKind >= 12 && transKind <= 23;
   });
 }
 
-void TTreeReader::readInvLines() {
+void SalesTree::TTreeReader::readInvLines() {
   const auto row = [this](TOrvaCDS* q) {
     const int transKind = sttInt(q, "k_TransKind");
-    TTransNode* parent = placeholder_ ? placeholder_ : parentOf(sttInt(q, "k_Parent"), nkGoodsRequest);
-    TTransNode* n = add(parent, nkInvLine, sttInvCaption(nkInvLine, transKind));
+    SalesTree::TTransNode* parent = placeholder_ ? placeholder_ : parentOf(sttInt(q, "k_Parent"), nkGoodsRequest);
+    SalesTree::TTransNode* n = add(parent, nkInvLine, sttInvCaption(nkInvLine, transKind));
     sttReadRow(n, q, nkInvLine);
     lineKeys_.push_back(n->Key);
     if (kind_ == nkInvLine)
@@ -368,13 +369,13 @@ void TTreeReader::readInvLines() {
   readInvAdjustmentsAndReturns();
 }
 
-void TTreeReader::readInvAdjustmentsAndReturns() {
+void SalesTree::TTreeReader::readInvAdjustmentsAndReturns() {
   runBatched(sttInvSql(QStringLiteral("itr_DiffRefKey"),
                        QStringLiteral("where (itr_TransKind in (49, 50)) and (itr_DiffRefKey in ({L}))")),
              lineKeys_, [this](TOrvaCDS* q) {
-               TTransNode* line = parentOf(sttInt(q, "k_Parent"), nkInvLine);
-               TTransNode* n = add(groupUnder(line, nkLineAdjustments), nkInvAdjustment,
-                                   sttInvCaption(nkInvAdjustment, sttInt(q, "k_TransKind")));
+               SalesTree::TTransNode* line = parentOf(sttInt(q, "k_Parent"), nkInvLine);
+               SalesTree::TTransNode* n = add(groupUnder(line, nkLineAdjustments), nkInvAdjustment,
+                                              sttInvCaption(nkInvAdjustment, sttInt(q, "k_TransKind")));
                sttReadRow(n, q, nkInvAdjustment);
                if (line) {
                  line->AdjAmount -= n->Amount;
@@ -389,43 +390,43 @@ void TTreeReader::readInvAdjustmentsAndReturns() {
                        QStringLiteral("where (itr_TransKind >= 12) and (itr_TransKind <= 23) and (itr_PriceRefKey "
                                       "in ({L}))")),
              lineKeys_, [this](TOrvaCDS* q) {
-               TTransNode* line = parentOf(sttInt(q, "k_Parent"), nkInvLine);
-               TTransNode* n = add(groupUnder(line, nkLineReturns), nkInvReturn,
-                                   sttInvCaption(nkInvReturn, sttInt(q, "k_TransKind")));
+               SalesTree::TTransNode* line = parentOf(sttInt(q, "k_Parent"), nkInvLine);
+               SalesTree::TTransNode* n = add(groupUnder(line, nkLineReturns), nkInvReturn,
+                                              sttInvCaption(nkInvReturn, sttInt(q, "k_TransKind")));
                sttReadRow(n, q, nkInvReturn);
              });
 }
 
-void TTreeReader::readInvReturnRefs() {
+void SalesTree::TTreeReader::readInvReturnRefs() {
   runBatched(sttInvSql(QStringLiteral("mstT_Key"),
                        QStringLiteral("inner join (select itr_Key as mstT_Key, itr_PriceRefKey as mstT_RefKey from "
                                       "_InvTranses) mstT on mstT_RefKey = itr_Key where mstT_Key in ({L})")),
              lineKeys_, [this](TOrvaCDS* q) {
-               TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkInvLine), nkInvRetRef,
-                                   sttInvCaption(nkInvRetRef, sttInt(q, "k_TransKind")));
+               SalesTree::TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkInvLine), nkInvRetRef,
+                                              sttInvCaption(nkInvRetRef, sttInt(q, "k_TransKind")));
                sttReadRow(n, q, nkInvRetRef);
              });
 }
 
-void TTreeReader::readRequestRetRefs() {
+void SalesTree::TTreeReader::readRequestRetRefs() {
   runBatched(sttInvSql(QStringLiteral("iptr_Key"),
                        QStringLiteral("inner join _InvPreTranses on iptr_ReturnRefKey = itr_Key where iptr_Key in "
                                       "({L})")),
              requestKeys_, [this](TOrvaCDS* q) {
-               TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkGoodsRequest), nkRequestRetRef,
-                                   sttInvCaption(nkRequestRetRef, sttInt(q, "k_TransKind")));
+               SalesTree::TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkGoodsRequest), nkRequestRetRef,
+                                              sttInvCaption(nkRequestRetRef, sttInt(q, "k_TransKind")));
                sttReadRow(n, q, nkRequestRetRef);
              });
 }
 
-void TTreeReader::readReceipts() {
+void SalesTree::TTreeReader::readReceipts() {
   bool anyReturn = false;
   std::set<int> seen;
   const auto row = [&](TOrvaCDS* q) {
     const int key = sttInt(q, "k_Key");
     if (!seen.insert(key).second)
       return;
-    TTransNode* parent = nullptr;
+    SalesTree::TTransNode* parent = nullptr;
     QString status;
     if (kind_ == nkReceipt) {
       parent = placeholder_;
@@ -446,7 +447,7 @@ void TTreeReader::readReceipts() {
     QString caption = sttU8("رسيد موقت");
     if (!status.isEmpty())
       caption += QStringLiteral(" (") + status + QStringLiteral(")");
-    TTransNode* n = add(parent, nkReceipt, caption);
+    SalesTree::TTransNode* n = add(parent, nkReceipt, caption);
     sttReadRow(n, q, nkReceipt);
     receiptKeys_.push_back(key);
     anyReturn = anyReturn || (n->TransKind >= 12 && n->TransKind <= 23);
@@ -463,13 +464,13 @@ void TTreeReader::readReceipts() {
     readReceiptRetRefs();
 }
 
-void TTreeReader::readReceiptRetRefs() {
+void SalesTree::TTreeReader::readReceiptRetRefs() {
   runBatched(sttInvSql(QStringLiteral("iqtr_Key"),
                        QStringLiteral("inner join _InvQrtTranses on iqtr_ReturnRefKey = itr_Key where iqtr_Key in "
                                       "({L})")),
              receiptKeys_, [this](TOrvaCDS* q) {
-               TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkReceipt), nkReceiptRetRef,
-                                   sttInvCaption(nkReceiptRetRef, sttInt(q, "k_TransKind")));
+               SalesTree::TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkReceipt), nkReceiptRetRef,
+                                              sttInvCaption(nkReceiptRetRef, sttInt(q, "k_TransKind")));
                sttReadRow(n, q, nkReceiptRetRef);
              });
 }
@@ -607,7 +608,7 @@ void TSalesTransTreeFrame::BuildTree(int key, int nodeKind) {
         Screen::SetCursor(cursor);
         items->EndUpdate();
       }};
-      TTreeReader::DoRead(this, key, nodeKind);
+      SalesTree::TTreeReader::DoRead(this, key, nodeKind);
     }
     trv_Main->FullExpand();
     if (TTreeNode* first = items->GetFirstNode())
@@ -627,42 +628,44 @@ void TSalesTransTreeFrame::PushTrace(int key, int nodeKind) {
   traces_.push_back({key, nodeKind, 0, -1});
 }
 
-TTransNode* TSalesTransTreeFrame::FindNodeFrom(TTreeNode* node, int key, int nodeKind) {
+SalesTree::TTransNode* TSalesTransTreeFrame::FindNodeFrom(TTreeNode* node, int key, int nodeKind) {
   for (; node; node = node->GetNextSibling()) {
-    if (auto* t = dynamic_cast<TTransNode*>(node); t && t->Key == key && t->NodeKind == nodeKind)
+    if (auto* t = dynamic_cast<SalesTree::TTransNode*>(node); t && t->Key == key && t->NodeKind == nodeKind)
       return t;
-    if (TTransNode* c = FindNodeFrom(node->GetFirstChild(), key, nodeKind))
+    if (SalesTree::TTransNode* c = FindNodeFrom(node->GetFirstChild(), key, nodeKind))
       return c;
   }
   return nullptr;
 }
 
-TTransNode* TSalesTransTreeFrame::FindNode(int key, int nodeKind) const {
+SalesTree::TTransNode* TSalesTransTreeFrame::FindNode(int key, int nodeKind) const {
   return FindNodeFrom(trv_Main->Items()->GetFirstNode(), key, nodeKind);
 }
 
 bool TSalesTransTreeFrame::SelectNode(int key, int nodeKind) {
-  TTransNode* n = FindNode(key, nodeKind);
+  SalesTree::TTransNode* n = FindNode(key, nodeKind);
   if (n)
     trv_Main->SetSelected(n);
   return n != nullptr;
 }
 
-TTransNode* TSalesTransTreeFrame::SelectedNode() const { return dynamic_cast<TTransNode*>(trv_Main->Selected()); }
+SalesTree::TTransNode* TSalesTransTreeFrame::SelectedNode() const {
+  return dynamic_cast<SalesTree::TTransNode*>(trv_Main->Selected());
+}
 
 void TSalesTransTreeFrame::GetSelectedNodeId(int& key, int& nodeKind) const {
   key = 0;
   nodeKind = -1;
-  TTransNode* n = SelectedNode();
+  SalesTree::TTransNode* n = SelectedNode();
   if (n && n->IsGroup())
-    n = dynamic_cast<TTransNode*>(n->GetFirstChild());
+    n = dynamic_cast<SalesTree::TTransNode*>(n->GetFirstChild());
   if (!n)
     return;
   key = n->Key;
   nodeKind = n->NodeKind;
 }
 
-void TSalesTransTreeFrame::updateButtons(TTransNode* n) {
+void TSalesTransTreeFrame::updateButtons(SalesTree::TTransNode* n) {
   const int k = n ? n->NodeKind : -1;
   // Only the inventory sheets' editor is bound here; the other documents'
   // editors come with their modules.
@@ -673,14 +676,16 @@ void TSalesTransTreeFrame::updateButtons(TTransNode* n) {
   btn_AlternateTree->SetEnabled(sttIsInvKind(k) && bool(TInvTraceTreeHooks::ShowInvTransTree));
 }
 
-void TSalesTransTreeFrame::trv_MainChange(TObject*, TTreeNode* node) { updateButtons(dynamic_cast<TTransNode*>(node)); }
+void TSalesTransTreeFrame::trv_MainChange(TObject*, TTreeNode* node) {
+  updateButtons(dynamic_cast<SalesTree::TTransNode*>(node));
+}
 
 void TSalesTransTreeFrame::trv_MainCreateNodeClass(TObject*, TTreeNodeClass& nodeClass) {
-  nodeClass = [](TTreeNodes* owner) -> TTreeNode* { return new TTransNode(owner); };
+  nodeClass = [](TTreeNodes* owner) -> TTreeNode* { return new SalesTree::TTransNode(owner); };
 }
 
 void TSalesTransTreeFrame::btn_ViewArtClick(TObject*) {
-  TTransNode* n = SelectedNode();
+  SalesTree::TTransNode* n = SelectedNode();
   if (!n || !sttIsInvKind(n->NodeKind) || n->Key < 1 || !TModuleArtHooks::OpenInvArt)
     return;
   TAccCltApp& a = sttApp();
@@ -689,7 +694,7 @@ void TSalesTransTreeFrame::btn_ViewArtClick(TObject*) {
 }
 
 void TSalesTransTreeFrame::btn_JumpClick(TObject* Sender) {
-  TTransNode* n = SelectedNode();
+  SalesTree::TTransNode* n = SelectedNode();
   if (!n || !(n->NodeKind == nkRequestRetRef || n->NodeKind == nkInvReturn || n->NodeKind == nkInvRetRef ||
               n->NodeKind == nkReceiptRetRef))
     return;
@@ -707,7 +712,7 @@ void TSalesTransTreeFrame::btn_JumpClick(TObject* Sender) {
 }
 
 void TSalesTransTreeFrame::btn_AlternateTreeClick(TObject*) {
-  TTransNode* n = SelectedNode();
+  SalesTree::TTransNode* n = SelectedNode();
   if (n && sttIsInvKind(n->NodeKind) && n->Key > 0 && TInvTraceTreeHooks::ShowInvTransTree)
     TInvTraceTreeHooks::ShowInvTransTree(n->Key, false);
 }
@@ -716,7 +721,7 @@ void TSalesTransTreeFrame::showTrace(int index) {
   if (traceIndex_ >= 0)
     GetSelectedNodeId(traces_[size_t(traceIndex_)].SelKey, traces_[size_t(traceIndex_)].SelKind);
   traceIndex_ = index;
-  const TTraceRec rec = traces_[size_t(index)];
+  const SalesTree::TTraceRec rec = traces_[size_t(index)];
   BuildTree(rec.Key, rec.Kind);
   if (rec.SelKind >= 0)
     SelectNode(rec.SelKey, rec.SelKind);
@@ -737,7 +742,7 @@ void TSalesTransTreeFrame::btn_RefreshClick(TObject*) {
     return;
   int key = 0, kind = -1;
   GetSelectedNodeId(key, kind);
-  const TTraceRec rec = traces_[size_t(traceIndex_)];
+  const SalesTree::TTraceRec rec = traces_[size_t(traceIndex_)];
   BuildTree(rec.Key, rec.Kind);
   if (kind >= 0)
     SelectNode(key, kind);
