@@ -240,6 +240,39 @@ TEST_P(InvQrtExchangeFile, FileLinesAreRefusedOneByOne) {
   f->Free();
 }
 
+// The general data, when chosen, are taken as a whole or not at all: a
+// group centre in the root refuses them with the header's question, the
+// header's own description stays, and Yes goes on to the lines.
+TEST_P(InvQrtExchangeFile, AFailedHeaderLeavesTheSheetsHeaderAndGoesOn) {
+  conn->execute(
+      QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_CDC) values ('2', 2, 'group', "
+                     "1)"));
+  const int s = sheet(kEarDay, 1, 1, kUserDept, "own text");
+  TInvQrtArtCDSFrame* f = editSheet(s);
+  const QString file = path("qrt-header-vq.xml");
+  writeFile(file, QStringLiteral("<_VQXML Desc=\"from file\" IC=\"2\" RefNum=\"8\">"
+                                 "<_FInvQrtTrans Stock=\"1\" IC=\"1\" Mat=\"01\" Amount=\"2\"/>"
+                                 "</_VQXML>"));
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TConfirmImportVQEInvQrtArtDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->mem_Desc->Lines()->Text().trimmed(), QStringLiteral("from file"));
+    d->cb_ImportInvQrtArtInf->SetChecked(true);
+    d->btn_OK->Click();
+  });
+  steps.Answer(mrYes);
+  EXPECT_EQ(seRaised([&] { TInvQrtArtEARImporter(f).Import(file); }), QString());
+  EXPECT_EQ(steps.Messages,
+            QStringList{FormatV(u(SInvEARHeaderError),
+                                FormatV(u(SInvEARCenterNotLeaf), QStringLiteral("2"), QStringLiteral("group")))});
+  EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("iqart_Desc"))->AsString(), QStringLiteral("own text"));
+  EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("iqart_RefNum"))->AsInteger(), 0);
+  EXPECT_EQ(orders(f), QStringList{"1024:0"});
+  f->CancelUpdates(true);
+  f->Free();
+}
+
 // An empty sheet is not saved to a file; a file without line elements
 // (with header data only) and a bad amount are refused before anything is
 // appended.
