@@ -18,6 +18,7 @@
 #include "inventory/tempreceipts/ui/InvQrtArtBaseMultiEditor.h"
 #include "inventory/tempreceipts/ui/InvQrtArtPrn.h"
 #include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
+#include "inventory/tempreceipts/ui/InvQrtArtEAR.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "inventory/tempreceipts/ui/InvQrtListCDSFrames.h"
 #include "inventory/tempreceipts/ui/InvQrtTransBaseEditor.h"
@@ -59,6 +60,7 @@ VIVUR_DEFINE_CLASS(TInvQrtArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_ImportMatSet", &F::mi_ImportMatSet},
                               {"mi_ImportInvPreArt", &F::mi_ImportInvPreArt},
                               {"mi_ImportInvPreTranses", &F::mi_ImportInvPreTranses},
+                              {"mi_ImportVQEInvQrtArt", &F::mi_ImportVQEInvQrtArt},
                               {"mi_ConfirmInvQrtTrans", &F::mi_ConfirmInvQrtTrans},
                               {"mi_RejectInvQrtTrans", &F::mi_RejectInvQrtTrans},
                               {"mi_ReturnInvQrtTrans", &F::mi_ReturnInvQrtTrans}})
@@ -260,9 +262,8 @@ void TInvQrtArtCDSFrame::DoCreate() {
     mi_Save->OnClick = [this](TObject*) { ApplyUpdates(); };
   if (mi_SaveAndNew)
     mi_SaveAndNew->OnClick = [this](TObject* s) { btn_SaveAndNewClick(s); };
-  // The exchange file comes with its own module; the item asks its right.
   if (mi_SaveEAR)
-    mi_SaveEAR->SetVisible(false);
+    mi_SaveEAR->OnClick = [this](TObject*) { TInvQrtArtEARSaver::Run(this); };
   if (mi_UndoLastChange)
     mi_UndoLastChange->OnClick = [this](TObject* s) { mi_UndoLastChangeClick(s); };
   if (RefreshMenu)
@@ -318,6 +319,8 @@ void TInvQrtArtCDSFrame::DoCreate() {
     mi_ImportInvPreArt->OnClick = [this](TObject*) { ImportRequests(0); };
   if (mi_ImportInvPreTranses)
     mi_ImportInvPreTranses->OnClick = [this](TObject*) { ImportRequests(1); };
+  if (mi_ImportVQEInvQrtArt)
+    mi_ImportVQEInvQrtArt->OnClick = [this](TObject*) { runBulk([this] { TInvQrtArtEARImporter::Run(this); }); };
   if (mi_Append)
     mi_Append->OnClick = [this](TObject*) {
       TClientDataSet* lines = LinesCDS();
@@ -526,7 +529,8 @@ void TInvQrtArtCDSFrame::UpdateButtons() {
   SheetSetEnabled({btn_DetDelete, btn_DetInsert, btn_DetGridEdit, btn_Order, btn_Inspect}, !ro);
   SheetSetEnabled({mi_DetReplace, mi_Append, mi_OrderByTransKind, mi_OrderByMat, mi_Reorder}, !ro);
   SheetSetEnabled(
-      {mi_DetCopyLine, mi_CopyArt, mi_ImportMatSet, mi_ImportInvPreArt, mi_ImportInvPreTranses, mi_ReturnInvQrtTrans},
+      {mi_DetCopyLine, mi_CopyArt, mi_ImportMatSet, mi_ImportInvPreArt, mi_ImportInvPreTranses, mi_ReturnInvQrtTrans,
+       mi_ImportVQEInvQrtArt},
       !ro);
   updateLineItems(MarkedLineCount());
   SheetSetEnabled({btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage}, ro && !QrtParams().IsNewArt());

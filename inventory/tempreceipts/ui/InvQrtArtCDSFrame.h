@@ -134,7 +134,7 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // return of the current or the marked lines.
   TMenuItem *mi_DetCopyLine = nullptr, *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr, *mi_ImportInvPreArt = nullptr,
             *mi_ImportInvPreTranses = nullptr, *mi_ConfirmInvQrtTrans = nullptr, *mi_RejectInvQrtTrans = nullptr,
-            *mi_ReturnInvQrtTrans = nullptr;
+            *mi_ReturnInvQrtTrans = nullptr, *mi_ImportVQEInvQrtArt = nullptr;
 
   TInvSingleQrtArtParams& QrtParams() const { return static_cast<TInvSingleQrtArtParams&>(*Params); }
   TClientDataSet* LinesCDS() const;

@@ -60,6 +60,9 @@ inherited ChildFrame: TInvQrtArtCDSFrame
     object mi_ImportInvPreTranses: TMenuItem
       Caption = 'فراخواني يکباره تعدادي رخداد درخواست'
     end
+    object mi_ImportVQEInvQrtArt: TMenuItem
+      Caption = 'فراخواني برگه رسيد موقت وارده VQ'
+    end
   end
   inherited DetJumpMenu: TPopupMenu
     object mi_ConfirmInvQrtTrans: TMenuItem
