@@ -153,11 +153,16 @@ void TXMLStreamer::WriteChangedValues() {
   visitFields([this] {
     const QVariant old = CurField->OldValue();
     const bool oldNull = isNullValue(old) || (old.typeId() == QMetaType::QString && old.toString().isEmpty());
-    const bool curNull = CurField->IsNull();
+    // An integer column's value is read where the dataset keeps it.
+    int64_t whole = 0;
+    bool wholeNull = false;
+    const bool isWhole = IsIntegerType(CurField->DataType()) && storedWhole(*CurField, whole, wholeNull);
+    const bool curNull = isWhole ? wholeNull : CurField->IsNull();
     if (oldNull && curNull)
       return;
     // A change between null and 0 is none.
-    if ((oldNull ? 0 : number(old)) == (curNull ? 0 : WFieldValues::asFloat(*CurField)))
+    const double cur = curNull ? 0 : isWhole ? double(whole) : WFieldValues::asFloat(*CurField);
+    if ((oldNull ? 0 : number(old)) == cur)
       return;
     if (curNull)
       put(NULLs, "_NULLs", QStringLiteral("1"));
