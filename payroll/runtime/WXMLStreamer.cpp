@@ -31,6 +31,30 @@ void toEdit(TDataSet& ds) {
     ds.Edit();
 }
 
+// A cell the dataset keeps as a whole number, read in place.
+bool storedWhole(const TField& f, int64_t& value, bool& null) {
+  const TFieldType t = f.DataType();
+  return (IsIntegerType(t) || IsCurrencyType(t)) && f.ReadStoredWhole(value, null);
+}
+
+// A field's name as the zero-terminated UTF-8 an attribute takes; a plain
+// ASCII name is copied into the caller's buffer, others converted.
+const char* nameText(const QString& name, char (&buf)[64], QByteArray& other) {
+  const qsizetype n = name.size();
+  if (n < qsizetype(sizeof buf)) {
+    const QChar* c = name.constData();
+    qsizetype i = 0;
+    for (; i < n && c[i].unicode() > 0 && c[i].unicode() < 0x80; ++i)
+      buf[i] = char(c[i].unicode());
+    if (i == n) {
+      buf[n] = 0;
+      return buf;
+    }
+  }
+  other = name.toUtf8();
+  return other.constData();
+}
+
 }  // namespace
 
 TXMLStreamer::TXMLStreamer(int group, const TWFieldMngr& mngr, TDataSet& ds, int firstColumn, const TDOMNode& record,
@@ -62,29 +86,63 @@ TDOMNode TXMLStreamer::child(TDOMNode& slot, const char* name) {
   return slot;
 }
 
+void TXMLStreamer::put(TDOMNode& slot, const char* childName, const QString& value) {
+  const TDOMNode c = child(slot, childName);
+  const QString name = GetFieldName();
+  if (!OwnChildren) {
+    c.setAttribute(name, value);
+    return;
+  }
+  char buf[64];
+  QByteArray other;
+  c.appendAttribute(nameText(name, buf, other), value);
+}
+
+bool TXMLStreamer::curNull() const {
+  int64_t v = 0;
+  bool null = false;
+  return storedWhole(*CurField, v, null) ? null : CurField->IsNull();
+}
+
+Currency TXMLStreamer::curCurr() const {
+  int64_t v = 0;
+  bool null = false;
+  if (!storedWhole(*CurField, v, null))
+    return WFieldValues::asCurr(*CurField);
+  return null ? Currency() : Currency::fromRaw(v);
+}
+
+int64_t TXMLStreamer::curInt() const {
+  int64_t v = 0;
+  bool null = false;
+  // An amount's raw units are no integer value: it is read as a number.
+  if (!IsIntegerType(CurField->DataType()) || !storedWhole(*CurField, v, null))
+    return WFieldValues::asInt(*CurField);
+  return v;
+}
+
 void TXMLStreamer::WriteFieldValues(TDOMNode* texts) {
   const int t = CurDef->DataType;
-  const QString name = GetFieldName();
   if (t == wdtText) {
     if (texts)
-      child(*texts, "_STRs").setAttribute(name, CurField->AsString());
+      put(*texts, "_STRs", CurField->AsString());
   } else if (isMoney(t))
-    child(CURRs, "_CURRs").setAttribute(name, WValueText::FromCurr(WFieldValues::asCurr(*CurField)));
+    put(CURRs, "_CURRs", WValueText::FromCurr(curCurr()));
   else if (isInt(t))
-    child(INTs, "_INTs").setAttribute(name, WValueText::FromInt(WFieldValues::asInt(*CurField)));
+    put(INTs, "_INTs", WValueText::FromInt(curInt()));
   else if (isDate(t) && Group != wrkMainDiff && Group != wrkBPInf)
-    child(DTs, "_DTs").setAttribute(name, WValueText::FromDateTime(WFieldValues::asFloat(*CurField)));
+    put(DTs, "_DTs", WValueText::FromDateTime(WFieldValues::asFloat(*CurField)));
   else
-    child(DBLs, "_DBLs").setAttribute(name, WValueText::FromDouble(WFieldValues::asFloat(*CurField)));
+    put(DBLs, "_DBLs", WValueText::FromDouble(WFieldValues::asFloat(*CurField)));
 }
 
 void TXMLStreamer::WriteAllValues() {
   visitFields([this] {
-    if (CurField->IsNull())
+    if (curNull())
       return;
     const int t = CurDef->DataType;
-    const bool zero = isMoney(t) ? WFieldValues::asCurr(*CurField) == Currency()
-                      : isInt(t) ? WFieldValues::asInt(*CurField) == 0
+    const bool zero = isMoney(t) ? curCurr() == Currency()
+                      : isInt(t) ? curInt() == 0
                                  : WFieldValues::asFloat(*CurField) == 0;
     if (!zero)
       WriteFieldValues();
@@ -95,14 +153,19 @@ void TXMLStreamer::WriteChangedValues() {
   visitFields([this] {
     const QVariant old = CurField->OldValue();
     const bool oldNull = isNullValue(old) || (old.typeId() == QMetaType::QString && old.toString().isEmpty());
-    const bool curNull = CurField->IsNull();
+    // An integer column's value is read where the dataset keeps it.
+    int64_t whole = 0;
+    bool wholeNull = false;
+    const bool isWhole = IsIntegerType(CurField->DataType()) && storedWhole(*CurField, whole, wholeNull);
+    const bool curNull = isWhole ? wholeNull : CurField->IsNull();
     if (oldNull && curNull)
       return;
     // A change between null and 0 is none.
-    if ((oldNull ? 0 : number(old)) == (curNull ? 0 : WFieldValues::asFloat(*CurField)))
+    const double cur = curNull ? 0 : isWhole ? double(whole) : WFieldValues::asFloat(*CurField);
+    if ((oldNull ? 0 : number(old)) == cur)
       return;
     if (curNull)
-      child(NULLs, "_NULLs").setAttribute(GetFieldName(), QStringLiteral("1"));
+      put(NULLs, "_NULLs", QStringLiteral("1"));
     else
       WriteFieldValues();
   });
@@ -126,8 +189,10 @@ void TXMLStreamer_Exp::ExportValues() {
     } slots[] = {{&INTs, "_INTs"}, {&DBLs, "_DBLs"}, {&CURRs, "_CURRs"}, {&DTs, "_DTs"}, {&NULLs, "_NULLs"}};
     for (TDOMNode c = Record.firstChild(); !c.isNull(); c = c.nextSibling())
       for (const auto& s : slots)
-        if (s.slot->isNull() && c.isElement(s.name))
+        if (s.slot->isNull() && c.isElement(s.name)) {
           *s.slot = c;
+          OwnChildren = false;
+        }
   }
   int column = FirstColumn;
   for (int i = 0; i < Mngr.Count(); ++i) {
@@ -159,7 +224,7 @@ void TXMLStreamer_Exp::ExportValues() {
       continue;
     callback_(owner_, 0, Group, CurDef->Key);
     if (null) {
-      child(NULLs, "_NULLs").setAttribute(GetFieldName(), QStringLiteral("1"));
+      put(NULLs, "_NULLs", QStringLiteral("1"));
       continue;
     }
     if (Group != wrkBPInf && (t == wdtEnum || t == wdtCurrUnit || t == wdtAmntUnit))

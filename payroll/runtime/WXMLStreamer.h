@@ -8,6 +8,7 @@
 // each child made the first time it is needed, in the text of WValueText.
 #pragma once
 
+#include "platform/rtl/Currency.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <QString>
@@ -36,6 +37,15 @@ class TXMLStreamer {
   // The current value in its child; texts go into texts when given.
   void WriteFieldValues(TDOMNode* texts = nullptr);
   TDOMNode child(TDOMNode& slot, const char* name);
+  // Sets the current field's attribute on its child: appended without a
+  // look for the name where the writer made every child itself (a field's
+  // name comes once in a record), set as setAttribute sets it otherwise.
+  void put(TDOMNode& slot, const char* childName, const QString& value);
+  // The current cell read as the dataset keeps it: its whole number (an
+  // integer, an amount's raw units) without a variant where it can.
+  bool curNull() const;
+  Currency curCurr() const;
+  int64_t curInt() const;
   // Calls visit(def, field) for each definition the writer visits.
   template <typename Visit>
   void visitFields(Visit&& visit);
@@ -49,6 +59,8 @@ class TXMLStreamer {
   TDOMNode INTs, DBLs, CURRs, DTs, NULLs;
   TField* CurField = nullptr;
   const TWFieldDef* CurDef = nullptr;
+  // False once the writer adds to children the record had before it.
+  bool OwnChildren = true;
 };
 
 // The writer of the exchange files: every value the file carries, each

@@ -305,3 +305,86 @@ TEST(WXMLStreamerTest, AProgramsSymbolsAreCheckedByItsKind) {
   gone.SaveToXMLText(goneText);
   EXPECT_FALSE(TWDEF::CheckSymbols(goneText, 5, all));
 }
+
+// A server query's amounts come as whole ten-thousandths in integer
+// columns; a typed dataset's as amounts. Both are read where the dataset
+// keeps them, and the text is the one the typed reads give.
+TEST(WXMLStreamerTest, WholeNumberColumnsWriteTheTextOfTheirValues) {
+  TStreamTestMngr fix{WFixFieldDefClass};
+  struct Case {
+    int dataType;
+    TFieldType column;
+    QVariant value;
+    const char* text;  // null: nothing written
+  };
+  const Case cases[] = {
+      {wdtAmount, TFieldType::ftLargeint, qlonglong(-123456789), "-12345.6789"},
+      {wdtAmount, TFieldType::ftLargeint, qlonglong(50000), "5"},
+      {wdtAmount, TFieldType::ftLargeint, qlonglong(0), nullptr},
+      {wdtAmount, TFieldType::ftLargeint, QVariant(), nullptr},
+      {wdtFreeAmount, TFieldType::ftLargeint, qlonglong(-1500), "-0.15"},
+      {wdtAmount, TFieldType::ftLargeint, qlonglong(INT64_MIN), "-922337203685477.5808"},
+      {wdtAmount, TFieldType::ftCurrency, QVariant::fromValue(Currency::fromRaw(12345)), "1.2345"},
+      {wdtAmount, TFieldType::ftInteger, 7, "0.0007"},
+      {wdtInteger, TFieldType::ftInteger, -7, "-7"},
+      {wdtInteger, TFieldType::ftLargeint, qlonglong(-2147483648), "-2147483648"},
+      {wdtInteger, TFieldType::ftInteger, 0, nullptr},
+      {wdtInteger, TFieldType::ftInteger, QVariant(), nullptr},
+      // An integer kept as an amount is its whole part, not its raw units.
+      {wdtInteger, TFieldType::ftCurrency, QVariant::fromValue(Currency::fromRaw(29999)), "2"},
+      {wdtFloat, TFieldType::ftInteger, 3, "3"},
+  };
+  TClientDataSet ds;
+  int num = 0;
+  for (const Case& c : cases) {
+    fix.define<TWFixFieldDef>(++num, c.dataType);
+    ds.FieldDefs().Add(QStringLiteral("fi_FI%1").arg(num), c.column);
+  }
+  ds.CreateDataSet();
+  ds.Append();
+  for (int i = 0; i < num; ++i)
+    ds.Fields()[i]->SetValue(cases[i].value);
+  ds.Post();
+  ds.MergeChangeLog();
+  // All values, and the changes of the same values against an empty record.
+  for (bool changes : {false, true}) {
+    TDOMDocument doc;
+    doc.loadXML(QStringLiteral("<R/>"));
+    if (changes) {
+      ds.Edit();
+      for (int i = 0; i < num; ++i)
+        ds.Fields()[i]->Clear();
+      ds.Post();
+      ds.MergeChangeLog();
+      ds.Edit();
+      for (int i = 0; i < num; ++i)
+        ds.Fields()[i]->SetValue(cases[i].value);
+      ds.Post();
+      WCltValues::WriteChangesXML(fix, wrkFix, false, 0, doc.documentElement(), 0, ds);
+    } else {
+      TXMLStreamer(wrkFix, fix, ds, 0, doc.documentElement(), 0).WriteAllValues();
+    }
+    std::map<QString, QString> got;
+    for (TDOMNode c = doc.documentElement().firstChild(); !c.isNull(); c = c.nextSibling())
+      c.forEachAttribute([&](QUtf8StringView n, QUtf8StringView v) {
+        EXPECT_TRUE(got.emplace(n.toString(), c.nodeName() + QLatin1Char(':') + v.toString()).second)
+            << n.toString().toStdString();
+      });
+    for (int i = 0; i < num; ++i) {
+      const QString name = QStringLiteral("fi_FI%1").arg(i + 1);
+      const auto it = got.find(name);
+      const char* text = cases[i].text;
+      if (!text) {
+        EXPECT_EQ(it, got.end()) << name.toStdString();
+        continue;
+      }
+      ASSERT_NE(it, got.end()) << name.toStdString();
+      const int t = cases[i].dataType;
+      const char* child = t <= wdtFreeAmount ? "_CURRs:" : t == wdtFloat ? "_DBLs:" : "_INTs:";
+      EXPECT_EQ(it->second, QLatin1String(child) + QLatin1String(text)) << name.toStdString();
+    }
+    // Every value the server reads is the one the record holds.
+    for (const TWValueWrite& w : ReadWValueStream(doc.documentElement(), wrkFix, fix))
+      EXPECT_FALSE(w.Value.isNull()) << w.Column.toStdString();
+  }
+}
