@@ -1004,6 +1004,32 @@ TMemo* InvEARDlgDesc(TForm* f, int top) {
   return m;
 }
 
+TInvEARLinesConfirm InvEARLinesConfirmLayout(TForm* f, const char* caption, const char* message, const char* boxName) {
+  constexpr int height = 270;
+  SetDialogFrame(f, InvEARDlgWidth, height);
+  f->SetPosition(poMainFormCenter);
+  f->SetText(u(caption));
+  PlaceCaptioned<TLabel>(f, f, "lbl_Mes", message, 10, 8, InvEARDlgWidth - 20);
+  TInvEARLinesConfirm c;
+  c.FileName = InvEARDlgRow(f, "lbl_FileName", "نام فايل حاوي برگه وارده: ", 34);
+  c.CrtTime = InvEARDlgRow(f, "lbl_CrtTime", "زمان ايجاد فايل: ", 58);
+  c.TransCount = InvEARDlgRow(f, "lbl_TransCount", "تعداد سطرها: ", 82);
+  c.Desc = InvEARDlgDesc(f, 106);
+  c.ImportInf =
+      PlaceCaptioned<TCheckBox>(f, f, boxName, "مشخصات عمومي برگه فراخواني شوند", 10, 176, InvEARDlgWidth - 20);
+  AddOkCancel(f, InvEARDlgWidth, height, c.OK, c.Cancel);
+  return c;
+}
+
+void InvEARLinesConfirmShow(const TInvEARLinesConfirm& c, const QString& fileName, double crtTime, int lineCount,
+                            const QString& fileDesc, bool importHeader) {
+  c.FileName->SetCaption(fileName);
+  c.CrtTime->SetCaption(InvEARFileTime(crtTime));
+  c.TransCount->SetCaption(QString::number(lineCount));
+  c.Desc->Lines()->SetText(fileDesc);
+  c.ImportInf->SetChecked(importHeader);
+}
+
 void TConfirmImportVQEInvArtDlg::AfterConstruction() {
   TForm::AfterConstruction();
   SetDialogFrame(this, InvEARDlgWidth, kIEARHeight);

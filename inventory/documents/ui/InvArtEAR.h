@@ -267,3 +267,16 @@ QString InvEARFileTime(double crtTime);
 inline constexpr int InvEARDlgWidth = 460;
 TLabel* InvEARDlgRow(TForm* f, const char* name, const char* caption, int top);
 TMemo* InvEARDlgDesc(TForm* f, int top);
+
+// The confirmation of a file of one line list (goods requests, temporary
+// receipts): its caption and message over the file's name, time, line
+// count and description, and the one box of the sheet's general data.
+struct TInvEARLinesConfirm {
+  TLabel *FileName = nullptr, *CrtTime = nullptr, *TransCount = nullptr;
+  TMemo* Desc = nullptr;
+  TCheckBox* ImportInf = nullptr;
+  TBitBtn *OK = nullptr, *Cancel = nullptr;
+};
+TInvEARLinesConfirm InvEARLinesConfirmLayout(TForm* f, const char* caption, const char* message, const char* boxName);
+void InvEARLinesConfirmShow(const TInvEARLinesConfirm& c, const QString& fileName, double crtTime, int lineCount,
+                            const QString& fileDesc, bool importHeader);

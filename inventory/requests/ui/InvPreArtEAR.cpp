@@ -319,34 +319,23 @@ void TInvPreArtEARImporter::readLine(const TDOMNode& e) {
 
 // ---- TConfirmImportVQEInvPreArtDlg ----
 
-namespace {
-
-constexpr int kIPEARHeight = 270;
-
-}  // namespace
-
 void TConfirmImportVQEInvPreArtDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetDialogFrame(this, InvEARDlgWidth, kIPEARHeight);
-  SetPosition(poMainFormCenter);
-  SetText(u(SInvPreEARImportCaption));
-  PlaceCaptioned<TLabel>(this, this, "lbl_Mes", "تاييد فراخواني برگه درخواست وارده VQ با مشخصات زير:", 10, 8,
-                         InvEARDlgWidth - 20);
-  lbl_FileName = InvEARDlgRow(this, "lbl_FileName", "نام فايل حاوي برگه وارده: ", 34);
-  lbl_CrtTime = InvEARDlgRow(this, "lbl_CrtTime", "زمان ايجاد فايل: ", 58);
-  lbl_TransCount = InvEARDlgRow(this, "lbl_TransCount", "تعداد سطرها: ", 82);
-  mem_Desc = InvEARDlgDesc(this, 106);
-  cb_ImportInvPreArtInf = PlaceCaptioned<TCheckBox>(this, this, "cb_ImportInvPreArtInf",
-                                                    "مشخصات عمومي برگه فراخواني شوند", 10, 176, InvEARDlgWidth - 20);
-  AddOkCancel(this, InvEARDlgWidth, kIPEARHeight, btn_OK, btn_Cancel);
+  const TInvEARLinesConfirm c = InvEARLinesConfirmLayout(
+      this, SInvPreEARImportCaption, "تاييد فراخواني برگه درخواست وارده VQ با مشخصات زير:", "cb_ImportInvPreArtInf");
+  lbl_FileName = c.FileName;
+  lbl_CrtTime = c.CrtTime;
+  lbl_TransCount = c.TransCount;
+  mem_Desc = c.Desc;
+  cb_ImportInvPreArtInf = c.ImportInf;
+  btn_OK = c.OK;
+  btn_Cancel = c.Cancel;
 }
 
 void TConfirmImportVQEInvPreArtDlg::LoadFrom(const TInvPreArtEARImporter& im) {
-  lbl_FileName->SetCaption(im.FileName);
-  lbl_CrtTime->SetCaption(InvEARFileTime(im.CrtTime));
-  lbl_TransCount->SetCaption(QString::number(im.GetTransCount()));
-  mem_Desc->Lines()->SetText(im.FileDesc);
-  cb_ImportInvPreArtInf->SetChecked(im.ImportHeader);
+  InvEARLinesConfirmShow(
+      {lbl_FileName, lbl_CrtTime, lbl_TransCount, mem_Desc, cb_ImportInvPreArtInf, btn_OK, btn_Cancel}, im.FileName,
+      im.CrtTime, im.GetTransCount(), im.FileDesc, im.ImportHeader);
 }
 
 bool TConfirmImportVQEInvPreArtDlg::Execute(TInvPreArtEARImporter& importer) {

@@ -340,34 +340,23 @@ void TInvQrtArtEARImporter::readLine(const TDOMNode& e) {
 
 // ---- TConfirmImportVQEInvQrtArtDlg ----
 
-namespace {
-
-constexpr int kIQEARHeight = 270;
-
-}  // namespace
-
 void TConfirmImportVQEInvQrtArtDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetDialogFrame(this, InvEARDlgWidth, kIQEARHeight);
-  SetPosition(poMainFormCenter);
-  SetText(u(SInvQrtEARImportCaption));
-  PlaceCaptioned<TLabel>(this, this, "lbl_Mes", "تاييد فراخواني برگه رسید موقت وارده VQ با مشخصات زير:", 10, 8,
-                         InvEARDlgWidth - 20);
-  lbl_FileName = InvEARDlgRow(this, "lbl_FileName", "نام فايل حاوي برگه وارده: ", 34);
-  lbl_CrtTime = InvEARDlgRow(this, "lbl_CrtTime", "زمان ايجاد فايل: ", 58);
-  lbl_TransCount = InvEARDlgRow(this, "lbl_TransCount", "تعداد سطرها: ", 82);
-  mem_Desc = InvEARDlgDesc(this, 106);
-  cb_ImportInvQrtArtInf = PlaceCaptioned<TCheckBox>(this, this, "cb_ImportInvQrtArtInf",
-                                                    "مشخصات عمومي برگه فراخواني شوند", 10, 176, InvEARDlgWidth - 20);
-  AddOkCancel(this, InvEARDlgWidth, kIQEARHeight, btn_OK, btn_Cancel);
+  const TInvEARLinesConfirm c = InvEARLinesConfirmLayout(
+      this, SInvQrtEARImportCaption, "تاييد فراخواني برگه رسید موقت وارده VQ با مشخصات زير:", "cb_ImportInvQrtArtInf");
+  lbl_FileName = c.FileName;
+  lbl_CrtTime = c.CrtTime;
+  lbl_TransCount = c.TransCount;
+  mem_Desc = c.Desc;
+  cb_ImportInvQrtArtInf = c.ImportInf;
+  btn_OK = c.OK;
+  btn_Cancel = c.Cancel;
 }
 
 void TConfirmImportVQEInvQrtArtDlg::LoadFrom(const TInvQrtArtEARImporter& im) {
-  lbl_FileName->SetCaption(im.FileName);
-  lbl_CrtTime->SetCaption(InvEARFileTime(im.CrtTime));
-  lbl_TransCount->SetCaption(QString::number(im.GetTransCount()));
-  mem_Desc->Lines()->SetText(im.FileDesc);
-  cb_ImportInvQrtArtInf->SetChecked(im.ImportHeader);
+  InvEARLinesConfirmShow(
+      {lbl_FileName, lbl_CrtTime, lbl_TransCount, mem_Desc, cb_ImportInvQrtArtInf, btn_OK, btn_Cancel}, im.FileName,
+      im.CrtTime, im.GetTransCount(), im.FileDesc, im.ImportHeader);
 }
 
 bool TConfirmImportVQEInvQrtArtDlg::Execute(TInvQrtArtEARImporter& importer) {
