@@ -25,6 +25,7 @@
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvMMAdder.h"
 #include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -512,6 +513,12 @@ void TBaseInvArtCDSFrame::DoCreate() {
     mi_UndoLastChange->OnClick = [this](TObject* s) { mi_UndoLastChangeClick(s); };
   if (mi_ImportMatSet)
     mi_ImportMatSet->OnClick = [this](TObject*) { TInvArtMatSetCopier(this).Execute(); };
+  if (mi_AddMultiMat)
+    mi_AddMultiMat->OnClick = [this](TObject*) {
+      if (!mmAdder_)
+        mmAdder_ = std::make_unique<TInvMMAdder>(this);
+      mmAdder_->Execute();
+    };
   if (mi_CopyArt)
     mi_CopyArt->OnClick = [this](TObject*) { TInvArtCopier::CopyArt(this); };
   if (mi_SaveEAR)

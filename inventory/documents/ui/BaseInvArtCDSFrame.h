@@ -31,6 +31,7 @@ class TBaseInvTransDlgFrame;
 class TClientDataSet;
 class TFreeOppTransDlgFrame;
 class TFreeOppTransesCDSFrame;
+class TInvMMAdder;
 class TInvPreTransParams;
 class TInvQrtTransParams;
 class TInvTransListParams;
@@ -518,6 +519,8 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   TSortDef* freeSortDef_ = nullptr;
   TClientDataSet *linesOrderOn_ = nullptr, *freeOrderOn_ = nullptr;
   std::unique_ptr<TInvMatAmntList> matAmnts_;
+  // Kept while the editor lives, with the many-goods dialog's last choice.
+  std::unique_ptr<TInvMMAdder> mmAdder_;
   std::unique_ptr<TOrvaDragDBGridObject> drag_;
   bool editing_ = false;
   // The save point of a new sheet's header as made (-1: none).

@@ -11,6 +11,7 @@
 #include "inventory/base/ui/MatListParams.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/ui/AddMultiMatDlg.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/BaseInvArtParams.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
@@ -147,7 +148,6 @@ QString TInvMMAdder::GetCaption() { return mmaText(SMMAddCaption); }
 void TInvMMAdder::Execute() {
   CenterKey = SheetFieldInt(Editor->DynCDS.get(), "iart_InvCenterKey");
   StockKey = SheetFieldInt(Editor->DynCDS.get(), "iart_StockKey");
-  MatListParams->StockKey = StockKey;
-  if (Confirm())
+  if (ExecAddMultiMatDlg(*this) && Confirm())
     AddLines();
 }

@@ -7,7 +7,7 @@
 //
 //   TInvMMAdder adder(editor);
 //   adder.MatListParams->StCode = "01";
-//   if (adder.Confirm()) adder.Run();
+//   if (adder.Confirm()) adder.AddLines();   // Execute asks through the dialog
 #pragma once
 
 #include <QString>
@@ -44,6 +44,7 @@ class TInvMMAdder : public TInvArtBaseCopier {
   QString TransKindCaption;
   QString Desc;
   int StockKey = 0;  // 0: left to the editor
+  int TargetKind = 0;  // the inventory sheet's lines
   std::unique_ptr<TMatListParams> MatListParams;
   int UnrelatedCount = 0, NotSellableCount = 0, NoFinPatCount = 0;
 
@@ -69,7 +70,7 @@ class TInvMMAdder : public TInvArtBaseCopier {
   void AfterCopy() override;
   bool AcceptRow() override;
   QString GetCaption() override;
-  // The header's centre and warehouse as the common ones, then Confirm
-  // and AddLines.
+  // The header's centre and warehouse as the common ones, the dialog, then
+  // on its OK Confirm and AddLines.
   void Execute() override;
 };

@@ -9,12 +9,19 @@
 #include <vector>
 
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatListParams.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/ui/AddMultiMatDlg.h"
 #include "inventory/documents/ui/InvMMAdder.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace {
 
@@ -368,6 +375,244 @@ TEST_P(SheetMMAdder, TheQuestionListsTheCommonValuesAndTheLinesTakeThem) {
   EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_EstimatedPrice"))->AsInteger(), 0);
   if (TField* desc = lines->FindField(QStringLiteral("tr_Desc")))
     EXPECT_EQ(mmText(desc->AsString()), "spare");
+  f->CancelUpdates(true);
+}
+
+// The kind combo's entries as values.
+std::vector<int> mmKinds(TComboBox* combo) {
+  std::vector<int> kinds;
+  for (int i = 0; i < combo->Items()->Count(); ++i)
+    kinds.push_back(LookupKeyOf(combo->Items(), i));
+  return kinds;
+}
+void mmChooseKind(TComboBox* combo, int kind) {
+  for (int i = 0; i < combo->Items()->Count(); ++i)
+    if (LookupKeyOf(combo->Items(), i) == kind) {
+      combo->SetItemIndex(i);
+      return;
+    }
+  combo->Items()->AddObject(QStringLiteral("kind %1").arg(kind), LookupKeyObject(kind));
+  combo->SetItemIndex(combo->Items()->Count() - 1);
+}
+
+// From the insert menu: the dialog on the header's warehouse, the goods of
+// its conditions (under that warehouse) added with its common values after
+// the question; the shortcut opens it again on the last choice (the centre
+// and warehouse taken from the header again), and a cancel adds nothing.
+TEST_P(SheetMMAdder, TheCommandAddsTheGoodsChosenInTheDialog) {
+  TBaseInvArtCDSFrame* f = newSheet();
+  ASSERT_NE(f, nullptr);
+  QString centerCode;
+  ASSERT_TRUE(AccCltApp()->GetInvCenterCode(center, centerCode));
+  int stockCode = 0;
+  ASSERT_TRUE(AccCltApp()->GetStockCode(st12, stockCode));
+  ASSERT_TRUE(f->mi_AddMultiMat->Visible());
+  ASSERT_TRUE(f->mi_AddMultiMat->Enabled());
+  EXPECT_EQ(mmText(f->mi_AddMultiMat->Caption()), "افزودن چند كالا (Ctrl+Alt+I)");
+  {
+    ModalSteps steps;
+    steps
+        .Then([&](TCustomForm* form) {
+          auto* dlg = dynamic_cast<TAddMultiMatDlg*>(form);
+          ASSERT_TRUE(dlg);
+          EXPECT_EQ(mmText(dlg->Caption()), "افزودن یکباره تعدادی کالا");
+          TAddMultiMatInvDefFrame& d = *dlg->InvDefFrame;
+          TMatListContentFrame& c = *dlg->ContentFrame;
+          EXPECT_EQ(d.edt_Amount->GetAsCurrency(), Currency(1));
+          EXPECT_EQ(d.edt_StockCode->GetText(), QString::number(stockCode)) << "the header's warehouse";
+          EXPECT_TRUE(d.edt_InvCenterCode->GetText().isEmpty());
+          EXPECT_TRUE(d.cb_OppKind->Visible());
+          EXPECT_TRUE(d.cb_UseNormalPrice->Visible());
+          const std::vector<int> kinds = mmKinds(d.cb_TransKind);
+          EXPECT_FALSE(kinds.empty());
+          for (int k : kinds)
+            EXPECT_FALSE((k >= 12 && k <= 23) || k == 43 || k == 48 || k == 51) << k;
+          for (TControl* hidden : {static_cast<TControl*>(c.cb_MatMode), static_cast<TControl*>(c.edt_MatLevel),
+                                   static_cast<TControl*>(c.cb_IsServiceCond), static_cast<TControl*>(c.rb_SingleStock),
+                                   static_cast<TControl*>(c.cb_Stocks)})
+            EXPECT_FALSE(hidden->Visible());
+          c.edt_MatStCode->SetCode(QStringLiteral("01"));
+          c.edt_MatEndCode->SetCode(QStringLiteral("0399"));
+          mmChooseKind(d.cb_TransKind, 8);
+          d.edt_InvCenterCode->SetText(centerCode);
+          d.edt_Desc->SetText(QStringLiteral("batch"));
+          form->SetModalResult(mrOk);
+        })
+        .Answer(mrYes)
+        .Answer(mrOk);
+    f->mi_AddMultiMat->Click();
+    ASSERT_EQ(steps.Messages.size(), 2);
+    // 0107, 0201, 0202 and 0204 are kept in warehouse 12; 0202 has no
+    // pattern.
+    EXPECT_TRUE(steps.Messages[0].contains(FormatV(u(SMMAddCount), 4))) << mmText(steps.Messages[0]);
+    EXPECT_TRUE(steps.Messages[0].contains(QStringLiteral("شرح: batch"))) << mmText(steps.Messages[0]);
+    EXPECT_EQ(mmText(steps.Messages[1]), mmText(FormatV(u(SMMAddNoFinPat), 1)));
+  }
+  const std::vector<TLine> got = addedLines(f);
+  ASSERT_EQ(got.size(), 3u);
+  const std::vector<int> want = {mat, cable, pipe};
+  for (size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got[i].Goods, want[i]);
+    EXPECT_EQ(got[i].Kind, 8);
+    EXPECT_EQ(got[i].Stock, st12);
+    EXPECT_EQ(got[i].Center, center);
+    EXPECT_EQ(got[i].Amount, Currency(1));
+  }
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TAddMultiMatDlg*>(form);
+      ASSERT_TRUE(dlg);
+      TAddMultiMatInvDefFrame& d = *dlg->InvDefFrame;
+      EXPECT_EQ(d.ChosenKind(), 8) << "the last choice";
+      EXPECT_EQ(mmText(d.edt_Desc->GetText()), "batch");
+      EXPECT_TRUE(d.edt_InvCenterCode->GetText().isEmpty()) << "the header's centre each time, here none";
+      EXPECT_EQ(mmText(dlg->ContentFrame->edt_MatStCode->GetCode()), "01");
+      form->SetModalResult(mrCancel);
+    });
+    quint16 key = 'I';
+    f->FrameKeyDown(key, TShiftState((1u << ssCtrl) | (1u << ssAlt)));
+    EXPECT_EQ(key, 0);
+  }
+  EXPECT_EQ(addedLines(f).size(), 3u);
+  f->CancelUpdates(true);
+}
+
+// The line values' checks in their order, and what each kind saves.
+TEST_P(SheetMMAdder, TheDialogChecksAndSavesTheLineValues) {
+  TBaseInvArtCDSFrame* f = newSheet();
+  ASSERT_NE(f, nullptr);
+  QString centerCode;
+  ASSERT_TRUE(AccCltApp()->GetInvCenterCode(center, centerCode));
+  TInvMMAdder adder(f);
+  adder.StockKey = st12;
+  auto* dlg = Create<TAddMultiMatDlg>(nullptr);
+  struct Free {
+    TAddMultiMatDlg* d;
+    ~Free() { d->Free(); }
+  } freeDlg{dlg};
+  dlg->Load(adder);
+  TAddMultiMatInvDefFrame& d = *dlg->InvDefFrame;
+  auto refusal = [&] { return smRaisedText([&] { dlg->CheckParams(); }); };
+  d.edt_InvCenterCode->SetText(centerCode);
+  struct TCase {
+    const char* what;
+    std::function<void()> set;
+    std::string raised;
+  };
+  const std::vector<TCase> cases = {
+      {"no kind", [&] { d.cb_TransKind->SetItemIndex(-1); }, mmText(u(SAddMultiMatNoKind))},
+      {"a kind out of range", [&] { mmChooseKind(d.cb_TransKind, 60); }, "Unknown trans kind."},
+      {"a zero amount",
+       [&] {
+         mmChooseKind(d.cb_TransKind, 8);
+         d.edt_Amount->SetAsCurrency(Currency());
+       },
+       mmText(u(SAddMultiMatNoAmount))},
+      {"no warehouse",
+       [&] {
+         d.edt_Amount->SetAsCurrency(Currency(3));
+         d.edt_StockCode->SetText(QString());
+       },
+       mmText(u(SStockNotSet))},
+      {"no counterparty kind",
+       [&] {
+         d.edt_StockCode->SetText(QString::number([&] {
+           int code = 0;
+           AccCltApp()->GetStockCode(st12, code);
+           return code;
+         }()));
+         d.cb_OppKind->SetItemIndex(-1);
+       },
+       mmText(u(SAddMultiMatNoOppKind))},
+      {"all set", [&] { d.cb_OppKind->SetItemIndex(0); }, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set();
+    EXPECT_EQ(refusal(), c.raised);
+  }
+  EXPECT_EQ(d.StockKey, st12);
+  EXPECT_EQ(d.InvCenterKey, center);
+  // A sale keeps everything, without the price choices of receipts.
+  d.cb_UseNormalPrice->SetChecked(true);
+  d.edt_Desc->SetText(QStringLiteral("d"));
+  dlg->Save(adder);
+  EXPECT_EQ(adder.TransKind, 8);
+  EXPECT_EQ(adder.Amount, Currency(3));
+  EXPECT_EQ(adder.StockKey, st12);
+  EXPECT_EQ(adder.CenterKey, center);
+  EXPECT_EQ(adder.OppKind, CopyPickValue(d.cb_OppKind));
+  EXPECT_FALSE(adder.WithNormalPrice);
+  EXPECT_EQ(mmText(adder.Desc), "d");
+  EXPECT_TRUE(adder.MatListParams->SingleStock);
+  EXPECT_EQ(adder.MatListParams->StockKey, st12);
+  EXPECT_EQ(adder.MatListParams->IsServiceCond, 1);
+  // A count kind: no amount, warehouse or centre, counterparty kind 1,
+  // whatever the fields show; a transfer keeps amount and warehouse only.
+  mmChooseKind(d.cb_TransKind, 38);
+  d.cb_TransKindChange(d.cb_TransKind);
+  EXPECT_FALSE(d.edt_Amount->Enabled());
+  EXPECT_FALSE(d.edt_InvCenterCode->Enabled());
+  d.edt_Amount->SetAsCurrency(Currency());
+  EXPECT_EQ(refusal(), "");
+  dlg->Save(adder);
+  EXPECT_EQ(adder.Amount, Currency());
+  EXPECT_EQ(adder.StockKey, 0);
+  EXPECT_EQ(adder.CenterKey, 0);
+  EXPECT_EQ(adder.OppKind, 1);
+  EXPECT_TRUE(adder.OppKindCaption.isEmpty());
+  mmChooseKind(d.cb_TransKind, 44);
+  d.cb_TransKindChange(d.cb_TransKind);
+  EXPECT_TRUE(d.edt_Amount->Enabled());
+  EXPECT_FALSE(d.edt_InvCenterCode->Enabled());
+  d.edt_Amount->SetAsCurrency(Currency(2));
+  EXPECT_EQ(refusal(), "");
+  dlg->Save(adder);
+  EXPECT_EQ(adder.Amount, Currency(2));
+  EXPECT_EQ(adder.StockKey, st12);
+  EXPECT_EQ(adder.CenterKey, 0);
+  // A receipt takes the price choices.
+  mmChooseKind(d.cb_TransKind, 0);
+  EXPECT_EQ(refusal(), "");
+  dlg->Save(adder);
+  EXPECT_EQ(adder.WithNormalPrice, !AccCltApp()->IsNonFinInvArts());
+  f->CancelUpdates(true);
+}
+
+// Temporary receipts are offered their twelve kinds without counterparty or
+// prices; a sheet whose line kinds are all left out has none to offer.
+TEST_P(SheetMMAdder, TheKindsOfferedByTarget) {
+  TBaseInvArtCDSFrame* f = newSheet();
+  ASSERT_NE(f, nullptr);
+  TInvMMAdder adder(f);
+  adder.TargetKind = 2;
+  adder.TransKind = 19;
+  {
+    auto* dlg = Create<TAddMultiMatDlg>(nullptr);
+    dlg->Load(adder);
+    TAddMultiMatInvDefFrame& d = *dlg->InvDefFrame;
+    EXPECT_EQ(mmKinds(d.cb_TransKind), (std::vector<int>{0, 1, 2, 3, 4, 5, 18, 19, 20, 21, 22, 23}));
+    EXPECT_EQ(d.ChosenKind(), 19);
+    for (TControl* c : {static_cast<TControl*>(d.cb_OppKind), static_cast<TControl*>(d.cb_EstimatedPrice),
+                        static_cast<TControl*>(d.cb_UseNormalPrice)})
+      EXPECT_FALSE(c->Visible());
+    dlg->Free();
+  }
+  TDDField* kinds = f->DetDSD->FindField(QStringLiteral("itr_TransKind"));
+  ASSERT_NE(kinds, nullptr);
+  const QString savedValues = kinds->ValueList()->Text(), savedCaptions = kinds->PickList()->Text();
+  kinds->ValueList()->SetText(QStringLiteral("12\n43\n51"));
+  kinds->PickList()->SetText(QStringLiteral("a\nb\nc"));
+  adder.TargetKind = 0;
+  {
+    auto* dlg = Create<TAddMultiMatDlg>(nullptr);
+    EXPECT_EQ(smRaisedText([&] { dlg->Load(adder); }), mmText(u(SAddMultiMatNoKinds)));
+    dlg->Free();
+  }
+  kinds->ValueList()->SetText(savedValues);
+  kinds->PickList()->SetText(savedCaptions);
   f->CancelUpdates(true);
 }
 
