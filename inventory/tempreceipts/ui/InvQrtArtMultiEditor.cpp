@@ -63,8 +63,8 @@ void TInvQrtArtMultiEditDlg::AfterConstruction() {
   lbl_Count = PlaceControl<TLabel>(this, this, "lbl_Count", 10, 10, 440, 20);
   lbl_EditKind = PlaceCaptioned<TLabel>(this, this, "lbl_EditKind", "اصلاح يكباره", 330, 44, 120);
   cb_EditKind = PlaceControl<TComboBox>(this, this, "cb_EditKind", 10, 40, 310, 24);
-  for (const char* c : {"کالا", "نوع رخداد", "مقدار", "انبار", "مرکز", "بچ", "انصراف از بازرسي", "انصراف از برگشت",
-                        "شرح", "شرح لاتين"})
+  for (const char* c :
+       {"کالا", "نوع رخداد", "مقدار", "انبار", "مرکز", "بچ", "انصراف از بازرسي", "انصراف از برگشت", "شرح", "شرح لاتين"})
     cb_EditKind->Items()->Add(qmeText(c));
   lbl_Value = PlaceControl<TLabel>(this, this, "lbl_Value", 330, 78, 120, 20);
   // One value control per edit kind, all at one place; the chosen one shows.

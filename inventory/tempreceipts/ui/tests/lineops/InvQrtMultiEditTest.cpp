@@ -14,6 +14,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/Exception.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -33,18 +34,20 @@ class InvQrtMultiEdit : public QrtSheetsTest {
       return;
     InvQrtMultiEditInf() = TIQAMultiEditInf();
     stock2 = insertKey("insert into _Stocks (st_Code, st_Name) values (2, 'yard') returning st_Key");
-    mat2 = insertKey("insert into _Mats (mat_Code, mat_Name, mat_IsService, mat_Unit) values ('02', 'brass rod', 1, "
-                     "(select mat_Unit from _Mats where mat_Key = ?)) returning mat_Key",
-                     {DbValue(mat)});
+    mat2 = insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_IsService, mat_Unit) values ('02', 'brass rod', 1, "
+        "(select mat_Unit from _Mats where mat_Key = ?)) returning mat_Key",
+        {DbValue(mat)});
     for (int s : {stock, stock2})
       conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
                     {DbValue(mat2), DbValue(s)});
     conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
                   {DbValue(mat), DbValue(stock2)});
     // A goods item the main store does not hold.
-    mat3 = insertKey("insert into _Mats (mat_Code, mat_Name, mat_IsService, mat_Unit) values ('03', 'tin', 1, "
-                     "(select mat_Unit from _Mats where mat_Key = ?)) returning mat_Key",
-                     {DbValue(mat)});
+    mat3 = insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_IsService, mat_Unit) values ('03', 'tin', 1, "
+        "(select mat_Unit from _Mats where mat_Key = ?)) returning mat_Key",
+        {DbValue(mat)});
     conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
                   {DbValue(mat3), DbValue(stock2)});
     center2 = insertKey(
@@ -89,8 +92,7 @@ class InvQrtMultiEdit : public QrtSheetsTest {
 };
 
 // Every edit kind changes the three marked lines and leaves the fourth;
-// the confirmation names the field and the count. The Latin description
-// is not on the line form, so that run is refused before any line.
+// the confirmation names the field and the count.
 TEST_P(InvQrtMultiEdit, EachEditKindChangesTheMarkedLines) {
   using Setter = std::function<void(TInvQrtArtMultiEditDlg*)>;
   const auto kindIndex = [](TInvQrtArtMultiEditDlg* d, int kind) {
@@ -104,38 +106,40 @@ TEST_P(InvQrtMultiEdit, EachEditKindChangesTheMarkedLines) {
     int state;
     bool returned;
     Setter set;
-    bool asksInDialog;  // the empty batch question
+    bool asksInDialog;    // the empty batch question
     const char* changed;  // the condition the marked lines meet after
     std::function<QVector<DbValue>()> params;
-    const char* refusal;  // the run is refused
   } cases[] = {
-      {0, "کالا", 0, false, [](auto* d) { d->edt_MatCode->SetText(QStringLiteral("02")); }, false,
-       "iqtr_MatKey = ?", [&] { return QVector<DbValue>{DbValue(mat2)}; }, nullptr},
+      {0, "کالا", 0, false, [](auto* d) { d->edt_MatCode->SetText(QStringLiteral("02")); }, false, "iqtr_MatKey = ?",
+       [&] { return QVector<DbValue>{DbValue(mat2)}; }},
       {1, "نوع رخداد", 0, false, [&](auto* d) { kindIndex(d, 2); }, false, "iqtr_TransKind = 2",
-       [] { return QVector<DbValue>{}; }, nullptr},
+       [] { return QVector<DbValue>{}; }},
       {2, "مقدار", 0, false, [](auto* d) { d->edt_Amount->SetAsCurrency(Currency::fromString("7.5")); }, false,
-       "iqtr_Amount = 75000", [] { return QVector<DbValue>{}; }, nullptr},
+       "iqtr_Amount = 75000", [] { return QVector<DbValue>{}; }},
       {3, "انبار", 0, false, [](auto* d) { d->cmb_Stock->SetItemIndex(1); }, false, "iqtr_StockKey = ?",
-       [&] { return QVector<DbValue>{DbValue(stock2)}; }, nullptr},
+       [&] { return QVector<DbValue>{DbValue(stock2)}; }},
       {4, "مرکز", 0, false, [](auto* d) { d->edt_CenterCode->SetText(QStringLiteral("2")); }, false,
-       "iqtr_InvCenterKey = ?", [&] { return QVector<DbValue>{DbValue(center2)}; }, nullptr},
+       "iqtr_InvCenterKey = ?", [&] { return QVector<DbValue>{DbValue(center2)}; }},
       {5, "بچ", 0, false, [](auto* d) { d->edt_BatchCode->SetText(QStringLiteral("5")); }, false,
-       "iqtr_InvBatchKey = ?", [&] { return QVector<DbValue>{DbValue(batch)}; }, nullptr},
+       "iqtr_InvBatchKey = ?", [&] { return QVector<DbValue>{DbValue(batch)}; }},
       {6, "انصراف از بازرسي", 1, false, [](auto*) {}, false, "iqtr_State = 0 and iqtr_InspectDate is null",
-       [] { return QVector<DbValue>{}; }, nullptr},
+       [] { return QVector<DbValue>{}; }},
       {7, "انصراف از برگشت", 0, true, [](auto*) {}, false, "iqtr_Returned = 0 and iqtr_ReturnDate is null",
-       [] { return QVector<DbValue>{}; }, nullptr},
+       [] { return QVector<DbValue>{}; }},
       {8, "شرح", 0, false, [](auto* d) { d->edt_Desc->SetText(QStringLiteral("new text")); }, false,
-       "iqtr_Desc = 'new text'", [] { return QVector<DbValue>{}; }, nullptr},
+       "iqtr_Desc = 'new text'", [] { return QVector<DbValue>{}; }},
       {8, "شرح", 0, false, [](auto* d) { d->edt_Desc->SetText(QString()); }, true, "iqtr_Desc is null",
-       [] { return QVector<DbValue>{}; }, nullptr},
+       [] { return QVector<DbValue>{}; }},
       {9, "شرح لاتين", 0, false, [](auto* d) { d->edt_OtherDesc->SetText(QStringLiteral("latin")); }, false,
-       nullptr, nullptr, SIQAMultiEditNoODescField},
+       "iqtr_ODesc = 'latin'", [] { return QVector<DbValue>{}; }},
   };
   int num = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind);
     int s = 0;
+    // The line rules keep a batch only on batch-based goods.
+    conn->execute(QStringLiteral("update _Mats set mat_BatchBased = ? where mat_Key = ?"),
+                  {DbValue(c.kind == TIQAMultiEditInf::ekBatch ? 1 : 0), DbValue(mat)});
     TInvQrtArtCDSFrame* f = sheetMarked(++num, s, c.state, c.returned);
     ASSERT_TRUE(f->mi_MultiEdit->Enabled());
     {
@@ -151,24 +155,16 @@ TEST_P(InvQrtMultiEdit, EachEditKindChangesTheMarkedLines) {
       });
       if (c.asksInDialog)
         steps.Answer(mrYes);
-      steps.Answer(c.refusal ? mrOk : mrYes);
+      steps.Answer(mrYes);
       f->mi_MultiEdit->Click();
-      const QString last = steps.Messages.isEmpty() ? QString() : steps.Messages.last();
-      if (c.refusal)
-        EXPECT_EQ(last, u8(c.refusal));
-      else
-        EXPECT_EQ(last, FormatV(u8(SIQAMultiEditConfirm), u8(c.caption), 3));
+      ASSERT_FALSE(steps.Messages.isEmpty());
+      EXPECT_EQ(steps.Messages.last(), FormatV(u8(SIQAMultiEditConfirm), u8(c.caption), 3));
     }
     EXPECT_EQ(InvQrtMultiEditInf().EditKind, c.kind) << "the choice is kept";
     save(f);
-    if (c.refusal) {
-      EXPECT_EQ(count(s, QStringLiteral("iqtr_Desc = 'old' and iqtr_Amount = 100000")), 4);
-    } else {
-      EXPECT_EQ(count(s, QString::fromLatin1(c.changed), c.params()), 3);
-      EXPECT_EQ(count(s, QStringLiteral("iqtr_Order = 4096 and ") + QString::fromLatin1(c.changed), c.params()),
-                0)
-          << "the unmarked line stays";
-    }
+    EXPECT_EQ(count(s, QString::fromLatin1(c.changed), c.params()), 3);
+    EXPECT_EQ(count(s, QStringLiteral("iqtr_Order = 4096 and ") + QString::fromLatin1(c.changed), c.params()), 0)
+        << "the unmarked line stays";
     EXPECT_EQ(f->MarkedLineCount(), 0);
     f->Free();
   }
@@ -248,8 +244,8 @@ TEST_P(InvQrtMultiEdit, ACancelTheUserMayNotMakeChangesNothing) {
     ASSERT_EQ(steps.Messages.size(), 1) << "the refusal";
   }
   EXPECT_EQ(f->LinesCDS()->ChangeCount(), 0);
-  save(f);
-  EXPECT_EQ(count(s, QStringLiteral("iqtr_State = 1")), 4);
+  f->LinesCDS()->First();
+  EXPECT_EQ(f->LinesCDS()->FieldByName(QStringLiteral("iqtr_State"))->AsInteger(), 1);
   f->Free();
 }
 
@@ -269,12 +265,13 @@ TEST_P(InvQrtMultiEdit, GoodsTheWarehouseDoesNotHoldAreRefusedPerLine) {
     });
     steps.Answer(mrYes);
     steps.Answer(mrNo);
-    f->mi_MultiEdit->Click();
+    EXPECT_THROW(f->mi_MultiEdit->Click(), EAbort) << "No ends the run";
     ASSERT_EQ(steps.Messages.size(), 2);
     EXPECT_EQ(steps.Messages[1], FormatV(u8(SQrtMultiEditError), u8(SIAMultiEditMatNotInStock)));
   }
-  save(f);
-  EXPECT_EQ(count(s, QStringLiteral("iqtr_MatKey = ?"), {DbValue(mat)}), 4);
+  EXPECT_EQ(f->LinesCDS()->ChangeCount(), 0) << "the refused line was cancelled, none after it visited";
+  f->LinesCDS()->First();
+  EXPECT_EQ(f->LinesCDS()->FieldByName(QStringLiteral("iqtr_MatKey"))->AsInteger(), mat);
   f->Free();
 }
 
