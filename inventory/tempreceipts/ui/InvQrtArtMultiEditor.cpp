@@ -24,6 +24,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
+#include "ui/framework/ReportDlg.h"
 
 VIVUR_DEFINE_CLASS(TInvQrtArtMultiEditDlg, TForm, CreatableFactory<TInvQrtArtMultiEditDlg>(),
                    [](TClassBuilder<TInvQrtArtMultiEditDlg>& b) {
@@ -160,13 +161,8 @@ void TInvQrtArtMultiEditDlg::cb_EditKindChange(TObject*) {
 void TInvQrtArtMultiEditDlg::FormCloseQuery(TObject*, bool& CanClose) {
   if (ModalResult() != mrOk)
     return;
-  CanClose = false;
-  try {
-    CanClose = checkValue();
-  } catch (const EAbort&) {
-  } catch (const Exception& e) {
-    ShowMessageDlg(e.message(), mtError, MsgBtn(mbOK));
-  }
+  bool accepted = false;
+  CanClose = RunDialogCheck([&] { accepted = checkValue(); }) && accepted;
 }
 
 bool TInvQrtArtMultiEditDlg::checkValue() {
