@@ -16,6 +16,7 @@
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/tempreceipts/ui/InvQrtArtBaseCopier.h"
 #include "inventory/tempreceipts/ui/InvQrtArtBaseMultiEditor.h"
+#include "inventory/tempreceipts/ui/InvQrtArtMultiEditor.h"
 #include "inventory/tempreceipts/ui/InvQrtArtPrn.h"
 #include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtEAR.h"
@@ -63,7 +64,8 @@ VIVUR_DEFINE_CLASS(TInvQrtArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_ImportVQEInvQrtArt", &F::mi_ImportVQEInvQrtArt},
                               {"mi_ConfirmInvQrtTrans", &F::mi_ConfirmInvQrtTrans},
                               {"mi_RejectInvQrtTrans", &F::mi_RejectInvQrtTrans},
-                              {"mi_ReturnInvQrtTrans", &F::mi_ReturnInvQrtTrans}})
+                              {"mi_ReturnInvQrtTrans", &F::mi_ReturnInvQrtTrans},
+                              {"mi_MultiEdit", &F::mi_MultiEdit}})
     b.MemberField(name, member);
 })
 
@@ -309,6 +311,8 @@ void TInvQrtArtCDSFrame::DoCreate() {
     mi_RejectInvQrtTrans->OnClick = [this](TObject*) { InspectMarkedLines(QrtStateRejected); };
   if (mi_ReturnInvQrtTrans)
     mi_ReturnInvQrtTrans->OnClick = [this](TObject* s) { mi_ReturnInvQrtTransClick(s); };
+  if (mi_MultiEdit)
+    mi_MultiEdit->OnClick = [this](TObject* s) { mi_MultiEditClick(s); };
   if (mi_DetCopyLine)
     mi_DetCopyLine->OnClick = [this](TObject* s) { mi_DetCopyLineClick(s); };
   if (mi_CopyArt)
@@ -983,7 +987,7 @@ void TInvQrtArtCDSFrame::updateLineItems(int marked) {
     mi_ReturnInvQrtTrans->SetCaption(u8("اعلام برگشت ") +
                                      (marked == 0 ? u8("سطر تحت مکان نما") : FormatV(u8("%d سطر انتخاب شده"), marked)));
   const bool changeable = !DesignInstance && !IsReadOnly();
-  SheetSetEnabled({mi_ConfirmInvQrtTrans, mi_RejectInvQrtTrans}, changeable && marked > 0);
+  SheetSetEnabled({mi_ConfirmInvQrtTrans, mi_RejectInvQrtTrans, mi_MultiEdit}, changeable && marked > 0);
 }
 
 void TInvQrtArtCDSFrame::btn_InspectClick(TObject*) {
@@ -1025,6 +1029,12 @@ void TInvQrtArtCDSFrame::InspectMarkedLines(int result) {
     return;
   iqaApp().RequireRight(FacQrtInspected);
   TInvQrtMultiInspector(this, result).Execute();
+}
+
+void TInvQrtArtCDSFrame::mi_MultiEditClick(TObject*) {
+  if (!changeableLines())
+    return;
+  TInvQrtArtMultiEditor(this).Execute();
 }
 
 // ---- copies and imports ----

@@ -134,7 +134,7 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // return of the current or the marked lines.
   TMenuItem *mi_DetCopyLine = nullptr, *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr, *mi_ImportInvPreArt = nullptr,
             *mi_ImportInvPreTranses = nullptr, *mi_ConfirmInvQrtTrans = nullptr, *mi_RejectInvQrtTrans = nullptr,
-            *mi_ReturnInvQrtTrans = nullptr, *mi_ImportVQEInvQrtArt = nullptr;
+            *mi_ReturnInvQrtTrans = nullptr, *mi_ImportVQEInvQrtArt = nullptr, *mi_MultiEdit = nullptr;
 
   TInvSingleQrtArtParams& QrtParams() const { return static_cast<TInvSingleQrtArtParams&>(*Params); }
   TClientDataSet* LinesCDS() const;
@@ -186,6 +186,8 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   void mi_ReturnInvQrtTransClick(TObject* Sender);
   // The marked lines confirmed (1) or rejected (2).
   void InspectMarkedLines(int result);
+  // One field of the marked lines changed at once.
+  void mi_MultiEditClick(TObject* Sender);
   void mi_DetCopyLineClick(TObject* Sender);
   void mi_CopyArtClick(TObject* Sender);
   void mi_ImportMatSetClick(TObject* Sender);

@@ -1,5 +1,6 @@
 // The return reference of a temporary-receipt line: the issue line that a
 // return of kind 18..23 gives back.
+#include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvTransListParams.h"

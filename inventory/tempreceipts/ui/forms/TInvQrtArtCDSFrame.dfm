@@ -65,6 +65,9 @@ inherited ChildFrame: TInvQrtArtCDSFrame
     end
   end
   inherited DetJumpMenu: TPopupMenu
+    object mi_MultiEdit: TMenuItem
+      Caption = 'اصلاح يكباره سطرهاي علامتگذاري شده'
+    end
     object mi_ConfirmInvQrtTrans: TMenuItem
       Caption = 'اعلام تایید بازرسی'
     end
