@@ -24,6 +24,7 @@
 #include <QJsonArray>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -45,7 +46,7 @@ from openpyxl.worksheet.table import Table
 wb = openpyxl.Workbook()
 rows = wb.active
 rows.title = "Rows"
-rows.append(["XKEY", "mat_Code", "bal_DebPosAmount", "bal_DebPrice"])
+rows.append(["XKEY", "mat_Key", "bal_DebPosAmount", "bal_DebPrice"])
 rows.add_table(Table(displayName="OrvaIBMat", ref="A1:D2"))
 wb.save(sys.argv[1])
 )PY";
@@ -151,14 +152,13 @@ TEST_P(InvBalPrint, AQuantityOnlyUsersExportHasNoValues) {
       return cells[QStringLiteral("%1%2").arg(QLatin1Char(col)).arg(row)].toObject()[QStringLiteral("value")].toVariant();
     };
     // The operational goods, each once with its own sums.
-    std::map<QString, int> byCode{{code(gA1), gA1}, {code(gB1), gB1}, {code(gC), gC}};
+    std::set<int> left{gA1, gB1, gC};
     int row = 2;
-    for (; !value('B', row).isNull() && !value('B', row).toString().isEmpty(); ++row) {
-      const QString c = value('B', row).toString();
-      SCOPED_TRACE(c.toStdString());
-      ASSERT_TRUE(byCode.count(c));
-      const TSums& s = sums.at(byCode.at(c));
-      byCode.erase(c);
+    for (; value('B', row).toInt() > 0; ++row) {
+      const int key = value('B', row).toInt();
+      SCOPED_TRACE(key);
+      ASSERT_EQ(left.erase(key), 1u);
+      const TSums& s = sums.at(key);
       EXPECT_EQ(Currency(value('C', row).toDouble()), s.deb - s.cre);
       const QVariant price = value('D', row);
       if (money)
@@ -166,7 +166,7 @@ TEST_P(InvBalPrint, AQuantityOnlyUsersExportHasNoValues) {
       else
         EXPECT_TRUE(price.toString().isEmpty()) << price.toString().toStdString();
     }
-    EXPECT_TRUE(byCode.empty()) << "every operational goods item exported";
+    EXPECT_TRUE(left.empty()) << "every operational goods item exported";
     EXPECT_EQ(row, 5);
   }
 }
@@ -175,10 +175,18 @@ TEST_P(InvBalPrint, AQuantityOnlyUsersExportHasNoValues) {
 // a form without the user price and a list that changed since are refused
 // with their messages.
 TEST_P(InvBalPrint, TheScreensUserPricesGoIntoThePrint) {
-  TInvBalParams p(ibkMat);
-  restrictNothing(p);
+  // The screen's rows, read and ordered as the screen reads them.
+  TInvBalRepParams p(ibkMat);
+  restrictNothing(p.BalParams);
   TDynamicCDS screen;
-  open(screen, p, plain({"mat_Key", "mat_Code", "bal_DebPosAmount", "bal_UserPrice"}));
+  bind(screen, RequireInvBalDD().dd_MatBal);
+  TDataSetDef* d = screen.GetDataSetDef();
+  d->OnUseField = [&p](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
+                       bool& changed) { p.BalParams.UseField(name, sql, xml, changed); };
+  for (auto [name, xml] : plain({"mat_Key", "mat_Code", "bal_DebPosAmount", "bal_UserPrice"}))
+    d->UseField(name, nullptr, xml);
+  p.ApplyToDataSet(d, false);
+  screen.OpenOrCreate();
   ASSERT_EQ(screen.RecordCount(), 3);
   screen.SetLogChanges(false);
   std::map<QString, Currency> prices;
@@ -189,7 +197,8 @@ TEST_P(InvBalPrint, TheScreensUserPricesGoIntoThePrint) {
     const Currency price(4321 + 1000 * ++n);
     screen.FieldByName(QStringLiteral("bal_UserPrice"))->SetAsCurrency(price);
     screen.Post();
-    prices[screen.FieldByName(QStringLiteral("mat_Code"))->AsString()] = price;
+    // The goods' balances differ: each row is known by its quantity.
+    prices[screen.FieldByName(QStringLiteral("bal_DebPosAmount"))->AsCurrency().toString()] = price;
   }
   auto run = [&](const char* name) {
     auto* t = Create<TInvBalPrnTmpl>(nullptr, &screen, ibkMat);
@@ -201,17 +210,18 @@ TEST_P(InvBalPrint, TheScreensUserPricesGoIntoThePrint) {
   };
   storeColumnSet(448, ibkMat, {{"mat_Code", 50}, {"bal_DebPosAmount", 30}});
   EXPECT_EQ(run("invbal-noprice").first, QString::fromUtf8(SInvBalFormNoUserPrice));
-  storeColumnSet(448, ibkMat, {{"mat_Code", 50}, {"bal_UserPrice", 40}});
+  storeColumnSet(448, ibkMat, {{"bal_DebPosAmount", 30}, {"bal_UserPrice", 40}});
   const auto [raised, text] = run("invbal-prices");
   ASSERT_EQ(raised, QString());
-  for (const auto& [c, price] : prices) {
-    const QString line = lineOf(text, c);
-    ASSERT_FALSE(line.isEmpty()) << c.toStdString() << "\n" << text.toStdString();
-    EXPECT_TRUE(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(price.toString() + QStringLiteral("/00")))
-        << line.toStdString();
+  ASSERT_EQ(prices.size(), 3u);
+  for (const auto& [qty, price] : prices) {
+    const QString line = lineOf(text, price.toString() + QStringLiteral("/00"));
+    ASSERT_FALSE(line.isEmpty()) << qty.toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(qty)) << line.toStdString();
   }
-  // Another goods item has lines now: the print's rows no longer match.
-  const int gD = mat("D", 0, 1, 0, conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"),
+  // Another goods item, first in code order, has lines now: the print's
+  // rows no longer match the screen's.
+  const int gD = mat("0D", 0, 1, 0, conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"),
                                                   {DbValue(gC)})
                                         .toInt());
   line(2, gD, 0, 1, 10);
