@@ -149,7 +149,9 @@ TEST_P(InvBalPrint, AQuantityOnlyUsersExportHasNoValues) {
       if (sv.toObject()[QStringLiteral("title")].toString() == QLatin1String("Rows"))
         cells = sv.toObject()[QStringLiteral("cells")].toObject();
     auto value = [&](char col, int row) {
-      return cells[QStringLiteral("%1%2").arg(QLatin1Char(col)).arg(row)].toObject()[QStringLiteral("value")].toVariant();
+      return cells[QStringLiteral("%1%2").arg(QLatin1Char(col)).arg(row)]
+          .toObject()[QStringLiteral("value")]
+          .toVariant();
     };
     // The operational goods, each once with its own sums.
     std::set<int> left{gA1, gB1, gC};
@@ -221,9 +223,9 @@ TEST_P(InvBalPrint, TheScreensUserPricesGoIntoThePrint) {
   }
   // Another goods item, first in code order, has lines now: the print's
   // rows no longer match the screen's.
-  const int gD = mat("0D", 0, 1, 0, conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"),
-                                                  {DbValue(gC)})
-                                        .toInt());
+  const int gD =
+      mat("0D", 0, 1, 0,
+          conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(gC)}).toInt());
   line(2, gD, 0, 1, 10);
   EXPECT_EQ(run("invbal-changed").first, QString::fromUtf8(SInvBalGoodsChanged));
 }
@@ -245,8 +247,7 @@ TEST_P(InvBalPrint, TheTemplateFollowsTheFacilities) {
   TDataDef* centres = RequireInvBalDD().dd_InvCenterBal;
   auto* design = Create<TInvBalPrnTmpl>(nullptr, centres);
   TFree guard{design};
-  EXPECT_EQ(ibpRaised([&] { design->CreateParams(RequireInvTransRepDD().dd_MatTranses); }),
-            QStringLiteral("<silent>"));
+  EXPECT_EQ(ibpRaised([&] { design->CreateParams(RequireInvTransRepDD().dd_MatTranses); }), QStringLiteral("<silent>"));
   EXPECT_EQ(design->Params, nullptr);
   design->CreateParams(centres);
   ASSERT_NE(design->Params, nullptr);

@@ -11,6 +11,7 @@
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDlg.h"
+#include "inventory/reports/ui/InvBalPrnTmpl.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/tests/invbal/InvBalFixture.h"
 #include "platform/ui/ComCtrls.h"
@@ -19,6 +20,7 @@
 #include "server/tests/RegisteredShipped.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
@@ -176,6 +178,50 @@ TEST_P(InvBalScreen, AUserFeeValuesTheBalanceOnTheScreenOnly) {
   }
   ASSERT_TRUE(locate(*ds, QStringLiteral("AB1")));
   EXPECT_EQ(cur(*ds, "bal_UserPrice"), Currency(900));
+}
+
+// With edited user prices the print button asks whether they go into the
+// print: Cancel prints nothing, Yes prints with them and No without; the
+// print dialog follows the answer.
+TEST_P(InvBalScreen, ThePrintButtonAsksAboutEditedUserPrices) {
+  TInvBalCDSFrame* f = runCommand("mi_MatBal");
+  ASSERT_NE(f, nullptr);
+  TDataSet* ds = f->DynCDS.get();
+  ASSERT_TRUE(locate(*ds, QStringLiteral("AB1")));
+  ds->Edit();
+  ds->FieldByName(QStringLiteral("bal_UserPrice"))->SetAsCurrency(Currency(900));
+  ds->Post();
+  ASSERT_TRUE(f->UserPricesEdited);
+  {
+    ModalSteps ask;
+    ask.Answer(mrCancel);
+    f->btn_PrintClick(nullptr);
+    EXPECT_EQ(ask.Messages, QStringList{ibsFa(SInvBalAskUserPrices)});
+  }
+  for (const auto& [answer, withPrices] : {std::pair{mrYes, true}, std::pair{mrNo, false}}) {
+    SCOPED_TRACE(withPrices ? "yes" : "no");
+    bool seen = false;
+    {
+      ModalSteps steps;
+      steps.Answer(answer);
+      steps.Then([&](TCustomForm* form) {
+        seen = dynamic_cast<TZpdPrintDlg*>(form) != nullptr;
+        EXPECT_EQ(f->PrintWithUserPrices, withPrices);
+        form->SetModalResult(mrCancel);
+      });
+      f->btn_PrintClick(nullptr);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(f->PrintWithUserPrices);
+  }
+  // Without edits there is no question.
+  f->UserPricesEdited = false;
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    EXPECT_NE(dynamic_cast<TZpdPrintDlg*>(form), nullptr);
+    form->SetModalResult(mrCancel);
+  });
+  f->btn_PrintClick(nullptr);
 }
 
 // Each kind's command opens its report with its facility.
