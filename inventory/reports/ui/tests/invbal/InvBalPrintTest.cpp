@@ -120,6 +120,25 @@ TEST_P(InvBalPrint, TheCentreBalancePrintsItsPersianRows) {
   EXPECT_TRUE(words.contains(value.toString() + QStringLiteral("/00"))) << line.toStdString();
 }
 
+// A quantity-only user prints by the quantity-only column set, and a
+// value column in it prints nothing.
+TEST_P(InvBalPrint, AQuantityOnlyUserPrintsNoValues) {
+  withoutFacilities({FacInvMonetaryReps});
+  storeColumnSet(454, ibkCenter, {{"ic_Name", 70}, {"bal_DebPosAmount", 30}, {"bal_DebPrice", 40}});
+  auto* t = Create<TInvBalPrnTmpl>(nullptr, nullptr, ibkCenter);
+  TFree guard{t};
+  EXPECT_EQ(t->Kind, 454);
+  restrictNothing(t->Params->BalParams);
+  const QString text = print(t, "invbal-centre-qty");
+  const QString line = lineOf(text, QStringLiteral("shop"));
+  ASSERT_FALSE(line.isEmpty()) << text.toStdString();
+  Currency qty;
+  for (const auto& [mat, s] : sumsByGoods())
+    qty += s.deb - s.cre;
+  EXPECT_TRUE(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(qty.toString())) << line.toStdString();
+  EXPECT_FALSE(line.contains(QLatin1Char('/'))) << line.toStdString();
+}
+
 // A quantity-only user's export reads the quantity-only column set's
 // index and leaves the value cells empty; with the monetary reports the
 // same workbook gets the values.
