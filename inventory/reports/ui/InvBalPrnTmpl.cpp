@@ -5,13 +5,11 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
-#include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
-#include "inventory/reports/ui/MatTransReport.h"
+#include "inventory/documents/ui/InvMonetaryPrint.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
-#include "report/ui/BRPrintable.h"
 #include "report/ui/BandReport.h"
 #include "ui/framework/XLExport.h"
 #include "ui/main/DefKinds.h"
@@ -47,7 +45,7 @@ int ibpColumnSet(int formIndex) {
 
 bool ibpMayShowMoney() {
   TAccCltApp* a = AccCltApp();
-  return a && a->HasRight(FacInvMonetaryReps);
+  return a && a->HasRight(FacInvMonetaryPrints);
 }
 
 }  // namespace
@@ -166,30 +164,14 @@ void TInvBalPrnTmpl::copyUserPrices() {
 }
 
 bool TInvBalPrnTmpl::CanExportField(const TDDField* field) {
-  return !field || !(field->Tag & InvMonetaryFieldTag) || ibpMayShowMoney();
+  return !field || !(field->Tag & InvMonetaryTag) || ibpMayShowMoney();
 }
 
-bool TInvBalPrnTmpl::CanPrint(TComponent* control, TComponent*) {
-  auto* bound = dynamic_cast<IZfdDefCtrl*>(control);
-  TDataSetDef* def = bound ? bound->DefDataSetDef() : nullptr;
-  const TDDField* f = def && !bound->DefFieldName().isEmpty() ? def->FindField(bound->DefFieldName()) : nullptr;
-  return CanExportField(f);
-}
+bool TInvBalPrnTmpl::CanPrint(TComponent* control, TComponent*) { return InvMonetaryControlPrints(control); }
 
 void TInvBalPrnTmpl::PrepareTheReport(bool background) {
   TSimpleTemplate::PrepareTheReport(background);
-  // The column set's controls of monetary fields, for a user without 378.
-  std::vector<TComponent*> pending{this};
-  while (!pending.empty()) {
-    TComponent* owner = pending.back();
-    pending.pop_back();
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-      TComponent* c = owner->Components(i);
-      pending.push_back(c);
-      if (auto* printable = dynamic_cast<TBRPrintable*>(c); printable && !CanPrint(c, nullptr))
-        printable->SetEnabled(false);
-    }
-  }
+  DisableBarredInvPrintControls(this);
 }
 
 void TInvBalPrnTmpl::AddExtraDataSets(std::vector<TObject*>& list) {
