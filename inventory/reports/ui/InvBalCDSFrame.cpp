@@ -1,4 +1,6 @@
 #include "inventory/reports/ui/InvBalCDSFrame.h"
+#include "inventory/reports/ui/InvBalPrnTmpl.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
@@ -39,6 +41,7 @@ VIVUR_DEFINE_CLASS(TInvBalCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<T
   b.Method("mi_ICChildrenClick", &F::mi_ICChildrenClick);
   b.Method("btn_ChartClick", &F::btn_ChartClick);
   b.Method("btn_RefreshClick", &F::btn_RefreshClick);
+  b.Method("btn_PrintClick", &F::btn_PrintClick);
   b.Method("DynCDSAfterOpen", &F::DynCDSAfterOpen);
   b.Method("DynCDSAfterPost", &F::DynCDSAfterPost);
 })
@@ -300,6 +303,8 @@ void TInvBalCDSFrame::DoCreate() {
   }
   if (btn_Refresh)
     btn_Refresh->OnClick = [this](TObject* s) { btn_RefreshClick(s); };
+  if (btn_Print)
+    btn_Print->OnClick = [this](TObject* s) { btn_PrintClick(s); };
   if (TZfdDBGrid* grid = GetMstGrid()) {
     grid->OnDblClick = [this](TObject* s) { btn_ViewClick(s); };
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
@@ -530,6 +535,34 @@ void TInvBalCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     return;
   }
   TReportCDSFrame::FrameKeyDown(key, shift);
+}
+
+TPrnTemplate* TInvBalCDSFrame::CreatePrnTemplate() {
+  return Create<TInvBalPrnTmpl>(nullptr, PrintWithUserPrices ? static_cast<TDataSet*>(DynCDS.get()) : nullptr,
+                                Kind());
+}
+
+void TInvBalCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TInvBalPrnTmpl*>(tmpl); t && t->Params)
+    t->Params->Assign(GetParams());
+}
+
+TZpdPrintDlg* TInvBalCDSFrame::CreatePrnDlg() { return Create<TZpdPrintDlg>(nullptr); }
+
+void TInvBalCDSFrame::btn_PrintClick(TObject* Sender) {
+  PrintWithUserPrices = false;
+  if (UserPricesEdited && DynCDS && DynCDS->FindField(QStringLiteral("bal_UserPrice"))) {
+    const int answer = ShowMessageDlg(QString::fromUtf8(SInvBalAskUserPrices), mtConfirmation,
+                                      MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
+    if (answer == mrCancel)
+      return;
+    PrintWithUserPrices = answer == mrYes;
+  }
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{PrintWithUserPrices};
+  TReportCDSFrame::btn_PrintClick(Sender);
 }
 
 void TInvBalCDSFrame::GetInvBalVData(int contentId, QVariant& value) { GetParams().GetPrintVarValue(contentId, value); }

@@ -86,6 +86,8 @@ class TInvBalCDSFrame : public TReportCDSFrame, public IInvBalVDataSource {
   TToolButton* btn_Chart = nullptr;
   // User prices were edited since the data was read.
   bool UserPricesEdited = false;
+  // The print in progress carries the user prices.
+  bool PrintWithUserPrices = false;
 
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
@@ -94,6 +96,9 @@ class TInvBalCDSFrame : public TReportCDSFrame, public IInvBalVDataSource {
   void WndProc(TMessage& message) override;
   void ChangeParams() override;
   void GetInvBalVData(int contentId, QVariant& value) override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   void btn_ViewClick(TObject* Sender);
   void mi_AggByICClick(TObject* Sender);
@@ -104,6 +109,9 @@ class TInvBalCDSFrame : public TReportCDSFrame, public IInvBalVDataSource {
   void mi_ICChildrenClick(TObject* Sender);
   void btn_ChartClick(TObject* Sender);
   void btn_RefreshClick(TObject* Sender);
+  // Edited user prices may go to the print: asked first (Cancel prints
+  // nothing).
+  void btn_PrintClick(TObject* Sender);
   void DynCDSAfterOpen(TDataSet* DataSet);
   void DynCDSAfterPost(TDataSet* DataSet);
   void DynCDSBeforeInsert(TDataSet* DataSet) override;

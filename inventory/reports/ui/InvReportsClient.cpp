@@ -5,6 +5,7 @@
 #include "inventory/reports/ui/InvAccDetsTransReport.h"
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDD_DM.h"
+#include "inventory/reports/ui/InvBalPrnTmpl.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
@@ -28,6 +29,7 @@ void RegisterInvReportsClient() {
     RegisterInvAccDetsTransFormKinds();
     RegisterMatTransPrintKinds();
     RegisterInvBalFormKinds();
+    RegisterInvBalPrintKinds();
   };
   d.Commands = [](TMainForm*) {
     RegisterMatTransReports();

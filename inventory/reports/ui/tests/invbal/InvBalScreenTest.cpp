@@ -5,23 +5,32 @@
 // level row (and none of a leaf), the main window's questions, no rows of
 // the user's, and the facilities.
 #include "admin/ShippedDefinitions.h"
+#include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "designer/print/PrnDefServer.h"
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDlg.h"
+#include "inventory/reports/ui/InvBalPrnTmpl.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/tests/invbal/InvBalFixture.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
+#include "report/ui/tests/CupsQueue.h"
 #include "server/tests/RegisteredShipped.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -176,6 +185,90 @@ TEST_P(InvBalScreen, AUserFeeValuesTheBalanceOnTheScreenOnly) {
   }
   ASSERT_TRUE(locate(*ds, QStringLiteral("AB1")));
   EXPECT_EQ(cur(*ds, "bal_UserPrice"), Currency(900));
+}
+
+// With edited user prices the print button asks whether they go into the
+// print: Cancel prints nothing, Yes prints with them and No without; the
+// print dialog follows the answer.
+TEST_P(InvBalScreen, ThePrintButtonAsksAboutEditedUserPrices) {
+  TInvBalCDSFrame* f = runCommand("mi_MatBal");
+  ASSERT_NE(f, nullptr);
+  TDataSet* ds = f->DynCDS.get();
+  ASSERT_TRUE(locate(*ds, QStringLiteral("AB1")));
+  ds->Edit();
+  ds->FieldByName(QStringLiteral("bal_UserPrice"))->SetAsCurrency(Currency(900));
+  ds->Post();
+  ASSERT_TRUE(f->UserPricesEdited);
+  {
+    ModalSteps ask;
+    ask.Answer(mrCancel);
+    f->btn_PrintClick(nullptr);
+    EXPECT_EQ(ask.Messages, QStringList{ibsFa(SInvBalAskUserPrices)});
+  }
+  for (const auto& [answer, withPrices] : {std::pair{mrYes, true}, std::pair{mrNo, false}}) {
+    SCOPED_TRACE(withPrices ? "yes" : "no");
+    bool seen = false;
+    {
+      ModalSteps steps;
+      steps.Answer(answer);
+      steps.Then([&](TCustomForm* form) {
+        seen = dynamic_cast<TZpdPrintDlg*>(form) != nullptr;
+        EXPECT_EQ(f->PrintWithUserPrices, withPrices);
+        form->SetModalResult(mrCancel);
+      });
+      f->btn_PrintClick(nullptr);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(f->PrintWithUserPrices);
+  }
+  // Without edits there is no question.
+  f->UserPricesEdited = false;
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    EXPECT_NE(dynamic_cast<TZpdPrintDlg*>(form), nullptr);
+    form->SetModalResult(mrCancel);
+  });
+  f->btn_PrintClick(nullptr);
+}
+
+// The centre balance from the menu prints through its print dialog, on
+// the shipped column set, to a file that shows the centre's row.
+TEST_P(InvBalScreen, TheCentreBalancePrintsFromItsScreen) {
+  {
+    TRegisteredShipped prints{{"print designer", PrnDefShippedPrints},
+                              {"inventory/documents", InvDocumentsShippedDefinitions}};
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  app->GetSettings()->SetUserMDDef(TInvBalRepParams::FormIndexOfKind(ibkCenter), 0, true);
+  TInvBalCDSFrame* f = runCommand("mi_CenterBal");
+  ASSERT_NE(f, nullptr);
+  const QString pdf = testkit::tempDir() + QStringLiteral("/invbal-screen.pdf");
+  QFile::remove(pdf);
+  SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+  bool seen = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TZpdPrintDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      seen = true;
+      TPrinterSetupFrame* p = d->PrnSetupFrame;
+      p->cb_Printers->SetItemIndex(int(p->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
+      p->cb_PrintersChange(p->cb_Printers);
+      p->cb_PrintToFile->SetChecked(true);
+      p->cb_PrintToFileClick(p->cb_PrintToFile);
+      p->btn_BrowseClick(nullptr);
+      d->btn_Print->Click();
+    });
+    f->btn_PrintClick(nullptr);
+  }
+  SetPrintFileChooser({});
+  ASSERT_TRUE(seen);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString text = cupsqueue::PdfPageTexts(pdf, true).join(QStringLiteral("\n"));
+  EXPECT_TRUE(text.contains(QLatin1String("shop"))) << text.toStdString();
 }
 
 // Each kind's command opens its report with its facility.

@@ -1,0 +1,257 @@
+object MD: TZpdMetaData
+  Cols = <
+    item
+      Width = 26
+      RightMargin = 0.5
+    end
+    item
+      Width = 60
+      RightMargin = 0.5
+    end
+    item
+      Width = 20
+      RightMargin = 0.5
+    end
+    item
+      Width = 22
+      RightMargin = 0.5
+    end
+    item
+      Width = 22
+      RightMargin = 0.5
+    end
+    item
+      Width = 24
+      RightMargin = 0.5
+    end>
+  Rows = <
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1603#1583' '#1603#1575#1604#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1603#1575#1604#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1608#1575#1581#1583' '#1605#1602#1583#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1605#1602#1583#1575#1585' - '#1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1605#1602#1583#1575#1585' - '#1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1605#1602#1583#1575#1585' - '#1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'HdrBand'
+      BandType = btHdr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckField
+          DataSetDef = InvBalDD_DM.dsd_MatBal
+          FieldName = 'mat_Code'
+          FieldDesc = #1603#1583' '#1603#1575#1604#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = InvBalDD_DM.dsd_MatBal
+          FieldName = 'mat_Name'
+          FieldDesc = #1606#1575#1605' '#1603#1575#1604#1575
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = InvBalDD_DM.dsd_MatBal
+          FieldName = 'bal_UnitName'
+          FieldDesc = #1606#1575#1605' '#1608#1575#1581#1583' '#1605#1602#1583#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = InvBalDD_DM.dsd_MatBal
+          FieldName = 'bal_DebAmount'
+          FieldDesc = #1605#1602#1583#1575#1585' - '#1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = InvBalDD_DM.dsd_MatBal
+          FieldName = 'bal_CreAmount'
+          FieldDesc = #1605#1602#1583#1575#1585' - '#1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = InvBalDD_DM.dsd_MatBal
+          FieldName = 'bal_DebPosAmount'
+          FieldDesc = #1605#1602#1583#1575#1585' - '#1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailBand'
+      BandType = btSubDet
+      Height = 6
+      TopMargin = 1
+      PrintIfEmpty = False
+    end
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1580#1605#1593
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = InvBalDD_DM.dsd_MatBal
+          FieldName = 'bal_DebAmount'
+          FieldDesc = #1605#1602#1583#1575#1585' - '#1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585
+          AggOp = paoSum
+          ResetAfterPrint = True
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = InvBalDD_DM.dsd_MatBal
+          FieldName = 'bal_CreAmount'
+          FieldDesc = #1605#1602#1583#1575#1585' - '#1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585
+          AggOp = paoSum
+          ResetAfterPrint = True
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = InvBalDD_DM.dsd_MatBal
+          FieldName = 'bal_DebPosAmount'
+          FieldDesc = #1605#1602#1583#1575#1585' - '#1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578
+          AggOp = paoSum
+          ResetAfterPrint = True
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'FtrBand'
+      BandType = btFtr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 6
+      TopMargin = 1
+      ZpdFontSize = 10
+    end>
+  VLine.Exists = True
+end
