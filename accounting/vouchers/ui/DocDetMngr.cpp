@@ -300,69 +300,61 @@ void TDocDetMngr::UpdateDeleteHints(TControl* deleteButton, TControl* upButton, 
 
 // ---- ordering ----
 
-void TDocDetMngr::SetIndex(const QString& index, bool isIndexName) {
+void ResortDocLines(TClientDataSet* lines, TOrderMngr* order, const QString& orderField, const QString& index,
+                    bool renumber, bool isIndexName, const TLinesOrderTexts& texts) {
+  if (!lines || !lines->Active() || !order)
+    return;
   // The index applies to the open dataset: closing a nested lines dataset
   // would put its pending edits at risk for nothing.
-  TOrvaCDS* lines = LinesDataSet();
   lines->CheckBrowseMode();
-  if (isIndexName)
-    lines->SetIndexName(index);
-  else
-    lines->SetIndexFieldNames(index);
-}
-
-void TDocDetMngr::ResortLines(const QString& index, bool renumber, bool isIndexName) {
-  TOrvaCDS* lines = LinesDataSet();
-  if (!lines || !lines->Active())
-    return;
-  ClearMarks();
   lines->DisableControls();
   const int recNo = lines->IsEmpty() ? 0 : lines->RecNo();
   Finally done{[&] {
     lines->SetIndexName(QString());
-    lines->SetIndexFieldNames(orderField_);
+    lines->SetIndexFieldNames(orderField);
     if (recNo > 0 && recNo <= lines->RecordCount())
       lines->SetRecNo(recNo);
     lines->EnableControls();
   }};
-  SetIndex(index, isIndexName);
+  if (isIndexName)
+    lines->SetIndexName(index);
+  else
+    lines->SetIndexFieldNames(index);
   if (renumber) {
-    if (ask(u(SDocConfirmRenumber)))
-      orderMngr_->RenumberAll();
+    if (ask(texts.ConfirmRenumber))
+      order->RenumberAll();
     return;
   }
-  if (!orderMngr_->CheckRowOrder()) {
-    ShowMessageDlg(u(SDocAlreadySorted), mtInformation, MsgBtn(mbOK));
+  if (!order->CheckRowOrder()) {
+    ShowMessageDlg(texts.AlreadySorted, mtInformation, MsgBtn(mbOK));
     return;
   }
-  if (ask(u(SDocConfirmSort)))
-    orderMngr_->RenumberAll();
+  if (ask(texts.ConfirmSort))
+    order->RenumberAll();
 }
 
-void TDocDetMngr::SortLines() {
-  TOrvaCDS* lines = LinesDataSet();
-  if (!linesDef_ || !lines || !lines->Active())
+void SortDocLinesByChoice(TClientDataSet* lines, TOrderMngr* order, const QString& orderField,
+                          const TDataSetDef* linesDef, TSortDef* sort, const TLinesOrderTexts& texts) {
+  if (!linesDef || !lines || !lines->Active() || !order || !sort)
     return;
   TDataSetDef* def = Create<TDataSetDef>(nullptr);
   Finally freeDef{[&] { def->Free(); }};
-  def->Assign(linesDef_);
-  // The sort dialog offers only the fields the lines hold and the
-  // definition lets sort.
+  def->Assign(const_cast<TDataSetDef*>(linesDef));
   TDDFields* fields = def->Fields();
   for (int i = 0; i < fields->Count(); ++i) {
     TDDField* f = fields->GetItem(i);
-    const TDDField* own = linesDef_->FindField(f->FieldName);
-    if (!lines->FindField(f->FieldName) || !own || own->Sortability == dsNever)
+    if (!lines->FindField(f->FieldName))
       f->Sortability = dsNever;
   }
-  if (!ExecuteSortOrderDlg(sortDef_.get(), def, false, false))
+  if (!ExecuteSortOrderDlg(sort, def, false, false))
     return;
   QString indexFields, desc;
-  sortDef_->AsIndexFieldNames(def, indexFields, desc);
-  // The order value is the last key: rows equal in the chosen fields keep
-  // their present order.
-  indexFields += (indexFields.isEmpty() ? QString() : QStringLiteral(";")) + orderField_;
+  sort->AsIndexFieldNames(def, indexFields, desc);
+  indexFields += (indexFields.isEmpty() ? QString() : QStringLiteral(";")) + orderField;
   const QString index = QString::fromLatin1(SDocRepIndexName);
+  lines->CheckBrowseMode();
+  if (lines->GetIndexNames().contains(index))
+    lines->DeleteIndex(index);
   lines->AddIndex(index, indexFields, TIndexOptions(ixCaseInsensitive), desc);
   Finally drop{[&] {
     if (lines->GetIndexNames().contains(index)) {
@@ -370,9 +362,25 @@ void TDocDetMngr::SortLines() {
         lines->SetIndexName(QString());
       lines->DeleteIndex(index);
     }
-    lines->SetIndexFieldNames(orderField_);
+    lines->SetIndexFieldNames(orderField);
   }};
-  ResortLines(index, false, true);
+  ResortDocLines(lines, order, orderField, index, false, true, texts);
+}
+
+namespace {
+
+TLinesOrderTexts docOrderTexts() { return {u(SDocAlreadySorted), u(SDocConfirmSort), u(SDocConfirmRenumber)}; }
+
+}  // namespace
+
+void TDocDetMngr::ResortLines(const QString& index, bool renumber, bool isIndexName) {
+  ClearMarks();
+  ResortDocLines(LinesDataSet(), orderMngr_.get(), orderField_, index, renumber, isIndexName, docOrderTexts());
+}
+
+void TDocDetMngr::SortLines() {
+  ClearMarks();
+  SortDocLinesByChoice(LinesDataSet(), orderMngr_.get(), orderField_, linesDef_, sortDef_.get(), docOrderTexts());
 }
 
 // ---- pages, rows and search ----

@@ -60,6 +60,30 @@ inline constexpr char SDocRepIndexName[] = "_RepIndexName";
 bool ReplaceInLines(TClientDataSet* lines, TDBGrid* grid, TField* field, const TReplaceOptions& options,
                     const QString& caption, const QString& question);
 
+// The texts a sheet's line orderings speak with: the lines already stand in
+// the order asked, the question before renumbering them in a new order, the
+// question before renumbering them as they stand.
+struct TLinesOrderTexts {
+  QString AlreadySorted, ConfirmSort, ConfirmRenumber;
+};
+
+// Shows `lines` in the order of `index` (a client index's name with
+// isIndexName, else field names separated by ";") and renumbers their order
+// values in that order after ConfirmSort, or says AlreadySorted when they
+// stand so; with `renumber` the order shown is renumbered after
+// ConfirmRenumber. The lines come back in `orderField`'s order, at the row
+// they were on.
+void ResortDocLines(TClientDataSet* lines, TOrderMngr* order, const QString& orderField, const QString& index,
+                    bool renumber, bool isIndexName, const TLinesOrderTexts& texts);
+
+// The sort dialog over the fields of `linesDef` that `lines` hold and the
+// definition lets sort (`sort` keeps the choice for the next time); the
+// chosen fields, then `orderField` so that rows equal in them keep their
+// order, become a temporary index the lines are resorted by. Nothing when
+// the dialog is cancelled.
+void SortDocLinesByChoice(TClientDataSet* lines, TOrderMngr* order, const QString& orderField,
+                          const TDataSetDef* linesDef, TSortDef* sort, const TLinesOrderTexts& texts);
+
 class TDocDetMngr {
  public:
   explicit TDocDetMngr(TBaseCDSFrame* owner);
@@ -94,7 +118,6 @@ class TDocDetMngr {
   // isIndexName: index names a client index, else it lists field names.
   void ResortLines(const QString& index, bool renumber, bool isIndexName);
   void SortLines();
-  void SetIndex(const QString& index, bool isIndexName);
 
   // ---- pages, rows and search ----
   void FirstPage();

@@ -391,36 +391,19 @@ void TBaseInvArtCDSFrame::btn_MoveDownClick(TObject*) {
   linesOrder_->MoveDown();
 }
 
+namespace {
+
+TLinesOrderTexts ialOrderTexts() { return {u8(SDocAlreadySorted), u8(SInvSheetConfirmSort), u8(SDocConfirmRenumber)}; }
+
+}  // namespace
+
 void TBaseInvArtCDSFrame::ApplyLineOrder(const QString& index, bool renumber, bool isIndexName) {
   TClientDataSet* lines = InHandTransesCDS();
   if (!lines || !lines->Active() || !linesOrder_)
     return;
   ClearLineMarks();
-  lines->CheckBrowseMode();
-  lines->DisableControls();
-  const int recNo = lines->IsEmpty() ? 0 : lines->RecNo();
-  Finally done{[&] {
-    lines->SetIndexName(QString());
-    lines->SetIndexFieldNames(QStringLiteral("itr_Order"));
-    if (recNo > 0 && recNo <= lines->RecordCount())
-      lines->SetRecNo(recNo);
-    lines->EnableControls();
-  }};
-  if (isIndexName)
-    lines->SetIndexName(index);
-  else
-    lines->SetIndexFieldNames(index);
-  if (renumber) {
-    if (ialAsk(u8(SDocConfirmRenumber)))
-      linesOrder_->RenumberAll();
-    return;
-  }
-  if (!linesOrder_->CheckRowOrder()) {
-    ShowMessageDlg(u8(SDocAlreadySorted), mtInformation, MsgBtn(mbOK));
-    return;
-  }
-  if (ialAsk(u8(SInvSheetConfirmSort)))
-    linesOrder_->RenumberAll();
+  ResortDocLines(lines, linesOrder_.get(), QStringLiteral("itr_Order"), index, renumber, isIndexName,
+                 ialOrderTexts());
 }
 
 QString TBaseInvArtCDSFrame::lineIndexOf(std::initializer_list<const char*> fields) const {
@@ -447,33 +430,10 @@ void TBaseInvArtCDSFrame::mi_ReorderClick(TObject*) {
 
 void TBaseInvArtCDSFrame::mi_OrderClick(TObject*) {
   TClientDataSet* lines = InHandTransesCDS();
-  if (IsReadOnly() || !DetDSD || !lines || !lines->Active())
+  if (IsReadOnly() || !lines || !lines->Active() || !linesOrder_)
     return;
-  // Only the fields the lines hold, and the definition lets sort.
-  TDataSetDef* def = Create<TDataSetDef>(nullptr);
-  Finally freeDef{[def] { def->Free(); }};
-  def->Assign(DetDSD);
-  TDDFields* fields = def->Fields();
-  for (int i = 0; i < fields->Count(); ++i) {
-    TDDField* f = fields->GetItem(i);
-    if (!lines->FindField(f->FieldName))
-      f->Sortability = dsNever;
-  }
-  if (!ExecuteSortOrderDlg(LinesSortDef, def, false, false))
-    return;
-  QString indexFields, desc;
-  LinesSortDef->AsIndexFieldNames(def, indexFields, desc);
-  indexFields += (indexFields.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("itr_Order");
-  const QString index = QString::fromLatin1(SDocRepIndexName);
-  lines->AddIndex(index, indexFields, TIndexOptions(ixCaseInsensitive), desc);
-  Finally drop{[lines, index] {
-    if (lines->GetIndexNames().contains(index)) {
-      if (lines->IndexName() == index)
-        lines->SetIndexName(QString());
-      lines->DeleteIndex(index);
-    }
-  }};
-  ApplyLineOrder(index, false, true);
+  ClearLineMarks();
+  SortDocLinesByChoice(lines, linesOrder_.get(), QStringLiteral("itr_Order"), DetDSD, LinesSortDef, ialOrderTexts());
 }
 
 // ---- adding lines ----

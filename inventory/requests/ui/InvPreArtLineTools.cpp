@@ -32,7 +32,6 @@ constexpr char SPreLinesAlreadySorted[] =
     "برگه درخواست از قبل به ترتيب موردنظر مرتب شده و نيازي به مرتبسازي مجدد ندارد.";
 constexpr char SPreLinesConfirmSort[] = "تاييد مرتب كردن سطرهاي برگه.";
 constexpr char SPreLinesConfirmRebuild[] = "تاييد بازسازي رديف سطرهاي برگه.";
-constexpr char SPreLinesIndexName[] = "_RepIndexName";
 constexpr char SPreReplaceNoDesc[] = "جستجو و جايگزيني در شرح عمليات ميسر نيست (شرح عمليات در فرم برگه تعريف نشده است)";
 constexpr char SPreReplaceNoODesc[] = "جستجو و جايگزيني در شرح ديگر (لاتين) ميسر نيست (شرح در فرم برگه تعريف نشده است)";
 constexpr char SPreReplaceLineQuestion[] = "آيا جايگزيني در اين سطر برگه درخواست را تاييد ميكنيد؟";
@@ -209,65 +208,26 @@ void TInvPreArtCDSFrame::ReorderLines(TLineOrder how) {
   TOrvaCDS* lines = TransCDS();
   if (!lines || !lines->Active() || IsReadOnly() || !order_)
     return;
+  if (TZfdDBGrid* grid = GetDetGrid(); grid && grid->SelectedRows())
+    grid->SelectedRows()->Clear();
   const QString orderField = QStringLiteral("iptr_Order");
-  QString index;
-  bool named = false;
-  TSortDef sort(nullptr);
+  const TLinesOrderTexts texts{QString::fromUtf8(SPreLinesAlreadySorted), QString::fromUtf8(SPreLinesConfirmSort),
+                               QString::fromUtf8(SPreLinesConfirmRebuild)};
   switch (how) {
-    case loByTransKind: index = QStringLiteral("iptr_TransKind;iptr_Order"); break;
-    case loByTransKindMat: index = QStringLiteral("iptr_TransKind;iptr_MatCode;iptr_Order"); break;
-    case loRebuild: index = orderField; break;
+    case loByTransKind:
+      ResortDocLines(lines, order_.get(), orderField, QStringLiteral("iptr_TransKind;iptr_Order"), false, false, texts);
+      break;
+    case loByTransKindMat:
+      ResortDocLines(lines, order_.get(), orderField, QStringLiteral("iptr_TransKind;iptr_MatCode;iptr_Order"), false,
+                     false, texts);
+      break;
+    case loRebuild: ResortDocLines(lines, order_.get(), orderField, orderField, true, false, texts); break;
     case loChosen: {
-      if (!DetDSD)
-        return;
-      TDataSetDef* def = Create<TDataSetDef>(nullptr);
-      Finally freeDef{[def] { def->Free(); }};
-      def->Assign(DetDSD);
-      // Only the fields the lines hold can order them.
-      for (int i = 0; i < def->Fields()->Count(); ++i) {
-        TDDField* f = def->Fields()->GetItem(i);
-        if (!lines->FindField(f->FieldName))
-          f->Sortability = dsNever;
-      }
-      if (!ExecuteSortOrderDlg(&sort, def, false, false))
-        return;
-      QString fields, desc;
-      sort.AsIndexFieldNames(def, fields, desc);
-      // Rows equal in the chosen fields keep their present order.
-      fields += (fields.isEmpty() ? QString() : QStringLiteral(";")) + orderField;
-      index = QString::fromLatin1(SPreLinesIndexName);
-      lines->CheckBrowseMode();
-      if (lines->GetIndexNames().contains(index))
-        lines->DeleteIndex(index);
-      lines->AddIndex(index, fields, TIndexOptions(ixCaseInsensitive), desc);
-      named = true;
+      TSortDef sort(nullptr);
+      SortDocLinesByChoice(lines, order_.get(), orderField, DetDSD, &sort, texts);
       break;
     }
   }
-  if (TZfdDBGrid* grid = GetDetGrid(); grid && grid->SelectedRows())
-    grid->SelectedRows()->Clear();
-  lines->CheckBrowseMode();
-  lines->DisableControls();
-  const int recNo = lines->IsEmpty() ? 0 : lines->RecNo();
-  Finally done{[lines, recNo, named, index, orderField] {
-    lines->SetIndexName(QString());
-    if (named && lines->GetIndexNames().contains(index))
-      lines->DeleteIndex(index);
-    lines->SetIndexFieldNames(orderField);
-    if (recNo > 0 && recNo <= lines->RecordCount())
-      lines->SetRecNo(recNo);
-    lines->EnableControls();
-  }};
-  if (named)
-    lines->SetIndexName(index);
-  else
-    lines->SetIndexFieldNames(index);
-  if (how != loRebuild && !order_->CheckRowOrder()) {
-    ShowMessageDlg(QString::fromUtf8(SPreLinesAlreadySorted), mtInformation, MsgBtn(mbOK));
-    return;
-  }
-  if (pltAsk(how == loRebuild ? SPreLinesConfirmRebuild : SPreLinesConfirmSort))
-    order_->RenumberAll();
 }
 
 // ---- the copy of the previous line ----

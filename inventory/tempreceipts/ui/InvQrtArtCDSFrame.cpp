@@ -14,6 +14,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/tempreceipts/ui/InvQrtArtBaseCopier.h"
 #include "inventory/tempreceipts/ui/InvQrtArtBaseMultiEditor.h"
 #include "inventory/tempreceipts/ui/InvQrtArtMultiEditor.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/SortDef.h"
 
 #include <mutex>
 
@@ -55,7 +57,9 @@ VIVUR_DEFINE_CLASS(TInvQrtArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_Append", &F::mi_Append},
                               {"mi_OrderByTransKind", &F::mi_OrderByTransKind},
                               {"mi_OrderByMat", &F::mi_OrderByMat},
+                              {"mi_Order", &F::mi_Order},
                               {"mi_Reorder", &F::mi_Reorder},
+                              {"mi_ReplaceOtherDesc", &F::mi_ReplaceOtherDesc},
                               {"mi_DetCopyLine", &F::mi_DetCopyLine},
                               {"mi_CopyArt", &F::mi_CopyArt},
                               {"mi_ImportMatSet", &F::mi_ImportMatSet},
@@ -302,6 +306,20 @@ void TInvQrtArtCDSFrame::DoCreate() {
     };
   if (mi_Reorder)
     mi_Reorder->OnClick = [this](TObject* s) { mi_ReorderClick(s); };
+  if (mi_OrderByTransKind)
+    mi_OrderByTransKind->OnClick = [this](TObject*) { ReorderLines(qloByTransKind); };
+  if (mi_OrderByMat)
+    mi_OrderByMat->OnClick = [this](TObject*) { ReorderLines(qloByTransKindMat); };
+  if (mi_Order)
+    mi_Order->OnClick = [this](TObject*) { ReorderLines(qloChosen); };
+  if (mi_DetReplace)
+    mi_DetReplace->OnClick = [this](TObject*) { ReplaceInLineDescs(false); };
+  if (mi_ReplaceOtherDesc)
+    mi_ReplaceOtherDesc->OnClick = [this](TObject*) { ReplaceInLineDescs(true); };
+  if (btn_DetView) {
+    btn_DetView->SetVisible(bool(TInvTraceTreeHooks::ShowSalesTransTree));
+    btn_DetView->OnClick = [this](TObject* s) { btn_DetViewClick(s); };
+  }
   if (btn_Inspect) {
     btn_Inspect->OnClick = [this](TObject* s) { btn_InspectClick(s); };
   }
@@ -531,7 +549,8 @@ void TInvQrtArtCDSFrame::UpdateButtons() {
   SheetSetEnabled({btn_ApplyUpdates, btn_CancelUpdates, btn_SaveAndNew}, !ro);
   SheetSetEnabled({mi_Save, mi_SaveAndNew}, !ro);
   SheetSetEnabled({btn_DetDelete, btn_DetInsert, btn_DetGridEdit, btn_Order, btn_Inspect}, !ro);
-  SheetSetEnabled({mi_DetReplace, mi_Append, mi_OrderByTransKind, mi_OrderByMat, mi_Reorder}, !ro);
+  SheetSetEnabled(
+      {mi_DetReplace, mi_ReplaceOtherDesc, mi_Append, mi_OrderByTransKind, mi_OrderByMat, mi_Order, mi_Reorder}, !ro);
   SheetSetEnabled(
       {mi_DetCopyLine, mi_CopyArt, mi_ImportMatSet, mi_ImportInvPreArt, mi_ImportInvPreTranses, mi_ReturnInvQrtTrans,
        mi_ImportVQEInvQrtArt},
@@ -939,15 +958,7 @@ void TInvQrtArtCDSFrame::DeleteLines() {
       lines->Delete();
 }
 
-void TInvQrtArtCDSFrame::mi_ReorderClick(TObject*) {
-  TClientDataSet* lines = LinesCDS();
-  if (!lines || IsReadOnly() || !linesOrder_)
-    return;
-  if (!iqaAsk(u8("تاييد بازسازي رديف سطرهاي برگه رسيد موقت.")))
-    return;
-  lines->CheckBrowseMode();
-  linesOrder_->RenumberAll();
-}
+void TInvQrtArtCDSFrame::mi_ReorderClick(TObject*) { ReorderLines(qloRebuild); }
 
 void TInvQrtArtCDSFrame::UpdateOnIdle() {
   TReportCDSFrame::UpdateOnIdle();

@@ -21,6 +21,7 @@ class TClientDataSet;
 class TMenuItem;
 class TSlaveCDSFrame;
 class TOrderMngr;
+class TSortDef;
 class TPopupMenu;
 class TToolButton;
 class TInvPreTransParams;
@@ -129,7 +130,8 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
               *btn_Order = nullptr, *btn_Inspect = nullptr;
   TPopupMenu *SaveArtMenu = nullptr, *DetInsertMenu = nullptr, *OrderMenu = nullptr;
   TMenuItem *mi_Save = nullptr, *mi_SaveAndNew = nullptr, *mi_SaveEAR = nullptr, *mi_Append = nullptr,
-            *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Reorder = nullptr;
+            *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Order = nullptr, *mi_Reorder = nullptr,
+            *mi_ReplaceOtherDesc = nullptr;
   // The line operations: copies and imports of lines, inspection and
   // return of the current or the marked lines.
   TMenuItem *mi_DetCopyLine = nullptr, *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr, *mi_ImportInvPreArt = nullptr,
@@ -179,6 +181,16 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   void btn_SaveAndNewClick(TObject* Sender);
   void mi_UndoLastChangeClick(TObject* Sender);
   void mi_ReorderClick(TObject* Sender);
+  // The lines shown by kind, by kind and goods code or in the order the
+  // user picks, their order values renumbered in it after the question;
+  // qloRebuild renumbers them as they stand (InvQrtArtLineTools.cpp).
+  enum TQrtLineOrder { qloByTransKind, qloByTransKindMat, qloChosen, qloRebuild };
+  void ReorderLines(TQrtLineOrder how);
+  // Search and replace in the lines' description, or in the other
+  // (left-to-right) description.
+  void ReplaceInLineDescs(bool other);
+  // The current line's trace tree seen from the sales side.
+  void btn_DetViewClick(TObject* Sender);
   // The current line's inspection (facility 1138) and return (1139), after
   // the refusals of lines inspected, returned or carried over.
   void btn_InspectClick(TObject* Sender);
@@ -247,6 +259,8 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   void runBulk(const std::function<void()>& run);
 
   std::unique_ptr<TOrderMngr> linesOrder_;
+  // The user's last custom order of the lines.
+  std::unique_ptr<TSortDef> linesSort_;
   TSlaveCDSFrame *artDlg_ = nullptr, *transDlg_ = nullptr;
   int artDlgZfd_ = 0, transDlgZfd_ = 0;
   TClientDataSet* orderOn_ = nullptr;

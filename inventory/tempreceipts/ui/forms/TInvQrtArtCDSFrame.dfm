@@ -13,6 +13,9 @@ inherited ChildFrame: TInvQrtArtCDSFrame
     end
   end
   inherited tb_Detail: TToolBar
+    inherited btn_DetView: TToolButton
+      Hint = 'ملاحظه درخت رخداد (از ديد فروش)'
+    end
     object btn_MoveUp: TToolButton
       Hint = 'انتقال سطر به بالا'
       ImageIndex = 15
@@ -65,6 +68,14 @@ inherited ChildFrame: TInvQrtArtCDSFrame
     end
   end
   inherited DetJumpMenu: TPopupMenu
+    inherited mi_DetReplace: TMenuItem
+      Caption = 'جستجو و جايگزيني در شرح'
+      ShortCut = 16456
+      Visible = True
+    end
+    object mi_ReplaceOtherDesc: TMenuItem
+      Caption = 'جستجو و جايگزيني در شرح ديگر (لاتين)'
+    end
     object mi_MultiEdit: TMenuItem
       Caption = 'اصلاح يكباره سطرهاي علامتگذاري شده'
     end
@@ -81,11 +92,12 @@ inherited ChildFrame: TInvQrtArtCDSFrame
   object OrderMenu: TPopupMenu
     object mi_OrderByTransKind: TMenuItem
       Caption = 'به ترتيب نوع رخداد'
-      Visible = False
     end
     object mi_OrderByMat: TMenuItem
       Caption = 'به ترتيب نوع رخداد و كد كالا'
-      Visible = False
+    end
+    object mi_Order: TMenuItem
+      Caption = 'به ترتيب دلخواه'
     end
     object mi_Reorder: TMenuItem
       Caption = 'بازسازي رديف سطرهاي برگه'
