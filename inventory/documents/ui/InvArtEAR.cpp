@@ -29,7 +29,9 @@
 #include "ui/framework/WaitForm.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cmath>
+#include <vector>
 #include <cstdlib>
 
 VIVUR_DEFINE_CLASS(TConfirmImportVQEInvArtDlg, TForm, nullptr, [](TClassBuilder<TConfirmImportVQEInvArtDlg>& b) {
@@ -384,6 +386,8 @@ void TInvBaseEARHelper::newDocument() {
 }
 
 void TInvBaseEARHelper::loadFile(const QString& fileName) {
+  if (QFileInfo(fileName).size() > InvEARMaxFileSize)
+    throw Exception(u(SInvEARFileTooLarge).arg(InvEARMaxFileSize / (1024 * 1024)));
   doc_ = std::make_unique<TDOMDocument>();
   Screen::SetCursor(crHourGlass);
   bool loaded = false;
@@ -394,6 +398,20 @@ void TInvBaseEARHelper::loadFile(const QString& fileName) {
   const TDOMNode root = loaded ? doc_->documentElement() : TDOMNode();
   if (root.isNull() || !root.isElement(SEARRoot))
     throw Exception(u(SEARBadFile));
+  // Every element at any depth counts: line elements are read wherever
+  // they stand.
+  int elements = 0;
+  for (std::vector<TDOMNode> open{root}; !open.empty();) {
+    const TDOMNode e = open.back();
+    open.pop_back();
+    if (++elements > InvEARMaxElements) {
+      doc_.reset();
+      throw Exception(u(SInvEARTooManyElements).arg(InvEARMaxElements));
+    }
+    for (TDOMNode c = e.firstChild(); !c.isNull(); c = c.nextSibling())
+      if (c.nodeType() == TDOMNodeType::Element)
+        open.push_back(c);
+  }
   iearCheckElement(root, 0);
   int index = 0;
   for (TDOMNode c = root.firstChild(); !c.isNull(); c = c.nextSibling())

@@ -25,6 +25,7 @@
 #include "platform/ui/Forms.h"
 
 #include <QSet>
+#include <cstdint>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -62,6 +63,13 @@ inline constexpr char SInvEARRefPrice[] = "رخداد مرجع (درج شده د
 inline constexpr char SInvEARRefsDropped[] =
     "برگه ذخيره شده در فايل وارده VQ نميتواند حاوي ارجاع به ساير رخدادهاي سيستم باشد. موارد زير در فايل حاصله ذخيره "
     "نخواهند شد:\r\r%s\rآيا ذخيره فايل وارده VQ بدون اطلاعات فوق را تاييد ميکنيد؟";
+// An exchange file comes from outside: it is read only up to these sizes
+// (a document type declaration is refused by the XML layer), before any
+// line is added.
+inline constexpr int64_t InvEARMaxFileSize = 64 * 1024 * 1024;
+inline constexpr int InvEARMaxElements = 500000;
+inline constexpr char SInvEARFileTooLarge[] = "حجم فايل وارده بيش از حد مجاز (%1 مگابايت) است.";
+inline constexpr char SInvEARTooManyElements[] = "تعداد اجزاي فايل وارده بيش از حد مجاز (%1) است.";
 inline constexpr char SInvEAREmptyFile[] = "فايل وارده خالي (فاقد اطلاعات برگه انبار) است.";
 inline constexpr char SInvEARImportCaption[] = "فراخواني برگه انبار وارده VQ";
 inline constexpr char SInvEARReadingHeader[] = "فراخواني مشخصات عمومي برگه";

@@ -2,7 +2,8 @@
 // new sheet by code, the goods code moved to another item in between; the
 // attributes a plain, a confirmed and a returned line carry; file lines
 // refused one by one (kinds, unknown and group codes) while the others
-// come in after the sheet's last order value; the empty sheet and file.
+// come in after the sheet's last order value; the empty sheet and file,
+// and files refused as outside input.
 #include "QrtSheetsFixture.h"
 
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTimer>
 
 namespace {
@@ -48,6 +50,15 @@ class QrtFileAnswer {
   QTimer timer_;
   bool done_ = false;
 };
+
+// An external tool's exit code and its output, trimmed.
+std::pair<int, QString> qrtTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000))
+    return {-1, QString()};
+  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed()};
+}
 
 class InvQrtExchangeFile : public QrtSheetsTest {
  protected:
@@ -132,6 +143,19 @@ TEST_P(InvQrtExchangeFile, ASavedSheetImportsIntoANewOneByCode) {
     EXPECT_EQ(seRaised([&] { f->mi_SaveEAR->Click(); }), QString());
   }
   ASSERT_TRUE(QFileInfo::exists(file));
+  // Tools other than ours read the file as we wrote it.
+  EXPECT_EQ(qrtTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}).first, 0);
+  const auto xpath = [&](const char* expr) {
+    return qrtTool(QStringLiteral("xmlstarlet"), {QStringLiteral("sel"), QStringLiteral("-t"), QStringLiteral("-v"),
+                                                  QString::fromLatin1(expr), file});
+  };
+  EXPECT_EQ(xpath("count(/_VQXML/_FInvQrtTrans)"), std::make_pair(0, QStringLiteral("3")));
+  EXPECT_EQ(xpath("count(/_VQXML/_FInvQrtTrans[1]/@State)"), std::make_pair(0, QStringLiteral("0")))
+      << "no attribute for an empty value";
+  // Texts go into the file escaped once more than XML asks, as every
+  // reader of these files expects.
+  EXPECT_EQ(xpath("/_VQXML/_FInvQrtTrans[2]/@Desc"), std::make_pair(0, QStringLiteral("&lt;checked&gt;")));
+  EXPECT_EQ(xpath("/_VQXML/_FInvQrtTrans[3]/@Returned"), std::make_pair(0, QStringLiteral("-1")));
   {
     TDOMDocument doc;
     ASSERT_TRUE(doc.load(file));
@@ -298,6 +322,40 @@ TEST_P(InvQrtExchangeFile, EmptySheetsAndFilesAreRefused) {
       {"<_VQXML><_FInvQrtTrans Mat=\"01\" Amount=\"2..5\"/></_VQXML>",
        u(SEARBadValue).arg(1).arg(QStringLiteral("Amount"), QStringLiteral("2..5"))},
   };
+  // Outside input: a document type declaration, a file above the size cap
+  // and one with too many elements are refused before any line comes in.
+  const QString doctype = path("qrt-dtd-vq.xml");
+  writeFile(doctype, QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE _VQXML [<!ENTITY x \"01\">]>"
+                                    "<_VQXML><_FInvQrtTrans Mat=\"&x;\" Amount=\"1\"/></_VQXML>"));
+  const QString large = path("qrt-large-vq.xml");
+  {
+    QFile f(large);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<_VQXML>");
+    ASSERT_TRUE(f.resize(InvEARMaxFileSize + 1));  // sparse: nothing written
+  }
+  const QString many = path("qrt-many-vq.xml");
+  {
+    QFile f(many);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<_VQXML>");
+    const QByteArray one("<_FInvQrtTrans Mat=\"01\" Amount=\"1\"/>");
+    for (int i = 0; i < InvEARMaxElements; ++i)
+      f.write(one);
+    f.write("</_VQXML>");
+  }
+  const std::pair<QString, QString> outside[] = {
+      {doctype, u(SEARBadFile)},
+      {large, u(SInvEARFileTooLarge).arg(InvEARMaxFileSize / (1024 * 1024))},
+      {many, u(SInvEARTooManyElements).arg(InvEARMaxElements)},
+  };
+  for (const auto& [name, message] : outside) {
+    ModalSteps none;
+    EXPECT_EQ(seRaised([&] { TInvQrtArtEARImporter(f).Import(name); }), message) << name.toStdString();
+    EXPECT_EQ(f->LinesCDS()->RecordCount(), 0);
+  }
+  QFile::remove(large);
+  QFile::remove(many);
   for (const auto& c : cases) {
     writeFile(file, QString::fromUtf8(c.Xml));
     ModalSteps none;
