@@ -17,7 +17,8 @@
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
-#include "inventory/requests/ui/InvPreArtSelectDlg.h"
+#include "inventory/requests/ui/InvPreArtListCDSFrame.h"
+#include "inventory/requests/ui/InvPreArtListParams.h"
 #include "inventory/requests/ui/InvPreTransListCDSFrame.h"
 #include "inventory/requests/ui/InvPreTransListParams.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
@@ -884,26 +885,39 @@ void TInvQrtArtInvPreArtImportDlg::Start(const TInvQrtArtPreArtImporter& importe
   QString center;
   if (importer.InvCenterKey > 0)
     app->GetInvCenterCode(importer.InvCenterKey, center);
+  headerCenterCode_ = center;
   edt_CenterCode->SetText(center);
   edt_Desc->SetText(importer.DescTemplate);
 }
 
-// The request sheet picker in the sheet's fiscal year and department.
-void TInvQrtArtInvPreArtImportDlg::btn_SelectSheetClick(TObject*) {
-  TInvPreArtSelectParams p;
-  p.ArtDate = SheetDate != 0 ? SheetDate : artDate_;
-  p.FixedFY = true;
+bool (*TInvQrtArtInvPreArtImportDlg::PickSheet)(const TInvPreArtListParams&, int&, QString&) =
+    [](const TInvPreArtListParams& params, int& key, QString& text) {
+      return SelectInvPreArtFromList(params, false, key, text);
+    };
+
+void TInvQrtArtInvPreArtImportDlg::PresetSheetList(TInvPreArtListParams& params) const {
+  TInvPreArtsParams& f = *params.Filter;
+  f.SingleFY = true;
+  f.FYDate = AccCltApp()->SysInf().GetFiscalYearStartOf(artDate_);
+  f.FYLocked = true;
+  f.HideClosedArts = true;
   if (dept_ > 0) {
-    p.AllDepts = false;
-    p.Dept = dept_;
-    p.FixedDept = true;
+    f.AllDepts = false;
+    f.Dept = dept_;
   }
-  p.StartAtLast = SheetKey <= 0;
-  if (!SelectInvPreArt(p) || p.InvPreArtKey <= 0)
+  if (!headerCenterCode_.isEmpty())
+    f.ICStCode = f.ICEndCode = headerCenterCode_;
+}
+
+void TInvQrtArtInvPreArtImportDlg::btn_SelectSheetClick(TObject*) {
+  TInvPreArtListParams params;
+  PresetSheetList(params);
+  int key = 0;
+  QString text;
+  if (!PickSheet(params, key, text) || key <= 0)
     return;
-  SheetKey = p.InvPreArtKey;
-  SheetDate = p.ArtDate;
-  edt_Sheet->SetText(p.GetSeriesNumText());
+  SheetKey = key;
+  edt_Sheet->SetText(text);
 }
 
 void TInvQrtArtInvPreArtImportDlg::FormCloseQuery(TObject*, bool& CanClose) {

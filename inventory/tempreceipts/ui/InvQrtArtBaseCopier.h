@@ -26,6 +26,7 @@ class TComboBox;
 class TDataSetDef;
 class TEdit;
 class TField;
+class TInvPreArtListParams;
 class TInvQrtArtCDSFrame;
 class TLabel;
 class TOrvaCDS;
@@ -259,16 +260,21 @@ class TInvQrtArtInvPreArtImportDlg : public TForm {
 
   // The chosen request sheet.
   int SheetKey = 0;
-  TDateTime SheetDate = 0;
 
   void Start(const TInvQrtArtPreArtImporter& importer, TDateTime artDate, int dept);
   void Save(TInvQrtArtPreArtImporter& importer) const;
   void btn_SelectSheetClick(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
+  // The request sheet list's filter: the fiscal year of the sheet's date,
+  // the sheet's department, the header's centre, sheets with open lines.
+  void PresetSheetList(TInvPreArtListParams& params) const;
+  // The request sheet list as a chooser (the chosen key and its text).
+  static bool (*PickSheet)(const TInvPreArtListParams& params, int& key, QString& text);
 
  private:
   TDateTime artDate_ = 0;
   int dept_ = 0, stockKey_ = 0, centerKey_ = 0;
+  QString headerCenterCode_;
 };
 
 // The line being inserted filled from the line above it (the last line

@@ -8,6 +8,8 @@
 #include "QrtSheetsFixture.h"
 
 #include "controls/ZfdBaseEdit.h"
+#include "inventory/base/ui/InvPreArtsParams.h"
+#include "inventory/requests/ui/InvPreArtListParams.h"
 #include "inventory/requests/ui/InvPreTransListCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtBaseCopier.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
@@ -114,6 +116,24 @@ class InvQrtRequestImport : public QrtSheetsTest {
 TEST_P(InvQrtRequestImport, ARequestSheetsLinesComeWithWhatIsLeft) {
   const int s = sheet(kImportDay, 1, 1);
   TInvQrtArtCDSFrame* f = editSheet(s);
+  // The list's chooser answers with the request sheet and keeps the filter
+  // it was given.
+  static struct {
+    TInvPreArtListParams Seen;
+    int Key = 0;
+  } pick;
+  pick.Key = request;
+  const auto savedPick = TInvQrtArtInvPreArtImportDlg::PickSheet;
+  struct Restore {
+    decltype(savedPick) saved;
+    ~Restore() { TInvQrtArtInvPreArtImportDlg::PickSheet = saved; }
+  } restore{savedPick};
+  TInvQrtArtInvPreArtImportDlg::PickSheet = [](const TInvPreArtListParams& params, int& key, QString& text) {
+    pick.Seen.Assign(params);
+    key = pick.Key;
+    text = QStringLiteral("1/5");
+    return true;
+  };
   {
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
@@ -126,9 +146,9 @@ TEST_P(InvQrtRequestImport, ARequestSheetsLinesComeWithWhatIsLeft) {
     steps.Then([&](TCustomForm* form) {
       auto* d = dynamic_cast<TInvQrtArtInvPreArtImportDlg*>(form);
       ASSERT_NE(d, nullptr);
-      // As the request sheet picker leaves it.
-      d->SheetKey = request;
-      d->edt_Sheet->SetText(QStringLiteral("1/5"));
+      // The request sheet list, limited to the sheet's year, department
+      // and header centre and to sheets with open lines, answers.
+      d->btn_SelectSheet->Click();
       d->edt_Desc->SetText(QStringLiteral("<$>"));
       d->SetModalResult(mrOk);
     });
@@ -140,6 +160,17 @@ TEST_P(InvQrtRequestImport, ARequestSheetsLinesComeWithWhatIsLeft) {
     EXPECT_TRUE(steps.Messages[1].contains(u8("تعداد سطرهاي برگه: 6"))) << steps.Messages[1].toStdString();
     EXPECT_EQ(steps.Messages[2], report(false, 1));
   }
+  const TInvPreArtsParams& filter = *pick.Seen.Filter;
+  EXPECT_TRUE(filter.SingleFY);
+  EXPECT_TRUE(filter.FYLocked);
+  EXPECT_EQ(filter.FYDate, EncodeDate(2022, 1, 1)) << "the fiscal year of the sheet's date";
+  EXPECT_FALSE(filter.AllDepts);
+  EXPECT_EQ(filter.Dept, int(kUserDept));
+  const QString centerCode =
+      conn->scalar(QStringLiteral("select ic_Code from _InvCenters where ic_Key = ?"), {DbValue(center)}).toString();
+  EXPECT_EQ(filter.ICStCode, centerCode);
+  EXPECT_EQ(filter.ICEndCode, centerCode);
+  EXPECT_TRUE(filter.HideClosedArts) << "only sheets with open lines";
   {
     ModalSteps none;
     ASSERT_TRUE(f->ApplyUpdates());
