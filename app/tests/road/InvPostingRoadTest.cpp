@@ -13,7 +13,9 @@
 // counterparty lines by its keys; a request for the sold goods is typed and
 // saved, and a new issue line takes it from its request cell's picker. The
 // issue line's trace tree opens from its view menu, and a new opening sheet
-// of the warehouse takes the goods item at once from its insert menu.
+// of the warehouse takes the goods item at once from its insert menu. Last
+// a temporary receipt of the goods is typed and saved, its line inspected
+// into a confirmed and a rejected part, and written to its exchange file.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
@@ -42,16 +44,20 @@
 #include "inventory/reports/ui/InvTransTreeFrame.h"
 #include "inventory/reports/ui/SalesTransTreeFrame.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
+#include "inventory/tempreceipts/ui/InvQrtTransBaseEditor.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/ChildFrame.h"
@@ -60,10 +66,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -743,6 +751,71 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     lines->First();
     EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_MatCode"))->AsString(), goodsCode);
     EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 37);
+  }
+
+  ROAD_STEP("a temporary receipt: typed, saved, its line inspected in part and written to its exchange file");
+  Choose(QStringLiteral("mi_NewInvQrtArt"));
+  auto* qrt = Screen<TInvQrtArtCDSFrame>("TInvQrtArtCDSFrame");
+  ASSERT_NE(qrt, nullptr) << "the new temporary receipt did not open";
+  ASSERT_NO_FATAL_FAILURE(typeHeader(qrt, "iqart_StockCode", "iqart_InvCenterCode", centreCode));
+  typeCells(qrt->GetDetGrid(), {{"iqtr_MatCode", goodsCode, 0}, {"iqtr_Amount", QStringLiteral("3"), 0}});
+  Focus(qrt->GetDetGrid());
+  Press(Qt::Key_F2);
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  ASSERT_FALSE(qrt->QrtParams().IsNewArt()) << "F2 did not save the temporary receipt";
+  if (!qrt->IsEditing()) {
+    Focus(qrt->GetDetGrid());
+    Press(Qt::Key_F9);
+  }
+  ASSERT_TRUE(qrt->IsEditing()) << "F9 did not open the sheet for changes";
+  {
+    // Two of the three confirmed, one rejected: the line splits.
+    bool inspected = false;
+    Answer([&inspected](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvQrtInspectInfDlg*>(f);
+      if (!d) {
+        ADD_FAILURE() << "not the inspection dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      inspected = true;
+      d->edt_ConfirmedAmount->SetAsCurrency(Currency(2));
+      d->edt_RejectedAmount->SetAsCurrency(Currency(1));
+      f->SetModalResult(mrOk);
+    });
+    AnswerMessagesWith(mrYes);
+    ASSERT_TRUE(ClickButton(qrt, QStringLiteral("btn_Inspect")));
+    AnswerMessagesWith(0);
+    Settle();
+    EXPECT_TRUE(inspected) << "the inspection dialog did not open";
+    TakeSaid();
+  }
+  Focus(qrt->GetDetGrid());
+  Press(Qt::Key_F2);
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  {
+    TClientDataSet* lines = qrt->LinesCDS();
+    std::map<int, Currency> byState;
+    for (lines->First(); !lines->Eof(); lines->Next())
+      byState[lines->FieldByName(QStringLiteral("iqtr_State"))->AsInteger()] +=
+          lines->FieldByName(QStringLiteral("iqtr_Amount"))->AsCurrency();
+    EXPECT_EQ(byState, (std::map<int, Currency>{{1, Currency(2)}, {2, Currency(1)}}))
+        << "two confirmed and one rejected, read back";
+  }
+  {
+    // The save menu serves a sheet open for changes.
+    if (!qrt->IsEditing()) {
+      Focus(qrt->GetDetGrid());
+      Press(Qt::Key_F9);
+    }
+    const QString file = testkit::tempDir() + QStringLiteral("/road-qrt-vq.xml");
+    QFile::remove(file);
+    AnswerFile(file);
+    EXPECT_TRUE(ChooseFromDropDown(qrt, QStringLiteral("btn_ApplyUpdates"), QStringLiteral("mi_SaveEAR")));
+    Settle();
+    TakeSaid();
+    TDOMDocument doc;
+    ASSERT_TRUE(doc.load(file)) << "the exchange file was not written";
+    EXPECT_EQ(doc.documentElement().selectNodes(QStringLiteral("_FInvQrtTrans")).size(), 2u);
   }
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
