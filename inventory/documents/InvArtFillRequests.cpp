@@ -617,7 +617,8 @@ void fillCompareExported(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& r
       TFillGoods g;
       g.Key = c->value(0).toInt();
       g.Code = c->value(1).toString();
-      g.Operational = c->value(2).toInt() == 0 && c->value(3).toInt() == 1;
+      // The last level, not a service (the line rules' own test).
+      g.Operational = c->value(2).toInt() == 0 && c->value(3).toInt() != 2;
       g.Batched = c->value(4).toInt() != 0;
       g.Pattern = c->value(5).toInt();
       g.Special = c->value(6).toInt() == kFillSpecialPrice;
