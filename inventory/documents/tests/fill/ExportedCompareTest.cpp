@@ -5,6 +5,7 @@
 // identified goods, the lists of what the file names and this database
 // lacks, and every refusal (rights, the sheet, the year, a doctored or
 // oversized file) leaving the sheet as it was.
+#include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "inventory/documents/InvArtFillRequests.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
@@ -472,6 +473,45 @@ TEST_P(ExportedCompare, AShortageTakesFromTheOldestLinesFirst) {
   r = send(file(QString(), sp("04", "A7", EncodeDate(2024, 5, 1), "9", "900") + b8), only04);
   ASSERT_EQ(r.Refusal, QString());
   EXPECT_EQ(lines(), QStringLiteral("39 04:3@300#A7"));
+}
+
+// A request whose text declares a DTD (an external entity in the goods
+// code) is refused by the server's reader before any handler runs, on the
+// session's own road; the sheet keeps what it had and nothing is read.
+TEST_P(ExportedCompare, ADtdBearingRequestIsRefusedByTheServer) {
+  std::shared_ptr<IAppServer> road;
+  if (isHttp())
+    road = app->OpenOwnConnection();
+  IAppServer* server = isHttp() ? road.get() : &local->Broker().GetServer();
+  ASSERT_NE(server, nullptr);
+  const int n = rows();
+  const QString sound =
+      QStringLiteral(
+          "<_RQST ReqNo=\"%1\" _Sid=\"%2\" MatStCode=\"01\" MatEndCode=\"01\" TransDesc=\"counted "
+          "&amp;lt;a&amp;gt;\" CFYStDate=\"%3\" CFYEndDate=\"%4\" ArtKey=\"%5\" StockKey=\"%6\">"
+          "<_VQXML StockCode=\"12\"><_NonSpDetMats><_MatInh MatCode=\"%7\" Amount=\"15\" Price=\"15\"/>"
+          "</_NonSpDetMats></_VQXML></_RQST>")
+          .arg(ExportedCompareReqNo)
+          .arg(app->Sid)
+          .arg(int(EncodeDate(2024, 1, 1)))
+          .arg(int(EncodeDate(2024, 12, 31)))
+          .arg(count)
+          .arg(st12);
+  const auto answer = [&](const QString& text, QString& err) {
+    TDOMDocument doc;
+    return LoadXMLReply(doc, server->AS_DataRequest(QString::fromLatin1(FreeCmdDPName), text), err);
+  };
+  QString err;
+  EXPECT_NE(answer(QStringLiteral("<!DOCTYPE _RQST [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>") +
+                       sound.arg(QStringLiteral("&e;")),
+                   err),
+            0);
+  EXPECT_TRUE(err.contains(QStringLiteral("DTD"))) << err.toStdString();
+  EXPECT_FALSE(err.contains(QStringLiteral("root:"))) << err.toStdString();
+  EXPECT_EQ(rows(), n);
+  // The same text without the declaration is served.
+  EXPECT_EQ(answer(sound.arg(QStringLiteral("01")), err), 0) << err.toStdString();
+  EXPECT_EQ(lines(), QStringLiteral("39 01:4@4"));
 }
 
 VIVUR_ACC_ROADS(ExportedCompare);
