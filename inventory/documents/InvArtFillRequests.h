@@ -49,12 +49,13 @@
 // Each line's stock account and details come from the goods' posting
 // pattern for the warehouse (MatFinPatQueries.h); goods whose pattern has
 // no stock row, whose row needs the warehouse's detail the warehouse lacks,
-// or batch-based goods without a batch are counted and left out. The
-// caller needs 497, full use of inventory, the edit facility of opening
-// sheets (506 besides for another department's), a draft sheet he reads,
-// of the session's fiscal year and outside the protected and finally
-// posted periods, that no other session holds open. Every text and code is
-// bound as a value. A refusal leaves the sheet as it was.
+// or batch-based goods without a batch are counted and left out (208, whose
+// reply has no counts, refuses such a goods item by its code). The caller
+// needs 497, full use of inventory, the edit facility of opening sheets (of
+// count sheets for 208; 506 besides for another department's), a draft
+// sheet he reads, of the session's fiscal year and outside the protected
+// and finally posted periods, that no other session holds open. Every text
+// and code is bound as a value. A refusal leaves the sheet as it was.
 #pragma once
 
 class DbConnection;
