@@ -138,6 +138,17 @@ struct TFillCounts {
   }
 };
 
+// The last orders of the sheet's voucher lines and goods lines: new lines
+// go after them.
+std::pair<int, int> fillLastOrders(DbConnection& conn, int artKey) {
+  return {conn.scalar(QStringLiteral("select coalesce(max(tr_Order), 0) from _Transes where tr_ArtKey = ?"),
+                      {DbValue(artKey)})
+              .toInt(),
+          conn.scalar(QStringLiteral("select coalesce(max(itr_Order), 0) from _InvTranses where itr_ArtKey = ?"),
+                      {DbValue(artKey)})
+              .toInt()};
+}
+
 // Writes the source's lines at the end of the sheet: three statements
 // whatever the number of lines (the counts, the voucher lines, the goods
 // lines that name them by their order), then the voucher's line rules.
@@ -172,13 +183,7 @@ TFillCounts fillWrite(DbConnection& conn, const TFillSheet& sheet, const TFillSo
   }
   if (n.Added == 0)
     return n;
-  const int trBase = conn.scalar(QStringLiteral("select coalesce(max(tr_Order), 0) from _Transes where tr_ArtKey = ?"),
-                                 {DbValue(sheet.ArtKey)})
-                         .toInt();
-  const int itrBase =
-      conn.scalar(QStringLiteral("select coalesce(max(itr_Order), 0) from _InvTranses where itr_ArtKey = ?"),
-                  {DbValue(sheet.ArtKey)})
-          .toInt();
+  const auto [trBase, itrBase] = fillLastOrders(conn, sheet.ArtKey);
   const QString numbered =
       QStringLiteral("select f.*, row_number() over (order by %1) as LNo from (%2) f where f.LFault = 0")
           .arg(src.Order, classified);
@@ -759,13 +764,7 @@ void fillCompareExported(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& r
   }
 
   const QString desc = fillText(req, "TransDesc");
-  const int trBase = conn.scalar(QStringLiteral("select coalesce(max(tr_Order), 0) from _Transes where tr_ArtKey = ?"),
-                                 {DbValue(sheet.ArtKey)})
-                         .toInt();
-  const int itrBase =
-      conn.scalar(QStringLiteral("select coalesce(max(itr_Order), 0) from _InvTranses where itr_ArtKey = ?"),
-                  {DbValue(sheet.ArtKey)})
-          .toInt();
+  const auto [trBase, itrBase] = fillLastOrders(conn, sheet.ArtKey);
   const auto key = [](int k) { return k > 0 ? DbValue(k) : DbValue::fromVariant(QVariant()); };
   for (size_t c0 = 0; c0 < diffs.size(); c0 += kFillChunk) {
     const size_t c1 = std::min(diffs.size(), c0 + size_t(kFillChunk));

@@ -8,7 +8,7 @@
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "inventory/documents/InvArtFillRequests.h"
-#include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/tests/fill/FillSheetsFixture.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <map>
@@ -28,10 +28,11 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 // batch 2 2, 04 priced by specific identification 2 of the line of serial
 // A7 (3 in, 1 out of it) and 2 of B8, 06 7. 05 follows a pattern without
 // a stock row; 9 is a group, 08 a service.
-class ExportedCompare : public InvSheetServedTest {
+class ExportedCompare : public FillSheetsTest {
  protected:
   void SetUp() override {
-    InvSheetServedTest::SetUp();
+    FillSheetsTest::SetUp();
+    LineDesc = QStringLiteral("counted <a>");
     if (IsSkipped() || HasFatalFailure())
       return;
     insertSheetPlaces(st12, st15, center);
@@ -67,9 +68,9 @@ class ExportedCompare : public InvSheetServedTest {
     line(in, 0, "02", "5", "50");
     line(in, 0, "03", "4", "40", batches[0]);
     line(in, 0, "03", "2", "20", batches[1]);
-    refA7 = line(in, 0, "04", "3", "300", 0, "A7");
+    refA7 = line(in, 0, "04", "3", "300", 0, 0, "A7");
     line(in, 0, "06", "7", "70");
-    refB8 = line(sheet(EncodeDate(2024, 3, 1), 1, receiptKind, st12), 0, "04", "2", "200", 0, "B8");
+    refB8 = line(sheet(EncodeDate(2024, 3, 1), 1, receiptKind, st12), 0, "04", "2", "200", 0, 0, "B8");
     const int out = sheet(EncodeDate(2024, 4, 1), 1, issueKind, st12);
     line(out, 6, "02", "5", "50");
     const int fromA7 = line(out, 6, "04", "1", "100");
@@ -80,56 +81,8 @@ class ExportedCompare : public InvSheetServedTest {
     line(sheet(EncodeDate(2024, 6, 30), 0, receiptKind, st12), 0, "01", "1", "10");
     line(sheet(EncodeDate(2023, 5, 1), 1, receiptKind, st12), 0, "01", "100", "1");
     line(sheet(EncodeDate(2024, 7, 1), 1, receiptKind, st12), 0, "01", "100", "1");
-    line(sheet(EncodeDate(2024, 2, 1), 1, receiptKind, st15), 0, "01", "100", "1", 0, QString(), st15);
+    line(sheet(EncodeDate(2024, 2, 1), 1, receiptKind, st15), 0, "01", "100", "1", 0, st15);
     count = sheet(EncodeDate(2024, 6, 30), 0, countKind, st12);
-  }
-
-  int kind(int code, int cls) {
-    return insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (?, 'k', ?) returning iak_Key",
-                     {DbValue(code), DbValue(cls)});
-  }
-  int pattern(int code, int priceMethod) {
-    return insertKey(
-        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (?, 'p', ?) returning mfp_Key",
-        {DbValue(code), DbValue(priceMethod)});
-  }
-  int sheet(TDateTime date, int state, int kindKey, int stock) {
-    TSheetRow r;
-    r.Kind = kindKey;
-    r.Date = date;
-    r.Dept = kUserDept;
-    r.Stock = stock;
-    r.Center = center;
-    r.Series = 1;
-    r.Num = ++num;
-    r.ArtNum = num;
-    r.ArtNumInDept = num;
-    const int iart = insertSheet(r);
-    const int art =
-        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(iart)}).toInt();
-    conn->execute(QStringLiteral("update _Arts set art_State = ? where art_Key = ?"), {DbValue(state), DbValue(art)});
-    return art;
-  }
-  // A goods line; its itr_Key.
-  int line(int art, int transKind, const char* code, const char* amount, const char* price, int batch = 0,
-           const QString& serial = QString(), int stock = 0) {
-    const DbValue date = conn->scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(art)});
-    const int trans = insertKey(
-        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre, tr_Desc) "
-        "values (?, ?, ?, 1, 2, 0, 0, 'counted <a>') returning tr_Key",
-        {DbValue(art), DbValue(++order), DbValue(stockAcc)});
-    const bool centred = transKind < 36;
-    return insertKey(
-        "insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
-        "itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, itr_OppKind, itr_InvCenterKey, itr_SerialNum) values "
-        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?) returning itr_Key",
-        {DbValue(art), DbValue(trans), DbValue(order), date, DbValue(transKind),
-         DbValue(mats[QString::fromLatin1(code)]), DbValue(stock ? stock : st12),
-         batch ? DbValue(batch) : DbValue::fromVariant(QVariant()),
-         DbValue(Currency::fromString(QString::fromLatin1(amount))),
-         DbValue(Currency::fromString(QString::fromLatin1(price))),
-         centred ? DbValue(center) : DbValue::fromVariant(QVariant()),
-         serial.isEmpty() ? DbValue::fromVariant(QVariant()) : DbValue(serial)});
   }
 
   using TAttrs = std::map<QString, QString>;
@@ -232,12 +185,6 @@ class ExportedCompare : public InvSheetServedTest {
     conn->execute(QStringLiteral("delete from _InvTranses where itr_ArtKey = ?"), {DbValue(count)});
     conn->execute(QStringLiteral("delete from _Transes where tr_ArtKey = ?"), {DbValue(count)});
   }
-  int rows() {
-    return conn
-        ->scalar(QStringLiteral("select (select count(*) from _Arts) + (select count(*) from _InvArts) + (select "
-                                "count(*) from _Transes) + (select count(*) from _InvTranses)"))
-        .toInt();
-  }
   static QString mat(const char* code, const char* amount, const char* price, const char* batch = "") {
     return QStringLiteral("<_MatInh MatCode=\"%1\" InvBatchCode=\"%2\" Amount=\"%3\" Price=\"%4\"/>")
         .arg(QLatin1String(code), QLatin1String(batch), QLatin1String(amount), QLatin1String(price));
@@ -250,9 +197,7 @@ class ExportedCompare : public InvSheetServedTest {
              QLatin1String(price));
   }
 
-  int st12 = 0, st15 = 0, center = 0, stockAcc = 0, countKind = 0, receiptKind = 0, issueKind = 0, openingKind = 0,
-      count = 0, num = 0, order = 0, refA7 = 0, refB8 = 0;
-  std::map<QString, int> mats;
+  int countKind = 0, receiptKind = 0, issueKind = 0, openingKind = 0, count = 0, refA7 = 0, refB8 = 0;
   std::vector<int> batches;
 };
 
@@ -456,7 +401,7 @@ TEST_P(ExportedCompare, ARefusalLeavesTheSheetAsItWas) {
 // line of the serial number first, each part naming the line it takes
 // from; an excess under that number is one new line.
 TEST_P(ExportedCompare, AShortageTakesFromTheOldestLinesFirst) {
-  const int later = line(sheet(EncodeDate(2024, 5, 1), 1, receiptKind, st12), 0, "04", "4", "400", 0, "A7");
+  const int later = line(sheet(EncodeDate(2024, 5, 1), 1, receiptKind, st12), 0, "04", "4", "400", 0, 0, "A7");
   const TAttrs only04{{"MatStCode", "04"}, {"MatEndCode", "04"}};
   const QString b8 = sp("04", "B8", EncodeDate(2024, 3, 1), "2", "200");
   TReply r = send(file(QString(), sp("04", "A7", EncodeDate(2024, 2, 1), "1", "100") + b8), only04);
