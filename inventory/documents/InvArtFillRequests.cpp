@@ -436,7 +436,6 @@ constexpr int kFillChunk = 200;
 struct TFillExpLine {
   QString Code, Batch, Serial;
   bool Special = false;
-  int Day = 0;
   qint64 Amount = 0, Price = 0;
 };
 
@@ -502,12 +501,18 @@ std::vector<TFillExpLine> fillReadExported(const TDOMNode& req, QString& stockCo
         const double v = day.toDouble(&ok);
         if (!day.isEmpty() && (!ok || v < 1 || v > 2958465))
           fillBadFile(QStringLiteral("ItrDate=\"%1\"").arg(day.left(40)));
-        l.Day = day.isEmpty() ? 0 : int(v);
       }
       lines.push_back(std::move(l));
     }
   }
   return lines;
+}
+
+// A sum of the file's amounts or values; one beyond the range of money
+// refuses the file.
+void fillAdd(qint64& sum, qint64 v, const char* name) {
+  if (__builtin_add_overflow(sum, v, &sum))
+    fillBadFile(QLatin1String(name));
 }
 
 // "like" as the code edits give it: % any run, _ one character.
@@ -671,8 +676,8 @@ void fillCompareExported(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& r
       batch = b->second;
     }
     TFillCompare& p = places[{goods.Key, batch, l.Special ? l.Serial : QString()}];
-    p.File += l.Amount;
-    p.FilePrice += l.Price;
+    fillAdd(p.File, l.Amount, "Amount");
+    fillAdd(p.FilePrice, l.Price, "Price");
   }
   {
     // Specially identified goods by the incoming line each rest belongs
@@ -700,6 +705,10 @@ void fillCompareExported(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& r
         continue;
       TFillCompare& p = places[{mat, c->value(1).toInt(), c->value(3).toString()}];
       p.Stock += amount;
+      // The difference must be money too.
+      qint64 diff = 0;
+      if (__builtin_sub_overflow(p.File, p.Stock, &diff) || diff == INT64_MIN)
+        fillBadFile(QStringLiteral("Amount"));
       if (amount > 0 && c->value(2).toInt() > 0)
         p.Rests.push_back({c->value(2).toInt(), amount});
     }
