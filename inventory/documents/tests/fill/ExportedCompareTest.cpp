@@ -314,6 +314,8 @@ TEST_P(ExportedCompare, ARefusalLeavesTheSheetAsItWas) {
       {"without 497", sound, {}, QString(), {FacInvArtAmounts}},
       {"without editing count sheets", sound, {}, QString(), {FacCountingInvArtEdit}},
       {"another department's without 506", sound, {{"ArtKey", key(otherDept)}}, QString(), {FacInvArtOtherDeptEdit}},
+      // The caller's own read decides whether the sheet is there at all.
+      {"another department's, unseen without 216", sound, {{"ArtKey", key(otherDept)}}, u8(SFillSheetMissing), {216}},
       {"an operational sheet", sound, {{"ArtKey", key(operational)}}, u8(SFillNotDraft), {}},
       {"an opening sheet", sound, {{"ArtKey", key(opening)}}, u8(SFillWrongClass), {}},
       {"no sheet", sound, {{"ArtKey", "999999"}}, u8(SFillSheetMissing), {}},
