@@ -17,6 +17,16 @@
 #include "server/ModuleSeam.h"
 #include "server/VivURSrvDM.h"
 
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
 namespace InvArtFillRequests {
 
 namespace {
@@ -128,6 +138,17 @@ struct TFillCounts {
   }
 };
 
+// The last orders of the sheet's voucher lines and goods lines: new lines
+// go after them.
+std::pair<int, int> fillLastOrders(DbConnection& conn, int artKey) {
+  return {conn.scalar(QStringLiteral("select coalesce(max(tr_Order), 0) from _Transes where tr_ArtKey = ?"),
+                      {DbValue(artKey)})
+              .toInt(),
+          conn.scalar(QStringLiteral("select coalesce(max(itr_Order), 0) from _InvTranses where itr_ArtKey = ?"),
+                      {DbValue(artKey)})
+              .toInt()};
+}
+
 // Writes the source's lines at the end of the sheet: three statements
 // whatever the number of lines (the counts, the voucher lines, the goods
 // lines that name them by their order), then the voucher's line rules.
@@ -162,13 +183,7 @@ TFillCounts fillWrite(DbConnection& conn, const TFillSheet& sheet, const TFillSo
   }
   if (n.Added == 0)
     return n;
-  const int trBase = conn.scalar(QStringLiteral("select coalesce(max(tr_Order), 0) from _Transes where tr_ArtKey = ?"),
-                                 {DbValue(sheet.ArtKey)})
-                         .toInt();
-  const int itrBase =
-      conn.scalar(QStringLiteral("select coalesce(max(itr_Order), 0) from _InvTranses where itr_ArtKey = ?"),
-                  {DbValue(sheet.ArtKey)})
-          .toInt();
+  const auto [trBase, itrBase] = fillLastOrders(conn, sheet.ArtKey);
   const QString numbered =
       QStringLiteral("select f.*, row_number() over (order by %1) as LNo from (%2) f where f.LFault = 0")
           .arg(src.Order, classified);
@@ -407,6 +422,404 @@ void fillPrevFYLines(DbConnection& conn, const TFillSheet& sheet, const TDOMNode
   fillWrite(conn, sheet, s, fillText(req, "TransDesc")).Reply(rep);
 }
 
+// ---- request 208: the stock-count sheet against an exported file ----
+
+constexpr int kFillCountingClass = 4, kFillShortage = 38, kFillSurplus = 39;
+// Goods priced by specific identification keep their stock per incoming
+// line.
+constexpr int kFillSpecialPrice = 4;
+constexpr int kFillChunk = 200;
+
+[[noreturn]] void fillBadFile(const QString& what) { throw Exception(QString::fromUtf8(SFillExportedBad).arg(what)); }
+
+// One goods line of the file.
+struct TFillExpLine {
+  QString Code, Batch, Serial;
+  bool Special = false;
+  qint64 Amount = 0, Price = 0;
+};
+
+qint64 fillExpMoney(const TDOMNode& e, const char* name) {
+  const QString t = GetXMLAttrRawStr(e, QLatin1String(name)).trimmed();
+  Currency v;
+  if (t.isEmpty())
+    return 0;
+  if (!Currency::tryFromString(t, v))
+    fillBadFile(QStringLiteral("%1=\"%2\"").arg(QLatin1String(name), t.left(40)));
+  return v.raw();
+}
+
+// The file under the request's root: one _VQXML whose children are the two
+// lists, each of _MatInh elements without children. Anything else, or more
+// than the limits, refuses the whole file before a row is read.
+std::vector<TFillExpLine> fillReadExported(const TDOMNode& req, QString& stockCode) {
+  TDOMNode root;
+  for (TDOMNode c = req.firstChild(); !c.isNull(); c = c.nextSibling()) {
+    if (c.nodeType() != TDOMNodeType::Element)
+      continue;
+    if (!c.isElement("_VQXML") || !root.isNull())
+      fillBadFile(c.nodeName().left(40));
+    root = c;
+  }
+  if (root.isNull())
+    fillBadFile(QStringLiteral("_VQXML"));
+  stockCode = GetXMLAttrRawStr(root, QStringLiteral("StockCode")).trimmed();
+  std::vector<TFillExpLine> lines;
+  qint64 bytes = 0;
+  const auto tooLarge = [] {
+    throw Exception(QString::fromUtf8(SFillExportedTooLarge).arg(int(MaxExportedLines)).arg(int(MaxExportedBytes)));
+  };
+  for (TDOMNode list = root.firstChild(); !list.isNull(); list = list.nextSibling()) {
+    if (list.nodeType() != TDOMNodeType::Element)
+      continue;
+    const bool special = list.isElement("_SpDetMats");
+    if (!special && !list.isElement("_NonSpDetMats"))
+      fillBadFile(list.nodeName().left(40));
+    for (TDOMNode e = list.firstChild(); !e.isNull(); e = e.nextSibling()) {
+      if (e.nodeType() != TDOMNodeType::Element)
+        continue;
+      if (!e.isElement("_MatInh") || !e.firstChild().isNull())
+        fillBadFile(e.nodeName().left(40));
+      if (lines.size() >= size_t(MaxExportedLines))
+        tooLarge();
+      e.forEachAttributeText(
+          [&bytes](const char* n, const char* v) { bytes += qint64(std::strlen(n) + std::strlen(v)); });
+      if (bytes > MaxExportedBytes)
+        tooLarge();
+      TFillExpLine l;
+      l.Special = special;
+      l.Code = GetXMLAttrStr(e, QStringLiteral("MatCode"));
+      if (l.Code.isEmpty())
+        fillBadFile(QStringLiteral("MatCode"));
+      l.Batch = GetXMLAttrRawStr(e, QStringLiteral("InvBatchCode")).trimmed();
+      l.Amount = fillExpMoney(e, "Amount");
+      l.Price = fillExpMoney(e, "Price");
+      if (special) {
+        l.Serial = GetXMLAttrStr(e, QStringLiteral("SerialNum"));
+        bool ok = false;
+        const QString day = GetXMLAttrRawStr(e, QStringLiteral("ItrDate")).trimmed();
+        const double v = day.toDouble(&ok);
+        if (!day.isEmpty() && (!ok || v < 1 || v > 2958465))
+          fillBadFile(QStringLiteral("ItrDate=\"%1\"").arg(day.left(40)));
+      }
+      lines.push_back(std::move(l));
+    }
+  }
+  return lines;
+}
+
+// A sum of the file's amounts or values; one beyond the range of money
+// refuses the file.
+void fillAdd(qint64& sum, qint64 v, const char* name) {
+  if (__builtin_add_overflow(sum, v, &sum))
+    fillBadFile(QLatin1String(name));
+}
+
+// "like" as the code edits give it: % any run, _ one character.
+bool fillLike(QStringView text, QStringView pattern) {
+  qsizetype t = 0, p = 0, starP = -1, starT = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && (pattern[p] == QLatin1Char('_') || pattern[p] == text[t])) {
+      ++t;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == QLatin1Char('%')) {
+      starP = p++;
+      starT = t;
+    } else if (starP >= 0) {
+      p = starP + 1;
+      t = ++starT;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == QLatin1Char('%'))
+    ++p;
+  return p == pattern.size();
+}
+
+struct TFillGoods {
+  int Key = 0, Pattern = 0;
+  QString Code;
+  bool Operational = false, Batched = false, Special = false;
+};
+
+// A place of stock: goods, batch, and for specially identified goods the
+// serial number of the incoming line (one line or several).
+using TFillPlace = std::tuple<int, int, QString>;
+struct TFillCompare {
+  qint64 File = 0, FilePrice = 0, Stock = 0;
+  // Specially identified goods: the incoming lines with something left,
+  // oldest first.
+  std::vector<std::pair<int, qint64>> Rests;
+};
+
+// A difference line, in the order it is written.
+struct TFillDiff {
+  int Mat = 0, Batch = 0, Ref = 0, Kind = 0, Pattern = 0;
+  qint64 Amount = 0, Price = 0;
+  QString Serial;
+};
+
+// The file's value of part of its amount, rounded half away from zero.
+qint64 fillShare(qint64 price, qint64 part, qint64 whole) {
+  if (whole <= 0)
+    return 0;
+  const __int128 n = __int128(price) * part;
+  const __int128 q = (n + (n >= 0 ? whole / 2 : -(whole / 2))) / whole;
+  return q > INT64_MAX || q < INT64_MIN ? 0 : qint64(q);
+}
+
+// Codes listed once, in the order met.
+struct TFillCodeList {
+  QStringList Codes;
+  QSet<QString> Seen;
+  void add(const QString& c) {
+    if (!Seen.contains(c)) {
+      Seen.insert(c);
+      Codes << c;
+    }
+  }
+  void reply(const TDOMNode& rep, const char* list, const char* item) const {
+    if (Codes.isEmpty())
+      return;
+    const TDOMNode l = rep.appendElement(list);
+    for (const QString& c : Codes)
+      l.appendElement(item).setAttribute(QStringLiteral("Code"), c);
+  }
+};
+
+void fillCompareExported(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
+  DbConnection& conn = dm.Connection();
+  const TFillSheet sheet =
+      fillStored(conn, fillTarget(dm, fillInt(req, "ArtKey"), kFillCountingClass, FacCountingInvArtEdit).ArtKey);
+  if (fillInt(req, "StockKey") != sheet.Stock)
+    fillBadAttr("StockKey");
+  // A whole fiscal year, its last day included, that holds the sheet.
+  const int yearStart = fillDay(req, "CFYStDate"), yearEnd = fillDay(req, "CFYEndDate");
+  const auto year = InvSheetRules::FiscalYearOf(conn, TDateTime(yearStart));
+  if (int(year.first) != yearStart || int(sheet.Date) < yearStart || int(sheet.Date) > yearEnd)
+    fillBadAttr("CFYStDate");
+  if (int(year.second) - 1 != yearEnd)
+    fillBadAttr("CFYEndDate");
+  QString fileStock;
+  const std::vector<TFillExpLine> file = fillReadExported(req, fileStock);
+  {
+    const DbValue code =
+        conn.scalar(QStringLiteral("select st_Code from _Stocks where st_Key = ?"), {DbValue(sheet.Stock)});
+    bool ok = false;
+    if (code.isNull() || fileStock.toLongLong(&ok) != code.toInt64() || !ok)
+      fillRefuse(SFillExportedOtherStock);
+  }
+  const QString stCode = fillText(req, "MatStCode"), endCode = fillText(req, "MatEndCode"),
+                codePat = fillText(req, "MatCodePat");
+  const auto inScope = [&](const QString& code) {
+    return (stCode.isEmpty() || code >= stCode) && (endCode.isEmpty() || code <= endCode) &&
+           (codePat.isEmpty() || fillLike(code, codePat));
+  };
+
+  std::map<QString, TFillGoods> goodsByCode;
+  std::map<int, const TFillGoods*> goodsByKey;
+  {
+    auto c = conn.query(QStringLiteral(
+        "select m.mat_Key, m.mat_Code, m.mat_CDC, m.mat_IsService, m.mat_BatchBased, coalesce(m.mat_FinPatKey, 0), "
+        "coalesce(p.mfp_PriceMethod, 0) from _Mats m left outer join _MatFinPats p on p.mfp_Key = m.mat_FinPatKey"));
+    while (c->next()) {
+      TFillGoods g;
+      g.Key = c->value(0).toInt();
+      g.Code = c->value(1).toString();
+      // The last level, not a service (the line rules' own test).
+      g.Operational = c->value(2).toInt() == 0 && c->value(3).toInt() != 2;
+      g.Batched = c->value(4).toInt() != 0;
+      g.Pattern = c->value(5).toInt();
+      g.Special = c->value(6).toInt() == kFillSpecialPrice;
+      goodsByKey[g.Key] = &(goodsByCode[g.Code] = g);
+    }
+  }
+  std::map<QString, int> batchByCode;
+  std::map<int, int> batchCodeByKey;
+  {
+    auto c = conn.query(QStringLiteral("select ib_Key, ib_Code from _InvBatches"));
+    while (c->next()) {
+      batchByCode[QString::number(c->value(1).toInt64())] = c->value(0).toInt();
+      batchCodeByKey[c->value(0).toInt()] = c->value(1).toInt();
+    }
+  }
+  const DbValue from = DbValue::fromDateTime(TDateTime(yearStart)),
+                to = DbValue::fromDateTime(TDateTime(int(sheet.Date) + 1));
+
+  TFillCodeList missedMats, missedBatches, spMismatches;
+  std::set<int> mismatched;
+  std::map<TFillPlace, TFillCompare> places;
+  for (const TFillExpLine& l : file) {
+    if (!inScope(l.Code))
+      continue;
+    const auto g = goodsByCode.find(l.Code);
+    if (g == goodsByCode.end() || !g->second.Operational) {
+      missedMats.add(l.Code);
+      continue;
+    }
+    const TFillGoods& goods = g->second;
+    if (goods.Special != l.Special) {
+      spMismatches.add(l.Code);
+      mismatched.insert(goods.Key);
+      continue;
+    }
+    int batch = 0;
+    if (goods.Batched) {
+      // A goods item kept by batch needs one here; without one in the file
+      // its code stands for the batch it lacks.
+      const auto b = batchByCode.find(l.Batch);
+      if (l.Batch.isEmpty() || b == batchByCode.end()) {
+        missedBatches.add(l.Batch.isEmpty() ? l.Code : l.Batch);
+        continue;
+      }
+      batch = b->second;
+    }
+    TFillCompare& p = places[{goods.Key, batch, l.Special ? l.Serial : QString()}];
+    fillAdd(p.File, l.Amount, "Amount");
+    fillAdd(p.FilePrice, l.Price, "Price");
+  }
+  {
+    // Specially identified goods by the incoming line each rest belongs
+    // to, and that line's serial number.
+    const QString special = QStringLiteral("coalesce(p.mfp_PriceMethod, 0) = %1").arg(kFillSpecialPrice);
+    const QString ref =
+        QStringLiteral("case when %1 then coalesce(i.itr_PriceRefKey, i.itr_Key) else 0 end").arg(special);
+    const QString serial = QStringLiteral("case when %1 then coalesce(r.itr_SerialNum, '') else '' end").arg(special);
+    auto c = conn.query(
+        QStringLiteral("select i.itr_MatKey, coalesce(i.itr_InvBatchKey, 0), %1, %2, "
+                       "sum(zsf_SignedAmount(i.itr_TransKind, i.itr_Amount)) from _InvTranses i inner join _Mats m on "
+                       "m.mat_Key = i.itr_MatKey left outer join _MatFinPats p on p.mfp_Key = m.mat_FinPatKey left "
+                       "outer join _InvTranses r on r.itr_Key = coalesce(i.itr_PriceRefKey, i.itr_Key) where "
+                       "i.itr_StockKey = ? and i.itr_Date >= ? and i.itr_Date < ? group by i.itr_MatKey, "
+                       "coalesce(i.itr_InvBatchKey, 0), %1, %2 order by 3")
+            .arg(ref, serial),
+        {DbValue(sheet.Stock), from, to});
+    while (c->next()) {
+      const int mat = c->value(0).toInt();
+      const auto g = goodsByKey.find(mat);
+      if (g == goodsByKey.end() || !inScope(g->second->Code))
+        continue;
+      const qint64 amount = c->value(4).toCurrency().raw();
+      if (amount == 0)
+        continue;
+      TFillCompare& p = places[{mat, c->value(1).toInt(), c->value(3).toString()}];
+      p.Stock += amount;
+      // The difference must be money too.
+      qint64 diff = 0;
+      if (__builtin_sub_overflow(p.File, p.Stock, &diff) || diff == INT64_MIN)
+        fillBadFile(QStringLiteral("Amount"));
+      if (amount > 0 && c->value(2).toInt() > 0)
+        p.Rests.push_back({c->value(2).toInt(), amount});
+    }
+  }
+
+  // The differences in goods code, batch code and serial number order; a
+  // shortage of specially identified goods takes from the oldest lines of
+  // the serial number first.
+  std::vector<std::pair<std::tuple<QString, int, QString, int>, TFillDiff>> diffs;
+  for (const auto& [place, p] : places) {
+    const auto& [mat, batch, serial] = place;
+    if (p.File == p.Stock || mismatched.count(mat))
+      continue;
+    const TFillGoods& g = *goodsByKey.at(mat);
+    TFillDiff d;
+    d.Mat = mat;
+    d.Batch = batch;
+    d.Pattern = g.Pattern;
+    const int batchCode = batch ? batchCodeByKey[batch] : 0;
+    if (p.File > p.Stock) {
+      // The excess comes in as a rest of its own, at the file's value.
+      d.Kind = kFillSurplus;
+      d.Amount = p.File - p.Stock;
+      d.Price = fillShare(p.FilePrice, d.Amount, p.File);
+      d.Serial = serial;
+      diffs.push_back({{g.Code, batchCode, serial, 0}, d});
+      continue;
+    }
+    d.Kind = kFillShortage;
+    qint64 lack = p.Stock - p.File;
+    if (!g.Special) {
+      d.Amount = lack;
+      diffs.push_back({{g.Code, batchCode, serial, 0}, d});
+      continue;
+    }
+    for (const auto& [refKey, rest] : p.Rests) {
+      if (lack <= 0)
+        break;
+      d.Ref = refKey;
+      d.Amount = std::min(lack, rest);
+      lack -= d.Amount;
+      diffs.push_back({{g.Code, batchCode, serial, refKey}, d});
+    }
+  }
+  std::sort(diffs.begin(), diffs.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+
+  // Each pattern's stock account for the warehouse; a goods item that
+  // cannot post here refuses the whole comparison, its code named.
+  std::map<int, std::pair<int, std::array<int, 5>>> accounts;
+  for (const auto& [key, d] : diffs) {
+    if (accounts.count(d.Pattern))
+      continue;
+    auto& a = accounts[d.Pattern];
+    try {
+      ClosingInvArtRequests::SheetStockAccount(conn, d.Pattern, sheet.Stock, a.first, a.second);
+    } catch (const EDbError&) {
+      throw;
+    } catch (const Exception& e) {
+      throw Exception(QString::fromUtf8(SFillClosingNoAccount).arg(std::get<0>(key)) + QStringLiteral("\n") +
+                      e.Message);
+    }
+  }
+
+  const QString desc = fillText(req, "TransDesc");
+  const auto [trBase, itrBase] = fillLastOrders(conn, sheet.ArtKey);
+  const auto key = [](int k) { return k > 0 ? DbValue(k) : DbValue::fromVariant(QVariant()); };
+  for (size_t c0 = 0; c0 < diffs.size(); c0 += kFillChunk) {
+    const size_t c1 = std::min(diffs.size(), c0 + size_t(kFillChunk));
+    QStringList rows;
+    QVector<DbValue> params;
+    for (size_t i = c0; i < c1; ++i) {
+      const auto& a = accounts.at(diffs[i].second.Pattern);
+      rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0, ?)").arg(int(ilkStock));
+      params << DbValue(sheet.ArtKey) << DbValue(sheet.ArtKey) << DbValue(trBase + int(i) + 1) << DbValue(a.first);
+      for (int d : a.second)
+        params << key(d);
+      params << DbValue(desc);
+    }
+    conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Det1Key, "
+                                "tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_InvKind, tr_OwnerSW, tr_Deb, "
+                                "tr_Cre, tr_Desc) values ") +
+                     rows.join(QStringLiteral(", ")),
+                 params);
+    rows.clear();
+    params.clear();
+    for (size_t i = c0; i < c1; ++i) {
+      const TFillDiff& d = diffs[i].second;
+      rows << QStringLiteral(
+                  "(?, (select tr_Key from _Transes where tr_ArtKey = ? and tr_InvKind = %1 and tr_Order = ?), ?, ?, "
+                  "?, ?, ?, ?, ?, ?, 1, 0, ?, ?)")
+                  .arg(int(ilkStock));
+      params << DbValue(sheet.ArtKey) << DbValue(sheet.ArtKey) << DbValue(trBase + int(i) + 1)
+             << DbValue(itrBase + kFillOrderStep * (int(i) + 1)) << DbValue::fromDateTime(sheet.Date) << DbValue(d.Kind)
+             << DbValue(d.Mat) << DbValue(sheet.Stock) << key(d.Batch) << DbValue(Currency::fromRaw(d.Amount))
+             << DbValue(Currency::fromRaw(d.Price)) << key(d.Ref)
+             << (d.Serial.isEmpty() ? DbValue::fromVariant(QVariant()) : DbValue(d.Serial));
+    }
+    conn.execute(QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, "
+                                "itr_TransKind, itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, "
+                                "itr_OppKind, itr_EstimatedPrice, itr_PriceRefKey, itr_SerialNum) values ") +
+                     rows.join(QStringLiteral(", ")),
+                 params);
+  }
+  if (!diffs.empty())
+    ArtTransRule::CheckArtLines(conn, sheet.ArtKey);
+  rep.setAttribute(QStringLiteral("AddedCnt"), int(diffs.size()));
+  missedMats.reply(rep, "_MissedMats", "_Mat");
+  missedBatches.reply(rep, "_MissedInvBatches", "_InvBatch");
+  spMismatches.reply(rep, "_SpMismatches", "_Mat");
+}
+
 void fillMultiMat(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& rep) {
   const int art = fillTarget(dm, fillInt(req, "ArtKey"), kFillOpeningClass, FacOpenningInvArtEdit).ArtKey;
   fillMultiMatLines(dm.Connection(), fillStored(dm.Connection(), art), req, rep);
@@ -435,6 +848,8 @@ void Register(TModuleSeam& seam) {
                [dm](int, D& req, D&) { fillFromClosing(*dm, req.documentElement()); });
   seam.Request(PrevFYAmountsReqNo, FacInvArtAmounts,
                [dm](int, D& req, D& rep) { fillPrevFYAmounts(*dm, req.documentElement(), rep.documentElement()); });
+  seam.Request(ExportedCompareReqNo, FacInvArtAmounts,
+               [dm](int, D& req, D& rep) { fillCompareExported(*dm, req.documentElement(), rep.documentElement()); });
 }
 
 }  // namespace InvArtFillRequests

@@ -100,6 +100,9 @@ TEST_P(InvSheetClassesRoadTest, NewAdjustmentAndOpeningSheetsOpenFromTheMenu) {
   ASSERT_NE(count, nullptr) << "the new stock count sheet did not open";
   EXPECT_EQ(count->Caption(), QString::fromUtf8(SCountingInvArtCaption) + QString::fromUtf8(" (جديد)"));
   EXPECT_TRUE(onShippedForm(count, SCountingInvArtCaption)) << "the count sheet shows no shipped form";
+  // The comparison with an exported goods amounts file is offered.
+  ASSERT_NE(count->mi_ImportMatsAmntPrcExportedXML, nullptr);
+  EXPECT_TRUE(count->mi_ImportMatsAmntPrcExportedXML->Visible());
   EXPECT_TRUE(count->CancelUpdates(true));
   EXPECT_TRUE(TakeSaid().isEmpty());
 

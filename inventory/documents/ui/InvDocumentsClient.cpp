@@ -26,6 +26,7 @@
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/InvPreTransPrevFYImporter.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
+#include "inventory/documents/ui/MatAmntPrcXMLImporter.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtImporter.h"
@@ -158,6 +159,7 @@ void RegisterInvDocumentsClient() {
     RegisterOpenningInvArtsDDModule();
     RegisterOpenningInvArtFrame();
     RegisterOpenningInvArtImporters();
+    RegisterMatAmntPrcXMLImporter();
     RegisterOpenningInvArtPrevFYAmountImporter();
     RegisterCountingInvArtsDDModule();
     RegisterCountingInvArtFrame();

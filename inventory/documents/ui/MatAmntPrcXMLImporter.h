@@ -16,6 +16,7 @@
 //   TMatAmntPrcXMLImporter::Run(editor);   // true: reload the sheet
 #pragma once
 
+#include "inventory/documents/InvArtFillRequests.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Forms.h"
 #include "platform/xml/DOMDocument.h"
@@ -30,10 +31,11 @@ class TLabel;
 class TMemo;
 class TZfdCodeEdit;
 
-inline constexpr int MatAmntPrcImportReqNo = 208;
+inline constexpr int MatAmntPrcImportReqNo = InvArtFillRequests::ExportedCompareReqNo;
 
 inline constexpr char SMatAmntPrcImportCaption[] = "فراخواني (و مقايسه با) فايل صادره از موجودي کالاها";
-inline constexpr char SMatAmntPrcStockMismatch[] = "انبار برگه انبارگرداني با انبار درج شده در فايل صادره تطابق ندارد.";
+// The server refuses the same mismatch with the same text.
+inline constexpr const char* SMatAmntPrcStockMismatch = InvArtFillRequests::SFillExportedOtherStock;
 inline constexpr char SMatAmntPrcConfirm[] = "تاييد فراخواني فايل صادره از موجودي كالاها.";
 inline constexpr char SMatAmntPrcCodeOrder[] = "کد كالاي شروع بايد کوچکتر يا مساوي کد كالاي خاتمه باشد.";
 inline constexpr char SMatAmntPrcResultCaption[] = "حاصل فراخواني موجودي کالاها";

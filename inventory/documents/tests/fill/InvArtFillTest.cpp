@@ -6,7 +6,7 @@
 // refusal, judged from the stored rows, leaves the sheet as it was.
 #include "core/XMLUtils.h"
 #include "inventory/documents/InvArtFillRequests.h"
-#include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/tests/fill/FillSheetsFixture.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <map>
@@ -19,17 +19,16 @@ namespace {
 using namespace InvArtFillRequests;
 
 QString fa(const char* s) { return QString::fromUtf8(s); }
-Currency money(const char* text) { return Currency::fromDouble(QString::fromLatin1(text).toDouble()); }
 
 // Warehouse 12 (no detail) keeps group 2 and goods 01 to 05 and 07; goods
 // 06 is kept by warehouse 15 only. Patterns: A with a stock row for all
 // warehouses, B with a row for warehouse 15 only, C whose row takes the
 // warehouse's detail or refuses. 01, 02, 21, 22 (under group 2) follow A,
 // 03 follows B, 04 follows C, 05 has none; 07 and 22 are kept by batch.
-class InvArtFill : public InvSheetServedTest {
+class InvArtFill : public FillSheetsTest {
  protected:
   void SetUp() override {
-    InvSheetServedTest::SetUp();
+    FillSheetsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     insertSheetPlaces(st12, st15, center);
@@ -71,16 +70,6 @@ class InvArtFill : public InvSheetServedTest {
     opening = sheet(EncodeDate(2023, 1, 1), 0, openingKind, st12);
   }
 
-  int kind(int code, int cls) {
-    return insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (?, 'k', ?) returning iak_Key",
-                     {DbValue(code), DbValue(cls)});
-  }
-  int pattern(int code) {
-    return insertKey(
-        "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (?, 'p', 1) returning "
-        "mfp_Key",
-        {DbValue(code)});
-  }
   void stockRow(int pat, int stock, bool stockDet) {
     insertKey(
         "insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_StockKey, mfpst_AccKey, mfpst_Kind, "
@@ -90,43 +79,6 @@ class InvArtFill : public InvSheetServedTest {
          DbValue(stockDet ? 1 : 0), stockDet ? DbValue(2) : DbValue::fromVariant(QVariant()),
          DbValue(stockDet ? 1 : 0)});
   }
-  // A sheet's voucher key.
-  int sheet(TDateTime date, int state, int kindKey, int stock) {
-    TSheetRow r;
-    r.Kind = kindKey;
-    r.Date = date;
-    r.Dept = kUserDept;
-    r.Stock = stock;
-    r.Center = center;
-    r.Series = 1;
-    r.Num = ++num;
-    r.ArtNum = num;
-    r.ArtNumInDept = num;
-    const int iart = insertSheet(r);
-    const int art =
-        conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(iart)}).toInt();
-    conn->execute(QStringLiteral("update _Arts set art_State = ? where art_Key = ?"), {DbValue(state), DbValue(art)});
-    return art;
-  }
-  // A goods line of the sheet; batch 0: none.
-  void line(int art, int transKind, const char* code, const char* amount, const char* price = "0", int batch = 0,
-            int stock = 0) {
-    const DbValue date = conn->scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(art)});
-    const int trans = insertKey(
-        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre) values (?, ?, "
-        "?, 1, 2, 0, 0) returning tr_Key",
-        {DbValue(art), DbValue(++order), DbValue(stockAcc)});
-    const bool centred = transKind < 36;
-    insertKey(
-        "insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
-        "itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, itr_OppKind, itr_InvCenterKey) values (?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, 1, ?) returning itr_Key",
-        {DbValue(art), DbValue(trans), DbValue(order), date, DbValue(transKind),
-         DbValue(mats[QString::fromLatin1(code)]), DbValue(stock ? stock : st12),
-         batch ? DbValue(batch) : DbValue::fromVariant(QVariant()), DbValue(money(amount)), DbValue(money(price)),
-         centred ? DbValue(center) : DbValue::fromVariant(QVariant())});
-  }
-
   using TAttrs = std::map<QString, QString>;
   struct TReply {
     QString Refusal;
@@ -198,20 +150,12 @@ class InvArtFill : public InvSheetServedTest {
         << "the voucher balances";
     return s.trimmed();
   }
-  int rows() {
-    return conn
-        ->scalar(QStringLiteral("select (select count(*) from _Arts) + (select count(*) from _InvArts) + (select "
-                                "count(*) from _Transes) + (select count(*) from _InvTranses)"))
-        .toInt();
-  }
   void clearOpening() {
     conn->execute(QStringLiteral("delete from _InvTranses where itr_ArtKey = ?"), {DbValue(opening)});
     conn->execute(QStringLiteral("delete from _Transes where tr_ArtKey = ?"), {DbValue(opening)});
   }
 
-  int st12 = 0, st15 = 0, center = 0, stockAcc = 0, det = 0, openingKind = 0, closingKind = 0, receiptKind = 0,
-      issueKind = 0, opening = 0, num = 0, order = 0;
-  std::map<QString, int> mats;
+  int det = 0, openingKind = 0, closingKind = 0, receiptKind = 0, issueKind = 0, opening = 0;
   std::vector<int> batches;
 };
 

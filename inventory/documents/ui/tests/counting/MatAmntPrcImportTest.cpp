@@ -272,6 +272,91 @@ TEST_P(MatAmntPrcImport, FromTheMenuTheFileMustBeOfTheSheetsWarehouse) {
       lines);
 }
 
+// From the editor's menu on to the server: the file holds more of 0107
+// than the warehouse and a code this database lacks; the sheet gets one
+// surplus line for the difference, the result dialog says so and lists
+// the code, and the editor shows the new line. A file that declares a DTD
+// is refused by the reader before anything is sent.
+TEST_P(MatAmntPrcImport, FromTheMenuTheServerAddsTheDifferences) {
+  TCountingInvArtCDSFrame* f = savedSheet();
+  ASSERT_NE(f, nullptr);
+  Finally freeFrame{[f] { f->Free(); }};
+  const int art = sheetKeyOf(f);
+  ASSERT_GT(art, 0);
+  const auto count = [&] {
+    return conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(art)})
+        .toInt();
+  };
+  const int before = count();
+  const QString dtd = dir.filePath(QStringLiteral("dtd.xml"));
+  {
+    QFile out(dtd);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE _VQXML [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n"
+        "<_VQXML StockCode=\"12\"><_NonSpDetMats><_MatInh MatCode=\"&e;\" Amount=\"1\"/></_NonSpDetMats>"
+        "</_VQXML>");
+  }
+  {
+    FileDialogAnswers files({dtd});
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_TRUE(seRaised([&] { f->mi_ImportMatsAmntPrcExportedXMLClick(nullptr); }).contains(QStringLiteral("DTD")));
+    EXPECT_EQ(count(), before);
+  }
+  // The warehouse's 0107 up to the sheet's day, the sheet's own line too.
+  const Currency stock =
+      conn->scalar(QStringLiteral("select coalesce(sum(zsf_SignedAmount(i.itr_TransKind, i.itr_Amount)), 0) from "
+                                  "_InvTranses i inner join _Arts a on a.art_Key = i.itr_ArtKey where i.itr_StockKey "
+                                  "= ? and i.itr_MatKey = ? and i.itr_Date >= ? and i.itr_Date < ?"),
+                   {DbValue(st12), DbValue(mat), DbValue::fromDateTime(EncodeDate(2024, 1, 1)),
+                    DbValue::fromDateTime(EncodeDate(2024, 6, 2))})
+          .toCurrency();
+  const QString shifted = dir.filePath(QStringLiteral("shifted.xml"));
+  {
+    QFile out(shifted);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<_VQXML StockCode=\"12\" Desc=\"d\">"
+                             "<_NonSpDetMats><_MatInh MatCode=\"0107\" InvBatchCode=\"\" Amount=\"%1\" Price=\"%2\"/>"
+                             "<_MatInh MatCode=\"0999\" Amount=\"1\" Price=\"1\"/></_NonSpDetMats><_SpDetMats/>"
+                             "</_VQXML>")
+                  .arg((stock + Currency(2)).toString(), (stock + Currency(2)).toString())
+                  .toUtf8());
+  }
+  FileDialogAnswers files({shifted});
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TMatAmntPrcXMLImportDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    d->edt_TransDesc->SetText(QStringLiteral("counted"));
+    d->SetModalResult(mrOk);
+  });
+  steps.Answer(mrYes);
+  QStringList shown;
+  steps.Then([&shown](TCustomForm* form) {
+    auto* d = dynamic_cast<TMatAmntPrcImportErrDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    for (int i = 0; i < d->mem_Result->Lines()->Count(); ++i)
+      shown << d->mem_Result->Lines()->Strings(i);
+    form->SetModalResult(mrCancel);
+  });
+  EXPECT_EQ(seRaised([&] { f->mi_ImportMatsAmntPrcExportedXMLClick(nullptr); }), QString());
+  EXPECT_EQ(shown, (QStringList{FormatV(mapU(SMatAmntPrcAdded), 1), QString(), mapU(SMatAmntPrcMissedMats), QString(),
+                                QStringLiteral("0999")}));
+  ASSERT_EQ(count(), before + 1);
+  auto c = conn->query(QStringLiteral("select i.itr_TransKind, i.itr_Amount, i.itr_Price, t.tr_Desc from _InvTranses i "
+                                      "inner join _Transes t on t.tr_Key = i.itr_TransKey where i.itr_ArtKey = ? order "
+                                      "by i.itr_Order desc"),
+                       {DbValue(art)});
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->value(0).toInt(), 39);
+  EXPECT_EQ(c->value(1).toCurrency(), Currency(2));
+  EXPECT_EQ(c->value(2).toCurrency(), Currency(2));
+  EXPECT_EQ(c->value(3).toString(), QStringLiteral("counted"));
+  // The editor shows the sheet as stored.
+  EXPECT_EQ(f->InHandTransesCDS()->RecordCount(), before + 1);
+}
+
 VIVUR_ACC_ROADS(MatAmntPrcImport);
 
 }  // namespace
