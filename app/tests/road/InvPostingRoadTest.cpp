@@ -14,8 +14,10 @@
 // saved, and a new issue line takes it from its request cell's picker. The
 // issue line's trace tree opens from its view menu, and a new opening sheet
 // of the warehouse takes the goods item at once from its insert menu. Last
-// a temporary receipt of the goods is typed and saved, its line inspected
-// into a confirmed and a rejected part, and written to its exchange file.
+// a purchase request is typed, a temporary receipt takes its line from the
+// request cell's picker, is saved, inspected into a confirmed and a
+// rejected part and written to its exchange file, and a receipt line takes
+// the confirmed part from the request's dispatch chooser.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
@@ -36,6 +38,7 @@
 #include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
+#include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
@@ -191,6 +194,51 @@ class InvPostingRoadTest : public road::TRoadBothWaysTest {
     if (!sheet->btn_DetGridEdit->Down()) {
       ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_DetGridEdit")));
     }
+  }
+  // A request of the kind the menu names, its header dialog taken as it
+  // stands: `amount` of the goods asked for, saved with F2; the saved
+  // line's key.
+  int typeRequest(const char* kindCaption, const QString& goods, const QString& centre, const QString& amount) {
+    TInvMenuItem* kind = nullptr;
+    if (TMenuItem* m = Window()->MenuItem(QStringLiteral("mi_NewInvPreArts")))
+      for (int i = 0; i < m->Count() && !kind; ++i)
+        if (m->Items(i)->Caption() == QString::fromUtf8(kindCaption))
+          kind = dynamic_cast<TInvMenuItem*>(m->Items(i));
+    EXPECT_NE(kind, nullptr) << "no request kind " << kindCaption << " in the menu";
+    if (!kind)
+      return 0;
+    Answer([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    kind->Click();
+    Settle();
+    auto* request = Screen<TInvPreArtCDSFrame>("TInvPreArtCDSFrame");
+    EXPECT_NE(request, nullptr) << "the new request did not open";
+    if (!request)
+      return 0;
+    typeHeader(request, "ipart_StockCode", "ipart_InvCenterCode", centre);
+    typeCells(request->GetDetGrid(), {{"iptr_MatCode", goods, 0}, {"iptr_Amount", amount, 0}});
+    Focus(request->GetDetGrid());
+    Press(Qt::Key_F2);
+    EXPECT_TRUE(TakeSaid().isEmpty());
+    EXPECT_FALSE(request->PreArtParams().IsNewSheet()) << "F2 did not save the request";
+    TOrvaCDS* requested = request->TransCDS();
+    EXPECT_EQ(requested->RecordCount(), 1);
+    requested->First();
+    EXPECT_TRUE(requested->FieldByName(QStringLiteral("iptr_Confirmed"))->AsBoolean()) << "confirmed by its maker";
+    return requested->FieldByName(QStringLiteral("iptr_Key"))->AsInteger();
+  }
+  // In the grid's current cell: its picker button.
+  bool clickCellButton(TZfdDBGrid* grid) {
+    QAction* dots = nullptr;
+    for (QLineEdit* e : grid->findChildren<QLineEdit*>())
+      for (QAction* a : e->actions())
+        if (a->objectName() == QLatin1String("EditButton") && e->isVisible())
+          dots = a;
+    if (!dots)
+      return false;
+    Action(QStringLiteral("the cell's picker button"));
+    dots->trigger();
+    Settle();
+    return true;
   }
   // In a grid: to a column by Tab.
   bool toColumn(TZfdDBGrid* grid, const char* field) {
@@ -650,31 +698,9 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
 
   ROAD_STEP("a goods request: typed in its editor and saved");
   // The request kind whose lines deliver sold goods, the issue's own kind
-  // of line; its header dialog taken as it stands.
-  TInvMenuItem* requestKind = nullptr;
-  if (TMenuItem* m = Window()->MenuItem(QStringLiteral("mi_NewInvPreArts")))
-    for (int i = 0; i < m->Count() && !requestKind; ++i)
-      if (m->Items(i)->Caption() == QString::fromUtf8("درخواست تحويل كالاي فروخته شده"))
-        requestKind = dynamic_cast<TInvMenuItem*>(m->Items(i));
-  ASSERT_NE(requestKind, nullptr) << "no request kind of sold goods in the menu";
-  Answer([](TCustomForm* f) { f->SetModalResult(mrOk); });
-  requestKind->Click();
-  Settle();
-  auto* request = Screen<TInvPreArtCDSFrame>("TInvPreArtCDSFrame");
-  ASSERT_NE(request, nullptr) << "the new request did not open";
-  ASSERT_NO_FATAL_FAILURE(typeHeader(request, "ipart_StockCode", "ipart_InvCenterCode", centreCode));
-  // Two of the goods asked for.
-  typeCells(request->GetDetGrid(), {{"iptr_MatCode", goodsCode, 0}, {"iptr_Amount", QStringLiteral("2"), 0}});
-  Focus(request->GetDetGrid());
-  Press(Qt::Key_F2);
-  EXPECT_TRUE(TakeSaid().isEmpty());
-  ASSERT_FALSE(request->PreArtParams().IsNewSheet()) << "F2 did not save the request";
-  TOrvaCDS* requested = request->TransCDS();
-  ASSERT_EQ(requested->RecordCount(), 1);
-  requested->First();
-  const int requestLine = requested->FieldByName(QStringLiteral("iptr_Key"))->AsInteger();
-  EXPECT_GT(requestLine, 0);
-  EXPECT_TRUE(requested->FieldByName(QStringLiteral("iptr_Confirmed"))->AsBoolean()) << "confirmed by its maker";
+  // of line.
+  const int requestLine = typeRequest("درخواست تحويل كالاي فروخته شده", goodsCode, centreCode, QStringLiteral("2"));
+  ASSERT_GT(requestLine, 0);
 
   ROAD_STEP("an issue line linked to the request through its picker");
   Choose(QString::fromUtf8("خروج كالا"));
@@ -693,15 +719,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   bool requestPicked = false;
   AnswerFirstInPicker(QStringLiteral("iptr_Key"), requestPicked);
   Type(QStringLiteral("1"));
-  QAction* dots = nullptr;
-  for (QLineEdit* e : lines->findChildren<QLineEdit*>())
-    for (QAction* a : e->actions())
-      if (a->objectName() == QLatin1String("EditButton") && e->isVisible())
-        dots = a;
-  ASSERT_NE(dots, nullptr) << "the request cell shows no picker button";
-  Action(QStringLiteral("the request cell's button"));
-  dots->trigger();
-  Settle();
+  ASSERT_TRUE(clickCellButton(lines)) << "the request cell shows no picker button";
   EXPECT_TRUE(requestPicked) << "the request lines' list did not offer the request";
   EXPECT_TRUE(TakeSaid().isEmpty());
   {
@@ -753,12 +771,34 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 37);
   }
 
-  ROAD_STEP("a temporary receipt: typed, saved, its line inspected in part and written to its exchange file");
+  ROAD_STEP("a purchase request for five of the goods");
+  const int purchaseLine = typeRequest("درخواست خريد (تهيه يا تامين) كالا", goodsCode, centreCode, QStringLiteral("5"));
+  ASSERT_GT(purchaseLine, 0);
+
+  ROAD_STEP("a temporary receipt: its line from the purchase request, saved, inspected in part, written to a file");
   Choose(QStringLiteral("mi_NewInvQrtArt"));
   auto* qrt = Screen<TInvQrtArtCDSFrame>("TInvQrtArtCDSFrame");
   ASSERT_NE(qrt, nullptr) << "the new temporary receipt did not open";
   ASSERT_NO_FATAL_FAILURE(typeHeader(qrt, "iqart_StockCode", "iqart_InvCenterCode", centreCode));
-  typeCells(qrt->GetDetGrid(), {{"iqtr_MatCode", goodsCode, 0}, {"iqtr_Amount", QStringLiteral("3"), 0}});
+  {
+    // A new line; in its request cell the request's number typed and the
+    // cell's button clicked: the request lines' list, its line taken with
+    // Enter, gives the line its goods and what is left of the request.
+    TZfdDBGrid* grid = qrt->GetDetGrid();
+    Focus(grid);
+    Press(Qt::Key_Insert);
+    ASSERT_TRUE(toColumn(grid, "iqtr_InvPreArtSeriesNum"));
+    bool picked = false;
+    AnswerFirstInPicker(QStringLiteral("iptr_Key"), picked);
+    Type(QStringLiteral("1"));
+    ASSERT_TRUE(clickCellButton(grid)) << "the request cell shows no picker button";
+    EXPECT_TRUE(picked) << "the request lines' list did not offer the purchase request";
+    EXPECT_TRUE(TakeSaid().isEmpty());
+    TClientDataSet* line = qrt->LinesCDS();
+    EXPECT_EQ(line->FieldByName(QStringLiteral("iqtr_InvPreTransKey"))->AsInteger(), purchaseLine);
+    EXPECT_EQ(line->FieldByName(QStringLiteral("iqtr_MatCode"))->AsString(), goodsCode);
+    EXPECT_EQ(line->FieldByName(QStringLiteral("iqtr_Amount"))->AsCurrency(), Currency(5)) << "the request's remainder";
+  }
   Focus(qrt->GetDetGrid());
   Press(Qt::Key_F2);
   EXPECT_TRUE(TakeSaid().isEmpty());
@@ -769,7 +809,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   }
   ASSERT_TRUE(qrt->IsEditing()) << "F9 did not open the sheet for changes";
   {
-    // Two of the three confirmed, one rejected: the line splits.
+    // Two of the five confirmed, three rejected: the line splits.
     bool inspected = false;
     Answer([&inspected](TCustomForm* f) {
       auto* d = dynamic_cast<TInvQrtInspectInfDlg*>(f);
@@ -779,7 +819,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
       }
       inspected = true;
       d->edt_ConfirmedAmount->SetAsCurrency(Currency(2));
-      d->edt_RejectedAmount->SetAsCurrency(Currency(1));
+      d->edt_RejectedAmount->SetAsCurrency(Currency(3));
       f->SetModalResult(mrOk);
     });
     AnswerMessagesWith(mrYes);
@@ -798,8 +838,8 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     for (lines->First(); !lines->Eof(); lines->Next())
       byState[lines->FieldByName(QStringLiteral("iqtr_State"))->AsInteger()] +=
           lines->FieldByName(QStringLiteral("iqtr_Amount"))->AsCurrency();
-    EXPECT_EQ(byState, (std::map<int, Currency>{{1, Currency(2)}, {2, Currency(1)}}))
-        << "two confirmed and one rejected, read back";
+    EXPECT_EQ(byState, (std::map<int, Currency>{{1, Currency(2)}, {2, Currency(3)}}))
+        << "two confirmed and three rejected, read back";
   }
   {
     // The save menu serves a sheet open for changes.
@@ -816,6 +856,58 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     TDOMDocument doc;
     ASSERT_TRUE(doc.load(file)) << "the exchange file was not written";
     EXPECT_EQ(doc.documentElement().selectNodes(QStringLiteral("_FInvQrtTrans")).size(), 2u);
+  }
+  EXPECT_TRUE(qrt->CancelUpdates(true));
+
+  ROAD_STEP("a receipt line takes the request's confirmed temporary receipt from the dispatch chooser");
+  Choose(QString::fromUtf8("ورود كالا"));
+  auto* taking = Screen<TRcvInvArtCDSFrame>("TRcvInvArtCDSFrame");
+  ASSERT_NE(taking, nullptr);
+  ASSERT_TRUE(taking->InvArtParams().IsNewArt()) << "the new receipt did not open";
+  ASSERT_NO_FATAL_FAILURE(typeHeader(taking, "iart_StockCode", "iart_InvCenterCode", centreCode));
+  {
+    TZfdDBGrid* grid = taking->GetDetGrid();
+    Focus(grid);
+    Press(Qt::Key_Insert);
+    ASSERT_TRUE(toColumn(grid, "itr_InvPreTransSeriesNum"));
+    bool picked = false;
+    AnswerFirstInPicker(QStringLiteral("iptr_Key"), picked);
+    // The request's two parts: the confirmed temporary receipt's 2 first,
+    // then the 3 no temporary receipt covers; the first taken with Enter.
+    QStringList parts;
+    Answer([&parts](TCustomForm* f) {
+      auto* window = dynamic_cast<TFloatChildForm*>(f);
+      auto* chooser = window ? dynamic_cast<TDispatchInvPreDlg*>(window->Frame) : nullptr;
+      if (!chooser) {
+        ADD_FAILURE() << "not the dispatch chooser: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      TDataSet* rows = chooser->DynCDS.get();
+      for (rows->First(); !rows->Eof(); rows->Next())
+        parts << QStringLiteral("%1:%2")
+                     .arg(rows->FieldByName(QStringLiteral("itr_DispatchSrc"))->AsInteger())
+                     .arg(rows->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency().toDouble());
+      rows->First();
+      quint16 enter = 13;
+      chooser->FrameKeyDown(enter, 0);
+    });
+    Type(QStringLiteral("1"));
+    ASSERT_TRUE(clickCellButton(grid)) << "the request cell shows no picker button";
+    EXPECT_TRUE(picked) << "the request lines' list did not offer the purchase request";
+    EXPECT_EQ(parts, QStringList({QStringLiteral("1:2"), QStringLiteral("0:3")}));
+    EXPECT_TRUE(TakeSaid().isEmpty());
+  }
+  Focus(taking->GetDetGrid());
+  Press(Qt::Key_F2);
+  EXPECT_FALSE(taking->InvArtParams().IsNewArt()) << "F2 did not save the receipt";
+  TakeSaid();
+  {
+    TOrvaCDS* line = taking->InHandTransesCDS();
+    ASSERT_EQ(line->RecordCount(), 1);
+    line->First();
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_InvPreTransKey"))->AsInteger(), purchaseLine);
+    EXPECT_GT(line->FieldByName(QStringLiteral("itr_InvQrtTransKey"))->AsInteger(), 0) << "not linked to the receipt";
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(2));
   }
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

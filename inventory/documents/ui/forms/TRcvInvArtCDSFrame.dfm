@@ -164,6 +164,10 @@ inherited ChildFrame: TRcvInvArtCDSFrame
           end
           item
             Width = 90
+            _FieldName = 'itr_InvPreTransSeriesNum'
+          end
+          item
+            Width = 90
             _FieldName = 'itr_MatCode'
           end
           item
