@@ -193,6 +193,24 @@ TEST_P(SheetLinks, TheChooserListsConfirmedReceiptsNewestFirstThenTheRemainder) 
             QString::fromLatin1(SDispatchInvPreNilParams));
 }
 
+// Nothing left to deliver: a request taken whole by a stored line, or
+// whose rest a pending temporary receipt holds, is refused with the
+// message and no chooser.
+TEST_P(SheetLinks, ARequestWithNothingLeftToDeliverSaysSo) {
+  const int taken = request(1, 4);
+  storedLine(4, taken, 0);
+  const int pending = request(1, 3);
+  qrt(pending, EncodeDate(2024, 5, 2), 1, 3, 0);
+  for (const int r : {taken, pending}) {
+    TDispatchInvPreParams p;
+    p.InvPreTransKey = r;
+    TDispatchInvPreChoice c;
+    ModalSteps none;
+    EXPECT_EQ(seRaised([&] { TDispatchInvPreDlg::DoDispatch(&p, c); }), QString::fromUtf8(SDispatchInvPreNoRemain))
+        << r;
+  }
+}
+
 // What covers a request: stored lines and taken receipts count, except the
 // line being edited, which is offered again what it holds.
 TEST_P(SheetLinks, TheEditedLineDoesNotCountAgainstItsRequest) {

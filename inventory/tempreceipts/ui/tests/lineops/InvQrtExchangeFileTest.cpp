@@ -120,7 +120,7 @@ TEST_P(InvQrtExchangeFile, ASavedSheetImportsIntoANewOneByCode) {
   const int source = sheet(kEarDay, 1, 1, kUserDept, "bolts & nuts");
   const int plain = line(source, 1024, 30000, "plain");
   const int confirmed = line(source, 2048, 40000, "<checked>");
-  const int returned = line(source, 3072, 50000, "back");
+  const int returned = line(source, 3072, 50000, "back &amp; forth &lt;");
   (void)plain;
   conn->execute(QStringLiteral("update _InvQrtTranses set iqtr_State = 1, iqtr_Inspector = iqtr_Inserter, "
                                "iqtr_InspectDate = ?, iqtr_InspectNum = 17, iqtr_InspectDesc = 'fine' where iqtr_Key "
