@@ -385,17 +385,17 @@ void TInvPreArtCDSFrame::DoCreate() {
     mi_AddMultiMat->OnClick = [this](TObject*) {
       if (IsReadOnly())
         return;
-      if (!mmAdder_)
-        mmAdder_ = std::make_unique<TInvMMAdder>(
-            this, TInvMMAdder::ToInvPreArt, DefaultTransKind,
-            TInvMMAdderTarget{[this]() -> TDataSet* { return TransCDS(); },
-                              [this](const std::function<void()>& run) {
-                                // The new lines bring their orders.
-                                const bool was = BulkInsert;
-                                BulkInsert = true;
-                                Finally restore{[this, was] { BulkInsert = was; }};
-                                run();
-                              }});
+      if (!mmAdder_) {
+        // The new lines bring their orders.
+        auto bulk = [this](const std::function<void()>& run) {
+          const bool was = BulkInsert;
+          BulkInsert = true;
+          Finally restore{[this, was] { BulkInsert = was; }};
+          run();
+        };
+        mmAdder_ = std::make_unique<TInvMMAdder>(this, TInvMMAdder::ToInvPreArt, DefaultTransKind,
+                                                 TInvMMAdderTarget{[this]() -> TDataSet* { return TransCDS(); }, bulk});
+      }
       mmAdder_->Execute();
     };
   if (mi_UndoLastChange && RefreshMenu)

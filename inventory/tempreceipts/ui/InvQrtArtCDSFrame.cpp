@@ -536,10 +536,9 @@ void TInvQrtArtCDSFrame::UpdateButtons() {
   SheetSetEnabled({mi_Save, mi_SaveAndNew}, !ro);
   SheetSetEnabled({btn_DetDelete, btn_DetInsert, btn_DetGridEdit, btn_Order, btn_Inspect}, !ro);
   SheetSetEnabled({mi_DetReplace, mi_Append, mi_OrderByTransKind, mi_OrderByMat, mi_Reorder}, !ro);
-  SheetSetEnabled(
-      {mi_DetCopyLine, mi_CopyArt, mi_ImportMatSet, mi_AddMultiMat, mi_ImportInvPreArt, mi_ImportInvPreTranses,
-       mi_ReturnInvQrtTrans, mi_ImportVQEInvQrtArt},
-      !ro);
+  SheetSetEnabled({mi_DetCopyLine, mi_CopyArt, mi_ImportMatSet, mi_AddMultiMat, mi_ImportInvPreArt,
+                   mi_ImportInvPreTranses, mi_ReturnInvQrtTrans, mi_ImportVQEInvQrtArt},
+                  !ro);
   updateLineItems(MarkedLineCount());
   SheetSetEnabled({btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage}, ro && !QrtParams().IsNewArt());
   SheetSetEnabled({btn_Jump}, ro && !select && !QrtParams().IsNewArt());
