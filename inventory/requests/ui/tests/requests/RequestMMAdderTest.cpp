@@ -12,6 +12,7 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/AddMultiMatDlg.h"
 #include "inventory/documents/ui/InvMMAdder.h"
+#include "inventory/documents/ui/tests/MMAdderSteps.h"
 #include "inventory/requests/ui/tests/RequestFixture.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/SysUtils.h"
@@ -24,16 +25,6 @@
 namespace {
 
 std::string rmText(const QString& s) { return s.toStdString(); }
-
-// What the user sets in the dialog.
-struct TRmChoice {
-  const char* StCode;
-  const char* EndCode;
-  int Kind;
-  QString Stock;  // the warehouse code typed, empty for none
-  Currency Amount;
-  QString Desc;
-};
 
 class RequestMMAdder : public RequestScreens {
  protected:
@@ -62,21 +53,6 @@ class RequestMMAdder : public RequestScreens {
     far = goods("0301", 0, 1, metre, true);
     relate(far, st15);
   }
-  int unit(int code, int frac) {
-    return insertKey("insert into _Units (ut_Code, ut_Name, ut_FracCount) values (?, 'u', ?) returning ut_Num",
-                     {DbValue(code), DbValue(frac)});
-  }
-  int goods(const char* code, int cdc, int isService, int unitNum, bool sellable) {
-    return insertKey(
-        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_CDC, mat_IsService, mat_IsSellable) values (?, ?, ?, "
-        "?, ?, ?) returning mat_Key",
-        {DbValue(QString::fromLatin1(code)), DbValue(QString::fromLatin1(code)), DbValue(unitNum), DbValue(cdc),
-         DbValue(isService), DbValue(sellable ? 1 : 0)});
-  }
-  void relate(int goodsKey, int stock) {
-    conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
-                  {DbValue(goodsKey), DbValue(stock)});
-  }
   // A new sheet of warehouse 12 with one typed line (order 1024).
   TInvPreArtCDSFrame* newSheet(int sheetKind = 0) {
     TInvPreArtCDSFrame* f = nullptr;
@@ -101,22 +77,6 @@ class RequestMMAdder : public RequestScreens {
     lines->FieldByName(QStringLiteral("iptr_Amount"))->SetAsCurrency(Currency(1));
     lines->Post();
     return f;
-  }
-  // The goods (not services, not groups) of the code range related to the
-  // warehouse by themselves or through a group (a related code is a prefix
-  // of theirs), read without the goods list.
-  std::vector<int> expectedGoods(int stock, const char* from, const char* to) {
-    auto cur = conn->query(
-        QStringLiteral(
-            "select m.mat_Key from _Mats m where m.mat_CDC = 0 and m.mat_IsService = 1 and m.mat_Code >= ? and "
-            "m.mat_Code <= ? and exists (select 1 from _MatStock inner join _Mats g on mst_MatKey = g.mat_Key "
-            "where mst_StockKey = ? and substr(m.mat_Code, 1, length(g.mat_Code)) = g.mat_Code) order by "
-            "m.mat_Code"),
-        {DbValue(QString::fromLatin1(from)), DbValue(QString::fromLatin1(to)), DbValue(stock)});
-    std::vector<int> keys;
-    while (cur->next())
-      keys.push_back(cur->value(0).toInt());
-    return keys;
   }
   struct TLine {
     int Order, Kind, Goods, Stock, Center;
@@ -156,28 +116,12 @@ class RequestMMAdder : public RequestScreens {
                      withDesc ? cur->value(6).toString() : QString()});
     return all;
   }
-  // The dialog filled as a user fills it, then OK.
-  static void choose(TCustomForm* form, const TRmChoice& c) {
-    auto* dlg = dynamic_cast<TAddMultiMatDlg*>(form);
-    ASSERT_NE(dlg, nullptr);
-    TAddMultiMatInvDefFrame& d = *dlg->InvDefFrame;
-    dlg->ContentFrame->edt_MatStCode->SetCode(QString::fromLatin1(c.StCode));
-    dlg->ContentFrame->edt_MatEndCode->SetCode(QString::fromLatin1(c.EndCode));
-    for (int i = 0; i < d.cb_TransKind->Items()->Count(); ++i)
-      if (LookupKeyOf(d.cb_TransKind->Items(), i) == c.Kind)
-        d.cb_TransKind->SetItemIndex(i);
-    d.edt_StockCode->SetText(c.Stock);
-    d.edt_Amount->SetAsCurrency(c.Amount);
-    d.edt_InvCenterCode->SetText(QStringLiteral("3"));
-    d.edt_Desc->SetText(c.Desc);
-    form->SetModalResult(mrOk);
-  }
   // The command run with the choice, the messages that follow answered in
   // turn (Yes to the question, OK to the report); the messages shown.
-  static QStringList runCommand(TInvPreArtCDSFrame* f, const TRmChoice& c, std::string& raised,
+  static QStringList runCommand(TInvPreArtCDSFrame* f, const TMMChoice& c, std::string& raised,
                                 std::initializer_list<TModalResult> answers) {
     ModalSteps steps;
-    steps.Then([c](TCustomForm* form) { choose(form, c); });
+    steps.Then([c](TCustomForm* form) { MMChoose(form, c); });
     for (TModalResult a : answers)
       steps.Answer(a);
     raised = rmText(rqRaised([&] { f->mi_AddMultiMat->Click(); }));
@@ -210,9 +154,10 @@ TEST_P(RequestMMAdder, TheGoodsOfTheWarehouseComeOnceEachWithTheCommonValues) {
     ASSERT_TRUE(f->mi_AddMultiMat->Enabled());
     std::string raised;
     const QStringList messages = runCommand(
-        f, {"01", "0399", 7, c.typedStock, Currency::fromString(QStringLiteral("1.25")), "batch"}, raised, {mrYes});
+        f, {"01", "0399", 7, c.typedStock, QStringLiteral("3"), Currency::fromString(QStringLiteral("1.25")), "batch"},
+        raised, {mrYes});
     EXPECT_EQ(raised, "");
-    const std::vector<int> want = expectedGoods(c.relatedTo, "01", "0399");
+    const std::vector<int> want = MMRelatedGoods(*conn, c.relatedTo, "01", "0399");
     ASSERT_FALSE(want.empty());
     ASSERT_EQ(messages.size(), 1) << "the question only, nothing skipped";
     EXPECT_TRUE(messages[0].contains(FormatV(rqFa(SMMAddCount), int(want.size())))) << rmText(messages[0]);
@@ -246,7 +191,7 @@ TEST_P(RequestMMAdder, ASaleSkipsTheGoodsThatCannotBeSold) {
   ASSERT_NE(f, nullptr);
   std::string raised;
   const QStringList messages =
-      runCommand(f, {"02", "0299", 6, QString(), Currency(2), QString()}, raised, {mrYes, mrOk});
+      runCommand(f, {"02", "0299", 6, QString(), QStringLiteral("3"), Currency(2), QString()}, raised, {mrYes, mrOk});
   EXPECT_EQ(raised, "");
   ASSERT_EQ(messages.size(), 2);
   EXPECT_EQ(rmText(messages[1]), rmText(FormatV(rqFa(SMMAddNotSellable), 1)));
@@ -270,10 +215,7 @@ TEST_P(RequestMMAdder, TheDialogAndTheRefusals) {
       auto* dlg = dynamic_cast<TAddMultiMatDlg*>(form);
       ASSERT_NE(dlg, nullptr);
       TAddMultiMatInvDefFrame& d = *dlg->InvDefFrame;
-      std::vector<int> kinds;
-      for (int i = 0; i < d.cb_TransKind->Items()->Count(); ++i)
-        kinds.push_back(LookupKeyOf(d.cb_TransKind->Items(), i));
-      EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+      EXPECT_EQ(MMOfferedKinds(d), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
       EXPECT_EQ(d.ChosenKind(), 6) << "the sheet kind's default";
       EXPECT_EQ(rmText(d.edt_StockCode->GetText()), "12");
       for (TControl* c : {static_cast<TControl*>(d.cb_OppKind), static_cast<TControl*>(d.cb_EstimatedPrice),
@@ -288,7 +230,8 @@ TEST_P(RequestMMAdder, TheDialogAndTheRefusals) {
   }
   {
     std::string raised;
-    const QStringList messages = runCommand(f, {"09", "0999", 7, QString(), Currency(1), QString()}, raised, {});
+    const QStringList messages =
+        runCommand(f, {"09", "0999", 7, QString(), QString(), Currency(1), QString()}, raised, {});
     EXPECT_EQ(raised, rmText(rqFa(SMMAddNoGoods)));
     EXPECT_TRUE(messages.isEmpty());
   }
@@ -325,7 +268,8 @@ TEST_P(RequestMMAdder, ARefusedLineAsksWhetherToGoOn) {
   ModalSteps steps;
   steps
       .Then([](TCustomForm* form) {
-        choose(form, {"02", "0299", 7, QString(), Currency::fromString(QStringLiteral("0.4")), QString()});
+        MMChoose(form, {"02", "0299", 7, QString(), QStringLiteral("3"), Currency::fromString(QStringLiteral("0.4")),
+                        QString()});
       })
       .Answer(mrYes)
       .Answer(mrNo);

@@ -16,6 +16,7 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/AddMultiMatDlg.h"
 #include "inventory/documents/ui/InvMMAdder.h"
+#include "inventory/documents/ui/tests/MMAdderSteps.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -31,14 +32,6 @@ namespace {
 const TDateTime kQmDay = EncodeDate(2022, 3, 2);
 
 std::string qmText(const QString& s) { return s.toStdString(); }
-
-// What the user sets in the dialog.
-struct TQmChoice {
-  int Kind;
-  QString Stock, Center;
-  Currency Amount;
-  QString Desc;
-};
 
 class InvQrtMMAdder : public QrtSheetsTest {
  protected:
@@ -72,21 +65,7 @@ class InvQrtMMAdder : public QrtSheetsTest {
         {DbValue(QString::fromLatin1(code)), DbValue(QString::fromLatin1(code)), DbValue(metre), DbValue(cdc),
          DbValue(isService)});
   }
-  // The goods (not services, not groups) from 01 to 0399 kept in the store
-  // by themselves or through a group, read without the goods list.
-  std::vector<int> expectedGoods() {
-    auto cur = conn->query(
-        QStringLiteral(
-            "select m.mat_Key from _Mats m where m.mat_CDC = 0 and m.mat_IsService = 1 and m.mat_Code >= '01' and "
-            "m.mat_Code <= '0399' and exists (select 1 from _MatStock inner join _Mats g on mst_MatKey = g.mat_Key "
-            "where mst_StockKey = ? and substr(m.mat_Code, 1, length(g.mat_Code)) = g.mat_Code) order by "
-            "m.mat_Code"),
-        {DbValue(stock)});
-    std::vector<int> keys;
-    while (cur->next())
-      keys.push_back(cur->value(0).toInt());
-    return keys;
-  }
+  std::vector<int> expectedGoods() { return MMRelatedGoods(*conn, stock, "01", "0399"); }
   struct TLine {
     int Order, Kind, Goods, Stock, Center, State;
     Currency Amount;
@@ -125,23 +104,6 @@ class InvQrtMMAdder : public QrtSheetsTest {
                      withDesc ? cur->value(7).toString() : QString()});
     return all;
   }
-  // The dialog filled as a user fills it (goods 01 to 0399), then OK.
-  static void choose(TCustomForm* form, const TQmChoice& c) {
-    auto* dlg = dynamic_cast<TAddMultiMatDlg*>(form);
-    ASSERT_NE(dlg, nullptr);
-    TAddMultiMatInvDefFrame& d = *dlg->InvDefFrame;
-    dlg->ContentFrame->edt_MatStCode->SetCode(QStringLiteral("01"));
-    dlg->ContentFrame->edt_MatEndCode->SetCode(QStringLiteral("0399"));
-    for (int i = 0; i < d.cb_TransKind->Items()->Count(); ++i)
-      if (LookupKeyOf(d.cb_TransKind->Items(), i) == c.Kind)
-        d.cb_TransKind->SetItemIndex(i);
-    d.edt_StockCode->SetText(c.Stock);
-    d.edt_InvCenterCode->SetText(c.Center);
-    d.edt_Amount->SetAsCurrency(c.Amount);
-    d.edt_Desc->SetText(c.Desc);
-    form->SetModalResult(mrOk);
-  }
-
   int metre = 0, group = 0, cable = 0, service = 0, pipe = 0, elsewhere = 0, target = 0;
 };
 
@@ -162,8 +124,8 @@ TEST_P(InvQrtMMAdder, TheStoresGoodsComeWithTheCommonValues) {
           TAddMultiMatInvDefFrame& d = *dlg->InvDefFrame;
           EXPECT_EQ(qmText(d.edt_StockCode->GetText()), "1") << "the header's warehouse";
           EXPECT_EQ(qmText(d.edt_InvCenterCode->GetText()), "1") << "the header's centre";
-          choose(form, {18, QStringLiteral("1"), QStringLiteral("1"), Currency::fromString(QStringLiteral("2.346")),
-                        QStringLiteral("lot 5")});
+          MMChoose(form, {"01", "0399", 18, QStringLiteral("1"), QStringLiteral("1"),
+                          Currency::fromString(QStringLiteral("2.346")), QStringLiteral("lot 5")});
         })
         .Answer(mrYes);
     EXPECT_EQ(qmText(seRaised([&] { f->mi_AddMultiMat->Click(); })), "");
@@ -248,14 +210,11 @@ TEST_P(InvQrtMMAdder, TheDialogOffersTheReceiptsKindsAndRefusesEmptyPlaces) {
           auto* dlg = dynamic_cast<TAddMultiMatDlg*>(form);
           ASSERT_NE(dlg, nullptr);
           TAddMultiMatInvDefFrame& d = *dlg->InvDefFrame;
-          std::vector<int> kinds;
-          for (int i = 0; i < d.cb_TransKind->Items()->Count(); ++i)
-            kinds.push_back(LookupKeyOf(d.cb_TransKind->Items(), i));
-          EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4, 5, 18, 19, 20, 21, 22, 23}));
+          EXPECT_EQ(MMOfferedKinds(d), (std::vector<int>{0, 1, 2, 3, 4, 5, 18, 19, 20, 21, 22, 23}));
           for (TControl* ctl : {static_cast<TControl*>(d.cb_OppKind), static_cast<TControl*>(d.cb_EstimatedPrice),
                                 static_cast<TControl*>(d.cb_UseNormalPrice)})
             EXPECT_FALSE(ctl->Visible());
-          choose(form, {0, c.stock, c.center, Currency(1), QString()});
+          MMChoose(form, {"01", "0399", 0, c.stock, c.center, Currency(1), QString()});
         })
         .Answer(mrOk)
         .Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
