@@ -2,8 +2,12 @@
 // vivur-server: a request kind's new-sheet entry opens a new request after
 // its header dialog; its existing-sheet entry and "با نوع دلخواه..." open
 // the request picker, which on a new system has no sheet to offer; the new
-// request's goods-set call-up and copy open their dialog and picker.
+// request's goods-set call-up and copy open their dialog and picker; its
+// many-goods command takes a request's empty warehouse and centre and
+// finds no goods on a new system.
 #include "app/tests/road/RoadKit.h"
+#include "inventory/documents/ui/AddMultiMatDlg.h"
+#include "inventory/documents/ui/InvMMAdder.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/AutoPreTransDlg.h"
 #include "inventory/requests/ui/AutoPreTransInserter.h"
@@ -105,6 +109,27 @@ TEST_P(InvRequestRoadTest, TheRequestKindsOpenNewRequestsAndThePicker) {
   editor->mi_CopyArt->Click();
   Settle();
   EXPECT_TRUE(noRequest) << "the copy's picker did not open on a system without requests";
+  EXPECT_TRUE(editor->TransCDS()->IsEmpty());
+
+  ROAD_STEP("the new request's lines: many goods at once on a system without goods");
+  bool manyGoods = false;
+  Answer([&manyGoods](TCustomForm* f) {
+    auto* d = dynamic_cast<TAddMultiMatDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the many-goods dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    manyGoods = d->Caption() == QString::fromUtf8("افزودن یکباره تعدادی کالا") &&
+                d->InvDefFrame->cb_TransKind->Items()->Count() > 0 && !d->InvDefFrame->cb_OppKind->Visible();
+    // A request leaves the warehouse and the centre to the sheet.
+    d->InvDefFrame->edt_StockCode->SetText(QString());
+    d->InvDefFrame->edt_InvCenterCode->SetText(QString());
+    f->SetModalResult(mrOk);
+  });
+  EXPECT_TRUE(ChooseFromDropDown(editor, QStringLiteral("btn_DetInsert"), QStringLiteral("mi_AddMultiMat")));
+  Settle();
+  EXPECT_TRUE(manyGoods) << "no many-goods dialog";
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SMMAddNoGoods)});
   EXPECT_TRUE(editor->TransCDS()->IsEmpty());
   EXPECT_TRUE(editor->CancelUpdates(true));
   Settle();

@@ -2,14 +2,17 @@
 // new-sheet entry of the main window's menu opens the temporary receipt
 // editor on a new sheet, dated in the current fiscal year, on its shipped
 // screen form with the lines' grid, under its Persian title; abandoning
-// the new sheet closes the editor. The existing sheets' entry opens the
+// the new sheet closes the editor; its many-goods command offers the
+// receipt's twelve kinds. The existing sheets' entry opens the
 // sheet picker, which on a new system says that the year has no sheet and
 // offers no OK; cancelling it opens nothing.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/documents/ui/AddMultiMatDlg.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtSelectDlg.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/main/MainForm.h"
@@ -35,6 +38,23 @@ TEST_P(TempReceiptRoadTest, ANewSheetOpensFromTheMenuAndIsAbandoned) {
   EXPECT_EQ(sheet->Caption(), sheet->BaseTitle + QString::fromUtf8(SQrtArtTitleNew));
   EXPECT_NE(sheet->GetDetGrid(), nullptr) << "no lines grid: the shipped screen form is missing";
   EXPECT_FALSE(sheet->DynCDS->FieldByName(QStringLiteral("iqart_Date"))->IsNull());
+
+  ROAD_STEP("temporary receipts: many goods at once, the dialog cancelled");
+  bool manyGoods = false;
+  Answer([&manyGoods](TCustomForm* f) {
+    auto* d = dynamic_cast<TAddMultiMatDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the many-goods dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    manyGoods = d->Caption() == QString::fromUtf8("افزودن یکباره تعدادی کالا") &&
+                d->InvDefFrame->cb_TransKind->Items()->Count() == 12 && !d->InvDefFrame->cb_OppKind->Visible();
+    f->SetModalResult(mrCancel);
+  });
+  EXPECT_TRUE(ChooseFromDropDown(sheet, QStringLiteral("btn_DetInsert"), QStringLiteral("mi_AddMultiMat")));
+  Settle();
+  EXPECT_TRUE(manyGoods) << "no many-goods dialog";
+  EXPECT_TRUE(sheet->LinesCDS()->IsEmpty());
 
   ROAD_STEP("temporary receipts: the new sheet abandoned closes the editor");
   EXPECT_TRUE(sheet->CancelUpdates(true));

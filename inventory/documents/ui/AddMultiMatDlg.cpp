@@ -100,7 +100,7 @@ void TAddMultiMatInvDefFrame::LoadFromAdder(const TInvMMAdder& adder) {
   } else {
     // Returns of the current period and the kinds a sheet makes itself are
     // never added this way.
-    FillCopyPickCombo(adder.Editor->DetDSD, sheet ? "itr_TransKind" : "iptr_TransKind", cb_TransKind, adder.TransKind,
+    FillCopyPickCombo(adder.LinesDef(), sheet ? "itr_TransKind" : "iptr_TransKind", cb_TransKind, adder.TransKind,
                       [](int k) { return !(k >= 12 && k <= 23) && k != 43 && k != 48 && k != 51; });
     if (cb_TransKind->Items()->Count() == 0)
       throw Exception(ammText(SAddMultiMatNoKinds));
@@ -119,7 +119,7 @@ void TAddMultiMatInvDefFrame::LoadFromAdder(const TInvMMAdder& adder) {
   if (sheet) {
     cb_EstimatedPrice->SetChecked(adder.WithEstimatedPrice && !quantityOnly_);
     cb_UseNormalPrice->SetChecked(adder.WithNormalPrice && !quantityOnly_);
-    FillCopyPickCombo(adder.Editor->DetDSD, "itr_OppKind", cb_OppKind, adder.OppKind, nullptr);
+    FillCopyPickCombo(adder.LinesDef(), "itr_OppKind", cb_OppKind, adder.OppKind, nullptr);
     cb_TransKindChange(cb_TransKind);
   }
 }

@@ -129,7 +129,7 @@ QString CopySourceText(TDataSet* source, const char* name) {
   return f->IsNull() ? QString() : f->AsString();
 }
 
-void RunSheetCopy(TOrvaCDS* lines, TField* order, TOrvaCDS* source, TWaitForm*& wait, int& nextOrder,
+void RunSheetCopy(TDataSet* lines, TField* order, TOrvaCDS* source, TWaitForm*& wait, int& nextOrder,
                   const QString& caption, const std::function<void()>& open, const std::function<bool()>& accept,
                   const std::function<void()>& copy) {
   lines->Last();

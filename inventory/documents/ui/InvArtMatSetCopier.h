@@ -65,7 +65,7 @@ inline constexpr char SMatSetNotSellable[] =
 // too). A failing line asks whether to go on; a No or a stop aborts
 // (EAbort), keeping the lines already appended. Returns normally only
 // when every row was read.
-void RunSheetCopy(TOrvaCDS* lines, TField* order, TOrvaCDS* source, TWaitForm*& wait, int& nextOrder,
+void RunSheetCopy(TDataSet* lines, TField* order, TOrvaCDS* source, TWaitForm*& wait, int& nextOrder,
                   const QString& caption, const std::function<void()>& open, const std::function<bool()>& accept,
                   const std::function<void()>& copy);
 // A source column's value, or 0 / false / empty when it is null; a
@@ -170,13 +170,14 @@ class TInvArtBaseCopier {
   // question aborts (EAbort), keeping the lines already appended.
   void Run();
 
+  // The normal price of an amount: times the goods' unit price, to the
+  // main currency's decimals and two more.
+  static Currency NormalPrice(Currency amount, Currency unitPrice);
+
  protected:
   // The parts of a confirmation the shared values give, each when set:
   // the counterparty kind, the template, the two price choices.
   QStringList OptionTexts() const;
-  // The normal price of an amount: times the goods' unit price, to the
-  // main currency's decimals and two more.
-  static Currency NormalPrice(Currency amount, Currency unitPrice);
 
   // The source column's value, or 0 / false / empty when it is null.
   int SourceInt(const char* name) const;

@@ -18,20 +18,62 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "ui/framework/ReportCDSFrame.h"
 
 namespace {
 QString mmaText(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TInvMMAdder::TInvMMAdder(TBaseInvArtCDSFrame* editor)
-    : TInvArtBaseCopier(editor), Amount(1), MatListParams(std::make_unique<TMatListParams>()) {
+    : TInvMMAdder(editor, ToInvArt, editor->InvArtParams().DefaultTransKind,
+                  {[editor]() -> TDataSet* { return editor->InHandTransesCDS(); },
+                   [](const std::function<void()>& run) { run(); }}) {
+  OppKind = editor->InvArtParams().DefaultOppKind();
+}
+
+TInvMMAdder::TInvMMAdder(TReportCDSFrame* editor, int targetKind, int defaultTransKind, TInvMMAdderTarget target)
+    : Editor(editor),
+      TargetKind(targetKind),
+      Amount(1),
+      TransKind(defaultTransKind),
+      MatListParams(std::make_unique<TMatListParams>()),
+      SourceDS(SheetRequestDataSet()),
+      target_(std::move(target)) {
   MatListParams->LevelMode = 1;
-  TBaseInvArtParams& p = Editor->InvArtParams();
-  TransKind = p.DefaultTransKind;
-  OppKind = p.DefaultOppKind();
 }
 
 TInvMMAdder::~TInvMMAdder() = default;
+
+QString TInvMMAdder::HeaderPrefix() const {
+  switch (TargetKind) {
+    case ToInvPreArt: return QStringLiteral("ipart_");
+    case ToInvQrtArt: return QStringLiteral("iqart_");
+    default: return QStringLiteral("iart_");
+  }
+}
+
+QString TInvMMAdder::LinePrefix() const {
+  switch (TargetKind) {
+    case ToInvPreArt: return QStringLiteral("iptr_");
+    case ToInvQrtArt: return QStringLiteral("iqtr_");
+    default: return QStringLiteral("itr_");
+  }
+}
+
+TDataSet* TInvMMAdder::TargetLines() const {
+  TDataSet* lines = target_.Lines ? target_.Lines() : nullptr;
+  if (!lines)
+    throw Exception(QStringLiteral("The sheet's lines are not open."));
+  return lines;
+}
+
+TDataSetDef* TInvMMAdder::LinesDef() const { return Editor->DetDSD; }
+
+int TInvMMAdder::GetStockKey() const {
+  if (StockKey > 0 || TargetKind != ToInvPreArt)
+    return StockKey;
+  return SheetFieldInt(Editor->DynCDS.get(), "ipart_StockKey");
+}
 
 QString TInvMMAdder::BuildSQL(bool count) const {
   TDataSetDef* dsd = RequireMatListDD().dsd_MatList;
@@ -72,7 +114,14 @@ QString TInvMMAdder::ConfirmText(int count) const {
     parts << FormatV(QStringLiteral("نوع رخداد: %s"), TransKindCaption);
   if (!Desc.isEmpty())
     parts << FormatV(QStringLiteral("شرح: %s"), Desc);
-  parts << OptionTexts();
+  if (TargetKind == ToInvArt) {
+    if (!OppKindCaption.isEmpty())
+      parts << FormatV(QStringLiteral("نوع طرف حساب: %s"), OppKindCaption);
+    if (WithEstimatedPrice)
+      parts << QStringLiteral("با بهاي برآوردي");
+    if (WithNormalPrice)
+      parts << QStringLiteral("با استفاده از بهاي نرمال كالاها");
+  }
   return parts.join(QStringLiteral("\r\r"));
 }
 
@@ -86,30 +135,64 @@ bool TInvMMAdder::Confirm() {
                         MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
+void TInvMMAdder::bindLineFields() {
+  TDataSet* lines = TargetLines();
+  const QString p = LinePrefix();
+  auto required = [&](const char* name) {
+    return CopyRequiredField(lines, (p + QLatin1String(name)).toLatin1().constData());
+  };
+  f_MatKey = required("MatKey");
+  f_MatUnit = required("MatUnit");
+  f_InvCenterKey = required("InvCenterKey");
+  f_Amount = required("Amount");
+  f_Order = required("Order");
+  f_TransKind = required("TransKind");
+  f_StockKey = required("StockKey");
+  // An inventory line's description is its voucher line's.
+  f_Desc = lines->FindField(TargetKind == ToInvArt ? QStringLiteral("tr_Desc") : p + QStringLiteral("Desc"));
+  if (TargetKind == ToInvArt) {
+    f_Price = required("Price");
+    f_OppKind = required("OppKind");
+    f_EstimatedPrice = required("EstimatedPrice");
+  } else {
+    f_Price = f_OppKind = f_EstimatedPrice = nullptr;
+  }
+}
+
 void TInvMMAdder::AddLines() {
   UnrelatedCount = NotSellableCount = NoFinPatCount = 0;
-  BindLineFields();
+  bindLineFields();
   SourceDS->AmountColumns = {QStringLiteral("mat_NormalUnitPrice")};
-  RunSheetCopy(
-      Editor->InHandTransesCDS(), itr_Order, SourceDS.get(), WaitForm, NextOrder, GetCaption(),
-      [this] { RequireMatListDD().ReadStatement(BuildSQL(false), SourceDS.get()); }, [this] { return AcceptRow(); },
-      [this] { CopyLine(); });
-  AfterCopy();
+  TDataSet* lines = TargetLines();
+  auto run = [&] {
+    RunSheetCopy(
+        lines, f_Order, SourceDS.get(), WaitForm, NextOrder, GetCaption(),
+        [this] { RequireMatListDD().ReadStatement(BuildSQL(false), SourceDS.get()); }, [this] { return AcceptRow(); },
+        [this] { CopyLine(); });
+  };
+  if (target_.RunBulk)
+    target_.RunBulk(run);
+  else
+    run();
+  AfterAdd();
 }
 
 bool TInvMMAdder::AcceptRow() {
   const int stock = GetStockKey();
-  const int mat = SourceInt("mat_Key");
+  const int mat = CopySourceInt(SourceDS.get(), "mat_Key");
   bool ok = true;
   if (stock > 0 && !RequireMatsDD().MatAllowedInStock(stock, mat)) {
     ++UnrelatedCount;
     ok = false;
   }
+  // A temporary receipt's kinds sell nothing and its lines post nothing.
+  if (TargetKind == ToInvQrtArt)
+    return ok;
   if ((TransKind == 6 || TransKind == 18 || TransKind == 30) && !RequireMatsDD().IsMatSellable(stock, mat)) {
     ++NotSellableCount;
     ok = false;
   }
-  if (SourceNull("mat_FinPatKey")) {
+  if (TargetKind == ToInvArt && CopySourceNull(SourceDS.get(), "mat_FinPatKey")) {
     ++NoFinPatCount;
     ok = false;
   }
@@ -117,37 +200,41 @@ bool TInvMMAdder::AcceptRow() {
 }
 
 void TInvMMAdder::CopyLine() {
-  itr_Order->SetAsInteger(NextOrder);
-  itr_MatKey->SetAsInteger(SourceInt("mat_Key"));
+  f_Order->SetAsInteger(NextOrder);
+  f_MatKey->SetAsInteger(CopySourceInt(SourceDS.get(), "mat_Key"));
   if (StockKey > 0)
-    itr_StockKey->SetAsInteger(StockKey);
-  itr_TransKind->SetAsInteger(TransKind);
-  const int unitFrac = itr_MatUnit->IsNull() ? 4 : OrvaCltApp()->GetUnitFracCount(itr_MatUnit->AsInteger());
+    f_StockKey->SetAsInteger(StockKey);
+  f_TransKind->SetAsInteger(TransKind);
+  const int unitFrac = f_MatUnit->IsNull() ? 4 : OrvaCltApp()->GetUnitFracCount(f_MatUnit->AsInteger());
   const Currency amount = VQMulDiv(unitFrac, Amount, Currency(1), Currency(1));
-  itr_Amount->SetAsCurrency(amount);
+  f_Amount->SetAsCurrency(amount);
   if (CenterKey > 0)
-    itr_InvCenterKey->SetAsInteger(CenterKey);
-  if (!Desc.isEmpty() && tr_Desc)
-    tr_Desc->SetAsString(Desc);
+    f_InvCenterKey->SetAsInteger(CenterKey);
+  if (!Desc.isEmpty() && f_Desc)
+    f_Desc->SetAsString(Desc);
+  if (TargetKind != ToInvArt)
+    return;
   if (WithNormalPrice)
-    itr_Price->SetAsCurrency(NormalPrice(amount, SourceAmount("mat_NormalUnitPrice")));
+    f_Price->SetAsCurrency(
+        TInvArtBaseCopier::NormalPrice(amount, CopySourceAmount(SourceDS.get(), "mat_NormalUnitPrice")));
   if (TransKind != 44)
-    itr_OppKind->SetAsInteger(OppKind);
-  itr_EstimatedPrice->SetAsInteger(WithEstimatedPrice ? -1 : 0);
+    f_OppKind->SetAsInteger(OppKind);
+  f_EstimatedPrice->SetAsInteger(WithEstimatedPrice ? -1 : 0);
 }
 
-void TInvMMAdder::AfterCopy() {
+void TInvMMAdder::AfterAdd() {
   const char* const texts[] = {SMMAddNoFinPat, SMMAddUnrelated, SMMAddNotSellable};
   const QStringList parts = CopyCounterTexts(texts, {NoFinPatCount, UnrelatedCount, NotSellableCount});
   if (!parts.isEmpty())
     ShowMessageDlg(parts.join(QStringLiteral("\r\r")), mtWarning, MsgBtn(mbOK));
 }
 
-QString TInvMMAdder::GetCaption() { return mmaText(SMMAddCaption); }
+QString TInvMMAdder::GetCaption() const { return mmaText(SMMAddCaption); }
 
 void TInvMMAdder::Execute() {
-  CenterKey = SheetFieldInt(Editor->DynCDS.get(), "iart_InvCenterKey");
-  StockKey = SheetFieldInt(Editor->DynCDS.get(), "iart_StockKey");
+  const QString h = HeaderPrefix();
+  CenterKey = SheetFieldInt(Editor->DynCDS.get(), (h + QStringLiteral("InvCenterKey")).toLatin1().constData());
+  StockKey = SheetFieldInt(Editor->DynCDS.get(), (h + QStringLiteral("StockKey")).toLatin1().constData());
   if (ExecAddMultiMatDlg(*this) && Confirm())
     AddLines();
 }

@@ -23,6 +23,7 @@
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvMMAdder.h"
 #include "inventory/requests/ui/AutoPreTransInserter.h"
 #include "inventory/requests/ui/InvPreArtCopiers.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
@@ -69,6 +70,7 @@ VIVUR_DEFINE_CLASS(TInvPreArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_Append", &F::mi_Append},
                               {"mi_CopyArt", &F::mi_CopyArt},
                               {"mi_ImportMatSet", &F::mi_ImportMatSet},
+                              {"mi_AddMultiMat", &F::mi_AddMultiMat},
                               {"mi_SaveEAR", &F::mi_SaveEAR},
                               {"mi_ImportVQEInvPreArt", &F::mi_ImportVQEInvPreArt}})
     b.MemberField(name, member);
@@ -379,6 +381,23 @@ void TInvPreArtCDSFrame::DoCreate() {
       if (!IsReadOnly())
         TInvPreArtMatSetCopier(this).Execute();
     };
+  if (mi_AddMultiMat)
+    mi_AddMultiMat->OnClick = [this](TObject*) {
+      if (IsReadOnly())
+        return;
+      if (!mmAdder_) {
+        // The new lines bring their orders.
+        auto bulk = [this](const std::function<void()>& run) {
+          const bool was = BulkInsert;
+          BulkInsert = true;
+          Finally restore{[this, was] { BulkInsert = was; }};
+          run();
+        };
+        mmAdder_ = std::make_unique<TInvMMAdder>(this, TInvMMAdder::ToInvPreArt, DefaultTransKind,
+                                                 TInvMMAdderTarget{[this]() -> TDataSet* { return TransCDS(); }, bulk});
+      }
+      mmAdder_->Execute();
+    };
   if (mi_UndoLastChange && RefreshMenu)
     RefreshMenu->OnPopup = [this](TObject* s) {
       RefreshMenuPopup(s);
@@ -650,7 +669,8 @@ void TInvPreArtCDSFrame::UpdateButtons() {
                          !ro);
   if (btn_ApplyUpdates && ro)
     btn_ApplyUpdates->SetEnabled(false);
-  ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append, mi_CopyArt, mi_ImportMatSet, mi_ImportVQEInvPreArt}, !ro);
+  ipaEnable<TMenuItem>(
+      {mi_Save, mi_SaveAndNew, mi_Append, mi_CopyArt, mi_ImportMatSet, mi_AddMultiMat, mi_ImportVQEInvPreArt}, !ro);
   ipaEnable<TMenuItem>({mi_DetCopyLine, mi_AutoPreTrans, mi_OrderByTransKind, mi_OrderByMat, mi_Order, mi_Reorder,
                         mi_DetReplace, mi_ReplaceOtherDesc, mi_MultiEdit},
                        !ro);
@@ -1241,6 +1261,8 @@ void TInvPreArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     done = SheetClickMenu(btn_DetInsert, mi_CopyArt);
   } else if (key == kIns && SheetShiftIs(shift, {ssAlt})) {
     done = SheetClickMenu(btn_DetInsert, mi_ImportMatSet);
+  } else if (key == 'I' && SheetShiftIs(shift, {ssCtrl, ssAlt})) {
+    done = SheetClickMenu(btn_DetInsert, mi_AddMultiMat);
   } else if (key == kF3 && SheetShiftIs(shift, {ssCtrl})) {
     done = ClickBarButton(tb_Master, btn_Jump);
   } else if (key == kF6 && SheetShiftIs(shift, {ssAlt})) {

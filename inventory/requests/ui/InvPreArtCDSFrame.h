@@ -23,6 +23,7 @@
 
 class TAutoPreTrsInsParams;
 class TDataSetDef;
+class TInvMMAdder;
 class TMenuItem;
 struct TQueryParam;
 class TOrderMngr;
@@ -121,7 +122,7 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   TMenuItem *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Order = nullptr, *mi_Reorder = nullptr,
             *mi_DetCopyLine = nullptr, *mi_AutoPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr,
             *mi_MultiEdit = nullptr;
-  TMenuItem *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr;
+  TMenuItem *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr, *mi_AddMultiMat = nullptr;
   TMenuItem *mi_SaveEAR = nullptr, *mi_ImportVQEInvPreArt = nullptr;
 
   TInvSinglePreArtParams& PreArtParams() const { return static_cast<TInvSinglePreArtParams&>(*Params); }
@@ -242,6 +243,9 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
     std::vector<std::pair<const char*, QVariant>> Values;  // the fields the lines have
   } copyLine_;
   std::unique_ptr<TAutoPreTrsInsParams> autoPreTrsIns_;
+  // Made on its first use, it keeps the dialog's choices while the editor
+  // lives.
+  std::unique_ptr<TInvMMAdder> mmAdder_;
 
   bool editing_ = false;
   int prevKey_ = 0;

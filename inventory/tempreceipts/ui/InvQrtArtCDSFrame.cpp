@@ -14,6 +14,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvMMAdder.h"
 #include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/tempreceipts/ui/InvQrtArtBaseCopier.h"
 #include "inventory/tempreceipts/ui/InvQrtArtBaseMultiEditor.h"
@@ -63,6 +64,7 @@ VIVUR_DEFINE_CLASS(TInvQrtArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_DetCopyLine", &F::mi_DetCopyLine},
                               {"mi_CopyArt", &F::mi_CopyArt},
                               {"mi_ImportMatSet", &F::mi_ImportMatSet},
+                              {"mi_AddMultiMat", &F::mi_AddMultiMat},
                               {"mi_ImportInvPreArt", &F::mi_ImportInvPreArt},
                               {"mi_ImportInvPreTranses", &F::mi_ImportInvPreTranses},
                               {"mi_ImportVQEInvQrtArt", &F::mi_ImportVQEInvQrtArt},
@@ -337,6 +339,8 @@ void TInvQrtArtCDSFrame::DoCreate() {
     mi_CopyArt->OnClick = [this](TObject* s) { mi_CopyArtClick(s); };
   if (mi_ImportMatSet)
     mi_ImportMatSet->OnClick = [this](TObject* s) { mi_ImportMatSetClick(s); };
+  if (mi_AddMultiMat)
+    mi_AddMultiMat->OnClick = [this](TObject* s) { mi_AddMultiMatClick(s); };
   if (mi_ImportInvPreArt)
     mi_ImportInvPreArt->OnClick = [this](TObject*) { ImportRequests(0); };
   if (mi_ImportInvPreTranses)
@@ -551,10 +555,9 @@ void TInvQrtArtCDSFrame::UpdateButtons() {
   SheetSetEnabled({btn_DetDelete, btn_DetInsert, btn_DetGridEdit, btn_Order, btn_Inspect}, !ro);
   SheetSetEnabled(
       {mi_DetReplace, mi_ReplaceOtherDesc, mi_Append, mi_OrderByTransKind, mi_OrderByMat, mi_Order, mi_Reorder}, !ro);
-  SheetSetEnabled(
-      {mi_DetCopyLine, mi_CopyArt, mi_ImportMatSet, mi_ImportInvPreArt, mi_ImportInvPreTranses, mi_ReturnInvQrtTrans,
-       mi_ImportVQEInvQrtArt},
-      !ro);
+  SheetSetEnabled({mi_DetCopyLine, mi_CopyArt, mi_ImportMatSet, mi_AddMultiMat, mi_ImportInvPreArt,
+                   mi_ImportInvPreTranses, mi_ReturnInvQrtTrans, mi_ImportVQEInvQrtArt},
+                  !ro);
   updateLineItems(MarkedLineCount());
   SheetSetEnabled({btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage}, ro && !QrtParams().IsNewArt());
   SheetSetEnabled({btn_Jump}, ro && !select && !QrtParams().IsNewArt());
@@ -1067,6 +1070,17 @@ void TInvQrtArtCDSFrame::mi_ImportMatSetClick(TObject*) {
   runBulk([this] { TInvQrtArtMatSetCopier(this).Execute(); });
 }
 
+void TInvQrtArtCDSFrame::mi_AddMultiMatClick(TObject*) {
+  runBulk([this] {
+    if (!mmAdder_) {
+      TSettings* s = iqaApp().GetSettings();
+      mmAdder_ = std::make_unique<TInvMMAdder>(this, TInvMMAdder::ToInvQrtArt, s ? s->GetInvQrtTransKind() : 0,
+                                               TInvMMAdderTarget{[this]() -> TDataSet* { return LinesCDS(); }, {}});
+    }
+    mmAdder_->Execute();
+  });
+}
+
 void TInvQrtArtCDSFrame::ImportRequests(int mode) {
   runBulk([this, mode] { TInvQrtArtPreArtImporter(this, mode).Execute(); });
 }
@@ -1288,6 +1302,8 @@ void TInvQrtArtCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     done = SheetClickMenu(btn_DetInsert, mi_CopyArt);
   } else if (key == kIns && SheetShiftIs(shift, {ssAlt})) {
     done = SheetClickMenu(btn_DetInsert, mi_ImportMatSet);
+  } else if (key == kI && SheetShiftIs(shift, {ssCtrl, ssAlt})) {
+    done = SheetClickMenu(btn_DetInsert, mi_AddMultiMat);
   } else if (key == kF2 && SheetShiftIs(shift, {ssShift})) {
     if (mi_SaveAndNew && mi_SaveAndNew->Enabled())
       mi_SaveAndNew->Click();

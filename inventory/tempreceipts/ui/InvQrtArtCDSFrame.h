@@ -25,6 +25,7 @@ class TSortDef;
 class TPopupMenu;
 class TToolButton;
 class TInvPreTransParams;
+class TInvMMAdder;
 
 inline constexpr char SQrtArtLinesMoving[] = "جابجايي سطرهاي برگه رسيد موقت (تعداد = %d)";
 inline constexpr char SQrtArtCaption[] = "برگه رسيد موقت";
@@ -136,7 +137,8 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // return of the current or the marked lines.
   TMenuItem *mi_DetCopyLine = nullptr, *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr, *mi_ImportInvPreArt = nullptr,
             *mi_ImportInvPreTranses = nullptr, *mi_ConfirmInvQrtTrans = nullptr, *mi_RejectInvQrtTrans = nullptr,
-            *mi_ReturnInvQrtTrans = nullptr, *mi_ImportVQEInvQrtArt = nullptr, *mi_MultiEdit = nullptr;
+            *mi_ReturnInvQrtTrans = nullptr, *mi_ImportVQEInvQrtArt = nullptr, *mi_MultiEdit = nullptr,
+            *mi_AddMultiMat = nullptr;
 
   TInvSingleQrtArtParams& QrtParams() const { return static_cast<TInvSingleQrtArtParams&>(*Params); }
   TClientDataSet* LinesCDS() const;
@@ -203,6 +205,8 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   void mi_DetCopyLineClick(TObject* Sender);
   void mi_CopyArtClick(TObject* Sender);
   void mi_ImportMatSetClick(TObject* Sender);
+  // Many goods at once with the common values of the adder's dialog.
+  void mi_AddMultiMatClick(TObject* Sender);
   // The lines of one request sheet (mode 0) or chosen request lines (1).
   void ImportRequests(int mode);
 
@@ -261,6 +265,9 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   std::unique_ptr<TOrderMngr> linesOrder_;
   // The user's last custom order of the lines.
   std::unique_ptr<TSortDef> linesSort_;
+  // Made on its first use, it keeps the dialog's choices while the editor
+  // lives.
+  std::unique_ptr<TInvMMAdder> mmAdder_;
   TSlaveCDSFrame *artDlg_ = nullptr, *transDlg_ = nullptr;
   int artDlgZfd_ = 0, transDlgZfd_ = 0;
   TClientDataSet* orderOn_ = nullptr;

@@ -4,6 +4,7 @@
 // the row is missing, or when nothing was taken.
 #pragma once
 
+#include "core/ui/DynamicCDS.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "platform/data/DataSet.h"

@@ -68,6 +68,9 @@ inherited ChildFrame: TInvPreArtCDSFrame
     object mi_ImportMatSet: TMenuItem
       Caption = 'فراخواني يك مجموعه كالا (Alt+Ins)'
     end
+    object mi_AddMultiMat: TMenuItem
+      Caption = 'افزودن يکباره تعدادي کالا (Ctrl+Alt+I)'
+    end
     object mi_ImportVQEInvPreArt: TMenuItem
       Caption = 'فراخواني برگه درخواست وارده VQ'
     end

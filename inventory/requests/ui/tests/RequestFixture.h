@@ -90,6 +90,24 @@ class RequestScreens : public InvSheetServedTest {
         {DbValue(sheet), DbValue(mat), DbValue(inserter), DbValue(confirmer)});
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  // A unit of `frac` decimals; its ut_Num.
+  int unit(int code, int frac) {
+    return insertKey("insert into _Units (ut_Code, ut_Name, ut_FracCount) values (?, 'u', ?) returning ut_Num",
+                     {DbValue(code), DbValue(frac)});
+  }
+  // A goods item (isService 1) or service (2) of the level (cdc 0 a leaf).
+  int goods(const char* code, int cdc, int isService, int unitNum, bool sellable) {
+    return insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_CDC, mat_IsService, mat_IsSellable) values (?, ?, ?, "
+        "?, ?, ?) returning mat_Key",
+        {DbValue(QString::fromLatin1(code)), DbValue(QString::fromLatin1(code)), DbValue(unitNum), DbValue(cdc),
+         DbValue(isService), DbValue(sellable ? 1 : 0)});
+  }
+  // The goods item or group kept in the warehouse.
+  void relate(int goodsKey, int stock) {
+    conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
+                  {DbValue(goodsKey), DbValue(stock)});
+  }
   // The request editors the host shows.
   std::vector<TInvPreArtCDSFrame*> shown() const {
     QCoreApplication::sendPostedEvents();

@@ -57,6 +57,9 @@ inherited ChildFrame: TInvQrtArtCDSFrame
     object mi_ImportMatSet: TMenuItem
       Caption = 'فراخواني يك مجموعه كالا'
     end
+    object mi_AddMultiMat: TMenuItem
+      Caption = 'افزودن يکباره تعدادي کالا'
+    end
     object mi_ImportInvPreArt: TMenuItem
       Caption = 'فراخوانی یک برگه درخواست'
     end

@@ -76,21 +76,6 @@ class RequestCopy : public RequestScreens {
       TInvPreArtCopier::SelectSheet = savedPick_;
     RequestScreens::TearDown();
   }
-  int unit(int code, int frac) {
-    return insertKey("insert into _Units (ut_Code, ut_Name, ut_FracCount) values (?, 'u', ?) returning ut_Num",
-                     {DbValue(code), DbValue(frac)});
-  }
-  int goods(const char* code, int cdc, int isService, int unitNum, bool sellable) {
-    return insertKey(
-        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_CDC, mat_IsService, mat_IsSellable) values (?, ?, ?, "
-        "?, ?, ?) returning mat_Key",
-        {DbValue(QString::fromLatin1(code)), DbValue(QString::fromLatin1(code)), DbValue(unitNum), DbValue(cdc),
-         DbValue(isService), DbValue(sellable ? 1 : 0)});
-  }
-  void relate(int goodsKey, int stock) {
-    conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
-                  {DbValue(goodsKey), DbValue(stock)});
-  }
   void setLine(int setKey, int goodsKey, int order, const char* amount, const char* desc) {
     conn->execute(QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount, msl_Desc) "
                                  "values (?, ?, ?, ?, ?)"),
