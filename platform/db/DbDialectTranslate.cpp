@@ -80,8 +80,9 @@ bool isPlainName(const QString& s) {
 
 class Translator {
  public:
-  Translator(const QString& src, const DbDialect& d, const DbSqlTypes& types, const DbTableFunctions& functions)
-      : d_(d), types_(types), functions_(functions) {
+  Translator(const QString& src, const DbDialect& d, const DbSqlTypes& types, const DbTableFunctions& functions,
+             const DbTableMasks& masks)
+      : d_(d), types_(types), functions_(functions), masks_(masks) {
     QString lead;
     for (const DbSqlToken& t : DbScanSql(src, DbSqlRules::SqlServer)) {
       switch (t.kind) {
@@ -426,6 +427,8 @@ class Translator {
       Ex name = primaryName();
       if (isSym("(") && !(cur(1).kind == DbSqlTokenKind::Word && tableHints().contains(cur(1).text.toLower())))
         out += tableFunction(name);
+      else if (const QString masked = maskedTable(name); !masked.isEmpty())
+        out += masked;
       else
         out += name.lead + name.sql;
     }
@@ -467,6 +470,25 @@ class Translator {
     // The function's name stays the alias unless the statement gives one.
     const bool aliased = isWord("as") || (isName() && !isWord("with"));
     return name.lead + *rows + (aliased ? QString() : QLatin1Char(' ') + name.sql);
+  }
+
+  // A table the caller reads through rows of its own: the rows under the
+  // table's own name, or under the alias the statement gives. Empty for
+  // any other name.
+  QString maskedTable(const Ex& name) {
+    if (masks_.isEmpty())
+      return QString();
+    // The last part of the name, as written out (plain, or quoted when it
+    // must be), is the alias; the table is looked up without the quotes.
+    const QString part = name.sql.section(QLatin1Char('.'), -1);
+    QString table = part;
+    if (table.size() >= 2 && table.startsWith(QLatin1Char('"')) && table.endsWith(QLatin1Char('"')))
+      table = table.mid(1, table.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    const auto rows = masks_.constFind(table.toLower());
+    if (rows == masks_.constEnd())
+      return QString();
+    const bool aliased = isWord("as") || (isName() && !isWord("with"));
+    return name.lead + *rows + (aliased ? QString() : QLatin1Char(' ') + part);
   }
 
   QString callerTableFunction(const Ex& name, const DbTableFunction& rows) {
@@ -1750,6 +1772,7 @@ class Translator {
   const DbDialect& d_;
   const DbSqlTypes& types_;
   const DbTableFunctions& functions_;
+  const DbTableMasks& masks_;
   QVector<Tok> toks_;
   Tok end_;
   int p_ = 0;
@@ -1822,13 +1845,20 @@ QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& typ
 
 QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types,
                              const DbTableFunctions& functions) const {
-  const QString key = TranslationCache::key(sqlServerText, backend_, types, functions);
+  return translate(sqlServerText, types, functions, {});
+}
+
+QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types, const DbTableFunctions& functions,
+                             const DbTableMasks& masks) const {
+  // A masked translation holds the caller's rows: it is never kept, and
+  // never taken from what a translation without them kept.
+  const QString key = masks.isEmpty() ? TranslationCache::key(sqlServerText, backend_, types, functions) : QString();
   QString sql;
-  if (translations().find(key, sql))
+  if (!key.isEmpty() && translations().find(key, sql))
     return sql;
-  Translator t(sqlServerText, *this, types, functions);
+  Translator t(sqlServerText, *this, types, functions, masks);
   sql = t.statement();
-  if (!t.calledFunction())
+  if (!key.isEmpty() && !t.calledFunction())
     translations().keep(key, sql);
   return sql;
 }
