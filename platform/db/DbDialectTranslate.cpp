@@ -456,8 +456,10 @@ class Translator {
   // as set-returning functions of the database; SQLite has none, so their
   // rows are written here as a subquery under the function's name.
   QString tableFunction(const Ex& name) {
-    if (const auto f = functions_.constFind(name.sql.toLower()); f != functions_.constEnd())
+    if (const auto f = functions_.constFind(name.sql.toLower()); f != functions_.constEnd()) {
+      refuseMaskedReader(name.sql);
       return callerTableFunction(name, *f);
+    }
     static const QHash<QString, QString> sqliteRows = {
         {QStringLiteral("zsf_offarttbl"), QStringLiteral("(select 0 as oa_IsCre union all select 1 as oa_IsCre)")},
     };
@@ -470,6 +472,14 @@ class Translator {
     // The function's name stays the alias unless the statement gives one.
     const bool aliased = isWord("as") || (isName() && !isWord("with"));
     return name.lead + *rows + (aliased ? QString() : QLatin1Char(' ') + name.sql);
+  }
+
+  // The caller's table functions read tables of their own, which the
+  // masks would not reach: a masked statement calls none of them, in a
+  // row source or as a function of the database.
+  void refuseMaskedReader(const QString& function) {
+    if (!masks_.isEmpty())
+      refuse(QStringLiteral("the table function %1 in a statement that withholds columns").arg(function));
   }
 
   // A table the caller reads through rows of its own: the rows under the
@@ -1610,6 +1620,8 @@ class Translator {
     // The system's own scalar functions exist on both backends; those the
     // definitions compute with have their types.
     if (low.startsWith(QLatin1String("zsf_"))) {
+      if (functions_.contains(low))
+        refuseMaskedReader(fn);
       static const QHash<QString, DbSqlType> typed = {{QStringLiteral("zsf_signedamount"), DbSqlType::Money},
                                                       {QStringLiteral("zsf_signedprice"), DbSqlType::Money},
                                                       {QStringLiteral("zsf_moneymul"), DbSqlType::Money},

@@ -156,6 +156,27 @@ TEST(TableMask, EveryRowSourceOfTheTableReadsTheCallersRows) {
           << c.sql;
 }
 
+// The caller's table functions read tables of their own: a masked
+// statement may call none, as a row source or as a function; the
+// system's constant rows stay.
+TEST(TableMask, AMaskedStatementCallsNoTableFunctionOfTheCaller) {
+  DbTableFunctions fns;
+  fns.insert(QStringLiteral("zsf_rows"), [](const QVector<QVariant>&) { return QStringLiteral("(select 1 as n)"); });
+  const DbTableMasks masks{{QStringLiteral("_lines"), QStringLiteral("(R)")}};
+  const DbDialect& d = DbDialect::forBackend(DbBackend::PostgreSQL);
+  for (const char* sql : {"select n from zsf_Rows(1)", "select zsf_Rows(1)", "select 1 from _Lines where 1 = zsf_rows(2)"}) {
+    EXPECT_NO_THROW(d.translate(QString::fromLatin1(sql), {}, fns)) << sql;
+    try {
+      const QString out = d.translate(QString::fromLatin1(sql), {}, fns, masks);
+      ADD_FAILURE() << sql << " gave " << out.toStdString();
+    } catch (const EDbTranslateError& e) {
+      EXPECT_TRUE(e.Construct.endsWith(QLatin1String("in a statement that withholds columns"))) << sql;
+    }
+  }
+  EXPECT_EQ(d.translate(QStringLiteral("select oa_IsCre from zsf_OffArtTbl()"), {}, fns, masks),
+            QStringLiteral("select oa_IsCre from zsf_OffArtTbl()"));
+}
+
 // A masked translation is never kept for one without masks, nor the
 // reverse: the same text translates for each as asked.
 TEST(TableMask, TranslationsWithAndWithoutMasksStayApart) {

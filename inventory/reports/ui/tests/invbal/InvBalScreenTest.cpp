@@ -465,6 +465,27 @@ TEST_P(InvBalScreen, TheFacilitiesDecideTheFormsAndTheOpening) {
   EXPECT_EQ(OpenInvBalReport(7), nullptr);
 }
 
+// A quantity-only user's goods balance from the menu: the quantities of
+// each goods item are its lines' totals, and the server gives no value,
+// fee or account amount, whichever columns the screen asks for.
+TEST_P(InvBalScreen, AQuantityOnlyUsersBalanceHasTheQuantitiesAndNoValues) {
+  withoutFacilities({378});
+  TInvBalCDSFrame* f = runCommand("mi_MatBal");
+  ASSERT_NE(f, nullptr);
+  TDataSet* ds = f->DynCDS.get();
+  const std::map<int, TSums> want = sumsByGoods();
+  ASSERT_EQ(ds->RecordCount(), int(want.size()));
+  for (const auto& [key, s] : want) {
+    SCOPED_TRACE(code(key).toStdString());
+    ASSERT_TRUE(locate(*ds, code(key)));
+    EXPECT_EQ(cur(*ds, "bal_DebPosAmount"), s.deb - s.cre);
+    ASSERT_NE(s.debPrice, Currency()) << "the fixture has values to withhold";
+    for (const char* money : {"bal_DebPosPrice", "bal_DebPrice", "bal_CrePrice", "bal_Fee", "bal_DebPosInHand"})
+      if (ds->FindField(QString::fromLatin1(money)))
+        EXPECT_EQ(cur(*ds, money), Currency()) << money;
+  }
+}
+
 VIVUR_ACC_ROADS(InvBalScreen);
 
 }  // namespace
