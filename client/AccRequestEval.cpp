@@ -732,10 +732,18 @@ enum : int {
 // every amount column of a report is worked out from these.
 constexpr int kInvReportFirstDDId = 220, kInvReportLastDDId = 238;
 const char* const kInvReportAmounts[] = {
-    "_InvTranses.itr_Price",        "_Transes.tr_Deb",           "_Transes.tr_Cre",
-    "_Transes.tr_CurrAmount",       "nv_InvTranses.itr_Price",   "nv_InvTranses.tr_Deb",
-    "nv_InvTranses.tr_Cre",         "_InvTransPriceParts.itrpp_Transport", "_InvTransPriceParts.itrpp_Release",
-    "_InvTransPriceParts.itrpp_Custom", "_InvTransPriceParts.itrpp_Other", "_InvTransPriceParts.itrpp_Discount",
+    "_InvTranses.itr_Price",
+    "_Transes.tr_Deb",
+    "_Transes.tr_Cre",
+    "_Transes.tr_CurrAmount",
+    "nv_InvTranses.itr_Price",
+    "nv_InvTranses.tr_Deb",
+    "nv_InvTranses.tr_Cre",
+    "_InvTransPriceParts.itrpp_Transport",
+    "_InvTransPriceParts.itrpp_Release",
+    "_InvTransPriceParts.itrpp_Custom",
+    "_InvTransPriceParts.itrpp_Other",
+    "_InvTransPriceParts.itrpp_Discount",
 };
 
 // The payroll software kind, whose data a session reads only at the levels

@@ -164,7 +164,8 @@ TEST(TableMask, AMaskedStatementCallsNoTableFunctionOfTheCaller) {
   fns.insert(QStringLiteral("zsf_rows"), [](const QVector<QVariant>&) { return QStringLiteral("(select 1 as n)"); });
   const DbTableMasks masks{{QStringLiteral("_lines"), QStringLiteral("(R)")}};
   const DbDialect& d = DbDialect::forBackend(DbBackend::PostgreSQL);
-  for (const char* sql : {"select n from zsf_Rows(1)", "select zsf_Rows(1)", "select 1 from _Lines where 1 = zsf_rows(2)"}) {
+  for (const char* sql :
+       {"select n from zsf_Rows(1)", "select zsf_Rows(1)", "select 1 from _Lines where 1 = zsf_rows(2)"}) {
     EXPECT_NO_THROW(d.translate(QString::fromLatin1(sql), {}, fns)) << sql;
     try {
       const QString out = d.translate(QString::fromLatin1(sql), {}, fns, masks);

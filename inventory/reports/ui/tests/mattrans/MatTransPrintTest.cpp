@@ -262,8 +262,7 @@ TEST_P(MatTransPrint, TheExportFillsTheCardsTablesWithTheRunningSums) {
       ASSERT_TRUE(data && data->Active());
       int valued = 0, lines = 0;
       for (data->First(); !data->Eof(); data->Next()) {
-        auto* nestedField =
-            dynamic_cast<TDataSetField*>(data->FindField(RequireInvTransRepDD().dsd_MTTranses->DSName));
+        auto* nestedField = dynamic_cast<TDataSetField*>(data->FindField(RequireInvTransRepDD().dsd_MTTranses->DSName));
         ASSERT_NE(nestedField, nullptr);
         TDataSet* rows = nestedField->NestedDataSet();
         for (rows->First(); !rows->Eof(); rows->Next(), ++lines)

@@ -409,8 +409,8 @@ TEST_P(MatTransScreen, AQuantityOnlyUsersCardHasTheQuantitiesAndNoValues) {
     qty += l.qty;
   const std::vector<TLine> inRange = linesOf(gA, "art_Date >= ?");
   ASSERT_EQ(rows->RecordCount(), int(inRange.size()) + 1);
-  const char* const values[] = {"itr_DebRemPrice", "itr_CreRemPrice", "itr_DebPrice", "itr_CrePrice", "itr_Price",
-                                "itr_Fee"};
+  const char* const values[] = {"itr_DebRemPrice", "itr_CreRemPrice", "itr_DebPrice",
+                                "itr_CrePrice",    "itr_Price",       "itr_Fee"};
   rows->First();
   for (size_t i = 0; !rows->Eof(); rows->Next(), ++i) {
     if (i > 0)
