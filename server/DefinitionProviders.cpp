@@ -359,8 +359,6 @@ void TDefinitionDSP::DoSearchRequest(TDOMDocument& ReqXML, TDOMDocument& RepXML,
   TOrvaDSP::DoSearchRequest(ReqXML, RepXML, ErrNo, ErrStr, Handled);
 }
 
-// The note and standard descriptions an account or a detail row is given
-// stay within what the screens allow, whichever client wrote them.
 // The rows a read withholding columns ("table.column") reads each of their
 // tables through: every column of the table (or view) as it stands, a
 // withheld one as null under its own name. The withheld columns are
@@ -395,6 +393,8 @@ static DbTableMasks withheldRows(DbConnection& c, const QStringList& withheld) {
   return masks;
 }
 
+// The note and standard descriptions an account or a detail row is given
+// stay within what the screens allow, whichever client wrote them.
 static void checkAccTextSizes(const QString& table, TDeltaRecord& rec) {
   const bool detail = table.compare(QLatin1String("_Dets"), Qt::CaseInsensitive) == 0;
   if (!detail && table.compare(QLatin1String("_Accs"), Qt::CaseInsensitive) != 0)
