@@ -722,6 +722,28 @@ enum : int {
   facDiscrepancyStatements = 288,
   facOtherDeptsWage = 1071,
   facInstrumentList = 340,
+  facInvMonetaryReps = 378,
+};
+
+// The inventory reports: the transaction reports and cards (220-234) and
+// the balances (235-238), whose amounts only a holder of 378 reads. The
+// amounts are the inventory lines' values and the amounts of the voucher
+// lines that carry the sheets (and their costs' parts), by table and view:
+// every amount column of a report is worked out from these.
+constexpr int kInvReportFirstDDId = 220, kInvReportLastDDId = 238;
+const char* const kInvReportAmounts[] = {
+    "_InvTranses.itr_Price",
+    "_Transes.tr_Deb",
+    "_Transes.tr_Cre",
+    "_Transes.tr_CurrAmount",
+    "nv_InvTranses.itr_Price",
+    "nv_InvTranses.tr_Deb",
+    "nv_InvTranses.tr_Cre",
+    "_InvTransPriceParts.itrpp_Transport",
+    "_InvTransPriceParts.itrpp_Release",
+    "_InvTransPriceParts.itrpp_Custom",
+    "_InvTransPriceParts.itrpp_Other",
+    "_InvTransPriceParts.itrpp_Discount",
 };
 
 // The payroll software kind, whose data a session reads only at the levels
@@ -1527,6 +1549,15 @@ bool TAccRequestEval::mayWriteNote(const TDeltaRowValues& delta, QChar op) {
 }
 
 bool TAccRequestEval::CanGetRecords(int ddId) { return rowRule(ddId, Op::Read, QString(), nullptr); }
+
+QStringList TAccRequestEval::WithheldColumns(int ddId) {
+  QStringList out;
+  if (ddId < kInvReportFirstDDId || ddId > kInvReportLastDDId || HasFacility(facInvMonetaryReps))
+    return out;
+  for (const char* column : kInvReportAmounts)
+    out << QString::fromLatin1(column);
+  return out;
+}
 
 bool TAccRequestEval::CanDeleteRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) {
   return rowRule(ddId, Op::Delete, sourceName, &delta);

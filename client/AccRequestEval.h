@@ -63,6 +63,7 @@ class TAccRequestEval : public TRequestEval {
   bool CheckDDId(int ddId, const QString& tableName) override;
   bool CheckDetailTable(int ddId, const QString& dsName, const QString& tableName) override;
   bool CanGetRecords(int ddId) override;
+  QStringList WithheldColumns(int ddId) override;
   bool CanDeleteRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) override;
   bool CanModifyRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) override;
   bool CanInsertRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) override;

@@ -190,6 +190,10 @@ class TRequestEval {
   // nested datasets (the checks above name only the top table).
   virtual bool CheckDetailTable(int ddId, const QString& dsName, const QString& tableName) { return true; }
   virtual bool CanGetRecords(int ddId) { return true; }
+  // The columns ("table.column") that the caller's statements of a read of
+  // the definition read as null: amounts his rights keep from him there,
+  // however the statement names them.
+  virtual QStringList WithheldColumns(int ddId) { return {}; }
   virtual bool CanDeleteRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) { return true; }
   virtual bool CanModifyRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) { return true; }
   virtual bool CanInsertRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) { return true; }

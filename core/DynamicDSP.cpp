@@ -116,6 +116,7 @@ void TDynamicDSP::freeCall() {
   SetDataSet(std::make_unique<TOrvaADODS>());
   getDataHooked_ = false;
   CallTableFunctions.clear();
+  CallTableMasks.clear();
 }
 
 void TDynamicDSP::readDefinitionId(const TDOMNode& dd, const TDOMNode& dsd) {
@@ -320,7 +321,7 @@ QString TDynamicDSP::BuildStatement(const TDOMNode& dsd, bool ordered) {
       DbTableFunctions functions = TableFunctions();
       for (auto f = CallTableFunctions.cbegin(); f != CallTableFunctions.cend(); ++f)
         functions.insert(f.key(), f.value());
-      sql = Dialect().translate(sql, declaredTypes(fds), functions);
+      sql = Dialect().translate(sql, declaredTypes(fds), functions, CallTableMasks);
     } catch (const EDbTranslateError& e) {
       throw EAppServerError(e.message());
     }

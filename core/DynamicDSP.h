@@ -58,6 +58,10 @@ class TDynamicDSP : public TCustomOrvaDSP {
   // Table functions the statements of the call being served may read
   // besides TableFunctions(); forgotten at the start of every call.
   DbTableFunctions CallTableFunctions;
+  // Tables the statements of the call being served read through the
+  // server's rows in their place (a column withheld from the caller reads
+  // null there); forgotten at the start of every call.
+  DbTableMasks CallTableMasks;
 
   // The definition of the last get-records or apply.
   int DDId = 0;

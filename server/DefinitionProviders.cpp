@@ -15,6 +15,9 @@
 #include "server/SessionRequests.h"
 #include "server/TransesBySW.h"
 
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <utility>
@@ -356,6 +359,40 @@ void TDefinitionDSP::DoSearchRequest(TDOMDocument& ReqXML, TDOMDocument& RepXML,
   TOrvaDSP::DoSearchRequest(ReqXML, RepXML, ErrNo, ErrStr, Handled);
 }
 
+// The rows a read withholding columns ("table.column") reads each of their
+// tables through: every column of the table (or view) as it stands, a
+// withheld one as null under its own name. The withheld columns are
+// amounts, stored as integers on both backends. The columns are read on
+// the connection of the client's statements, so the rows stay within the
+// caller's scopes.
+static DbTableMasks withheldRows(DbConnection& c, const QStringList& withheld) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  QMap<QString, QSet<QString>> byTable;
+  QHash<QString, QString> spelled;
+  for (const QString& item : withheld) {
+    const QString table = item.section(QLatin1Char('.'), 0, 0), column = item.section(QLatin1Char('.'), 1);
+    if (!plain.match(table).hasMatch() || !plain.match(column).hasMatch())
+      throw EAppServerError(QStringLiteral("Sys Error: a withheld column is not a plain name: %1").arg(item));
+    byTable[table.toLower()].insert(column.toLower());
+    spelled.insert(table.toLower(), table);
+  }
+  DbTableMasks masks;
+  const QString none = QStringLiteral("cast(null as %1) as ").arg(c.dialect().moneyType());
+  for (auto t = byTable.cbegin(); t != byTable.cend(); ++t) {
+    const QString table = spelled.value(t.key());
+    auto cur = c.query(QStringLiteral("select * from %1 where 1 = 0").arg(table));
+    QStringList items;
+    for (int i = 0; i < cur->fieldCount(); ++i) {
+      const QString name = cur->fieldName(i);
+      // A plain name as it stands: PostgreSQL folds it as the schema did.
+      const QString written = plain.match(name).hasMatch() ? name : c.dialect().quoteIdentifier(name);
+      items << (t.value().contains(name.toLower()) ? none + written : written);
+    }
+    masks.insert(t.key(), QStringLiteral("(select %1 from %2)").arg(items.join(QStringLiteral(", ")), table));
+  }
+  return masks;
+}
+
 // The note and standard descriptions an account or a detail row is given
 // stay within what the screens allow, whichever client wrote them.
 static void checkAccTextSizes(const QString& table, TDeltaRecord& rec) {
@@ -385,6 +422,13 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
   dsp->OnCanGetRecords = [&dm](TDynamicDSP* s) {
     if (!dm.RequestEval().CanGetRecords(s->DDId))
       dpRefuse();
+  };
+  // What the caller's rights withhold of a definition's columns reads null
+  // in every statement of the read, whatever the client wrote.
+  dsp->OnPrepareRead = [&dm](TDynamicDSP* s, TDOMDocument&) {
+    const QStringList withheld = dm.RequestEval().WithheldColumns(s->DDId);
+    if (!withheld.isEmpty())
+      s->CallTableMasks = withheldRows(dm.ReadOnlyConnection(), withheld);
   };
   // A user who holds no software kind at full use works on reports only:
   // the screens refuse his changes, and so does the server.

@@ -784,3 +784,26 @@ TEST(TAccRequestEval, ACentreOnAWrittenRowMustBeOneOfTheUsersCentres) {
     EXPECT_EQ(f.eval.MayUseInvCenter(rows, c.key), c.allowed);
   }
 }
+
+// The inventory reports (220 to 238) withhold the sheets' amounts from a
+// user without 378, through their tables and the sheets' lines view; any
+// other definition, and a holder of 378, withhold nothing.
+TEST(TAccRequestEval, InventoryReportsWithholdAmountsWithout378) {
+  struct Case {
+    int ddId;
+    bool has378;
+    bool withheld;
+  } cases[] = {
+      {220, false, true}, {229, false, true},  {238, false, true},  {220, true, false},
+      {238, true, false}, {219, false, false}, {239, false, false}, {215, false, false},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.has378 ? std::initializer_list<int>{378, 396} : std::initializer_list<int>{396});
+    const QStringList columns = f.eval.WithheldColumns(c.ddId);
+    EXPECT_EQ(!columns.isEmpty(), c.withheld) << c.ddId << " " << c.has378;
+    if (c.withheld)
+      for (const char* column :
+           {"_InvTranses.itr_Price", "_Transes.tr_Deb", "_Transes.tr_Cre", "nv_InvTranses.itr_Price"})
+        EXPECT_TRUE(columns.contains(QString::fromLatin1(column))) << c.ddId << " " << column;
+  }
+}

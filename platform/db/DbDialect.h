@@ -29,6 +29,13 @@ using DbSqlTypes = QHash<QString, DbSqlType>;
 using DbTableFunction = std::function<QString(const QVector<QVariant>& args)>;
 using DbTableFunctions = QHash<QString, DbTableFunction>;
 
+// Tables a caller has one translation read through rows of its own, by
+// lower-case name: the parenthesized select the statement reads in place of
+// the table wherever it names it as a row source, with or without a schema
+// (the caller's rows withhold a column by selecting null under its name).
+// The name stays the alias unless the statement gives one.
+using DbTableMasks = QHash<QString, QString>;
+
 // A construct of SQL Server text that has no translation to the backend's
 // SQL; nothing half-translated ever reaches the database.
 class EDbTranslateError : public Exception {
@@ -98,6 +105,9 @@ class DbDialect {
   // The same, with the caller's table functions: a call of one of them
   // whose arguments are anything but unsigned integer literals is refused.
   QString translate(const QString& sqlServerText, const DbSqlTypes& types, const DbTableFunctions& functions) const;
+  // The same, with tables read through the caller's rows.
+  QString translate(const QString& sqlServerText, const DbSqlTypes& types, const DbTableFunctions& functions,
+                    const DbTableMasks& masks) const;
 
   // Portable DDL and script text: expands the placeholders {IDENTITY},
   // {MONEY}, {BOOL}, {DATETIME}, {FLOAT}, {BLOB}, {TEXT}, {NOW} and keeps

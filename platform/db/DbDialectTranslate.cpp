@@ -80,8 +80,9 @@ bool isPlainName(const QString& s) {
 
 class Translator {
  public:
-  Translator(const QString& src, const DbDialect& d, const DbSqlTypes& types, const DbTableFunctions& functions)
-      : d_(d), types_(types), functions_(functions) {
+  Translator(const QString& src, const DbDialect& d, const DbSqlTypes& types, const DbTableFunctions& functions,
+             const DbTableMasks& masks)
+      : d_(d), types_(types), functions_(functions), masks_(masks) {
     QString lead;
     for (const DbSqlToken& t : DbScanSql(src, DbSqlRules::SqlServer)) {
       switch (t.kind) {
@@ -426,6 +427,8 @@ class Translator {
       Ex name = primaryName();
       if (isSym("(") && !(cur(1).kind == DbSqlTokenKind::Word && tableHints().contains(cur(1).text.toLower())))
         out += tableFunction(name);
+      else if (const QString masked = maskedTable(name); !masked.isEmpty())
+        out += masked;
       else
         out += name.lead + name.sql;
     }
@@ -453,8 +456,10 @@ class Translator {
   // as set-returning functions of the database; SQLite has none, so their
   // rows are written here as a subquery under the function's name.
   QString tableFunction(const Ex& name) {
-    if (const auto f = functions_.constFind(name.sql.toLower()); f != functions_.constEnd())
+    if (const auto f = functions_.constFind(name.sql.toLower()); f != functions_.constEnd()) {
+      refuseMaskedReader(name.sql);
       return callerTableFunction(name, *f);
+    }
     static const QHash<QString, QString> sqliteRows = {
         {QStringLiteral("zsf_offarttbl"), QStringLiteral("(select 0 as oa_IsCre union all select 1 as oa_IsCre)")},
     };
@@ -467,6 +472,33 @@ class Translator {
     // The function's name stays the alias unless the statement gives one.
     const bool aliased = isWord("as") || (isName() && !isWord("with"));
     return name.lead + *rows + (aliased ? QString() : QLatin1Char(' ') + name.sql);
+  }
+
+  // The caller's table functions read tables of their own, which the
+  // masks would not reach: a masked statement calls none of them, in a
+  // row source or as a function of the database.
+  void refuseMaskedReader(const QString& function) {
+    if (!masks_.isEmpty())
+      refuse(QStringLiteral("the table function %1 in a statement that withholds columns").arg(function));
+  }
+
+  // A table the caller reads through rows of its own: the rows under the
+  // table's own name, or under the alias the statement gives. Empty for
+  // any other name.
+  QString maskedTable(const Ex& name) {
+    if (masks_.isEmpty())
+      return QString();
+    // The last part of the name, as written out (plain, or quoted when it
+    // must be), is the alias; the table is looked up without the quotes.
+    const QString part = name.sql.section(QLatin1Char('.'), -1);
+    QString table = part;
+    if (table.size() >= 2 && table.startsWith(QLatin1Char('"')) && table.endsWith(QLatin1Char('"')))
+      table = table.mid(1, table.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    const auto rows = masks_.constFind(table.toLower());
+    if (rows == masks_.constEnd())
+      return QString();
+    const bool aliased = isWord("as") || (isName() && !isWord("with"));
+    return name.lead + *rows + (aliased ? QString() : QLatin1Char(' ') + part);
   }
 
   QString callerTableFunction(const Ex& name, const DbTableFunction& rows) {
@@ -1588,6 +1620,8 @@ class Translator {
     // The system's own scalar functions exist on both backends; those the
     // definitions compute with have their types.
     if (low.startsWith(QLatin1String("zsf_"))) {
+      if (functions_.contains(low))
+        refuseMaskedReader(fn);
       static const QHash<QString, DbSqlType> typed = {{QStringLiteral("zsf_signedamount"), DbSqlType::Money},
                                                       {QStringLiteral("zsf_signedprice"), DbSqlType::Money},
                                                       {QStringLiteral("zsf_moneymul"), DbSqlType::Money},
@@ -1750,6 +1784,7 @@ class Translator {
   const DbDialect& d_;
   const DbSqlTypes& types_;
   const DbTableFunctions& functions_;
+  const DbTableMasks& masks_;
   QVector<Tok> toks_;
   Tok end_;
   int p_ = 0;
@@ -1822,13 +1857,20 @@ QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& typ
 
 QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types,
                              const DbTableFunctions& functions) const {
-  const QString key = TranslationCache::key(sqlServerText, backend_, types, functions);
+  return translate(sqlServerText, types, functions, {});
+}
+
+QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types, const DbTableFunctions& functions,
+                             const DbTableMasks& masks) const {
+  // A masked translation holds the caller's rows: it is never kept, and
+  // never taken from what a translation without them kept.
+  const QString key = masks.isEmpty() ? TranslationCache::key(sqlServerText, backend_, types, functions) : QString();
   QString sql;
-  if (translations().find(key, sql))
+  if (!key.isEmpty() && translations().find(key, sql))
     return sql;
-  Translator t(sqlServerText, *this, types, functions);
+  Translator t(sqlServerText, *this, types, functions, masks);
   sql = t.statement();
-  if (!t.calledFunction())
+  if (!key.isEmpty() && !t.calledFunction())
     translations().keep(key, sql);
   return sql;
 }

@@ -121,4 +121,106 @@ TEST(TableFunction, SqliteReadsTheRowsZeroAndOne) {
   EXPECT_EQ(rows, (QList<int>{0, 1}));
 }
 
+// A table the caller masks is read through the caller's rows wherever the
+// statement names it as a row source: with or without a schema, bracketed
+// or quoted, aliased or not, in joins, subqueries and unions; its name stays
+// the alias, a column of it is still found under the table's name. Other
+// tables, and the same name as a column or an alias, stay as they are.
+TEST(TableMask, EveryRowSourceOfTheTableReadsTheCallersRows) {
+  const DbTableMasks masks{{QStringLiteral("_lines"), QStringLiteral("(R)")}};
+  struct Case {
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"select l_Price from _Lines", "select l_Price from (R) _Lines"},
+      {"select x.l_Price from dbo._Lines x", "select x.l_Price from (R) x"},
+      {"select x.l_Price from _LINES as x", "select x.l_Price from (R) as x"},
+      {"select l_Price from [_Lines]", "select l_Price from (R) _Lines"},
+      {"select l_Price from public._Lines", "select l_Price from (R) _Lines"},
+      {"select l_Price from \"_Lines\" with (nolock)", "select l_Price from (R) _Lines"},
+      {"select _Lines.l_Price from _Lines", "select _Lines.l_Price from (R) _Lines"},
+      {"select * from _Heads h inner join _Lines l on l.h = h.k",
+       "select * from _Heads h inner join (R) l on l.h = h.k"},
+      {"select (select max(l_Price) from _Lines) as m", "select (select max(l_Price) from (R) _Lines) as m"},
+      {"select k from _Heads where exists (select 1 from _Lines where h = k)",
+       "select k from _Heads where exists (select 1 from (R) _Lines where h = k)"},
+      {"select s from (select l_Price as s from _Lines) q union all select l_Price from _Lines",
+       "select s from (select l_Price as s from (R) _Lines) q union all select l_Price from (R) _Lines"},
+      {"select _Lines from _Heads _Lines", "select _Lines from _Heads _Lines"},
+      {"select l_Price from _LinesOld", "select l_Price from _LinesOld"},
+  };
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
+    for (const Case& c : cases)
+      EXPECT_EQ(DbDialect::forBackend(b).translate(QString::fromLatin1(c.sql), {}, {}, masks),
+                QString::fromLatin1(c.out))
+          << c.sql;
+}
+
+// The caller's table functions read tables of their own: a masked
+// statement may call none, as a row source or as a function; the
+// system's constant rows stay.
+TEST(TableMask, AMaskedStatementCallsNoTableFunctionOfTheCaller) {
+  DbTableFunctions fns;
+  fns.insert(QStringLiteral("zsf_rows"), [](const QVector<QVariant>&) { return QStringLiteral("(select 1 as n)"); });
+  const DbTableMasks masks{{QStringLiteral("_lines"), QStringLiteral("(R)")}};
+  const DbDialect& d = DbDialect::forBackend(DbBackend::PostgreSQL);
+  for (const char* sql :
+       {"select n from zsf_Rows(1)", "select zsf_Rows(1)", "select 1 from _Lines where 1 = zsf_rows(2)"}) {
+    EXPECT_NO_THROW(d.translate(QString::fromLatin1(sql), {}, fns)) << sql;
+    try {
+      const QString out = d.translate(QString::fromLatin1(sql), {}, fns, masks);
+      ADD_FAILURE() << sql << " gave " << out.toStdString();
+    } catch (const EDbTranslateError& e) {
+      EXPECT_TRUE(e.Construct.endsWith(QLatin1String("in a statement that withholds columns"))) << sql;
+    }
+  }
+  EXPECT_EQ(d.translate(QStringLiteral("select oa_IsCre from zsf_OffArtTbl()"), {}, fns, masks),
+            QStringLiteral("select oa_IsCre from zsf_OffArtTbl()"));
+}
+
+// A masked translation is never kept for one without masks, nor the
+// reverse: the same text translates for each as asked.
+TEST(TableMask, TranslationsWithAndWithoutMasksStayApart) {
+  const DbDialect& d = DbDialect::forBackend(DbBackend::SQLite);
+  const QString sql = QStringLiteral("select l_Price from _Lines where l_Key = 1");
+  const DbTableMasks masks{{QStringLiteral("_lines"), QStringLiteral("(R)")}};
+  EXPECT_EQ(d.translate(sql), sql);
+  EXPECT_EQ(d.translate(sql, {}, {}, masks), QStringLiteral("select l_Price from (R) _Lines where l_Key = 1"));
+  EXPECT_EQ(d.translate(sql), sql);
+  EXPECT_EQ(d.translate(sql, {}, {}, {{QStringLiteral("_lines"), QStringLiteral("(S)")}}),
+            QStringLiteral("select l_Price from (S) _Lines where l_Key = 1"));
+}
+
+// Run on each backend: the rows of the mask give null for the column they
+// withhold, the other columns and the rows as the table holds them, through
+// a star, an alias and a sum.
+TEST(TableMask, TheDatabaseReadsNullForTheWithheldColumn) {
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
+    auto cfg = DbTesting::serverConfig(b);
+    if (!cfg)
+      continue;
+    DbTesting::TestDatabase db(*cfg);
+    auto conn = db.open();
+    conn->execute(QStringLiteral("create table _Lines (l_Key integer, l_Amount bigint, l_Price bigint)"));
+    conn->execute(QStringLiteral("insert into _Lines values (1, 2, 30), (2, 5, 70)"));
+    const DbTableMasks masks{{QStringLiteral("_lines"),
+                              QStringLiteral("(select l_Key, l_Amount, cast(null as bigint) as l_Price from _Lines)")}};
+    auto read = [&](const char* sql) {
+      QStringList out;
+      auto cur = conn->query(conn->dialect().translate(QString::fromLatin1(sql), {}, {}, masks));
+      while (cur->next()) {
+        QStringList row;
+        for (int i = 0; i < cur->fieldCount(); ++i)
+          row << (cur->isNull(i) ? QStringLiteral("-") : cur->value(i).toString());
+        out << row.join(QLatin1Char(' '));
+      }
+      return out.join(QLatin1Char('|')).toStdString();
+    };
+    EXPECT_EQ(read("select * from _Lines order by l_Key"), "1 2 -|2 5 -") << int(b);
+    EXPECT_EQ(read("select x.l_Amount, x.l_Price from dbo._Lines x order by 1"), "2 -|5 -") << int(b);
+    EXPECT_EQ(read("select sum(l_Amount), sum(l_Price) from _Lines"), "7 -") << int(b);
+    EXPECT_EQ(read("select count(*) from _Lines where l_Price > 0"), "0") << int(b);
+  }
+}
+
 }  // namespace

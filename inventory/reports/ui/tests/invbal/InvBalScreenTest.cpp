@@ -123,6 +123,20 @@ class InvBalScreen : public InvBalServed {
     return QString();
   }
 
+  // The balance's row of each goods item, one a goods item, located by its
+  // code: its quantity balance is its lines' (an independent GROUP BY),
+  // and `check` judges the rest against the same totals.
+  void forEachGoodsRow(TDataSet& ds, const std::function<void(const TSums&)>& check) {
+    const std::map<int, TSums> want = sumsByGoods();
+    ASSERT_EQ(ds.RecordCount(), int(want.size()));
+    for (const auto& [key, s] : want) {
+      SCOPED_TRACE(code(key).toStdString());
+      ASSERT_TRUE(locate(ds, code(key)));
+      EXPECT_EQ(cur(ds, "bal_DebPosAmount"), s.deb - s.cre);
+      check(s);
+    }
+  }
+
   TParentForm* host = nullptr;
   std::unique_ptr<TRegisteredShipped> shipped;
 };
@@ -137,17 +151,11 @@ TEST_P(InvBalScreen, TheGoodsBalanceFromTheMenuShowsItsLinesTotals) {
   EXPECT_EQ(f->Caption(), ibsFa("گردش و موجودي كالاها"));
   EXPECT_EQ(columnTitle(f, "bal_DebPosAmount"), ibsFa("مقدار - مانده بدهكار مثبت"));
   TDataSet* ds = f->DynCDS.get();
-  const std::map<int, TSums> want = sumsByGoods();
-  ASSERT_EQ(ds->RecordCount(), int(want.size()));
-  for (const auto& [key, s] : want) {
-    SCOPED_TRACE(code(key).toStdString());
-    ASSERT_TRUE(locate(*ds, code(key)));
-    EXPECT_EQ(cur(*ds, "bal_DebPosAmount"), s.deb - s.cre);
-    EXPECT_EQ(cur(*ds, "bal_DebPosPrice"), s.debPrice - s.crePrice);
-  }
+  forEachGoodsRow(*ds, [&](const TSums& s) { EXPECT_EQ(cur(*ds, "bal_DebPosPrice"), s.debPrice - s.crePrice); });
   // The rows are the server's: none are added.
+  const int rows = ds->RecordCount();
   EXPECT_EQ(ibsRaised([ds] { ds->Append(); }), QStringLiteral("<silent>"));
-  EXPECT_EQ(ds->RecordCount(), int(want.size()));
+  EXPECT_EQ(ds->RecordCount(), rows);
 }
 
 // The user's own unit fee values the row's balance and the other way
@@ -463,6 +471,22 @@ TEST_P(InvBalScreen, TheFacilitiesDecideTheFormsAndTheOpening) {
   }
   EXPECT_EQ(framesShown<TInvBalCDSFrame>().size(), before);
   EXPECT_EQ(OpenInvBalReport(7), nullptr);
+}
+
+// A quantity-only user's goods balance from the menu: the quantities of
+// each goods item are its lines' totals, and the server gives no value,
+// fee or account amount, whichever columns the screen asks for.
+TEST_P(InvBalScreen, AQuantityOnlyUsersBalanceHasTheQuantitiesAndNoValues) {
+  withoutFacilities({378});
+  TInvBalCDSFrame* f = runCommand("mi_MatBal");
+  ASSERT_NE(f, nullptr);
+  TDataSet* ds = f->DynCDS.get();
+  forEachGoodsRow(*ds, [&](const TSums& s) {
+    ASSERT_NE(s.debPrice, Currency()) << "the fixture has values to withhold";
+    for (const char* money : {"bal_DebPosPrice", "bal_DebPrice", "bal_CrePrice", "bal_Fee", "bal_DebPosInHand"})
+      if (ds->FindField(QString::fromLatin1(money)))
+        EXPECT_EQ(cur(*ds, money), Currency()) << money;
+  });
 }
 
 VIVUR_ACC_ROADS(InvBalScreen);

@@ -7,6 +7,7 @@
 #include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
@@ -255,6 +256,22 @@ TEST_P(MatTransPrint, TheExportFillsTheCardsTablesWithTheRunningSums) {
       t->PrepareQuery();
       x->XL_Export({});
       book.Save();
+      // The rows the workbook was written from: without 378 the server
+      // gave the lines no value, whichever columns the template writes.
+      TDynamicCDS* data = t->DynCDS.get();
+      ASSERT_TRUE(data && data->Active());
+      int valued = 0, lines = 0;
+      for (data->First(); !data->Eof(); data->Next()) {
+        auto* nestedField = dynamic_cast<TDataSetField*>(data->FindField(RequireInvTransRepDD().dsd_MTTranses->DSName));
+        ASSERT_NE(nestedField, nullptr);
+        TDataSet* rows = nestedField->NestedDataSet();
+        for (rows->First(); !rows->Eof(); rows->Next(), ++lines)
+          for (const char* name : {"itr_DebPrice", "itr_CrePrice", "itr_Price"})
+            if (TField* v = rows->FindField(QString::fromLatin1(name)); v && v->AsCurrency() != Currency())
+              ++valued;
+      }
+      EXPECT_GT(lines, 0);
+      EXPECT_EQ(valued > 0, money) << valued << " values in " << lines << " lines";
     }
     const QJsonObject book = sheettest::ReadWorkbook(path);
     ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();

@@ -394,6 +394,35 @@ TEST_P(MatTransScreen, TheOpenersNeedTheGoodsReportFacility) {
   EXPECT_EQ(shownCards().size(), before);
 }
 
+// A quantity-only user's goods card: the quantity remainders are the
+// running sums of the goods lines as before, and the server gives the card
+// no value at all (the row before the range neither), whichever columns
+// the screen shows; the card reads the quantity-only forms.
+TEST_P(MatTransScreen, AQuantityOnlyUsersCardHasTheQuantitiesAndNoValues) {
+  withoutFacilities({378});
+  TMatTransCDSFrame* f = open(gA, 0, 3, true);
+  TOrvaCDS* rows = f->RowsCDS();
+  ASSERT_NE(rows, nullptr);
+  std::vector<TLine> lines = linesOf(gA, "art_Date < ?");
+  Currency qty;
+  for (const TLine& l : lines)
+    qty += l.qty;
+  const std::vector<TLine> inRange = linesOf(gA, "art_Date >= ?");
+  ASSERT_EQ(rows->RecordCount(), int(inRange.size()) + 1);
+  const char* const values[] = {"itr_DebRemPrice", "itr_CreRemPrice", "itr_DebPrice",
+                                "itr_CrePrice",    "itr_Price",       "itr_Fee"};
+  rows->First();
+  for (size_t i = 0; !rows->Eof(); rows->Next(), ++i) {
+    if (i > 0)
+      qty += inRange[i - 1].qty;
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("itr_DebRemAmount"))->AsCurrency(), qty) << i;
+    for (const char* name : values)
+      if (TField* v = rows->FindField(QString::fromLatin1(name)))
+        EXPECT_EQ(v->AsCurrency(), Currency()) << name << " of row " << i;
+  }
+  EXPECT_EQ(f->GetParams().FormIndex, 424) << "the quantity-only form of the goods card";
+}
+
 VIVUR_ACC_ROADS(MatTransScreen);
 
 }  // namespace

@@ -279,6 +279,76 @@ TEST_P(RepDefs, TheSummedRowsOfAGoodsItemAreItsLinesTotals) {
   EXPECT_EQ(rows->FieldByName(QStringLiteral("itr_DebPrice"))->AsCurrency(), Currency(200));
 }
 
+// What a client writes into an inventory report's request, doctored or
+// not: a user without facility 378 reads its quantities, and null for
+// every amount, however the statement reaches the sheets' values (their
+// table or view, with a schema, an alias, in a subquery, behind a star, or
+// in a condition, which then finds nothing); with 378 he reads them. A
+// definition outside the reports (the sheet list) is read as before.
+TEST_P(RepDefs, AQuantityOnlyUserReadsNoAmountsFromTheReports) {
+  TInvTransRepDD_DM& trans = RequireInvTransRepDD();
+  struct Report {
+    const char* name;
+    TDataDef* dd;
+  } reports[] = {
+      {"the transaction report", trans.dd_MatTranses},
+      {"the goods summed by centre", trans.ReportByDDId(221)},
+      {"the batches' report", trans.ReportByDDId(234)},
+      {"the goods balance", RequireInvBalDD().dd_MatBal},
+  };
+  struct Case {
+    const char* sql;
+    const char* withAmounts;
+    const char* without;
+  } cases[] = {
+      {"select sum(itr_Amount) as q, sum(itr_Price) as v from _InvTranses", "4 200", "4 -"},
+      {"select sum(i.itr_Amount) as q, sum(i.itr_Price) as v from dbo.nv_InvTranses as i", "4 200", "4 -"},
+      {"select sum(x.q) as q, sum(x.v) as v from (select itr_Amount as q, tr_Deb - tr_Cre as v from _InvTranses "
+       "inner join [_Transes] t on t.tr_Key = itr_TransKey) x",
+       "4 200", "4 -"},
+      {"select sum(itr_Amount) as q, max(itr_Price) as v from _InvTranses where itr_Price > 0", "4 100", "- -"},
+      {"select sum(itr_Amount) as q, (select max(tr_Deb) from _Transes) as v from _InvTranses", "4 100", "4 -"},
+  };
+  // otherId: the request names another definition and its table.
+  auto read = [&](TDataDef* dd, const char* sql, int otherId = 0, const char* otherTable = "") {
+    TDynamicCDS ds;
+    bind(ds, dd);
+    if (otherId > 0) {
+      ds.SetDDId(otherId);
+      ds.GetDataSetDef()->TableName = QString::fromLatin1(otherTable);
+    }
+    TClientDataSet out;
+    ds.ExecStaticSQL(QString::fromLatin1(sql), &out, nullptr, {QStringLiteral("q"), QStringLiteral("v")});
+    out.First();
+    const auto shown = [&](const char* name) {
+      TField* f = out.FieldByName(QString::fromLatin1(name));
+      return f->IsNull() ? QStringLiteral("-") : f->AsCurrency().toString();
+    };
+    return (shown("q") + QLatin1Char(' ') + shown("v")).toStdString();
+  };
+  for (bool money : {true, false}) {
+    SCOPED_TRACE(money ? "with 378" : "without 378");
+    withoutFacilities(money ? std::vector<int>{} : std::vector<int>{378});
+    for (const Report& r : reports)
+      for (const Case& c : cases)
+        EXPECT_EQ(read(r.dd, c.sql), money ? c.withAmounts : c.without) << r.name << ": " << c.sql;
+    // Every column of the lines behind a star: the value alone is empty.
+    TDynamicCDS ds;
+    bind(ds, trans.dd_MatTranses);
+    TClientDataSet lines;
+    ds.ExecStaticSQL(QStringLiteral("select * from _InvTranses order by itr_Key"), &lines, nullptr,
+                     {QStringLiteral("itr_Price"), QStringLiteral("itr_Amount")});
+    ASSERT_EQ(lines.RecordCount(), 2);
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+      EXPECT_EQ(lines.FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(2));
+      EXPECT_EQ(lines.FieldByName(QStringLiteral("itr_MatKey"))->AsInteger(), mats[0]);
+      EXPECT_EQ(lines.FieldByName(QStringLiteral("itr_Price"))->IsNull(), !money);
+    }
+    // The sheet list is no inventory report: its reader sees the values.
+    EXPECT_EQ(read(trans.dd_MatTranses, cases[0].sql, 215, "_InvArts"), cases[0].withAmounts);
+  }
+}
+
 VIVUR_ACC_ROADS(RepDefs);
 
 // The calculators over the served datasets of a report: the date ledger
