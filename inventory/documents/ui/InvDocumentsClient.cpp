@@ -34,6 +34,7 @@
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtsZfdDefDlg.h"
+#include "inventory/documents/ui/XferInvArtsZfdDefDlg.h"
 #include "inventory/documents/ui/XferInvArtCDSFrame.h"
 #include "inventory/documents/ui/XferInvArtsDD_DM.h"
 #include "ui/main/ClientModule.h"
@@ -135,6 +136,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   RegisterInvTransListCommands();
   RegisterInvMultiTransPrice();
   RegisterRcvInvArtsZfdDefDlg(form);
+  RegisterXferInvArtsZfdDefDlg(form);
 }
 
 }  // namespace
