@@ -124,6 +124,142 @@ void SelectCondComboKey(TComboBox* combo, int key) {
 
 int CondBatchCode(const TZfdCodeEdit* e) { return e->GetCode().trimmed().toInt(); }
 
+void PlaceCondDates(TComponent* owner, TWinControl* parent, int top, TZfdDateEdit*& st, TZfdDateEdit*& end) {
+  PlaceCaptioned<TLabel>(owner, parent, "lbl_StDate", "محدوده تاريخ از", 400, top + 2, 110);
+  st = PlaceControl<TZfdDateEdit>(owner, parent, "edt_StDate", 280, top, 110, 24);
+  PlaceCaptioned<TLabel>(owner, parent, "lbl_EndDate", "تا", 250, top + 2, 24);
+  end = PlaceControl<TZfdDateEdit>(owner, parent, "edt_EndDate", 130, top, 110, 24);
+  for (TZfdDateEdit* e : {st, end})
+    e->SetAllowDate(true);
+}
+
+void LoadCondDates(const TDOMNode& root, TZfdDateEdit* st, TZfdDateEdit* end) {
+  const double s = root.isNull() ? 0 : GetXMLAttrFloat(root, QStringLiteral("StDate"));
+  const double e = root.isNull() ? 0 : GetXMLAttrFloat(root, QStringLiteral("EndDate"));
+  st->SetDate(TDateTime(s > 0 ? s : 0));
+  end->SetDate(TDateTime(e > 0 ? e : 0));
+}
+
+void SaveCondDates(TDOMNode& root, const TZfdDateEdit* st, const TZfdDateEdit* end) {
+  if (st->GetDate() > 0)
+    root.setAttribute(QStringLiteral("StDate"), QString::number(double(st->GetDate())));
+  if (end->GetDate() > 0)
+    root.setAttribute(QStringLiteral("EndDate"), QString::number(double(end->GetDate())));
+}
+
+bool CondDatesReversed(const TZfdDateEdit* st, const TZfdDateEdit* end) {
+  return st->GetDate() > 0 && end->GetDate() > 0 && st->GetDate() > end->GetDate();
+}
+
+void PlaceCondChoice(TComponent* owner, TWinControl* parent, int top, const TCondChoiceNames& n, TRadioButton*& all,
+                     TRadioButton*& one, TComboBox*& combo, const std::function<void()>& onClick) {
+  all = PlaceCaptioned<TRadioButton>(owner, parent, n.allName, n.allCaption, 400, top + 2, 110);
+  one = PlaceCaptioned<TRadioButton>(owner, parent, n.oneName, n.oneCaption, 280, top + 2, 110);
+  combo = PlaceControl<TComboBox>(owner, parent, n.comboName, 100, top, 170, 24);
+  combo->SetStyle(csDropDownList);
+  all->SetChecked(true);
+  for (TRadioButton* rb : {all, one})
+    rb->OnClick = [onClick](TObject*) { onClick(); };
+}
+
+void LoadCondChoice(const TDOMNode& root, const char* flagAttr, const char* keyAttr, TRadioButton* all,
+                    TRadioButton* one, TComboBox* combo) {
+  const bool single = !root.isNull() && GetXMLAttrBool(root, CondAttrName(flagAttr));
+  one->SetChecked(single);
+  all->SetChecked(!single);
+  SelectCondComboKey(combo, single ? GetXMLAttrInt(root, CondAttrName(keyAttr)) : 0);
+  if (!single)
+    combo->SetItemIndex(-1);
+}
+
+void SaveCondChoice(TDOMNode& root, const char* flagAttr, const char* keyAttr, const TRadioButton* one,
+                    const TComboBox* combo) {
+  if (!one->Checked())
+    return;
+  root.setAttribute(CondAttrName(flagAttr), 1);
+  root.setAttribute(CondAttrName(keyAttr), LookupKeyOf(combo->Items(), combo->ItemIndex()));
+}
+
+int LoadCondKinds(TCheckListBox* list, const TDOMNode& root, const char* attr) {
+  const QString stored = CondText(root, CondAttrName(attr));
+  const QList<int> keys = ParseKindKeys(stored);
+  int checked = 0;
+  for (int i = 0; i < list->Items()->Count(); ++i) {
+    const bool on = stored.isEmpty() || keys.contains(LookupKeyOf(list->Items(), i));
+    list->SetChecked(i, on);
+    checked += on;
+  }
+  return checked;
+}
+
+void SaveCondKinds(TDOMNode& root, const char* attr, const TCheckListBox* list) {
+  QStringList keys;
+  for (int i = 0; i < list->Items()->Count(); ++i)
+    if (list->Checked(i))
+      keys << QString::number(LookupKeyOf(list->Items(), i));
+  if (keys.size() != list->Items()->Count())
+    root.setAttribute(CondAttrName(attr), keys.join(QLatin1Char(',')));
+}
+
+bool AnyCondChecked(const TCheckListBox* list) {
+  for (int i = 0; i < list->Items()->Count(); ++i)
+    if (list->Checked(i))
+      return true;
+  return false;
+}
+
+void LoadCondCodes(const TDOMNode& root, const TCondCodes& codes) {
+  for (const auto& [name, edit] : codes)
+    edit->SetCode(CondText(root, CondAttrName(name)));
+}
+
+void SaveCondCodes(TDOMNode& root, const TCondCodes& codes) {
+  for (const auto& [name, edit] : codes)
+    SetCondText(root, CondAttrName(name), edit->GetCode());
+}
+
+TCondCodes PlaceMatICCondCodes(TComponent* owner, TWinControl* parent, int top, TZfdCodeEdit*& matSt,
+                               TZfdCodeEdit*& matEnd, TZfdCodeEdit*& matPat, TZfdCodeEdit*& icSt, TZfdCodeEdit*& icEnd,
+                               TZfdCodeEdit*& icPat) {
+  PlaceCaptioned<TLabel>(owner, parent, "lbl_Mat", "كالا", 420, top + 2, 80);
+  matSt = PlaceCondCode(owner, parent, "edt_MatStCode", 290, top, false, PickCondMatCode);
+  matEnd = PlaceCondCode(owner, parent, "edt_MatEndCode", 170, top, false, PickCondMatCode);
+  matPat = PlaceCondCode(owner, parent, "edt_MatCodePat", 50, top, true, {});
+  PlaceCaptioned<TLabel>(owner, parent, "lbl_IC", "مرکز", 420, top + 34, 80);
+  icSt = PlaceCondCode(owner, parent, "edt_ICStCode", 290, top + 32, false, PickCondCenterCode);
+  icEnd = PlaceCondCode(owner, parent, "edt_ICEndCode", 170, top + 32, false, PickCondCenterCode);
+  icPat = PlaceCondCode(owner, parent, "edt_ICCodePat", 50, top + 32, true, {});
+  return {{"MatStCode", matSt}, {"MatEndCode", matEnd}, {"MatCodePat", matPat},
+          {"ICStCode", icSt},   {"ICEndCode", icEnd},   {"ICCodePat", icPat}};
+}
+
+bool CondCodesReversed(const TZfdCodeEdit* st, const TZfdCodeEdit* end) {
+  return !st->GetCode().isEmpty() && !end->GetCode().isEmpty() && st->GetCode() > end->GetCode();
+}
+
+void PlaceCondCategory(TComponent* owner, TWinControl* parent, TLabel*& label, TRadioGroup*& category,
+                       TCheckBox*& condsActive) {
+  label = PlaceCaptioned<TLabel>(owner, parent, "lbl_Category", "نوع (محدوده)", 420, 8, 100);
+  category = PlaceControl<TRadioGroup>(owner, parent, "rg_Category", 120, 2, 290, 46);
+  category->SetColumns(3);
+  for (const char* c : kAipCategories)
+    category->Items()->Add(u8(c));
+  category->SetItemIndex(0);
+  condsActive =
+      PlaceCaptioned<TCheckBox>(owner, parent, "cb_CondsActive", "يكي از اجزاء (برحسب شرايط زير)", 220, 54, 300);
+}
+
+void LoadCondCategory(const TDOMNode& root, TRadioGroup* category, TCheckBox* condsActive) {
+  const int c = root.isNull() ? 0 : GetXMLAttrInt(root, QStringLiteral("Category"));
+  category->SetItemIndex(c >= 0 && c < category->Items()->Count() ? c : 0);
+  condsActive->SetChecked(!root.isNull() && GetXMLAttrBool(root, QStringLiteral("CondsActive")));
+}
+
+void SaveCondCategory(TDOMNode& root, const TRadioGroup* category, const TCheckBox* condsActive) {
+  root.setAttribute(QStringLiteral("Category"), std::max(category->ItemIndex(), 0));
+  root.setAttribute(QStringLiteral("CondsActive"), condsActive->Checked() ? 1 : 0);
+}
+
 QList<int> ParseKindKeys(const QString& text) {
   QList<int> keys;
   for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -179,19 +315,9 @@ TAggedInvArtsParamsFrame::TAggedInvArtsParamsFrame(TComponent* owner) : TFrame(o
   cb_AllRcvArtKinds->OnClick = [this](TObject* s) { cb_AllRcvArtKindsClick(s); };
   cb_AllExtArtKinds->OnClick = [this](TObject* s) { cb_AllExtArtKindsClick(s); };
 
-  PlaceCaptioned<TLabel>(this, this, "lbl_StDate", "محدوده تاريخ از", 400, 186, 110);
-  edt_StDate = PlaceControl<TZfdDateEdit>(this, this, "edt_StDate", 280, 184, 110, 24);
-  PlaceCaptioned<TLabel>(this, this, "lbl_EndDate", "تا", 250, 186, 24);
-  edt_EndDate = PlaceControl<TZfdDateEdit>(this, this, "edt_EndDate", 130, 184, 110, 24);
-  for (TZfdDateEdit* e : {edt_StDate, edt_EndDate})
-    e->SetAllowDate(true);
-  rb_AllDepts = PlaceCaptioned<TRadioButton>(this, this, "rb_AllDepts", "تمام بخش ها", 400, 220, 110);
-  rb_SingleDept = PlaceCaptioned<TRadioButton>(this, this, "rb_SingleDept", "يک بخش خاص", 280, 220, 110);
-  cb_Depts = PlaceControl<TComboBox>(this, this, "cb_Depts", 130, 218, 140, 24);
-  cb_Depts->SetStyle(csDropDownList);
-  rb_AllDepts->SetChecked(true);
-  for (TRadioButton* rb : {rb_AllDepts, rb_SingleDept})
-    rb->OnClick = [this](TObject* s) { rb_DeptsClick(s); };
+  PlaceCondDates(this, this, 184, edt_StDate, edt_EndDate);
+  PlaceCondChoice(this, this, 218, {"rb_AllDepts", "تمام بخش ها", "rb_SingleDept", "يک بخش خاص", "cb_Depts"},
+                  rb_AllDepts, rb_SingleDept, cb_Depts, [this] { rb_DeptsClick(nullptr); });
   PlaceCaptioned<TLabel>(this, this, "lbl_ArtStateAcc", "وضعيت اسناد", 400, 250, 110);
   clb_ArtStateAcc = PlaceCondList(this, this, "clb_ArtStateAcc", 280, 250, 110, 76, {});
   for (const char* s : kAipStates)
@@ -243,21 +369,10 @@ void TAggedInvArtsParamsFrame::SetActive(bool active) {
 
 void TAggedInvArtsParamsFrame::LoadConds(const TDOMNode& root) {
   TickCondList(clb_InvArtClasses, root, "InvArtClasses", AllInvArtClasses);
-  const QString kinds = CondText(root, QStringLiteral("InvArtKinds"));
-  const QList<int> keys = ParseKindKeys(kinds);
-  for (int i = 0; i < clb_ArtKinds->Items()->Count(); ++i)
-    clb_ArtKinds->SetChecked(i, kinds.isEmpty() || keys.contains(LookupKeyOf(clb_ArtKinds->Items(), i)));
+  LoadCondKinds(clb_ArtKinds, root, "InvArtKinds");
   TickCondList(clb_ArtStateAcc, root, "ArtStates", DefaultArtStates);
-  const double st = root.isNull() ? 0 : GetXMLAttrFloat(root, QStringLiteral("StDate"));
-  const double end = root.isNull() ? 0 : GetXMLAttrFloat(root, QStringLiteral("EndDate"));
-  edt_StDate->SetDate(TDateTime(st > 0 ? st : 0));
-  edt_EndDate->SetDate(TDateTime(end > 0 ? end : 0));
-  const bool single = !root.isNull() && GetXMLAttrBool(root, QStringLiteral("SingleDept"));
-  rb_SingleDept->SetChecked(single);
-  rb_AllDepts->SetChecked(!single);
-  SelectCondComboKey(cb_Depts, single ? GetXMLAttrInt(root, QStringLiteral("DeptNum")) : 0);
-  if (!single)
-    cb_Depts->SetItemIndex(-1);
+  LoadCondDates(root, edt_StDate, edt_EndDate);
+  LoadCondChoice(root, "SingleDept", "DeptNum", rb_AllDepts, rb_SingleDept, cb_Depts);
   rb_DeptsClick(nullptr);
 }
 
@@ -266,15 +381,11 @@ void TAggedInvArtsParamsFrame::Validate() const {
     return;
   if (CondCheckedMask(clb_InvArtClasses) == 0)
     throw Exception(u8(SAggNoArtClasses));
-  bool anyKind = false;
-  for (int i = 0; i < clb_ArtKinds->Items()->Count(); ++i)
-    anyKind = anyKind || clb_ArtKinds->Checked(i);
-  if (!anyKind)
+  if (!AnyCondChecked(clb_ArtKinds))
     throw Exception(u8(SAggNoArtKinds));
   if (CondCheckedMask(clb_ArtStateAcc) == 0)
     throw Exception(u8(SAggNoArtStates));
-  const TDateTime st = edt_StDate->GetDate(), end = edt_EndDate->GetDate();
-  if (st > 0 && end > 0 && st > end)
+  if (CondDatesReversed(edt_StDate, edt_EndDate))
     throw Exception(u8(SAggBadDates));
   // One department without a choice would store no department at all.
   if (rb_SingleDept->Checked() && cb_Depts->ItemIndex() < 0)
@@ -288,21 +399,9 @@ void TAggedInvArtsParamsFrame::SaveConds(TDOMNode& root) {
   const int classes = CondCheckedMask(clb_InvArtClasses);
   if (classes != AllInvArtClasses)
     root.setAttribute(QStringLiteral("InvArtClasses"), classes);
-  QStringList kinds;
-  for (int i = 0; i < clb_ArtKinds->Items()->Count(); ++i)
-    if (clb_ArtKinds->Checked(i))
-      kinds << QString::number(LookupKeyOf(clb_ArtKinds->Items(), i));
-  if (kinds.size() != clb_ArtKinds->Items()->Count())
-    root.setAttribute(QStringLiteral("InvArtKinds"), kinds.join(QLatin1Char(',')));
-  const TDateTime st = edt_StDate->GetDate(), end = edt_EndDate->GetDate();
-  if (st > 0)
-    root.setAttribute(QStringLiteral("StDate"), QString::number(double(st)));
-  if (end > 0)
-    root.setAttribute(QStringLiteral("EndDate"), QString::number(double(end)));
-  if (rb_SingleDept->Checked()) {
-    root.setAttribute(QStringLiteral("SingleDept"), 1);
-    root.setAttribute(QStringLiteral("DeptNum"), LookupKeyOf(cb_Depts->Items(), cb_Depts->ItemIndex()));
-  }
+  SaveCondKinds(root, "InvArtKinds", clb_ArtKinds);
+  SaveCondDates(root, edt_StDate, edt_EndDate);
+  SaveCondChoice(root, "SingleDept", "DeptNum", rb_SingleDept, cb_Depts);
   const int states = CondCheckedMask(clb_ArtStateAcc);
   if (states != DefaultArtStates)
     root.setAttribute(QStringLiteral("ArtStates"), states);
@@ -320,14 +419,8 @@ TAggedInvTransParamsFrame::TAggedInvTransParamsFrame(TComponent* owner) : TFrame
       {"lbl_Range", "محدوده كد", 420}, {"lbl_From", "از", 300}, {"lbl_To", "تا", 180}, {"lbl_Pat", "با الگوي", 60}};
   for (const auto& h : heads)
     PlaceCaptioned<TLabel>(this, this, h.name, h.caption, h.left, 4, 80);
-  PlaceCaptioned<TLabel>(this, this, "lbl_Mat", "كالا", 420, 30, 80);
-  edt_MatStCode = PlaceCondCode(this, this, "edt_MatStCode", 290, 28, false, PickCondMatCode);
-  edt_MatEndCode = PlaceCondCode(this, this, "edt_MatEndCode", 170, 28, false, PickCondMatCode);
-  edt_MatCodePat = PlaceCondCode(this, this, "edt_MatCodePat", 50, 28, true, {});
-  PlaceCaptioned<TLabel>(this, this, "lbl_IC", "مرکز", 420, 62, 80);
-  edt_ICStCode = PlaceCondCode(this, this, "edt_ICStCode", 290, 60, false, PickCondCenterCode);
-  edt_ICEndCode = PlaceCondCode(this, this, "edt_ICEndCode", 170, 60, false, PickCondCenterCode);
-  edt_ICCodePat = PlaceCondCode(this, this, "edt_ICCodePat", 50, 60, true, {});
+  codes_ = PlaceMatICCondCodes(this, this, 28, edt_MatStCode, edt_MatEndCode, edt_MatCodePat, edt_ICStCode,
+                               edt_ICEndCode, edt_ICCodePat);
   btn_TransKinds = PlaceCaptioned<TButton>(this, this, "btn_TransKinds", "ا&نواع رخداد", 380, 100, 130);
   btn_TransKinds->OnClick = [this](TObject* s) { btn_TransKindsClick(s); };
   clb_BatchCtrl = PlaceCondList(this, this, "clb_BatchCtrl", 380, 134, 130, 50, {kAipBatchItems[0], kAipBatchItems[1]});
@@ -335,13 +428,8 @@ TAggedInvTransParamsFrame::TAggedInvTransParamsFrame(TComponent* owner) : TFrame
   edt_BatchStCode = PlaceCondCode(this, this, "edt_BatchStCode", 130, 134, false, PickCondBatchCode);
   PlaceCaptioned<TLabel>(this, this, "lbl_BatchEndCode", "تا", 100, 136, 24);
   edt_BatchEndCode = PlaceCondCode(this, this, "edt_BatchEndCode", 10, 134, false, PickCondBatchCode);
-  rb_AllStocks = PlaceCaptioned<TRadioButton>(this, this, "rb_AllStocks", "تمام انبارها", 400, 200, 110);
-  rb_SingleStock = PlaceCaptioned<TRadioButton>(this, this, "rb_SingleStock", "فقط انبار", 280, 200, 110);
-  cb_Stocks = PlaceControl<TComboBox>(this, this, "cb_Stocks", 100, 198, 170, 24);
-  cb_Stocks->SetStyle(csDropDownList);
-  rb_AllStocks->SetChecked(true);
-  for (TRadioButton* rb : {rb_AllStocks, rb_SingleStock})
-    rb->OnClick = [this](TObject* s) { rb_StocksClick(s); };
+  PlaceCondChoice(this, this, 198, {"rb_AllStocks", "تمام انبارها", "rb_SingleStock", "فقط انبار", "cb_Stocks"},
+                  rb_AllStocks, rb_SingleStock, cb_Stocks, [this] { rb_StocksClick(nullptr); });
 
   for (int i = 0; i < 2; ++i)
     clb_BatchCtrl->SetChecked(i, true);
@@ -368,11 +456,7 @@ void TAggedInvTransParamsFrame::SetActive(bool active) {
 }
 
 void TAggedInvTransParamsFrame::LoadConds(const TDOMNode& root) {
-  const std::pair<const char*, TZfdCodeEdit*> codes[] = {{"MatStCode", edt_MatStCode},   {"MatEndCode", edt_MatEndCode},
-                                                         {"MatCodePat", edt_MatCodePat}, {"ICStCode", edt_ICStCode},
-                                                         {"ICEndCode", edt_ICEndCode},   {"ICCodePat", edt_ICCodePat}};
-  for (const auto& [name, edit] : codes)
-    edit->SetCode(CondText(root, CondAttrName(name)));
+  LoadCondCodes(root, codes_);
   // 0 or none is every kind; bits above the last kind mean nothing.
   const uint64_t kinds = root.isNull() ? 0 : uint64_t(GetXMLAttrInt64(root, QStringLiteral("InvTransKinds")));
   TransKinds = (kinds & AllInvTransKinds) ? (kinds & AllInvTransKinds) : AllInvTransKinds;
@@ -381,24 +465,16 @@ void TAggedInvTransParamsFrame::LoadConds(const TDOMNode& root) {
   const int end = root.isNull() ? 0 : GetXMLAttrInt(root, QStringLiteral("BatchEndCode"));
   edt_BatchStCode->SetCode(st ? QString::number(st) : QString());
   edt_BatchEndCode->SetCode(end ? QString::number(end) : QString());
-  const bool single = !root.isNull() && GetXMLAttrBool(root, QStringLiteral("SingleStock"));
-  rb_SingleStock->SetChecked(single);
-  rb_AllStocks->SetChecked(!single);
-  SelectCondComboKey(cb_Stocks, single ? GetXMLAttrInt(root, QStringLiteral("StockKey")) : 0);
-  if (!single)
-    cb_Stocks->SetItemIndex(-1);
+  LoadCondChoice(root, "SingleStock", "StockKey", rb_AllStocks, rb_SingleStock, cb_Stocks);
   rb_StocksClick(nullptr);
 }
 
 void TAggedInvTransParamsFrame::Validate() const {
   if (!active_)
     return;
-  auto reversed = [](const TZfdCodeEdit* st, const TZfdCodeEdit* end) {
-    return !st->GetCode().isEmpty() && !end->GetCode().isEmpty() && st->GetCode() > end->GetCode();
-  };
-  if (reversed(edt_MatStCode, edt_MatEndCode))
+  if (CondCodesReversed(edt_MatStCode, edt_MatEndCode))
     throw Exception(u8(SAggBadMatCodes));
-  if (reversed(edt_ICStCode, edt_ICEndCode))
+  if (CondCodesReversed(edt_ICStCode, edt_ICEndCode))
     throw Exception(u8(SAggBadICCodes));
   if ((TransKinds & AllInvTransKinds) == 0)
     throw Exception(u8(SAggNoTransKinds));
@@ -415,11 +491,7 @@ void TAggedInvTransParamsFrame::SaveConds(TDOMNode& root) {
   if (!active_)
     return;
   Validate();
-  const std::pair<const char*, TZfdCodeEdit*> codes[] = {{"MatStCode", edt_MatStCode},   {"MatEndCode", edt_MatEndCode},
-                                                         {"MatCodePat", edt_MatCodePat}, {"ICStCode", edt_ICStCode},
-                                                         {"ICEndCode", edt_ICEndCode},   {"ICCodePat", edt_ICCodePat}};
-  for (const auto& [name, edit] : codes)
-    SetCondText(root, CondAttrName(name), edit->GetCode());
+  SaveCondCodes(root, codes_);
   const int batches = CondCheckedMask(clb_BatchCtrl);
   if (batches != 3)
     root.setAttribute(QStringLiteral("BatchCtrl"), batches);
@@ -427,10 +499,7 @@ void TAggedInvTransParamsFrame::SaveConds(TDOMNode& root) {
     root.setAttribute(QStringLiteral("BatchStCode"), st);
   if (const int end = CondBatchCode(edt_BatchEndCode))
     root.setAttribute(QStringLiteral("BatchEndCode"), end);
-  if (rb_SingleStock->Checked()) {
-    root.setAttribute(QStringLiteral("SingleStock"), 1);
-    root.setAttribute(QStringLiteral("StockKey"), LookupKeyOf(cb_Stocks->Items(), cb_Stocks->ItemIndex()));
-  }
+  SaveCondChoice(root, "SingleStock", "StockKey", rb_SingleStock, cb_Stocks);
   const uint64_t kinds = TransKinds & AllInvTransKinds;
   if (kinds != AllInvTransKinds)
     root.setAttribute(QStringLiteral("InvTransKinds"), QString::number(qulonglong(kinds)));
@@ -573,14 +642,7 @@ TceInvBalParamsFrame::TceInvBalParamsFrame(TComponent* owner, TCompEditDlg* edit
   auto* top = PlaceControl<TPanel>(this, this, "pnl_Category", 0, 0, 530, 84);
   top->SetBevelOuter(bvNone);
   top->SetAlign(alTop);
-  lbl_Category = PlaceCaptioned<TLabel>(this, top, "lbl_Category", "نوع (محدوده)", 420, 8, 100);
-  rg_Category = PlaceControl<TRadioGroup>(this, top, "rg_Category", 120, 2, 290, 46);
-  rg_Category->SetColumns(3);
-  for (const char* c : kAipCategories)
-    rg_Category->Items()->Add(u8(c));
-  rg_Category->SetItemIndex(0);
-  cb_CondsActive =
-      PlaceCaptioned<TCheckBox>(this, top, "cb_CondsActive", "يكي از اجزاء (برحسب شرايط زير)", 220, 56, 300);
+  PlaceCondCategory(this, top, lbl_Category, rg_Category, cb_CondsActive);
   cb_CondsActive->OnClick = [this](TObject* s) { cb_CondsActiveClick(s); };
   SetActive(active_);
 }
@@ -604,9 +666,7 @@ void TceInvBalParamsFrame::LoadFromComponent(TDOMDocument* document, TPersistent
   TceAggedInvParamsFrame::LoadFromComponent(document, component);
   const TDOMNode root = document ? document->documentElement() : TDOMNode();
   const bool ours = !root.isNull() && root.nodeName() == QLatin1String("_VQXML");
-  const int category = ours ? GetXMLAttrInt(root, QStringLiteral("Category")) : 0;
-  rg_Category->SetItemIndex(category >= 0 && category < rg_Category->Items()->Count() ? category : 0);
-  cb_CondsActive->SetChecked(ours && GetXMLAttrBool(root, QStringLiteral("CondsActive")));
+  LoadCondCategory(ours ? root : TDOMNode(), rg_Category, cb_CondsActive);
   SetActive(active_);
 }
 
@@ -622,6 +682,5 @@ void TceInvBalParamsFrame::SaveToComponent(TDOMDocument* document, TPersistent*)
   else
     ResetCondDocument(document);
   TDOMNode root = document->documentElement();
-  root.setAttribute(QStringLiteral("Category"), std::max(rg_Category->ItemIndex(), 0));
-  root.setAttribute(QStringLiteral("CondsActive"), cb_CondsActive->Checked() ? 1 : 0);
+  SaveCondCategory(root, rg_Category, cb_CondsActive);
 }

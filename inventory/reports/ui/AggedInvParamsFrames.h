@@ -21,6 +21,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class TButton;
 class TCheckBox;
@@ -115,6 +117,7 @@ class TAggedInvTransParamsFrame : public TFrame {
   void rb_StocksClick(TObject* Sender);
 
  private:
+  std::vector<std::pair<const char*, TZfdCodeEdit*>> codes_;
   bool active_ = true;
 };
 

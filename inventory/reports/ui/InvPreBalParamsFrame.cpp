@@ -20,15 +20,14 @@
 
 VIVUR_DEFINE_CLASS(TceInvPreBalParamsFrame, TceFrame, nullptr, [](TClassBuilder<TceInvPreBalParamsFrame>&) {})
 
-namespace {
-
-const char* const kIpbCategories[] = {"پايان دوره", "طي دوره", "ابتداي دوره"};
-
 // The two-way and three-way choices of the lines: attribute, items.
 struct TIpbChoice {
   const char* attr;
   std::initializer_list<const char*> items;
 };
+
+namespace {
+
 const TIpbChoice kIpbStates{"StateCtrl", {"جاري", "خاتمه يافته", "لغو شده"}};
 const TIpbChoice kIpbReserve{"ReserveCtrl", {"رزرو شده", "رزرو نشده"}};
 const TIpbChoice kIpbConfirmed{"ConfirmedCtrl", {"تاييد شده", "تاييد نشده"}};
@@ -38,16 +37,17 @@ int ipbAll(const TCheckListBox* list) { return (1 << list->Items()->Count()) - 1
 
 }  // namespace
 
+// The four choices with their lists.
+std::array<std::pair<const TIpbChoice*, TCheckListBox*>, 4> TceInvPreBalParamsFrame::choices() const {
+  return {{{&kIpbStates, clb_StateCtrl},
+           {&kIpbReserve, clb_ReserveCtrl},
+           {&kIpbConfirmed, clb_ConfirmedCtrl},
+           {&kIpbBatch, clb_BatchCtrl}}};
+}
+
 TceInvPreBalParamsFrame::TceInvPreBalParamsFrame(TComponent* owner, TCompEditDlg* editor) : TceFrame(owner, editor) {
   SetBounds(0, 0, 530, 440);
-  lbl_Category = PlaceCaptioned<TLabel>(this, this, "lbl_Category", "نوع (محدوده)", 420, 8, 100);
-  rg_Category = PlaceControl<TRadioGroup>(this, this, "rg_Category", 120, 2, 290, 46);
-  rg_Category->SetColumns(3);
-  for (const char* c : kIpbCategories)
-    rg_Category->Items()->Add(u8(c));
-  rg_Category->SetItemIndex(0);
-  cb_CondsActive =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_CondsActive", "يكي از اجزاء (برحسب شرايط زير)", 220, 54, 300);
+  PlaceCondCategory(this, this, lbl_Category, rg_Category, cb_CondsActive);
   cb_CondsActive->OnClick = [this](TObject* s) { cb_CondsActiveClick(s); };
   pc_Conds = PlaceControl<TPageControl>(this, this, "pc_Conds", 0, 82, 530, 358);
   ts_Arts = AddPage(this, pc_Conds, "ts_Arts", "برگهها");
@@ -58,29 +58,13 @@ TceInvPreBalParamsFrame::TceInvPreBalParamsFrame(TComponent* owner, TCompEditDlg
   cb_AllArtKinds = PlaceCaptioned<TCheckBox>(this, ts_Arts, "cb_AllArtKinds", "تمام انواع", 60, 10, 130);
   cb_AllArtKinds->SetAllowGrayed(true);
   cb_AllArtKinds->OnClick = [this](TObject* s) { cb_AllArtKindsClick(s); };
-  PlaceCaptioned<TLabel>(this, ts_Arts, "lbl_StDate", "محدوده تاريخ از", 400, 196, 110);
-  edt_StDate = PlaceControl<TZfdDateEdit>(this, ts_Arts, "edt_StDate", 280, 194, 110, 24);
-  PlaceCaptioned<TLabel>(this, ts_Arts, "lbl_EndDate", "تا", 250, 196, 24);
-  edt_EndDate = PlaceControl<TZfdDateEdit>(this, ts_Arts, "edt_EndDate", 130, 194, 110, 24);
-  for (TZfdDateEdit* e : {edt_StDate, edt_EndDate})
-    e->SetAllowDate(true);
-  rb_AllDepts = PlaceCaptioned<TRadioButton>(this, ts_Arts, "rb_AllDepts", "تمام بخشها", 400, 232, 110);
-  rb_SingleDept = PlaceCaptioned<TRadioButton>(this, ts_Arts, "rb_SingleDept", "فقط بخش", 280, 232, 110);
-  cb_Depts = PlaceControl<TComboBox>(this, ts_Arts, "cb_Depts", 130, 230, 140, 24);
-  cb_Depts->SetStyle(csDropDownList);
-  rb_AllDepts->SetChecked(true);
-  for (TRadioButton* rb : {rb_AllDepts, rb_SingleDept})
-    rb->OnClick = [this](TObject* s) { rb_DeptsClick(s); };
+  PlaceCondDates(this, ts_Arts, 194, edt_StDate, edt_EndDate);
+  PlaceCondChoice(this, ts_Arts, 230, {"rb_AllDepts", "تمام بخشها", "rb_SingleDept", "فقط بخش", "cb_Depts"},
+                  rb_AllDepts, rb_SingleDept, cb_Depts, [this] { rb_DeptsClick(nullptr); });
 
   // Lines: codes, transaction kinds, the four choices, batch codes.
-  PlaceCaptioned<TLabel>(this, ts_Transes, "lbl_Mat", "كالا", 420, 12, 80);
-  edt_MatStCode = PlaceCondCode(this, ts_Transes, "edt_MatStCode", 290, 10, false, PickCondMatCode);
-  edt_MatEndCode = PlaceCondCode(this, ts_Transes, "edt_MatEndCode", 170, 10, false, PickCondMatCode);
-  edt_MatCodePat = PlaceCondCode(this, ts_Transes, "edt_MatCodePat", 50, 10, true, {});
-  PlaceCaptioned<TLabel>(this, ts_Transes, "lbl_IC", "مرکز", 420, 44, 80);
-  edt_ICStCode = PlaceCondCode(this, ts_Transes, "edt_ICStCode", 290, 42, false, PickCondCenterCode);
-  edt_ICEndCode = PlaceCondCode(this, ts_Transes, "edt_ICEndCode", 170, 42, false, PickCondCenterCode);
-  edt_ICCodePat = PlaceCondCode(this, ts_Transes, "edt_ICCodePat", 50, 42, true, {});
+  codes_ = PlaceMatICCondCodes(this, ts_Transes, 10, edt_MatStCode, edt_MatEndCode, edt_MatCodePat, edt_ICStCode,
+                               edt_ICEndCode, edt_ICCodePat);
   btn_TransKinds = PlaceCaptioned<TButton>(this, ts_Transes, "btn_TransKinds", "ا&نواع رخداد", 380, 78, 130);
   btn_TransKinds->OnClick = [this](TObject* s) { btn_TransKindsClick(s); };
   clb_StateCtrl = PlaceCondList(this, ts_Transes, "clb_StateCtrl", 380, 112, 130, 66, kIpbStates.items);
@@ -150,44 +134,19 @@ void TceInvPreBalParamsFrame::LoadFromComponent(TDOMDocument* document, TPersist
   TDOMNode root = document ? document->documentElement() : TDOMNode();
   if (!root.isNull() && root.nodeName() != QLatin1String("_VQXML"))
     root = TDOMNode();
-  const int category = root.isNull() ? 0 : GetXMLAttrInt(root, QStringLiteral("Category"));
-  rg_Category->SetItemIndex(category >= 0 && category < rg_Category->Items()->Count() ? category : 0);
-  cb_CondsActive->SetChecked(!root.isNull() && GetXMLAttrBool(root, QStringLiteral("CondsActive")));
+  LoadCondCategory(root, rg_Category, cb_CondsActive);
 
-  const QString kinds = CondText(root, QStringLiteral("InvPreArtKinds"));
-  const QList<int> keys = ParseKindKeys(kinds);
-  int checked = 0;
-  for (int i = 0; i < clb_ArtKinds->Items()->Count(); ++i) {
-    const bool on = kinds.isEmpty() || keys.contains(LookupKeyOf(clb_ArtKinds->Items(), i));
-    clb_ArtKinds->SetChecked(i, on);
-    checked += on;
-  }
+  const int checked = LoadCondKinds(clb_ArtKinds, root, "InvPreArtKinds");
   // The box shows the list; setting it must not tick the list again.
   loading_ = true;
   cb_AllArtKinds->SetState(checked == 0                                ? cbUnchecked
                            : checked == clb_ArtKinds->Items()->Count() ? cbChecked
                                                                        : cbGrayed);
   loading_ = false;
-  const double st = root.isNull() ? 0 : GetXMLAttrFloat(root, QStringLiteral("StDate"));
-  const double end = root.isNull() ? 0 : GetXMLAttrFloat(root, QStringLiteral("EndDate"));
-  edt_StDate->SetDate(TDateTime(st > 0 ? st : 0));
-  edt_EndDate->SetDate(TDateTime(end > 0 ? end : 0));
-  const bool single = !root.isNull() && GetXMLAttrBool(root, QStringLiteral("SingleDept"));
-  rb_SingleDept->SetChecked(single);
-  rb_AllDepts->SetChecked(!single);
-  SelectCondComboKey(cb_Depts, single ? GetXMLAttrInt(root, QStringLiteral("DeptNum")) : 0);
-  if (!single)
-    cb_Depts->SetItemIndex(-1);
-  const std::pair<const char*, TZfdCodeEdit*> codes[] = {{"MatStCode", edt_MatStCode},   {"MatEndCode", edt_MatEndCode},
-                                                         {"MatCodePat", edt_MatCodePat}, {"ICStCode", edt_ICStCode},
-                                                         {"ICEndCode", edt_ICEndCode},   {"ICCodePat", edt_ICCodePat}};
-  for (const auto& [name, edit] : codes)
-    edit->SetCode(CondText(root, CondAttrName(name)));
-  const std::pair<const TIpbChoice*, TCheckListBox*> choices[] = {{&kIpbStates, clb_StateCtrl},
-                                                                  {&kIpbReserve, clb_ReserveCtrl},
-                                                                  {&kIpbConfirmed, clb_ConfirmedCtrl},
-                                                                  {&kIpbBatch, clb_BatchCtrl}};
-  for (const auto& [choice, list] : choices)
+  LoadCondDates(root, edt_StDate, edt_EndDate);
+  LoadCondChoice(root, "SingleDept", "DeptNum", rb_AllDepts, rb_SingleDept, cb_Depts);
+  LoadCondCodes(root, codes_);
+  for (const auto& [choice, list] : choices())
     TickCondList(list, root, choice->attr, ipbAll(list));
   // Only the states may be stored empty: every state left out.
   if (!root.isNull() && HasXMLAttr(root, CondAttrName(kIpbStates.attr)) &&
@@ -204,22 +163,15 @@ void TceInvPreBalParamsFrame::LoadFromComponent(TDOMDocument* document, TPersist
 }
 
 void TceInvPreBalParamsFrame::Validate() const {
-  bool anyKind = false;
-  for (int i = 0; i < clb_ArtKinds->Items()->Count(); ++i)
-    anyKind = anyKind || clb_ArtKinds->Checked(i);
-  if (!anyKind)
+  if (!AnyCondChecked(clb_ArtKinds))
     throw Exception(u8(SPreBalNoArtKinds));
-  const TDateTime st = edt_StDate->GetDate(), end = edt_EndDate->GetDate();
-  if (st > 0 && end > 0 && st > end)
+  if (CondDatesReversed(edt_StDate, edt_EndDate))
     throw Exception(u8(SAggBadDates));
   if (rb_SingleDept->Checked() && cb_Depts->ItemIndex() < 0)
     throw Exception(u8(SAggNoDept));
-  auto reversed = [](const TZfdCodeEdit* a, const TZfdCodeEdit* b) {
-    return !a->GetCode().isEmpty() && !b->GetCode().isEmpty() && a->GetCode() > b->GetCode();
-  };
-  if (reversed(edt_MatStCode, edt_MatEndCode))
+  if (CondCodesReversed(edt_MatStCode, edt_MatEndCode))
     throw Exception(u8(SAggBadMatCodes));
-  if (reversed(edt_ICStCode, edt_ICEndCode))
+  if (CondCodesReversed(edt_ICStCode, edt_ICEndCode))
     throw Exception(u8(SAggBadICCodes));
   if (TransKinds == 0)
     throw Exception(u8(SAggNoTransKinds));
@@ -244,35 +196,14 @@ void TceInvPreBalParamsFrame::SaveToComponent(TDOMDocument* document, TPersisten
     Validate();
   ResetCondDocument(document);
   TDOMNode root = document->documentElement();
-  root.setAttribute(QStringLiteral("Category"), std::max(rg_Category->ItemIndex(), 0));
-  root.setAttribute(QStringLiteral("CondsActive"), conds ? 1 : 0);
+  SaveCondCategory(root, rg_Category, cb_CondsActive);
   if (!conds)
     return;
-  QStringList kinds;
-  for (int i = 0; i < clb_ArtKinds->Items()->Count(); ++i)
-    if (clb_ArtKinds->Checked(i))
-      kinds << QString::number(LookupKeyOf(clb_ArtKinds->Items(), i));
-  if (kinds.size() != clb_ArtKinds->Items()->Count())
-    root.setAttribute(QStringLiteral("InvPreArtKinds"), kinds.join(QLatin1Char(',')));
-  const TDateTime st = edt_StDate->GetDate(), end = edt_EndDate->GetDate();
-  if (st > 0)
-    root.setAttribute(QStringLiteral("StDate"), QString::number(double(st)));
-  if (end > 0)
-    root.setAttribute(QStringLiteral("EndDate"), QString::number(double(end)));
-  if (rb_SingleDept->Checked()) {
-    root.setAttribute(QStringLiteral("SingleDept"), 1);
-    root.setAttribute(QStringLiteral("DeptNum"), LookupKeyOf(cb_Depts->Items(), cb_Depts->ItemIndex()));
-  }
-  const std::pair<const char*, TZfdCodeEdit*> codes[] = {{"MatStCode", edt_MatStCode},   {"MatEndCode", edt_MatEndCode},
-                                                         {"MatCodePat", edt_MatCodePat}, {"ICStCode", edt_ICStCode},
-                                                         {"ICEndCode", edt_ICEndCode},   {"ICCodePat", edt_ICCodePat}};
-  for (const auto& [name, edit] : codes)
-    SetCondText(root, CondAttrName(name), edit->GetCode());
-  const std::pair<const TIpbChoice*, TCheckListBox*> choices[] = {{&kIpbStates, clb_StateCtrl},
-                                                                  {&kIpbReserve, clb_ReserveCtrl},
-                                                                  {&kIpbConfirmed, clb_ConfirmedCtrl},
-                                                                  {&kIpbBatch, clb_BatchCtrl}};
-  for (const auto& [choice, list] : choices)
+  SaveCondKinds(root, "InvPreArtKinds", clb_ArtKinds);
+  SaveCondDates(root, edt_StDate, edt_EndDate);
+  SaveCondChoice(root, "SingleDept", "DeptNum", rb_SingleDept, cb_Depts);
+  SaveCondCodes(root, codes_);
+  for (const auto& [choice, list] : choices())
     if (CondCheckedMask(list) != ipbAll(list))
       root.setAttribute(CondAttrName(choice->attr), CondCheckedMask(list));
   if (const int bst = CondBatchCode(edt_BatchStCode))

@@ -13,7 +13,10 @@
 
 #include "designer/forms/ui/CompEdit.h"
 
+#include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class TButton;
 class TCheckBox;
@@ -26,6 +29,7 @@ class TRadioGroup;
 class TTabSheet;
 class TZfdCodeEdit;
 class TZfdDateEdit;
+struct TIpbChoice;
 
 inline constexpr int InvPreBalCondPage = 104;
 // Request lines carry the transaction kinds 0 to 23.
@@ -70,6 +74,8 @@ class TceInvPreBalParamsFrame : public TceFrame {
 
  private:
   void enableConds();
+  std::array<std::pair<const TIpbChoice*, TCheckListBox*>, 4> choices() const;
+  std::vector<std::pair<const char*, TZfdCodeEdit*>> codes_;
   bool active_ = true;
   bool loading_ = false;
 };
