@@ -7,6 +7,12 @@
 // transfer screen's designer names its two parts.
 #include "inventory/reports/ui/tests/invbal/InvBalFixture.h"
 
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdContainers.h"
+#include "controls/ZfdDBGrid.h"
+#include "controls/ZfdFieldGrid.h"
+#include "controls/ZfdLabel.h"
+#include "controls/ZfdUtilCtrls.h"
 #include "core/DataSetDef.h"
 #include "designer/forms/ui/CompEdit.h"
 #include "inventory/documents/ui/XferInvArtsDD_DM.h"
@@ -17,6 +23,11 @@
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "platform/xml/DOMDocument.h"
+#include "report/ui/ZpdExpr.h"
+#include "report/ui/ZpdExprVars.h"
+#include "report/ui/ZpdFieldGrid.h"
+#include "report/ui/ZpdLabel.h"
+#include "report/ui/ZpdMemoVars.h"
 #include "report/ui/ZpdMetaData.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/DefKinds.h"
@@ -248,6 +259,88 @@ TEST_P(CondDefDlgs, ABoundCellsEditorShowsTheConditionsSecondAndFollowsItsField)
     editor->CellFieldChanged(nullptr);
     EXPECT_FALSE(active()) << "no field, no conditions";
   }
+}
+
+// The page lists of the three dialogs of each report by component, X the
+// report's conditions page.
+TEST_P(CondDefDlgs, EachDialogPutsItsConditionsPageSecondForTheBoundComponents) {
+  registerRequestBalanceRows();
+  auto* owner = Create<TZfdPanel>(nullptr);
+  auto* holder = Create<TComponent>(nullptr);
+  struct Free {
+    TComponent *a, *b;
+    ~Free() {
+      a->Free();
+      b->Free();
+    }
+  } free{owner, holder};
+  TZpdCells cells(nullptr);
+  TZpdExprVars vars;
+  TZpdMemoVars memoVars;
+  auto* grid = Create<TZfdDBGrid>(owner);
+  auto* fgrid = Create<TZfdFieldGrid>(owner);
+  auto* pfgrid = Create<TZpdFieldGrid>(holder);
+  enum { Zfd, MD, Zpd };
+  const struct {
+    const char* what;
+    int dialog;
+    TPersistent* c;
+    std::vector<int> ids;  // 0 stands for the conditions page; empty: none
+  } components[] = {
+      {"form column", Zfd, grid->Columns()->Add(), {1, 0, 3, 7, 8}},
+      {"form text", Zfd, Create<TZfdDBText>(owner), {1, 0, 2, 3, 4}},
+      {"form edit", Zfd, Create<TZfdDBEdit>(owner), {1, 0, 2, 3, 4, 11}},
+      {"form field grid field", Zfd, fgrid->Fields()->Add(), {1, 0, 3, 19}},
+      {"form label", Zfd, Create<TZfdLabel>(owner), {}},
+      {"cell", MD, cells.Add(), {44, 0, 45, 46, 47, 48}},
+      {"column-set variable", MD, vars.Add(), {29, 0}},
+      {"column-set memo variable", MD, memoVars.Add(), {21, 0}},
+      {"print text", Zpd, Create<TZpdDBText>(holder), {21, 0, 22, 23, 30}},
+      {"print expression", Zpd, Create<TZpdExpr>(holder), {28, 0, 21, 22, 23, 30}},
+      {"print variable", Zpd, vars.Add(), {29, 0}},
+      {"print memo variable", Zpd, memoVars.Add(), {21, 0}},
+      {"print field grid field", Zpd, pfgrid->Fields()->Add(), {21, 0, 23, 19}},
+      {"print label", Zpd, Create<TZpdLabel>(holder), {}},
+  };
+  const struct {
+    const char* what;
+    int page;
+    const TClassInfo* pageClass;
+    std::array<TBaseDefDlg*, 3> dialogs;
+  } reports[] = {
+      {"aggregated",
+       AggedInvCondPage,
+       &TceAggedInvParamsFrame::StaticClassInfo(),
+       {TInvAggedTransZfdDefDlg::OpenForKind(main, 413), TInvAggedTransMDDefDlg::OpenForKind(main, 425),
+        TInvAggedTransZpdDefDlg::OpenForKind(main, 414)}},
+      {"balance",
+       InvBalCondPage,
+       &TceInvBalParamsFrame::StaticClassInfo(),
+       {TInvBalZfdDefDlg::OpenForKind(main, 449), TInvBalMDDefDlg::OpenForKind(main, 453),
+        TInvBalZpdDefDlg::OpenForKind(main, 454)}},
+      {"request balance",
+       InvPreBalCondPage,
+       &TceInvPreBalParamsFrame::StaticClassInfo(),
+       {TInvPreBalZfdDefDlg::OpenForKind(main, 782), TInvPreBalMDDefDlg::OpenForKind(main, 782),
+        TInvPreBalZpdDefDlg::OpenForKind(main, 782)}},
+  };
+  for (const auto& r : reports)
+    for (const auto& c : components) {
+      SCOPED_TRACE(std::string(r.what) + ", " + c.what);
+      TBaseDefDlg* dlg = r.dialogs[size_t(c.dialog)];
+      ASSERT_NE(dlg, nullptr);
+      std::vector<int> ids, want = c.ids;
+      std::replace(want.begin(), want.end(), 0, r.page);
+      dlg->GetFrameIds(false, 0, c.c, ids);
+      if (want.empty()) {
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), r.page), 0);
+        continue;
+      }
+      EXPECT_EQ(ids, want);
+      EXPECT_EQ(dlg->GetFrameClass(false, 0, r.page, c.c), r.pageClass);
+      EXPECT_EQ(dlg->GetFrameCaption(r.page), cdFa("شرايط"));
+      EXPECT_NE(dlg->GetFrameCaption(want[0]), cdFa("شرايط"));
+    }
 }
 
 VIVUR_ACC_ROADS(CondDefDlgs);
