@@ -84,9 +84,16 @@ class TCondPageDefDlg : public Base {
   }
 
  private:
+  // A kind may name its own switch (Kind::Activate(page, on)).
   static void follow(TObject* editor, TDDField* field) {
-    if (auto* page = FindCondPage<typename Kind::Page>(editor))
-      page->SetCondsActive(Kind::TakesCondition(DDFieldName(field)));
+    auto* page = FindCondPage<typename Kind::Page>(editor);
+    if (!page)
+      return;
+    const bool on = Kind::TakesCondition(DDFieldName(field));
+    if constexpr (requires { Kind::Activate(page, on); })
+      Kind::Activate(page, on);
+    else
+      page->SetCondsActive(on);
   }
 };
 

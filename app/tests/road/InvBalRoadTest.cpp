@@ -1,12 +1,13 @@
 // The inventory balances on a fresh data folder and over vivur-server:
 // the goods balance from the main window's menu after its dialog, on its
 // shipped form with Persian column titles and no rows on a new system; the
-// centre balance likewise.
+// centre balance likewise; its designers with the conditions page.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDlg.h"
+#include "inventory/reports/ui/InvRepDefDlgs.h"
 #include "platform/ui/tests/InputSim.h"
 #include "ui/main/MainForm.h"
 
@@ -71,6 +72,42 @@ TEST_P(InvBalRoadTest, TheBalancesOpenFromTheMenu) {
 
   ROAD_STEP("centre balance: the dialog, then the balance");
   expectShown("mi_CenterBal", "گردش مراكز مصرف يا تامين كالاها");
+}
+
+// The design commands of the balance reach its own dialogs: the screens'
+// with the shipped form, the column sets', both naming the conditions page.
+TEST_P(InvBalRoadTest, TheBalanceDesignersOfferTheConditionsPage) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("the goods balance's screens");
+  Window()->ShowFormDefsOfKind(448, 0);
+  Settle();
+  TInvBalZfdDefDlg* forms = nullptr;
+  for (TCustomForm* f : Window()->ChildForms)
+    if (auto* d = dynamic_cast<TInvBalZfdDefDlg*>(f); d && d->GetKind() == 448)
+      forms = d;
+  ASSERT_NE(forms, nullptr) << "the balance's form dialog did not open";
+  EXPECT_GE(forms->FormDefCDS->RecordCount(), 1) << "its shipped form";
+  EXPECT_EQ(forms->GetFrameCaption(InvBalCondPage), QString::fromUtf8("شرايط"));
+  forms->Close();
+  Settle();
+
+  ROAD_STEP("the batch balance's column sets");
+  Window()->ShowMDDefsOfKind(451, 0);
+  Settle();
+  TInvBalMDDefDlg* sets = nullptr;
+  for (TCustomForm* f : Window()->ChildForms)
+    if (auto* d = dynamic_cast<TInvBalMDDefDlg*>(f); d && d->GetKind() == 451)
+      sets = d;
+  ASSERT_NE(sets, nullptr) << "the balance's column-set dialog did not open";
+  EXPECT_EQ(sets->DataDef->Name(), QStringLiteral("dd_BatchBal"));
+  const QStringList said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  sets->Close();
+  Settle();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/RcvInvArtsZfdDefDlg.h"
+#include "inventory/documents/ui/XferInvArtsZfdDefDlg.h"
 #include "inventory/documents/ui/XferInvArtCDSFrame.h"
 #include "inventory/documents/ui/XferInvArtsDD_DM.h"
 #include "ui/main/ClientModule.h"
@@ -136,6 +137,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   RegisterInvTransListCommands();
   RegisterInvMultiTransPrice();
   RegisterRcvInvArtsZfdDefDlg(form);
+  RegisterXferInvArtsZfdDefDlg(form);
 }
 
 }  // namespace

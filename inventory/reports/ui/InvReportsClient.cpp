@@ -6,6 +6,7 @@
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDD_DM.h"
 #include "inventory/reports/ui/InvBalPrnTmpl.h"
+#include "inventory/reports/ui/InvRepDefDlgs.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
@@ -13,6 +14,7 @@
 #include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/SalesTransTreeFrame.h"
 #include "ui/main/ClientModule.h"
+#include "ui/main/MainForm.h"
 
 void RegisterInvReportsClient() {
   TClientModuleDef d;
@@ -31,7 +33,7 @@ void RegisterInvReportsClient() {
     RegisterInvBalFormKinds();
     RegisterInvBalPrintKinds();
   };
-  d.Commands = [](TMainForm*) {
+  d.Commands = [](TMainForm* mainForm) {
     RegisterMatTransReports();
     RegisterICTransReports();
     RegisterBatchTransReports();
@@ -40,6 +42,7 @@ void RegisterInvReportsClient() {
     RegisterInvTransTree();
     RegisterInvBalReports();
     RegisterSalesTransTree();
+    RegisterInvRepDefDlgs(mainForm);
   };
   AddClientModule(std::move(d));
 }
