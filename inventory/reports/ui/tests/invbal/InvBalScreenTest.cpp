@@ -10,6 +10,8 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "designer/print/PrnDefServer.h"
+#include "inventory/base/ui/InvPickers.h"
+#include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDlg.h"
@@ -148,6 +150,38 @@ TEST_P(InvBalScreen, TheGoodsBalanceFromTheMenuShowsItsLinesTotals) {
   // The rows are the server's: none are added.
   EXPECT_EQ(ibsRaised([ds] { ds->Append(); }), QStringLiteral("<silent>"));
   EXPECT_EQ(ds->RecordCount(), int(want.size()));
+}
+
+// The parent goods' code in a condition's code edit takes the goods
+// picker's choice, the picker opening at the typed code; a cancelled pick
+// leaves the typed code.
+TEST_P(InvBalScreen, TheParentCodeOfAConditionIsPickedFromTheGoods) {
+  TDDField* parent = RequireInvBalDD().dsd_MatBal->FindField(QStringLiteral("mat_ParentCode"));
+  ASSERT_NE(parent, nullptr);
+  ASSERT_TRUE(bool(parent->OnEditBtnClick));
+  struct Case {
+    bool chosen;
+    const char* want;
+  } cases[] = {{true, "102"}, {false, "10"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    QString seen;
+    InvPickers::Register(InvPickers::TKind::Goods, [&](int, QString& code, int& key) {
+      seen = code;
+      if (!c.chosen)
+        return false;
+      code = QStringLiteral("102");
+      key = gA;
+      return true;
+    });
+    auto* edit = Create<TZfdCodeEdit>(host);
+    edit->SetCode(QStringLiteral("10"));
+    parent->OnEditBtnClick(edit);
+    EXPECT_EQ(seen, QStringLiteral("10"));
+    EXPECT_EQ(edit->GetCode(), QString::fromLatin1(c.want));
+    delete edit;
+  }
+  RegisterMatTreePickers();
 }
 
 // The user's own unit fee values the row's balance and the other way
