@@ -1,4 +1,5 @@
 #include "inventory/reports/ui/InvBalCDSFrame.h"
+#include "inventory/reports/ui/InvBalPrnDlg.h"
 #include "inventory/reports/ui/InvBalPrnTmpl.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
@@ -538,8 +539,7 @@ void TInvBalCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 }
 
 TPrnTemplate* TInvBalCDSFrame::CreatePrnTemplate() {
-  return Create<TInvBalPrnTmpl>(nullptr, PrintWithUserPrices ? static_cast<TDataSet*>(DynCDS.get()) : nullptr,
-                                Kind());
+  return Create<TInvBalPrnTmpl>(nullptr, PrintWithUserPrices ? static_cast<TDataSet*>(DynCDS.get()) : nullptr, Kind());
 }
 
 void TInvBalCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
@@ -547,7 +547,13 @@ void TInvBalCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->Assign(GetParams());
 }
 
-TZpdPrintDlg* TInvBalCDSFrame::CreatePrnDlg() { return Create<TZpdPrintDlg>(nullptr); }
+// With the screen's user prices the rows are the screen's: the plain
+// dialog, without the report's pages.
+TZpdPrintDlg* TInvBalCDSFrame::CreatePrnDlg() {
+  if (PrintWithUserPrices)
+    return Create<TZpdPrintDlg>(nullptr);
+  return Create<TInvBalPrnDlg>(nullptr);
+}
 
 void TInvBalCDSFrame::btn_PrintClick(TObject* Sender) {
   PrintWithUserPrices = false;

@@ -15,6 +15,7 @@
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDlg.h"
+#include "inventory/reports/ui/InvBalPrnDlg.h"
 #include "inventory/reports/ui/InvBalPrnTmpl.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/tests/invbal/InvBalFixture.h"
@@ -247,6 +248,9 @@ TEST_P(InvBalScreen, ThePrintButtonAsksAboutEditedUserPrices) {
       steps.Answer(answer);
       steps.Then([&](TCustomForm* form) {
         seen = dynamic_cast<TZpdPrintDlg*>(form) != nullptr;
+        // The screen's rows print through the plain dialog; the report's
+        // own print has the report's pages.
+        EXPECT_EQ(dynamic_cast<TInvBalPrnDlg*>(form) == nullptr, withPrices);
         EXPECT_EQ(f->PrintWithUserPrices, withPrices);
         form->SetModalResult(mrCancel);
       });
