@@ -41,6 +41,7 @@ VIVUR_DEFINE_CLASS(TInvBalCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<T
   b.Method("mi_MatChildrenClick", &F::mi_MatChildrenClick);
   b.Method("mi_ICChildrenClick", &F::mi_ICChildrenClick);
   b.Method("btn_ChartClick", &F::btn_ChartClick);
+  b.Method("btn_UserFeeMultiEditClick", &F::btn_UserFeeMultiEditClick);
   b.Method("btn_RefreshClick", &F::btn_RefreshClick);
   b.Method("btn_PrintClick", &F::btn_PrintClick);
   b.Method("DynCDSAfterOpen", &F::DynCDSAfterOpen);
@@ -268,6 +269,14 @@ void TInvBalCDSFrame::DoCreate() {
     btn_Chart->SetHint(QStringLiteral("رسم نمودار (Ctrl+F9)"));
     btn_Chart->OnClick = [this](TObject* s) { btn_ChartClick(s); };
   }
+  if (tb_Master && !btn_UserFeeMultiEdit) {
+    btn_UserFeeMultiEdit = Create<TToolButton>(this);
+    btn_UserFeeMultiEdit->SetName(QStringLiteral("btn_UserFeeMultiEdit"));
+    btn_UserFeeMultiEdit->SetParent(tb_Master);
+    btn_UserFeeMultiEdit->SetHint(QStringLiteral("تعيين بهاي واحد دلخواه"));
+    btn_UserFeeMultiEdit->SetVisible(false);
+    btn_UserFeeMultiEdit->OnClick = [this](TObject* s) { btn_UserFeeMultiEditClick(s); };
+  }
   if (!ViewMenu) {
     ViewMenu = Create<TPopupMenu>(this);
     ViewMenu->SetName(QStringLiteral("ViewMenu"));
@@ -328,6 +337,8 @@ void TInvBalCDSFrame::DynCDSAfterOpen(TDataSet* ds) {
       f->ReadOnly = n != QLatin1String("bal_UserFee") && n != QLatin1String("bal_UserPrice");
     }
   UserPricesEdited = false;
+  if (btn_UserFeeMultiEdit)
+    btn_UserFeeMultiEdit->SetVisible(ds && ds->FindField(QStringLiteral("bal_UserFee")));
 }
 
 void TInvBalCDSFrame::DynCDSAfterPost(TDataSet*) { UserPricesEdited = true; }
@@ -463,6 +474,16 @@ void TInvBalCDSFrame::mi_MatChildrenClick(TObject*) {
 void TInvBalCDSFrame::mi_ICChildrenClick(TObject*) {
   if (Kind() == ibkCenter)
     OpenChildren();
+}
+
+int TInvBalCDSFrame::MarkedRowCount() {
+  TZfdDBGrid* grid = GetMstGrid();
+  return grid ? grid->SelectedRows()->Count() : 0;
+}
+
+void TInvBalCDSFrame::btn_UserFeeMultiEditClick(TObject*) {
+  if (DynCDS && DynCDS->Active())
+    TInvBalUserFeeEditor(this, MarkedRowCount()).Execute();
 }
 
 void TInvBalCDSFrame::btn_ChartClick(TObject*) {
