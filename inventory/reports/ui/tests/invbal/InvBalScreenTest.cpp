@@ -327,6 +327,17 @@ TEST_P(InvBalScreen, TheUserFeeEditorSetsTheMarkedRowsFees) {
   EXPECT_TRUE(f->UserPricesEdited);
 }
 
+// A balance without the user fee (the centres') offers no fee button, and
+// its editor refuses with the message on the missing column.
+TEST_P(InvBalScreen, TheUserFeeIsSetOnlyWhereTheReportHasIt) {
+  TInvBalCDSFrame* f = runCommand("mi_CenterBal");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->DynCDS->FindField(QStringLiteral("bal_UserFee")), nullptr);
+  ASSERT_NE(f->btn_UserFeeMultiEdit, nullptr);
+  EXPECT_FALSE(f->btn_UserFeeMultiEdit->Visible());
+  EXPECT_EQ(ibsRaised([f] { TInvBalUserFeeEditor(f, 0).Run(); }), ibsFa(SIBUserFeeNoField));
+}
+
 // With edited user prices the print button asks whether they go into the
 // print: Cancel prints nothing, Yes prints with them and No without; the
 // print dialog follows the answer.
