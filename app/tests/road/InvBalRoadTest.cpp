@@ -1,7 +1,8 @@
 // The inventory balances on a fresh data folder and over vivur-server:
 // the goods balance from the main window's menu after its dialog, on its
-// shipped form with Persian column titles and no rows on a new system; the
-// centre balance likewise; its designers with the conditions page.
+// shipped form with Persian column titles and no rows on a new system,
+// printed from its print button to a PDF that shows its title; the centre
+// balance likewise; its designers with the conditions page.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
@@ -69,6 +70,20 @@ TEST_P(InvBalRoadTest, TheBalancesOpenFromTheMenu) {
 
   ROAD_STEP("goods balance: the dialog, then the balance");
   expectShown("mi_MatBal", "گردش و موجودي كالاها");
+
+  ROAD_STEP("goods balance: printed through the balance's print dialog");
+  {
+    std::vector<TChildFrame*> open;
+    Window()->FindFrames(open, &TInvBalCDSFrame::StaticClassInfo(), QVariant());
+    ASSERT_FALSE(open.empty());
+    TChildFrame* balance = open.back();
+    const QString printed = PrintedText(QStringLiteral("goods-balance.pdf"), [&] {
+      EXPECT_TRUE(ClickButton(balance, QStringLiteral("btn_Print"))) << "the balance has no print button";
+    });
+    if (!printed.isNull())
+      EXPECT_TRUE(SameLetters(printed).contains(SameLetters(QString::fromUtf8("گردش و موجودي كالاها"))))
+          << printed.toStdString();
+  }
 
   ROAD_STEP("centre balance: the dialog, then the balance");
   expectShown("mi_CenterBal", "گردش مراكز مصرف يا تامين كالاها");

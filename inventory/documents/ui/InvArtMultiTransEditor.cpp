@@ -301,12 +301,9 @@ void TInvArtMultiEditDlg::writeBack(TIAMultiEditParams& p) const {
 
 // ---- the editor ----
 
-namespace {
-
-// The unit price of a goods item by a price source; false for none. The
-// amounts are read as stored columns, named as amounts, and divided here,
-// exactly.
-bool imeUnitPrice(int source, int matKey, TDateTime sheetDate, Currency& price) {
+// The amounts are read as stored columns, named as amounts, and divided
+// here, exactly.
+bool InvMatUnitPrice(int source, int matKey, TDateTime date, Currency& price) {
   const bool net = source == 3 || source == 4;
   // Receipts and the opening stock, which comes after every receipt.
   const QString where = QStringLiteral("where (itr_TransKind in (0, 1, 2, 3, 4, 5, 37)) and (itr_MatKey = ?) ");
@@ -328,10 +325,12 @@ bool imeUnitPrice(int source, int matKey, TDateTime sheetDate, Currency& price) 
     case 2:
     case 4: sql = columns + where; break;
     case 5:
-      sql = QStringLiteral(
-          "msp_UnitPrice from _MatStdPrices where (msp_MatKey = ?) and (msp_Date <= ?) order by "
-          "msp_Date desc limit 1");
-      params.push_back(qpDate(sheetDate));
+      sql = QStringLiteral("msp_UnitPrice from _MatStdPrices where (msp_MatKey = ?) ");
+      if (date > 0) {
+        sql += QStringLiteral("and (msp_Date <= ?) ");
+        params.push_back(qpDate(date));
+      }
+      sql += QStringLiteral("order by msp_Date desc limit 1");
       break;
     case 6: sql = QStringLiteral("mat_NormalUnitPrice from _Mats where (mat_Key = ?)"); break;
     default: return false;
@@ -364,8 +363,6 @@ bool imeUnitPrice(int source, int matKey, TDateTime sheetDate, Currency& price) 
   }
   return found;
 }
-
-}  // namespace
 
 bool TInvArtMultiTransEditor::Execute() {
   TClientDataSet* lines = editor_->InHandTransesCDS();
@@ -454,7 +451,7 @@ void TInvArtMultiTransEditor::editLine() {
       Currency unit = p.UnitPrice;
       TField* date = editor_->DynCDS->FindField(QStringLiteral("art_Date"));
       if (p.UnitPriceKind != 0 &&
-          !imeUnitPrice(p.UnitPriceKind, SheetFieldInt(lines, "itr_MatKey"), date ? date->AsDateTime() : 0, unit))
+          !InvMatUnitPrice(p.UnitPriceKind, SheetFieldInt(lines, "itr_MatKey"), date ? date->AsDateTime() : 0, unit))
         break;
       TAccCltApp* app = AccCltApp();
       const int frac = std::min(4, (app ? app->GetMainCurrFracCount() : 0) + 2);

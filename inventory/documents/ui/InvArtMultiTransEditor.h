@@ -9,6 +9,8 @@
 //   TInvArtMultiTransEditor(editor, editor->MarkedLineCount()).Execute();
 #pragma once
 
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Forms.h"
 
 #include <vector>
@@ -97,3 +99,10 @@ class TInvArtMultiTransEditor {
 
 // The sheet editor's bulk change of lines (mi_MultiEdit) is this one.
 void RegisterInvArtMultiTransEditor();
+
+// The unit price of a goods item by a price source of the bulk editors: 1
+// the last incoming, 2 the highest incoming, 3 and 4 the same without the
+// price parts, 5 the latest standard price up to `date` (of all for a date
+// of 0), 6 the normal price. The opening stock counts as incoming, after
+// every receipt. False for none.
+bool InvMatUnitPrice(int source, int matKey, TDateTime date, Currency& price);

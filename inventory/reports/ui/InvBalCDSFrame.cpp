@@ -1,4 +1,5 @@
 #include "inventory/reports/ui/InvBalCDSFrame.h"
+#include "inventory/reports/ui/InvBalPrnDlg.h"
 #include "inventory/reports/ui/InvBalPrnTmpl.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
@@ -40,6 +41,7 @@ VIVUR_DEFINE_CLASS(TInvBalCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<T
   b.Method("mi_MatChildrenClick", &F::mi_MatChildrenClick);
   b.Method("mi_ICChildrenClick", &F::mi_ICChildrenClick);
   b.Method("btn_ChartClick", &F::btn_ChartClick);
+  b.Method("btn_UserFeeMultiEditClick", &F::btn_UserFeeMultiEditClick);
   b.Method("btn_RefreshClick", &F::btn_RefreshClick);
   b.Method("btn_PrintClick", &F::btn_PrintClick);
   b.Method("DynCDSAfterOpen", &F::DynCDSAfterOpen);
@@ -267,6 +269,14 @@ void TInvBalCDSFrame::DoCreate() {
     btn_Chart->SetHint(QStringLiteral("رسم نمودار (Ctrl+F9)"));
     btn_Chart->OnClick = [this](TObject* s) { btn_ChartClick(s); };
   }
+  if (tb_Master && !btn_UserFeeMultiEdit) {
+    btn_UserFeeMultiEdit = Create<TToolButton>(this);
+    btn_UserFeeMultiEdit->SetName(QStringLiteral("btn_UserFeeMultiEdit"));
+    btn_UserFeeMultiEdit->SetParent(tb_Master);
+    btn_UserFeeMultiEdit->SetHint(QStringLiteral("تعيين بهاي واحد دلخواه"));
+    btn_UserFeeMultiEdit->SetVisible(false);
+    btn_UserFeeMultiEdit->OnClick = [this](TObject* s) { btn_UserFeeMultiEditClick(s); };
+  }
   if (!ViewMenu) {
     ViewMenu = Create<TPopupMenu>(this);
     ViewMenu->SetName(QStringLiteral("ViewMenu"));
@@ -327,6 +337,8 @@ void TInvBalCDSFrame::DynCDSAfterOpen(TDataSet* ds) {
       f->ReadOnly = n != QLatin1String("bal_UserFee") && n != QLatin1String("bal_UserPrice");
     }
   UserPricesEdited = false;
+  if (btn_UserFeeMultiEdit)
+    btn_UserFeeMultiEdit->SetVisible(ds && ds->FindField(QStringLiteral("bal_UserFee")));
 }
 
 void TInvBalCDSFrame::DynCDSAfterPost(TDataSet*) { UserPricesEdited = true; }
@@ -464,6 +476,16 @@ void TInvBalCDSFrame::mi_ICChildrenClick(TObject*) {
     OpenChildren();
 }
 
+int TInvBalCDSFrame::MarkedRowCount() {
+  TZfdDBGrid* grid = GetMstGrid();
+  return grid ? grid->SelectedRows()->Count() : 0;
+}
+
+void TInvBalCDSFrame::btn_UserFeeMultiEditClick(TObject*) {
+  if (DynCDS && DynCDS->Active())
+    TInvBalUserFeeEditor(this, MarkedRowCount()).Execute();
+}
+
 void TInvBalCDSFrame::btn_ChartClick(TObject*) {
   ShowTwoDimChartDlg<TInvBalTwoDimChartDlg>(DynCDS.get(), Floating, this, false,
                                             GetParams().BalParams.GetChartSubtitle(), Caption());
@@ -538,8 +560,7 @@ void TInvBalCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 }
 
 TPrnTemplate* TInvBalCDSFrame::CreatePrnTemplate() {
-  return Create<TInvBalPrnTmpl>(nullptr, PrintWithUserPrices ? static_cast<TDataSet*>(DynCDS.get()) : nullptr,
-                                Kind());
+  return Create<TInvBalPrnTmpl>(nullptr, PrintWithUserPrices ? static_cast<TDataSet*>(DynCDS.get()) : nullptr, Kind());
 }
 
 void TInvBalCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
@@ -547,7 +568,13 @@ void TInvBalCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->Assign(GetParams());
 }
 
-TZpdPrintDlg* TInvBalCDSFrame::CreatePrnDlg() { return Create<TZpdPrintDlg>(nullptr); }
+// With the screen's user prices the rows are the screen's: the plain
+// dialog, without the report's pages.
+TZpdPrintDlg* TInvBalCDSFrame::CreatePrnDlg() {
+  if (PrintWithUserPrices)
+    return Create<TZpdPrintDlg>(nullptr);
+  return Create<TInvBalPrnDlg>(nullptr);
+}
 
 void TInvBalCDSFrame::btn_PrintClick(TObject* Sender) {
   PrintWithUserPrices = false;

@@ -17,6 +17,7 @@
 
 #include "inventory/reports/ui/InvBalDD_DM.h"
 #include "inventory/reports/ui/InvBalParams.h"
+#include "inventory/reports/ui/InvBalUserFeeEdit.h"
 #include "ui/framework/ReportCDSFrame.h"
 
 #include <memory>
@@ -83,7 +84,9 @@ class TInvBalCDSFrame : public TReportCDSFrame, public IInvBalVDataSource {
   TPopupMenu* ViewMenu = nullptr;
   TMenuItem *mi_NoAgged = nullptr, *mi_AggByIC = nullptr, *mi_AggByMat = nullptr, *mi_AggByBatch = nullptr,
             *mi_AggByDate = nullptr, *mi_ViewSep1 = nullptr, *mi_MatChildren = nullptr, *mi_ICChildren = nullptr;
-  TToolButton* btn_Chart = nullptr;
+  TToolButton *btn_Chart = nullptr, *btn_UserFeeMultiEdit = nullptr;
+  // The user fee editor's choices, kept between its runs.
+  TIBUserFeeEditParams FeeParams;
   // User prices were edited since the data was read.
   bool UserPricesEdited = false;
   // The print in progress carries the user prices.
@@ -108,6 +111,9 @@ class TInvBalCDSFrame : public TReportCDSFrame, public IInvBalVDataSource {
   void mi_MatChildrenClick(TObject* Sender);
   void mi_ICChildrenClick(TObject* Sender);
   void btn_ChartClick(TObject* Sender);
+  // The user fee of the marked rows (or of the current row) at once.
+  void btn_UserFeeMultiEditClick(TObject* Sender);
+  int MarkedRowCount();
   void btn_RefreshClick(TObject* Sender);
   // Edited user prices may go to the print: asked first (Cancel prints
   // nothing).

@@ -35,6 +35,7 @@ VIVUR_DEFINE_CLASS(TInvBalDD_DM, TDataModule, CreatableFactory<TInvBalDD_DM>(), 
   b.Method("bal_UserFeeChange", &M::bal_UserFeeChange);
   b.Method("bal_UserPriceChange", &M::bal_UserPriceChange);
   b.Method("mat_CDCDecideByValue", &M::mat_CDCDecideByValue);
+  b.Method("mat_CodeEditBtnClick", &M::mat_CodeEditBtnClick);
 })
 
 static void initInvBalDDResources() { Q_INIT_RESOURCE(invbaldd); }
@@ -230,3 +231,6 @@ void TInvBalDD_DM::mat_CDCDecideByValue(TDDField*, TClientDataSet* ADataSet, TFi
   for (const char* n : {"bal_UserFee", "bal_UserPrice"})
     o->EnableFieldCtrls(QString::fromLatin1(n), operational, nullptr, false);
 }
+
+// The shared goods picker of the inventory definitions.
+void TInvBalDD_DM::mat_CodeEditBtnClick(TObject* Sender) { RequireInvCommonDD().mat_CodeEditBtnClick(Sender); }

@@ -45,6 +45,9 @@ class TInvBalDD_DM : public TDataModule {
   void bal_UserPriceChange(TField* Sender);
   // The user fee and price are edited only on operational goods.
   void mat_CDCDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  // The goods picker of a goods code (the parent goods' in a condition):
+  // the chosen goods' code, of any level.
+  void mat_CodeEditBtnClick(TObject* Sender);
 
   // The report of a kind (0-3); null for another.
   TDataDef* ReportOfKind(int kind) const;

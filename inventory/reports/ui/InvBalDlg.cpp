@@ -1,4 +1,5 @@
 #include "inventory/reports/ui/InvBalDlg.h"
+#include "inventory/reports/ui/InvBalDlg_p.h"
 
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
@@ -29,8 +30,8 @@ VIVUR_DEFINE_CLASS(TInvBalDlg, TReportDlg, nullptr, [](TClassBuilder<TInvBalDlg>
 
 namespace {
 
-constexpr int kIbdWidth = 620, kIbdHeight = 480;
-constexpr int kIbdContentHeight = 330;
+constexpr int kIbdWidth = InvBalDlgWidth, kIbdHeight = 480;
+constexpr int kIbdContentHeight = InvBalDlgContentHeight;
 
 QString ibdText(const char* s) { return QString::fromUtf8(s); }
 
@@ -385,46 +386,17 @@ void TInvBalDlg::AfterConstruction() {
   SetClientWidth(kIbdWidth + 20);
   SetClientHeight(kIbdHeight + 110);
   PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kIbdWidth + 8, kIbdHeight + 56);
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  InvBalBuildPages(this, PageCtrl, 36);
   lbl_Zfd = PlaceCaptioned<TLabel>(this, ts_Content, "lbl_Zfd", "فرم گزارش", kIbdWidth - 170, 8, 150);
   cb_Zfd = PlaceControl<TComboBox>(this, ts_Content, "cb_Zfd", kIbdWidth - 420, 6, 240, 22);
   cb_Zfd->SetStyle(csDropDownList);
-  ContentFrame =
-      PlaceControl<TInvBalContentFrame>(this, ts_Content, "ContentFrame", 0, 36, kIbdWidth, kIbdContentHeight);
-  ts_InvArts = AddPage(this, PageCtrl, "ts_InvArts", "برگهها");
-  ArtFrame = FillPage<TInvBalArtParamsFrame>(this, ts_InvArts, "ArtFrame");
-  ts_InvTranses = AddPage(this, PageCtrl, "ts_InvTranses", "رخدادها");
-  TransFrame = FillPage<TInvTransParamsFrame>(this, ts_InvTranses, "TransFrame");
-  ts_BalFilter = AddPage(this, PageCtrl, "ts_BalFilter", "شرايط كالاها");
-  BalFilterFrame = FillPage<TFilterCDSFrame>(this, ts_BalFilter, "BalFilterFrame");
-  ts_TransFilter = AddPage(this, PageCtrl, "ts_TransFilter", "شرايط رخدادها");
-  TransFilterFrame = FillPage<TFilterCDSFrame>(this, ts_TransFilter, "TransFilterFrame");
-  ts_AggFilter = AddPage(this, PageCtrl, "ts_AggFilter", "شرایط سرجمع");
-  AggFilterFrame = FillPage<TFilterCDSFrame>(this, ts_AggFilter, "AggFilterFrame");
-  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
   PageCtrl->SetActivePage(ts_Content);
 }
 
 void TInvBalDlg::ParamsToControls(TComponent* reportFrame) {
   TInvBalCDSFrame& f = ibdFrameOf(reportFrame);
   TInvBalRepParams& p = f.GetParams();
-  TDataSetDef* main = p.DataDef ? p.DataDef->_DataSetDef() : nullptr;
-  SetCaption(p.DataDef ? p.DataDef->Desc() : QString());
-  static const char* const rows[] = {"شرايط كالاها", "", "شرايط مراكز", "شرايط بچها"};
-  ts_BalFilter->SetCaption(ibdText(rows[p.Kind >= 0 && p.Kind <= 3 ? p.Kind : 0]));
-  ts_BalFilter->SetTabVisible(p.Kind != ibkMatSet);
-  ContentFrame->SetKind(p.Kind);
-  ContentFrame->Load(p.BalParams);
-  ArtFrame->LoadFromParams(p.BalParams);
-  TransFrame->LoadFromParams(p.BalParams);
-  for (TFilterCDSFrame* c : {BalFilterFrame, TransFilterFrame, AggFilterFrame})
-    c->SetFieldAccessKey(p.FormIndex);
-  BalFilterFrame->LoadFilterDef(main, p.BalFilter, false);
-  TransFilterFrame->LoadFilterDef(RequireInvCommonDD().dsd_InvTransesComplete, p.TransFilter, false);
-  AggFilterFrame->LoadFilterDef(main, p.AggFilter, false);
-  SortFrame->FieldAccessKey = p.FormIndex;
-  SortFrame->LoadFields(p.SortDef, main, true, false);
+  InvBalLoadPages(*this, p, false);
   ibdApp().FillFormDefCombo(p.FormIndex, cb_Zfd, p.ZfdNum);
   if (ReportCreated)
     for (TControl* c : {static_cast<TControl*>(cb_Zfd), static_cast<TControl*>(lbl_Zfd)})
@@ -434,9 +406,7 @@ void TInvBalDlg::ParamsToControls(TComponent* reportFrame) {
 
 void TInvBalDlg::CheckParams() {
   TReportDlg::CheckParams();
-  ContentFrame->Validate();
-  ArtFrame->ValidateInput();
-  TransFrame->ValidateInput();
+  InvBalCheckPages(*this);
   if (cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
     throw Exception(ibdText(SInvBalNoForm));
 }
@@ -444,11 +414,7 @@ void TInvBalDlg::CheckParams() {
 void TInvBalDlg::ControlsToParams(TComponent* reportFrame) {
   TInvBalCDSFrame& f = ibdFrameOf(reportFrame);
   TInvBalRepParams& p = f.GetParams();
-  ContentFrame->Save(p.BalParams);
-  ArtFrame->SaveToParams(p.BalParams);
-  TransFrame->SaveToParams(p.BalParams);
-  TDataSetDef* main = p.DataDef ? p.DataDef->_DataSetDef() : nullptr;
-  p.SortDef->SetSortList(SortFrame->GetSortList(), main);
+  InvBalSavePages(*this, p);
   if (!ReportCreated)
     p.ZfdNum = std::max(0, ibdComboKey(cb_Zfd));
 }

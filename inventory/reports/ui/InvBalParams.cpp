@@ -29,12 +29,36 @@ const char* const kIbpLineAmounts[] = {"DebAmount", "CreAmount", "DebPrice", "Cr
 const QString kIbpZero = QStringLiteral("cast(0 as money)");
 const QString kIbpNull = QStringLiteral("cast(NULL as money)");
 
-// A row at a level holds the lines whose code begins with its code: a range
-// over the codes, which the code index serves and in which "_" and "%" of a
-// code are only characters.
-QString ibpPrefixJoin(const char* codeColumn) {
-  return QStringLiteral("(BalCode >= %1) and (BalCode < %1 + '%2')")
-      .arg(QLatin1String(codeColumn), QString::fromUcs4(U"\U0010FFFF", 1));
+// The joins of the shared line definition that the balance's own line
+// columns read. Every other join (the voucher line's account and details,
+// the opposite accounts, the sheet's parties, the users, ...) comes in only
+// when a condition or a designed column asks for it. _InvArts stays: its
+// inner join keeps out lines without an inventory sheet, as the shared
+// definition does; _InvArtKinds may go, every sheet having its kind.
+const char* const kIbpLineJoins[] = {"_InvTranses", "_InvArts", "_Arts", "_Mats", "_MatFinPats"};
+
+void ibpLeanLineJoins(TDataSetDef* lines) {
+  for (int i = 0; i < lines->JoinTables()->Count(); ++i) {
+    TDSDJoinTable* jt = lines->JoinTables()->GetItem(i);
+    bool keep = false;
+    for (const char* n : kIbpLineJoins)
+      keep = keep || jt->TableName.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+    jt->AlwaysJoint = keep;
+    jt->SetUsed(false);
+  }
+}
+
+// The adjustments' subquery groups every line that refers to another. The
+// balance reads of it the merged amounts and prices, which are constant
+// zeros unless returns or adjustments are merged; then, without conditions
+// on the remainders or the estimated prices, the lines meet an empty
+// stand-in with the same columns: IsNull gives the same zero.
+QString ibpNoAdjustmentsSQL() {
+  return QStringLiteral(
+      "(select cast(NULL as int) as DiffKey, cast(0 as money) as itr_DiffAmount, cast(0 as money) as "
+      "itr_DiffRetAmount, cast(0 as money) as itr_DiffAdjAmount, cast(0 as money) as itr_DiffPrice, cast(0 as money) "
+      "as itr_DiffInHandDebPos, cast(0 as money) as itr_DiffInDevDebPos, cast(0 as money) as itr_PriceChanges, "
+      "cast(0 as money) as itr_DiffEstPrice where 1 = 0) Diff");
 }
 
 void ibpAlwaysUsed(TDataSetDef* dsd, const char* name, bool on = true) {
@@ -213,7 +237,47 @@ QString TInvBalParams::GetLineSumsSQL(const QString& lineQuery) const {
   QString sums;
   for (const char* n : kIbpLineAmounts)
     sums += QStringLiteral(", %1 = Sum(%1)").arg(QLatin1String(n));
-  return QStringLiteral("select %1%2%3 from (%4) _TSL group by %1").arg(keys, constants, sums, lineQuery);
+  const QString grouped =
+      QStringLiteral("select %1%2%3 from (%4) _TSL group by %1").arg(keys, constants, sums, lineQuery);
+  const QString lengths = codeLengthsSQL();
+  if (lengths.isEmpty())
+    return grouped;
+  // A row of a code holds the lines whose code begins with it. Each sum is
+  // given once for each length of a row's code, its code cut to that
+  // length, so that a row meets its sums by an equal code, which both
+  // servers match by an index or a hash, where a code range compared every
+  // row with every sum. "_" and "%" in a code are only characters.
+  QString columns = QStringLiteral("S.EffUnit, S.BalCur");
+  for (size_t i = 0; i < lists_.size(); ++i)
+    columns += QStringLiteral(", S.ColNum%1").arg(i);
+  for (const char* n : kIbpLineAmounts)
+    columns += QStringLiteral(", S.%1").arg(QLatin1String(n));
+  return QStringLiteral(
+             "select BalCode = left(S.BalCode, L.BalLen), %1 from (%2) S inner join (%3) L on len(S.BalCode) >= "
+             "L.BalLen")
+      .arg(columns, grouped, lengths);
+}
+
+QString TInvBalParams::codeLengthsSQL() const {
+  QString where;
+  switch (Kind) {
+    case ibkMat:
+      if (MatLevelMode != 1)
+        return QString();
+      ibpLevelCond(where, "mat", MatLevelMode, MatLevel, MatIPL);
+      return QStringLiteral("select distinct BalLen = len(mat_Code) from _Mats where %1").arg(where);
+    case ibkMatSet:
+      return QStringLiteral(
+                 "select distinct BalLen = len(mat_Code) from _MatSetLines inner join _Mats on msl_MatKey = mat_Key "
+                 "where msl_SetKey = %1")
+          .arg(SetKey);
+    case ibkCenter:
+      if (ICLevelMode != 1)
+        return QString();
+      ibpLevelCond(where, "ic", ICLevelMode, ICLevel, ICIPL);
+      return QStringLiteral("select distinct BalLen = len(ic_Code) from _InvCenters where %1").arg(where);
+    default: return QString();
+  }
 }
 
 void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFilter) {
@@ -226,10 +290,25 @@ void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFi
   try {
     lines->Assign(shared);
     lines->IsRuntimeCopy = true;
+    // The conditions of the lines may name fields whose expressions read
+    // joins they do not declare (the opposite account's code reads both
+    // opposite lines' accounts), and costs absorbed and factored lines read
+    // joins of their own: those keep the shared definition's joins.
+    const bool filtered = lineFilter && lineFilter->Conds()->Count() > 0;
+    const bool lean = !filtered && CostAbsorbCtrl == 0 && FactoredCtrl == 0;
+    if (lean) {
+      ibpLeanLineJoins(lines);
+      InvParamsJoin(lines, "_MatMinorUnits mmut", SingleUnit);
+      // Opening and closing sheets are told by their kind's class.
+      InvParamsJoin(lines, "_InvArtKinds", ProcessOpenning && !SingleFY);
+    }
     AddJoins(lines, true);
     if (lineFilter)
       where = lineFilter->AsWhereStr(lines, false);
     TInvTransParams::BuildWhere(where, iapBoth);
+    if (lean && !readsAdjustments())
+      if (TDSDJoinTable* diff = lines->FindJoinTable(QStringLiteral("_ITDiff")))
+        diff->TableSQL = ibpNoAdjustmentsSQL();
     if (!where.isEmpty())
       where = QStringLiteral(" where ") + where;
     select = GetTransSelectList(lines);
@@ -252,11 +331,11 @@ void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFi
         QStringLiteral("(%1) _TSQ").arg(GetLineSumsSQL(QStringLiteral("select %1 %2%3").arg(select, from, where)));
     switch (Kind) {
       case ibkMat:
-        bt->JoinExp = MatLevelMode == 1 ? ibpPrefixJoin("mat_Code") : QStringLiteral("BalKey = mat_Key");
+        bt->JoinExp = MatLevelMode == 1 ? QStringLiteral("BalCode = mat_Code") : QStringLiteral("BalKey = mat_Key");
         break;
-      case ibkMatSet: bt->JoinExp = ibpPrefixJoin("mat_Code"); break;
+      case ibkMatSet: bt->JoinExp = QStringLiteral("BalCode = mat_Code"); break;
       case ibkCenter:
-        bt->JoinExp = ICLevelMode == 1 ? ibpPrefixJoin("ic_Code") : QStringLiteral("BalKey = ic_Key");
+        bt->JoinExp = ICLevelMode == 1 ? QStringLiteral("BalCode = ic_Code") : QStringLiteral("BalKey = ic_Key");
         break;
       default: bt->JoinExp = QStringLiteral("BalKey = ib_Key"); break;
     }
@@ -395,6 +474,11 @@ int TInvBalParams::PatternIndexOf(const QString& fieldName) {
 QString TInvBalParams::AmountFieldOf(int patternKind) {
   return patternKind >= 0 && patternKind < InvBalPatternKinds ? QLatin1String(kIbpAmountFields[patternKind])
                                                               : QString();
+}
+
+bool TInvBalParams::readsAdjustments() const {
+  return MergeRets || MergeAdjAmounts || !GetMergedKindsCond().isEmpty() || TInvTransParams::HideNoRemains ||
+         EstPriceCtrl != 15;
 }
 
 bool TInvBalParams::nullPeriodColumn(int a, int category) const {

@@ -112,6 +112,11 @@ class TInvBalParams : public TInvTransParams {
   QString GetChartSubtitle() const;
 
  private:
+  // The distinct lengths of the rows' codes when rows sum the lines under
+  // their code (levels, goods sets); empty when rows are keyed.
+  QString codeLengthsSQL() const;
+  // Whether the line columns or conditions read the adjustments' sums.
+  bool readsAdjustments() const;
   // The column of pattern kind `a` in a period category, `pos` its
   // condition's position (-1: no conditions).
   QString periodExpr(int a, int category, const QString& patSQL, bool nullColumn, int pos) const;

@@ -1122,6 +1122,7 @@ object InvBalDD_DM: TInvBalDD_DM
         JoinTableName = '_ParentMat'
         AlwaysUsed = True
         CanGroup = True
+        OnEditBtnClick = mat_CodeEditBtnClick
         XL_ColName = 'ParentCode'
       end
       item

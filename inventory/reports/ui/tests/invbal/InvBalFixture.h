@@ -83,8 +83,9 @@ class InvBalServed : public InvSheetServedTest {
          parent > 0 ? DbValue(parent) : DbValue::fromVariant(QVariant()), DbValue(level), DbValue(cdc)});
   }
   // A registered receipt (kind 0) or issue (kind 6) of `amount` worth
-  // `price`, its voucher line on the inventory account's side.
-  void line(int day, int m, int transKind, int amount, int price) {
+  // `price`, its voucher line on the inventory account's side; a return
+  // names the line it returns (`diffRef`). Its key.
+  int line(int day, int m, int transKind, int amount, int price, int diffRef = 0) {
     ++sheets;
     const int sheet = insertSheet({kind, F + day, int(kUserDept), stock, center, 1, sheets, sheets, sheets, 0});
     const int art =
@@ -96,12 +97,13 @@ class InvBalServed : public InvSheetServedTest {
         "values (?, 1, ?, ?, ?, 2, 1, ?) returning tr_Key",
         {DbValue(art), DbValue(acc), DbValue(Currency(in ? price : 0)), DbValue(Currency(in ? 0 : price)),
          DbValue(art)});
-    insertKey(
+    return insertKey(
         "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
-        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) values (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 2) "
-        "returning itr_Key",
+        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_DiffRefKey) values (?, ?, ?, ?, ?, ?, ?, 1, ?, "
+        "?, 2, ?) returning itr_Key",
         {DbValue(trans), DbValue(art), DbValue::fromDateTime(F + day), DbValue(transKind), DbValue(stock),
-         DbValue(center), DbValue(m), DbValue(Currency(amount)), DbValue(Currency(price))});
+         DbValue(center), DbValue(m), DbValue(Currency(amount)), DbValue(Currency(price)),
+         diffRef > 0 ? DbValue(diffRef) : DbValue::fromVariant(QVariant())});
   }
   void bind(TDynamicCDS& ds, TDataDef* dd) {
     ds.SetDataDef(dd);

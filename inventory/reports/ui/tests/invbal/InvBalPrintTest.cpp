@@ -5,11 +5,16 @@
 // and the facilities the template needs.
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdBaseEdit.h"
+#include "inventory/reports/ui/InvBalDlg.h"
+#include "inventory/reports/ui/InvBalPrnDlg.h"
 #include "inventory/reports/ui/InvBalPrnTmpl.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/tests/invbal/InvBalFixture.h"
 #include "platform/sheet/XlsxEditor.h"
 #include "platform/testkit/SheetCheck.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -118,6 +123,43 @@ TEST_P(InvBalPrint, TheCentreBalancePrintsItsPersianRows) {
   const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   EXPECT_TRUE(words.contains(qty.toString())) << line.toStdString();
   EXPECT_TRUE(words.contains(value.toString() + QStringLiteral("/00"))) << line.toStdString();
+}
+
+// The print dialog shows the report's parameters on its pages, refuses a
+// bad entry with its message and prints the rows it is set to: a goods
+// item without remains is printed until the dialog hides such rows.
+TEST_P(InvBalPrint, ThePrintDialogSetsThePrintedRows) {
+  const QString name = QString::fromUtf8("کالاي تمام شده");
+  conn->execute(QStringLiteral("update _Mats set mat_Name = ? where mat_Key = ?"), {DbValue(name), DbValue(gC)});
+  line(6, gC, 6, 3, 10000);
+  storeColumnSet(448, ibkMat, {{"mat_Name", 70}, {"bal_DebPosAmount", 30}});
+  struct Case {
+    bool hideNoRemains, printed;
+  } cases[] = {{false, true}, {true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hideNoRemains);
+    auto* t = Create<TInvBalPrnTmpl>(nullptr, nullptr, ibkMat);
+    TFree guard{t};
+    restrictNothing(t->Params->BalParams);
+    std::unique_ptr<TInvBalPrnDlg> d(Create<TInvBalPrnDlg>(nullptr));
+    d->LoadSetup(nullptr, t);
+    EXPECT_EQ(d->GetText(), QString::fromUtf8("گردش و موجودي كالاها"));
+    EXPECT_TRUE(d->ts_BalFilter->TabVisible());
+    EXPECT_TRUE(d->ContentFrame->cb_GroupByUnit->Checked());
+    EXPECT_FALSE(d->ContentFrame->cb_HideNoRemains->Checked());
+    // A level outside 1 to 20 is refused.
+    d->ContentFrame->cb_MatMode->SetItemIndex(1);
+    d->ContentFrame->edt_MatLevel->SetAsInteger(21);
+    EXPECT_EQ(ibpRaised([&] { d->CheckSetup(); }), QString::fromUtf8(SInvBalLevelRange));
+    d->ContentFrame->cb_MatMode->SetItemIndex(0);
+    d->ContentFrame->cb_HideNoRemains->SetChecked(c.hideNoRemains);
+    EXPECT_EQ(ibpRaised([&] { d->CheckSetup(); }), QString());
+    d->ApplySetup(t);
+    EXPECT_EQ(t->Params->BalParams.HideNoRemains, c.hideNoRemains);
+    const QString text = print(t, "invbal-dialog");
+    ASSERT_FALSE(lineOf(text, QStringLiteral("A_1")).isEmpty()) << text.toStdString();
+    EXPECT_EQ(!lineOf(text, name).isEmpty(), c.printed) << text.toStdString();
+  }
 }
 
 // A quantity-only user prints by the quantity-only column set, and a

@@ -92,6 +92,66 @@ TEST_P(InvBalQuery, ALevelRowSumsTheGoodsUnderItsCodeOnly) {
   }
 }
 
+// Rows whose codes are of several lengths each hold the goods whose codes
+// begin with theirs: "A" holds "A_1" and "AB1", "A_" only "A_1".
+TEST_P(InvBalQuery, RowsOfCodesOfSeveralLengthsHoldTheGoodsUnderTheirCodes) {
+  const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
+  mat("A", 0, 1, 1, pat);
+  TInvBalParams p(ibkMat);
+  restrictNothing(p);
+  p.MatLevelMode = 1;
+  p.MatLevel = 1;
+  p.MatIPL = false;
+  TDynamicCDS ds;
+  open(ds, p, sumFields());
+  const std::map<int, TSums> leaves = sumsByGoods();
+  struct Case {
+    const char* row;
+    std::vector<int> goods;
+  } cases[] = {{"A", {gA1, gB1}}, {"A_", {gA1}}, {"AB", {gB1}}, {"C", {gC}}};
+  ASSERT_EQ(ds.RecordCount(), int(std::size(cases)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    TSums s;
+    for (int g : c.goods) {
+      s.deb += leaves.at(g).deb;
+      s.cre += leaves.at(g).cre;
+      s.debPrice += leaves.at(g).debPrice;
+    }
+    ASSERT_TRUE(locate(ds, QString::fromLatin1(c.row)));
+    EXPECT_EQ(cur(ds, "bal_DebAmount"), s.deb);
+    EXPECT_EQ(cur(ds, "bal_CreAmount"), s.cre);
+    EXPECT_EQ(cur(ds, "bal_DebPrice"), s.debPrice);
+  }
+}
+
+// A return merged into the receipt it returns lowers the receipt and is
+// no line of its own; unmerged it is an issue like any other.
+TEST_P(InvBalQuery, AMergedReturnLowersTheReceiptItReturns) {
+  const int receipt = conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_MatKey = ? and "
+                                                  "itr_TransKind = 0"),
+                                   {DbValue(gA1)})
+                          .toInt();
+  line(7, gA1, 12, 1, 1000, receipt);
+  struct Case {
+    bool merged;
+    int deb, cre, debPrice, crePrice;
+  } cases[] = {{false, 12, 3, 12000, 3000}, {true, 11, 2, 11000, 2000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.merged);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    p.MergeRets = c.merged;
+    TDynamicCDS ds;
+    open(ds, p, sumFields());
+    ASSERT_TRUE(locate(ds, QStringLiteral("A_1")));
+    EXPECT_EQ(cur(ds, "bal_DebAmount"), Currency(c.deb));
+    EXPECT_EQ(cur(ds, "bal_CreAmount"), Currency(c.cre));
+    EXPECT_EQ(cur(ds, "bal_DebPrice"), Currency(c.debPrice));
+    EXPECT_EQ(cur(ds, "bal_CrePrice"), Currency(c.crePrice));
+  }
+}
+
 // The unit fee is a money quotient at money scale on both backends.
 TEST_P(InvBalQuery, TheUnitFeeIsAtMoneyScale) {
   TInvBalParams p(ibkMat);

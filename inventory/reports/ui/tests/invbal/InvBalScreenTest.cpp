@@ -10,15 +10,20 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "designer/print/PrnDefServer.h"
+#include "inventory/base/ui/InvPickers.h"
+#include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDlg.h"
+#include "inventory/reports/ui/InvBalPrnDlg.h"
 #include "inventory/reports/ui/InvBalPrnTmpl.h"
+#include "inventory/reports/ui/InvBalUserFeeEdit.h"
 #include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/tests/invbal/InvBalFixture.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "server/tests/RegisteredShipped.h"
 #include "ui/framework/FilterDef.h"
@@ -158,6 +163,38 @@ TEST_P(InvBalScreen, TheGoodsBalanceFromTheMenuShowsItsLinesTotals) {
   EXPECT_EQ(ds->RecordCount(), rows);
 }
 
+// The parent goods' code in a condition's code edit takes the goods
+// picker's choice, the picker opening at the typed code; a cancelled pick
+// leaves the typed code.
+TEST_P(InvBalScreen, TheParentCodeOfAConditionIsPickedFromTheGoods) {
+  TDDField* parent = RequireInvBalDD().dsd_MatBal->FindField(QStringLiteral("mat_ParentCode"));
+  ASSERT_NE(parent, nullptr);
+  ASSERT_TRUE(bool(parent->OnEditBtnClick));
+  struct Case {
+    bool chosen;
+    const char* want;
+  } cases[] = {{true, "102"}, {false, "10"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    QString seen;
+    InvPickers::Register(InvPickers::TKind::Goods, [&](int, QString& code, int& key) {
+      seen = code;
+      if (!c.chosen)
+        return false;
+      code = QStringLiteral("102");
+      key = gA;
+      return true;
+    });
+    auto* edit = Create<TZfdCodeEdit>(host);
+    edit->SetCode(QStringLiteral("10"));
+    parent->OnEditBtnClick(edit);
+    EXPECT_EQ(seen, QStringLiteral("10"));
+    EXPECT_EQ(edit->GetCode(), QString::fromLatin1(c.want));
+    delete edit;
+  }
+  RegisterMatTreePickers();
+}
+
 // The user's own unit fee values the row's balance and the other way
 // round, on the screen alone; the balance's own columns stay read-only.
 TEST_P(InvBalScreen, AUserFeeValuesTheBalanceOnTheScreenOnly) {
@@ -195,6 +232,120 @@ TEST_P(InvBalScreen, AUserFeeValuesTheBalanceOnTheScreenOnly) {
   EXPECT_EQ(cur(*ds, "bal_UserPrice"), Currency(900));
 }
 
+// The user fee dialog names what it changes, enables the value of the
+// chosen source only and refuses a fixed fee or a percentage of 0; the
+// tariffs, whose picker is not built, are not offered.
+TEST_P(InvBalScreen, TheUserFeeDialogChecksTheChosenSource) {
+  std::unique_ptr<TInvBalUserFeeEditDlg> d(Create<TInvBalUserFeeEditDlg>(nullptr));
+  EXPECT_EQ(d->GetText(), ibsFa(SIBUserFeeCaption));
+  EXPECT_FALSE(d->rb_Tariff->Visible());
+  d->Fill(TIBUserFeeEditParams{}, 0);
+  EXPECT_EQ(d->lbl_Count->Caption(), ibsFa(SIBUserFeeCurrent));
+  d->Fill(TIBUserFeeEditParams{}, 3);
+  EXPECT_EQ(d->lbl_Count->Caption(), ibsFa(SIBUserFeeMarked) + QStringLiteral("3"));
+  struct Case {
+    int kind;
+    Currency fixed;
+    int percent;
+    bool fixedOn, percentOn;
+    const char* refusal;  // null: accepted
+  } cases[] = {{ibfkFixed, Currency(), 0, true, false, SIBUserFeeNoFixed},
+               {ibfkFixed, Currency::fromRaw(125000), 0, true, false, nullptr},
+               {ibfkPercent, Currency(), 0, false, true, SIBUserFeeNoPercent},
+               {ibfkPercent, Currency(), -10, false, true, nullptr},
+               {ibfkLastRcv, Currency(), 0, false, false, nullptr},
+               {ibfkNormal, Currency(), 0, false, false, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    d->rb_Kinds[c.kind]->SetChecked(true);
+    d->rb_FeeKindClick(d->rb_Kinds[c.kind]);
+    EXPECT_EQ(d->FeeKind(), c.kind);
+    EXPECT_EQ(d->edt_FixedFee->Enabled(), c.fixedOn);
+    EXPECT_EQ(d->edt_PercentFee->Enabled(), c.percentOn);
+    d->edt_FixedFee->SetAsCurrency(c.fixed);
+    d->edt_PercentFee->SetAsInteger(c.percent);
+    d->SetModalResult(mrOk);
+    bool can = true;
+    ModalSteps answers;
+    if (c.refusal)
+      answers.Answer(mrOk);
+    d->FormCloseQuery(nullptr, can);
+    EXPECT_EQ(can, c.refusal == nullptr);
+    EXPECT_EQ(answers.Messages, c.refusal ? QStringList{ibsFa(c.refusal)} : QStringList{});
+  }
+}
+
+// The user fee editor sets the fee of the marked rows (the current row
+// when none is marked) from the chosen source, each row's user price
+// following its balance, and clears the marks; other rows keep theirs.
+TEST_P(InvBalScreen, TheUserFeeEditorSetsTheMarkedRowsFees) {
+  // AB1's last receipt, one for 120, is below its highest, 300 for 2.
+  line(8, gB1, 0, 1, 120);
+  TInvBalCDSFrame* f = runCommand("mi_MatBal");
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(f->btn_UserFeeMultiEdit, nullptr);
+  EXPECT_TRUE(f->btn_UserFeeMultiEdit->Visible());
+  TDataSet* ds = f->DynCDS.get();
+  TZfdDBGrid* grid = f->GetMstGrid();
+  ASSERT_NE(grid, nullptr);
+  const auto userFee = [&](const char* code) {
+    EXPECT_TRUE(locate(*ds, QString::fromLatin1(code)));
+    return cur(*ds, "bal_UserFee");
+  };
+  const Currency feeOfC = userFee("C");
+  struct Case {
+    int kind;
+    Currency fixed;
+    int percent;
+    std::vector<const char*> marked;  // none: the current row, AB1
+    Currency wantA1, wantB1;          // the fees of A_1 and AB1 afterwards
+  } cases[] = {
+      {ibfkFixed, Currency(50), 0, {"A_1", "AB1"}, Currency(50), Currency(50)},
+      {ibfkPercent, Currency(), 10, {"AB1"}, Currency(50), Currency(55)},
+      // The last receipt's unit price: 12,000 for 12 and 120 for 1.
+      {ibfkLastRcv, Currency(), 0, {"A_1", "AB1"}, Currency(1000), Currency(120)},
+      // The highest of AB1's: 300 for 2 (500 for 5 is 100).
+      {ibfkMaxRcv, Currency(), 0, {}, Currency(1000), Currency(150)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    for (const char* code : c.marked) {
+      ASSERT_TRUE(locate(*ds, QString::fromLatin1(code)));
+      grid->SelectedRows()->Select(ds->GetBookmark(), true);
+    }
+    ASSERT_TRUE(locate(*ds, QStringLiteral("AB1")));
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvBalUserFeeEditDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->rb_Kinds[c.kind]->SetChecked(true);
+      d->rb_FeeKindClick(nullptr);
+      d->edt_FixedFee->SetAsCurrency(c.fixed);
+      d->edt_PercentFee->SetAsInteger(c.percent);
+      d->btn_OK->Click();
+    });
+    f->btn_UserFeeMultiEditClick(nullptr);
+    EXPECT_EQ(grid->SelectedRows()->Count(), 0);
+    EXPECT_EQ(userFee("A_1"), c.wantA1);
+    EXPECT_EQ(cur(*ds, "bal_UserPrice"), Currency(10) * c.wantA1);
+    EXPECT_EQ(userFee("AB1"), c.wantB1);
+    EXPECT_EQ(cur(*ds, "bal_UserPrice"), Currency(7) * c.wantB1);
+    EXPECT_EQ(userFee("C"), feeOfC);
+  }
+  EXPECT_TRUE(f->UserPricesEdited);
+}
+
+// A balance without the user fee (the centres') offers no fee button, and
+// its editor refuses with the message on the missing column.
+TEST_P(InvBalScreen, TheUserFeeIsSetOnlyWhereTheReportHasIt) {
+  TInvBalCDSFrame* f = runCommand("mi_CenterBal");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->DynCDS->FindField(QStringLiteral("bal_UserFee")), nullptr);
+  ASSERT_NE(f->btn_UserFeeMultiEdit, nullptr);
+  EXPECT_FALSE(f->btn_UserFeeMultiEdit->Visible());
+  EXPECT_EQ(ibsRaised([f] { TInvBalUserFeeEditor(f, 0).Run(); }), ibsFa(SIBUserFeeNoField));
+}
+
 // With edited user prices the print button asks whether they go into the
 // print: Cancel prints nothing, Yes prints with them and No without; the
 // print dialog follows the answer.
@@ -221,6 +372,9 @@ TEST_P(InvBalScreen, ThePrintButtonAsksAboutEditedUserPrices) {
       steps.Answer(answer);
       steps.Then([&](TCustomForm* form) {
         seen = dynamic_cast<TZpdPrintDlg*>(form) != nullptr;
+        // The screen's rows print through the plain dialog; the report's
+        // own print has the report's pages.
+        EXPECT_EQ(dynamic_cast<TInvBalPrnDlg*>(form) == nullptr, withPrices);
         EXPECT_EQ(f->PrintWithUserPrices, withPrices);
         form->SetModalResult(mrCancel);
       });
