@@ -8,13 +8,12 @@
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvSheetPosting.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/tests/posting/SheetCostingScript.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <ostream>
 
@@ -535,80 +534,14 @@ TEST_P(InvSheetPosting, EveryMethodsPostingEqualsTheScriptsRecomputation) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString dump = dir.filePath(QStringLiteral("rows.tsv"));
-  {
-    QFile out(dump);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
-    QTextStream s(&out);
-    const auto rows = [&](const char* tag, const QString& sql, int columns) {
-      auto c = conn->query(sql);
-      while (c->next()) {
-        s << tag;
-        for (int i = 0; i < columns; ++i)
-          s << '\t' << (c->isNull(i) ? 0 : c->value(i).toInt());
-        s << '\n';
-      }
-    };
-    s << "F\t"
-      << conn->scalar(QStringLiteral(
-                          "select cu_FracCount from _CurrUnits inner join _orva_SysInf on cu_Num = orvsys_MainCurr"))
-             .toInt()
-      << '\n';
-    rows(
-        "G",
-        QStringLiteral(
-            "select mat_Key, mfp_PriceMethod, mfp_HasStd from _Mats inner join _MatFinPats on mfp_Key = mat_FinPatKey"),
-        3);
-    for (int art : arts)
-      s << "A\t" << art << '\t'
-        << qint64(conn->scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(art)})
-                      .toDateTime())
-        << '\t' << conn->scalar(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(art)}).toInt()
-        << '\n';
-    auto c = conn->query(QStringLiteral(
-        "select itr_Key, itr_ArtKey, itr_Order, itr_TransKind, itr_MatKey, itr_StockKey, itr_Amount, itr_Price, "
-        "itr_DiffRefKey, itr_PriceRefKey, itr_OppRefKey, itr_OppKind, itr_TransKey from _InvTranses order by itr_Key"));
-    while (c->next()) {
-      s << "L";
-      for (int i = 0; i < 13; ++i) {
-        QString v;
-        if (i == 6 || i == 7)
-          v = QString::number(c->value(i).toCurrency().raw());
-        else if (c->isNull(i))
-          v = i == 11 ? QStringLiteral("-1") : QStringLiteral("0");
-        else
-          v = QString::number(c->value(i).toInt());
-        s << '\t' << v;
-      }
-      s << '\n';
-    }
-    rows("T",
-         QStringLiteral("select tr_Key, tr_ArtKey, tr_InvKind, coalesce(tr_OppTransKey, 0) from _Transes where "
-                        "tr_InvKind in (0, 2, 3, 4) order by tr_Key"),
-         4);
-  }
-  // What the script expects: line key -> price, voucher line -> debit, credit.
-  struct TExpected {
-    std::map<int, int64_t> Prices;
-    std::map<int, std::pair<int64_t, int64_t>> Amounts;
-  };
+  ASSERT_TRUE(WriteSheetCostingRows(*conn, arts, dump));
+  const QString script = testkit::sourceDir() + QStringLiteral("/posting/sheet_costing.py");
   const auto expected = [&](const char* mode) {
-    TExpected e;
-    QProcess py;
-    py.start(QStringLiteral("/usr/bin/python3"),
-             {testkit::sourceDir() + QStringLiteral("/posting/sheet_costing.py"), dump, QLatin1String(mode)});
-    EXPECT_TRUE(py.waitForFinished(60000));
-    EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
-    for (const QString& l :
-         QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-      const QStringList f = l.split(QLatin1Char(' '));
-      if (f[0] == QLatin1String("I"))
-        e.Prices[f[1].toInt()] = f[2].toLongLong();
-      else
-        e.Amounts[f[1].toInt()] = {f[2].toLongLong(), f[3].toLongLong()};
-    }
+    TSheetCosting e = RunSheetCosting(script, dump, mode);
+    EXPECT_EQ(e.Error, QString());
     return e;
   };
-  const auto compare = [&](const TExpected& e) {
+  const auto compare = [&](const TSheetCosting& e) {
     EXPECT_EQ(int(e.Prices.size()), conn->scalar(QStringLiteral("select count(*) from _InvTranses")).toInt());
     for (const auto& [key, p] : e.Prices) {
       SCOPED_TRACE(key);
@@ -623,9 +556,8 @@ TEST_P(InvSheetPosting, EveryMethodsPostingEqualsTheScriptsRecomputation) {
       EXPECT_EQ(c->value(1).toCurrency().raw(), a.second);
     }
   };
-  ASSERT_TRUE(QFile::exists(testkit::sourceDir() + QStringLiteral("/posting/sheet_costing.py")))
-      << "VIVUR_TEST_SRC names the test sources";
-  const TExpected posted = expected("post"), drafts = expected("draft");
+  ASSERT_TRUE(QFile::exists(script)) << "VIVUR_TEST_SRC names the test sources";
+  const TSheetCosting posted = expected("post"), drafts = expected("draft");
   ASSERT_FALSE(HasFailure());
   // The history moves money: every computed line has a price.
   for (const auto& [key, p] : posted.Prices)
