@@ -18,6 +18,16 @@
 
 namespace {
 
+// The voucher screen the host shows on a voucher; null when none.
+TSingleArtFrame* shownVoucher(QWidget* host, int art) {
+  for (QWidget* w : host->findChildren<QWidget*>())
+    if (auto* a = dynamic_cast<TSingleArtFrame*>(w); a && a->DynCDS->Active() &&
+                                                     a->DynCDS->FindField(QStringLiteral("art_Key")) &&
+                                                     a->DynCDS->GetFieldInt(QStringLiteral("art_Key")) == art)
+      return a;
+  return nullptr;
+}
+
 // The voucher editor's "ملاحظه برگه انبار مربوط" opens the sheet on the
 // voucher's line; the navigation buttons then follow date, series and
 // number within the year and the department.
@@ -867,12 +877,7 @@ TEST_P(SheetEditor, CtrlF9TurnsTheSheetOperationalAndBackAfterItsQuestion) {
   TArtDispatcher::MainWindow = host;
   Finally noMain{[] { TArtDispatcher::MainWindow = nullptr; }};
   f->btn_View->Click();
-  TSingleArtFrame* voucher = nullptr;
-  for (QWidget* w : host->findChildren<QWidget*>())
-    if (auto* a = dynamic_cast<TSingleArtFrame*>(w); a && a->DynCDS->Active() &&
-                                                     a->DynCDS->FindField(QStringLiteral("art_Key")) &&
-                                                     a->DynCDS->GetFieldInt(QStringLiteral("art_Key")) == art)
-      voucher = a;
+  TSingleArtFrame* voucher = shownVoucher(host, art);
   ASSERT_NE(voucher, nullptr) << "the sheet's voucher did not open";
   TClientDataSet* vlines = voucher->GetDetCDS();
   ASSERT_NE(vlines, nullptr);
@@ -1020,12 +1025,7 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
   Finally noMain{[] { TArtDispatcher::MainWindow = nullptr; }};
   const auto voucherShows = [&](TBaseInvArtCDSFrame* f) {
     f->btn_View->Click();
-    TSingleArtFrame* voucher = nullptr;
-    for (QWidget* w : host->findChildren<QWidget*>())
-      if (auto* a = dynamic_cast<TSingleArtFrame*>(w); a && a->DynCDS->Active() &&
-                                                       a->DynCDS->FindField(QStringLiteral("art_Key")) &&
-                                                       a->DynCDS->GetFieldInt(QStringLiteral("art_Key")) == art)
-        voucher = a;
+    TSingleArtFrame* voucher = shownVoucher(host, art);
     QStringList shown;
     EXPECT_NE(voucher, nullptr) << "the sheet's voucher did not open";
     if (!voucher)
