@@ -531,6 +531,18 @@ TEST_P(InvSheetPosting, EveryMethodsPostingEqualsTheScriptsRecomputation) {
     line(h, {6, g, st15, "1.4", "0", 1, 0, byRef ? r2 : 0});
   }
 
+  // Goods of a standard price, 5.00 and from June 6.00: a receipt and an
+  // issue each with their deviation line.
+  const int stdGoods = goods("std", 0, true);
+  conn->execute(QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (?, ?, ?), "
+                               "(?, ?, ?)"),
+                {DbValue(stdGoods), DbValue(Currency(5)), DbValue::fromDateTime(EncodeDate(2022, 1, 1)),
+                 DbValue(stdGoods), DbValue(Currency(6)), DbValue::fromDateTime(EncodeDate(2022, 6, 1))});
+  const int stdIn = at(EncodeDate(2022, 1, 10), receiptKind);
+  under(stdIn, line(stdIn, {0, stdGoods, st12, "2.5", "13.7"}), 3, devAcc);
+  const int stdOut = at(EncodeDate(2022, 6, 10), issueKind);
+  under(stdOut, line(stdOut, {6, stdGoods, st12, "1.3"}), 3, devAcc);
+
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString dump = dir.filePath(QStringLiteral("rows.tsv"));
