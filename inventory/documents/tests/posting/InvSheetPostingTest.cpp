@@ -3,8 +3,9 @@
 // vivur-server on both backends: the computed prices and the voucher
 // amounts equal hand computations for each costing method, with fractional
 // amounts, returns, a transfer, dedicated counterparties and a deviation
-// line; 180 clears them; every refusal, judged from the stored rows,
-// leaves the sheet as it was.
+// line, and what sheet_costing.py works out from the stored rows for every
+// method with returns, a price correction and adjustments; 180 clears them;
+// every refusal, judged from the stored rows, leaves the sheet as it was.
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvSheetPosting.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
