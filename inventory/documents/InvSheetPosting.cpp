@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <set>
@@ -117,6 +118,8 @@ struct TIspMove {
 struct TIspLayer {
   int Key = 0;
   Currency Qty, Value;
+  // Its place among the incoming lines.
+  int64_t Seq = 0;
 };
 
 // What the earlier lines left of each goods: quantity and value over all
@@ -127,7 +130,9 @@ class TIspStock {
   // layered: the goods kept by LIFO (2) or FIFO (3), with their method.
   TIspStock(int priceFrac, std::map<int, int> layered) : frac_(priceFrac), layered_(std::move(layered)) {}
 
-  void Apply(const TIspMove& m) {
+  // taken: the line priced itself by Price, which already took its amount
+  // from the remainders.
+  void Apply(const TIspMove& m, bool taken = false) {
     const Currency q = ispExt(m.Kind) ? -m.Amount : m.Amount, v = ispExt(m.Kind) ? -m.Price : m.Price;
     auto& all = all_[m.Mat];
     all.first += q;
@@ -135,25 +140,26 @@ class TIspStock {
     auto& one = perStock_[{m.Mat, m.Stock}];
     one.first += q;
     one.second += v;
-    if (!layered_.count(m.Mat))
+    if (taken || !layered_.count(m.Mat))
       return;
     auto& layers = layers_[{m.Mat, m.Stock}];
     if (ispValueOnly(m.Kind)) {
-      if (auto it = byKey_.find(m.DiffRef); it != byKey_.end())
-        it->second->Value += v;
+      if (TIspLayer* l = Layer(m.DiffRef))
+        l->Value += v;
       return;
     }
     if (!ispExt(m.Kind)) {
       if (m.Amount > Currency()) {
-        layers.push_back({m.Key, m.Amount, m.Price});
+        layers.push_back({m.Key, m.Amount, m.Price, ++seq_});
         byKey_[m.Key] = std::prev(layers.end());
       }
       return;
     }
-    // A return or an adjustment of an incoming line takes from that line.
-    if (auto it = byKey_.find(m.DiffRef); ispFromRef(m.Kind) && it != byKey_.end()) {
-      it->second->Qty -= m.Amount;
-      it->second->Value -= m.Price;
+    // A return or an adjustment of an incoming line takes from that line
+    // (an increase gives back to it, used up or not).
+    if (TIspLayer* l = ispFromRef(m.Kind) ? Layer(m.DiffRef) : nullptr) {
+      l->Qty -= m.Amount;
+      l->Value -= m.Price;
       return;
     }
     Currency ignored;
@@ -188,8 +194,7 @@ class TIspStock {
     while (left > Currency() && !layers.empty()) {
       auto it = lifo ? std::prev(layers.end()) : layers.begin();
       if (it->Qty <= Currency()) {
-        byKey_.erase(it->Key);
-        layers.erase(it);
+        Park(mat, stock, it);
         continue;
       }
       const Currency take = std::min(left, it->Qty);
@@ -199,20 +204,45 @@ class TIspStock {
       it->Qty -= take;
       it->Value -= part;
       left -= take;
-      if (it->Qty.isZero()) {
-        byKey_.erase(it->Key);
-        layers.erase(it);
-      }
+      if (it->Qty.isZero())
+        Park(mat, stock, it);
     }
     return true;
   }
 
+  // A used-up remainder leaves the walk but is kept: a later increase or
+  // correction of its line puts it back in its place.
+  void Park(int mat, int stock, std::list<TIspLayer>::iterator it) {
+    parked_[it->Key] = {{mat, stock}, *it};
+    byKey_.erase(it->Key);
+    layers_[{mat, stock}].erase(it);
+  }
+
+  // The remainder of an incoming line, back in its place when used up;
+  // null when the line is no incoming line of the walk.
+  TIspLayer* Layer(int key) {
+    if (auto it = byKey_.find(key); it != byKey_.end())
+      return &*it->second;
+    auto p = parked_.find(key);
+    if (p == parked_.end())
+      return nullptr;
+    auto& layers = layers_[p->second.first];
+    const TIspLayer layer = p->second.second;
+    parked_.erase(p);
+    auto at = std::find_if(layers.begin(), layers.end(), [&](const TIspLayer& l) { return l.Seq > layer.Seq; });
+    auto placed = layers.insert(at, layer);
+    byKey_[key] = placed;
+    return &*placed;
+  }
+
   int frac_;
+  int64_t seq_ = 0;
   std::map<int, int> layered_;
   std::map<int, std::pair<Currency, Currency>> all_;
   std::map<std::pair<int, int>, std::pair<Currency, Currency>> perStock_;
   std::map<std::pair<int, int>, std::list<TIspLayer>> layers_;
   std::map<int, std::list<TIspLayer>::iterator> byKey_;
+  std::map<int, std::pair<std::pair<int, int>, TIspLayer>> parked_;
 };
 
 // The sheet's goods lines in their order; a transfer's counter sides right
@@ -600,7 +630,7 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
     if (l.Kind == 44 || l.Kind == 45)
       transferLeft[l.Key] = {l.Amount, l.Price};
     priced[l.Key] = {l.Amount, l.Price, true};
-    stock.Apply({l.Key, l.Mat, l.Stock, l.Kind, l.DiffRef, l.Amount, l.Price});
+    stock.Apply({l.Key, l.Mat, l.Stock, l.Kind, l.DiffRef, l.Amount, l.Price}, ispByMethod(l.Kind) && l.Method != 4);
   }
   ispWrite(conn, "_InvTranses", "itr_Key", {QStringLiteral("itr_Price")}, prices);
 

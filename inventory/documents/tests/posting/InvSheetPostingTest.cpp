@@ -3,12 +3,18 @@
 // vivur-server on both backends: the computed prices and the voucher
 // amounts equal hand computations for each costing method, with fractional
 // amounts, returns, a transfer, dedicated counterparties and a deviation
-// line; 180 clears them; every refusal, judged from the stored rows,
-// leaves the sheet as it was.
+// line, and what sheet_costing.py works out from the stored rows for every
+// method with returns, a price correction and adjustments; 180 clears them;
+// every refusal, judged from the stored rows, leaves the sheet as it was.
 #include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/InvSheetPosting.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/tests/posting/SheetCostingScript.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/xml/DOMDocument.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <ostream>
 
@@ -436,6 +442,148 @@ TEST_P(InvSheetPosting, ASheetBeyondOneStatementsRowsTakesEveryPrice) {
                 .toCurrency(),
             conn->scalar(QStringLiteral("select sum(itr_Price) from _InvTranses where itr_ArtKey = ?"), {DbValue(art)})
                 .toCurrency());
+}
+
+// Under LIFO and FIFO a sheet's outgoing line takes its amount from the
+// remainders once: the issues of 1.5 and 2.2 on one sheet cost what they
+// cost on two. An adjustment that adds 1 to the receipt of 4 for 20.50
+// after it was used up gives its 5.12 back to that receipt's remainder:
+// under LIFO the next issue of 1 takes it, not the 10.00 for 3 received
+// before.
+TEST_P(InvSheetPosting, LayeredGoodsTakeEachAmountOnceAndKeepAnIncreaseOfAUsedUpReceipt) {
+  const struct {
+    const char* What;
+    int Method;
+    const char* First;
+    const char* Second;
+  } cases[] = {{"LIFO", 2, "7.69", "11.27"}, {"FIFO", 3, "5", "8.59"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const THistory h = history(c.What, c.Method);
+    const int art = sheet(EncodeDate(2022, 2, 1));
+    const int first = line(art, {6, h.Mat, st12, "1.5"});
+    const int second = line(art, {6, h.Mat, st12, "2.2"});
+    ASSERT_EQ(post(art), QString());
+    EXPECT_EQ(price(first), money(c.First));
+    EXPECT_EQ(price(second), money(c.Second));
+    EXPECT_EQ(general(art), money(c.First) + money(c.Second));
+  }
+
+  const THistory h = history("up", 2);
+  const int all = sheet(EncodeDate(2022, 2, 1));
+  const int allOut = line(all, {6, h.Mat, st12, "4"});
+  ASSERT_EQ(post(all), QString());
+  EXPECT_EQ(price(allOut), money("20.5"));
+  const int adjust = sheet(EncodeDate(2022, 2, 5));
+  const int increase = line(adjust, {49, h.Mat, st12, "-1", "0", 1, h.Second, h.Second});
+  ASSERT_EQ(post(adjust), QString());
+  EXPECT_EQ(price(increase), -money("5.12"));
+  const int next = sheet(EncodeDate(2022, 2, 10));
+  const int nextOut = line(next, {6, h.Mat, st12, "1"});
+  ASSERT_EQ(post(next), QString());
+  EXPECT_EQ(price(nextOut), money("5.12"));
+}
+
+// Every costing method over one history of sheets, all turned operational
+// in date order: receipts in two warehouses, an issue with a transfer and
+// its counter side, returns of a receipt and of an issue, a price
+// correction and an amount adjustment of an untouched receipt, then an
+// issue across the remainders with a dedicated counterparty. Each line's
+// price and each voucher line's debit and credit equal what
+// sheet_costing.py works out from the stored rows; turned back newest
+// first, the sheets hold what the script gives for drafts.
+TEST_P(InvSheetPosting, EveryMethodsPostingEqualsTheScriptsRecomputation) {
+  const int correctionKind =
+      insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (960, 'price', 6) returning iak_Key");
+  const int adjustKind =
+      insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (970, 'adjust', 7) returning iak_Key");
+  std::vector<int> arts;
+  const auto at = [&](TDateTime date, int kind) {
+    arts.push_back(sheet(date, 0, kind));
+    return arts.back();
+  };
+  for (int method = 0; method <= 4; ++method) {
+    SCOPED_TRACE(method);
+    const bool byRef = method == 4;
+    const int g = goods(QStringLiteral("c%1").arg(method).toLatin1().constData(), method);
+    const int a = at(EncodeDate(2022, 1, 10), receiptKind);
+    const int r1 = line(a, {0, g, st12, "3", "10"});
+    const int r2 = line(a, {0, g, st15, "2", "7"});
+    const int b = at(EncodeDate(2022, 1, 20), receiptKind);
+    const int r3 = line(b, {1, g, st12, "4", "20.5"});
+    const int r4 = line(b, {0, g, st12, "2.5", "13.3"});
+    const int c = at(EncodeDate(2022, 2, 1), issueKind);
+    const int i1 = line(c, {6, g, st12, "1.5", "0", 1, 0, byRef ? r1 : 0});
+    line(c, {7, g, st15, "0.5", "0", 1, 0, byRef ? r2 : 0});
+    const int t = line(c, {44, g, st12, "1", "0", 1, 0, byRef ? r1 : 0});
+    line(c, {46, g, st15, "1", "0", 1, 0, 0, t});
+    const int d = at(EncodeDate(2022, 2, 5), issueKind);
+    line(d, {12, g, st12, "0.75", "0", 1, r3});
+    line(d, {18, g, st12, "0.5", "0", 1, i1});
+    const int e = at(EncodeDate(2022, 2, 10), correctionKind);
+    line(e, {40, g, st12, "0", "1.2", 1, r3});
+    const int f = at(EncodeDate(2022, 2, 15), adjustKind);
+    line(f, {49, g, st12, "0.3", "0", 1, r3, r3});
+    line(f, {49, g, st12, "-0.2", "0", 1, r4, r4});
+    const int h = at(EncodeDate(2022, 3, 1), issueKind);
+    // Specific identification issues what its reference holds.
+    const int i3 = line(h, {8, g, st12, byRef ? "2" : "3.2", "0", 2, 0, byRef ? r4 : 0});
+    under(h, i3, 2, oppAcc);
+    line(h, {6, g, st15, "1.4", "0", 1, 0, byRef ? r2 : 0});
+  }
+
+  // Goods of a standard price, 5.00 and from June 6.00: a receipt and an
+  // issue each with their deviation line.
+  const int stdGoods = goods("std", 0, true);
+  conn->execute(QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (?, ?, ?), "
+                               "(?, ?, ?)"),
+                {DbValue(stdGoods), DbValue(Currency(5)), DbValue::fromDateTime(EncodeDate(2022, 1, 1)),
+                 DbValue(stdGoods), DbValue(Currency(6)), DbValue::fromDateTime(EncodeDate(2022, 6, 1))});
+  const int stdIn = at(EncodeDate(2022, 1, 10), receiptKind);
+  under(stdIn, line(stdIn, {0, stdGoods, st12, "2.5", "13.7"}), 3, devAcc);
+  const int stdOut = at(EncodeDate(2022, 6, 10), issueKind);
+  under(stdOut, line(stdOut, {6, stdGoods, st12, "1.3"}), 3, devAcc);
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString dump = dir.filePath(QStringLiteral("rows.tsv"));
+  ASSERT_TRUE(WriteSheetCostingRows(*conn, arts, dump));
+  const QString script = testkit::sourceDir() + QStringLiteral("/posting/sheet_costing.py");
+  const auto expected = [&](const char* mode) {
+    TSheetCosting e = RunSheetCosting(script, dump, mode);
+    EXPECT_EQ(e.Error, QString());
+    return e;
+  };
+  const auto compare = [&](const TSheetCosting& e) {
+    EXPECT_EQ(int(e.Prices.size()), conn->scalar(QStringLiteral("select count(*) from _InvTranses")).toInt());
+    for (const auto& [key, p] : e.Prices) {
+      SCOPED_TRACE(key);
+      EXPECT_EQ(price(key).raw(), p);
+    }
+    EXPECT_GE(e.Amounts.size(), e.Prices.size());
+    for (const auto& [key, a] : e.Amounts) {
+      SCOPED_TRACE(key);
+      auto c = conn->query(QStringLiteral("select tr_Deb, tr_Cre from _Transes where tr_Key = ?"), {DbValue(key)});
+      ASSERT_TRUE(c->next());
+      EXPECT_EQ(c->value(0).toCurrency().raw(), a.first);
+      EXPECT_EQ(c->value(1).toCurrency().raw(), a.second);
+    }
+  };
+  ASSERT_TRUE(QFile::exists(script)) << "VIVUR_TEST_SRC names the test sources";
+  const TSheetCosting posted = expected("post"), drafts = expected("draft");
+  ASSERT_FALSE(HasFailure());
+  // The history moves money: every computed line has a price.
+  for (const auto& [key, p] : posted.Prices)
+    EXPECT_NE(p, 0) << key;
+
+  for (int art : arts)
+    ASSERT_EQ(post(art), QString()) << art;
+  compare(posted);
+  for (auto it = arts.rbegin(); it != arts.rend(); ++it)
+    ASSERT_EQ(unpost(*it), QString()) << *it;
+  compare(drafts);
+  for (int art : arts)
+    EXPECT_EQ(state(art), 0);
 }
 
 VIVUR_ACC_ROADS(InvSheetPosting);

@@ -16,6 +16,7 @@
 #include "ui/framework/PrinterSetupFrame.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -190,6 +191,40 @@ TEST_P(InvArtPrint, ThePrintButtonPrintsTheSheetsVoucher) {
   EXPECT_TRUE(text.contains(QStringLiteral("1403/03/12"))) << text.toStdString();
   EXPECT_TRUE(text.contains(letters(u("سند انبار")))) << text.toStdString();
   EXPECT_FALSE(text.contains(letters(u("برگه ورود كالا")))) << "the sheet was printed too\n" << text.toStdString();
+  f->Free();
+}
+
+// Without the right to print inventory vouchers the print button's dialog
+// has no voucher print: its option is disabled and unchecked, the voucher
+// column set hidden; with the right given back the same button offers it.
+TEST_P(InvArtPrint, WithoutTheVoucherRightTheVoucherOptionIsDisabled) {
+  TRcvInvArtCDSFrame* f = savedReceipt();
+  ASSERT_NE(f, nullptr);
+  const struct {
+    const char* what;
+    std::vector<int> without;
+    bool offered;
+  } cases[] = {{"without 456", {FacPrintInvVouchers}, false}, {"with 456", {}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    withoutFacilities(c.without);
+    bool opened = false;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvArtPrintDlg*>(form);
+      if (d) {
+        opened = true;
+        EXPECT_EQ(d->VoucherTmpl != nullptr, c.offered);
+        EXPECT_EQ(d->ContentFrame->cb_PrintArts->Enabled(), c.offered);
+        EXPECT_FALSE(d->ContentFrame->cb_PrintArts->Checked());
+        EXPECT_EQ(d->InvArtPrnSetupFrame->cb_ArtMD->Visible(), c.offered);
+      }
+      form->SetModalResult(mrCancel);
+    });
+    f->btn_PrintClick(f->btn_Print);
+    EXPECT_TRUE(opened) << "the print button opened no sheet print dialog";
+  }
+  withoutFacilities({});
   f->Free();
 }
 

@@ -8,9 +8,25 @@
 
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/SingleArtFrame.h"
+#include "inventory/documents/InvArtStateRequests.h"
+#include "inventory/documents/tests/posting/SheetCostingScript.h"
 #include "platform/rtl/Finally.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/xml/DOMDocument.h"
+
+#include <QTemporaryDir>
 
 namespace {
+
+// The voucher screen the host shows on a voucher; null when none.
+TSingleArtFrame* shownVoucher(QWidget* host, int art) {
+  for (QWidget* w : host->findChildren<QWidget*>())
+    if (auto* a = dynamic_cast<TSingleArtFrame*>(w); a && a->DynCDS->Active() &&
+                                                     a->DynCDS->FindField(QStringLiteral("art_Key")) &&
+                                                     a->DynCDS->GetFieldInt(QStringLiteral("art_Key")) == art)
+      return a;
+  return nullptr;
+}
 
 // The voucher editor's "ملاحظه برگه انبار مربوط" opens the sheet on the
 // voucher's line; the navigation buttons then follow date, series and
@@ -861,12 +877,7 @@ TEST_P(SheetEditor, CtrlF9TurnsTheSheetOperationalAndBackAfterItsQuestion) {
   TArtDispatcher::MainWindow = host;
   Finally noMain{[] { TArtDispatcher::MainWindow = nullptr; }};
   f->btn_View->Click();
-  TSingleArtFrame* voucher = nullptr;
-  for (QWidget* w : host->findChildren<QWidget*>())
-    if (auto* a = dynamic_cast<TSingleArtFrame*>(w); a && a->DynCDS->Active() &&
-                                                     a->DynCDS->FindField(QStringLiteral("art_Key")) &&
-                                                     a->DynCDS->GetFieldInt(QStringLiteral("art_Key")) == art)
-      voucher = a;
+  TSingleArtFrame* voucher = shownVoucher(host, art);
   ASSERT_NE(voucher, nullptr) << "the sheet's voucher did not open";
   TClientDataSet* vlines = voucher->GetDetCDS();
   ASSERT_NE(vlines, nullptr);
@@ -902,6 +913,148 @@ TEST_P(SheetEditor, CtrlF9TurnsTheSheetOperationalAndBackAfterItsQuestion) {
     EXPECT_NE(answers.Messages[0], u(SInvArtToOperational));
   }
   EXPECT_EQ(conn->scalar(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(art)}).toInt(), 0);
+  f->Free();
+}
+
+// Ctrl+F9 on a saved sheet of goods of every costing method, over receipts
+// in two warehouses, a return, a price correction and an adjustment made
+// operational before it: the voucher that opens from the view button shows
+// on each line the debit and credit sheet_costing.py works out from the
+// stored rows; Ctrl+F9 again leaves what the script gives for the draft.
+TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
+  const int unit = conn->scalar(QStringLiteral("select mat_Unit from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
+  int orders = 0;
+  std::vector<int> arts;
+  const auto newSheet = [&](TDateTime date) {
+    const int sheetKey = sheet(plain, date, 1, st12, 3, 10 + int(arts.size()));
+    const int art = artOf(sheetKey);
+    key("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_AccKey, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre) values "
+        "(?, ?, ?, 0, 2, 0, 0) returning tr_Key",
+        {DbValue(art), DbValue(art), DbValue(acc)});
+    arts.push_back(art);
+    return sheetKey;
+  };
+  // A goods line: kind, goods, warehouse, amount, entered price, the line
+  // it changes, its price reference, its transfer line; its itr_Key.
+  const auto line = [&](int sheetKey, int kind, int goods, int stock, double amount, double price, int diffRef = 0,
+                        int priceRef = 0, int oppRef = 0) {
+    const int art = artOf(sheetKey);
+    ++orders;
+    const int trans =
+        key("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, "
+            "tr_OrgArtKey, tr_Desc) values (?, ?, ?, 0, 0, 2, 1, ?, 'line') returning tr_Key",
+            {DbValue(art), DbValue(orders), DbValue(acc), DbValue(art)});
+    const auto ref = [](int k) { return k ? DbValue(k) : DbValue::fromVariant(QVariant()); };
+    const bool noOpp = kind == 44 || kind == 46;
+    return key(
+        "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, "
+        "itr_InvCenterKey, itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_DiffRefKey, "
+        "itr_PriceRefKey, itr_OppRefKey) select ?, art_Key, art_Date, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? from _Arts "
+        "where art_Key = ? returning itr_Key",
+        {DbValue(trans), DbValue(kind), DbValue(stock), noOpp ? DbValue::fromVariant(QVariant()) : DbValue(center),
+         DbValue(goods), DbValue(orders * 1024), DbValue(Currency::fromDouble(amount)),
+         DbValue(Currency::fromDouble(price)), noOpp ? DbValue::fromVariant(QVariant()) : DbValue(1), ref(diffRef),
+         ref(priceRef), ref(oppRef), DbValue(art)});
+  };
+  const int receipts = newSheet(EncodeDate(2024, 1, 10));
+  const int changes = newSheet(EncodeDate(2024, 1, 20));
+  const int issue = newSheet(EncodeDate(2024, 2, 1));
+  for (int method = 0; method <= 4; ++method) {
+    const int pat =
+        key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (?, 'p', ?) returning "
+            "mfp_Key",
+            {DbValue(20 + method), DbValue(method)});
+    const int g =
+        key("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values (?, 'm', ?, ?) "
+            "returning mat_Key",
+            {DbValue(QStringLiteral("07%1").arg(method)), DbValue(unit), DbValue(pat)});
+    const bool byRef = method == 4;
+    const int r1 = line(receipts, 1, g, st12, 3, 10);
+    const int r2 = line(receipts, 1, g, st12, 4, 20.5);
+    const int r3 = line(receipts, 1, g, st15, 2, 7);
+    line(changes, 12, g, st12, 0.75, 0, r2);
+    line(changes, 40, g, st12, 0, 1.2, r2);
+    line(changes, 49, g, st12, 0.3, 0, r1, r1);
+    // Specific identification issues no more than its reference holds.
+    line(issue, 6, g, st12, byRef ? 2 : 4.1, 0, 0, byRef ? r2 : 0);
+    const int t = line(issue, 44, g, st12, 1, 0, 0, byRef ? r1 : 0);
+    line(issue, 46, g, st15, 1, 0, 0, 0, t);
+    line(issue, 7, g, st15, byRef ? 1.5 : 2.5, 0, 0, byRef ? r3 : 0);
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString dump = dir.filePath(QStringLiteral("rows.tsv"));
+  ASSERT_TRUE(WriteSheetCostingRows(*conn, arts, dump));
+  const QString script = testkit::sourceDir() + QStringLiteral("/../../tests/posting/sheet_costing.py");
+  const TSheetCosting posted = RunSheetCosting(script, dump, "post");
+  const TSheetCosting drafts = RunSheetCosting(script, dump, "draft");
+  ASSERT_EQ(posted.Error, QString());
+  ASSERT_EQ(drafts.Error, QString());
+  for (int art : {arts[0], arts[1]}) {
+    auto doc = app->CreateRequestDoc();
+    doc->documentElement().setAttribute(QStringLiteral("Key"), QString::number(art));
+    ASSERT_NO_THROW(app->SendRequest(InvArtStateRequests::InvArtOperationalizeReqNo, *doc));
+  }
+
+  const int art = artOf(issue);
+  // The voucher lines of the sheet as a screen shows them: tr_Key debit/credit.
+  const auto expectedOf = [&](const TSheetCosting& e) {
+    QStringList out;
+    auto c =
+        conn->query(QStringLiteral("select tr_Key from _Transes where tr_ArtKey = ? order by tr_Key"), {DbValue(art)});
+    while (c->next()) {
+      const auto it = e.Amounts.find(c->value(0).toInt());
+      EXPECT_NE(it, e.Amounts.end()) << c->value(0).toInt();
+      if (it != e.Amounts.end())
+        out << QStringLiteral("%1 %2/%3")
+                   .arg(it->first)
+                   .arg(Currency::fromRaw(it->second.first).toString(),
+                        Currency::fromRaw(it->second.second).toString());
+    }
+    return out;
+  };
+  const auto ctrlF9 = [](TBaseInvArtCDSFrame* f) {
+    quint16 k = 120;
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    f->FrameKeyDown(k, 1u << ssCtrl);
+    EXPECT_EQ(answers.Messages.size(), 1);
+  };
+  RegisterSheetArtModules();
+  TArtDispatcher::MainWindow = host;
+  Finally noMain{[] { TArtDispatcher::MainWindow = nullptr; }};
+  const auto voucherShows = [&](TBaseInvArtCDSFrame* f) {
+    f->btn_View->Click();
+    TSingleArtFrame* voucher = shownVoucher(host, art);
+    QStringList shown;
+    EXPECT_NE(voucher, nullptr) << "the sheet's voucher did not open";
+    if (!voucher)
+      return shown;
+    TClientDataSet* vlines = voucher->GetDetCDS();
+    EXPECT_NE(vlines, nullptr);
+    for (vlines->First(); vlines && !vlines->Eof(); vlines->Next())
+      shown << QStringLiteral("%1 %2/%3")
+                   .arg(vlines->FieldByName(QStringLiteral("tr_Key"))->AsInteger())
+                   .arg(vlines->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency().toString(),
+                        vlines->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency().toString());
+    voucher->Free();
+    shown.sort();
+    return shown;
+  };
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, issue, int(kUserDept));
+  ASSERT_NE(f, nullptr);
+  ctrlF9(f);
+  EXPECT_EQ(f->DynCDS->GetFieldInt(QStringLiteral("art_State")), 1);
+  QStringList want = expectedOf(posted);
+  want.sort();
+  // Stock lines, transfer sides and the general counterparty: amounts moved.
+  EXPECT_EQ(want.size(), 21);
+  EXPECT_EQ(voucherShows(f), want);
+  ctrlF9(f);
+  EXPECT_EQ(f->DynCDS->GetFieldInt(QStringLiteral("art_State")), 0);
+  want = expectedOf(drafts);
+  want.sort();
+  EXPECT_EQ(voucherShows(f), want);
   f->Free();
 }
 
