@@ -589,3 +589,9 @@ QString TInvBalParams::GetChartSubtitle() const {
     default: return CodeRangeCaption;
   }
 }
+
+QString InvBalPrefixJoin(const char* codeColumn) { return ibpPrefixJoin(codeColumn); }
+
+bool InvBalPeriodName(const QString& name, const QString& suffix, QString& stem, int& pos) {
+  return ibpPeriodName(name, suffix, stem, pos);
+}

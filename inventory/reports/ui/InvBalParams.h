@@ -121,3 +121,10 @@ class TInvBalParams : public TInvTransParams {
   QString periodFlagCond() const;
   std::vector<std::unique_ptr<TIATColCondList>> lists_;
 };
+
+// The join of a row at a tree level to the lines under its code: a range
+// over the codes, in which "_" and "%" are only characters.
+QString InvBalPrefixJoin(const char* codeColumn);
+// Whether a field name ends with a period suffix ("Cur", "Pre"), perhaps
+// followed by "_" and a column number: its stem and number (-1 for none).
+bool InvBalPeriodName(const QString& name, const QString& suffix, QString& stem, int& pos);

@@ -6,6 +6,8 @@
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDD_DM.h"
 #include "inventory/reports/ui/InvBalPrnTmpl.h"
+#include "inventory/reports/ui/InvPreBalCDSFrame.h"
+#include "inventory/reports/ui/InvPreBalPrnTmpl.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
@@ -18,7 +20,7 @@ void RegisterInvReportsClient() {
   TClientModuleDef d;
   d.Name = QStringLiteral("inventory/reports");
   // The reports' definitions copy the inventory base's shared groups.
-  d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
+  d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents"), QStringLiteral("inventory/requests")};
   d.Definitions = [] {
     RegisterInvTransRepDDModule();
     RegisterInvBalDDModule();
@@ -30,6 +32,8 @@ void RegisterInvReportsClient() {
     RegisterMatTransPrintKinds();
     RegisterInvBalFormKinds();
     RegisterInvBalPrintKinds();
+    RegisterInvPreBalFormKinds();
+    RegisterInvPreBalPrintKinds();
   };
   d.Commands = [](TMainForm*) {
     RegisterMatTransReports();
@@ -39,6 +43,7 @@ void RegisterInvReportsClient() {
     RegisterInvAccDetsTransReports();
     RegisterInvTransTree();
     RegisterInvBalReports();
+    RegisterInvPreBalReports();
     RegisterSalesTransTree();
   };
   AddClientModule(std::move(d));
