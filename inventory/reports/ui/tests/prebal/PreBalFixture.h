@@ -38,9 +38,9 @@ class PreBalServed : public InvBalServed {
     if (IsSkipped() || HasFatalFailure())
       return;
     c1 = center;
-    conn->execute(QStringLiteral("update _InvCenters set ic_Code = 'K1', ic_Name = 'K1' where ic_Key = ?"),
+    conn->execute(QStringLiteral("update _InvCenters set ic_Code = '71', ic_Name = 'K1' where ic_Key = ?"),
                   {DbValue(c1)});
-    c2 = insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('K2', 4, 'K2') returning ic_Key");
+    c2 = insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('72', 4, 'K2') returning ic_Key");
     k1 = insertKey("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (7, 'k1') returning ipak_Key");
     k2 = insertKey("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (8, 'k2') returning ipak_Key");
     const int r1 = request(k1, 1, c1), r2 = request(k2, 5, 0), r3 = request(k1, 10, 0);

@@ -96,7 +96,7 @@ TEST_P(PreBalQuery, LinesWithoutACentreAreOneRowWithTheRightJoin) {
     TDynamicCDS ds;
     openPre(ds, p, amountFields("ic_Code"));
     ASSERT_EQ(ds.RecordCount(), c.rows);
-    for (const auto& [centre, code] : {std::pair{c1, "K1"}, std::pair{c2, "K2"}}) {
+    for (const auto& [centre, code] : {std::pair{c1, "71"}, std::pair{c2, "72"}}) {
       ASSERT_TRUE(locateCentre(ds, QString::fromLatin1(code)));
       EXPECT_EQ(cur(ds, "bip_Amount"), want.at(centre).amount) << code;
       EXPECT_EQ(cur(ds, "bip_MAmount"), want.at(centre).delivered) << code;
@@ -122,7 +122,7 @@ TEST_P(PreBalQuery, DesignedColumnsSumTheLinesTheirConditionsSelect) {
   const QString duringK1Open =
       QStringLiteral("<_VQXML Category=\"1\" CondsActive=\"1\" InvPreArtKinds=\"%1\" StateCtrl=\"1\"/>").arg(k1);
   const QString before = QStringLiteral("<_VQXML Category=\"2\" CondsActive=\"0\"/>");
-  const QString ofK1 = QStringLiteral("<_VQXML Category=\"0\" CondsActive=\"1\" ICStCode=\"K1\" ICEndCode=\"K1\"/>");
+  const QString ofK1 = QStringLiteral("<_VQXML Category=\"0\" CondsActive=\"1\" ICStCode=\"71\" ICEndCode=\"71\"/>");
   const QString forged = QStringLiteral("<_VQXML Category=\"0\" CondsActive=\"1\" InvPreArtKinds=\"1) or (1 = 1\"/>");
   const QString unitDuring = QStringLiteral("<_VQXML Category=\"1\" CondsActive=\"0\"/>");
   TDynamicCDS ds;

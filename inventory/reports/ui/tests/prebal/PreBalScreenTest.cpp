@@ -5,7 +5,10 @@
 // without a history part, the read-only rows, and the print of the centre
 // rows to a PDF read back with pdftotext.
 #include "admin/ShippedDefinitions.h"
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
+#include "designer/print/PrnDefServer.h"
 #include "inventory/documents/InvDocumentsServer.h"
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvPreBalDlg.h"
@@ -25,6 +28,7 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
@@ -284,36 +288,64 @@ TEST_P(PreBalScreen, SubGroupsOfALevelRowAndNoneOfALeaf) {
   EXPECT_EQ(framesShown<TInvPreBalCDSFrame>().size(), before + 1);
 }
 
-// The print dialog shows the report's pages with the screen's choices and
-// gives the print what the user changed there.
-TEST_P(PreBalScreen, ThePrintDialogCarriesTheChoices) {
+// The print button opens the print dialog on the report's pages with the
+// screen's choices; what the user changes there goes to the print (not to
+// the screen), which shows the Persian rows on the shipped column set.
+TEST_P(PreBalScreen, ThePrintDialogCarriesTheChoicesToThePdf) {
+  {
+    TRegisteredShipped prints{{"print designer", PrnDefShippedPrints},
+                              {"inventory/documents", InvDocumentsShippedDefinitions}};
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  const QString name = QString::fromUtf8("انبار مرکزی شرق");
+  conn->execute(QStringLiteral("update _InvCenters set ic_Name = ? where ic_Key = ?"), {DbValue(name), DbValue(c2)});
+  app->GetSettings()->SetUserMDDef(TInvPreBalRepParams::FormIndexOfKind(ipbkCenter), 0, true);
   TInvPreBalCDSFrame* f =
       runCommand("mi_ICPreBal", [](TInvPreBalDlg* d) { d->Pages.ContentFrame->cb_RightJoin->SetChecked(true); });
   ASSERT_NE(f, nullptr);
-  auto* t = static_cast<TInvPreBalPrnTmpl*>(f->CreatePrnTemplate());
-  struct TFree {
-    TComponent* c;
-    ~TFree() { c->Free(); }
-  } freeT{t};
-  f->PreparePrnTemplate(t);
-  EXPECT_TRUE(t->Params->BalParams.RightJoin);
-  TZpdPrintDlg* base = f->CreatePrnDlg();
-  TFree freeD{base};
-  auto* d = dynamic_cast<TInvPreBalPrnDlg*>(base);
-  ASSERT_NE(d, nullptr);
-  d->LoadSetup(f, t);
-  EXPECT_TRUE(d->Pages.ContentFrame->cb_RightJoin->Checked());
-  EXPECT_TRUE(d->Pages.ContentFrame->pnl_Center->Visible());
-  EXPECT_FALSE(d->Pages.ContentFrame->pnl_Common->Visible());
-  EXPECT_EQ(d->Pages.ts_BalFilter->Caption(), QString::fromUtf8("شرايط مراكز"));
-  d->Pages.ContentFrame->cb_RightJoin->SetChecked(false);
-  d->Pages.ContentFrame->edt_ICStCode->SetCode(QStringLiteral("K2"));
-  d->CheckSetup();
-  d->ApplySetup(t);
-  EXPECT_FALSE(t->Params->BalParams.RightJoin);
-  EXPECT_EQ(t->Params->BalParams.ICStCode, QStringLiteral("K2"));
-  // The screen keeps its own.
+  const QString pdf = testkit::tempDir() + QStringLiteral("/prebal-screen.pdf");
+  QFile::remove(pdf);
+  SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+  bool seen = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvPreBalPrnDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      seen = true;
+      TInvPreBalContentFrame* cf = d->Pages.ContentFrame;
+      EXPECT_TRUE(cf->cb_RightJoin->Checked());
+      EXPECT_TRUE(cf->pnl_Center->Visible());
+      EXPECT_FALSE(cf->pnl_Common->Visible());
+      EXPECT_EQ(d->Pages.ts_BalFilter->Caption(), QString::fromUtf8("شرايط مراكز"));
+      cf->cb_RightJoin->SetChecked(false);
+      cf->edt_ICStCode->SetCode(QStringLiteral("72"));
+      EXPECT_EQ(cf->edt_ICStCode->GetCode(), QStringLiteral("72"));
+      EXPECT_EQ(cf->cb_ICMode->ItemIndex(), 0);
+      TPrinterSetupFrame* p = d->PrnSetupFrame;
+      p->cb_Printers->SetItemIndex(int(p->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
+      p->cb_PrintersChange(p->cb_Printers);
+      p->cb_PrintToFile->SetChecked(true);
+      p->cb_PrintToFileClick(p->cb_PrintToFile);
+      p->btn_BrowseClick(nullptr);
+      d->btn_Print->Click();
+    });
+    f->btn_PrintClick(nullptr);
+  }
+  SetPrintFileChooser({});
+  ASSERT_TRUE(seen);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString text = cupsqueue::PdfPageTexts(pdf, true).join(QStringLiteral("\n"));
+  const QString line = lineOf(text, name);
+  ASSERT_FALSE(line.isEmpty()) << text.toStdString();
+  EXPECT_TRUE(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("4"))) << line.toStdString();
+  // Only 72 went to the print; the screen keeps its own choices.
+  for (const QString& l : text.split(QLatin1Char('\n')))
+    EXPECT_FALSE(l.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("71"))) << l.toStdString();
   EXPECT_TRUE(f->GetParams().BalParams.RightJoin);
+  EXPECT_TRUE(f->GetParams().BalParams.ICStCode.isEmpty());
 }
 
 VIVUR_ACC_ROADS(PreBalScreen);
