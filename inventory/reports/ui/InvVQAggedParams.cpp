@@ -646,6 +646,11 @@ QString TInvPreBalParams::GetTransSelectList(const TDataSetDef* lineDef) const {
   s += QStringLiteral("EffUnit = mat_Unit, ");
   for (const auto& l : lists_)
     s += l->GetColNumExpr() + QStringLiteral(", ");
+  // The period columns read the line's place in the period as a flag, so
+  // the lines can be summed before the rows read them.
+  const QString c = GetCurrentPeriodCond();
+  s += c.isEmpty() ? QStringLiteral("BalCur = 1, ")
+                   : QStringLiteral("BalCur = (case when (%1) then 1 else 0 end), ").arg(c);
   const QString delivered = LineIncQrtArts ? QStringLiteral("(IsNull(iptrm_Amount, 0) + IsNull(iqtrm_Amount, 0))")
                                            : QStringLiteral("iptrm_Amount");
   // The amount in the chosen unit multiplies amounts by unit ratios, a
@@ -684,7 +689,24 @@ void TInvPreBalParams::BuildPreBalanceQuery(TDataSetDef* dsd, const TFilterDef* 
 
   // 4. The rows' join: a level row reads the lines under its code.
   if (TDSDJoinTable* bt = dsd->FindJoinTable(QStringLiteral("_BT"))) {
-    bt->TableSQL = QStringLiteral("(select %1 %2%3) _TSQ").arg(select, from, where);
+    // The rows join the lines' sums by goods (or centre), unit, period and
+    // column, not every line: the rows' grouping reads a sum a goods item.
+    QString keys =
+        Kind == ipbkMatSet || (Kind == ipbkMat && MatLevelMode == 1) || (Kind == ipbkCenter && ICLevelMode == 1)
+            ? QStringLiteral("BalCode")
+            : QStringLiteral("BalKey");
+    keys += QStringLiteral(", EffUnit, BalCur");
+    QString constants;
+    for (size_t i = 0; i < lists_.size(); ++i) {
+      if (lists_[i]->Count() > 0)
+        keys += QStringLiteral(", ColNum%1").arg(i);
+      else
+        constants += QStringLiteral(", ColNum%1 = 0").arg(i);
+    }
+    bt->TableSQL = QStringLiteral(
+                       "(select %1%2, Amount = Sum(Amount), MAmount = Sum(MAmount), FcAmount = Sum(FcAmount), "
+                       "SUAmount = Sum(SUAmount) from (select %3 %4%5) _TSL group by %1) _TSQ")
+                       .arg(keys, constants, select, from, where);
     switch (Kind) {
       case ipbkMat:
         bt->JoinExp = MatLevelMode == 1 ? InvBalPrefixJoin("mat_Code") : QStringLiteral("BalKey = mat_Key");
@@ -752,7 +774,7 @@ QString TInvPreBalParams::AmountFieldOf(int patternKind) {
 QString TInvPreBalParams::periodExpr(int a, int category, const QString& patSQL, int pos) const {
   if (nullPeriodColumn(a, category))
     return QStringLiteral("cast(NULL as money)");
-  const QString c = GetCurrentPeriodCond();
+  const QString c = GetCurrentPeriodCond().isEmpty() ? QString() : QStringLiteral("BalCur = 1");
   QString e;
   switch (category) {
     case 1:
