@@ -348,6 +348,66 @@ TEST_P(PreBalScreen, ThePrintDialogCarriesTheChoicesToThePdf) {
   EXPECT_TRUE(f->GetParams().BalParams.ICStCode.isEmpty());
 }
 
+// The dialog refuses a bad entry with its message (the codes and levels
+// of the kind's rows, the goods set), shows the kind's pages and keeps the
+// history start of the request sheets.
+TEST_P(PreBalScreen, TheDialogChecksItsEntries) {
+  const struct {
+    const char* name;
+    int kind;
+    std::function<void(TInvPreBalContentFrame*)> set;
+    const char* message;
+  } cases[] = {
+      {"goods codes reversed", ipbkMat,
+       [](TInvPreBalContentFrame* c) {
+         c->edt_MatStCode->SetCode(QStringLiteral("9"));
+         c->edt_MatEndCode->SetCode(QStringLiteral("1"));
+       },
+       SInvBalMatCodeRange},
+      {"goods level 21", ipbkMat,
+       [](TInvPreBalContentFrame* c) {
+         c->cb_MatMode->SetItemIndex(1);
+         c->edt_MatLevel->SetAsInteger(21);
+       },
+       SInvBalLevelRange},
+      {"no goods set", ipbkMatSet, [](TInvPreBalContentFrame* c) { c->cb_Set->SetItemIndex(-1); }, SInvBalNoSet},
+      {"centre codes reversed", ipbkCenter,
+       [](TInvPreBalContentFrame* c) {
+         c->edt_ICStCode->SetCode(QStringLiteral("9"));
+         c->edt_ICEndCode->SetCode(QStringLiteral("1"));
+       },
+       SInvBalICCodeRange},
+      {"centre level 0", ipbkCenter,
+       [](TInvPreBalContentFrame* c) {
+         c->cb_ICMode->SetItemIndex(1);
+         c->edt_ICLevel->SetAsInteger(0);
+       },
+       SInvBalLevelRange},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* f = Create<TInvPreBalCDSFrame>(c.kind);
+    auto* d = static_cast<TInvPreBalDlg*>(f->CreateReportDlg());
+    d->SetReportCreated(false);
+    d->ParamsToControls(f);
+    EXPECT_EQ(d->Pages.ts_BalFilter->TabVisible(), c.kind != ipbkMatSet);
+    EXPECT_EQ(d->Pages.ContentFrame->pnl_Center->Visible(), c.kind == ipbkCenter);
+    c.set(d->Pages.ContentFrame);
+    EXPECT_EQ(pbsRaised([d] { d->CheckParams(); }), QString::fromUtf8(c.message));
+    d->Free();
+    f->Free();
+  }
+  auto* f = Create<TInvPreBalCDSFrame>(ipbkMat);
+  auto* d = static_cast<TInvPreBalDlg*>(f->CreateReportDlg());
+  d->ParamsToControls(f);
+  EXPECT_EQ(pbsRaised([d] { d->CheckParams(); }), QString());
+  d->Pages.ArtFrame->edt_HistoryStDate->SetDate(F - 10);
+  d->ControlsToParams(f);
+  EXPECT_EQ(double(f->GetParams().BalParams.PrePeriodStDate), double(F - 10));
+  d->Free();
+  f->Free();
+}
+
 VIVUR_ACC_ROADS(PreBalScreen);
 
 }  // namespace
