@@ -185,36 +185,6 @@ void TIATColCond::AddJoins(TDataSetDef* dsd) const {
                   ivaAnyCode(DetStCode[i], DetEndCode[i], DetCodePat[i]));
 }
 
-// ---- TIATColCondList ----
-
-int TIATColCondList::Add(std::unique_ptr<TIATColCond> Cond) {
-  items_.push_back(std::move(Cond));
-  return int(items_.size()) - 1;
-}
-
-int TIATColCondList::IndexOfSame(const TIATColCond& Cond) const {
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i]->IsSame(Cond))
-      return int(i);
-  return -1;
-}
-
-QString TIATColCondList::GetColNumExpr() const {
-  QString expr = QStringLiteral("0");
-  if (!items_.empty()) {
-    QString s;
-    for (size_t p = 0; p < items_.size(); ++p)
-      s += QStringLiteral("when %1 then %2 ").arg(items_[p]->GetCondition()).arg(p);
-    expr = QStringLiteral("(case %1else cast(null as int) end)").arg(s);
-  }
-  return QStringLiteral("ColNum%1 = %2").arg(kindNumber_).arg(expr);
-}
-
-void TIATColCondList::AddJoins(TDataSetDef* dsd) const {
-  for (const auto& c : items_)
-    c->AddJoins(dsd);
-}
-
 QString AmountFieldsSQL(const TDataSetDef* dsd, bool WithAmounts) {
   const QString none = QStringLiteral("cast(NULL as money)");
   return QStringLiteral(
@@ -549,36 +519,6 @@ void TIPATColCond::AddJoins(TDataSetDef* dsd) const {
   InvParamsJoin(dsd, "_InvBatches", hasBatchCodes());
 }
 
-// ---- TIPATColCondList ----
-
-int TIPATColCondList::Add(std::unique_ptr<TIPATColCond> Cond) {
-  items_.push_back(std::move(Cond));
-  return int(items_.size()) - 1;
-}
-
-int TIPATColCondList::IndexOfSame(const TIPATColCond& Cond) const {
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i]->IsSame(Cond))
-      return int(i);
-  return -1;
-}
-
-QString TIPATColCondList::GetColNumExpr() const {
-  QString expr = QStringLiteral("0");
-  if (!items_.empty()) {
-    QString s;
-    for (size_t p = 0; p < items_.size(); ++p)
-      s += QStringLiteral("when %1 then %2 ").arg(items_[p]->GetCondition()).arg(p);
-    expr = QStringLiteral("(case %1else cast(null as int) end)").arg(s);
-  }
-  return QStringLiteral("ColNum%1 = %2").arg(kindNumber_).arg(expr);
-}
-
-void TIPATColCondList::AddJoins(TDataSetDef* dsd) const {
-  for (const auto& c : items_)
-    c->AddJoins(dsd);
-}
-
 // ---- TInvPreBalParams ----
 
 TInvPreBalParams::TInvPreBalParams(int kind) : Kind(kind) {
@@ -852,22 +792,7 @@ void TInvPreBalParams::RefreshPeriodFieldSQL(TDataSetDef* dsd) {
 }
 
 void TInvPreBalParams::MapExcelColumn(const QString& AColName, QString& AFieldName, QString& APatFieldName) {
-  if (!AFieldName.isEmpty())
-    return;
-  QString suffix;
-  if (AColName.endsWith(QLatin1String("Cur"), Qt::CaseInsensitive))
-    suffix = QStringLiteral("Cur");
-  else if (AColName.endsWith(QLatin1String("Pre"), Qt::CaseInsensitive))
-    suffix = QStringLiteral("Pre");
-  else
-    return;
-  APatFieldName = QStringLiteral("bip_") + AColName.left(AColName.size() - 3) + QStringLiteral("Pat");
-  const int a = PatternIndexOf(APatFieldName);
-  if (a < 0) {
-    APatFieldName.clear();
-    return;
-  }
-  AFieldName = AmountFieldOf(a) + suffix;
+  InvBalMapPeriodColumn(AColName, "bip_", &PatternIndexOf, &AmountFieldOf, AFieldName, APatFieldName);
 }
 
 void TInvPreBalParams::DeclarePrintVars(TDataDef* dd, int kind) {

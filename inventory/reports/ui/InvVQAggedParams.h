@@ -75,25 +75,54 @@ class TIATColCond {
   bool judgesBatchCodes() const { return BatchCtrl == 0 || (BatchCtrl & 1); }
 };
 
-class TIATColCondList {
+// The conditions of one amount kind, each at a position that never
+// changes, identical conditions sharing one (Cond: IsSame, GetCondition,
+// AddJoins).
+template <class Cond>
+class TColCondListT {
  public:
-  explicit TIATColCondList(int KindNumber) : kindNumber_(KindNumber) {}
+  explicit TColCondListT(int KindNumber) : kindNumber_(KindNumber) {}
 
   int KindNumber() const { return kindNumber_; }
   int Count() const { return int(items_.size()); }
-  const TIATColCond& Item(int i) const { return *items_.at(size_t(i)); }
+  const Cond& Item(int i) const { return *items_.at(size_t(i)); }
   // Takes the condition; its position.
-  int Add(std::unique_ptr<TIATColCond> Cond);
+  int Add(std::unique_ptr<Cond> c) {
+    items_.push_back(std::move(c));
+    return int(items_.size()) - 1;
+  }
   // The position of the first condition that IsSame holds for; -1 for none.
-  int IndexOfSame(const TIATColCond& Cond) const;
+  int IndexOfSame(const Cond& c) const {
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i]->IsSame(c))
+        return int(i);
+    return -1;
+  }
   // "ColNum<k> = (case when <cond> then <pos> ... else cast(null as int)
   // end)", "ColNum<k> = 0" for an empty list.
-  QString GetColNumExpr() const;
-  void AddJoins(TDataSetDef* DataSetDef) const;
+  QString GetColNumExpr() const {
+    QString expr = QStringLiteral("0");
+    if (!items_.empty()) {
+      QString s;
+      for (size_t p = 0; p < items_.size(); ++p)
+        s += QStringLiteral("when %1 then %2 ").arg(items_[p]->GetCondition()).arg(p);
+      expr = QStringLiteral("(case %1else cast(null as int) end)").arg(s);
+    }
+    return QStringLiteral("ColNum%1 = %2").arg(kindNumber_).arg(expr);
+  }
+  void AddJoins(TDataSetDef* DataSetDef) const {
+    for (const auto& c : items_)
+      c->AddJoins(DataSetDef);
+  }
 
  private:
   int kindNumber_;
-  std::vector<std::unique_ptr<TIATColCond>> items_;
+  std::vector<std::unique_ptr<Cond>> items_;
+};
+
+class TIATColCondList : public TColCondListT<TIATColCond> {
+ public:
+  using TColCondListT::TColCondListT;
 };
 
 // The twelve amount columns of a line as select items, from the
@@ -200,23 +229,11 @@ class TIPATColCond {
   bool judgesBatchCodes() const { return BatchCtrl == 0 || (BatchCtrl & 1); }
 };
 
-class TIPATColCondList {
+// The request conditions of one amount kind and category, its kind
+// number k + 6 x category.
+class TIPATColCondList : public TColCondListT<TIPATColCond> {
  public:
-  explicit TIPATColCondList(int KindNumber) : kindNumber_(KindNumber) {}
-
-  int KindNumber() const { return kindNumber_; }
-  int Count() const { return int(items_.size()); }
-  const TIPATColCond& Item(int i) const { return *items_.at(size_t(i)); }
-  int Add(std::unique_ptr<TIPATColCond> Cond);
-  int IndexOfSame(const TIPATColCond& Cond) const;
-  // "ColNum<k> = (case when <cond> then <pos> ... else cast(null as int)
-  // end)", "ColNum<k> = 0" for an empty list.
-  QString GetColNumExpr() const;
-  void AddJoins(TDataSetDef* DataSetDef) const;
-
- private:
-  int kindNumber_;
-  std::vector<std::unique_ptr<TIPATColCond>> items_;
+  using TColCondListT::TColCondListT;
 };
 
 class TInvPreBalParams : public TInvPreTransParams {

@@ -222,6 +222,30 @@ TEST(PreBalColConds, TheConditionReadsTheRequestLine) {
     EXPECT_EQ(TIPATColCond(QString::fromUtf8(c.xml)).GetCondition(), QString::fromUtf8(c.want)) << c.xml;
 }
 
+// A workbook column of a period category finds its period field and the
+// pattern field it is made from; another column neither.
+TEST(PreBalColConds, ExcelPeriodColumnsFindTheirFields) {
+  struct Case {
+    const char* column;
+    const char* field;
+    const char* pattern;
+  } cases[] = {
+      {"AmountCur", "bip_AmountCur", "bip_AmountPat"},
+      {"MRemainPre", "bip_MRemainPre", "bip_MRemainPat"},
+      {"suamountcur", "bip_SUAmountCur", "bip_suamountPat"},
+      {"DebAmountCur", "", ""},  // the inventory balance's
+      {"Amount", "", ""},
+  };
+  for (const Case& c : cases) {
+    QString field, pattern;
+    TInvPreBalParams::MapExcelColumn(QString::fromLatin1(c.column), field, pattern);
+    EXPECT_EQ(field, QString::fromLatin1(c.field)) << c.column;
+    EXPECT_EQ(pattern, QString::fromLatin1(c.pattern)) << c.column;
+  }
+  EXPECT_EQ(TInvPreBalParams::PatternIndexOf(QStringLiteral("BIP_FCREMAINPAT")), 4);
+  EXPECT_EQ(TInvPreBalParams::PatternIndexOf(QStringLiteral("bip_FcRemain")), -1);
+}
+
 VIVUR_ACC_ROADS(PreBalQuery);
 
 }  // namespace
