@@ -37,6 +37,24 @@ void ivaCodeCond(QString& where, const QString& column, const QString& from, con
                  .arg(column, wild ? QStringLiteral("like") : QStringLiteral("="), TOrvaVQParams::QuotedText(pattern)));
 }
 
+// The batch part of a column condition on the line's batch column: the
+// lines with a batch (of the code range, when judged) and, with BatchCtrl 0
+// or its bit 1, the lines without one.
+QString ivaColBatchCond(const QString& column, int batchCtrl, int stCode, int endCode, bool judgesCodes) {
+  QString b;
+  if (judgesCodes) {
+    b = QStringLiteral("(%1 is not null)").arg(column);
+    if (stCode > 0)
+      TOrvaVQParams::AddAndCondition(b, QStringLiteral("ib_Code >= %1").arg(stCode));
+    if (endCode > 0)
+      TOrvaVQParams::AddAndCondition(b, QStringLiteral("ib_Code <= %1").arg(endCode));
+    b = QLatin1Char('(') + b + QLatin1Char(')');
+  }
+  if (batchCtrl == 0 || (batchCtrl & 2))
+    TOrvaVQParams::AddOrCondition(b, QStringLiteral("%1 is null").arg(column));
+  return b;
+}
+
 bool ivaAnyCode(const QString& a, const QString& b, const QString& c) {
   return !a.isEmpty() || !b.isEmpty() || !c.isEmpty();
 }
@@ -143,20 +161,9 @@ QString TIATColCond::GetCondition() const {
   ivaCodeCond(c, QStringLiteral("ict.ic_Code"), ICStCode, ICEndCode, ICCodePat);
   if (SingleStock)
     TOrvaVQParams::AddAndCondition(c, QStringLiteral("itr_StockKey = %1").arg(StockKey));
-  if (BatchCtrl != 0 || hasBatchCodes()) {
-    QString b;
-    if (judgesBatchCodes()) {
-      b = QStringLiteral("(itr_InvBatchKey is not null)");
-      if (BatchStCode > 0)
-        TOrvaVQParams::AddAndCondition(b, QStringLiteral("ib_Code >= %1").arg(BatchStCode));
-      if (BatchEndCode > 0)
-        TOrvaVQParams::AddAndCondition(b, QStringLiteral("ib_Code <= %1").arg(BatchEndCode));
-      b = QLatin1Char('(') + b + QLatin1Char(')');
-    }
-    if (BatchCtrl == 0 || (BatchCtrl & 2))
-      TOrvaVQParams::AddOrCondition(b, QStringLiteral("itr_InvBatchKey is null"));
-    TOrvaVQParams::AddAndCondition(c, b);
-  }
+  if (BatchCtrl != 0 || hasBatchCodes())
+    TOrvaVQParams::AddAndCondition(c, ivaColBatchCond(QStringLiteral("itr_InvBatchKey"), BatchCtrl, BatchStCode,
+                                                      BatchEndCode, judgesBatchCodes()));
   ivaCodeCond(c, QStringLiteral("ac.acc_Code"), AccStCode, AccEndCode, AccCodePat);
   for (int i = 0; i < IATDetLevels; ++i)
     ivaCodeCond(c, QStringLiteral("d%1.det_Code").arg(i + 1), DetStCode[i], DetEndCode[i], DetCodePat[i]);
@@ -487,20 +494,9 @@ QString TIPATColCond::GetCondition() const {
   TInvVQParams::AddDateRangeCond(c, QStringLiteral("ipart_Date"), StDate, EndDate);
   ivaCodeCond(c, QStringLiteral("mat_Code"), MatStCode, MatEndCode, MatCodePat);
   ivaCodeCond(c, kIpbEffCenterCode, ICStCode, ICEndCode, ICCodePat);
-  if (BatchCtrl != 0 || hasBatchCodes()) {
-    QString b;
-    if (judgesBatchCodes()) {
-      b = QStringLiteral("(iptr_InvBatchKey is not null)");
-      if (BatchStCode > 0)
-        TOrvaVQParams::AddAndCondition(b, QStringLiteral("ib_Code >= %1").arg(BatchStCode));
-      if (BatchEndCode > 0)
-        TOrvaVQParams::AddAndCondition(b, QStringLiteral("ib_Code <= %1").arg(BatchEndCode));
-      b = QLatin1Char('(') + b + QLatin1Char(')');
-    }
-    if (BatchCtrl == 0 || (BatchCtrl & 2))
-      TOrvaVQParams::AddOrCondition(b, QStringLiteral("iptr_InvBatchKey is null"));
-    TOrvaVQParams::AddAndCondition(c, b);
-  }
+  if (BatchCtrl != 0 || hasBatchCodes())
+    TOrvaVQParams::AddAndCondition(c, ivaColBatchCond(QStringLiteral("iptr_InvBatchKey"), BatchCtrl, BatchStCode,
+                                                      BatchEndCode, judgesBatchCodes()));
   if (SingleDept)
     TOrvaVQParams::AddAndCondition(c, QStringLiteral("ipart_Dept = %1").arg(DeptNum));
   if (StateCtrl != 0)

@@ -217,6 +217,8 @@ TEST(PreBalColConds, TheConditionReadsTheRequestLine) {
        "((case when iptr_InvCenterKey is null then ica.ic_Code else ict.ic_Code end) >= 'K''1')"},
       {"<_VQXML StateCtrl=\"5\"/>", "(Power(2, iptr_State) & 5 <> 0)"},
       {"<_VQXML ReserveCtrl=\"2\" ConfirmedCtrl=\"1\"/>", "(iptr_Reserved = 0) AND (iptr_Confirmed = 1)"},
+      {"<_VQXML BatchCtrl=\"1\" BatchStCode=\"4\"/>", "(((iptr_InvBatchKey is not null) AND (ib_Code >= 4)))"},
+      {"<_VQXML BatchCtrl=\"2\" BatchStCode=\"4\"/>", "((iptr_InvBatchKey is null))"},  // codes not judged
   };
   for (const Case& c : cases)
     EXPECT_EQ(TIPATColCond(QString::fromUtf8(c.xml)).GetCondition(), QString::fromUtf8(c.want)) << c.xml;
