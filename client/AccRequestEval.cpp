@@ -377,6 +377,10 @@ const DDRule kDDRules[] = {
     {236, "_Mats", "402", "no", "no", "no"},
     {237, "_InvCenters", "403", "no", "no", "no"},
     {238, "_InvBatches", "404", "no", "no", "no"},
+    // The goods-request balances of goods, a goods set's goods and centres.
+    {390, "_Mats", "847", "no", "no", "no"},
+    {391, "_Mats", "848", "no", "no", "no"},
+    {392, "_InvCenters", "849", "no", "no", "no"},
     // ---- Payroll programs. The lists of other programs (404) and of the
     // additional processes (412): with full use of payroll; another user's
     // row is deleted only with its own facility ("oth:<column>:<facility>").

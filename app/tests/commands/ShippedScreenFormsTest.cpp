@@ -120,6 +120,8 @@ const std::map<int, ssfOwner> kSsfOwners = {
     // The inventory balances' kinds, full and quantity-only.
     {448, kSsfInvDocs},  {449, kSsfInvDocs},  {450, kSsfInvDocs},  {451, kSsfInvDocs},
     {452, kSsfInvDocs},  {453, kSsfInvDocs},  {454, kSsfInvDocs},  {455, kSsfInvDocs},
+    // The goods-request balances' kinds.
+    {782, kSsfInvDocs},  {783, kSsfInvDocs},  {784, kSsfInvDocs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

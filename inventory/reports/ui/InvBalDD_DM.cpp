@@ -8,6 +8,7 @@
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalParams.h"
+#include "inventory/reports/ui/InvPreBalCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -29,6 +30,13 @@ VIVUR_DEFINE_CLASS(TInvBalDD_DM, TDataModule, CreatableFactory<TInvBalDD_DM>(), 
   b.MemberField("dd_MatSetBal", &M::dd_MatSetBal);
   b.MemberField("dd_InvCenterBal", &M::dd_InvCenterBal);
   b.MemberField("dd_BatchBal", &M::dd_BatchBal);
+  b.MemberField("dsd_InvPreFields", &M::dsd_InvPreFields);
+  b.MemberField("dsd_MatPreBal", &M::dsd_MatPreBal);
+  b.MemberField("dsd_MatSetPreBal", &M::dsd_MatSetPreBal);
+  b.MemberField("dsd_InvCenterPreBal", &M::dsd_InvCenterPreBal);
+  b.MemberField("dd_MatPreBal", &M::dd_MatPreBal);
+  b.MemberField("dd_MatSetPreBal", &M::dd_MatSetPreBal);
+  b.MemberField("dd_InvCenterPreBal", &M::dd_InvCenterPreBal);
   b.Method("DataModuleCreate", &M::DataModuleCreate);
   b.Method("dd_GetVDataInFrame", &M::dd_GetVDataInFrame);
   b.Method("dd_GetVDataInTmpl", &M::dd_GetVDataInTmpl);
@@ -148,6 +156,35 @@ void TInvBalDD_DM::DataModuleCreate(TObject*) {
     TInvBalParams::DeclarePrintVars(ReportOfKind(k), k);
     TInvBalRepParams::DeclarePrintVars(ReportOfKind(k), k);
   }
+  // 6. The request balances: the goods or centre group, then the amounts.
+  for (TDataSetDef* d : {dsd_MatPreBal, dsd_MatSetPreBal}) {
+    d->MergeGroup(common.dsd_MatComplete, true);
+    ibdAlwaysUsed(d, {"mat_Level"});
+  }
+  dsd_InvCenterPreBal->MergeGroup(common.dsd_InvCenterComplete, true);
+  ibdAlwaysUsed(dsd_InvCenterPreBal, {"ic_Level"});
+  for (TDataSetDef* d : {dsd_MatPreBal, dsd_MatSetPreBal, dsd_InvCenterPreBal})
+    d->MergeGroup(dsd_InvPreFields, true);
+  for (int k = ipbkMat; k <= ipbkCenter; ++k) {
+    TInvPreBalParams::DeclarePrintVars(PreReportOfKind(k), k);
+    TInvPreBalRepParams::DeclarePrintVars(PreReportOfKind(k), k);
+  }
+}
+
+TDataDef* TInvBalDD_DM::PreReportOfKind(int kind) const {
+  switch (kind) {
+    case ipbkMat: return dd_MatPreBal;
+    case ipbkMatSet: return dd_MatSetPreBal;
+    case ipbkCenter: return dd_InvCenterPreBal;
+    default: return nullptr;
+  }
+}
+
+int TInvBalDD_DM::KindOfPreReport(const TDataDef* dd) const {
+  for (int k = ipbkMat; k <= ipbkCenter; ++k)
+    if (dd && PreReportOfKind(k) == dd)
+      return k;
+  return -1;
 }
 
 void TInvBalDD_DM::dd_GetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {

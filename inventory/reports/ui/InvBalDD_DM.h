@@ -36,6 +36,10 @@ class TInvBalDD_DM : public TDataModule {
   TDataSetDef* dsd_DebCreFields = nullptr;
   TDataSetDef *dsd_MatBal = nullptr, *dsd_MatSetBal = nullptr, *dsd_InvCenterBal = nullptr, *dsd_BatchBal = nullptr;
   TDataDef *dd_MatBal = nullptr, *dd_MatSetBal = nullptr, *dd_InvCenterBal = nullptr, *dd_BatchBal = nullptr;
+  // The goods-request balances (390-392) and their shared amount group.
+  TDataSetDef* dsd_InvPreFields = nullptr;
+  TDataSetDef *dsd_MatPreBal = nullptr, *dsd_MatSetPreBal = nullptr, *dsd_InvCenterPreBal = nullptr;
+  TDataDef *dd_MatPreBal = nullptr, *dd_MatSetPreBal = nullptr, *dd_InvCenterPreBal = nullptr;
 
   void DataModuleCreate(TObject* Sender);
   void dd_GetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
@@ -53,6 +57,10 @@ class TInvBalDD_DM : public TDataModule {
   TDataDef* ReportOfKind(int kind) const;
   // The kind of a report definition; -1 for another.
   int KindOfReport(const TDataDef* dd) const;
+  // The request balance of a kind (0-2); null for another.
+  TDataDef* PreReportOfKind(int kind) const;
+  // The kind of a request balance definition; -1 for another.
+  int KindOfPreReport(const TDataDef* dd) const;
 
   // The user price of a balance at a unit fee: kept to the main currency's
   // digits plus two (at most four), a half going to the even digit.

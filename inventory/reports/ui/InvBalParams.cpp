@@ -592,23 +592,7 @@ void TInvBalParams::RefreshPeriodFieldSQL(TDataSetDef* dsd) {
 }
 
 void TInvBalParams::MapExcelColumn(const QString& AColName, QString& AFieldName, QString& APatFieldName) {
-  if (!AFieldName.isEmpty())
-    return;
-  QString suffix;
-  if (AColName.endsWith(QLatin1String("Cur"), Qt::CaseInsensitive))
-    suffix = QStringLiteral("Cur");
-  else if (AColName.endsWith(QLatin1String("Pre"), Qt::CaseInsensitive))
-    suffix = QStringLiteral("Pre");
-  else
-    return;
-  APatFieldName = QStringLiteral("bal_") + AColName.left(AColName.size() - 3) + QStringLiteral("Pat");
-  const int a = PatternIndexOf(APatFieldName);
-  if (a < 0) {
-    APatFieldName.clear();
-    AFieldName.clear();
-    return;
-  }
-  AFieldName = AmountFieldOf(a) + suffix;
+  InvBalMapPeriodColumn(AColName, "bal_", &PatternIndexOf, &AmountFieldOf, AFieldName, APatFieldName);
 }
 
 void TInvBalParams::DeclarePrintVars(TDataDef* dd, int kind) {
@@ -672,4 +656,31 @@ QString TInvBalParams::GetChartSubtitle() const {
     case ibkMatSet: return SetName;
     default: return CodeRangeCaption;
   }
+}
+
+QString InvBalPrefixJoin(const char* codeColumn) { return ibpPrefixJoin(codeColumn); }
+
+bool InvBalPeriodName(const QString& name, const QString& suffix, QString& stem, int& pos) {
+  return ibpPeriodName(name, suffix, stem, pos);
+}
+
+void InvBalMapPeriodColumn(const QString& colName, const char* prefix, int (*patternIndexOf)(const QString&),
+                           QString (*amountFieldOf)(int), QString& fieldName, QString& patFieldName) {
+  if (!fieldName.isEmpty())
+    return;
+  QString suffix;
+  if (colName.endsWith(QLatin1String("Cur"), Qt::CaseInsensitive))
+    suffix = QStringLiteral("Cur");
+  else if (colName.endsWith(QLatin1String("Pre"), Qt::CaseInsensitive))
+    suffix = QStringLiteral("Pre");
+  else
+    return;
+  patFieldName = QLatin1String(prefix) + colName.left(colName.size() - 3) + QStringLiteral("Pat");
+  const int a = patternIndexOf(patFieldName);
+  if (a < 0) {
+    patFieldName.clear();
+    fieldName.clear();
+    return;
+  }
+  fieldName = amountFieldOf(a) + suffix;
 }

@@ -126,3 +126,15 @@ class TInvBalParams : public TInvTransParams {
   QString periodFlagCond() const;
   std::vector<std::unique_ptr<TIATColCondList>> lists_;
 };
+
+// The join of a row at a tree level to the lines under its code: a range
+// over the codes, in which "_" and "%" are only characters.
+QString InvBalPrefixJoin(const char* codeColumn);
+// Whether a field name ends with a period suffix ("Cur", "Pre"), perhaps
+// followed by "_" and a column number: its stem and number (-1 for none).
+bool InvBalPeriodName(const QString& name, const QString& suffix, QString& stem, int& pos);
+// An Excel column "...Cur"/"...Pre" of a period category that the
+// definition does not know: its period field and the pattern field
+// (`prefix` + stem + "Pat") it is made from; neither for another column.
+void InvBalMapPeriodColumn(const QString& colName, const char* prefix, int (*patternIndexOf)(const QString&),
+                           QString (*amountFieldOf)(int), QString& fieldName, QString& patFieldName);

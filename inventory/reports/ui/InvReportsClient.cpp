@@ -6,6 +6,8 @@
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDD_DM.h"
 #include "inventory/reports/ui/InvBalPrnTmpl.h"
+#include "inventory/reports/ui/InvPreBalCDSFrame.h"
+#include "inventory/reports/ui/InvPreBalPrnTmpl.h"
 #include "inventory/reports/ui/InvRepDefDlgs.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
@@ -20,7 +22,7 @@ void RegisterInvReportsClient() {
   TClientModuleDef d;
   d.Name = QStringLiteral("inventory/reports");
   // The reports' definitions copy the inventory base's shared groups.
-  d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents")};
+  d.Requires = {QStringLiteral("inventory/base"), QStringLiteral("inventory/documents"), QStringLiteral("inventory/requests")};
   d.Definitions = [] {
     RegisterInvTransRepDDModule();
     RegisterInvBalDDModule();
@@ -32,6 +34,8 @@ void RegisterInvReportsClient() {
     RegisterMatTransPrintKinds();
     RegisterInvBalFormKinds();
     RegisterInvBalPrintKinds();
+    RegisterInvPreBalFormKinds();
+    RegisterInvPreBalPrintKinds();
   };
   d.Commands = [](TMainForm* mainForm) {
     RegisterMatTransReports();
@@ -41,6 +45,7 @@ void RegisterInvReportsClient() {
     RegisterInvAccDetsTransReports();
     RegisterInvTransTree();
     RegisterInvBalReports();
+    RegisterInvPreBalReports();
     RegisterSalesTransTree();
     RegisterInvRepDefDlgs(mainForm);
   };

@@ -1,8 +1,13 @@
 #include "inventory/reports/ui/InvVQAggedParams.h"
 
+#include "core/DataSetDef.h"
 #include "core/XMLUtils.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvParams_p.h"
+#include "inventory/reports/ui/InvBalDD_DM.h"
+#include "inventory/reports/ui/InvBalParams.h"
 #include "platform/xml/DOMDocument.h"
+#include "ui/framework/FilterDef.h"
 
 namespace {
 
@@ -30,6 +35,24 @@ void ivaCodeCond(QString& where, const QString& column, const QString& from, con
   TOrvaVQParams::AddAndCondition(
       where, QStringLiteral("%1 %2 %3")
                  .arg(column, wild ? QStringLiteral("like") : QStringLiteral("="), TOrvaVQParams::QuotedText(pattern)));
+}
+
+// The batch part of a column condition on the line's batch column: the
+// lines with a batch (of the code range, when judged) and, with BatchCtrl 0
+// or its bit 1, the lines without one.
+QString ivaColBatchCond(const QString& column, int batchCtrl, int stCode, int endCode, bool judgesCodes) {
+  QString b;
+  if (judgesCodes) {
+    b = QStringLiteral("(%1 is not null)").arg(column);
+    if (stCode > 0)
+      TOrvaVQParams::AddAndCondition(b, QStringLiteral("ib_Code >= %1").arg(stCode));
+    if (endCode > 0)
+      TOrvaVQParams::AddAndCondition(b, QStringLiteral("ib_Code <= %1").arg(endCode));
+    b = QLatin1Char('(') + b + QLatin1Char(')');
+  }
+  if (batchCtrl == 0 || (batchCtrl & 2))
+    TOrvaVQParams::AddOrCondition(b, QStringLiteral("%1 is null").arg(column));
+  return b;
 }
 
 bool ivaAnyCode(const QString& a, const QString& b, const QString& c) {
@@ -138,20 +161,9 @@ QString TIATColCond::GetCondition() const {
   ivaCodeCond(c, QStringLiteral("ict.ic_Code"), ICStCode, ICEndCode, ICCodePat);
   if (SingleStock)
     TOrvaVQParams::AddAndCondition(c, QStringLiteral("itr_StockKey = %1").arg(StockKey));
-  if (BatchCtrl != 0 || hasBatchCodes()) {
-    QString b;
-    if (judgesBatchCodes()) {
-      b = QStringLiteral("(itr_InvBatchKey is not null)");
-      if (BatchStCode > 0)
-        TOrvaVQParams::AddAndCondition(b, QStringLiteral("ib_Code >= %1").arg(BatchStCode));
-      if (BatchEndCode > 0)
-        TOrvaVQParams::AddAndCondition(b, QStringLiteral("ib_Code <= %1").arg(BatchEndCode));
-      b = QLatin1Char('(') + b + QLatin1Char(')');
-    }
-    if (BatchCtrl == 0 || (BatchCtrl & 2))
-      TOrvaVQParams::AddOrCondition(b, QStringLiteral("itr_InvBatchKey is null"));
-    TOrvaVQParams::AddAndCondition(c, b);
-  }
+  if (BatchCtrl != 0 || hasBatchCodes())
+    TOrvaVQParams::AddAndCondition(c, ivaColBatchCond(QStringLiteral("itr_InvBatchKey"), BatchCtrl, BatchStCode,
+                                                      BatchEndCode, judgesBatchCodes()));
   ivaCodeCond(c, QStringLiteral("ac.acc_Code"), AccStCode, AccEndCode, AccCodePat);
   for (int i = 0; i < IATDetLevels; ++i)
     ivaCodeCond(c, QStringLiteral("d%1.det_Code").arg(i + 1), DetStCode[i], DetEndCode[i], DetCodePat[i]);
@@ -178,36 +190,6 @@ void TIATColCond::AddJoins(TDataSetDef* dsd) const {
   for (int i = 0; i < IATDetLevels; ++i)
     InvParamsJoin(dsd, QStringLiteral("_Dets d%1").arg(i + 1).toUtf8().constData(),
                   ivaAnyCode(DetStCode[i], DetEndCode[i], DetCodePat[i]));
-}
-
-// ---- TIATColCondList ----
-
-int TIATColCondList::Add(std::unique_ptr<TIATColCond> Cond) {
-  items_.push_back(std::move(Cond));
-  return int(items_.size()) - 1;
-}
-
-int TIATColCondList::IndexOfSame(const TIATColCond& Cond) const {
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i]->IsSame(Cond))
-      return int(i);
-  return -1;
-}
-
-QString TIATColCondList::GetColNumExpr() const {
-  QString expr = QStringLiteral("0");
-  if (!items_.empty()) {
-    QString s;
-    for (size_t p = 0; p < items_.size(); ++p)
-      s += QStringLiteral("when %1 then %2 ").arg(items_[p]->GetCondition()).arg(p);
-    expr = QStringLiteral("(case %1else cast(null as int) end)").arg(s);
-  }
-  return QStringLiteral("ColNum%1 = %2").arg(kindNumber_).arg(expr);
-}
-
-void TIATColCondList::AddJoins(TDataSetDef* dsd) const {
-  for (const auto& c : items_)
-    c->AddJoins(dsd);
 }
 
 QString AmountFieldsSQL(const TDataSetDef* dsd, bool WithAmounts) {
@@ -436,3 +418,415 @@ void TInvAggedTransParams::SetAggSource(TDataSetDef* dsd) const {
   if (TDDField* su = dsd->FindField(QStringLiteral("itr_SU")))
     su->SQLExpr = SingleUnit ? QString::number(Unit) : QStringLiteral("NULL");
 }
+
+// ---- TIPATColCond ----
+
+namespace {
+
+// The amount fields of the request balance by pattern kind, and the SQL
+// each pattern field sums (the pattern field adds "Pat").
+const char* const kIpbAmountFields[InvPreBalPatternKinds] = {"bip_Amount",   "bip_MAmount",  "bip_MRemain",
+                                                             "bip_FcAmount", "bip_FcRemain", "bip_SUAmount"};
+
+// The line's centre, else its sheet's.
+const QString kIpbEffCenterCode =
+    QStringLiteral("(case when iptr_InvCenterKey is null then ica.ic_Code else ict.ic_Code end)");
+
+}  // namespace
+
+TIPATColCond::TIPATColCond(const QString& XMLText) {
+  if (XMLText.isEmpty())
+    return;
+  TDOMDocument doc;
+  if (!doc.loadXML(XMLText))
+    return;
+  const TDOMNode r = doc.documentElement();
+  auto text = [&](const char* n) { return GetXMLAttrStr(r, QString::fromLatin1(n)); };
+  auto num = [&](const char* n) { return GetXMLAttrInt(r, QString::fromLatin1(n)); };
+  auto flag = [&](const char* n) { return GetXMLAttrBool(r, QString::fromLatin1(n)); };
+  Category = num("Category");
+  CondsActive = flag("CondsActive");
+  InvPreArtKinds = text("InvPreArtKinds");
+  StDate = TDateTime(GetXMLAttrFloat(r, QStringLiteral("StDate")));
+  EndDate = TDateTime(GetXMLAttrFloat(r, QStringLiteral("EndDate")));
+  SingleDept = flag("SingleDept");
+  DeptNum = num("DeptNum");
+  MatStCode = text("MatStCode");
+  MatEndCode = text("MatEndCode");
+  MatCodePat = text("MatCodePat");
+  ICStCode = text("ICStCode");
+  ICEndCode = text("ICEndCode");
+  ICCodePat = text("ICCodePat");
+  StateCtrl = num("StateCtrl");
+  ReserveCtrl = num("ReserveCtrl");
+  ConfirmedCtrl = num("ConfirmedCtrl");
+  BatchCtrl = num("BatchCtrl");
+  BatchStCode = num("BatchStCode");
+  BatchEndCode = num("BatchEndCode");
+  InvTransKinds = uint64_t(GetXMLAttrInt64(r, QStringLiteral("InvTransKinds")));
+}
+
+bool TIPATColCond::IsSame(const TIPATColCond& o) const {
+  if (Category != o.Category || CondsActive != o.CondsActive || InvPreArtKinds != o.InvPreArtKinds ||
+      double(StDate) != double(o.StDate) || double(EndDate) != double(o.EndDate))
+    return false;
+  if (SingleDept != o.SingleDept || (SingleDept && DeptNum != o.DeptNum))
+    return false;
+  if (MatStCode != o.MatStCode || MatEndCode != o.MatEndCode || MatCodePat != o.MatCodePat || ICStCode != o.ICStCode ||
+      ICEndCode != o.ICEndCode || ICCodePat != o.ICCodePat)
+    return false;
+  if (StateCtrl != o.StateCtrl || ReserveCtrl != o.ReserveCtrl || ConfirmedCtrl != o.ConfirmedCtrl)
+    return false;
+  if (BatchCtrl != o.BatchCtrl ||
+      (judgesBatchCodes() && (BatchStCode != o.BatchStCode || BatchEndCode != o.BatchEndCode)))
+    return false;
+  return InvTransKinds == o.InvTransKinds;
+}
+
+QString TIPATColCond::GetCondition() const {
+  QString c;
+  if (InvTransKinds != 0)
+    TOrvaVQParams::AddAndCondition(c, InvParamsKindCond(QStringLiteral("iptr_TransKind"), InvTransKinds));
+  // The kinds' keys as integers: a stored text never reaches the SQL.
+  const QString kinds = InvParamsKeyList(InvPreArtKinds);
+  if (!kinds.isEmpty())
+    TOrvaVQParams::AddAndCondition(c, QStringLiteral("ipart_InvPreArtKindKey in (%1)").arg(kinds));
+  TInvVQParams::AddDateRangeCond(c, QStringLiteral("ipart_Date"), StDate, EndDate);
+  ivaCodeCond(c, QStringLiteral("mat_Code"), MatStCode, MatEndCode, MatCodePat);
+  ivaCodeCond(c, kIpbEffCenterCode, ICStCode, ICEndCode, ICCodePat);
+  if (BatchCtrl != 0 || hasBatchCodes())
+    TOrvaVQParams::AddAndCondition(c, ivaColBatchCond(QStringLiteral("iptr_InvBatchKey"), BatchCtrl, BatchStCode,
+                                                      BatchEndCode, judgesBatchCodes()));
+  if (SingleDept)
+    TOrvaVQParams::AddAndCondition(c, QStringLiteral("ipart_Dept = %1").arg(DeptNum));
+  if (StateCtrl != 0)
+    TOrvaVQParams::AddAndCondition(c, InvParamsBitCond(QStringLiteral("iptr_State"), StateCtrl));
+  if (ReserveCtrl != 0)
+    TOrvaVQParams::AddAndCondition(c, QStringLiteral("iptr_Reserved = %1").arg(ReserveCtrl == 2 ? 0 : 1));
+  if (ConfirmedCtrl != 0)
+    TOrvaVQParams::AddAndCondition(c, QStringLiteral("iptr_Confirmed = %1").arg(ConfirmedCtrl == 2 ? 0 : 1));
+  return c.isEmpty() ? QStringLiteral("(iptr_Key is not null)") : c;
+}
+
+void TIPATColCond::AddJoins(TDataSetDef* dsd) const {
+  if (!dsd)
+    return;
+  InvParamsJoin(dsd, "_Mats", ivaAnyCode(MatStCode, MatEndCode, MatCodePat));
+  InvParamsJoin(dsd, "_InvBatches", hasBatchCodes());
+}
+
+// ---- TInvPreBalParams ----
+
+TInvPreBalParams::TInvPreBalParams(int kind) : Kind(kind) {
+  for (int i = 0; i < InvPreBalPatternKinds * InvPreBalCategories; ++i)
+    lists_.push_back(std::make_unique<TIPATColCondList>(i));
+}
+
+TInvPreBalParams::~TInvPreBalParams() = default;
+
+void TInvPreBalParams::Assign(const TInvPreArtsParams& source) {
+  TInvPreTransParams::Assign(source);
+  const auto* s = dynamic_cast<const TInvPreBalParams*>(&source);
+  if (!s)
+    return;
+  MatLevelMode = s->MatLevelMode;
+  MatLevel = s->MatLevel;
+  MatIPL = s->MatIPL;
+  MatStCode = s->MatStCode;
+  MatEndCode = s->MatEndCode;
+  MatCodePat = s->MatCodePat;
+  SetKey = s->SetKey;
+  SetName = s->SetName;
+  SetOName = s->SetOName;
+  LeftJoin = s->LeftJoin;
+  ICLevelMode = s->ICLevelMode;
+  ICLevel = s->ICLevel;
+  ICIPL = s->ICIPL;
+  ICStCode = s->ICStCode;
+  ICEndCode = s->ICEndCode;
+  ICCodePat = s->ICCodePat;
+  RightJoin = s->RightJoin;
+  MatCodePrefix = s->MatCodePrefix;
+  ICCodePrefix = s->ICCodePrefix;
+  TreePosCaption = s->TreePosCaption;
+  CodeRangeCaption = s->CodeRangeCaption;
+}
+
+void TInvPreBalParams::AddJoins(TDataSetDef* dsd, bool withPrePeriod) {
+  TInvPreTransParams::AddJoins(dsd, withPrePeriod);
+  if (!dsd)
+    return;
+  // What every line reads: its delivered and invoiced amounts, its goods.
+  if (TDSDJoinTable* rem = InvParamsJoin(dsd, "_IPTRemain", true)) {
+    rem->JoinExp = QStringLiteral("iptr_Key = iptrm_Key");
+    rem->JoinKind = jkLeftOuter;
+    rem->TableSQL = IPTRemainSQL();
+  }
+  InvParamsJoin(dsd, "_Mats", true);
+  for (const auto& l : lists_)
+    l->AddJoins(dsd);
+}
+
+QString TInvPreBalParams::GetTransSelectList(const TDataSetDef* lineDef) const {
+  QString s = QStringLiteral("iptr_TransKind, ipart_Date, ");
+  switch (Kind) {
+    case ipbkMat:
+      s += MatLevelMode == 1 ? QStringLiteral("BalCode = mat_Code, ") : QStringLiteral("BalKey = iptr_MatKey, ");
+      break;
+    case ipbkMatSet: s += QStringLiteral("BalCode = mat_Code, "); break;
+    default:
+      s += ICLevelMode == 1 ? QStringLiteral("BalCode = IsNull(ict.ic_Code, ica.ic_Code), ")
+                            : QStringLiteral("BalKey = IsNull(iptr_InvCenterKey, ipart_InvCenterKey), ");
+      break;
+  }
+  s += QStringLiteral("EffUnit = mat_Unit, ");
+  for (const auto& l : lists_)
+    s += l->GetColNumExpr() + QStringLiteral(", ");
+  // The period columns read the line's place in the period as a flag, so
+  // the lines can be summed before the rows read them.
+  const QString c = GetCurrentPeriodCond();
+  s += c.isEmpty() ? QStringLiteral("BalCur = 1, ")
+                   : QStringLiteral("BalCur = (case when (%1) then 1 else 0 end), ").arg(c);
+  const QString delivered = LineIncQrtArts ? QStringLiteral("(IsNull(iptrm_Amount, 0) + IsNull(iqtrm_Amount, 0))")
+                                           : QStringLiteral("iptrm_Amount");
+  // The amount in the chosen unit multiplies amounts by unit ratios, a
+  // float on PostgreSQL: the whole count again, as the other amounts are.
+  QString su = ivaFieldSQL(lineDef, "iptr_EffAmount");
+  if (SingleUnit)
+    su = QStringLiteral("cast(Round(%1, 0) as bigint)").arg(su);
+  return s + QStringLiteral("Amount = iptr_Amount, MAmount = %1, FcAmount = iptrm_FcAmount, SUAmount = %2")
+                 .arg(delivered, su);
+}
+
+void TInvPreBalParams::BuildPreBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFilter) {
+  if (!dsd)
+    return;
+  // 1-3. The request-line subquery over a fresh copy of the line
+  // definition, from the history start to the period end.
+  TDataSetDef* shared = RequireInvCommonDD().dsd_InvPreTransesComplete;
+  TDataSetDef* lines = shared->NewDataSetDef(nullptr);
+  QString select, from, where;
+  try {
+    lines->Assign(shared);
+    lines->IsRuntimeCopy = true;
+    AddJoins(lines, true);
+    if (lineFilter)
+      where = lineFilter->AsWhereStr(lines, false);
+    TInvPreTransParams::BuildWhere(where, true);
+    if (!where.isEmpty())
+      where = QStringLiteral(" where ") + where;
+    select = GetTransSelectList(lines);
+    from = lines->GetFromClause();
+  } catch (...) {
+    lines->Free();
+    throw;
+  }
+  lines->Free();
+
+  // 4. The rows' join: a level row reads the lines under its code.
+  if (TDSDJoinTable* bt = dsd->FindJoinTable(QStringLiteral("_BT"))) {
+    // The rows join the lines' sums by goods (or centre), unit, period and
+    // column, not every line: the rows' grouping reads a sum a goods item.
+    QString keys =
+        Kind == ipbkMatSet || (Kind == ipbkMat && MatLevelMode == 1) || (Kind == ipbkCenter && ICLevelMode == 1)
+            ? QStringLiteral("BalCode")
+            : QStringLiteral("BalKey");
+    keys += QStringLiteral(", EffUnit, BalCur");
+    QString constants;
+    for (size_t i = 0; i < lists_.size(); ++i) {
+      if (lists_[i]->Count() > 0)
+        keys += QStringLiteral(", ColNum%1").arg(i);
+      else
+        constants += QStringLiteral(", ColNum%1 = 0").arg(i);
+    }
+    bt->TableSQL = QStringLiteral(
+                       "(select %1%2, Amount = Sum(Amount), MAmount = Sum(MAmount), FcAmount = Sum(FcAmount), "
+                       "SUAmount = Sum(SUAmount) from (select %3 %4%5) _TSL group by %1) _TSQ")
+                       .arg(keys, constants, select, from, where);
+    switch (Kind) {
+      case ipbkMat:
+        bt->JoinExp = MatLevelMode == 1 ? InvBalPrefixJoin("mat_Code") : QStringLiteral("BalKey = mat_Key");
+        break;
+      case ipbkMatSet: bt->JoinExp = InvBalPrefixJoin("mat_Code"); break;
+      default: bt->JoinExp = ICLevelMode == 1 ? InvBalPrefixJoin("ic_Code") : QStringLiteral("BalKey = ic_Key"); break;
+    }
+    // Lines without a centre find no centre row: the right outer join
+    // keeps them, with empty centre columns (both backends have it).
+    bt->JoinKind = Kind == ipbkMatSet && LeftJoin    ? jkLeftOuter
+                   : Kind == ipbkCenter && RightJoin ? jkRightOuter
+                                                     : jkInner;
+    bt->AlwaysJoint = true;
+  }
+  // 5. The chosen unit.
+  if (TDDField* su = dsd->FindField(QStringLiteral("bip_SU")))
+    su->SQLExpr = SingleUnit ? QString::number(Unit) : QStringLiteral("NULL");
+}
+
+void TInvPreBalParams::BuildMasterWhere(QString& where) const {
+  switch (Kind) {
+    case ipbkMat:
+      AddAndCondition(where, ivaLevelCond("mat", MatLevelMode, MatLevel, MatIPL));
+      TInvVQParams::AddCodeRangeCond(where, QStringLiteral("mat_Code"), MatStCode, MatEndCode, MatCodePat);
+      if (!MatCodePrefix.isEmpty())
+        AddAndCondition(where, TVivURParams::SqlLikePrefix(QStringLiteral("mat_Code"), MatCodePrefix));
+      break;
+    case ipbkMatSet:
+      AddAndCondition(where, QStringLiteral("msl_SetKey = %1").arg(SetKey));
+      if (LeftJoin)
+        AddAndCondition(where, QStringLiteral("mat_IsService <> 2"));
+      break;
+    default: {
+      QString p = ivaLevelCond("ic", ICLevelMode, ICLevel, ICIPL);
+      TInvVQParams::AddCodeRangeCond(p, QStringLiteral("ic_Code"), ICStCode, ICEndCode, ICCodePat);
+      if (!ICCodePrefix.isEmpty())
+        AddAndCondition(p, TVivURParams::SqlLikePrefix(QStringLiteral("ic_Code"), ICCodePrefix));
+      // The lines without a centre stay in one row with an empty centre.
+      if (RightJoin)
+        p = QStringLiteral("(ic_Key is null) or (%1)").arg(p);
+      AddAndCondition(where, p);
+      break;
+    }
+  }
+}
+
+QString TInvPreBalParams::GetCurrentPeriodCond() const {
+  QString c;
+  AddDateRangeCond(c, QStringLiteral("ipart_Date"), StDate, 0);
+  return c;
+}
+
+int TInvPreBalParams::PatternIndexOf(const QString& fieldName) {
+  for (int k = 0; k < InvPreBalPatternKinds; ++k)
+    if (fieldName.compare(QLatin1String(kIpbAmountFields[k]) + QStringLiteral("Pat"), Qt::CaseInsensitive) == 0)
+      return k;
+  return -1;
+}
+
+QString TInvPreBalParams::AmountFieldOf(int patternKind) {
+  return patternKind >= 0 && patternKind < InvPreBalPatternKinds ? QLatin1String(kIpbAmountFields[patternKind])
+                                                                 : QString();
+}
+
+QString TInvPreBalParams::periodExpr(int a, int category, const QString& patSQL, int pos) const {
+  if (nullPeriodColumn(a, category))
+    return QStringLiteral("cast(NULL as money)");
+  const QString c = GetCurrentPeriodCond().isEmpty() ? QString() : QStringLiteral("BalCur = 1");
+  QString e;
+  switch (category) {
+    case 1:
+      e = c.isEmpty() ? QStringLiteral("(%1)").arg(patSQL)
+                      : QStringLiteral("(case when (%1) then %2 else cast(0 as money) end)").arg(c, patSQL);
+      break;
+    case 2:
+      // Without a period start nothing lies before it.
+      if (c.isEmpty())
+        return QStringLiteral("cast(0 as money)");
+      e = QStringLiteral("(case when not (%1) then %2 else cast(0 as money) end)").arg(c, patSQL);
+      break;
+    default: e = QStringLiteral("(%1)").arg(patSQL); break;
+  }
+  if (pos < 0)
+    return QStringLiteral("Sum") + e;
+  return QStringLiteral("Sum(case when ColNum%1 = %2 then %3 else cast(0 as money) end)")
+      .arg(a + InvPreBalPatternKinds * category)
+      .arg(pos)
+      .arg(e);
+}
+
+void TInvPreBalParams::UseField(QString& AFieldName, QString& AnSQLExpr, const QString& AnXMLStr, bool& Changed) {
+  const int a = PatternIndexOf(AFieldName);
+  if (a < 0)
+    return;
+  if (AnXMLStr.isEmpty()) {
+    AnSQLExpr = QStringLiteral("cast(Null as money)");
+    AFieldName += QStringLiteral("Null");
+    Changed = true;
+    return;
+  }
+  auto cond = std::make_unique<TIPATColCond>(AnXMLStr);
+  const int category = cond->Category >= 0 && cond->Category < InvPreBalCategories ? cond->Category : 0;
+  AFieldName.chop(3);
+  if (category == 1)
+    AFieldName += QStringLiteral("Cur");
+  else if (category == 2)
+    AFieldName += QStringLiteral("Pre");
+  int pos = -1;
+  if (cond->CondsActive) {
+    TIPATColCondList& list = *lists_[size_t(a + InvPreBalPatternKinds * category)];
+    pos = list.IndexOfSame(*cond);
+    if (pos < 0)
+      pos = list.Add(std::move(cond));
+    AFieldName += QStringLiteral("_%1").arg(pos);
+  }
+  AnSQLExpr = periodExpr(a, category, AnSQLExpr, pos);
+  Changed = true;
+}
+
+void TInvPreBalParams::RefreshPeriodFieldSQL(TDataSetDef* dsd) {
+  if (!dsd)
+    return;
+  const TDataSetDef* group = RequireInvBalDD().dsd_InvPreFields;
+  for (int i = 0; i < dsd->Fields()->Count(); ++i) {
+    TDDField* f = dsd->Fields()->GetItem(i);
+    QString stem;
+    int pos = -1, category = 0;
+    if (InvBalPeriodName(f->FieldName, QStringLiteral("Pre"), stem, pos))
+      category = 2;
+    else if (InvBalPeriodName(f->FieldName, QStringLiteral("Cur"), stem, pos))
+      category = 1;
+    else
+      continue;
+    const QString patName = stem + QStringLiteral("Pat");
+    const int a = PatternIndexOf(patName);
+    const TDDField* pat = a >= 0 && group ? group->FindField(patName) : nullptr;
+    if (!pat)
+      continue;
+    if (pos >= lists_[size_t(a + InvPreBalPatternKinds * category)]->Count())
+      continue;
+    f->SQLExpr = periodExpr(a, category, pat->SQLExpr, pos);
+  }
+}
+
+void TInvPreBalParams::MapExcelColumn(const QString& AColName, QString& AFieldName, QString& APatFieldName) {
+  InvBalMapPeriodColumn(AColName, "bip_", &PatternIndexOf, &AmountFieldOf, AFieldName, APatFieldName);
+}
+
+void TInvPreBalParams::DeclarePrintVars(TDataDef* dd, int kind) {
+  if (!dd)
+    return;
+  switch (kind) {
+    case ipbkMat: InvParamsDeclareVars(dd, {{308, "موقعيت در درخت كالاها"}, {309, "محدوده كد كالا"}}); break;
+    case ipbkMatSet: InvParamsDeclareVars(dd, {{310, "نام مجموعه كالا"}}); break;
+    default: InvParamsDeclareVars(dd, {{308, "موقعيت در درخت مراكز"}, {309, "محدوده كد مركز"}}); break;
+  }
+  const TInvPreTransParams lines;
+  lines.DeclarePrintVars(dd);
+}
+
+void TInvPreBalParams::GetPrintVarValue(int id, QVariant& value) const {
+  TInvPreTransParams::GetPrintVarValue(id, value);
+  switch (id) {
+    case 308: value = TreePosCaption; break;
+    case 309: value = CodeRangeCaption; break;
+    case 310: value = SetName; break;
+    default: break;
+  }
+}
+
+void TInvPreBalParams::BuildCaptions(bool) {
+  // The date caption carries the history start.
+  TInvPreTransParams::BuildCaptions(true);
+  switch (Kind) {
+    case ipbkMat:
+      TreePosCaption = TInvVQParams::LevelCaption(MatLevelMode == 1, MatLevel, MatIPL);
+      CodeRangeCaption = TInvVQParams::CodeRangeCaption(MatStCode, MatEndCode);
+      break;
+    case ipbkCenter:
+      TreePosCaption = TInvVQParams::LevelCaption(ICLevelMode == 1, ICLevel, ICIPL);
+      CodeRangeCaption = TInvVQParams::CodeRangeCaption(ICStCode, ICEndCode);
+      break;
+    default: break;
+  }
+}
+
+QString TInvPreBalParams::GetChartSubtitle() const { return Kind == ipbkMatSet ? SetName : TreePosCaption; }

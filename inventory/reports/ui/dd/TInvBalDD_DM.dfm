@@ -1618,4 +1618,490 @@ object InvBalDD_DM: TInvBalDD_DM
     OnGetVDataInFrame = dd_GetVDataInFrame
     OnGetVDataInTmpl = dd_GetVDataInTmpl
   end
+  object dsd_InvPreFields: TDataSetDef
+    Desc = 'مقادير درخواست'
+    JoinTables = <
+      item
+        TableName = '_BT'
+        JoinKind = jkInner
+        JoinExp = 'BalKey = mat_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Units ub'
+        JoinKind = jkLeftOuter
+        JoinExp = 'EffUnit = ub.ut_Num'
+        AlwaysJoint = True
+      end>
+    Fields = <
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'bip_Unit'
+        SQLExpr = 'EffUnit'
+        AlwaysUsed = True
+        UsageCtrl = ducNone
+        Visible = False
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'bip_SU'
+        SQLExpr = 'NULL'
+        IsAggregate = True
+        AlwaysUsed = True
+        UsageCtrl = ducNone
+        Visible = False
+      end
+      item
+        Desc = 'كد واحد مقدار'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'bip_UnitCode'
+        SQLExpr = 'ub.ut_Code'
+        JoinTableName = '_Units ub'
+        ReadOnly = True
+        AlwaysUsed = True
+        CanGroup = True
+        XL_ColName = 'BalUnitCode'
+      end
+      item
+        Desc = 'نام واحد مقدار'
+        DataType = dftWideString
+        Size = 50
+        Kind = dfkData
+        FieldName = 'bip_UnitName'
+        SQLExpr = 'ub.ut_Name'
+        JoinTableName = '_Units ub'
+        ReadOnly = True
+        XL_ColName = 'BalUnitName'
+      end
+      item
+        Desc = 'علامت اختصاري واحد مقدار'
+        DataType = dftWideString
+        Size = 10
+        Kind = dfkData
+        FieldName = 'bip_UnitAbbrev'
+        SQLExpr = 'ub.ut_Abbrev'
+        JoinTableName = '_Units ub'
+        ReadOnly = True
+        XL_ColName = 'BalUnitAbbrev'
+      end
+      item
+        Desc = 'مقدار درخواست'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_Amount'
+        SQLExpr = 'Sum(Amount)'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        XL_ColName = 'Amount'
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_Unit'
+      end
+      item
+        Desc = 'مقدار درخواست'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_AmountPat'
+        SQLExpr = 'Amount'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        Searchability = dsNever
+        Sortability = dsNever
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_Unit'
+      end
+      item
+        Desc = 'مقدار تحویل شده'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_MAmount'
+        SQLExpr = 'Sum(MAmount)'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        XL_ColName = 'MAmount'
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_Unit'
+      end
+      item
+        Desc = 'مقدار تحویل شده'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_MAmountPat'
+        SQLExpr = 'MAmount'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        Searchability = dsNever
+        Sortability = dsNever
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_Unit'
+      end
+      item
+        Desc = 'مقدار تحویل نشده'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_MRemain'
+        SQLExpr = 'Sum(Amount - IsNull(MAmount, 0))'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        XL_ColName = 'MRemain'
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_Unit'
+      end
+      item
+        Desc = 'مقدار تحویل نشده'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_MRemainPat'
+        SQLExpr = 'Amount - IsNull(MAmount, 0)'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        Searchability = dsNever
+        Sortability = dsNever
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_Unit'
+      end
+      item
+        Desc = 'مقدار فاکتور شده'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_FcAmount'
+        SQLExpr = 'Sum(FcAmount)'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        XL_ColName = 'FcAmount'
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_Unit'
+      end
+      item
+        Desc = 'مقدار فاکتور شده'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_FcAmountPat'
+        SQLExpr = 'FcAmount'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        Searchability = dsNever
+        Sortability = dsNever
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_Unit'
+      end
+      item
+        Desc = 'مقدار فاکتور نشده'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_FcRemain'
+        SQLExpr = 'Sum(Amount - IsNull(FcAmount, 0))'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        XL_ColName = 'FcRemain'
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_Unit'
+      end
+      item
+        Desc = 'مقدار فاکتور نشده'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_FcRemainPat'
+        SQLExpr = 'Amount - IsNull(FcAmount, 0)'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        Searchability = dsNever
+        Sortability = dsNever
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_Unit'
+      end
+      item
+        Desc = 'مقدار برحسب واحد خاص'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_SUAmount'
+        SQLExpr = 'Sum(SUAmount)'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        XL_ColName = 'SUAmount'
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_SU'
+      end
+      item
+        Desc = 'مقدار برحسب واحد خاص'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'bip_SUAmountPat'
+        SQLExpr = 'SUAmount'
+        JoinTableName = '_BT'
+        IsAggregate = True
+        ReadOnly = True
+        Searchability = dsNever
+        Sortability = dsNever
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'bip_SU'
+      end>
+  end
+  object dsd_MatPreBal: TDataSetDef
+    Desc = 'اطلاعات كالاها و سرجمع درخواست آنها'
+    DSName = 'MatsDS'
+    TableName = '_Mats'
+    JoinTables = <
+      item
+        TableName = '_ParentMat'
+        TableSQL = '(select PKey = mat_Key, mat_ParentCode = mat_Code, mat_ParentName = mat_Name, mat_ParentOName = mat_OName from _Mats) _PMat'
+        JoinKind = jkLeftOuter
+        JoinExp = 'mat_ParentKey = PKey'
+      end>
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'bip_Order'
+      end
+      item
+        Desc = 'dsd_MatComplete'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_MatComplete'
+      end
+      item
+        Desc = 'كد كالاي پدر'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'mat_ParentCode'
+        JoinTableName = '_ParentMat'
+        ReadOnly = True
+        AlwaysUsed = True
+        CanGroup = True
+        XL_ColName = 'ParentCode'
+      end
+      item
+        Desc = 'نام كالاي پدر'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'mat_ParentName'
+        JoinTableName = '_ParentMat'
+        ReadOnly = True
+        XL_ColName = 'ParentName'
+      end
+      item
+        Desc = 'نام ديگر (لاتين) كالاي پدر'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'mat_ParentOName'
+        JoinTableName = '_ParentMat'
+        ReadOnly = True
+        XL_ColName = 'ParentOName'
+      end
+      item
+        Desc = 'dsd_InvPreFields'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvPreFields'
+      end>
+    XL_ColPrefixes.Strings = (
+      'mat_'
+      'bip_')
+  end
+  object dsd_MatSetPreBal: TDataSetDef
+    Desc = 'اطلاعات كالاهاي يك مجموعه و سرجمع درخواست آنها'
+    DSName = 'MatsDS'
+    TableName = '_Mats'
+    JoinTables = <
+      item
+        TableName = '_MatSetLines'
+        JoinKind = jkInner
+        JoinExp = 'msl_MatKey = mat_Key'
+        AlwaysJoint = True
+      end>
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'bip_Order'
+      end
+      item
+        Desc = 'dsd_MatComplete'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_MatComplete'
+      end
+      item
+        Desc = 'dsd_InvPreFields'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvPreFields'
+      end
+      item
+        Desc = 'رديف سطر در مجموعه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'msl_Order'
+        JoinTableName = '_MatSetLines'
+        ReadOnly = True
+        AlwaysUsed = True
+        Visible = False
+      end
+      item
+        Desc = 'مقدار در مجموعه'
+        DataType = dftCurrency
+        Size = 4
+        Precision = 19
+        Kind = dfkData
+        FieldName = 'msl_Amount'
+        JoinTableName = '_MatSetLines'
+        ReadOnly = True
+        AlwaysUsed = True
+        XL_ColName = 'MSLAmount'
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'mat_Unit'
+      end
+      item
+        Desc = 'شرح سطر در مجموعه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'msl_Desc'
+        JoinTableName = '_MatSetLines'
+        ReadOnly = True
+        XL_ColName = 'MSLDesc'
+      end>
+    XL_ColPrefixes.Strings = (
+      'mat_'
+      'bip_')
+  end
+  object dsd_InvCenterPreBal: TDataSetDef
+    Desc = 'اطلاعات مراكز و سرجمع درخواست آنها'
+    DSName = 'CentersDS'
+    TableName = '_InvCenters'
+    JoinTables = <
+      item
+        TableName = '_ParentIC'
+        TableSQL = '(select PKey = ic_Key, ic_ParentCode = ic_Code, ic_ParentName = ic_Name, ic_ParentOName = ic_OName from _InvCenters) _PIC'
+        JoinKind = jkLeftOuter
+        JoinExp = 'ic_ParentKey = PKey'
+      end>
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'bip_Order'
+      end
+      item
+        Desc = 'dsd_InvCenterComplete'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvCenterComplete'
+      end
+      item
+        Desc = 'كد مركز پدر'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ic_ParentCode'
+        JoinTableName = '_ParentIC'
+        ReadOnly = True
+        AlwaysUsed = True
+        CanGroup = True
+        XL_ColName = 'ParentCode'
+      end
+      item
+        Desc = 'نام مركز پدر'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ic_ParentName'
+        JoinTableName = '_ParentIC'
+        ReadOnly = True
+        XL_ColName = 'ParentName'
+      end
+      item
+        Desc = 'نام ديگر (لاتين) مركز پدر'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ic_ParentOName'
+        JoinTableName = '_ParentIC'
+        ReadOnly = True
+        XL_ColName = 'ParentOName'
+      end
+      item
+        Desc = 'dsd_InvPreFields'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvPreFields'
+      end>
+    XL_ColPrefixes.Strings = (
+      'ic_'
+      'bip_')
+  end
+  object dd_MatPreBal: TDataDef
+    Desc = 'سرجمع درخواستهاي کالاها'
+    DescZfd = 'سرجمع درخواستهاي کالاها'
+    DescZpd = 'سرجمع درخواستهاي کالاها'
+    _DataSetDef = dsd_MatPreBal
+    DDId = 390
+    XL_BaseLOName = 'OrvaIPBMat'
+    OnGetVDataInFrame = dd_GetVDataInFrame
+    OnGetVDataInTmpl = dd_GetVDataInTmpl
+  end
+  object dd_MatSetPreBal: TDataDef
+    Desc = 'سرجمع درخواستهاي کالاهاي يک مجموعه'
+    DescZfd = 'سرجمع درخواستهاي کالاهاي يک مجموعه'
+    DescZpd = 'سرجمع درخواستهاي کالاهاي يک مجموعه'
+    _DataSetDef = dsd_MatSetPreBal
+    DDId = 391
+    XL_BaseLOName = 'OrvaIPBMatSet'
+    OnGetVDataInFrame = dd_GetVDataInFrame
+    OnGetVDataInTmpl = dd_GetVDataInTmpl
+  end
+  object dd_InvCenterPreBal: TDataDef
+    Desc = 'سرجمع درخواستهاي مراکز مصرف یا تامین کالاها'
+    DescZfd = 'سرجمع درخواستهاي مراکز مصرف یا تامین کالاها'
+    DescZpd = 'سرجمع درخواستهاي مراکز مصرف یا تامین کالاها'
+    _DataSetDef = dsd_InvCenterPreBal
+    DDId = 392
+    XL_BaseLOName = 'OrvaIPBIC'
+    OnGetVDataInFrame = dd_GetVDataInFrame
+    OnGetVDataInTmpl = dd_GetVDataInTmpl
+  end
 end
