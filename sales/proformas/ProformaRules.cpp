@@ -402,6 +402,71 @@ class TInvPreTransProformaRule : public TRowRule {
   }
 };
 
+// ---- what the documents and lines lean on ----
+
+// A centre a document names as customer, representative or agent stays a
+// leaf: no centre is put under it.
+class TProformaCenterRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString parentCol = pcol("ic_ParentKey");
+    if (row.Kind() == TUpdateKind::ukDelete || !row.Changed(parentCol) || pnull(row.New(parentCol)))
+      return;
+    const DbValue parent = pval(row.New(parentCol));
+    const struct {
+      const char* sql;
+      const char* refusal;
+    } roles[] = {
+        {"select count(*) from _Proformas where pr_CustKey = ?", "_CustICWithProformaShouldBeLeaf"},
+        {"select count(*) from _Proformas where pr_SalesRepKey = ?", "_SalesRepICWithProformaShouldBeLeaf"},
+        {"select count(*) from _Proformas where pr_SalesAgentKey = ?", "_SalesAgentICWithProformaShouldBeLeaf"}};
+    for (const auto& r : roles)
+      if (pcount(conn, r.sql, {parent}) > 0)
+        prefuse(r.refusal);
+  }
+};
+
+// Goods a line names keep their goods-or-service kind; a minor unit a line
+// counts in keeps its goods and unit and is not deleted.
+class TProformaMatRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString kindCol = pcol("mat_IsService");
+    if (row.Kind() == TUpdateKind::ukModify && row.Changed(kindCol) &&
+        pcount(conn, "select count(*) from _ProformaTranses where prtr_MatKey = ?", {pval(row.Old(pcol("mat_Key")))}) >
+            0)
+      prefuse("_MatWithProformaTransIsServiceReadOnly");
+  }
+};
+
+class TProformaMinorUnitRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const bool del = row.Kind() == TUpdateKind::ukDelete;
+    if (row.Kind() == TUpdateKind::ukInsert ||
+        (!del && !row.Changed(pcol("mmu_MatKey")) && !row.Changed(pcol("mmu_Unit"))))
+      return;
+    if (pcount(conn,
+               "select count(*) from _ProformaTranses inner join _MatMinorUnits on mmu_MatKey = prtr_MatKey and "
+               "mmu_Unit = prtr_MinorUnit where mmu_Key = ?",
+               {pval(row.Old(pcol("mmu_Key")))}) > 0)
+      prefuse(del ? "_MatMinorUnitHasProformaTransDelError" : "_MatMinorUnitHasProformaTransReadOnly");
+  }
+};
+
+// The books may not start after a document's date.
+class TProformaStartDateRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString start = pcol("orvsys_StartDate");
+    if (row.Kind() != TUpdateKind::ukModify || !row.Changed(start) || pnull(row.New(start)))
+      return;
+    const DbValue first = conn.scalar(QStringLiteral("select min(pr_Date) from _Proformas"));
+    if (!first.isNull() && int(pval(row.New(start)).toDateTime()) > int(first.toDateTime()))
+      prefuse("_StDateGTMinProformaDate");
+  }
+};
+
 }  // namespace
 
 namespace ProformaRules {
@@ -410,6 +475,10 @@ void AddRules(TRowRules& rules) {
   rules.Add(QStringLiteral("_Proformas"), std::make_shared<TProformasRule>());
   rules.Add(QStringLiteral("_ProformaTranses"), std::make_shared<TProformaTransesRule>());
   rules.Add(QStringLiteral("_InvPreTranses"), std::make_shared<TInvPreTransProformaRule>());
+  rules.Add(QStringLiteral("_InvCenters"), std::make_shared<TProformaCenterRule>());
+  rules.Add(QStringLiteral("_Mats"), std::make_shared<TProformaMatRule>());
+  rules.Add(QStringLiteral("_MatMinorUnits"), std::make_shared<TProformaMinorUnitRule>());
+  rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TProformaStartDateRule>());
 }
 
 }  // namespace ProformaRules

@@ -91,8 +91,9 @@ class Proformas : public SchemaDbTest {
   // the table's rules around the generated statement. The refusal's text,
   // or empty; `back` gets the row's values as they travel back.
   QString apply(const char* tableName, TUpdateKind kind, int rowKey, TVals changes, TVals* back = nullptr) {
-    static const std::map<QString, QString> keys{
-        {"_Proformas", "pr_Key"}, {"_ProformaTranses", "prtr_Key"}, {"_InvPreTranses", "iptr_Key"}};
+    static const std::map<QString, QString> keys{{"_Proformas", "pr_Key"},       {"_ProformaTranses", "prtr_Key"},
+                                                 {"_InvPreTranses", "iptr_Key"}, {"_InvCenters", "ic_Key"},
+                                                 {"_Mats", "mat_Key"},           {"_MatMinorUnits", "mmu_Key"}};
     const QString table = QString::fromLatin1(tableName);
     const QString keyCol = keys.at(table);
     try {
@@ -536,6 +537,70 @@ TEST_P(Proformas, ARequestLineNamesAFittingProformaLine) {
   ASSERT_EQ(addRequestLine(6, mat, main, QVariant(), &stored), QString());
   EXPECT_EQ(apply("_InvPreTranses", TUpdateKind::ukModify, stored, {{"iptr_matkey", mat2}}), mismatch);
   EXPECT_EQ(apply("_InvPreTranses", TUpdateKind::ukModify, stored, {{"iptr_amount", money(2)}}), QString());
+}
+
+// What the documents and lines lean on keeps what they rely on; the same
+// change where no document leans passes.
+TEST_P(Proformas, TheCentresGoodsAndUnitsADocumentUsesKeepTheirShape) {
+  const int proforma = newDoc(doc(0));
+  newLine(with(line(proforma, 0, mat, 5), {{"prtr_minorunit", box}, {"prtr_minoramount", money(1)}}));
+  const int used = stored("select mmu_Key from _MatMinorUnits where mmu_MatKey = ?", {DbValue(mat)}).toInt();
+  const int spare =
+      key("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor) values (?, ?, ?) returning mmu_Key",
+          {DbValue(mat), DbValue(crate), DbValue(Currency(6))});
+  const auto centreUnder = [](int parent, const char* code) {
+    return TVals{{"ic_parentkey", parent}, {"ic_code", QString::fromLatin1(code)}, {"ic_num", 1}, {"ic_name", "x"}};
+  };
+  struct Case {
+    const char* what;
+    const char* table;
+    TUpdateKind kind;
+    int rowKey;
+    TVals changes;
+    QString refusal;
+  };
+  const Case cases[] = {
+      {"a centre under the customer", "_InvCenters", TUpdateKind::ukInsert, 0, centreUnder(cust, "201"),
+       text("_CustICWithProformaShouldBeLeaf")},
+      {"a centre under another centre", "_InvCenters", TUpdateKind::ukInsert, 0, centreUnder(cust2, "301"), QString()},
+      {"the goods' kind",
+       "_Mats",
+       TUpdateKind::ukModify,
+       mat,
+       {{"mat_isservice", 2}},
+       text("_MatWithProformaTransIsServiceReadOnly")},
+      {"unused goods' kind", "_Mats", TUpdateKind::ukModify, mat2, {{"mat_isservice", 1}}, QString()},
+      {"the used minor unit's unit",
+       "_MatMinorUnits",
+       TUpdateKind::ukModify,
+       used,
+       {{"mmu_unit", crate + 100}},
+       text("_MatMinorUnitHasProformaTransReadOnly")},
+      {"the used minor unit",
+       "_MatMinorUnits",
+       TUpdateKind::ukDelete,
+       used,
+       {},
+       text("_MatMinorUnitHasProformaTransDelError")},
+      {"an unused minor unit", "_MatMinorUnits", TUpdateKind::ukDelete, spare, {}, QString()},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(apply(c.table, c.kind, c.rowKey, c.changes), c.refusal) << c.what;
+  // The books may start on the first document's day, not after it.
+  const auto startOn = [&](TDateTime date) {
+    TRowRuleValues row(TUpdateKind::ukModify, {{"orvsys_startdate", EncodeDate(2023, 1, 1)}},
+                       {{"orvsys_startdate", date}});
+    bool applied = false;
+    try {
+      rules.Before(QStringLiteral("_orva_SysInf"), *conn, row, applied);
+    } catch (const Exception& e) {
+      QString m = e.message();
+      return TranslateAccSrvError(m) ? m : QStringLiteral("<untranslated> ") + m;
+    }
+    return QString();
+  };
+  EXPECT_EQ(startOn(EncodeDate(2023, 3, 1)), QString());
+  EXPECT_EQ(startOn(EncodeDate(2023, 3, 2)), text("_StDateGTMinProformaDate"));
 }
 
 // Deleting a document takes its lines and their due dates.
