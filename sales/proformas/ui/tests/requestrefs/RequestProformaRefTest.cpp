@@ -88,6 +88,9 @@ TEST_P(RequestProformaRef, ALinkedLineIsSavedAndReadBackWithItsProforma) {
   EXPECT_EQ(SheetFieldInt(lines, "iptr_TransKind"), 6);
   EXPECT_EQ(SheetFieldInt(lines, "iptr_InvCenterKey"), customer);
   EXPECT_EQ(lines->FieldByName(QStringLiteral("iptr_Amount"))->AsCurrency(), Currency(3));
+  // The key's validator shows the document at once.
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("iptr_ProformaSeriesNum"))->AsString(), QStringLiteral("5/12"));
+  EXPECT_EQ(int(lines->FieldByName(QStringLiteral("iptr_ProformaDate"))->AsDateTime()), int(EncodeDate(2024, 5, 2)));
   lines->Post();
   {
     ModalSteps none;
@@ -162,6 +165,27 @@ TEST_P(RequestProformaRef, TheCentreComesFromTheSettingsOrTheCustomer) {
   }
   EXPECT_EQ(rqRaised([&] { f->SetProformaTransKey(99999); }),
             rqFa("سطر پيشفاکتور يا قرارداد مرجع يافت نشد (يا حذف شده است)."));
+}
+
+// A key of no proforma line is refused with the key's message; clearing it
+// clears what it showed.
+TEST_P(RequestProformaRef, TheKeysValidatorShowsOrClearsTheDocument) {
+  TInvPreArtCDSFrame* f = fresh(EncodeDate(2024, 6, 1));
+  ASSERT_NE(f, nullptr);
+  TOrvaCDS* lines = newLine(f);
+  TField* key = lines->FieldByName(QStringLiteral("iptr_ProformaTransKey"));
+  EXPECT_EQ(rqRaised([&] { key->SetAsInteger(99999); }),
+            rqFa("سطر پيشفاکتور يا قرارداد مرجع يافت نشد (يا حذف شده است)."));
+  ASSERT_EQ(rqRaised([&] { key->SetAsInteger(auxLine); }), QString());
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("iptr_ProformaSeriesNum"))->AsString(), QStringLiteral("5/12"));
+  EXPECT_EQ(int(lines->FieldByName(QStringLiteral("iptr_ProformaValidityDate"))->AsDateTime()),
+            int(EncodeDate(2024, 8, 1)));
+  ASSERT_EQ(rqRaised([&] { key->Clear(); }), QString());
+  EXPECT_TRUE(lines->FieldByName(QStringLiteral("iptr_ProformaSeriesNum"))->IsNull());
+  EXPECT_TRUE(lines->FieldByName(QStringLiteral("iptr_ProformaDate"))->IsNull());
+  ModalSteps answers;
+  answers.Answer(mrYes);
+  lines->Cancel();
 }
 
 VIVUR_ACC_ROADS(RequestProformaRef);
