@@ -188,6 +188,30 @@ TEST_P(RequestProformaRef, TheKeysValidatorShowsOrClearsTheDocument) {
   lines->Cancel();
 }
 
+// The server judges the reference whatever the editor sent: a sale that
+// names an auxiliary line is refused with the server's text and nothing
+// of the sheet is stored.
+TEST_P(RequestProformaRef, TheServerRefusesASaleOfAnAuxiliaryLine) {
+  TInvPreArtCDSFrame* f = fresh(EncodeDate(2024, 6, 1));
+  ASSERT_NE(f, nullptr);
+  TOrvaCDS* lines = newLine(f);
+  ASSERT_EQ(rqRaised([&] { f->SetProformaTransKey(auxLine); }), QString());
+  lines->FieldByName(QStringLiteral("iptr_TransKind"))->SetAsInteger(6);
+  ASSERT_EQ(SheetFieldInt(lines, "iptr_ProformaTransKey"), auxLine);
+  lines->Post();
+  const int before = number(QStringLiteral("select count(*) from _InvPreArts"));
+  ModalSteps answers;
+  answers.Answer(mrOk);
+  const QString raised = rqRaised([&] { f->ApplyUpdates(); });
+  const QString shown = raised + answers.Messages.join(QLatin1Char('|'));
+  EXPECT_TRUE(shown.contains(rqFa("مشخصات رخداد درخواست كالا با سطر پيشفاكتور يا قرارداد مرجع منطبق نيست.")))
+      << shown.toStdString();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreArts")), before);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _InvPreTranses where iptr_ProformaTransKey = ?"), {DbValue(auxLine)}),
+      0);
+}
+
 VIVUR_ACC_ROADS(RequestProformaRef);
 
 }  // namespace
