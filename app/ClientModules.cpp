@@ -24,6 +24,7 @@
 #include "payroll/screens/ui/WScreensClient.h"
 #include "payroll/vouchers/ui/WVouchersClient.h"
 #include "payroll/worksheets/ui/WWorksheetsClient.h"
+#include "sales/proformas/ui/ProformasClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
 #include "treasury/reconciliation/ui/ReconClient.h"
 #include "ui/main/settings/SettingsClient.h"
@@ -44,6 +45,7 @@ void RegisterClientModules() {
   RegisterInvDocumentsClient();
   RegisterInvQrtClient();
   RegisterInvCntClient();
+  RegisterProformasClient();
   RegisterInvRequestsClient();
   RegisterInvReportsClient();
   RegisterFileIOClient();

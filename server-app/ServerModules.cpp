@@ -19,6 +19,7 @@
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/vouchers/PayrollVouchersServer.h"
+#include "sales/proformas/ProformasServer.h"
 #include "treasury/receipts/ReceiptsServer.h"
 #include "treasury/reconciliation/ReconServer.h"
 
@@ -40,6 +41,7 @@ void RegisterServerModules() {
   RegisterInvDocumentsServer();
   RegisterInvQrtServer();
   RegisterInvCntServer();
+  RegisterProformasServer();
   RegisterAdminServer();
   RegisterPayrollServer();
   RegisterPayrollProgramsServer();

@@ -59,6 +59,13 @@ void ServerReadScopes::registerTables() {
     DbReadScopes::protect(s("_InvCntArts"), {C::granted(invCnts), C::inRange(s("icart_Date"), years)});
     DbReadScopes::protect(s("_InvCntTranses"),
                           {C::throughParent(s("ictr_InvCntArtKey"), s("_InvCntArts"), s("icart_Key"))});
+    // Proformas and contracts: the user's departments and the session's
+    // fiscal year; their lines and the lines' due dates through them.
+    DbReadScopes::protect(s("_Proformas"), {C::inSet(s("pr_Dept"), depts), C::inRange(s("pr_Date"), years)});
+    DbReadScopes::protect(s("_ProformaTranses"),
+                          {C::throughParent(s("prtr_ProformaKey"), s("_Proformas"), s("pr_Key"))});
+    DbReadScopes::protect(s("_ProformaTransDueDates"),
+                          {C::throughParent(s("ptd_ProformaTransKey"), s("_ProformaTranses"), s("prtr_Key"))});
     DbReadScopes::protect(s("_SrvPreTranses"), {C::throughParent(s("srptr_SrvPreArtKey"), s("_SrvPreArts"), s("srpart_Key"))});
     DbReadScopes::protect(s("_SrvTranses"), {C::throughParent(s("srtr_SrvArtKey"), s("_SrvArts"), s("srart_Key"))});
     // Saved discrepancy statements (288) and bank statements (287), their

@@ -404,3 +404,329 @@ CREATE TABLE _SalesTransDescRules (
 GO
 CREATE UNIQUE INDEX "IX__SalesTransDescRules_Code" ON _SalesTransDescRules (stdr_Code)
 GO
+/*
+  Proformas (kind 0), contracts (1) and adjunct contracts (2), numbered per
+  kind and series, with their lines: main (0), auxiliary (1), add/deduct (2)
+  and adjustment lines (3, adjunct contracts only). The checks below keep
+  each kind's columns; what spans rows and tables (numbering, leaf centres
+  and goods, the references between lines, a referred line's main data,
+  the effective amount of an adjusted contract line) is the server's write
+  path. The sales kinds, centres, delivery conditions, payment methods,
+  tariffs, composite goods and add/deduct rules the keys name come with
+  their own tables, and with them their keys.
+*/
+CREATE TABLE _Proformas (
+  pr_Key {IDENTITY},
+  pr_DocKind INTEGER NOT NULL DEFAULT 0,
+  pr_Dept INTEGER NOT NULL,
+  pr_CalcState INTEGER NOT NULL DEFAULT 0,
+  pr_Series INTEGER NOT NULL DEFAULT 0,
+  pr_Num INTEGER,
+  pr_Date {DATETIME} NOT NULL,
+  pr_ValidityDate {DATETIME},
+  pr_DueDate {DATETIME},
+  pr_ContractDetKey INTEGER,
+  pr_PrepaymentPercent INTEGER,
+  pr_CustKey INTEGER,
+  pr_SalesRepKey INTEGER,
+  pr_SalesAgentKey INTEGER,
+  pr_DebSide INTEGER,
+  pr_SalesKindKey INTEGER,
+  pr_SalesCenterKey INTEGER,
+  pr_DeliveryCondKey INTEGER,
+  pr_PaymentMethodKey INTEGER,
+  pr_GeoLocKey INTEGER,
+  pr_DeliveryAddr {TEXT},
+  pr_AdjProformaKey INTEGER,
+  pr_SimulateDirectInfAsAD {BOOL} NOT NULL DEFAULT 0,
+  pr_ComboMatDisplay INTEGER NOT NULL DEFAULT 0,
+  pr_MatSumDisplay INTEGER NOT NULL DEFAULT 0,
+  pr_NoCurrInFF {BOOL} NOT NULL DEFAULT 0,
+  pr_KeepDescInFF {BOOL} NOT NULL DEFAULT 0,
+  pr_Desc VARCHAR(255),
+  pr_ODesc VARCHAR(255),
+  pr_RefNum INTEGER,
+  pr_OtherNum INTEGER,
+  pr_SrcKey INTEGER,
+  pr_Note {TEXT},
+  pr_ImpId INTEGER,
+  pr_OCSurnameFirm VARCHAR(255),
+  pr_OCAddress {TEXT},
+  pr_OCEcoCode VARCHAR(100),
+  pr_DefCurr INTEGER,
+  pr_OCPostalCode VARCHAR(50),
+  pr_OCNationalId VARCHAR(50),
+  pr_OCNationalId2 VARCHAR(50),
+  CONSTRAINT "CK__Proformas_CalcState" CHECK (pr_CalcState >= 0 AND pr_CalcState <= 1),
+  CONSTRAINT "CK__Proformas_ComboMatDisplay" CHECK (pr_ComboMatDisplay >= 0 AND pr_ComboMatDisplay <= 3),
+  CONSTRAINT "CK__Proformas_DebSide" CHECK (COALESCE(pr_DebSide, 0) >= 0 AND COALESCE(pr_DebSide, 0) <= 2),
+  CONSTRAINT "CK__Proformas_DocKind" CHECK (pr_DocKind >= 0 AND pr_DocKind <= 2),
+  CONSTRAINT "CK__Proformas_MatSumDisplay" CHECK (pr_MatSumDisplay >= 0 AND pr_MatSumDisplay <= 3),
+  CONSTRAINT "CK__Proformas_NotNullAdjProformaKey" CHECK (pr_AdjProformaKey IS NULL OR pr_DocKind = 2),
+  CONSTRAINT "CK__Proformas_NullAdjProformaKey" CHECK (pr_AdjProformaKey IS NOT NULL OR pr_DocKind <> 2),
+  CONSTRAINT "CK__Proformas_NotNullContractDetKey" CHECK (pr_ContractDetKey IS NULL OR pr_DocKind = 1),
+  CONSTRAINT "CK__Proformas_NotNullCustKey" CHECK (pr_CustKey IS NULL OR pr_DocKind < 2),
+  CONSTRAINT "CK__Proformas_NullCustKey" CHECK (pr_CustKey IS NOT NULL OR pr_DocKind = 2),
+  CONSTRAINT "CK__Proformas_NotNullGeoLocKey" CHECK (pr_GeoLocKey IS NULL OR pr_DocKind < 2),
+  CONSTRAINT "CK__Proformas_NotNullDebSide" CHECK (pr_DebSide IS NULL OR pr_DocKind < 2),
+  CONSTRAINT "CK__Proformas_NullDebSide" CHECK (pr_DebSide IS NOT NULL OR pr_DocKind = 2),
+  CONSTRAINT "CK__Proformas_NotNullDeliveryCondKey" CHECK (pr_DeliveryCondKey IS NULL OR pr_DocKind < 2),
+  CONSTRAINT "CK__Proformas_NullDeliveryCondKey" CHECK (pr_DeliveryCondKey IS NOT NULL OR pr_DocKind = 2),
+  CONSTRAINT "CK__Proformas_NotNullPaymentMethodKey" CHECK (pr_PaymentMethodKey IS NULL OR pr_DocKind < 2),
+  CONSTRAINT "CK__Proformas_NullPaymentMethodKey" CHECK (pr_PaymentMethodKey IS NOT NULL OR pr_DocKind = 2),
+  CONSTRAINT "CK__Proformas_NotNullPrepaymentPercent" CHECK (pr_PrepaymentPercent IS NULL OR pr_DocKind = 1),
+  CONSTRAINT "CK__Proformas_NotNullSalesAgentKey" CHECK (pr_SalesAgentKey IS NULL OR pr_DocKind < 2),
+  CONSTRAINT "CK__Proformas_NullSalesAgentKey" CHECK (pr_SalesAgentKey IS NOT NULL OR COALESCE(pr_DebSide, 0) <> 2),
+  CONSTRAINT "CK__Proformas_NotNullSalesCenterKey" CHECK (pr_SalesCenterKey IS NULL OR pr_DocKind < 2),
+  CONSTRAINT "CK__Proformas_NullSalesCenterKey" CHECK (pr_SalesCenterKey IS NOT NULL OR pr_DocKind = 2),
+  CONSTRAINT "CK__Proformas_NotNullSalesKindKey" CHECK (pr_SalesKindKey IS NULL OR pr_DocKind < 2),
+  CONSTRAINT "CK__Proformas_NullSalesKindKey" CHECK (pr_SalesKindKey IS NOT NULL OR pr_DocKind = 2),
+  CONSTRAINT "CK__Proformas_NotNullSalesRepKey" CHECK (pr_SalesRepKey IS NULL OR pr_DocKind < 2),
+  CONSTRAINT "CK__Proformas_NullSalesRepKey" CHECK (pr_SalesRepKey IS NOT NULL OR COALESCE(pr_DebSide, 0) <> 1),
+  CONSTRAINT "CK__Proformas_PrepaymentPercent" CHECK (COALESCE(pr_PrepaymentPercent, 0) >= 0
+    AND COALESCE(pr_PrepaymentPercent, 0) <= 100),
+  CONSTRAINT "FK__Proformas__ContractDets" FOREIGN KEY (pr_ContractDetKey) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__Proformas__Custs" FOREIGN KEY (pr_CustKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__Proformas__SalesReps" FOREIGN KEY (pr_SalesRepKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__Proformas__SalesAgents" FOREIGN KEY (pr_SalesAgentKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__Proformas__GeoLocs" FOREIGN KEY (pr_GeoLocKey) REFERENCES _GeoLocs (gl_Key),
+  CONSTRAINT "FK__Proformas__AdjProformas" FOREIGN KEY (pr_AdjProformaKey) REFERENCES _Proformas (pr_Key),
+  CONSTRAINT "FK__Proformas__Depts" FOREIGN KEY (pr_Dept) REFERENCES _Depts (dpt_Num),
+  CONSTRAINT "FK__Proformas__CurrUnits" FOREIGN KEY (pr_DefCurr) REFERENCES _CurrUnits (cu_Num))
+GO
+CREATE INDEX "IX__Proformas_DocKindSeriesNum" ON _Proformas (pr_DocKind, pr_Series, pr_Num)
+GO
+CREATE INDEX "IX__Proformas_ContractDetKey" ON _Proformas (pr_ContractDetKey)
+GO
+CREATE INDEX "IX__Proformas_CustKey" ON _Proformas (pr_CustKey)
+GO
+CREATE INDEX "IX__Proformas_SalesRepKey" ON _Proformas (pr_SalesRepKey)
+GO
+CREATE INDEX "IX__Proformas_SalesAgentKey" ON _Proformas (pr_SalesAgentKey)
+GO
+CREATE INDEX "IX__Proformas_SalesKindKey" ON _Proformas (pr_SalesKindKey)
+GO
+CREATE INDEX "IX__Proformas_SalesCenterKey" ON _Proformas (pr_SalesCenterKey)
+GO
+CREATE INDEX "IX__Proformas_DeliveryCondKey" ON _Proformas (pr_DeliveryCondKey)
+GO
+CREATE INDEX "IX__Proformas_PaymentMethodKey" ON _Proformas (pr_PaymentMethodKey)
+GO
+CREATE INDEX "IX__Proformas_GeoLocKey" ON _Proformas (pr_GeoLocKey)
+GO
+CREATE INDEX "IX__Proformas_AdjProformaKey" ON _Proformas (pr_AdjProformaKey)
+GO
+CREATE INDEX "IX__Proformas_Date" ON _Proformas (pr_Date)
+GO
+CREATE TABLE _ProformaTranses (
+  prtr_Key {IDENTITY},
+  prtr_ProformaKey INTEGER NOT NULL,
+  prtr_TransKind INTEGER NOT NULL DEFAULT 0,
+  prtr_Order INTEGER NOT NULL,
+  prtr_MatKey INTEGER,
+  prtr_Amount {MONEY},
+  prtr_MinorAmount {MONEY},
+  prtr_MinorUnit INTEGER,
+  prtr_UseMinorUnit {BOOL},
+  prtr_PriceOrg INTEGER,
+  prtr_PriceKind INTEGER,
+  prtr_HideUnitPrice {BOOL},
+  prtr_TariffLineKey INTEGER,
+  prtr_TariffChangeRuleKey1 INTEGER,
+  prtr_TariffChangeRuleKey2 INTEGER,
+  prtr_TariffChangeRuleKey3 INTEGER,
+  prtr_TariffChangeRuleKey4 INTEGER,
+  prtr_TariffChangeRuleKey5 INTEGER,
+  prtr_TariffChangeRuleKey6 INTEGER,
+  prtr_TariffChangeRuleKey7 INTEGER,
+  prtr_TariffChangeRuleKey8 INTEGER,
+  prtr_TariffChangeRuleKey9 INTEGER,
+  prtr_TariffChangeRuleKey10 INTEGER,
+  prtr_UnitPrice {MONEY},
+  prtr_Price {MONEY},
+  prtr_DirectDiscount {MONEY},
+  prtr_Curr INTEGER,
+  prtr_CurrUnitPrice {MONEY},
+  prtr_CurrPrice {MONEY},
+  prtr_CurrDirectDiscount {MONEY},
+  prtr_PaymentMethodKey INTEGER,
+  prtr_MatSpec VARCHAR(255),
+  prtr_ComboMatKey INTEGER,
+  prtr_ComboMatSeries INTEGER,
+  prtr_ComboMatState INTEGER NOT NULL DEFAULT 0,
+  prtr_Desc VARCHAR(255),
+  prtr_ODesc VARCHAR(255),
+  prtr_AuxTransKind INTEGER,
+  prtr_AuxHide {BOOL},
+  prtr_ADRuleKey INTEGER,
+  prtr_ADDivPrice {MONEY},
+  prtr_ADPriceByUser {BOOL},
+  prtr_ADPriceBasesUsed INTEGER,
+  prtr_AdjTransKey INTEGER,
+  prtr_ProformaTransKey INTEGER,
+  prtr_State INTEGER NOT NULL DEFAULT 0,
+  prtr_Inserter INTEGER NOT NULL,
+  prtr_Confirmed {BOOL} NOT NULL DEFAULT 0,
+  prtr_Confirmer INTEGER,
+  prtr_SrcKey INTEGER,
+  prtr_RefNum INTEGER,
+  prtr_OtherNum INTEGER,
+  prtr_DirectFare {MONEY},
+  prtr_DirectTax {MONEY},
+  prtr_CurrDirectFare {MONEY},
+  prtr_CurrDirectTax {MONEY},
+  prtr_Modifier INTEGER,
+  CONSTRAINT "CK__ProformaTranses_TransKind" CHECK (prtr_TransKind >= 0 AND prtr_TransKind <= 3),
+  CONSTRAINT "CK__ProformaTranses_NullMatKey" CHECK (prtr_MatKey IS NOT NULL OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullMatKey" CHECK (prtr_MatKey IS NULL OR prtr_TransKind <> 2),
+  CONSTRAINT "CK__ProformaTranses_NullAmount" CHECK (prtr_Amount IS NOT NULL OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullAmount" CHECK (prtr_Amount IS NULL OR prtr_TransKind <> 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullMinorUnit" CHECK (prtr_MinorUnit IS NULL OR prtr_TransKind <> 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullMinorAmount" CHECK (prtr_MinorAmount IS NULL OR prtr_MinorUnit IS NOT NULL),
+  CONSTRAINT "CK__ProformaTranses_NullMinorAmount" CHECK (prtr_MinorAmount IS NOT NULL OR prtr_MinorUnit IS NULL),
+  CONSTRAINT "CK__ProformaTranses_NullUseMinorUnit" CHECK (prtr_UseMinorUnit IS NOT NULL OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullUseMinorUnit" CHECK (prtr_UseMinorUnit IS NULL OR prtr_TransKind <> 2),
+  CONSTRAINT "CK__ProformaTranses_NullUsedMinorUnit" CHECK (prtr_MinorUnit IS NOT NULL
+    OR COALESCE(prtr_UseMinorUnit, 0) = 0),
+  CONSTRAINT "CK__ProformaTranses_NotNullPriceOrg" CHECK (prtr_PriceOrg IS NULL OR prtr_TransKind = 0
+    OR prtr_TransKind = 3),
+  CONSTRAINT "CK__ProformaTranses_NullPriceOrg" CHECK (prtr_PriceOrg IS NOT NULL OR prtr_TransKind = 1
+    OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_PriceOrg" CHECK (COALESCE(prtr_PriceOrg, 0) >= 0 AND COALESCE(prtr_PriceOrg, 0) <= 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullPriceKind" CHECK (prtr_PriceKind IS NULL OR prtr_TransKind = 0
+    OR prtr_TransKind = 3),
+  CONSTRAINT "CK__ProformaTranses_NullPriceKind" CHECK (prtr_PriceKind IS NOT NULL OR prtr_TransKind = 1
+    OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullHideUnitPrice" CHECK (prtr_HideUnitPrice IS NULL OR prtr_TransKind = 0
+    OR prtr_TransKind = 3),
+  CONSTRAINT "CK__ProformaTranses_NullHideUnitPrice" CHECK (prtr_HideUnitPrice IS NOT NULL OR prtr_TransKind = 1
+    OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_PriceKind" CHECK (COALESCE(prtr_PriceKind, 0) >= 0
+    AND COALESCE(prtr_PriceKind, 0) <= 1),
+  CONSTRAINT "CK__ProformaTranses_NotNullTariffLineKey" CHECK (prtr_TariffLineKey IS NULL
+    OR COALESCE(prtr_PriceOrg, 0) = 1),
+  CONSTRAINT "CK__ProformaTranses_NullTariffLineKey" CHECK (prtr_TariffLineKey IS NOT NULL
+    OR COALESCE(prtr_PriceOrg, 0) <> 1),
+  CONSTRAINT "CK__ProformaTranses_NotNullTariffChangeRuleKeys" CHECK ((prtr_TariffChangeRuleKey1 IS NULL
+    AND prtr_TariffChangeRuleKey2 IS NULL AND prtr_TariffChangeRuleKey3 IS NULL AND prtr_TariffChangeRuleKey4 IS NULL
+    AND prtr_TariffChangeRuleKey5 IS NULL AND prtr_TariffChangeRuleKey6 IS NULL AND prtr_TariffChangeRuleKey7 IS NULL
+    AND prtr_TariffChangeRuleKey8 IS NULL AND prtr_TariffChangeRuleKey9 IS NULL AND prtr_TariffChangeRuleKey10 IS NULL)
+    OR prtr_TariffLineKey IS NOT NULL),
+  CONSTRAINT "CK__ProformaTranses_NotNullUnitPrice" CHECK (prtr_UnitPrice IS NULL OR COALESCE(prtr_PriceKind, -1) = 0),
+  CONSTRAINT "CK__ProformaTranses_NullUnitPrice" CHECK (prtr_UnitPrice IS NOT NULL
+    OR COALESCE(prtr_PriceKind, -1) <> 0),
+  CONSTRAINT "CK__ProformaTranses_NotNullPrice" CHECK (prtr_Price IS NULL OR prtr_TransKind <> 1),
+  CONSTRAINT "CK__ProformaTranses_NullPrice" CHECK (prtr_Price IS NOT NULL OR prtr_TransKind = 1),
+  CONSTRAINT "CK__ProformaTranses_NotNullDirectDiscount" CHECK (prtr_DirectDiscount IS NULL OR prtr_TransKind = 0
+    OR prtr_TransKind = 3),
+  CONSTRAINT "CK__ProformaTranses_NullDirectDiscount" CHECK (prtr_DirectDiscount IS NOT NULL OR prtr_TransKind = 1
+    OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullDirectFare" CHECK (prtr_DirectFare IS NULL OR prtr_TransKind = 0
+    OR prtr_TransKind = 3),
+  CONSTRAINT "CK__ProformaTranses_NullDirectFare" CHECK (prtr_DirectFare IS NOT NULL OR prtr_TransKind = 1
+    OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullDirectTax" CHECK (prtr_DirectTax IS NULL OR prtr_TransKind = 0
+    OR prtr_TransKind = 3),
+  CONSTRAINT "CK__ProformaTranses_NullDirectTax" CHECK (prtr_DirectTax IS NOT NULL OR prtr_TransKind = 1
+    OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullCurr" CHECK (prtr_Curr IS NULL OR prtr_TransKind <> 1),
+  CONSTRAINT "CK__ProformaTranses_NotNullCurrPrice" CHECK (prtr_CurrPrice IS NULL OR prtr_Curr IS NOT NULL),
+  CONSTRAINT "CK__ProformaTranses_NullCurrPrice" CHECK (prtr_CurrPrice IS NOT NULL OR prtr_Curr IS NULL),
+  CONSTRAINT "CK__ProformaTranses_NotNullCurrUnitPrice" CHECK (prtr_CurrUnitPrice IS NULL
+    OR (prtr_Curr IS NOT NULL AND COALESCE(prtr_PriceKind, -1) = 0)),
+  CONSTRAINT "CK__ProformaTranses_NullCurrUnitPrice" CHECK (prtr_CurrUnitPrice IS NOT NULL OR prtr_Curr IS NULL
+    OR COALESCE(prtr_PriceKind, -1) <> 0),
+  CONSTRAINT "CK__ProformaTranses_NotNullCurrDirectDiscount" CHECK (prtr_CurrDirectDiscount IS NULL
+    OR (prtr_Curr IS NOT NULL AND (prtr_TransKind = 0 OR prtr_TransKind = 3))),
+  CONSTRAINT "CK__ProformaTranses_NullCurrDirectDiscount" CHECK (prtr_CurrDirectDiscount IS NOT NULL
+    OR prtr_Curr IS NULL OR prtr_TransKind = 1 OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullCurrDirectFare" CHECK (prtr_CurrDirectFare IS NULL
+    OR (prtr_Curr IS NOT NULL AND (prtr_TransKind = 0 OR prtr_TransKind = 3))),
+  CONSTRAINT "CK__ProformaTranses_NullCurrDirectFare" CHECK (prtr_CurrDirectFare IS NOT NULL
+    OR prtr_Curr IS NULL OR prtr_TransKind = 1 OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullCurrDirectTax" CHECK (prtr_CurrDirectTax IS NULL
+    OR (prtr_Curr IS NOT NULL AND (prtr_TransKind = 0 OR prtr_TransKind = 3))),
+  CONSTRAINT "CK__ProformaTranses_NullCurrDirectTax" CHECK (prtr_CurrDirectTax IS NOT NULL
+    OR prtr_Curr IS NULL OR prtr_TransKind = 1 OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullPaymentMethodKey" CHECK (prtr_PaymentMethodKey IS NULL OR prtr_TransKind = 0),
+  CONSTRAINT "CK__ProformaTranses_NullPaymentMethodKey" CHECK (prtr_PaymentMethodKey IS NOT NULL OR prtr_TransKind > 0),
+  CONSTRAINT "CK__ProformaTranses_NotNullComboMatKey" CHECK (prtr_ComboMatKey IS NULL OR prtr_TransKind = 0
+    OR prtr_TransKind = 1),
+  CONSTRAINT "CK__ProformaTranses_NotNullComboMatSeries" CHECK (prtr_ComboMatSeries IS NULL
+    OR prtr_ComboMatKey IS NOT NULL),
+  CONSTRAINT "CK__ProformaTranses_NullComboMatSeries" CHECK (prtr_ComboMatSeries IS NOT NULL
+    OR prtr_ComboMatKey IS NULL),
+  CONSTRAINT "CK__ProformaTranses_ComboMatState" CHECK (prtr_ComboMatState >= 0 AND prtr_ComboMatState <= 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullAuxTransKind" CHECK (prtr_AuxTransKind IS NULL OR prtr_TransKind = 1),
+  CONSTRAINT "CK__ProformaTranses_NullAuxTransKind" CHECK (prtr_AuxTransKind IS NOT NULL OR prtr_TransKind <> 1),
+  CONSTRAINT "CK__ProformaTranses_NotNullAuxHide" CHECK (prtr_AuxHide IS NULL OR prtr_TransKind = 1),
+  CONSTRAINT "CK__ProformaTranses_NullAuxHide" CHECK (prtr_AuxHide IS NOT NULL OR prtr_TransKind <> 1),
+  CONSTRAINT "CK__ProformaTranses_NotNullADRuleKey" CHECK (prtr_ADRuleKey IS NULL OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NullADRuleKey" CHECK (prtr_ADRuleKey IS NOT NULL OR prtr_TransKind <> 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullADDivPrice" CHECK (prtr_ADDivPrice IS NULL OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NullADDivPrice" CHECK (prtr_ADDivPrice IS NOT NULL OR prtr_TransKind <> 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullADPriceByUser" CHECK (prtr_ADPriceByUser IS NULL OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NullADPriceByUser" CHECK (prtr_ADPriceByUser IS NOT NULL OR prtr_TransKind <> 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullADPriceBasesUsed" CHECK (prtr_ADPriceBasesUsed IS NULL OR prtr_TransKind = 2),
+  CONSTRAINT "CK__ProformaTranses_NullADPriceBasesUsed" CHECK (prtr_ADPriceBasesUsed IS NOT NULL
+    OR prtr_TransKind <> 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullAdjTransKey" CHECK (prtr_AdjTransKey IS NULL OR prtr_TransKind = 3),
+  CONSTRAINT "CK__ProformaTranses_NullAdjTransKey" CHECK (prtr_AdjTransKey IS NOT NULL OR prtr_TransKind <> 3),
+  CONSTRAINT "CK__ProformaTranses_NotNullProformaTransKey" CHECK (prtr_ProformaTransKey IS NULL OR prtr_TransKind = 0
+    OR prtr_TransKind = 1),
+  CONSTRAINT "CK__ProformaTranses_State" CHECK (prtr_State >= 0 AND prtr_State <= 2),
+  CONSTRAINT "CK__ProformaTranses_NotNullConfirmer" CHECK (prtr_Confirmer IS NULL OR prtr_Confirmed = 1),
+  CONSTRAINT "CK__ProformaTranses_NullConfirmer" CHECK (prtr_Confirmer IS NOT NULL OR prtr_Confirmed = 0),
+  CONSTRAINT "CK__ProformaTranses_LinkedPriceOrg" CHECK (COALESCE(prtr_PriceOrg, 0) <> 2 OR prtr_AdjTransKey IS NOT NULL
+    OR prtr_ProformaTransKey IS NOT NULL),
+  CONSTRAINT "CK__ProformaTranses_NotLinkedPriceOrg" CHECK (COALESCE(prtr_PriceOrg, 0) = 2 OR prtr_AdjTransKey IS NULL),
+  CONSTRAINT "FK__ProformaTranses__Proformas" FOREIGN KEY (prtr_ProformaKey) REFERENCES _Proformas (pr_Key)
+    ON DELETE CASCADE ON UPDATE CASCADE,
+  CONSTRAINT "FK__ProformaTranses__Mats" FOREIGN KEY (prtr_MatKey) REFERENCES _Mats (mat_Key),
+  CONSTRAINT "FK__ProformaTranses__MinorUnits" FOREIGN KEY (prtr_MinorUnit) REFERENCES _Units (ut_Num),
+  CONSTRAINT "FK__ProformaTranses__CurrUnits" FOREIGN KEY (prtr_Curr) REFERENCES _CurrUnits (cu_Num),
+  CONSTRAINT "FK__ProformaTranses__AdjTranses" FOREIGN KEY (prtr_AdjTransKey) REFERENCES _ProformaTranses (prtr_Key),
+  CONSTRAINT "FK__ProformaTranses__ProformaTranses" FOREIGN KEY (prtr_ProformaTransKey)
+    REFERENCES _ProformaTranses (prtr_Key),
+  CONSTRAINT "FK__ProformaTranses__Inserter" FOREIGN KEY (prtr_Inserter) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__ProformaTranses__Confirmer" FOREIGN KEY (prtr_Confirmer) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__ProformaTranses__Modifier" FOREIGN KEY (prtr_Modifier) REFERENCES _Users (u_Num))
+GO
+CREATE INDEX "IX__ProformaTranses_ProformaKey" ON _ProformaTranses (prtr_ProformaKey)
+GO
+CREATE INDEX "IX__ProformaTranses_MatKey" ON _ProformaTranses (prtr_MatKey)
+GO
+CREATE INDEX "IX__ProformaTranses_PaymentMethodKey" ON _ProformaTranses (prtr_PaymentMethodKey)
+GO
+CREATE INDEX "IX__ProformaTranses_ComboMatKey" ON _ProformaTranses (prtr_ComboMatKey)
+GO
+CREATE INDEX "IX__ProformaTranses_ADRuleKey" ON _ProformaTranses (prtr_ADRuleKey)
+GO
+CREATE INDEX "IX__ProformaTranses_AdjTransKey" ON _ProformaTranses (prtr_AdjTransKey)
+GO
+CREATE INDEX "IX__ProformaTranses_ProformaTransKey" ON _ProformaTranses (prtr_ProformaTransKey)
+GO
+-- Due dates of proforma lines; kept for the documents' exchange, read by no screen.
+CREATE TABLE _ProformaTransDueDates (
+  ptd_Key {IDENTITY},
+  ptd_ProformaTransKey INTEGER NOT NULL,
+  ptd_Amount {MONEY} NOT NULL,
+  ptd_Date {DATETIME} NOT NULL,
+  CONSTRAINT "FK__ProformaTransDueDates__ProformaTranses" FOREIGN KEY (ptd_ProformaTransKey)
+    REFERENCES _ProformaTranses (prtr_Key) ON DELETE CASCADE ON UPDATE CASCADE)
+GO
+CREATE INDEX "IX__ProformaTransDueDates_ProformaTransKey" ON _ProformaTransDueDates (ptd_ProformaTransKey)
+GO
+-- A goods request of sale (6) or consumption (7), and a service request,
+-- may name the proforma or contract line it comes from (the kinds are the
+-- server's rule on the reference).
+ALTER TABLE _InvPreTranses ADD COLUMN iptr_ProformaTransKey INTEGER CONSTRAINT "FK__InvPreTranses__ProformaTranses"
+  REFERENCES _ProformaTranses (prtr_Key)
+GO
+CREATE INDEX "IX__InvPreTranses_ProformaTransKey" ON _InvPreTranses (iptr_ProformaTransKey)
+GO
+ALTER TABLE _SrvPreTranses ADD COLUMN srptr_ProformaTransKey INTEGER CONSTRAINT "FK__SrvPreTranses__ProformaTranses"
+  REFERENCES _ProformaTranses (prtr_Key)
+GO
+CREATE INDEX "IX__SrvPreTranses_ProformaTransKey" ON _SrvPreTranses (srptr_ProformaTransKey)
+GO

@@ -98,6 +98,7 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("itr_PriceRefKeyValidate", &M::itr_PriceRefKeyValidate);
   b.Method("itr_DiffRefKeyValidate", &M::itr_DiffRefKeyValidate);
   b.Method("iptr_ReturnRefKeyValidate", &M::iptr_ReturnRefKeyValidate);
+  b.Method("iptr_ProformaTransKeyValidate", &M::iptr_ProformaTransKeyValidate);
   b.Method("ic_NameValidate", &M::ic_NameValidate);
   b.Method("icd_NameValidate", &M::icd_NameValidate);
   b.Method("mat_StrFieldValidate", &M::mat_StrFieldValidate);

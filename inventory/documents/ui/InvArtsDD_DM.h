@@ -176,6 +176,7 @@ class TInvArtsDD_DM : public TDataModule {
   void itr_PriceRefKeyValidate(TField* Sender);
   void itr_DiffRefKeyValidate(TField* Sender);
   void iptr_ReturnRefKeyValidate(TField* Sender);
+  void iptr_ProformaTransKeyValidate(TField* Sender);
   // Name columns: a changed name unlinks the key, to be picked again.
   void ic_NameValidate(TField* Sender);
   void icd_NameValidate(TField* Sender);
@@ -276,6 +277,7 @@ inline constexpr char SInvPreArtKindNotFound[] = "نوع برگه درخواست
 inline constexpr char SInvDeptNotFound[] = "بخش يافت نشد (يا حذف شده است).";
 inline constexpr char SInvPreTransNotFound[] = "رخداد درخواست يافت نشد (يا حذف شده است).";
 inline constexpr char SInvRefTransNotFound[] = "رخداد مرجع يافت نشد (يا حذف شده است).";
+inline constexpr char SInvProformaTransNotFound[] = "سطر پيشفاکتور يا قرارداد مرجع يافت نشد (يا حذف شده است).";
 inline constexpr char SInvDiffRefTransNotFound[] = "رخداد مورد تغيير يافت نشد (يا حذف شده است).";
 inline constexpr char SInvDelivCenterNotFound[] = "مركز تحويل مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SInvMinorUnitOfMatNotFound[] = "واحد فرعي كالا يافت نشد (يا حذف شده است)";

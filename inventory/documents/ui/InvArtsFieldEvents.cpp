@@ -666,6 +666,33 @@ void TInvArtsDD_DM::iptr_ReturnRefKeyValidate(TField* Sender) {
   ifeWriteRef(Sender, "iptr_ReturnRef", ifeInvLineValues(ifeKeyValue(Sender), SInvRefTransNotFound));
 }
 
+// The proforma or contract line a request line serves: the series and
+// number and the dates of its document (an adjunct contract's are its
+// contract's), as the line's join reads them.
+void TInvArtsDD_DM::iptr_ProformaTransKeyValidate(TField* Sender) {
+  TSheetFlag flag(validating_);
+  TIfeRefValues values;
+  const QVariant key = ifeKeyValue(Sender);
+  if (!key.isValid() || key.toInt() <= 0) {
+    for (const char* s : {"SeriesNum", "Date", "ValidityDate", "DueDate"})
+      values.emplace_back(s, QVariant());
+    ifeWriteRef(Sender, "iptr_Proforma", values);
+    return;
+  }
+  auto q = SheetRequestQuery(QStringLiteral("mp.pr_Series, mp.pr_Num, mp.pr_Date, mp.pr_ValidityDate, mp.pr_DueDate "
+                                            "from _ProformaTranses inner join _Proformas dp on dp.pr_Key = "
+                                            "prtr_ProformaKey inner join _Proformas mp on mp.pr_Key = "
+                                            "coalesce(dp.pr_AdjProformaKey, dp.pr_Key) where prtr_Key = ?"),
+                             {qpInt(key.toInt())}, {});
+  if (!q || q->IsEmpty())
+    throw Exception(u8(SInvProformaTransNotFound));
+  values = {{"SeriesNum", ifeSeriesNum(q.get(), "pr_Series", "pr_Num")},
+            {"Date", q->FieldByName(QStringLiteral("pr_Date"))->Value()},
+            {"ValidityDate", q->FieldByName(QStringLiteral("pr_ValidityDate"))->Value()},
+            {"DueDate", q->FieldByName(QStringLiteral("pr_DueDate"))->Value()}};
+  ifeWriteRef(Sender, "iptr_Proforma", values);
+}
+
 namespace {
 
 // A centre key of a header whose centre joins its detail, address-book row

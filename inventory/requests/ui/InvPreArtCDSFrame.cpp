@@ -20,6 +20,7 @@
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvVQParams.h"
+#include "inventory/base/ui/ProformaRefs.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
@@ -271,11 +272,19 @@ QStringList TInvPreArtCDSFrame::DfmResources() const {
 }
 
 void HideSalesOnlyRequestFields(TDataSetDef* lineDef) {
-  if (!lineDef || TInvVQParams::SalesLinesKept)
+  if (!lineDef)
     return;
+  // With the proformas kept, a line always reads its reference and shows
+  // the proforma's series and number and dates through the join.
   for (const char* name : {"iptr_ProformaTransKey", "iptr_ProformaSeriesNum", "iptr_ProformaDate",
                            "iptr_ProformaValidityDate", "iptr_ProformaDueDate"})
     if (TDDField* f = lineDef->FindField(QString::fromLatin1(name))) {
+      if (ProformaRefs::Kept) {
+        if (f->FieldName == QLatin1String("iptr_ProformaTransKey"))
+          f->AlwaysUsed = true;
+        lineDef->UseFieldByName(f->FieldName, true);
+        continue;
+      }
       f->Visible = false;
       lineDef->UseFieldByName(f->FieldName, false);
     }

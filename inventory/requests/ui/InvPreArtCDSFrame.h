@@ -133,6 +133,11 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // ---- the return reference of a line of kind 6..17 (InvPreArtRetRef.cpp) ----
   void PrepareRetRefInvTransParams(TInvTransListParams& params) override;
   void SetRetRefInvKey(int key, Currency amount) override;
+  // Links the current line to the proforma or contract line: its goods,
+  // minor unit, kind (6 for a main line, 7 for an auxiliary one), the
+  // line's remainder as amount and the centre the sale or the auxiliary
+  // kind takes.
+  void SetProformaTransKey(int key);
 
   // ---- the line tools (InvPreArtLineTools.cpp) ----
   enum TLineOrder : int { loByTransKind, loByTransKindMat, loChosen, loRebuild };
@@ -259,9 +264,9 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   QString baseTitle_;
 };
 
-// The proforma references of the request lines are the sales module's:
-// until it keeps its lines (TInvVQParams::SalesLinesKept) their fields are
-// neither shown nor read, for their tables are not there.
+// The proforma references of the request lines are the proforma module's:
+// until it registers (ProformaRefs::Kept) their fields are neither shown
+// nor read, for their tables are not there.
 void HideSalesOnlyRequestFields(TDataSetDef* lineDef);
 
 // ---- the entry points ----

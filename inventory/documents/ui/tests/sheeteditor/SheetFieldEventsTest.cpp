@@ -301,9 +301,10 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
         unbound << name;
     }
   unbound.sort();
-  const QStringList waiting = {// the proforma lines a request line names (sales proformas)
-                               "iptr_ProformaTransEditBtnClick", "iptr_ProformaTransKeyValidate",
-};
+  const QStringList waiting = {
+      // the proforma line list as a picker (sales proformas)
+      "iptr_ProformaTransEditBtnClick",
+  };
   QStringList want = waiting;
   want.sort();
   EXPECT_EQ(unbound, want) << unbound.join(QLatin1Char(' ')).toStdString();

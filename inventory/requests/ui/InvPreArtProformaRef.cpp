@@ -1,0 +1,121 @@
+// The proforma reference of a request line: the proforma or contract line
+// a sale (6) or consumption (7) request serves.
+#include "client/AccSysSettings.h"
+#include "client/Settings.h"
+#include "client/SysInf.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/AccCltAppQuery_p.h"
+#include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
+#include "inventory/base/ui/InvCentersDD_DM.h"
+#include "inventory/base/ui/ProformaRefs.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Exception.h"
+
+#include <QVariant>
+
+namespace {
+
+constexpr char SProformaTransNotFound[] = "سطر پيشفاکتور يا قرارداد مرجع يافت نشد (يا حذف شده است).";
+constexpr char SAdjProformaNotFound[] = "Sys Error: AdjProforma not found (TInvPreArtCDSFrame.SetProformaTransKey)";
+constexpr char SProformaWrongAuxKind[] = "Sys Error: Wrong TransKind in TInvPreArtCDSFrame.SetProformaTransKey!";
+constexpr char SSettingsCenterHead[] =
+    "خطا در تنظيمات سيستم (براي تمام كاربران)؛ تنظيمات فروش؛ تنظيم خودكار برگهها؛ مراكز مصرف رخدادها: \r\r";
+constexpr char SSettingsCenterMissing[] = "مركز تعيين شده براي \"%1\" نادرست است (يافت نشد).";
+constexpr char SSettingsCenterNotLeaf[] =
+    "مركز تعيين شده براي \"%1\" يك مركز عملياتي (سطح آخر) نيست.\rكد و نام مركز: (%2) %3";
+constexpr char SSettingsCenterNoRole[] = "مركز تعيين شده براي \"%1\" فاقد نقش \"%2\" ميباشد.\rكد و نام مركز: (%3) %4";
+constexpr char SSalesCaption[] = "فروش";
+
+QString pfText(const char* s) { return QString::fromUtf8(s); }
+
+// A centre the system settings give for a kind of line must be there, a
+// leaf, and hold the first centre role.
+void checkSettingsCenter(TAccCltApp& app, int key, const QString& caption) {
+  QString code, name;
+  int level = 0, childDigits = 0, roles = 0;
+  const QString head = pfText(SSettingsCenterHead);
+  if (!app.GetInvCenterInf(key, code, level, childDigits, name, roles))
+    throw Exception(head + pfText(SSettingsCenterMissing).arg(caption));
+  TReqQuery children(app, QStringLiteral("count(*) from _InvCenters where ic_ParentKey = ?"), {qpInt(key)});
+  if (children.HasRow() && children.Int(0) > 0)
+    throw Exception(head + pfText(SSettingsCenterNotLeaf).arg(caption, code, name));
+  if ((roles & 1) == 0)
+    throw Exception(head +
+                    pfText(SSettingsCenterNoRole).arg(caption, RequireInvCentersDD().GetRoleCaption(0), code, name));
+}
+
+}  // namespace
+
+void TInvPreArtCDSFrame::SetProformaTransKey(int key) {
+  TAccCltApp& app = *AccCltApp();
+  TDataSet* line = TransCDS();
+  // The remainder: the line's amount with its adjustments, less what the
+  // other current or finished requests already ask of it.
+  TReqQuery q(
+      app,
+      QStringLiteral("prtr_MatKey, pr_CustKey, prtr_MinorUnit, cast(prtr_Amount - coalesce(prtrm_Amount, 0) + "
+                     "coalesce(ATAmnt, 0) as bigint) as prtr_Remain, prtr_TransKind, pr_AdjProformaKey, "
+                     "prtr_AuxTransKind, prtr_MatSpec from "
+                     "_ProformaTranses inner join _Proformas on pr_Key = prtr_ProformaKey left outer join (select "
+                     "prtr_AdjTransKey as ATKey, sum(prtr_Amount) as ATAmnt from _ProformaTranses group by "
+                     "prtr_AdjTransKey) _ATSQ on ATKey = prtr_Key left outer join (select iptr_ProformaTransKey as "
+                     "prtrm_Key, Sum(iptr_Amount) as prtrm_Amount from _InvPreTranses where (iptr_State < 2) and "
+                     "(iptr_ProformaTransKey is not null) and (iptr_Key <> ?) group by iptr_ProformaTransKey) SPT on "
+                     "prtrm_Key = prtr_Key where (prtr_Key = ?)"),
+      {qpInt(SheetFieldInt(line, "iptr_Key")), qpInt(key)});
+  if (!q.HasRow())
+    throw Exception(pfText(SProformaTransNotFound));
+  const int mat = q.Int(0), minorUnit = q.Int(2), transKind = q.Int(4), adjProforma = q.Int(5), auxKind = q.Int(6);
+  int customer = q.Int(1);
+  // The amounts as stored: an expression of them reaches the client as the
+  // count of ten-thousandths it is.
+  const Currency remain = Currency::fromRaw(app.ReqCDS()->Fields()[3]->AsLargeInt());
+  const QString matSpec = q.Text(7);
+  if (adjProforma > 0) {
+    TReqQuery main(app, QStringLiteral("pr_CustKey from _Proformas where pr_Key = ?"), {qpInt(adjProforma)});
+    if (!main.HasRow())
+      throw Exception(QString::fromLatin1(SAdjProformaNotFound));
+    customer = main.Int(0);
+  }
+
+  if (line->State() == TDataSetState::dsBrowse)
+    line->Edit();
+  SheetSetIfDiffers(line, "iptr_MatKey", mat);
+  if (!matSpec.isEmpty() && SheetField(line, "iptr_MatSpec"))
+    SheetSetIfDiffers(line, "iptr_MatSpec", matSpec);
+  SheetSetIfDiffers(line, "iptr_ProformaTransKey", key);
+  if (minorUnit > 0) {
+    SheetSetIfDiffers(line, "iptr_MinorUnit", minorUnit);
+  } else {
+    SheetSetIfDiffers(line, "iptr_MinorUnit", QVariant());
+    SheetSetIfDiffers(line, "iptr_MinorAmount", QVariant());
+  }
+  SheetSetIfDiffers(line, "iptr_Amount", QVariant::fromValue(remain));
+  SheetSetIfDiffers(line, "iptr_TransKind", transKind != 0 ? 7 : 6);
+
+  // The centre: an auxiliary kind's, or the sales centre when a customer
+  // need not be the centre, from the system settings; else the customer.
+  int center = 0;
+  TAccSysSettings* settings = app.GetSettings() ? app.GetSettings()->GetSysSettings() : nullptr;
+  if (transKind != 0) {
+    if (auxKind < 0 || auxKind > 10)
+      throw Exception(QString::fromLatin1(SProformaWrongAuxKind));
+    center = settings ? settings->GetAuxIC(auxKind) : 0;
+    if (center > 0)
+      checkSettingsCenter(app, center,
+                          ProformaRefs::AuxTransKindCaption ? ProformaRefs::AuxTransKindCaption(auxKind) : QString());
+  } else if (app.SysInf().AllowCustICMismatch) {
+    center = settings ? settings->SRevMainICKey : 0;
+    if (center > 0)
+      checkSettingsCenter(app, center, pfText(SSalesCaption));
+  }
+  if (center <= 0)
+    center = customer;
+  if (center > 0)
+    SheetSetIfDiffers(line, "iptr_InvCenterKey", center);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Hands the server the proformas' write rules.
+void RegisterProformasServer();
