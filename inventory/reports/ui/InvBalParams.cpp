@@ -658,7 +658,10 @@ QString TInvBalParams::GetChartSubtitle() const {
   }
 }
 
-QString InvBalPrefixJoin(const char* codeColumn) { return ibpPrefixJoin(codeColumn); }
+QString InvBalPrefixJoin(const char* codeColumn) {
+  return QStringLiteral("(BalCode >= %1) and (BalCode < %1 + '%2')")
+      .arg(QLatin1String(codeColumn), QString::fromUcs4(U"\U0010FFFF", 1));
+}
 
 bool InvBalPeriodName(const QString& name, const QString& suffix, QString& stem, int& pos) {
   return ibpPeriodName(name, suffix, stem, pos);
