@@ -263,15 +263,15 @@ void cirWriteLines(DbConnection& conn, int artKey, TDateTime date, int stock, co
     QVector<DbValue> params;
     for (size_t i = c0; i < c1; ++i) {
       const TCirAccount& a = accounts.at(lines[i].Pattern);
-      rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0, ?)").arg(kCirStockLine);
-      params << DbValue(artKey) << DbValue(int(i - from + 1)) << DbValue(a.Acc);
+      rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0, ?)").arg(kCirStockLine);
+      params << DbValue(artKey) << DbValue(artKey) << DbValue(int(i - from + 1)) << DbValue(a.Acc);
       for (int d : a.Dets)
         params << cirKey(d);
       params << DbValue(desc);
     }
-    conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det1Key, tr_Det2Key, "
-                                "tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre, "
-                                "tr_Desc) values ") +
+    conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Det1Key, "
+                                "tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_InvKind, tr_OwnerSW, tr_Deb, "
+                                "tr_Cre, tr_Desc) values ") +
                      rows.join(QStringLiteral(", ")),
                  params);
     rows.clear();

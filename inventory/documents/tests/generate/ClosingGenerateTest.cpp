@@ -9,6 +9,7 @@
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <QStringList>
 #include <map>
 #include <ostream>
 
@@ -247,6 +248,38 @@ TEST_P(ClosingGenerate, LimitedSheetsTakeEveryGoodsStockAtItsValue) {
   // Deleted through 184, the stock is back.
   removeAll(r.Arts);
   EXPECT_EQ(stock12(), Currency(46));
+}
+
+// Each sheet's voucher, as its own screen reads it (the lines that name it
+// as their origin), holds every line the generation wrote: the general
+// counterparty and one stock line a goods line, and they balance.
+TEST_P(ClosingGenerate, EachSheetsVoucherHoldsEveryLineItWrote) {
+  const TReply r = send(attrs({{"Limit", "3"}}));
+  ASSERT_EQ(r.Refusal, QString());
+  ASSERT_EQ(r.Arts.size(), 3u);
+  const char* expected[] = {"0 1 1 1", "0 1 1 1", "0 1"};
+  for (size_t i = 0; i < r.Arts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const DbValue art(r.Arts[i]);
+    QStringList kinds;
+    auto c = conn->query(
+        QStringLiteral("select tr_InvKind from _Transes where tr_OrgArtKey = ? order by tr_InvKind, tr_Order"), {art});
+    while (c->next())
+      kinds << QString::number(c->value(0).toInt());
+    EXPECT_EQ(kinds.join(' '), QString::fromLatin1(expected[i]));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and (tr_OrgArtKey is null "
+                                          "or tr_OrgArtKey <> tr_ArtKey)"),
+                           {art})
+                  .toInt(),
+              0);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select sum(tr_Deb) - sum(tr_Cre) from _Transes where tr_OrgArtKey = ?"),
+                           {art})
+                  .toCurrency(),
+              Currency());
+    EXPECT_GT(conn->scalar(QStringLiteral("select sum(tr_Deb) from _Transes where tr_OrgArtKey = ?"), {art})
+                  .toCurrency(),
+              Currency());
+  }
 }
 
 // The goods condition picks the lines; what the client sends for codes is
