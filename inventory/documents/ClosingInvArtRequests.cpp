@@ -18,7 +18,6 @@
 #include "server/ModuleSeam.h"
 #include "server/VivURSrvDM.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -91,10 +90,8 @@ void removeClosing(TVivURSrvDM& dm, TRowRules& rules, const TDOMNode& req) {
 
 // ---- making closing sheets ----
 
-// Lines a statement writes.
-constexpr size_t kCirChunk = 200;
-// The end-stock kind and the roles of a sheet's voucher lines.
-constexpr int kCirEndStock = 36, kCirGenOpp = 0, kCirStockLine = 1;
+// The end-stock kind and the role of a sheet's general counterparty line.
+constexpr int kCirEndStock = 36, kCirGenOpp = 0;
 // The kinds the database counts as taking out, as the posting does.
 #define CIR_OUT_KINDS                                                                                                 \
   "(i.itr_TransKind between 6 and 17) or (i.itr_TransKind between 24 and 29) or i.itr_TransKind in (36, 38, 40, 41, " \
@@ -253,46 +250,25 @@ std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int
   return lines;
 }
 
-// The goods lines of one sheet, in chunks: the voucher lines, then the
-// goods lines that name them by their order.
-void cirWriteLines(DbConnection& conn, int artKey, TDateTime date, int stock, const std::vector<TCirLine>& lines,
-                   size_t from, size_t to, const std::map<int, TCirAccount>& accounts, const QString& desc) {
-  for (size_t c0 = from; c0 < to; c0 += kCirChunk) {
-    const size_t c1 = std::min(to, c0 + kCirChunk);
-    QStringList rows;
-    QVector<DbValue> params;
-    for (size_t i = c0; i < c1; ++i) {
-      const TCirAccount& a = accounts.at(lines[i].Pattern);
-      rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0, ?)").arg(kCirStockLine);
-      params << DbValue(artKey) << DbValue(int(i - from + 1)) << DbValue(a.Acc);
-      for (int d : a.Dets)
-        params << cirKey(d);
-      params << DbValue(desc);
-    }
-    conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det1Key, tr_Det2Key, "
-                                "tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_InvKind, tr_OwnerSW, tr_Deb, tr_Cre, "
-                                "tr_Desc) values ") +
-                     rows.join(QStringLiteral(", ")),
-                 params);
-    rows.clear();
-    params.clear();
-    for (size_t i = c0; i < c1; ++i) {
-      rows << QStringLiteral(
-                  "(?, (select tr_Key from _Transes where tr_ArtKey = ? and tr_InvKind = %1 and tr_Order = ?), ?, ?, "
-                  "%2, ?, ?, ?, ?, 0, 1, 0, ?)")
-                  .arg(kCirStockLine)
-                  .arg(kCirEndStock);
-      const int order = int(i - from + 1);
-      params << DbValue(artKey) << DbValue(artKey) << DbValue(order) << DbValue(order) << DbValue::fromDateTime(date)
-             << DbValue(lines[i].Mat) << DbValue(stock) << cirKey(lines[i].Batch) << DbValue(lines[i].Amount)
-             << cirKey(lines[i].Ref);
-    }
-    conn.execute(QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, "
-                                "itr_TransKind, itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, "
-                                "itr_OppKind, itr_EstimatedPrice, itr_PriceRefKey) values ") +
-                     rows.join(QStringLiteral(", ")),
-                 params);
+// The end-stock lines of one sheet, each on its pattern's stock account.
+std::vector<InvSheetRules::TNewSheetLine> cirSheetLines(const std::vector<TCirLine>& lines, size_t from, size_t to,
+                                                        const std::map<int, TCirAccount>& accounts,
+                                                        const QString& desc) {
+  std::vector<InvSheetRules::TNewSheetLine> out;
+  for (size_t i = from; i < to; ++i) {
+    const TCirAccount& a = accounts.at(lines[i].Pattern);
+    InvSheetRules::TNewSheetLine l;
+    l.Acc = a.Acc;
+    l.Dets = a.Dets;
+    l.Desc = desc;
+    l.Kind = kCirEndStock;
+    l.Mat = lines[i].Mat;
+    l.Batch = lines[i].Batch;
+    l.Ref = lines[i].Ref;
+    l.Amount = lines[i].Amount;
+    out.push_back(l);
   }
+  return out;
 }
 
 TDateTime cirDate(const TDOMNode& req) {
@@ -383,7 +359,8 @@ void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req
                                 "tr_OwnerSW, tr_Deb, tr_Cre) values (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0)")
                      .arg(kCirGenOpp),
                  opp);
-    cirWriteLines(conn, sheet.ArtKey, date, stock, lines, from, to, accounts, lineDesc);
+    InvSheetRules::InsertSheetLines(conn, sheet.ArtKey, date, stock,
+                                    cirSheetLines(lines, from, to, accounts, lineDesc));
     InvSheetPosting::Post(conn, sheet.ArtKey, date, sheet.ArtNum);
     ArtTransRule::CheckArtLines(conn, sheet.ArtKey);
     conn.execute(QStringLiteral("update _Arts set art_State = ? where art_Key = ?"),

@@ -428,7 +428,6 @@ constexpr int kFillCountingClass = 4, kFillShortage = 38, kFillSurplus = 39;
 // Goods priced by specific identification keep their stock per incoming
 // line.
 constexpr int kFillSpecialPrice = 4;
-constexpr int kFillChunk = 200;
 
 [[noreturn]] void fillBadFile(const QString& what) { throw Exception(QString::fromUtf8(SFillExportedBad).arg(what)); }
 
@@ -774,44 +773,24 @@ void fillCompareExported(TVivURSrvDM& dm, const TDOMNode& req, const TDOMNode& r
 
   const QString desc = fillText(req, "TransDesc");
   const auto [trBase, itrBase] = fillLastOrders(conn, sheet.ArtKey);
-  const auto key = [](int k) { return k > 0 ? DbValue(k) : DbValue::fromVariant(QVariant()); };
-  for (size_t c0 = 0; c0 < diffs.size(); c0 += kFillChunk) {
-    const size_t c1 = std::min(diffs.size(), c0 + size_t(kFillChunk));
-    QStringList rows;
-    QVector<DbValue> params;
-    for (size_t i = c0; i < c1; ++i) {
-      const auto& a = accounts.at(diffs[i].second.Pattern);
-      rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0, ?)").arg(int(ilkStock));
-      params << DbValue(sheet.ArtKey) << DbValue(sheet.ArtKey) << DbValue(trBase + int(i) + 1) << DbValue(a.first);
-      for (int d : a.second)
-        params << key(d);
-      params << DbValue(desc);
-    }
-    conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Det1Key, "
-                                "tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_InvKind, tr_OwnerSW, tr_Deb, "
-                                "tr_Cre, tr_Desc) values ") +
-                     rows.join(QStringLiteral(", ")),
-                 params);
-    rows.clear();
-    params.clear();
-    for (size_t i = c0; i < c1; ++i) {
-      const TFillDiff& d = diffs[i].second;
-      rows << QStringLiteral(
-                  "(?, (select tr_Key from _Transes where tr_ArtKey = ? and tr_InvKind = %1 and tr_Order = ?), ?, ?, "
-                  "?, ?, ?, ?, ?, ?, 1, 0, ?, ?)")
-                  .arg(int(ilkStock));
-      params << DbValue(sheet.ArtKey) << DbValue(sheet.ArtKey) << DbValue(trBase + int(i) + 1)
-             << DbValue(itrBase + kFillOrderStep * (int(i) + 1)) << DbValue::fromDateTime(sheet.Date) << DbValue(d.Kind)
-             << DbValue(d.Mat) << DbValue(sheet.Stock) << key(d.Batch) << DbValue(Currency::fromRaw(d.Amount))
-             << DbValue(Currency::fromRaw(d.Price)) << key(d.Ref)
-             << (d.Serial.isEmpty() ? DbValue::fromVariant(QVariant()) : DbValue(d.Serial));
-    }
-    conn.execute(QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, "
-                                "itr_TransKind, itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, "
-                                "itr_OppKind, itr_EstimatedPrice, itr_PriceRefKey, itr_SerialNum) values ") +
-                     rows.join(QStringLiteral(", ")),
-                 params);
+  std::vector<InvSheetRules::TNewSheetLine> made;
+  for (const auto& diff : diffs) {
+    const TFillDiff& d = diff.second;
+    const auto& a = accounts.at(d.Pattern);
+    InvSheetRules::TNewSheetLine l;
+    l.Acc = a.first;
+    l.Dets = a.second;
+    l.Desc = desc;
+    l.Kind = d.Kind;
+    l.Mat = d.Mat;
+    l.Batch = d.Batch;
+    l.Ref = d.Ref;
+    l.Amount = Currency::fromRaw(d.Amount);
+    l.Price = Currency::fromRaw(d.Price);
+    l.Serial = d.Serial;
+    made.push_back(l);
   }
+  InvSheetRules::InsertSheetLines(conn, sheet.ArtKey, sheet.Date, sheet.Stock, made, trBase, itrBase, kFillOrderStep);
   if (!diffs.empty())
     ArtTransRule::CheckArtLines(conn, sheet.ArtKey);
   rep.setAttribute(QStringLiteral("AddedCnt"), int(diffs.size()));

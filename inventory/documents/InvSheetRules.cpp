@@ -1691,4 +1691,46 @@ TNewSheet InsertSheet(DbConnection& conn, TRowRules& rules, const TNewSheetHeade
   return out;
 }
 
+void InsertSheetLines(DbConnection& conn, int artKey, TDateTime date, int stock,
+                      const std::vector<TNewSheetLine>& lines, int trBase, int itrBase, int itrStep) {
+  constexpr size_t chunk = 200;
+  const auto key = [](int k) { return k > 0 ? DbValue(k) : DbValue::fromVariant(QVariant()); };
+  for (size_t c0 = 0; c0 < lines.size(); c0 += chunk) {
+    const size_t c1 = std::min(lines.size(), c0 + chunk);
+    QStringList rows;
+    QVector<DbValue> params;
+    for (size_t i = c0; i < c1; ++i) {
+      const TNewSheetLine& l = lines[i];
+      rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0, ?)").arg(int(ilkStock));
+      params << DbValue(artKey) << DbValue(artKey) << DbValue(trBase + int(i) + 1) << DbValue(l.Acc);
+      for (int d : l.Dets)
+        params << key(d);
+      params << DbValue(l.Desc);
+    }
+    conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Det1Key, "
+                                "tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_InvKind, tr_OwnerSW, tr_Deb, "
+                                "tr_Cre, tr_Desc) values ") +
+                     rows.join(QStringLiteral(", ")),
+                 params);
+    rows.clear();
+    params.clear();
+    for (size_t i = c0; i < c1; ++i) {
+      const TNewSheetLine& l = lines[i];
+      rows << QStringLiteral(
+                  "(?, (select tr_Key from _Transes where tr_ArtKey = ? and tr_InvKind = %1 and tr_Order = ?), ?, ?, "
+                  "?, ?, ?, ?, ?, ?, 1, 0, ?, ?)")
+                  .arg(int(ilkStock));
+      params << DbValue(artKey) << DbValue(artKey) << DbValue(trBase + int(i) + 1)
+             << DbValue(itrBase + itrStep * (int(i) + 1)) << DbValue::fromDateTime(date) << DbValue(l.Kind)
+             << DbValue(l.Mat) << DbValue(stock) << key(l.Batch) << DbValue(l.Amount) << DbValue(l.Price) << key(l.Ref)
+             << (l.Serial.isEmpty() ? DbValue::fromVariant(QVariant()) : DbValue(l.Serial));
+    }
+    conn.execute(QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, "
+                                "itr_TransKind, itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, "
+                                "itr_OppKind, itr_EstimatedPrice, itr_PriceRefKey, itr_SerialNum) values ") +
+                     rows.join(QStringLiteral(", ")),
+                 params);
+  }
+}
+
 }  // namespace InvSheetRules

@@ -34,12 +34,15 @@
 // caller's, whatever the client wrote.
 #pragma once
 
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class DbConnection;
 class TRowRules;
@@ -134,5 +137,25 @@ struct TNewSheet {
 // its sheet, numbered as given (refused when taken) or the next one of its
 // kind, series, fiscal year and, by kind, warehouse.
 TNewSheet InsertSheet(DbConnection& conn, TRowRules& rules, const TNewSheetHeader& h);
+
+// A goods line the server makes itself on a sheet, with the stock account
+// its voucher line posts to. Keys of 0 are none.
+struct TNewSheetLine {
+  int Acc = 0;
+  std::array<int, 5> Dets{};
+  QString Desc;                               // the voucher line's
+  int Kind = 0, Mat = 0, Batch = 0, Ref = 0;  // Ref: the line it takes its price from
+  Currency Amount, Price;
+  QString Serial;  // empty: none
+};
+
+// Writes the lines on the stored sheet of the voucher artKey (its date and
+// warehouse given), a few hundred rows a statement: each line's stock
+// voucher line (tr_InvKind 1, naming the voucher as its origin) ordered
+// trBase + its number from 1, then its goods line, which names that voucher
+// line, ordered itrBase + itrStep times its number, counterparty kind 1, no
+// estimated price. The caller runs the voucher's line rules afterwards.
+void InsertSheetLines(DbConnection& conn, int artKey, TDateTime date, int stock,
+                      const std::vector<TNewSheetLine>& lines, int trBase = 0, int itrBase = 0, int itrStep = 1);
 
 }  // namespace InvSheetRules

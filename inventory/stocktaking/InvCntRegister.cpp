@@ -17,7 +17,6 @@
 #include "server/ModuleSeam.h"
 #include "server/VivURSrvDM.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -31,10 +30,8 @@ using D = TDOMDocument;
 
 constexpr int kRegCountingClass = 4, kRegDisabledPosition = 3;
 constexpr int kRegShortage = 38, kRegSurplus = 39;
-// The roles of a sheet's voucher lines: the general counterparty, a goods
-// line's stock account.
-constexpr int kRegGenOpp = 0, kRegStockLine = 1;
-constexpr size_t kRegChunk = 200;
+// The role of a sheet's general counterparty line.
+constexpr int kRegGenOpp = 0;
 
 [[noreturn]] void regBadAttr(const char* name) {
   throw Exception(QString::fromUtf8(ClosingInvArtRequests::SClosingBadAttr).arg(QLatin1String(name)));
@@ -135,46 +132,25 @@ struct TRegAccount {
   std::array<int, 5> Dets{};
 };
 
-// The goods lines of one sheet: the voucher lines, then the goods lines
-// that name them by their order.
-void regWriteLines(DbConnection& conn, int artKey, TDateTime date, int stock, const std::vector<TRegLine>& lines,
-                   size_t from, size_t to, const std::map<int, TRegAccount>& accounts, const QString& inDesc,
-                   const QString& outDesc) {
-  for (size_t c0 = from; c0 < to; c0 += kRegChunk) {
-    const size_t c1 = std::min(to, c0 + kRegChunk);
-    QStringList rows;
-    QVector<DbValue> params;
-    for (size_t i = c0; i < c1; ++i) {
-      const TRegAccount& a = accounts.at(lines[i].Pattern);
-      rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0, ?)").arg(kRegStockLine);
-      params << DbValue(artKey) << DbValue(artKey) << DbValue(int(i - from + 1)) << DbValue(a.Acc);
-      for (int d : a.Dets)
-        params << regKey(d);
-      params << DbValue(lines[i].Kind == kRegSurplus ? inDesc : outDesc);
-    }
-    conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Det1Key, "
-                                "tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_InvKind, tr_OwnerSW, tr_Deb, "
-                                "tr_Cre, tr_Desc) values ") +
-                     rows.join(QStringLiteral(", ")),
-                 params);
-    rows.clear();
-    params.clear();
-    for (size_t i = c0; i < c1; ++i) {
-      rows << QStringLiteral(
-                  "(?, (select tr_Key from _Transes where tr_ArtKey = ? and tr_InvKind = %1 and tr_Order = ?), ?, ?, "
-                  "?, ?, ?, ?, ?, 0, 1, 0, ?)")
-                  .arg(kRegStockLine);
-      const int order = int(i - from + 1);
-      params << DbValue(artKey) << DbValue(artKey) << DbValue(order) << DbValue(order) << DbValue::fromDateTime(date)
-             << DbValue(lines[i].Kind) << DbValue(lines[i].Mat) << DbValue(stock) << regKey(lines[i].Batch)
-             << DbValue(Currency::fromRaw(lines[i].Amount)) << regKey(lines[i].Ref);
-    }
-    conn.execute(QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, "
-                                "itr_TransKind, itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Amount, itr_Price, "
-                                "itr_OppKind, itr_EstimatedPrice, itr_PriceRefKey) values ") +
-                     rows.join(QStringLiteral(", ")),
-                 params);
+// The difference lines of one sheet, each on its pattern's stock account.
+std::vector<InvSheetRules::TNewSheetLine> regSheetLines(const std::vector<TRegLine>& lines, size_t from, size_t to,
+                                                        const std::map<int, TRegAccount>& accounts,
+                                                        const QString& inDesc, const QString& outDesc) {
+  std::vector<InvSheetRules::TNewSheetLine> out;
+  for (size_t i = from; i < to; ++i) {
+    const TRegAccount& a = accounts.at(lines[i].Pattern);
+    InvSheetRules::TNewSheetLine l;
+    l.Acc = a.Acc;
+    l.Dets = a.Dets;
+    l.Desc = lines[i].Kind == kRegSurplus ? inDesc : outDesc;
+    l.Kind = lines[i].Kind;
+    l.Mat = lines[i].Mat;
+    l.Batch = lines[i].Batch;
+    l.Ref = lines[i].Ref;
+    l.Amount = Currency::fromRaw(lines[i].Amount);
+    out.push_back(l);
   }
+  return out;
 }
 
 void regRegister(TVivURSrvDM& dm, TRowRules& rules, const TCntCaller& caller, const TDOMNode& req,
@@ -274,7 +250,8 @@ void regRegister(TVivURSrvDM& dm, TRowRules& rules, const TCntCaller& caller, co
                                 "tr_OwnerSW, tr_Deb, tr_Cre) values (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0)")
                      .arg(kRegGenOpp),
                  opp);
-    regWriteLines(conn, made.ArtKey, date, stock, lines, from, to, accounts, inDesc, outDesc);
+    InvSheetRules::InsertSheetLines(conn, made.ArtKey, date, stock,
+                                    regSheetLines(lines, from, to, accounts, inDesc, outDesc));
     ArtTransRule::CheckArtLines(conn, made.ArtKey);
     const TDOMNode e = rep.appendElement("ASavedArtInf");
     e.setAttribute(QStringLiteral("ArtKey"), made.ArtKey);

@@ -263,6 +263,12 @@ TEST_P(ExportedCompare, TheFileIsComparedWithTheStock) {
     ASSERT_EQ(r.Refusal, QString());
     const QString got = lines();
     EXPECT_EQ(got, QString::fromLatin1(c.Lines));
+    // The voucher's own screen reads the lines by their origin.
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and (tr_OrgArtKey is "
+                                          "null or tr_OrgArtKey <> tr_ArtKey)"),
+                           {DbValue(count)})
+                  .toInt(),
+              0);
     EXPECT_EQ(r.Added, got.isEmpty() ? 0 : int(got.split(QStringLiteral(", ")).size()));
     EXPECT_EQ(r.Missed, QString::fromLatin1(c.Missed));
     EXPECT_EQ(r.MissedBatches, QString::fromLatin1(c.MissedBatches));

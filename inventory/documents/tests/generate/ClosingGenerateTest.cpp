@@ -9,6 +9,7 @@
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <QStringList>
 #include <map>
 #include <ostream>
 
@@ -247,6 +248,83 @@ TEST_P(ClosingGenerate, LimitedSheetsTakeEveryGoodsStockAtItsValue) {
   // Deleted through 184, the stock is back.
   removeAll(r.Arts);
   EXPECT_EQ(stock12(), Currency(46));
+}
+
+// Each sheet's voucher, as its own screen reads it (the lines that name it
+// as their origin), holds every line the generation wrote: the general
+// counterparty and one stock line a goods line, and they balance.
+TEST_P(ClosingGenerate, EachSheetsVoucherHoldsEveryLineItWrote) {
+  const TReply r = send(attrs({{"Limit", "3"}}));
+  ASSERT_EQ(r.Refusal, QString());
+  ASSERT_EQ(r.Arts.size(), 3u);
+  const char* expected[] = {"0 1 1 1", "0 1 1 1", "0 1"};
+  for (size_t i = 0; i < r.Arts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const DbValue art(r.Arts[i]);
+    QStringList kinds;
+    auto c = conn->query(
+        QStringLiteral("select tr_InvKind from _Transes where tr_OrgArtKey = ? order by tr_InvKind, tr_Order"), {art});
+    while (c->next())
+      kinds << QString::number(c->value(0).toInt());
+    EXPECT_EQ(kinds.join(' '), QString::fromLatin1(expected[i]));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and (tr_OrgArtKey is null "
+                                          "or tr_OrgArtKey <> tr_ArtKey)"),
+                           {art})
+                  .toInt(),
+              0);
+    EXPECT_EQ(
+        conn->scalar(QStringLiteral("select sum(tr_Deb) - sum(tr_Cre) from _Transes where tr_OrgArtKey = ?"), {art})
+            .toCurrency(),
+        Currency());
+    EXPECT_GT(
+        conn->scalar(QStringLiteral("select sum(tr_Deb) from _Transes where tr_OrgArtKey = ?"), {art}).toCurrency(),
+        Currency());
+  }
+}
+
+// A sheet of more lines than one statement writes: every goods line, in
+// code order, sits on a voucher line of its own of the same order, and the
+// value the voucher lines carry is the goods lines' (one stock line of 250
+// received, 1 to 7 for as many units of money, all of it closed).
+TEST_P(ClosingGenerate, ASheetOfManyLinesKeepsEachOnItsOwnVoucherLine) {
+  const int in = sheet(EncodeDate(2022, 1, 10), 1, receiptKind);
+  Currency value;
+  for (int i = 1; i <= 250; ++i) {
+    const int amount = i % 7 + 1;
+    line(in, 0, goods(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), 1), st12,
+         QByteArray::number(amount).constData(), QByteArray::number(amount).constData());
+    value += Currency(amount);
+  }
+  const TReply r = send(attrs({{"CondKind", "2"}, {"StCode", "A"}}));
+  ASSERT_EQ(r.Refusal, QString());
+  ASSERT_EQ(r.Arts.size(), 1u);
+  const DbValue art(r.Arts[0]);
+  auto c = conn->query(
+      QStringLiteral("select m.mat_Code, i.itr_Order, t.tr_Order, t.tr_ArtKey, t.tr_OrgArtKey, t.tr_InvKind from "
+                     "_InvTranses i inner join _Mats m on m.mat_Key = i.itr_MatKey inner join _Transes t on t.tr_Key "
+                     "= i.itr_TransKey where i.itr_ArtKey = ? order by i.itr_Order"),
+      {art});
+  int n = 0;
+  while (c->next()) {
+    ++n;
+    SCOPED_TRACE(n);
+    EXPECT_EQ(c->value(0).toString(), QStringLiteral("A%1").arg(n, 3, 10, QLatin1Char('0')));
+    EXPECT_EQ(c->value(1).toInt(), n);
+    EXPECT_EQ(c->value(2).toInt(), n);
+    EXPECT_EQ(c->value(3).toInt(), r.Arts[0]);
+    EXPECT_EQ(c->value(4).toInt(), r.Arts[0]);
+    EXPECT_EQ(c->value(5).toInt(), 1);
+  }
+  EXPECT_EQ(n, 250);
+  EXPECT_EQ(
+      conn->scalar(QStringLiteral("select count(distinct itr_TransKey) from _InvTranses where itr_ArtKey = ?"), {art})
+          .toInt(),
+      250);
+  EXPECT_EQ(
+      conn->scalar(QStringLiteral("select sum(tr_Cre) from _Transes where tr_OrgArtKey = ? and tr_InvKind = 1"), {art})
+          .toCurrency()
+          .toString(),
+      value.toString());
 }
 
 // The goods condition picks the lines; what the client sends for codes is

@@ -120,20 +120,26 @@ class InvCntRegister : public InvSheetServedTest {
     return r;
   }
   // A sheet's lines as "code kind amount batch desc", in their order.
+  // The sheet's goods lines in their order: code kind amount batch
+  // description; each one's voucher line names the sheet's voucher as its
+  // origin, as the voucher's own screen reads its lines.
   QStringList linesOf(int art) {
     QStringList out;
-    auto c = conn->query(QStringLiteral("select mat_Code, itr_TransKind, itr_Amount, coalesce(ib_Code, 0), tr_Desc "
-                                        "from _InvTranses inner join _Mats on mat_Key = itr_MatKey inner join "
-                                        "_Transes on tr_Key = itr_TransKey left outer join _InvBatches on ib_Key = "
-                                        "itr_InvBatchKey where itr_ArtKey = ? order by itr_Order"),
-                         {DbValue(art)});
-    while (c->next())
+    auto c =
+        conn->query(QStringLiteral("select mat_Code, itr_TransKind, itr_Amount, coalesce(ib_Code, 0), tr_Desc, "
+                                   "tr_OrgArtKey from _InvTranses inner join _Mats on mat_Key = itr_MatKey inner join "
+                                   "_Transes on tr_Key = itr_TransKey left outer join _InvBatches on ib_Key = "
+                                   "itr_InvBatchKey where itr_ArtKey = ? order by itr_Order"),
+                    {DbValue(art)});
+    while (c->next()) {
       out << QStringLiteral("%1 %2 %3 %4 %5")
                  .arg(c->value(0).toString())
                  .arg(c->value(1).toInt())
                  .arg(c->value(2).toCurrency().toDouble())
                  .arg(c->value(3).toInt())
                  .arg(c->value(4).toString());
+      EXPECT_EQ(c->value(5).toInt(), art) << "origin of " << out.last().toStdString();
+    }
     return out;
   }
   int sheetCount() { return conn->scalar(QStringLiteral("select count(*) from _InvArts")).toInt(); }
