@@ -17,4 +17,9 @@ if [ -x scripts/test-services.sh ]; then
 fi
 trap cleanup EXIT
 
-ctest --test-dir "$BUILD_DIR" -LE bench --output-on-failure -j "$(nproc)"
+# The tests wait on their servers about as long as they compute: measured on
+# two cores, two tests side by side kept them 72 % busy, four 85 % and ran
+# in 16 % less time. On a small machine twice as many tests as cores run.
+jobs="$(nproc)"
+if [ "$jobs" -lt 8 ]; then jobs=$((jobs * 2)); fi
+ctest --test-dir "$BUILD_DIR" -LE bench --output-on-failure -j "$jobs"

@@ -1,13 +1,15 @@
 # Build conventions shared by every folder.
 #
-# vivur_module(DEPS <libs...> [TEST_DEPS <libs...>] [BENCH_DEPS <libs...>] [EXCLUDE <files...>])
+# vivur_module(DEPS <libs...> [TEST_DEPS <libs...>] [BENCH_DEPS <libs...>] [EXCLUDE <files...>]
+#              [TEST_SHARDS <n>])
 #   Called from a folder's CMakeLists.txt. Builds the folder's *.cpp into the
 #   static library vivur_<folder> (folder path with "/" turned into "_"),
 #   less the EXCLUDE files (those of the folder's other library),
 #   the folder's tests/*.cpp into the test executable <folder>_tests
 #   registered with CTest, and each bench/*.cpp into its own benchmark program
 #   registered with the CTest label "bench" (not run by the default test run),
-#   linking BENCH_DEPS (TEST_DEPS when not given).
+#   linking BENCH_DEPS (TEST_DEPS when not given). With TEST_SHARDS the tests
+#   of tests/ and of its subfolders make one program (vivur_sharded_tests).
 #   Tests only when VIVUR_TESTS is on, benchmarks only when VIVUR_BENCH is on
 #   as well; a folder that adds test targets of its own puts them under
 #   if(VIVUR_TESTS) too.
@@ -123,11 +125,13 @@ endfunction()
 # of a run of every test (ctest's own record of it, the test folder's
 # CTestCostData.txt); ctest orders the others by that record once it has one.
 set(VIVUR_LONG_TESTS
-    app_road=412 payroll_worksheets_ui=238 payroll_reports_ui=222 payroll_definitions_ui=154 admin_upgrade=153
+    app_road_server=290 payroll_worksheets_ui=238 payroll_reports_ui=222 payroll_definitions_ui=154 admin_upgrade=153
     treasury_receipts_ui_reports=100 accounting_accounts_trees=94 inventory_documents_ui_sheeteditor=92 server=85
     accounting_accounts_screens=82 treasury_reconciliation_ui=80 accounting_vouchers_ui_save=78 app=75
     accounting_ledgers_ui_window=68 accounting_accounts_sets=66 app_commands=62 report_ui=59 admin_databases=59
-    accounting_balances_ui_tbl=59 accounting_balances_ui_mlbal=55)
+    accounting_balances_ui_tbl=59 accounting_balances_ui_mlbal=55 app_road_local_1=80 app_road_local_2=80
+    app_road_local_3=80 accounting_ledgers_ui_part1=75 accounting_ledgers_ui_part2=75 accounting_ledgers_ui_part3=75
+    accounting_ledgers_ui_part4=75)
 function(vivur_test_cost test)
   foreach(entry IN LISTS VIVUR_LONG_TESTS)
     if(entry MATCHES "^${test}=([0-9]+)$")
@@ -189,8 +193,41 @@ function(vivur_folder_name out)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
+# TEST_SHARDS <n> of vivur_module: the folder's tests/ and every subfolder
+# of it make one program, <folder>_tests, run as <n> CTest tests side by
+# side (<folder>_part1 ... _part<n>, GoogleTest's sharding deals the tests
+# out; with 1, the one test <folder>). For a folder of many small suites:
+# a program of its own per suite compiles the fixtures' headers and their
+# inline code again each time. Measured on the ledgers' screens, 49
+# programs of one to four files: 545 s of compiling and linking, as one
+# program (eight batches) 143 s; their tests ran in about the same time.
+# The subfolders' headers stay reachable by their plain names from their
+# own files, tests/ from every file; the file-scope names of all of them
+# differ (README).
+function(vivur_sharded_tests name shards deps)
+  file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+  add_executable(${name}_tests ${tsrcs})
+  target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(${name}_tests PRIVATE vivur_${name} ${deps} GTest::gtest GTest::gmock vivur_testmain)
+  set(env "QT_QPA_PLATFORM=offscreen;VIVUR_TEST_SRC=${CMAKE_CURRENT_SOURCE_DIR}/tests")
+  if(shards EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name}_tests)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1200)
+    vivur_test_cost(${name})
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR n "${i} + 1")
+    add_test(NAME ${name}_part${n} COMMAND ${name}_tests)
+    set_tests_properties(${name}_part${n} PROPERTIES
+      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}" TIMEOUT 1200)
+    vivur_test_cost(${name}_part${n})
+  endforeach()
+endfunction()
+
 function(vivur_module)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;BENCH_DEPS;SOURCES;RESOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(M "" "TEST_SHARDS" "DEPS;TEST_DEPS;BENCH_DEPS;SOURCES;RESOURCES;EXCLUDE" ${ARGN})
   vivur_folder_name(name)
   # A server-side folder's benchmarks name their own: its tests may open
   # screens, its benchmarks may not.
@@ -224,7 +261,9 @@ function(vivur_module)
   vivur_library_pch(vivur_${name} ${name} "${cpps}" "${M_DEPS}")
   vivur_library_unity(vivur_${name})
 
-  if(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  if(VIVUR_TESTS AND M_TEST_SHARDS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    vivur_sharded_tests(${name} ${M_TEST_SHARDS} "${M_TEST_DEPS}")
+  elseif(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
     # Shared fixtures alone (headers) make no program of their own.
     set(tcpps ${tsrcs})

@@ -176,6 +176,10 @@ QString ServerRoadsMissing();
 
 void TRoadTest::SetUp() {
   if (OverTheServer()) {
+    // The local roads' programs run beside the one of the server roads,
+    // which alone may install and drop the base database (app/CMakeLists.txt).
+    ASSERT_FALSE(qEnvironmentVariableIsSet("VIVUR_ROAD_LOCAL_ONLY"))
+        << "a server road in a program of the local roads: its name must match the server roads' filter";
     const QString missing = ServerRoadsMissing();
     VIVUR_REQUIRE(missing.isEmpty(), missing.toStdString());
   }

@@ -6,29 +6,24 @@
 #pragma once
 
 #include "ModalSteps.h"
+#include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/SetBalDD_DM.h"
 #include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetTransDD_DM.h"
-#include "accounting/ledgers/ui/AccTransDD_DM.h"
+#include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/db/DbDialect.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 #include "reports/BooksFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/main/MainCommands.h"
-#include "accounting/ledgers/ui/TransList.h"
-
-namespace {
-
-inline QString u(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 class SetReportTest : public BooksTest {
  protected:

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Literal.h"
 #include "ui/framework/tests/ConditionGrid.h"
 
 #include <QString>
 #include <vector>
 
 namespace artsplittest {
-
-inline QString u(const char* s) { return QString::fromUtf8(s); }
 
 using condgrid::Col;
 using condgrid::dfmText;

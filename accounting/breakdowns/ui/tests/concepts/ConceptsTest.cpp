@@ -4,6 +4,7 @@
 // refuses what it cannot read and keeps one instance of the class.
 #include "client/TBLCptDef.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Menus.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -11,35 +12,33 @@
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
 template <class T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
-Owned<TTBLCptDef> fresh() {
-  return Owned<TTBLCptDef>(Create<TTBLCptDef>(nullptr), [](TTBLCptDef* d) { d->Free(); });
+using OwnedDef = std::unique_ptr<T, void (*)(T*)>;
+OwnedDef<TTBLCptDef> fresh() {
+  return OwnedDef<TTBLCptDef>(Create<TTBLCptDef>(nullptr), [](TTBLCptDef* d) { d->Free(); });
 }
 
 void addConcept(TTBLCpts* list, int num, const char* desc) {
   TTBLCpt* c = list->Add();
   c->Num = num;
-  c->Desc = s(desc);
+  c->Desc = u(desc);
 }
 TTBLDetCptPat* detPat(TTBLCptDef* d, const char* pat, std::initializer_list<std::pair<int, int>> levels) {
   TTBLDetCptPat* p = d->DetCptPats()->Add();
-  p->Pat = s(pat);
+  p->Pat = u(pat);
   for (auto [level, num] : levels)
     p->SetCptNum(level, num);
   return p;
 }
 void govPat(TTBLGovCodeCptPats* list, const char* pat, int num) {
   TTBLGovCodeCptPat* p = list->Add();
-  p->Pat = s(pat);
+  p->Pat = u(pat);
   p->CptNum = num;
 }
 
 // The definitions of the tests: 1* (level 2 person, level 4 person), then
 // 11* (level 2 project).
-Owned<TTBLCptDef> sample() {
+OwnedDef<TTBLCptDef> sample() {
   auto d = fresh();
   addConcept(d->DetCpts(), 7, "شخص");
   addConcept(d->DetCpts(), 8, "پروژه");
@@ -66,12 +65,12 @@ TEST(Concepts, TheFirstMatchingPatternDecides) {
       {"11034", 0, 2, 0}, {"2", 0, 0, 0}, {"", 0, 0, 0},  // an empty pattern never matches, an empty code neither
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(d->GovCodeCptPats()->GetCptNumFor(s(c.code)), c.govCode) << c.code;
-    EXPECT_EQ(d->DetCptPats()->GetDetLevelFor(s(c.code), 7), c.detLevelOf7) << c.code;
-    EXPECT_EQ(d->DetCptPats()->GetDetLevelFor(s(c.code), 8), c.detLevelOf8) << c.code;
+    EXPECT_EQ(d->GovCodeCptPats()->GetCptNumFor(u(c.code)), c.govCode) << c.code;
+    EXPECT_EQ(d->DetCptPats()->GetDetLevelFor(u(c.code), 7), c.detLevelOf7) << c.code;
+    EXPECT_EQ(d->DetCptPats()->GetDetLevelFor(u(c.code), 8), c.detLevelOf8) << c.code;
   }
-  EXPECT_EQ(d->GovDescCptPats()->GetCptNumFor(s("21")), 5);
-  EXPECT_EQ(d->DetCpts()->FindByNum(8)->Desc, s("پروژه"));
+  EXPECT_EQ(d->GovDescCptPats()->GetCptNumFor(u("21")), 5);
+  EXPECT_EQ(d->DetCpts()->FindByNum(8)->Desc, u("پروژه"));
   EXPECT_EQ(d->DetCpts()->FindByNum(9), nullptr);
   TTBLDetCptPat* p = d->DetCptPats()->GetItem(0);
   EXPECT_EQ(p->GetCptNum(6), 0);
@@ -95,26 +94,26 @@ TEST(Concepts, MenusAreCaptionedWithTheAccountsConcepts) {
   TMenuItem* totals3 = add(group, "mi_AccDet_3", 0);
   TMenuItem* other = add(menu->Items(), "mi_Other", 0);
   other->SetCaption(QStringLiteral("x"));
-  TTBLCptDef::CaptionBreakdownMenu(d.get(), s("1201"), menu);
-  EXPECT_EQ(totals2->Caption(), s("تفكيك حساب به شخص (تفصيلي 2 - سرجمع)"));
-  EXPECT_EQ(grouped2->Caption(), s("تفكيك حساب به شخص (تفصيلي 2 - گروهبندي شده)"));
-  EXPECT_EQ(totals3->Caption(), s("تفكيك حساب به تفصيلي 3 (سرجمع)"));
+  TTBLCptDef::CaptionBreakdownMenu(d.get(), u("1201"), menu);
+  EXPECT_EQ(totals2->Caption(), u("تفكيك حساب به شخص (تفصيلي 2 - سرجمع)"));
+  EXPECT_EQ(grouped2->Caption(), u("تفكيك حساب به شخص (تفصيلي 2 - گروهبندي شده)"));
+  EXPECT_EQ(totals3->Caption(), u("تفكيك حساب به تفصيلي 3 (سرجمع)"));
   EXPECT_EQ(other->Caption(), QStringLiteral("x"));
   // Another account: nothing of the first stays.
-  TTBLCptDef::CaptionBreakdownMenu(d.get(), s("2"), menu);
-  EXPECT_EQ(totals2->Caption(), s("تفكيك حساب به تفصيلي 2 (سرجمع)"));
+  TTBLCptDef::CaptionBreakdownMenu(d.get(), u("2"), menu);
+  EXPECT_EQ(totals2->Caption(), u("تفكيك حساب به تفصيلي 2 (سرجمع)"));
 
   TMenuItem* sub = add(menu->Items(), "mi_Levels", 0);
   TMenuItem* l2 = add(sub, "a", 2);
   TMenuItem* l4 = add(sub, "b", 4);
   TMenuItem* l0 = add(sub, "c", 0);
   l0->SetCaption(QStringLiteral("keep"));
-  TTBLCptDef::CaptionBreakdownSubMenu(d.get(), s("1103"), sub);
+  TTBLCptDef::CaptionBreakdownSubMenu(d.get(), u("1103"), sub);
   // 1* comes first: its concept, not 11*'s.
-  EXPECT_EQ(l2->Caption(), s("شخص (تفصيلي 2)"));
-  EXPECT_EQ(l4->Caption(), s("شخص (تفصيلي 4)"));
-  TTBLCptDef::CaptionBreakdownSubMenu(d.get(), s("2"), sub);
-  EXPECT_EQ(l2->Caption(), s("تفصيلي 2"));
+  EXPECT_EQ(l2->Caption(), u("شخص (تفصيلي 2)"));
+  EXPECT_EQ(l4->Caption(), u("شخص (تفصيلي 4)"));
+  TTBLCptDef::CaptionBreakdownSubMenu(d.get(), u("2"), sub);
+  EXPECT_EQ(l2->Caption(), u("تفصيلي 2"));
   EXPECT_EQ(l0->Caption(), QStringLiteral("keep"));
   menu->Free();
 }
@@ -162,16 +161,16 @@ TEST_P(ConceptsServed, SavedByOneClientReadByAnother) {
 
   TTestAccApp* other = second();
   ASSERT_TRUE(other->ReloadTBLCptDef());
-  EXPECT_EQ(other->TBLCptDef()->DetCptPats()->GetDetLevelFor(s("1103"), 7), 2);
-  EXPECT_EQ(other->TBLCptDef()->GovCodeCptPats()->GetCptNumFor(s("1103")), 3);
-  EXPECT_EQ(other->TBLCptDef()->GovDescCpts()->GetItem(0)->Desc, s("شرح"));
+  EXPECT_EQ(other->TBLCptDef()->DetCptPats()->GetDetLevelFor(u("1103"), 7), 2);
+  EXPECT_EQ(other->TBLCptDef()->GovCodeCptPats()->GetCptNumFor(u("1103")), 3);
+  EXPECT_EQ(other->TBLCptDef()->GovDescCpts()->GetItem(0)->Desc, u("شرح"));
 
   // The other client saves again: the same row is updated.
-  other->TBLCptDef()->DetCpts()->GetItem(0)->Desc = s("شخص حقيقي");
+  other->TBLCptDef()->DetCpts()->GetItem(0)->Desc = u("شخص حقيقي");
   other->TBLCptDef()->Save(*other);
   EXPECT_EQ(instances(), 1);
   ASSERT_TRUE(app->ReloadTBLCptDef());
-  EXPECT_EQ(app->TBLCptDef()->DetCpts()->GetItem(0)->Desc, s("شخص حقيقي"));
+  EXPECT_EQ(app->TBLCptDef()->DetCpts()->GetItem(0)->Desc, u("شخص حقيقي"));
 
   // Two clients that both found nothing and insert: the server keeps one
   // instance, holding the later text.

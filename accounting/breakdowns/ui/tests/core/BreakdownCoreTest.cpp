@@ -7,6 +7,7 @@
 // group without changing the column totals; the by-levels sub-query takes
 // the first slot that matches; statements that would not be valid SQL are
 // refused with a message.
+#include "BreakdownTestKit.h"
 #include "LedgerReportFixture.h"
 #include "accounting/breakdowns/ui/AccDet_n_DD_DM.h"
 #include "accounting/breakdowns/ui/BreakdownCDSFrame.h"
@@ -20,6 +21,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 
@@ -28,16 +30,9 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 TClientDataSet* nested(TDataSet& ds, const char* name) {
   auto* f = dynamic_cast<TDataSetField*>(ds.FindField(QString::fromLatin1(name)));
   return f ? f->NestedDataSet() : nullptr;
-}
-
-qint64 money(TDataSet* ds, const char* field) {
-  TField* f = ds->FieldByName(QString::fromLatin1(field));
-  return f->IsNull() ? 0 : f->AsCurrency().raw() / 10000;
 }
 
 // One line of the fixture's account "3".
@@ -158,7 +153,7 @@ class BreakdownCoreTest : public LedgerReportTest {
         TField* tag = t->FieldByName(QString::fromLatin1(tagField));
         key += QStringLiteral("/") + (tag->IsNull() ? QStringLiteral("-") : QString::number(tag->AsInteger()));
       }
-      rows.push_back({key, money(t, "ad_Deb"), money(t, "ad_Cre")});
+      rows.push_back({key, breakdowntest::money(t, "ad_Deb"), breakdowntest::money(t, "ad_Cre")});
     }
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -243,9 +238,9 @@ TEST_P(BreakdownCoreTest, TheRowWithoutDetailIsCaptionedAndTheAccountRemainderIs
     sum += l.cre - l.deb;
   // Σ(credit − debit) = 95 − 200 = −105: a debit remainder.
   EXPECT_EQ(sum, -105);
-  EXPECT_EQ(money(ds.get(), "acc_RemCrePositive"), sum);
-  EXPECT_EQ(money(ds.get(), "acc_RemDeb"), -sum);
-  EXPECT_EQ(money(ds.get(), "acc_RemCre"), 0);
+  EXPECT_EQ(breakdowntest::money(ds.get(), "acc_RemCrePositive"), sum);
+  EXPECT_EQ(breakdowntest::money(ds.get(), "acc_RemDeb"), -sum);
+  EXPECT_EQ(breakdowntest::money(ds.get(), "acc_RemCre"), 0);
   EXPECT_EQ(ds->FieldByName(QStringLiteral("acc_RemKind"))->AsInteger(), 2);  // 2 debit in the master's encoding
   bool sawNoDetail = false;
   for (t->First(); !t->Eof(); t->Next()) {
@@ -266,9 +261,9 @@ TEST_P(BreakdownCoreTest, TheRowWithoutDetailIsCaptionedAndTheAccountRemainderIs
     }
     if (code == QStringLiteral("1001")) {
       // 100 debit, 30 credit.
-      EXPECT_EQ(money(t, "ad_RemDeb"), 70);
-      EXPECT_EQ(money(t, "ad_RemCre"), 0);
-      EXPECT_EQ(money(t, "ad_RemCrePositive"), -70);
+      EXPECT_EQ(breakdowntest::money(t, "ad_RemDeb"), 70);
+      EXPECT_EQ(breakdowntest::money(t, "ad_RemCre"), 0);
+      EXPECT_EQ(breakdowntest::money(t, "ad_RemCrePositive"), -70);
       EXPECT_EQ(t->FieldByName(QStringLiteral("ad_RemKind"))->AsInteger(), 0);
       EXPECT_EQ(t->FieldByName(QStringLiteral("ad_RemKindCreDeb"))->AsInteger(), 2);
     }
@@ -384,7 +379,7 @@ TEST_P(BreakdownCoreTest, GroupedLinesEndEachGroupWithMarkersThatLeaveTheColumnT
     const int key = t->FieldByName(QStringLiteral("ad_DetKey"))->IsNull()
                         ? 0
                         : t->FieldByName(QStringLiteral("ad_DetKey"))->AsInteger();
-    const qint64 d = money(t, "tr_Deb"), c = money(t, "tr_Cre");
+    const qint64 d = breakdowntest::money(t, "tr_Deb"), c = breakdowntest::money(t, "tr_Cre");
     deb += d;
     cre += c;
     if (key < 0) {
@@ -392,7 +387,7 @@ TEST_P(BreakdownCoreTest, GroupedLinesEndEachGroupWithMarkersThatLeaveTheColumnT
       if (key == bmSumRow) {
         EXPECT_EQ(d, groupDeb);
         EXPECT_EQ(c, groupCre);
-        EXPECT_EQ(money(t, "tr_CreRemPos"), running) << "the running remainder at the group's end";
+        EXPECT_EQ(breakdowntest::money(t, "tr_CreRemPos"), running) << "the running remainder at the group's end";
       } else if (key == bmRemainRow) {
         EXPECT_EQ(t->FieldByName(QStringLiteral("tr_Desc"))->AsString(), u("حاصل (مانده)"));
         EXPECT_EQ(d, groupDeb > groupCre ? groupDeb - groupCre : 0);
@@ -405,8 +400,8 @@ TEST_P(BreakdownCoreTest, GroupedLinesEndEachGroupWithMarkersThatLeaveTheColumnT
     groupDeb += d;
     groupCre += c;
     running += c - d;
-    EXPECT_EQ(money(t, "tr_GroupDebRemPos"), groupDeb - groupCre);
-    EXPECT_EQ(money(t, "tr_CreRemPos"), running);
+    EXPECT_EQ(breakdowntest::money(t, "tr_GroupDebRemPos"), groupDeb - groupCre);
+    EXPECT_EQ(breakdowntest::money(t, "tr_CreRemPos"), running);
   }
   const std::vector<int> trio = {bmSumRow, bmRemainRow, bmSeparatorRow};
   std::vector<int> all;
@@ -420,7 +415,7 @@ TEST_P(BreakdownCoreTest, GroupedLinesEndEachGroupWithMarkersThatLeaveTheColumnT
   }
   EXPECT_EQ(deb, realDeb);
   EXPECT_EQ(cre, realCre);
-  EXPECT_EQ(money(ds.get(), "acc_RemCrePositive"), realCre - realDeb);
+  EXPECT_EQ(breakdowntest::money(ds.get(), "acc_RemCrePositive"), realCre - realDeb);
 }
 
 TEST_P(BreakdownCoreTest, TheByLevelsSubQueryTakesTheFirstMatchingSlot) {

@@ -10,6 +10,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -20,12 +21,10 @@
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-void addConcept(TTBLCpts* list, int num, const char* desc) {
+void addScreenConcept(TTBLCpts* list, int num, const char* desc) {
   TTBLCpt* c = list->Add();
   c->Num = num;
-  c->Desc = s(desc);
+  c->Desc = u(desc);
 }
 
 class CptScreens : public AccAppServerTest {
@@ -41,10 +40,10 @@ class CptScreens : public AccAppServerTest {
   void store() {
     TTBLCptDef* d = app->TBLCptDef();
     d->Clear();
-    addConcept(d->DetCpts(), 1, "شخص");
-    addConcept(d->DetCpts(), 2, "پروژه");
-    addConcept(d->DetCpts(), 7, "مرکز هزینه");
-    addConcept(d->GovCodeCpts(), 4, "کد ملي");
+    addScreenConcept(d->DetCpts(), 1, "شخص");
+    addScreenConcept(d->DetCpts(), 2, "پروژه");
+    addScreenConcept(d->DetCpts(), 7, "مرکز هزینه");
+    addScreenConcept(d->GovCodeCpts(), 4, "کد ملي");
     TTBLDetCptPat* p = d->DetCptPats()->Add();
     p->Pat = QStringLiteral("1*");
     p->SetCptNum(2, 7);
@@ -71,7 +70,7 @@ TEST_P(CptScreens, TheConceptDialogProposesTheNextNumberAndRefusesBadOnes) {
   auto* details = Create<TCptsDefDlg>(holder, 2);
   details->LoadList();
   frame = details->CptsCDSFrame();
-  EXPECT_EQ(frame->lbl_Local->Caption(), s("اسامي خاص تفصيليها"));
+  EXPECT_EQ(frame->lbl_Local->Caption(), u("اسامي خاص تفصيليها"));
   ASSERT_EQ(frame->LocalCDS()->RecordCount(), 3);
   // A new concept after 1, 2 and 7 is offered 8.
   {
@@ -89,8 +88,8 @@ TEST_P(CptScreens, TheConceptDialogProposesTheNextNumberAndRefusesBadOnes) {
                             {8, "", SCptNoName},     {8, "  ", SCptNoName}, {8, "طرح", ""}};
       for (const Case& c : cases) {
         d->edt_Num->SetAsInteger(c.num);
-        d->edt_Desc->SetText(s(c.name));
-        EXPECT_EQ(d->CheckText(), s(c.refusal)) << c.num << " " << c.name;
+        d->edt_Desc->SetText(u(c.name));
+        EXPECT_EQ(d->CheckText(), u(c.refusal)) << c.num << " " << c.name;
       }
       f->SetModalResult(mrOk);
     });
@@ -116,7 +115,7 @@ TEST_P(CptScreens, PatternDialogsChooseTheirConceptsAndShowDeletedOnes) {
   TTBLGovCodeCptPat* p = pats.Add();
   gov->LoadPat(p);
   EXPECT_EQ(gov->cb_Cpts->ItemIndex(), 0);
-  EXPECT_EQ(gov->CheckText(), s(SCptPatNoPat));
+  EXPECT_EQ(gov->CheckText(), u(SCptPatNoPat));
   gov->edt_AccCodePat->SetText(QStringLiteral("11*"));
   EXPECT_EQ(gov->CheckText(), QString());
   gov->StorePat(p);
@@ -125,11 +124,11 @@ TEST_P(CptScreens, PatternDialogsChooseTheirConceptsAndShowDeletedOnes) {
   auto* desc = make<TGovDescCptPatDlg>();
   desc->LoadPat(p);
   EXPECT_EQ(desc->cb_Cpts->Items()->Count(), 0);
-  EXPECT_EQ(desc->CheckText(), s(SGovDescCptNotChosen));
+  EXPECT_EQ(desc->CheckText(), u(SGovDescCptNotChosen));
   app->TBLCptDef()->GovCodeCpts()->Clear();
   auto* empty = make<TGovCodeCptPatDlg>();
   empty->LoadPat(p);
-  EXPECT_EQ(empty->CheckText(), s(SGovCodeCptNotChosen));
+  EXPECT_EQ(empty->CheckText(), u(SGovCodeCptNotChosen));
 
   // A detail pattern with every level "none" is stored with five zeros;
   // a level whose concept was deleted shows "deleted" in the list and
@@ -137,8 +136,8 @@ TEST_P(CptScreens, PatternDialogsChooseTheirConceptsAndShowDeletedOnes) {
   auto* det = make<TDetCptPatDlg>();
   TTBLDetCptPat* dp = app->TBLCptDef()->DetCptPats()->GetItem(0);
   det->LoadPat(dp);
-  EXPECT_EQ(det->cb_CptNum[1]->Items()->Strings(det->cb_CptNum[1]->ItemIndex()), s("مرکز هزینه"));
-  EXPECT_EQ(det->cb_CptNum[0]->Items()->Strings(det->cb_CptNum[0]->ItemIndex()), s(SCptNone));
+  EXPECT_EQ(det->cb_CptNum[1]->Items()->Strings(det->cb_CptNum[1]->ItemIndex()), u("مرکز هزینه"));
+  EXPECT_EQ(det->cb_CptNum[0]->Items()->Strings(det->cb_CptNum[0]->ItemIndex()), u(SCptNone));
   for (TComboBox* c : det->cb_CptNum)
     c->SetItemIndex(0);
   TTBLDetCptPats detPatList(nullptr);
@@ -155,7 +154,7 @@ TEST_P(CptScreens, PatternDialogsChooseTheirConceptsAndShowDeletedOnes) {
   list->ListFrame->SetList(list->Working()->DetCptPats());
   TClientDataSet* rows = list->ListFrame->LocalCDS();
   rows->First();
-  EXPECT_EQ(rows->FieldByName(QStringLiteral("CptNum2"))->AsString(), s(SCptDeleted));
+  EXPECT_EQ(rows->FieldByName(QStringLiteral("CptNum2"))->AsString(), u(SCptDeleted));
   EXPECT_EQ(rows->FieldByName(QStringLiteral("CptNum1"))->AsString(), QString());
   auto* again = make<TDetCptPatDlg>();
   again->LoadPat(dp);
@@ -170,7 +169,7 @@ TEST_P(CptScreens, AnAcceptedListIsStoredBesideTheOthersAndReadByAnotherClient) 
          ASSERT_NE(d, nullptr);
          TTBLCpt* c = d->Working()->GovDescCpts()->Add();
          c->Num = 5;
-         c->Desc = s("شرح ويژه");
+         c->Desc = u("شرح ويژه");
          d->ListFrame->LoadCollection(d->Working()->GovDescCpts());
          // Cancelling asks first: "no" keeps the dialog with its edits.
          f->SetModalResult(mrCancel);
@@ -185,13 +184,13 @@ TEST_P(CptScreens, AnAcceptedListIsStoredBesideTheOthersAndReadByAnotherClient) 
       .Answer(mrYes);
   EXPECT_TRUE(TCptsDefDlg::Execute(3));
   ASSERT_EQ(steps.Messages.size(), 2);
-  EXPECT_EQ(steps.Messages[0], s(SConfirmCancelCpts));
-  EXPECT_EQ(steps.Messages[1], s(SConfirmStoreCpts));
+  EXPECT_EQ(steps.Messages[0], u(SConfirmCancelCpts));
+  EXPECT_EQ(steps.Messages[1], u(SConfirmStoreCpts));
   EXPECT_EQ(app->TBLCptDef()->GovDescCpts()->Count(), 1);
   TTestAccApp* other = second();
   ASSERT_TRUE(other->ReloadTBLCptDef());
   ASSERT_EQ(other->TBLCptDef()->GovDescCpts()->Count(), 1);
-  EXPECT_EQ(other->TBLCptDef()->GovDescCpts()->GetItem(0)->Desc, s("شرح ويژه"));
+  EXPECT_EQ(other->TBLCptDef()->GovDescCpts()->GetItem(0)->Desc, u("شرح ويژه"));
   // The other lists stay as they were stored.
   EXPECT_EQ(other->TBLCptDef()->DetCpts()->Count(), 3);
   EXPECT_EQ(other->TBLCptDef()->DetCptPats()->Count(), 1);
@@ -206,7 +205,7 @@ TEST_P(CptScreens, ARefusedSaveLeavesTheListsInUseUnchanged) {
          auto* d = dynamic_cast<TCptsDefDlg*>(f);
          ASSERT_NE(d, nullptr);
          for (int i = 0; i < 3000; ++i)
-           addConcept(d->Working()->DetCpts(), 100 + i, "a rather long concept name");
+           addScreenConcept(d->Working()->DetCpts(), 100 + i, "a rather long concept name");
          f->SetModalResult(mrOk);
        })
       .Answer(mrYes)
@@ -215,7 +214,7 @@ TEST_P(CptScreens, ARefusedSaveLeavesTheListsInUseUnchanged) {
       .Answer(mrYes);
   EXPECT_FALSE(TCptsDefDlg::Execute(2));
   ASSERT_EQ(steps.Messages.size(), 3);
-  EXPECT_NE(steps.Messages[1], s(SConfirmStoreCpts)) << "the refusal is shown";
+  EXPECT_NE(steps.Messages[1], u(SConfirmStoreCpts)) << "the refusal is shown";
   EXPECT_EQ(app->TBLCptDef()->DetCpts()->Count(), 3);
   ASSERT_TRUE(app->ReloadTBLCptDef());
   EXPECT_EQ(app->TBLCptDef()->DetCpts()->Count(), 3);
@@ -257,7 +256,7 @@ TEST_P(CptScreens, ExchangeFilesAreWellFormedReadBackAndTheWrongOnesRefused) {
   ASSERT_TRUE(cf.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(cf.readAll());
   EXPECT_TRUE(text.contains(QStringLiteral("CptClass=\"2\""))) << text.toStdString();
-  EXPECT_TRUE(text.contains(s("تعريف اسامي خاص تفصيليها")));
+  EXPECT_TRUE(text.contains(u("تعريف اسامي خاص تفصيليها")));
 
   // Read back into an emptied list after "yes"; "no" changes nothing.
   details->Working()->DetCpts()->Clear();
@@ -298,10 +297,10 @@ TEST_P(CptScreens, ExchangeFilesAreWellFormedReadBackAndTheWrongOnesRefused) {
     QString message;
   };
   const Case cases[] = {
-      {details->ListFrame, noRoot, s(SCptFileBad)},
-      {details->ListFrame, otherApp, s(SCptFileOtherApp)},
-      {govDesc->ListFrame, conceptsFile, s("فايل XML حاوي تعريف اسامي خاص شرح دولتي حساب نيست.")},
-      {govPats->ListFrame, patsFile, s("فايل XML حاوي تخصیص الگوی کد حساب به اسامی خاص شماره طبقهبندی نيست.")},
+      {details->ListFrame, noRoot, u(SCptFileBad)},
+      {details->ListFrame, otherApp, u(SCptFileOtherApp)},
+      {govDesc->ListFrame, conceptsFile, u("فايل XML حاوي تعريف اسامي خاص شرح دولتي حساب نيست.")},
+      {govPats->ListFrame, patsFile, u("فايل XML حاوي تخصیص الگوی کد حساب به اسامی خاص شماره طبقهبندی نيست.")},
   };
   for (const Case& c : cases) {
     const int before = c.frame->Collection->Count();

@@ -8,6 +8,7 @@
 // is cut at its line limit; the openers refuse an unknown detail and the
 // dialog's checks keep it open; without facility 246 the server refuses
 // the rows.
+#include "BreakdownTestKit.h"
 #include "LedgerReportFixture.h"
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/breakdowns/ui/DetAccDlg.h"
@@ -25,6 +26,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
@@ -35,22 +37,6 @@
 #include <map>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-qint64 money(TDataSet* ds, const char* field) {
-  TField* f = ds->FieldByName(QString::fromLatin1(field));
-  return f->IsNull() ? 0 : f->AsCurrency().raw() / 10000;
-}
-
-template <class Frame>
-struct FreeFrame {
-  Frame* f;
-  ~FreeFrame() {
-    if (f)
-      f->Free();
-  }
-};
 
 // Account code to debit and credit.
 using Rows = std::map<QString, std::pair<qint64, qint64>>;
@@ -131,8 +117,8 @@ class DetAccReportTest : public LedgerReportTest {
   Rows shown(TOrvaCDS* lines) {
     Rows rows;
     for (lines->First(); !lines->Eof(); lines->Next())
-      rows[lines->FieldByName(QStringLiteral("ad_AccCode"))->AsString()] = {money(lines, "ad_Deb"),
-                                                                            money(lines, "ad_Cre")};
+      rows[lines->FieldByName(QStringLiteral("ad_AccCode"))->AsString()] = {breakdowntest::money(lines, "ad_Deb"),
+                                                                            breakdowntest::money(lines, "ad_Cre")};
     return rows;
   }
   // Totals of the detail with the account grouping.
@@ -171,13 +157,13 @@ TEST_P(DetAccReportTest, TheTotalsEqualAnIndependentGroupingByAccount) {
     SCOPED_TRACE(c.name);
     TDetAccCDSFrame* f = totals(c.mode, c.level, c.hideZero);
     ASSERT_NE(f, nullptr);
-    FreeFrame<TDetAccCDSFrame> guard{f};
+    breakdowntest::FreeFrame<TDetAccCDSFrame> guard{f};
     qint64 signedSum = 0;
     Rows expected = independent(c.byLevel1, signedSum);
     if (c.hideZero)
       expected.erase(QStringLiteral("3")) /* 30 and 30 */;
     EXPECT_EQ(shown(f->GetDetCDS()), expected);
-    EXPECT_EQ(money(f->DynCDS.get(), "det_RemCrePositive"), signedSum);
+    EXPECT_EQ(breakdowntest::money(f->DynCDS.get(), "det_RemCrePositive"), signedSum);
     EXPECT_EQ(f->BreakdownStatus().Text(bcDetNums), QStringLiteral("1 - 3"));
   }
 }
@@ -191,7 +177,7 @@ TEST_P(DetAccReportTest, TheGroupedMarkersSumToZeroAndTheRemainderStaysWholeAtTh
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto* f = Create<TDetTransAccCDSFrame>();
-    FreeFrame<TDetTransAccCDSFrame> guard{f};
+    breakdowntest::FreeFrame<TDetTransAccCDSFrame> guard{f};
     TDetAccParams& p = f->GetParams();
     SetBreakdownDetKey(Dets.at(QStringLiteral("1001")), p.Mst);
     p.Lvl.Mode = 0;
@@ -213,17 +199,17 @@ TEST_P(DetAccReportTest, TheGroupedMarkersSumToZeroAndTheRemainderStaysWholeAtTh
         lastCode = lines->FieldByName(QStringLiteral("ad_AccCode"))->AsString();
         continue;
       }
-      markerDeb += money(lines, "tr_Deb");
-      markerCre += money(lines, "tr_Cre");
+      markerDeb += breakdowntest::money(lines, "tr_Deb");
+      markerCre += breakdowntest::money(lines, "tr_Cre");
       if (key == bmSumRow) {
-        sumRowDeb = money(lines, "tr_Deb");
-        sumRowCre = money(lines, "tr_Cre");
+        sumRowDeb = breakdowntest::money(lines, "tr_Deb");
+        sumRowCre = breakdowntest::money(lines, "tr_Cre");
       }
     }
     EXPECT_EQ(markerDeb, 0);
     EXPECT_EQ(markerCre, 0);
     EXPECT_EQ(std::make_pair(sumRowDeb, sumRowCre), groups.at(lastCode)) << lastCode.toStdString();
-    EXPECT_EQ(money(f->DynCDS.get(), "det_RemCrePositive"), signedSum);
+    EXPECT_EQ(breakdowntest::money(f->DynCDS.get(), "det_RemCrePositive"), signedSum);
   }
 }
 
@@ -237,7 +223,7 @@ TEST_P(DetAccReportTest, TheOpenersRefuseAnUnknownDetailAndAGroupIsTakenByItsCod
   // The group 10 gathers 1001's and 1002's lines.
   TDetAccCDSFrame* f = ShowDetAccReport(Dets.at(QStringLiteral("10")), art_.get(), nullptr, false);
   ASSERT_NE(f, nullptr);
-  FreeFrame<TDetAccCDSFrame> guard{f};
+  breakdowntest::FreeFrame<TDetAccCDSFrame> guard{f};
   EXPECT_EQ(f->GetParams().Mst.Mode, 1);
   const Rows rows = shown(f->GetDetCDS());
   EXPECT_EQ(rows.at(QStringLiteral("101")), std::make_pair(qint64(600), qint64(0)));
@@ -293,16 +279,16 @@ TEST_P(DetAccReportTest, ThePrintDialogLoadsChecksAndAppliesTheFramesChoices) {
   app->GetSettings()->SetUserMDDef(DetAccKind, StoreColumnSet(*conn, DetAccKind, "TMDTemplate", dfm), false);
   TDetAccCDSFrame* f = totals(2, 1, true);
   ASSERT_NE(f, nullptr);
-  FreeFrame<TDetAccCDSFrame> guard{f};
+  breakdowntest::FreeFrame<TDetAccCDSFrame> guard{f};
   TPrnTemplate* tmpl = f->CreatePrnTemplate();
-  FreeFrame<TPrnTemplate> tmplGuard{tmpl};
+  breakdowntest::FreeFrame<TPrnTemplate> tmplGuard{tmpl};
   auto* t = dynamic_cast<TDetAccPrnTmpl*>(tmpl);
   ASSERT_NE(t, nullptr);
   f->PreparePrnTemplate(t);
   EXPECT_EQ(t->Params->Lvl.Mode, 2);
   EXPECT_TRUE(t->Params->Lvl.HideZeroRem);
   TZpdPrintDlg* dlg = f->CreatePrnDlg();
-  FreeFrame<TZpdPrintDlg> dlgGuard{dlg};
+  breakdowntest::FreeFrame<TZpdPrintDlg> dlgGuard{dlg};
   auto* d = dynamic_cast<TDetAccPrnDlg*>(dlg);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->Caption(), u(SDetAccPrnTitle));
@@ -327,7 +313,7 @@ TEST_P(DetAccReportTest, ThePrintDialogLoadsChecksAndAppliesTheFramesChoices) {
   EXPECT_FALSE(t->Params->Lvl.HideZeroRem);
 
   auto* g = Create<TDetTransAccPrnDlg>(nullptr);
-  FreeFrame<TDetTransAccPrnDlg> groupedGuard{g};
+  breakdowntest::FreeFrame<TDetTransAccPrnDlg> groupedGuard{g};
   EXPECT_EQ(g->Caption(), u(SDetTransAccPrnTitle));
   g->ContentFrame->ParamsToControls(TMstAccDefRec{}, TAccLevelDefRec{});
   EXPECT_FALSE(g->ContentFrame->cb_NoZeroRem->Enabled());

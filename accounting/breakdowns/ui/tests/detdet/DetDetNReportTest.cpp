@@ -28,6 +28,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -41,8 +42,6 @@
 using namespace breakdowntest;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TObject* asObject(TToolButton* b) { return b; }
 

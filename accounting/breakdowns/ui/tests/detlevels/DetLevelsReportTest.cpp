@@ -10,34 +10,35 @@
 // dialogs' refusals keep them open.
 #include "BreakdownTestKit.h"
 #include "LedgerReportFixture.h"
-#include "accounting/breakdowns/ui/DetLevelsDlg.h"
-#include "accounting/breakdowns/ui/DetLevelsRep.h"
-#include "accounting/ledgers/ui/Bal4RangeFrame.h"
-#include "accounting/ledgers/ui/BaseTransMDRep.h"
-#include "accounting/ledgers/ui/TransList.h"
-#include "controls/ZfdBaseEdit.h"
-#include "core/ui/DynamicCDS.h"
-#include "platform/data/Field.h"
-#include "platform/rtl/Exception.h"
-#include "platform/ui/StdCtrls.h"
-#include "ui/framework/ArtParams.h"
-#include "ui/framework/MstParams.h"
 #include "accounting/breakdowns/ui/DetAccDD_DM.h"
 #include "accounting/breakdowns/ui/DetAccPrn.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
 #include "accounting/breakdowns/ui/DetDet_nPrn.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
+#include "accounting/breakdowns/ui/DetLevelsDlg.h"
 #include "accounting/breakdowns/ui/DetLevelsPrn.h"
-#include "controls/ZfdDBGrid.h"
-#include "platform/ui/Graphics.h"
+#include "accounting/breakdowns/ui/DetLevelsRep.h"
+#include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "accounting/ledgers/ui/TransList.h"
 #include "client/Settings.h"
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/ZpdPDFExporter.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/ExportRig.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/MstParams.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QDir>
@@ -49,19 +50,17 @@ using namespace breakdowntest;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Code of the breakdown detail ("-" none) to debit and credit.
 using Rows = std::map<QString, std::pair<qint64, qint64>>;
 
-struct TLine {
+struct TLevelLine {
   const char* acc;
   const char* det[3];  // numbers 1 to 3 (empty: none)
   qint64 deb, cre;
 };
 
 // Roots 10 (over 1001, 1002), 20 and 30 (over 3001).
-const TLine kLines[] = {
+const TLevelLine kLines[] = {
     {"3", {"1001", "", "20"}, 100, 0},   // 1 before 3
     {"3", {"3001", "", "1002"}, 0, 40},  // 30 is not ticked: number 3
     {"3", {"", "1001", ""}, 0, 25},      // only in number 2, which is not ticked: none
@@ -111,7 +110,7 @@ class DetLevelsReportTest : public LedgerReportTest {
     art = addArt("B1", 20, 20, EncodeDate(2024, 8, 1), D1, 0, 1, 0);
     int order = 0;
     auto det = [this](const char* code) { return *code ? DbValue(Dets.at(u(code))) : DbValue(); };
-    for (const TLine& l : kLines)
+    for (const TLevelLine& l : kLines)
       conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Det1Key, "
                                    "tr_Det2Key, tr_Det3Key, tr_Desc) values (?, ?, ?, ?, ?, ?, ?, ?, 'x')"),
                     {art, ++order * 1024, Accs.at(u(l.acc)), DbValue(Currency::fromRaw(l.deb * 10000)),
@@ -168,7 +167,7 @@ class DetLevelsReportTest : public LedgerReportTest {
   Rows independent(bool byRoot, const QString& master, qint64& signedSum) const {
     Rows r;
     signedSum = 0;
-    for (const TLine& l : kLines) {
+    for (const TLevelLine& l : kLines) {
       const bool holds = (*l.det[0] && QString::fromLatin1(l.det[0]).startsWith(master)) ||
                          (*l.det[2] && QString::fromLatin1(l.det[2]).startsWith(master));
       const bool involved = QString::fromLatin1(l.acc) == QStringLiteral("3") && (master.isEmpty() || holds);
@@ -609,7 +608,7 @@ TEST_P(DetLevelsReportTest, TheDetailTotalsPrintsShowEachMastersBreakdownInItsOw
   // by the breakdown's row: detail 2's code ("-" none) or the account.
   auto independent = [](const QString& master, bool byAccount) {
     Rows r;
-    for (const TLine& l : kLines) {
+    for (const TLevelLine& l : kLines) {
       if (QString::fromLatin1(l.acc) != QStringLiteral("3") ||
           (QString::fromLatin1(l.det[0]) != master && QString::fromLatin1(l.det[2]) != master))
         continue;

@@ -9,6 +9,7 @@
 #include "platform/chart/Chart.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
 class TTestPieChartDlg : public TPieChartDlg {
  public:
   using TPieChartDlg::TPieChartDlg;
@@ -31,14 +30,14 @@ class TTestPieChartDlg : public TPieChartDlg {
   QString MainCurrName() override { return QStringLiteral("ريال"); }
 };
 
-struct Rows {
+struct PieRows {
   TClientDataSet ds;
-  explicit Rows(const std::vector<std::pair<const char*, double>>& rows) {
+  explicit PieRows(const std::vector<std::pair<const char*, double>>& rows) {
     ds.FieldDefs().Add(QStringLiteral("acc_Name"), TFieldType::ftWideString, 40);
     ds.FieldDefs().Add(QStringLiteral("acc_RemCrePositive"), TFieldType::ftBCD);
     ds.CreateDataSet();
     for (const auto& [name, v] : rows)
-      ds.AppendRecord({s(name), QVariant::fromValue(Currency::fromDouble(v))});
+      ds.AppendRecord({u(name), QVariant::fromValue(Currency::fromDouble(v))});
   }
 };
 
@@ -53,10 +52,10 @@ struct Host {
   ~Host() { form->Free(); }
 };
 
-TTestPieChartDlg* dialog(Rows& r) {
+TTestPieChartDlg* dialog(PieRows& r) {
   auto* d = Create<TTestPieChartDlg>(nullptr);
-  d->Setup(&r.ds, false, s("تراز"), s("بانکها"), QStringLiteral("acc_Name"), QStringLiteral("acc_RemCrePositive"),
-           s("از 1405/01/01 تا 1405/12/29"));
+  d->Setup(&r.ds, false, u("تراز"), u("بانکها"), QStringLiteral("acc_Name"), QStringLiteral("acc_RemCrePositive"),
+           u("از 1405/01/01 تا 1405/12/29"));
   return d;
 }
 
@@ -74,7 +73,7 @@ TEST(PieChartDlg, TheDefaultFactorBringsTheLargestValueBelowAThousand) {
     int64_t factor;
   } cases[] = {{9, 1}, {999, 1}, {1000, 10}, {123456, 1000}, {-123456, 1000}, {999.99996, 10}, {0, 1}};
   for (const Case& c : cases) {
-    Rows r({{"a", 1}, {"b", c.largest}});
+    PieRows r({{"a", 1}, {"b", c.largest}});
     auto* d = dialog(r);
     EXPECT_EQ(d->CalcDefaultFactor(), Currency::fromInt64(c.factor)) << c.largest;
     // The box shows the factor as an amount, as the unit text names it.
@@ -84,12 +83,12 @@ TEST(PieChartDlg, TheDefaultFactorBringsTheLargestValueBelowAThousand) {
 }
 
 TEST(PieChartDlg, SlicesAndTheSmallOnesCombined) {
-  Rows r({{"الف", 600}, {"ب", -300}, {"صفر", 0}, {"ج", 60}, {"د", 40}});
+  PieRows r({{"الف", 600}, {"ب", -300}, {"صفر", 0}, {"ج", 60}, {"د", 40}});
   auto* d = dialog(r);
   // Factor 1: slices are the amounts themselves.
   TChartSeries all = fill(d);
   ASSERT_EQ(all.Points.size(), 4u);
-  EXPECT_EQ(all.Points[1].Label, s("ب"));
+  EXPECT_EQ(all.Points[1].Label, u("ب"));
   EXPECT_DOUBLE_EQ(all.Points[1].Value, 300.0);
   EXPECT_EQ(all.Kind, TSeriesKind::Pie);
   EXPECT_EQ(all.MarksStyle, TMarksStyle::LabelPercent);
@@ -113,13 +112,13 @@ TEST(PieChartDlg, SlicesAndTheSmallOnesCombined) {
     d->cb_GroupSliceChange(nullptr);
     (c.group == TPieChartDlg::gsBelowValue ? d->edt_LessThanValue : d->edt_LessThanPercent)
         ->SetText(QString::fromLatin1(c.limit));
-    d->edt_OtherCaption->SetText(s("بقيه"));
+    d->edt_OtherCaption->SetText(u("بقيه"));
     std::vector<double> got;
     for (const TChartPoint& p : fill(d).Points)
       got.push_back(p.Value);
     EXPECT_EQ(got, c.values) << c.group << " " << c.limit;
     if (got.size() == 3u) {
-      EXPECT_EQ(fill(d).Points.back().Label, s("بقيه"));
+      EXPECT_EQ(fill(d).Points.back().Label, u("بقيه"));
     }
   }
   EXPECT_TRUE(d->edt_LessThanPercent->Enabled());
@@ -128,7 +127,7 @@ TEST(PieChartDlg, SlicesAndTheSmallOnesCombined) {
 }
 
 TEST(PieChartDlg, AFactorOfZeroRefusesOK) {
-  Rows r({{"a", 5}});
+  PieRows r({{"a", 5}});
   auto* d = dialog(r);
   for (const char* text : {"0", ""}) {
     d->edt_Factor->SetText(QString::fromLatin1(text));
@@ -136,7 +135,7 @@ TEST(PieChartDlg, AFactorOfZeroRefusesOK) {
       d->btn_OKClick(nullptr);
       ADD_FAILURE() << "accepted " << text;
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message, s("\"هر واحد در نمودار معادل\" تعيين نشده يا نادرست است.")) << text;
+      EXPECT_EQ(e.Message, u("\"هر واحد در نمودار معادل\" تعيين نشده يا نادرست است.")) << text;
     }
   }
   d->Free();
@@ -144,7 +143,7 @@ TEST(PieChartDlg, AFactorOfZeroRefusesOK) {
 
 TEST(PieChartDlg, ThePieIsDrawnAndTheChoicesKeptOnlyOnOK) {
   Host host;
-  Rows r({{"بانک ملت", 1250000}, {"صندوق", -300000}, {"بانک ملي", 800000}, {"تنخواه", 20000}});
+  PieRows r({{"بانک ملت", 1250000}, {"صندوق", -300000}, {"بانک ملي", 800000}, {"تنخواه", 20000}});
   LastPieChartChoices() = TPieChartChoices();
   {
     ModalSteps cancel;
@@ -153,12 +152,12 @@ TEST(PieChartDlg, ThePieIsDrawnAndTheChoicesKeptOnlyOnOK) {
       ASSERT_NE(d, nullptr);
       EXPECT_EQ(d->cb_Marks->ItemIndex(), TPieChartDlg::mkNamePercent);
       EXPECT_FALSE(d->cb_Legend->Checked());
-      EXPECT_EQ(d->edt_OtherCaption->GetText(), s("ساير"));
+      EXPECT_EQ(d->edt_OtherCaption->GetText(), u("ساير"));
       d->cb_Marks->SetItemIndex(TPieChartDlg::mkValue);
       d->SetModalResult(mrCancel);
     });
-    EXPECT_FALSE(TPieChartDlg::ShowChart(&r.ds, false, s("تراز"), s("بانکها"), QStringLiteral("acc_Name"),
-                                         QStringLiteral("acc_RemCrePositive"), s("سال 1405"), host.form->MainFrame));
+    EXPECT_FALSE(TPieChartDlg::ShowChart(&r.ds, false, u("تراز"), u("بانکها"), QStringLiteral("acc_Name"),
+                                         QStringLiteral("acc_RemCrePositive"), u("سال 1405"), host.form->MainFrame));
   }
   EXPECT_EQ(LastPieChartChoices().Marks, 0);
   TChartFrame* opened = nullptr;
@@ -176,17 +175,17 @@ TEST(PieChartDlg, ThePieIsDrawnAndTheChoicesKeptOnlyOnOK) {
       d->btn_OKClick(nullptr);
       opened = d->ChartFrame;
     });
-    EXPECT_TRUE(TPieChartDlg::ShowChart(&r.ds, false, s("تراز"), s("بانکها"), QStringLiteral("acc_Name"),
-                                        QStringLiteral("acc_RemCrePositive"), s("سال 1405"), host.form->MainFrame));
+    EXPECT_TRUE(TPieChartDlg::ShowChart(&r.ds, false, u("تراز"), u("بانکها"), QStringLiteral("acc_Name"),
+                                        QStringLiteral("acc_RemCrePositive"), u("سال 1405"), host.form->MainFrame));
   }
   ASSERT_NE(opened, nullptr);
-  EXPECT_EQ(opened->Caption(), s("بانکها - تراز"));
+  EXPECT_EQ(opened->Caption(), u("بانکها - تراز"));
   const TChartData& data = opened->Chart->Data();
   ASSERT_EQ(data.Series.size(), 1u);
   EXPECT_EQ(data.Series[0].Points.size(), 4u);  // 20000 of 2370000 is below 2 %: "ساير"
-  EXPECT_EQ(data.Series[0].Points.back().Label, s("ساير"));
+  EXPECT_EQ(data.Series[0].Points.back().Label, u("ساير"));
   EXPECT_TRUE(data.Legend.Visible);
-  EXPECT_TRUE(data.Texts[ctpSubTitle].Lines.contains(s("محدوده: سال 1405")));
+  EXPECT_TRUE(data.Texts[ctpSubTitle].Lines.contains(u("محدوده: سال 1405")));
   EXPECT_EQ(LastPieChartChoices().GroupSlice, TPieChartDlg::gsBelowPercent);
   EXPECT_TRUE(LastPieChartChoices().Legend);
   const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());

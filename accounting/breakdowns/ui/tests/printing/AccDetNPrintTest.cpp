@@ -15,6 +15,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ExtCtrls.h"
@@ -33,9 +34,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-QString bare(const QString& s) { return cupsqueue::BareText(s); }
 
 template <class T>
 struct FreeLater {
@@ -99,7 +97,7 @@ TEST_P(AccDetNPrintTest, TheTotalsPrintShowsEachAccountOnItsPageAsTheScreenDoes)
   t->PrepareQuery();
   const QStringList pages = print(t, "accdetn.pdf");
   ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
-  const QString first = bare(pages[0]), second = bare(pages[1]);
+  const QString first = cupsqueue::BareText(pages[0]), second = cupsqueue::BareText(pages[1]);
   // The screen's rows of account 3, compared with the first page.
   TAccDet_n_CDSFrame* f = ShowAccDetNReport(acc3, 2, art_.get(), nullptr, false);
   ASSERT_NE(f, nullptr);
@@ -114,24 +112,24 @@ TEST_P(AccDetNPrintTest, TheTotalsPrintShowsEachAccountOnItsPageAsTheScreenDoes)
   for (rows->First(); !rows->Eof(); rows->Next()) {
     const QString name = rows->FieldByName(QStringLiteral("ad_DetName"))->AsString();
     SCOPED_TRACE(name.toStdString());
-    EXPECT_TRUE(first.contains(bare(name))) << pages[0].toStdString();
+    EXPECT_TRUE(first.contains(cupsqueue::BareText(name))) << pages[0].toStdString();
     for (const char* field : {"ad_Deb", "ad_Cre"})
       if (rows->FieldByName(QString::fromLatin1(field))->AsCurrency().raw() != 0) {
         EXPECT_TRUE(first.contains(shown(rows, field))) << field << "\n" << pages[0].toStdString();
       }
   }
-  EXPECT_TRUE(first.contains(bare(u("جمع عمليات فاقد تفصيلي 2"))));
+  EXPECT_TRUE(first.contains(cupsqueue::BareText(u("جمع عمليات فاقد تفصيلي 2"))));
   EXPECT_TRUE(first.contains(shown(f->DynCDS.get(), "acc_RemCrePositive"))) << pages[0].toStdString();
   EXPECT_EQ(shown(f->DynCDS.get(), "acc_RemCrePositive"), QStringLiteral("95/00"));
-  EXPECT_TRUE(first.contains(bare(u("حساب تفكيك"))));
-  EXPECT_FALSE(first.contains(bare(u("حساب دوم تفكيك"))));
+  EXPECT_TRUE(first.contains(cupsqueue::BareText(u("حساب تفكيك"))));
+  EXPECT_FALSE(first.contains(cupsqueue::BareText(u("حساب دوم تفكيك"))));
   // Account 4: 1002 and 20, remainder 60.
-  EXPECT_TRUE(second.contains(bare(u("حساب دوم تفكيك")))) << pages[1].toStdString();
+  EXPECT_TRUE(second.contains(cupsqueue::BareText(u("حساب دوم تفكيك")))) << pages[1].toStdString();
   for (const char* text : {"رضا", "پروژه", "80/00", "20/00", "60/00"})
-    EXPECT_TRUE(second.contains(bare(u(text)))) << text << "\n" << pages[1].toStdString();
-  EXPECT_FALSE(second.contains(bare(u("علي"))));
+    EXPECT_TRUE(second.contains(cupsqueue::BareText(u(text)))) << text << "\n" << pages[1].toStdString();
+  EXPECT_FALSE(second.contains(cupsqueue::BareText(u("علي"))));
   for (const QString& page : pages)
-    EXPECT_FALSE(bare(page).contains(bare(u("حساب بي عمليات"))));
+    EXPECT_FALSE(cupsqueue::BareText(page).contains(cupsqueue::BareText(u("حساب بي عمليات"))));
 }
 
 // The grouped print: each account's lines under their details with the
@@ -145,12 +143,12 @@ TEST_P(AccDetNPrintTest, TheGroupedPrintShowsTheLinesByDetailWithTheirRunningRem
   t->PrepareQuery();
   const QStringList pages = print(t, "acctransdetn.pdf");
   ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
-  const QString first = bare(pages[0]);
-  EXPECT_TRUE(first.contains(bare(u("فاقد تفصيلي 2")))) << pages[0].toStdString();
+  const QString first = cupsqueue::BareText(pages[0]);
+  EXPECT_TRUE(first.contains(cupsqueue::BareText(u("فاقد تفصيلي 2")))) << pages[0].toStdString();
   // 1001: a credit of 100 then a debit of 30, the group's remainder 70;
   // the account's remainder 95.
   for (const char* text : {"علي", "رضا", "100/00", "70/00", "50/00", "95/00"})
-    EXPECT_TRUE(first.contains(bare(u(text)))) << text << "\n" << pages[0].toStdString();
+    EXPECT_TRUE(first.contains(cupsqueue::BareText(u(text)))) << text << "\n" << pages[0].toStdString();
   // Every line of the account, and nothing else: four of 3, two of 4.
   TDataSet* masters = t->DynCDS.get();
   TDataSet* lines = t->LinesDef->BoundDataSet();

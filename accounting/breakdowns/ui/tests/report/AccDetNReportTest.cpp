@@ -7,6 +7,7 @@
 // buttons follow the account mode and stop with their message at the end,
 // the drill-down menu follows the current row, and the content page checks
 // its entries in order.
+#include "BreakdownTestKit.h"
 #include "LedgerReportFixture.h"
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
@@ -23,6 +24,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -36,23 +38,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-qint64 money(TDataSet* ds, const char* field) {
-  TField* f = ds->FieldByName(QString::fromLatin1(field));
-  return f->IsNull() ? 0 : f->AsCurrency().raw() / 10000;
-}
-
-TObject* asObject(TToolButton* b) { return b; }
-
-template <class Frame>
-struct FreeFrame {
-  Frame* f;
-  ~FreeFrame() {
-    if (f)
-      f->Free();
-  }
-};
+TObject* toolObject(TToolButton* b) { return b; }
 
 }  // namespace
 
@@ -103,7 +89,8 @@ class AccDetNReportTest : public LedgerReportTest {
     std::map<QString, std::pair<qint64, qint64>> rows;
     for (lines->First(); !lines->Eof(); lines->Next()) {
       TField* code = lines->FieldByName(QStringLiteral("ad_DetCode"));
-      rows[code->IsNull() ? QStringLiteral("-") : code->AsString()] = {money(lines, "ad_Deb"), money(lines, "ad_Cre")};
+      rows[code->IsNull() ? QStringLiteral("-") : code->AsString()] = {breakdowntest::money(lines, "ad_Deb"),
+                                                                       breakdowntest::money(lines, "ad_Cre")};
     }
     return rows;
   }
@@ -127,11 +114,11 @@ TEST_P(AccDetNReportTest, TheBalanceMenusOpenerShowsTheTotalsOfTheAccount) {
   for (int i = 0; i < host->ComponentCount() && !f; ++i)
     f = dynamic_cast<TAccDet_n_CDSFrame*>(host->Components(i));
   ASSERT_NE(f, nullptr);
-  FreeFrame<TAccDet_n_CDSFrame> guard{f};
+  breakdowntest::FreeFrame<TAccDet_n_CDSFrame> guard{f};
   TOrvaCDS* lines = f->GetDetCDS();
   ASSERT_NE(lines, nullptr);
   EXPECT_EQ(shown(lines), expected);
-  EXPECT_EQ(money(f->DynCDS.get(), "acc_RemCrePositive"), signedSum);
+  EXPECT_EQ(breakdowntest::money(f->DynCDS.get(), "acc_RemCrePositive"), signedSum);
   // The row without detail leads the index.
   lines->First();
   EXPECT_FALSE(lines->FieldByName(QStringLiteral("ad_HasDetail"))->AsBoolean());
@@ -154,7 +141,7 @@ TEST_P(AccDetNReportTest, TheBalanceMenusOpenerShowsTheTotalsOfTheAccount) {
 TEST_P(AccDetNReportTest, TheDrillDownMenuFollowsTheRow) {
   TAccDet_n_CDSFrame* f = ShowAccDetNReport(acc3, 2, art_.get(), nullptr, false);
   ASSERT_NE(f, nullptr);
-  FreeFrame<TAccDet_n_CDSFrame> guard{f};
+  breakdowntest::FreeFrame<TAccDet_n_CDSFrame> guard{f};
   TOrvaCDS* lines = f->GetDetCDS();
   lines->First();
   f->menu_DisplayPopup(nullptr);
@@ -175,7 +162,7 @@ TEST_P(AccDetNReportTest, TheDrillDownMenuFollowsTheRow) {
 TEST_P(AccDetNReportTest, TheChartTakesTheRowsRemaindersAndTheRowWithoutDetailDrillsIntoItsLines) {
   TAccDet_n_CDSFrame* f = ShowAccDetNReport(acc3, 2, art_.get(), nullptr, false);
   ASSERT_NE(f, nullptr);
-  FreeFrame<TAccDet_n_CDSFrame> guard{f};
+  breakdowntest::FreeFrame<TAccDet_n_CDSFrame> guard{f};
   {
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
@@ -196,7 +183,7 @@ TEST_P(AccDetNReportTest, TheChartTakesTheRowsRemaindersAndTheRowWithoutDetailDr
   for (int i = 0; i < host->ComponentCount() && !g; ++i)
     g = dynamic_cast<TAccTransDet_n_CDSFrame*>(host->Components(i));
   ASSERT_NE(g, nullptr);
-  FreeFrame<TAccTransDet_n_CDSFrame> grouped{g};
+  breakdowntest::FreeFrame<TAccTransDet_n_CDSFrame> grouped{g};
   EXPECT_TRUE(g->GetParams().Lvl.ByLevel);
   EXPECT_EQ(g->GetParams().Lvl.Level, 0);
   EXPECT_EQ(g->GetDetCDS()->RecordCount(), 1 + 3) << "one line and its group's markers";
@@ -212,20 +199,20 @@ TEST_P(AccDetNReportTest, TheGroupedOpenerWithTheNoDetailFlagShowsOnlyTheLinesWi
     SCOPED_TRACE(c.name);
     TAccTransDet_n_CDSFrame* f = ShowAccTransDetNReport(acc3, 2, art_.get(), nullptr, false, c.noDetailOnly);
     ASSERT_NE(f, nullptr);
-    FreeFrame<TAccTransDet_n_CDSFrame> guard{f};
+    breakdowntest::FreeFrame<TAccTransDet_n_CDSFrame> guard{f};
     TOrvaCDS* lines = f->GetDetCDS();
     EXPECT_EQ(lines->RecordCount(), c.realLines + 3 * c.groups);
     EXPECT_FALSE(f->Truncated);
     qint64 deb = 0, cre = 0;
     for (lines->First(); !lines->Eof(); lines->Next()) {
-      deb += money(lines, "tr_Deb");
-      cre += money(lines, "tr_Cre");
+      deb += breakdowntest::money(lines, "tr_Deb");
+      cre += breakdowntest::money(lines, "tr_Cre");
     }
     if (c.noDetailOnly) {
       EXPECT_EQ(cre - deb, 25);
     } else {
       EXPECT_EQ(cre - deb, signedSum) << "the markers leave the column totals";
-      EXPECT_EQ(money(f->DynCDS.get(), "acc_RemCrePositive"), signedSum);
+      EXPECT_EQ(breakdowntest::money(f->DynCDS.get(), "acc_RemCrePositive"), signedSum);
     }
   }
 }
@@ -239,7 +226,7 @@ TEST_P(AccDetNReportTest, AtTheLineLimitTheScreenSaysSoAndTheAccountRemainderSta
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto* f = Create<TAccTransDet_n_CDSFrame>();
-    FreeFrame<TAccTransDet_n_CDSFrame> guard{f};
+    breakdowntest::FreeFrame<TAccTransDet_n_CDSFrame> guard{f};
     TAccDetNParams& p = f->GetParams();
     SetBreakdownAccKey(acc3, p.Mst);
     p.Lvl.DetNum = 2;
@@ -259,26 +246,26 @@ TEST_P(AccDetNReportTest, AtTheLineLimitTheScreenSaysSoAndTheAccountRemainderSta
     qint64 shownDeb = 0, allDeb = 0, sumRowDeb = 0, sumRowCre = 0;
     for (lines->First(); !lines->Eof(); lines->Next()) {
       const int key = lines->FieldByName(QStringLiteral("ad_DetKey"))->AsInteger();
-      allDeb += money(lines, "tr_Deb");
+      allDeb += breakdowntest::money(lines, "tr_Deb");
       if (key >= 0 || lines->FieldByName(QStringLiteral("ad_DetKey"))->IsNull()) {
-        shownDeb += money(lines, "tr_Deb");
+        shownDeb += breakdowntest::money(lines, "tr_Deb");
         TField* code = lines->FieldByName(QStringLiteral("ad_DetCode"));
         lastCode = code->IsNull() ? QStringLiteral("-") : code->AsString();
       } else if (key == bmSumRow) {
-        sumRowDeb = money(lines, "tr_Deb");
-        sumRowCre = money(lines, "tr_Cre");
+        sumRowDeb = breakdowntest::money(lines, "tr_Deb");
+        sumRowCre = breakdowntest::money(lines, "tr_Cre");
       }
     }
     EXPECT_EQ(allDeb, shownDeb);
     EXPECT_EQ(std::make_pair(sumRowDeb, sumRowCre), expected.at(lastCode)) << lastCode.toStdString();
     // The remainder of all five lines, not of the three shown.
-    EXPECT_EQ(money(f->DynCDS.get(), "acc_RemCrePositive"), signedSum);
+    EXPECT_EQ(breakdowntest::money(f->DynCDS.get(), "acc_RemCrePositive"), signedSum);
   }
 }
 
 TEST_P(AccDetNReportTest, AnOpenSendsEachRequestOnce) {
   auto* f = Create<TAccDet_n_CDSFrame>();
-  FreeFrame<TAccDet_n_CDSFrame> guard{f};
+  breakdowntest::FreeFrame<TAccDet_n_CDSFrame> guard{f};
   TAccDetNParams& p = f->GetParams();
   TRequestLog log(*app->DCOMConn());
   SetBreakdownAccKey(acc3, p.Mst);
@@ -297,16 +284,16 @@ TEST_P(AccDetNReportTest, AnOpenSendsEachRequestOnce) {
 TEST_P(AccDetNReportTest, NextAndPreviousFollowTheAccountModeAndStopAtTheEnd) {
   TAccDet_n_CDSFrame* f = ShowAccDetNReport(acc3, 2, art_.get(), nullptr, false);
   ASSERT_NE(f, nullptr);
-  FreeFrame<TAccDet_n_CDSFrame> guard{f};
+  breakdowntest::FreeFrame<TAccDet_n_CDSFrame> guard{f};
   {
     // "3" is the last operational account.
     ModalSteps steps;
     steps.Answer(mrOk);
-    f->btn_NextPrevClick(asObject(f->btn_NextPage));
+    f->btn_NextPrevClick(toolObject(f->btn_NextPage));
     EXPECT_EQ(steps.Messages, QStringList{u("حساب \"بعدي\" وجود ندارد.")});
   }
   EXPECT_EQ(f->GetParams().Mst.Key, acc3) << "the shown account stays";
-  f->btn_NextPrevClick(asObject(f->btn_PrevPage));
+  f->btn_NextPrevClick(toolObject(f->btn_PrevPage));
   EXPECT_EQ(f->GetParams().Mst.Key, Accs.at(QStringLiteral("2")));
   EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("acc_Code"))->AsString(), QStringLiteral("2"));
   EXPECT_EQ(f->GetDetCDS()->RecordCount(), 0) << "account 2 has no lines in the range";

@@ -20,6 +20,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "reports/BooksFixture.h"
 #include "ui/framework/ArtParams.h"
@@ -32,12 +33,6 @@
 
 #include <QApplication>
 #include <QTimer>
-
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 class AccTransTest : public BooksTest {
  protected:

@@ -13,6 +13,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/Literal.h"
 #include "platform/sheet/XlsxEditor.h"
 #include "platform/testkit/SheetCheck.h"
 #include "platform/ui/DfmStream.h"
@@ -36,10 +37,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-QString bare(const QString& s) { return cupsqueue::BareText(s); }
 
 const char kPrepared[] = R"PY(
 import sys
@@ -167,23 +164,23 @@ TEST_P(AccTransPrintTest, EachAccountPrintsOnItsOwnPageWithItsRunningSums) {
   ASSERT_TRUE(QFileInfo::exists(pdf));
   const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
   ASSERT_GE(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
-  const QString first = bare(pages[0]), second = bare(pages[1]);
+  const QString first = cupsqueue::BareText(pages[0]), second = cupsqueue::BareText(pages[1]);
   // Amounts print as the screens show them, as stored.
-  EXPECT_TRUE(first.contains(bare(u("صندوق")))) << pages[0].toStdString();
+  EXPECT_TRUE(first.contains(cupsqueue::BareText(u("صندوق")))) << pages[0].toStdString();
   for (const char* text : {"شرح يكم", "شرح سوم", "شرح ششم", "12300", "7800", "8500"})
-    EXPECT_TRUE(first.contains(bare(u(text)))) << text << "\n" << pages[0].toStdString();
-  EXPECT_FALSE(first.contains(bare(u("شرح دوم"))));
-  EXPECT_FALSE(first.contains(bare(u("زير گروه ويژه"))));
-  EXPECT_TRUE(second.contains(bare(u("زير گروه ويژه")))) << pages[1].toStdString();
-  EXPECT_TRUE(second.contains(bare(u("شرح دوم"))));
+    EXPECT_TRUE(first.contains(cupsqueue::BareText(u(text)))) << text << "\n" << pages[0].toStdString();
+  EXPECT_FALSE(first.contains(cupsqueue::BareText(u("شرح دوم"))));
+  EXPECT_FALSE(first.contains(cupsqueue::BareText(u("زير گروه ويژه"))));
+  EXPECT_TRUE(second.contains(cupsqueue::BareText(u("زير گروه ويژه")))) << pages[1].toStdString();
+  EXPECT_TRUE(second.contains(cupsqueue::BareText(u("شرح دوم"))));
   EXPECT_TRUE(second.contains(QStringLiteral("900")));
-  EXPECT_FALSE(second.contains(bare(u("شرح يكم"))));
+  EXPECT_FALSE(second.contains(cupsqueue::BareText(u("شرح يكم"))));
   // The bank account has no line in the range: with empty masters hidden it
   // prints nowhere.
   const qsizetype printed = pages.size() - (pages.last().trimmed().isEmpty() ? 1 : 0);  // text ends with a form feed
   EXPECT_EQ(printed, 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
   for (const QString& page : pages)
-    EXPECT_FALSE(bare(page).contains(bare(u("بانك")))) << page.toStdString();
+    EXPECT_FALSE(cupsqueue::BareText(page).contains(cupsqueue::BareText(u("بانك")))) << page.toStdString();
   // The descriptions the credit lines indent: the right edge of the credit
   // line's description (the remainder 7800) stands 12 mm left of the debit
   // lines' (12300, 8500).

@@ -26,6 +26,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/ExtCtrls.h"
 #include "ui/framework/ArtParams.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
 Currency units(qint64 n) { return Currency::fromRaw(n * 10000); }
 qint64 unitsOf(TField* f) { return f->IsNull() ? -999 : f->AsCurrency().raw() / 10000; }

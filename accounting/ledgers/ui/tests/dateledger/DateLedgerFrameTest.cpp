@@ -19,6 +19,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
@@ -27,8 +28,6 @@
 #include "ui/main/MainCommands.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Caption, debit in units, key of a shown row.
 struct TShown {

@@ -12,16 +12,11 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/PageAnalyzer.h"
-
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 class DetTransPrintTest : public LedgerReportTest {
  protected:

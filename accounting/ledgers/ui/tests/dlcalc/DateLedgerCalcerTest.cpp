@@ -9,13 +9,13 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "ui/framework/ArtParams.h"
 
 #include <QDate>
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 Currency c(qint64 units) { return Currency::fromInt64(units); }
 TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
 QString rlm(const char* date) { return QChar(0x200F) + QString::fromLatin1(date); }

@@ -8,6 +8,7 @@
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DfmStream.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
@@ -21,14 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-QString bare(const QString& s) { return cupsqueue::BareText(s); }
-
-}  // namespace
 
 class DateLedgerPrintTest : public LedgerReportTest {
  protected:
@@ -88,14 +81,14 @@ TEST_P(DateLedgerPrintTest, EachAccountPrintsItsPeriodsOnItsOwnPage) {
   ASSERT_TRUE(QFileInfo::exists(pdf));
   const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
   ASSERT_GE(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
-  const QString first = bare(pages[0]), second = bare(pages[1]);
+  const QString first = cupsqueue::BareText(pages[0]), second = cupsqueue::BareText(pages[1]);
   // Amounts print as the screens show them, as stored.
   for (const char* text : {"صندوق", "فروردين1403", "ارديبهشت1403", "12300", "4500"})
-    EXPECT_TRUE(first.contains(bare(u(text)))) << text << "\n" << pages[0].toStdString();
-  EXPECT_FALSE(first.contains(bare(u("زير گروه ويژه"))));
+    EXPECT_TRUE(first.contains(cupsqueue::BareText(u(text)))) << text << "\n" << pages[0].toStdString();
+  EXPECT_FALSE(first.contains(cupsqueue::BareText(u("زير گروه ويژه"))));
   for (const char* text : {"زير گروه ويژه", "ارديبهشت1403", "900"})
-    EXPECT_TRUE(second.contains(bare(u(text)))) << text << "\n" << pages[1].toStdString();
-  EXPECT_FALSE(second.contains(bare(u("فروردين1403"))));
+    EXPECT_TRUE(second.contains(cupsqueue::BareText(u(text)))) << text << "\n" << pages[1].toStdString();
+  EXPECT_FALSE(second.contains(cupsqueue::BareText(u("فروردين1403"))));
 }
 
 VIVUR_CDSFRAME_ROADS(DateLedgerPrintTest);

@@ -16,6 +16,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
@@ -32,10 +33,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-QString bare(const QString& s) { return cupsqueue::BareText(s); }
 
 // The message a check raises; empty when it passes.
 QString failure(const std::function<void()>& check) {
@@ -222,9 +219,11 @@ TEST_P(DateLedgerPrintDlgTest, ThePrintButtonPrintsWhatItsDialogChose) {
   const QString all = pages.join(QStringLiteral("\n----\n"));
   for (const auto& [page, name] : {std::pair{0, "صندوق"}, std::pair{1, "زير گروه ويژه"}}) {
     SCOPED_TRACE(all.toStdString());
-    EXPECT_TRUE(bare(pages[page]).contains(bare(u(name)))) << pages[page].toStdString();
-    EXPECT_TRUE(bare(pages[page]).contains(bare(u("بهار 1403")))) << pages[page].toStdString();
-    EXPECT_FALSE(bare(pages[page]).contains(bare(u("فروردين")))) << pages[page].toStdString();
+    EXPECT_TRUE(cupsqueue::BareText(pages[page]).contains(cupsqueue::BareText(u(name)))) << pages[page].toStdString();
+    EXPECT_TRUE(cupsqueue::BareText(pages[page]).contains(cupsqueue::BareText(u("بهار 1403"))))
+        << pages[page].toStdString();
+    EXPECT_FALSE(cupsqueue::BareText(pages[page]).contains(cupsqueue::BareText(u("فروردين"))))
+        << pages[page].toStdString();
   }
   EXPECT_EQ(f->DateParams().DateLedgerKind, dlkSolarMonths);
   f->Free();

@@ -71,10 +71,10 @@ struct TLines {
   }
 };
 
-std::string u(const char* s) { return std::string(s); }
+std::string bytes(const char* s) { return std::string(s); }
 std::string sumOf(int state, const char* doc) {
-  return u(SDueStateSums[state]) + " - " +
-         (*doc ? QString::fromUtf8(SDocNum).arg(QString::fromLatin1(doc)).toStdString() : u(SNoDoc));
+  return bytes(SDueStateSums[state]) + " - " +
+         (*doc ? QString::fromUtf8(SDocNum).arg(QString::fromLatin1(doc)).toStdString() : bytes(SNoDoc));
 }
 const std::string kRemain = SRemainRow;
 
@@ -224,8 +224,8 @@ TEST(GroupByDocDetCalcer, InstrumentRowsSubtotalledPerDueStateAndDetail) {
     qint64 deb, cre, remDeb, remCre;
     bool remNull;
   };
-  const std::string sum2 = "جمع مدارك " + u(SDueStateNames[2]);
-  const std::string sum3 = "جمع مدارك " + u(SDueStateNames[3]);
+  const std::string sum2 = "جمع مدارك " + bytes(SDueStateNames[2]);
+  const std::string sum3 = "جمع مدارك " + bytes(SDueStateNames[3]);
   const std::vector<R> want = {
       {drkStateSum, "", 5, 15, 0, 0, true},
       {drkNoDoc, "", 20, 0, 0, 0, true},

@@ -29,8 +29,6 @@ class TAccDocPrn : public TDocAnalysisPrnTmpl {
   }
 };
 
-QString bare(const QString& s) { return cupsqueue::BareText(s); }
-
 }  // namespace
 
 class DocAnalysisPrintTest : public DocAnalysisTest {};
@@ -62,11 +60,11 @@ TEST_P(DocAnalysisPrintTest, TotalRowsPrintTheirLabels) {
   TPrnTemplate* run = t;
   RunPrnTemplate(run, PrnModePrint);
   ASSERT_TRUE(QFileInfo::exists(pdf));
-  const QString text = bare(cupsqueue::PdfPageTexts(pdf, true).join(QStringLiteral("\n")));
+  const QString text = cupsqueue::BareText(cupsqueue::PdfPageTexts(pdf, true).join(QStringLiteral("\n")));
   for (const char* label : {"جمع عمليات فاقد سررسيد", "جمع عمليات سررسيد شده - فاقد مدرك",
                             "جمع عمليات سررسيد شده - فاقد مانده", "جمع مدارك سررسيد شده تفصيلي 1001"})
-    EXPECT_TRUE(text.contains(bare(QString::fromUtf8(label)))) << label << "\n" << text.toStdString();
-  EXPECT_TRUE(text.contains(bare(QStringLiteral("اسناد دريافتني"))));
+    EXPECT_TRUE(text.contains(cupsqueue::BareText(QString::fromUtf8(label)))) << label << "\n" << text.toStdString();
+  EXPECT_TRUE(text.contains(cupsqueue::BareText(QStringLiteral("اسناد دريافتني"))));
   // The instrument rows' amounts (as stored); the compensating rows'
   // negatives are nowhere.
   EXPECT_TRUE(text.contains(QStringLiteral("100/00"))) << text.toStdString();

@@ -7,12 +7,12 @@
 #include "ModalSteps.h"
 #include "docanalysis/DocAnalysisFixture.h"
 
+#include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/CFCDocFollow.h"
 #include "accounting/ledgers/ui/DocAnalysisDlgs.h"
 #include "accounting/ledgers/ui/DocAnalysisParamFrames.h"
 #include "accounting/ledgers/ui/DocAnalysisReps.h"
-#include "accounting/accounts/ui/SelectByTree.h"
-#include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/SWArtParamsFrame.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/Settings.h"
@@ -22,17 +22,16 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ChildFrame.h"
-#include "ui/main/MainCommands.h"
 #include "ui/framework/PageAnalyzer.h"
+#include "ui/main/MainCommands.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Instrument label, due state, row kind, debit and credit of the rows a
 // totals report shows, sorted; the amounts are read anew when the report's

@@ -15,11 +15,12 @@
 #include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/DueDateLedgerDlg.h"
 #include "accounting/ledgers/ui/TransList.h"
+#include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
-#include "client/Settings.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
 
 // Kind, caption, debit, credit, running debit remainder, own debit

@@ -11,13 +11,14 @@
 #include "accounting/ledgers/ui/DueDateLedger.h"
 #include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/DueDateLedgerDlg.h"
-#include "controls/ZfdBaseEdit.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/StdCtrls.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/Settings.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "platform/data/ProviderStatements.h"
+#include "platform/rtl/Literal.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-QString bare(const QString& s) { return cupsqueue::BareText(s); }
 TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
 
 // The message a check raises; empty when it passes.
@@ -132,7 +131,7 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
     ASSERT_EQ(pages.size(), count) << pages.join(QLatin1Char('\n')).toStdString();
     for (int n = 1; n <= count; ++n) {
       SCOPED_TRACE(n);
-      const QString page = bare(pages[n - 1]);
+      const QString page = cupsqueue::BareText(pages[n - 1]);
       EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
       for (int other = 1; other <= count; ++other) {
         EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
@@ -147,11 +146,12 @@ TEST_P(DueDateLedgerPrintTest, TheAccountsRowsPrintWithTheirLabelsAndAnEmptyAcco
     SCOPED_TRACE(empty);
     const QStringList pages = print(empty);
     ASSERT_FALSE(pages.isEmpty());
-    const QString all = bare(pages.join(QLatin1Char('\n')));
+    const QString all = cupsqueue::BareText(pages.join(QLatin1Char('\n')));
     for (const char* text :
          {"بدهي", "جمع عمليات فاقد سررسيد", "خرداد1403", "جمع عمليات سررسيد آينده", "7/00", "45/00", "9/00"})
-      EXPECT_TRUE(all.contains(bare(u(text)))) << text << "\n" << pages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(all.contains(bare(u("سرمايه"))), empty) << pages.join(QLatin1Char('\n')).toStdString();
+      EXPECT_TRUE(all.contains(cupsqueue::BareText(u(text)))) << text << "\n"
+                                                              << pages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(all.contains(cupsqueue::BareText(u("سرمايه"))), empty) << pages.join(QLatin1Char('\n')).toStdString();
   }
 }
 
@@ -200,10 +200,10 @@ TEST_P(DueDateLedgerPrintTest, GroupAccountsSumTheLinesOfTheirOwnCodes) {
   }
   const QStringList pages = print(false, "1", "1_", 1);
   ASSERT_EQ(pages.size(), 2) << pages.join(QLatin1Char('\n')).toStdString();
-  const QString first = bare(pages[0]), second = bare(pages[1]);
-  EXPECT_TRUE(first.contains(bare(u("دارايي")))) << pages[0].toStdString();
+  const QString first = cupsqueue::BareText(pages[0]), second = cupsqueue::BareText(pages[1]);
+  EXPECT_TRUE(first.contains(cupsqueue::BareText(u("دارايي")))) << pages[0].toStdString();
   EXPECT_TRUE(first.contains(QStringLiteral("611")) && first.contains(QStringLiteral("733"))) << pages[0].toStdString();
-  EXPECT_TRUE(second.contains(bare(u("گروه ويژه")))) << pages[1].toStdString();
+  EXPECT_TRUE(second.contains(cupsqueue::BareText(u("گروه ويژه")))) << pages[1].toStdString();
   EXPECT_TRUE(second.contains(QStringLiteral("733"))) << pages[1].toStdString();
   EXPECT_FALSE(second.contains(QStringLiteral("611"))) << pages[1].toStdString();
 }

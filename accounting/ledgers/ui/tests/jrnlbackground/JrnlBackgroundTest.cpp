@@ -24,7 +24,7 @@
 
 namespace {
 
-QString bare(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+QString spaceless(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
 }  // namespace
 
@@ -86,11 +86,11 @@ TEST_P(JrnlBackgroundTest, TheBackgroundPrintShowsTheForegroundsRowsAndReleasesT
       QThread::msleep(5);
     }
     EXPECT_FALSE(alive);
-    texts[i++] = bare(cupsqueue::PdfPageTexts(pdf).join(QString()));
+    texts[i++] = spaceless(cupsqueue::PdfPageTexts(pdf).join(QString()));
   }
   SetPrnPageAnalyzer({});
   for (const char* name : {"صندوق", "بانك", "بدهي", SLedgerBeforeRange})
-    EXPECT_TRUE(texts[1].contains(bare(QString::fromUtf8(name)))) << name << "\n" << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].contains(spaceless(QString::fromUtf8(name)))) << name << "\n" << texts[1].toStdString();
   EXPECT_EQ(texts[1], texts[0]);
 }
 

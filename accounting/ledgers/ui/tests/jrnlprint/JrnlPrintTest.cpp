@@ -13,6 +13,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -31,8 +32,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-QString bare(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+QString withoutSpaces(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
 using cupsqueue::TPdfWord;
 
@@ -93,17 +93,17 @@ class JrnlPrintTest : public JrnlReportTest {
 // state 1, neither in state 2.
 TEST_P(JrnlPrintTest, ThePrintShowsTheNamesAndTheRowsOfTheSumsByState) {
   VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
-  const QString opening = bare(u(SLedgerBeforeRange)), inRange = bare(u(SLedgerInRange));
+  const QString opening = withoutSpaces(u(SLedgerBeforeRange)), inRange = withoutSpaces(u(SLedgerInRange));
   for (int state : {0, 1, 2}) {
     SCOPED_TRACE(state);
     TJrnlPrnTmpl* t = make(jkAggArt, 0, state, 5);
     const QString pdf = print(t, "jrnl.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString raw = cupsqueue::PdfPageTexts(pdf).join(QString());
-    const QString text = bare(raw);
+    const QString text = withoutSpaces(raw);
     for (const char* name : {"صندوق", "بانك", "بدهي"})
-      EXPECT_TRUE(text.contains(bare(u(name)))) << name << "\n" << raw.toStdString();
-    const qsizetype firstName = text.indexOf(bare(u("بانك")));
+      EXPECT_TRUE(text.contains(withoutSpaces(u(name)))) << name << "\n" << raw.toStdString();
+    const qsizetype firstName = text.indexOf(withoutSpaces(u("بانك")));
     const qsizetype at = text.indexOf(opening);
     switch (state) {
       case 0:
@@ -112,7 +112,7 @@ TEST_P(JrnlPrintTest, ThePrintShowsTheNamesAndTheRowsOfTheSumsByState) {
         EXPECT_FALSE(text.contains(inRange));
         break;
       case 1:
-        EXPECT_GT(at, text.lastIndexOf(bare(u("بدهي")))) << raw.toStdString();
+        EXPECT_GT(at, text.lastIndexOf(withoutSpaces(u("بدهي")))) << raw.toStdString();
         EXPECT_GT(text.indexOf(inRange), at);
         // The in-range row's 0/0145 (the fixture's 145 ten-thousandths, at
         // their one scale) twice; the blank row before it, which takes the
@@ -181,7 +181,7 @@ TEST_P(JrnlPrintTest, ThePrintReadsEveryRowOfTheJournal) {
   EXPECT_EQ(t->DynCDS->GetFieldCurr(QStringLiteral("bal_Deb")).raw(), 145 + lines / 2);
   const QStringList pages = cupsqueue::PdfPageTexts(pdf);
   EXPECT_GT(pages.size(), 5);
-  EXPECT_TRUE(bare(pages.join(QString())).contains(bare(u(SLedgerInRange))));
+  EXPECT_TRUE(withoutSpaces(pages.join(QString())).contains(withoutSpaces(u(SLedgerInRange))));
 }
 
 // The dialog of each kind: its caption, the template's content and range

@@ -13,13 +13,12 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
 #include "ui/main/MainCommands.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Kind, debit, credit, running debit, running credit of a shown row.
 struct TShown {

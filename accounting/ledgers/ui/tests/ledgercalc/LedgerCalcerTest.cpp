@@ -13,11 +13,11 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "ui/framework/ArtParams.h"
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 Currency c(qint64 raw) { return Currency::fromRaw(raw); }
 
 // A row the calculator left: sort, kind, debit, credit, running debit,

@@ -12,13 +12,12 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
+#include "platform/rtl/Literal.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/PageAnalyzer.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The pickers a code button asks: each call recorded, the set answer given.
 class TRecordingServices : public ICommonDDServices {

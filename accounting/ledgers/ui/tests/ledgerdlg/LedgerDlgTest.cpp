@@ -17,6 +17,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/sheet/SheetCellRef.h"
 #include "platform/testkit/SheetCheck.h"
@@ -36,8 +37,6 @@
 #include <QJsonObject>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 template <class T>
 struct Freed {

@@ -21,6 +21,7 @@
 #include "designer/print/PrnDefServer.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/StdCtrls.h"
@@ -39,10 +40,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-QString bare(const QString& s) { return cupsqueue::BareText(s); }
 
 // The right edge of a word pdftotext -bbox finds on a page (1-based).
 double rightEdge(const QString& pdf, int page, const QString& word) {
@@ -149,17 +146,17 @@ TEST_P(LedgerPrintTest, ACodeRangePrintsEachAccountOnItsOwnPages) {
   const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
   const QString all = pages.join(QStringLiteral("\n----\n"));
   ASSERT_GE(pages.size(), 2) << all.toStdString();
-  const QString first = bare(pages[0]), second = bare(pages[1]);
-  EXPECT_TRUE(first.contains(bare(u("صندوق")))) << pages[0].toStdString();
-  EXPECT_TRUE(first.contains(bare(u(SLedgerBeforeRange)))) << pages[0].toStdString();
+  const QString first = cupsqueue::BareText(pages[0]), second = cupsqueue::BareText(pages[1]);
+  EXPECT_TRUE(first.contains(cupsqueue::BareText(u("صندوق")))) << pages[0].toStdString();
+  EXPECT_TRUE(first.contains(cupsqueue::BareText(u(SLedgerBeforeRange)))) << pages[0].toStdString();
   for (const char* text : {"DEBITLINE", "CREDITLINE"})
     EXPECT_TRUE(first.contains(QLatin1String(text))) << text;
   EXPECT_FALSE(first.contains(QLatin1String("OPENING"))) << "a line before the range is only summed";
-  EXPECT_FALSE(first.contains(bare(u("زير گروه ويژه"))));
-  EXPECT_TRUE(second.contains(bare(u("زير گروه ويژه")))) << pages[1].toStdString();
-  EXPECT_TRUE(second.contains(bare(u(SLedgerBeforeRange)))) << pages[1].toStdString();
+  EXPECT_FALSE(first.contains(cupsqueue::BareText(u("زير گروه ويژه"))));
+  EXPECT_TRUE(second.contains(cupsqueue::BareText(u("زير گروه ويژه")))) << pages[1].toStdString();
+  EXPECT_TRUE(second.contains(cupsqueue::BareText(u(SLedgerBeforeRange)))) << pages[1].toStdString();
   for (const QString& page : pages)
-    EXPECT_FALSE(bare(page).contains(bare(u("بانك")))) << page.toStdString();
+    EXPECT_FALSE(cupsqueue::BareText(page).contains(cupsqueue::BareText(u("بانك")))) << page.toStdString();
   const qsizetype printed = pages.size() - (pages.last().trimmed().isEmpty() ? 1 : 0);
   EXPECT_EQ(printed, 2) << all.toStdString();
   EXPECT_EQ(pageNumbers, (QList<int>{1, 1}));
@@ -181,8 +178,8 @@ TEST_P(LedgerPrintTest, WithoutNewPagesTheAccountsShareAPage) {
   const QString pdf = printToPdf(t, "ledger1.pdf");
   const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
   ASSERT_FALSE(pages.isEmpty());
-  EXPECT_TRUE(bare(pages[0]).contains(bare(u("صندوق"))));
-  EXPECT_TRUE(bare(pages[0]).contains(bare(u("زير گروه ويژه"))));
+  EXPECT_TRUE(cupsqueue::BareText(pages[0]).contains(cupsqueue::BareText(u("صندوق"))));
+  EXPECT_TRUE(cupsqueue::BareText(pages[0]).contains(cupsqueue::BareText(u("زير گروه ويژه"))));
 }
 
 // The print dialog of each kind: its caption, its pages, and a spreadsheet
@@ -293,7 +290,7 @@ TEST_P(LedgerPrintTest, TheShippedLayoutPrintsTheCaptionsAndTheAmountsAsEntered)
   const QString pdf = printToPdf(t, "shipped-ledger.pdf");
   ASSERT_TRUE(QFileInfo::exists(pdf));
   EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
-  const auto persian = [](const QString& s) { return bare(cupsqueue::PersianLetters(s)); };
+  const auto persian = [](const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); };
   const QString text = persian(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
   TLedgerDD_DM& dd = LedgerDD(false, 0);
   for (const QString& s : {u("صندوق"), u("صفحه"), u("جمع"), dd.dsd_Transes->FindField(QStringLiteral("tr_Desc"))->Desc,
@@ -319,7 +316,8 @@ TEST_P(LedgerPrintTest, TheShippedLayoutPrintsTheCaptionsAndTheAmountsAsEntered)
   ASSERT_EQ(totals.size(), 1) << pages[0].toStdString();
   QStringList sums;
   for (const QString& word : totals[0].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-    if (const QString n = bare(word).remove(QStringLiteral("/00")).remove(QRegularExpression(QStringLiteral("[()]")));
+    if (const QString n =
+            cupsqueue::BareText(word).remove(QStringLiteral("/00")).remove(QRegularExpression(QStringLiteral("[()]")));
         QRegularExpression(QStringLiteral("^\\d{1,3}(,\\d{3})*$")).match(n).hasMatch())
       sums << n;
   sums.sort();

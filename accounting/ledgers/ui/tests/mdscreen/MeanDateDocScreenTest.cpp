@@ -11,7 +11,6 @@
 #include "accounting/ledgers/ui/MeanDateDD_DM.h"
 #include "accounting/ledgers/ui/MeanDateDocCDSFrame.h"
 #include "accounting/ledgers/ui/MeanDateDocCalcer.h"
-#include "platform/rtl/SysUtils.h"
 #include "accounting/ledgers/ui/MeanDateDocListCDSFrame.h"
 #include "accounting/ledgers/ui/MeanDateDocPrn.h"
 #include "accounting/ledgers/ui/MeanDateKindDlg.h"
@@ -22,6 +21,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -31,8 +32,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The header dialog of a new worksheet: the reference date set, then OK.
 ModalSteps::Step headerOk(TDateTime mst) {

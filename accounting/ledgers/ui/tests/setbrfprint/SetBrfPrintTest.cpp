@@ -29,13 +29,6 @@
 #include "ui/framework/SortDef.h"
 #include "ui/framework/PageAnalyzer.h"
 
-
-namespace {
-
-QString bare(const QString& s) { return cupsqueue::BareText(s); }
-
-}  // namespace
-
 class SetBrfPrintTest : public SetReportTest {
  protected:
   static void SetUpTestSuite() {
@@ -61,7 +54,7 @@ class SetBrfPrintTest : public SetReportTest {
     SetReportTest::TearDown();
   }
   QString print(TBaseTransMDRepPrnTmpl* t, const char* file) {
-    return bare(PrintSetReportPdf(t, file).join(QLatin1Char('\n')));
+    return cupsqueue::BareText(PrintSetReportPdf(t, file).join(QLatin1Char('\n')));
   }
   void columnSet(int kind, TDataSetDef* master, const char* masterField, TDataSetDef* lines, const char* f0,
                  const char* f1) {
@@ -85,9 +78,9 @@ TEST_P(SetBrfPrintTest, TheBriefLedgerPrintsTheMembersWithRows) {
   p.SetParams().GroupKind = dlkFiscalYears;
   p.SetParams().RowsMode = dlaWithMovement;
   const QString text = print(t, "setbrf.pdf");
-  EXPECT_TRUE(text.contains(bare(u("گروه ويژه")))) << text.toStdString();
-  EXPECT_TRUE(text.contains(bare(u("سال مالي 1403")))) << text.toStdString();
-  EXPECT_FALSE(text.contains(bare(u("بدهي")))) << text.toStdString();
+  EXPECT_TRUE(text.contains(cupsqueue::BareText(u("گروه ويژه")))) << text.toStdString();
+  EXPECT_TRUE(text.contains(cupsqueue::BareText(u("سال مالي 1403")))) << text.toStdString();
+  EXPECT_FALSE(text.contains(cupsqueue::BareText(u("بدهي")))) << text.toStdString();
   t->Free();
 }
 
@@ -132,7 +125,7 @@ TEST_P(SetBrfPrintTest, EachMemberPrintsItsOwnRowsFromOneGroupedRead) {
   ASSERT_EQ(pages.size(), kMembers) << pages.join(QLatin1Char('\n')).toStdString();
   for (int n = 1; n <= kMembers; ++n) {
     SCOPED_TRACE(n);
-    const QString page = bare(pages[n - 1]);
+    const QString page = cupsqueue::BareText(pages[n - 1]);
     EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
     for (int other = 1; other <= kMembers; ++other)
       EXPECT_EQ(page.contains(QString::number(amount(other)) + QStringLiteral("/00")), other == n)
@@ -224,7 +217,8 @@ TEST_P(SetBrfPrintTest, TheDueDateStatusPrintsASetWithoutRows) {
     t->SetParams().ArtParams().Assign(*art);
     t->SetParams().Set().SetSetKey(set);
     const QString text = print(t, "setdue.pdf");
-    EXPECT_TRUE(text.contains(bare(set == AccSet ? u("مجموعه دارايي") : u("مجموعه تهي")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(cupsqueue::BareText(set == AccSet ? u("مجموعه دارايي") : u("مجموعه تهي"))))
+        << text.toStdString();
     t->Free();
   }
   // The user's option is left as it was.

@@ -43,8 +43,6 @@
 
 namespace {
 
-QString bare(const QString& s) { return cupsqueue::BareText(s); }
-
 const char kPrepared[] = R"PY(
 import sys
 import openpyxl
@@ -137,15 +135,15 @@ TEST_P(SetPrintTest, ThePrintsShowTheSetAndItsRows) {
       EXPECT_TRUE(app->GetSettings()->MDPrnHideEmpty);
       t->SetParams().ArtParams().Assign(*art);
       t->SetParams().Set().SetSetKey(set);
-      const QString text = bare(print(t, "settrans.pdf").join(QLatin1Char('\n')));
+      const QString text = cupsqueue::BareText(print(t, "settrans.pdf").join(QLatin1Char('\n')));
       if (set == AccSet) {
-        EXPECT_TRUE(text.contains(bare(u("مجموعه دارايي")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(cupsqueue::BareText(u("مجموعه دارايي")))) << text.toStdString();
         for (const char* l : {"L1", "L2", "L3", "L6"})
-          EXPECT_TRUE(text.contains(bare(u("شرح ") + QString::fromLatin1(l)))) << l;
+          EXPECT_TRUE(text.contains(cupsqueue::BareText(u("شرح ") + QString::fromLatin1(l)))) << l;
         // The running remainder ends at the five lines' sum.
         EXPECT_TRUE(text.contains(QStringLiteral("5/00"))) << text.toStdString();
       } else {
-        EXPECT_TRUE(text.contains(bare(u("مجموعه تهي")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(cupsqueue::BareText(u("مجموعه تهي")))) << text.toStdString();
       }
       t->Free();
     }
@@ -157,13 +155,13 @@ TEST_P(SetPrintTest, ThePrintsShowTheSetAndItsRows) {
       auto* t = Create<TAccSetBalMDRepPrnTmpl>(nullptr);
       t->SetParams().ArtParams().Assign(*art);
       t->SetParams().MasterParams().SetSetKey(set);
-      const QString text = bare(print(t, "setbal.pdf").join(QLatin1Char('\n')));
+      const QString text = cupsqueue::BareText(print(t, "setbal.pdf").join(QLatin1Char('\n')));
       if (set == AccSet) {
-        EXPECT_TRUE(text.contains(bare(u("مجموعه دارايي")))) << text.toStdString();
-        EXPECT_TRUE(text.contains(bare(u("دارايي")))) << text.toStdString();
-        EXPECT_TRUE(text.contains(bare(u("گروه ويژه")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(cupsqueue::BareText(u("مجموعه دارايي")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(cupsqueue::BareText(u("دارايي")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(cupsqueue::BareText(u("گروه ويژه")))) << text.toStdString();
       } else {
-        EXPECT_TRUE(text.contains(bare(u("مجموعه تهي")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(cupsqueue::BareText(u("مجموعه تهي")))) << text.toStdString();
       }
       t->Free();
     }
@@ -182,9 +180,9 @@ TEST_P(SetPrintTest, ThePrintsShowTheSetAndItsRows) {
     t->DateParams().DateLedgerKind = dlkFiscalYears;
     t->DateParams().DateLedgerAppCtrl = dlaAll;
     static_cast<TMstSetParams&>(t->DateParams().MasterParams()).SetSetKey(AccSet);
-    const QString text = bare(print(t, "setdl.pdf").join(QLatin1Char('\n')));
-    EXPECT_TRUE(text.contains(bare(u("مجموعه دارايي")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(bare(u("سال مالي 1403")))) << text.toStdString();
+    const QString text = cupsqueue::BareText(print(t, "setdl.pdf").join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(cupsqueue::BareText(u("مجموعه دارايي")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(cupsqueue::BareText(u("سال مالي 1403")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("5/00"))) << text.toStdString();
     t->Free();
   }
@@ -205,12 +203,14 @@ TEST_P(SetPrintTest, TheDetailTwinsPrintTheDetailSetAndItsRows) {
     auto* t = Create<TDetSetTransMDRepPrnTmpl>(nullptr);
     t->SetParams().ArtParams().Assign(levels);
     t->SetParams().Set().SetSetKey(DetSet);
-    const QString text = bare(print(t, "detsettrans.pdf").join(QLatin1Char('\n')));
-    EXPECT_TRUE(text.contains(bare(u("مجموعه اشخاص")))) << text.toStdString();
+    const QString text = cupsqueue::BareText(print(t, "detsettrans.pdf").join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(cupsqueue::BareText(u("مجموعه اشخاص")))) << text.toStdString();
     for (const char* l : {"L1", "L3"})
-      EXPECT_TRUE(text.contains(bare(u("شرح ") + QString::fromLatin1(l)))) << l << "\n" << text.toStdString();
+      EXPECT_TRUE(text.contains(cupsqueue::BareText(u("شرح ") + QString::fromLatin1(l)))) << l << "\n"
+                                                                                          << text.toStdString();
     for (const char* l : {"L2", "L6"})
-      EXPECT_FALSE(text.contains(bare(u("شرح ") + QString::fromLatin1(l)))) << l << "\n" << text.toStdString();
+      EXPECT_FALSE(text.contains(cupsqueue::BareText(u("شرح ") + QString::fromLatin1(l)))) << l << "\n"
+                                                                                           << text.toStdString();
     t->Free();
   }
   {
@@ -219,9 +219,9 @@ TEST_P(SetPrintTest, TheDetailTwinsPrintTheDetailSetAndItsRows) {
     auto* t = Create<TDetSetBalMDRepPrnTmpl>(nullptr);
     t->SetParams().ArtParams().Assign(levels);
     t->SetParams().MasterParams().SetSetKey(DetSet);
-    const QString text = bare(print(t, "detsetbal.pdf").join(QLatin1Char('\n')));
-    EXPECT_TRUE(text.contains(bare(u("مجموعه اشخاص")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(bare(u("اشخاص")))) << text.toStdString();
+    const QString text = cupsqueue::BareText(print(t, "detsetbal.pdf").join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(cupsqueue::BareText(u("مجموعه اشخاص")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(cupsqueue::BareText(u("اشخاص")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2/00"))) << text.toStdString();
     t->Free();
   }
@@ -234,9 +234,9 @@ TEST_P(SetPrintTest, TheDetailTwinsPrintTheDetailSetAndItsRows) {
     t->DateParams().DateLedgerKind = dlkFiscalYears;
     t->DateParams().DateLedgerAppCtrl = dlaAll;
     static_cast<TMstSetParams&>(t->DateParams().MasterParams()).SetSetKey(DetSet);
-    const QString text = bare(print(t, "detsetdl.pdf").join(QLatin1Char('\n')));
-    EXPECT_TRUE(text.contains(bare(u("مجموعه اشخاص")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(bare(u("سال مالي 1403")))) << text.toStdString();
+    const QString text = cupsqueue::BareText(print(t, "detsetdl.pdf").join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(cupsqueue::BareText(u("مجموعه اشخاص")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(cupsqueue::BareText(u("سال مالي 1403")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2/00"))) << text.toStdString();
     t->Free();
   }
@@ -468,8 +468,8 @@ TEST_P(SetPrintTest, ThePrintDialogPrintsAnEmptySetAndLeavesTheUsersOption) {
     EXPECT_TRUE(dialog);
     EXPECT_TRUE(s->MDPrnHideEmpty);
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    const QString text = bare(cupsqueue::PdfPageTexts(pdf, true).join(QLatin1Char('\n')));
-    EXPECT_TRUE(text.contains(bare(u(r.set)))) << text.toStdString();
+    const QString text = cupsqueue::BareText(cupsqueue::PdfPageTexts(pdf, true).join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(cupsqueue::BareText(u(r.set)))) << text.toStdString();
     f->Free();
   }
 }
