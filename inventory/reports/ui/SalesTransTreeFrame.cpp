@@ -518,13 +518,17 @@ void SalesTree::TTransNodeInfoDisplay::build() {
   TSalesTransTreeFrame* f = frame_;
   pc_Bottom = MakeControl<TPageControl>(f, f, QStringLiteral("pc_Bottom"));
   pc_Bottom->SetAlign(alBottom);
-  pc_Bottom->SetHeight(250);
+  pc_Bottom->SetHeight(290);
   f->pc_Bottom = pc_Bottom;
   ts_Main = AddPage(f, pc_Bottom, "ts_Main", "مشخصات");
   ts_Price = AddPage(f, pc_Bottom, "ts_Price", "بهاي فروش");
 
-  auto panel = [f](TWinControl* parent, const char* name, TAlign align, int height) {
+  // Panels stack in the order of their tops.
+  int stacked = 0;
+  auto panel = [f, &stacked](TWinControl* parent, const char* name, TAlign align, int height) {
     auto* p = MakeControl<TPanel>(f, parent, QString::fromLatin1(name));
+    p->SetTop(stacked);
+    stacked += height;
     p->SetAlign(align);
     p->SetHeight(height);
     p->SetBevelOuter(bvNone);
@@ -994,7 +998,7 @@ TSalesTransTreeFrame* TSalesTransTreeFrame::ShowNew(int key, int nodeKind) {
     f->HandlesKeys = true;
     f->FloatAsDialog();
     f->FloatFormSpec->Width = 570;
-    f->FloatFormSpec->Height = 600;
+    f->FloatFormSpec->Height = 680;
     f->SetFocusControl(f->trv_Main);
     f->Float();
     f->PushTrace(key, nodeKind);
