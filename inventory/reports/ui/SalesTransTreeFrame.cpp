@@ -1014,6 +1014,8 @@ void TSalesTransTreeFrame::BuildTree(int key, int nodeKind) {
   try {
     TTreeNodes* items = trv_Main->Items();
     items->Clear();
+    // The panel lets go of the nodes just freed.
+    info_->ShowNode(nullptr);
     updateButtons(nullptr);
     const int cursor = Screen::Cursor();
     Screen::SetCursor(crHourGlass);

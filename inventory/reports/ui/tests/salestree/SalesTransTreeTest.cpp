@@ -487,6 +487,12 @@ TEST_P(SalesTransTree, ThePanelShowsEachNodeByItsKind) {
   EXPECT_EQ(d->DisplayType(), dtProforma);
   EXPECT_EQ(d->lbl_ArtInf->Caption(), QString());
   EXPECT_EQ(d->lbl_TransInf[1]->Caption(), QString());
+  // A rebuild frees the nodes: the panel shows the node selected anew.
+  ASSERT_TRUE(f->SelectNode(QPending, nkReceipt));
+  f->btn_RefreshClick(f->btn_Refresh);
+  ASSERT_NE(f->SelectedNode(), nullptr);
+  EXPECT_EQ(d->Node(), f->SelectedNode());
+  EXPECT_EQ(d->lbl_ArtInf->Caption(), fa(" برگه: 1/1 - %1 - رسيد موقت").arg(solar(day0 + 1)));
 }
 
 // A line the sales module's reader fills (here written into the tree's
