@@ -5,10 +5,14 @@
 #include "client/AccRequestEval.h"
 #include "client/RequestEval.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/OrvaFormatter.h"
 #include "controls/ZfdContainers.h"
+#include "core/SolarDate.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/reports/ui/TraceTreeKit_p.h"
+#include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -17,6 +21,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ParentForm.h"
@@ -475,6 +480,390 @@ void SalesTree::TTreeReader::readReceiptRetRefs() {
              });
 }
 
+// ---- the node panel ----
+
+namespace {
+
+// One leading space; the formatters' character 31 removed.
+QString sttValue(const QString& s) { return QStringLiteral(" ") + QString(s).remove(QChar(31)); }
+
+QString sttAmount(int fracCount, Currency v) {
+  QString s;
+  FormatAmountValue(fracCount, dsNeutral, s, v);
+  return sttValue(s);
+}
+
+QString sttPrice(Currency v) {
+  QString s;
+  FormatPriceValue(v, s);
+  return sttValue(s);
+}
+
+QString sttFee(int fracCount, Currency v) {
+  QString s;
+  FormatFeeValue(fracCount, dsNeutral, s, v);
+  return sttValue(s);
+}
+
+QString sttCodeName(const QString& code, const QString& name) {
+  return FormatV(QStringLiteral(" (%s)  %s"), code, name);
+}
+QString sttCodeName(int code, const QString& name) { return FormatV(QStringLiteral(" (%d)  %s"), code, name); }
+
+}  // namespace
+
+SalesTree::TTransNodeInfoDisplay::TTransNodeInfoDisplay(TSalesTransTreeFrame* frame) : frame_(frame) { build(); }
+
+void SalesTree::TTransNodeInfoDisplay::build() {
+  TSalesTransTreeFrame* f = frame_;
+  pc_Bottom = MakeControl<TPageControl>(f, f, QStringLiteral("pc_Bottom"));
+  pc_Bottom->SetAlign(alBottom);
+  pc_Bottom->SetHeight(290);
+  f->pc_Bottom = pc_Bottom;
+  ts_Main = AddPage(f, pc_Bottom, "ts_Main", "مشخصات");
+  ts_Price = AddPage(f, pc_Bottom, "ts_Price", "بهاي فروش");
+
+  // Panels stack in the order of their tops.
+  int stacked = 0;
+  auto panel = [f, &stacked](TWinControl* parent, const char* name, TAlign align, int height) {
+    auto* p = MakeControl<TPanel>(f, parent, QString::fromLatin1(name));
+    p->SetTop(stacked);
+    stacked += height;
+    p->SetAlign(align);
+    p->SetHeight(height);
+    p->SetBevelOuter(bvNone);
+    return p;
+  };
+  auto caption = [f](TWinControl* parent, const char* name, const char* text, int left, int top, int width) {
+    auto* l = PlaceControl<TLabel>(f, parent, name, left, top, width, 20);
+    l->SetCaption(sttU8(text));
+    return l;
+  };
+  const TColor valueColor = TColor(0x800000);
+  auto value = [f, valueColor](TWinControl* parent, const char* name, int left, int top, int width) {
+    auto* l = PlaceControl<TLabel>(f, parent, name, left, top, width, 20);
+    l->SetParentColor(false);
+    l->Font()->SetColor(valueColor);
+    return l;
+  };
+
+  // Captions at the right, values to their left.
+  const int capLeft = 465, capWidth = 90;
+  pnl_Desc = panel(ts_Main, "pnl_Desc", alBottom, 26);
+  pnl_ArtKind = panel(ts_Main, "pnl_ArtKind", alTop, 68);
+  lbl_ArtInfMsg = caption(pnl_ArtKind, "lbl_ArtInfMsg", "برگه", capLeft, 2, capWidth);
+  lbl_ArtInf = value(pnl_ArtKind, "lbl_ArtInf", 5, 2, 455);
+  lbl_TransKindMsg = caption(pnl_ArtKind, "lbl_TransKindMsg", "", capLeft, 24, capWidth);
+  lbl_TransKind = value(pnl_ArtKind, "lbl_TransKind", 5, 24, 455);
+  lbl_ArtNumMsg = caption(pnl_ArtKind, "lbl_ArtNumMsg", "سند", capLeft, 46, capWidth);
+  lbl_ArtNum = value(pnl_ArtKind, "lbl_ArtNum", 5, 46, 455);
+
+  pnl_TransInf = panel(ts_Main, "pnl_TransInf", alTop, 90);
+  for (int i = 0; i < 4; ++i) {
+    const QByteArray msg = QByteArray("lbl_TransMsg") + QByteArray::number(i + 1);
+    const QByteArray inf = QByteArray("lbl_TransInf") + QByteArray::number(i + 1);
+    lbl_TransMsg[i] = caption(pnl_TransInf, msg.constData(), "", capLeft, 2 + 22 * i, capWidth);
+    lbl_TransInf[i] = value(pnl_TransInf, inf.constData(), 5, 2 + 22 * i, 455);
+  }
+
+  // Three amount columns, the unit and the sales unit mark.
+  const int col1 = 355, col2 = 250, col3 = 145, colWidth = 100;
+  pnl_AmntWithAdj = panel(ts_Main, "pnl_AmntWithAdj", alTop, 68);
+  lbl_AmountHdr1 = caption(pnl_AmntWithAdj, "lbl_AmountHdr1", "ابتدايي", col1, 2, colWidth);
+  lbl_AmountHdr2 = caption(pnl_AmntWithAdj, "lbl_AmountHdr2", "تعديلات", col2, 2, colWidth);
+  lbl_AmountHdr3 = caption(pnl_AmntWithAdj, "lbl_AmountHdr3", "نهايي", col3, 2, colWidth);
+  lbl_AmountMsg = caption(pnl_AmntWithAdj, "lbl_AmountMsg", "مقدار", capLeft, 24, capWidth);
+  lbl_Amount1 = value(pnl_AmntWithAdj, "lbl_Amount1", col1, 24, colWidth);
+  lbl_Amount2 = value(pnl_AmntWithAdj, "lbl_Amount2", col2, 24, colWidth);
+  lbl_Amount3 = value(pnl_AmntWithAdj, "lbl_Amount3", col3, 24, colWidth);
+  lbl_MatUnit = value(pnl_AmntWithAdj, "lbl_MatUnit", 75, 24, 65);
+  lbl_UseMainUnit = value(pnl_AmntWithAdj, "lbl_UseMainUnit", 5, 24, 65);
+  lbl_MinorAmountMsg = caption(pnl_AmntWithAdj, "lbl_MinorAmountMsg", "مقدار فرعي", capLeft, 46, capWidth);
+  lbl_MinorAmount1 = value(pnl_AmntWithAdj, "lbl_MinorAmount1", col1, 46, colWidth);
+  lbl_MinorAmount2 = value(pnl_AmntWithAdj, "lbl_MinorAmount2", col2, 46, colWidth);
+  lbl_MinorAmount3 = value(pnl_AmntWithAdj, "lbl_MinorAmount3", col3, 46, colWidth);
+  lbl_MinorUnit = value(pnl_AmntWithAdj, "lbl_MinorUnit", 75, 46, 65);
+  lbl_UseMinorUnit = value(pnl_AmntWithAdj, "lbl_UseMinorUnit", 5, 46, 65);
+
+  pnl_SimpleAmnt = panel(ts_Main, "pnl_SimpleAmnt", alTop, 46);
+  lbl_SimpleAmountMsg = caption(pnl_SimpleAmnt, "lbl_SimpleAmountMsg", "مقدار", capLeft, 2, capWidth);
+  lbl_SimpleAmount = value(pnl_SimpleAmnt, "lbl_SimpleAmount", col1, 2, colWidth);
+  lbl_SimpleMatUnit = value(pnl_SimpleAmnt, "lbl_SimpleMatUnit", col2, 2, colWidth);
+  lbl_SimpleUseMainUnit = value(pnl_SimpleAmnt, "lbl_SimpleUseMainUnit", col3, 2, colWidth);
+  lbl_SimpleMinorAmountMsg = caption(pnl_SimpleAmnt, "lbl_SimpleMinorAmountMsg", "مقدار فرعي", capLeft, 24, capWidth);
+  lbl_SimpleMinorAmount = value(pnl_SimpleAmnt, "lbl_SimpleMinorAmount", col1, 24, colWidth);
+  lbl_SimpleMinorUnit = value(pnl_SimpleAmnt, "lbl_SimpleMinorUnit", col2, 24, colWidth);
+  lbl_SimpleUseMinorUnit = value(pnl_SimpleAmnt, "lbl_SimpleUseMinorUnit", col3, 24, colWidth);
+
+  lbl_DescMsg = caption(pnl_Desc, "lbl_DescMsg", "", capLeft, 2, capWidth);
+  lbl_Desc = value(pnl_Desc, "lbl_Desc", 5, 2, 455);
+
+  // The price page: the main currency's column and the line currency's.
+  const int mainLeft = 245, currLeft = 5, priceWidth = 210;
+  lbl_MainCurrHdr = caption(ts_Price, "lbl_MainCurrHdr", "", mainLeft, 2, priceWidth);
+  lbl_CurrHdr = caption(ts_Price, "lbl_CurrHdr", "", currLeft, 2, priceWidth);
+  using D = SalesTree::TTransNodeInfoDisplay;
+  struct PriceRow {
+    TLabel* D::*msg;
+    const char* msgName;
+    const char* text;
+    TLabel* D::*main;
+    const char* mainName;
+    TLabel* D::*curr;
+    const char* currName;
+  };
+  const PriceRow rows[] = {
+      {&D::lbl_UnitPriceMsg, "lbl_UnitPriceMsg", "بهاي واحد", &D::lbl_UnitPrice, "lbl_UnitPrice", &D::lbl_CurrUnitPrice,
+       "lbl_CurrUnitPrice"},
+      {&D::lbl_PriceMsg, "lbl_PriceMsg", "بهاي سطر", &D::lbl_Price, "lbl_Price", &D::lbl_CurrPrice, "lbl_CurrPrice"},
+      {&D::lbl_DirectDiscountMsg, "lbl_DirectDiscountMsg", "تخفيف مستقيم", &D::lbl_DirectDiscount, "lbl_DirectDiscount",
+       &D::lbl_CurrDirectDiscount, "lbl_CurrDirectDiscount"},
+      {&D::lbl_Price1Msg, "lbl_Price1Msg", "بهاي پس از تخفيف", &D::lbl_Price1, "lbl_Price1", &D::lbl_CurrPrice1,
+       "lbl_CurrPrice1"},
+      {&D::lbl_DirectFareMsg, "lbl_DirectFareMsg", "عوارض قانوني", &D::lbl_DirectFare, "lbl_DirectFare",
+       &D::lbl_CurrDirectFare, "lbl_CurrDirectFare"},
+      {&D::lbl_DirectTaxMsg, "lbl_DirectTaxMsg", "ماليات بر ارزش افزوده", &D::lbl_DirectTax, "lbl_DirectTax",
+       &D::lbl_CurrDirectTax, "lbl_CurrDirectTax"},
+      {&D::lbl_AdjPriceMsg, "lbl_AdjPriceMsg", "تعديلات", &D::lbl_AdjPrice, "lbl_AdjPrice", &D::lbl_CurrAdjPrice,
+       "lbl_CurrAdjPrice"},
+      {&D::lbl_Price3Msg, "lbl_Price3Msg", "بهاي نهايي سطر", &D::lbl_Price3, "lbl_Price3", &D::lbl_CurrPrice3,
+       "lbl_CurrPrice3"},
+  };
+  int top = 24;
+  for (const PriceRow& r : rows) {
+    this->*r.msg = caption(ts_Price, r.msgName, r.text, capLeft, top, capWidth);
+    this->*r.main = value(ts_Price, r.mainName, mainLeft, top, priceWidth);
+    this->*r.curr = value(ts_Price, r.currName, currLeft, top, priceWidth);
+    top += 22;
+  }
+  pc_Bottom->SetActivePage(ts_Main);
+}
+
+std::vector<TLabel*> SalesTree::TTransNodeInfoDisplay::values() const {
+  return {lbl_ArtInf,
+          lbl_TransKind,
+          lbl_ArtNum,
+          lbl_TransInf[0],
+          lbl_TransInf[1],
+          lbl_TransInf[2],
+          lbl_TransInf[3],
+          lbl_Amount1,
+          lbl_Amount2,
+          lbl_Amount3,
+          lbl_MatUnit,
+          lbl_UseMainUnit,
+          lbl_MinorAmount1,
+          lbl_MinorAmount2,
+          lbl_MinorAmount3,
+          lbl_MinorUnit,
+          lbl_UseMinorUnit,
+          lbl_SimpleAmount,
+          lbl_SimpleMatUnit,
+          lbl_SimpleUseMainUnit,
+          lbl_SimpleMinorAmount,
+          lbl_SimpleMinorUnit,
+          lbl_SimpleUseMinorUnit,
+          lbl_Desc,
+          lbl_UnitPrice,
+          lbl_CurrUnitPrice,
+          lbl_Price,
+          lbl_CurrPrice,
+          lbl_DirectDiscount,
+          lbl_CurrDirectDiscount,
+          lbl_Price1,
+          lbl_CurrPrice1,
+          lbl_DirectFare,
+          lbl_CurrDirectFare,
+          lbl_DirectTax,
+          lbl_CurrDirectTax,
+          lbl_AdjPrice,
+          lbl_CurrAdjPrice,
+          lbl_Price3,
+          lbl_CurrPrice3};
+}
+
+void SalesTree::TTransNodeInfoDisplay::Clear() {
+  for (TLabel* l : values())
+    l->SetCaption(QString());
+}
+
+void SalesTree::TTransNodeInfoDisplay::ShowNode(SalesTree::TTransNode* node) {
+  node_ = node;
+  priceKind_ = node ? node->PriceKind : 0;
+  curr_ = node ? node->Curr : 0;
+  displayType_ = node ? TSalesTransTreeFrame::DisplayTypeOfKind(node->NodeKind) : dtProforma;
+  const int kind = node ? node->NodeKind : nkRoot;
+  const int lineKind = node ? node->ProformaTransKind : 0;
+  const int docKind = node ? node->ProformaDocKind : 0;
+  showPrices_ = ((kind == nkRoot || kind == nkRefProforma || kind == nkReflection) && lineKind == 0) ||
+                kind == nkAdjunct || kind == nkSalesMain || kind == nkRootAdjustments;
+  withAdj_ = (kind == nkRoot && docKind == 1 && lineKind == 0) || (kind == nkReflection && lineKind == 0) ||
+             kind == nkInvLine || kind == nkRequestRetRef || kind == nkInvRetRef || kind == nkReceiptRetRef;
+  setUpLabels();
+  if (node && node->NodeKind < nkRootAdjustments && node->Key > 0)
+    showValues();
+  else
+    Clear();
+}
+
+void SalesTree::TTransNodeInfoDisplay::setUpLabels() {
+  const int t = displayType_;
+  // Prices are money: only a user with the rial reports' facility sees
+  // them.
+  const bool prices = showPrices_ && sttApp().HasRight(PriceFacility);
+  ts_Price->SetTabVisible(prices);
+  if (!prices)
+    pc_Bottom->SetActivePage(ts_Main);
+  lbl_TransKindMsg->SetCaption(sttU8(t != dtProforma ? "نوع رخداد" : "نوع سطر"));
+  lbl_ArtNumMsg->SetEnabled(t == dtInvLine || t == dtSalesMain || t == dtSalesAux);
+  if (!lbl_ArtNumMsg->Enabled())
+    lbl_ArtNum->SetCaption(QString());
+  static const char* const captions[3][4] = {
+      {"انبار", "كالا", "مركز", "بچ"},
+      {"خدمت", "مشتري", "انجام دهنده", ""},
+      {"مشتري", "نوع فروش", "مركز فروش", "كالا يا خدمت"},
+  };
+  const int set = t == dtGoodsRequest || t == dtInvLine || t == dtReceipt ? 0
+                  : t == dtSrvRequest || t == dtSrvLine                   ? 1
+                                                                          : 2;
+  for (int i = 0; i < 4; ++i)
+    lbl_TransMsg[i]->SetCaption(sttU8(captions[set][i]));
+  lbl_TransMsg[3]->SetVisible(set != 1);
+  lbl_TransInf[3]->SetVisible(set != 1);
+  pnl_AmntWithAdj->SetVisible(withAdj_);
+  pnl_SimpleAmnt->SetVisible(!withAdj_);
+  lbl_DescMsg->SetCaption(sttU8(set == 2 ? "ملاحظات" : "شرح عمليات"));
+  if (!showPrices_)
+    return;
+  lbl_UnitPriceMsg->SetEnabled(priceKind_ == 0);
+  if (priceKind_ != 0) {
+    lbl_UnitPrice->SetCaption(QString());
+    lbl_CurrUnitPrice->SetCaption(QString());
+  }
+  lbl_AdjPriceMsg->SetEnabled(withAdj_);
+  if (!withAdj_) {
+    lbl_AdjPrice->SetCaption(QString());
+    lbl_CurrAdjPrice->SetCaption(QString());
+  }
+  TAccCltApp& a = sttApp();
+  lbl_MainCurrHdr->SetCaption(a.GetMainCurrName());
+  if (curr_ > 0)
+    lbl_CurrHdr->SetCaption(a.GetCurrUnitName(curr_));
+  for (TLabel* l : {lbl_CurrHdr, lbl_CurrUnitPrice, lbl_CurrPrice, lbl_CurrDirectDiscount, lbl_CurrPrice1,
+                    lbl_CurrDirectFare, lbl_CurrDirectTax, lbl_CurrAdjPrice, lbl_CurrPrice3})
+    l->SetVisible(curr_ > 0);
+}
+
+void SalesTree::TTransNodeInfoDisplay::showValues() {
+  SalesTree::TTransNode* n = node_;
+  const int t = displayType_;
+  // The sheet and the line's kind.
+  QString kindText;
+  switch (t) {
+    case dtGoodsRequest: kindText = FormatV(QStringLiteral("%s (%s)"), sttU8("درخواست کالا"), n->KindName); break;
+    case dtSrvRequest: kindText = sttU8("درخواست خدمات"); break;
+    case dtInvLine: kindText = FormatV(QStringLiteral("%s (%s)"), sttU8("انبار"), n->KindName); break;
+    case dtSrvLine: kindText = sttU8("انجام خدمات"); break;
+    case dtReceipt: kindText = sttU8("رسيد موقت"); break;
+    default: break;  // the sales documents' kinds are the sales module's captions
+  }
+  lbl_ArtInf->SetCaption(sttValue(FormatV(sttU8("برگه: %d/%d - %s - %s"), n->DocSeries, n->DocNum,
+                                          SolarDateToStr(DateTimeToSolar(n->DocDate)), kindText)));
+  switch (t) {
+    case dtGoodsRequest:
+    case dtInvLine:
+    case dtReceipt: lbl_TransKind->SetCaption(sttValue(InvArtKindName(n->TransKind, true))); break;
+    case dtSrvRequest:
+    case dtSrvLine: lbl_TransKind->SetCaption(sttValue(ServiceArtKindName(n->ServiceKind))); break;
+    case dtSalesMain: lbl_TransKind->SetCaption(sttValue(sttU8("اصلي"))); break;
+    default: lbl_TransKind->SetCaption(QString());
+  }
+  lbl_ArtNum->SetCaption(t == dtInvLine || t == dtSalesMain || t == dtSalesAux
+                             ? sttValue(FormatV(sttU8("%d (در كل %d)"), n->ArtNumInDept, n->ArtNum))
+                             : QString());
+
+  // The four rows; a row whose condition fails stays empty.
+  QString rows[4];
+  if (t == dtGoodsRequest || t == dtInvLine || t == dtReceipt) {
+    if (n->StockCode > 0)
+      rows[0] = sttCodeName(n->StockCode, n->StockName);
+    rows[1] = sttCodeName(n->MatCode, n->MatName);
+    if (!n->ICCode.isEmpty())
+      rows[2] = sttCodeName(n->ICCode, n->ICName);
+    if (n->BatchCode >= 1)
+      rows[3] = sttCodeName(n->BatchCode, n->BatchName);
+  } else if (t == dtSrvRequest || t == dtSrvLine) {
+    rows[0] = sttCodeName(n->MatCode, n->MatName);
+  } else {
+    rows[3] = sttCodeName(n->MatCode, n->MatName);
+  }
+  for (int i = 0; i < 4; ++i)
+    lbl_TransInf[i]->SetCaption(rows[i]);
+
+  // The amounts: a sales line's are those of the line above it.
+  SalesTree::TTransNode* a = n;
+  if (t == dtSalesMain || t == dtSalesAux)
+    if (auto* p = dynamic_cast<SalesTree::TTransNode*>(n->Parent()))
+      a = p;
+  const bool minor = a->MinorUnit >= 1;
+  if (withAdj_) {
+    lbl_Amount1->SetCaption(sttAmount(a->UnitFracCount, a->Amount));
+    lbl_Amount2->SetCaption(sttAmount(a->UnitFracCount, a->AdjAmount));
+    lbl_Amount3->SetCaption(sttAmount(a->UnitFracCount, a->Amount + a->AdjAmount));
+    lbl_MatUnit->SetCaption(sttValue(a->UnitName));
+    lbl_MinorAmount1->SetCaption(minor ? sttAmount(a->MinorFracCount, a->MinorAmount) : QString());
+    lbl_MinorAmount2->SetCaption(minor ? sttAmount(a->MinorFracCount, a->AdjMinorAmount) : QString());
+    lbl_MinorAmount3->SetCaption(minor ? sttAmount(a->MinorFracCount, a->MinorAmount + a->AdjMinorAmount) : QString());
+    lbl_MinorUnit->SetCaption(minor ? sttValue(a->MinorUnitName) : QString());
+  } else {
+    lbl_SimpleAmount->SetCaption(sttAmount(a->UnitFracCount, a->Amount));
+    lbl_SimpleMatUnit->SetCaption(sttValue(a->UnitName));
+    lbl_SimpleMinorAmount->SetCaption(minor ? sttAmount(a->MinorFracCount, a->MinorAmount) : QString());
+    lbl_SimpleMinorUnit->SetCaption(minor ? sttValue(a->MinorUnitName) : QString());
+  }
+  TLabel* mainMark = withAdj_ ? lbl_UseMainUnit : lbl_SimpleUseMainUnit;
+  TLabel* minorMark = withAdj_ ? lbl_UseMinorUnit : lbl_SimpleUseMinorUnit;
+  mainMark->SetCaption(QString());
+  minorMark->SetCaption(QString());
+  if (t == dtProforma || t == dtSalesMain || t == dtSalesAux)
+    (n->UseMinorUnit ? minorMark : mainMark)->SetCaption(sttValue(sttU8("واحد فروش")));
+
+  lbl_Desc->SetCaption(sttValue(n->Desc));
+
+  if (!showPrices_)
+    return;
+  if (!sttApp().HasRight(PriceFacility)) {
+    // The page is hidden; its values stay empty.
+    for (TLabel* l : {lbl_UnitPrice, lbl_Price, lbl_DirectDiscount, lbl_Price1, lbl_DirectFare, lbl_DirectTax,
+                      lbl_AdjPrice, lbl_Price3, lbl_CurrUnitPrice, lbl_CurrPrice, lbl_CurrDirectDiscount,
+                      lbl_CurrPrice1, lbl_CurrDirectFare, lbl_CurrDirectTax, lbl_CurrAdjPrice, lbl_CurrPrice3})
+      l->SetCaption(QString());
+    return;
+  }
+  const Currency adj = withAdj_ ? n->AdjPrice : Currency();
+  lbl_UnitPrice->SetCaption(priceKind_ == 0 ? sttPrice(n->UnitPrice) : QString());
+  lbl_Price->SetCaption(sttPrice(n->Price));
+  lbl_DirectDiscount->SetCaption(sttPrice(n->DirectDiscount));
+  lbl_Price1->SetCaption(sttPrice(n->Price - n->DirectDiscount));
+  lbl_DirectFare->SetCaption(sttPrice(n->DirectFare));
+  lbl_DirectTax->SetCaption(sttPrice(n->DirectTax));
+  lbl_AdjPrice->SetCaption(withAdj_ ? sttPrice(adj) : QString());
+  lbl_Price3->SetCaption(sttPrice(n->Price - n->DirectDiscount + n->DirectFare + n->DirectTax + adj));
+  if (curr_ < 1)
+    return;
+  const int d = n->CurrFracCount;
+  const Currency currAdj = withAdj_ ? n->AdjCurrPrice : Currency();
+  lbl_CurrUnitPrice->SetCaption(priceKind_ == 0 ? sttFee(d, n->CurrUnitPrice) : QString());
+  lbl_CurrPrice->SetCaption(sttFee(d, n->CurrPrice));
+  lbl_CurrDirectDiscount->SetCaption(sttFee(d, n->CurrDirectDiscount));
+  lbl_CurrPrice1->SetCaption(sttFee(d, n->CurrPrice - n->CurrDirectDiscount));
+  lbl_CurrDirectFare->SetCaption(sttFee(d, n->CurrDirectFare));
+  lbl_CurrDirectTax->SetCaption(sttFee(d, n->CurrDirectTax));
+  lbl_CurrAdjPrice->SetCaption(withAdj_ ? sttFee(d, currAdj) : QString());
+  lbl_CurrPrice3->SetCaption(
+      sttFee(d, n->CurrPrice - n->CurrDirectDiscount + n->CurrDirectFare + n->CurrDirectTax + currAdj));
+}
+
 // ---- the frame ----
 
 TSalesTransTreeFrame::TSalesTransTreeFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame,
@@ -539,7 +928,33 @@ void TSalesTransTreeFrame::buildForm() {
   trv_Main->OnCreateNodeClass = [this](TObject* s, TTreeNodeClass& c) { trv_MainCreateNodeClass(s, c); };
   trv_Main->OnChange = [this](TObject* s, TTreeNode* n) { trv_MainChange(s, n); };
   trv_Main->OnDblClick = [this](TObject* s) { btn_ViewArtClick(s); };
+  info_ = std::make_unique<SalesTree::TTransNodeInfoDisplay>(this);
+  info_->Clear();
   updateButtons(nullptr);
+}
+
+int TSalesTransTreeFrame::DisplayTypeOfKind(int nodeKind) {
+  switch (nodeKind) {
+    case nkGoodsRequest: return dtGoodsRequest;
+    case nkSrvRequest: return dtSrvRequest;
+    case nkInvLine:
+    case nkRequestRetRef:
+    case nkInvAdjustment:
+    case nkInvReturn:
+    case nkInvRetRef:
+    case nkReceiptRetRef:
+    case nkLineAdjustments:
+    case nkLineReturns: return dtInvLine;
+    case nkSrvLine:
+    case nkSrvRequestRetRef:
+    case nkSrvReturn:
+    case nkSrvRetRef:
+    case nkSrvReturns: return dtSrvLine;
+    case nkSalesMain: return dtSalesMain;
+    case nkSalesAux: return dtSalesAux;
+    case nkReceipt: return dtReceipt;
+    default: return dtProforma;
+  }
 }
 
 TSalesTransTreeFrame* TSalesTransTreeFrame::DoTree(int key, int lineKind) {
@@ -583,7 +998,7 @@ TSalesTransTreeFrame* TSalesTransTreeFrame::ShowNew(int key, int nodeKind) {
     f->HandlesKeys = true;
     f->FloatAsDialog();
     f->FloatFormSpec->Width = 570;
-    f->FloatFormSpec->Height = 600;
+    f->FloatFormSpec->Height = 680;
     f->SetFocusControl(f->trv_Main);
     f->Float();
     f->PushTrace(key, nodeKind);
@@ -599,6 +1014,8 @@ void TSalesTransTreeFrame::BuildTree(int key, int nodeKind) {
   try {
     TTreeNodes* items = trv_Main->Items();
     items->Clear();
+    // The panel lets go of the nodes just freed.
+    info_->ShowNode(nullptr);
     updateButtons(nullptr);
     const int cursor = Screen::Cursor();
     Screen::SetCursor(crHourGlass);
@@ -669,7 +1086,9 @@ void TSalesTransTreeFrame::updateButtons(SalesTree::TTransNode* n) {
   const int k = n ? n->NodeKind : -1;
   // Only the inventory sheets' editor is bound here; the other documents'
   // editors come with their modules.
-  btn_ViewArt->SetEnabled(sttIsInvKind(k) && n->Key > 0 && bool(TModuleArtHooks::OpenInvArt));
+  btn_ViewArt->SetEnabled(
+      n && n->Key > 0 &&
+      (k == nkGoodsRequest || k == nkReceipt || (sttIsInvKind(k) && bool(TModuleArtHooks::OpenInvArt))));
   btn_Jump->SetEnabled(k == nkRequestRetRef || k == nkInvReturn || k == nkInvRetRef || k == nkReceiptRetRef);
   mi_Jump->SetEnabled(btn_Jump->Enabled());
   mi_JumpNewFrame->SetEnabled(btn_Jump->Enabled());
@@ -677,7 +1096,10 @@ void TSalesTransTreeFrame::updateButtons(SalesTree::TTransNode* n) {
 }
 
 void TSalesTransTreeFrame::trv_MainChange(TObject*, TTreeNode* node) {
-  updateButtons(dynamic_cast<SalesTree::TTransNode*>(node));
+  auto* n = dynamic_cast<SalesTree::TTransNode*>(node);
+  if (info_)
+    info_->ShowNode(n);
+  updateButtons(n);
 }
 
 void TSalesTransTreeFrame::trv_MainCreateNodeClass(TObject*, TTreeNodeClass& nodeClass) {
@@ -686,11 +1108,17 @@ void TSalesTransTreeFrame::trv_MainCreateNodeClass(TObject*, TTreeNodeClass& nod
 
 void TSalesTransTreeFrame::btn_ViewArtClick(TObject*) {
   SalesTree::TTransNode* n = SelectedNode();
-  if (!n || !sttIsInvKind(n->NodeKind) || n->Key < 1 || !TModuleArtHooks::OpenInvArt)
+  if (!n || n->Key < 1)
     return;
   TAccCltApp& a = sttApp();
   const int dept = a.HasRight(216) ? -1 : a.GetUserInf().Dept;
-  TModuleArtHooks::OpenInvArt(n->ArtClass, n->KindKey, n->TransKey, true, n->DocKey, dept);
+  // The editors check their own rights.
+  if (n->NodeKind == nkGoodsRequest)
+    OpenInvPreArt(n->KindKey, n->DocKey, n->Key, true, dept);
+  else if (n->NodeKind == nkReceipt)
+    OpenInvQrtArt(n->DocKey, dept, n->Key, true);
+  else if (sttIsInvKind(n->NodeKind) && TModuleArtHooks::OpenInvArt)
+    TModuleArtHooks::OpenInvArt(n->ArtClass, n->KindKey, n->TransKey, true, n->DocKey, dept);
 }
 
 void TSalesTransTreeFrame::btn_JumpClick(TObject* Sender) {

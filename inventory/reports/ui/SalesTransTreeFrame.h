@@ -22,9 +22,12 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class TLabel;
 class TMenuItem;
+class TPanel;
 class TOrvaCDS;
 class TPopupMenu;
 class TToolBar;
@@ -69,6 +72,9 @@ enum TNodeKind : int {
   nkOtherReceipts = 24,
 };
 
+// The rial reports' facility: prices show only with it.
+inline constexpr int PriceFacility = 378;
+
 // The most keys one statement binds; longer lists run in batches.
 inline constexpr int KeyBatchSize = 500;
 
@@ -99,6 +105,16 @@ class TTransNode : public TTreeNode {
   int TransKey = 0, ArtNum = 0, ArtNumInDept = 0;
   // Inventory lines: minus the amounts of their adjustments.
   Currency AdjAmount, AdjMinorAmount;
+  // The sales side's lines: the proforma document and line kinds, the
+  // service kind, whether the sales unit is the minor one, and the prices
+  // (price kind 0: by unit price) in the main currency and in the line's
+  // currency (0: none).
+  int ProformaDocKind = 0, ProformaTransKind = 0, ServiceKind = 0;
+  bool UseMinorUnit = false;
+  int PriceKind = 0, Curr = 0, CurrFracCount = 0;
+  Currency UnitPrice, Price, DirectDiscount, DirectFare, DirectTax;
+  Currency CurrUnitPrice, CurrPrice, CurrDirectDiscount, CurrDirectFare, CurrDirectTax;
+  Currency AdjPrice, AdjCurrPrice;
 
   bool IsLine() const { return NodeKind >= nkRoot && NodeKind <= nkReceiptRetRef; }
   bool IsGroup() const { return NodeKind >= nkRootAdjustments && NodeKind <= nkOtherReceipts; }
@@ -135,6 +151,77 @@ class TTreeReader {
   std::vector<int> requestKeys_, lineKeys_, receiptKeys_;
 };
 
+// How the panel shows a node: 0 proforma or contract line, 1 goods
+// request line, 2 service request line, 3 inventory line, 4 service
+// performance line, 5 sales main line, 6 sales auxiliary line, 7 temporary
+// receipt line.
+enum TDisplayType : int {
+  dtProforma = 0,
+  dtGoodsRequest = 1,
+  dtSrvRequest = 2,
+  dtInvLine = 3,
+  dtSrvLine = 4,
+  dtSalesMain = 5,
+  dtSalesAux = 6,
+  dtReceipt = 7,
+};
+
+// The page control below the tree: the selected node's sheet, kind, four
+// rows by display type, its amounts (plain, or initial, adjustments and
+// final) and description, and for the lines that carry sales prices a
+// page of them. Prices show only to a user with the rial reports'
+// facility.
+class TTransNodeInfoDisplay {
+ public:
+  explicit TTransNodeInfoDisplay(TSalesTransTreeFrame* frame);
+  void ShowNode(TTransNode* node);
+  // Empties every value label of both pages.
+  void Clear();
+
+  TTransNode* Node() const { return node_; }
+  int DisplayType() const { return displayType_; }
+  bool ShowPrices() const { return showPrices_; }
+  bool WithAdjustments() const { return withAdj_; }
+
+  TPageControl* pc_Bottom = nullptr;
+  TTabSheet *ts_Main = nullptr, *ts_Price = nullptr;
+  TPanel *pnl_ArtKind = nullptr, *pnl_TransInf = nullptr, *pnl_AmntWithAdj = nullptr, *pnl_SimpleAmnt = nullptr,
+         *pnl_Desc = nullptr;
+  TLabel *lbl_ArtInfMsg = nullptr, *lbl_ArtInf = nullptr, *lbl_TransKindMsg = nullptr, *lbl_TransKind = nullptr,
+         *lbl_ArtNumMsg = nullptr, *lbl_ArtNum = nullptr;
+  TLabel* lbl_TransMsg[4] = {};
+  TLabel* lbl_TransInf[4] = {};
+  TLabel *lbl_AmountHdr1 = nullptr, *lbl_AmountHdr2 = nullptr, *lbl_AmountHdr3 = nullptr, *lbl_AmountMsg = nullptr,
+         *lbl_Amount1 = nullptr, *lbl_Amount2 = nullptr, *lbl_Amount3 = nullptr, *lbl_MatUnit = nullptr,
+         *lbl_UseMainUnit = nullptr, *lbl_MinorAmountMsg = nullptr, *lbl_MinorAmount1 = nullptr,
+         *lbl_MinorAmount2 = nullptr, *lbl_MinorAmount3 = nullptr, *lbl_MinorUnit = nullptr,
+         *lbl_UseMinorUnit = nullptr;
+  TLabel *lbl_SimpleAmountMsg = nullptr, *lbl_SimpleAmount = nullptr, *lbl_SimpleMatUnit = nullptr,
+         *lbl_SimpleUseMainUnit = nullptr, *lbl_SimpleMinorAmountMsg = nullptr, *lbl_SimpleMinorAmount = nullptr,
+         *lbl_SimpleMinorUnit = nullptr, *lbl_SimpleUseMinorUnit = nullptr;
+  TLabel *lbl_DescMsg = nullptr, *lbl_Desc = nullptr;
+  TLabel *lbl_MainCurrHdr = nullptr, *lbl_CurrHdr = nullptr;
+  TLabel *lbl_UnitPriceMsg = nullptr, *lbl_UnitPrice = nullptr, *lbl_CurrUnitPrice = nullptr;
+  TLabel *lbl_PriceMsg = nullptr, *lbl_Price = nullptr, *lbl_CurrPrice = nullptr;
+  TLabel *lbl_DirectDiscountMsg = nullptr, *lbl_DirectDiscount = nullptr, *lbl_CurrDirectDiscount = nullptr;
+  TLabel *lbl_Price1Msg = nullptr, *lbl_Price1 = nullptr, *lbl_CurrPrice1 = nullptr;
+  TLabel *lbl_DirectFareMsg = nullptr, *lbl_DirectFare = nullptr, *lbl_CurrDirectFare = nullptr;
+  TLabel *lbl_DirectTaxMsg = nullptr, *lbl_DirectTax = nullptr, *lbl_CurrDirectTax = nullptr;
+  TLabel *lbl_AdjPriceMsg = nullptr, *lbl_AdjPrice = nullptr, *lbl_CurrAdjPrice = nullptr;
+  TLabel *lbl_Price3Msg = nullptr, *lbl_Price3 = nullptr, *lbl_CurrPrice3 = nullptr;
+
+ private:
+  void build();
+  void setUpLabels();
+  void showValues();
+  std::vector<TLabel*> values() const;
+
+  TSalesTransTreeFrame* frame_;
+  TTransNode* node_ = nullptr;
+  int displayType_ = 0, priceKind_ = 0, curr_ = 0;
+  bool showPrices_ = true, withAdj_ = false;
+};
+
 struct TTraceRec {
   int Key = 0, Kind = 0;
   int SelKey = 0, SelKind = -1;
@@ -156,8 +243,12 @@ class TSalesTransTreeFrame : public TChildFrame {
   TPopupMenu* menu_Jump = nullptr;
   TMenuItem *mi_Jump = nullptr, *mi_JumpNewFrame = nullptr;
 
+  TPageControl* pc_Bottom = nullptr;
+
   // True when the login's sales module is not usable.
   bool SalesAbsent = true;
+  SalesTree::TTransNodeInfoDisplay* InfoDisplay() const { return info_.get(); }
+  static int DisplayTypeOfKind(int nodeKind);
 
   // Checks the line kind, places the line and opens a new window.
   static TSalesTransTreeFrame* DoTree(int key, int lineKind);
@@ -191,6 +282,7 @@ class TSalesTransTreeFrame : public TChildFrame {
 
   std::vector<SalesTree::TTraceRec> traces_;
   int traceIndex_ = -1;
+  std::unique_ptr<SalesTree::TTransNodeInfoDisplay> info_;
 };
 
 // Binds the sales view to the screens that open it.

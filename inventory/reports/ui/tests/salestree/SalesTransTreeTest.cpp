@@ -7,15 +7,22 @@
 // adjustment sums, the refusals, history and the alternate tree, and a
 // request whose lines run past one statement's key batch.
 #include "client/AccHU.h"
+#include "core/SolarDate.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/reports/ui/SalesTransTreeFrame.h"
 #include "inventory/reports/ui/tests/InvRepDefModules.h"
+#include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "inventory/tempreceipts/InvQrtServer.h"
+#include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
+#include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "server/AccTreeProcs.h"
 #include "ui/framework/ParentForm.h"
@@ -24,6 +31,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+
+#include <mutex>
 
 namespace {
 
@@ -70,6 +79,11 @@ class SalesTransTree : public InvSheetServedTest {
   static void SetUpTestSuite() {
     InvSheetServedTest::SetUpTestSuite();
     MakeInvRepDefModules();
+    static std::once_flag once;
+    std::call_once(once, [] {
+      RegisterInvQrtArtsDDModule();
+      CreateDDModules(nullptr);
+    });
   }
   void SetUp() override {
     InvSheetServedTest::SetUp();
@@ -379,6 +393,254 @@ TEST_P(SalesTransTree, ARequestWithTwoThousandLinesReadsThemAll) {
       got.push_back(r.key);
   EXPECT_EQ(got, lines);
   EXPECT_EQ(f->FindNode(adjusted, nkInvLine)->AdjAmount, Currency(-1));
+}
+
+// ---- the node panel ----
+
+// A value label's text without its leading space and the formatters'
+// direction marks and group separators.
+QString plain(TLabel* l) {
+  QString s = l->Caption();
+  s.remove(QChar(0x200F)).remove(QChar(0x200E)).remove(QLatin1Char(','));
+  return s.trimmed();
+}
+
+QString solar(TDateTime d) { return SolarDateToStr(DateTimeToSolar(d)); }
+
+// Every node of the inventory line's tree in the panel: the captions
+// follow the display type, the values the node (one leading space on
+// each), groups and placeholders show empty values; only the inventory
+// line carries three amount columns (a negative amount in brackets), and
+// of this chain only the root has a price page.
+TEST_P(SalesTransTree, ThePanelShowsEachNodeByItsKind) {
+  TSalesTransTreeFrame* f = open(L2, 3);
+  ASSERT_NE(f, nullptr);
+  TTransNodeInfoDisplay* d = f->InfoDisplay();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(f->pc_Bottom, d->pc_Bottom);
+  const QString goodsRows = fa("انبار|كالا|مركز|بچ"), salesRows = fa("مشتري|نوع فروش|مركز فروش|كالا يا خدمت");
+  const QString central = QStringLiteral(" (12)  central"), alpha = QStringLiteral(" (71)  alpha"),
+                shop = QStringLiteral(" (3)  shop");
+  const struct {
+    const char* what;
+    int key, kind;
+    int displayType;
+    bool withAdj, prices;
+    QString rowCaptions, artInf, transKind, artNum, rows, amounts, desc;
+  } cases[] = {
+      {"the placeholder root", 0, nkRoot, dtProforma, false, true, salesRows, "", "", "", "|||", "", ""},
+      {"the request", Q1, nkGoodsRequest, dtGoodsRequest, false, false, goodsRows,
+       fa(" برگه: 1/1 - %1 - درخواست کالا (purchase)").arg(solar(day0)), " " + InvArtKindName(0, true), "",
+       central + "|" + alpha + "||", "10|box", " "},
+      {"the inventory line", L2, nkInvLine, dtInvLine, true, false, goodsRows,
+       fa(" برگه: 1/2 - %1 - انبار (k)").arg(solar(day0 + 3)), " " + InvArtKindName(0, true), fa(" 2 (در كل 2)"),
+       central + "|" + alpha + "|" + shop + "|", "5|(3)|2|box", " line"},
+      {"an adjustment", A1, nkInvAdjustment, dtInvLine, false, false, goodsRows,
+       fa(" برگه: 1/3 - %1 - انبار (k)").arg(solar(day0 + 4)), " " + InvArtKindName(49, true), fa(" 3 (در كل 3)"),
+       central + "|" + alpha + "|" + shop + "|", "1|box", " line"},
+      {"a return", R1, nkInvReturn, dtInvLine, false, false, goodsRows,
+       fa(" برگه: 1/5 - %1 - انبار (k)").arg(solar(day0 + 6)), " " + InvArtKindName(12, true), fa(" 5 (در كل 5)"),
+       central + "|" + alpha + "|" + shop + "|", "1|box", " line"},
+      {"a pending receipt", QPending, nkReceipt, dtReceipt, false, false, goodsRows,
+       fa(" برگه: 1/1 - %1 - رسيد موقت").arg(solar(day0 + 1)), " " + InvArtKindName(1, true), "",
+       central + "|" + alpha + "|" + shop + "|", "1|box", " "},
+      {"the line's adjustments group", 0, nkLineAdjustments, dtInvLine, false, false, goodsRows, "", "", "", "|||", "",
+       ""},
+      {"the other receipts group", 0, nkOtherReceipts, dtProforma, false, false, salesRows, "", "", "", "|||", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(f->SelectNode(c.key, c.kind));
+    ASSERT_EQ(d->Node(), f->SelectedNode()) << "the selection reaches the panel";
+    EXPECT_EQ(d->DisplayType(), c.displayType);
+    EXPECT_EQ(d->WithAdjustments(), c.withAdj);
+    EXPECT_EQ(d->ts_Price->TabVisible(), c.prices);
+    EXPECT_EQ(d->pnl_AmntWithAdj->Visible(), c.withAdj);
+    EXPECT_EQ(d->pnl_SimpleAmnt->Visible(), !c.withAdj);
+    QStringList captions, rows;
+    for (int i = 0; i < 4; ++i) {
+      captions << d->lbl_TransMsg[i]->Caption();
+      rows << d->lbl_TransInf[i]->Caption();
+    }
+    EXPECT_EQ(captions.join(QLatin1Char('|')), c.rowCaptions);
+    EXPECT_EQ(d->lbl_TransKindMsg->Caption(), fa(c.displayType == dtProforma ? "نوع سطر" : "نوع رخداد"));
+    EXPECT_EQ(d->lbl_DescMsg->Caption(), fa(c.displayType == dtProforma ? "ملاحظات" : "شرح عمليات"));
+    EXPECT_EQ(d->lbl_ArtNumMsg->Enabled(), c.displayType == dtInvLine);
+    EXPECT_EQ(d->lbl_ArtInf->Caption(), c.artInf);
+    EXPECT_EQ(d->lbl_TransKind->Caption(), c.transKind);
+    EXPECT_EQ(d->lbl_ArtNum->Caption(), c.artNum);
+    EXPECT_EQ(rows.join(QLatin1Char('|')), c.rows);
+    QStringList amounts;
+    if (c.withAdj)
+      amounts << plain(d->lbl_Amount1) << plain(d->lbl_Amount2) << plain(d->lbl_Amount3) << plain(d->lbl_MatUnit);
+    else
+      amounts << plain(d->lbl_SimpleAmount) << plain(d->lbl_SimpleMatUnit);
+    EXPECT_EQ(amounts.join(QLatin1Char('|')), c.amounts.isEmpty() ? (c.withAdj ? "|||" : "|") : c.amounts);
+    EXPECT_EQ(d->lbl_Desc->Caption(), c.desc);
+    for (TLabel* l : {d->lbl_SimpleMinorAmount, d->lbl_SimpleMinorUnit, d->lbl_MinorAmount1, d->lbl_MinorUnit,
+                      d->lbl_SimpleUseMainUnit, d->lbl_UseMainUnit, d->lbl_Price, d->lbl_Price3})
+      EXPECT_EQ(l->Caption(), QString()) << "no minor unit, no sales unit mark, no price: " << l->Name().toStdString();
+  }
+  // Nothing selected: the price page shows, every value is empty.
+  d->ShowNode(nullptr);
+  EXPECT_TRUE(d->ts_Price->TabVisible());
+  EXPECT_EQ(d->DisplayType(), dtProforma);
+  EXPECT_EQ(d->lbl_ArtInf->Caption(), QString());
+  EXPECT_EQ(d->lbl_TransInf[1]->Caption(), QString());
+  // A rebuild frees the nodes: the panel shows the node selected anew.
+  ASSERT_TRUE(f->SelectNode(QPending, nkReceipt));
+  f->btn_RefreshClick(f->btn_Refresh);
+  ASSERT_NE(f->SelectedNode(), nullptr);
+  EXPECT_EQ(d->Node(), f->SelectedNode());
+  EXPECT_EQ(d->lbl_ArtInf->Caption(), fa(" برگه: 1/1 - %1 - رسيد موقت").arg(solar(day0 + 1)));
+}
+
+// A line the sales module's reader fills (here written into the tree's
+// nodes as it would): a contract root with adjustments shows three amount
+// columns and its final price with the adjustment; a line without a
+// currency hides the currency column; a price kind other than by unit
+// empties the unit price; a sales main line takes its amounts from the
+// line above it and marks the unit it sold in.
+TEST_P(SalesTransTree, ThePricePageOfTheSalesLines) {
+  TSalesTransTreeFrame* f = open(L2, 3);
+  TTransNodeInfoDisplay* d = f->InfoDisplay();
+  auto* root = static_cast<TTransNode*>(f->trv_Main->Items()->GetFirstNode());
+  root->Key = 77;
+  root->ProformaDocKind = 1;
+  root->Amount = Currency(12);
+  root->AdjAmount = Currency(3);
+  root->UnitName = QStringLiteral("box");
+  root->Price = Currency(1200);
+  root->UnitPrice = Currency(100);
+  root->DirectDiscount = Currency(200);
+  root->DirectFare = Currency(30);
+  root->DirectTax = Currency(90);
+  root->AdjPrice = Currency(300);
+  root->UseMinorUnit = true;
+  d->ShowNode(root);
+  EXPECT_TRUE(d->ShowPrices());
+  EXPECT_TRUE(d->WithAdjustments());
+  EXPECT_TRUE(d->ts_Price->TabVisible());
+  EXPECT_EQ(plain(d->lbl_Amount1) + "|" + plain(d->lbl_Amount2) + "|" + plain(d->lbl_Amount3),
+            QStringLiteral("12|3|15"));
+  EXPECT_EQ(d->lbl_UseMinorUnit->Caption(), fa(" واحد فروش")) << "the sales unit is the minor one";
+  EXPECT_EQ(d->lbl_UseMainUnit->Caption(), QString());
+  const struct {
+    TLabel* label;
+    const char* value;
+  } prices[] = {{d->lbl_UnitPrice, "100"}, {d->lbl_Price, "1200"},    {d->lbl_DirectDiscount, "200"},
+                {d->lbl_Price1, "1000"},   {d->lbl_DirectFare, "30"}, {d->lbl_DirectTax, "90"},
+                {d->lbl_AdjPrice, "300"},  {d->lbl_Price3, "1420"}};
+  for (const auto& p : prices) {
+    EXPECT_EQ(plain(p.label), QString::fromLatin1(p.value)) << p.label->Name().toStdString();
+    EXPECT_TRUE(p.label->Caption().startsWith(QLatin1Char(' '))) << p.label->Name().toStdString();
+    EXPECT_FALSE(p.label->Caption().contains(QChar(31)));
+  }
+  EXPECT_TRUE(d->lbl_UnitPriceMsg->Enabled());
+  EXPECT_TRUE(d->lbl_AdjPriceMsg->Enabled());
+  EXPECT_FALSE(d->lbl_CurrHdr->Visible()) << "no currency, no currency column";
+  EXPECT_FALSE(d->lbl_CurrPrice3->Visible());
+  EXPECT_EQ(d->lbl_MainCurrHdr->Caption(), app->GetMainCurrName());
+
+  // Another price kind: no unit price; a proforma (not a contract): no
+  // adjustments row, the final price without them.
+  root->PriceKind = 1;
+  root->ProformaDocKind = 0;
+  d->ShowNode(root);
+  EXPECT_FALSE(d->lbl_UnitPriceMsg->Enabled());
+  EXPECT_EQ(d->lbl_UnitPrice->Caption(), QString());
+  EXPECT_FALSE(d->lbl_AdjPriceMsg->Enabled());
+  EXPECT_EQ(d->lbl_AdjPrice->Caption(), QString());
+  EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("1120"));
+  EXPECT_TRUE(d->pnl_SimpleAmnt->Visible());
+  EXPECT_EQ(d->lbl_SimpleUseMinorUnit->Caption(), fa(" واحد فروش"));
+
+  // A sales main line under the inventory line: the line's amounts.
+  TTransNode* line = f->FindNode(L2, nkInvLine);
+  auto* sale = static_cast<TTransNode*>(f->trv_Main->Items()->AddChild(line, fa("فروش: رخداد اصلي")));
+  sale->NodeKind = nkSalesMain;
+  sale->Key = 5;
+  sale->Amount = Currency(99);
+  sale->Price = Currency(700);
+  d->ShowNode(sale);
+  EXPECT_EQ(d->DisplayType(), dtSalesMain);
+  EXPECT_TRUE(d->ts_Price->TabVisible());
+  EXPECT_EQ(plain(d->lbl_SimpleAmount), QStringLiteral("5")) << "the inventory line's amount";
+  EXPECT_EQ(plain(d->lbl_SimpleMatUnit), QStringLiteral("box"));
+  EXPECT_EQ(d->lbl_SimpleUseMainUnit->Caption(), fa(" واحد فروش"));
+  EXPECT_EQ(d->lbl_TransKind->Caption(), fa(" اصلي"));
+  EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("700"));
+}
+
+// A quantity-only user (no facility 378) sees amounts but never the price
+// page or a price.
+TEST_P(SalesTransTree, AQuantityOnlyUserSeesNoPrices) {
+  withoutFacilities({PriceFacility});
+  TSalesTransTreeFrame* f = open(L2, 3);
+  TTransNodeInfoDisplay* d = f->InfoDisplay();
+  auto* root = static_cast<TTransNode*>(f->trv_Main->Items()->GetFirstNode());
+  root->Key = 77;
+  root->Amount = Currency(12);
+  root->Price = Currency(1200);
+  d->ShowNode(root);
+  EXPECT_TRUE(d->ShowPrices()) << "the line carries prices";
+  EXPECT_FALSE(d->ts_Price->TabVisible());
+  EXPECT_EQ(d->pc_Bottom->ActivePage(), d->ts_Main);
+  EXPECT_EQ(plain(d->lbl_SimpleAmount), QStringLiteral("12"));
+  for (TLabel* l : {d->lbl_Price, d->lbl_Price1, d->lbl_Price3, d->lbl_UnitPrice})
+    EXPECT_EQ(l->Caption(), QString()) << l->Name().toStdString();
+  ASSERT_TRUE(f->SelectNode(L2, nkInvLine));
+  EXPECT_EQ(plain(d->lbl_Amount3), QStringLiteral("2"));
+}
+
+// The one shown frame of a class (the frames' classes carry no meta
+// object of their own, so they are told apart by their C++ class).
+template <class T>
+T* shownFrame() {
+  T* found = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* c : w->findChildren<QWidget*>())
+      if (auto* t = dynamic_cast<T*>(c); t && t->isVisible()) {
+        EXPECT_TRUE(!found || found == t) << "one frame";
+        found = t;
+      }
+  return found;
+}
+
+// View on a request or a temporary receipt node opens its editor on the
+// node's line; on a group nothing is viewed.
+TEST_P(SalesTransTree, ViewOpensTheRequestAndReceiptEditorsOnTheLine) {
+  for (const TShippedFormDef& form : InvQrtShippedDefinitions().Forms) {
+    QVector<DbValue> values{DbValue(form.OrvaId), DbValue(form.Name), DbValue(form.Kind)};
+    for (const QString* part :
+         {&form.FormDfm, &form.MstHdrDfm, &form.DetHdrDfm, &form.DetDfm, &form.DetFtrDfm, &form.MstFtrDfm})
+      values << (part->isEmpty() ? DbValue() : DbValue(*part));
+    conn->execute(QStringLiteral("insert into _FormDef (fd_OrvaId, fd_Name, fd_Kind, fd_FormDfm, fd_MstHdrDfm, "
+                                 "fd_DetHdrDfm, fd_DetDfm, fd_DetFtrDfm, fd_MstFtrDfm) values (?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?)"),
+                  values);
+  }
+  TSalesTransTreeFrame* f = open(L2, 3);
+  ASSERT_TRUE(f->SelectNode(0, nkOtherReceipts));
+  EXPECT_FALSE(f->btn_ViewArt->Enabled());
+
+  ASSERT_TRUE(f->SelectNode(Q1, nkGoodsRequest));
+  ASSERT_TRUE(f->btn_ViewArt->Enabled());
+  f->btn_ViewArtClick(f->btn_ViewArt);
+  auto* pre = shownFrame<TInvPreArtCDSFrame>();
+  ASSERT_NE(pre, nullptr);
+  frames.push_back(pre);
+  EXPECT_EQ(pre->TransCDS()->FieldByName(QStringLiteral("iptr_Key"))->AsInteger(), Q1);
+  EXPECT_TRUE(pre->Floating);
+
+  ASSERT_TRUE(f->SelectNode(QRejected, nkReceipt));
+  ASSERT_TRUE(f->btn_ViewArt->Enabled());
+  f->btn_ViewArtClick(f->btn_ViewArt);
+  auto* qrt = shownFrame<TInvQrtArtCDSFrame>();
+  ASSERT_NE(qrt, nullptr);
+  frames.push_back(qrt);
+  EXPECT_EQ(qrt->LinesCDS()->FieldByName(QStringLiteral("iqtr_Key"))->AsInteger(), QRejected);
+  EXPECT_TRUE(qrt->Floating);
 }
 
 // The tree as the user sees it.
