@@ -66,13 +66,16 @@ TMatAmntPrcExpMngr::TMatAmntPrcExpMngr() {
 
 TMatAmntPrcExpMngr::~TMatAmntPrcExpMngr() = default;
 
+// A sum is a wider number than a column to PostgreSQL: the corrections'
+// sum is cast back before it meets the signed-value function.
 QString TMatAmntPrcExpMngr::NonSpDetMatsSQL() {
   return QStringLiteral(
              "mat_Code, ib_Code, sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as Amnt, "
              "sum(zsf_SignedPrice(itr_TransKind, itr_Price - coalesce(EffPrice, 0))) as Prc from _InvTranses inner "
              "join _Mats on itr_MatKey = mat_Key inner join _MatFinPats on mat_FinPatKey = mfp_Key left outer join "
              "_InvBatches on itr_InvBatchKey = ib_Key left outer join (select itr_DiffRefKey as EffKey, "
-             "sum(itr_Price) as EffPrice from _InvTranses where itr_TransKind in (%1) group by itr_DiffRefKey) _ET "
+             "cast(sum(itr_Price) as bigint) as EffPrice from _InvTranses where itr_TransKind in (%1) group by "
+             "itr_DiffRefKey) _ET "
              "on EffKey = itr_Key where not (itr_TransKind in (%1)) and (itr_Date >= ?) and (itr_Date <= ?) and "
              "(mfp_PriceMethod <> %2) and (itr_StockKey = ?) group by mat_Code, ib_Code order by mat_Code, ib_Code")
       .arg(QLatin1String(kMapeEffectKinds))

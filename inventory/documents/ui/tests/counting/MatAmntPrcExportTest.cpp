@@ -199,8 +199,9 @@ class MatAmntPrcExport : public FillSheetsTest {
     QStringList out;
     auto plain = conn->query(
         QStringLiteral("select m.mat_Code, b.ib_Code, sum(zsf_SignedAmount(i.itr_TransKind, i.itr_Amount)), "
-                       "sum(zsf_SignedPrice(i.itr_TransKind, i.itr_Price - coalesce((select sum(c.itr_Price) from "
-                       "_InvTranses c where c.itr_DiffRefKey = i.itr_Key and c.itr_TransKind in (43, 48, 51)), 0))) "
+                       "sum(zsf_SignedPrice(i.itr_TransKind, i.itr_Price - coalesce((select cast(sum(c.itr_Price) as "
+                       "bigint) from _InvTranses c where c.itr_DiffRefKey = i.itr_Key and c.itr_TransKind in (43, "
+                       "48, 51)), 0))) "
                        "from _InvTranses i inner join _Arts a on a.art_Key = i.itr_ArtKey inner join _Mats m on "
                        "m.mat_Key = i.itr_MatKey inner join _MatFinPats p on p.mfp_Key = m.mat_FinPatKey left outer "
                        "join _InvBatches b on b.ib_Key = i.itr_InvBatchKey where i.itr_StockKey = ? and "
