@@ -130,21 +130,24 @@ class MatAmntPrcExport : public FillSheetsTest {
   }
   // The menu command, its dialog answered with warehouse 12, the end date
   // (0: none) and a note; the messages it showed.
-  QStringList runCommand(TDateTime end) {
+  QStringList runCommand(TDateTime end, const QStringList& answers = {},
+                         const QString& stock = QStringLiteral("(12) central")) {
     ModalSteps steps;
-    steps.Then([end](TCustomForm* f) {
+    steps.Then([end, stock](TCustomForm* f) {
       auto* d = dynamic_cast<TMatAmntPrcExpDlg*>(f);
       if (!d) {
         ADD_FAILURE() << "not the export dialog";
         f->SetModalResult(mrCancel);
         return;
       }
-      d->cb_Stocks->SetItemIndex(d->cb_Stocks->Items()->IndexOf(QStringLiteral("(12) central")));
+      d->cb_Stocks->SetItemIndex(d->cb_Stocks->Items()->IndexOf(stock));
       if (end != 0)
         d->edt_EndDate->SetDate(end);
       d->mem_Note->SetText(QStringLiteral("count <1>"));
       d->SetModalResult(mrOk);
     });
+    for (const QString& a : answers)
+      steps.Answer(a == QLatin1String("yes") ? mrYes : a == QLatin1String("no") ? mrNo : mrOk);
     const TMainCommand* command = FindMainCommand(QStringLiteral("mi_ExportMatsAmntPrc"));
     if (!command) {
       ADD_FAILURE() << "the command is not registered";
@@ -418,6 +421,64 @@ TEST_P(MatAmntPrcExport, TheFileComparedWithAnotherWarehouseGivesTheDifferences)
   lines.sort();
   EXPECT_EQ(lines, (QStringList{QStringLiteral("38 01:3"), QStringLiteral("38 04:1>A<7"),
                                 QStringLiteral("39 03/2:2@20"), QStringLiteral("39 04:2@200#B8")}));
+}
+
+// Giving up the file asks first (No: the dialog again); a file that cannot
+// be written shows the error and the dialog again.
+TEST_P(MatAmntPrcExport, SavingAsksAgainUntilAFileOrAGivingUp) {
+  const QString bad = dir.filePath(QStringLiteral("no/such/folder/stock.xml"));
+  const struct {
+    const char* What;
+    QStringList Choices, Answers;
+    bool Written;
+    int Asked;
+  } cases[] = {
+      {"given up at the second asking", {"", ""}, {"no", "yes"}, false, 2},
+      {"a folder that is not there, then the file", {bad, file()}, {"ok"}, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    QFile::remove(file());
+    std::deque<QString> choices(c.Choices.begin(), c.Choices.end());
+    TBaseXMLExpMngr::SetFileChooser([&choices](QString& name) {
+      if (choices.empty())
+        return false;
+      name = choices.front();
+      choices.pop_front();
+      return !name.isEmpty();
+    });
+    const QStringList shown = runCommand(0, c.Answers);
+    EXPECT_TRUE(choices.empty());
+    EXPECT_EQ(QFile::exists(file()), c.Written);
+    ASSERT_EQ(shown.size(), c.Asked) << shown.join(QLatin1Char('|')).toStdString();
+    for (const QString& m : shown)
+      EXPECT_TRUE(c.Written ? m.startsWith(mexU(SExpSaveError).section(QLatin1Char('%'), 0, 0))
+                            : m == mexU(SExpCancelFileQuestion))
+          << m.toStdString();
+  }
+}
+
+// A warehouse holding only specially identified goods gives that list
+// alone; a warehouse that is gone when the header is written ends the run.
+TEST_P(MatAmntPrcExport, OnlySpecialGoodsGiveTheirListAlone) {
+  for (const char* lines : {"itr_DiffRefKey is not null or itr_PriceRefKey is not null", "1 = 1"})
+    conn->execute(QStringLiteral("delete from _InvTranses where itr_StockKey = ? and (%1)").arg(QLatin1String(lines)),
+                  {DbValue(st15)});
+  line(sheet(EncodeDate(2024, 5, 1), 1, receiptKind, st15), 0, "04", "1.5", "15", 0, st15, QStringLiteral("Z1"));
+  EXPECT_EQ(runCommand(0, {}, QStringLiteral("(15) east")), QStringList());
+  const QStringList read = readBack();
+  ASSERT_EQ(read.size(), 2);
+  EXPECT_EQ(read[0], QStringLiteral("root _VQXML 15 _SpDetMats"));
+  EXPECT_EQ(normal(read[1]), QStringLiteral("_SpDetMats\t04\t-\tZ1\t%1\t1.5\t15").arg(int(EncodeDate(2024, 5, 1))));
+
+  TMatAmntPrcExpMngr gone;
+  gone.StockKey = st15 + 1000;
+  try {
+    gone.WriteStockHeader();
+    ADD_FAILURE() << "a warehouse that is not there was written";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, mexU(SMatAmntPrcExpStockGone));
+  }
 }
 
 VIVUR_ACC_ROADS(MatAmntPrcExport);
