@@ -21,9 +21,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <ostream>
 
-void PrintTo(const QString& s, std::ostream* os);
 
 namespace {
 
