@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-
 namespace {
 
 QString mexU(const char* s) { return QString::fromUtf8(s); }
@@ -404,17 +403,7 @@ TEST_P(MatAmntPrcExport, TheFileComparedWithAnotherWarehouseGivesTheDifferences)
                      "i.itr_PriceRefKey where i.itr_ArtKey = ?"),
       {DbValue(count)});
   while (c->next()) {
-    QString s = c->value(0).toString() + QLatin1Char(' ') + c->value(1).toString();
-    if (!c->isNull(2))
-      s += QLatin1Char('/') + c->value(2).toString();
-    s += QLatin1Char(':') + c->value(3).toCurrency().toString();
-    if (c->value(4).toCurrency() != Currency())
-      s += QLatin1Char('@') + c->value(4).toCurrency().toString();
-    if (!c->isNull(5))
-      s += QLatin1Char('#') + c->value(5).toString();
-    if (!c->isNull(6))
-      s += QLatin1Char('>') + c->value(6).toString();
-    lines << s;
+    lines << countLineText(*c);
   }
   lines.sort();
   EXPECT_EQ(lines, (QStringList{QStringLiteral("38 01:3"), QStringLiteral("38 04:1>A<7"),
