@@ -26,6 +26,7 @@
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/InvPreTransPrevFYImporter.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
+#include "inventory/documents/ui/MatAmntPrcExpMngr.h"
 #include "inventory/documents/ui/MatAmntPrcXMLImporter.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
@@ -136,6 +137,7 @@ void registerInvDocumentsCommands(TMainForm* form) {
   RegisterInvPreTransPrevFYImportCommand();
   RegisterInvTransListCommands();
   RegisterInvMultiTransPrice();
+  RegisterMatAmntPrcExport();
   RegisterRcvInvArtsZfdDefDlg(form);
   RegisterXferInvArtsZfdDefDlg(form);
 }

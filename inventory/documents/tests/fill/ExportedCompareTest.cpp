@@ -155,17 +155,7 @@ class ExportedCompare : public FillSheetsTest {
                        "on r.itr_Key = i.itr_PriceRefKey where i.itr_ArtKey = ? order by i.itr_Order"),
         {DbValue(count)});
     while (c->next()) {
-      s += c->value(0).toString() + QLatin1Char(' ') + c->value(1).toString();
-      if (!c->isNull(2))
-        s += QLatin1Char('/') + c->value(2).toString();
-      s += QLatin1Char(':') + c->value(3).toCurrency().toString();
-      if (c->value(4).toCurrency() != Currency())
-        s += QLatin1Char('@') + c->value(4).toCurrency().toString();
-      if (!c->isNull(5))
-        s += QLatin1Char('#') + c->value(5).toString();
-      if (!c->isNull(6))
-        s += QLatin1Char('>') + c->value(6).toString();
-      s += QStringLiteral(", ");
+      s += countLineText(*c) + QStringLiteral(", ");
       EXPECT_EQ(c->value(7).toInt(), count);
       EXPECT_EQ(c->value(8).toInt(), stockAcc);
       EXPECT_EQ(c->value(9).toString(), QStringLiteral("counted <a>"));

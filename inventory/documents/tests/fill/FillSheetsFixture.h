@@ -59,6 +59,23 @@ class FillSheetsTest : public InvSheetServedTest {
          centred ? DbValue(center) : DbValue::fromVariant(QVariant()),
          serial.isEmpty() ? DbValue::fromVariant(QVariant()) : DbValue(serial)});
   }
+  // A count sheet's line as the tests write it, from the cursor's first
+  // seven columns (kind, goods code, batch code, amount, price, serial,
+  // serial of the line it takes from): kind code[/batch]:amount[@price]
+  // [#serial of a new rest][>serial of the line a shortage takes from].
+  static QString countLineText(DbCursor& c) {
+    QString s = c.value(0).toString() + QLatin1Char(' ') + c.value(1).toString();
+    if (!c.isNull(2))
+      s += QLatin1Char('/') + c.value(2).toString();
+    s += QLatin1Char(':') + c.value(3).toCurrency().toString();
+    if (c.value(4).toCurrency() != Currency())
+      s += QLatin1Char('@') + c.value(4).toCurrency().toString();
+    if (!c.isNull(5))
+      s += QLatin1Char('#') + c.value(5).toString();
+    if (!c.isNull(6))
+      s += QLatin1Char('>') + c.value(6).toString();
+    return s;
+  }
   // The rows of the sheets' four tables.
   int rows() {
     return conn
