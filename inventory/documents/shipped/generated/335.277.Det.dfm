@@ -119,6 +119,26 @@ object Det: TZfdFrame
         _FieldName = 'iptr_MatMaxAmount'
       end
       item
+        Width = 70
+        _FieldName = 'iptr_ProformaTransKey'
+      end
+      item
+        Width = 90
+        _FieldName = 'iptr_ProformaSeriesNum'
+      end
+      item
+        Width = 90
+        _FieldName = 'iptr_ProformaDate'
+      end
+      item
+        Width = 90
+        _FieldName = 'iptr_ProformaValidityDate'
+      end
+      item
+        Width = 90
+        _FieldName = 'iptr_ProformaDueDate'
+      end
+      item
         Width = 60
         _FieldName = 'iptr_MatBatchBased'
       end
