@@ -22,6 +22,7 @@
 #include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/base/ui/ProformaRefs.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
@@ -813,6 +814,28 @@ void TInvArtsDD_DM::iptr_ReturnRefEditBtnClick(TObject* Sender) { PickRetRefInvT
 
 void TInvArtsDD_DM::iptr_ReturnRefValidate(TField* Sender) {
   SheetReference(Sender, validating_, QStringLiteral("iptr_ReturnRefKey"));
+}
+
+// The proforma line chooser on the line's proforma field, through the
+// editor that owns the line; nothing without one or without the proforma
+// module.
+void TInvArtsDD_DM::iptr_ProformaTransEditBtnClick(TObject* Sender) {
+  TField* seriesNum = SheetSenderField(Sender);
+  auto* ds = seriesNum ? dynamic_cast<TClientDataSet*>(seriesNum->DataSet()) : nullptr;
+  auto* root = ds ? dynamic_cast<TDynamicCDS*>(TOrvaCDS::GetRootDataSet(ds)) : nullptr;
+  if (!root || !ProformaRefs::SelectProformaTrans)
+    return;
+  IInvProformaRefEditor* editor = nullptr;
+  for (TComponent* c : root->RegisteredFrames())
+    if ((editor = dynamic_cast<IInvProformaRefEditor*>(c)))
+      break;
+  if (!editor)
+    return;
+  TProformaTransesParams params;
+  editor->PrepareProformaTransListParams(params);
+  int key = SheetFieldInt(ds, "iptr_ProformaTransKey");
+  if (ProformaRefs::SelectProformaTrans(key, params) && key > 0)
+    editor->SetProformaTransKey(key);
 }
 
 void TInvArtsDD_DM::iptr_ProformaTransValidate(TField* Sender) {
