@@ -32,6 +32,8 @@ struct TProformaTransesParams {
   int Dept = 0;
   // 1 the main (sale) lines, 2 the auxiliary (consumption) lines, 0 both.
   int Side = 0;
+  // "series/number" of the document whose first line the chooser opens on.
+  QString FindSeriesNum;
 };
 
 // The proforma list's filter as the inventory choosers set it.

@@ -189,6 +189,13 @@ bool SelectProformaTransByList(int& key, const TProformaTransesParams& params) {
                            .arg(pcSeriesNum(r.Series, r.Num), app.SysInf().DateToText(r.Date), r.MatCode, r.MatName,
                                 r.Remain.toString()),
                        r.Key);
+  const QString find = params.FindSeriesNum.trimmed();
+  if (!find.isEmpty())
+    for (const TProformaTransChoice& r : rows)
+      if (pcSeriesNum(r.Series, r.Num) == find) {
+        key = r.Key;
+        break;
+      }
   const QString caption = QString::fromUtf8(SProformaTransChooserCaption);
   return pcPick(key, caption, caption, items);
 }

@@ -432,6 +432,49 @@ TEST_P(RequestProformaRef, TheServerRefusesASaleOfAnAuxiliaryLine) {
       0);
 }
 
+// A typed series and number opens the chooser on its document's line;
+// the chosen line links the row and the typed text itself is not kept.
+TEST_P(RequestProformaRef, ATypedNumberOpensTheChooserOnItsDocument) {
+  conn->execute(QStringLiteral("update _ProformaTranses set prtr_Confirmed = 1, prtr_Confirmer = ?"), {DbValue(me)});
+  const int second =
+      proformaLine(proformaDoc(int(kUserDept), 13, EncodeDate(2024, 5, 10), customer), 0, mat, Currency(4));
+  TInvPreArtCDSFrame* f = fresh(EncodeDate(2024, 6, 1));
+  ASSERT_NE(f, nullptr);
+  TOrvaCDS* lines = newLine(f);
+  lines->FieldByName(QStringLiteral("iptr_MatKey"))->SetAsInteger(mat);
+  // "5/99" names no document: the chooser opens on its first line, and the
+  // second document's line is chosen there.
+  for (const auto& [typed, opensOn] : {std::pair{"5/13", second}, std::pair{"5/99", mainLine}}) {
+    int opened = 0, offered = 0;
+    {
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* form) {
+        auto* dlg = dynamic_cast<TSimpleSelDlg*>(form);
+        ASSERT_NE(dlg, nullptr);
+        opened = dlg->GetSelectedValue();
+        offered = dlg->lb_Select->Items()->Count();
+        dlg->SelectValue(second);
+        form->SetModalResult(mrOk);
+      });
+      EXPECT_EQ(rqRaised([&] {
+                  lines->FieldByName(QStringLiteral("iptr_ProformaSeriesNum"))->SetAsString(QString::fromLatin1(typed));
+                }),
+                QStringLiteral("<silent>"))
+          << typed;
+    }
+    EXPECT_EQ(offered, 2) << typed;
+    EXPECT_EQ(opened, opensOn) << typed;
+    EXPECT_EQ(SheetFieldInt(lines, "iptr_ProformaTransKey"), second) << typed;
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("iptr_ProformaSeriesNum"))->AsString(), QStringLiteral("5/13"))
+        << typed;
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("iptr_Amount"))->AsCurrency(), Currency(4)) << typed;
+    SheetClearField(lines, "iptr_ProformaTransKey");
+  }
+  ModalSteps answers;
+  answers.Answer(mrYes);
+  lines->Cancel();
+}
+
 VIVUR_ACC_ROADS(RequestProformaRef);
 
 }  // namespace
