@@ -1,7 +1,7 @@
 // What the inventory screens take of the proforma module, which sets it
 // when it registers: until then no proforma table is there, the request
-// lines' proforma references are neither shown nor read, and a proforma
-// line has no caption to show.
+// lines' proforma references are neither shown nor read, a proforma line
+// has no caption to show and no proforma chooser opens.
 #pragma once
 
 #include "platform/rtl/DateTime.h"
