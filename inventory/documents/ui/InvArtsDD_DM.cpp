@@ -111,6 +111,7 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("iptr_ReturnRefEditBtnClick", &M::iptr_ReturnRefEditBtnClick);
   b.Method("iptr_ReturnRefValidate", &M::iptr_ReturnRefValidate);
   b.Method("iptr_ProformaTransValidate", &M::iptr_ProformaTransValidate);
+  b.Method("iptr_ProformaTransEditBtnClick", &M::iptr_ProformaTransEditBtnClick);
   b.Method("iptr_TransKindValidate", &M::iptr_TransKindValidate);
   b.Method("itr_TransKindDecideByValue", &M::itr_TransKindDecideByValue);
   b.Method("itr_PriceMethodDecideByValue", &M::itr_PriceMethodDecideByValue);

@@ -220,6 +220,7 @@ class TInvArtsDD_DM : public TDataModule {
   void itr_InvQrtTransEditBtnClick(TObject* Sender);
   // The return reference of a request line, through its editor.
   void iptr_ReturnRefEditBtnClick(TObject* Sender);
+  void iptr_ProformaTransEditBtnClick(TObject* Sender);
   void itr_MinorUnitEditBtnClick(TObject* Sender);
   // The user's last choice of appending a formula's text to the goods
   // details text (kept for the session).

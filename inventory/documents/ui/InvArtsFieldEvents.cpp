@@ -22,6 +22,7 @@
 #include "inventory/base/ui/InvQrtArtsParams.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/base/ui/ProformaRefs.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
@@ -815,7 +816,43 @@ void TInvArtsDD_DM::iptr_ReturnRefValidate(TField* Sender) {
   SheetReference(Sender, validating_, QStringLiteral("iptr_ReturnRefKey"));
 }
 
+namespace {
+
+// The proforma line chooser on the line's proforma field, through the
+// editor that owns the line, opened on the document of the given
+// "series/number"; nothing without an editor or without the proforma
+// module.
+void ifePickProformaTrans(TField* seriesNum, const QString& findSeriesNum) {
+  auto* ds = seriesNum ? dynamic_cast<TClientDataSet*>(seriesNum->DataSet()) : nullptr;
+  auto* root = ds ? dynamic_cast<TDynamicCDS*>(TOrvaCDS::GetRootDataSet(ds)) : nullptr;
+  if (!root || !ProformaRefs::SelectProformaTrans)
+    return;
+  IInvProformaRefEditor* editor = nullptr;
+  for (TComponent* c : root->RegisteredFrames())
+    if ((editor = dynamic_cast<IInvProformaRefEditor*>(c)))
+      break;
+  if (!editor)
+    return;
+  TProformaTransesParams params;
+  editor->PrepareProformaTransListParams(params);
+  params.FindSeriesNum = findSeriesNum.trimmed();
+  int key = SheetFieldInt(ds, "iptr_ProformaTransKey");
+  if (ProformaRefs::SelectProformaTrans(key, params) && key > 0)
+    editor->SetProformaTransKey(key);
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::iptr_ProformaTransEditBtnClick(TObject* Sender) {
+  TField* seriesNum = SheetSenderField(Sender);
+  ifePickProformaTrans(seriesNum, seriesNum ? seriesNum->AsString() : QString());
+}
+
+// A typed series/number opens the chooser on its document and is not kept
+// (the chosen line writes its own); an empty one unlinks the line.
 void TInvArtsDD_DM::iptr_ProformaTransValidate(TField* Sender) {
+  if (!validating_ && !Sender->AsString().trimmed().isEmpty())
+    ifePickProformaTrans(Sender, Sender->AsString());
   SheetReference(Sender, validating_, QStringLiteral("iptr_ProformaTransKey"));
 }
 

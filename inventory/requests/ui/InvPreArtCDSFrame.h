@@ -9,6 +9,7 @@
 //   OpenInvPreArt(kindKey, sheetKey, lineKey, false, 0);  // view, on a line
 #pragma once
 
+#include "inventory/base/ui/ProformaRefs.h"
 #include "inventory/documents/ui/InvRetRefPicker.h"
 #include "inventory/documents/ui/MatAmntList.h"
 #include "inventory/requests/ui/InvPreArtMultiEditDlg.h"
@@ -105,7 +106,7 @@ class TInvSinglePreArtParams : public TReportParams {
   bool findKey(const QString& extra, const std::vector<TQueryParam>& params, const QString& order, int& key) const;
 };
 
-class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
+class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor, public IInvProformaRefEditor {
   VIVUR_CLASS(TInvPreArtCDSFrame)
  public:
   TInvPreArtCDSFrame();
@@ -137,7 +138,11 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   // minor unit, kind (6 for a main line, 7 for an auxiliary one), the
   // line's remainder as amount and the centre the sale or the auxiliary
   // kind takes.
-  void SetProformaTransKey(int key);
+  void SetProformaTransKey(int key) override;
+  // The proforma line chooser's filter: the open lines of the line's goods
+  // and centre (else the sheet's), up to the sheet's date, in its
+  // department, of the line's side (sale 6, consumption 7).
+  void PrepareProformaTransListParams(TProformaTransesParams& params) override;
 
   // ---- the line tools (InvPreArtLineTools.cpp) ----
   enum TLineOrder : int { loByTransKind, loByTransKindMat, loChosen, loRebuild };

@@ -30,6 +30,7 @@ constexpr char SSettingsCenterNotLeaf[] =
     "مركز تعيين شده براي \"%1\" يك مركز عملياتي (سطح آخر) نيست.\rكد و نام مركز: (%2) %3";
 constexpr char SSettingsCenterNoRole[] = "مركز تعيين شده براي \"%1\" فاقد نقش \"%2\" ميباشد.\rكد و نام مركز: (%3) %4";
 constexpr char SSalesCaption[] = "فروش";
+constexpr char SProformaRefWrongKind[] = "فقط رخدادهاي فروش و مصرف ميتوانند مرجع پيشفاكتور داشته باشند.";
 
 QString pfText(const char* s) { return QString::fromUtf8(s); }
 
@@ -50,6 +51,36 @@ void checkSettingsCenter(TAccCltApp& app, int key, const QString& caption) {
 }
 
 }  // namespace
+
+void TInvPreArtCDSFrame::PrepareProformaTransListParams(TProformaTransesParams& params) {
+  TDataSet* line = TransCDS();
+  TDataSet* head = DynCDS.get();
+  const int kind = SheetFieldInt(line, "iptr_TransKind");
+  TField* kindField = SheetField(line, "iptr_TransKind");
+  if (!kindField || kindField->IsNull() || (kind != 6 && kind != 7))
+    throw Exception(pfText(SProformaRefWrongKind));
+  params.Side = kind == 6 ? 1 : 2;
+  TField* mat = SheetField(line, "iptr_MatCode");
+  params.MatStCode = params.MatEndCode = mat ? mat->AsString() : QString();
+  // The line's centre code; a form without its column has the key.
+  TField* center = SheetField(line, "iptr_InvCenterCode");
+  QString centerCode = center ? center->AsString() : QString();
+  if (!center && SheetFieldInt(line, "iptr_InvCenterKey") > 0) {
+    QString name;
+    int level = 0, childDigits = 0, roles = 0;
+    if (!AccCltApp()->GetInvCenterInf(SheetFieldInt(line, "iptr_InvCenterKey"), centerCode, level, childDigits, name,
+                                      roles))
+      centerCode.clear();
+  }
+  if (centerCode.isEmpty())
+    if (TField* headCenter = SheetField(head, "ipart_InvCenterCode"))
+      centerCode = headCenter->AsString();
+  params.ICStCode = params.ICEndCode = centerCode;
+  if (TField* date = SheetField(head, "ipart_Date"); date && !date->IsNull())
+    params.EndDate = date->AsDateTime();
+  params.ExcludedPreTransKey = SheetFieldInt(line, "iptr_Key");
+  params.Dept = SheetFieldInt(head, "ipart_Dept");
+}
 
 void TInvPreArtCDSFrame::SetProformaTransKey(int key) {
   TAccCltApp& app = *AccCltApp();

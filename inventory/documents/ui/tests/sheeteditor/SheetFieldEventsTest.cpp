@@ -288,8 +288,7 @@ TEST_P(SheetFieldEvents, ARequestLinesAmountGivesItsMinorAmount) {
 }
 
 // Every handler the sheet definitions' text names is one the definition
-// module offers (an unknown name would leave its field without it), but
-// for those whose pickers and dialogs wait for screens not built here.
+// module offers (an unknown name would leave its field without it).
 TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
   makeEditorModules();
   const QRegularExpression handler(QStringLiteral("\\bOn\\w+ = (\\w+)"));
@@ -301,13 +300,7 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
         unbound << name;
     }
   unbound.sort();
-  const QStringList waiting = {
-      // the proforma line list as a picker (sales proformas)
-      "iptr_ProformaTransEditBtnClick",
-  };
-  QStringList want = waiting;
-  want.sort();
-  EXPECT_EQ(unbound, want) << unbound.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(unbound, QStringList()) << unbound.join(QLatin1Char(' ')).toStdString();
 }
 
 VIVUR_ACC_ROADS(SheetFieldEvents);
