@@ -6,6 +6,7 @@
 #include "inventory/reports/ui/InvBalCDSFrame.h"
 #include "inventory/reports/ui/InvBalDD_DM.h"
 #include "inventory/reports/ui/InvBalPrnTmpl.h"
+#include "inventory/reports/ui/InvTransFamilyPrn.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
@@ -28,6 +29,7 @@ void RegisterInvReportsClient() {
     RegisterMatSetTransFormKinds();
     RegisterInvAccDetsTransFormKinds();
     RegisterMatTransPrintKinds();
+    RegisterInvTransFamilyPrintKinds();
     RegisterInvBalFormKinds();
     RegisterInvBalPrintKinds();
   };

@@ -69,7 +69,7 @@ void TInvTransMDRepPrnDlg::build(int contentHeight) {
   ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
   pc_Filter = FillPage<TPageControl>(this, ts_Filter, "pc_Filter");
   if (MasterFilterDSD()) {
-    ts_MasterFilter = AddPage(this, pc_Filter, "ts_MasterFilter", "كالاها");
+    ts_MasterFilter = AddPage(this, pc_Filter, "ts_MasterFilter", MasterPagesCaption());
     MasterFilterFrame = FillPage<TFilterCDSFrame>(this, ts_MasterFilter, "MasterFilterFrame");
   }
   ts_TransesFilter = AddPage(this, pc_Filter, "ts_TransesFilter", "رخدادها");
@@ -77,7 +77,7 @@ void TInvTransMDRepPrnDlg::build(int contentHeight) {
   ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
   pc_Sort = FillPage<TPageControl>(this, ts_Sort, "pc_Sort");
   if (MasterFilterDSD()) {
-    ts_MasterSort = AddPage(this, pc_Sort, "ts_MasterSort", "كالاها");
+    ts_MasterSort = AddPage(this, pc_Sort, "ts_MasterSort", MasterPagesCaption());
     MasterSortFrame = FillPage<TSortOrderFrame>(this, ts_MasterSort, "MasterSortFrame");
   }
   ts_TransesSort = AddPage(this, pc_Sort, "ts_TransesSort", "سطرهاي گزارش");

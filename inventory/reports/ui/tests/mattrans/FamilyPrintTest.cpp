@@ -1,0 +1,480 @@
+// The prints of the centre, batch, goods-set and account-detail cards on
+// both backends, in process and over vivur-server: every master of the
+// range on a page of its own with its lines and running value, read back
+// from the PDF with pdftotext; a quantity-only user's print without
+// values; the facilities each template needs; the content pages' checks
+// with their messages; the centre print's HTML files named per centre.
+#include "client/Settings.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/DataSetDef.h"
+#include "inventory/base/ui/InvCentersDD_DM.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/reports/ui/BatchTransReport.h"
+#include "inventory/reports/ui/ICTransReport.h"
+#include "inventory/reports/ui/InvAccDetsTransReport.h"
+#include "inventory/reports/ui/InvTransFamilyPrn.h"
+#include "inventory/reports/ui/MatSetTransReport.h"
+#include "inventory/reports/ui/tests/mattrans/MatTransFixture.h"
+#include "platform/ui/ExtCtrls.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/MasterDetailColumnSet.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/PrinterSetupFrame.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class FamilyPrint : public MatTransScreen {
+ protected:
+  void SetUp() override {
+    MatTransScreen::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    // Each line's description names it alone.
+    std::vector<int> transes;
+    for (auto q = conn->query(QStringLiteral("select tr_Key from _Transes")); q->next();)
+      transes.push_back(q->value(0).toInt());
+    for (int tr : transes)
+      conn->execute(QStringLiteral("update _Transes set tr_Desc = ? where tr_Key = ?"),
+                    {DbValue(QStringLiteral("ln%1").arg(tr)), DbValue(tr)});
+    // Alpha's lines at the shop in the first batch, the rest in the
+    // second; a set for each goods item.
+    b1 = insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, ?, 'lot-a') returning ib_Key",
+                   {DbValue::fromDateTime(F)});
+    b2 = insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (2, ?, 'lot-b') returning ib_Key",
+                   {DbValue::fromDateTime(F)});
+    conn->execute(QStringLiteral("update _InvTranses set itr_InvBatchKey = ?"), {DbValue(b2)});
+    conn->execute(QStringLiteral("update _InvTranses set itr_InvBatchKey = ? where itr_MatKey = ? and "
+                                 "itr_InvCenterKey = ?"),
+                  {DbValue(b1), DbValue(gA), DbValue(c3)});
+    s1 = insertKey("insert into _MatSets (ms_Order, ms_Name) values (1, 'set-a') returning ms_Key");
+    s2 = insertKey("insert into _MatSets (ms_Order, ms_Name) values (2, 'set-b') returning ms_Key");
+    insertKey("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?) returning msl_Key",
+              {DbValue(s1), DbValue(gA)});
+    insertKey("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?) returning msl_Key",
+              {DbValue(s2), DbValue(gB)});
+    accCode = conn->scalar(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(acc)}).toString();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  }
+  void TearDown() override {
+    SetPrnPageAnalyzer({});
+    MatTransScreen::TearDown();
+  }
+
+  // A master printed: its name and the condition of its lines.
+  struct TMaster {
+    const char* name;
+    QString lines;
+  };
+  // A card's print: its template class and form index, its masters' and
+  // lines' definitions, how the template is made over its range, and the
+  // masters it prints in order.
+  struct TFamily {
+    const char* name;
+    const char* tmplClass;
+    std::function<int()> formIndex;
+    TDataSetDef *masters, *lines;
+    QStringList masterFields;
+    std::function<TInvTransMDRepPrnTmpl*()> make;
+    std::vector<TMaster> printed;
+  };
+  std::vector<TFamily> families() {
+    TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+    const QString key = QStringLiteral("%1 = %2");
+    return {
+        {"centres",
+         "TICTransPrnTmpl",
+         [] { return TICTransCDSFrame::FormIndexOfKind(0); },
+         dm.dsd_ICTCenters,
+         dm.dsd_ICTTranses,
+         {"ic_Name", "ic_Code"},
+         [] {
+           auto* t = Create<TICTransPrnTmpl>(nullptr);
+           t->ICParams().ICMaster().StCode = QStringLiteral("3");
+           t->ICParams().ICMaster().EndCode = QStringLiteral("9");
+           return t;
+         },
+         {{"shop", key.arg(QLatin1String("itr_InvCenterKey")).arg(c3)},
+          {"c9", key.arg(QLatin1String("itr_InvCenterKey")).arg(c9)}}},
+        {"batches",
+         "TBatchTransPrnTmpl",
+         [] { return TBatchTransCDSFrame::FormIndexOfKind(0); },
+         dm.dsd_BTBatches,
+         dm.dsd_BTTranses,
+         {"ib_Name", "ib_Code"},
+         [] {
+           auto* t = Create<TBatchTransPrnTmpl>(nullptr);
+           t->BatchParams().BatchMaster().BatchStCode = 1;
+           t->BatchParams().BatchMaster().BatchEndCode = 2;
+           return t;
+         },
+         {{"lot-a", key.arg(QLatin1String("itr_InvBatchKey")).arg(b1)},
+          {"lot-b", key.arg(QLatin1String("itr_InvBatchKey")).arg(b2)}}},
+        {"goods set",
+         "TMatSetTransPrnTmpl",
+         [] { return TMatSetTransCDSFrame::FormIndexOfKind(0); },
+         dm.dsd_MSTMatSet,
+         dm.dsd_MSTTranses,
+         {"ms_Name", ""},
+         [this] {
+           auto* t = Create<TMatSetTransPrnTmpl>(nullptr);
+           t->MatSetParams().MatSetMaster().SetMatSet(s1);
+           return t;
+         },
+         {{"set-a", key.arg(QLatin1String("itr_MatKey")).arg(gA)}}},
+        {"account",
+         "TInvAccDetsTransPrnTmpl",
+         [] { return TInvAccDetsTransCDSFrame::FormIndexOfKind(0); },
+         dm.dsd_IADTAccDets,
+         dm.dsd_IADTTranses,
+         {"acd_AccName", ""},
+         [this] {
+           auto* t = Create<TInvAccDetsTransPrnTmpl>(nullptr);
+           t->AccDetsParams().AccDetsMaster().AccKey = acc;
+           t->AccDetsParams().AccDetsMaster().AccCode = accCode;
+           return t;
+         },
+         {{"stock", QStringLiteral("tr_AccKey = %1").arg(acc)}}},
+    };
+  }
+  // The master's name, its lines' description and running value under it.
+  void storeColumnSet(const TFamily& f) {
+    const QString dfm = MasterDetailColumnSetDfm({80, 30, 30}, f.masters, f.masterFields, f.lines,
+                                                 {"tr_Desc", "itr_DebRemAmount", "itr_DebRemPrice"});
+    const int index = f.formIndex();
+    const int num = StoreColumnSet(*conn, index, f.tmplClass, dfm);
+    app->GetSettings()->SetUserMDDef(index, num, false);
+  }
+  // Prints every master of the family's range, a page each, to a PDF and
+  // answers its pages' texts.
+  QStringList print(const TFamily& f) {
+    storeColumnSet(f);
+    TInvTransMDRepPrnTmpl* t = f.make();
+    struct Free {
+      TPrnTemplate* t;
+      ~Free() { t->Free(); }
+    } guard{t};
+    TInvTransMDRepParams& p = *t->Params;
+    range(p.TransParams, 0, false);
+    p.SetEachMasterInNewPage(true);
+    p.SetResetPageNum(true);
+    p.SetPrintEmptyMasters(false);
+    const QString pdf = testkit::tempDir() + QStringLiteral("/family.pdf");
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    lastPdf = pdf;
+    return pagesOf(pdf);
+  }
+  static QStringList pagesOf(const QString& pdf) {
+    if (!QFileInfo::exists(pdf))
+      return {};
+    QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+      pages.removeLast();  // the text ends with a form feed
+    return pages;
+  }
+  // A master's lines in the card's order with the running value of an
+  // independent sum.
+  struct TRow {
+    QString desc;
+    Currency value;
+  };
+  std::vector<TRow> runningOf(const QString& cond) {
+    std::vector<TRow> out;
+    Currency value;
+    auto q = conn->query(QStringLiteral("select tr_Desc, case when itr_TransKind = 0 then itr_Price else -itr_Price "
+                                        "end from _InvTranses inner join _Arts on art_Key = itr_ArtKey inner join "
+                                        "_Transes on tr_Key = itr_TransKey where %1 order by art_Date, art_Num, "
+                                        "itr_Order")
+                             .arg(cond));
+    while (q->next()) {
+      value += q->value(1).toCurrency();
+      out.push_back({q->value(0).toString(), value});
+    }
+    return out;
+  }
+  // An amount as the print shows it: a negative one in parentheses.
+  static QString printed(Currency value) {
+    return value < Currency() ? QStringLiteral("(%1/00)").arg((Currency() - value).toString())
+                              : value.toString() + QStringLiteral("/00");
+  }
+  // The printed line that shows a description, in words.
+  static QStringList wordsOf(const QString& page, const QString& desc) {
+    for (const QString& line : page.split(QLatin1Char('\n'))) {
+      const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (words.contains(desc))
+        return words;
+    }
+    return {};
+  }
+
+  QString lastPdf, accCode;
+  int b1 = 0, b2 = 0, s1 = 0, s2 = 0;
+};
+
+// Each master of the range on a page of its own under its name, each of
+// its lines with the running value an independent sum gives, and no line
+// of another master.
+TEST_P(FamilyPrint, EachMasterPrintsOnItsOwnPageWithItsLinesAndRunningValue) {
+  for (const TFamily& f : families()) {
+    SCOPED_TRACE(f.name);
+    const QStringList pages = print(f);
+    ASSERT_EQ(pages.size(), int(f.printed.size())) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_EQ(cupsqueue::PdfPages(lastPdf), int(f.printed.size()));
+    for (size_t i = 0; i < f.printed.size(); ++i) {
+      const TMaster& m = f.printed[i];
+      SCOPED_TRACE(m.name);
+      const QString& page = pages[int(i)];
+      EXPECT_TRUE(page.contains(QLatin1String(m.name))) << page.toStdString();
+      const std::vector<TRow> rows = runningOf(m.lines);
+      ASSERT_FALSE(rows.empty());
+      for (const TRow& r : rows) {
+        const QStringList words = wordsOf(page, r.desc);
+        ASSERT_FALSE(words.isEmpty()) << r.desc.toStdString() << "\n" << page.toStdString();
+        EXPECT_TRUE(words.contains(printed(r.value))) << words.join(' ').toStdString();
+      }
+      // The other masters' lines are not on this page.
+      for (size_t j = 0; j < f.printed.size(); ++j)
+        if (j != i)
+          for (const TRow& r : runningOf(f.printed[j].lines))
+            EXPECT_TRUE(wordsOf(page, r.desc).isEmpty()) << r.desc.toStdString();
+    }
+  }
+}
+
+// A user without the monetary inventory reports prints the lines with no
+// value (the column set asks for them); the account card is not his.
+TEST_P(FamilyPrint, AQuantityOnlyUserPrintsNoMoney) {
+  withoutFacilities({FacInvMonetaryReps});
+  for (const TFamily& f : families()) {
+    if (QLatin1String(f.name) == QLatin1String("account"))
+      continue;
+    SCOPED_TRACE(f.name);
+    const QStringList pages = print(f);
+    ASSERT_EQ(pages.size(), int(f.printed.size()));
+    for (size_t i = 0; i < f.printed.size(); ++i)
+      for (const TRow& r : runningOf(f.printed[i].lines)) {
+        const QStringList words = wordsOf(pages[int(i)], r.desc);
+        ASSERT_FALSE(words.isEmpty()) << r.desc.toStdString();
+        EXPECT_FALSE(words.join(' ').contains(QLatin1Char('/'))) << words.join(' ').toStdString();
+      }
+  }
+  ModalSteps refused;
+  refused.Answer(mrOk);
+  EXPECT_EQ(mtRaised([] { Create<TInvAccDetsTransPrnTmpl>(nullptr)->Free(); }), QStringLiteral("<silent>"));
+}
+
+// Each template refuses a user without the print facility or its family's
+// (the account card's also without 378), with the refusal and a silent
+// abort.
+TEST_P(FamilyPrint, EachTemplateNeedsItsFacilities) {
+  const struct {
+    const char* name;
+    std::vector<int> facilities;
+    std::function<void()> make;
+  } cases[] = {
+      {"centres", {FacPrintInvBooks, FacICTrans}, [] { Create<TICTransPrnTmpl>(nullptr)->Free(); }},
+      {"batches", {FacPrintInvBooks, FacBatchTrans}, [] { Create<TBatchTransPrnTmpl>(nullptr)->Free(); }},
+      {"goods set", {FacPrintInvBooks, FacMatSetTrans}, [] { Create<TMatSetTransPrnTmpl>(nullptr)->Free(); }},
+      {"account",
+       {FacInvMonetaryReps, FacPrintInvBooks, FacInvAccDetsTrans},
+       [] { Create<TInvAccDetsTransPrnTmpl>(nullptr)->Free(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    withoutFacilities(std::vector<int>{});
+    EXPECT_EQ(mtRaised(c.make), QString()) << "every facility held";
+    for (int facility : c.facilities) {
+      SCOPED_TRACE(facility);
+      withoutFacilities({facility});
+      ModalSteps refused;
+      refused.Answer(mrOk);
+      EXPECT_EQ(mtRaised(c.make), QStringLiteral("<silent>"));
+    }
+  }
+}
+
+// The centre print names a file per centre from the centre's code and
+// name, which the column set prints.
+TEST_P(FamilyPrint, TheCentrePrintNamesItsFilesAfterEachCentre) {
+  const TFamily f = families()[0];
+  storeColumnSet(f);
+  auto* t = static_cast<TICTransPrnTmpl*>(f.make());
+  struct Free {
+    TPrnTemplate* t;
+    ~Free() { t->Free(); }
+  } guard{t};
+  range(t->Params->TransParams, 0, false);
+  t->PrepareTheReport(false);
+  t->OpenData(false);
+  ASSERT_TRUE(bool(t->Report->OnGetHTMLFileNameModes));
+  QStringList modes;
+  t->Report->OnGetHTMLFileNameModes(modes);
+  ASSERT_EQ(modes.size(), 6);
+  EXPECT_EQ(modes[TICHTMLFileMngr::nmCodeName], QStringLiteral("کد و نام مرکز"));
+  EXPECT_EQ(mtRaised([&] { t->Report->OnValidateHtmlFileMode(TICHTMLFileMngr::nmCodeName); }), QString());
+  t->DynCDS->First();
+  QStringList names;
+  while (!t->DynCDS->Eof()) {
+    QString name = QStringLiteral("centres");
+    bool finalized = false;
+    t->Report->OnGetHTMLFileName(name, finalized, TICHTMLFileMngr::nmCodeName);
+    EXPECT_TRUE(finalized);
+    names << name;
+    t->DynCDS->Next();
+  }
+  EXPECT_EQ(names, (QStringList{"centres - 3 - shop", "centres - 9 - c9"}));
+}
+
+// The content pages refuse their bad entries with their messages and keep
+// the dialog open; the limits pass.
+TEST_P(FamilyPrint, TheContentPagesRefuseBadEntries) {
+  const QString indent = QStringLiteral("ميزان فرورفتگي بايد بين 0 و 50 ميليمتر باشد.");
+  // The printer page wants a print form of the kind.
+  for (const TFamily& f : families())
+    storeColumnSet(f);
+  {
+    SCOPED_TRACE("centres");
+    TICTransCDSFrame* f = OpenICTransReport(c3, 0, 0, false, false, nullptr, nullptr);
+    frames.push_back(f);
+    const struct {
+      const char *st, *end;
+      int level;
+      double indent;
+      QString message;
+    } cases[] = {
+        {"3", "9", 0, 12, mtFa(SMatLevelRange)},
+        {"3", "9", 21, 12, mtFa(SMatLevelRange)},
+        {"9", "3", 1, 12, mtFa(SICCodeRangeOrder)},
+        {"3", "9", 1, 50.5, indent},
+        {"3", "9", 20, 50, QString()},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.message.toStdString());
+      TPrnTemplate* t = f->CreatePrnTemplate();
+      f->PreparePrnTemplate(t);
+      auto* d = static_cast<TICTransPrnDlg*>(f->CreatePrnDlg());
+      d->LoadSetup(f, static_cast<TInvTransMDRepPrnTmpl*>(t));
+      TICMDRepPrnContentFrame* cf = d->ContentFrame;
+      cf->edt_StCode->SetCode(QLatin1String(c.st));
+      cf->edt_EndCode->SetCode(QLatin1String(c.end));
+      cf->cb_LedgerMode->SetItemIndex(1);
+      cf->UpdateControls();
+      cf->edt_LevelNum->SetAsInteger(c.level);
+      cf->edt_CreLineIndent->SetAsFloat(c.indent);
+      EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), c.message);
+      d->Free();
+      t->Free();
+    }
+  }
+  {
+    SCOPED_TRACE("batches");
+    TInvAggedTransParams p;
+    range(p, 0, false);
+    TBatchTransCDSFrame* f = OpenBatchTransReport(b1, 0, false, false, nullptr, &p);
+    frames.push_back(f);
+    const struct {
+      const char *st, *end;
+      double indent;
+      QString message;
+    } cases[] = {
+        {"2", "1", 12, mtFa(SBatchCodeRangeOrder)},
+        {"2", "", 12, QString()},
+        {"", "1", 12, QString()},
+        {"1", "2", 50.5, indent},
+        {"2", "2", 0, QString()},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.message.toStdString());
+      TPrnTemplate* t = f->CreatePrnTemplate();
+      f->PreparePrnTemplate(t);
+      auto* d = static_cast<TBatchTransPrnDlg*>(f->CreatePrnDlg());
+      d->LoadSetup(f, static_cast<TInvTransMDRepPrnTmpl*>(t));
+      d->ContentFrame->edt_StCode->SetCode(QLatin1String(c.st));
+      d->ContentFrame->edt_EndCode->SetCode(QLatin1String(c.end));
+      d->ContentFrame->edt_CreLineIndent->SetAsFloat(c.indent);
+      EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), c.message);
+      d->Free();
+      t->Free();
+    }
+  }
+  {
+    SCOPED_TRACE("goods set");
+    auto* f = Create<TMatSetTransCDSFrame>();
+    frames.push_back(f);
+    f->SetMode(0);
+    f->MatSetParams().MatSetMaster().SetMatSet(s1);
+    range(f->GetParams().TransParams, 0, false);
+    f->RunReport(false, false);
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    f->PreparePrnTemplate(t);
+    auto* d = static_cast<TMatSetTransPrnDlg*>(f->CreatePrnDlg());
+    d->LoadSetup(f, static_cast<TInvTransMDRepPrnTmpl*>(t));
+    EXPECT_EQ(d->MasterFilterFrame, nullptr) << "no masters' pages";
+    d->ContentFrame->edt_CreLineIndent->SetAsFloat(51);
+    EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), indent);
+    d->ContentFrame->edt_CreLineIndent->SetAsFloat(7.5);
+    EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), QString());
+    d->ContentFrame->cb_Set->SetItemIndex(-1);
+    EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), mtFa(SMatSetNotChosen));
+    d->Free();
+    t->Free();
+  }
+}
+
+// The centre card's print button: the dialog offers the card's centre,
+// the user widens the range to 3-9 with a page for each, and the file
+// printed holds the shop's page and c9's; the card still shows its one
+// centre.
+TEST_P(FamilyPrint, TheCentreCardsPrintButtonPrintsTheChosenRange) {
+  storeColumnSet(families()[0]);
+  TInvAggedTransParams p;
+  range(p, 0, false);
+  TICTransCDSFrame* f = OpenICTransReport(c3, 0, 0, false, false, nullptr, &p);
+  frames.push_back(f);
+  const QString pdf = testkit::tempDir() + QStringLiteral("/ictrans-dlg.pdf");
+  QFile::remove(pdf);
+  SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+  bool seen = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TICTransPrnDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      seen = true;
+      TICMDRepPrnContentFrame* c = d->ContentFrame;
+      EXPECT_EQ(c->edt_StCode->GetCode(), QStringLiteral("3"));
+      EXPECT_EQ(c->edt_EndCode->GetCode(), QStringLiteral("3"));
+      c->edt_EndCode->SetCode(QStringLiteral("9"));
+      c->cb_EachICInNewPage->SetChecked(true);
+      c->UpdateControls();
+      TPrinterSetupFrame* ps = d->PrnSetupFrame;
+      ps->cb_Printers->SetItemIndex(
+          int(ps->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
+      ps->cb_PrintersChange(ps->cb_Printers);
+      ps->cb_PrintToFile->SetChecked(true);
+      ps->cb_PrintToFileClick(ps->cb_PrintToFile);
+      ps->btn_BrowseClick(nullptr);
+      d->btn_Print->Click();
+    });
+    f->btn_PrintClick(nullptr);
+  }
+  SetPrintFileChooser({});
+  ASSERT_TRUE(seen);
+  const QStringList pages = pagesOf(pdf);
+  ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
+  EXPECT_TRUE(pages[0].contains(QLatin1String("shop")));
+  EXPECT_TRUE(pages[1].contains(QLatin1String("c9")));
+  EXPECT_EQ(f->ICParams().ICMaster().MstKey, c3);
+}
+
+VIVUR_ACC_ROADS(FamilyPrint);
+
+}  // namespace
