@@ -57,6 +57,8 @@ class FamilyPrint : public MatTransScreen {
               {DbValue(s1), DbValue(gA)});
     insertKey("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?) returning msl_Key",
               {DbValue(s2), DbValue(gB)});
+    // A centre of the range without lines.
+    insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('5', 5, 'idle') returning ic_Key");
     accCode = conn->scalar(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(acc)}).toString();
     SetPrnPageAnalyzer([](TCustomBandReport*) {});
   }
@@ -149,9 +151,9 @@ class FamilyPrint : public MatTransScreen {
     const int num = StoreColumnSet(*conn, index, f.tmplClass, dfm);
     app->GetSettings()->SetUserMDDef(index, num, false);
   }
-  // Prints every master of the family's range, a page each, to a PDF and
-  // answers its pages' texts.
-  QStringList print(const TFamily& f) {
+  // Prints every master of the family's range, a page each when asked, to
+  // a PDF and answers its pages' texts.
+  QStringList print(const TFamily& f, bool newPage = true, bool printEmpty = false) {
     storeColumnSet(f);
     TInvTransMDRepPrnTmpl* t = f.make();
     struct Free {
@@ -160,9 +162,9 @@ class FamilyPrint : public MatTransScreen {
     } guard{t};
     TInvTransMDRepParams& p = *t->Params;
     range(p.TransParams, 0, false);
-    p.SetEachMasterInNewPage(true);
-    p.SetResetPageNum(true);
-    p.SetPrintEmptyMasters(false);
+    p.SetEachMasterInNewPage(newPage);
+    p.SetResetPageNum(newPage);
+    p.SetPrintEmptyMasters(printEmpty);
     const QString pdf = testkit::tempDir() + QStringLiteral("/family.pdf");
     QFile::remove(pdf);
     t->Report->PrinterSettings()->PrintToFile = true;
@@ -246,7 +248,24 @@ TEST_P(FamilyPrint, EachMasterPrintsOnItsOwnPageWithItsLinesAndRunningValue) {
           for (const TRow& r : runningOf(f.printed[j].lines))
             EXPECT_TRUE(wordsOf(page, r.desc).isEmpty()) << r.desc.toStdString();
     }
+    for (const QString& page : pages)
+      EXPECT_FALSE(page.contains(QLatin1String("idle"))) << "a master without lines is left out";
+    // Without a page each, the masters follow one another on one page.
+    if (f.printed.size() > 1) {
+      const QStringList together = print(f, false);
+      ASSERT_EQ(together.size(), 1);
+      for (const TMaster& m : f.printed)
+        EXPECT_TRUE(together[0].contains(QLatin1String(m.name))) << m.name;
+    }
   }
+}
+
+// A centre without lines prints its own page when empty masters print.
+TEST_P(FamilyPrint, AnEmptyCentrePrintsWhenEmptyMastersDo) {
+  const QStringList pages = print(families()[0], true, true);
+  ASSERT_EQ(pages.size(), 3) << pages.join(QStringLiteral("\n----\n")).toStdString();
+  EXPECT_TRUE(pages[1].contains(QLatin1String("idle"))) << pages[1].toStdString();
+  EXPECT_TRUE(pages[2].contains(QLatin1String("c9")));
 }
 
 // A user without the monetary inventory reports prints the lines with no
@@ -330,7 +349,7 @@ TEST_P(FamilyPrint, TheCentrePrintNamesItsFilesAfterEachCentre) {
     names << name;
     t->DynCDS->Next();
   }
-  EXPECT_EQ(names, (QStringList{"centres - 3 - shop", "centres - 9 - c9"}));
+  EXPECT_EQ(names, (QStringList{"centres - 3 - shop", "centres - 5 - idle", "centres - 9 - c9"}));
 }
 
 // The content pages refuse their bad entries with their messages and keep
@@ -430,7 +449,8 @@ TEST_P(FamilyPrint, TheContentPagesRefuseBadEntries) {
 }
 
 // The centre card's print button: the dialog offers the card's centre,
-// the user widens the range to 3-9 with a page for each, and the file
+// the user widens the range to 3-9 with a page for each and the empty
+// centre hidden, and the file
 // printed holds the shop's page and c9's; the card still shows its one
 // centre.
 TEST_P(FamilyPrint, TheCentreCardsPrintButtonPrintsTheChosenRange) {
@@ -453,6 +473,7 @@ TEST_P(FamilyPrint, TheCentreCardsPrintButtonPrintsTheChosenRange) {
       EXPECT_EQ(c->edt_StCode->GetCode(), QStringLiteral("3"));
       EXPECT_EQ(c->edt_EndCode->GetCode(), QStringLiteral("3"));
       c->edt_EndCode->SetCode(QStringLiteral("9"));
+      c->cb_HideEmptyICs->SetChecked(true);
       c->cb_EachICInNewPage->SetChecked(true);
       c->UpdateControls();
       TPrinterSetupFrame* ps = d->PrnSetupFrame;
