@@ -21,6 +21,7 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
 
 #include <QFile>
@@ -446,36 +447,46 @@ TEST_P(FamilyPrint, TheContentPagesRefuseBadEntries) {
     d->Free();
     t->Free();
   }
+  {
+    SCOPED_TRACE("account");
+    auto* f = Create<TInvAccDetsTransCDSFrame>();
+    frames.push_back(f);
+    f->SetMode(0);
+    f->AccDetsParams().AccDetsMaster().AccKey = acc;
+    f->AccDetsParams().AccDetsMaster().AccCode = accCode;
+    range(f->GetParams().TransParams, 0, false);
+    f->RunReport(false, false);
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    f->PreparePrnTemplate(t);
+    auto* d = static_cast<TInvAccDetsTransPrnDlg*>(f->CreatePrnDlg());
+    d->LoadSetup(f, t);
+    EXPECT_EQ(d->ContentFrame->edt_Acc->GetCode(), accCode);
+    d->ContentFrame->edt_CreLineIndent->SetAsFloat(50.5);
+    EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), indent);
+    d->ContentFrame->edt_CreLineIndent->SetAsFloat(50);
+    EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), QString());
+    d->ContentFrame->edt_Acc->SetCode(QString());
+    EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), mtFa(SInvAccDetsNoneGiven));
+    d->Free();
+    t->Free();
+  }
 }
 
-// The centre card's print button: the dialog offers the card's centre,
-// the user widens the range to 3-9 with a page for each and the empty
-// centre hidden, and the file
-// printed holds the shop's page and c9's; the card still shows its one
-// centre.
-TEST_P(FamilyPrint, TheCentreCardsPrintButtonPrintsTheChosenRange) {
-  storeColumnSet(families()[0]);
-  TInvAggedTransParams p;
-  range(p, 0, false);
-  TICTransCDSFrame* f = OpenICTransReport(c3, 0, 0, false, false, nullptr, &p);
-  frames.push_back(f);
-  const QString pdf = testkit::tempDir() + QStringLiteral("/ictrans-dlg.pdf");
+// Prints from a card's print button to a PDF: `choose` fills the dialog,
+// which then prints to the file; answers the pages' texts.
+QStringList printFromCard(TInvTransMDRepCDSFrame* f, const std::function<void(TInvTransMDRepPrnDlg*)>& choose,
+                          bool& seen) {
+  const QString pdf = testkit::tempDir() + QStringLiteral("/card-dlg.pdf");
   QFile::remove(pdf);
   SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
-  bool seen = false;
+  seen = false;
   {
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
-      auto* d = dynamic_cast<TICTransPrnDlg*>(form);
+      auto* d = dynamic_cast<TInvTransMDRepPrnDlg*>(form);
       ASSERT_NE(d, nullptr);
       seen = true;
-      TICMDRepPrnContentFrame* c = d->ContentFrame;
-      EXPECT_EQ(c->edt_StCode->GetCode(), QStringLiteral("3"));
-      EXPECT_EQ(c->edt_EndCode->GetCode(), QStringLiteral("3"));
-      c->edt_EndCode->SetCode(QStringLiteral("9"));
-      c->cb_HideEmptyICs->SetChecked(true);
-      c->cb_EachICInNewPage->SetChecked(true);
-      c->UpdateControls();
+      choose(d);
       TPrinterSetupFrame* ps = d->PrnSetupFrame;
       ps->cb_Printers->SetItemIndex(
           int(ps->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
@@ -488,12 +499,133 @@ TEST_P(FamilyPrint, TheCentreCardsPrintButtonPrintsTheChosenRange) {
     f->btn_PrintClick(nullptr);
   }
   SetPrintFileChooser({});
+  QStringList pages = QFileInfo::exists(pdf) ? cupsqueue::PdfPageTexts(pdf, true) : QStringList();
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+    pages.removeLast();
+  return pages;
+}
+
+// The centre card's print button: the dialog offers the card's centre,
+// the user widens the range to 3-9 with a page for each and the empty
+// centre hidden, and the file printed holds the shop's page and c9's; the
+// card still shows its one centre.
+TEST_P(FamilyPrint, TheCentreCardsPrintButtonPrintsTheChosenRange) {
+  storeColumnSet(families()[0]);
+  TInvAggedTransParams p;
+  range(p, 0, false);
+  TICTransCDSFrame* f = OpenICTransReport(c3, 0, 0, false, false, nullptr, &p);
+  frames.push_back(f);
+  bool seen = false;
+  const QStringList pages = printFromCard(
+      f,
+      [](TInvTransMDRepPrnDlg* dlg) {
+        auto* d = dynamic_cast<TICTransPrnDlg*>(dlg);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->ts_MasterFilter->Caption(), QStringLiteral("مراكز"));
+        TICMDRepPrnContentFrame* c = d->ContentFrame;
+        EXPECT_EQ(c->edt_StCode->GetCode(), QStringLiteral("3"));
+        EXPECT_EQ(c->edt_EndCode->GetCode(), QStringLiteral("3"));
+        c->edt_EndCode->SetCode(QStringLiteral("9"));
+        c->cb_HideEmptyICs->SetChecked(true);
+        c->cb_EachICInNewPage->SetChecked(true);
+        c->UpdateControls();
+      },
+      seen);
   ASSERT_TRUE(seen);
-  const QStringList pages = pagesOf(pdf);
   ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
   EXPECT_TRUE(pages[0].contains(QLatin1String("shop")));
   EXPECT_TRUE(pages[1].contains(QLatin1String("c9")));
   EXPECT_EQ(f->ICParams().ICMaster().MstKey, c3);
+}
+
+// The batch, goods-set and account cards' print buttons: the batch range
+// widened to both batches a page each; the one set or account combination
+// of the card with the indent chosen, which is kept as the user's; these
+// two dialogs show the lines' filter and order without tabs.
+TEST_P(FamilyPrint, TheOtherCardsPrintButtonsPrintTheirChoice) {
+  for (const TFamily& fam : families())
+    storeColumnSet(fam);
+  TInvAggedTransParams p;
+  range(p, 0, false);
+  auto runCard = [&](TInvTransMDRepCDSFrame* f, int aggKind) {
+    frames.push_back(f);
+    f->SetMode(aggKind);
+    range(f->GetParams().TransParams, 0, false);
+    f->RunReport(false, false);
+    return f;
+  };
+  auto onePage = [](TInvTransMDRepPrnDlg* d, TZfdNumEdit* indent) {
+    EXPECT_EQ(d->MasterFilterFrame, nullptr);
+    EXPECT_EQ(d->pc_Filter, nullptr) << "no tabs";
+    EXPECT_EQ(d->pc_Sort, nullptr) << "no tabs";
+    ASSERT_NE(d->TransesFilterFrame, nullptr);
+    EXPECT_EQ(d->TransesFilterFrame->Parent(), static_cast<TWinControl*>(d->ts_Filter));
+    indent->SetAsFloat(7.5);
+  };
+  const struct {
+    const char* name;
+    std::function<TInvTransMDRepCDSFrame*()> open;
+    std::function<void(TInvTransMDRepPrnDlg*)> choose;
+    QStringList masters;
+    bool keepsIndent;
+  } cases[] = {
+      {"batches",
+       [&]() -> TInvTransMDRepCDSFrame* {
+         TBatchTransCDSFrame* f = OpenBatchTransReport(b1, 0, false, false, nullptr, &p);
+         frames.push_back(f);
+         return f;
+       },
+       [](TInvTransMDRepPrnDlg* dlg) {
+         auto* d = dynamic_cast<TBatchTransPrnDlg*>(dlg);
+         ASSERT_NE(d, nullptr);
+         EXPECT_EQ(d->ts_MasterFilter->Caption(), QStringLiteral("بچها"));
+         d->ContentFrame->edt_StCode->SetCode(QStringLiteral("1"));
+         d->ContentFrame->edt_EndCode->SetCode(QStringLiteral("2"));
+         d->ContentFrame->cb_EachBatchInNewPage->SetChecked(true);
+         d->ContentFrame->UpdateControls();
+       },
+       {"lot-a", "lot-b"},
+       false},
+      {"goods set",
+       [&]() -> TInvTransMDRepCDSFrame* {
+         auto* f = Create<TMatSetTransCDSFrame>();
+         f->MatSetParams().MatSetMaster().SetMatSet(s1);
+         return runCard(f, 0);
+       },
+       [&](TInvTransMDRepPrnDlg* dlg) {
+         auto* d = dynamic_cast<TMatSetTransPrnDlg*>(dlg);
+         ASSERT_NE(d, nullptr);
+         onePage(d, d->ContentFrame->edt_CreLineIndent);
+       },
+       {"set-a"},
+       true},
+      {"account",
+       [&]() -> TInvTransMDRepCDSFrame* {
+         auto* f = Create<TInvAccDetsTransCDSFrame>();
+         f->AccDetsParams().AccDetsMaster().AccKey = acc;
+         f->AccDetsParams().AccDetsMaster().AccCode = accCode;
+         return runCard(f, 0);
+       },
+       [&](TInvTransMDRepPrnDlg* dlg) {
+         auto* d = dynamic_cast<TInvAccDetsTransPrnDlg*>(dlg);
+         ASSERT_NE(d, nullptr);
+         onePage(d, d->ContentFrame->edt_CreLineIndent);
+       },
+       {"stock"},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TInvTransMDRepCDSFrame* f = c.open();
+    bool seen = false;
+    const QStringList pages = printFromCard(f, c.choose, seen);
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(pages.size(), c.masters.size()) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    for (int i = 0; i < pages.size(); ++i)
+      EXPECT_TRUE(pages[i].contains(c.masters[i])) << pages[i].toStdString();
+    if (c.keepsIndent)
+      EXPECT_EQ(double(TMatSetTransParams().CreLineIndent()), 7.5) << "the user's indent";
+  }
 }
 
 VIVUR_ACC_ROADS(FamilyPrint);
