@@ -46,8 +46,7 @@ VIVUR_DEFINE_CLASS(TBatchMDRepPrnContentFrame, TFrame, CreatableFactory<TBatchMD
 VIVUR_DEFINE_CLASS(TICTransPrnDlg, TInvTransMDRepPrnDlg, nullptr, [](TClassBuilder<TICTransPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TBatchTransPrnDlg, TInvTransMDRepPrnDlg, nullptr, [](TClassBuilder<TBatchTransPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TMatSetTransPrnDlg, TInvTransMDRepPrnDlg, nullptr, [](TClassBuilder<TMatSetTransPrnDlg>&) {})
-VIVUR_DEFINE_CLASS(TInvAccDetsTransPrnDlg, TInvTransMDRepPrnDlg, nullptr,
-                   [](TClassBuilder<TInvAccDetsTransPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvAccDetsTransPrnDlg, TInvTransMDRepPrnDlg, nullptr, [](TClassBuilder<TInvAccDetsTransPrnDlg>&) {})
 
 namespace {
 
@@ -198,9 +197,7 @@ std::unique_ptr<TInvTransMDRepParams> TBatchTransPrnTmpl::NewReportParams() {
 
 TBatchTransParams& TBatchTransPrnTmpl::BatchParams() const { return static_cast<TBatchTransParams&>(*Params); }
 
-TDataSetDef* TBatchTransPrnTmpl::RowsDSDOfKind(int aggKind) const {
-  return TBatchTransCDSFrame::DetailOfKind(aggKind);
-}
+TDataSetDef* TBatchTransPrnTmpl::RowsDSDOfKind(int aggKind) const { return TBatchTransCDSFrame::DetailOfKind(aggKind); }
 
 void TBatchTransPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TInvTransMDRepPrnTmpl::BindDataDef(dataDef);
@@ -372,8 +369,8 @@ void TBatchMDRepPrnContentFrame::AfterConstruction() {
   }
   cb_HideEmptyBatches =
       PlaceCaptioned<TCheckBox>(this, this, "cb_HideEmptyBatches", "بچهاي فاقد جزييات چاپ نشوند", 10, 44, 400);
-  cb_EachBatchInNewPage = PlaceCaptioned<TCheckBox>(this, this, "cb_EachBatchInNewPage",
-                                                    "هر بچ در يك صفحه جداگانه چاپ شود", 10, 70, 400);
+  cb_EachBatchInNewPage =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_EachBatchInNewPage", "هر بچ در يك صفحه جداگانه چاپ شود", 10, 70, 400);
   cb_EachBatchInNewPage->OnClick = [this](TObject*) { UpdateControls(); };
   cb_ResetPageNum =
       PlaceCaptioned<TCheckBox>(this, this, "cb_ResetPageNum", "شماره صفحه در هر بچ از يك آغاز شود", 30, 96, 380);
@@ -521,9 +518,7 @@ TDataSetDef* TMatSetTransPrnDlg::DetailDataSetDef(int aggKind) const {
   return TMatSetTransCDSFrame::DetailOfKind(aggKind);
 }
 
-TDataDef* TMatSetTransPrnDlg::DataDefOfKind(int aggKind) const {
-  return TMatSetTransCDSFrame::DataDefOfKind(aggKind);
-}
+TDataDef* TMatSetTransPrnDlg::DataDefOfKind(int aggKind) const { return TMatSetTransCDSFrame::DataDefOfKind(aggKind); }
 
 void TMatSetTransPrnDlg::CheckContent() { ContentFrame->Check(); }
 

@@ -218,8 +218,7 @@ class TInvAccDetsTransPrnDlg : public TInvTransMDRepPrnDlg {
 };
 
 // A card's parameters and kind into its family's print template.
-void PrepareInvTransPrint(TInvTransMDRepCDSFrame* frame, TPrnTemplate* tmpl, TDataDef* dataDef,
-                          TDataSetDef* detailDSD);
+void PrepareInvTransPrint(TInvTransMDRepCDSFrame* frame, TPrnTemplate* tmpl, TDataDef* dataDef, TDataSetDef* detailDSD);
 
 // The print kinds of the four cards (415-423, the quantity-only 427-432,
 // the batch card's 442-447) for the designers and the column-set dialog.

@@ -488,8 +488,7 @@ QStringList printFromCard(TInvTransMDRepCDSFrame* f, const std::function<void(TI
       seen = true;
       choose(d);
       TPrinterSetupFrame* ps = d->PrnSetupFrame;
-      ps->cb_Printers->SetItemIndex(
-          int(ps->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
+      ps->cb_Printers->SetItemIndex(int(ps->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
       ps->cb_PrintersChange(ps->cb_Printers);
       ps->cb_PrintToFile->SetChecked(true);
       ps->cb_PrintToFileClick(ps->cb_PrintToFile);
