@@ -89,11 +89,17 @@ void itfStartOnLines(TInvTransMDRepPrnTmpl* t) {
     t->SetDataDefs(Frame::FormIndexOfKind(0), Frame::DataDefOfKind(0), Frame::DetailOfKind(0));
 }
 
-void itfDescribeBands(TInvTransMDRepPrnTmpl* t, const char* master) {
-  if (t->MasterBnd)
+// The bands' names in the designer and the progress window's gauges.
+void itfDescribeBands(TInvTransMDRepPrnTmpl* t, const char* master, const char* gauge) {
+  if (t->MasterBnd) {
     t->MasterBnd->Desc = itfText(master);
-  if (t->DetailBnd)
+    t->MasterBnd->SetZpdGuageLabel(itfText(gauge));
+    t->MasterBnd->SetZpdProgressOptions(ProgressOption(npoPrnGuage) | ProgressOption(npoStatMsg));
+  }
+  if (t->DetailBnd) {
     t->DetailBnd->Desc = QStringLiteral("سطرهاي گزارش");
+    t->DetailBnd->SetZpdGuageLabel(t->DetailBnd->Desc);
+  }
   if (t->DetailHdrBnd)
     t->DetailHdrBnd->Desc = QStringLiteral("سرنويس سطرهاي گزارش");
   if (t->DetailFtrBnd)
@@ -160,7 +166,7 @@ TDataSetDef* TICTransPrnTmpl::RowsDSDOfKind(int aggKind) const { return TICTrans
 
 void TICTransPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TInvTransMDRepPrnTmpl::BindDataDef(dataDef);
-  itfDescribeBands(this, "اطلاعات عمومي مركز");
+  itfDescribeBands(this, "اطلاعات عمومي مركز", "مراكز");
   if (!DynCDS || !Report)
     return;
   // One HTML file or e-mail per centre, named from the centres' rows.
@@ -201,7 +207,7 @@ TDataSetDef* TBatchTransPrnTmpl::RowsDSDOfKind(int aggKind) const { return TBatc
 
 void TBatchTransPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TInvTransMDRepPrnTmpl::BindDataDef(dataDef);
-  itfDescribeBands(this, "اطلاعات عمومي بچ");
+  itfDescribeBands(this, "اطلاعات عمومي بچ", "بچها");
 }
 
 // ---- the goods-set card ----
@@ -232,7 +238,7 @@ TDataSetDef* TMatSetTransPrnTmpl::RowsDSDOfKind(int aggKind) const {
 
 void TMatSetTransPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TInvTransMDRepPrnTmpl::BindDataDef(dataDef);
-  itfDescribeBands(this, "اطلاعات عمومي مجموعه");
+  itfDescribeBands(this, "اطلاعات عمومي مجموعه", "مجموعه");
 }
 
 // ---- the account-detail card ----
@@ -265,7 +271,7 @@ TDataSetDef* TInvAccDetsTransPrnTmpl::RowsDSDOfKind(int aggKind) const {
 
 void TInvAccDetsTransPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TInvTransMDRepPrnTmpl::BindDataDef(dataDef);
-  itfDescribeBands(this, "اطلاعات عمومي حساب و تفصيليها");
+  itfDescribeBands(this, "اطلاعات عمومي حساب و تفصيليها", "حساب و تفصيليها");
 }
 
 // ---- the centre print's content page ----

@@ -23,6 +23,7 @@
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
+#include "ui/main/DefKinds.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -468,6 +469,39 @@ TEST_P(FamilyPrint, TheContentPagesRefuseBadEntries) {
     d->ContentFrame->edt_Acc->SetCode(QString());
     EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), mtFa(SInvAccDetsNoneGiven));
     d->Free();
+    t->Free();
+  }
+}
+
+// The designers' templates of the four cards' print kinds: each of its
+// family's class, the masters' band over the kind's master definition and
+// named after the family, the rows' band over the kind's rows.
+TEST_P(FamilyPrint, EachPrintKindDesignsOverItsKindsDefinitions) {
+  RegisterInvTransFamilyPrintKinds();
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  const struct {
+    int kind;
+    const char *tmplClass, *master;
+    TDataSetDef *masters, *rows;
+  } cases[] = {
+      {415, "TICTransPrnTmpl", "اطلاعات عمومي مركز", dm.dsd_ICTCenters, dm.dsd_ICTTranses},
+      {416, "TICTransPrnTmpl", "اطلاعات عمومي مركز", dm.dsd_ICATCenters, dm.dsd_ICATTranses},
+      {429, "TICTransPrnTmpl", "اطلاعات عمومي مركز", dm.dsd_ICDLCenters, dm.dsd_ICDLDateLedger},
+      {419, "TMatSetTransPrnTmpl", "اطلاعات عمومي مجموعه", dm.dsd_MSATMatSet, dm.dsd_MSATTranses},
+      {423, "TInvAccDetsTransPrnTmpl", "اطلاعات عمومي حساب و تفصيليها", dm.dsd_IADDLAccDets, dm.dsd_IADDLDateLedger},
+      {442, "TBatchTransPrnTmpl", "اطلاعات عمومي بچ", dm.dsd_BTBatches, dm.dsd_BTTranses},
+      {446, "TBatchTransPrnTmpl", "اطلاعات عمومي بچ", dm.dsd_BATBatches, dm.dsd_BATTranses},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::PrnTemplates, c.kind);
+    ASSERT_TRUE(row && row->DataDef && row->TemplateClass);
+    auto* t = dynamic_cast<TInvTransMDRepPrnTmpl*>(row->TemplateClass(nullptr, row->DataDef()));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->ClassName(), QLatin1String(c.tmplClass));
+    EXPECT_EQ(t->MasterBnd->Desc, QString::fromUtf8(c.master));
+    EXPECT_EQ(t->MasterBnd->DataSetDef(), c.masters);
+    EXPECT_EQ(t->DetailBnd->DataSetDef(), c.rows);
     t->Free();
   }
 }
