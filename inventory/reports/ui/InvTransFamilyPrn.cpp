@@ -35,7 +35,7 @@ VIVUR_DEFINE_CLASS(TBatchTransPrnTmpl, TInvTransMDRepPrnTmpl, nullptr, [](TClass
 VIVUR_DEFINE_CLASS(TMatSetTransPrnTmpl, TInvTransMDRepPrnTmpl, nullptr, [](TClassBuilder<TMatSetTransPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TInvAccDetsTransPrnTmpl, TInvTransMDRepPrnTmpl, nullptr,
                    [](TClassBuilder<TInvAccDetsTransPrnTmpl>&) {})
-VIVUR_DEFINE_CLASS(TICMDRepPrnContentFrame, TFrame, CreatableFactory<TICMDRepPrnContentFrame>(),
+VIVUR_DEFINE_CLASS(TICMDRepPrnContentFrame, TInvTreeMDRepPrnContentFrame, CreatableFactory<TICMDRepPrnContentFrame>(),
                    [](TClassBuilder<TICMDRepPrnContentFrame>& b) {
                      b.Method("btn_ICCodeClick", &TICMDRepPrnContentFrame::btn_ICCodeClick);
                    })
@@ -52,7 +52,6 @@ namespace {
 
 QString itfText(const char* s) { return QString::fromUtf8(s); }
 
-constexpr int kItfLevelMax = 20;
 constexpr double kItfIndentMax = 50;
 // The content frames' own design; the report dialogs' frames are wider.
 constexpr int kItfWidth = 620, kItfContentWidth = 420, kItfICHeight = 220, kItfBatchHeight = 156;
@@ -276,79 +275,32 @@ void TInvAccDetsTransPrnTmpl::BindDataDef(TDataDef* dataDef) {
 
 // ---- the centre print's content page ----
 
+namespace {
+
+const TInvTreePrnPageKind kICPrnPage = {"محدوده كد مركز - از",
+                                        "درحين چاپ مراكز",
+                                        "فقط مراكز عملياتي (سطح آخر) چاپ شوند",
+                                        "فقط مراكز يك سطح خاص چاپ شوند",
+                                        "چاپ مراكز سطح ",
+                                        "به علاوه مراكز عملياتي سطوح قبل",
+                                        "cb_HideEmptyICs",
+                                        "مراكز فاقد جزييات چاپ نشوند",
+                                        "cb_EachICInNewPage",
+                                        "هر مركز در يك صفحه جداگانه چاپ شود",
+                                        "شماره صفحه در هر مركز از يك آغاز شود",
+                                        SICCodeRangeOrder};
+
+}  // namespace
+
+TICMDRepPrnContentFrame::TICMDRepPrnContentFrame(TComponent* owner) : TInvTreeMDRepPrnContentFrame(owner, kICPrnPage) {}
+
 void TICMDRepPrnContentFrame::AfterConstruction() {
-  TFrame::AfterConstruction();
-  SetBiDiMode(bdRightToLeft);
-  PlaceControl<TLabel>(this, this, "lbl_StCode", 300, 12, 110, 20)->SetCaption(QStringLiteral("محدوده كد مركز - از"));
-  edt_StCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_StCode", 170, 10, 120, 22);
-  PlaceControl<TLabel>(this, this, "lbl_EndCode", 140, 12, 24, 20)->SetCaption(QStringLiteral("تا"));
-  edt_EndCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_EndCode", 10, 10, 120, 22);
-  for (TZfdCodeEdit* e : {edt_StCode, edt_EndCode}) {
-    e->EllipsisBtn()->SetExists(true);
-    e->EllipsisBtn()->OnClick = [this, e](TObject*) { btn_ICCodeClick(e); };
-  }
-  PlaceControl<TLabel>(this, this, "lbl_LedgerMode", 300, 44, 110, 20)->SetCaption(QStringLiteral("درحين چاپ مراكز"));
-  cb_LedgerMode = PlaceControl<TComboBox>(this, this, "cb_LedgerMode", 10, 42, 280, 22);
-  cb_LedgerMode->SetStyle(csDropDownList);
-  cb_LedgerMode->Items()->Add(QStringLiteral("فقط مراكز عملياتي (سطح آخر) چاپ شوند"));
-  cb_LedgerMode->Items()->Add(QStringLiteral("فقط مراكز يك سطح خاص چاپ شوند"));
-  cb_LedgerMode->OnChange = [this](TObject*) { UpdateControls(); };
-  PlaceControl<TLabel>(this, this, "lbl_LevelNum", 300, 76, 110, 20)->SetCaption(QStringLiteral("چاپ مراكز سطح "));
-  edt_LevelNum = PlaceControl<TZfdNumEdit>(this, this, "edt_LevelNum", 230, 74, 60, 22);
-  cb_IPL = PlaceCaptioned<TCheckBox>(this, this, "cb_IPL", "به علاوه مراكز عملياتي سطوح قبل", 10, 74, 210);
-  cb_HideEmptyICs =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_HideEmptyICs", "مراكز فاقد جزييات چاپ نشوند", 10, 108, 400);
-  cb_EachICInNewPage =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_EachICInNewPage", "هر مركز در يك صفحه جداگانه چاپ شود", 10, 134, 400);
-  cb_EachICInNewPage->OnClick = [this](TObject*) { UpdateControls(); };
-  cb_ResetPageNum =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_ResetPageNum", "شماره صفحه در هر مركز از يك آغاز شود", 30, 160, 380);
-  edt_CreLineIndent = itfIndentEdit(this, 188);
+  TInvTreeMDRepPrnContentFrame::AfterConstruction();
+  cb_HideEmptyICs = cb_HideEmpty;
+  cb_EachICInNewPage = cb_EachInNewPage;
 }
 
-void TICMDRepPrnContentFrame::UpdateControls() {
-  const bool byLevel = cb_LedgerMode->ItemIndex() == 1;
-  edt_LevelNum->SetEnabled(byLevel);
-  cb_IPL->SetEnabled(byLevel);
-  cb_ResetPageNum->SetEnabled(cb_EachICInNewPage->Checked());
-}
-
-void TICMDRepPrnContentFrame::LoadFrom(const TMstICParams& mst, bool printEmpty, bool eachInNewPage,
-                                       bool resetPageNum) {
-  cb_LedgerMode->SetItemIndex(mst.ByLevel ? 1 : 0);
-  edt_LevelNum->SetAsInteger(mst.Level);
-  cb_IPL->SetChecked(mst.OrEarlier);
-  edt_StCode->SetCode(mst.StCode);
-  edt_EndCode->SetCode(mst.EndCode);
-  cb_EachICInNewPage->SetChecked(eachInNewPage);
-  cb_ResetPageNum->SetChecked(resetPageNum);
-  cb_HideEmptyICs->SetChecked(!printEmpty);
-  UpdateControls();
-}
-
-void TICMDRepPrnContentFrame::CheckSetup() const {
-  if (cb_LedgerMode->ItemIndex() == 1) {
-    const int level = edt_LevelNum->GetAsInteger();
-    if (level < 1 || level > kItfLevelMax)
-      throw Exception(itfText(SMatLevelRange));
-  }
-  const QString from = edt_StCode->GetCode().trimmed(), to = edt_EndCode->GetCode().trimmed();
-  if (!from.isEmpty() && !to.isEmpty() && from > to)
-    throw Exception(itfText(SICCodeRangeOrder));
-  itfCheckIndent(edt_CreLineIndent);
-}
-
-void TICMDRepPrnContentFrame::ApplyTo(TMstICParams& mst, bool& printEmpty, bool& eachInNewPage,
-                                      bool& resetPageNum) const {
-  mst.ByLevel = cb_LedgerMode->ItemIndex() == 1;
-  mst.Level = edt_LevelNum->GetAsInteger();
-  mst.OrEarlier = cb_IPL->Checked();
-  mst.StCode = edt_StCode->GetCode().trimmed();
-  mst.EndCode = edt_EndCode->GetCode().trimmed();
-  eachInNewPage = cb_EachICInNewPage->Checked();
-  resetPageNum = eachInNewPage && cb_ResetPageNum->Checked();
-  printEmpty = !cb_HideEmptyICs->Checked();
-}
+void TICMDRepPrnContentFrame::PickCode(TZfdCodeEdit* edit) { btn_ICCodeClick(edit); }
 
 void TICMDRepPrnContentFrame::btn_ICCodeClick(TObject* Sender) {
   auto* edit = dynamic_cast<TZfdCodeEdit*>(Sender);

@@ -13,6 +13,7 @@
 // after each centre.
 #pragma once
 
+#include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 
@@ -97,24 +98,18 @@ class TInvAccDetsTransPrnTmpl : public TInvTransMDRepPrnTmpl {
 // The content page of the centre print: the code range, the level mode
 // and level, and the three print options (the restart of page numbers
 // only with a new page per centre), and the indent.
-class TICMDRepPrnContentFrame : public TFrame {
+class TICMDRepPrnContentFrame : public TInvTreeMDRepPrnContentFrame {
   VIVUR_CLASS(TICMDRepPrnContentFrame)
  public:
-  explicit TICMDRepPrnContentFrame(TComponent* owner) : TFrame(owner) {}
+  explicit TICMDRepPrnContentFrame(TComponent* owner);
   void AfterConstruction() override;
 
-  TZfdCodeEdit *edt_StCode = nullptr, *edt_EndCode = nullptr;
-  TComboBox* cb_LedgerMode = nullptr;
-  TZfdNumEdit* edt_LevelNum = nullptr;
-  TCheckBox *cb_IPL = nullptr, *cb_HideEmptyICs = nullptr, *cb_EachICInNewPage = nullptr, *cb_ResetPageNum = nullptr;
-  TZfdNumEdit* edt_CreLineIndent = nullptr;
+  TCheckBox *cb_HideEmptyICs = nullptr, *cb_EachICInNewPage = nullptr;
 
-  void LoadFrom(const TMstICParams& mst, bool printEmpty, bool eachInNewPage, bool resetPageNum);
-  // The level, the codes' order and the indent.
-  void CheckSetup() const;
-  void ApplyTo(TMstICParams& mst, bool& printEmpty, bool& eachInNewPage, bool& resetPageNum) const;
-  void UpdateControls();
   void btn_ICCodeClick(TObject* Sender);
+
+ protected:
+  void PickCode(TZfdCodeEdit* edit) override;
 };
 
 // The content page of the batch print: the range of batch numbers, the
