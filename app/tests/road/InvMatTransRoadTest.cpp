@@ -15,6 +15,7 @@
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/reports/ui/ICTransReport.h"
+#include "inventory/reports/ui/InvTransFamilyPrn.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
 #include "inventory/reports/ui/MatTransReport.h"
@@ -272,6 +273,44 @@ TEST_P(InvMatTransRoadTest, TheCentreCardOpensFromTheMenu) {
   ASSERT_FALSE(titles.isEmpty());
   for (const QString& t : titles)
     EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
+
+  ROAD_STEP("centre card: Ctrl+P prints the centre with the shipped column set");
+  if (!cupsqueue::Ready()) {
+    std::fprintf(stderr, "[road] left out: the centre card's print (no test print queue)\n");
+  } else {
+    const QString pdf = Folder() + QStringLiteral("/centrecard.pdf");
+    SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+    bool printAsked = false;
+    Answer([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TICTransPrnDlg*>(f);
+      if (!d) {
+        ADD_FAILURE() << "not the centre card's print dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      printAsked = true;
+      // The centre has no lines yet: the user lets empty centres print.
+      auto* hide = dynamic_cast<QWidget*>(d->ContentFrame->cb_HideEmptyICs);
+      ASSERT_NE(hide, nullptr);
+      if (d->ContentFrame->cb_HideEmptyICs->Checked()) {
+        Focus(hide);
+        Press(Qt::Key_Space);
+      }
+      EXPECT_FALSE(d->ContentFrame->cb_HideEmptyICs->Checked());
+      PrintToFile(d->PrnSetupFrame, d->btn_Print);
+    });
+    Focus(card->GetDetGrid());
+    Press(Qt::Key_P, Qt::ControlModifier);
+    SetPrintFileChooser({});
+    EXPECT_TRUE(printAsked) << "Ctrl+P opened no print dialog";
+    const QStringList printSaid = TakeSaid();
+    EXPECT_TRUE(printSaid.isEmpty()) << printSaid.join(' ').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
+    const QString text = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
+    const QString same = SameLetters(text).remove(QLatin1Char(' '));
+    for (const QString& s : {name, code})
+      EXPECT_TRUE(same.contains(SameLetters(s).remove(QLatin1Char(' ')))) << s.toStdString() << "\n"
+                                                                          << text.toStdString();
+  }
 
   ROAD_STEP("centre summary: a card of its own");
   bool again = false;
