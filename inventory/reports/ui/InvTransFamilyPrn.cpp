@@ -14,6 +14,7 @@
 #include "inventory/reports/ui/BatchTransReport.h"
 #include "inventory/reports/ui/ICTransReport.h"
 #include "inventory/reports/ui/InvAccDetsTransReport.h"
+#include "inventory/reports/ui/InvAggedTransParamsFrame.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
@@ -477,6 +478,14 @@ TDataSetDef* TMatSetTransPrnDlg::DetailDataSetDef(int aggKind) const {
 }
 
 TDataDef* TMatSetTransPrnDlg::DataDefOfKind(int aggKind) const { return TMatSetTransCDSFrame::DataDefOfKind(aggKind); }
+
+void TMatSetTransPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  if (auto* t = dynamic_cast<TInvTransMDRepPrnTmpl*>(tpl); t && t->Params)
+    t->Params->TransParams.PrePeriod = false;
+  TInvTransMDRepPrnDlg::LoadSetup(callingFrame, tpl);
+  if (AggedTransFrame->cb_IncludeHistory)
+    AggedTransFrame->cb_IncludeHistory->SetEnabled(false);
+}
 
 void TMatSetTransPrnDlg::CheckContent() { ContentFrame->Check(); }
 

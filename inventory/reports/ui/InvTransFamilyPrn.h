@@ -173,12 +173,14 @@ class TBatchTransPrnDlg : public TInvTransMDRepPrnDlg {
 };
 
 // The one goods set of the report's content page; of the print options
-// only the indent.
+// only the indent. A set prints no row before the range: the option is off
+// and locked.
 class TMatSetTransPrnDlg : public TInvTransMDRepPrnDlg {
   VIVUR_CLASS(TMatSetTransPrnDlg)
  public:
   explicit TMatSetTransPrnDlg(TComponent* owner) : TInvTransMDRepPrnDlg(owner) {}
   void AfterConstruction() override;
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
 
   TMatSetMDRepContentFrame* ContentFrame = nullptr;
 

@@ -434,11 +434,16 @@ TEST_P(FamilyPrint, TheContentPagesRefuseBadEntries) {
     f->MatSetParams().MatSetMaster().SetMatSet(s1);
     range(f->GetParams().TransParams, 0, false);
     f->RunReport(false, false);
+    // Asked for, it is still not offered.
+    f->GetParams().TransParams.PrePeriod = true;
     TPrnTemplate* t = f->CreatePrnTemplate();
     f->PreparePrnTemplate(t);
     auto* d = static_cast<TMatSetTransPrnDlg*>(f->CreatePrnDlg());
     d->LoadSetup(f, static_cast<TInvTransMDRepPrnTmpl*>(t));
     EXPECT_EQ(d->MasterFilterFrame, nullptr) << "no masters' pages";
+    ASSERT_NE(d->AggedTransFrame->cb_IncludeHistory, nullptr);
+    EXPECT_FALSE(d->AggedTransFrame->cb_IncludeHistory->Enabled()) << "a set prints no row before the range";
+    EXPECT_FALSE(d->AggedTransFrame->cb_IncludeHistory->Checked());
     d->ContentFrame->edt_CreLineIndent->SetAsFloat(51);
     EXPECT_EQ(mtRaised([&] { d->CheckSetup(); }), indent);
     d->ContentFrame->edt_CreLineIndent->SetAsFloat(7.5);
