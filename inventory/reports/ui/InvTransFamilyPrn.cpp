@@ -29,6 +29,7 @@
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
+#include "ui/framework/XLExport.h"
 #include "ui/main/DefKinds.h"
 
 VIVUR_DEFINE_CLASS(TICTransPrnTmpl, TInvTransMDRepPrnTmpl, nullptr, [](TClassBuilder<TICTransPrnTmpl>&) {})
@@ -162,6 +163,12 @@ std::unique_ptr<TInvTransMDRepParams> TICTransPrnTmpl::NewReportParams() { retur
 
 TICTransParams& TICTransPrnTmpl::ICParams() const { return static_cast<TICTransParams&>(*Params); }
 
+std::unique_ptr<TXLTemplateExport> TICTransPrnTmpl::CreateForExcel(TDataDef* dataDef,
+                                                                   const std::vector<TXlsxTable*>& listObjects) {
+  return CreateInvTransForExcel([]() -> TPrnTemplate* { return Create<TICTransPrnTmpl>(nullptr); }, dataDef,
+                                listObjects);
+}
+
 TDataSetDef* TICTransPrnTmpl::RowsDSDOfKind(int aggKind) const { return TICTransCDSFrame::DetailOfKind(aggKind); }
 
 void TICTransPrnTmpl::BindDataDef(TDataDef* dataDef) {
@@ -203,6 +210,12 @@ std::unique_ptr<TInvTransMDRepParams> TBatchTransPrnTmpl::NewReportParams() {
 
 TBatchTransParams& TBatchTransPrnTmpl::BatchParams() const { return static_cast<TBatchTransParams&>(*Params); }
 
+std::unique_ptr<TXLTemplateExport> TBatchTransPrnTmpl::CreateForExcel(TDataDef* dataDef,
+                                                                      const std::vector<TXlsxTable*>& listObjects) {
+  return CreateInvTransForExcel([]() -> TPrnTemplate* { return Create<TBatchTransPrnTmpl>(nullptr); }, dataDef,
+                                listObjects);
+}
+
 TDataSetDef* TBatchTransPrnTmpl::RowsDSDOfKind(int aggKind) const { return TBatchTransCDSFrame::DetailOfKind(aggKind); }
 
 void TBatchTransPrnTmpl::BindDataDef(TDataDef* dataDef) {
@@ -231,6 +244,12 @@ std::unique_ptr<TInvTransMDRepParams> TMatSetTransPrnTmpl::NewReportParams() {
 }
 
 TMatSetTransParams& TMatSetTransPrnTmpl::MatSetParams() const { return static_cast<TMatSetTransParams&>(*Params); }
+
+std::unique_ptr<TXLTemplateExport> TMatSetTransPrnTmpl::CreateForExcel(TDataDef* dataDef,
+                                                                       const std::vector<TXlsxTable*>& listObjects) {
+  return CreateInvTransForExcel([]() -> TPrnTemplate* { return Create<TMatSetTransPrnTmpl>(nullptr); }, dataDef,
+                                listObjects);
+}
 
 TDataSetDef* TMatSetTransPrnTmpl::RowsDSDOfKind(int aggKind) const {
   return TMatSetTransCDSFrame::DetailOfKind(aggKind);
@@ -263,6 +282,12 @@ std::unique_ptr<TInvTransMDRepParams> TInvAccDetsTransPrnTmpl::NewReportParams()
 
 TInvAccDetsTransParams& TInvAccDetsTransPrnTmpl::AccDetsParams() const {
   return static_cast<TInvAccDetsTransParams&>(*Params);
+}
+
+std::unique_ptr<TXLTemplateExport> TInvAccDetsTransPrnTmpl::CreateForExcel(
+    TDataDef* dataDef, const std::vector<TXlsxTable*>& listObjects) {
+  return CreateInvTransForExcel([]() -> TPrnTemplate* { return Create<TInvAccDetsTransPrnTmpl>(nullptr); }, dataDef,
+                                listObjects);
 }
 
 TDataSetDef* TInvAccDetsTransPrnTmpl::RowsDSDOfKind(int aggKind) const {

@@ -39,6 +39,9 @@ class TICTransPrnTmpl : public TInvTransMDRepPrnTmpl {
   void AfterConstruction() override;
   std::unique_ptr<TInvTransMDRepParams> NewReportParams() override;
   TICTransParams& ICParams() const;
+  // The export into the workbook's tables of a definition of the card.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef,
+                                                           const std::vector<TXlsxTable*>& listObjects);
 
  protected:
   // Then the HTML files and e-mails split by centre.
@@ -56,6 +59,9 @@ class TBatchTransPrnTmpl : public TInvTransMDRepPrnTmpl {
   void AfterConstruction() override;
   std::unique_ptr<TInvTransMDRepParams> NewReportParams() override;
   TBatchTransParams& BatchParams() const;
+  // The export into the workbook's tables of a definition of the card.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef,
+                                                           const std::vector<TXlsxTable*>& listObjects);
 
  protected:
   void BindDataDef(TDataDef* dataDef) override;
@@ -72,6 +78,9 @@ class TMatSetTransPrnTmpl : public TInvTransMDRepPrnTmpl {
   void AfterConstruction() override;
   std::unique_ptr<TInvTransMDRepParams> NewReportParams() override;
   TMatSetTransParams& MatSetParams() const;
+  // The export into the workbook's tables of a definition of the card.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef,
+                                                           const std::vector<TXlsxTable*>& listObjects);
 
  protected:
   void BindDataDef(TDataDef* dataDef) override;
@@ -89,6 +98,9 @@ class TInvAccDetsTransPrnTmpl : public TInvTransMDRepPrnTmpl {
   void AfterConstruction() override;
   std::unique_ptr<TInvTransMDRepParams> NewReportParams() override;
   TInvAccDetsTransParams& AccDetsParams() const;
+  // The export into the workbook's tables of a definition of the card.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef,
+                                                           const std::vector<TXlsxTable*>& listObjects);
 
  protected:
   void BindDataDef(TDataDef* dataDef) override;

@@ -15,6 +15,8 @@
 #include "inventory/reports/ui/InvTransFamilyPrn.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/tests/mattrans/MatTransFixture.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/SheetCheck.h"
 #include "platform/ui/ExtCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
@@ -23,10 +25,12 @@
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/XLExport.h"
 #include "ui/main/DefKinds.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 
 namespace {
 
@@ -508,6 +512,118 @@ TEST_P(FamilyPrint, EachPrintKindDesignsOverItsKindsDefinitions) {
     EXPECT_EQ(t->MasterBnd->DataSetDef(), c.masters);
     EXPECT_EQ(t->DetailBnd->DataSetDef(), c.rows);
     t->Free();
+  }
+}
+
+// A workbook with the tables of a card's definition: the masters' code and
+// name, the rows' master, running quantity and value, the parameters.
+const char kFamilyBook[] = R"PY(
+import sys
+import openpyxl
+from openpyxl.worksheet.table import Table
+base, code, name = sys.argv[2], sys.argv[3], sys.argv[4]
+wb = openpyxl.Workbook()
+masters = wb.active
+masters.title = "Masters"
+masters.append(["XKEY", code, name])
+masters.add_table(Table(displayName=base, ref="A1:C2"))
+lines = wb.create_sheet("Lines")
+lines.append(["XKEY", "XMKEY", "tr_Desc", "itr_DebRemPrice"])
+lines.add_table(Table(displayName=base + "Det", ref="A1:D2"))
+params = wb.create_sheet("Params")
+params.append(["XKEY"])
+params.add_table(Table(displayName=base + "P", ref="A1:A2"))
+wb.save(sys.argv[1])
+)PY";
+
+// The export of the centre and batch cards fills the tables named after
+// their definitions: the masters of the range in code order (the one
+// without lines too), under each its rows with the running value an
+// independent sum gives, and the parameters' table; the values only for a
+// user who may see them.
+TEST_P(FamilyPrint, TheExportFillsTheCardsTablesWithTheRunningValues) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  const std::vector<TFamily> all = families();
+  const struct {
+    const TFamily& family;
+    TDataDef* dataDef;
+    std::function<std::unique_ptr<TXLTemplateExport>(TDataDef*, const std::vector<TXlsxTable*>&)> create;
+    const char *base, *code, *name;
+    QStringList names;
+  } cases[] = {
+      {all[0],
+       dm.dd_InvCenterTranses,
+       &TICTransPrnTmpl::CreateForExcel,
+       "OrvaITRICList",
+       "ic_Code",
+       "ic_Name",
+       {"shop", "idle", "c9"}},
+      {all[1],
+       dm.dd_BatchTranses,
+       &TBatchTransPrnTmpl::CreateForExcel,
+       "OrvaITRBatchList",
+       "ib_Code",
+       "ib_Name",
+       {"lot-a", "lot-b"}},
+  };
+  for (const bool money : {true, false}) {
+    if (!money)
+      withoutFacilities({FacInvMonetaryReps});
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.family.name);
+      SCOPED_TRACE(money ? "with values" : "quantity-only");
+      const QString path = testkit::tempDir() + QStringLiteral("/family.xlsx");
+      ASSERT_EQ(sheettest::RunPython(QString::fromUtf8(kFamilyBook),
+                                     {path, QLatin1String(c.base), QLatin1String(c.code), QLatin1String(c.name)}),
+                QString());
+      {
+        TXlsxEditor book;
+        book.Open(path);
+        auto x = c.create(c.dataDef, book.Tables());
+        auto* t = static_cast<TInvTransMDRepPrnTmpl*>(x->Template);
+        TInvTransMDRepPrnTmpl* made = c.family.make();
+        t->Params->MasterParams->Assign(*made->Params->MasterParams);
+        made->Free();
+        range(t->Params->TransParams, 0, false);
+        t->PrepareQuery();
+        x->XL_Export({});
+        book.Save();
+      }
+      const QJsonObject book = sheettest::ReadWorkbook(path);
+      ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+      QStringList tables;
+      QMap<QString, QJsonObject> cells;
+      for (const QJsonValue& sv : book[QStringLiteral("sheets")].toArray()) {
+        const QJsonObject sheet = sv.toObject();
+        for (const QJsonValue& tv : sheet[QStringLiteral("tables")].toArray())
+          tables << tv.toObject()[QStringLiteral("name")].toString();
+        cells[sheet[QStringLiteral("title")].toString()] = sheet[QStringLiteral("cells")].toObject();
+      }
+      const QString base = QLatin1String(c.base);
+      EXPECT_EQ(tables, (QStringList{base, base + QStringLiteral("Det"), base + QStringLiteral("P")}));
+      auto value = [&](const char* sheet, const QString& cell) {
+        return cells[QString::fromLatin1(sheet)][cell].toObject()[QStringLiteral("value")].toVariant();
+      };
+      for (int i = 0; i < c.names.size(); ++i)
+        EXPECT_EQ(value("Masters", QStringLiteral("C%1").arg(i + 2)).toString(), c.names[i]);
+      int r = 2;
+      for (size_t m = 0; m < c.family.printed.size(); ++m) {
+        const int master = int(c.names.indexOf(QLatin1String(c.family.printed[m].name))) + 1;
+        for (const TRow& row : runningOf(c.family.printed[m].lines)) {
+          SCOPED_TRACE(row.desc.toStdString());
+          EXPECT_EQ(value("Lines", QStringLiteral("B%1").arg(r)).toInt(), master);
+          EXPECT_EQ(value("Lines", QStringLiteral("C%1").arg(r)).toString(), row.desc);
+          const QVariant cell = value("Lines", QStringLiteral("D%1").arg(r));
+          if (money)
+            EXPECT_EQ(Currency(cell.toDouble()), row.value);
+          else
+            EXPECT_TRUE(cell.toString().isEmpty()) << cell.toString().toStdString();
+          ++r;
+        }
+      }
+      EXPECT_TRUE(value("Lines", QStringLiteral("B%1").arg(r)).isNull()) << "no other rows";
+    }
   }
 }
 
