@@ -89,12 +89,17 @@ double widthOf(const TDDField* f) {
 
 bool isAmount(const TDDField* f) { return f && (f->DataType() == dftCurrency || f->DataType() == dftBCD); }
 
-// The rows' running figures, which the ledgers' calculators fill row by row
-// (the remainder and the sums up to the row): a column of them adds up to
-// nothing; the last row holds the whole.
+// The rows' running figures, which the ledgers' and the inventory cards'
+// calculators fill row by row (the remainder and the sums up to the row):
+// a column of them adds up to nothing; the last row holds the whole.
 bool isRunning(const TDDField* f) {
-  static const QStringList running{QStringLiteral("tr_RemDebPos"), QStringLiteral("tr_RemCrePos"),
-                                   QStringLiteral("tr_FloatDeb"), QStringLiteral("tr_FloatCre")};
+  static const QStringList running{QStringLiteral("tr_RemDebPos"),       QStringLiteral("tr_RemCrePos"),
+                                   QStringLiteral("tr_FloatDeb"),        QStringLiteral("tr_FloatCre"),
+                                   QStringLiteral("itr_DebRemAmount"),   QStringLiteral("itr_CreRemAmount"),
+                                   QStringLiteral("itr_DebRemPrice"),    QStringLiteral("itr_CreRemPrice"),
+                                   QStringLiteral("itr_DebRemSUAmount"), QStringLiteral("itr_CreRemSUAmount"),
+                                   QStringLiteral("itr_DebRemInHand"),   QStringLiteral("itr_CreRemInHand"),
+                                   QStringLiteral("itr_DebRemInDev"),    QStringLiteral("itr_CreRemInDev")};
   return f && running.contains(f->FieldName);
 }
 

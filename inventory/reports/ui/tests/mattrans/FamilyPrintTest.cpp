@@ -7,6 +7,7 @@
 #include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
+#include "designer/print/PrnDefServer.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/reports/ui/BatchTransReport.h"
@@ -212,6 +213,16 @@ class FamilyPrint : public MatTransScreen {
   static QString printed(Currency value) {
     return value < Currency() ? QStringLiteral("(%1/00)").arg((Currency() - value).toString())
                               : value.toString() + QStringLiteral("/00");
+  }
+  // The number printed after the page's caption "صفحه".
+  static int pageNumberOf(const QString& page) {
+    for (const QString& line : page.split(QLatin1Char('\n'))) {
+      const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      const qsizetype at = words.indexOf(QStringLiteral("صفحه"));
+      if (at >= 0 && at + 1 < words.size())
+        return words[at + 1].toInt();
+    }
+    return 0;
   }
   // The printed line that shows a description, in words.
   static QStringList wordsOf(const QString& page, const QString& desc) {
@@ -690,6 +701,53 @@ TEST_P(FamilyPrint, TheCentreCardsPrintButtonPrintsTheChosenRange) {
   EXPECT_TRUE(pages[0].contains(QLatin1String("shop")));
   EXPECT_TRUE(pages[1].contains(QLatin1String("c9")));
   EXPECT_EQ(f->ICParams().ICMaster().MstKey, c3);
+}
+
+// On the shipped column set, whose pages carry their numbers, the numbers
+// restart with each centre only when asked.
+TEST_P(FamilyPrint, PageNumbersRestartPerCentreOnlyWhenAsked) {
+  TRegisteredShipped shipped{{"print designer", PrnDefShippedPrints},
+                             {"inventory/documents", InvDocumentsShippedDefinitions}};
+  {
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  app->GetSettings()->SetUserMDDef(TICTransCDSFrame::FormIndexOfKind(0), 0, true);
+  TInvAggedTransParams p;
+  range(p, 0, false);
+  TICTransCDSFrame* f = OpenICTransReport(c3, 0, 0, false, false, nullptr, &p);
+  frames.push_back(f);
+  for (const bool reset : {true, false}) {
+    SCOPED_TRACE(reset ? "restarted" : "running on");
+    bool seen = false;
+    const QStringList pages = printFromCard(
+        f,
+        [reset](TInvTransMDRepPrnDlg* dlg) {
+          auto* c = static_cast<TICTransPrnDlg*>(dlg)->ContentFrame;
+          c->edt_StCode->SetCode(QStringLiteral("3"));
+          c->edt_EndCode->SetCode(QStringLiteral("9"));
+          c->cb_HideEmptyICs->SetChecked(true);
+          c->cb_EachICInNewPage->SetChecked(true);
+          c->UpdateControls();
+          c->cb_ResetPageNum->SetChecked(reset);
+        },
+        seen);
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_EQ(pageNumberOf(pages[0]), 1);
+    EXPECT_EQ(pageNumberOf(pages[1]), reset ? 1 : 2) << pages[1].toStdString();
+    // The running value adds up to nothing: the totals' row does not sum it.
+    Currency runningSum;
+    for (const TRow& r : runningOf(families()[0].printed[0].lines))
+      runningSum += r.value;
+    QString total = wordsOf(pages[0], QStringLiteral("جمع")).join(QLatin1Char(' '));
+    ASSERT_FALSE(total.isEmpty()) << pages[0].toStdString();
+    ASSERT_LT(runningSum, Currency());
+    const QString sum = (Currency() - runningSum).toString() + QStringLiteral("/00");
+    EXPECT_FALSE(total.remove(QLatin1Char('(')).remove(QLatin1Char(')')).split(QLatin1Char(' ')).contains(sum))
+        << total.toStdString();
+  }
 }
 
 // The batch, goods-set and account cards' print buttons: the batch range
