@@ -15,6 +15,7 @@
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/reports/ui/ICTransReport.h"
+#include "inventory/reports/ui/InvTransFamilyPrn.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
 #include "inventory/reports/ui/MatTransReport.h"
@@ -36,6 +37,50 @@ class InvMatTransRoadTest : public road::TRoadBothWaysTest {
     std::vector<TChildFrame*> open;
     Window()->FindFrames(open, &TMatTransCDSFrame::StaticClassInfo(), QVariant());
     return open.size();
+  }
+  // Ctrl+P on a card's rows: its print dialog (`Dlg`) lets the master
+  // without lines print (`hideOf` its box that hides them) and prints to a
+  // PDF that shows each of `shown`.
+  template <class Dlg>
+  void printsFromCtrlP(QWidget* rows, const char* file, const char* what, const std::function<TCheckBox*(Dlg*)>& hideOf,
+                       const QStringList& shown) {
+    if (!cupsqueue::Ready()) {
+      std::fprintf(stderr, "[road] left out: the %s's print (no test print queue)\n", what);
+      return;
+    }
+    const QString pdf = Folder() + QLatin1Char('/') + QLatin1String(file);
+    SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+    bool printAsked = false;
+    Answer([&](TCustomForm* f) {
+      auto* d = dynamic_cast<Dlg*>(f);
+      if (!d) {
+        ADD_FAILURE() << "not the " << what << "'s print dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      printAsked = true;
+      // The master has no lines yet: the user lets empty masters print.
+      TCheckBox* box = hideOf(d);
+      auto* hide = dynamic_cast<QWidget*>(box);
+      ASSERT_NE(hide, nullptr);
+      if (box->Checked()) {
+        Focus(hide);
+        Press(Qt::Key_Space);
+      }
+      EXPECT_FALSE(box->Checked());
+      PrintToFile(d->PrnSetupFrame, d->btn_Print);
+    });
+    Focus(rows);
+    Press(Qt::Key_P, Qt::ControlModifier);
+    SetPrintFileChooser({});
+    EXPECT_TRUE(printAsked) << "Ctrl+P opened no print dialog";
+    const QStringList printSaid = TakeSaid();
+    EXPECT_TRUE(printSaid.isEmpty()) << printSaid.join(' ').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
+    const QString text = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
+    const QString same = SameLetters(text).remove(QLatin1Char(' '));
+    for (const QString& s : shown)
+      EXPECT_TRUE(same.contains(SameLetters(s).remove(QLatin1Char(' ')))) << s.toStdString() << "\n"
+                                                                          << text.toStdString();
   }
   // The card's dialog: the code typed into its goods code (or, with
   // `given`, found there already), confirmed.
@@ -148,42 +193,8 @@ TEST_P(InvMatTransRoadTest, TheGoodsCardOpensFromTheMenu) {
     EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
 
   ROAD_STEP("goods card: Ctrl+P prints the item with the shipped column set");
-  if (!cupsqueue::Ready()) {
-    std::fprintf(stderr, "[road] left out: the goods card's print (no test print queue)\n");
-  } else {
-    const QString pdf = Folder() + QStringLiteral("/goodscard.pdf");
-    SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
-    bool printAsked = false;
-    Answer([&](TCustomForm* f) {
-      auto* d = dynamic_cast<TMatTransPrnDlg*>(f);
-      if (!d) {
-        ADD_FAILURE() << "not the goods card's print dialog: " << f->ClassInfo()->Name.toStdString();
-        return f->SetModalResult(mrCancel);
-      }
-      printAsked = true;
-      // The item has no lines yet: the user lets empty items print.
-      auto* hide = dynamic_cast<QWidget*>(d->ContentFrame->cb_HideEmptyMats);
-      ASSERT_NE(hide, nullptr);
-      if (d->ContentFrame->cb_HideEmptyMats->Checked()) {
-        Focus(hide);
-        Press(Qt::Key_Space);
-      }
-      EXPECT_FALSE(d->ContentFrame->cb_HideEmptyMats->Checked());
-      PrintToFile(d->PrnSetupFrame, d->btn_Print);
-    });
-    Focus(card->GetDetGrid());
-    Press(Qt::Key_P, Qt::ControlModifier);
-    SetPrintFileChooser({});
-    EXPECT_TRUE(printAsked) << "Ctrl+P opened no print dialog";
-    const QStringList printSaid = TakeSaid();
-    EXPECT_TRUE(printSaid.isEmpty()) << printSaid.join(' ').toStdString();
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
-    const QString text = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
-    const QString same = SameLetters(text).remove(QLatin1Char(' '));
-    for (const QString& s : {bolt, code})
-      EXPECT_TRUE(same.contains(SameLetters(s).remove(QLatin1Char(' ')))) << s.toStdString() << "\n"
-                                                                          << text.toStdString();
-  }
+  printsFromCtrlP<TMatTransPrnDlg>(card->GetDetGrid(), "goodscard.pdf", "goods card",
+                                   [](TMatTransPrnDlg* d) { return d->ContentFrame->cb_HideEmptyMats; }, {bolt, code});
 
   ROAD_STEP("goods summary: a card of its own");
   bool again = false;
@@ -272,6 +283,10 @@ TEST_P(InvMatTransRoadTest, TheCentreCardOpensFromTheMenu) {
   ASSERT_FALSE(titles.isEmpty());
   for (const QString& t : titles)
     EXPECT_FALSE(t.contains(QLatin1Char('_'))) << t.toStdString();
+
+  ROAD_STEP("centre card: Ctrl+P prints the centre with the shipped column set");
+  printsFromCtrlP<TICTransPrnDlg>(card->GetDetGrid(), "centrecard.pdf", "centre card",
+                                  [](TICTransPrnDlg* d) { return d->ContentFrame->cb_HideEmptyICs; }, {name, code});
 
   ROAD_STEP("centre summary: a card of its own");
   bool again = false;

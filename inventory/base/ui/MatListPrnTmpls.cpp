@@ -8,6 +8,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/InvMstParams.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
@@ -27,7 +28,8 @@
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 
-VIVUR_DEFINE_CLASS(TMatMDRepPrnContentFrame, TFrame, CreatableFactory<TMatMDRepPrnContentFrame>(),
+VIVUR_DEFINE_CLASS(TInvTreeMDRepPrnContentFrame, TFrame, nullptr, [](TClassBuilder<TInvTreeMDRepPrnContentFrame>&) {})
+VIVUR_DEFINE_CLASS(TMatMDRepPrnContentFrame, TInvTreeMDRepPrnContentFrame, CreatableFactory<TMatMDRepPrnContentFrame>(),
                    [](TClassBuilder<TMatMDRepPrnContentFrame>& b) {
                      b.Method("btn_MatCodeClick", &TMatMDRepPrnContentFrame::btn_MatCodeClick);
                    })
@@ -82,33 +84,30 @@ std::unique_ptr<TMatRelListParams> rangeParams(const TMatRelListDef& def) {
 
 // ---- the content page ----
 
-void TMatMDRepPrnContentFrame::AfterConstruction() {
+void TInvTreeMDRepPrnContentFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBiDiMode(bdRightToLeft);
-  PlaceControl<TLabel>(this, this, "lbl_StCode", 300, 12, 110, 20)->SetCaption(mlpText("محدوده كد كالا - از"));
+  PlaceControl<TLabel>(this, this, "lbl_StCode", 300, 12, 110, 20)->SetCaption(mlpText(kind_.Range));
   edt_StCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_StCode", 170, 10, 120, 22);
   PlaceControl<TLabel>(this, this, "lbl_EndCode", 140, 12, 24, 20)->SetCaption(mlpText("تا"));
   edt_EndCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_EndCode", 10, 10, 120, 22);
   for (TZfdCodeEdit* e : {edt_StCode, edt_EndCode}) {
     e->EllipsisBtn()->SetExists(true);
-    e->EllipsisBtn()->OnClick = [this, e](TObject*) { btn_MatCodeClick(e); };
+    e->EllipsisBtn()->OnClick = [this, e](TObject*) { PickCode(e); };
   }
-  PlaceControl<TLabel>(this, this, "lbl_LedgerMode", 300, 44, 110, 20)->SetCaption(mlpText("درحين چاپ كالاها"));
+  PlaceControl<TLabel>(this, this, "lbl_LedgerMode", 300, 44, 110, 20)->SetCaption(mlpText(kind_.DuringPrint));
   cb_LedgerMode = PlaceControl<TComboBox>(this, this, "cb_LedgerMode", 10, 42, 280, 22);
   cb_LedgerMode->SetStyle(csDropDownList);
-  cb_LedgerMode->Items()->Add(mlpText("فقط كالاهاي عملياتي (سطح آخر) چاپ شوند"));
-  cb_LedgerMode->Items()->Add(mlpText("فقط كالاهاي يك سطح خاص چاپ شوند"));
+  cb_LedgerMode->Items()->Add(mlpText(kind_.Leaves));
+  cb_LedgerMode->Items()->Add(mlpText(kind_.OneLevel));
   cb_LedgerMode->OnChange = [this](TObject*) { UpdateControls(); };
-  PlaceControl<TLabel>(this, this, "lbl_LevelNum", 300, 76, 110, 20)->SetCaption(mlpText("چاپ كالاهاي سطح "));
+  PlaceControl<TLabel>(this, this, "lbl_LevelNum", 300, 76, 110, 20)->SetCaption(mlpText(kind_.Level));
   edt_LevelNum = PlaceControl<TZfdNumEdit>(this, this, "edt_LevelNum", 230, 74, 60, 22);
-  cb_IPL = PlaceCaptioned<TCheckBox>(this, this, "cb_IPL", "به علاوه كالاهاي عملياتي سطوح قبل", 10, 74, 210);
-  cb_HideEmptyMats =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_HideEmptyMats", "كالاهاي فاقد جزييات چاپ نشوند", 10, 108, 400);
-  cb_EachMatInNewPage =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_EachMatInNewPage", "هر كالا در يك صفحه جداگانه چاپ شود", 10, 134, 400);
-  cb_EachMatInNewPage->OnClick = [this](TObject*) { UpdateControls(); };
-  cb_ResetPageNum =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_ResetPageNum", "شماره صفحه در هر كالا از يك آغاز شود", 30, 160, 380);
+  cb_IPL = PlaceCaptioned<TCheckBox>(this, this, "cb_IPL", kind_.OrEarlier, 10, 74, 210);
+  cb_HideEmpty = PlaceCaptioned<TCheckBox>(this, this, kind_.HideEmptyName, kind_.HideEmpty, 10, 108, 400);
+  cb_EachInNewPage = PlaceCaptioned<TCheckBox>(this, this, kind_.EachName, kind_.Each, 10, 134, 400);
+  cb_EachInNewPage->OnClick = [this](TObject*) { UpdateControls(); };
+  cb_ResetPageNum = PlaceCaptioned<TCheckBox>(this, this, "cb_ResetPageNum", kind_.Reset, 30, 160, 380);
   lbl_CreLineIndent = PlaceControl<TLabel>(this, this, "lbl_CreLineIndent", 160, 190, 250, 20);
   lbl_CreLineIndent->SetCaption(mlpText("فرورفتگي سطرهاي بستانكار (ميليمتر)"));
   edt_CreLineIndent = PlaceControl<TZfdNumEdit>(this, this, "edt_CreLineIndent", 80, 188, 70, 22);
@@ -116,32 +115,32 @@ void TMatMDRepPrnContentFrame::AfterConstruction() {
   edt_CreLineIndent->SetAsFloat(12.0);
 }
 
-void TMatMDRepPrnContentFrame::UpdateControls() {
+void TInvTreeMDRepPrnContentFrame::UpdateControls() {
   const bool byLevel = cb_LedgerMode->ItemIndex() == 1;
   edt_LevelNum->SetEnabled(byLevel);
   cb_IPL->SetEnabled(byLevel);
-  cb_ResetPageNum->SetEnabled(cb_EachMatInNewPage->Checked());
+  cb_ResetPageNum->SetEnabled(cb_EachInNewPage->Checked());
 }
 
-void TMatMDRepPrnContentFrame::HideIndent() {
+void TInvTreeMDRepPrnContentFrame::HideIndent() {
   lbl_CreLineIndent->SetVisible(false);
   edt_CreLineIndent->SetVisible(false);
 }
 
-void TMatMDRepPrnContentFrame::LoadFrom(const TMstMatParams& mst, bool printEmpty, bool eachInNewPage,
-                                        bool resetPageNum) {
+void TInvTreeMDRepPrnContentFrame::LoadFrom(const TMstInvTreeParams& mst, bool printEmpty, bool eachInNewPage,
+                                            bool resetPageNum) {
   cb_LedgerMode->SetItemIndex(mst.ByLevel ? 1 : 0);
   edt_LevelNum->SetAsInteger(mst.Level);
   cb_IPL->SetChecked(mst.OrEarlier);
   edt_StCode->SetCode(mst.StCode);
   edt_EndCode->SetCode(mst.EndCode);
-  cb_EachMatInNewPage->SetChecked(eachInNewPage);
+  cb_EachInNewPage->SetChecked(eachInNewPage);
   cb_ResetPageNum->SetChecked(resetPageNum);
-  cb_HideEmptyMats->SetChecked(!printEmpty);
+  cb_HideEmpty->SetChecked(!printEmpty);
   UpdateControls();
 }
 
-void TMatMDRepPrnContentFrame::CheckSetup() const {
+void TInvTreeMDRepPrnContentFrame::CheckSetup() const {
   if (cb_LedgerMode->ItemIndex() == 1) {
     const int level = edt_LevelNum->GetAsInteger();
     if (level < 1 || level > MatLevelMax)
@@ -149,7 +148,7 @@ void TMatMDRepPrnContentFrame::CheckSetup() const {
   }
   const QString from = edt_StCode->GetCode().trimmed(), to = edt_EndCode->GetCode().trimmed();
   if (!from.isEmpty() && !to.isEmpty() && from > to)
-    throw Exception(mlpText(SMatCodeRangeOrder));
+    throw Exception(mlpText(kind_.CodeOrder));
   if (edt_CreLineIndent->Visible()) {
     const double indent = double(edt_CreLineIndent->GetAsFloat());
     if (indent < 0 || indent > MatIndentMax)
@@ -157,17 +156,45 @@ void TMatMDRepPrnContentFrame::CheckSetup() const {
   }
 }
 
-void TMatMDRepPrnContentFrame::ApplyTo(TMstMatParams& mst, bool& printEmpty, bool& eachInNewPage,
-                                       bool& resetPageNum) const {
+void TInvTreeMDRepPrnContentFrame::ApplyTo(TMstInvTreeParams& mst, bool& printEmpty, bool& eachInNewPage,
+                                           bool& resetPageNum) const {
   mst.ByLevel = cb_LedgerMode->ItemIndex() == 1;
   mst.Level = edt_LevelNum->GetAsInteger();
   mst.OrEarlier = cb_IPL->Checked();
   mst.StCode = edt_StCode->GetCode().trimmed();
   mst.EndCode = edt_EndCode->GetCode().trimmed();
-  eachInNewPage = cb_EachMatInNewPage->Checked();
+  eachInNewPage = cb_EachInNewPage->Checked();
   resetPageNum = eachInNewPage && cb_ResetPageNum->Checked();
-  printEmpty = !cb_HideEmptyMats->Checked();
+  printEmpty = !cb_HideEmpty->Checked();
 }
+
+namespace {
+
+const TInvTreePrnPageKind kMatPrnPage = {"محدوده كد كالا - از",
+                                         "درحين چاپ كالاها",
+                                         "فقط كالاهاي عملياتي (سطح آخر) چاپ شوند",
+                                         "فقط كالاهاي يك سطح خاص چاپ شوند",
+                                         "چاپ كالاهاي سطح ",
+                                         "به علاوه كالاهاي عملياتي سطوح قبل",
+                                         "cb_HideEmptyMats",
+                                         "كالاهاي فاقد جزييات چاپ نشوند",
+                                         "cb_EachMatInNewPage",
+                                         "هر كالا در يك صفحه جداگانه چاپ شود",
+                                         "شماره صفحه در هر كالا از يك آغاز شود",
+                                         SMatCodeRangeOrder};
+
+}  // namespace
+
+TMatMDRepPrnContentFrame::TMatMDRepPrnContentFrame(TComponent* owner)
+    : TInvTreeMDRepPrnContentFrame(owner, kMatPrnPage) {}
+
+void TMatMDRepPrnContentFrame::AfterConstruction() {
+  TInvTreeMDRepPrnContentFrame::AfterConstruction();
+  cb_HideEmptyMats = cb_HideEmpty;
+  cb_EachMatInNewPage = cb_EachInNewPage;
+}
+
+void TMatMDRepPrnContentFrame::PickCode(TZfdCodeEdit* edit) { btn_MatCodeClick(edit); }
 
 void TMatMDRepPrnContentFrame::btn_MatCodeClick(TObject* Sender) {
   auto* edit = dynamic_cast<TZfdCodeEdit*>(Sender);

@@ -22,6 +22,7 @@ class TComboBox;
 class TFilterCDSFrame;
 class TLabel;
 class TMatRelListParams;
+class TMstInvTreeParams;
 class TMstMatParams;
 class TSortOrderFrame;
 class TTabSheet;
@@ -33,30 +34,63 @@ inline constexpr char SMatLevelRange[] = "شماره \"سطح\" بايد بين 
 inline constexpr char SMatCodeRangeOrder[] = "کد كالاي شروع بايد کوچکتر يا مساوي کد كالاي خاتمه باشد.";
 inline constexpr char SMatIndentRange[] = "ميزان فرورفتگي بايد بين %d و %d ميليمتر باشد.";
 
-// The content page of the goods master-detail prints: the code range, the
-// level mode and level, and the three print options (the restart of page
-// numbers only with a new page per goods item).
-class TMatMDRepPrnContentFrame : public TFrame {
-  VIVUR_CLASS(TMatMDRepPrnContentFrame)
+// What tells one coded tree's content page from another's (goods,
+// centres): the captions, the names of the two per-master boxes and the
+// message of the codes' order.
+struct TInvTreePrnPageKind {
+  const char *Range, *DuringPrint, *Leaves, *OneLevel, *Level, *OrEarlier;
+  const char *HideEmptyName, *HideEmpty, *EachName, *Each, *Reset;
+  const char* CodeOrder;
+};
+
+// The content page of the master-detail prints over a coded tree: the
+// code range, the level mode and level, the three print options (the
+// restart of page numbers only with a new page per master) and the indent.
+class TInvTreeMDRepPrnContentFrame : public TFrame {
+  VIVUR_CLASS(TInvTreeMDRepPrnContentFrame)
  public:
-  explicit TMatMDRepPrnContentFrame(TComponent* owner) : TFrame(owner) {}
+  TInvTreeMDRepPrnContentFrame(TComponent* owner, const TInvTreePrnPageKind& kind) : TFrame(owner), kind_(kind) {}
   void AfterConstruction() override;
 
   TZfdCodeEdit *edt_StCode = nullptr, *edt_EndCode = nullptr;
   TComboBox* cb_LedgerMode = nullptr;
   TZfdNumEdit* edt_LevelNum = nullptr;
-  TCheckBox *cb_IPL = nullptr, *cb_HideEmptyMats = nullptr, *cb_EachMatInNewPage = nullptr, *cb_ResetPageNum = nullptr;
+  TCheckBox *cb_IPL = nullptr, *cb_ResetPageNum = nullptr;
+  // The masters without details hidden, a page for each master.
+  TCheckBox *cb_HideEmpty = nullptr, *cb_EachInNewPage = nullptr;
   TZfdNumEdit* edt_CreLineIndent = nullptr;
   TLabel* lbl_CreLineIndent = nullptr;
 
-  void LoadFrom(const TMstMatParams& mst, bool printEmpty, bool eachInNewPage, bool resetPageNum);
+  void LoadFrom(const TMstInvTreeParams& mst, bool printEmpty, bool eachInNewPage, bool resetPageNum);
   // The level, the codes' order and (when shown) the indent.
   void CheckSetup() const;
-  void ApplyTo(TMstMatParams& mst, bool& printEmpty, bool& eachInNewPage, bool& resetPageNum) const;
-  // The lists of one goods item print no indented lines.
+  void ApplyTo(TMstInvTreeParams& mst, bool& printEmpty, bool& eachInNewPage, bool& resetPageNum) const;
+  // The lists of one master print no indented lines.
   void HideIndent();
   void UpdateControls();
+
+ protected:
+  // The tree's picker for a code box.
+  virtual void PickCode(TZfdCodeEdit* edit) = 0;
+
+ private:
+  const TInvTreePrnPageKind& kind_;
+};
+
+// The goods' content page. A goods item without rows prints nothing when
+// the goods without details are hidden.
+class TMatMDRepPrnContentFrame : public TInvTreeMDRepPrnContentFrame {
+  VIVUR_CLASS(TMatMDRepPrnContentFrame)
+ public:
+  explicit TMatMDRepPrnContentFrame(TComponent* owner);
+  void AfterConstruction() override;
+
+  TCheckBox *cb_HideEmptyMats = nullptr, *cb_EachMatInNewPage = nullptr;
+
   void btn_MatCodeClick(TObject* Sender);
+
+ protected:
+  void PickCode(TZfdCodeEdit* edit) override;
 };
 
 class TMatRelListPrnTmpl : public TMDTemplate {

@@ -3,6 +3,7 @@
 #include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvMstParams.h"
+#include "inventory/reports/ui/InvTransFamilyPrn.h"
 #include "inventory/reports/ui/InvTransFamily_p.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "platform/data/Field.h"
@@ -64,12 +65,17 @@ TInvTransMDRepCDSFrame* TBatchTransCDSFrame::CreateSameFrame() { return Create<T
 
 TReportDlg* TBatchTransCDSFrame::CreateReportDlg() { return Create<TBatchTransDlg>(nullptr); }
 
+TPrnTemplate* TBatchTransCDSFrame::CreatePrnTemplate() { return Create<TBatchTransPrnTmpl>(nullptr); }
+
+void TBatchTransCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  const int kind = AggKind();
+  PrepareInvTransPrint(this, tmpl, DataDefOfKind(kind), DetailOfKind(kind));
+}
+
+TZpdPrintDlg* TBatchTransCDSFrame::CreatePrnDlg() { return Create<TBatchTransPrnDlg>(nullptr); }
+
 void TBatchTransCDSFrame::DoCreate() {
   TInvTransMDRepCDSFrame::DoCreate();
-  // This card has no print template of its own: no print button, and
-  // Ctrl+P does nothing.
-  if (btn_Print)
-    btn_Print->SetVisible(false);
   if (btn_NextPage)
     btn_NextPage->SetHint(QStringLiteral("بچ بعدي (Ctrl+PgDn)"));
   if (btn_PrevPage)

@@ -4,6 +4,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvMstParams.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
+#include "inventory/reports/ui/InvTransFamilyPrn.h"
 #include "inventory/reports/ui/InvTransFamily_p.h"
 #include "inventory/reports/ui/InvTransMDHooks.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
@@ -70,12 +71,17 @@ TInvTransMDRepCDSFrame* TICTransCDSFrame::CreateSameFrame() { return Create<TICT
 
 TReportDlg* TICTransCDSFrame::CreateReportDlg() { return Create<TICTransDlg>(nullptr); }
 
+TPrnTemplate* TICTransCDSFrame::CreatePrnTemplate() { return Create<TICTransPrnTmpl>(nullptr); }
+
+void TICTransCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  const int kind = AggKind();
+  PrepareInvTransPrint(this, tmpl, DataDefOfKind(kind), DetailOfKind(kind));
+}
+
+TZpdPrintDlg* TICTransCDSFrame::CreatePrnDlg() { return Create<TICTransPrnDlg>(nullptr); }
+
 void TICTransCDSFrame::DoCreate() {
   TInvTransMDRepCDSFrame::DoCreate();
-  // This card has no print template of its own: no print button, and
-  // Ctrl+P does nothing.
-  if (btn_Print)
-    btn_Print->SetVisible(false);
   if (btn_NextPage)
     btn_NextPage->SetHint(QStringLiteral("مركز بعدي (Ctrl+PgDn)"));
   if (btn_PrevPage)

@@ -3,6 +3,7 @@
 #include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvMstParams.h"
+#include "inventory/reports/ui/InvTransFamilyPrn.h"
 #include "inventory/reports/ui/InvTransFamily_p.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "inventory/reports/ui/MatTransReport.h"
@@ -49,12 +50,17 @@ TInvTransMDRepCDSFrame* TInvAccDetsTransCDSFrame::CreateSameFrame() { return Cre
 
 TReportDlg* TInvAccDetsTransCDSFrame::CreateReportDlg() { return Create<TInvAccDetsTransDlg>(nullptr); }
 
+TPrnTemplate* TInvAccDetsTransCDSFrame::CreatePrnTemplate() { return Create<TInvAccDetsTransPrnTmpl>(nullptr); }
+
+void TInvAccDetsTransCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  const int kind = AggKind();
+  PrepareInvTransPrint(this, tmpl, DataDefOfKind(kind), DetailOfKind(kind));
+}
+
+TZpdPrintDlg* TInvAccDetsTransCDSFrame::CreatePrnDlg() { return Create<TInvAccDetsTransPrnDlg>(nullptr); }
+
 void TInvAccDetsTransCDSFrame::DoCreate() {
   TInvTransMDRepCDSFrame::DoCreate();
-  // This card has no print template of its own: no print button, and
-  // Ctrl+P does nothing.
-  if (btn_Print)
-    btn_Print->SetVisible(false);
   // One combination: nothing to step to.
   if (btn_NextPage)
     btn_NextPage->SetVisible(false);

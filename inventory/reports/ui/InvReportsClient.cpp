@@ -9,6 +9,7 @@
 #include "inventory/reports/ui/InvPreBalCDSFrame.h"
 #include "inventory/reports/ui/InvPreBalPrnTmpl.h"
 #include "inventory/reports/ui/InvRepDefDlgs.h"
+#include "inventory/reports/ui/InvTransFamilyPrn.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/MatSetTransReport.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
@@ -32,6 +33,7 @@ void RegisterInvReportsClient() {
     RegisterMatSetTransFormKinds();
     RegisterInvAccDetsTransFormKinds();
     RegisterMatTransPrintKinds();
+    RegisterInvTransFamilyPrintKinds();
     RegisterInvBalFormKinds();
     RegisterInvBalPrintKinds();
     RegisterInvPreBalFormKinds();

@@ -67,21 +67,23 @@ void TInvTransMDRepPrnDlg::build(int contentHeight) {
   ts_InvTranses = AddPage(this, PageCtrl, "ts_InvTranses", "رخدادها");
   TransFrame = FillPage<TInvTransParamsFrame>(this, ts_InvTranses, "TransFrame");
   ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  pc_Filter = FillPage<TPageControl>(this, ts_Filter, "pc_Filter");
-  if (MasterFilterDSD()) {
-    ts_MasterFilter = AddPage(this, pc_Filter, "ts_MasterFilter", "كالاها");
-    MasterFilterFrame = FillPage<TFilterCDSFrame>(this, ts_MasterFilter, "MasterFilterFrame");
-  }
-  ts_TransesFilter = AddPage(this, pc_Filter, "ts_TransesFilter", "رخدادها");
-  TransesFilterFrame = FillPage<TFilterCDSFrame>(this, ts_TransesFilter, "TransesFilterFrame");
   ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
-  pc_Sort = FillPage<TPageControl>(this, ts_Sort, "pc_Sort");
   if (MasterFilterDSD()) {
-    ts_MasterSort = AddPage(this, pc_Sort, "ts_MasterSort", "كالاها");
+    pc_Filter = FillPage<TPageControl>(this, ts_Filter, "pc_Filter");
+    ts_MasterFilter = AddPage(this, pc_Filter, "ts_MasterFilter", MasterPagesCaption());
+    MasterFilterFrame = FillPage<TFilterCDSFrame>(this, ts_MasterFilter, "MasterFilterFrame");
+    ts_TransesFilter = AddPage(this, pc_Filter, "ts_TransesFilter", "رخدادها");
+    TransesFilterFrame = FillPage<TFilterCDSFrame>(this, ts_TransesFilter, "TransesFilterFrame");
+    pc_Sort = FillPage<TPageControl>(this, ts_Sort, "pc_Sort");
+    ts_MasterSort = AddPage(this, pc_Sort, "ts_MasterSort", MasterPagesCaption());
     MasterSortFrame = FillPage<TSortOrderFrame>(this, ts_MasterSort, "MasterSortFrame");
+    ts_TransesSort = AddPage(this, pc_Sort, "ts_TransesSort", "سطرهاي گزارش");
+    TransesSortFrame = FillPage<TSortOrderFrame>(this, ts_TransesSort, "TransesSortFrame");
+  } else {
+    // One master: the lines' filter and order fill their pages, no tabs.
+    TransesFilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "TransesFilterFrame");
+    TransesSortFrame = FillPage<TSortOrderFrame>(this, ts_Sort, "TransesSortFrame");
   }
-  ts_TransesSort = AddPage(this, pc_Sort, "ts_TransesSort", "سطرهاي گزارش");
-  TransesSortFrame = FillPage<TSortOrderFrame>(this, ts_TransesSort, "TransesSortFrame");
   if (ts_PrintSetup)
     ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
   PageCtrl->SetActivePage(ts_Content);

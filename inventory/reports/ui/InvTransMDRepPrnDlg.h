@@ -60,6 +60,8 @@ class TInvTransMDRepPrnDlg : public TZpdPrintDlg {
   virtual void SaveContent(TInvTransMDRepParams& p) {}
   // The masters' definition (for their filter and order); none: no pages.
   virtual TDataSetDef* MasterFilterDSD() const { return nullptr; }
+  // The caption of the masters' filter and order pages.
+  virtual const char* MasterPagesCaption() const { return "كالاها"; }
 
   TInvTransMDRepPrnTmpl* tmpl_ = nullptr;
 

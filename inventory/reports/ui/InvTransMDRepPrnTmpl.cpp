@@ -421,13 +421,19 @@ class TInvTransXLExport : public TXLTemplateExport {
 
 }  // namespace
 
-std::unique_ptr<TXLTemplateExport> TMatTransPrnTmpl::CreateForExcel(TDataDef* dataDef,
-                                                                    const std::vector<TXlsxTable*>& listObjects) {
+std::unique_ptr<TXLTemplateExport> CreateInvTransForExcel(const std::function<TPrnTemplate*()>& make, TDataDef* dataDef,
+                                                          const std::vector<TXlsxTable*>& listObjects) {
   return ::CreateForExcel(
-      [](IAppServer*, TDataDef*) -> TPrnTemplate* { return Create<TMatTransPrnTmpl>(nullptr); }, dataDef, listObjects,
+      [make](IAppServer*, TDataDef*) { return make(); }, dataDef, listObjects,
       [](TPrnTemplate* t, TDataDef* dd, const TXLListObjects& los) -> std::unique_ptr<TXLTemplateExport> {
         return std::make_unique<TInvTransXLExport>(t, dd, los);
       });
+}
+
+std::unique_ptr<TXLTemplateExport> TMatTransPrnTmpl::CreateForExcel(TDataDef* dataDef,
+                                                                    const std::vector<TXlsxTable*>& listObjects) {
+  return CreateInvTransForExcel([]() -> TPrnTemplate* { return Create<TMatTransPrnTmpl>(nullptr); }, dataDef,
+                                listObjects);
 }
 
 void RegisterMatTransPrintKinds() {

@@ -16,6 +16,7 @@
 #include "inventory/reports/ui/InvTransMDRepParams.h"
 #include "ui/framework/PrnTemplate.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -122,6 +123,12 @@ class TMatTransPrnTmpl : public TInvTransMDRepPrnTmpl {
   TDataSetDef* RowsDSDOfKind(int aggKind) const override;
   const char* MasterNameField() const override { return "mat_Name"; }
 };
+
+// The export into a workbook's tables of the print `make` creates, over a
+// report definition of its family (a summed one by its basis); the
+// template's parameters are set after.
+std::unique_ptr<TXLTemplateExport> CreateInvTransForExcel(const std::function<TPrnTemplate*()>& make, TDataDef* dataDef,
+                                                          const std::vector<TXlsxTable*>& listObjects);
 
 // The goods card's print kinds (412-414 and the quantity-only 424-426) for
 // the designers and the column-set dialog.

@@ -3,6 +3,7 @@
 #include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvMstParams.h"
+#include "inventory/reports/ui/InvTransFamilyPrn.h"
 #include "inventory/reports/ui/InvTransFamily_p.h"
 #include "inventory/reports/ui/InvTransMDRepDlg.h"
 #include "platform/data/Field.h"
@@ -52,12 +53,17 @@ TInvTransMDRepCDSFrame* TMatSetTransCDSFrame::CreateSameFrame() { return Create<
 
 TReportDlg* TMatSetTransCDSFrame::CreateReportDlg() { return Create<TMatSetTransDlg>(nullptr); }
 
+TPrnTemplate* TMatSetTransCDSFrame::CreatePrnTemplate() { return Create<TMatSetTransPrnTmpl>(nullptr); }
+
+void TMatSetTransCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  const int kind = AggKind();
+  PrepareInvTransPrint(this, tmpl, DataDefOfKind(kind), DetailOfKind(kind));
+}
+
+TZpdPrintDlg* TMatSetTransCDSFrame::CreatePrnDlg() { return Create<TMatSetTransPrnDlg>(nullptr); }
+
 void TMatSetTransCDSFrame::DoCreate() {
   TInvTransMDRepCDSFrame::DoCreate();
-  // This card has no print template of its own: no print button, and
-  // Ctrl+P does nothing.
-  if (btn_Print)
-    btn_Print->SetVisible(false);
   if (btn_NextPage)
     btn_NextPage->SetHint(QStringLiteral("مجموعه بعدي (Ctrl+PgDn)"));
   if (btn_PrevPage)

@@ -28,6 +28,10 @@ class TMatSetTransCDSFrame : public TInvTransMDRepCDSFrame {
   int FormSettingIndex(int aggKind) const override;
   TDataSetDef* DetailDataSetDef(int aggKind) const override;
   TReportDlg* CreateReportDlg() override;
+  // The print of the card's masters with this card's choices.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
 
   // The definitions, tree image and form index of a kind.

@@ -458,13 +458,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
-          FormatDef.CommaSep = True
-          CellContentKind = ckField
-          DataSetDef = InvTransRepDD_DM.dsd_MTTranses
-          FieldName = 'itr_DebRemAmount'
-          FieldDesc = #1605#1608#1580#1608#1583#1610' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          AggOp = paoSum
-          ResetAfterPrint = True
+          CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -500,13 +494,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
-          FormatDef.CommaSep = True
-          CellContentKind = ckField
-          DataSetDef = InvTransRepDD_DM.dsd_MTTranses
-          FieldName = 'itr_DebRemPrice'
-          FieldDesc = #1576#1607#1575#1610' '#1605#1608#1580#1608#1583#1610' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          AggOp = paoSum
-          ResetAfterPrint = True
+          CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -81,7 +81,7 @@ TEST_P(InvTransFamiliesForms, EachCardOpensOnItsShippedForm) {
     TInvTransMDRepCDSFrame* f = c.open();
     EXPECT_EQ(f->GetParams().FormIndex, c.index);
     EXPECT_LT(f->GetParams().ZfdNum, 0) << "the settings choose the shipped form by its maker id";
-    EXPECT_FALSE(f->btn_Print && f->btn_Print->Visible()) << "no print of this card";
+    EXPECT_TRUE(f->btn_Print && f->btn_Print->Visible()) << "the card prints its masters";
     TZfdDBGrid* grid = f->GetDetGrid();
     ASSERT_NE(grid, nullptr) << "the shipped form has the rows' grid";
     int titles = 0;
