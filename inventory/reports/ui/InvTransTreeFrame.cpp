@@ -216,7 +216,6 @@ QString ittPrice(Currency value) {
   return ittClean(s);
 }
 
-
 }  // namespace
 
 // ---- the node ----
@@ -448,41 +447,21 @@ void TInvTransTreeFrame::buildForm() {
   tb_Main->SetAlign(alClient);
   tb_Main->SetShowHint(true);
   tb_Main->SetImages(imgl_Main);
-  struct Tool {
-    TToolButton* TInvTransTreeFrame::*button;
-    const char* name;
-    const char* hint;
-    int image;
-    void (TInvTransTreeFrame::*handler)(TObject*);
-  };
-  const Tool tools[] = {
-      {&TInvTransTreeFrame::btn_Back, "btn_Back", "رخداد قبل (Shift+F6)", 0, &TInvTransTreeFrame::btn_BackClick},
-      {&TInvTransTreeFrame::btn_Forward, "btn_Forward", "رخداد بعد (F6)", 1, &TInvTransTreeFrame::btn_ForwardClick},
-      {&TInvTransTreeFrame::btn_Sep, "btn_Sep", "", -1, nullptr},
-      {&TInvTransTreeFrame::btn_Refresh, "btn_Refresh", "بازخواني اطلاعات (F5)", 2,
-       &TInvTransTreeFrame::btn_RefreshClick},
-      {&TInvTransTreeFrame::btn_ViewInvArt, "btn_ViewInvArt", "ملاحظه برگه انبار (Enter)", 3,
-       &TInvTransTreeFrame::btn_ViewInvArtClick},
-      {&TInvTransTreeFrame::btn_Jump, "btn_Jump", "احضار درخت رخداد تحت مكاننما (Ctrl+Enter)", 5,
-       &TInvTransTreeFrame::btn_JumpClick},
-      {&TInvTransTreeFrame::btn_AlternateTree, "btn_AlternateTree", "احضار درخت رخداد تحت مكان نما (از ديد فروش)", 6,
-       &TInvTransTreeFrame::btn_AlternateTreeClick},
-  };
-  for (const Tool& t : tools) {
-    auto* b = MakeControl<TToolButton>(this, tb_Main, QString::fromLatin1(t.name));
-    this->*t.button = b;
-    if (!t.handler) {
-      b->SetStyle(tbsSeparator);
-      continue;
-    }
-    b->SetHint(ittU8(t.hint));
-    b->SetImageIndex(t.image);
-    b->OnClick = [this, h = t.handler](TObject* s) { (this->*h)(s); };
-  }
-  btn_Jump->SetStyle(tbsDropDown);
-  btn_Jump->SetDropdownMenu(menu_Jump);
-  btn_Back->SetEnabled(false);
-  btn_Forward->SetEnabled(false);
+  TraceTreeKit::MakeTools<TInvTransTreeFrame>(
+      this, tb_Main, menu_Jump,
+      {
+          {&TInvTransTreeFrame::btn_Back, "btn_Back", "رخداد قبل (Shift+F6)", 0, &TInvTransTreeFrame::btn_BackClick},
+          {&TInvTransTreeFrame::btn_Forward, "btn_Forward", "رخداد بعد (F6)", 1, &TInvTransTreeFrame::btn_ForwardClick},
+          {&TInvTransTreeFrame::btn_Sep, "btn_Sep", "", -1, nullptr},
+          {&TInvTransTreeFrame::btn_Refresh, "btn_Refresh", "بازخواني اطلاعات (F5)", 2,
+           &TInvTransTreeFrame::btn_RefreshClick},
+          {&TInvTransTreeFrame::btn_ViewInvArt, "btn_ViewInvArt", "ملاحظه برگه انبار (Enter)", 3,
+           &TInvTransTreeFrame::btn_ViewInvArtClick},
+          {&TInvTransTreeFrame::btn_Jump, "btn_Jump", "احضار درخت رخداد تحت مكاننما (Ctrl+Enter)", 5,
+           &TInvTransTreeFrame::btn_JumpClick},
+          {&TInvTransTreeFrame::btn_AlternateTree, "btn_AlternateTree", "احضار درخت رخداد تحت مكان نما (از ديد فروش)",
+           6, &TInvTransTreeFrame::btn_AlternateTreeClick},
+      });
   cb_ExcludeDraft = MakeControl<TCheckBox>(this, top, QStringLiteral("cb_ExcludeDraft"));
   cb_ExcludeDraft->SetAlign(alRight);
   cb_ExcludeDraft->SetWidth(250);
@@ -842,8 +821,9 @@ void TInvTransTreeFrame::cb_ExcludeDraftClick(TObject*) {
 
 void TInvTransTreeFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TChildFrame::FrameKeyDown(key, shift);
-  TraceTreeKit::HandleKey(key, shift, {btn_ViewInvArt, btn_Refresh, btn_Forward, btn_Back, btn_Jump, mi_JumpNewFrame,
-                                       [this] { btn_CloseClick(btn_Close); }});
+  TraceTreeKit::HandleKey(key, shift,
+                          {btn_ViewInvArt, btn_Refresh, btn_Forward, btn_Back, btn_Jump, mi_JumpNewFrame,
+                           [this] { btn_CloseClick(btn_Close); }});
 }
 
 bool TInvTransTreeFrame::openReportOfLine(bool byGoods, int aggKind) {

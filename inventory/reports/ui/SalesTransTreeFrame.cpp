@@ -887,38 +887,18 @@ void TSalesTransTreeFrame::buildForm() {
   tb_Main->SetShowHint(true);
   tb_Main->SetImages(imgl_Main);
   using F = TSalesTransTreeFrame;
-  struct Tool {
-    TToolButton* F::*button;
-    const char* name;
-    const char* hint;
-    int image;
-    void (F::*handler)(TObject*);
-  };
-  const Tool tools[] = {
-      {&F::btn_Back, "btn_Back", "رخداد قبل (Shift+F6)", 0, &F::btn_BackClick},
-      {&F::btn_Forward, "btn_Forward", "رخداد بعد (F6)", 1, &F::btn_ForwardClick},
-      {&F::btn_Sep, "btn_Sep", "", -1, nullptr},
-      {&F::btn_Refresh, "btn_Refresh", "بازخواني اطلاعات (F5)", 2, &F::btn_RefreshClick},
-      {&F::btn_ViewArt, "btn_ViewArt", "ملاحظه برگه (Enter)", 3, &F::btn_ViewArtClick},
-      {&F::btn_Jump, "btn_Jump", "احضار درخت رخداد تحت مكاننما (Ctrl+Enter)", 5, &F::btn_JumpClick},
-      {&F::btn_AlternateTree, "btn_AlternateTree", "احضار درخت رخداد انبار تحت مكان نما", 6,
-       &F::btn_AlternateTreeClick},
-  };
-  for (const Tool& t : tools) {
-    auto* b = MakeControl<TToolButton>(this, tb_Main, QString::fromLatin1(t.name));
-    this->*t.button = b;
-    if (!t.handler) {
-      b->SetStyle(tbsSeparator);
-      continue;
-    }
-    b->SetHint(sttU8(t.hint));
-    b->SetImageIndex(t.image);
-    b->OnClick = [this, h = t.handler](TObject* s) { (this->*h)(s); };
-  }
-  btn_Jump->SetStyle(tbsDropDown);
-  btn_Jump->SetDropdownMenu(menu_Jump);
-  btn_Back->SetEnabled(false);
-  btn_Forward->SetEnabled(false);
+  TraceTreeKit::MakeTools<F>(
+      this, tb_Main, menu_Jump,
+      {
+          {&F::btn_Back, "btn_Back", "رخداد قبل (Shift+F6)", 0, &F::btn_BackClick},
+          {&F::btn_Forward, "btn_Forward", "رخداد بعد (F6)", 1, &F::btn_ForwardClick},
+          {&F::btn_Sep, "btn_Sep", "", -1, nullptr},
+          {&F::btn_Refresh, "btn_Refresh", "بازخواني اطلاعات (F5)", 2, &F::btn_RefreshClick},
+          {&F::btn_ViewArt, "btn_ViewArt", "ملاحظه برگه (Enter)", 3, &F::btn_ViewArtClick},
+          {&F::btn_Jump, "btn_Jump", "احضار درخت رخداد تحت مكاننما (Ctrl+Enter)", 5, &F::btn_JumpClick},
+          {&F::btn_AlternateTree, "btn_AlternateTree", "احضار درخت رخداد انبار تحت مكان نما", 6,
+           &F::btn_AlternateTreeClick},
+      });
 
   trv_Main = MakeControl<TTreeView>(this, this, QStringLiteral("trv_Main"));
   trv_Main->SetAlign(alClient);

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/DialogBuild.h"
 
+#include <QString>
 #include <functional>
+#include <initializer_list>
 
 class TComponent;
 class TImageList;
@@ -32,5 +36,38 @@ struct TKeys {
 // back, Ctrl+Enter jumps, Shift+Enter jumps into a new window. A handled
 // key becomes 0.
 void HandleKey(quint16& key, TShiftState shift, const TKeys& keys);
+
+// A tool button of a tree window: its member, name, hint, image and click
+// handler; no handler makes a separator.
+template <class F>
+struct TTool {
+  TToolButton* F::*Button;
+  const char* Name;
+  const char* Hint;
+  int Image;
+  void (F::*Handler)(TObject*);
+};
+
+// The buttons on the bar in their order; the jump button drops its menu
+// down, back and forward start disabled (members btn_Jump, btn_Back,
+// btn_Forward of the frame).
+template <class F>
+void MakeTools(F* frame, TToolBar* bar, TPopupMenu* jumpMenu, std::initializer_list<TTool<F>> tools) {
+  for (const TTool<F>& t : tools) {
+    auto* b = MakeControl<TToolButton>(frame, bar, QString::fromLatin1(t.Name));
+    frame->*t.Button = b;
+    if (!t.Handler) {
+      b->SetStyle(tbsSeparator);
+      continue;
+    }
+    b->SetHint(QString::fromUtf8(t.Hint));
+    b->SetImageIndex(t.Image);
+    b->OnClick = [frame, h = t.Handler](TObject* s) { (frame->*h)(s); };
+  }
+  frame->btn_Jump->SetStyle(tbsDropDown);
+  frame->btn_Jump->SetDropdownMenu(jumpMenu);
+  frame->btn_Back->SetEnabled(false);
+  frame->btn_Forward->SetEnabled(false);
+}
 
 }  // namespace TraceTreeKit
