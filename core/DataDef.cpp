@@ -464,6 +464,7 @@ void TDDField::Assign(const TPersistent* source) {
   NoProcessForSetText = s->NoProcessForSetText;
   rangeInf_->Assign(s->RangeInf());
   Visible = s->Visible;
+  HiddenByRights = s->HiddenByRights;
   Tag = s->Tag;
   CodePattern = s->CodePattern;
   OnGetText = s->OnGetText;

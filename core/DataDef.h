@@ -168,6 +168,10 @@ class TDDField : public TCollectionItem {
   TDDFieldRangeInf* RangeInf() const { return rangeInf_.get(); }
   void SetRangeInf(const TDDFieldRangeInf* v) { rangeInf_->Assign(v); }
   bool Visible = true;
+  // Set while the caller's rights hide a field its definition shows, so
+  // that rights given back show it again, and never a field the definition
+  // hides.
+  bool HiddenByRights = false;
   int Tag = 0;
   TZfdCodePattern CodePattern = ncpNone;
   TDDGetTextEvent OnGetText;

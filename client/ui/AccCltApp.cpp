@@ -8,16 +8,16 @@
 #include "client/ui/OrvaInstance.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
-#include "core/ui/OrvaCDS.h"
-#include "platform/ui/Forms.h"
 #include "core/AccSrvErrorsU.h"
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
+#include "core/ui/OrvaCDS.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/db/DbValue.h"
 #include "platform/net/HttpConnection.h"
 #include "platform/os/Registry.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -46,13 +46,13 @@ const char* const kSWNames[AccSWKindCount] = {"حسابداري", "دريافت 
 // Screen kinds whose default form definition is a built-in one, and its
 // maker id.
 constexpr std::pair<int, int> kLoginFormDefaults[] = {{915, 1200}, {917, 1195}, {927, 1201}, {929, 1198},
-                                                     {945, 1209}, {947, 1211}, {949, 1213}, {951, 1215}};
+                                                      {945, 1209}, {947, 1211}, {949, 1213}, {951, 1215}};
 
 // Definitions whose monetary fields (Tag bit 16) are withheld from a user
 // without monetary inventory rights.
 bool isMonetaryDDId(int id) {
-  return (id >= 387 && id <= 409) || (id >= 424 && id <= 432) || (id >= 439 && id <= 441) ||
-         (id >= 445 && id <= 447) || (id >= 452 && id <= 455) || id == 530;
+  return (id >= 387 && id <= 409) || (id >= 424 && id <= 432) || (id >= 439 && id <= 441) || (id >= 445 && id <= 447) ||
+         (id >= 452 && id <= 455) || id == 530;
 }
 
 // The built-in defaults table of the settings record is protected; the
@@ -96,8 +96,7 @@ void AddAccCltAppHook(const void* key, TAccCltAppHook hook) {
 
 void RemoveAccCltAppHook(const void* key) {
   auto& hooks = accCltAppHooks();
-  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [key](const auto& h) { return h.first == key; }),
-              hooks.end());
+  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [key](const auto& h) { return h.first == key; }), hooks.end());
   if (TAccCltApp* app = AccCltApp())
     app->RemoveTasks(key);
 }
@@ -146,7 +145,7 @@ void TAccCltApp::DenyDataEditBtnClick(TObject* Sender) {
   TField* data = ds->FieldByName(QStringLiteral("dl_Data"));
   TField* id = ds->FindField(QStringLiteral("dl_Id"));
   const int kind = id && !id->IsNull() ? id->AsInteger() : 0;
-  const QString prompt = kind == 101 ? QString::fromUtf8(SDenyPickArt)
+  const QString prompt = kind == 101   ? QString::fromUtf8(SDenyPickArt)
                          : kind == 102 ? QString::fromUtf8(SDenyPickAcc)
                                        : QString();
   QString text = data->AsString();
@@ -449,8 +448,9 @@ bool TAccCltApp::ReloadTagsDef() {
     // The definitions in use stay; the user hears of it once, not on each
     // reload of the same unreadable text.
     if (!knownUnread)
-      ShowMessageDlg(Format(QString::fromUtf8(STagsDefUnreadable), {QString::fromLatin1(STagsDefInstanceName), e.Message}),
-                     mtError, MsgBtn(mbOK));
+      ShowMessageDlg(
+          Format(QString::fromUtf8(STagsDefUnreadable), {QString::fromLatin1(STagsDefInstanceName), e.Message}),
+          mtError, MsgBtn(mbOK));
     return false;
   }
 }
@@ -563,8 +563,8 @@ void TAccCltApp::RegisterSysVirtualFields() {
   };
   const int shared = 16;  // 60008 ... 50003 stand first in both lists
   for (int i = 0; i < 21; ++i)
-    FormVirtualFields()->AddVirtualField(QString::fromUtf8(defs[i].caption), defs[i].id, ducFree, defs[i].type, 0,
-                                         true, true);
+    FormVirtualFields()->AddVirtualField(QString::fromUtf8(defs[i].caption), defs[i].id, ducFree, defs[i].type, 0, true,
+                                         true);
   auto addPrn = [this](const Def& d) {
     PrnVirtualFields()->AddVirtualField(QString::fromUtf8(d.caption), d.id, ducFree, d.type, 0, true, true);
   };
@@ -699,7 +699,9 @@ QString TAccCltApp::GetMapSearchService() { return settings_->GetSysSettings()->
 
 // ---- visibility by software kind ----
 
-bool TAccCltApp::IsSWUsable(int kind) { return kind >= 0 && kind < SWKindCount && RequestEval()->GetSWInf(kind).IsUsable(); }
+bool TAccCltApp::IsSWUsable(int kind) {
+  return kind >= 0 && kind < SWKindCount && RequestEval()->GetSWInf(kind).IsUsable();
+}
 
 bool TAccCltApp::IsTagAllowed(int tag) {
   if ((tag & 0xFFFF) == 0)
@@ -730,8 +732,17 @@ void TAccCltApp::ApplyDSDFieldRights(TDataSetDef* def) {
     return;
   for (int i = 0; i < def->Fields()->Count(); ++i) {
     auto* f = static_cast<TDDField*>(def->Fields()->Items(i));
-    if (f->Tag != TagFieldMark)
-      f->Visible = IsTagAllowed(f->Tag);
+    if (f->Tag == TagFieldMark)
+      continue;
+    // Rights hide, and show again what they hid; a field its definition
+    // hides (a key, a running order) stays hidden.
+    if (!IsTagAllowed(f->Tag)) {
+      f->HiddenByRights = f->HiddenByRights || f->Visible;
+      f->Visible = false;
+    } else if (f->HiddenByRights) {
+      f->Visible = true;
+      f->HiddenByRights = false;
+    }
   }
 }
 
@@ -763,9 +774,7 @@ void TAccCltApp::RequireWTransKindRight(int kindKey) {
     throw Exception(QString::fromUtf8(SWTransKindRestricted) + QStringLiteral("\r\r") + GetUserText());
 }
 
-bool TAccCltApp::CanUseInvCenterCode(const QString& code) {
-  return GetUserInf().HasAuxText(auxInvCenters, code, true);
-}
+bool TAccCltApp::CanUseInvCenterCode(const QString& code) { return GetUserInf().HasAuxText(auxInvCenters, code, true); }
 
 void TAccCltApp::RequireInvCenterRight(const QString& code) {
   if (!CanUseInvCenterCode(code))

@@ -341,6 +341,22 @@ TEST_F(AccCltAppRights, FieldsAndVirtualFieldsFollowTheirTags) {
   app->ApplyDSDFieldRights(dsd);
   EXPECT_TRUE(tag->Visible);
 
+  // A field its definition hides stays hidden whatever the rights; one the
+  // rights hid shows again once they allow it, and hides again after.
+  TDDField* key = add("art_Key", 0);
+  key->Visible = false;
+  TDDField* amount = add("itr_Price", 64);
+  const struct {
+    std::array<int, 5> Levels;
+    bool AmountShown;
+  } steps[] = {{{3, 0, 0, 0, 0}, false}, {{3, 0, 3, 0, 0}, true}, {{3, 0, 0, 0, 0}, false}};
+  for (const auto& step : steps) {
+    levels(step.Levels);
+    app->ApplyDSDFieldRights(dsd);
+    EXPECT_FALSE(key->Visible);
+    EXPECT_EQ(amount->Visible, step.AmountShown);
+  }
+
   auto* v1 = static_cast<TVirtualField*>(dd->VirtualFields()->Add());
   auto* v2 = static_cast<TVirtualField*>(dd->VirtualFields()->Add());
   v1->Tag = 4;

@@ -16,23 +16,7 @@ object Det: TZfdFrame
       end
       item
         Width = 70
-        _FieldName = 'iptr_Key'
-      end
-      item
-        Width = 70
-        _FieldName = 'iptr_InvPreArtKey'
-      end
-      item
-        Width = 70
         _FieldName = 'iptr_TransKind'
-      end
-      item
-        Width = 70
-        _FieldName = 'iptr_Order'
-      end
-      item
-        Width = 70
-        _FieldName = 'iptr_MatKey'
       end
       item
         Width = 70
@@ -119,10 +103,6 @@ object Det: TZfdFrame
         _FieldName = 'iptr_MatMaxAmount'
       end
       item
-        Width = 70
-        _FieldName = 'iptr_ProformaTransKey'
-      end
-      item
         Width = 90
         _FieldName = 'iptr_ProformaSeriesNum'
       end
@@ -144,10 +124,6 @@ object Det: TZfdFrame
       end
       item
         Width = 70
-        _FieldName = 'iptr_StockKey'
-      end
-      item
-        Width = 70
         _FieldName = 'iptr_StockCode'
       end
       item
@@ -157,10 +133,6 @@ object Det: TZfdFrame
       item
         Width = 180
         _FieldName = 'iptr_StockOName'
-      end
-      item
-        Width = 70
-        _FieldName = 'iptr_InvCenterKey'
       end
       item
         Width = 90
@@ -173,10 +145,6 @@ object Det: TZfdFrame
       item
         Width = 180
         _FieldName = 'iptr_InvCenterOName'
-      end
-      item
-        Width = 70
-        _FieldName = 'iptr_InvBatchKey'
       end
       item
         Width = 70
@@ -206,10 +174,6 @@ object Det: TZfdFrame
       end
       item
         Width = 70
-        _FieldName = 'iptr_MinorUnit'
-      end
-      item
-        Width = 70
         _FieldName = 'iptr_MinorUnitCode'
       end
       item
@@ -235,10 +199,6 @@ object Det: TZfdFrame
         _FieldName = 'iptr_State'
       end
       item
-        Width = 70
-        _FieldName = 'iptr_Inserter'
-      end
-      item
         Width = 180
         _FieldName = 'iptr_InserterName'
       end
@@ -251,20 +211,12 @@ object Det: TZfdFrame
         _FieldName = 'iptr_Confirmed'
       end
       item
-        Width = 70
-        _FieldName = 'iptr_Confirmer'
-      end
-      item
         Width = 180
         _FieldName = 'iptr_ConfirmerName'
       end
       item
         Width = 180
         _FieldName = 'iptr_ConfirmerOName'
-      end
-      item
-        Width = 70
-        _FieldName = 'iptr_Modifier'
       end
       item
         Width = 180

@@ -1,6 +1,6 @@
 object MstHdr: TZfdFrame
   Width = 640
-  Height = 1721
+  Height = 1532
   object edt_art_Key: TZfdDBEdit
     Left = 330
     Top = 10
@@ -80,45 +80,23 @@ object MstHdr: TZfdFrame
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'art_OtherDesc'
   end
-  object edt_art_Dept: TZfdDBEdit
+  object lkc_art_DeptName: TZfdDBLookupComboBox
     Left = 330
     Top = 199
     Width = 160
     Height = 21
     TabOrder = 7
-    BoundLabel.Caption = 'بخش'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'art_Dept'
-  end
-  object lkc_art_DeptName: TZfdDBLookupComboBox
-    Left = 330
-    Top = 226
-    Width = 160
-    Height = 21
-    TabOrder = 8
     BoundLabel.Caption = 'نام بخش (قابل انتخاب)'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'art_DeptName'
   end
-  object edt_art_DeptNameJT: TZfdDBEdit
-    Left = 330
-    Top = 253
-    Width = 160
-    Height = 21
-    TabOrder = 9
-    BoundLabel.Caption = 'نام بخش'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'art_DeptNameJT'
-  end
   object edt_art_DeptOtherName: TZfdDBEdit
     Left = 330
-    Top = 280
+    Top = 226
     Width = 160
     Height = 21
-    TabOrder = 10
+    TabOrder = 8
     BoundLabel.Caption = 'نام ديگر (لاتين) بخش'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -126,10 +104,10 @@ object MstHdr: TZfdFrame
   end
   object edt_art_DeptCode: TZfdDBEdit
     Left = 330
-    Top = 307
+    Top = 253
     Width = 160
     Height = 21
-    TabOrder = 11
+    TabOrder = 9
     BoundLabel.Caption = 'كد بخش'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -137,10 +115,10 @@ object MstHdr: TZfdFrame
   end
   object cb_art_Kind: TZfdDBComboBox
     Left = 330
-    Top = 334
+    Top = 280
     Width = 160
     Height = 21
-    TabOrder = 12
+    TabOrder = 10
     BoundLabel.Caption = 'نوع سند'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -148,10 +126,10 @@ object MstHdr: TZfdFrame
   end
   object cb_art_State: TZfdDBComboBox
     Left = 330
-    Top = 361
+    Top = 307
     Width = 160
     Height = 21
-    TabOrder = 13
+    TabOrder = 11
     BoundLabel.Caption = 'وضعيت سند'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -159,10 +137,10 @@ object MstHdr: TZfdFrame
   end
   object edt_art_RefNum: TZfdDBEdit
     Left = 330
-    Top = 388
+    Top = 334
     Width = 160
     Height = 21
-    TabOrder = 14
+    TabOrder = 12
     BoundLabel.Caption = 'شماره عطف سند'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -170,65 +148,21 @@ object MstHdr: TZfdFrame
   end
   object edt_art_Version: TZfdDBEdit
     Left = 330
-    Top = 415
+    Top = 361
     Width = 160
     Height = 21
-    TabOrder = 15
+    TabOrder = 13
     BoundLabel.Caption = 'نسخه سند'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'art_Version'
   end
-  object edt_art_InserterNum: TZfdDBEdit
-    Left = 330
-    Top = 442
-    Width = 160
-    Height = 21
-    TabOrder = 16
-    BoundLabel.Caption = 'شماره تنظيم کننده'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'art_InserterNum'
-  end
-  object edt_art_CheckerNum: TZfdDBEdit
-    Left = 330
-    Top = 469
-    Width = 160
-    Height = 21
-    TabOrder = 17
-    BoundLabel.Caption = 'شماره بررسي کننده'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'art_CheckerNum'
-  end
-  object edt_art_VerifierNum: TZfdDBEdit
-    Left = 330
-    Top = 496
-    Width = 160
-    Height = 21
-    TabOrder = 18
-    BoundLabel.Caption = 'شماره تاييد کننده'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'art_VerifierNum'
-  end
-  object edt_art_ModifierNum: TZfdDBEdit
-    Left = 330
-    Top = 523
-    Width = 160
-    Height = 21
-    TabOrder = 19
-    BoundLabel.Caption = 'شماره آخرين اصلاح کننده'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'art_ModifierNum'
-  end
   object edt_art_InserterName: TZfdDBEdit
     Left = 330
-    Top = 550
+    Top = 388
     Width = 160
     Height = 21
-    TabOrder = 20
+    TabOrder = 14
     BoundLabel.Caption = 'تنظيم کننده'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -236,10 +170,10 @@ object MstHdr: TZfdFrame
   end
   object edt_art_CheckerName: TZfdDBEdit
     Left = 330
-    Top = 577
+    Top = 415
     Width = 160
     Height = 21
-    TabOrder = 21
+    TabOrder = 15
     BoundLabel.Caption = 'بررسي کننده'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -247,10 +181,10 @@ object MstHdr: TZfdFrame
   end
   object edt_art_VerifierName: TZfdDBEdit
     Left = 330
-    Top = 604
+    Top = 442
     Width = 160
     Height = 21
-    TabOrder = 22
+    TabOrder = 16
     BoundLabel.Caption = 'تاييد کننده'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -258,10 +192,10 @@ object MstHdr: TZfdFrame
   end
   object edt_art_ModifierName: TZfdDBEdit
     Left = 330
-    Top = 631
+    Top = 469
     Width = 160
     Height = 21
-    TabOrder = 23
+    TabOrder = 17
     BoundLabel.Caption = 'آخرين اصلاح کننده'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -269,10 +203,10 @@ object MstHdr: TZfdFrame
   end
   object edt_art_InserterOtherName: TZfdDBEdit
     Left = 330
-    Top = 658
+    Top = 496
     Width = 160
     Height = 21
-    TabOrder = 24
+    TabOrder = 18
     BoundLabel.Caption = 'نام ديگر (لاتين) تنظيم کننده'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -280,10 +214,10 @@ object MstHdr: TZfdFrame
   end
   object edt_art_CheckerOtherName: TZfdDBEdit
     Left = 330
-    Top = 685
+    Top = 523
     Width = 160
     Height = 21
-    TabOrder = 25
+    TabOrder = 19
     BoundLabel.Caption = 'نام ديگر (لاتين) بررسي کننده'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -291,10 +225,10 @@ object MstHdr: TZfdFrame
   end
   object edt_art_VerifierOtherName: TZfdDBEdit
     Left = 330
-    Top = 712
+    Top = 550
     Width = 160
     Height = 21
-    TabOrder = 26
+    TabOrder = 20
     BoundLabel.Caption = 'نام ديگر (لاتين) تاييد کننده'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -302,54 +236,21 @@ object MstHdr: TZfdFrame
   end
   object edt_art_ModifierOtherName: TZfdDBEdit
     Left = 330
-    Top = 739
+    Top = 577
     Width = 160
     Height = 21
-    TabOrder = 27
+    TabOrder = 21
     BoundLabel.Caption = 'نام ديگر (لاتين) آخرين اصلاح کننده'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'art_ModifierOtherName'
   end
-  object edt_art_MstArtKey: TZfdDBEdit
-    Left = 330
-    Top = 766
-    Width = 160
-    Height = 21
-    TabOrder = 28
-    BoundLabel.Caption = 'كليد سند اصلي'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'art_MstArtKey'
-  end
-  object edt_iart_Key: TZfdDBEdit
-    Left = 330
-    Top = 793
-    Width = 160
-    Height = 21
-    TabOrder = 29
-    BoundLabel.Caption = 'كليد برگه انبار'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'iart_Key'
-  end
-  object edt_iart_InvArtKindKey: TZfdDBEdit
-    Left = 330
-    Top = 820
-    Width = 160
-    Height = 21
-    TabOrder = 30
-    BoundLabel.Caption = 'كليد نوع برگه'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'iart_InvArtKindKey'
-  end
   object edt_iart_InvArtKindCode: TZfdDBEdit
     Left = 330
-    Top = 847
+    Top = 604
     Width = 160
     Height = 21
-    TabOrder = 31
+    TabOrder = 22
     BoundLabel.Caption = 'كد نوع برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -357,10 +258,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_InvArtKindName: TZfdDBEdit
     Left = 330
-    Top = 874
+    Top = 631
     Width = 160
     Height = 21
-    TabOrder = 32
+    TabOrder = 23
     BoundLabel.Caption = 'نام نوع برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -368,32 +269,21 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_InvArtKindOName: TZfdDBEdit
     Left = 330
-    Top = 901
+    Top = 658
     Width = 160
     Height = 21
-    TabOrder = 33
+    TabOrder = 24
     BoundLabel.Caption = 'نام ديگر (لاتين) نوع برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'iart_InvArtKindOName'
   end
-  object edt_iart_StockKey: TZfdDBEdit
-    Left = 330
-    Top = 928
-    Width = 160
-    Height = 21
-    TabOrder = 34
-    BoundLabel.Caption = 'كليد انبار'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'iart_StockKey'
-  end
   object edt_iart_StockCode: TZfdDBEdit
     Left = 330
-    Top = 955
+    Top = 685
     Width = 160
     Height = 21
-    TabOrder = 35
+    TabOrder = 25
     BoundLabel.Caption = 'كد انبار برگه'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -402,10 +292,10 @@ object MstHdr: TZfdFrame
   end
   object lkc_iart_StockLUName: TZfdDBLookupComboBox
     Left = 330
-    Top = 982
+    Top = 712
     Width = 160
     Height = 21
-    TabOrder = 36
+    TabOrder = 26
     BoundLabel.Caption = 'نام انبار برگه (قابل انتخاب)'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -413,10 +303,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_StockName: TZfdDBEdit
     Left = 330
-    Top = 1009
+    Top = 739
     Width = 160
     Height = 21
-    TabOrder = 37
+    TabOrder = 27
     BoundLabel.Caption = 'نام انبار برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -424,42 +314,21 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_StockOName: TZfdDBEdit
     Left = 330
-    Top = 1036
+    Top = 766
     Width = 160
     Height = 21
-    TabOrder = 38
+    TabOrder = 28
     BoundLabel.Caption = 'نام ديگر (لاتين) انبار برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'iart_StockOName'
   end
-  object chk_iart_StockRestricted: TZfdDBCheckBox
-    Left = 330
-    Top = 1063
-    Width = 290
-    Height = 21
-    TabOrder = 39
-    Caption = 'انبار برگه محدود است'
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'iart_StockRestricted'
-  end
-  object edt_iart_InvCenterKey: TZfdDBEdit
-    Left = 330
-    Top = 1090
-    Width = 160
-    Height = 21
-    TabOrder = 40
-    BoundLabel.Caption = 'كليد مركز مصرف يا تامين كالا'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'iart_InvCenterKey'
-  end
   object edt_iart_InvCenterCode: TZfdDBEdit
     Left = 330
-    Top = 1117
+    Top = 793
     Width = 160
     Height = 21
-    TabOrder = 41
+    TabOrder = 29
     BoundLabel.Caption = 'كد مركز برگه'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -468,10 +337,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_InvCenterName: TZfdDBEdit
     Left = 330
-    Top = 1144
+    Top = 820
     Width = 160
     Height = 21
-    TabOrder = 42
+    TabOrder = 30
     BoundLabel.Caption = 'نام مركز برگه'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -480,10 +349,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_InvCenterOName: TZfdDBEdit
     Left = 330
-    Top = 1171
+    Top = 847
     Width = 160
     Height = 21
-    TabOrder = 43
+    TabOrder = 31
     BoundLabel.Caption = 'نام ديگر (لاتين) مركز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -491,10 +360,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetKey_ICA: TZfdDBEdit
     Left = 330
-    Top = 1198
+    Top = 874
     Width = 160
     Height = 21
-    TabOrder = 44
+    TabOrder = 32
     BoundLabel.Caption = ' مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -502,10 +371,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetCode_ICA: TZfdDBEdit
     Left = 330
-    Top = 1225
+    Top = 901
     Width = 160
     Height = 21
-    TabOrder = 45
+    TabOrder = 33
     BoundLabel.Caption = 'كد تفصيلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -513,10 +382,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetName_ICA: TZfdDBEdit
     Left = 330
-    Top = 1252
+    Top = 928
     Width = 160
     Height = 21
-    TabOrder = 46
+    TabOrder = 34
     BoundLabel.Caption = 'نام تفصيلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -524,10 +393,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetOName_ICA: TZfdDBEdit
     Left = 330
-    Top = 1279
+    Top = 955
     Width = 160
     Height = 21
-    TabOrder = 47
+    TabOrder = 35
     BoundLabel.Caption = 'نام ديگر (لاتين) تفصيلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -535,10 +404,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_Key_ICA: TZfdDBEdit
     Left = 330
-    Top = 1306
+    Top = 982
     Width = 160
     Height = 21
-    TabOrder = 48
+    TabOrder = 36
     BoundLabel.Caption = ' مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -546,20 +415,20 @@ object MstHdr: TZfdFrame
   end
   object chk_ab_IsFirm_ICA: TZfdDBCheckBox
     Left = 330
-    Top = 1333
+    Top = 1009
     Width = 290
     Height = 21
-    TabOrder = 49
+    TabOrder = 37
     Caption = 'نوع (حقيقي يا حقوقي) مرکز برگه'
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'ab_IsFirm_ICA'
   end
   object edt_ab_FirmKind_ICA: TZfdDBEdit
     Left = 330
-    Top = 1360
+    Top = 1036
     Width = 160
     Height = 21
-    TabOrder = 50
+    TabOrder = 38
     BoundLabel.Caption = 'نوع  شركت (سازمان) مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -567,10 +436,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_SurnameFirm_ICA: TZfdDBEdit
     Left = 330
-    Top = 1387
+    Top = 1063
     Width = 160
     Height = 21
-    TabOrder = 51
+    TabOrder = 39
     BoundLabel.Caption = 'نام خانوادگي يا نام شركت مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -578,10 +447,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_Name_ICA: TZfdDBEdit
     Left = 330
-    Top = 1414
+    Top = 1090
     Width = 160
     Height = 21
-    TabOrder = 52
+    TabOrder = 40
     BoundLabel.Caption = 'نام مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -589,10 +458,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_OSurnameFirm_ICA: TZfdDBEdit
     Left = 330
-    Top = 1441
+    Top = 1117
     Width = 160
     Height = 21
-    TabOrder = 53
+    TabOrder = 41
     BoundLabel.Caption = 'نام خانوادگي يا نام شركت ديگر (لاتين) مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -600,10 +469,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_OName_ICA: TZfdDBEdit
     Left = 330
-    Top = 1468
+    Top = 1144
     Width = 160
     Height = 21
-    TabOrder = 54
+    TabOrder = 42
     BoundLabel.Caption = 'نام ديگر (لاتين) مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -611,10 +480,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_Address_ICA: TZfdDBEdit
     Left = 330
-    Top = 1495
+    Top = 1171
     Width = 160
     Height = 21
-    TabOrder = 55
+    TabOrder = 43
     BoundLabel.Caption = 'نشاني مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -622,10 +491,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_OAddress_ICA: TZfdDBEdit
     Left = 330
-    Top = 1522
+    Top = 1198
     Width = 160
     Height = 21
-    TabOrder = 56
+    TabOrder = 44
     BoundLabel.Caption = 'نشاني ديگر (لاتين) مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -633,10 +502,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_PostalCode_ICA: TZfdDBEdit
     Left = 330
-    Top = 1549
+    Top = 1225
     Width = 160
     Height = 21
-    TabOrder = 57
+    TabOrder = 45
     BoundLabel.Caption = 'كد پستي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -644,10 +513,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DocAddress_ICA: TZfdDBEdit
     Left = 330
-    Top = 1576
+    Top = 1252
     Width = 160
     Height = 21
-    TabOrder = 58
+    TabOrder = 46
     BoundLabel.Caption = 'نشاني براي درج در مستندات مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -655,10 +524,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DocOAddress_ICA: TZfdDBEdit
     Left = 330
-    Top = 1603
+    Top = 1279
     Width = 160
     Height = 21
-    TabOrder = 59
+    TabOrder = 47
     BoundLabel.Caption = 'نشاني ديگر (لاتين) براي درج در مستندات مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -666,10 +535,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DocPostalCode_ICA: TZfdDBEdit
     Left = 330
-    Top = 1630
+    Top = 1306
     Width = 160
     Height = 21
-    TabOrder = 60
+    TabOrder = 48
     BoundLabel.Caption = 'كد پستي براي درج در مستندات مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -677,10 +546,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_EcoCode_ICA: TZfdDBEdit
     Left = 330
-    Top = 1657
+    Top = 1333
     Width = 160
     Height = 21
-    TabOrder = 61
+    TabOrder = 49
     BoundLabel.Caption = 'كد اقتصادي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -688,65 +557,65 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_NationalId_ICA: TZfdDBEdit
     Left = 330
-    Top = 1684
+    Top = 1360
     Width = 160
     Height = 21
-    TabOrder = 62
+    TabOrder = 50
     BoundLabel.Caption = 'شماره ثبت يا شماره ملي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'ab_NationalId_ICA'
   end
   object edt_ab_NationalId2_ICA: TZfdDBEdit
-    Left = 20
-    Top = 10
+    Left = 330
+    Top = 1387
     Width = 160
     Height = 21
-    TabOrder = 63
+    TabOrder = 51
     BoundLabel.Caption = 'شناسه ملي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'ab_NationalId2_ICA'
   end
   object edt_ab_NationalIdMix_ICA: TZfdDBEdit
-    Left = 20
-    Top = 37
+    Left = 330
+    Top = 1414
     Width = 160
     Height = 21
-    TabOrder = 64
+    TabOrder = 52
     BoundLabel.Caption = 'شناسه ملي يا شماره ثبت مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'ab_NationalIdMix_ICA'
   end
   object edt_ab_AreaCode_ICA: TZfdDBEdit
-    Left = 20
-    Top = 64
+    Left = 330
+    Top = 1441
     Width = 160
     Height = 21
-    TabOrder = 65
+    TabOrder = 53
     BoundLabel.Caption = 'پیششماره تلفن اصلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'ab_AreaCode_ICA'
   end
   object edt_ab_MainPhoneNum_ICA: TZfdDBEdit
-    Left = 20
-    Top = 91
+    Left = 330
+    Top = 1468
     Width = 160
     Height = 21
-    TabOrder = 66
+    TabOrder = 54
     BoundLabel.Caption = 'شماره تلفن اصلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'ab_MainPhoneNum_ICA'
   end
   object edt_ab_CellPhoneNum_ICA: TZfdDBEdit
-    Left = 20
-    Top = 118
+    Left = 330
+    Top = 1495
     Width = 160
     Height = 21
-    TabOrder = 67
+    TabOrder = 55
     BoundLabel.Caption = 'شماره تلفن همراه مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -754,10 +623,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_MainFaxNum_ICA: TZfdDBEdit
     Left = 20
-    Top = 145
+    Top = 10
     Width = 160
     Height = 21
-    TabOrder = 68
+    TabOrder = 56
     BoundLabel.Caption = 'شماره فكس اصلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -765,10 +634,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_MainEmail_ICA: TZfdDBEdit
     Left = 20
-    Top = 172
+    Top = 37
     Width = 160
     Height = 21
-    TabOrder = 69
+    TabOrder = 57
     BoundLabel.Caption = 'نشاني الكترونيكي اصلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -776,10 +645,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData1_ICA: TZfdDBEdit
     Left = 20
-    Top = 199
+    Top = 64
     Width = 160
     Height = 21
-    TabOrder = 70
+    TabOrder = 58
     BoundLabel.Caption = 'فیلد اضافه 1 مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -787,10 +656,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData2_ICA: TZfdDBEdit
     Left = 20
-    Top = 226
+    Top = 91
     Width = 160
     Height = 21
-    TabOrder = 71
+    TabOrder = 59
     BoundLabel.Caption = 'فیلد اضافه 2 مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -798,10 +667,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData3_ICA: TZfdDBEdit
     Left = 20
-    Top = 253
+    Top = 118
     Width = 160
     Height = 21
-    TabOrder = 72
+    TabOrder = 60
     BoundLabel.Caption = 'فیلد اضافه 3 مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -809,10 +678,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData4_ICA: TZfdDBEdit
     Left = 20
-    Top = 280
+    Top = 145
     Width = 160
     Height = 21
-    TabOrder = 73
+    TabOrder = 61
     BoundLabel.Caption = 'فیلد اضافه 4 مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -820,10 +689,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData5_ICA: TZfdDBEdit
     Left = 20
-    Top = 307
+    Top = 172
     Width = 160
     Height = 21
-    TabOrder = 74
+    TabOrder = 62
     BoundLabel.Caption = 'فیلد اضافه 5 مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -831,10 +700,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocKey_ICA: TZfdDBEdit
     Left = 20
-    Top = 334
+    Top = 199
     Width = 160
     Height = 21
-    TabOrder = 75
+    TabOrder = 63
     BoundLabel.Caption = ' مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -842,10 +711,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocParentKey_ICA: TZfdDBEdit
     Left = 20
-    Top = 361
+    Top = 226
     Width = 160
     Height = 21
-    TabOrder = 76
+    TabOrder = 64
     BoundLabel.Caption = ' مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -853,10 +722,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocCode_ICA: TZfdDBEdit
     Left = 20
-    Top = 388
+    Top = 253
     Width = 160
     Height = 21
-    TabOrder = 77
+    TabOrder = 65
     BoundLabel.Caption = 'كد محل جغرافيايي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -864,10 +733,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocName_ICA: TZfdDBEdit
     Left = 20
-    Top = 415
+    Top = 280
     Width = 160
     Height = 21
-    TabOrder = 78
+    TabOrder = 66
     BoundLabel.Caption = 'نام محل جغرافيايي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -875,32 +744,21 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocOName_ICA: TZfdDBEdit
     Left = 20
-    Top = 442
+    Top = 307
     Width = 160
     Height = 21
-    TabOrder = 79
+    TabOrder = 67
     BoundLabel.Caption = 'نام ديگر (لاتين) محل جغرافيايي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'ab_GeoLocOName_ICA'
   end
-  object edt_iart_InvCenterDetKey: TZfdDBEdit
-    Left = 20
-    Top = 469
-    Width = 160
-    Height = 21
-    TabOrder = 80
-    BoundLabel.Caption = 'كليد تفصيلي مركز برگه'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'iart_InvCenterDetKey'
-  end
   object edt_iart_Series: TZfdDBEdit
     Left = 20
-    Top = 496
+    Top = 334
     Width = 160
     Height = 21
-    TabOrder = 81
+    TabOrder = 68
     BoundLabel.Caption = 'سري'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -908,10 +766,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_Num: TZfdDBEdit
     Left = 20
-    Top = 523
+    Top = 361
     Width = 160
     Height = 21
-    TabOrder = 82
+    TabOrder = 69
     BoundLabel.Caption = 'شماره'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -919,10 +777,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_RefNum: TZfdDBEdit
     Left = 20
-    Top = 550
+    Top = 388
     Width = 160
     Height = 21
-    TabOrder = 83
+    TabOrder = 70
     BoundLabel.Caption = 'شماره ارجاع'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -930,32 +788,21 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_OtherNum: TZfdDBEdit
     Left = 20
-    Top = 577
+    Top = 415
     Width = 160
     Height = 21
-    TabOrder = 84
+    TabOrder = 71
     BoundLabel.Caption = 'شماره پيگيري'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'iart_OtherNum'
   end
-  object edt_iart_ICDelivKey: TZfdDBEdit
-    Left = 20
-    Top = 604
-    Width = 160
-    Height = 21
-    TabOrder = 85
-    BoundLabel.Caption = 'كليد مركز تحویل'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'iart_ICDelivKey'
-  end
   object edt_iart_ICDelivCode: TZfdDBEdit
     Left = 20
-    Top = 631
+    Top = 442
     Width = 160
     Height = 21
-    TabOrder = 86
+    TabOrder = 72
     BoundLabel.Caption = 'كد مركز تحویل'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -964,10 +811,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_ICDelivName: TZfdDBEdit
     Left = 20
-    Top = 658
+    Top = 469
     Width = 160
     Height = 21
-    TabOrder = 87
+    TabOrder = 73
     BoundLabel.Caption = 'نام مركز تحویل'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -976,10 +823,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iart_ICDelivOName: TZfdDBEdit
     Left = 20
-    Top = 685
+    Top = 496
     Width = 160
     Height = 21
-    TabOrder = 88
+    TabOrder = 74
     BoundLabel.Caption = 'نام ديگر (لاتين) مركز تحویل'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -987,10 +834,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetKey_ICD: TZfdDBEdit
     Left = 20
-    Top = 712
+    Top = 523
     Width = 160
     Height = 21
-    TabOrder = 89
+    TabOrder = 75
     BoundLabel.Caption = ' مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -998,10 +845,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetCode_ICD: TZfdDBEdit
     Left = 20
-    Top = 739
+    Top = 550
     Width = 160
     Height = 21
-    TabOrder = 90
+    TabOrder = 76
     BoundLabel.Caption = 'كد تفصيلي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1009,10 +856,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetName_ICD: TZfdDBEdit
     Left = 20
-    Top = 766
+    Top = 577
     Width = 160
     Height = 21
-    TabOrder = 91
+    TabOrder = 77
     BoundLabel.Caption = 'نام تفصيلي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1020,10 +867,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetOName_ICD: TZfdDBEdit
     Left = 20
-    Top = 793
+    Top = 604
     Width = 160
     Height = 21
-    TabOrder = 92
+    TabOrder = 78
     BoundLabel.Caption = 'نام ديگر (لاتين) تفصيلي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1031,10 +878,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_Key_ICD: TZfdDBEdit
     Left = 20
-    Top = 820
+    Top = 631
     Width = 160
     Height = 21
-    TabOrder = 93
+    TabOrder = 79
     BoundLabel.Caption = ' مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1042,20 +889,20 @@ object MstHdr: TZfdFrame
   end
   object chk_ab_IsFirm_ICD: TZfdDBCheckBox
     Left = 20
-    Top = 847
+    Top = 658
     Width = 290
     Height = 21
-    TabOrder = 94
+    TabOrder = 80
     Caption = 'نوع (حقيقي يا حقوقي) مرکز تحويل برگه'
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'ab_IsFirm_ICD'
   end
   object edt_ab_FirmKind_ICD: TZfdDBEdit
     Left = 20
-    Top = 874
+    Top = 685
     Width = 160
     Height = 21
-    TabOrder = 95
+    TabOrder = 81
     BoundLabel.Caption = 'نوع  شركت (سازمان) مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1063,10 +910,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_SurnameFirm_ICD: TZfdDBEdit
     Left = 20
-    Top = 901
+    Top = 712
     Width = 160
     Height = 21
-    TabOrder = 96
+    TabOrder = 82
     BoundLabel.Caption = 'نام خانوادگي يا نام شركت مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1074,10 +921,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_Name_ICD: TZfdDBEdit
     Left = 20
-    Top = 928
+    Top = 739
     Width = 160
     Height = 21
-    TabOrder = 97
+    TabOrder = 83
     BoundLabel.Caption = 'نام مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1085,10 +932,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_OSurnameFirm_ICD: TZfdDBEdit
     Left = 20
-    Top = 955
+    Top = 766
     Width = 160
     Height = 21
-    TabOrder = 98
+    TabOrder = 84
     BoundLabel.Caption = 'نام خانوادگي يا نام شركت ديگر (لاتين) مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1096,10 +943,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_OName_ICD: TZfdDBEdit
     Left = 20
-    Top = 982
+    Top = 793
     Width = 160
     Height = 21
-    TabOrder = 99
+    TabOrder = 85
     BoundLabel.Caption = 'نام ديگر (لاتين) مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1107,10 +954,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_Address_ICD: TZfdDBEdit
     Left = 20
-    Top = 1009
+    Top = 820
     Width = 160
     Height = 21
-    TabOrder = 100
+    TabOrder = 86
     BoundLabel.Caption = 'نشاني مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1118,10 +965,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_OAddress_ICD: TZfdDBEdit
     Left = 20
-    Top = 1036
+    Top = 847
     Width = 160
     Height = 21
-    TabOrder = 101
+    TabOrder = 87
     BoundLabel.Caption = 'نشاني ديگر (لاتين) مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1129,10 +976,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_PostalCode_ICD: TZfdDBEdit
     Left = 20
-    Top = 1063
+    Top = 874
     Width = 160
     Height = 21
-    TabOrder = 102
+    TabOrder = 88
     BoundLabel.Caption = 'كد پستي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1140,10 +987,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DocAddress_ICD: TZfdDBEdit
     Left = 20
-    Top = 1090
+    Top = 901
     Width = 160
     Height = 21
-    TabOrder = 103
+    TabOrder = 89
     BoundLabel.Caption = 'نشاني براي درج در مستندات مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1151,10 +998,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DocOAddress_ICD: TZfdDBEdit
     Left = 20
-    Top = 1117
+    Top = 928
     Width = 160
     Height = 21
-    TabOrder = 104
+    TabOrder = 90
     BoundLabel.Caption = 'نشاني ديگر (لاتين) براي درج در مستندات مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1162,10 +1009,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DocPostalCode_ICD: TZfdDBEdit
     Left = 20
-    Top = 1144
+    Top = 955
     Width = 160
     Height = 21
-    TabOrder = 105
+    TabOrder = 91
     BoundLabel.Caption = 'كد پستي براي درج در مستندات مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1173,10 +1020,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_EcoCode_ICD: TZfdDBEdit
     Left = 20
-    Top = 1171
+    Top = 982
     Width = 160
     Height = 21
-    TabOrder = 106
+    TabOrder = 92
     BoundLabel.Caption = 'كد اقتصادي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1184,10 +1031,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_NationalId_ICD: TZfdDBEdit
     Left = 20
-    Top = 1198
+    Top = 1009
     Width = 160
     Height = 21
-    TabOrder = 107
+    TabOrder = 93
     BoundLabel.Caption = 'شماره ثبت يا شماره ملي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1195,10 +1042,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_NationalId2_ICD: TZfdDBEdit
     Left = 20
-    Top = 1225
+    Top = 1036
     Width = 160
     Height = 21
-    TabOrder = 108
+    TabOrder = 94
     BoundLabel.Caption = 'شناسه ملي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1206,10 +1053,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_NationalIdMix_ICD: TZfdDBEdit
     Left = 20
-    Top = 1252
+    Top = 1063
     Width = 160
     Height = 21
-    TabOrder = 109
+    TabOrder = 95
     BoundLabel.Caption = 'شناسه ملي يا شماره ثبت مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1217,10 +1064,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AreaCode_ICD: TZfdDBEdit
     Left = 20
-    Top = 1279
+    Top = 1090
     Width = 160
     Height = 21
-    TabOrder = 110
+    TabOrder = 96
     BoundLabel.Caption = 'پیششماره تلفن اصلي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1228,10 +1075,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_MainPhoneNum_ICD: TZfdDBEdit
     Left = 20
-    Top = 1306
+    Top = 1117
     Width = 160
     Height = 21
-    TabOrder = 111
+    TabOrder = 97
     BoundLabel.Caption = 'شماره تلفن اصلي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1239,10 +1086,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_CellPhoneNum_ICD: TZfdDBEdit
     Left = 20
-    Top = 1333
+    Top = 1144
     Width = 160
     Height = 21
-    TabOrder = 112
+    TabOrder = 98
     BoundLabel.Caption = 'شماره تلفن همراه مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1250,10 +1097,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_MainFaxNum_ICD: TZfdDBEdit
     Left = 20
-    Top = 1360
+    Top = 1171
     Width = 160
     Height = 21
-    TabOrder = 113
+    TabOrder = 99
     BoundLabel.Caption = 'شماره فكس اصلي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1261,10 +1108,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_MainEmail_ICD: TZfdDBEdit
     Left = 20
-    Top = 1387
+    Top = 1198
     Width = 160
     Height = 21
-    TabOrder = 114
+    TabOrder = 100
     BoundLabel.Caption = 'نشاني الكترونيكي اصلي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1272,10 +1119,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData1_ICD: TZfdDBEdit
     Left = 20
-    Top = 1414
+    Top = 1225
     Width = 160
     Height = 21
-    TabOrder = 115
+    TabOrder = 101
     BoundLabel.Caption = 'فیلد اضافه 1 مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1283,10 +1130,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData2_ICD: TZfdDBEdit
     Left = 20
-    Top = 1441
+    Top = 1252
     Width = 160
     Height = 21
-    TabOrder = 116
+    TabOrder = 102
     BoundLabel.Caption = 'فیلد اضافه 2 مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1294,10 +1141,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData3_ICD: TZfdDBEdit
     Left = 20
-    Top = 1468
+    Top = 1279
     Width = 160
     Height = 21
-    TabOrder = 117
+    TabOrder = 103
     BoundLabel.Caption = 'فیلد اضافه 3 مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1305,10 +1152,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData4_ICD: TZfdDBEdit
     Left = 20
-    Top = 1495
+    Top = 1306
     Width = 160
     Height = 21
-    TabOrder = 118
+    TabOrder = 104
     BoundLabel.Caption = 'فیلد اضافه 4 مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1316,10 +1163,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData5_ICD: TZfdDBEdit
     Left = 20
-    Top = 1522
+    Top = 1333
     Width = 160
     Height = 21
-    TabOrder = 119
+    TabOrder = 105
     BoundLabel.Caption = 'فیلد اضافه 5 مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1327,10 +1174,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocKey_ICD: TZfdDBEdit
     Left = 20
-    Top = 1549
+    Top = 1360
     Width = 160
     Height = 21
-    TabOrder = 120
+    TabOrder = 106
     BoundLabel.Caption = ' مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1338,10 +1185,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocParentKey_ICD: TZfdDBEdit
     Left = 20
-    Top = 1576
+    Top = 1387
     Width = 160
     Height = 21
-    TabOrder = 121
+    TabOrder = 107
     BoundLabel.Caption = ' مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1349,10 +1196,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocCode_ICD: TZfdDBEdit
     Left = 20
-    Top = 1603
+    Top = 1414
     Width = 160
     Height = 21
-    TabOrder = 122
+    TabOrder = 108
     BoundLabel.Caption = 'كد محل جغرافيايي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1360,10 +1207,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocName_ICD: TZfdDBEdit
     Left = 20
-    Top = 1630
+    Top = 1441
     Width = 160
     Height = 21
-    TabOrder = 123
+    TabOrder = 109
     BoundLabel.Caption = 'نام محل جغرافيايي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
@@ -1371,24 +1218,13 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocOName_ICD: TZfdDBEdit
     Left = 20
-    Top = 1657
+    Top = 1468
     Width = 160
     Height = 21
-    TabOrder = 124
+    TabOrder = 110
     BoundLabel.Caption = 'نام ديگر (لاتين) محل جغرافيايي مرکز تحويل برگه'
     BoundLabel.Exists = True
     DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
     FieldName = 'ab_GeoLocOName_ICD'
-  end
-  object edt_iart_ICDelivDetKey: TZfdDBEdit
-    Left = 20
-    Top = 1684
-    Width = 160
-    Height = 21
-    TabOrder = 125
-    BoundLabel.Caption = 'كليد تفصيلي مركز تحویل'
-    BoundLabel.Exists = True
-    DataSetDef = RcvInvArtsDD_DM.dsd_InvArts
-    FieldName = 'iart_ICDelivDetKey'
   end
 end

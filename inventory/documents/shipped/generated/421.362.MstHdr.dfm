@@ -1,23 +1,12 @@
 object MstHdr: TZfdFrame
   Width = 640
-  Height = 344
-  object edt_acd_AccKey: TZfdDBEdit
+  Height = 263
+  object edt_acd_AccCode: TZfdDBEdit
     Left = 330
     Top = 10
     Width = 160
     Height = 21
     TabOrder = 0
-    BoundLabel.Caption = 'كليد حساب'
-    BoundLabel.Exists = True
-    DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
-    FieldName = 'acd_AccKey'
-  end
-  object edt_acd_AccCode: TZfdDBEdit
-    Left = 330
-    Top = 37
-    Width = 160
-    Height = 21
-    TabOrder = 1
     BoundLabel.Caption = 'كد حساب'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -25,10 +14,10 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_AccName: TZfdDBEdit
     Left = 330
-    Top = 64
+    Top = 37
     Width = 160
     Height = 21
-    TabOrder = 2
+    TabOrder = 1
     BoundLabel.Caption = 'نام حساب'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -36,32 +25,21 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_AccOName: TZfdDBEdit
     Left = 330
-    Top = 91
+    Top = 64
     Width = 160
     Height = 21
-    TabOrder = 3
+    TabOrder = 2
     BoundLabel.Caption = 'نام ديگر (لاتين) حساب'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
     FieldName = 'acd_AccOName'
   end
-  object edt_acd_Det1Key: TZfdDBEdit
-    Left = 330
-    Top = 118
-    Width = 160
-    Height = 21
-    TabOrder = 4
-    BoundLabel.Caption = 'كليد تفصيلي 1'
-    BoundLabel.Exists = True
-    DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
-    FieldName = 'acd_Det1Key'
-  end
   object edt_acd_Det1Code: TZfdDBEdit
     Left = 330
-    Top = 145
+    Top = 91
     Width = 160
     Height = 21
-    TabOrder = 5
+    TabOrder = 3
     BoundLabel.Caption = 'كد تفصيلي 1'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -69,10 +47,10 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_Det1Name: TZfdDBEdit
     Left = 330
-    Top = 172
+    Top = 118
     Width = 160
     Height = 21
-    TabOrder = 6
+    TabOrder = 4
     BoundLabel.Caption = 'نام تفصيلي 1'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -80,32 +58,21 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_Det1OName: TZfdDBEdit
     Left = 330
-    Top = 199
+    Top = 145
     Width = 160
     Height = 21
-    TabOrder = 7
+    TabOrder = 5
     BoundLabel.Caption = 'نام ديگر (لاتين) تفصيلي 1'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
     FieldName = 'acd_Det1OName'
   end
-  object edt_acd_Det2Key: TZfdDBEdit
-    Left = 330
-    Top = 226
-    Width = 160
-    Height = 21
-    TabOrder = 8
-    BoundLabel.Caption = 'كليد تفصيلي 2'
-    BoundLabel.Exists = True
-    DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
-    FieldName = 'acd_Det2Key'
-  end
   object edt_acd_Det2Code: TZfdDBEdit
     Left = 330
-    Top = 253
+    Top = 172
     Width = 160
     Height = 21
-    TabOrder = 9
+    TabOrder = 6
     BoundLabel.Caption = 'كد تفصيلي 2'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -113,10 +80,10 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_Det2Name: TZfdDBEdit
     Left = 330
-    Top = 280
+    Top = 199
     Width = 160
     Height = 21
-    TabOrder = 10
+    TabOrder = 7
     BoundLabel.Caption = 'نام تفصيلي 2'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -124,32 +91,21 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_Det2OName: TZfdDBEdit
     Left = 330
-    Top = 307
+    Top = 226
     Width = 160
     Height = 21
-    TabOrder = 11
+    TabOrder = 8
     BoundLabel.Caption = 'نام ديگر (لاتين) تفصيلي 2'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
     FieldName = 'acd_Det2OName'
   end
-  object edt_acd_Det3Key: TZfdDBEdit
+  object edt_acd_Det3Code: TZfdDBEdit
     Left = 20
     Top = 10
     Width = 160
     Height = 21
-    TabOrder = 12
-    BoundLabel.Caption = 'كليد تفصيلي 3'
-    BoundLabel.Exists = True
-    DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
-    FieldName = 'acd_Det3Key'
-  end
-  object edt_acd_Det3Code: TZfdDBEdit
-    Left = 20
-    Top = 37
-    Width = 160
-    Height = 21
-    TabOrder = 13
+    TabOrder = 9
     BoundLabel.Caption = 'كد تفصيلي 3'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -157,10 +113,10 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_Det3Name: TZfdDBEdit
     Left = 20
-    Top = 64
+    Top = 37
     Width = 160
     Height = 21
-    TabOrder = 14
+    TabOrder = 10
     BoundLabel.Caption = 'نام تفصيلي 3'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -168,32 +124,21 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_Det3OName: TZfdDBEdit
     Left = 20
-    Top = 91
+    Top = 64
     Width = 160
     Height = 21
-    TabOrder = 15
+    TabOrder = 11
     BoundLabel.Caption = 'نام ديگر (لاتين) تفصيلي 3'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
     FieldName = 'acd_Det3OName'
   end
-  object edt_acd_Det4Key: TZfdDBEdit
-    Left = 20
-    Top = 118
-    Width = 160
-    Height = 21
-    TabOrder = 16
-    BoundLabel.Caption = 'كليد تفصيلي 4'
-    BoundLabel.Exists = True
-    DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
-    FieldName = 'acd_Det4Key'
-  end
   object edt_acd_Det4Code: TZfdDBEdit
     Left = 20
-    Top = 145
+    Top = 91
     Width = 160
     Height = 21
-    TabOrder = 17
+    TabOrder = 12
     BoundLabel.Caption = 'كد تفصيلي 4'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -201,10 +146,10 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_Det4Name: TZfdDBEdit
     Left = 20
-    Top = 172
+    Top = 118
     Width = 160
     Height = 21
-    TabOrder = 18
+    TabOrder = 13
     BoundLabel.Caption = 'نام تفصيلي 4'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -212,32 +157,21 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_Det4OName: TZfdDBEdit
     Left = 20
-    Top = 199
+    Top = 145
     Width = 160
     Height = 21
-    TabOrder = 19
+    TabOrder = 14
     BoundLabel.Caption = 'نام ديگر (لاتين) تفصيلي 4'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
     FieldName = 'acd_Det4OName'
   end
-  object edt_acd_Det5Key: TZfdDBEdit
-    Left = 20
-    Top = 226
-    Width = 160
-    Height = 21
-    TabOrder = 20
-    BoundLabel.Caption = 'كليد تفصيلي 5'
-    BoundLabel.Exists = True
-    DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
-    FieldName = 'acd_Det5Key'
-  end
   object edt_acd_Det5Code: TZfdDBEdit
     Left = 20
-    Top = 253
+    Top = 172
     Width = 160
     Height = 21
-    TabOrder = 21
+    TabOrder = 15
     BoundLabel.Caption = 'كد تفصيلي 5'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -245,10 +179,10 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_Det5Name: TZfdDBEdit
     Left = 20
-    Top = 280
+    Top = 199
     Width = 160
     Height = 21
-    TabOrder = 22
+    TabOrder = 16
     BoundLabel.Caption = 'نام تفصيلي 5'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets
@@ -256,10 +190,10 @@ object MstHdr: TZfdFrame
   end
   object edt_acd_Det5OName: TZfdDBEdit
     Left = 20
-    Top = 307
+    Top = 226
     Width = 160
     Height = 21
-    TabOrder = 23
+    TabOrder = 17
     BoundLabel.Caption = 'نام ديگر (لاتين) تفصيلي 5'
     BoundLabel.Exists = True
     DataSetDef = InvTransRepDD_DM.dsd_IADTAccDets

@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'خلاصه عمليات انبار يك تركيب حساب و تفصيلي'
   ClientWidth = 660
-  ClientHeight = 764
+  ClientHeight = 683
   XMLData = '<ZFD/>'
 end

@@ -563,10 +563,6 @@ object Det: TZfdFrame
         _FieldName = 'mst_Location'
       end
       item
-        Width = 70
-        _FieldName = 'msl_Order'
-      end
-      item
         Alignment = taRightJustify
         CommaSep = True
         Width = 110

@@ -247,10 +247,6 @@ object Det: TZfdFrame
         _FieldName = 'bip_SUAmountPat'
       end
       item
-        Width = 70
-        _FieldName = 'msl_Order'
-      end
-      item
         Alignment = taRightJustify
         CommaSep = True
         Width = 110

@@ -16,26 +16,6 @@ object Det: TZfdFrame
       end
       item
         Width = 70
-        _FieldName = 'ictr_Key'
-      end
-      item
-        Width = 70
-        _FieldName = 'ictr_InvCntArtKey'
-      end
-      item
-        Width = 70
-        _FieldName = 'ictr_MatKey'
-      end
-      item
-        Width = 70
-        _FieldName = 'ictr_MatFinPatKey'
-      end
-      item
-        Width = 70
-        _FieldName = 'ictr_MatUnit'
-      end
-      item
-        Width = 70
         _FieldName = 'ictr_MatUnitCode'
       end
       item
@@ -112,10 +92,6 @@ object Det: TZfdFrame
       end
       item
         Width = 70
-        _FieldName = 'ictr_InvBatchKey'
-      end
-      item
-        Width = 70
         _FieldName = 'ictr_InvBatchCode'
       end
       item
@@ -133,10 +109,6 @@ object Det: TZfdFrame
       item
         Width = 90
         _FieldName = 'ictr_InvBatchExpireDate'
-      end
-      item
-        Width = 70
-        _FieldName = 'ictr_PriceRefKey'
       end
       item
         Width = 90

@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'برگه شمارش كالا'
   ClientWidth = 660
-  ClientHeight = 710
+  ClientHeight = 656
   XMLData = '<ZFD/>'
 end

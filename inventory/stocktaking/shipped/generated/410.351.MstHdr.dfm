@@ -1,45 +1,23 @@
 object MstHdr: TZfdFrame
   Width = 640
-  Height = 290
-  object edt_icart_Key: TZfdDBEdit
+  Height = 236
+  object edt_icart_Code: TZfdDBEdit
     Left = 330
     Top = 10
     Width = 160
     Height = 21
     TabOrder = 0
-    BoundLabel.Caption = 'كليد برگه'
-    BoundLabel.Exists = True
-    DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
-    FieldName = 'icart_Key'
-  end
-  object edt_icart_Code: TZfdDBEdit
-    Left = 330
-    Top = 37
-    Width = 160
-    Height = 21
-    TabOrder = 1
     BoundLabel.Caption = 'كد برگه'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
     FieldName = 'icart_Code'
   end
-  object edt_icart_StockKey: TZfdDBEdit
-    Left = 330
-    Top = 64
-    Width = 160
-    Height = 21
-    TabOrder = 2
-    BoundLabel.Caption = 'كليد انبار'
-    BoundLabel.Exists = True
-    DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
-    FieldName = 'icart_StockKey'
-  end
   object edt_icart_StockCode: TZfdDBEdit
     Left = 330
-    Top = 91
+    Top = 37
     Width = 160
     Height = 21
-    TabOrder = 3
+    TabOrder = 1
     BoundLabel.Caption = 'كد انبار'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -48,10 +26,10 @@ object MstHdr: TZfdFrame
   end
   object lkc_icart_StockLUName: TZfdDBLookupComboBox
     Left = 330
-    Top = 118
+    Top = 64
     Width = 160
     Height = 21
-    TabOrder = 4
+    TabOrder = 2
     BoundLabel.Caption = 'نام انبار (قابل انتخاب)'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
@@ -59,10 +37,10 @@ object MstHdr: TZfdFrame
   end
   object edt_icart_StockName: TZfdDBEdit
     Left = 330
-    Top = 145
+    Top = 91
     Width = 160
     Height = 21
-    TabOrder = 5
+    TabOrder = 3
     BoundLabel.Caption = 'نام انبار'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
@@ -70,10 +48,10 @@ object MstHdr: TZfdFrame
   end
   object edt_icart_StockOName: TZfdDBEdit
     Left = 330
-    Top = 172
+    Top = 118
     Width = 160
     Height = 21
-    TabOrder = 6
+    TabOrder = 4
     BoundLabel.Caption = 'نام ديگر (لاتين) انبار'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
@@ -81,10 +59,10 @@ object MstHdr: TZfdFrame
   end
   object edt_icart_Date: TZfdDBEdit
     Left = 330
-    Top = 199
+    Top = 145
     Width = 160
     Height = 21
-    TabOrder = 7
+    TabOrder = 5
     BoundLabel.Caption = 'تاريخ برگه'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -93,10 +71,10 @@ object MstHdr: TZfdFrame
   end
   object edt_icart_Desc: TZfdDBEdit
     Left = 330
-    Top = 226
+    Top = 172
     Width = 160
     Height = 21
-    TabOrder = 8
+    TabOrder = 6
     BoundLabel.Caption = 'شرح برگه'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt
@@ -104,10 +82,10 @@ object MstHdr: TZfdFrame
   end
   object edt_icart_ODesc: TZfdDBEdit
     Left = 330
-    Top = 253
+    Top = 199
     Width = 160
     Height = 21
-    TabOrder = 9
+    TabOrder = 7
     BoundLabel.Caption = 'شرح ديگر (لاتين) برگه'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntArt

@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'برگه شمارش كالا'
   ClientWidth = 660
-  ClientHeight = 657
+  ClientHeight = 576
   XMLData = '<ZFD/>'
 end

@@ -1,67 +1,12 @@
 object MstHdr: TZfdFrame
   Width = 640
-  Height = 587
-  object edt_ictr_Key: TZfdDBEdit
+  Height = 506
+  object edt_ictr_MatUnitCode: TZfdDBEdit
     Left = 330
     Top = 10
     Width = 160
     Height = 21
     TabOrder = 0
-    BoundLabel.Caption = 'كليد رخداد شمارش'
-    BoundLabel.Exists = True
-    DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
-    FieldName = 'ictr_Key'
-  end
-  object edt_ictr_InvCntArtKey: TZfdDBEdit
-    Left = 330
-    Top = 37
-    Width = 160
-    Height = 21
-    TabOrder = 1
-    BoundLabel.Caption = 'كليد برگه شمارش'
-    BoundLabel.Exists = True
-    DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
-    FieldName = 'ictr_InvCntArtKey'
-  end
-  object edt_ictr_MatKey: TZfdDBEdit
-    Left = 330
-    Top = 64
-    Width = 160
-    Height = 21
-    TabOrder = 2
-    BoundLabel.Caption = 'كليد كالا'
-    BoundLabel.Exists = True
-    DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
-    FieldName = 'ictr_MatKey'
-  end
-  object edt_ictr_MatFinPatKey: TZfdDBEdit
-    Left = 330
-    Top = 91
-    Width = 160
-    Height = 21
-    TabOrder = 3
-    BoundLabel.Caption = 'كليد الگوي عمليات مالي كالا'
-    BoundLabel.Exists = True
-    DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
-    FieldName = 'ictr_MatFinPatKey'
-  end
-  object edt_ictr_MatUnit: TZfdDBEdit
-    Left = 330
-    Top = 118
-    Width = 160
-    Height = 21
-    TabOrder = 4
-    BoundLabel.Caption = 'شماره واحد كالا'
-    BoundLabel.Exists = True
-    DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
-    FieldName = 'ictr_MatUnit'
-  end
-  object edt_ictr_MatUnitCode: TZfdDBEdit
-    Left = 330
-    Top = 145
-    Width = 160
-    Height = 21
-    TabOrder = 5
     BoundLabel.Caption = 'كد واحد كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -69,10 +14,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatUnitName: TZfdDBEdit
     Left = 330
-    Top = 172
+    Top = 37
     Width = 160
     Height = 21
-    TabOrder = 6
+    TabOrder = 1
     BoundLabel.Caption = 'نام واحد كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -80,10 +25,10 @@ object MstHdr: TZfdFrame
   end
   object lkc_ictr_MatUnitLUName: TZfdDBLookupComboBox
     Left = 330
-    Top = 199
+    Top = 64
     Width = 160
     Height = 21
-    TabOrder = 7
+    TabOrder = 2
     BoundLabel.Caption = 'نام واحد كالا (قابل انتخاب)'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -91,10 +36,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatUnitOName: TZfdDBEdit
     Left = 330
-    Top = 226
+    Top = 91
     Width = 160
     Height = 21
-    TabOrder = 8
+    TabOrder = 3
     BoundLabel.Caption = 'نام ديگر (لاتين) واحد كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -102,10 +47,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatUnitAbbrev: TZfdDBEdit
     Left = 330
-    Top = 253
+    Top = 118
     Width = 160
     Height = 21
-    TabOrder = 9
+    TabOrder = 4
     BoundLabel.Caption = 'علامت اختصاري واحد كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -113,10 +58,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatCode: TZfdDBEdit
     Left = 330
-    Top = 280
+    Top = 145
     Width = 160
     Height = 21
-    TabOrder = 10
+    TabOrder = 5
     BoundLabel.Caption = 'كد كالا'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -125,10 +70,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatName: TZfdDBEdit
     Left = 330
-    Top = 307
+    Top = 172
     Width = 160
     Height = 21
-    TabOrder = 11
+    TabOrder = 6
     BoundLabel.Caption = 'نام كالا'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -137,10 +82,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatOName: TZfdDBEdit
     Left = 330
-    Top = 334
+    Top = 199
     Width = 160
     Height = 21
-    TabOrder = 12
+    TabOrder = 7
     BoundLabel.Caption = 'نام ديگر (لاتين) كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -148,10 +93,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatPartNum: TZfdDBEdit
     Left = 330
-    Top = 361
+    Top = 226
     Width = 160
     Height = 21
-    TabOrder = 13
+    TabOrder = 8
     BoundLabel.Caption = 'شماره فني كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -159,10 +104,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatDesc: TZfdDBEdit
     Left = 330
-    Top = 388
+    Top = 253
     Width = 160
     Height = 21
-    TabOrder = 14
+    TabOrder = 9
     BoundLabel.Caption = 'شرح كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -170,10 +115,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatODesc: TZfdDBEdit
     Left = 330
-    Top = 415
+    Top = 280
     Width = 160
     Height = 21
-    TabOrder = 15
+    TabOrder = 10
     BoundLabel.Caption = 'شرح ديگر (لاتين) كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -181,10 +126,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatBarCode: TZfdDBEdit
     Left = 330
-    Top = 442
+    Top = 307
     Width = 160
     Height = 21
-    TabOrder = 16
+    TabOrder = 11
     BoundLabel.Caption = 'كد ميلهاي كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -192,10 +137,10 @@ object MstHdr: TZfdFrame
   end
   object edt_mst_Location: TZfdDBEdit
     Left = 330
-    Top = 469
+    Top = 334
     Width = 160
     Height = 21
-    TabOrder = 17
+    TabOrder = 12
     BoundLabel.Caption = 'محل كالا در انبار'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -203,20 +148,20 @@ object MstHdr: TZfdFrame
   end
   object chk_ictr_MatBatchBased: TZfdDBCheckBox
     Left = 330
-    Top = 496
+    Top = 361
     Width = 290
     Height = 21
-    TabOrder = 18
+    TabOrder = 13
     Caption = 'ارتباط كالا با بچ'
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
     FieldName = 'ictr_MatBatchBased'
   end
   object edt_ictr_MatFinPatCode: TZfdDBEdit
     Left = 330
-    Top = 523
+    Top = 388
     Width = 160
     Height = 21
-    TabOrder = 19
+    TabOrder = 14
     BoundLabel.Caption = 'كد الگوي عمليات مالي كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -224,32 +169,32 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatFinPatName: TZfdDBEdit
     Left = 330
-    Top = 550
+    Top = 415
     Width = 160
     Height = 21
-    TabOrder = 20
+    TabOrder = 15
     BoundLabel.Caption = 'نام الگوي عمليات مالي كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
     FieldName = 'ictr_MatFinPatName'
   end
   object edt_ictr_MatFinPatOName: TZfdDBEdit
-    Left = 20
-    Top = 10
+    Left = 330
+    Top = 442
     Width = 160
     Height = 21
-    TabOrder = 21
+    TabOrder = 16
     BoundLabel.Caption = 'نام ديگر (لاتين) الگوي عمليات مالي كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
     FieldName = 'ictr_MatFinPatOName'
   end
   object cb_ictr_PriceMethod: TZfdDBComboBox
-    Left = 20
-    Top = 37
+    Left = 330
+    Top = 469
     Width = 160
     Height = 21
-    TabOrder = 22
+    TabOrder = 17
     BoundLabel.Caption = 'روش تعيين بهاي كالا'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -257,31 +202,20 @@ object MstHdr: TZfdFrame
   end
   object chk_ictr_HasStd: TZfdDBCheckBox
     Left = 20
-    Top = 64
+    Top = 10
     Width = 290
     Height = 21
-    TabOrder = 23
+    TabOrder = 18
     Caption = 'كالا استانداردپذير است'
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
     FieldName = 'ictr_HasStd'
   end
-  object edt_ictr_InvBatchKey: TZfdDBEdit
-    Left = 20
-    Top = 91
-    Width = 160
-    Height = 21
-    TabOrder = 24
-    BoundLabel.Caption = 'كليد بچ'
-    BoundLabel.Exists = True
-    DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
-    FieldName = 'ictr_InvBatchKey'
-  end
   object edt_ictr_InvBatchCode: TZfdDBEdit
     Left = 20
-    Top = 118
+    Top = 37
     Width = 160
     Height = 21
-    TabOrder = 25
+    TabOrder = 19
     BoundLabel.Caption = 'كد بچ'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -290,10 +224,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_InvBatchDate: TZfdDBEdit
     Left = 20
-    Top = 145
+    Top = 64
     Width = 160
     Height = 21
-    TabOrder = 26
+    TabOrder = 20
     BoundLabel.Caption = 'تاريخ بچ'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -302,10 +236,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_InvBatchName: TZfdDBEdit
     Left = 20
-    Top = 172
+    Top = 91
     Width = 160
     Height = 21
-    TabOrder = 27
+    TabOrder = 21
     BoundLabel.Caption = 'نام بچ'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -313,10 +247,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_InvBatchOName: TZfdDBEdit
     Left = 20
-    Top = 199
+    Top = 118
     Width = 160
     Height = 21
-    TabOrder = 28
+    TabOrder = 22
     BoundLabel.Caption = 'نام ديگر (لاتين) بچ'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -324,33 +258,22 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_InvBatchExpireDate: TZfdDBEdit
     Left = 20
-    Top = 226
+    Top = 145
     Width = 160
     Height = 21
-    TabOrder = 29
+    TabOrder = 23
     BoundLabel.Caption = 'تاريخ انقضاي بچ'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
     FieldName = 'ictr_InvBatchExpireDate'
   end
-  object edt_ictr_PriceRefKey: TZfdDBEdit
-    Left = 20
-    Top = 253
-    Width = 160
-    Height = 21
-    TabOrder = 30
-    BoundLabel.Caption = 'كليد رخداد مرجع'
-    BoundLabel.Exists = True
-    DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
-    FieldName = 'ictr_PriceRefKey'
-  end
   object edt_ictr_PriceRefSeriesNum: TZfdDBEdit
     Left = 20
-    Top = 280
+    Top = 172
     Width = 160
     Height = 21
-    TabOrder = 31
+    TabOrder = 24
     BoundLabel.Caption = 'شماره/سري رخداد مرجع'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -359,10 +282,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_SerialNum: TZfdDBEdit
     Left = 20
-    Top = 307
+    Top = 199
     Width = 160
     Height = 21
-    TabOrder = 32
+    TabOrder = 25
     BoundLabel.Caption = 'شماره سريال رخداد مرجع'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -370,10 +293,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_Cnt1: TZfdDBEdit
     Left = 20
-    Top = 334
+    Top = 226
     Width = 160
     Height = 21
-    TabOrder = 33
+    TabOrder = 26
     BoundLabel.Caption = 'شمارش اول'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -383,10 +306,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_Cnt2: TZfdDBEdit
     Left = 20
-    Top = 361
+    Top = 253
     Width = 160
     Height = 21
-    TabOrder = 34
+    TabOrder = 27
     BoundLabel.Caption = 'شمارش دوم'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -396,10 +319,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_Cnt3: TZfdDBEdit
     Left = 20
-    Top = 388
+    Top = 280
     Width = 160
     Height = 21
-    TabOrder = 35
+    TabOrder = 28
     BoundLabel.Caption = 'شمارش سوم'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -409,10 +332,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_CntFinal: TZfdDBEdit
     Left = 20
-    Top = 415
+    Top = 307
     Width = 160
     Height = 21
-    TabOrder = 36
+    TabOrder = 29
     BoundLabel.Caption = 'شمارش نهايي'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -422,10 +345,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_Desc1: TZfdDBEdit
     Left = 20
-    Top = 442
+    Top = 334
     Width = 160
     Height = 21
-    TabOrder = 37
+    TabOrder = 30
     BoundLabel.Caption = 'شرح شمارش اول'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -433,10 +356,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_Desc2: TZfdDBEdit
     Left = 20
-    Top = 469
+    Top = 361
     Width = 160
     Height = 21
-    TabOrder = 38
+    TabOrder = 31
     BoundLabel.Caption = 'شرح شمارش دوم'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -444,10 +367,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_Desc3: TZfdDBEdit
     Left = 20
-    Top = 496
+    Top = 388
     Width = 160
     Height = 21
-    TabOrder = 39
+    TabOrder = 32
     BoundLabel.Caption = 'شرح شمارش سوم'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -455,10 +378,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_DescFinal: TZfdDBEdit
     Left = 20
-    Top = 523
+    Top = 415
     Width = 160
     Height = 21
-    TabOrder = 40
+    TabOrder = 33
     BoundLabel.Caption = 'شرح شمارش نهايي'
     BoundLabel.Exists = True
     DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses
@@ -466,10 +389,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ictr_MatAmount: TZfdDBEdit
     Left = 20
-    Top = 550
+    Top = 442
     Width = 160
     Height = 21
-    TabOrder = 41
+    TabOrder = 34
     BoundLabel.Caption = 'موجودي کل کالا'
     BoundLabel.Exists = True
     CommaSep = True

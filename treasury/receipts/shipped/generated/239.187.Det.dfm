@@ -15,10 +15,6 @@ object Det: TZfdFrame
         _FieldName = 'cfcd_Order'
       end
       item
-        Width = 120
-        _FieldName = 'cfcd_DueState'
-      end
-      item
         Width = 90
         _FieldName = 'cfcd_DueDate'
       end

@@ -617,10 +617,6 @@ object Det: TZfdFrame
         _FieldName = 'tr_DueState'
       end
       item
-        Width = 70
-        _FieldName = 'tr_LineKind'
-      end
-      item
         Width = 180
         _FieldName = 'tr_CFCDocNumOtherStr'
       end>
