@@ -16,7 +16,11 @@ static void initInvQrtShippedResources() {
 TShippedDefinitions InvQrtShippedDefinitions() {
   static std::once_flag once;
   std::call_once(once, initInvQrtShippedResources);
-  TShippedDefinitions shipped = ShippedResourceForms({}, QStringLiteral(":/invqrtshipped"));
+  // The sheet editor's form: the header holds what a clerk types and reads
+  // (the centre's address-book fields stay for the print), the lines' grid
+  // below it.
+  static const QVector<TShippedResourceForm> table = {{899, 799, "InvQrtArt"}};
+  TShippedDefinitions shipped = ShippedResourceForms(table, QStringLiteral(":/invqrtshipped"));
   AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invqrtprints")));
   return shipped;
 }
@@ -24,8 +28,7 @@ TShippedDefinitions InvQrtShippedDefinitions() {
 void RegisterInvQrtServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("inventory/tempreceipts");
-  // The screen form the generator made for the sheet editor's kind and the
-  // sheet print's column set.
+  // The sheet editor's screen form and the sheet print's column set.
   d.Shipped = InvQrtShippedDefinitions;
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();
