@@ -1309,4 +1309,51 @@ TEST_P(WTRImpRunnerTest, AnEventTargetOfAnotherEventKindIsCleared) {
   }
 }
 
+// The fields dialog of a fixed-column event definition: the date, series
+// and number items with the date's settings read back as loaded, the
+// sample's lines in the memo, a stretch of a line dropped on the number's
+// item, and a ticked item without its length refused with its caption.
+TEST_P(WTRImpRunnerTest, TheEventFieldsDialogKeepsItsDateSeriesAndNumberItems) {
+  const QString sample = writeFile(QStringLiteral("events.txt"), QByteArray("00010140301050712 250\r\n"));
+  auto* def = Create<TWTRImpDef>(nullptr);
+  def->TransKindKey = kind;
+  def->SourceKind = iskFixedText;
+  def->SNSrcStart = 1;
+  def->SNSrcLen = 4;
+  def->HasDate = true;
+  def->DateSrcStart = 5;
+  def->DateSrcLen = 8;
+  def->DateOrder = 4;
+  def->FourDigitYear = true;
+  def->LatinDate = true;
+  def->HasSeries = true;
+  def->SeriesSrcStart = 13;
+  def->SeriesSrcLen = 2;
+  def->LastFileName = sample;
+  auto* dlg = Create<TWTRImpDefFieldsDlg>(nullptr);
+  dlg->LoadDef(*def);
+  dlg->Show();
+  dlg->btn_FilePreviewClick(nullptr);
+  EXPECT_TRUE(dlg->mem_Preview->Visible());
+  EXPECT_EQ(dlg->mem_Preview->Lines()->Text().trimmed(), QStringLiteral("00010140301050712 250"));
+  EXPECT_TRUE(dlg->TRDateFrame->Widget()->isVisible()) << "the fixed items' page shows first";
+  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+  SaveScreenshot(dlg, dir + QStringLiteral("/WTRImpDefFieldsDlg.png"));
+  dlg->DropOnFixFrame(dlg->TRNumFrame, {0, 15, 2});
+  auto* back = Create<TWTRImpDef>(nullptr);
+  dlg->ReadDef(*back);
+  EXPECT_EQ(std::tuple(back->SNSrcStart, back->SNSrcLen, back->HasDate, back->DateSrcStart, back->DateSrcLen,
+                       back->DateOrder, back->FourDigitYear, back->LatinDate, back->DateHasSep),
+            std::tuple(1, 4, true, 5, 8, 4, true, true, false));
+  EXPECT_EQ(std::tuple(back->HasSeries, back->SeriesSrcStart, back->SeriesSrcLen), std::tuple(true, 13, 2));
+  EXPECT_EQ(std::tuple(back->HasNum, back->NumSrcStart, back->NumSrcLen), std::tuple(true, 16, 2))
+      << "a stretch from the line's 16th character";
+  EXPECT_EQ(back->LastFileName, sample);
+  dlg->TRNumFrame->se_SrcLen->SetValue(0);
+  EXPECT_EQ(msgOf([&] { dlg->CheckInput(*back); }), FormatV(wit(SWImpDefNoPos), wit(SWImpDefNum)));
+  dlg->Free();
+  back->Free();
+  def->Free();
+}
+
 VIVUR_ACC_ROADS(WTRImpRunnerTest);
