@@ -9,7 +9,8 @@
 // the field chooser gives the target. Then, in the monthly variables
 // worksheet, its import button imports the file: the person absent from
 // the sheet is counted, the amount of 1500 in hundredths is written as 15
-// and reads back after F5.
+// and reads back after F5; a preview of another file shows its value
+// until F5 reads the stored one again.
 #include "app/tests/road/PayrollRoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "fileio/CodeConvertor.h"
@@ -290,6 +291,42 @@ TEST_P(PayrollImportRoadTest, AMonthlyVariableIsImportedFromATextFileByAMethodMa
   ASSERT_GT(row.size(), at);
   EXPECT_EQ(DigitsOf(row[at]), QStringLiteral("15")) << "read again: " << row[at].toStdString();
   Shot(QStringLiteral("TWWRInfCDSFrame.Imported"));
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  // A preview of another file shows its value in the sheet and stores
+  // nothing: F5 brings back the stored 15.
+  ROAD_STEP("mi_WWRInf: a preview of another file, gone after F5");
+  const QString second = QDir(Folder()).filePath(QStringLiteral("overtime2.txt"));
+  {
+    QFile f(second);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("title\r\ntitle\r\n1;x;2500\r\n--\r\nend\r\n");
+  }
+  bool previewed = false;
+  Answer([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TWImpDefSelDlg*>(form);
+    ASSERT_NE(d, nullptr) << "not the import's dialog";
+    previewed = d->cb_Preview->Checked();
+    Focus(d->edt_FilePath);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(second);
+    clickOK(d);
+  });
+  AnswerMessagesWith(mrYes);
+  ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_WImp")));
+  AnswerMessagesWith(0);
+  EXPECT_TRUE(previewed) << "the import's dialog does not start as a preview";
+  said = TakeSaid();
+  ASSERT_EQ(said.size(), 2) << said.join('\n').toStdString();
+  EXPECT_TRUE(said[1].contains(FormatV(QString::fromUtf8(SWImpSummaryDone), 1))) << said[1].toStdString();
+  row = RowShowing(sheet->dbg_List, surname);
+  ASSERT_GT(row.size(), at);
+  EXPECT_EQ(DigitsOf(row[at]), QStringLiteral("25")) << "previewed: " << row[at].toStdString();
+  Focus(sheet->dbg_List);
+  Press(Qt::Key_F5);
+  row = RowShowing(sheet->dbg_List, surname);
+  ASSERT_GT(row.size(), at);
+  EXPECT_EQ(DigitsOf(row[at]), QStringLiteral("15")) << "after F5: " << row[at].toStdString();
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
