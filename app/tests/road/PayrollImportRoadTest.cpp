@@ -110,22 +110,10 @@ TEST_P(PayrollImportRoadTest, AMonthlyVariableIsImportedFromATextFileByAMethodMa
 
   const QString surname = QString::fromUtf8("احمدي"), name = QString::fromUtf8("علي");
   ROAD_STEP("personnel worksheet: a new person");
+  TWFixInfCDSFrame* people = nullptr;
+  ASSERT_NO_FATAL_FAILURE(addPersonInGrid(surname, name, QStringLiteral("01"), {}, people));
+  QStringList said;
   bool asked = false;
-  AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), asked);
-  Choose(QStringLiteral("mi_WFixInf"));
-  auto* people = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
-  ASSERT_NE(people, nullptr) << "the personnel worksheet did not open";
-  ASSERT_TRUE(ClickButton(people, QStringLiteral("btn_GridEdit")));
-  Focus(people->dbg_List);
-  Press(Qt::Key_Insert);
-  typeInCell(people->dbg_List, "fi_Surname", surname);
-  typeInCell(people->dbg_List, "fi_Name", name);
-  typeInCell(people->dbg_List, "fi_OrgUnitCode", QStringLiteral("01"));
-  Press(Qt::Key_S, Qt::ControlModifier);
-  Press(Qt::Key_F5);
-  QStringList said = TakeSaid();
-  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-  ASSERT_FALSE(RowShowing(people->dbg_List, surname).isEmpty()) << "the person typed is not in the worksheet";
 
   // Two title lines, the records of person 1 and of a person 99 the
   // system lacks, each followed by a rule line, and a closing line.
