@@ -1062,6 +1062,26 @@ TEST_P(WImpTargetTest, TheChooserOffersTheKindsFieldsAndTheKindsRuleJudgesTheCho
 
 VIVUR_ACC_ROADS(WImpTargetTest);
 
+// The server stores, changes and deletes a definition only for a user with
+// the right to define them, whatever the client lets through.
+TEST_P(WImpRunnerTest, WithoutTheRightToDefineTheServerChangesNoDefinition) {
+  const int key = storeDef(iskDelimitedText);
+  const QString dfm = QStringLiteral("object TWWRImpDef\r\n  SourceKind = 2\r\nend");
+  withoutFacilities({FacWImpDefsDefine});
+  const int before = conn->scalar("select count(*) from _orva_Instances").toInt();
+  const QString text = conn->scalar("select ins_Dfm from _orva_Instances where ins_Key = ?", {DbValue(key)}).toString();
+  const std::pair<const char*, std::function<void()>> writes[] = {
+      {"a new one", [&] { app->InsertInstance(0, QStringLiteral("t"), QStringLiteral("TWWRImpDef"), dfm, 0, 0); }},
+      {"a changed one", [&] { app->UpdateInstance(key, 0, dfm, 0, QStringLiteral("t")); }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(msgOf(write), QStringLiteral("<no exception>"));
+  }
+  EXPECT_EQ(conn->scalar("select count(*) from _orva_Instances").toInt(), before);
+  EXPECT_EQ(conn->scalar("select ins_Dfm from _orva_Instances where ins_Key = ?", {DbValue(key)}).toString(), text);
+}
+
 VIVUR_ACC_ROADS(WImpRunnerTest);
 
 namespace {
