@@ -101,6 +101,25 @@ struct TReaderRig {
   }
 };
 
+// A runner over no worksheet reading a file the payroll writers made: the
+// person's number in column 1, a text in column 2 and an amount in 3.
+struct TWriterFileRig {
+  TWWRImpRunner runner{nullptr};
+  TWImpDefField *text = nullptr, *amount = nullptr;
+  TWriterFileRig(int sourceKind, int charCode, const QString& path) {
+    runner.Def.reset(runner.CreateDef());
+    runner.Def->SourceKind = sourceKind;
+    runner.Def->TextSep = QStringLiteral(";");
+    runner.Def->CharCode = charCode;
+    runner.Def->SNSrcIndex = 1;
+    text = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
+    text->SrcIndex = 2;
+    amount = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
+    amount->SrcIndex = 3;
+    runner.FileName = path;
+  }
+};
+
 }  // namespace
 
 // Ten lines with 2 lines skipped at the top, 1 at the bottom and 1 between
@@ -269,25 +288,15 @@ TEST(WImpTextReader, FilesOfThePayrollWriterReadBackInEachCodePage) {
       w.AddRow({TWExpValue::number(17), TWExpValue::text(name), TWExpValue::number(123456)});
       w.Finish();
     }
-    TWWRImpRunner runner(nullptr);
-    runner.Def.reset(runner.CreateDef());
-    runner.Def->SourceKind = iskDelimitedText;
-    runner.Def->TextSep = QStringLiteral(";");
-    runner.Def->CharCode = pg.charCode;
-    runner.Def->SNSrcIndex = 1;
-    auto* text = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
-    text->SrcIndex = 2;
-    auto* amount = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
-    amount->SrcIndex = 3;
-    runner.FileName = path;
-    TWBaseImpRunner::TTxtProvider p(runner);
+    TWriterFileRig rig(iskDelimitedText, pg.charCode, path);
+    TWBaseImpRunner::TTxtProvider p(rig.runner);
     p.Open();
     ASSERT_EQ(p.RecordCount(), 1);
     bool empty = true;
     ASSERT_TRUE(p.ReadRecord(0, empty));
     EXPECT_EQ(p.GetInt64(wiiPersonNum, nullptr), 17);
-    EXPECT_EQ(p.GetText(wiiField, text), name);
-    EXPECT_EQ(p.GetCurrency(wiiField, amount), Currency::fromInt64(123456));
+    EXPECT_EQ(p.GetText(wiiField, rig.text), name);
+    EXPECT_EQ(p.GetCurrency(wiiField, rig.amount), Currency::fromInt64(123456));
   }
 }
 
@@ -313,17 +322,8 @@ TEST(WImpDbfReader, FilesOfThePayrollDbfWriterReadBackInEachCodePage) {
       w.AddRow({TWExpValue::number(4), TWExpValue::text(wit("سارا")), TWExpValue::number(0)});
       w.Finish();
     }
-    TWWRImpRunner runner(nullptr);
-    runner.Def.reset(runner.CreateDef());
-    runner.Def->SourceKind = iskDBF;
-    runner.Def->CharCode = pg.charCode;
-    runner.Def->SNSrcIndex = 1;
-    auto* text = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
-    text->SrcIndex = 2;
-    auto* amount = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
-    amount->SrcIndex = 3;
-    runner.FileName = path;
-    TWBaseImpRunner::TDBFProvider p(runner);
+    TWriterFileRig rig(iskDBF, pg.charCode, path);
+    TWBaseImpRunner::TDBFProvider p(rig.runner);
     p.Open();
     ASSERT_EQ(p.RecordCount(), 2);
     const struct {
@@ -336,8 +336,8 @@ TEST(WImpDbfReader, FilesOfThePayrollDbfWriterReadBackInEachCodePage) {
       ASSERT_TRUE(p.ReadRecord(i, empty));
       EXPECT_FALSE(empty);
       EXPECT_EQ(p.GetInt64(wiiPersonNum, nullptr), expected[i].num);
-      EXPECT_EQ(p.GetText(wiiField, text), expected[i].name);
-      EXPECT_EQ(p.GetCurrency(wiiField, amount), Currency::fromInt64(expected[i].amount));
+      EXPECT_EQ(p.GetText(wiiField, rig.text), expected[i].name);
+      EXPECT_EQ(p.GetCurrency(wiiField, rig.amount), Currency::fromInt64(expected[i].amount));
     }
     QFile::remove(path);
   }
