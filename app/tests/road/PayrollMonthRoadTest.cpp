@@ -202,27 +202,12 @@ TEST_P(PayrollMonthRoadTest, AMonthPostedThroughTheScreensShowsInTheMainSalaryRe
 
   const QString surname = QString::fromUtf8("احمدي"), name = QString::fromUtf8("علي");
   ROAD_STEP("personnel worksheet: a new person");
-  bool asked = false;
-  AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), asked);
-  Choose(QStringLiteral("mi_WFixInf"));
-  auto* sheet = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
-  ASSERT_NE(sheet, nullptr) << "the worksheet did not open";
-  // In grid edit a new row takes the person's cells typed along it; its
-  // numbers and the user's department come proposed.
-  ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_GridEdit"))) << "the worksheet offers no grid edit";
-  ASSERT_TRUE(sheet->btn_GridEdit->Down());
-  Focus(sheet->dbg_List);
-  Press(Qt::Key_Insert);
-  typeInCell(sheet->dbg_List, "fi_Surname", surname);
-  typeInCell(sheet->dbg_List, "fi_Name", name);
-  typeInCell(sheet->dbg_List, "fi_OrgUnitCode", QStringLiteral("01"));
-  typeInCell(sheet->dbg_List, qPrintable(QStringLiteral("fi_FI%1").arg(rate->Num)), QStringLiteral("45000"));
-  Press(Qt::Key_S, Qt::ControlModifier);
-  Press(Qt::Key_F5);
-  QStringList said = TakeSaid();
-  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  TWFixInfCDSFrame* sheet = nullptr;
+  ASSERT_NO_FATAL_FAILURE(addPersonInGrid(surname, name, QStringLiteral("01"),
+                                          {{QStringLiteral("fi_FI%1").arg(rate->Num), QStringLiteral("45000")}},
+                                          sheet));
+  QStringList said;
   const QStringList person = RowShowing(sheet->dbg_List, surname);
-  ASSERT_FALSE(person.isEmpty()) << "the person typed is not in the worksheet";
   EXPECT_TRUE(person.contains(QStringLiteral("1"))) << person.join(' ').toStdString();
   EXPECT_TRUE(person.contains(unitName)) << person.join(' ').toStdString();
 

@@ -1,7 +1,7 @@
 // The steps the payroll roads share: the unit a person works in made in the
 // unit tree, a month chosen in a dialog, an amount field added through its
-// screen, a dialog's OK clicked, and a grid's cell typed into as the user
-// does.
+// screen, a person typed in the personnel worksheet's grid, a dialog's OK
+// clicked, and a grid's cell typed into as the user does.
 #pragma once
 
 #include "app/tests/road/RoadKit.h"
@@ -9,8 +9,13 @@
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+
+#include <utility>
+#include <vector>
 
 namespace road {
 
@@ -76,6 +81,33 @@ class TPayrollRoadTest : public TRoadBothWaysTest {
     Focus(fields->dbg_List);
     Press(Qt::Key_F9);
     EXPECT_FALSE(fields->InEditMode());
+  }
+  // A new person typed in the personnel worksheet's grid, the worksheet
+  // opened from the main window's menu through its dialog: in grid edit a
+  // new row takes his surname, name, unit code and the further cells
+  // (column, text) typed along it, his number and the user's department
+  // come proposed; Ctrl+S and F5, nothing said. `people` is the worksheet.
+  void addPersonInGrid(const QString& surname, const QString& name, const QString& unitCode,
+                       const std::vector<std::pair<QString, QString>>& cells, TWFixInfCDSFrame*& people) {
+    bool asked = false;
+    AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), asked);
+    Choose(QStringLiteral("mi_WFixInf"));
+    people = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
+    ASSERT_NE(people, nullptr) << "the worksheet did not open";
+    ASSERT_TRUE(ClickButton(people, QStringLiteral("btn_GridEdit"))) << "the worksheet offers no grid edit";
+    ASSERT_TRUE(people->btn_GridEdit->Down());
+    Focus(people->dbg_List);
+    Press(Qt::Key_Insert);
+    typeInCell(people->dbg_List, "fi_Surname", surname);
+    typeInCell(people->dbg_List, "fi_Name", name);
+    typeInCell(people->dbg_List, "fi_OrgUnitCode", unitCode);
+    for (const auto& [column, text] : cells)
+      typeInCell(people->dbg_List, qPrintable(column), text);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    Press(Qt::Key_F5);
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    ASSERT_FALSE(RowShowing(people->dbg_List, surname).isEmpty()) << "the person typed is not in the worksheet";
   }
   // Clicks the dialog's OK button (or the named one) as the user does.
   void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {

@@ -128,15 +128,19 @@ QString WImpFieldDescText(TWBaseImpDef& def, const TWImpDefField& f) {
 
 void TWImpFixFieldFrame::AfterConstruction() {
   TFrame::AfterConstruction();
-  SetBounds(0, 0, 560, 30);
-  cb_Exists = PlaceCaptioned<TCheckBox>(this, this, "cb_Exists", "وجود دارد", 300, 4, 250);
+  // The item's whole caption beside its tick, the column (or the start and
+  // the length) to its left.
+  SetBounds(0, 0, 580, 30);
+  cb_Exists = PlaceCaptioned<TCheckBox>(this, this, "cb_Exists", "وجود دارد", 180, 4, 396);
   cb_Exists->OnClick = [this](TObject*) { UpdateEnabling(); };
-  lbl_SrcIndex = PlaceCaptioned<TLabel>(this, this, "lbl_SrcIndex", "شماره ستون", 200, 6, 90);
-  se_SrcIndex = wfdSpin(this, this, "se_SrcIndex", 120, 2);
-  lbl_SrcStart = PlaceCaptioned<TLabel>(this, this, "lbl_SrcStart", "محل شروع", 200, 6, 90);
-  se_SrcStart = wfdSpin(this, this, "se_SrcStart", 120, 2);
-  lbl_SrcLen = PlaceCaptioned<TLabel>(this, this, "lbl_SrcLen", "عرض", 80, 6, 36);
-  se_SrcLen = wfdSpin(this, this, "se_SrcLen", 4, 2);
+  lbl_SrcIndex = PlaceCaptioned<TLabel>(this, this, "lbl_SrcIndex", "شماره ستون", 104, 6, 72);
+  se_SrcIndex = wfdSpin(this, this, "se_SrcIndex", 30, 2);
+  lbl_SrcStart = PlaceCaptioned<TLabel>(this, this, "lbl_SrcStart", "محل شروع", 122, 6, 54);
+  se_SrcStart = wfdSpin(this, this, "se_SrcStart", 70, 2);
+  se_SrcStart->SetWidth(50);
+  lbl_SrcLen = PlaceCaptioned<TLabel>(this, this, "lbl_SrcLen", "عرض", 44, 6, 24);
+  se_SrcLen = wfdSpin(this, this, "se_SrcLen", 0, 2);
+  se_SrcLen->SetWidth(42);
 }
 
 void TWImpFixFieldFrame::Setup(const QString& shown, const QString& caption, bool fixedColumns, bool exists, int index,
@@ -177,7 +181,7 @@ void TWImpFixFieldFrame::Check() const {
 
 void TWImpTRDateFrame::AfterConstruction() {
   TWImpFixFieldFrame::AfterConstruction();
-  SetBounds(0, 0, 560, 84);
+  SetBounds(0, 0, 580, 84);
   cb_DateOrder = PlaceControl<TComboBox>(this, this, "cb_DateOrder", 400, 32, 150, 24);
   cb_DateOrder->SetStyle(csDropDownList);
   for (const char* c : kWImpDateOrders)
@@ -395,6 +399,8 @@ void TWImpDefFieldsDlg::AfterConstruction() {
   SNFrame = addFixFrame(QStringLiteral("SNFrame"), Create<TWImpFixFieldFrame>(this));
   CNFrame = addFixFrame(QStringLiteral("CNFrame"), Create<TWImpFixFieldFrame>(this));
   FieldsFrame = FillPage<TWImpDefFieldsFrame>(this, ts_DefFields, "FieldsFrame");
+  // The dialog opens on the matching number's page.
+  pc_Fields->SetActivePage(ts_FixFields);
 
   lbl_FilePath = PlaceCaptioned<TLabel>(this, this, "lbl_FilePath", "نام و مسير فايل نمونه", 470, 346, 140);
   edt_FilePath = PlaceControl<TEdit>(this, this, "edt_FilePath", 170, 344, 290, 24);

@@ -12,15 +12,18 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/InstancesDD_DM.h"
+#include "fileio/BaseDBFMngr.h"
 #include "fileio/CodeConvertor.h"
 #include "fileio/WExpWriter.h"
 #include "fileio/tests/DbfFixture.h"
+#include "payroll/definitions/ui/WFieldSelDlg.h"
 #include "payroll/exchange/ui/WImpDefCDSFrame.h"
 #include "payroll/exchange/ui/WImpDefFieldsDlg.h"
 #include "payroll/exchange/ui/WImpDefSelDlg.h"
 #include "payroll/exchange/ui/WImpRunner.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/WDataTables.h"
+#include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WImpDef.h"
 #include "payroll/screens/ui/tests/WPayrollAppTest.h"
 #include "payroll/worksheets/ui/WRecDD_DM.h"
@@ -38,6 +41,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/tests/InputSim.h"
 #include "server/AccUserSessions.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -49,6 +53,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -93,6 +98,25 @@ struct TReaderRig {
     runner.Provider = std::make_unique<TWBaseImpRunner::TTxtProvider>(runner);
     runner.Provider->Open();
     return static_cast<TWBaseImpRunner::TTxtProvider&>(*runner.Provider);
+  }
+};
+
+// A runner over no worksheet reading a file the payroll writers made: the
+// person's number in column 1, a text in column 2 and an amount in 3.
+struct TWriterFileRig {
+  TWWRImpRunner runner{nullptr};
+  TWImpDefField *text = nullptr, *amount = nullptr;
+  TWriterFileRig(int sourceKind, int charCode, const QString& path) {
+    runner.Def.reset(runner.CreateDef());
+    runner.Def->SourceKind = sourceKind;
+    runner.Def->TextSep = QStringLiteral(";");
+    runner.Def->CharCode = charCode;
+    runner.Def->SNSrcIndex = 1;
+    text = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
+    text->SrcIndex = 2;
+    amount = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
+    amount->SrcIndex = 3;
+    runner.FileName = path;
   }
 };
 
@@ -264,25 +288,58 @@ TEST(WImpTextReader, FilesOfThePayrollWriterReadBackInEachCodePage) {
       w.AddRow({TWExpValue::number(17), TWExpValue::text(name), TWExpValue::number(123456)});
       w.Finish();
     }
-    TWWRImpRunner runner(nullptr);
-    runner.Def.reset(runner.CreateDef());
-    runner.Def->SourceKind = iskDelimitedText;
-    runner.Def->TextSep = QStringLiteral(";");
-    runner.Def->CharCode = pg.charCode;
-    runner.Def->SNSrcIndex = 1;
-    auto* text = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
-    text->SrcIndex = 2;
-    auto* amount = static_cast<TWImpDefField*>(runner.Def->Fields()->Add());
-    amount->SrcIndex = 3;
-    runner.FileName = path;
-    TWBaseImpRunner::TTxtProvider p(runner);
+    TWriterFileRig rig(iskDelimitedText, pg.charCode, path);
+    TWBaseImpRunner::TTxtProvider p(rig.runner);
     p.Open();
     ASSERT_EQ(p.RecordCount(), 1);
     bool empty = true;
     ASSERT_TRUE(p.ReadRecord(0, empty));
     EXPECT_EQ(p.GetInt64(wiiPersonNum, nullptr), 17);
-    EXPECT_EQ(p.GetText(wiiField, text), name);
-    EXPECT_EQ(p.GetCurrency(wiiField, amount), Currency::fromInt64(123456));
+    EXPECT_EQ(p.GetText(wiiField, rig.text), name);
+    EXPECT_EQ(p.GetCurrency(wiiField, rig.amount), Currency::fromInt64(123456));
+  }
+}
+
+// A dBase file the payroll dBase writer filled in each of its code pages
+// reads back through the import's dBase reader, in the matching code
+// standard, to the values written.
+TEST(WImpDbfReader, FilesOfThePayrollDbfWriterReadBackInEachCodePage) {
+  const struct {
+    int codePage;
+    int charCode;
+  } pages[] = {{1, csWindows}, {2, csIranSystem}, {3, csPaniz}, {4, csSayeh}};
+  const QString name = wit("محمود نوروز");
+  for (const auto& pg : pages) {
+    SCOPED_TRACE(pg.codePage);
+    const QString path = writeDbf(dbfImage({{"NUM", 'N', 6, 0}, {"NAME", 'C', 20, 0}, {"AMT", 'N', 12, 0}}),
+                                  QStringLiteral("wimp-exp%1-%2.dbf").arg(pg.codePage).arg(getpid()));
+    std::vector<TWExpLine> lines(3);
+    for (int i = 0; i < 3; ++i)
+      lines[size_t(i)].DstFieldNum = i + 1;
+    {
+      TWExpDBFWriter w(path, pg.codePage, false, lines, TWExpAppend::Replace);
+      w.AddRow({TWExpValue::number(17), TWExpValue::text(name), TWExpValue::number(123456)});
+      w.AddRow({TWExpValue::number(4), TWExpValue::text(wit("سارا")), TWExpValue::number(0)});
+      w.Finish();
+    }
+    TWriterFileRig rig(iskDBF, pg.charCode, path);
+    TWBaseImpRunner::TDBFProvider p(rig.runner);
+    p.Open();
+    ASSERT_EQ(p.RecordCount(), 2);
+    const struct {
+      int64_t num;
+      QString name;
+      int64_t amount;
+    } expected[] = {{17, name, 123456}, {4, wit("سارا"), 0}};
+    for (int i = 0; i < 2; ++i) {
+      bool empty = true;
+      ASSERT_TRUE(p.ReadRecord(i, empty));
+      EXPECT_FALSE(empty);
+      EXPECT_EQ(p.GetInt64(wiiPersonNum, nullptr), expected[i].num);
+      EXPECT_EQ(p.GetText(wiiField, rig.text), expected[i].name);
+      EXPECT_EQ(p.GetCurrency(wiiField, rig.amount), Currency::fromInt64(expected[i].amount));
+    }
+    QFile::remove(path);
   }
 }
 
@@ -862,6 +919,169 @@ TEST_P(WImpRunnerTest, TheServerStoresADefinitionsTextOnlyAsItsOwnClass) {
   }
 }
 
+// A saving run of a dBase file: each written value is dbfread's (the
+// amount ÷ 100); the row of another department's person, refused by the
+// server, is counted and stays as it was.
+TEST_P(WImpRunnerTest, ASavingRunOfADbfFileWritesDbfreadsValues) {
+  const QString path = writeDbf(dbfImage({{"NUM", 'N', 5, 0}, {"DAYS", 'N', 3, 0}, {"OVT", 'N', 10, 0}},
+                                         {"    3 18      2575", "    5 21      1500"}),
+                                QStringLiteral("wrsave.dbf"));
+  const int def = storeDef(iskDBF);
+  TWWRInfCDSFrame* f = sheet();
+  withoutFacilities({WWRInfRights::OtherDeptEdit});
+  const QStringList said = run(f, path, def, false, {mrYes, mrYes, mrOk});
+  ASSERT_EQ(said.size(), 3) << said.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(said[2].contains(FormatV(wit(SWImpSummaryErrors), 1))) << said[2].toStdString();
+  EXPECT_TRUE(said[2].contains(FormatV(wit(SWImpSummaryDone), 1)));
+  QStringList days{"18", "25"}, overtime{"257500", "10000"};
+  if (!pythonWithDbfread().isEmpty()) {
+    const QJsonArray recs = dbfreadRecords(path, "cp1256");
+    ASSERT_EQ(recs.size(), 2);
+    const QJsonObject first = recs[0].toObject();
+    ASSERT_EQ(first[QStringLiteral("NUM")].toInt(), 3);
+    days[0] = QString::number(first[QStringLiteral("DAYS")].toInt());
+    // Stored at four decimals: the file's hundredths times 100.
+    overtime[0] = QString::number(first[QStringLiteral("OVT")].toInt() * 100);
+  }
+  EXPECT_EQ(stored("fi_WR1"), days);
+  EXPECT_EQ(stored("fi_WR2"), overtime);
+}
+
+// The list a menu command or a found definition opens stands on the given
+// definition; without the right to define, it does not open.
+TEST_P(WImpRunnerTest, TheListOpensOnTheGivenDefinitionOnlyWithTheRightToDefine) {
+  TInstancesDD_DM* dm = InstancesDD_DM ? nullptr : Create<TInstancesDD_DM>(nullptr);
+  auto freeDm = qScopeGuard([dm] {
+    if (dm)
+      dm->Free();
+  });
+  storeDef(iskDelimitedText);
+  const int second = storeDef(iskDBF);
+  int shownKey = 0;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      const auto lists = form->findChildren<TWImpDefCDSFrame*>();
+      ASSERT_FALSE(lists.isEmpty()) << form->GetText().toStdString();
+      shownKey = lists.first()->CurrentKey();
+      form->SetModalResult(mrCancel);
+    });
+    TWImpDefCDSFrame::Show(witWR, second);
+  }
+  EXPECT_EQ(shownKey, second);
+  withoutFacilities({FacWImpDefsDefine});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(TWImpDefCDSFrame::Show(witWR, second), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1) << "the missing right is told";
+}
+
+namespace {
+
+// WImpRunnerTest's system with two main salary fields: 1 "ref" refers to
+// the monthly field 2, 2 "plain" refers to nothing.
+class WImpTargetTest : public WImpRunnerTest {
+ protected:
+  void prepareDatabase() override {
+    WImpRunnerTest::prepareDatabase();
+    conn->execute(
+        "insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType, md_RefKind, md_RefWRFieldKey) "
+        "select 1, 1, 'ref', 0, 2, wrd_Key from _WWRDef where wrd_Num = 2");
+    conn->execute(
+        "insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType, md_RefKind) values (2, 2, 'plain', 0, 0)");
+  }
+  void TearDown() override {
+    SetWFieldChooser(nullptr);
+    WImpRunnerTest::TearDown();
+  }
+};
+
+}  // namespace
+
+// The mapping dialog's target button (and Ctrl+Enter) opens the field
+// chooser on the kind's own fields; the field chosen becomes the target,
+// unless it breaks the kind's rule: a back-pay target must be a
+// referenced main field, else it is cleared with the message.
+TEST_P(WImpTargetTest, TheChooserOffersTheKindsFieldsAndTheKindsRuleJudgesTheChoice) {
+  SetWFieldChooser([](TWFSParams& p, QList<TDDField*>& chosen) { return TWFieldSelDlg::SelectFields(p, chosen); });
+  const struct {
+    const char* name;
+    int kind;
+    bool byKeys;
+    const char* pick;
+    const char* absent;  // a field of another kind the chooser must not offer
+    QString shown;
+    QString message;
+  } cases[] = {
+      {"a monthly field by the button", witWR, false, "overtime", "plain", wit("(2) overtime"), QString()},
+      {"a monthly field by Ctrl+Enter", witWR, true, "days", "ref", wit("(1) days"), QString()},
+      {"a referenced main field", witBPWR, false, "ref", "overtime", wit("(1) ref"), QString()},
+      {"a main field without reference", witBPWR, false, "plain", "days", wit(SWImpNotSet), wit(SWImpTargetMustBeRef)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TWBaseImpDef* def =
+        c.kind == witWR ? static_cast<TWBaseImpDef*>(Create<TWWRImpDef>(nullptr)) : Create<TWBPWRImpDef>(nullptr);
+    def->SourceKind = iskDelimitedText;
+    TWImpDefField field(nullptr);
+    auto* dlg = Create<TWImpDefFieldDlg>(nullptr);
+    dlg->LoadField(*def, field);
+    dlg->Show();
+    QStringList offered;
+    bool picked = false;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
+      ASSERT_NE(picker, nullptr) << form->GetText().toStdString();
+      picker->RunPendingSearch();
+      for (int i = 0; i < picker->lb_Res->Count(); ++i) {
+        offered << picker->lb_Res->Items()->Strings(i);
+        if (!picked && offered.last().contains(QLatin1String(c.pick))) {
+          picker->lb_Res->SetItemIndex(i);
+          picked = true;
+        }
+      }
+      picker->SetModalResult(picked ? mrOk : mrCancel);
+    });
+    if (!c.message.isEmpty())
+      steps.Answer(mrOk);
+    if (c.byKeys)
+      inputsim::KeyClick(dlg->se_SrcIndex, Qt::Key_Return, Qt::ControlModifier);
+    else
+      inputsim::MouseClick(dlg->btn_DstField);
+    EXPECT_TRUE(picked) << offered.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(offered.join(QLatin1Char('|')).contains(QLatin1String(c.absent)))
+        << offered.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dlg->edt_DstField->GetText(), c.shown);
+    EXPECT_EQ(steps.Messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    EXPECT_EQ(dlg->cb_ParanthesisNeg->Enabled(), c.message.isEmpty()) << "amount targets take parentheses";
+    dlg->Free();
+    def->Free();
+  }
+}
+
+VIVUR_ACC_ROADS(WImpTargetTest);
+
+// The server stores, changes and deletes a definition only for a user with
+// the right to define them, whatever the client lets through.
+TEST_P(WImpRunnerTest, WithoutTheRightToDefineTheServerChangesNoDefinition) {
+  const int key = storeDef(iskDelimitedText);
+  const QString dfm = QStringLiteral("object TWWRImpDef\r\n  SourceKind = 2\r\nend");
+  withoutFacilities({FacWImpDefsDefine});
+  const int before = conn->scalar("select count(*) from _orva_Instances").toInt();
+  const QString text = conn->scalar("select ins_Dfm from _orva_Instances where ins_Key = ?", {DbValue(key)}).toString();
+  const std::pair<const char*, std::function<void()>> writes[] = {
+      {"a new one", [&] { app->InsertInstance(0, QStringLiteral("t"), QStringLiteral("TWWRImpDef"), dfm, 0, 0); }},
+      {"a changed one", [&] { app->UpdateInstance(key, 0, dfm, 0, QStringLiteral("t")); }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(msgOf(write), QStringLiteral("<no exception>"));
+  }
+  EXPECT_EQ(conn->scalar("select count(*) from _orva_Instances").toInt(), before);
+  EXPECT_EQ(conn->scalar("select ins_Dfm from _orva_Instances where ins_Key = ?", {DbValue(key)}).toString(), text);
+}
+
 VIVUR_ACC_ROADS(WImpRunnerTest);
 
 namespace {
@@ -1009,6 +1229,151 @@ TEST_P(WTRImpRunnerTest, TheEventDialogNeedsADateAndAsksAboutAnEmptySeries) {
     EXPECT_NO_THROW(d->CheckTRInput());
   }
   d->Free();
+}
+
+// An event definition with every setting, saved from its list to an XML
+// exchange file and loaded again, comes back as a second definition of the
+// same name, event kind and text.
+TEST_P(WTRImpRunnerTest, ADefinitionSavedToAnExchangeFileLoadsBackTheSame) {
+  auto* d = Create<TWTRImpDef>(nullptr);
+  d->SourceKind = iskFixedText;
+  d->CharCode = csIranSystem;
+  d->TopSkip = 2;
+  d->BottomSkip = 1;
+  d->RowSkip = 1;
+  d->QuotedText = 4;
+  d->RTLText = true;
+  d->UseCardNum = true;
+  d->SNSrcStart = 1;
+  d->SNSrcLen = 5;
+  d->HasDate = true;
+  d->DateSrcStart = 6;
+  d->DateSrcLen = 8;
+  d->DateOrder = 4;
+  d->FourDigitYear = true;
+  d->HasSeries = true;
+  d->SeriesSrcStart = 14;
+  d->SeriesSrcLen = 2;
+  d->LastFileName = QStringLiteral("sample.txt");
+  auto* m = static_cast<TWImpDefField*>(d->Fields()->Add());
+  m->WFieldNum = 1;
+  m->SrcStart = 16;
+  m->SrcLen = 6;
+  m->ParanthesisNeg = true;
+  TDfmWriter writer;
+  const QString dfm = writer.WriteRoot(d, nullptr);
+  d->Free();
+  const int key = app->InsertInstance(0, wit("مرخصي"), QStringLiteral("TWTRImpDef"), dfm, kind, 0);
+  ASSERT_GT(key, 0);
+  TInstancesDD_DM* dm = InstancesDD_DM ? nullptr : Create<TInstancesDD_DM>(nullptr);
+  auto freeDm = qScopeGuard([dm] {
+    if (dm)
+      dm->Free();
+  });
+  const QString file = QDir(testDir()).filePath(QStringLiteral("def.xml"));
+  QFile::remove(file);
+  auto* list = new TWImpDefCDSFrame(witTrans, kind, false);
+  list->AfterConstruction();
+  list->OpenData();
+  ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("ins_Key"), key, {}));
+  list->SaveToXMLFile(file);
+  ASSERT_TRUE(QFile::exists(file));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    list->LoadFromXMLFile(file);
+    EXPECT_EQ(steps.Messages.size(), 1) << "the load is confirmed first";
+  }
+  list->Free();
+  auto c = conn->query(
+      "select ins_Key, ins_Name, ins_UserData from _orva_Instances inner join _orva_Classes on ins_ClassKey = "
+      "cls_Key where cls_Name = 'TWTRImpDef' order by ins_Key");
+  std::vector<std::tuple<int, QString, int>> rows;
+  while (c->next())
+    rows.emplace_back(c->value(0).toInt(), c->value(1).toString(), c->value(2).toInt());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(std::get<1>(rows[1]), wit("مرخصي"));
+  EXPECT_EQ(std::get<2>(rows[1]), kind);
+  // Both read as definitions and written again give one text.
+  auto rewritten = [&](int k) {
+    auto* back = Create<TWTRImpDef>(nullptr);
+    back->LoadFromInstance(k);
+    TDfmWriter w;
+    const QString text = w.WriteRoot(back, nullptr);
+    back->Free();
+    return text;
+  };
+  EXPECT_EQ(rewritten(std::get<0>(rows[1])), rewritten(key));
+  EXPECT_EQ(rewritten(key), dfm);
+}
+
+// An event definition's target must be a field of its own event kind.
+TEST_P(WTRImpRunnerTest, AnEventTargetOfAnotherEventKindIsCleared) {
+  for (const bool own : {true, false}) {
+    SCOPED_TRACE(own);
+    auto* def = Create<TWTRImpDef>(nullptr);
+    def->SourceKind = iskDelimitedText;
+    def->TransKindKey = own ? kind : kind + 1;
+    TWImpDefField field(nullptr);
+    auto* dlg = Create<TWImpDefFieldDlg>(nullptr);
+    dlg->LoadField(*def, field);
+    ModalSteps steps;
+    if (!own)
+      steps.Answer(mrOk);
+    dlg->SetTarget(1);
+    EXPECT_EQ(dlg->Target(), own ? 1 : 0);
+    EXPECT_EQ(dlg->edt_DstField->GetText(), own ? wit("(1) days") : wit(SWImpNotSet));
+    EXPECT_EQ(steps.Messages, own ? QStringList() : QStringList{wit(SWImpTargetOtherKind)});
+    dlg->Free();
+    def->Free();
+  }
+}
+
+// The fields dialog of a fixed-column event definition: the date, series
+// and number items with the date's settings read back as loaded, the
+// sample's lines in the memo, a stretch of a line dropped on the number's
+// item, and a ticked item without its length refused with its caption.
+TEST_P(WTRImpRunnerTest, TheEventFieldsDialogKeepsItsDateSeriesAndNumberItems) {
+  const QString sample = writeFile(QStringLiteral("events.txt"), QByteArray("00010140301050712 250\r\n"));
+  auto* def = Create<TWTRImpDef>(nullptr);
+  def->TransKindKey = kind;
+  def->SourceKind = iskFixedText;
+  def->SNSrcStart = 1;
+  def->SNSrcLen = 4;
+  def->HasDate = true;
+  def->DateSrcStart = 5;
+  def->DateSrcLen = 8;
+  def->DateOrder = 4;
+  def->FourDigitYear = true;
+  def->LatinDate = true;
+  def->HasSeries = true;
+  def->SeriesSrcStart = 13;
+  def->SeriesSrcLen = 2;
+  def->LastFileName = sample;
+  auto* dlg = Create<TWTRImpDefFieldsDlg>(nullptr);
+  dlg->LoadDef(*def);
+  dlg->Show();
+  dlg->btn_FilePreviewClick(nullptr);
+  EXPECT_TRUE(dlg->mem_Preview->Visible());
+  EXPECT_EQ(dlg->mem_Preview->Lines()->Text().trimmed(), QStringLiteral("00010140301050712 250"));
+  EXPECT_TRUE(dlg->TRDateFrame->Widget()->isVisible()) << "the fixed items' page shows first";
+  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+  SaveScreenshot(dlg, dir + QStringLiteral("/WTRImpDefFieldsDlg.png"));
+  dlg->DropOnFixFrame(dlg->TRNumFrame, {0, 15, 2});
+  auto* back = Create<TWTRImpDef>(nullptr);
+  dlg->ReadDef(*back);
+  EXPECT_EQ(std::tuple(back->SNSrcStart, back->SNSrcLen, back->HasDate, back->DateSrcStart, back->DateSrcLen,
+                       back->DateOrder, back->FourDigitYear, back->LatinDate, back->DateHasSep),
+            std::tuple(1, 4, true, 5, 8, 4, true, true, false));
+  EXPECT_EQ(std::tuple(back->HasSeries, back->SeriesSrcStart, back->SeriesSrcLen), std::tuple(true, 13, 2));
+  EXPECT_EQ(std::tuple(back->HasNum, back->NumSrcStart, back->NumSrcLen), std::tuple(true, 16, 2))
+      << "a stretch from the line's 16th character";
+  EXPECT_EQ(back->LastFileName, sample);
+  dlg->TRNumFrame->se_SrcLen->SetValue(0);
+  EXPECT_EQ(msgOf([&] { dlg->CheckInput(*back); }), FormatV(wit(SWImpDefNoPos), wit(SWImpDefNum)));
+  dlg->Free();
+  back->Free();
+  def->Free();
 }
 
 VIVUR_ACC_ROADS(WTRImpRunnerTest);
