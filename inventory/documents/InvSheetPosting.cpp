@@ -770,7 +770,8 @@ void ispInsert(DbConnection& conn, const char* table, const QStringList& columns
   }
 }
 
-// Writes the effects of the sheet's changes as its own lines: each an
+// Writes the effects of the sheet's changes as its own lines (lines the
+// sheet's voucher originated, as its save marks them): each an
 // inventory line of the taking line's goods and warehouse, of no amount,
 // whose price is the fall of the taking line's price. Its voucher line is
 // on the taking line's stock account (debit for what comes back into the
@@ -797,11 +798,11 @@ void ispWriteEffects(DbConnection& conn, int artKey, TDateTime date, const std::
   }();
   const int n = int(effects.size());
   const QStringList trColumns = {
-      QStringLiteral("tr_ArtKey"),     QStringLiteral("tr_Order"),   QStringLiteral("tr_AccKey"),
-      QStringLiteral("tr_Det1Key"),    QStringLiteral("tr_Det2Key"), QStringLiteral("tr_Det3Key"),
-      QStringLiteral("tr_Det4Key"),    QStringLiteral("tr_Det5Key"), QStringLiteral("tr_Deb"),
-      QStringLiteral("tr_Cre"),        QStringLiteral("tr_InvKind"), QStringLiteral("tr_OwnerSW"),
-      QStringLiteral("tr_OppTransKey")};
+      QStringLiteral("tr_ArtKey"),      QStringLiteral("tr_Order"),    QStringLiteral("tr_AccKey"),
+      QStringLiteral("tr_Det1Key"),     QStringLiteral("tr_Det2Key"),  QStringLiteral("tr_Det3Key"),
+      QStringLiteral("tr_Det4Key"),     QStringLiteral("tr_Det5Key"),  QStringLiteral("tr_Deb"),
+      QStringLiteral("tr_Cre"),         QStringLiteral("tr_InvKind"),  QStringLiteral("tr_OwnerSW"),
+      QStringLiteral("tr_OppTransKey"), QStringLiteral("tr_OrgArtKey")};
   const DbValue none = DbValue::fromVariant(QVariant());
   std::vector<QVector<DbValue>> stockRows, oppRows, invRows;
   for (int i = 0; i < n; ++i) {
@@ -809,7 +810,8 @@ void ispWriteEffects(DbConnection& conn, int artKey, TDateTime date, const std::
     const auto& taker = accounts.at(e.Consumer);
     const std::vector<Currency> sides = ispSides(e.Price);
     QVector<DbValue> r{DbValue(artKey), DbValue(trOrder + 1 + i)};
-    r << taker.first.Columns << DbValue(sides[0]) << DbValue(sides[1]) << DbValue(kIspStock) << DbValue(2) << none;
+    r << taker.first.Columns << DbValue(sides[0]) << DbValue(sides[1]) << DbValue(kIspStock) << DbValue(2) << none
+      << DbValue(artKey);
     stockRows.push_back(r);
   }
   ispInsert(conn, "_Transes", trColumns, stockRows);
@@ -833,7 +835,7 @@ void ispWriteEffects(DbConnection& conn, int artKey, TDateTime date, const std::
     const std::vector<Currency> sides = ispSides(-e.Price);
     QVector<DbValue> r{DbValue(artKey), DbValue(trOrder + 1 + n + i)};
     r << opposite.Columns << DbValue(sides[0]) << DbValue(sides[1]) << DbValue(kIspDedOpp) << DbValue(2)
-      << DbValue(trKey);
+      << DbValue(trKey) << DbValue(artKey);
     oppRows.push_back(r);
     invRows.push_back({DbValue(artKey), DbValue(trKey), DbValue(order + 1 + i), DbValue::fromDateTime(date),
                        DbValue(e.Kind), DbValue(e.Mat), DbValue(e.Stock), DbValue(Currency()), DbValue(e.Price),

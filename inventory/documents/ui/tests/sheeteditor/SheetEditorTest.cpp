@@ -959,6 +959,8 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
   const int receipts = newSheet(EncodeDate(2024, 1, 10));
   const int changes = newSheet(EncodeDate(2024, 1, 20));
   const int issue = newSheet(EncodeDate(2024, 2, 1));
+  // A correction of the 20.50 after the issue took from it.
+  const int late = newSheet(EncodeDate(2024, 2, 10));
   for (int method = 0; method <= 4; ++method) {
     const int pat =
         key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (?, 'p', ?) returning "
@@ -980,6 +982,7 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
     const int t = line(issue, 44, g, st12, 1, 0, 0, byRef ? r1 : 0);
     line(issue, 46, g, st15, 1, 0, 0, 0, t);
     line(issue, 7, g, st15, byRef ? 1.5 : 2.5, 0, 0, byRef ? r3 : 0);
+    line(late, 40, g, st12, 0, -2.4, r2);
   }
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -996,7 +999,8 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
     ASSERT_NO_THROW(app->SendRequest(InvArtStateRequests::InvArtOperationalizeReqNo, *doc));
   }
 
-  const int art = artOf(issue);
+  // The sheet whose voucher is compared: the issue, then the correction.
+  int art = artOf(issue);
   // The voucher lines of the sheet as a screen shows them: tr_Key debit/credit.
   const auto expectedOf = [&](const TSheetCosting& e) {
     QStringList out;
@@ -1055,7 +1059,66 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
   want = expectedOf(drafts);
   want.sort();
   EXPECT_EQ(voucherShows(f), want);
+
+  // The late correction through Ctrl+F9 over the operational issue: its
+  // voucher shows its own lines and, for the goods kept by LIFO, FIFO and
+  // price reference, each effect line on the issue with its counterparty,
+  // of the script's prices; Ctrl+F9 again takes them away.
+  ctrlF9(f);
   f->Free();
+  const int lateArt = artOf(late);
+  TBaseInvArtCDSFrame* g = OpenInvArt(1, plain, 0, false, late, int(kUserDept));
+  ASSERT_NE(g, nullptr);
+  ctrlF9(g);
+  EXPECT_EQ(g->DynCDS->GetFieldInt(QStringLiteral("art_State")), 1);
+  QStringList lateWant;
+  {
+    auto c = conn->query(QStringLiteral("select tr_Key from _Transes where tr_ArtKey = ? and tr_Key not in (select "
+                                        "itr_TransKey from _InvTranses where itr_TransKind = 43) and tr_OppTransKey "
+                                        "is null order by tr_Key"),
+                         {DbValue(lateArt)});
+    while (c->next()) {
+      const auto it = posted.Amounts.find(c->value(0).toInt());
+      ASSERT_NE(it, posted.Amounts.end()) << c->value(0).toInt();
+      lateWant << QStringLiteral("%1 %2/%3")
+                      .arg(it->first)
+                      .arg(Currency::fromRaw(it->second.first).toString(),
+                           Currency::fromRaw(it->second.second).toString());
+    }
+    c = conn->query(QStringLiteral("select e.itr_EffSrcKey, e.itr_DiffRefKey, e.tr_Key, o.tr_Key from nv_InvTranses "
+                                   "e inner join _Transes o on o.tr_OppTransKey = e.tr_Key where e.itr_ArtKey = ? and "
+                                   "e.itr_TransKind = 43"),
+                    {DbValue(lateArt)});
+    while (c->next()) {
+      const auto it = posted.Effects.find({c->value(0).toInt(), c->value(1).toInt(), 43});
+      ASSERT_NE(it, posted.Effects.end()) << c->value(1).toInt();
+      const Currency p = Currency::fromRaw(it->second);
+      const Currency zero;
+      lateWant << QStringLiteral("%1 %2/%3")
+                      .arg(c->value(2).toInt())
+                      .arg((p > zero ? p : zero).toString(), (p < zero ? -p : zero).toString())
+               << QStringLiteral("%1 %2/%3")
+                      .arg(c->value(3).toInt())
+                      .arg((p < zero ? -p : zero).toString(), (p > zero ? p : zero).toString());
+    }
+  }
+  // One effect of each layered method's goods.
+  EXPECT_EQ(posted.Effects.size(), 3u);
+  EXPECT_EQ(lateWant.size(), 5 + 1 + 6);
+  lateWant.sort();
+  art = lateArt;
+  EXPECT_EQ(voucherShows(g), lateWant);
+  ctrlF9(g);
+  EXPECT_EQ(g->DynCDS->GetFieldInt(QStringLiteral("art_State")), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_TransKind = "
+                                        "43"),
+                         {DbValue(lateArt)})
+                .toInt(),
+            0);
+  want = expectedOf(drafts);
+  want.sort();
+  EXPECT_EQ(voucherShows(g), want);
+  g->Free();
 }
 
 VIVUR_ACC_ROADS(SheetEditor);
