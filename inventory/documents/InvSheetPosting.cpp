@@ -894,6 +894,17 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
   std::map<int, TIspRef> priced;                              // the sheet's own lines, by key
   std::map<int, std::pair<Currency, Currency>> transferLeft;  // a transfer's amount and value its counters share
   std::map<int, std::vector<Currency>> prices;
+  // A line's share of the line it names, of this sheet or another one.
+  const auto shareOf = [&](const TIspLine& l, int ref, const char* missing) {
+    auto own = priced.find(ref);
+    auto out = refs.find(ref);
+    if (own == priced.end() && out == refs.end())
+      ispRefuse(missing, l.MatCode);
+    const TIspRef& r = own != priced.end() ? own->second : out->second;
+    if (!r.Known)
+      ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
+    return ispShare(frac, r, l.Amount);
+  };
   for (TIspLine& l : lines) {
     if (ispByMethod(l.Kind) && l.Method == 4) {
       // What is left of the reference, at what is left of its value; a
@@ -902,28 +913,13 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
           l.PriceRef ? stock.TakeRef(l.PriceRef, l.Key, l.Kind, l.Amount, true, l.Price) : TIspStock::TRefTake::Outside;
       if (got == TIspStock::TRefTake::Short)
         ispRefuse(SInvArtOpStockShort, l.MatCode);
-      if (got == TIspStock::TRefTake::Outside) {
-        auto own = priced.find(l.PriceRef);
-        auto out = refs.find(l.PriceRef);
-        if (own == priced.end() && out == refs.end())
-          ispRefuse(SInvArtNoPriceRef, l.MatCode);
-        const TIspRef& r = own != priced.end() ? own->second : out->second;
-        if (!r.Known)
-          ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
-        l.Price = ispShare(frac, r, l.Amount);
-      }
+      if (got == TIspStock::TRefTake::Outside)
+        l.Price = shareOf(l, l.PriceRef, SInvArtNoPriceRef);
     } else if (ispByMethod(l.Kind)) {
       if (!stock.Price(l, l.Price))
         ispRefuse(SInvArtOpStockShort, l.MatCode);
     } else if (ispFromRef(l.Kind)) {
-      auto own = priced.find(l.DiffRef);
-      auto out = refs.find(l.DiffRef);
-      if (own == priced.end() && out == refs.end())
-        ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
-      const TIspRef& r = own != priced.end() ? own->second : out->second;
-      if (!r.Known)
-        ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
-      l.Price = ispShare(frac, r, l.Amount);
+      l.Price = shareOf(l, l.DiffRef, SInvArtRefPriceUnknown);
     } else if (l.Kind == kIspCounter) {
       auto it = transferLeft.find(l.OppRef);
       if (it == transferLeft.end())

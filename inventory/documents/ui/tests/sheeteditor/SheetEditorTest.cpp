@@ -921,6 +921,8 @@ TEST_P(SheetEditor, CtrlF9TurnsTheSheetOperationalAndBackAfterItsQuestion) {
 // operational before it: the voucher that opens from the view button shows
 // on each line the debit and credit sheet_costing.py works out from the
 // stored rows; Ctrl+F9 again leaves what the script gives for the draft.
+// A correction of a receipt the issue took from, made operational with
+// Ctrl+F9 after it, shows its effect lines in its voucher likewise.
 TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
   const int unit = conn->scalar(QStringLiteral("select mat_Unit from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
   int orders = 0;
@@ -1001,19 +1003,26 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
 
   // The sheet whose voucher is compared: the issue, then the correction.
   int art = artOf(issue);
-  // The voucher lines of the sheet as a screen shows them: tr_Key debit/credit.
+  // A voucher line as a screen shows it: tr_Key debit/credit.
+  const auto row = [](int key, int64_t deb, int64_t cre) {
+    return QStringLiteral("%1 %2/%3")
+        .arg(key)
+        .arg(Currency::fromRaw(deb).toString(), Currency::fromRaw(cre).toString());
+  };
+  // The voucher lines of the sheet's goods lines and counterparties as the
+  // script has them (the effect lines' apart).
   const auto expectedOf = [&](const TSheetCosting& e) {
     QStringList out;
     auto c =
-        conn->query(QStringLiteral("select tr_Key from _Transes where tr_ArtKey = ? order by tr_Key"), {DbValue(art)});
+        conn->query(QStringLiteral("select t.tr_Key from _Transes t where t.tr_ArtKey = ? and not exists (select 1 "
+                                   "from _InvTranses i where i.itr_TransKind = 43 and i.itr_TransKey in "
+                                   "(t.tr_Key, t.tr_OppTransKey)) order by t.tr_Key"),
+                    {DbValue(art)});
     while (c->next()) {
       const auto it = e.Amounts.find(c->value(0).toInt());
       EXPECT_NE(it, e.Amounts.end()) << c->value(0).toInt();
       if (it != e.Amounts.end())
-        out << QStringLiteral("%1 %2/%3")
-                   .arg(it->first)
-                   .arg(Currency::fromRaw(it->second.first).toString(),
-                        Currency::fromRaw(it->second.second).toString());
+        out << row(it->first, it->second.first, it->second.second);
     }
     return out;
   };
@@ -1071,42 +1080,23 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
   ASSERT_NE(g, nullptr);
   ctrlF9(g);
   EXPECT_EQ(g->DynCDS->GetFieldInt(QStringLiteral("art_State")), 1);
-  QStringList lateWant;
-  {
-    auto c = conn->query(QStringLiteral("select tr_Key from _Transes where tr_ArtKey = ? and tr_Key not in (select "
-                                        "itr_TransKey from _InvTranses where itr_TransKind = 43) and tr_OppTransKey "
-                                        "is null order by tr_Key"),
-                         {DbValue(lateArt)});
-    while (c->next()) {
-      const auto it = posted.Amounts.find(c->value(0).toInt());
-      ASSERT_NE(it, posted.Amounts.end()) << c->value(0).toInt();
-      lateWant << QStringLiteral("%1 %2/%3")
-                      .arg(it->first)
-                      .arg(Currency::fromRaw(it->second.first).toString(),
-                           Currency::fromRaw(it->second.second).toString());
-    }
-    c = conn->query(QStringLiteral("select e.itr_EffSrcKey, e.itr_DiffRefKey, e.tr_Key, o.tr_Key from nv_InvTranses "
-                                   "e inner join _Transes o on o.tr_OppTransKey = e.tr_Key where e.itr_ArtKey = ? and "
-                                   "e.itr_TransKind = 43"),
-                    {DbValue(lateArt)});
-    while (c->next()) {
-      const auto it = posted.Effects.find({c->value(0).toInt(), c->value(1).toInt(), 43});
-      ASSERT_NE(it, posted.Effects.end()) << c->value(1).toInt();
-      const Currency p = Currency::fromRaw(it->second);
-      const Currency zero;
-      lateWant << QStringLiteral("%1 %2/%3")
-                      .arg(c->value(2).toInt())
-                      .arg((p > zero ? p : zero).toString(), (p < zero ? -p : zero).toString())
-               << QStringLiteral("%1 %2/%3")
-                      .arg(c->value(3).toInt())
-                      .arg((p < zero ? -p : zero).toString(), (p > zero ? p : zero).toString());
-    }
+  art = lateArt;
+  QStringList lateWant = expectedOf(posted);
+  auto c = conn->query(QStringLiteral("select e.itr_EffSrcKey, e.itr_DiffRefKey, e.tr_Key, o.tr_Key from nv_InvTranses "
+                                      "e inner join _Transes o on o.tr_OppTransKey = e.tr_Key where e.itr_ArtKey = ? "
+                                      "and e.itr_TransKind = 43"),
+                       {DbValue(lateArt)});
+  while (c->next()) {
+    const auto it = posted.Effects.find({c->value(0).toInt(), c->value(1).toInt(), 43});
+    ASSERT_NE(it, posted.Effects.end()) << c->value(1).toInt();
+    const int64_t p = it->second;
+    lateWant << row(c->value(2).toInt(), std::max<int64_t>(p, 0), std::max<int64_t>(-p, 0))
+             << row(c->value(3).toInt(), std::max<int64_t>(-p, 0), std::max<int64_t>(p, 0));
   }
   // One effect of each layered method's goods.
   EXPECT_EQ(posted.Effects.size(), 3u);
   EXPECT_EQ(lateWant.size(), 5 + 1 + 6);
   lateWant.sort();
-  art = lateArt;
   EXPECT_EQ(voucherShows(g), lateWant);
   ctrlF9(g);
   EXPECT_EQ(g->DynCDS->GetFieldInt(QStringLiteral("art_State")), 0);
