@@ -65,6 +65,9 @@ bool ispValueOnly(int k) { return (k >= 40 && k <= 43) || k == 48 || k == 51; }
 const char kIspByMethodKinds[] =
     "(i.itr_TransKind between 6 and 11 or i.itr_TransKind between 24 and 29 or i.itr_TransKind in (36, 38, 44, 45))";
 
+// The changes of an incoming line that reach what was taken from it.
+const char kIspChangeKinds[] = "(i.itr_TransKind between 12 and 17 or i.itr_TransKind in (40, 41, 42, 49))";
+
 QString ispKeys(const std::vector<int>& keys, size_t from, size_t to) {
   QStringList out;
   for (size_t i = from; i < to; ++i)
@@ -111,8 +114,32 @@ struct TIspLine {
 
 // An earlier operational line, as the costing walks it.
 struct TIspMove {
-  int Key = 0, Mat = 0, Stock = 0, Kind = 0, DiffRef = 0;
+  int Key = 0, Mat = 0, Stock = 0, Kind = 0, DiffRef = 0, PriceRef = 0;
   Currency Amount, Price;
+};
+
+// The kinds of the effect lines: of a price correction, of a current-period
+// return and of an adjustment.
+constexpr int kIspPriceEffect = 43, kIspReturnEffect = 48, kIspAdjustEffect = 51;
+bool ispEffectKind(int k) { return k == kIspPriceEffect || k == kIspReturnEffect || k == kIspAdjustEffect; }
+// The lines that leave the stock with what they take and so carry a later
+// change of the incoming line they took from: issues, returns of the
+// previous period's receipts, end stock and count shortage. A transfer
+// keeps its goods in the stock; what it took stays with the remainder.
+bool ispTakesEffect(int k) { return (k >= 6 && k <= 11) || (k >= 24 && k <= 29) || k == 36 || k == 38; }
+
+// What a change of an incoming line carries over to a line that had taken
+// from it: the taking line's price falls by Price (an effect line of kind
+// Kind on the sheet of the change, itr_DiffRefKey the taking line,
+// itr_EffSrcKey the change).
+struct TIspEffect {
+  int Source = 0, Consumer = 0, Kind = 0, Mat = 0, Stock = 0;
+  Currency Price;
+};
+
+struct TIspTaker {
+  int Key = 0;
+  Currency Qty;
 };
 
 struct TIspLayer {
@@ -120,19 +147,36 @@ struct TIspLayer {
   Currency Qty, Value;
   // Its place among the incoming lines.
   int64_t Seq = 0;
+  // The lines that left the stock with part of it, and how much each took.
+  std::vector<TIspTaker> Takers;
 };
 
 // What the earlier lines left of each goods: quantity and value over all
-// warehouses and per warehouse, and per warehouse the incoming lines'
-// remainders in their order.
+// warehouses and per warehouse, and for the goods kept by LIFO, FIFO or
+// their price reference per warehouse the incoming lines' remainders in
+// their order, with the lines that took from each.
+//
+// A change of an incoming line after something took from it reaches the
+// takers: a price correction gives each its share by the amount it took
+// (the remainder keeps the rest); a return or decrease of more than is
+// left of the line takes the rest from the other remainders, and the
+// takers carry the difference between what that rest cost and the line's
+// own price. The averages need no such line: a change enters the average
+// every later line takes.
 class TIspStock {
  public:
-  // layered: the goods kept by LIFO (2) or FIFO (3), with their method.
+  // layered: the goods kept by LIFO (2), FIFO (3) or price reference (4),
+  // with their method.
   TIspStock(int priceFrac, std::map<int, int> layered) : frac_(priceFrac), layered_(std::move(layered)) {}
 
-  // taken: the line priced itself by Price, which already took its amount
-  // from the remainders.
-  void Apply(const TIspMove& m, bool taken = false) {
+  // From now on the effects are collected in out.
+  void Record(std::vector<TIspEffect>* out) { effects_ = out; }
+
+  // Counts a line in. taken: the line priced itself by Price or TakeRef,
+  // which already took its amount from the remainders. False when a
+  // return or decrease of an incoming line finds not enough left in the
+  // stock (the walk of stored lines takes what there is).
+  bool Apply(const TIspMove& m, bool taken = false, bool strict = false) {
     const Currency q = ispExt(m.Kind) ? -m.Amount : m.Amount, v = ispExt(m.Kind) ? -m.Price : m.Price;
     auto& all = all_[m.Mat];
     all.first += q;
@@ -140,34 +184,51 @@ class TIspStock {
     auto& one = perStock_[{m.Mat, m.Stock}];
     one.first += q;
     one.second += v;
-    if (taken || !layered_.count(m.Mat))
-      return;
+    if (taken || !layered_.count(m.Mat) || ispEffectKind(m.Kind))
+      return true;
+    const int method = layered_.at(m.Mat);
     auto& layers = layers_[{m.Mat, m.Stock}];
     if (ispValueOnly(m.Kind)) {
-      if (TIspLayer* l = Layer(m.DiffRef))
-        l->Value += v;
-      return;
+      if (TIspLayer* l = Layer(m.DiffRef)) {
+        // The share of the takers leaves the remainder with them.
+        l->Value += v + Spread(*l, -v, m, kIspPriceEffect, false);
+      }
+      return true;
     }
     if (!ispExt(m.Kind)) {
+      // A return of what an issue took by its price reference gives back
+      // to that reference.
+      if (method == 4 && m.Kind >= 18 && m.Kind <= 23) {
+        auto from = takenFrom_.find(m.DiffRef);
+        if (TIspLayer* l = from != takenFrom_.end() ? Layer(from->second) : nullptr) {
+          l->Qty += m.Amount;
+          l->Value += m.Price;
+          for (TIspTaker& t : l->Takers)
+            if (t.Key == m.DiffRef)
+              t.Qty -= m.Amount;
+          return true;
+        }
+      }
       if (m.Amount > Currency()) {
-        layers.push_back({m.Key, m.Amount, m.Price, ++seq_});
+        layers.push_back({m.Key, m.Amount, m.Price, ++seq_, {}});
         byKey_[m.Key] = std::prev(layers.end());
       }
-      return;
+      return true;
     }
     // A return or an adjustment of an incoming line takes from that line
     // (an increase gives back to it, used up or not).
-    if (TIspLayer* l = ispFromRef(m.Kind) ? Layer(m.DiffRef) : nullptr) {
-      l->Qty -= m.Amount;
-      l->Value -= m.Price;
-      return;
-    }
+    if (TIspLayer* l = ispFromRef(m.Kind) ? Layer(m.DiffRef) : nullptr)
+      return Decrease(*l, m, method, strict);
     Currency ignored;
-    Take(m.Mat, m.Stock, m.Amount, layered_.at(m.Mat) == 2, true, ignored);
+    if (method == 4)
+      TakeRef(m.PriceRef, m.Key, m.Kind, m.Amount, false, ignored);
+    else
+      Take(m.Mat, m.Stock, m.Amount, method == 2, true, ignored, m.Key, m.Kind);
+    return true;
   }
 
-  // The price of an outgoing amount by a costing method; false when the
-  // stock does not cover it.
+  // The price of an outgoing amount by an average or LIFO/FIFO; false when
+  // the stock does not cover it.
   bool Price(const TIspLine& l, Currency& price) {
     if (l.Method == 0 || l.Method == 1) {
       const auto& s = l.Method == 0 ? all_[l.Mat] : perStock_[{l.Mat, l.Stock}];
@@ -176,13 +237,92 @@ class TIspStock {
       VQInvMulDiv(frac_, s.second, s.first, l.Amount, true, price);
       return true;
     }
-    return Take(l.Mat, l.Stock, l.Amount, l.Method == 2, false, price);
+    return Take(l.Mat, l.Stock, l.Amount, l.Method == 2, false, price, l.Key, l.Kind);
+  }
+
+  enum class TRefTake { Taken, Short, Outside };
+  // Takes an amount from what is left of a price reference, at its share
+  // of what is left of its value: corrections and earlier takers counted.
+  // Outside: the reference is no operational incoming line of the walk
+  // (a draft of an entered price).
+  TRefTake TakeRef(int ref, int key, int kind, Currency amount, bool strict, Currency& price) {
+    TIspLayer* l = Layer(ref);
+    if (!l)
+      return TRefTake::Outside;
+    if (strict && (amount > l->Qty || l->Qty <= Currency()))
+      return TRefTake::Short;
+    VQInvMulDiv(frac_, l->Value, l->Qty, amount, false, price);
+    l->Qty -= amount;
+    l->Value -= price;
+    if (ispTakesEffect(kind))
+      l->Takers.push_back({key, amount});
+    takenFrom_[key] = ref;
+    return TRefTake::Taken;
   }
 
  private:
+  // A return or adjustment of an incoming line, priced as its share of
+  // that line.
+  bool Decrease(TIspLayer& l, const TIspMove& m, int method, bool strict) {
+    if (m.Amount <= l.Qty || m.Amount <= Currency()) {
+      l.Qty -= m.Amount;
+      l.Value -= m.Price;
+      return true;
+    }
+    // More than is left of the line: what its takers took of it comes
+    // from the other remainders instead. By price reference the goods are
+    // the line's own: there is no other remainder to take.
+    if (method == 4) {
+      if (strict)
+        return false;
+      l.Qty -= m.Amount;
+      l.Value -= m.Price;
+      return true;
+    }
+    const Currency rest = l.Value, shortfall = m.Amount - std::max(l.Qty, Currency());
+    const int key = l.Key;
+    l.Qty = Currency();
+    l.Value = Currency();
+    Currency elsewhere;
+    // The walk parks the emptied remainder: found again by its key.
+    if (!Take(m.Mat, m.Stock, shortfall, method == 2, !strict, elsewhere, 0, m.Kind))
+      return false;
+    TIspLayer& back = *Layer(key);
+    const Currency fall = m.Price - rest - elsewhere;
+    const Currency left = fall - Spread(back, fall, m, m.Kind == 49 ? kIspAdjustEffect : kIspReturnEffect, true);
+    // No taker to carry it: the line's remainder keeps it.
+    back.Value -= left;
+    return true;
+  }
+
+  // Shares a fall of the takers' prices among them by what they took of
+  // the line, over what the line holds and they took; all of it when the
+  // line holds nothing, or when all: the last taker takes what the shares
+  // leave. The total given.
+  Currency Spread(TIspLayer& l, Currency fall, const TIspMove& source, int kind, bool all) {
+    if (l.Takers.empty() || fall.isZero())
+      return Currency();
+    Currency base = l.Qty > Currency() && !all ? l.Qty : Currency();
+    for (const TIspTaker& t : l.Takers)
+      base += t.Qty;
+    if (base <= Currency())
+      return Currency();
+    const bool whole = all || l.Qty <= Currency();
+    Currency given;
+    for (size_t i = 0; i < l.Takers.size(); ++i) {
+      const TIspTaker& t = l.Takers[i];
+      const Currency share = whole && i + 1 == l.Takers.size() ? fall - given : VQMulDiv(frac_ + 2, fall, base, t.Qty);
+      given += share;
+      if (effects_ && !share.isZero())
+        effects_->push_back({source.Key, t.Key, kind, source.Mat, source.Stock, share});
+    }
+    return given;
+  }
+
   // Takes an amount from the remainders, first the latest (LIFO) or the
-  // earliest; only when they cover it, or always when force.
-  bool Take(int mat, int stock, Currency amount, bool lifo, bool force, Currency& price) {
+  // earliest; only when they cover it, or always when force. The taker
+  // (key, kind) is remembered on each remainder it took from.
+  bool Take(int mat, int stock, Currency amount, bool lifo, bool force, Currency& price, int key, int kind) {
     auto& layers = layers_[{mat, stock}];
     Currency have;
     for (const TIspLayer& l : layers)
@@ -204,6 +344,8 @@ class TIspStock {
       it->Qty -= take;
       it->Value -= part;
       left -= take;
+      if (key && ispTakesEffect(kind))
+        it->Takers.push_back({key, take});
       if (it->Qty.isZero())
         Park(mat, stock, it);
     }
@@ -238,11 +380,14 @@ class TIspStock {
   int frac_;
   int64_t seq_ = 0;
   std::map<int, int> layered_;
+  std::vector<TIspEffect>* effects_ = nullptr;
   std::map<int, std::pair<Currency, Currency>> all_;
   std::map<std::pair<int, int>, std::pair<Currency, Currency>> perStock_;
   std::map<std::pair<int, int>, std::list<TIspLayer>> layers_;
   std::map<int, std::list<TIspLayer>::iterator> byKey_;
   std::map<int, std::pair<std::pair<int, int>, TIspLayer>> parked_;
+  // The price reference each line took from.
+  std::map<int, int> takenFrom_;
 };
 
 // The sheet's goods lines in their order; a transfer's counter sides right
@@ -255,7 +400,8 @@ std::vector<TIspLine> ispSheetLines(DbConnection& conn, int artKey) {
           "select itr_Key, itr_TransKey, itr_TransKind, itr_MatKey, itr_StockKey, itr_OppKind, itr_PriceRefKey, "
           "itr_DiffRefKey, itr_OppRefKey, itr_Order, coalesce(mfp_PriceMethod, 0), coalesce(mfp_HasStd, 0), "
           "itr_Amount, itr_Price, mat_Code from _InvTranses inner join _Mats on mat_Key = itr_MatKey left outer join "
-          "_MatFinPats on mfp_Key = mat_FinPatKey where itr_ArtKey = ? order by itr_Order, itr_Key"),
+          "_MatFinPats on mfp_Key = mat_FinPatKey where itr_ArtKey = ? and itr_TransKind not in (43, 48, 51) order by "
+          "itr_Order, itr_Key"),
       {DbValue(artKey)});
   while (c->next()) {
     TIspLine l;
@@ -330,8 +476,10 @@ QString ispSheetName(const DbCursor& c, int series, int num, int artNum) {
 
 // A later operational line of the sheet's goods (of its warehouse for the
 // per-warehouse average) whose price the costing computed over the sheet's
-// place refuses the change. The lines from the sheet's date on are read
-// through the date's range, not the whole year's.
+// place refuses the change; so does a later return, correction or
+// adjustment of goods kept by LIFO, FIFO or price reference, whose effects
+// were shared among the lines that had taken before it. The lines from the
+// sheet's date on are read through the date's range, not the whole year's.
 void ispRefuseLaterCosted(DbConnection& conn, int artKey, TDateTime date, int artNum,
                           const std::vector<TIspLine>& lines) {
   std::set<std::pair<int, int>> places;
@@ -347,9 +495,9 @@ void ispRefuseLaterCosted(DbConnection& conn, int artKey, TDateTime date, int ar
             "i.itr_ArtKey inner join _InvArts ia on ia.iart_ArtKey = a.art_Key inner join _Mats m on "
             "m.mat_Key = i.itr_MatKey left outer join _MatFinPats f on f.mfp_Key = m.mat_FinPatKey where "
             "i.itr_MatKey in (%1) and a.art_State >= 1 and a.art_Key <> ? and i.itr_Date >= ? and i.itr_Date < ? and "
-            "%2 and %3 "
-            "and coalesce(f.mfp_PriceMethod, 0) <> 4 order by i.itr_Date, a.art_Num, i.itr_Order, i.itr_Key")
-            .arg(list, QLatin1String(kIspAfter), QLatin1String(kIspByMethodKinds)),
+            "%2 and ((%3 and coalesce(f.mfp_PriceMethod, 0) <> 4) or (%4 and f.mfp_PriceMethod in (2, 3, 4))) "
+            "order by i.itr_Date, a.art_Num, i.itr_Order, i.itr_Key")
+            .arg(list, QLatin1String(kIspAfter), QLatin1String(kIspByMethodKinds), QLatin1String(kIspChangeKinds)),
         {DbValue(artKey), DbValue::fromDateTime(date), DbValue::fromDateTime(fy.second), DbValue::fromDateTime(date),
          DbValue::fromDateTime(date), DbValue(artNum)});
     while (c->next()) {
@@ -371,8 +519,9 @@ std::vector<TIspMove> ispEarlier(DbConnection& conn, TDateTime date, int artNum,
     auto c = ispQuery(
         conn,
         QStringLiteral("select i.itr_Key, i.itr_MatKey, i.itr_StockKey, i.itr_TransKind, i.itr_DiffRefKey, "
-                       "i.itr_Amount, i.itr_Price from _InvTranses i inner join _Arts a on a.art_Key = i.itr_ArtKey "
-                       "where i.itr_MatKey in (%1) and a.art_State >= 1 and i.itr_Date >= ? and %2 order by "
+                       "i.itr_Amount, i.itr_Price, i.itr_PriceRefKey from _InvTranses i inner join _Arts a on "
+                       "a.art_Key = i.itr_ArtKey where i.itr_MatKey in (%1) and a.art_State >= 1 and i.itr_Date >= ? "
+                       "and %2 order by "
                        "i.itr_Date, a.art_Num, i.itr_Order, i.itr_Key")
             .arg(list, QLatin1String(kIspBefore)),
         {DbValue::fromDateTime(fy.first), DbValue::fromDateTime(date), DbValue::fromDateTime(date), DbValue(artNum)});
@@ -385,6 +534,7 @@ std::vector<TIspMove> ispEarlier(DbConnection& conn, TDateTime date, int artNum,
       m.DiffRef = ispInt(*c, 4);
       m.Amount = c->value(5).toCurrency();
       m.Price = c->value(6).toCurrency();
+      m.PriceRef = ispInt(*c, 7);
       moves.push_back(m);
     }
   });
@@ -554,6 +704,153 @@ void ispWriteVoucher(DbConnection& conn, const std::vector<TIspLine>& lines, con
   ispWrite(conn, "_Transes", "tr_Key", {QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")}, amounts);
 }
 
+// Removes the sheet's effect lines with their voucher lines.
+void ispDropEffects(DbConnection& conn, int artKey) {
+  const char effects[] =
+      "(select e.itr_TransKey from _InvTranses e where e.itr_ArtKey = ? and e.itr_TransKind in "
+      "(43, 48, 51))";
+  ispExecute(conn, QStringLiteral("delete from _Transes where tr_ArtKey = ? and tr_OppTransKey in %1").arg(effects),
+             {DbValue(artKey), DbValue(artKey)});
+  // The rows of the lines go with their voucher lines; deleted by name
+  // where the database does not cascade.
+  ispExecute(conn, QStringLiteral("delete from _Transes where tr_ArtKey = ? and tr_Key in %1").arg(effects),
+             {DbValue(artKey), DbValue(artKey)});
+  ispExecute(conn, QStringLiteral("delete from _InvTranses where itr_ArtKey = ? and itr_TransKind in (43, 48, 51)"),
+             {DbValue(artKey)});
+}
+
+// A voucher line's account and details.
+struct TIspAccount {
+  QVector<DbValue> Columns;  // tr_AccKey, tr_Det1Key .. tr_Det5Key
+  bool Known() const { return !Columns.isEmpty() && !Columns[0].isNull(); }
+};
+
+// Of each line: its stock line's account, and its counterparty's (the
+// sheet's general one, or its dedicated one).
+std::map<int, std::pair<TIspAccount, TIspAccount>> ispAccounts(DbConnection& conn, const std::vector<int>& keys) {
+  std::map<int, std::pair<TIspAccount, TIspAccount>> out;
+  ispChunks(keys, [&](const QString& list) {
+    auto c = ispQuery(
+        conn,
+        QStringLiteral("select i.itr_Key, s.tr_AccKey, s.tr_Det1Key, s.tr_Det2Key, s.tr_Det3Key, s.tr_Det4Key, "
+                       "s.tr_Det5Key, o.tr_AccKey, o.tr_Det1Key, o.tr_Det2Key, o.tr_Det3Key, o.tr_Det4Key, "
+                       "o.tr_Det5Key from _InvTranses i inner join _Transes s on s.tr_Key = i.itr_TransKey left outer "
+                       "join _Transes o on (i.itr_OppKind = 2 and o.tr_InvKind = 2 and o.tr_OppTransKey = "
+                       "i.itr_TransKey) or (i.itr_OppKind = 1 and o.tr_InvKind = 0 and o.tr_OrgArtKey = "
+                       "i.itr_ArtKey) where i.itr_Key in (%1) order by i.itr_Key, o.tr_Key desc")
+            .arg(list));
+    while (c->next()) {
+      auto& a = out[c->value(0).toInt()];
+      a.first.Columns.clear();
+      a.second.Columns.clear();
+      for (int i = 1; i <= 6; ++i)
+        a.first.Columns << DbValue::fromVariant(c->isNull(i) ? QVariant() : QVariant(c->value(i).toInt()));
+      for (int i = 7; i <= 12; ++i)
+        a.second.Columns << DbValue::fromVariant(c->isNull(i) ? QVariant() : QVariant(c->value(i).toInt()));
+    }
+  });
+  return out;
+}
+
+// Inserts rows of values, 500 a statement.
+void ispInsert(DbConnection& conn, const char* table, const QStringList& columns,
+               const std::vector<QVector<DbValue>>& rows) {
+  const QString row = QStringLiteral("(?") + QStringLiteral(", ?").repeated(int(columns.size()) - 1) + QLatin1Char(')');
+  for (size_t from = 0; from < rows.size(); from += kIspChunk) {
+    QStringList list;
+    QVector<DbValue> params;
+    for (size_t i = from; i < std::min(rows.size(), from + kIspChunk); ++i) {
+      list << row;
+      params << rows[i];
+    }
+    ispExecute(conn,
+               QStringLiteral("insert into %1 (%2) values %3")
+                   .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), list.join(QStringLiteral(", "))),
+               params);
+  }
+}
+
+// Writes the effects of the sheet's changes as its own lines (lines the
+// sheet's voucher originated, as its save marks them): each an
+// inventory line of the taking line's goods and warehouse, of no amount,
+// whose price is the fall of the taking line's price. Its voucher line is
+// on the taking line's stock account (debit for what comes back into the
+// stock); the dedicated counterparty under it takes the other side on the
+// taking line's counterparty, so that the change reaches where the taken
+// goods went; failing one, the changing line's.
+void ispWriteEffects(DbConnection& conn, int artKey, TDateTime date, const std::vector<TIspLine>& lines,
+                     const std::vector<TIspEffect>& effects) {
+  if (effects.empty())
+    return;
+  std::set<int> keys;
+  for (const TIspEffect& e : effects) {
+    keys.insert(e.Source);
+    keys.insert(e.Consumer);
+  }
+  const auto accounts = ispAccounts(conn, {keys.begin(), keys.end()});
+  int order = 0;
+  for (const TIspLine& l : lines)
+    order = std::max(order, l.Order);
+  const int trOrder = [&] {
+    auto c = ispQuery(conn, QStringLiteral("select coalesce(max(tr_Order), 0) from _Transes where tr_ArtKey = ?"),
+                      {DbValue(artKey)});
+    return c->next() && !c->isNull(0) ? c->value(0).toInt() : 0;
+  }();
+  const int n = int(effects.size());
+  const QStringList trColumns = {
+      QStringLiteral("tr_ArtKey"),      QStringLiteral("tr_Order"),    QStringLiteral("tr_AccKey"),
+      QStringLiteral("tr_Det1Key"),     QStringLiteral("tr_Det2Key"),  QStringLiteral("tr_Det3Key"),
+      QStringLiteral("tr_Det4Key"),     QStringLiteral("tr_Det5Key"),  QStringLiteral("tr_Deb"),
+      QStringLiteral("tr_Cre"),         QStringLiteral("tr_InvKind"),  QStringLiteral("tr_OwnerSW"),
+      QStringLiteral("tr_OppTransKey"), QStringLiteral("tr_OrgArtKey")};
+  const DbValue none = DbValue::fromVariant(QVariant());
+  std::vector<QVector<DbValue>> stockRows, oppRows, invRows;
+  for (int i = 0; i < n; ++i) {
+    const TIspEffect& e = effects[size_t(i)];
+    const auto& taker = accounts.at(e.Consumer);
+    const std::vector<Currency> sides = ispSides(e.Price);
+    QVector<DbValue> r{DbValue(artKey), DbValue(trOrder + 1 + i)};
+    r << taker.first.Columns << DbValue(sides[0]) << DbValue(sides[1]) << DbValue(kIspStock) << DbValue(2) << none
+      << DbValue(artKey);
+    stockRows.push_back(r);
+  }
+  ispInsert(conn, "_Transes", trColumns, stockRows);
+  std::map<int, int> trKeys;  // by tr_Order
+  {
+    auto c = ispQuery(conn,
+                      QStringLiteral("select tr_Key, tr_Order from _Transes where tr_ArtKey = ? and tr_InvKind = 1 and "
+                                     "tr_Order > ?"),
+                      {DbValue(artKey), DbValue(trOrder)});
+    while (c->next())
+      trKeys[c->value(1).toInt()] = c->value(0).toInt();
+  }
+  for (int i = 0; i < n; ++i) {
+    const TIspEffect& e = effects[size_t(i)];
+    const int trKey = trKeys.at(trOrder + 1 + i);
+    const auto& taker = accounts.at(e.Consumer);
+    const auto& source = accounts.at(e.Source);
+    const TIspAccount& opposite = taker.second.Known()    ? taker.second
+                                  : source.second.Known() ? source.second
+                                                          : taker.first;
+    const std::vector<Currency> sides = ispSides(-e.Price);
+    QVector<DbValue> r{DbValue(artKey), DbValue(trOrder + 1 + n + i)};
+    r << opposite.Columns << DbValue(sides[0]) << DbValue(sides[1]) << DbValue(kIspDedOpp) << DbValue(2)
+      << DbValue(trKey) << DbValue(artKey);
+    oppRows.push_back(r);
+    invRows.push_back({DbValue(artKey), DbValue(trKey), DbValue(order + 1 + i), DbValue::fromDateTime(date),
+                       DbValue(e.Kind), DbValue(e.Mat), DbValue(e.Stock), DbValue(Currency()), DbValue(e.Price),
+                       DbValue(2), DbValue(e.Consumer), DbValue(e.Source), DbValue(0)});
+  }
+  ispInsert(conn, "_Transes", trColumns, oppRows);
+  ispInsert(conn, "_InvTranses",
+            {QStringLiteral("itr_ArtKey"), QStringLiteral("itr_TransKey"), QStringLiteral("itr_Order"),
+             QStringLiteral("itr_Date"), QStringLiteral("itr_TransKind"), QStringLiteral("itr_MatKey"),
+             QStringLiteral("itr_StockKey"), QStringLiteral("itr_Amount"), QStringLiteral("itr_Price"),
+             QStringLiteral("itr_OppKind"), QStringLiteral("itr_DiffRefKey"), QStringLiteral("itr_EffSrcKey"),
+             QStringLiteral("itr_EstimatedPrice")},
+            invRows);
+}
+
 }  // namespace
 
 bool PriceComputed(int transKind) {
@@ -583,40 +880,46 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
   const int frac = ispPriceFrac(conn);
   std::map<int, int> layered;
   for (const TIspLine& l : lines)
-    if (l.Method == 2 || l.Method == 3)
+    if (l.Method >= 2 && l.Method <= 4)
       layered[l.Mat] = l.Method;
   TIspStock stock(frac, layered);
   for (const TIspMove& m : ispEarlier(conn, date, artNum, goods))
     stock.Apply(m);
   const std::map<int, TIspRef> refs = ispReferences(conn, lines);
+  std::vector<TIspEffect> effects;
+  stock.Record(&effects);
 
   // The sheet's lines in their order: each priced, then counted in the
   // stock the next one sees.
   std::map<int, TIspRef> priced;                              // the sheet's own lines, by key
   std::map<int, std::pair<Currency, Currency>> transferLeft;  // a transfer's amount and value its counters share
   std::map<int, std::vector<Currency>> prices;
+  // A line's share of the line it names, of this sheet or another one.
+  const auto shareOf = [&](const TIspLine& l, int ref, const char* missing) {
+    auto own = priced.find(ref);
+    auto out = refs.find(ref);
+    if (own == priced.end() && out == refs.end())
+      ispRefuse(missing, l.MatCode);
+    const TIspRef& r = own != priced.end() ? own->second : out->second;
+    if (!r.Known)
+      ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
+    return ispShare(frac, r, l.Amount);
+  };
   for (TIspLine& l : lines) {
     if (ispByMethod(l.Kind) && l.Method == 4) {
-      auto own = priced.find(l.PriceRef);
-      auto out = refs.find(l.PriceRef);
-      if (own == priced.end() && out == refs.end())
-        ispRefuse(SInvArtNoPriceRef, l.MatCode);
-      const TIspRef& r = own != priced.end() ? own->second : out->second;
-      if (!r.Known)
-        ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
-      l.Price = ispShare(frac, r, l.Amount);
+      // What is left of the reference, at what is left of its value; a
+      // reference outside the walk (a draft's entered price) by its own.
+      const auto got =
+          l.PriceRef ? stock.TakeRef(l.PriceRef, l.Key, l.Kind, l.Amount, true, l.Price) : TIspStock::TRefTake::Outside;
+      if (got == TIspStock::TRefTake::Short)
+        ispRefuse(SInvArtOpStockShort, l.MatCode);
+      if (got == TIspStock::TRefTake::Outside)
+        l.Price = shareOf(l, l.PriceRef, SInvArtNoPriceRef);
     } else if (ispByMethod(l.Kind)) {
       if (!stock.Price(l, l.Price))
         ispRefuse(SInvArtOpStockShort, l.MatCode);
     } else if (ispFromRef(l.Kind)) {
-      auto own = priced.find(l.DiffRef);
-      auto out = refs.find(l.DiffRef);
-      if (own == priced.end() && out == refs.end())
-        ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
-      const TIspRef& r = own != priced.end() ? own->second : out->second;
-      if (!r.Known)
-        ispRefuse(SInvArtRefPriceUnknown, l.MatCode);
-      l.Price = ispShare(frac, r, l.Amount);
+      l.Price = shareOf(l, l.DiffRef, SInvArtRefPriceUnknown);
     } else if (l.Kind == kIspCounter) {
       auto it = transferLeft.find(l.OppRef);
       if (it == transferLeft.end())
@@ -630,11 +933,15 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
     if (l.Kind == 44 || l.Kind == 45)
       transferLeft[l.Key] = {l.Amount, l.Price};
     priced[l.Key] = {l.Amount, l.Price, true};
-    stock.Apply({l.Key, l.Mat, l.Stock, l.Kind, l.DiffRef, l.Amount, l.Price}, ispByMethod(l.Kind) && l.Method != 4);
+    if (!stock.Apply({l.Key, l.Mat, l.Stock, l.Kind, l.DiffRef, l.PriceRef, l.Amount, l.Price}, ispByMethod(l.Kind),
+                     true))
+      ispRefuse(SInvArtOpStockShort, l.MatCode);
   }
   ispWrite(conn, "_InvTranses", "itr_Key", {QStringLiteral("itr_Price")}, prices);
 
   ispWriteVoucher(conn, lines, voucher, frac, date, true);
+  ispDropEffects(conn, artKey);
+  ispWriteEffects(conn, artKey, date, lines, effects);
 
   auto c = ispQuery(conn,
                     QStringLiteral("select coalesce(sum(tr_Deb), 0) - coalesce(sum(tr_Cre), 0) from _Transes "
@@ -664,6 +971,7 @@ void Unpost(DbConnection& conn, int artKey, TDateTime date, int artNum) {
       ispRefuse(SInvArtUsedByLater, ispSheetName(*c, 0, 1, 2));
   }
   ispRefuseLaterCosted(conn, artKey, date, artNum, lines);
+  ispDropEffects(conn, artKey);
   // The draft as its editor saves it: the computed prices empty, the
   // entered ones on the voucher.
   std::vector<TIspLine> draft = lines;

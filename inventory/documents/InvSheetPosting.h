@@ -10,10 +10,25 @@
 //     by the costing method of the goods' pattern: 0 the average over all
 //     warehouses, 1 the average of the line's warehouse, 2 LIFO and 3 FIFO
 //     over what is left of the earlier incoming lines of the warehouse, 4
-//     the unit price of the line's price reference;
+//     its share of what is left of its price reference (after the
+//     corrections and the takers before it; no more than is left);
 //   - current-period returns (12-23) and amount adjustments (49, 50) as
 //     their share of the line they name;
 //   - the counter side of a transfer (46) as its share of its transfer line.
+//
+// Under LIFO, FIFO and price reference a price correction (40-42), a
+// return of a receipt (12-17) or a decrease of one (49) reaches the lines
+// that left the stock with part of that receipt before it: the sheet gets
+// an effect line (43, 48, 51) on each, of no amount, itr_DiffRefKey the
+// taking line, itr_EffSrcKey the change, whose price is the fall of the
+// taking line's price: a correction's share by the amount taken (the
+// remainder keeps the rest); for a return or decrease of more than is
+// left, the difference between the line's price and what the rest cost
+// from the other remainders. Its voucher line is on the taking line's
+// stock account, its dedicated counterparty on the taking line's
+// counterparty. By price reference a return or decrease takes no more
+// than is left of its line. The averages take a change into the average
+// of the lines after it and write no effect line.
 //
 // It then writes the voucher: each goods line's stock account carries the
 // line's value on its side (debit for what comes in), at the standard
@@ -21,9 +36,9 @@
 // the difference; a dedicated counterparty carries its line's value on the
 // other side, the general counterparty the sum of the lines that name it.
 // A transfer with a price change leaves the difference to its own
-// counterparty. The voucher must balance. Unpost empties the computed
-// prices and writes the voucher as the draft's save leaves it: the lines of
-// entered prices keep their amounts.
+// counterparty. The voucher must balance. Unpost removes the sheet's
+// effect lines, empties the computed prices and writes the voucher as the
+// draft's save leaves it: the lines of entered prices keep their amounts.
 //
 // Both lock the sheet's goods first (a second posting or save of them
 // waits), and read and write in a fixed number of statements per 500 lines
@@ -81,8 +96,9 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum);
 // prices. Lines and voucher in a fixed number of statements per 500.
 void WriteDraftVoucher(DbConnection& conn, int artKey, TDateTime date);
 
-// Refuses when a later operational line depends on the sheet, then empties
-// the computed prices and the amounts that came from them.
+// Refuses when a later operational line depends on the sheet (an effect
+// line on one of its lines among them), then removes its effect lines and
+// empties the computed prices and the amounts that came from them.
 void Unpost(DbConnection& conn, int artKey, TDateTime date, int artNum);
 
 }  // namespace InvSheetPosting

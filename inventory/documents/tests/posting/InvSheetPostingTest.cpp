@@ -16,6 +16,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+#include <set>
+#include <tuple>
+
 #include <ostream>
 
 void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -584,6 +588,209 @@ TEST_P(InvSheetPosting, EveryMethodsPostingEqualsTheScriptsRecomputation) {
   compare(drafts);
   for (int art : arts)
     EXPECT_EQ(state(art), 0);
+}
+
+// A change of a receipt after issues took from it, for every costing
+// method: a price correction, a return of more than is left of it and a
+// decrease (an adjustment), then a last issue. Under LIFO, FIFO and the
+// price reference the change reaches the issues as effect lines on the
+// changing sheet (43, 48, 51), each naming the issue and its source, of
+// the prices sheet_costing.py works out; their voucher lines take the
+// issue's stock account and, on the other side, its counterparty (the
+// issue sheet's general one, or the issue's dedicated one). The averages
+// carry a change to the lines after it and write none. Turned back newest
+// first, the effect lines and their voucher lines are gone.
+TEST_P(InvSheetPosting, AChangeOfATakenReceiptReachesTheIssuesThroughEffectLines) {
+  const int correctionKind =
+      insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (960, 'price', 6) returning iak_Key");
+  const int adjustKind =
+      insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (970, 'adjust', 7) returning iak_Key");
+  const int expenseAcc = insertKey("insert into _Accs (acc_Num, acc_Name) values (94, 'expense') returning acc_Key");
+  std::vector<int> arts;
+  const auto at = [&](TDateTime date, int kind) {
+    arts.push_back(sheet(date, 0, kind));
+    return arts.back();
+  };
+  std::map<int, int> methodOf;                // goods line -> its goods' method
+  std::map<int, std::pair<int, int>> issues;  // method -> its first sheet's two issues
+  for (int method = 0; method <= 4; ++method) {
+    const bool byRef = method == 4;
+    const int g = goods(QStringLiteral("e%1").arg(method).toLatin1().constData(), method);
+    const int a = at(EncodeDate(2022, 1, 10), receiptKind);
+    const int r1 = line(a, {0, g, st12, "3", "10"});
+    const int r3 = line(at(EncodeDate(2022, 1, 20), receiptKind), {1, g, st12, "4", "20.5"});
+    // LIFO takes 4 of the 4 received on the 20th, FIFO 3 of the 3 of the
+    // 10th and 1.5 of the 20th's; the reference 3.5 of the 20th's.
+    const int c = at(EncodeDate(2022, 2, 1), issueKind);
+    const int i1 = line(c, {6, g, st12, "2", "0", 1, 0, byRef ? r3 : 0});
+    const int i2 = line(c, {7, g, st12, byRef ? "1.5" : "2.5", "0", 2, 0, byRef ? r3 : 0});
+    methodOf[i1] = methodOf[i2] = method;
+    issues[method] = {i1, i2};
+    under(c, i2, 2, expenseAcc);
+    line(at(EncodeDate(2022, 2, 3), receiptKind), {0, g, st12, "2", "8"});
+    // An increase of 2.40 of the 20th's receipt; a return of 3 of it, 0.5
+    // by the reference; a decrease of 0.5 of a used-up receipt.
+    line(at(EncodeDate(2022, 2, 10), correctionKind), {40, g, st12, "0", "-2.4", 1, r3});
+    line(at(EncodeDate(2022, 2, 12), issueKind), {12, g, st12, byRef ? "0.5" : "3", "0", 1, r3});
+    const int adjusted = method == 3 || byRef ? r1 : r3;
+    line(at(EncodeDate(2022, 2, 15), adjustKind), {49, g, st12, "0.5", "0", 1, adjusted, adjusted});
+    line(at(EncodeDate(2022, 3, 1), issueKind), {6, g, st12, "1", "0", 1, 0, byRef ? r1 : 0});
+  }
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString dump = dir.filePath(QStringLiteral("rows.tsv"));
+  ASSERT_TRUE(WriteSheetCostingRows(*conn, arts, dump));
+  const QString script = testkit::sourceDir() + QStringLiteral("/posting/sheet_costing.py");
+  ASSERT_TRUE(QFile::exists(script)) << "VIVUR_TEST_SRC names the test sources";
+  const TSheetCosting expected = RunSheetCosting(script, dump, "post");
+  ASSERT_EQ(expected.Error, QString());
+  // Each layered method's history makes the effects it should; the
+  // averages none.
+  std::map<int, std::set<int>> kindsOf;
+  for (const auto& [e, p] : expected.Effects)
+    kindsOf[methodOf.at(std::get<1>(e))].insert(std::get<2>(e));
+  EXPECT_EQ(kindsOf[2], (std::set<int>{43, 48, 51}));
+  EXPECT_EQ(kindsOf[3], (std::set<int>{43, 48, 51}));
+  EXPECT_EQ(kindsOf[4], (std::set<int>{43}));
+  EXPECT_EQ(kindsOf.count(0) + kindsOf.count(1), 0u);
+  const int voucherLines = conn->scalar(QStringLiteral("select count(*) from _Transes")).toInt();
+
+  for (int art : arts)
+    ASSERT_EQ(post(art), QString()) << art;
+  for (const auto& [key, p] : expected.Prices) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(price(key).raw(), p);
+  }
+  // Every stored effect line as the script has it, of no amount, with its
+  // voucher line and the counterparty under it.
+  std::map<std::tuple<int, int, int>, int64_t> stored;
+  auto c = conn->query(QStringLiteral(
+      "select e.itr_EffSrcKey, e.itr_DiffRefKey, e.itr_TransKind, e.itr_Price, e.itr_Amount, e.itr_ArtKey, "
+      "s.itr_ArtKey, t.tr_AccKey, t.tr_Deb - t.tr_Cre, o.tr_AccKey, o.tr_Deb - o.tr_Cre, d.tr_AccKey, g.tr_AccKey "
+      "from _InvTranses e inner join _InvTranses s on s.itr_Key = e.itr_EffSrcKey inner join _InvTranses i on "
+      "i.itr_Key = e.itr_DiffRefKey inner join _Transes t on t.tr_Key = e.itr_TransKey inner join _Transes o on "
+      "o.tr_OppTransKey = t.tr_Key and o.tr_InvKind = 2 left outer join _Transes d on d.tr_OppTransKey = "
+      "i.itr_TransKey and d.tr_InvKind = 2 and i.itr_OppKind = 2 left outer join _Transes g on g.tr_OrgArtKey = "
+      "i.itr_ArtKey and g.tr_InvKind = 0 and i.itr_OppKind = 1 where e.itr_TransKind in (43, 48, 51)"));
+  while (c->next()) {
+    const Currency p = c->value(3).toCurrency();
+    stored[{c->value(0).toInt(), c->value(1).toInt(), c->value(2).toInt()}] = p.raw();
+    SCOPED_TRACE(c->value(1).toInt());
+    EXPECT_EQ(c->value(4).toCurrency(), Currency());
+    EXPECT_EQ(c->value(5).toInt(), c->value(6).toInt());
+    EXPECT_EQ(c->value(7).toInt(), stockAcc);
+    EXPECT_EQ(c->value(8).toCurrency(), p);
+    EXPECT_EQ(c->value(9).toInt(), c->isNull(11) ? c->value(12).toInt() : c->value(11).toInt());
+    EXPECT_EQ(c->value(10).toCurrency(), -p);
+  }
+  EXPECT_EQ(stored, expected.Effects);
+  // By hand: under LIFO the issues of 2 and 2.5 took the 4 of the 20th
+  // by halves, so each takes half of the 2.40 correction; the return of 3
+  // for 15.38 finds nothing left of it and takes 2 for 8.00 and 1 for 3.33
+  // from the others, 4.05 less; the decrease of 0.5 for 2.56 takes 0.5 for
+  // 1.67, 0.89 less. By reference the issues took 2 and 1.5 of the 4.
+  const auto effectOn = [&](int taker, int kind) {
+    int64_t sum = 0;
+    for (const auto& [e, p] : stored)
+      if (std::get<1>(e) == taker && std::get<2>(e) == kind)
+        sum += p;
+    return Currency::fromRaw(sum);
+  };
+  const struct {
+    int Method, Kind;
+    const char* First;
+    const char* Second;
+  } byHand[] = {{2, 43, "-1.2", "-1.2"}, {2, 48, "2.02", "2.03"}, {2, 51, "0.44", "0.45"}, {4, 43, "-1.2", "-0.9"}};
+  for (const auto& h : byHand) {
+    SCOPED_TRACE(h.Method * 100 + h.Kind);
+    EXPECT_EQ(effectOn(issues[h.Method].first, h.Kind), money(h.First));
+    EXPECT_EQ(effectOn(issues[h.Method].second, h.Kind), money(h.Second));
+  }
+  // The issue's dedicated counterparty takes the effects on it.
+  EXPECT_GT(conn->scalar(QStringLiteral("select count(*) from _Transes where tr_AccKey = ? and tr_InvKind = 2 and "
+                                        "tr_OppTransKey in (select itr_TransKey from _InvTranses where itr_TransKind "
+                                        "in (43, 48, 51))"),
+                         {DbValue(expenseAcc)})
+                .toInt(),
+            0);
+  for (int art : arts)
+    EXPECT_EQ(conn->scalar(QStringLiteral("select sum(tr_Deb) - sum(tr_Cre) from _Transes where tr_ArtKey = ?"),
+                           {DbValue(art)})
+                  .toCurrency(),
+              Currency())
+        << art;
+
+  for (auto it = arts.rbegin(); it != arts.rend(); ++it)
+    ASSERT_EQ(unpost(*it), QString()) << *it;
+  EXPECT_EQ(
+      conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_TransKind in (43, 48, 51)")).toInt(), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes")).toInt(), voucherLines);
+}
+
+// What a later change of a taken receipt asks of the sheets around it:
+// the issue it reached keeps its state while the change is operational,
+// and an issue dated before an operational change of goods kept by LIFO,
+// FIFO or price reference waits for it; an issue by price reference
+// takes what is left of its reference after a correction, and neither it
+// nor a return takes more than is left.
+TEST_P(InvSheetPosting, ChangesOfTakenReceiptsKeepTheirOrderAndTheReferencesRemainder) {
+  const int correctionKind =
+      insertKey("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (960, 'price', 6) returning iak_Key");
+  const auto sheetName = [&](int art) {
+    return QStringLiteral("1/%1").arg(
+        conn->scalar(QStringLiteral("select iart_Num from _InvArts where iart_ArtKey = ?"), {DbValue(art)}).toInt());
+  };
+  for (int method : {2, 3, 4}) {
+    SCOPED_TRACE(method);
+    const THistory h = history(QStringLiteral("o%1").arg(method).toLatin1().constData(), method);
+    const int issue = sheet(EncodeDate(2022, 2, 1));
+    const int out = line(issue, {6, h.Mat, st12, "2", "0", 1, 0, method == 4 ? h.Second : 0});
+    ASSERT_EQ(post(issue), QString());
+    const int earlier = sheet(EncodeDate(2022, 2, 2));
+    line(earlier, {6, h.Mat, st12, "0.5", "0", 1, 0, method == 4 ? h.Second : 0});
+    const int change = sheet(EncodeDate(2022, 2, 10), 0, correctionKind);
+    line(change, {40, h.Mat, st12, "0", "-2", 1, method == 3 ? h.First : h.Second});
+    ASSERT_EQ(post(change), QString());
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_TransKind "
+                                          "= 43 and itr_DiffRefKey = ?"),
+                           {DbValue(change), DbValue(out)})
+                  .toInt(),
+              1);
+    const QString before = shape(issue);
+    const QString refused = unpost(issue);
+    EXPECT_TRUE(refused.contains(sheetName(change))) << refused.toStdString();
+    EXPECT_EQ(shape(issue), before);
+    const QString waits = post(earlier);
+    EXPECT_TRUE(waits.contains(sheetName(change))) << waits.toStdString();
+    EXPECT_EQ(state(earlier), 0);
+  }
+
+  // By price reference: 4 received for 20.50, corrected up by 2.40 before
+  // any issue: 1 of them costs 5.72 (5.725 to the even); 3.2 of the 3 left is more than it
+  // holds, so is a return of 3.2 of it.
+  const THistory h = history("ref", 4);
+  const int change = sheet(EncodeDate(2022, 2, 1), 0, correctionKind);
+  line(change, {40, h.Mat, st12, "0", "-2.4", 1, h.Second});
+  ASSERT_EQ(post(change), QString());
+  const int one = sheet(EncodeDate(2022, 2, 5));
+  const int first = line(one, {6, h.Mat, st12, "1", "0", 1, 0, h.Second});
+  ASSERT_EQ(post(one), QString());
+  EXPECT_EQ(price(first), money("5.72"));
+  const struct {
+    const char* What;
+    int Kind;
+    int DiffRef, PriceRef;
+  } overs[] = {{"an issue", 6, 0, h.Second}, {"a return", 12, h.Second, 0}};
+  for (const auto& o : overs) {
+    SCOPED_TRACE(o.What);
+    const int art = sheet(EncodeDate(2022, 2, 10));
+    line(art, {o.Kind, h.Mat, st12, "3.2", "0", 1, o.DiffRef, o.PriceRef});
+    const QString before = shape(art);
+    const QString refused = post(art);
+    EXPECT_TRUE(refused.contains(fa("موجودي عملياتي کالاي \"ref\""))) << refused.toStdString();
+    EXPECT_EQ(shape(art), before);
+  }
 }
 
 VIVUR_ACC_ROADS(InvSheetPosting);

@@ -13,17 +13,20 @@
 #include <QTextStream>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 struct TSheetCosting {
   std::map<int, int64_t> Prices;                       // itr_Key: price in ten-thousandths
   std::map<int, std::pair<int64_t, int64_t>> Amounts;  // tr_Key: debit, credit
-  QString Error;                                       // the script's failure
+  // The effect lines: {source itr_Key, taking itr_Key, kind} -> price.
+  std::map<std::tuple<int, int, int>, int64_t> Effects;
+  QString Error;  // the script's failure
 };
 
-// Writes every goods line, goods, standard price and generated voucher
-// line of the database, and the sheets (voucher keys) in the order they
+// Writes every goods line (the effect lines left out), goods, standard
+// price and generated voucher line of the database, and the sheets (voucher keys) in the order they
 // are turned operational; false when the file cannot be written.
 inline bool WriteSheetCostingRows(DbConnection& conn, const std::vector<int>& arts, const QString& path) {
   QFile out(path);
@@ -67,7 +70,7 @@ inline bool WriteSheetCostingRows(DbConnection& conn, const std::vector<int>& ar
   rows("L",
        QStringLiteral("select itr_Key, itr_ArtKey, itr_Order, itr_TransKind, itr_MatKey, itr_StockKey, itr_Amount, "
                       "itr_Price, itr_DiffRefKey, itr_PriceRefKey, itr_OppRefKey, itr_OppKind, itr_TransKey from "
-                      "_InvTranses order by itr_Key"),
+                      "_InvTranses where itr_TransKind not in (43, 48, 51) order by itr_Key"),
        13, 6, 7, 11, -1);
   rows("T",
        QStringLiteral("select tr_Key, tr_ArtKey, tr_InvKind, tr_OppTransKey from _Transes where tr_InvKind in (0, 2, "
@@ -91,6 +94,8 @@ inline TSheetCosting RunSheetCosting(const QString& script, const QString& dump,
       e.Prices[f[1].toInt()] = f[2].toLongLong();
     else if (f.size() == 4 && f[0] == QLatin1String("T"))
       e.Amounts[f[1].toInt()] = {f[2].toLongLong(), f[3].toLongLong()};
+    else if (f.size() == 5 && f[0] == QLatin1String("E"))
+      e.Effects[{f[1].toInt(), f[2].toInt(), f[3].toInt()}] = f[4].toLongLong();
     else
       e.Error = QStringLiteral("sheet_costing.py answered: ") + l;
   }

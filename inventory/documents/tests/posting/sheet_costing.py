@@ -20,8 +20,12 @@ dates as day numbers):
 "post" walks the sheets in the order given, each one priced over the lines
 of the sheets before it and its own earlier lines; "draft" gives what the
 sheets hold once turned back: no computed price, the entered ones on the
-voucher. It prints "I key price" for every goods line and "T key debit
-credit" for every voucher line that carries an amount of a goods line.
+voucher. It prints "I key price" for every goods line, "T key debit
+credit" for every voucher line that carries an amount of a goods line, and
+"E source taker kind price" for every effect line a sheet's change of an
+incoming line writes on a line that had taken from it (the taker's price
+falls by price; kind 43 of a price correction, 48 of a return, 51 of an
+adjustment).
 """
 
 import sys
@@ -93,55 +97,120 @@ def share(frac, price, qty, amount, refuse_over):
     return r
 
 
+def takes_effect(kind):
+    """The lines that leave the stock with what they took: issues, returns
+    of the previous period's receipts, end stock, count shortage."""
+    return 6 <= kind <= 11 or 24 <= kind <= 29 or kind in (36, 38)
+
+
+def effect_kind(kind):
+    return kind in (43, 48, 51)
+
+
 class Goods:
     """What is in stock of one goods: totals over all warehouses and per
     warehouse, and per warehouse the remainders of the incoming lines in the
-    order they came in."""
+    order they came in, each with the lines that took from it (for LIFO,
+    FIFO and price reference)."""
 
-    def __init__(self, method):
+    def __init__(self, method, frac, effects):
         self.method = method
+        self.frac = frac
+        self.effects = effects  # where the effects go: [source, taker, kind, price]
         self.qty = 0
         self.value = 0
         self.by_stock = {}  # warehouse -> [qty, value]
-        self.layers = {}  # warehouse -> list of [line key, qty, value]
+        self.layers = {}  # warehouse -> list of layers in the order they came in
+        self.by_key = {}  # line key -> its layer
+        self.taken_from = {}  # line key -> the reference it took from
 
     def stock(self, st):
         return self.by_stock.setdefault(st, [0, 0])
 
-    def layer_of(self, st, key):
-        for layer in self.layers.get(st, []):
-            if layer[0] == key:
-                return layer
-        return None
-
-    def take(self, frac, st, amount, latest_first):
+    def take(self, st, amount, latest_first, taker=None, strict=True):
         """Takes an amount from the remainders; its value."""
-        layers = [l for l in self.layers.get(st, []) if l[1] > 0]
+        layers = [l for l in self.layers.get(st, []) if l["qty"] > 0]
         if latest_first:
             layers.reverse()
-        if sum(l[1] for l in layers) < amount:
+        if strict and sum(l["qty"] for l in layers) < amount:
             raise Refused("stock short")
         value, left = 0, amount
         for layer in layers:
             if left == 0:
                 break
-            part_qty = min(left, layer[1])
-            part = share(frac, layer[2], layer[1], part_qty, False)
-            layer[1] -= part_qty
-            layer[2] -= part
+            part_qty = min(left, layer["qty"])
+            part = share(self.frac, layer["value"], layer["qty"], part_qty, False)
+            layer["qty"] -= part_qty
+            layer["value"] -= part
             value += part
             left -= part_qty
+            if taker is not None and takes_effect(taker["kind"]):
+                layer["takers"].append([taker["key"], part_qty])
         return value
 
-    def price(self, frac, line):
+    def take_reference(self, line, strict):
+        """Takes the line's amount from what is left of its price reference;
+        None when the reference is no line of the walk."""
+        layer = self.by_key.get(line["pref"])
+        if layer is None:
+            return None
+        if strict and (line["amount"] > layer["qty"] or layer["qty"] <= 0):
+            raise Refused("reference short")
+        price = share(self.frac, layer["value"], layer["qty"], line["amount"], False)
+        layer["qty"] -= line["amount"]
+        layer["value"] -= price
+        if takes_effect(line["kind"]):
+            layer["takers"].append([line["key"], line["amount"]])
+        self.taken_from[line["key"]] = line["pref"]
+        return price
+
+    def spread(self, layer, fall, source, kind, whole):
+        """Shares a fall of the takers' prices among them by what they took,
+        over what the layer holds and they took (all of it when the layer
+        holds nothing or whole: the last takes what the shares leave); the
+        total given."""
+        if not layer["takers"] or fall == 0:
+            return 0
+        base = (layer["qty"] if layer["qty"] > 0 and not whole else 0) + sum(t[1] for t in layer["takers"])
+        if base <= 0:
+            return 0
+        whole = whole or layer["qty"] <= 0
+        given = 0
+        for i, (key, qty) in enumerate(layer["takers"]):
+            if whole and i == len(layer["takers"]) - 1:
+                part = fall - given
+            else:
+                part = mul_div(self.frac + 2, fall, base, qty)
+            given += part
+            if part != 0:
+                self.effects.append([source["key"], key, kind, part])
+        return given
+
+    def price(self, line):
         if self.method == 0:
-            return share(frac, self.value, self.qty, line["amount"], True) if self.qty > 0 else refuse()
+            return share(self.frac, self.value, self.qty, line["amount"], True) if self.qty > 0 else refuse()
         if self.method == 1:
             q, v = self.stock(line["stock"])
             if q <= 0:
                 refuse()
-            return share(frac, v, q, line["amount"], True)
-        return self.take(frac, line["stock"], line["amount"], self.method == 2)
+            return share(self.frac, v, q, line["amount"], True)
+        return self.take(line["stock"], line["amount"], self.method == 2, line)
+
+    def decrease(self, layer, line):
+        """A return or a decrease of an incoming line: more than is left of it
+        is taken from the other remainders, its takers carry the
+        difference."""
+        if line["amount"] <= layer["qty"] or line["amount"] <= 0:
+            layer["qty"] -= line["amount"]
+            layer["value"] -= line["price"]
+            return
+        if self.method == 4:
+            raise Refused("reference short")
+        rest, shortfall = layer["value"], line["amount"] - max(layer["qty"], 0)
+        layer["qty"] = layer["value"] = 0
+        elsewhere = self.take(line["stock"], shortfall, self.method == 2)
+        fall = line["price"] - rest - elsewhere
+        layer["value"] -= fall - self.spread(layer, fall, line, 51 if line["kind"] == 49 else 48, True)
 
     def add(self, line, taken):
         """Counts an operational line in; taken: the line already took its
@@ -153,21 +222,31 @@ class Goods:
         s = self.stock(line["stock"])
         s[0] += q
         s[1] += v
-        if self.method not in (2, 3) or taken:
+        if self.method not in (2, 3, 4) or taken or effect_kind(line["kind"]):
             return
-        layers = self.layers.setdefault(line["stock"], [])
         if value_only(line["kind"]):
-            layer = self.layer_of(line["stock"], line["diff"])
+            layer = self.by_key.get(line["diff"])
             if layer is not None:
-                layer[2] += v
-        elif from_reference(line["kind"]) and outgoing(line["kind"]):
-            layer = self.layer_of(line["stock"], line["diff"])
+                layer["value"] += v + self.spread(layer, -v, line, 43, False)
+        elif not outgoing(line["kind"]):
+            if self.method == 4 and 18 <= line["kind"] <= 23 and line["diff"] in self.taken_from:
+                layer = self.by_key[self.taken_from[line["diff"]]]
+                layer["qty"] += line["amount"]
+                layer["value"] += line["price"]
+                for t in layer["takers"]:
+                    if t[0] == line["diff"]:
+                        t[1] -= line["amount"]
+            elif line["amount"] > 0:
+                layer = {"key": line["key"], "qty": line["amount"], "value": line["price"], "takers": []}
+                self.layers.setdefault(line["stock"], []).append(layer)
+                self.by_key[line["key"]] = layer
+        elif from_reference(line["kind"]):
+            layer = self.by_key.get(line["diff"])
             if layer is None:
                 raise Refused("returned line has no remainder")
-            layer[1] -= line["amount"]
-            layer[2] -= line["price"]
-        elif not outgoing(line["kind"]) and line["amount"] > 0:
-            layers.append([line["key"], line["amount"], line["price"]])
+            self.decrease(layer, line)
+        else:
+            raise Refused("an outgoing line the walk does not price")
 
 
 def refuse():
@@ -240,20 +319,25 @@ def voucher(d, art, lines, date):
 
 def post(d):
     frac = d["frac"]
-    goods = {m: Goods(method) for m, (method, _) in d["goods"].items()}
+    effects = []
+    goods = {m: Goods(method, frac, effects) for m, (method, _) in d["goods"].items()}
     done = {}  # line key -> (amount, price) of the lines posted so far
-    prices, amounts = {}, {}
+    prices, amounts, made = {}, {}, []
     for art in d["arts"]:
         lines = sorted((l for l in d["lines"] if l["art"] == art["art"]), key=lambda l: (l["order"], l["key"]))
         transfer_left = {}
+        del effects[:]
         for l in lines:
             g = goods[l["mat"]]
             taken = False
             if by_method(l["kind"]) and g.method == 4:
-                ref = done[l["pref"]]
-                l["price"] = share(frac, ref[1], ref[0], l["amount"], False)
+                l["price"] = g.take_reference(l, True)
+                taken = l["price"] is not None
+                if not taken:
+                    ref = done[l["pref"]]
+                    l["price"] = share(frac, ref[1], ref[0], l["amount"], False)
             elif by_method(l["kind"]):
-                l["price"] = g.price(frac, l)
+                l["price"] = g.price(l)
                 taken = g.method in (2, 3)
             elif from_reference(l["kind"]):
                 ref = done[l["diff"]]
@@ -269,7 +353,8 @@ def post(d):
             done[l["key"]] = (l["amount"], l["price"])
             prices[l["key"]] = l["price"]
         amounts.update(voucher(d, art["art"], lines, art["date"]))
-    return prices, amounts
+        made.extend(effects)
+    return prices, amounts, made
 
 
 def draft(d):
@@ -281,16 +366,18 @@ def draft(d):
                 l["price"] = 0
             prices[l["key"]] = l["price"]
         amounts.update(voucher(d, art["art"], lines, art["date"]))
-    return prices, amounts
+    return prices, amounts, []
 
 
 def main():
     d = read(sys.argv[1])
-    prices, amounts = post(d) if sys.argv[2] == "post" else draft(d)
+    prices, amounts, effects = post(d) if sys.argv[2] == "post" else draft(d)
     for key in sorted(prices):
         print("I", key, prices[key])
     for key in sorted(amounts):
         print("T", key, *amounts[key])
+    for source, taker, kind, price in sorted(effects):
+        print("E", source, taker, kind, price)
 
 
 if __name__ == "__main__":

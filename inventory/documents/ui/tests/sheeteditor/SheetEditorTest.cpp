@@ -921,6 +921,8 @@ TEST_P(SheetEditor, CtrlF9TurnsTheSheetOperationalAndBackAfterItsQuestion) {
 // operational before it: the voucher that opens from the view button shows
 // on each line the debit and credit sheet_costing.py works out from the
 // stored rows; Ctrl+F9 again leaves what the script gives for the draft.
+// A correction of a receipt the issue took from, made operational with
+// Ctrl+F9 after it, shows its effect lines in its voucher likewise.
 TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
   const int unit = conn->scalar(QStringLiteral("select mat_Unit from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
   int orders = 0;
@@ -959,6 +961,8 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
   const int receipts = newSheet(EncodeDate(2024, 1, 10));
   const int changes = newSheet(EncodeDate(2024, 1, 20));
   const int issue = newSheet(EncodeDate(2024, 2, 1));
+  // A correction of the 20.50 after the issue took from it.
+  const int late = newSheet(EncodeDate(2024, 2, 10));
   for (int method = 0; method <= 4; ++method) {
     const int pat =
         key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (?, 'p', ?) returning "
@@ -980,6 +984,7 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
     const int t = line(issue, 44, g, st12, 1, 0, 0, byRef ? r1 : 0);
     line(issue, 46, g, st15, 1, 0, 0, 0, t);
     line(issue, 7, g, st15, byRef ? 1.5 : 2.5, 0, 0, byRef ? r3 : 0);
+    line(late, 40, g, st12, 0, -2.4, r2);
   }
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -996,20 +1001,28 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
     ASSERT_NO_THROW(app->SendRequest(InvArtStateRequests::InvArtOperationalizeReqNo, *doc));
   }
 
-  const int art = artOf(issue);
-  // The voucher lines of the sheet as a screen shows them: tr_Key debit/credit.
+  // The sheet whose voucher is compared: the issue, then the correction.
+  int art = artOf(issue);
+  // A voucher line as a screen shows it: tr_Key debit/credit.
+  const auto row = [](int key, int64_t deb, int64_t cre) {
+    return QStringLiteral("%1 %2/%3")
+        .arg(key)
+        .arg(Currency::fromRaw(deb).toString(), Currency::fromRaw(cre).toString());
+  };
+  // The voucher lines of the sheet's goods lines and counterparties as the
+  // script has them (the effect lines' apart).
   const auto expectedOf = [&](const TSheetCosting& e) {
     QStringList out;
     auto c =
-        conn->query(QStringLiteral("select tr_Key from _Transes where tr_ArtKey = ? order by tr_Key"), {DbValue(art)});
+        conn->query(QStringLiteral("select t.tr_Key from _Transes t where t.tr_ArtKey = ? and not exists (select 1 "
+                                   "from _InvTranses i where i.itr_TransKind = 43 and i.itr_TransKey in "
+                                   "(t.tr_Key, t.tr_OppTransKey)) order by t.tr_Key"),
+                    {DbValue(art)});
     while (c->next()) {
       const auto it = e.Amounts.find(c->value(0).toInt());
       EXPECT_NE(it, e.Amounts.end()) << c->value(0).toInt();
       if (it != e.Amounts.end())
-        out << QStringLiteral("%1 %2/%3")
-                   .arg(it->first)
-                   .arg(Currency::fromRaw(it->second.first).toString(),
-                        Currency::fromRaw(it->second.second).toString());
+        out << row(it->first, it->second.first, it->second.second);
     }
     return out;
   };
@@ -1055,7 +1068,47 @@ TEST_P(SheetEditor, TheVoucherOfCtrlF9EqualsTheScriptsRecomputation) {
   want = expectedOf(drafts);
   want.sort();
   EXPECT_EQ(voucherShows(f), want);
+
+  // The late correction through Ctrl+F9 over the operational issue: its
+  // voucher shows its own lines and, for the goods kept by LIFO, FIFO and
+  // price reference, each effect line on the issue with its counterparty,
+  // of the script's prices; Ctrl+F9 again takes them away.
+  ctrlF9(f);
   f->Free();
+  const int lateArt = artOf(late);
+  TBaseInvArtCDSFrame* g = OpenInvArt(1, plain, 0, false, late, int(kUserDept));
+  ASSERT_NE(g, nullptr);
+  ctrlF9(g);
+  EXPECT_EQ(g->DynCDS->GetFieldInt(QStringLiteral("art_State")), 1);
+  art = lateArt;
+  QStringList lateWant = expectedOf(posted);
+  auto c = conn->query(QStringLiteral("select e.itr_EffSrcKey, e.itr_DiffRefKey, e.tr_Key, o.tr_Key from nv_InvTranses "
+                                      "e inner join _Transes o on o.tr_OppTransKey = e.tr_Key where e.itr_ArtKey = ? "
+                                      "and e.itr_TransKind = 43"),
+                       {DbValue(lateArt)});
+  while (c->next()) {
+    const auto it = posted.Effects.find({c->value(0).toInt(), c->value(1).toInt(), 43});
+    ASSERT_NE(it, posted.Effects.end()) << c->value(1).toInt();
+    const int64_t p = it->second;
+    lateWant << row(c->value(2).toInt(), std::max<int64_t>(p, 0), std::max<int64_t>(-p, 0))
+             << row(c->value(3).toInt(), std::max<int64_t>(-p, 0), std::max<int64_t>(p, 0));
+  }
+  // One effect of each layered method's goods.
+  EXPECT_EQ(posted.Effects.size(), 3u);
+  EXPECT_EQ(lateWant.size(), 5 + 1 + 6);
+  lateWant.sort();
+  EXPECT_EQ(voucherShows(g), lateWant);
+  ctrlF9(g);
+  EXPECT_EQ(g->DynCDS->GetFieldInt(QStringLiteral("art_State")), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_TransKind = "
+                                        "43"),
+                         {DbValue(lateArt)})
+                .toInt(),
+            0);
+  want = expectedOf(drafts);
+  want.sort();
+  EXPECT_EQ(voucherShows(g), want);
+  g->Free();
 }
 
 VIVUR_ACC_ROADS(SheetEditor);
