@@ -185,8 +185,7 @@ QString TInvPreArtProformaImporter::GetFromClause() {
 }
 
 QString TInvPreArtProformaImporter::GetWhereClause() {
-  return QStringLiteral("where (pr_Key = ?) and (mat_IsService = 1) and (prtr_AdjTransKey is null) and ") +
-         KindCondition() + QLatin1Char(' ');
+  return QStringLiteral("where (pr_Key = ?) and (mat_IsService = 1) and ") + KindCondition() + QLatin1Char(' ');
 }
 
 QString TInvPreArtProformaImporter::GetOrderByClause() {
@@ -294,7 +293,7 @@ QString TInvPreArtProformaImporter::GetCaption() {
 int TInvPreArtProformaImporter::CountLines() const {
   return pimCount(QStringLiteral("count(prtr_Key) from _ProformaTranses inner join _Proformas on prtr_ProformaKey = "
                                  "pr_Key inner join _Mats on prtr_MatKey = mat_Key where (coalesce(pr_AdjProformaKey, "
-                                 "pr_Key) = ?) and (mat_IsService = 1) and (prtr_AdjTransKey is null) and ") +
+                                 "pr_Key) = ?) and (mat_IsService = 1) and ") +
                       KindCondition(),
                   {qpInt(SourceKey)});
 }
