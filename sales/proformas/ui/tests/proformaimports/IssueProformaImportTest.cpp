@@ -5,6 +5,7 @@
 // reported; saved, the lines name their request lines. Refused: a sheet
 // kind of neither sales nor consumption, a caller without the facility, a
 // proforma without request lines the caller may read.
+#include "controls/ZfdBaseEdit.h"
 #include "inventory/base/InvKindMaps.h"
 #include "inventory/base/ui/ProformaRefs.h"
 #include "inventory/base/ui/StocksDD_DM.h"
@@ -311,6 +312,63 @@ TEST_P(IssueProformaImport, RefusalsAppendNothing) {
     EXPECT_EQ(refusal.Messages, QStringList{app->GetNoRightText(FacInvArtGoodsAmounts)});
   }
   EXPECT_EQ(f->InHandTransesCDS()->RecordCount(), 0);
+}
+
+// The options dialog refuses OK without a proforma and without a
+// warehouse, in that order, then gives the importer the chosen proforma,
+// warehouse, centre, counterparty kind, template and address choice.
+TEST_P(IssueProformaImport, TheDialogChecksAndKeepsItsChoices) {
+  TExtInvArtCDSFrame* f = newIssue(sale);
+  ASSERT_NE(f, nullptr);
+  TInvArtProformaImporter importer(f);
+  importer.StockKey = st12;
+  importer.CenterKey = center;
+  importer.OppKind = f->InvArtParams().DefaultOppKind();
+  int oppKinds = 0;
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); })
+      .Answer(mrOk)
+      .Then([](TCustomForm* form) {
+        auto* dlg = dynamic_cast<TInvArtProformaImportDlg*>(form);
+        ASSERT_NE(dlg, nullptr);
+        QTimer::singleShot(0, dlg, [dlg] { dlg->btn_Proforma->Click(); });
+      })
+      .Then([this](TCustomForm* form) {
+        auto* list = dynamic_cast<TSimpleSelDlg*>(form);
+        ASSERT_NE(list, nullptr);
+        list->SelectValue(proforma);
+        form->SetModalResult(mrOk);
+      })
+      .Then([](TCustomForm* form) {
+        auto* dlg = dynamic_cast<TInvArtProformaImportDlg*>(form);
+        ASSERT_NE(dlg, nullptr);
+        dlg->cb_Stock->SetItemIndex(-1);
+        form->SetModalResult(mrOk);
+      })
+      .Answer(mrOk)
+      .Then([this, &oppKinds](TCustomForm* form) {
+        auto* dlg = dynamic_cast<TInvArtProformaImportDlg*>(form);
+        ASSERT_NE(dlg, nullptr);
+        RequireStocksDD().FillStockCombo(dlg->cb_Stock, st15);
+        EXPECT_EQ(dlg->edt_Center->GetText(), QStringLiteral("3"));
+        oppKinds = dlg->cb_OppKind->Items()->Count();
+        dlg->edt_Desc->SetText(QStringLiteral("I: $"));
+        dlg->cb_CopyDelivAddr->SetChecked(true);
+        form->SetModalResult(mrOk);
+      });
+  bool ok = false;
+  EXPECT_EQ(ipiText(seRaised([&] { ok = TInvArtProformaImportDlg::Execute(&importer); })), "");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(steps.Messages, (QStringList{QString::fromUtf8(SProformaImportNotChosen),
+                                         QString::fromUtf8(SMatSetStockNotSet)}));
+  EXPECT_GT(oppKinds, 0);
+  EXPECT_EQ(importer.SourceKey, proforma);
+  EXPECT_EQ(importer.StockKey, st15);
+  EXPECT_EQ(importer.CenterKey, center);
+  EXPECT_EQ(importer.OppKind, f->InvArtParams().DefaultOppKind());
+  EXPECT_FALSE(importer.OppKindCaption.isEmpty());
+  EXPECT_EQ(importer.DescTemplate, QStringLiteral("I: $"));
+  EXPECT_TRUE(importer.CopyDelivAddr);
 }
 
 VIVUR_ACC_ROADS(IssueProformaImport);

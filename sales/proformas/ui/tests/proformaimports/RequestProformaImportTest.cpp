@@ -4,6 +4,9 @@
 // request asks yet, the skipped lines reported, the links stored with the
 // save and read back; a contract brings its adjunct's lines, a second run
 // finds nothing left, and the refusals append nothing.
+#include "client/AccSysSettings.h"
+#include "client/Settings.h"
+#include "controls/ZfdBaseEdit.h"
 #include "inventory/base/InvKindMaps.h"
 #include "inventory/base/ui/ProformaRefs.h"
 #include "inventory/base/ui/StocksDD_DM.h"
@@ -148,7 +151,7 @@ class RequestProformaImport : public RequestScreens {
   }
   // The menu's dialog: the proforma taken from the list, the template and
   // the address asked for, OK.
-  void chooseInDialog(ModalSteps& steps, int choice, int& offered) {
+  void chooseInDialog(ModalSteps& steps, int choice, int& offered, const QString& stockCode = QString()) {
     steps
         .Then([](TCustomForm* form) {
           auto* dlg = dynamic_cast<TInvPreArtProformaImportDlg*>(form);
@@ -169,10 +172,11 @@ class RequestProformaImport : public RequestScreens {
           list->SelectValue(choice);
           form->SetModalResult(mrOk);
         })
-        .Then([](TCustomForm* form) {
+        .Then([stockCode](TCustomForm* form) {
           auto* dlg = dynamic_cast<TInvPreArtProformaImportDlg*>(form);
           ASSERT_NE(dlg, nullptr);
           EXPECT_FALSE(dlg->edt_ProformaDesc->GetText().isEmpty());
+          dlg->edt_StockCode->SetText(stockCode);
           dlg->edt_Desc->SetText(QStringLiteral("P: $"));
           dlg->cb_CopyDelivAddr->SetChecked(true);
           form->SetModalResult(mrOk);
@@ -349,6 +353,84 @@ TEST_P(RequestProformaImport, RefusalsAppendNothing) {
   QString text;
   EXPECT_EQ(rpiText(rqRaised([&] { ProformaRefs::SelectProforma(key, text, QString(), p); })), "<silent>");
   EXPECT_EQ(refusal.Messages, QStringList{app->GetNoRightText(FacProformaList)});
+}
+
+// The centres of the new lines: an auxiliary kind's from the system
+// settings, else the customer; a sale's from the settings only where
+// customers and centres may differ. A settings centre that is no leaf is
+// refused on its line, which the question lets pass.
+TEST_P(RequestProformaImport, TheCentresComeFromTheSettingsOrTheCustomer) {
+  const int leaf =
+      insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_Roles) values ('6', 6, 'service', 1) returning "
+                "ic_Key");
+  const int group =
+      insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_Roles) values ('8', 8, 'branches', 1) "
+                "returning ic_Key");
+  insertKey(
+      "insert into _InvCenters (ic_ParentKey, ic_Code, ic_Num, ic_Name, ic_Roles) values (?, '801', 1, 'east', 1) "
+      "returning ic_Key",
+      {DbValue(group)});
+  TAccSysSettings& sys = *app->GetSettings()->GetSysSettings();
+  TInvPreArtProformaImporter::ImportDialog = [](TInvPreArtProformaImporter*) { return true; };
+  const struct {
+    const char* what;
+    int auxCenter, salesCenter;
+    bool mismatch;
+    int saleCentre, auxCentre;  // 0: the line refused
+  } cases[] = {
+      {"no settings", 0, 0, false, customer, customer},
+      {"an auxiliary centre", leaf, 0, false, customer, leaf},
+      {"a sales centre where centres follow customers", 0, leaf, false, customer, customer},
+      {"a sales centre where they may differ", 0, leaf, true, leaf, customer},
+      {"a group as the auxiliary centre", group, 0, false, customer, 0},
+  };
+  for (const auto& c : cases) {
+    sys.SetAuxIC(3, c.auxCenter);
+    sys.SRevMainICKey = c.salesCenter;
+    app->SysInf().AllowCustICMismatch = c.mismatch;
+    TInvPreArtCDSFrame* sheet = fresh(EncodeDate(2024, 6, 1));
+    ASSERT_NE(sheet, nullptr);
+    TInvPreArtProformaImporter importer(sheet);
+    importer.SourceKey = proforma;
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    if (c.auxCentre == 0)
+      steps.Answer(mrYes);
+    steps.Answer(mrOk);
+    EXPECT_EQ(rpiText(rqRaised([&] { importer.Execute(); })), "") << c.what;
+    QStringList expected = {line(1024, 6, a, "3", c.saleCentre), line(2048, 6, f, "2", c.saleCentre)};
+    if (c.auxCentre)
+      expected << line(3072, 7, b, "2", c.auxCentre);
+    EXPECT_EQ(linesOf(sheet), expected) << c.what;
+    if (c.auxCentre == 0) {
+      ASSERT_EQ(steps.Messages.size(), 3) << c.what;
+      EXPECT_TRUE(steps.Messages[1].contains(QStringLiteral("يك مركز عملياتي (سطح آخر) نيست"))) << c.what;
+    }
+    sheet->TransCDS()->CancelUpdates();
+  }
+}
+
+// The proforma dialog refuses OK without a proforma and takes the chosen
+// one's key (an adjunct's contract), the warehouse code's key, the
+// template and the address choice.
+TEST_P(RequestProformaImport, TheDialogChecksAndKeepsItsChoices) {
+  TInvPreArtCDSFrame* sheet = fresh(EncodeDate(2024, 6, 1));
+  ASSERT_NE(sheet, nullptr);
+  TInvPreArtProformaImporter importer(sheet);
+  int offered = 0;
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); }).Answer(mrOk);
+  chooseInDialog(steps, proforma, offered, QStringLiteral("12"));
+  bool ok = false;
+  EXPECT_EQ(rpiText(rqRaised([&] { ok = TInvPreArtProformaImportDlg::Execute(&importer); })), "");
+  EXPECT_TRUE(ok);
+  ASSERT_GE(steps.Messages.size(), 1);
+  EXPECT_EQ(rpiText(steps.Messages[0]), rpiText(QString::fromUtf8(SProformaImportNotChosen)));
+  EXPECT_EQ(importer.SourceKey, proforma);
+  EXPECT_EQ(importer.StockKey, st12);
+  EXPECT_EQ(importer.DescTemplate, QStringLiteral("P: $"));
+  EXPECT_TRUE(importer.CopyDelivAddr);
+  EXPECT_FALSE(importer.ProformaCaption.isEmpty());
 }
 
 VIVUR_ACC_ROADS(RequestProformaImport);
