@@ -355,6 +355,38 @@ TEST_P(RequestProformaImport, RefusalsAppendNothing) {
   EXPECT_EQ(refusal.Messages, QStringList{app->GetNoRightText(FacProformaList)});
 }
 
+// The imported lines are an ordinary save: a proforma line cancelled by
+// someone else after the import is refused by the server's rules, nothing
+// is stored and the lines stay in the editor to be corrected.
+TEST_P(RequestProformaImport, TheServerJudgesTheImportedLines) {
+  TInvPreArtCDSFrame* sheet = fresh(EncodeDate(2024, 6, 1));
+  ASSERT_NE(sheet, nullptr);
+  TInvPreArtProformaImporter::ImportDialog = [](TInvPreArtProformaImporter*) { return true; };
+  TInvPreArtProformaImporter importer(sheet);
+  importer.SourceKey = proforma;
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrOk);
+    EXPECT_EQ(rpiText(rqRaised([&] { importer.Execute(); })), "");
+  }
+  ASSERT_EQ(sheet->TransCDS()->RecordCount(), 3);
+  conn->execute(QStringLiteral("update _ProformaTranses set prtr_State = 2 where prtr_Key = ?"), {DbValue(f)});
+  const int before = number(QStringLiteral("select count(*) from _InvPreTranses"));
+  {
+    ModalSteps refusal;
+    refusal.Answer(mrOk);
+    bool saved = true;
+    rqRaised([&] { saved = sheet->ApplyUpdates(); });
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(refusal.Messages.size(), 1);
+    EXPECT_TRUE(refusal.Messages[0].contains(
+        QStringLiteral("سطر پيشفاكتور يا قرارداد مرجع انتخاب شده براي رخداد درخواست كالا، لغو شده است.")))
+        << rpiText(refusal.Messages[0]);
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses")), before);
+  EXPECT_EQ(sheet->TransCDS()->RecordCount(), 3);
+}
+
 // The centres of the new lines: an auxiliary kind's from the system
 // settings, else the customer; a sale's from the settings only where
 // customers and centres may differ. A settings centre that is no leaf is
