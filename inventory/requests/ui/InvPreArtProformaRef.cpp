@@ -117,8 +117,8 @@ void TInvPreArtCDSFrame::SetProformaTransKey(int key) {
       throw Exception(QString::fromLatin1(SProformaWrongAuxKind));
     center = settings ? settings->GetAuxIC(auxKind) : 0;
     if (center > 0)
-      CheckSettingsInvCenter(app, center,
-                          ProformaRefs::AuxTransKindCaption ? ProformaRefs::AuxTransKindCaption(auxKind) : QString());
+      CheckSettingsInvCenter(
+          app, center, ProformaRefs::AuxTransKindCaption ? ProformaRefs::AuxTransKindCaption(auxKind) : QString());
   } else if (app.SysInf().AllowCustICMismatch) {
     center = settings ? settings->SRevMainICKey : 0;
     if (center > 0)

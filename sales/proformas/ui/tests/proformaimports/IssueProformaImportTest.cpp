@@ -359,8 +359,8 @@ TEST_P(IssueProformaImport, TheDialogChecksAndKeepsItsChoices) {
   bool ok = false;
   EXPECT_EQ(ipiText(seRaised([&] { ok = TInvArtProformaImportDlg::Execute(&importer); })), "");
   EXPECT_TRUE(ok);
-  EXPECT_EQ(steps.Messages, (QStringList{QString::fromUtf8(SProformaImportNotChosen),
-                                         QString::fromUtf8(SMatSetStockNotSet)}));
+  EXPECT_EQ(steps.Messages,
+            (QStringList{QString::fromUtf8(SProformaImportNotChosen), QString::fromUtf8(SMatSetStockNotSet)}));
   EXPECT_GT(oppKinds, 0);
   EXPECT_EQ(importer.SourceKey, proforma);
   EXPECT_EQ(importer.StockKey, st15);

@@ -392,12 +392,12 @@ TEST_P(RequestProformaImport, TheServerJudgesTheImportedLines) {
 // customers and centres may differ. A settings centre that is no leaf is
 // refused on its line, which the question lets pass.
 TEST_P(RequestProformaImport, TheCentresComeFromTheSettingsOrTheCustomer) {
-  const int leaf =
-      insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_Roles) values ('6', 6, 'service', 1) returning "
-                "ic_Key");
-  const int group =
-      insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_Roles) values ('8', 8, 'branches', 1) "
-                "returning ic_Key");
+  const int leaf = insertKey(
+      "insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_Roles) values ('6', 6, 'service', 1) returning "
+      "ic_Key");
+  const int group = insertKey(
+      "insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_Roles) values ('8', 8, 'branches', 1) "
+      "returning ic_Key");
   insertKey(
       "insert into _InvCenters (ic_ParentKey, ic_Code, ic_Num, ic_Name, ic_Roles) values (?, '801', 1, 'east', 1) "
       "returning ic_Key",
