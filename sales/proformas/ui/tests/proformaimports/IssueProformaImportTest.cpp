@@ -56,6 +56,8 @@ class IssueProformaImport : public SheetEditor {
             {DbValue(1 << InvKindMaps::ExtKindIndex(8))});
     preKind = key("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (930, 'r') returning ipak_Key");
     proforma = doc(int(kUserDept), 12);
+    conn->execute(QStringLiteral("update _Proformas set pr_DeliveryAddr = 'gate 3' where pr_Key = ?"),
+                  {DbValue(proforma)});
     pa = docLine(proforma, 0, Currency(20));
     pb = docLine(proforma, 1, Currency(4));
     // Request sheet R with warehouse 12 and R2 without one, both without a
@@ -216,6 +218,7 @@ TEST_P(IssueProformaImport, TheOpenRequestsOfAProformaAreIssued) {
           auto* dlg = dynamic_cast<TInvArtProformaImportDlg*>(form);
           ASSERT_NE(dlg, nullptr);
           dlg->edt_Desc->SetText(QStringLiteral("I: $"));
+          dlg->cb_CopyDelivAddr->SetChecked(true);
           form->SetModalResult(mrOk);
         })
         .Answer(mrYes)
@@ -224,10 +227,13 @@ TEST_P(IssueProformaImport, TheOpenRequestsOfAProformaAreIssued) {
     ASSERT_EQ(steps.Messages.size(), 2);
     EXPECT_TRUE(steps.Messages[0].contains(QStringLiteral("تعداد سطرهاي درخواست مرتبط: 7")))
         << ipiText(steps.Messages[0]);
+    // The designed header has no delivery address: said after the skips.
     EXPECT_EQ(ipiText(steps.Messages[1]),
-              ipiText(report({{kIpiNotConfirmed, 1}, {kIpiEnded, 1}, {kIpiNothingLeft, 1}, {kIpiUnrelated, 1}})));
+              ipiText(report({{kIpiNotConfirmed, 1}, {kIpiEnded, 1}, {kIpiNothingLeft, 1}, {kIpiUnrelated, 1}}) +
+                      QStringLiteral("\r\r") + QString::fromUtf8(SInvPreArtNoDelivAddrField)));
   }
   EXPECT_EQ(offered, 1);
+  EXPECT_EQ(f->DynCDS->FindField(QStringLiteral("iart_DelivAddr")), nullptr);
   const QStringList expected = {line(1024, 6, rq1, "3", "I: req"), line(2048, 7, rq2, "4", "I: req"),
                                 line(3072, 6, rq6, "1", "I: req")};
   EXPECT_EQ(linesOf(f), expected);
