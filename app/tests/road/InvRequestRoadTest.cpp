@@ -186,6 +186,10 @@ TEST_P(InvRequestRoadTest, ADeliveryRequestOffersTheProformaLines) {
   ASSERT_NE(editor, nullptr) << "the new request did not open";
   ASSERT_NE(editor->mi_ImportProformaTrans, nullptr);
   EXPECT_TRUE(editor->mi_ImportProformaTrans->Visible());
+  // The lines show their proforma reference.
+  const QStringList titles = GridTitles(ShownGrid(editor));
+  EXPECT_TRUE(titles.contains(QString::fromUtf8("شماره/سري پيشفاكتور يا قرارداد مرجع")))
+      << titles.join(QLatin1Char('|')).toStdString();
 
   ROAD_STEP("its proforma lines: the proforma list on a system without proformas");
   bool dialog = false, again = false;
