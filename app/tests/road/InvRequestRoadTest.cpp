@@ -4,7 +4,8 @@
 // the request picker, which on a new system has no sheet to offer; the new
 // request's goods-set call-up and copy open their dialog and picker; its
 // many-goods command takes a request's empty warehouse and centre and
-// finds no goods on a new system.
+// finds no goods on a new system; a delivery request offers a proforma's
+// lines, whose proforma list has nothing to offer on a new system.
 #include "app/tests/road/RoadKit.h"
 #include "inventory/documents/ui/AddMultiMatDlg.h"
 #include "inventory/documents/ui/InvMMAdder.h"
@@ -13,9 +14,13 @@
 #include "inventory/requests/ui/AutoPreTransInserter.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtSelectDlg.h"
+#include "inventory/requests/ui/InvProformaImporters.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "sales/proformas/ui/ProformaChoosers.h"
 #include "ui/main/MainForm.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -153,6 +158,61 @@ TEST_P(InvRequestRoadTest, TheRequestKindsOpenNewRequestsAndThePicker) {
   EXPECT_TRUE(picked) << "no kind picker";
   EXPECT_TRUE(emptyAgain) << "no request picker after the kind";
   EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+// A delivery request (a kind of sales and consumptions) offers a
+// proforma's lines: the command opens its dialog, whose proforma list has
+// nothing to offer on a new system.
+TEST_P(InvRequestRoadTest, ADeliveryRequestOffersTheProformaLines) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+  ROAD_STEP("a new delivery request from its kind's entry");
+  TInvMenuItem* delivery = nullptr;
+  if (TMenuItem* m = Window()->MenuItem(QStringLiteral("mi_NewInvPreArts")))
+    for (int i = 0; i < m->Count() && !delivery; ++i)
+      if (auto* e = dynamic_cast<TInvMenuItem*>(m->Items(i));
+          e && SameLetters(e->Caption()).contains(SameLetters(QStringLiteral("درخواست تحويل كالا از انبار"))))
+        delivery = e;
+  ASSERT_NE(delivery, nullptr) << "no delivery request kind in the menu";
+  bool header = false;
+  answerHeader(header);
+  delivery->Click();
+  Settle();
+  EXPECT_TRUE(header) << "no header dialog";
+  auto* editor = Screen<TInvPreArtCDSFrame>("TInvPreArtCDSFrame");
+  ASSERT_NE(editor, nullptr) << "the new request did not open";
+  ASSERT_NE(editor->mi_ImportProformaTrans, nullptr);
+  EXPECT_TRUE(editor->mi_ImportProformaTrans->Visible());
+  // The lines show their proforma reference.
+  const QStringList titles = GridTitles(ShownGrid(editor));
+  EXPECT_TRUE(titles.contains(QString::fromUtf8("شماره/سري پيشفاكتور يا قرارداد مرجع")))
+      << titles.join(QLatin1Char('|')).toStdString();
+
+  ROAD_STEP("its proforma lines: the proforma list on a system without proformas");
+  bool dialog = false, again = false;
+  Answer([&dialog](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvPreArtProformaImportDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the proforma dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    dialog = d->Caption() == QString::fromUtf8("فراخواني سطرهاي پيشفاکتور يا قرارداد");
+    // The list opens from the dialog's own loop, as the button's click.
+    QTimer::singleShot(0, d, [d] { d->btn_Proforma->Click(); });
+  });
+  Answer([&again](TCustomForm* f) {
+    again = dynamic_cast<TInvPreArtProformaImportDlg*>(f) != nullptr;
+    f->SetModalResult(mrCancel);
+  });
+  EXPECT_TRUE(ChooseFromDropDown(editor, QStringLiteral("btn_DetInsert"), QStringLiteral("mi_ImportProformaTrans")));
+  Settle();
+  EXPECT_TRUE(dialog) << "no proforma dialog";
+  EXPECT_TRUE(again) << "the dialog did not come back after the list";
+  EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8(SNoProformaFound)});
+  EXPECT_TRUE(editor->TransCDS()->IsEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

@@ -42,7 +42,8 @@ struct TProformaListParams {
   TDateTime FiscalYearStart = 0, EndDate = 0;
   int Dept = 0;  // 0: every department
   QString ICStCode, ICEndCode;
-  // 1: documents with a line not yet asked for in full; 0: every document.
+  // 1: documents with a line not yet asked for in full; 2: documents with
+  // a request line not yet delivered in full; 0: every document.
   int OpenLines = 0;
   // Bit 1 proformas, bit 2 contracts.
   int DocKinds = 3;

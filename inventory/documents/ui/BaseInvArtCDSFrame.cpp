@@ -15,6 +15,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvPickers.h"
+#include "inventory/base/ui/ProformaRefs.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/InvArtStateRequests.h"
@@ -525,6 +526,10 @@ void TBaseInvArtCDSFrame::DoCreate() {
     mi_SaveEAR->OnClick = [this](TObject*) { TInvArtEARSaver::Run(this); };
   if (mi_ImportVQEInvArt)
     mi_ImportVQEInvArt->OnClick = [this](TObject*) { TInvArtEARImporter::Run(this); };
+  if (mi_ImportProformaInvPreTrans)
+    mi_ImportProformaInvPreTrans->OnClick = [this](TObject*) {
+      RunInvArtImport(this, TInvArtImportSource::Proformas, 0);
+    };
   if (RefreshMenu) {
     // Undo stops at the new sheet's header as NewArt made it.
     RefreshMenu->OnPopup = [this](TObject* s) {
@@ -866,9 +871,18 @@ void TBaseInvArtCDSFrame::UpdateReturnMenus() {
 }
 
 void TBaseInvArtCDSFrame::UpdateProformaImportMenu() {
-  // The proforma requests come with the proformas' module.
-  if (mi_ImportProformaInvPreTrans)
-    mi_ImportProformaInvPreTrans->SetVisible(false);
+  // The proforma requests come with the proformas' module, for the sheets
+  // whose line kinds offer a sale (6) or a consumption (7).
+  if (!mi_ImportProformaInvPreTrans)
+    return;
+  bool offered = false;
+  if (ProformaRefs::Kept && HasInvArtImport(TInvArtImportSource::Proformas) && DetDSD)
+    if (TDDField* f = DetDSD->FindField(QStringLiteral("itr_TransKind")))
+      for (int i = 0; i < f->ValueList()->Count() && !offered; ++i) {
+        const int kind = f->ValueList()->Strings(i).toInt();
+        offered = kind == 6 || kind == 7;
+      }
+  mi_ImportProformaInvPreTrans->SetVisible(offered);
 }
 
 void TBaseInvArtCDSFrame::CheckSheetEditable() {

@@ -56,14 +56,16 @@ bool imsIsReceipt(int kind) { return kind >= 0 && kind <= 5; }
 
 namespace {
 std::function<void(TBaseInvArtCDSFrame*, int)>& imsImport(TInvArtImportSource source) {
-  static std::function<void(TBaseInvArtCDSFrame*, int)> runs[2];
-  return runs[source == TInvArtImportSource::Requests ? 0 : 1];
+  static std::function<void(TBaseInvArtCDSFrame*, int)> runs[3];
+  return runs[static_cast<int>(source)];
 }
 }  // namespace
 
 void SetInvArtImport(TInvArtImportSource source, std::function<void(TBaseInvArtCDSFrame*, int)> run) {
   imsImport(source) = std::move(run);
 }
+
+bool HasInvArtImport(TInvArtImportSource source) { return bool(imsImport(source)); }
 
 void RunInvArtImport(TBaseInvArtCDSFrame* editor, TInvArtImportSource source, int mode) {
   if (imsImport(source) && editor && !editor->IsReadOnly())

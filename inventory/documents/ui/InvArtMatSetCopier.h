@@ -125,12 +125,13 @@ QString CopyAmountText(Currency v);
 
 // The imports of the receipt and issue editors from the documents other
 // modules keep: goods requests (mode 0 one request sheet, 1 chosen request
-// lines) and temporary receipts (mode 0 one sheet, 1 chosen lines). The
-// module gives its import; nothing runs without one, nor on a sheet that
-// is not being edited.
-enum class TInvArtImportSource { Requests, TempReceipts };
+// lines), temporary receipts (mode 0 one sheet, 1 chosen lines) and the
+// request lines of a proforma or contract. The module gives its import;
+// nothing runs without one, nor on a sheet that is not being edited.
+enum class TInvArtImportSource { Requests, TempReceipts, Proformas };
 void SetInvArtImport(TInvArtImportSource source, std::function<void(TBaseInvArtCDSFrame* editor, int mode)> run);
 void RunInvArtImport(TBaseInvArtCDSFrame* editor, TInvArtImportSource source, int mode);
+bool HasInvArtImport(TInvArtImportSource source);
 
 // The common loop of the inventory-sheet copiers. A subclass gives the
 // statement (the text after "select", on the free-command provider), its

@@ -30,6 +30,7 @@
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtPrn.h"
 #include "inventory/requests/ui/InvPreArtSelectDlg.h"
+#include "inventory/requests/ui/InvProformaImporters.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -72,6 +73,7 @@ VIVUR_DEFINE_CLASS(TInvPreArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
                               {"mi_CopyArt", &F::mi_CopyArt},
                               {"mi_ImportMatSet", &F::mi_ImportMatSet},
                               {"mi_AddMultiMat", &F::mi_AddMultiMat},
+                              {"mi_ImportProformaTrans", &F::mi_ImportProformaTrans},
                               {"mi_SaveEAR", &F::mi_SaveEAR},
                               {"mi_ImportVQEInvPreArt", &F::mi_ImportVQEInvPreArt}})
     b.MemberField(name, member);
@@ -390,6 +392,11 @@ void TInvPreArtCDSFrame::DoCreate() {
       if (!IsReadOnly())
         TInvPreArtMatSetCopier(this).Execute();
     };
+  if (mi_ImportProformaTrans)
+    mi_ImportProformaTrans->OnClick = [this](TObject*) {
+      if (!IsReadOnly())
+        TInvPreArtProformaImporter(this).Execute();
+    };
   if (mi_AddMultiMat)
     mi_AddMultiMat->OnClick = [this](TObject*) {
       if (IsReadOnly())
@@ -583,7 +590,7 @@ void TInvPreArtCDSFrame::LoadKindInfo() {
       if (!q.IsNull(col))
         *used = q.Int(col);
   }
-  AllowsSaleOrConsumption = false;
+  AllowsSaleOrConsumption = AllowsSale = AllowsConsumption = false;
   if (DetDSD)
     if (TDDField* f = DetDSD->FindField(QStringLiteral("iptr_TransKind"))) {
       f->PickList()->Clear();
@@ -594,9 +601,14 @@ void TInvPreArtCDSFrame::LoadKindInfo() {
           continue;
         f->PickList()->Add(InvArtKindName(kind));
         f->ValueList()->Add(QString::number(kind));
-        AllowsSaleOrConsumption = AllowsSaleOrConsumption || kind == 6 || kind == 7;
+        AllowsSale = AllowsSale || kind == 6;
+        AllowsConsumption = AllowsConsumption || kind == 7;
       }
+      AllowsSaleOrConsumption = AllowsSale || AllowsConsumption;
     }
+  // The proforma lines come with the proformas' module.
+  if (mi_ImportProformaTrans)
+    mi_ImportProformaTrans->SetVisible(ProformaRefs::Kept && AllowsSaleOrConsumption);
 }
 
 int TInvPreArtCDSFrame::GetLineKindSide(bool useLineKind) {
@@ -678,8 +690,9 @@ void TInvPreArtCDSFrame::UpdateButtons() {
                          !ro);
   if (btn_ApplyUpdates && ro)
     btn_ApplyUpdates->SetEnabled(false);
-  ipaEnable<TMenuItem>(
-      {mi_Save, mi_SaveAndNew, mi_Append, mi_CopyArt, mi_ImportMatSet, mi_AddMultiMat, mi_ImportVQEInvPreArt}, !ro);
+  ipaEnable<TMenuItem>({mi_Save, mi_SaveAndNew, mi_Append, mi_CopyArt, mi_ImportMatSet, mi_AddMultiMat,
+                        mi_ImportProformaTrans, mi_ImportVQEInvPreArt},
+                       !ro);
   ipaEnable<TMenuItem>({mi_DetCopyLine, mi_AutoPreTrans, mi_OrderByTransKind, mi_OrderByMat, mi_Order, mi_Reorder,
                         mi_DetReplace, mi_ReplaceOtherDesc, mi_MultiEdit},
                        !ro);

@@ -123,7 +123,8 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor, publ
   TMenuItem *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Order = nullptr, *mi_Reorder = nullptr,
             *mi_DetCopyLine = nullptr, *mi_AutoPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr,
             *mi_MultiEdit = nullptr;
-  TMenuItem *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr, *mi_AddMultiMat = nullptr;
+  TMenuItem *mi_CopyArt = nullptr, *mi_ImportMatSet = nullptr, *mi_AddMultiMat = nullptr,
+            *mi_ImportProformaTrans = nullptr;
   TMenuItem *mi_SaveEAR = nullptr, *mi_ImportVQEInvPreArt = nullptr;
 
   TInvSinglePreArtParams& PreArtParams() const { return static_cast<TInvSinglePreArtParams&>(*Params); }
@@ -170,6 +171,8 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor, publ
   int DefaultTransKind = -1;
   int DefaultSeries = 0;
   bool AllowsSaleOrConsumption = false;
+  // The request kinds a proforma's lines may become: sale (6), consumption (7).
+  bool AllowsSale = false, AllowsConsumption = false;
   void LoadKindInfo();
   // The side (1 receipt, 0 issue, -1 other) of the current line's kind when
   // asked and set, else of the kind's default.

@@ -11,6 +11,7 @@
 #include "inventory/base/ui/ProformaRefs.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
+#include "inventory/requests/ui/InvProformaImporters.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -23,32 +24,10 @@ namespace {
 constexpr char SProformaTransNotFound[] = "سطر پيشفاکتور يا قرارداد مرجع يافت نشد (يا حذف شده است).";
 constexpr char SAdjProformaNotFound[] = "Sys Error: AdjProforma not found (TInvPreArtCDSFrame.SetProformaTransKey)";
 constexpr char SProformaWrongAuxKind[] = "Sys Error: Wrong TransKind in TInvPreArtCDSFrame.SetProformaTransKey!";
-constexpr char SSettingsCenterHead[] =
-    "خطا در تنظيمات سيستم (براي تمام كاربران)؛ تنظيمات فروش؛ تنظيم خودكار برگهها؛ مراكز مصرف رخدادها: \r\r";
-constexpr char SSettingsCenterMissing[] = "مركز تعيين شده براي \"%1\" نادرست است (يافت نشد).";
-constexpr char SSettingsCenterNotLeaf[] =
-    "مركز تعيين شده براي \"%1\" يك مركز عملياتي (سطح آخر) نيست.\rكد و نام مركز: (%2) %3";
-constexpr char SSettingsCenterNoRole[] = "مركز تعيين شده براي \"%1\" فاقد نقش \"%2\" ميباشد.\rكد و نام مركز: (%3) %4";
 constexpr char SSalesCaption[] = "فروش";
 constexpr char SProformaRefWrongKind[] = "فقط رخدادهاي فروش و مصرف ميتوانند مرجع پيشفاكتور داشته باشند.";
 
 QString pfText(const char* s) { return QString::fromUtf8(s); }
-
-// A centre the system settings give for a kind of line must be there, a
-// leaf, and hold the first centre role.
-void checkSettingsCenter(TAccCltApp& app, int key, const QString& caption) {
-  QString code, name;
-  int level = 0, childDigits = 0, roles = 0;
-  const QString head = pfText(SSettingsCenterHead);
-  if (!app.GetInvCenterInf(key, code, level, childDigits, name, roles))
-    throw Exception(head + pfText(SSettingsCenterMissing).arg(caption));
-  TReqQuery children(app, QStringLiteral("count(*) from _InvCenters where ic_ParentKey = ?"), {qpInt(key)});
-  if (children.HasRow() && children.Int(0) > 0)
-    throw Exception(head + pfText(SSettingsCenterNotLeaf).arg(caption, code, name));
-  if ((roles & 1) == 0)
-    throw Exception(head +
-                    pfText(SSettingsCenterNoRole).arg(caption, RequireInvCentersDD().GetRoleCaption(0), code, name));
-}
 
 }  // namespace
 
@@ -138,12 +117,12 @@ void TInvPreArtCDSFrame::SetProformaTransKey(int key) {
       throw Exception(QString::fromLatin1(SProformaWrongAuxKind));
     center = settings ? settings->GetAuxIC(auxKind) : 0;
     if (center > 0)
-      checkSettingsCenter(app, center,
-                          ProformaRefs::AuxTransKindCaption ? ProformaRefs::AuxTransKindCaption(auxKind) : QString());
+      CheckSettingsInvCenter(
+          app, center, ProformaRefs::AuxTransKindCaption ? ProformaRefs::AuxTransKindCaption(auxKind) : QString());
   } else if (app.SysInf().AllowCustICMismatch) {
     center = settings ? settings->SRevMainICKey : 0;
     if (center > 0)
-      checkSettingsCenter(app, center, pfText(SSalesCaption));
+      CheckSettingsInvCenter(app, center, pfText(SSalesCaption));
   }
   if (center <= 0)
     center = customer;

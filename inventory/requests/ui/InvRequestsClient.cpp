@@ -9,6 +9,7 @@
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
 #include "inventory/requests/ui/InvPreArtPrn.h"
 #include "inventory/requests/ui/InvPreTransListCDSFrame.h"
+#include "inventory/requests/ui/InvProformaImporters.h"
 #include "platform/rtl/Exception.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -67,6 +68,7 @@ void RegisterInvRequestsClient() {
   d.Definitions = [] {
     registerInvRequestsDefKinds();
     RegisterInvArtPreArtImporter();
+    RegisterInvArtProformaImporter();
     SetInvPreArtMenuOpener(true, [](int kindKey) {
       // A header dialog left without OK ends the new sheet quietly.
       try {

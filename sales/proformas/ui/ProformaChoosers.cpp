@@ -112,6 +112,17 @@ std::vector<TProformaChoice> ReadProformaChoices(const TProformaListParams& p) {
                 "OpenKey = pr_Key")
                 .arg(QLatin1String(kRemainExpr));
     params.push_back(qpInt(0));
+  } else if (p.OpenLines == 2) {
+    // The documents (an adjunct contract's requests count for its
+    // contract) with a current confirmed request line that inventory
+    // lines have not yet delivered in full.
+    from += QStringLiteral(
+        " inner join (select distinct coalesce(ld.pr_AdjProformaKey, ld.pr_Key) as OpenKey from _InvPreTranses "
+        "inner join _ProformaTranses on prtr_Key = iptr_ProformaTransKey inner join _Proformas ld on ld.pr_Key = "
+        "prtr_ProformaKey left outer join (select itr_InvPreTransKey as DlvKey, sum(itr_Amount) as DlvAmount from "
+        "_InvTranses where itr_InvPreTransKey is not null group by itr_InvPreTransKey) _DLV on DlvKey = iptr_Key "
+        "where (iptr_State = 0) and (iptr_Confirmed = 1) and (iptr_Amount - coalesce(DlvAmount, 0) > 0)) _OpenIPT "
+        "on OpenKey = pr_Key");
   }
   QStringList kinds;
   if (p.DocKinds & 1)

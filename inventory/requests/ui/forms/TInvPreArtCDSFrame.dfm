@@ -71,6 +71,9 @@ inherited ChildFrame: TInvPreArtCDSFrame
     object mi_AddMultiMat: TMenuItem
       Caption = 'افزودن يکباره تعدادي کالا (Ctrl+Alt+I)'
     end
+    object mi_ImportProformaTrans: TMenuItem
+      Caption = 'فراخواني سطرهاي يک پيشفاکتور يا قرارداد'
+    end
     object mi_ImportVQEInvPreArt: TMenuItem
       Caption = 'فراخواني برگه درخواست وارده VQ'
     end
