@@ -206,6 +206,8 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor, publ
   bool ExecuteReportDlg() override { return false; }
   void WndProc(TMessage& message) override;
   void btn_InsertClick(TObject* Sender) override;
+  // The sales-view trace tree of the current saved line.
+  void btn_DetViewClick(TObject* Sender);
 
   // ---- the save ----
   void CheckLineAmounts();
