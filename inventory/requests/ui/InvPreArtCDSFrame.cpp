@@ -44,6 +44,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 static void initInvPreArtFormsResources() { Q_INIT_RESOURCE(invpreartforms); }
 
@@ -261,6 +262,11 @@ TInvPreArtCDSFrame::TInvPreArtCDSFrame() : TReportCDSFrame(std::make_unique<TInv
   DynCDS->AutoApply = false;
   DynCDS->OnPendingAnounceMsg = [](TOrvaCDS*, QString& m) { m = u8(SInvPreArtPending); };
   DynCDS->AfterOpen = [this](TDataSet*) { hookLines(); };
+  DynCDS->OnAfterReconcile = [this](TOrvaCDS*, int) {
+    const int order = std::exchange(refusedOrder_, 0);
+    if (TOrvaCDS* lines = TransCDS(); order > 0 && lines && lines->Active())
+      lines->Locate(QStringLiteral("iptr_Order"), order, {});
+  };
   amounts_ = std::make_unique<TInvPreMatAmntList>([this]() -> TClientDataSet* { return TransCDS(); });
 }
 
@@ -835,6 +841,22 @@ void TInvPreArtCDSFrame::StartNewSheet(TDateTime date) {
 }
 
 void TInvPreArtCDSFrame::btn_InsertClick(TObject*) { StartNewSheet(0); }
+
+void TInvPreArtCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind,
+                                              TReconcileAction& Action) {
+  // Invalid for the header's row.
+  const QVariant order = DynCDS->ReconcileValue(QStringLiteral("iptr_Order"));
+  TOrvaCDS* lines = TransCDS();
+  if (order.isValid() && !order.isNull() && order.toInt() > 0 && lines && lines->Active()) {
+    // The first refused line is shown again once the apply has settled
+    // its rows.
+    if (refusedOrder_ == 0)
+      refusedOrder_ = order.toInt();
+    if (UpdateKind != TUpdateKind::ukDelete)
+      lines->Locate(QStringLiteral("iptr_Order"), order.toInt(), {});
+  }
+  TReportCDSFrame::DynCDSReconcileError(DataSet, E, UpdateKind, Action);
+}
 
 void TInvPreArtCDSFrame::btn_DetViewClick(TObject*) {
   TOrvaCDS* lines = TransCDS();

@@ -342,6 +342,61 @@ TEST_P(RequestEditor, TheGoodsCheckTakesTheStoredLinesAtTheirAmounts) {
   f->CancelUpdates(true);
 }
 
+// A line the server refuses is the current line when the error shows: a
+// confirmation without 511 at once, a confirmed line's delete once the
+// refused delete has brought it back. Nothing of the save is stored.
+TEST_P(RequestEditor, AServerRefusalShowsTheRefusedLine) {
+  std::map<int, int> byOrder;  // order: line
+  for (int order : {512, 1024, 2048}) {
+    byOrder[order] = line(r1, me, me);
+    conn->execute(QStringLiteral("update _InvPreTranses set iptr_Order = ?, iptr_Confirmed = ?, iptr_Confirmer = ? "
+                                 "where iptr_Key = ?"),
+                  {DbValue(order), DbValue(order == 2048 ? 1 : 0), order == 2048 ? DbValue(me) : DbValue(),
+                   DbValue(byOrder[order])});
+  }
+  const struct {
+    const char* what;
+    int line;
+    bool remove;
+  } cases[] = {{"a confirmation", byOrder[1024], false}, {"a delete of a confirmed line", byOrder[2048], true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    withoutFacilities({});
+    TInvPreArtCDSFrame* f = open(r1);
+    f->EnterEditMode();
+    TOrvaCDS* lines = f->TransCDS();
+    ASSERT_TRUE(lines->Locate(QStringLiteral("iptr_Key"), c.line, {}));
+    if (c.remove) {
+      ModalSteps answers;
+      answers.Answer(mrYes);
+      lines->Delete();
+    } else {
+      lines->Edit();
+      lines->FieldByName(QStringLiteral("iptr_Confirmed"))->SetAsBoolean(true);
+      lines->Post();
+    }
+    lines->First();
+    withoutFacilities({511});
+    {
+      ModalSteps answers;
+      answers.Answer(mrOk);
+      rqRaised([&] { f->ApplyUpdates(); });
+      ASSERT_EQ(answers.Messages.size(), 1);
+      EXPECT_FALSE(answers.Messages[0].isEmpty());
+    }
+    EXPECT_EQ(SheetFieldInt(lines, "iptr_Key"), c.line);
+    EXPECT_EQ(lines->RecordCount(), 3);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses where iptr_InvPreArtKey = ? and "
+                                    "iptr_Confirmed = 1"),
+                     {DbValue(r1)}),
+              1);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses where iptr_InvPreArtKey = ?"), {DbValue(r1)}),
+              3);
+    f->CancelUpdates(true);
+    f->Release();
+  }
+}
+
 // The detail button opens the sales-view trace tree of the current saved
 // line as a request line; a line not saved has none; without the reports
 // the button is hidden.
