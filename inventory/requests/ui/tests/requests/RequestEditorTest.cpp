@@ -22,6 +22,20 @@ namespace {
 
 class RequestEditor : public RequestScreens {
  protected:
+  // Warehouses 12 and 15, centre 3, a stock account and a receipt kind of
+  // inventory sheets.
+  struct TStockPlaces {
+    int St12 = 0, St15 = 0, Center = 0, Acc = 0, InvKind = 0;
+  };
+  TStockPlaces stockPlaces() {
+    TStockPlaces p;
+    insertSheetPlaces(p.St12, p.St15, p.Center);
+    p.Acc = insertKey("insert into _Accs (acc_Num, acc_Code, acc_Name) values (9, '9', 'stock') returning acc_Key");
+    p.InvKind = insertKey(
+        "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, "
+        "iak_OppKinds, iak_DefaultSeries) values (905, 'in', 0, 1, 0, 6, 1) returning iak_Key");
+    return p;
+  }
   // A line appended to the editor's lines with the values, posted.
   static void appendLine(TInvPreArtCDSFrame* f, int mat, int transKind, int amount, bool confirmed,
                          bool reserved = false) {
@@ -297,14 +311,9 @@ TEST_P(RequestEditor, APreviewReturnsTheSheetSelectedThere) {
 // Deleting r4 leaves it at the reorder point: no question; raising r1's
 // line to 2 takes it below: refused without 562, nothing saved.
 TEST_P(RequestEditor, TheGoodsCheckTakesTheStoredLinesAtTheirAmounts) {
-  int st12 = 0, st15 = 0, center = 0;
-  insertSheetPlaces(st12, st15, center);
-  const int acc =
-      insertKey("insert into _Accs (acc_Num, acc_Code, acc_Name) values (9, '9', 'stock') returning acc_Key");
-  const int invKind = insertKey(
-      "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, iak_OppKinds, "
-      "iak_DefaultSeries) values (905, 'in', 0, 1, 0, 6, 1) returning iak_Key");
-  insertStoredLine({invKind, EncodeDate(2024, 2, 1), 1, st12, center, 1, 1, 1, 1, me}, acc, 0, mat, Currency(5));
+  const TStockPlaces p = stockPlaces();
+  insertStoredLine({p.InvKind, EncodeDate(2024, 2, 1), 1, p.St12, p.Center, 1, 1, 1, 1, me}, p.Acc, 0, mat,
+                   Currency(5));
   conn->execute(QStringLiteral("update _Mats set mat_CritAmount = ? where mat_Key = ?"),
                 {DbValue(Currency(3)), DbValue(mat)});
   const int issue = line(r1, me, me);
@@ -433,13 +442,8 @@ TEST(RequestCredit, AProformaLineOfAmountZeroHasNoValue) {
 // warehouse without a question; one whose remainder lies in another
 // warehouse is asked about, and No keeps the line's batch; 0 clears it.
 TEST_P(RequestEditor, ARequestLinesBatchCodeTakesABatchOfItsWarehouse) {
-  int st12 = 0, st15 = 0, center = 0;
-  insertSheetPlaces(st12, st15, center);
-  const int acc =
-      insertKey("insert into _Accs (acc_Num, acc_Code, acc_Name) values (9, '9', 'stock') returning acc_Key");
-  const int invKind = insertKey(
-      "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, iak_OppKinds, "
-      "iak_DefaultSeries) values (905, 'in', 0, 1, 0, 6, 1) returning iak_Key");
+  const TStockPlaces places = stockPlaces();
+  const int st12 = places.St12, st15 = places.St15, center = places.Center, acc = places.Acc, invKind = places.InvKind;
   const int sheet = insertSheet({invKind, EncodeDate(2024, 2, 1), 1, st12, center, 1, 1, 1, 1, me});
   const int art = number(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)});
   std::map<int, int> batches;  // code: key
