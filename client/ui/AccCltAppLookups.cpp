@@ -44,6 +44,18 @@ int TReqQuery::Int(int col) const { return IsNull(col) ? 0 : field(col)->AsInteg
 QString TReqQuery::Text(int col) const { return IsNull(col) ? QString() : field(col)->AsString(); }
 double TReqQuery::Float(int col) const { return IsNull(col) ? 0 : field(col)->AsFloat(); }
 
+Currency TReqQuery::Money(int col) const {
+  if (IsNull(col))
+    return Currency();
+  TField* f = field(col);
+  switch (f->DataType()) {
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD:
+    case TFieldType::ftFMTBcd: return f->AsCurrency();
+    default: return Currency::fromRaw(f->AsLargeInt());
+  }
+}
+
 TDateTime TReqQuery::Date(int col) const {
   TField* f = field(col);
   if (f->IsNull())

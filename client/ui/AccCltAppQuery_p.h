@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/data/DataTypes.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -36,6 +37,10 @@ class TReqQuery {
   int Int(int col) const;
   QString Text(int col) const;
   double Float(int col) const;
+  // A money column. Free SQL reaches the client untyped, so a stored amount
+  // (or a sum of one) arrives as its count of ten-thousandths; Float would
+  // read it 10,000 times too large.
+  Currency Money(int col) const;
   bool IsNull(int col) const;
   // A date column (aggregates of SQLite answer the stored text).
   TDateTime Date(int col) const;

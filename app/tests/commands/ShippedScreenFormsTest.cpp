@@ -83,7 +83,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {316, kSsfInvBase},  {317, kSsfInvBase},  {322, kSsfInvBase},  {323, kSsfInvBase},  {324, kSsfInvBase},  {325, kSsfInvBase},  {326, kSsfInvBase},
     {327, kSsfInvBase},  {329, kSsfInvBase},  {330, kSsfInvBase},  {331, kSsfInvBase},  {332, kSsfInvBase},  {333, kSsfInvBase},
     {334, kSsfInvBase},  {318, kSsfInvBase},  {319, kSsfInvBase},  {320, kSsfInvBase},  {321, kSsfInvBase},
-    {712, kSsfInvBase},  {456, kSsfInvBase},  {905, kSsfInvBase},  {353, kSsfInvDocs},  {335, kSsfInvDocs},  {390, kSsfInvDocs},  {899, kSsfInvQrt}, {346, kSsfInvCnt}, {347, kSsfInvCnt}, {348, kSsfInvCnt}, {349, kSsfInvCnt}, {350, kSsfInvCnt}, {410, kSsfInvCnt}, {411, kSsfInvCnt},  {815, kSsfWPrgs},
+    {712, kSsfInvBase},  {456, kSsfInvBase},  {905, kSsfInvBase},  {353, kSsfInvDocs},  {335, kSsfInvDocs},  {336, kSsfInvDocs},  {337, kSsfInvDocs},  {390, kSsfInvDocs},  {899, kSsfInvQrt}, {346, kSsfInvCnt}, {347, kSsfInvCnt}, {348, kSsfInvCnt}, {349, kSsfInvCnt}, {350, kSsfInvCnt}, {410, kSsfInvCnt}, {411, kSsfInvCnt},  {815, kSsfWPrgs},
     {816, kSsfWPrgs},    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {800, kSsfWDefs},
     {801, kSsfWDefs},    {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {812, kSsfWDefs},
     {813, kSsfWDefs},    {814, kSsfWDefs},    {919, kSsfWDefs},    {821, kSsfWDefs},    {822, kSsfWDefs},

@@ -7,6 +7,7 @@
 // finds no goods on a new system; a delivery request offers a proforma's
 // lines, whose proforma list has nothing to offer on a new system.
 #include "app/tests/road/RoadKit.h"
+#include "controls/ZfdDBEdit.h"
 #include "inventory/documents/ui/AddMultiMatDlg.h"
 #include "inventory/documents/ui/InvMMAdder.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
@@ -158,6 +159,30 @@ TEST_P(InvRequestRoadTest, TheRequestKindsOpenNewRequestsAndThePicker) {
   EXPECT_TRUE(picked) << "no kind picker";
   EXPECT_TRUE(emptyAgain) << "no request picker after the kind";
   EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("a new request of a chosen kind, its header on the shipped dialog, saved");
+  bool kindPicked = false, dated = false;
+  int kindKey = 0;
+  AnswerFirstInPicker(QStringLiteral("ipak_Key"), kindPicked, &kindKey);
+  Answer([&dated](TCustomForm* f) {
+    for (QWidget* w : f->findChildren<QWidget*>())
+      if (auto* e = dynamic_cast<TZfdDBEdit*>(w); e && e->FieldName() == QLatin1String("ipart_Date"))
+        dated = true;
+    f->SetModalResult(mrOk);
+  });
+  Choose(QStringLiteral("mi_NewInvPreArt_Custom"));
+  Settle();
+  EXPECT_TRUE(kindPicked) << "no kind picker";
+  EXPECT_TRUE(dated) << "the header dialog shows no date";
+  auto* chosen = Screen<TInvPreArtCDSFrame>("TInvPreArtCDSFrame");
+  ASSERT_NE(chosen, nullptr) << "the new request did not open";
+  EXPECT_TRUE(chosen->PreArtParams().IsNewSheet());
+  EXPECT_EQ(chosen->PreArtParams().KindKey, kindKey);
+  EXPECT_TRUE(chosen->ApplyUpdates());
+  Settle();
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_FALSE(chosen->PreArtParams().IsNewSheet());
+  EXPECT_EQ(chosen->DynCDS->GetFieldInt(QStringLiteral("ipart_Num")), 1) << "the kind's first sheet";
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

@@ -204,6 +204,11 @@ void TBaseInvTransDlgFrame::mi_DelDedOppClick(TObject*) { editor_->RemoveDedOpp(
 TInvPreArtDlgFrame::TInvPreArtDlgFrame(TMasterCDSFrame* editor, int zfdNum)
     : TMstDlgFrame(editor, editor->ZfdCDS, zfdNum, nullptr, nullptr, 0) {}
 
+TInvPreArtDlgFrame::~TInvPreArtDlgFrame() {
+  if (OwnedEditor)
+    OwnedEditor->Free();
+}
+
 void TInvPreArtDlgFrame::DoCreate() {
   TMstDlgFrame::DoCreate();
   kdfShow({pnl_Top, tb_Master, tb_Detail}, false);
@@ -211,6 +216,11 @@ void TInvPreArtDlgFrame::DoCreate() {
 
 TInvPreTransDlgFrame::TInvPreTransDlgFrame(TMasterCDSFrame* editor, int zfdNum)
     : TDetDlgFrame(editor, editor->ZfdCDS, zfdNum, nullptr, nullptr, 0) {}
+
+TInvPreTransDlgFrame::~TInvPreTransDlgFrame() {
+  if (OwnedEditor)
+    OwnedEditor->Free();
+}
 
 void TInvPreTransDlgFrame::DoCreate() {
   TDetDlgFrame::DoCreate();

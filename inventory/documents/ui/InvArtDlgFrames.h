@@ -91,6 +91,10 @@ class TInvPreArtDlgFrame : public TMstDlgFrame {
   VIVUR_CLASS(TInvPreArtDlgFrame)
  public:
   TInvPreArtDlgFrame(TMasterCDSFrame* editor, int zfdNum);
+  ~TInvPreArtDlgFrame() override;
+  // The designers' default form is made over an editor of its own, which
+  // the frame frees with itself.
+  TMasterCDSFrame* OwnedEditor = nullptr;
   void DoCreate() override;
 };
 
@@ -100,6 +104,9 @@ class TInvPreTransDlgFrame : public TDetDlgFrame {
   VIVUR_CLASS(TInvPreTransDlgFrame)
  public:
   TInvPreTransDlgFrame(TMasterCDSFrame* editor, int zfdNum);
+  ~TInvPreTransDlgFrame() override;
+  // As the header's.
+  TMasterCDSFrame* OwnedEditor = nullptr;
   void DoCreate() override;
 };
 

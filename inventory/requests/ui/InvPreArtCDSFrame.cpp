@@ -25,6 +25,7 @@
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvMMAdder.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/requests/ui/AutoPreTransInserter.h"
 #include "inventory/requests/ui/InvPreArtCopiers.h"
 #include "inventory/requests/ui/InvPreArtListCDSFrame.h"
@@ -44,6 +45,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 static void initInvPreArtFormsResources() { Q_INIT_RESOURCE(invpreartforms); }
 
@@ -262,6 +264,11 @@ TInvPreArtCDSFrame::TInvPreArtCDSFrame() : TReportCDSFrame(std::make_unique<TInv
   DynCDS->AutoApply = false;
   DynCDS->OnPendingAnounceMsg = [](TOrvaCDS*, QString& m) { m = u8(SInvPreArtPending); };
   DynCDS->AfterOpen = [this](TDataSet*) { hookLines(); };
+  DynCDS->OnAfterReconcile = [this](TOrvaCDS*, int) {
+    const int order = std::exchange(refusedOrder_, 0);
+    if (TOrvaCDS* lines = TransCDS(); order > 0 && lines && lines->Active())
+      lines->Locate(QStringLiteral("iptr_Order"), order, {});
+  };
   amounts_ = std::make_unique<TInvPreMatAmntList>([this]() -> TClientDataSet* { return TransCDS(); });
 }
 
@@ -359,6 +366,11 @@ void TInvPreArtCDSFrame::DoCreate() {
       SetModalResult(mrOk);
   };
   btn_Select->SetVisible(false);
+  // The trace tree lives in the report screens; without them no button.
+  if (btn_DetView) {
+    btn_DetView->SetVisible(bool(TInvTraceTreeHooks::ShowSalesTransTree));
+    btn_DetView->OnClick = [this](TObject* s) { btn_DetViewClick(s); };
+  }
   if (mi_Save)
     mi_Save->OnClick = [this](TObject*) { ApplyUpdates(); };
   if (mi_SaveEAR)
@@ -843,6 +855,30 @@ void TInvPreArtCDSFrame::StartNewSheet(TDateTime date) {
 
 void TInvPreArtCDSFrame::btn_InsertClick(TObject*) { StartNewSheet(0); }
 
+void TInvPreArtCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind,
+                                              TReconcileAction& Action) {
+  // Invalid for the header's row.
+  const QVariant order = DynCDS->ReconcileValue(QStringLiteral("iptr_Order"));
+  TOrvaCDS* lines = TransCDS();
+  if (order.isValid() && !order.isNull() && order.toInt() > 0 && lines && lines->Active()) {
+    // The first refused line is shown again once the apply has settled
+    // its rows.
+    if (refusedOrder_ == 0)
+      refusedOrder_ = order.toInt();
+    if (UpdateKind != TUpdateKind::ukDelete)
+      lines->Locate(QStringLiteral("iptr_Order"), order.toInt(), {});
+  }
+  TReportCDSFrame::DynCDSReconcileError(DataSet, E, UpdateKind, Action);
+}
+
+void TInvPreArtCDSFrame::btn_DetViewClick(TObject*) {
+  TOrvaCDS* lines = TransCDS();
+  if (!lines || !lines->Active() || lines->IsEmpty() || !TInvTraceTreeHooks::ShowSalesTransTree)
+    return;
+  if (const int key = SheetFieldInt(lines, "iptr_Key"); key > 0)
+    TInvTraceTreeHooks::ShowSalesTransTree(key, 1);
+}
+
 // ---- the report frame's steps ----
 
 void TInvPreArtCDSFrame::ApplyParams() {
@@ -921,7 +957,7 @@ void TInvPreArtCDSFrame::CheckLineAmounts() {
       TLine l;
       l.Mat = q.Int(1);
       l.Kind = q.Int(2);
-      l.Amount = Currency::fromDouble(q.Float(3));
+      l.Amount = q.Money(3);
       l.Proforma = q.Int(4) > 0;
       l.Reserved = q.Int(5) != 0;
       stored[q.Int(0)] = l;
@@ -986,7 +1022,7 @@ bool TInvPreArtCDSFrame::CheckCustomersCredit() {
       if (const int key = SheetFieldInt(lines, "iptr_Key"); key > 0) {
         TReqQuery q(a, QStringLiteral("Sum(itr_Amount) from _InvTranses where itr_InvPreTransKey = ?"), {qpInt(key)});
         if (q.HasRow() && !q.IsNull(0))
-          open = open - Currency::fromDouble(q.Float(0));
+          open = open - q.Money(0);
       }
       if (open <= Currency())
         continue;
@@ -1001,8 +1037,8 @@ bool TInvPreArtCDSFrame::CheckCustomersCredit() {
                   {qpInt(proforma)});
       if (q.HasRow()) {
         party = q.Int(0);
-        price = Currency::fromDouble(q.Float(1));
-        amount = Currency::fromDouble(q.Float(2));
+        price = q.Money(1);
+        amount = q.Money(2);
       }
       parties[party] = parties[party] + CreditValue(open, price, amount);
     }
@@ -1091,7 +1127,7 @@ bool TInvPreArtCDSFrame::DeleteRecord() {
                     .arg(proformas ? QStringLiteral("iptr_ProformaTransKey") : QStringLiteral("0")),
                 {qpInt(key)});
     for (; !q.Eof(); q.Next())
-      amounts_->AddMatAmount(q.Int(0), q.Int(1), Currency::fromDouble(q.Float(2)), true, q.Int(4) != 0,
+      amounts_->AddMatAmount(q.Int(0), q.Int(1), q.Money(2), true, q.Int(4) != 0,
                              q.Int(3) > 0 ? TMatAmntKind::ReqFromProforma : TMatAmntKind::Req);
   }
   amounts_->CtrlMatsAmountRange(PreArtParams().FYStart);

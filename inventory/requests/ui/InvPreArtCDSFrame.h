@@ -205,10 +205,16 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor, publ
   bool DeleteRecord() override;
   void RefreshData(bool closeOnFail) override;
   void ApplyParams() override;
+  // A refused line is shown: a changed or new one at once, a deleted one
+  // once the reconcile has brought it back.
+  void DynCDSReconcileError(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind,
+                            TReconcileAction& Action) override;
   TReportDlg* CreateReportDlg() override { return nullptr; }
   bool ExecuteReportDlg() override { return false; }
   void WndProc(TMessage& message) override;
   void btn_InsertClick(TObject* Sender) override;
+  // The sales-view trace tree of the current saved line.
+  void btn_DetViewClick(TObject* Sender);
 
   // ---- the save ----
   void CheckLineAmounts();
@@ -264,6 +270,8 @@ class TInvPreArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor, publ
   int prevKey_ = 0;
   int64_t undoFloor_ = -1;
   int newOrder_ = 0;
+  // The order of the first line the server refused in a save.
+  int refusedOrder_ = 0;
   TClientDataSet* hookedLines_ = nullptr;
   TField* hookedDate_ = nullptr;
   std::unique_ptr<TOrderMngr> order_;

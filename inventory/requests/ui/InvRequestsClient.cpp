@@ -2,6 +2,7 @@
 
 #include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/requests/ui/InvArtPreArtImporter.h"
@@ -17,20 +18,45 @@
 
 namespace {
 
-// The request editor's screen for the form designer and the settings'
-// choices, and the request sheet list's print. The header and line
-// dialogs' kinds come with their dialog frames.
+// A dialog frame over a request editor of its own, as the form designer
+// makes the editor's screen; the editor goes with the frame, or at once
+// when the frame cannot be made.
+template <class Frame>
+TBaseCDSFrame* onOwnRequestEditor() {
+  auto* editor = new TInvPreArtCDSFrame();
+  try {
+    editor->AfterConstruction();
+    auto* frame = new Frame(editor, 0);
+    frame->OwnedEditor = editor;
+    return frame;
+  } catch (...) {
+    editor->Free();
+    throw;
+  }
+}
+
+// The request editor's screen, its header and line dialogs for the form
+// designer and the settings' choices, and the request sheet list's print.
 void registerInvRequestsDefKinds() {
-  TDefKindRow row;
-  row.DataDef = [] {
+  const auto requests = [] {
     TInvArtsDD_DM& dm = RequireInvArtsDD();
     HideSalesOnlyRequestFields(dm.dsd_InvPreTranses);
     return dm.dd_InvPreArts;
   };
+  TDefKindRow row;
+  row.DataDef = requests;
   row.FrameClass.Class = &TInvPreArtCDSFrame::StaticClassInfo();
   row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TInvPreArtCDSFrame(); };
   row.HasDetail = true;
   TDefKindHandlers::Register(TDefDispatcher::FormDefs, InvPreArtFormKind, std::move(row));
+  TDefKindHandlers::RegisterForm(InvPreArtDlgFormKind, requests, &TInvPreArtDlgFrame::StaticClassInfo(),
+                                 [] { return onOwnRequestEditor<TInvPreArtDlgFrame>(); });
+  TDefKindRow line;
+  line.DataDef = requests;
+  line.FrameClass.Class = &TInvPreTransDlgFrame::StaticClassInfo();
+  line.FrameClass.Construct = [] { return onOwnRequestEditor<TInvPreTransDlgFrame>(); };
+  line.DetailDialog = true;
+  TDefKindHandlers::Register(TDefDispatcher::FormDefs, InvPreTransDlgFormKind, std::move(line));
   // The request sheet list's print, for the print designers.
   TDefKindRow list;
   list.DataDef = [] { return RequireInvArtsDD().dd_InvPreArtList; };

@@ -13,6 +13,9 @@ inherited ChildFrame: TInvPreArtCDSFrame
     end
   end
   inherited tb_Detail: TToolBar
+    inherited btn_DetView: TToolButton
+      Hint = 'ملاحظه درخت رخداد (از ديد فروش)'
+    end
     object btn_MoveUp: TToolButton
       Hint = 'انتقال سطر به بالا'
       ImageIndex = 15

@@ -173,6 +173,57 @@ TEST_P(PreBalQuery, ChosenUnitColumnsReadTheAmountInTheUnit) {
   EXPECT_EQ(ds.FieldByName(QStringLiteral("bip_SU"))->AsInteger(), unit);
 }
 
+// Goods of another main unit come to the chosen one through their minor
+// unit's factor, multiplied where the factor counts the minor units in a
+// main unit and divided where it counts main units in a minor one; a line
+// kept in the chosen unit as its minor unit takes its minor amount.
+TEST_P(PreBalQuery, ChosenUnitColumnsConvertThroughTheMinorUnitsFactor) {
+  const int kg = insertKey("insert into _Units (ut_Code, ut_Name) values (7, 'kg') returning ut_Num");
+  const int sheet = request(k1, 2, 0);
+  const struct {
+    const char* code;
+    bool perMainUnit;
+    double factor;
+    int amount;
+    double minorAmount;  // 0: the line in its main unit
+    double want;
+  } cases[] = {
+      {"D1", false, 12, 2, 0, 24},
+      {"D2", true, 4, 8, 0, 2},
+      {"D3", false, 2.5, 3, 0, 7.5},
+      {"D4", false, 12, 2, 5, 5},
+  };
+  for (const auto& c : cases) {
+    const int goods = insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_CDC) values (?, ?, ?, 0) "
+        "returning mat_Key",
+        {DbValue(QString::fromLatin1(c.code)), DbValue(QString::fromLatin1(c.code)), DbValue(kg)});
+    conn->execute(
+        QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor) "
+                       "values (?, ?, ?, ?)"),
+        {DbValue(goods), DbValue(unit), DbValue(c.perMainUnit ? 1 : 0), DbValue(Currency::fromDouble(c.factor))});
+    const int l = preLine(sheet, goods, c.amount, 0, 0);
+    if (c.minorAmount > 0)
+      conn->execute(QStringLiteral("update _InvPreTranses set iptr_MinorUnit = ?, iptr_MinorAmount = ? where "
+                                   "iptr_Key = ?"),
+                    {DbValue(unit), DbValue(Currency::fromDouble(c.minorAmount)), DbValue(l)});
+  }
+  TInvPreBalParams p(ipbkMat);
+  restrictNothing(p);
+  p.SingleUnit = true;
+  p.Unit = unit;
+  TDynamicCDS ds;
+  openPre(ds, p,
+          {{QStringLiteral("mat_Code"), QString()},
+           {QStringLiteral("bip_Amount"), QString()},
+           {QStringLiteral("bip_SUAmount"), QString()}});
+  for (const auto& c : cases) {
+    ASSERT_TRUE(locate(ds, QString::fromLatin1(c.code))) << c.code;
+    EXPECT_EQ(cur(ds, "bip_SUAmount"), Currency::fromDouble(c.want)) << c.code;
+    EXPECT_EQ(cur(ds, "bip_Amount"), Currency(c.amount)) << c.code << ": the main unit's amount";
+  }
+}
+
 // The column conditions: equal texts share one position, the category
 // and every condition part tell them apart.
 TEST(PreBalColConds, EqualConditionsShareTheirPosition) {

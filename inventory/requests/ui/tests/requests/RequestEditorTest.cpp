@@ -3,14 +3,17 @@
 // navigation within the kind, year and department, the edit lock and the
 // rights of other departments and other users' lines, the delete of the
 // year's only sheet, and the credit value of a proforma line.
-#include "client/ui/AccCltApp.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
+#include "client/ui/AccCltApp.h"
 #include "client/ui/ActMngr.h"
+#include "inventory/documents/MatAmounts.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvTraceTreeHooks.h"
 #include "inventory/requests/ui/tests/RequestFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ToolBar.h"
 
 #include <map>
@@ -19,6 +22,20 @@ namespace {
 
 class RequestEditor : public RequestScreens {
  protected:
+  // Warehouses 12 and 15, centre 3, a stock account and a receipt kind of
+  // inventory sheets.
+  struct TStockPlaces {
+    int St12 = 0, St15 = 0, Center = 0, Acc = 0, InvKind = 0;
+  };
+  TStockPlaces stockPlaces() {
+    TStockPlaces p;
+    insertSheetPlaces(p.St12, p.St15, p.Center);
+    p.Acc = insertKey("insert into _Accs (acc_Num, acc_Code, acc_Name) values (9, '9', 'stock') returning acc_Key");
+    p.InvKind = insertKey(
+        "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, "
+        "iak_OppKinds, iak_DefaultSeries) values (905, 'in', 0, 1, 0, 6, 1) returning iak_Key");
+    return p;
+  }
   // A line appended to the editor's lines with the values, posted.
   static void appendLine(TInvPreArtCDSFrame* f, int mat, int transKind, int amount, bool confirmed,
                          bool reserved = false) {
@@ -288,6 +305,134 @@ TEST_P(RequestEditor, APreviewReturnsTheSheetSelectedThere) {
             rqFa(SInvPreArtSeriesNumNotFound).arg(3).arg(3));
 }
 
+// The goods check weighs what the save changes against the stored lines at
+// their amounts: bolt has 5 in stock, its reorder point at 3, and open
+// issue requests of 1 on r1 and r2 and a receipt request of 1 on r4.
+// Deleting r4 leaves it at the reorder point: no question; raising r1's
+// line to 2 takes it below: refused without 562, nothing saved.
+TEST_P(RequestEditor, TheGoodsCheckTakesTheStoredLinesAtTheirAmounts) {
+  const TStockPlaces p = stockPlaces();
+  insertStoredLine({p.InvKind, EncodeDate(2024, 2, 1), 1, p.St12, p.Center, 1, 1, 1, 1, me}, p.Acc, 0, mat,
+                   Currency(5));
+  conn->execute(QStringLiteral("update _Mats set mat_CritAmount = ? where mat_Key = ?"),
+                {DbValue(Currency(3)), DbValue(mat)});
+  const int issue = line(r1, me, me);
+  conn->execute(QStringLiteral("update _InvPreTranses set iptr_TransKind = 0 where iptr_Key = ?"),
+                {DbValue(line(r4, me, me))});
+
+  TInvPreArtCDSFrame* g = open(r4);
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    EXPECT_TRUE(g->DeleteRecord());
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0], rqFa(SInvPreArtConfirmDelete).arg(4).arg(1));
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreArts where ipart_Key = ?"), {DbValue(r4)}), 0);
+
+  withoutFacilities({FacMatBelowCritWithReqs});
+  TInvPreArtCDSFrame* f = open(r1);
+  f->EnterEditMode();
+  ASSERT_TRUE(f->IsEditing());
+  TOrvaCDS* lines = f->TransCDS();
+  ASSERT_TRUE(lines->Locate(QStringLiteral("iptr_Key"), issue, {}));
+  lines->Edit();
+  lines->FieldByName(QStringLiteral("iptr_Amount"))->SetAsCurrency(Currency(2));
+  lines->Post();
+  {
+    ModalSteps none;  // the refusal is no question
+    EXPECT_EQ(rqRaised([&] { f->ApplyUpdates(); }), FormatV(rqFa(SMatAmntReport), QStringLiteral("0107"),
+                                                            QStringLiteral("bolt"), rqFa(SMatAmntBelowCritWithReqs)) +
+                                                        rqFa(SMatAmntStop));
+  }
+  EXPECT_EQ(conn->scalar(QStringLiteral("select iptr_Amount from _InvPreTranses where iptr_Key = ?"), {DbValue(issue)})
+                .toCurrency(),
+            Currency(1));
+  f->CancelUpdates(true);
+}
+
+// A line the server refuses is the current line when the error shows: a
+// confirmation without 511 at once, a confirmed line's delete once the
+// refused delete has brought it back. Nothing of the save is stored.
+TEST_P(RequestEditor, AServerRefusalShowsTheRefusedLine) {
+  std::map<int, int> byOrder;  // order: line
+  for (int order : {512, 1024, 2048}) {
+    byOrder[order] = line(r1, me, me);
+    conn->execute(QStringLiteral("update _InvPreTranses set iptr_Order = ?, iptr_Confirmed = ?, iptr_Confirmer = ? "
+                                 "where iptr_Key = ?"),
+                  {DbValue(order), DbValue(order == 2048 ? 1 : 0), order == 2048 ? DbValue(me) : DbValue(),
+                   DbValue(byOrder[order])});
+  }
+  const struct {
+    const char* what;
+    int line;
+    bool remove;
+  } cases[] = {{"a confirmation", byOrder[1024], false}, {"a delete of a confirmed line", byOrder[2048], true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    withoutFacilities({});
+    TInvPreArtCDSFrame* f = open(r1);
+    f->EnterEditMode();
+    TOrvaCDS* lines = f->TransCDS();
+    ASSERT_TRUE(lines->Locate(QStringLiteral("iptr_Key"), c.line, {}));
+    if (c.remove) {
+      ModalSteps answers;
+      answers.Answer(mrYes);
+      lines->Delete();
+    } else {
+      lines->Edit();
+      lines->FieldByName(QStringLiteral("iptr_Confirmed"))->SetAsBoolean(true);
+      lines->Post();
+    }
+    lines->First();
+    withoutFacilities({511});
+    {
+      ModalSteps answers;
+      answers.Answer(mrOk);
+      rqRaised([&] { f->ApplyUpdates(); });
+      ASSERT_EQ(answers.Messages.size(), 1);
+      EXPECT_FALSE(answers.Messages[0].isEmpty());
+    }
+    EXPECT_EQ(SheetFieldInt(lines, "iptr_Key"), c.line);
+    EXPECT_EQ(lines->RecordCount(), 3);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses where iptr_InvPreArtKey = ? and "
+                                    "iptr_Confirmed = 1"),
+                     {DbValue(r1)}),
+              1);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses where iptr_InvPreArtKey = ?"), {DbValue(r1)}),
+              3);
+    f->CancelUpdates(true);
+    f->Release();
+  }
+}
+
+// The detail button opens the sales-view trace tree of the current saved
+// line as a request line; a line not saved has none; without the reports
+// the button is hidden.
+TEST_P(RequestEditor, TheDetailViewOpensTheLinesSalesTree) {
+  struct Restore {
+    decltype(TInvTraceTreeHooks::ShowSalesTransTree) hook = TInvTraceTreeHooks::ShowSalesTransTree;
+    ~Restore() { TInvTraceTreeHooks::ShowSalesTransTree = hook; }
+  } restore;
+  std::vector<std::pair<int, int>> opened;
+  TInvTraceTreeHooks::ShowSalesTransTree = [&](int key, int kind) { opened.emplace_back(key, kind); };
+  TInvPreArtCDSFrame* f = open(r2);
+  ASSERT_NE(f->btn_DetView, nullptr);
+  EXPECT_TRUE(f->btn_DetView->Visible());
+  EXPECT_EQ(f->btn_DetView->Hint(), rqFa("ملاحظه درخت رخداد (از ديد فروش)"));
+  f->btn_DetView->Click();
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{othersLine, 1}}));
+  f->EnterEditMode();
+  f->TransCDS()->Append();
+  f->btn_DetView->Click();
+  EXPECT_EQ(opened.size(), 1u);
+  f->TransCDS()->Cancel();
+  f->CancelUpdates(true);
+  f->Release();
+  TInvTraceTreeHooks::ShowSalesTransTree = nullptr;
+  EXPECT_FALSE(open(r1)->btn_DetView->Visible());
+}
+
 TEST(RequestCredit, AProformaLineOfAmountZeroHasNoValue) {
   EXPECT_EQ(TInvPreArtCDSFrame::CreditValue(Currency(3), Currency(300), Currency(0)), Currency());
   EXPECT_EQ(TInvPreArtCDSFrame::CreditValue(Currency(3), Currency(300), Currency(6)), Currency(150));
@@ -297,13 +442,8 @@ TEST(RequestCredit, AProformaLineOfAmountZeroHasNoValue) {
 // warehouse without a question; one whose remainder lies in another
 // warehouse is asked about, and No keeps the line's batch; 0 clears it.
 TEST_P(RequestEditor, ARequestLinesBatchCodeTakesABatchOfItsWarehouse) {
-  int st12 = 0, st15 = 0, center = 0;
-  insertSheetPlaces(st12, st15, center);
-  const int acc =
-      insertKey("insert into _Accs (acc_Num, acc_Code, acc_Name) values (9, '9', 'stock') returning acc_Key");
-  const int invKind = insertKey(
-      "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds, iak_DefaultTransKind, iak_OppKinds, "
-      "iak_DefaultSeries) values (905, 'in', 0, 1, 0, 6, 1) returning iak_Key");
+  const TStockPlaces places = stockPlaces();
+  const int st12 = places.St12, st15 = places.St15, center = places.Center, acc = places.Acc, invKind = places.InvKind;
   const int sheet = insertSheet({invKind, EncodeDate(2024, 2, 1), 1, st12, center, 1, 1, 1, 1, me});
   const int art = number(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)});
   std::map<int, int> batches;  // code: key
