@@ -190,6 +190,12 @@ void measure(const DbServerConfig& cfg, const QString& name, int lines, int roun
   const auto seeded = std::chrono::steady_clock::now();
   seed(bench.Conn(), lines);
   std::printf("%-10s seeded %d lines of %d goods in %.0f ms\n", qPrintable(name), lines, kGoods, MsSince(seeded));
+  // The benchmark's connection keeps its statements prepared: after five
+  // runs PostgreSQL would read the bare ones by a plan made for any values,
+  // a scan of every line, where the server's reads plan for their values.
+  // The bare side plans for its values too.
+  if (bench.Conn().backend() == DbBackend::PostgreSQL)
+    bench.Conn().execute(QStringLiteral("set plan_cache_mode = force_custom_plan"));
   TAccCltApp* app = bench.Login();
   const TDateTime from = app->SysInf().GetFiscalYearStartOf(EncodeDate(2024, 6, 1));
   const TDateTime to = EncodeDate(2025, 3, 1);
