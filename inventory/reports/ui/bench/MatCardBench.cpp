@@ -15,7 +15,8 @@
 // statements go through the same road (client, server, database and back
 // into a client dataset).
 // Usage: inventory_reports_ui_bench_MatCardBench [lines] [goods] [print rounds]
-// (default 200000 20000 3). PostgreSQL runs when VIVUR_PG_HOST names a server.
+// (default 200000 20000 3). VIVUR_BENCH_SQL prints the card's statements,
+// each timed alone on the database. PostgreSQL runs when VIVUR_PG_HOST names a server.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/accounts/ui/AccountsModules.h"
@@ -38,6 +39,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/db/DbStatementWatch.h"
 #include "server/ServerSchema.h"
 #include "ui/framework/VivURParams.h"
 
@@ -113,6 +115,26 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       [&] {
         host.ExecStaticSQL(cardBare, &cb, nullptr, {QStringLiteral("itr_Amount"), QStringLiteral("itr_Price")});
       });
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL")) {
+    // The card's statements as the server ran them, each timed alone on
+    // the database.
+    std::vector<std::pair<QString, QVector<DbValue>>> seen;
+    SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) { seen.emplace_back(sql, values); });
+    OpenMatTransReport(item, 0, 0, true, false, nullptr, &card)->Free();
+    SetDbStatementWatch({});
+    for (const auto& [sql, values] : seen) {
+      const auto t0 = std::chrono::steady_clock::now();
+      int n = 0;
+      try {
+        auto cur = c.query(sql, values);
+        while (cur->next())
+          ++n;
+      } catch (const Exception&) {
+        n = -1;
+      }
+      std::printf("%8.2f ms %6d rows: %s\n", MsSince(t0), n, qPrintable(sql));
+    }
+  }
   f.Card = t.first;
   f.CardBare = t.second;
   f.CardBareRows = cb.RecordCount();
@@ -188,6 +210,12 @@ int main(int argc, char** argv) {
         RegisterInvBalDDModule();
       },
       [&](const DbServerConfig& cfg, DbBackend b, const QString& name) {
+        // VIVUR_BENCH_BACKEND names the one backend to run, when set.
+        const QString only = qEnvironmentVariable("VIVUR_BENCH_BACKEND");
+        if (!only.isEmpty() && only.compare(name, Qt::CaseInsensitive) != 0) {
+          std::printf("%-10s skipped (VIVUR_BENCH_BACKEND)\n", qPrintable(name));
+          return;
+        }
         const TFigures f = measure(cfg, b, lines, goods, printRounds);
         // The card's rows: its lines (none before the range of the year).
         if (f.CardRows != f.CardBareRows || f.CardRemainder != f.BareRemainder)
