@@ -141,6 +141,18 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
   for (cb.First(); !cb.Eof(); cb.Next())
     f.BareRemainder += cb.FieldByName(QStringLiteral("itr_Amount"))->AsCurrency();
 
+  // The card's rows: its lines (none before the range of the year).
+  const QByteArray name = DbTesting::backendName(backend).toLocal8Bit();
+  if (f.CardRows != f.CardBareRows || f.CardRemainder != f.BareRemainder)
+    std::printf("%-10s the card shows %d rows ending at %s, the bare select %d lines summing to %s\n", name.constData(),
+                f.CardRows, qPrintable(f.CardRemainder.toString()), f.CardBareRows,
+                qPrintable(f.BareRemainder.toString()));
+  std::printf(
+      "%-10s goods card of one item over %d lines (median of %d): %8.1f ms (%d rows), bare ordered select %8.1f ms "
+      "(%d rows), ratio %.2f (goal: at most 1.3)\n",
+      name.constData(), lines, kRuns, f.Card, f.CardRows, f.CardBare, f.CardBareRows, f.Card / f.CardBare);
+  std::fflush(stdout);
+
   // The print's data: every goods item from the middle of the year.
   const TDateTime middle(kYearStart + 183);
   f.Print = MedianTimesOf(
@@ -217,15 +229,6 @@ int main(int argc, char** argv) {
           return;
         }
         const TFigures f = measure(cfg, b, lines, goods, printRounds);
-        // The card's rows: its lines (none before the range of the year).
-        if (f.CardRows != f.CardBareRows || f.CardRemainder != f.BareRemainder)
-          std::printf("%-10s the card shows %d rows ending at %s, the bare select %d lines summing to %s\n",
-                      qPrintable(name), f.CardRows, qPrintable(f.CardRemainder.toString()), f.CardBareRows,
-                      qPrintable(f.BareRemainder.toString()));
-        std::printf(
-            "%-10s goods card of one item over %d lines (median of %d): %8.1f ms (%d rows), bare ordered select "
-            "%8.1f ms (%d rows), ratio %.2f (goal: at most 1.3)\n",
-            qPrintable(name), lines, kRuns, f.Card, f.CardRows, f.CardBare, f.CardBareRows, f.Card / f.CardBare);
         const double bare = f.PrintGrouped + f.PrintOrdered;
         std::printf(
             "%-10s print of every goods item from mid-year, its data (median of %d): %8.1f ms (%d goods, %d rows); "
