@@ -94,6 +94,21 @@ struct Read {
   int Rows = 0;
 };
 
+// The list's values in the order of its statement: the goods, the
+// warehouse, the year's start, the sheet date, and the sheet date again for
+// the expiry order.
+void addValues(TParams& params, int mat, int stock, TDateTime from, TDateTime to) {
+  int n = 0;
+  const auto add = [&](TFieldType type, const QVariant& v) {
+    params.CreateParam(type, QStringLiteral("P%1").arg(++n)).Value = v;
+  };
+  add(TFieldType::ftInteger, mat);
+  add(TFieldType::ftInteger, stock);
+  add(TFieldType::ftDateTime, double(from));
+  add(TFieldType::ftDateTime, double(to));
+  add(TFieldType::ftDateTime, double(to));
+}
+
 // The batch list of one goods item as the choice reads it: its definition,
 // the goods, warehouse and year up to the sheet date as parameters, the
 // issues' expiry order.
@@ -110,16 +125,7 @@ Read readList(TAccCltApp* app, int mat, int stock, TDateTime from, TDateTime to)
   def->OrderByClause = QStringLiteral(
       "(case when ib_ExpireDate >= ? then 0 when ib_ExpireDate is null then 1 else 2 end), ib_ExpireDate, ib_Date, "
       "ib_Code");
-  TParams& params = ds.Params();
-  int n = 0;
-  const auto add = [&](TFieldType type, const QVariant& v) {
-    params.CreateParam(type, QStringLiteral("P%1").arg(++n)).Value = v;
-  };
-  add(TFieldType::ftInteger, mat);
-  add(TFieldType::ftInteger, stock);
-  add(TFieldType::ftDateTime, double(from));
-  add(TFieldType::ftDateTime, double(to));
-  add(TFieldType::ftDateTime, double(to));
+  addValues(ds.Params(), mat, stock, from, to);
   ds.OpenOrCreate();
   Read r;
   r.Rows = ds.RecordCount();
@@ -140,15 +146,7 @@ Read readFloor(TDynamicCDS& host, int mat, int stock, TDateTime from, TDateTime 
       ">= ? then 0 when ib_ExpireDate is null then 1 else 2 end), ib_ExpireDate, ib_Date, ib_Code");
   const auto start = std::chrono::steady_clock::now();
   TParams params;
-  int n = 0;
-  const auto add = [&](TFieldType type, const QVariant& v) {
-    params.CreateParam(type, QStringLiteral("P%1").arg(++n)).Value = v;
-  };
-  add(TFieldType::ftInteger, mat);
-  add(TFieldType::ftInteger, stock);
-  add(TFieldType::ftDateTime, double(from));
-  add(TFieldType::ftDateTime, double(to));
-  add(TFieldType::ftDateTime, double(to));
+  addValues(params, mat, stock, from, to);
   TClientDataSet rows;
   host.ExecStaticSQL(sql, &rows, &params, {QStringLiteral("ib_Rem"), QStringLiteral("ib_Amount")});
   Read r;
