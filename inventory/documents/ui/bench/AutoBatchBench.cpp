@@ -4,14 +4,18 @@
 // goods, warehouse and dates as parameters, through the in-process server
 // and its data packet into the client dataset), against the bare grouped
 // sum of the same goods and warehouse run on the same database. Goal: the
-// list within 1.3 times the bare sum. Each figure is the median of the
-// rounds after a warm-up; one run per backend.
+// list within 1.3 times the bare sum. Beside them the floor: the statement
+// the list needs (the batches with their remainders, the positive ones, in
+// expiry order) sent bare through the same road, client to server to
+// database and back, and that statement alone on the database. Each figure
+// is the median of the rounds after a warm-up; one run per backend.
 // Usage: inventory_documents_ui_bench_AutoBatchBench [lines] [rounds]
-// (default 200000 5). PostgreSQL runs when VIVUR_PG_HOST names a server
+// (default 200000 25). PostgreSQL runs when VIVUR_PG_HOST names a server
 // (scripts/test-services.sh start).
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/bench/InvBenchSeed.h"
 #include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
@@ -90,6 +94,21 @@ struct Read {
   int Rows = 0;
 };
 
+// The list's values in the order of its statement: the goods, the
+// warehouse, the year's start, the sheet date, and the sheet date again for
+// the expiry order.
+void addValues(TParams& params, int mat, int stock, TDateTime from, TDateTime to) {
+  int n = 0;
+  const auto add = [&](TFieldType type, const QVariant& v) {
+    params.CreateParam(type, QStringLiteral("P%1").arg(++n)).Value = v;
+  };
+  add(TFieldType::ftInteger, mat);
+  add(TFieldType::ftInteger, stock);
+  add(TFieldType::ftDateTime, double(from));
+  add(TFieldType::ftDateTime, double(to));
+  add(TFieldType::ftDateTime, double(to));
+}
+
 // The batch list of one goods item as the choice reads it: its definition,
 // the goods, warehouse and year up to the sheet date as parameters, the
 // issues' expiry order.
@@ -106,19 +125,45 @@ Read readList(TAccCltApp* app, int mat, int stock, TDateTime from, TDateTime to)
   def->OrderByClause = QStringLiteral(
       "(case when ib_ExpireDate >= ? then 0 when ib_ExpireDate is null then 1 else 2 end), ib_ExpireDate, ib_Date, "
       "ib_Code");
-  TParams& params = ds.Params();
-  int n = 0;
-  const auto add = [&](TFieldType type, const QVariant& v) {
-    params.CreateParam(type, QStringLiteral("P%1").arg(++n)).Value = v;
-  };
-  add(TFieldType::ftInteger, mat);
-  add(TFieldType::ftInteger, stock);
-  add(TFieldType::ftDateTime, double(from));
-  add(TFieldType::ftDateTime, double(to));
-  add(TFieldType::ftDateTime, double(to));
+  addValues(ds.Params(), mat, stock, from, to);
   ds.OpenOrCreate();
   Read r;
   r.Rows = ds.RecordCount();
+  r.Ms = MsSince(start);
+  return r;
+}
+
+// The floor: the statement the list needs, its rows and order, written
+// out and sent bare through the same road (client, server, database and
+// back into a client dataset) with the same values as parameters.
+Read readFloor(TDynamicCDS& host, int mat, int stock, TDateTime from, TDateTime to) {
+  static const QString sql = QStringLiteral(
+      "select ib_Key, ib_Code, ib_Date, ib_Name, ib_ExpireDate, ib_Rem = Sum(zsf_SignedAmount(itr_TransKind, "
+      "itr_Amount)), ib_Amount = cast(0 as money), ib_Unit = cast(1 as integer) from _InvBatches inner join "
+      "_InvTranses on itr_InvBatchKey = ib_Key inner join _Arts on itr_ArtKey = art_Key where (itr_MatKey = ?) and "
+      "(itr_StockKey = ?) and (art_Date >= ?) and (art_Date <= ?) group by ib_Key, ib_Code, ib_Date, ib_Name, "
+      "ib_ExpireDate having Sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) > 0 order by (case when ib_ExpireDate "
+      ">= ? then 0 when ib_ExpireDate is null then 1 else 2 end), ib_ExpireDate, ib_Date, ib_Code");
+  const auto start = std::chrono::steady_clock::now();
+  TParams params;
+  addValues(params, mat, stock, from, to);
+  TClientDataSet rows;
+  host.ExecStaticSQL(sql, &rows, &params, {QStringLiteral("ib_Rem"), QStringLiteral("ib_Amount")});
+  Read r;
+  r.Rows = rows.RecordCount();
+  r.Ms = MsSince(start);
+  return r;
+}
+
+// A statement run on the benchmark's own connection, its rows stepped
+// through: what the database alone takes.
+Read readStatement(DbConnection& c, const QString& sql, const QVector<DbValue>& values) {
+  const auto start = std::chrono::steady_clock::now();
+  auto cur = c.query(sql, values);
+  Read r;
+  while (cur->next())
+    ++r.Rows;
+  cur.reset();
   r.Ms = MsSince(start);
   return r;
 }
@@ -143,28 +188,63 @@ void measure(const DbServerConfig& cfg, const QString& name, int lines, int roun
   const auto seeded = std::chrono::steady_clock::now();
   seed(bench.Conn(), lines);
   std::printf("%-10s seeded %d lines of %d goods in %.0f ms\n", qPrintable(name), lines, kGoods, MsSince(seeded));
+  // The benchmark's connection keeps its statements prepared: after five
+  // runs PostgreSQL would read the bare ones by a plan made for any values,
+  // a scan of every line, where the server's reads plan for their values.
+  // The bare side plans for its values too.
+  if (bench.Conn().backend() == DbBackend::PostgreSQL)
+    bench.Conn().execute(QStringLiteral("set plan_cache_mode = force_custom_plan"));
   TAccCltApp* app = bench.Login();
   const TDateTime from = app->SysInf().GetFiscalYearStartOf(EncodeDate(2024, 6, 1));
   const TDateTime to = EncodeDate(2025, 3, 1);
   const int mat = scalarInt(bench.Conn(), "select min(mat_Key) from _Mats") + 7;
   const int stock = scalarInt(bench.Conn(), "select min(st_Key) from _Stocks");
-  std::vector<double> list, bare;
-  Read l, b;
+  // The statement the server runs for the list, as it ran it.
+  QString listSql;
+  QVector<DbValue> listValues;
+  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
+    if (sql.contains(QLatin1String("_InvBatches")) && sql.size() > listSql.size()) {
+      listSql = sql;
+      listValues = values;
+    }
+  });
+  readList(app, mat, stock, from, to);
+  SetDbStatementWatch({});
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL"))
+    std::printf("%s\n", qPrintable(listSql));
+  if (listSql.isEmpty())
+    throw Exception(QStringLiteral("the list's statement was not seen"));
+  TDynamicCDS host;
+  host.SetDataDef(RequireInvArtsDD().dd_AutoBatch);
+  host.ProviderName = QString::fromLatin1(TheDSPName);
+  host.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+  host.Host = app;
+  std::vector<double> list, floor, alone, bare;
+  Read l, f, a, b;
   for (int i = 0; i < kWarmUps + rounds; ++i) {
     l = readList(app, mat, stock, from, to);
+    f = readFloor(host, mat, stock, from, to);
+    a = readStatement(bench.Conn(), listSql, listValues);
     b = readBare(bench.Conn(), mat, stock, from, to);
     if (i >= kWarmUps) {
       list.push_back(l.Ms);
+      floor.push_back(f.Ms);
+      alone.push_back(a.Ms);
       bare.push_back(b.Ms);
     }
   }
-  if (l.Rows != b.Rows || l.Rows == 0)
-    std::printf("%-10s the list shows %d batches, the bare sum %d\n", qPrintable(name), l.Rows, b.Rows);
-  const double lm = Median(list), bm = Median(bare);
+  if (l.Rows != b.Rows || l.Rows != f.Rows || l.Rows != a.Rows || l.Rows == 0)
+    std::printf("%-10s the list shows %d batches, the floor %d, its statement %d, the bare sum %d\n", qPrintable(name),
+                l.Rows, f.Rows, a.Rows, b.Rows);
+  const double lm = Median(list), fm = Median(floor), am = Median(alone), bm = Median(bare);
   std::printf(
-      "%-10s batch list of one goods item over %d lines (%d batches): %.1f ms; bare grouped sum %.1f ms, "
+      "%-10s batch list of one goods item over %d lines (%d batches): %.2f ms; bare grouped sum %.2f ms, "
       "ratio %.2f (goal 1.3)\n",
       qPrintable(name), lines, l.Rows, lm, bm, lm / bm);
+  std::printf(
+      "%-10s   floor, the list's statement sent bare through the server %.2f ms (ratio to the bare sum %.2f): the "
+      "list %.2f of its floor; the statement alone on the database %.2f ms\n",
+      qPrintable(name), fm, fm / bm, lm / fm, am);
 }
 
 }  // namespace
@@ -174,7 +254,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 25;
   MakeSheetDefModules();
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
     auto cfg = BenchServer(b);

@@ -29,6 +29,7 @@
 #include "platform/data/Field.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -40,7 +41,7 @@ using invrepbench::kYearStart;
 using invrepbench::seed;
 
 struct TFigures {
-  double Grouped = 0, Bare = 0, One = 0;
+  double Grouped = 0, Bare = 0, One = 0, Floor = 0;
   int Rows = 0, BareRows = 0;
   // The remainders of the goods cards of a hundredth of the goods and of a
   // tenth.
@@ -118,6 +119,9 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
                            "Sum(itr_Price) from _InvTranses inner join _Arts on art_Key = itr_ArtKey inner join _Mats "
                            "on mat_Key = itr_MatKey where art_Date < %1 group by itr_MatKey, mat_Unit")
                            .arg(TVivURParams::SqlDate(p.StDate));
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL"))
+    std::printf("%s\n", qPrintable(QString(grouped).replace(QRegularExpression(QStringLiteral("in \\([0-9, ]+\\)")),
+                                                            QStringLiteral("in (...)"))));
   TFigures f;
   TClientDataSet a, b;
   const auto t = MedianTimesOf(
@@ -129,6 +133,17 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
   f.Bare = t.second;
   f.Rows = a.RecordCount();
   f.BareRows = b.RecordCount();
+  // The floor: the same statement over the same lines without the list of
+  // the masters' keys (every goods item is a master here), measured the
+  // same way: the sums the before-range row is made of, over the joins
+  // they read.
+  const QString unlinked = statement(QStringLiteral("(1 = 1)"), QStringLiteral("itr_MatKey"));
+  TClientDataSet u;
+  f.Floor = MedianTimesOf(
+                kWarmUps, kRuns, [&] { host.ExecStaticSQL(unlinked, &u, nullptr, amounts); }, [] {})
+                .first;
+  if (u.RecordCount() != f.Rows)
+    std::printf("the statement without the keys gives %d rows, with them %d\n", u.RecordCount(), f.Rows);
   // A sample of the statements of one item each.
   std::vector<double> one;
   for (int i = 0; i < kSampled; ++i) {
@@ -163,11 +178,13 @@ int main(int argc, char** argv) {
     const TFigures f = measure(*cfg, lines, goods);
     std::printf(
         "%-10s rows before the range of %d goods over %d lines (median of %d): one grouped statement %8.1f ms (%d "
-        "rows), bare grouped sum %8.1f ms (%d rows), ratio %.2f (goal: at most 1.3); one item's statement %.1f ms, "
+        "rows), bare grouped sum %8.1f ms (%d rows), ratio %.2f (goal: at most 1.3); floor, the statement without "
+        "the keys' list, %8.1f ms, ratio to it %.2f; one item's statement %.1f ms, "
         "times %d items %.0f ms; remainders of %d rows %.1f ms, of %d rows %.1f ms, per row ratio %.2f (goal: "
         "linear, about 1)\n",
         qPrintable(DbTesting::backendName(b)), goods, lines, kRuns, f.Grouped, f.Rows, f.Bare, f.BareRows,
-        f.Grouped / f.Bare, f.One, goods, f.One * goods, f.RemSmallRows, f.RemSmall, f.RemLargeRows, f.RemLarge,
+        f.Grouped / f.Bare, f.Floor, f.Grouped / f.Floor, f.One, goods, f.One * goods, f.RemSmallRows, f.RemSmall,
+        f.RemLargeRows, f.RemLarge,
         f.RemSmallRows && f.RemSmall > 0 ? (f.RemLarge / f.RemLargeRows) / (f.RemSmall / f.RemSmallRows) : 0.0);
     std::fflush(stdout);
   }

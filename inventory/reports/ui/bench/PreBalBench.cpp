@@ -7,6 +7,7 @@
 // several runs after a warm-up.
 // Usage: inventory_reports_ui_bench_PreBalBench [lines] [goods]
 // (default 100000 10000). PostgreSQL runs when VIVUR_PG_HOST names a server.
+#include "platform/db/DbStatementWatch.h"
 #include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
@@ -22,6 +23,7 @@
 #include "inventory/reports/ui/bench/InvRepBenchSeed.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
+#include "platform/rtl/Exception.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -90,8 +92,22 @@ int readReport(TAccCltApp* app) {
   return ds.RecordCount();
 }
 
+// A statement run on the benchmark's own connection, every cell of its rows
+// read: what the database alone takes. Its row count.
+int runAlone(DbConnection& c, const QString& sql, const QVector<DbValue>& values) {
+  auto cur = c.query(sql, values);
+  const int columns = cur->fieldCount();
+  int rows = 0;
+  while (cur->next()) {
+    ++rows;
+    for (int i = 0; i < columns; ++i)
+      (void)cur->value(i);
+  }
+  return rows;
+}
+
 struct TFigures {
-  double Report = 0, Bare = 0;
+  double Report = 0, Bare = 0, ReportAlone = 0, BareAlone = 0;
   int Rows = 0, BareRows = 0;
 };
 
@@ -121,6 +137,37 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
   f.Report = t.first;
   f.Bare = t.second;
   f.BareRows = b.RecordCount();
+  // The floor: the two statements as the server ran them, each alone on
+  // the database.
+  QString reportSql, bareSql;
+  QVector<DbValue> reportValues, bareValues;
+  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
+    // The server's look at a static statement's columns reads no row.
+    if (sql.endsWith(QLatin1String(" limit 0")))
+      return;
+    if (sql.contains(QLatin1String("_TSL")) && sql.size() > reportSql.size()) {
+      reportSql = sql;
+      reportValues = values;
+    } else if (sql.contains(QLatin1String("PAmount")) && sql.size() > bareSql.size()) {
+      bareSql = sql;
+      bareValues = values;
+    }
+  });
+  readReport(app);
+  host.ExecStaticSQL(bare, &b, nullptr, {QStringLiteral("Amount"), QStringLiteral("MAmount")});
+  SetDbStatementWatch({});
+  if (reportSql.isEmpty() || bareSql.isEmpty())
+    throw Exception(QStringLiteral("the report's statement was not seen"));
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL"))
+    std::printf("%s\n%s\n", qPrintable(reportSql), qPrintable(bareSql));
+  int aloneRows = 0;
+  const auto a = MedianTimesOf(
+      kWarmUps, kRuns, [&] { aloneRows = runAlone(bench.Conn(), reportSql, reportValues); },
+      [&] { runAlone(bench.Conn(), bareSql, bareValues); });
+  f.ReportAlone = a.first;
+  f.BareAlone = a.second;
+  if (aloneRows != f.Rows)
+    std::printf("the report's statement alone gives %d rows, the report %d\n", aloneRows, f.Rows);
   return f;
 }
 
@@ -147,6 +194,11 @@ int main(int argc, char** argv) {
         "bare grouped sum %8.1f ms (%d rows), ratio %.2f (goal: at most 1.3)\n",
         qPrintable(DbTesting::backendName(b)), goods, lines, kRuns, f.Report, f.Rows, f.Bare, f.BareRows,
         f.Report / f.Bare);
+    std::printf(
+        "%-10s   floor, each statement alone on the database: the report's %8.1f ms, the bare grouped sum's %8.1f "
+        "ms, ratio %.2f; the road adds %.1f ms to the report, %.1f ms to the bare sum\n",
+        qPrintable(DbTesting::backendName(b)), f.ReportAlone, f.BareAlone, f.ReportAlone / f.BareAlone,
+        f.Report - f.ReportAlone, f.Bare - f.BareAlone);
     std::fflush(stdout);
   }
   return 0;

@@ -1,0 +1,241 @@
+// The goods card and its print over a year of 200,000 inventory lines over
+// 20,000 goods, one goods item holding 10,000 of them. The card of that
+// item over the whole year with the row before the range, from the request
+// to the painted grid with its running remainders, against the bare select
+// of the same lines in the card's order (goal: within 1.3 times); and the
+// data of the print of every goods item from the middle of the year with
+// the rows before it (kind 0: the masters, their lines, the before-range
+// rows and the running remainders, as the print template opens them before
+// laying out its pages), against the bare statements of the same lines:
+// their sums before the range grouped by goods and unit, and the lines of
+// the range in goods and date order (goal: within 1.5 times). The pages'
+// layout is not timed: it is the print engine's, whatever the report. Each
+// figure is the median of several runs after a warm-up (the print's, a
+// long run, of the rounds asked for after the card's runs); the bare
+// statements go through the same road (client, server, database and back
+// into a client dataset).
+// Usage: inventory_reports_ui_bench_MatCardBench [lines] [goods] [print rounds]
+// (default 200000 20000 3). VIVUR_BENCH_SQL prints the card's statements,
+// each timed alone on the database. PostgreSQL runs when VIVUR_PG_HOST names a server.
+#include "ui/framework/bench/ReportBench.h"
+
+#include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "core/DataSetDef.h"
+#include "core/DynamicDSP.h"
+#include "core/ui/CommonDD_DM.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/base/ui/InvMstParams.h"
+#include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/reports/ui/InvBalDD_DM.h"
+#include "inventory/reports/ui/InvTransMDRepParams.h"
+#include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
+#include "inventory/reports/ui/InvTransRepDD_DM.h"
+#include "inventory/reports/ui/InvVQAggedParams.h"
+#include "inventory/reports/ui/MatTransReport.h"
+#include "inventory/reports/ui/bench/InvRepBenchSeed.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/Field.h"
+#include "platform/db/DbStatementWatch.h"
+#include "server/ServerSchema.h"
+#include "ui/framework/VivURParams.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kWarmUps = 1, kRuns = 5, kCardLines = 10000;
+using invrepbench::kYearStart;
+
+struct TFigures {
+  double Card = 0, CardBare = 0, Print = 0, PrintGrouped = 0, PrintOrdered = 0;
+  int CardRows = 0, CardBareRows = 0, PrintMasters = 0, PrintRows = 0, GroupedRows = 0, OrderedRows = 0;
+  Currency CardRemainder, BareRemainder;
+};
+
+// Restricts nothing but the range, from `from`, with the row before it.
+void range(TInvAggedTransParams& p, TDateTime from) {
+  p.AllDepts = true;
+  p.SingleFY = false;
+  p.ProcessOpenning = false;
+  p.HideNoRemains = p.HideSolds = false;
+  p.MergeRets = p.MergeAdjPrices = p.MergeAdjAmounts = p.UseArtRangeInDiffs = false;
+  p.EstPriceCtrl = 15;
+  p.StDate = from;
+  p.EndDate = 0;
+  p.PrePeriod = true;
+  p.PrePeriodStDate = 0;
+}
+
+TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int goods, int printRounds) {
+  TBenchApp bench(cfg);
+  DbConnection& c = bench.Conn();
+  invrepbench::seed(c, lines, goods);
+  // Every twentieth line becomes one of the first goods item.
+  const int item = int(c.scalar(QStringLiteral("select min(mat_Key) from _Mats")).toInt64());
+  c.execute(QStringLiteral("update _InvTranses set itr_MatKey = ? where itr_TransKey % ? = 0"),
+            {DbValue(item), DbValue(lines / kCardLines)});
+  if (backend == DbBackend::PostgreSQL)
+    c.execute(QStringLiteral("vacuum analyze"));
+  TAccCltApp* app = bench.Login();
+  TDynamicCDS host;
+  host.SetDataDef(RequireInvTransRepDD().dd_MatTranses);
+  host.ProviderName = QString::fromLatin1(TheDSPName);
+  host.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+  host.Host = app;
+  TFigures f;
+
+  // The card, shown and painted.
+  TInvAggedTransParams card;
+  range(card, TDateTime(kYearStart));
+  const QString cardBare =
+      QStringLiteral(
+          "select itr_Key, art_Date, art_Num, itr_Order, tr_Desc, itr_TransKind, itr_Amount, itr_Price from "
+          "_InvTranses inner join _Arts on art_Key = itr_ArtKey inner join _Transes on tr_Key = itr_TransKey where "
+          "itr_MatKey = %1 order by art_Date, art_Num, itr_Order")
+          .arg(item);
+  TClientDataSet cb;
+  const auto t = MedianTimesOf(
+      kWarmUps, kRuns,
+      [&] {
+        TMatTransCDSFrame* frame = OpenMatTransReport(item, 0, 0, true, false, nullptr, &card);
+        frame->repaint();
+        QCoreApplication::processEvents();
+        TOrvaCDS* rows = frame->RowsCDS();
+        f.CardRows = rows->RecordCount();
+        rows->Last();
+        f.CardRemainder = rows->FieldByName(QStringLiteral("itr_DebRemAmount"))->AsCurrency();
+        frame->Free();
+      },
+      [&] {
+        host.ExecStaticSQL(cardBare, &cb, nullptr, {QStringLiteral("itr_Amount"), QStringLiteral("itr_Price")});
+      });
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL")) {
+    // The card's statements as the server ran them, each timed alone on
+    // the database.
+    std::vector<std::pair<QString, QVector<DbValue>>> seen;
+    SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) { seen.emplace_back(sql, values); });
+    OpenMatTransReport(item, 0, 0, true, false, nullptr, &card)->Free();
+    SetDbStatementWatch({});
+    for (const auto& [sql, values] : seen) {
+      const auto t0 = std::chrono::steady_clock::now();
+      int n = 0;
+      try {
+        auto cur = c.query(sql, values);
+        while (cur->next())
+          ++n;
+      } catch (const Exception&) {
+        n = -1;
+      }
+      std::printf("%8.2f ms %6d rows: %s\n", MsSince(t0), n, qPrintable(sql));
+    }
+  }
+  f.Card = t.first;
+  f.CardBare = t.second;
+  f.CardBareRows = cb.RecordCount();
+  for (cb.First(); !cb.Eof(); cb.Next())
+    f.BareRemainder += cb.FieldByName(QStringLiteral("itr_Amount"))->AsCurrency();
+
+  // The card's rows: its lines (none before the range of the year).
+  const QByteArray name = DbTesting::backendName(backend).toLocal8Bit();
+  if (f.CardRows != f.CardBareRows || f.CardRemainder != f.BareRemainder)
+    std::printf("%-10s the card shows %d rows ending at %s, the bare select %d lines summing to %s\n", name.constData(),
+                f.CardRows, qPrintable(f.CardRemainder.toString()), f.CardBareRows,
+                qPrintable(f.BareRemainder.toString()));
+  std::printf(
+      "%-10s goods card of one item over %d lines (median of %d): %8.1f ms (%d rows), bare ordered select %8.1f ms "
+      "(%d rows), ratio %.2f (goal: at most 1.3)\n",
+      name.constData(), lines, kRuns, f.Card, f.CardRows, f.CardBare, f.CardBareRows, f.Card / f.CardBare);
+  std::fflush(stdout);
+
+  // The print's data: every goods item from the middle of the year.
+  const TDateTime middle(kYearStart + 183);
+  f.Print = MedianTimesOf(
+                0, printRounds,
+                [&] {
+                  auto* tmpl = Create<TMatTransPrnTmpl>(nullptr);
+                  TMatTransParams& p = tmpl->MatParams();
+                  range(p.TransParams, middle);
+                  tmpl->OpenData(false);
+                  // The masters as the print steps through them, a packet
+                  // at a time, each with its rows.
+                  TDataSet* masters = tmpl->DynCDS.get();
+                  f.PrintMasters = f.PrintRows = 0;
+                  for (; !tmpl->DSEof(masters); tmpl->DSNext(masters)) {
+                    ++f.PrintMasters;
+                    TDataSet* rows = tmpl->LinesDataSet();
+                    f.PrintRows += rows ? rows->RecordCount() : 0;
+                  }
+                  tmpl->Free();
+                },
+                [] {})
+                .first;
+  const QString grouped =
+      QStringLiteral(
+          "select MstKey = itr_MatKey, EffUnit = mat_Unit, DebAmount = Sum(itr_Amount), DebPrice = Sum(itr_Price) "
+          "from _InvTranses inner join _Arts on art_Key = itr_ArtKey inner join _Mats on mat_Key = itr_MatKey "
+          "where art_Date < %1 group by itr_MatKey, mat_Unit")
+          .arg(TVivURParams::SqlDate(middle));
+  const QString ordered =
+      QStringLiteral(
+          "select itr_Key, itr_MatKey, art_Date, art_Num, itr_Order, tr_Desc, itr_TransKind, itr_Amount, itr_Price "
+          "from _InvTranses inner join _Arts on art_Key = itr_ArtKey inner join _Transes on tr_Key = itr_TransKey "
+          "where art_Date >= %1 order by itr_MatKey, art_Date, art_Num, itr_Order")
+          .arg(TVivURParams::SqlDate(middle));
+  TClientDataSet g, o;
+  const auto b = MedianTimesOf(
+      kWarmUps, kRuns,
+      [&] {
+        host.ExecStaticSQL(grouped, &g, nullptr, {QStringLiteral("DebAmount"), QStringLiteral("DebPrice")});
+      },
+      [&] {
+        host.ExecStaticSQL(ordered, &o, nullptr, {QStringLiteral("itr_Amount"), QStringLiteral("itr_Price")});
+      });
+  f.PrintGrouped = b.first;
+  f.PrintOrdered = b.second;
+  f.GroupedRows = g.RecordCount();
+  f.OrderedRows = o.RecordCount();
+  return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
+  const int goods = argc > 2 ? std::atoi(argv[2]) : 20000;
+  const int printRounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  return RunReportBench(
+      argc, argv,
+      [] {
+        ServerSchema::registerFunctions();
+        RegisterAccountsDDModules();
+        RegisterInvBaseDDModules();
+        RegisterVouchersDDModules();
+        RegisterInvArtsDDModule();
+        RegisterExtInvArtsDDModule();
+        RegisterInvTransRepDDModule();
+        RegisterInvBalDDModule();
+      },
+      [&](const DbServerConfig& cfg, DbBackend b, const QString& name) {
+        // VIVUR_BENCH_BACKEND names the one backend to run, when set.
+        const QString only = qEnvironmentVariable("VIVUR_BENCH_BACKEND");
+        if (!only.isEmpty() && only.compare(name, Qt::CaseInsensitive) != 0) {
+          std::printf("%-10s skipped (VIVUR_BENCH_BACKEND)\n", qPrintable(name));
+          return;
+        }
+        const TFigures f = measure(cfg, b, lines, goods, printRounds);
+        const double bare = f.PrintGrouped + f.PrintOrdered;
+        std::printf(
+            "%-10s print of every goods item from mid-year, its data (median of %d): %8.1f ms (%d goods, %d rows); "
+            "bare grouped "
+            "sum %8.1f ms (%d rows) and ordered select %8.1f ms (%d rows), together %8.1f ms, ratio %.2f (goal: at "
+            "most 1.5)\n",
+            qPrintable(name), printRounds, f.Print, f.PrintMasters, f.PrintRows, f.PrintGrouped, f.GroupedRows,
+            f.PrintOrdered, f.OrderedRows, bare, f.Print / bare);
+      });
+}
