@@ -1908,6 +1908,7 @@ object InvBalDD_DM: TInvBalDD_DM
         ReadOnly = True
         AlwaysUsed = True
         CanGroup = True
+        OnEditBtnClick = mat_CodeEditBtnClick
         XL_ColName = 'ParentCode'
       end
       item

@@ -9,6 +9,7 @@
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "core/DataSetDef.h"
 #include "designer/print/PrnDefServer.h"
 #include "inventory/base/ui/InvPickers.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
@@ -163,19 +164,23 @@ TEST_P(InvBalScreen, TheGoodsBalanceFromTheMenuShowsItsLinesTotals) {
   EXPECT_EQ(ds->RecordCount(), rows);
 }
 
-// The parent goods' code in a condition's code edit takes the goods
-// picker's choice, the picker opening at the typed code; a cancelled pick
-// leaves the typed code.
+// The parent goods' code in a condition's code edit, of the balance and of
+// the request balance, takes the goods picker's choice, the picker opening
+// at the typed code; a cancelled pick leaves the typed code.
 TEST_P(InvBalScreen, TheParentCodeOfAConditionIsPickedFromTheGoods) {
-  TDDField* parent = RequireInvBalDD().dsd_MatBal->FindField(QStringLiteral("mat_ParentCode"));
-  ASSERT_NE(parent, nullptr);
-  ASSERT_TRUE(bool(parent->OnEditBtnClick));
   struct Case {
+    TDataSetDef* def;
     bool chosen;
     const char* want;
-  } cases[] = {{true, "102"}, {false, "10"}};
+  } cases[] = {{RequireInvBalDD().dsd_MatBal, true, "102"},
+               {RequireInvBalDD().dsd_MatBal, false, "10"},
+               {RequireInvBalDD().dsd_MatPreBal, true, "102"},
+               {RequireInvBalDD().dsd_MatPreBal, false, "10"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.chosen);
+    SCOPED_TRACE(c.def->Name().toStdString() + (c.chosen ? " chosen" : " cancelled"));
+    TDDField* parent = c.def->FindField(QStringLiteral("mat_ParentCode"));
+    ASSERT_NE(parent, nullptr);
+    ASSERT_TRUE(bool(parent->OnEditBtnClick));
     QString seen;
     InvPickers::Register(InvPickers::TKind::Goods, [&](int, QString& code, int& key) {
       seen = code;
