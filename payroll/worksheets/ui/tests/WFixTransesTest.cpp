@@ -511,6 +511,8 @@ TEST_P(WFixTransesTest, TheScreenAsShownAndReadOnlyWithoutFullUse) {
   event(plain, 10, 1, wftxDay(2, 5));
   TWFixTransesCDSFrame* f = open(plain, 10);
   EXPECT_TRUE(f->btn_DetGridEdit->Down());
+  EXPECT_TRUE(f->dbg_Events->Options() & (1u << dgEditing)) << "the events grid itself edits, not the button alone";
+  EXPECT_FALSE(f->dbg_Events->Options() & (1u << dgRowSelect));
   f->SetBounds(0, 0, 900, 400);
   SaveScreenshot(
       f, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/WFixTransesCDSFrame.png"));
@@ -522,6 +524,8 @@ TEST_P(WFixTransesTest, TheScreenAsShownAndReadOnlyWithoutFullUse) {
   EXPECT_TRUE(ro->EventsCDS()->ReadOnly);
   for (TToolButton* b : {ro->btn_DetInsert, ro->btn_DetDelete, ro->btn_DetGridEdit})
     EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+  EXPECT_FALSE(ro->btn_DetGridEdit->Down());
+  EXPECT_FALSE(ro->dbg_Events->Options() & (1u << dgEditing));
 }
 
 // The dialog shows the person the screen starts on and hands the typed one
