@@ -468,8 +468,10 @@ TEST_P(WFixTransesTest, AVoucheredEventIsRefusedByClientAndServer) {
 // rules, whatever the client let through (its rights not yet told of the
 // change, its edit checks suspended): another department's person needs
 // 1080 to add, 1081 to change and 1079 to delete an event; another user's
-// event 1093 to change and 1094 to delete. Refused, the table keeps what it
-// had; with the facility the same change is stored.
+// event 1093 to change and 1094 to delete; a kind restricted since the
+// screen opened, not given to the user, takes neither a change nor a new
+// event. Refused, the table keeps what it had; with the facility the same
+// change is stored.
 TEST_P(WFixTransesTest, TheServerJudgesEachEventByTheWorksheetsRules) {
   const struct Case {
     const char* name;
@@ -478,6 +480,7 @@ TEST_P(WFixTransesTest, TheServerJudgesEachEventByTheWorksheetsRules) {
     char change;  // 'I'nsert, 'M'odify, 'D'elete
     int withheld;
     bool refused;
+    bool restricted = false;  // the kind closed to users not given it
   } cases[] = {
       {"another department's new event", 20, false, 'I', WTransOtherDeptInsertFacility, true},
       {"another department's new event with 1080", 20, false, 'I', WTransOtherUserEditFacility, false},
@@ -487,6 +490,8 @@ TEST_P(WFixTransesTest, TheServerJudgesEachEventByTheWorksheetsRules) {
       {"another user's event changed with 1093", 10, true, 'M', WTransOtherUserDeleteFacility, false},
       {"another user's event deleted", 10, true, 'D', WTransOtherUserDeleteFacility, true},
       {"another user's event deleted with 1094", 10, true, 'D', WTransOtherUserEditFacility, false},
+      {"an event of a kind restricted to others changed", 10, false, 'M', 0, true, true},
+      {"an event added to a kind restricted to others", 10, false, 'I', 0, true, true},
   };
   const QString count = QStringLiteral("select count(*) from %1").arg(table(plain));
   conn->execute(
@@ -496,6 +501,7 @@ TEST_P(WFixTransesTest, TheServerJudgesEachEventByTheWorksheetsRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(grantSet({}))});
+    conn->execute(QStringLiteral("update _WTransKinds set trk_Restricted = 0"));
     conn->execute(QStringLiteral("delete from %1").arg(table(plain)));
     const int key = c.change == 'I' ? 0 : event(plain, c.person, 1, wftxDay(2, 5));
     if (c.otherUser)
@@ -506,6 +512,8 @@ TEST_P(WFixTransesTest, TheServerJudgesEachEventByTheWorksheetsRules) {
     // The server's rights change after the screen opened; the client's
     // still hold the facility.
     conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(grantSet({c.withheld}))});
+    if (c.restricted)
+      conn->execute(QStringLiteral("update _WTransKinds set trk_Restricted = 1 where trk_Key = ?"), {DbValue(plain)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     QStringList said, shown;
     {
