@@ -39,18 +39,6 @@ class PayrollEventsRoadTest : public road::TPayrollRoadTest {
   // Over the server the road's books are its own: its unit, person and
   // event meet no other road's lists, and leave the shared system fresh.
   bool OwnServerSystem() const override { return true; }
-  // The item of the kind under the event menu of the menu kind, as the user
-  // finds it there.
-  TMenuItem* kindItem(int menuKind, const QString& caption) {
-    auto* form = dynamic_cast<TMainForm*>(Window());
-    TMenuItem* parent = form ? form->MenuItem(QString::fromLatin1(WTransMenuParentName(menuKind))) : nullptr;
-    if (!parent || !parent->Visible() || !parent->Enabled())
-      return nullptr;
-    for (int i = 0; i < parent->Count(); ++i)
-      if (parent->Items(i)->Caption() == caption && parent->Items(i)->Visible() && parent->Items(i)->Enabled())
-        return parent->Items(i);
-    return nullptr;
-  }
   // Opens the kind's screen of the menu kind through its dialog, confirmed
   // as it stands; the dialog's title and kind caption.
   void openThroughDialog(int menuKind, const QString& kind, QString& title, QString& kindCaption) {

@@ -31,17 +31,6 @@ class PayrollPersonSheetsRoadTest : public road::TPayrollRoadTest {
   // Over the server the road's books are its own: its unit, persons and
   // event meet no other road's lists.
   bool OwnServerSystem() const override { return true; }
-  // The kind's item under the events of one person, as the user finds it.
-  TMenuItem* personEventsItem(const QString& caption) {
-    auto* form = dynamic_cast<TMainForm*>(Window());
-    TMenuItem* parent = form ? form->MenuItem(QString::fromLatin1(WTransMenuParentName(wmkPersonEvents))) : nullptr;
-    if (!parent || !parent->Visible() || !parent->Enabled())
-      return nullptr;
-    for (int i = 0; i < parent->Count(); ++i)
-      if (parent->Items(i)->Caption() == caption && parent->Items(i)->Visible() && parent->Items(i)->Enabled())
-        return parent->Items(i);
-    return nullptr;
-  }
   // The grid's row (from 0) showing the text, -1 when none does.
   static int rowOf(TZfdDBGrid* grid, const QString& text) {
     const std::vector<QStringList> rows = GridRows(grid);
@@ -118,7 +107,7 @@ TEST_P(PayrollPersonSheetsRoadTest, AnEventAndAMonthlyValueOfAPersonReadBack) {
   ROAD_STEP("the first person's events from the event menu");
   ClickRow(sheet->dbg_List, firstRow);
   Focus(sheet->dbg_List);
-  TMenuItem* item = personEventsItem(kind);
+  TMenuItem* item = kindItem(wmkPersonEvents, kind);
   ASSERT_NE(item, nullptr) << "the event menu of one person has no item for the kind";
   bool eventsAsked = false;
   AnswerWithOK(QString::fromUtf8(SWFixTransesDlgCaption), eventsAsked);

@@ -8,9 +8,12 @@
 #include "controls/ZfdDBGrid.h"
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
+#include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/screens/ui/WMonthFrame.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
+#include "ui/main/MainForm.h"
 
 namespace road {
 
@@ -76,6 +79,18 @@ class TPayrollRoadTest : public TRoadBothWaysTest {
     Focus(fields->dbg_List);
     Press(Qt::Key_F9);
     EXPECT_FALSE(fields->InEditMode());
+  }
+  // The item of the event kind under the event menu of the menu kind, as
+  // the user finds it there; none when the menu or the item is not offered.
+  TMenuItem* kindItem(int menuKind, const QString& caption) {
+    auto* form = dynamic_cast<TMainForm*>(Window());
+    TMenuItem* parent = form ? form->MenuItem(QString::fromLatin1(WTransMenuParentName(menuKind))) : nullptr;
+    if (!parent || !parent->Visible() || !parent->Enabled())
+      return nullptr;
+    for (int i = 0; i < parent->Count(); ++i)
+      if (parent->Items(i)->Caption() == caption && parent->Items(i)->Visible() && parent->Items(i)->Enabled())
+        return parent->Items(i);
+    return nullptr;
   }
   // Clicks the dialog's OK button (or the named one) as the user does.
   void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {
