@@ -109,35 +109,15 @@ TEST_P(PayrollEventsRoadTest, AnEventKindsWorksheetAndListOpenFromTheEventMenus)
 
   // From the worksheet, its current person's events of the kind.
   ROAD_STEP("the person's events from the event menu");
-  TMenuItem* personEvents = kindItem(wmkPersonEvents, kind);
-  ASSERT_NE(personEvents, nullptr) << "the event menu of one person has no item for the kind";
   Focus(sheet->dbg_List);
-  bool eventsAsked = false;
-  AnswerWithOK(QString::fromUtf8(SWFixTransesDlgCaption), eventsAsked);
-  Action(QStringLiteral("the kind's item under the events of one person"));
-  personEvents->Click();
-  Settle();
-  EXPECT_TRUE(eventsAsked) << "the screen's dialog did not ask";
-  auto* events = Screen<TWFixTransesCDSFrame>("TWFixTransesCDSFrame");
-  ASSERT_NE(events, nullptr) << "the events of one person did not open";
-  ASSERT_NE(events->dbg_Events, nullptr);
+  TWFixTransesCDSFrame* events = openPersonEvents(kind);
+  ASSERT_NE(events, nullptr);
   EXPECT_FALSE(RowShowing(ShownGrid(events), surname).isEmpty()) << "the screen does not start on the person";
 
   ROAD_STEP("the person's events: a new event's date typed in its dialog");
   const QString date = SolarDateToStr(DateTimeToSolar(Date()));
-  Focus(events->dbg_Events);
-  Press(Qt::Key_Insert);
-  // Shift+Enter edits the new event in its dialog; its OK keeps it, and
-  // the row goes to the server at once, which numbers it.
-  bool dated = false;
-  Answer([&](TCustomForm* dlg) {
-    dated = TypeIntoField(dlg, "wtr_EffDate", date);
-    EXPECT_TRUE(dated) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-    Shot(QStringLiteral("TWFixTransDlgFrame"));
-    ConfirmDialog(dlg);
-  });
-  Press(Qt::Key_Return, Qt::ShiftModifier);
-  ASSERT_TRUE(dated) << "Shift+Enter opened no dialog for the event";
+  ASSERT_TRUE(typeNewEvent(events, date, QStringLiteral("TWFixTransDlgFrame")))
+      << "Shift+Enter opened no dialog for the event";
   Focus(events->dbg_Events);
   Press(Qt::Key_F5);
   said = TakeSaid();

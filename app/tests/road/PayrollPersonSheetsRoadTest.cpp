@@ -107,16 +107,8 @@ TEST_P(PayrollPersonSheetsRoadTest, AnEventAndAMonthlyValueOfAPersonReadBack) {
   ROAD_STEP("the first person's events from the event menu");
   ClickRow(sheet->dbg_List, firstRow);
   Focus(sheet->dbg_List);
-  TMenuItem* item = kindItem(wmkPersonEvents, kind);
-  ASSERT_NE(item, nullptr) << "the event menu of one person has no item for the kind";
-  bool eventsAsked = false;
-  AnswerWithOK(QString::fromUtf8(SWFixTransesDlgCaption), eventsAsked);
-  Action(QStringLiteral("the kind's item under the events of one person"));
-  item->Click();
-  Settle();
-  EXPECT_TRUE(eventsAsked) << "the screen's dialog did not ask";
-  auto* events = Screen<TWFixTransesCDSFrame>("TWFixTransesCDSFrame");
-  ASSERT_NE(events, nullptr) << "the events of one person did not open";
+  TWFixTransesCDSFrame* events = openPersonEvents(kind);
+  ASSERT_NE(events, nullptr);
   TZfdDBGrid* person = ShownGrid(events);
   ASSERT_NE(person, nullptr);
   EXPECT_GE(rowOf(person, first), 0) << "the screen does not start on the person under the cursor";
@@ -125,16 +117,7 @@ TEST_P(PayrollPersonSheetsRoadTest, AnEventAndAMonthlyValueOfAPersonReadBack) {
 
   ROAD_STEP("the person's events: a new event typed in its dialog");
   const QString date = SolarDateToStr(DateTimeToSolar(Date()));
-  Focus(events->dbg_Events);
-  Press(Qt::Key_Insert);
-  bool dated = false;
-  Answer([&](TCustomForm* dlg) {
-    dated = TypeIntoField(dlg, "wtr_EffDate", date);
-    EXPECT_TRUE(dated) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-    ConfirmDialog(dlg);
-  });
-  Press(Qt::Key_Return, Qt::ShiftModifier);
-  ASSERT_TRUE(dated) << "Shift+Enter opened no dialog for the event";
+  ASSERT_TRUE(typeNewEvent(events, date)) << "Shift+Enter opened no dialog for the event";
   said = TakeSaid();
   EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
 

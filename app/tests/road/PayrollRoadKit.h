@@ -9,6 +9,7 @@
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -91,6 +92,46 @@ class TPayrollRoadTest : public TRoadBothWaysTest {
       if (parent->Items(i)->Caption() == caption && parent->Items(i)->Visible() && parent->Items(i)->Enabled())
         return parent->Items(i);
     return nullptr;
+  }
+  // The kind's events of one person opened from its item under the event
+  // menu, through the screen's dialog confirmed as it stands; null, the
+  // failure said, when the item or the screen is missing.
+  TWFixTransesCDSFrame* openPersonEvents(const QString& kind) {
+    TMenuItem* item = kindItem(wmkPersonEvents, kind);
+    if (!item) {
+      ADD_FAILURE() << "the event menu of one person has no item for the kind";
+      return nullptr;
+    }
+    bool asked = false;
+    AnswerWithOK(QString::fromUtf8(SWFixTransesDlgCaption), asked);
+    Action(QStringLiteral("the kind's item under the events of one person"));
+    item->Click();
+    Settle();
+    EXPECT_TRUE(asked) << "the screen's dialog did not ask";
+    auto* events = Screen<TWFixTransesCDSFrame>("TWFixTransesCDSFrame");
+    if (!events || !events->dbg_Events) {
+      ADD_FAILURE() << "the events of one person did not open";
+      return nullptr;
+    }
+    return events;
+  }
+  // A new event of the screen with the date typed in its dialog: Insert,
+  // then Shift+Enter edits it there; its OK keeps it, and the row goes to
+  // the server at once, which numbers it. The dialog's screenshot under
+  // `shot` unless empty; false when no dialog took the date.
+  bool typeNewEvent(TWFixTransesCDSFrame* events, const QString& date, const QString& shot = QString()) {
+    Focus(events->dbg_Events);
+    Press(Qt::Key_Insert);
+    bool dated = false;
+    Answer([&](TCustomForm* dlg) {
+      dated = TypeIntoField(dlg, "wtr_EffDate", date);
+      EXPECT_TRUE(dated) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+      if (!shot.isEmpty())
+        Shot(shot);
+      ConfirmDialog(dlg);
+    });
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    return dated;
   }
   // Clicks the dialog's OK button (or the named one) as the user does.
   void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {
