@@ -168,6 +168,20 @@ TEST_P(PayrollPersonSheetsRoadTest, AnEventAndAMonthlyValueOfAPersonReadBack) {
   EXPECT_NE(DigitsOf(cellOf(values->dbg_List, first, "fi_WR1")), QStringLiteral("22"))
       << "the other person got the value";
   Shot(QStringLiteral("TWWRInfCDSFrame-value"));
+
+  // With no setting naming a column set the print takes the shipped one:
+  // both persons under the worksheet's Persian title.
+  ROAD_STEP("mi_WWRInf: printed");
+  const QString printed = PrintedText(QStringLiteral("monthly-values.pdf"), [&] {
+    EXPECT_TRUE(ClickButton(values, QStringLiteral("btn_Print"))) << "the worksheet has no print button";
+  });
+  if (!printed.isNull()) {
+    // The PDF's text may part a word's letters by blanks.
+    auto bare = [](const QString& t) { return SameLetters(t).remove(QLatin1Char(' ')); };
+    const QString text = bare(printed);
+    for (const QString& shown : {first, second, QString::fromUtf8("اطلاعات متغير ماهانه")})
+      EXPECT_TRUE(text.contains(bare(shown))) << shown.toStdString() << "\n" << printed.toStdString();
+  }
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 
