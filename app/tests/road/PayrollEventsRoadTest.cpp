@@ -90,12 +90,8 @@ TEST_P(PayrollEventsRoadTest, AnEventKindsWorksheetAndListOpenFromTheEventMenus)
 
   const QString surname = QString::fromUtf8("رضايي");
   ROAD_STEP("personnel worksheet: a person typed in the grid");
-  bool asked = false;
-  AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), asked);
-  Choose(QStringLiteral("mi_WFixInf"));
-  auto* sheet = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
-  ASSERT_NE(sheet, nullptr) << "the personnel worksheet did not open";
-  ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_GridEdit"))) << "the worksheet offers no grid edit";
+  TWFixInfCDSFrame* sheet = openPersonnelForTyping();
+  ASSERT_NE(sheet, nullptr);
   Focus(sheet->dbg_List);
   Press(Qt::Key_Insert);
   typeInCell(sheet->dbg_List, "fi_Surname", surname);

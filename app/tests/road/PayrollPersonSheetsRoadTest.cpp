@@ -76,12 +76,8 @@ TEST_P(PayrollPersonSheetsRoadTest, AnEventAndAMonthlyValueOfAPersonReadBack) {
 
   const QString first = QString::fromUtf8("محمدي"), second = QString::fromUtf8("نوروزي");
   ROAD_STEP("personnel worksheet: two persons typed in the grid");
-  bool asked = false;
-  AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), asked);
-  Choose(QStringLiteral("mi_WFixInf"));
-  auto* sheet = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
-  ASSERT_NE(sheet, nullptr) << "the personnel worksheet did not open";
-  ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_GridEdit"))) << "the worksheet offers no grid edit";
+  TWFixInfCDSFrame* sheet = openPersonnelForTyping();
+  ASSERT_NE(sheet, nullptr);
   for (const auto& [surname, name] :
        {std::pair{first, QString::fromUtf8("علي")}, std::pair{second, QString::fromUtf8("سارا")}}) {
     Focus(sheet->dbg_List);

@@ -9,6 +9,7 @@
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/worksheets/ui/WFixInfCDSFrame.h"
 #include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "platform/ui/Menus.h"
@@ -93,6 +94,26 @@ class TPayrollRoadTest : public TRoadBothWaysTest {
         return parent->Items(i);
     return nullptr;
   }
+  // The personnel worksheet opened from mi_WFixInf through its dialog
+  // confirmed as it stands, in grid edit for typing persons into its grid;
+  // null, the failure said, when it did not open or offers no grid edit.
+  TWFixInfCDSFrame* openPersonnelForTyping() {
+    // A member: an answer left unused must not hold a local.
+    personnelAsked_ = false;
+    AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), personnelAsked_);
+    Choose(QStringLiteral("mi_WFixInf"));
+    EXPECT_TRUE(personnelAsked_) << "the personnel worksheet's dialog did not ask";
+    auto* sheet = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
+    if (!sheet) {
+      ADD_FAILURE() << "the personnel worksheet did not open";
+      return nullptr;
+    }
+    if (!ClickButton(sheet, QStringLiteral("btn_GridEdit"))) {
+      ADD_FAILURE() << "the worksheet offers no grid edit";
+      return nullptr;
+    }
+    return sheet;
+  }
   // The kind's events of one person opened from its item under the event
   // menu, through the screen's dialog confirmed as it stands; null, the
   // failure said, when the item or the screen is missing.
@@ -102,12 +123,12 @@ class TPayrollRoadTest : public TRoadBothWaysTest {
       ADD_FAILURE() << "the event menu of one person has no item for the kind";
       return nullptr;
     }
-    bool asked = false;
-    AnswerWithOK(QString::fromUtf8(SWFixTransesDlgCaption), asked);
+    eventsAsked_ = false;
+    AnswerWithOK(QString::fromUtf8(SWFixTransesDlgCaption), eventsAsked_);
     Action(QStringLiteral("the kind's item under the events of one person"));
     item->Click();
     Settle();
-    EXPECT_TRUE(asked) << "the screen's dialog did not ask";
+    EXPECT_TRUE(eventsAsked_) << "the screen's dialog did not ask";
     auto* events = Screen<TWFixTransesCDSFrame>("TWFixTransesCDSFrame");
     if (!events || !events->dbg_Events) {
       ADD_FAILURE() << "the events of one person did not open";
@@ -184,6 +205,8 @@ class TPayrollRoadTest : public TRoadBothWaysTest {
       Type(QString(c));
     Press(Qt::Key_Tab);
   }
+ private:
+  bool personnelAsked_ = false, eventsAsked_ = false;
 };
 
 }  // namespace road
