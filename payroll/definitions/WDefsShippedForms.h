@@ -51,6 +51,9 @@ inline constexpr int WOUMainRepShippedPrintId = 1238;
 // The personnel worksheet's print (823): the persons' numbers, names,
 // departments and units.
 inline constexpr int WFixInfShippedPrintId = 1232;
+// The monthly variables worksheet's print (828): the persons' numbers and
+// names.
+inline constexpr int WWRInfShippedPrintId = 1256;
 // The events worksheet's (830) and the events list's (858) prints: kind-less
 // rows that every event kind gets a copy of when it is made (its screens
 // list the column sets of their own kind only).

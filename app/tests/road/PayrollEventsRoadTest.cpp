@@ -39,18 +39,6 @@ class PayrollEventsRoadTest : public road::TPayrollRoadTest {
   // Over the server the road's books are its own: its unit, person and
   // event meet no other road's lists, and leave the shared system fresh.
   bool OwnServerSystem() const override { return true; }
-  // The item of the kind under the event menu of the menu kind, as the user
-  // finds it there.
-  TMenuItem* kindItem(int menuKind, const QString& caption) {
-    auto* form = dynamic_cast<TMainForm*>(Window());
-    TMenuItem* parent = form ? form->MenuItem(QString::fromLatin1(WTransMenuParentName(menuKind))) : nullptr;
-    if (!parent || !parent->Visible() || !parent->Enabled())
-      return nullptr;
-    for (int i = 0; i < parent->Count(); ++i)
-      if (parent->Items(i)->Caption() == caption && parent->Items(i)->Visible() && parent->Items(i)->Enabled())
-        return parent->Items(i);
-    return nullptr;
-  }
   // Opens the kind's screen of the menu kind through its dialog, confirmed
   // as it stands; the dialog's title and kind caption.
   void openThroughDialog(int menuKind, const QString& kind, QString& title, QString& kindCaption) {
@@ -102,12 +90,8 @@ TEST_P(PayrollEventsRoadTest, AnEventKindsWorksheetAndListOpenFromTheEventMenus)
 
   const QString surname = QString::fromUtf8("رضايي");
   ROAD_STEP("personnel worksheet: a person typed in the grid");
-  bool asked = false;
-  AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), asked);
-  Choose(QStringLiteral("mi_WFixInf"));
-  auto* sheet = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
-  ASSERT_NE(sheet, nullptr) << "the personnel worksheet did not open";
-  ASSERT_TRUE(ClickButton(sheet, QStringLiteral("btn_GridEdit"))) << "the worksheet offers no grid edit";
+  TWFixInfCDSFrame* sheet = openPersonnelForTyping();
+  ASSERT_NE(sheet, nullptr);
   Focus(sheet->dbg_List);
   Press(Qt::Key_Insert);
   typeInCell(sheet->dbg_List, "fi_Surname", surname);
@@ -121,35 +105,15 @@ TEST_P(PayrollEventsRoadTest, AnEventKindsWorksheetAndListOpenFromTheEventMenus)
 
   // From the worksheet, its current person's events of the kind.
   ROAD_STEP("the person's events from the event menu");
-  TMenuItem* personEvents = kindItem(wmkPersonEvents, kind);
-  ASSERT_NE(personEvents, nullptr) << "the event menu of one person has no item for the kind";
   Focus(sheet->dbg_List);
-  bool eventsAsked = false;
-  AnswerWithOK(QString::fromUtf8(SWFixTransesDlgCaption), eventsAsked);
-  Action(QStringLiteral("the kind's item under the events of one person"));
-  personEvents->Click();
-  Settle();
-  EXPECT_TRUE(eventsAsked) << "the screen's dialog did not ask";
-  auto* events = Screen<TWFixTransesCDSFrame>("TWFixTransesCDSFrame");
-  ASSERT_NE(events, nullptr) << "the events of one person did not open";
-  ASSERT_NE(events->dbg_Events, nullptr);
+  TWFixTransesCDSFrame* events = openPersonEvents(kind);
+  ASSERT_NE(events, nullptr);
   EXPECT_FALSE(RowShowing(ShownGrid(events), surname).isEmpty()) << "the screen does not start on the person";
 
   ROAD_STEP("the person's events: a new event's date typed in its dialog");
   const QString date = SolarDateToStr(DateTimeToSolar(Date()));
-  Focus(events->dbg_Events);
-  Press(Qt::Key_Insert);
-  // Shift+Enter edits the new event in its dialog; its OK keeps it, and
-  // the row goes to the server at once, which numbers it.
-  bool dated = false;
-  Answer([&](TCustomForm* dlg) {
-    dated = TypeIntoField(dlg, "wtr_EffDate", date);
-    EXPECT_TRUE(dated) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-    Shot(QStringLiteral("TWFixTransDlgFrame"));
-    ConfirmDialog(dlg);
-  });
-  Press(Qt::Key_Return, Qt::ShiftModifier);
-  ASSERT_TRUE(dated) << "Shift+Enter opened no dialog for the event";
+  ASSERT_TRUE(typeNewEvent(events, date, QStringLiteral("TWFixTransDlgFrame")))
+      << "Shift+Enter opened no dialog for the event";
   Focus(events->dbg_Events);
   Press(Qt::Key_F5);
   said = TakeSaid();

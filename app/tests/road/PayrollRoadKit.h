@@ -8,11 +8,15 @@
 #include "controls/ZfdDBGrid.h"
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
+#include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/screens/ui/WMonthFrame.h"
 #include "payroll/worksheets/ui/WFixInfCDSFrame.h"
+#include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "ui/main/MainForm.h"
 
 #include <utility>
 #include <vector>
@@ -109,6 +113,78 @@ class TPayrollRoadTest : public TRoadBothWaysTest {
     EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
     ASSERT_FALSE(RowShowing(people->dbg_List, surname).isEmpty()) << "the person typed is not in the worksheet";
   }
+  // The item of the event kind under the event menu of the menu kind, as
+  // the user finds it there; none when the menu or the item is not offered.
+  TMenuItem* kindItem(int menuKind, const QString& caption) {
+    auto* form = dynamic_cast<TMainForm*>(Window());
+    TMenuItem* parent = form ? form->MenuItem(QString::fromLatin1(WTransMenuParentName(menuKind))) : nullptr;
+    if (!parent || !parent->Visible() || !parent->Enabled())
+      return nullptr;
+    for (int i = 0; i < parent->Count(); ++i)
+      if (parent->Items(i)->Caption() == caption && parent->Items(i)->Visible() && parent->Items(i)->Enabled())
+        return parent->Items(i);
+    return nullptr;
+  }
+  // The personnel worksheet opened from mi_WFixInf through its dialog
+  // confirmed as it stands, in grid edit for typing persons into its grid;
+  // null, the failure said, when it did not open or offers no grid edit.
+  TWFixInfCDSFrame* openPersonnelForTyping() {
+    // A member: an answer left unused must not hold a local.
+    personnelAsked_ = false;
+    AnswerWithOK(QString::fromUtf8(SWFixInfDlgCaption), personnelAsked_);
+    Choose(QStringLiteral("mi_WFixInf"));
+    EXPECT_TRUE(personnelAsked_) << "the personnel worksheet's dialog did not ask";
+    auto* sheet = Screen<TWFixInfCDSFrame>("TWFixInfCDSFrame");
+    if (!sheet) {
+      ADD_FAILURE() << "the personnel worksheet did not open";
+      return nullptr;
+    }
+    if (!ClickButton(sheet, QStringLiteral("btn_GridEdit"))) {
+      ADD_FAILURE() << "the worksheet offers no grid edit";
+      return nullptr;
+    }
+    return sheet;
+  }
+  // The kind's events of one person opened from its item under the event
+  // menu, through the screen's dialog confirmed as it stands; null, the
+  // failure said, when the item or the screen is missing.
+  TWFixTransesCDSFrame* openPersonEvents(const QString& kind) {
+    TMenuItem* item = kindItem(wmkPersonEvents, kind);
+    if (!item) {
+      ADD_FAILURE() << "the event menu of one person has no item for the kind";
+      return nullptr;
+    }
+    eventsAsked_ = false;
+    AnswerWithOK(QString::fromUtf8(SWFixTransesDlgCaption), eventsAsked_);
+    Action(QStringLiteral("the kind's item under the events of one person"));
+    item->Click();
+    Settle();
+    EXPECT_TRUE(eventsAsked_) << "the screen's dialog did not ask";
+    auto* events = Screen<TWFixTransesCDSFrame>("TWFixTransesCDSFrame");
+    if (!events || !events->dbg_Events) {
+      ADD_FAILURE() << "the events of one person did not open";
+      return nullptr;
+    }
+    return events;
+  }
+  // A new event of the screen with the date typed in its dialog: Insert,
+  // then Shift+Enter edits it there; its OK keeps it, and the row goes to
+  // the server at once, which numbers it. The dialog's screenshot under
+  // `shot` unless empty; false when no dialog took the date.
+  bool typeNewEvent(TWFixTransesCDSFrame* events, const QString& date, const QString& shot = QString()) {
+    Focus(events->dbg_Events);
+    Press(Qt::Key_Insert);
+    bool dated = false;
+    Answer([&](TCustomForm* dlg) {
+      dated = TypeIntoField(dlg, "wtr_EffDate", date);
+      EXPECT_TRUE(dated) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+      if (!shot.isEmpty())
+        Shot(shot);
+      ConfirmDialog(dlg);
+    });
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    return dated;
+  }
   // Clicks the dialog's OK button (or the named one) as the user does.
   void clickOK(TCustomForm* dlg, const char* name = "btn_OK") {
     auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QString::fromLatin1(name)));
@@ -160,6 +236,8 @@ class TPayrollRoadTest : public TRoadBothWaysTest {
       Type(QString(c));
     Press(Qt::Key_Tab);
   }
+ private:
+  bool personnelAsked_ = false, eventsAsked_ = false;
 };
 
 }  // namespace road

@@ -23,6 +23,7 @@
 #include "payroll/worksheets/ui/WFixTransesCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListCDSFrame.h"
 #include "payroll/worksheets/ui/WTransListDlgs.h"
+#include "payroll/worksheets/ui/WWRInfCDSFrame.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WMstOURepDDMngr.h"
 #include "payroll/reports/ui/WFixMainRepCDSFrame.h"
@@ -2160,6 +2161,18 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          WMainRepMonthVar,
          {},
          WMainRepShippedPrintId},
+        // The monthly variables worksheet: each person's numbers and names
+        // (a fresh system has no monthly field yet); no setting presets it.
+        {WWRInfFormKind,
+         "payroll/definitions",
+         "WWRInf",
+         "اطلاعات متغير ماهانه",
+         []() -> TPrnTemplate* { return Create<TWWRInfPrnTmpl>(nullptr); },
+         {},
+         {{"fi_Num", 22}, {"fi_CardNum", 22}, {"fi_Surname", 40}, {"fi_Name", 30}},
+         0,
+         {},
+         WWRInfShippedPrintId},
         // The events worksheet and the events list: the person and the
         // event's date, series and number. Shipped without an event kind;
         // each kind gets its copy when it is made.

@@ -351,8 +351,12 @@ void TWFixTransesCDSFrame::DoCreate() {
        {btn_First, btn_Prev, btn_Next, btn_Last, btn_Insert, btn_Delete, btn_GridEdit, btn_EditByDlg, btn_ClearField})
     if (b)
       b->SetVisible(false);
-  if (btn_DetGridEdit)
-    btn_DetGridEdit->SetDown(fullUse_);
+  // The events grid starts in edit mode for full use: its options with the
+  // button.
+  if (btn_DetGridEdit && fullUse_)
+    EnterDetGridEdit();
+  else if (btn_DetGridEdit)
+    LeaveDetGridEdit();
   for (TToolButton* b : {btn_DetGridEdit, btn_DetInsert, btn_DetDelete, btn_RunProcess})
     if (b)
       b->SetEnabled(fullUse_);

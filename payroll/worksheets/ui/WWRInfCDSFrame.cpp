@@ -221,10 +221,13 @@ void TWWRInfCDSFrame::DoCreate() {
     mi_MultiRecEdit->SetVisible(HasWMultiRecEditor());
   if (mi_DefValue)
     mi_DefValue->SetVisible(HasWDefValueEditor());
-  // Editing is for full use of payroll alone: the grid starts in edit mode.
+  // Editing is for full use of payroll alone: the grid starts in edit mode
+  // (its options with the button, not the button alone).
   DynCDS->ReadOnly = !FullUse;
-  if (btn_GridEdit)
-    btn_GridEdit->SetDown(FullUse);
+  if (btn_GridEdit && FullUse)
+    EnterGridEdit();
+  else if (btn_GridEdit)
+    LeaveGridEdit();
   for (TToolButton* b : {btn_GridEdit, btn_RunProcess, btn_WImp})
     if (b)
       b->SetEnabled(FullUse);

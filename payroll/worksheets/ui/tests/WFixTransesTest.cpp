@@ -464,6 +464,105 @@ TEST_P(WFixTransesTest, AVoucheredEventIsRefusedByClientAndServer) {
   EXPECT_EQ(stored(plain, key, "wtr_TR1").toLongLong(), 50000);
 }
 
+// The server judges each event of the screen by the events worksheet's
+// rules, whatever the client let through (its rights not yet told of the
+// change, its edit checks suspended): another department's person needs
+// 1080 to add, 1081 to change and 1079 to delete an event; another user's
+// event 1093 to change and 1094 to delete; a kind restricted since the
+// screen opened, not given to the user, takes neither a change nor a new
+// event. Refused, the table keeps what it had; with the facility the same
+// change is stored.
+TEST_P(WFixTransesTest, TheServerJudgesEachEventByTheWorksheetsRules) {
+  const struct Case {
+    const char* name;
+    int person;
+    bool otherUser;
+    char change;  // 'I'nsert, 'M'odify, 'D'elete
+    int withheld;
+    bool refused;
+    bool restricted = false;  // the kind closed to users not given it
+  } cases[] = {
+      {"another department's new event", 20, false, 'I', WTransOtherDeptInsertFacility, true},
+      {"another department's new event with 1080", 20, false, 'I', WTransOtherUserEditFacility, false},
+      {"another department's event changed", 20, false, 'M', WTransOtherDeptEditFacility, true},
+      {"another department's event deleted", 20, false, 'D', WTransOtherDeptDeleteFacility, true},
+      {"another user's event changed", 10, true, 'M', WTransOtherUserEditFacility, true},
+      {"another user's event changed with 1093", 10, true, 'M', WTransOtherUserDeleteFacility, false},
+      {"another user's event deleted", 10, true, 'D', WTransOtherUserDeleteFacility, true},
+      {"another user's event deleted with 1094", 10, true, 'D', WTransOtherUserEditFacility, false},
+      {"an event of a kind restricted to others changed", 10, false, 'M', 0, true, true},
+      {"an event added to a kind restricted to others", 10, false, 'I', 0, true, true},
+  };
+  const QString count = QStringLiteral("select count(*) from %1").arg(table(plain));
+  conn->execute(
+      "insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_SWCtrl4, u_GrantSet, u_Dept) "
+      "values ('S-other-clerk', 'other', 0, 3, 3, '', 1)");
+  const int other = conn->scalar("select u_Num from _Users where u_sid = 'S-other-clerk'").toInt();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(grantSet({}))});
+    conn->execute(QStringLiteral("update _WTransKinds set trk_Restricted = 0"));
+    conn->execute(QStringLiteral("delete from %1").arg(table(plain)));
+    const int key = c.change == 'I' ? 0 : event(plain, c.person, 1, wftxDay(2, 5));
+    if (c.otherUser)
+      conn->execute(QStringLiteral("update %1 set wtr_Inserter = ?").arg(table(plain)), {DbValue(other)});
+    TWFixTransesCDSFrame* f = open(plain, c.person);
+    TOrvaCDS* ev = f->EventsCDS();
+    ASSERT_TRUE(c.change == 'I' || locate(ev, key));
+    // The server's rights change after the screen opened; the client's
+    // still hold the facility.
+    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(grantSet({c.withheld}))});
+    if (c.restricted)
+      conn->execute(QStringLiteral("update _WTransKinds set trk_Restricted = 1 where trk_Key = ?"), {DbValue(plain)});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    QStringList said, shown;
+    {
+      // A delete's question, then the server's refusal.
+      ModalSteps steps;
+      if (c.change == 'D')
+        steps.Answer(mrYes);
+      if (c.refused)
+        steps.Answer(mrOk);
+      f->BeginSuspendChecks();
+      try {
+        if (c.change == 'I') {
+          ev->Append();
+          ev->FieldByName(QStringLiteral("wtr_EffDate"))->SetAsDateTime(wftxDay(3, 3));
+          ev->Post();
+        } else if (c.change == 'M') {
+          ev->Edit();
+          ev->FieldByName(QStringLiteral("wtr_TR1"))->SetValue(QVariant(9.0));
+          ev->Post();
+        } else {
+          ev->Delete();
+        }
+      } catch (const Exception& e) {
+        said << e.message();
+      }
+      f->EndSuspendChecks();
+      shown = steps.Messages;
+    }
+    if (ev->State() != TDataSetState::dsBrowse)
+      ev->Cancel();
+    if (ev->ChangeCount() > 0)
+      ev->CancelUpdates();
+    // The refusal is shown; an allowed change says nothing.
+    EXPECT_EQ(shown.size(), (c.change == 'D' ? 1 : 0) + (c.refused ? 1 : 0)) << shown.join(' ').toStdString();
+    if (!c.refused)
+      EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    EXPECT_EQ(ev->ChangeCount(), 0) << "nothing waits to be sent again";
+    if (c.change == 'D')
+      EXPECT_EQ(locate(ev, key), c.refused) << "the screen shows what the server kept";
+    const int rows = conn->scalar(count).toInt();
+    if (c.change == 'I')
+      EXPECT_EQ(rows, c.refused ? 0 : 1) << said.join(' ').toStdString();
+    else if (c.change == 'D')
+      EXPECT_EQ(rows, c.refused ? 1 : 0) << said.join(' ').toStdString();
+    else
+      EXPECT_EQ(stored(plain, key, "wtr_TR1").toLongLong(), c.refused ? 50000 : 90000) << said.join(' ').toStdString();
+  }
+}
+
 // Three marked events go after one question with their count; copy-line
 // does nothing while an event is edited or when the person has none, and
 // otherwise adds the current event's values as a new event; without events
@@ -511,6 +610,8 @@ TEST_P(WFixTransesTest, TheScreenAsShownAndReadOnlyWithoutFullUse) {
   event(plain, 10, 1, wftxDay(2, 5));
   TWFixTransesCDSFrame* f = open(plain, 10);
   EXPECT_TRUE(f->btn_DetGridEdit->Down());
+  EXPECT_TRUE(f->dbg_Events->Options() & (1u << dgEditing)) << "the events grid itself edits, not the button alone";
+  EXPECT_FALSE(f->dbg_Events->Options() & (1u << dgRowSelect));
   f->SetBounds(0, 0, 900, 400);
   SaveScreenshot(
       f, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/WFixTransesCDSFrame.png"));
@@ -522,6 +623,8 @@ TEST_P(WFixTransesTest, TheScreenAsShownAndReadOnlyWithoutFullUse) {
   EXPECT_TRUE(ro->EventsCDS()->ReadOnly);
   for (TToolButton* b : {ro->btn_DetInsert, ro->btn_DetDelete, ro->btn_DetGridEdit})
     EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+  EXPECT_FALSE(ro->btn_DetGridEdit->Down());
+  EXPECT_FALSE(ro->dbg_Events->Options() & (1u << dgEditing));
 }
 
 // The dialog shows the person the screen starts on and hands the typed one

@@ -16,6 +16,7 @@
 #include "payroll/worksheets/ui/WWRInfCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -139,6 +140,8 @@ class WWRInfTest : public WPayrollAppTest {
 TEST_P(WWRInfTest, AValueEditedInTheGridReadsBackFromItsColumn) {
   TWWRInfCDSFrame* f = sheet();
   EXPECT_TRUE(f->btn_GridEdit->Down()) << "full use starts in grid editing";
+  EXPECT_TRUE(f->dbg_List->Options() & (1u << dgEditing)) << "the grid itself edits, not the button alone";
+  EXPECT_FALSE(f->dbg_List->Options() & (1u << dgRowSelect));
   locate(f, 5);
   f->DynCDS->Edit();
   f->DynCDS->FieldByName(QStringLiteral("fi_WR1"))->SetAsInteger(31);
@@ -256,6 +259,7 @@ TEST_P(WWRInfTest, WithoutFullUseTheListIsReadOnly) {
   TWWRInfCDSFrame* f = sheet();
   EXPECT_TRUE(f->DynCDS->ReadOnly);
   EXPECT_FALSE(f->btn_GridEdit->Down());
+  EXPECT_FALSE(f->dbg_List->Options() & (1u << dgEditing));
   for (TToolButton* b : {f->btn_GridEdit, f->btn_RunProcess, f->btn_WImp})
     EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
   for (TMenuItem* mi : {f->mi_SetZero, f->mi_ReverseCopyRefFields, f->mi_RunProcess, f->mi_RunProcessAll})
