@@ -432,6 +432,14 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // goods (InvAutoBatchCDSFrame.cpp).
   void ShowAutoBatch();
   void mi_AutoBatchClick(TObject* Sender);
+  // One sheet line per row with an amount to take (the row's amountField),
+  // the first in the current line, each further after the line before it
+  // as its copy, `fill` giving it the row's values; a failing line asks
+  // whether to go on. The wait window shows the command's caption and the
+  // progress text with the row count; no row taken says nothingSet.
+  // False when the user stopped.
+  bool AddLinesOfRows(TDataSet* rows, const char* amountField, TMenuItem* command, const char* progress,
+                      const char* nothingSet, const std::function<void(TDataSet* row, Currency take)>& fill);
   // The current specifically identified line split over the receipts it
   // takes from (facilities 567 and 497; InvTransListCDSFrame.cpp).
   void mi_AutoSpDetPRKClick(TObject* Sender);

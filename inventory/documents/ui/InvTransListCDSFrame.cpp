@@ -1,11 +1,9 @@
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 
-#include "accounting/vouchers/ui/ArtCopier.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "client/VQParams.h"
 #include "client/ui/AccCltApp.h"
-#include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -23,7 +21,6 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
@@ -33,7 +30,6 @@
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
-#include "ui/framework/WaitForm.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 
@@ -575,56 +571,6 @@ bool DoMultiSelect(QList<TTransInf>* lines, const TInvTransListParams* params, b
 
 // ---- the specific-identification assistant ----
 
-namespace {
-
-// One sheet line per reference with an amount to take: the first in the
-// editor's current line, each further after the line before it as its
-// copy. False when the user stopped.
-bool tlAddRefLines(TInvTransListCDSFrame& list, TBaseInvArtCDSFrame* editor) {
-  TDataSet* refs = list.DynCDS.get();
-  refs->CheckBrowseMode();
-  TClientDataSet* lines = editor->InHandTransesCDS();
-  TWaitForm* wait = ShowStoppableProgressForm(nullptr);
-  Finally freeWait{[wait] { wait->Free(); }};
-  if (editor->mi_AutoSpDetPRK)
-    wait->lbl_Mes1->SetCaption(editor->mi_AutoSpDetPRK->Caption());
-  const int count = refs->RecordCount();
-  wait->lbl_Mes2->SetCaption(FormatV(QString::fromUtf8(SSpDetProgress), count));
-  lines->DisableControls();
-  Finally enable{[lines] { lines->EnableControls(); }};
-  const QString question = QString::fromUtf8(SSpDetLineFailed);
-  int done = 0, written = 0;
-  for (refs->First(); !refs->Eof(); refs->Next()) {
-    const Currency take = refs->FieldByName(QStringLiteral("itr_SpDetUserAmount"))->AsCurrency();
-    const int ref = tlInt(refs, "itr_Key");
-    if (take > Currency()) {
-      RunLineStep(lines, wait, question, [&] {
-        if (written > 0) {
-          lines->Next();
-          if (lines->Eof())
-            lines->Append();
-          else
-            lines->Insert();
-          editor->mi_DetCopyLineClick(nullptr);
-        }
-        if (lines->State() == TDataSetState::dsBrowse)
-          lines->Edit();
-        editor->LinkRefTrans(ref, take);
-        lines->Post();
-        ++written;
-      });
-    }
-    wait->SetProgress(count, ++done);
-    if (wait->Cancelled())
-      return false;
-  }
-  if (written == 0)
-    ShowMessageDlg(QString::fromUtf8(SSpDetNothingSet), mtInformation, MsgBtn(mbOK));
-  return true;
-}
-
-}  // namespace
-
 void AutoSpDetRefs(TBaseInvArtCDSFrame* editor) {
   TClientDataSet* lines = editor ? editor->InHandTransesCDS() : nullptr;
   if (!lines || editor->IsReadOnly())
@@ -648,7 +594,11 @@ void AutoSpDetRefs(TBaseInvArtCDSFrame* editor) {
     return;
   if (list->ShowModalFrame() != mrOk)
     return;
-  if (!tlAddRefLines(*list, editor))
+  // One line per reference with an amount to take, each naming it.
+  const bool done = editor->AddLinesOfRows(
+      list->DynCDS.get(), "itr_SpDetUserAmount", editor->mi_AutoSpDetPRK, SSpDetProgress, SSpDetNothingSet,
+      [editor](TDataSet* row, Currency take) { editor->LinkRefTrans(tlInt(row, "itr_Key"), take); });
+  if (!done)
     Abort();
 }
 

@@ -55,7 +55,6 @@ inline constexpr char SSpDetNotSpDet[] = "كالاي تحت مكاننما دا�
 inline constexpr char SSpDetWrongKind[] = "تعيين خودکار رخداد مرجع براي اين نوع رخداد ميسر نيست.";
 inline constexpr char SSpDetNoRemain[] = "هيچيک از رخدادهاي مرجع اين كالا داراي مانده نميباشند.";
 inline constexpr char SSpDetProgress[] = "پردازش %d رخداد مرجع براي افزودن به برگه";
-inline constexpr char SSpDetLineFailed[] = "خطا حين افزودن سطر به برگه\r\rپيغام خطا: %s\r\rعمليات ادامه يابد؟";
 inline constexpr char SSpDetNothingSet[] =
     "مقدار مصرف از هيچيک از رخدادهاي مرجع تعيين نشده است. هيچ تغييري در سطر(هاي) برگه داده نشد.";
 

@@ -5,6 +5,7 @@
 // back; and the remaining minor amount of a line after the lines that
 // take from it.
 #include "inventory/documents/ui/InvArtMultiTransCopier.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
 #include "platform/ui/DBGrids.h"
@@ -222,6 +223,55 @@ TEST_P(MultiRet, TheRemainingMinorAmountCountsTheReferringLinesInTheLinesUnit) {
     EXPECT_EQ(TInvArtMultiTransCopier::GetRemainingMinorAmount(c.Line, c.LeaveOut).toString(),
               QString::fromLatin1(c.Want));
   }
+}
+
+// In a receipt's return line naming this year's issue (sheet 2/1) the
+// reference field's ellipsis opens the event list on that line, not on
+// the earlier issue of sheet 1/2; the line chosen there becomes the
+// return's reference with its remainder.
+TEST_P(MultiRet, TheReferencePickerOpensOnTheLineTheFieldNames) {
+  const int earlier = event(s2, 5, 6, 3, 30);
+  TBaseInvArtCDSFrame* f = newSheet();
+  ASSERT_NE(f, nullptr);
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Append();
+  for (const auto& [name, value] :
+       {std::pair{"itr_StockKey", st12}, {"itr_TransKind", 18}, {"itr_MatKey", mat}, {"itr_InvCenterKey", center}})
+    lines->FieldByName(QString::fromLatin1(name))->SetValue(value);
+  lines->FieldByName(QStringLiteral("itr_Amount"))->SetAsCurrency(Currency(1));
+  for (const char* name : {"itr_PriceRefKey", "itr_DiffRefKey"})
+    SheetWriteField(lines->FieldByName(QString::fromLatin1(name)), cur);
+  lines->Post();
+  TField* seriesNum = lines->FindField(QStringLiteral("itr_PriceRefSeriesNum"));
+  ASSERT_NE(seriesNum, nullptr) << "the receipt's lines show the reference";
+  EXPECT_EQ(seriesNum->AsString().remove(QLatin1Char(' ')), QStringLiteral("2/1"));
+  QList<int> offered;
+  int openedOn = 0;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* window = dynamic_cast<TFloatChildForm*>(form);
+      auto* list = window ? dynamic_cast<TInvTransListCDSFrame*>(window->Frame) : nullptr;
+      ASSERT_NE(list, nullptr);
+      TDataSet* ds = list->DynCDS.get();
+      openedOn = SheetFieldInt(ds, "itr_Key");
+      for (ds->First(); !ds->Eof(); ds->Next())
+        offered << SheetFieldInt(ds, "itr_Key");
+      ASSERT_TRUE(ds->Locate(QStringLiteral("itr_Key"), earlier, {}));
+      list->btn_SelectClick(nullptr);
+    });
+    EXPECT_EQ(seRaised([&] { RequireInvArtsDD().itr_PriceDiffRefEditBtnClick(seriesNum); }), QString());
+  }
+  EXPECT_EQ(offered, QList<int>({earlier, cur})) << "this year's issues";
+  EXPECT_EQ(openedOn, cur);
+  EXPECT_EQ(SheetFieldInt(lines, "itr_PriceRefKey"), earlier);
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(3));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    lines->Cancel();
+  }
+  f->EnterViewMode();
 }
 
 VIVUR_ACC_ROADS(MultiRet);
