@@ -131,6 +131,17 @@ void TInvTransListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
 TZpdPrintDlg* TInvTransListCDSFrame::CreatePrnDlg() { return tlDialog<TInvTransListPrnDlg>(SInvTransListPrintCaption); }
 
 void TInvTransListCDSFrame::DoCreate() {
+  if (SpDet && !DesignInstance) {
+    // The assistant's grid shows its own definition, with the remainder
+    // and the amount to take, typed in the grid.
+    TDataSetDef* def = RequireInvArtsDD().dsd_AutoSpDetPRK;
+    dbg_List->SetDataSetDef(def);
+    for (const char* n : {"itr_SpDetRemain", "itr_SpDetUserAmount"})
+      if (def->FindField(QString::fromLatin1(n)))
+        dbg_List->ZfdColumns(dbg_List->Columns()->Add()->Index())->SetDesignFieldName(QString::fromLatin1(n));
+    if (btn_GridEdit)
+      btn_GridEdit->SetDown(true);
+  }
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();
   if (DesignInstance)
@@ -182,11 +193,6 @@ void TInvTransListCDSFrame::DoCreate() {
   for (TControl* c : std::initializer_list<TControl*>{btn_DuplicateList, btn_MultiPrice, btn_Print})
     if (c)
       c->SetVisible(false);
-  TDataSetDef* def = RequireInvArtsDD().dsd_AutoSpDetPRK;
-  dbg_List->SetDataSetDef(def);
-  for (const char* n : {"itr_SpDetRemain", "itr_SpDetUserAmount"})
-    if (def->FindField(QString::fromLatin1(n)))
-      dbg_List->ZfdColumns(dbg_List->Columns()->Add()->Index())->SetDesignFieldName(QString::fromLatin1(n));
   pnl_Bottom = Create<TPanel>(this);
   pnl_Bottom->SetName(QStringLiteral("pnl_Bottom"));
   pnl_Bottom->SetCaption(QString());

@@ -6,6 +6,7 @@
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
+#include "platform/ui/DBGrids.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ TEST_P(SheetSpDetRefs, TenOverFourThreeEightTakesFourThreeThreeAndSavesThreeLine
       EXPECT_EQ(seRaised([&] { list->DynCDS->Append(); }), QStringLiteral("<silent>")) << "no rows are added";
       ASSERT_NE(list->btn_Ok, nullptr);
       EXPECT_FALSE(list->btn_Print->Visible());
+      EXPECT_TRUE(list->dbg_List->Options() & (1u << dgEditing)) << "the amounts are typed in the grid";
+      EXPECT_EQ(list->GetMstGrid(), list->dbg_List) << "the grid shows the list";
       list->btn_Ok->Click();
     });
     ASSERT_TRUE(f->mi_AutoSpDetPRK->Visible());
