@@ -41,20 +41,9 @@ class SheetSpDetRefs : public SheetEditor {
   }
   // A new sheet of 1 June with one line of the kind and amount.
   TBaseInvArtCDSFrame* newIssue(int kind, int amount) {
-    TBaseInvArtCDSFrame* f = NewInvArt(1, plain, false, EncodeDate(2024, 6, 1));
-    EXPECT_NE(f, nullptr);
-    if (!f)
-      return nullptr;
-    f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->SetAsInteger(st12);
-    TOrvaCDS* lines = f->InHandTransesCDS();
-    lines->Append();
-    lines->FieldByName(QStringLiteral("itr_StockKey"))->SetAsInteger(st12);
-    SheetWriteField(lines->FieldByName(QStringLiteral("itr_TransKind")), kind);
-    lines->FieldByName(QStringLiteral("itr_MatKey"))->SetAsInteger(mat);
-    lines->FieldByName(QStringLiteral("itr_InvCenterKey"))->SetAsInteger(center);
-    lines->FieldByName(QStringLiteral("itr_OppKind"))->SetAsInteger(1);
-    lines->FieldByName(QStringLiteral("itr_Amount"))->SetAsCurrency(Currency(amount));
-    lines->Post();
+    TBaseInvArtCDSFrame* f = newSheetWithLine(EncodeDate(2024, 6, 1), kind, amount);
+    if (f)
+      f->InHandTransesCDS()->Post();
     return f;
   }
   // The list's rows as "remainder:amount to take".
@@ -68,15 +57,7 @@ class SheetSpDetRefs : public SheetEditor {
     return rows;
   }
   static void onList(ModalSteps& steps, std::function<void(TInvTransListCDSFrame*)> act) {
-    steps.Then([act](TCustomForm* form) {
-      auto* window = dynamic_cast<TFloatChildForm*>(form);
-      ASSERT_NE(window, nullptr);
-      auto* list = dynamic_cast<TInvTransListCDSFrame*>(window->Frame);
-      ASSERT_NE(list, nullptr);
-      act(list);
-      if (form->ModalResult() == mrNone)
-        form->SetModalResult(mrCancel);
-    });
+    onModalFrame<TInvTransListCDSFrame>(steps, std::move(act));
   }
   // The sheet's lines as "receipt index:amount" (0 without a reference).
   QStringList linesOf(TBaseInvArtCDSFrame* f) const {
