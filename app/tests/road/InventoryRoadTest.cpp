@@ -50,6 +50,7 @@
 #include "inventory/documents/ui/InvArtEAR.h"
 #include "inventory/documents/ui/InvArtMatSetCopier.h"
 #include "inventory/documents/ui/InvAutoBatchCDSFrame.h"
+#include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtCDSFrame.h"
 #include "inventory/documents/ui/RcvInvArtsDD_DM.h"
 #include "inventory/documents/ui/XferInvArtCDSFrame.h"
@@ -223,6 +224,18 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
     refused = e.Message;
   }
   EXPECT_EQ(refused, QString::fromUtf8(SAutoBatchNotBatchBased));
+  // So is the specific-identification assistant, without a line of such
+  // goods.
+  ASSERT_NE(sheet->mi_AutoSpDetPRK, nullptr);
+  EXPECT_TRUE(sheet->mi_AutoSpDetPRK->Visible());
+  EXPECT_EQ(sheet->mi_AutoSpDetPRK->Caption(), QString::fromUtf8("تعيين خودکار مرجع شناسايي ويژه"));
+  refused.clear();
+  try {
+    sheet->mi_AutoSpDetPRK->Click();
+  } catch (const Exception& e) {
+    refused = e.Message;
+  }
+  EXPECT_EQ(refused, QString::fromUtf8(SSpDetNotSpDet));
   EXPECT_EQ(sheet->InHandTransesCDS()->RecordCount(), 0);
   EXPECT_TRUE(sheet->CancelUpdates(true));
   EXPECT_TRUE(TakeSaid().isEmpty());

@@ -83,8 +83,8 @@ VIVUR_DEFINE_CLASS(TBaseInvArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuild
                               {"mi_DetCopyLine", &F::mi_DetCopyLine},
                               {"mi_ImportMatSet", &F::mi_ImportMatSet},
                               {"mi_AddMultiMat", &F::mi_AddMultiMat},
-                              {"mi_ReturnsOfRcv", &F::mi_ReturnsOfRcv},
-                              {"mi_ReturnsOfExt", &F::mi_ReturnsOfExt},
+                              {"mi_AddMultiRetCFY", &F::mi_AddMultiRetCFY},
+                              {"mi_AddMultiRetPFY", &F::mi_AddMultiRetPFY},
                               {"mi_OrderByTransKind", &F::mi_OrderByTransKind},
                               {"mi_OrderByMat", &F::mi_OrderByMat},
                               {"mi_Order", &F::mi_Order},
@@ -864,10 +864,10 @@ void TBaseInvArtCDSFrame::UpdateReturnMenus() {
         current = current || (kind >= 12 && kind <= 23);
         earlier = earlier || (kind >= 24 && kind <= 35);
       }
-  if (mi_ReturnsOfRcv)
-    mi_ReturnsOfRcv->SetVisible(current);
-  if (mi_ReturnsOfExt)
-    mi_ReturnsOfExt->SetVisible(earlier);
+  if (mi_AddMultiRetCFY)
+    mi_AddMultiRetCFY->SetVisible(current);
+  if (mi_AddMultiRetPFY)
+    mi_AddMultiRetPFY->SetVisible(earlier);
 }
 
 void TBaseInvArtCDSFrame::UpdateProformaImportMenu() {

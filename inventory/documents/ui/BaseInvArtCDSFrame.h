@@ -166,7 +166,7 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
             *mi_AutoBatch = nullptr, *mi_AutoSpDetPRK = nullptr, *mi_ImportVQEInvArt = nullptr,
             *mi_InvCostCross = nullptr, *mi_ImportProformaInvPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr,
             *mi_CopyArt = nullptr, *mi_Append = nullptr, *mi_DetCopyLine = nullptr, *mi_ImportMatSet = nullptr,
-            *mi_AddMultiMat = nullptr, *mi_ReturnsOfRcv = nullptr, *mi_ReturnsOfExt = nullptr;
+            *mi_AddMultiMat = nullptr, *mi_AddMultiRetCFY = nullptr, *mi_AddMultiRetPFY = nullptr;
   // The line's view menu: the trace trees of the current saved line.
   TPopupMenu* DetViewMenu = nullptr;
   TMenuItem *mi_InvTransTree = nullptr, *mi_SalesTransTree = nullptr;
@@ -432,6 +432,20 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // goods (InvAutoBatchCDSFrame.cpp).
   void ShowAutoBatch();
   void mi_AutoBatchClick(TObject* Sender);
+  // One sheet line per row with an amount to take (the row's amountField),
+  // the first in the current line, each further after the line before it
+  // as its copy, `fill` giving it the row's values; a failing line asks
+  // whether to go on. The wait window shows the command's caption and the
+  // progress text with the row count; no row taken says nothingSet.
+  // False when the user stopped.
+  bool AddLinesOfRows(TDataSet* rows, const char* amountField, TMenuItem* command, const char* progress,
+                      const char* nothingSet, const std::function<void(TDataSet* row, Currency take)>& fill);
+  // The current specifically identified line split over the receipts it
+  // takes from (facilities 567 and 497; InvTransListCDSFrame.cpp).
+  void mi_AutoSpDetPRKClick(TObject* Sender);
+  // Returns of chosen events of this period (mi_AddMultiRetCFY) or an
+  // earlier one (mi_AddMultiRetPFY) (InvArtMultiTransCopier.cpp).
+  void mi_AddMultiRetClick(TObject* Sender);
 
   // ---- dialog frames (InvArtDlgs.cpp) ----
   // Made in the creation step (a frame's form is read before the editor's

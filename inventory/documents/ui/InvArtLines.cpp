@@ -126,6 +126,9 @@ void TBaseInvArtCDSFrame::bindLineCommands() {
       {mi_ReplaceOtherDesc, &TBaseInvArtCDSFrame::mi_ReplaceOtherDescClick},
       {mi_MultiEdit, &TBaseInvArtCDSFrame::mi_MultiEditClick},
       {mi_AutoBatch, &TBaseInvArtCDSFrame::mi_AutoBatchClick},
+      {mi_AutoSpDetPRK, &TBaseInvArtCDSFrame::mi_AutoSpDetPRKClick},
+      {mi_AddMultiRetCFY, &TBaseInvArtCDSFrame::mi_AddMultiRetClick},
+      {mi_AddMultiRetPFY, &TBaseInvArtCDSFrame::mi_AddMultiRetClick},
       {mi_AutoDedOpp, &TBaseInvArtCDSFrame::btn_DedOppClick},
       {mi_DelDedOpp, &TBaseInvArtCDSFrame::mi_DelDedOppClick}};
   for (const auto& [item, handler] : items)

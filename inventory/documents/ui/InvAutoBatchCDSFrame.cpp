@@ -135,22 +135,32 @@ void TInvAutoBatchCDSFrame::DistributeOverBatches(Currency amount) {
 }
 
 bool TInvAutoBatchCDSFrame::ApplyBatches(TBaseInvArtCDSFrame* editor) {
-  TDataSet* batches = DynCDS.get();
-  batches->CheckBrowseMode();
-  TClientDataSet* lines = editor->InHandTransesCDS();
+  return editor->AddLinesOfRows(
+      DynCDS.get(), "ib_Amount", editor->mi_AutoBatch, SAutoBatchProgress, SAutoBatchNothingSet,
+      [editor](TDataSet* row, Currency take) {
+        TClientDataSet* lines = editor->InHandTransesCDS();
+        lines->FieldByName(QStringLiteral("itr_Amount"))->SetAsCurrency(take);
+        lines->FieldByName(QStringLiteral("itr_InvBatchKey"))->SetAsInteger(SheetFieldInt(row, "ib_Key"));
+      });
+}
+
+bool TBaseInvArtCDSFrame::AddLinesOfRows(TDataSet* rows, const char* amountField, TMenuItem* command,
+                                         const char* progress, const char* nothingSet,
+                                         const std::function<void(TDataSet* row, Currency take)>& fill) {
+  rows->CheckBrowseMode();
+  TClientDataSet* lines = InHandTransesCDS();
   TWaitForm* wait = ShowStoppableProgressForm(nullptr);
   Finally freeWait{[wait] { wait->Free(); }};
-  if (editor->mi_AutoBatch)
-    wait->lbl_Mes1->SetCaption(editor->mi_AutoBatch->Caption());
-  const int count = batches->RecordCount();
-  wait->lbl_Mes2->SetCaption(FormatV(QString::fromUtf8(SAutoBatchProgress), count));
+  if (command)
+    wait->lbl_Mes1->SetCaption(command->Caption());
+  const int count = rows->RecordCount();
+  wait->lbl_Mes2->SetCaption(FormatV(QString::fromUtf8(progress), count));
   lines->DisableControls();
   Finally enable{[lines] { lines->EnableControls(); }};
   const QString question = QString::fromUtf8(SAutoBatchLineFailed);
   int done = 0, written = 0;
-  for (batches->First(); !batches->Eof(); batches->Next()) {
-    const Currency take = batches->FieldByName(QStringLiteral("ib_Amount"))->AsCurrency();
-    const int batch = SheetFieldInt(batches, "ib_Key");
+  for (rows->First(); !rows->Eof(); rows->Next()) {
+    const Currency take = rows->FieldByName(QString::fromLatin1(amountField))->AsCurrency();
     if (take > Currency()) {
       RunLineStep(lines, wait, question, [&] {
         if (written > 0) {
@@ -160,12 +170,11 @@ bool TInvAutoBatchCDSFrame::ApplyBatches(TBaseInvArtCDSFrame* editor) {
             lines->Append();
           else
             lines->Insert();
-          editor->mi_DetCopyLineClick(nullptr);
+          mi_DetCopyLineClick(nullptr);
         }
         if (lines->State() == TDataSetState::dsBrowse)
           lines->Edit();
-        lines->FieldByName(QStringLiteral("itr_Amount"))->SetAsCurrency(take);
-        lines->FieldByName(QStringLiteral("itr_InvBatchKey"))->SetAsInteger(batch);
+        fill(rows, take);
         lines->Post();
         ++written;
       });
@@ -175,7 +184,7 @@ bool TInvAutoBatchCDSFrame::ApplyBatches(TBaseInvArtCDSFrame* editor) {
       return false;
   }
   if (written == 0)
-    ShowMessageDlg(QString::fromUtf8(SAutoBatchNothingSet), mtInformation, MsgBtn(mbOK));
+    ShowMessageDlg(QString::fromUtf8(nothingSet), mtInformation, MsgBtn(mbOK));
   return true;
 }
 

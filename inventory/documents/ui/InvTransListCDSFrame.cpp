@@ -11,6 +11,7 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtMissingDlgs.h"
 #include "inventory/documents/ui/InvArtParamsFrames.h"
+#include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvDocListFrames.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/InvMonetaryPrint.h"
@@ -19,7 +20,9 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ChildFrame.h"
@@ -43,6 +46,7 @@ VIVUR_DEFINE_CLASS(TInvTransListCDSFrame, TPickListCDSFrame, nullptr, [](TClassB
   b.Method("mi_DuplicateListClick", &F::mi_DuplicateListClick);
   b.Method("btn_MultiPriceClick", &F::btn_MultiPriceClick);
   b.Method("DynCDSCalcFields", &F::DynCDSCalcFields);
+  b.Method("DynCDSAfterOpen", &F::DynCDSAfterOpen);
 })
 VIVUR_DEFINE_CLASS(TInvTransListDlg, TListDlgBase, nullptr, [](TClassBuilder<TInvTransListDlg>&) {})
 VIVUR_DEFINE_CLASS(TInvTransListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvTransListPrnTmpl>&) {})
@@ -93,8 +97,10 @@ D* tlDialog(const char* caption) {
 
 void SetInvTransMultiPricer(TInvTransMultiPricer pricer) { tlPricer() = std::move(pricer); }
 
-TInvTransListCDSFrame::TInvTransListCDSFrame(bool pickMode, bool multiSelect)
-    : TPickListCDSFrame(std::make_unique<TInvTransListParams>(), pickMode), MultiSelect(multiSelect) {}
+TInvTransListCDSFrame::TInvTransListCDSFrame(bool pickMode, bool multiSelect, bool spDet)
+    : TPickListCDSFrame(std::make_unique<TInvTransListParams>(spDet), pickMode),
+      MultiSelect(multiSelect),
+      SpDet(spDet) {}
 
 TInvTransListCDSFrame::~TInvTransListCDSFrame() = default;
 
@@ -107,6 +113,9 @@ void TInvTransListCDSFrame::ApplyParams() {
        {"itr_Key", "iart_Key", "art_Key", "tr_Key", "iart_InvArtKindKey", "iart_InvArtKindClass", "iart_Series",
         "iart_Num", "itr_SerialNum", "itr_InvCenterKey", "itr_MatKey", "art_Num", "art_NumInDept"})
     MainDSD->UseFieldByName(QString::fromLatin1(n), true);
+  if (SpDet)
+    for (const char* n : {"itr_SpDetRemain", "itr_SpDetUserAmount"})
+      MainDSD->UseFieldByName(QString::fromLatin1(n), true);
   ListParams().ApplyAll(MainDSD);
 }
 
@@ -122,6 +131,17 @@ void TInvTransListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
 TZpdPrintDlg* TInvTransListCDSFrame::CreatePrnDlg() { return tlDialog<TInvTransListPrnDlg>(SInvTransListPrintCaption); }
 
 void TInvTransListCDSFrame::DoCreate() {
+  if (SpDet && !DesignInstance) {
+    // The assistant's grid shows its own definition, with the remainder
+    // and the amount to take, typed in the grid.
+    TDataSetDef* def = RequireInvArtsDD().dsd_AutoSpDetPRK;
+    dbg_List->SetDataSetDef(def);
+    for (const char* n : {"itr_SpDetRemain", "itr_SpDetUserAmount"})
+      if (def->FindField(QString::fromLatin1(n)))
+        dbg_List->ZfdColumns(dbg_List->Columns()->Add()->Index())->SetDesignFieldName(QString::fromLatin1(n));
+    if (btn_GridEdit)
+      btn_GridEdit->SetDown(true);
+  }
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();
   if (DesignInstance)
@@ -162,8 +182,77 @@ void TInvTransListCDSFrame::DoCreate() {
     mi_SalesTransTree =
         item("mi_SalesTransTree", "ملاحظه درخت رخداد (از ديد فروش)", bool(TInvTraceTreeHooks::ShowSalesTransTree));
   }
-  DynCDS->ReadOnly = true;
   DynCDS->OnCalcFields = [this](TDataSet* ds) { DynCDSCalcFields(ds); };
+  if (!SpDet) {
+    DynCDS->ReadOnly = true;
+    return;
+  }
+  // The assistant: the candidates with what is left of them and the
+  // amount to take, which alone can be changed; no row is added.
+  SetCaption(QString::fromUtf8(SSpDetCaption));
+  for (TControl* c : std::initializer_list<TControl*>{btn_DuplicateList, btn_MultiPrice, btn_Print})
+    if (c)
+      c->SetVisible(false);
+  pnl_Bottom = Create<TPanel>(this);
+  pnl_Bottom->SetName(QStringLiteral("pnl_Bottom"));
+  pnl_Bottom->SetCaption(QString());
+  pnl_Bottom->SetHeight(40);
+  pnl_Bottom->SetParent(this);
+  pnl_Bottom->SetAlign(alBottom);
+  const auto button = [this](const char* name, const char* caption, int left, TModalResult result) {
+    auto* b = Create<TBitBtn>(this);
+    b->SetName(QString::fromLatin1(name));
+    b->SetCaption(QString::fromUtf8(caption));
+    b->SetBounds(left, 8, 80, 25);
+    b->SetParent(pnl_Bottom);
+    b->OnClick = [this, result](TObject*) {
+      DynCDS->CheckBrowseMode();
+      SetModalResult(result);
+    };
+    return b;
+  };
+  btn_Ok = button("btn_Ok", "تصويب", 8, mrOk);
+  btn_Cancel = button("btn_Cancel", "لغو", 96, mrCancel);
+  DynCDS->BeforeInsert = [](TDataSet*) { Abort(); };
+  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
+}
+
+void TInvTransListCDSFrame::makeSpDetEditable() {
+  DynCDS->SetLogChanges(false);
+  for (int i = 0; i < DynCDS->Fields().Count(); ++i) {
+    TField* f = DynCDS->Fields()[i];
+    f->ReadOnly = !SheetFieldIs(f, "itr_SpDetUserAmount");
+  }
+}
+
+void TInvTransListCDSFrame::DynCDSAfterOpen(TDataSet* ds) {
+  if (!SpDet)
+    return;
+  makeSpDetEditable();
+  if (ds->IsEmpty())
+    throw Exception(QString::fromUtf8(SSpDetNoRemain));
+  Currency left = RequiredAmount;
+  if (left <= Currency())
+    return;
+  TField* take = ds->FieldByName(QStringLiteral("itr_SpDetUserAmount"));
+  ds->DisableControls();
+  for (ds->First(); !ds->Eof() && left > Currency(); ds->Next()) {
+    const Currency part = std::min(tlRemain(ds), left);
+    ds->Edit();
+    take->SetAsCurrency(part);
+    ds->Post();
+    left -= part;
+  }
+  ds->First();
+  ds->EnableControls();
+}
+
+void TInvTransListCDSFrame::GetCloseAction(TCloseAction& action) {
+  // The picker and the assistant are read and freed by their caller.
+  if (SpDet && !DesignInstance)
+    action = caHide;
+  else
+    TPickListCDSFrame::GetCloseAction(action);
 }
 
 int TInvTransListCDSFrame::MarkedCount() const { return dbg_List ? dbg_List->SelectedRows()->Count() : 0; }
@@ -218,6 +307,15 @@ void TInvTransListCDSFrame::mi_DuplicateListClick(TObject*) {
 
 void TInvTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
+  // Enter in the assistant ends the amount's entry, not the window; Esc
+  // out of an entry leaves the window as the cancel button does.
+  if (SpDet && key == 13)
+    return;
+  if (SpDet && key == 27 && MarkedCount() == 0 && DynCDS->State() == TDataSetState::dsBrowse) {
+    SetModalResult(mrCancel);
+    key = 0;
+    return;
+  }
   if (key != 0 && onlyShift(shift, -1) && InvListFrameKey(this, key))
     key = 0;
 }
@@ -475,6 +573,47 @@ bool DoMultiSelect(QList<TTransInf>* lines, const TInvTransListParams* params, b
   if (!lines)
     throw Exception(QString::fromLatin1(SInvTransNoInfList));
   return tlPick(true, params, showDlg, [&](TInvTransListCDSFrame& list) { *lines += list.ChosenLines(); });
+}
+
+// ---- the specific-identification assistant ----
+
+void AutoSpDetRefs(TBaseInvArtCDSFrame* editor) {
+  TClientDataSet* lines = editor ? editor->InHandTransesCDS() : nullptr;
+  if (!lines || editor->IsReadOnly())
+    return;
+  lines->CheckBrowseMode();
+  if (lines->IsEmpty() || tlInt(lines, "itr_PriceMethod") != 4)
+    throw Exception(QString::fromUtf8(SSpDetNotSpDet));
+  TField* kindField = lines->FindField(QStringLiteral("itr_TransKind"));
+  const int kind = kindField && !kindField->IsNull() ? kindField->AsInteger() : -1;
+  // Issues, earlier periods' returns of receipts, count shortages and
+  // transfers take their price from the receipts they name.
+  if (!((kind >= 6 && kind <= 11) || (kind >= 24 && kind <= 29) || kind == 38 || kind == 44 || kind == 45))
+    throw Exception(QString::fromUtf8(SSpDetWrongKind));
+  tlApp().RequireRight(FacInvTransList);
+  auto* list = Create<TInvTransListCDSFrame>(false, false, true);
+  Finally freeList{[list] { list->Free(); }};
+  bool isDiff = false;
+  editor->PreparePriceDiffRefTransParams(list->ListParams(), isDiff);
+  list->RequiredAmount = lines->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency();
+  if (!list->PrepareReport(false))
+    return;
+  if (list->ShowModalFrame() != mrOk)
+    return;
+  // One line per reference with an amount to take, each naming it.
+  const bool done = editor->AddLinesOfRows(
+      list->DynCDS.get(), "itr_SpDetUserAmount", editor->mi_AutoSpDetPRK, SSpDetProgress, SSpDetNothingSet,
+      [editor](TDataSet* row, Currency take) { editor->LinkRefTrans(tlInt(row, "itr_Key"), take); });
+  if (!done)
+    Abort();
+}
+
+void TBaseInvArtCDSFrame::mi_AutoSpDetPRKClick(TObject*) {
+  TAccCltApp& a = tlApp();
+  a.RequireRight(FacInvArtAutoSpDet);
+  a.RequireRight(FacInvArtGoodsAmounts);
+  ClearLineMarks();
+  AutoSpDetRefs(this);
 }
 
 void RegisterInvTransListCommands() {

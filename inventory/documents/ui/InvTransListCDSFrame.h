@@ -6,12 +6,18 @@
 // picker of one line (positioned by series/number and serial number) and
 // of many. Printed with facility 503 on the column set of kind 357, or of
 // 409 when the user's inventory reports carry quantities only.
+// In its third use it chooses the receipts a specifically identified goods
+// line takes its amount from (form 530): every candidate with what is left
+// of it, the line's amount spread over them from the first on, only the
+// amounts to take editable; on OK the sheet gets one line per receipt
+// used.
 //
 //   OpenInvTransList();                                   // the menu's command
 //   int key = 0; Currency remain;
 //   if (SelectInvTrans(key, remain, &params, true)) ...   // one line
 //   QList<int> keys;
 //   DoSimpleMultiSelect(&keys, &params, false);           // the marked lines
+//   AutoSpDetRefs(editor);                                // the sheet's assistant
 #pragma once
 
 #include "accounting/accounts/ui/DetListCDSFrame.h"
@@ -43,6 +49,14 @@ inline constexpr char SInvTransMultiPriceHint[] = "تعيين يکباره به�
 inline constexpr char SInvTransMultiPriceCountHint[] = "تعيين يکباره بهاي %1 رخداد انتخاب شده";
 inline constexpr char SInvTransNoKeyList[] = "System Error - TInvTransListCDSFrame.DoSimpleMultiSelect";
 inline constexpr char SInvTransNoInfList[] = "System Error - TInvTransListCDSFrame.DoMultiSelect";
+inline constexpr int FacInvArtAutoSpDet = 567;
+inline constexpr char SSpDetCaption[] = "تعيين خودكار مرجع شناسايي ويژه";
+inline constexpr char SSpDetNotSpDet[] = "كالاي تحت مكاننما داراي روش تعيين بهاي شناسايي ويژه نميباشد.";
+inline constexpr char SSpDetWrongKind[] = "تعيين خودکار رخداد مرجع براي اين نوع رخداد ميسر نيست.";
+inline constexpr char SSpDetNoRemain[] = "هيچيک از رخدادهاي مرجع اين كالا داراي مانده نميباشند.";
+inline constexpr char SSpDetProgress[] = "پردازش %d رخداد مرجع براي افزودن به برگه";
+inline constexpr char SSpDetNothingSet[] =
+    "مقدار مصرف از هيچيک از رخدادهاي مرجع تعيين نشده است. هيچ تغييري در سطر(هاي) برگه داده نشد.";
 
 // A chosen line: its key and what is left of it to take.
 struct TTransInf {
@@ -50,6 +64,9 @@ struct TTransInf {
   Currency SpDetRemain;
 };
 
+class TBaseInvArtCDSFrame;
+class TBitBtn;
+class TPanel;
 class TInvTransListCDSFrame;
 // The multi-line price setting of the marked lines, given by its manager;
 // until then the list's multi-price button stays hidden.
@@ -59,7 +76,7 @@ void SetInvTransMultiPricer(TInvTransMultiPricer pricer);
 class TInvTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataSource {
   VIVUR_CLASS(TInvTransListCDSFrame)
  public:
-  TInvTransListCDSFrame(bool pickMode, bool multiSelect);
+  TInvTransListCDSFrame(bool pickMode, bool multiSelect, bool spDet = false);
   ~TInvTransListCDSFrame() override;
   QStringList DfmResources() const override;
 
@@ -70,6 +87,12 @@ class TInvTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataSour
   // screens that show them are in the program.
   TMenuItem *mi_InvTransTree = nullptr, *mi_SalesTransTree = nullptr;
   const bool MultiSelect;
+  // The specific-identification assistant's list: its OK and cancel
+  // buttons, and the amount the line asks for.
+  const bool SpDet;
+  Currency RequiredAmount;
+  TPanel* pnl_Bottom = nullptr;
+  TBitBtn *btn_Ok = nullptr, *btn_Cancel = nullptr;
   // The report's rows drag to other windows.
   std::unique_ptr<TOrvaDragDBGridObject> GridDrag;
 
@@ -90,6 +113,7 @@ class TInvTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataSour
   TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
+  void GetCloseAction(TCloseAction& action) override;
   void RefreshData(bool closeOnFail) override;
   void WndProc(TMessage& message) override;
 
@@ -106,6 +130,13 @@ class TInvTransListCDSFrame : public TPickListCDSFrame, public IInvListVDataSour
   // art_CalcNum: the overall number when the list covers every
   // department, else the number in the department.
   void DynCDSCalcFields(TDataSet* DataSet);
+  // The required amount over the rows from the first on, each taking what
+  // is left of it up to what is still required; the other rows keep their
+  // amounts. No row: refused.
+  void DynCDSAfterOpen(TDataSet* DataSet);
+
+ private:
+  void makeSpDetEditable();
 };
 
 // Pages "برگهها" (the form and the sheet range), "رخدادها" (the lines'
@@ -173,5 +204,11 @@ bool SelectInvTrans(int& key, Currency& remain, const TInvTransListParams* param
 // marked) added to the list; raise without a list.
 bool DoSimpleMultiSelect(QList<int>* keys, const TInvTransListParams* params, bool showDlg);
 bool DoMultiSelect(QList<TTransInf>* lines, const TInvTransListParams* params, bool showDlg);
+// The sheet editor's specific-identification assistant for its current
+// line: the receipts of the line's goods with something left, the line's
+// amount spread over them; on OK one line per receipt the user left an
+// amount on, the first in the current line, each further a copy of the one
+// before it.
+void AutoSpDetRefs(TBaseInvArtCDSFrame* editor);
 // The main window's command.
 void RegisterInvTransListCommands();

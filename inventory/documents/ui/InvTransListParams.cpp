@@ -6,8 +6,9 @@
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 
-TInvTransListParams::TInvTransListParams()
-    : TInvDocListParams(RequireInvArtsDD().dd_InvTransList, ReportKind(), InvTransListFilterKind,
+TInvTransListParams::TInvTransListParams(bool spDet)
+    : TInvDocListParams(spDet ? RequireInvArtsDD().dd_AutoSpDetPRK : RequireInvArtsDD().dd_InvTransList,
+                        spDet ? InvSpDetRefsKind : ReportKind(), InvTransListFilterKind,
                         {"art_Date", "art_Num", "itr_Order"}),
       Filter(std::make_unique<TInvTransParams>()) {}
 

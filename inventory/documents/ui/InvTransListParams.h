@@ -21,10 +21,13 @@ class TInvTransParams;
 
 // The list's form and print kind: with prices, or quantities only.
 inline constexpr int InvTransListKind = 357, InvTransListNFKind = 409, InvTransListFilterKind = 25;
+// The specific-identification assistant's list: its own definition and form.
+inline constexpr int InvSpDetRefsKind = 530;
 
 class TInvTransListParams : public TInvDocListParams {
  public:
-  TInvTransListParams();
+  // spDet: the assistant's list of candidate receipts.
+  explicit TInvTransListParams(bool spDet = false);
   ~TInvTransListParams() override;
 
   std::unique_ptr<TInvTransParams> Filter;

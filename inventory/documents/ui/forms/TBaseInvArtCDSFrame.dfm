@@ -78,11 +78,11 @@ inherited ChildFrame: TBaseInvArtCDSFrame
     object mi_AddMultiMat: TMenuItem
       Caption = 'افزودن چند كالا (Ctrl+Alt+I)'
     end
-    object mi_ReturnsOfRcv: TMenuItem
-      Caption = 'افزودن برگشتيهاي دوره جاري'
+    object mi_AddMultiRetCFY: TMenuItem
+      Caption = 'افزودن يکباره تعدادي برگشت دوره جاري'
     end
-    object mi_ReturnsOfExt: TMenuItem
-      Caption = 'افزودن برگشتيهاي دوره قبل'
+    object mi_AddMultiRetPFY: TMenuItem
+      Caption = 'افزودن يکباره تعدادي برگشت دوره قبل'
     end
     object mi_ImportVQEInvArt: TMenuItem
       Caption = 'فراخواني برگه انبار وارده VQ'
@@ -102,7 +102,7 @@ inherited ChildFrame: TBaseInvArtCDSFrame
       Caption = 'تعيين خودكار بچ'
     end
     object mi_AutoSpDetPRK: TMenuItem
-      Caption = 'تعيين خودكار مرجع بها'
+      Caption = 'تعيين خودکار مرجع شناسايي ويژه'
     end
     object mi_InvCostCross: TMenuItem
       Caption = 'كنترل متقابل بهاي سطرها'

@@ -168,6 +168,10 @@ inherited ChildFrame: TRcvInvArtCDSFrame
           end
           item
             Width = 90
+            _FieldName = 'itr_PriceRefSeriesNum'
+          end
+          item
+            Width = 90
             _FieldName = 'itr_MatCode'
           end
           item

@@ -50,19 +50,10 @@ class SheetAutoBatch : public SheetEditor {
   }
   // A new issue sheet of the date with one line of the kind and amount.
   TBaseInvArtCDSFrame* newIssue(TDateTime date, int kind, int amount) {
-    TBaseInvArtCDSFrame* f = NewInvArt(1, plain, false, date);
-    EXPECT_NE(f, nullptr);
+    TBaseInvArtCDSFrame* f = newSheetWithLine(date, kind, amount);
     if (!f)
       return nullptr;
-    f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->SetAsInteger(st12);
     TOrvaCDS* lines = f->InHandTransesCDS();
-    lines->Append();
-    lines->FieldByName(QStringLiteral("itr_StockKey"))->SetAsInteger(st12);
-    SheetWriteField(lines->FieldByName(QStringLiteral("itr_TransKind")), kind);
-    lines->FieldByName(QStringLiteral("itr_MatKey"))->SetAsInteger(mat);
-    lines->FieldByName(QStringLiteral("itr_InvCenterKey"))->SetAsInteger(center);
-    lines->FieldByName(QStringLiteral("itr_OppKind"))->SetAsInteger(1);
-    lines->FieldByName(QStringLiteral("itr_Amount"))->SetAsCurrency(Currency(amount));
     if (kind >= 12 && kind <= 17) {
       // A return of this period names the receipt it returns.
       const int ref =
@@ -85,15 +76,7 @@ class SheetAutoBatch : public SheetEditor {
     return rows;
   }
   static void onList(ModalSteps& steps, std::function<void(TInvAutoBatchCDSFrame*)> act) {
-    steps.Then([act](TCustomForm* form) {
-      auto* window = dynamic_cast<TFloatChildForm*>(form);
-      ASSERT_NE(window, nullptr);
-      auto* list = dynamic_cast<TInvAutoBatchCDSFrame*>(window->Frame);
-      ASSERT_NE(list, nullptr);
-      act(list);
-      if (form->ModalResult() == mrNone)
-        form->SetModalResult(mrCancel);
-    });
+    onModalFrame<TInvAutoBatchCDSFrame>(steps, std::move(act));
   }
   // The sheet's lines as "batch code:amount", in line order.
   static QStringList linesOf(TBaseInvArtCDSFrame* f, const std::map<int, int>& codes) {

@@ -28,6 +28,7 @@
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
 #include "platform/data/Field.h"
 #include "platform/data/Provider.h"
@@ -219,6 +220,39 @@ class SheetEditor : public InvSheetServedTest {
   }
   static int sheetKeyOf(TBaseInvArtCDSFrame* f) {
     return f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();
+  }
+  // A new sheet of kind plain and the date in warehouse 12 with one goods
+  // line of the kind and amount, left in insert for the caller to finish
+  // and post.
+  TBaseInvArtCDSFrame* newSheetWithLine(TDateTime date, int kind, int amount) {
+    TBaseInvArtCDSFrame* f = NewInvArt(1, plain, false, date);
+    EXPECT_NE(f, nullptr);
+    if (!f)
+      return nullptr;
+    f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->SetAsInteger(st12);
+    TOrvaCDS* lines = f->InHandTransesCDS();
+    lines->Append();
+    lines->FieldByName(QStringLiteral("itr_StockKey"))->SetAsInteger(st12);
+    SheetWriteField(lines->FieldByName(QStringLiteral("itr_TransKind")), kind);
+    lines->FieldByName(QStringLiteral("itr_MatKey"))->SetAsInteger(mat);
+    lines->FieldByName(QStringLiteral("itr_InvCenterKey"))->SetAsInteger(center);
+    lines->FieldByName(QStringLiteral("itr_OppKind"))->SetAsInteger(1);
+    lines->FieldByName(QStringLiteral("itr_Amount"))->SetAsCurrency(Currency(amount));
+    return f;
+  }
+  // The list frame F shown modally, handed to `act`; the window is
+  // cancelled when `act` did not close it.
+  template <class F>
+  static void onModalFrame(ModalSteps& steps, std::function<void(F*)> act) {
+    steps.Then([act](TCustomForm* form) {
+      auto* window = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_NE(window, nullptr);
+      auto* list = dynamic_cast<F*>(window->Frame);
+      ASSERT_NE(list, nullptr);
+      act(list);
+      if (form->ModalResult() == mrNone)
+        form->SetModalResult(mrCancel);
+    });
   }
 
   TParentForm* host = nullptr;

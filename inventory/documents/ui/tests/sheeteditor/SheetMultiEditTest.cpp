@@ -184,10 +184,15 @@ TEST_P(SheetMultiEdit, AUnitPriceComesFromItsSource) {
     int Source;
     bool WithReceipt;
     int Want;  // the price of the two units of t0
-  } cases[] = {{1, false, 20}, {1, true, 40}, {2, true, 40}, {5, true, 18}, {6, true, 14},
+  } cases[] = {{1, false, 20},
+               {1, true, 40},
+               {2, true, 40},
+               {5, true, 18},
+               {6, true, 14},
                // Net of the receipt's costs (30 transport less 2 discount):
                // 6 a unit last, the opening stock's 10 the highest.
-               {3, true, 12}, {4, true, 20}};
+               {3, true, 12},
+               {4, true, 20}};
   for (const TCase& c : cases) {
     if (c.WithReceipt &&
         conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(artOf(s1))})
@@ -247,6 +252,68 @@ TEST_P(SheetMultiEdit, ALineThatFailsAsksWhetherToGoOn) {
     EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_InvCenterKey"))->AsInteger(), center) << trans;
   }
   EXPECT_EQ(lines->State(), TDataSetState::dsBrowse);
+  f->CancelUpdates(true);
+  f->ToggleEditMode();
+  f->Free();
+}
+
+// Five marked lines, one of goods the new warehouse does not hold: that
+// one is refused with the question and keeps its warehouse, the others
+// move; then each takes the description its kind's rule gives it.
+TEST_P(SheetMultiEdit, FiveMarkedLinesTakeTheWarehouseAndTheRulesDescription) {
+  const int nut = key(
+      "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) select '0108', 'nut', mat_Unit, mat_FinPatKey "
+      "from _Mats where mat_Key = ? returning mat_Key",
+      {DbValue(mat)});
+  for (const auto& [goods, stock] : {std::pair{mat, st12}, std::pair{mat, st15}, std::pair{nut, st12}})
+    conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
+                  {DbValue(goods), DbValue(stock)});
+  onlyDescRules({{1 << 1, "out ((9))"}});
+  std::vector<int> trans;
+  for (int i = 1; i <= 5; ++i)
+    trans.push_back(goodsLine(s4, i, 6));
+  conn->execute(QStringLiteral("update _InvTranses set itr_MatKey = ? where itr_TransKey = ?"),
+                {DbValue(nut), DbValue(trans.back())});
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  const auto markAll = [&] {
+    for (int t : trans) {
+      ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), t, {}));
+      f->GetDetGrid()->SelectedRows()->Select(lines->GetBookmark(), true);
+    }
+  };
+  const auto column = [&](const char* name) {
+    QStringList got;
+    for (int t : trans) {
+      EXPECT_TRUE(lines->Locate(QStringLiteral("tr_Key"), t, {}));
+      got << lines->FieldByName(QString::fromLatin1(name))->AsString();
+    }
+    return got;
+  };
+  markAll();
+  f->MultiEditParams.EditKind = 2;
+  f->MultiEditParams.StockKey = st15;
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    TInvArtMultiTransEditor(f, 5).Run();
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_TRUE(answers.Messages[0].startsWith(u("اصلاح يكباره اطلاعات با خطا مواجه شد.")));
+    EXPECT_TRUE(answers.Messages[0].contains(u(SIAMultiEditStockNotOfMat)));
+  }
+  const QString a = QString::number(st15), b = QString::number(st12);
+  EXPECT_EQ(column("itr_StockKey"), QStringList({a, a, a, a, b}));
+  markAll();
+  f->MultiEditParams.EditKind = 7;
+  f->MultiEditParams.DescKind = 1;
+  {
+    ModalSteps answers;
+    TInvArtMultiTransEditor(f, 5).Run();
+    EXPECT_EQ(answers.Messages, QStringList());
+  }
+  EXPECT_EQ(column("tr_Desc"), QStringList({"out bolt", "out bolt", "out bolt", "out bolt", "out nut"}));
+  EXPECT_EQ(f->MarkedLineCount(), 0) << "the marks are cleared";
   f->CancelUpdates(true);
   f->ToggleEditMode();
   f->Free();

@@ -286,6 +286,9 @@ TEST_P(InvBalScreen, TheUserFeeDialogChecksTheChosenSource) {
 TEST_P(InvBalScreen, TheUserFeeEditorSetsTheMarkedRowsFees) {
   // AB1's last receipt, one for 120, is below its highest, 300 for 2.
   line(8, gB1, 0, 1, 120);
+  for (const auto& [goods, normal] : {std::pair{gA1, 80}, std::pair{gB1, 40}})
+    conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = ? where mat_Key = ?"),
+                  {DbValue(Currency(normal)), DbValue(goods)});
   TInvBalCDSFrame* f = runCommand("mi_MatBal");
   ASSERT_NE(f, nullptr);
   ASSERT_NE(f->btn_UserFeeMultiEdit, nullptr);
@@ -311,6 +314,9 @@ TEST_P(InvBalScreen, TheUserFeeEditorSetsTheMarkedRowsFees) {
       {ibfkLastRcv, Currency(), 0, {"A_1", "AB1"}, Currency(1000), Currency(120)},
       // The highest of AB1's: 300 for 2 (500 for 5 is 100).
       {ibfkMaxRcv, Currency(), 0, {}, Currency(1000), Currency(150)},
+      // The goods' normal prices, then A_1's raised by 10 %.
+      {ibfkNormal, Currency(), 0, {"A_1", "AB1"}, Currency(80), Currency(40)},
+      {ibfkPercent, Currency(), 10, {"A_1"}, Currency(88), Currency(40)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
