@@ -1,34 +1,12 @@
 object MstHdr: TZfdFrame
   Width = 640
-  Height = 911
-  object edt_ipart_Key: TZfdDBEdit
+  Height = 803
+  object edt_ipart_InvPreArtKindCode: TZfdDBEdit
     Left = 330
     Top = 10
     Width = 160
     Height = 21
     TabOrder = 0
-    BoundLabel.Caption = 'كليد برگه درخواست'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreArts
-    FieldName = 'ipart_Key'
-  end
-  object edt_ipart_InvPreArtKindKey: TZfdDBEdit
-    Left = 330
-    Top = 37
-    Width = 160
-    Height = 21
-    TabOrder = 1
-    BoundLabel.Caption = 'كليد نوع برگه درخواست'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreArts
-    FieldName = 'ipart_InvPreArtKindKey'
-  end
-  object edt_ipart_InvPreArtKindCode: TZfdDBEdit
-    Left = 330
-    Top = 64
-    Width = 160
-    Height = 21
-    TabOrder = 2
     BoundLabel.Caption = 'كد نوع برگه درخواست'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -36,10 +14,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_InvPreArtKindName: TZfdDBEdit
     Left = 330
-    Top = 91
+    Top = 37
     Width = 160
     Height = 21
-    TabOrder = 3
+    TabOrder = 1
     BoundLabel.Caption = 'نام نوع برگه درخواست'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -47,32 +25,21 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_InvPreArtKindOName: TZfdDBEdit
     Left = 330
-    Top = 118
+    Top = 64
     Width = 160
     Height = 21
-    TabOrder = 4
+    TabOrder = 2
     BoundLabel.Caption = 'نام ديگر (لاتين) نوع برگه درخواست'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
     FieldName = 'ipart_InvPreArtKindOName'
   end
-  object edt_ipart_Dept: TZfdDBEdit
-    Left = 330
-    Top = 145
-    Width = 160
-    Height = 21
-    TabOrder = 5
-    BoundLabel.Caption = 'شماره بخش'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreArts
-    FieldName = 'ipart_Dept'
-  end
   object edt_ipart_DeptCode: TZfdDBEdit
     Left = 330
-    Top = 172
+    Top = 91
     Width = 160
     Height = 21
-    TabOrder = 6
+    TabOrder = 3
     BoundLabel.Caption = 'کد بخش برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -80,10 +47,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_DeptName: TZfdDBEdit
     Left = 330
-    Top = 199
+    Top = 118
     Width = 160
     Height = 21
-    TabOrder = 7
+    TabOrder = 4
     BoundLabel.Caption = 'نام بخش برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -91,32 +58,21 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_DeptOName: TZfdDBEdit
     Left = 330
-    Top = 226
+    Top = 145
     Width = 160
     Height = 21
-    TabOrder = 8
+    TabOrder = 5
     BoundLabel.Caption = 'نام ديگر (لاتين) بخش'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
     FieldName = 'ipart_DeptOName'
   end
-  object edt_ipart_StockKey: TZfdDBEdit
-    Left = 330
-    Top = 253
-    Width = 160
-    Height = 21
-    TabOrder = 9
-    BoundLabel.Caption = 'كليد انبار'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreArts
-    FieldName = 'ipart_StockKey'
-  end
   object edt_ipart_StockCode: TZfdDBEdit
     Left = 330
-    Top = 280
+    Top = 172
     Width = 160
     Height = 21
-    TabOrder = 10
+    TabOrder = 6
     BoundLabel.Caption = 'كد انبار برگه'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -125,10 +81,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_StockName: TZfdDBEdit
     Left = 330
-    Top = 307
+    Top = 199
     Width = 160
     Height = 21
-    TabOrder = 11
+    TabOrder = 7
     BoundLabel.Caption = 'نام انبار برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -136,10 +92,10 @@ object MstHdr: TZfdFrame
   end
   object lkc_ipart_StockLUName: TZfdDBLookupComboBox
     Left = 330
-    Top = 334
+    Top = 226
     Width = 160
     Height = 21
-    TabOrder = 12
+    TabOrder = 8
     BoundLabel.Caption = 'نام انبار برگه (قابل انتخاب)'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -147,42 +103,21 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_StockOName: TZfdDBEdit
     Left = 330
-    Top = 361
+    Top = 253
     Width = 160
     Height = 21
-    TabOrder = 13
+    TabOrder = 9
     BoundLabel.Caption = 'نام ديگر (لاتين) انبار برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
     FieldName = 'ipart_StockOName'
   end
-  object chk_ipart_StockRestricted: TZfdDBCheckBox
-    Left = 330
-    Top = 388
-    Width = 290
-    Height = 21
-    TabOrder = 14
-    Caption = 'انبار برگه محدود است'
-    DataSetDef = InvArtsDD_DM.dsd_InvPreArts
-    FieldName = 'ipart_StockRestricted'
-  end
-  object edt_ipart_InvCenterKey: TZfdDBEdit
-    Left = 330
-    Top = 415
-    Width = 160
-    Height = 21
-    TabOrder = 15
-    BoundLabel.Caption = 'كليد مركز مصرف يا تامين كالا'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreArts
-    FieldName = 'ipart_InvCenterKey'
-  end
   object edt_ipart_InvCenterCode: TZfdDBEdit
     Left = 330
-    Top = 442
+    Top = 280
     Width = 160
     Height = 21
-    TabOrder = 16
+    TabOrder = 10
     BoundLabel.Caption = 'كد مركز برگه'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -191,10 +126,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_InvCenterName: TZfdDBEdit
     Left = 330
-    Top = 469
+    Top = 307
     Width = 160
     Height = 21
-    TabOrder = 17
+    TabOrder = 11
     BoundLabel.Caption = 'نام مركز برگه'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -203,10 +138,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_InvCenterOName: TZfdDBEdit
     Left = 330
-    Top = 496
+    Top = 334
     Width = 160
     Height = 21
-    TabOrder = 18
+    TabOrder = 12
     BoundLabel.Caption = 'نام ديگر (لاتين) مركز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -214,10 +149,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetKey_ICA: TZfdDBEdit
     Left = 330
-    Top = 523
+    Top = 361
     Width = 160
     Height = 21
-    TabOrder = 19
+    TabOrder = 13
     BoundLabel.Caption = ' مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -225,10 +160,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetCode_ICA: TZfdDBEdit
     Left = 330
-    Top = 550
+    Top = 388
     Width = 160
     Height = 21
-    TabOrder = 20
+    TabOrder = 14
     BoundLabel.Caption = 'كد تفصيلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -236,10 +171,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetName_ICA: TZfdDBEdit
     Left = 330
-    Top = 577
+    Top = 415
     Width = 160
     Height = 21
-    TabOrder = 21
+    TabOrder = 15
     BoundLabel.Caption = 'نام تفصيلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -247,10 +182,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DetOName_ICA: TZfdDBEdit
     Left = 330
-    Top = 604
+    Top = 442
     Width = 160
     Height = 21
-    TabOrder = 22
+    TabOrder = 16
     BoundLabel.Caption = 'نام ديگر (لاتين) تفصيلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -258,10 +193,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_Key_ICA: TZfdDBEdit
     Left = 330
-    Top = 631
+    Top = 469
     Width = 160
     Height = 21
-    TabOrder = 23
+    TabOrder = 17
     BoundLabel.Caption = ' مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -269,20 +204,20 @@ object MstHdr: TZfdFrame
   end
   object chk_ab_IsFirm_ICA: TZfdDBCheckBox
     Left = 330
-    Top = 658
+    Top = 496
     Width = 290
     Height = 21
-    TabOrder = 24
+    TabOrder = 18
     Caption = 'نوع (حقيقي يا حقوقي) مرکز برگه'
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
     FieldName = 'ab_IsFirm_ICA'
   end
   object edt_ab_FirmKind_ICA: TZfdDBEdit
     Left = 330
-    Top = 685
+    Top = 523
     Width = 160
     Height = 21
-    TabOrder = 25
+    TabOrder = 19
     BoundLabel.Caption = 'نوع  شركت (سازمان) مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -290,10 +225,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_SurnameFirm_ICA: TZfdDBEdit
     Left = 330
-    Top = 712
+    Top = 550
     Width = 160
     Height = 21
-    TabOrder = 26
+    TabOrder = 20
     BoundLabel.Caption = 'نام خانوادگي يا نام شركت مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -301,10 +236,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_Name_ICA: TZfdDBEdit
     Left = 330
-    Top = 739
+    Top = 577
     Width = 160
     Height = 21
-    TabOrder = 27
+    TabOrder = 21
     BoundLabel.Caption = 'نام مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -312,10 +247,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_OSurnameFirm_ICA: TZfdDBEdit
     Left = 330
-    Top = 766
+    Top = 604
     Width = 160
     Height = 21
-    TabOrder = 28
+    TabOrder = 22
     BoundLabel.Caption = 'نام خانوادگي يا نام شركت ديگر (لاتين) مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -323,10 +258,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_OName_ICA: TZfdDBEdit
     Left = 330
-    Top = 793
+    Top = 631
     Width = 160
     Height = 21
-    TabOrder = 29
+    TabOrder = 23
     BoundLabel.Caption = 'نام ديگر (لاتين) مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -334,10 +269,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_Address_ICA: TZfdDBEdit
     Left = 330
-    Top = 820
+    Top = 658
     Width = 160
     Height = 21
-    TabOrder = 30
+    TabOrder = 24
     BoundLabel.Caption = 'نشاني مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -345,10 +280,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_OAddress_ICA: TZfdDBEdit
     Left = 330
-    Top = 847
+    Top = 685
     Width = 160
     Height = 21
-    TabOrder = 31
+    TabOrder = 25
     BoundLabel.Caption = 'نشاني ديگر (لاتين) مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -356,32 +291,32 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_PostalCode_ICA: TZfdDBEdit
     Left = 330
-    Top = 874
+    Top = 712
     Width = 160
     Height = 21
-    TabOrder = 32
+    TabOrder = 26
     BoundLabel.Caption = 'كد پستي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
     FieldName = 'ab_PostalCode_ICA'
   end
   object edt_ab_DocAddress_ICA: TZfdDBEdit
-    Left = 20
-    Top = 10
+    Left = 330
+    Top = 739
     Width = 160
     Height = 21
-    TabOrder = 33
+    TabOrder = 27
     BoundLabel.Caption = 'نشاني براي درج در مستندات مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
     FieldName = 'ab_DocAddress_ICA'
   end
   object edt_ab_DocOAddress_ICA: TZfdDBEdit
-    Left = 20
-    Top = 37
+    Left = 330
+    Top = 766
     Width = 160
     Height = 21
-    TabOrder = 34
+    TabOrder = 28
     BoundLabel.Caption = 'نشاني ديگر (لاتين) براي درج در مستندات مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -389,10 +324,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_DocPostalCode_ICA: TZfdDBEdit
     Left = 20
-    Top = 64
+    Top = 10
     Width = 160
     Height = 21
-    TabOrder = 35
+    TabOrder = 29
     BoundLabel.Caption = 'كد پستي براي درج در مستندات مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -400,10 +335,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_EcoCode_ICA: TZfdDBEdit
     Left = 20
-    Top = 91
+    Top = 37
     Width = 160
     Height = 21
-    TabOrder = 36
+    TabOrder = 30
     BoundLabel.Caption = 'كد اقتصادي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -411,10 +346,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_NationalId_ICA: TZfdDBEdit
     Left = 20
-    Top = 118
+    Top = 64
     Width = 160
     Height = 21
-    TabOrder = 37
+    TabOrder = 31
     BoundLabel.Caption = 'شماره ثبت يا شماره ملي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -422,10 +357,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_NationalId2_ICA: TZfdDBEdit
     Left = 20
-    Top = 145
+    Top = 91
     Width = 160
     Height = 21
-    TabOrder = 38
+    TabOrder = 32
     BoundLabel.Caption = 'شناسه ملي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -433,10 +368,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_NationalIdMix_ICA: TZfdDBEdit
     Left = 20
-    Top = 172
+    Top = 118
     Width = 160
     Height = 21
-    TabOrder = 39
+    TabOrder = 33
     BoundLabel.Caption = 'شناسه ملي يا شماره ثبت مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -444,10 +379,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AreaCode_ICA: TZfdDBEdit
     Left = 20
-    Top = 199
+    Top = 145
     Width = 160
     Height = 21
-    TabOrder = 40
+    TabOrder = 34
     BoundLabel.Caption = 'پیششماره تلفن اصلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -455,10 +390,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_MainPhoneNum_ICA: TZfdDBEdit
     Left = 20
-    Top = 226
+    Top = 172
     Width = 160
     Height = 21
-    TabOrder = 41
+    TabOrder = 35
     BoundLabel.Caption = 'شماره تلفن اصلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -466,10 +401,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_CellPhoneNum_ICA: TZfdDBEdit
     Left = 20
-    Top = 253
+    Top = 199
     Width = 160
     Height = 21
-    TabOrder = 42
+    TabOrder = 36
     BoundLabel.Caption = 'شماره تلفن همراه مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -477,10 +412,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_MainFaxNum_ICA: TZfdDBEdit
     Left = 20
-    Top = 280
+    Top = 226
     Width = 160
     Height = 21
-    TabOrder = 43
+    TabOrder = 37
     BoundLabel.Caption = 'شماره فكس اصلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -488,10 +423,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_MainEmail_ICA: TZfdDBEdit
     Left = 20
-    Top = 307
+    Top = 253
     Width = 160
     Height = 21
-    TabOrder = 44
+    TabOrder = 38
     BoundLabel.Caption = 'نشاني الكترونيكي اصلي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -499,10 +434,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData1_ICA: TZfdDBEdit
     Left = 20
-    Top = 334
+    Top = 280
     Width = 160
     Height = 21
-    TabOrder = 45
+    TabOrder = 39
     BoundLabel.Caption = 'فیلد اضافه 1 مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -510,10 +445,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData2_ICA: TZfdDBEdit
     Left = 20
-    Top = 361
+    Top = 307
     Width = 160
     Height = 21
-    TabOrder = 46
+    TabOrder = 40
     BoundLabel.Caption = 'فیلد اضافه 2 مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -521,10 +456,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData3_ICA: TZfdDBEdit
     Left = 20
-    Top = 388
+    Top = 334
     Width = 160
     Height = 21
-    TabOrder = 47
+    TabOrder = 41
     BoundLabel.Caption = 'فیلد اضافه 3 مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -532,10 +467,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData4_ICA: TZfdDBEdit
     Left = 20
-    Top = 415
+    Top = 361
     Width = 160
     Height = 21
-    TabOrder = 48
+    TabOrder = 42
     BoundLabel.Caption = 'فیلد اضافه 4 مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -543,10 +478,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_AuxData5_ICA: TZfdDBEdit
     Left = 20
-    Top = 442
+    Top = 388
     Width = 160
     Height = 21
-    TabOrder = 49
+    TabOrder = 43
     BoundLabel.Caption = 'فیلد اضافه 5 مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -554,10 +489,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocKey_ICA: TZfdDBEdit
     Left = 20
-    Top = 469
+    Top = 415
     Width = 160
     Height = 21
-    TabOrder = 50
+    TabOrder = 44
     BoundLabel.Caption = ' مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -565,10 +500,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocParentKey_ICA: TZfdDBEdit
     Left = 20
-    Top = 496
+    Top = 442
     Width = 160
     Height = 21
-    TabOrder = 51
+    TabOrder = 45
     BoundLabel.Caption = ' مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -576,10 +511,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocCode_ICA: TZfdDBEdit
     Left = 20
-    Top = 523
+    Top = 469
     Width = 160
     Height = 21
-    TabOrder = 52
+    TabOrder = 46
     BoundLabel.Caption = 'كد محل جغرافيايي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -587,10 +522,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocName_ICA: TZfdDBEdit
     Left = 20
-    Top = 550
+    Top = 496
     Width = 160
     Height = 21
-    TabOrder = 53
+    TabOrder = 47
     BoundLabel.Caption = 'نام محل جغرافيايي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -598,32 +533,21 @@ object MstHdr: TZfdFrame
   end
   object edt_ab_GeoLocOName_ICA: TZfdDBEdit
     Left = 20
-    Top = 577
+    Top = 523
     Width = 160
     Height = 21
-    TabOrder = 54
+    TabOrder = 48
     BoundLabel.Caption = 'نام ديگر (لاتين) محل جغرافيايي مرکز برگه'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
     FieldName = 'ab_GeoLocOName_ICA'
   end
-  object edt_ipart_InvCenterDetKey: TZfdDBEdit
-    Left = 20
-    Top = 604
-    Width = 160
-    Height = 21
-    TabOrder = 55
-    BoundLabel.Caption = 'كليد تفصيلي مركز برگه'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreArts
-    FieldName = 'ipart_InvCenterDetKey'
-  end
   object edt_ipart_Series: TZfdDBEdit
     Left = 20
-    Top = 631
+    Top = 550
     Width = 160
     Height = 21
-    TabOrder = 56
+    TabOrder = 49
     BoundLabel.Caption = 'سري'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -631,10 +555,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_Num: TZfdDBEdit
     Left = 20
-    Top = 658
+    Top = 577
     Width = 160
     Height = 21
-    TabOrder = 57
+    TabOrder = 50
     BoundLabel.Caption = 'شماره'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -642,10 +566,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_Date: TZfdDBEdit
     Left = 20
-    Top = 685
+    Top = 604
     Width = 160
     Height = 21
-    TabOrder = 58
+    TabOrder = 51
     BoundLabel.Caption = 'تاريخ'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -654,10 +578,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_Desc: TZfdDBEdit
     Left = 20
-    Top = 712
+    Top = 631
     Width = 160
     Height = 21
-    TabOrder = 59
+    TabOrder = 52
     BoundLabel.Caption = 'شرح'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -666,10 +590,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_ODesc: TZfdDBEdit
     Left = 20
-    Top = 739
+    Top = 658
     Width = 160
     Height = 21
-    TabOrder = 60
+    TabOrder = 53
     BoundLabel.Caption = 'شرح ديگر (لاتين)'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -677,10 +601,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_RefNum: TZfdDBEdit
     Left = 20
-    Top = 766
+    Top = 685
     Width = 160
     Height = 21
-    TabOrder = 61
+    TabOrder = 54
     BoundLabel.Caption = 'شماره ارجاع'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -688,10 +612,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_RefDate: TZfdDBEdit
     Left = 20
-    Top = 793
+    Top = 712
     Width = 160
     Height = 21
-    TabOrder = 62
+    TabOrder = 55
     BoundLabel.Caption = 'تاريخ ارجاع'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -700,10 +624,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_OtherNum: TZfdDBEdit
     Left = 20
-    Top = 820
+    Top = 739
     Width = 160
     Height = 21
-    TabOrder = 63
+    TabOrder = 56
     BoundLabel.Caption = 'شماره پيگيري'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreArts
@@ -711,10 +635,10 @@ object MstHdr: TZfdFrame
   end
   object edt_ipart_OtherDate: TZfdDBEdit
     Left = 20
-    Top = 847
+    Top = 766
     Width = 160
     Height = 21
-    TabOrder = 64
+    TabOrder = 57
     BoundLabel.Caption = 'تاريخ پيگيري'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True

@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'برگه درخواست كالا'
   ClientWidth = 660
-  ClientHeight = 1089
+  ClientHeight = 927
   XMLData = '<ZFD/>'
 end

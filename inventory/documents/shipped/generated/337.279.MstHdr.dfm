@@ -1,67 +1,23 @@
 object MstHdr: TZfdFrame
   Width = 640
-  Height = 1019
-  object edt_iptr_Key: TZfdDBEdit
+  Height = 857
+  object edt_iptr_TransKind: TZfdDBEdit
     Left = 330
     Top = 10
     Width = 160
     Height = 21
     TabOrder = 0
-    BoundLabel.Caption = 'كليد رخداد'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_Key'
-  end
-  object edt_iptr_InvPreArtKey: TZfdDBEdit
-    Left = 330
-    Top = 37
-    Width = 160
-    Height = 21
-    TabOrder = 1
-    BoundLabel.Caption = 'كليد برگه درخواست'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_InvPreArtKey'
-  end
-  object edt_iptr_TransKind: TZfdDBEdit
-    Left = 330
-    Top = 64
-    Width = 160
-    Height = 21
-    TabOrder = 2
     BoundLabel.Caption = 'نوع رخداد'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
     FieldName = 'iptr_TransKind'
   end
-  object edt_iptr_Order: TZfdDBEdit
-    Left = 330
-    Top = 91
-    Width = 160
-    Height = 21
-    TabOrder = 3
-    BoundLabel.Caption = 'رديف ورود اطلاعات'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_Order'
-  end
-  object edt_iptr_MatKey: TZfdDBEdit
-    Left = 330
-    Top = 118
-    Width = 160
-    Height = 21
-    TabOrder = 4
-    BoundLabel.Caption = 'كليد كالا'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_MatKey'
-  end
   object edt_iptr_MatUnitCode: TZfdDBEdit
     Left = 330
-    Top = 145
+    Top = 37
     Width = 160
     Height = 21
-    TabOrder = 5
+    TabOrder = 1
     BoundLabel.Caption = 'كد واحد كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -69,10 +25,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatUnitName: TZfdDBEdit
     Left = 330
-    Top = 172
+    Top = 64
     Width = 160
     Height = 21
-    TabOrder = 6
+    TabOrder = 2
     BoundLabel.Caption = 'نام واحد كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -80,10 +36,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatUnitOName: TZfdDBEdit
     Left = 330
-    Top = 199
+    Top = 91
     Width = 160
     Height = 21
-    TabOrder = 7
+    TabOrder = 3
     BoundLabel.Caption = 'نام ديگر (لاتين) واحد كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -91,10 +47,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatUnitAbbrev: TZfdDBEdit
     Left = 330
-    Top = 226
+    Top = 118
     Width = 160
     Height = 21
-    TabOrder = 8
+    TabOrder = 4
     BoundLabel.Caption = 'علامت اختصاري واحد كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -102,10 +58,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatCode: TZfdDBEdit
     Left = 330
-    Top = 253
+    Top = 145
     Width = 160
     Height = 21
-    TabOrder = 9
+    TabOrder = 5
     BoundLabel.Caption = 'كد كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -113,10 +69,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatName: TZfdDBEdit
     Left = 330
-    Top = 280
+    Top = 172
     Width = 160
     Height = 21
-    TabOrder = 10
+    TabOrder = 6
     BoundLabel.Caption = 'نام كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -124,10 +80,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatOName: TZfdDBEdit
     Left = 330
-    Top = 307
+    Top = 199
     Width = 160
     Height = 21
-    TabOrder = 11
+    TabOrder = 7
     BoundLabel.Caption = 'نام ديگر (لاتين) كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -135,10 +91,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatPartNum: TZfdDBEdit
     Left = 330
-    Top = 334
+    Top = 226
     Width = 160
     Height = 21
-    TabOrder = 12
+    TabOrder = 8
     BoundLabel.Caption = 'شماره فني كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -146,10 +102,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatDesc: TZfdDBEdit
     Left = 330
-    Top = 361
+    Top = 253
     Width = 160
     Height = 21
-    TabOrder = 13
+    TabOrder = 9
     BoundLabel.Caption = 'شرح كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -157,10 +113,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatODesc: TZfdDBEdit
     Left = 330
-    Top = 388
+    Top = 280
     Width = 160
     Height = 21
-    TabOrder = 14
+    TabOrder = 10
     BoundLabel.Caption = 'شرح ديگر (لاتين) كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -168,10 +124,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatSpec: TZfdDBEdit
     Left = 330
-    Top = 415
+    Top = 307
     Width = 160
     Height = 21
-    TabOrder = 15
+    TabOrder = 11
     BoundLabel.Caption = 'مشخصات کالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -179,10 +135,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatBarCode: TZfdDBEdit
     Left = 330
-    Top = 442
+    Top = 334
     Width = 160
     Height = 21
-    TabOrder = 16
+    TabOrder = 12
     BoundLabel.Caption = 'كد ميلهاي كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -190,10 +146,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatNormalUnitPrice: TZfdDBEdit
     Left = 330
-    Top = 469
+    Top = 361
     Width = 160
     Height = 21
-    TabOrder = 17
+    TabOrder = 13
     BoundLabel.Caption = 'بهاي نرمال'
     BoundLabel.Exists = True
     CommaSep = True
@@ -202,10 +158,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatMinAmount: TZfdDBEdit
     Left = 330
-    Top = 496
+    Top = 388
     Width = 160
     Height = 21
-    TabOrder = 18
+    TabOrder = 14
     BoundLabel.Caption = 'حداقل موجودي'
     BoundLabel.Exists = True
     CommaSep = True
@@ -214,10 +170,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatMinSAmount: TZfdDBEdit
     Left = 330
-    Top = 523
+    Top = 415
     Width = 160
     Height = 21
-    TabOrder = 19
+    TabOrder = 15
     BoundLabel.Caption = 'حداقل موجودي قابل فروش'
     BoundLabel.Exists = True
     CommaSep = True
@@ -226,10 +182,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatCritAmount: TZfdDBEdit
     Left = 330
-    Top = 550
+    Top = 442
     Width = 160
     Height = 21
-    TabOrder = 20
+    TabOrder = 16
     BoundLabel.Caption = 'نقطه سفارش (موجودي بحراني)'
     BoundLabel.Exists = True
     CommaSep = True
@@ -238,10 +194,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatOptAmount: TZfdDBEdit
     Left = 330
-    Top = 577
+    Top = 469
     Width = 160
     Height = 21
-    TabOrder = 21
+    TabOrder = 17
     BoundLabel.Caption = 'مقدار بهينه سفارش'
     BoundLabel.Exists = True
     CommaSep = True
@@ -250,33 +206,22 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MatMaxAmount: TZfdDBEdit
     Left = 330
-    Top = 604
+    Top = 496
     Width = 160
     Height = 21
-    TabOrder = 22
+    TabOrder = 18
     BoundLabel.Caption = 'حداكثر موجودي'
     BoundLabel.Exists = True
     CommaSep = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
     FieldName = 'iptr_MatMaxAmount'
   end
-  object edt_iptr_ProformaTransKey: TZfdDBEdit
-    Left = 330
-    Top = 631
-    Width = 160
-    Height = 21
-    TabOrder = 23
-    BoundLabel.Caption = 'كليد سطر پيشفاكتور يا قرارداد مرجع'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_ProformaTransKey'
-  end
   object edt_iptr_ProformaSeriesNum: TZfdDBEdit
     Left = 330
-    Top = 658
+    Top = 523
     Width = 160
     Height = 21
-    TabOrder = 24
+    TabOrder = 19
     BoundLabel.Caption = 'شماره/سري پيشفاكتور يا قرارداد مرجع'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -285,10 +230,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ProformaDate: TZfdDBEdit
     Left = 330
-    Top = 685
+    Top = 550
     Width = 160
     Height = 21
-    TabOrder = 25
+    TabOrder = 20
     BoundLabel.Caption = 'تاريخ پيشفاكتور يا قرارداد مرجع'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -297,10 +242,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ProformaValidityDate: TZfdDBEdit
     Left = 330
-    Top = 712
+    Top = 577
     Width = 160
     Height = 21
-    TabOrder = 26
+    TabOrder = 21
     BoundLabel.Caption = 'تاريخ خاتمه اعتبار پيشفاكتور يا قرارداد مرجع'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -309,10 +254,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ProformaDueDate: TZfdDBEdit
     Left = 330
-    Top = 739
+    Top = 604
     Width = 160
     Height = 21
-    TabOrder = 27
+    TabOrder = 22
     BoundLabel.Caption = 'تاريخ سررسيد تحويل پيشفاكتور يا قرارداد مرجع'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -321,31 +266,20 @@ object MstHdr: TZfdFrame
   end
   object chk_iptr_MatBatchBased: TZfdDBCheckBox
     Left = 330
-    Top = 766
+    Top = 631
     Width = 290
     Height = 21
-    TabOrder = 28
+    TabOrder = 23
     Caption = 'ارتباط كالا با بچ'
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
     FieldName = 'iptr_MatBatchBased'
   end
-  object edt_iptr_StockKey: TZfdDBEdit
-    Left = 330
-    Top = 793
-    Width = 160
-    Height = 21
-    TabOrder = 29
-    BoundLabel.Caption = 'كليد انبار'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_StockKey'
-  end
   object edt_iptr_StockCode: TZfdDBEdit
     Left = 330
-    Top = 820
+    Top = 658
     Width = 160
     Height = 21
-    TabOrder = 30
+    TabOrder = 24
     BoundLabel.Caption = 'كد انبار'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -353,10 +287,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_StockName: TZfdDBEdit
     Left = 330
-    Top = 847
+    Top = 685
     Width = 160
     Height = 21
-    TabOrder = 31
+    TabOrder = 25
     BoundLabel.Caption = 'نام انبار'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -364,32 +298,21 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_StockOName: TZfdDBEdit
     Left = 330
-    Top = 874
+    Top = 712
     Width = 160
     Height = 21
-    TabOrder = 32
+    TabOrder = 26
     BoundLabel.Caption = 'نام ديگر (لاتين) انبار'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
     FieldName = 'iptr_StockOName'
   end
-  object edt_iptr_InvCenterKey: TZfdDBEdit
-    Left = 330
-    Top = 901
-    Width = 160
-    Height = 21
-    TabOrder = 33
-    BoundLabel.Caption = 'كليد مركز مصرف يا تامين كالا'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_InvCenterKey'
-  end
   object edt_iptr_InvCenterCode: TZfdDBEdit
     Left = 330
-    Top = 928
+    Top = 739
     Width = 160
     Height = 21
-    TabOrder = 34
+    TabOrder = 27
     BoundLabel.Caption = 'كد مركز مصرف يا تامين كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -397,10 +320,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_InvCenterName: TZfdDBEdit
     Left = 330
-    Top = 955
+    Top = 766
     Width = 160
     Height = 21
-    TabOrder = 35
+    TabOrder = 28
     BoundLabel.Caption = 'نام مركز مصرف يا تامين كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -408,32 +331,21 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_InvCenterOName: TZfdDBEdit
     Left = 330
-    Top = 982
+    Top = 793
     Width = 160
     Height = 21
-    TabOrder = 36
+    TabOrder = 29
     BoundLabel.Caption = 'نام ديگر (لاتين) مركز مصرف يا تامين كالا'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
     FieldName = 'iptr_InvCenterOName'
   end
-  object edt_iptr_InvBatchKey: TZfdDBEdit
-    Left = 20
-    Top = 10
-    Width = 160
-    Height = 21
-    TabOrder = 37
-    BoundLabel.Caption = 'كليد بچ'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_InvBatchKey'
-  end
   object edt_iptr_InvBatchCode: TZfdDBEdit
-    Left = 20
-    Top = 37
+    Left = 330
+    Top = 820
     Width = 160
     Height = 21
-    TabOrder = 38
+    TabOrder = 30
     BoundLabel.Caption = 'كد بچ'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -441,10 +353,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_InvBatchDate: TZfdDBEdit
     Left = 20
-    Top = 64
+    Top = 10
     Width = 160
     Height = 21
-    TabOrder = 39
+    TabOrder = 31
     BoundLabel.Caption = 'تاريخ بچ'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -453,10 +365,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_InvBatchName: TZfdDBEdit
     Left = 20
-    Top = 91
+    Top = 37
     Width = 160
     Height = 21
-    TabOrder = 40
+    TabOrder = 32
     BoundLabel.Caption = 'نام بچ'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -464,10 +376,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_InvBatchOName: TZfdDBEdit
     Left = 20
-    Top = 118
+    Top = 64
     Width = 160
     Height = 21
-    TabOrder = 41
+    TabOrder = 33
     BoundLabel.Caption = 'نام ديگر (لاتين) بچ'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -475,10 +387,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_InvBatchExpireDate: TZfdDBEdit
     Left = 20
-    Top = 145
+    Top = 91
     Width = 160
     Height = 21
-    TabOrder = 42
+    TabOrder = 34
     BoundLabel.Caption = 'تاريخ انقضاي بچ'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -487,10 +399,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_Amount: TZfdDBEdit
     Left = 20
-    Top = 172
+    Top = 118
     Width = 160
     Height = 21
-    TabOrder = 43
+    TabOrder = 35
     BoundLabel.Caption = 'مقدار درخواست'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -498,23 +410,12 @@ object MstHdr: TZfdFrame
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
     FieldName = 'iptr_Amount'
   end
-  object edt_iptr_MinorUnit: TZfdDBEdit
-    Left = 20
-    Top = 199
-    Width = 160
-    Height = 21
-    TabOrder = 44
-    BoundLabel.Caption = 'شماره واحد فرعي'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_MinorUnit'
-  end
   object edt_iptr_MinorUnitCode: TZfdDBEdit
     Left = 20
-    Top = 226
+    Top = 145
     Width = 160
     Height = 21
-    TabOrder = 45
+    TabOrder = 36
     BoundLabel.Caption = 'كد واحد فرعي'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -522,10 +423,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MinorUnitName: TZfdDBEdit
     Left = 20
-    Top = 253
+    Top = 172
     Width = 160
     Height = 21
-    TabOrder = 46
+    TabOrder = 37
     BoundLabel.Caption = 'نام واحد فرعي'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -533,10 +434,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MinorUnitOName: TZfdDBEdit
     Left = 20
-    Top = 280
+    Top = 199
     Width = 160
     Height = 21
-    TabOrder = 47
+    TabOrder = 38
     BoundLabel.Caption = 'نام ديگر (لاتين) واحد فرعي'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -544,10 +445,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MinorUnitAbbrev: TZfdDBEdit
     Left = 20
-    Top = 307
+    Top = 226
     Width = 160
     Height = 21
-    TabOrder = 48
+    TabOrder = 39
     BoundLabel.Caption = 'علامت اختصاري واحد فرعي'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -555,10 +456,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_MinorAmount: TZfdDBEdit
     Left = 20
-    Top = 334
+    Top = 253
     Width = 160
     Height = 21
-    TabOrder = 49
+    TabOrder = 40
     BoundLabel.Caption = 'مقدار فرعي'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -568,32 +469,21 @@ object MstHdr: TZfdFrame
   end
   object cb_iptr_State: TZfdDBComboBox
     Left = 20
-    Top = 361
+    Top = 280
     Width = 160
     Height = 21
-    TabOrder = 50
+    TabOrder = 41
     BoundLabel.Caption = 'وضعيت رخداد درخواست'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
     FieldName = 'iptr_State'
   end
-  object edt_iptr_Inserter: TZfdDBEdit
-    Left = 20
-    Top = 388
-    Width = 160
-    Height = 21
-    TabOrder = 51
-    BoundLabel.Caption = 'شماره تنظيم كننده'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_Inserter'
-  end
   object edt_iptr_InserterName: TZfdDBEdit
     Left = 20
-    Top = 415
+    Top = 307
     Width = 160
     Height = 21
-    TabOrder = 52
+    TabOrder = 42
     BoundLabel.Caption = 'نام تنظيم كننده'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -601,10 +491,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_InserterOName: TZfdDBEdit
     Left = 20
-    Top = 442
+    Top = 334
     Width = 160
     Height = 21
-    TabOrder = 53
+    TabOrder = 43
     BoundLabel.Caption = 'نام ديگر (لاتين) تنظيم كننده'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -612,31 +502,20 @@ object MstHdr: TZfdFrame
   end
   object chk_iptr_Confirmed: TZfdDBCheckBox
     Left = 20
-    Top = 469
+    Top = 361
     Width = 290
     Height = 21
-    TabOrder = 54
+    TabOrder = 44
     Caption = 'تاييد شده'
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
     FieldName = 'iptr_Confirmed'
   end
-  object edt_iptr_Confirmer: TZfdDBEdit
-    Left = 20
-    Top = 496
-    Width = 160
-    Height = 21
-    TabOrder = 55
-    BoundLabel.Caption = 'شماره تاييد كننده'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_Confirmer'
-  end
   object edt_iptr_ConfirmerName: TZfdDBEdit
     Left = 20
-    Top = 523
+    Top = 388
     Width = 160
     Height = 21
-    TabOrder = 56
+    TabOrder = 45
     BoundLabel.Caption = 'نام تاييد كننده'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -644,32 +523,21 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ConfirmerOName: TZfdDBEdit
     Left = 20
-    Top = 550
+    Top = 415
     Width = 160
     Height = 21
-    TabOrder = 57
+    TabOrder = 46
     BoundLabel.Caption = 'نام ديگر (لاتين) تاييد كننده'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
     FieldName = 'iptr_ConfirmerOName'
   end
-  object edt_iptr_Modifier: TZfdDBEdit
-    Left = 20
-    Top = 577
-    Width = 160
-    Height = 21
-    TabOrder = 58
-    BoundLabel.Caption = 'شماره آخرين اصلاح کننده'
-    BoundLabel.Exists = True
-    DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
-    FieldName = 'iptr_Modifier'
-  end
   object edt_iptr_ModifierName: TZfdDBEdit
     Left = 20
-    Top = 604
+    Top = 442
     Width = 160
     Height = 21
-    TabOrder = 59
+    TabOrder = 47
     BoundLabel.Caption = 'نام آخرين اصلاح کننده'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -677,10 +545,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ModifierOName: TZfdDBEdit
     Left = 20
-    Top = 631
+    Top = 469
     Width = 160
     Height = 21
-    TabOrder = 60
+    TabOrder = 48
     BoundLabel.Caption = 'نام ديگر (لاتين) آخرين اصلاح کننده'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -688,20 +556,20 @@ object MstHdr: TZfdFrame
   end
   object chk_iptr_Reserved: TZfdDBCheckBox
     Left = 20
-    Top = 658
+    Top = 496
     Width = 290
     Height = 21
-    TabOrder = 61
+    TabOrder = 49
     Caption = 'رزرو شده'
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
     FieldName = 'iptr_Reserved'
   end
   object edt_iptr_Desc: TZfdDBEdit
     Left = 20
-    Top = 685
+    Top = 523
     Width = 160
     Height = 21
-    TabOrder = 62
+    TabOrder = 50
     BoundLabel.Caption = 'شرح درخواست'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -710,10 +578,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ODesc: TZfdDBEdit
     Left = 20
-    Top = 712
+    Top = 550
     Width = 160
     Height = 21
-    TabOrder = 63
+    TabOrder = 51
     BoundLabel.Caption = 'شرح ديگر (لاتين)'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -721,10 +589,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_RefNum: TZfdDBEdit
     Left = 20
-    Top = 739
+    Top = 577
     Width = 160
     Height = 21
-    TabOrder = 64
+    TabOrder = 52
     BoundLabel.Caption = 'شماره ارجاع'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -732,10 +600,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_RefDate: TZfdDBEdit
     Left = 20
-    Top = 766
+    Top = 604
     Width = 160
     Height = 21
-    TabOrder = 65
+    TabOrder = 53
     BoundLabel.Caption = 'تاريخ ارجاع'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -744,10 +612,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_OtherNum: TZfdDBEdit
     Left = 20
-    Top = 793
+    Top = 631
     Width = 160
     Height = 21
-    TabOrder = 66
+    TabOrder = 54
     BoundLabel.Caption = 'شماره پيگيري'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -755,10 +623,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_OtherDate: TZfdDBEdit
     Left = 20
-    Top = 820
+    Top = 658
     Width = 160
     Height = 21
-    TabOrder = 67
+    TabOrder = 55
     BoundLabel.Caption = 'تاريخ پيگيري'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -767,10 +635,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ReturnRefSeriesNum: TZfdDBEdit
     Left = 20
-    Top = 847
+    Top = 685
     Width = 160
     Height = 21
-    TabOrder = 68
+    TabOrder = 56
     BoundLabel.Caption = 'شماره/سري رخداد انبار مرجع برگشت'
     BoundLabel.Exists = True
     EllipsisBtn.Exists = True
@@ -779,10 +647,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ReturnRefDate: TZfdDBEdit
     Left = 20
-    Top = 874
+    Top = 712
     Width = 160
     Height = 21
-    TabOrder = 69
+    TabOrder = 57
     BoundLabel.Caption = 'تاريخ رخداد انبار مرجع برگشت'
     BoundLabel.Exists = True
     CalenderBtn.Exists = True
@@ -791,10 +659,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ReturnRefArtNumInDept: TZfdDBEdit
     Left = 20
-    Top = 901
+    Top = 739
     Width = 160
     Height = 21
-    TabOrder = 70
+    TabOrder = 58
     BoundLabel.Caption = 'شماره سند انبار رخداد مرجع برگشت (در بخش مربوط)'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -802,10 +670,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ReturnRefArtNum: TZfdDBEdit
     Left = 20
-    Top = 928
+    Top = 766
     Width = 160
     Height = 21
-    TabOrder = 71
+    TabOrder = 59
     BoundLabel.Caption = 'شماره سند انبار رخداد مرجع برگشت (در تمام بخشها)'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -813,10 +681,10 @@ object MstHdr: TZfdFrame
   end
   object cb_iptr_ReturnRefTransKind: TZfdDBComboBox
     Left = 20
-    Top = 955
+    Top = 793
     Width = 160
     Height = 21
-    TabOrder = 72
+    TabOrder = 60
     BoundLabel.Caption = 'نوع رخداد انبار مرجع برگشت'
     BoundLabel.Exists = True
     DataSetDef = InvArtsDD_DM.dsd_InvPreTranses
@@ -824,10 +692,10 @@ object MstHdr: TZfdFrame
   end
   object edt_iptr_ReturnRefAmount: TZfdDBEdit
     Left = 20
-    Top = 982
+    Top = 820
     Width = 160
     Height = 21
-    TabOrder = 73
+    TabOrder = 61
     BoundLabel.Caption = 'مقدار رخداد انبار مرجع برگشت'
     BoundLabel.Exists = True
     CommaSep = True
