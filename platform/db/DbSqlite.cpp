@@ -322,10 +322,11 @@ class SqliteConnection final : public DbConnection {
   sqlite3_int64 analyzedAt_ = 0;
   void refreshStatistics();
   // Corrects what the statistics say of indexes led by mostly-NULL columns
-  // (above refreshStatistics); once for a file in a process at its open,
-  // for the statistics an earlier program left.
+  // (above refreshStatistics): after every ANALYZE, and once for a file in
+  // a process at its open, for the statistics an earlier program left.
   void correctNullStatistics();
   void correctNullStatisticsOnce(const QString& file);
+  void correctNullStatisticsOrWarn();
   // "table.column" of the secret column the authorizer last refused, or
   // the function.
   QString refusedRead_;
@@ -447,6 +448,8 @@ class SqliteStatement final : public DbStatementImpl {
     }
     int64_t n = dml_ ? sqlite3_changes64(c_.db()) : 0;
     sqlite3_reset(h_->st);
+    if (verb_ == QLatin1String("ANALYZE"))
+      c_.correctNullStatisticsOrWarn();
     return n;
   }
 
@@ -750,7 +753,15 @@ void SqliteConnection::exec(const QString& sql) {
   disarm();
 }
 
-void SqliteConnection::executeBatchImpl(const QString& sql) { exec(sql); }
+// An ANALYZE of a caller's (the administrator's reindex) leaves the same
+// figures as the refresh's, and gets the same correction.
+void SqliteConnection::executeBatchImpl(const QString& sql) {
+  exec(sql);
+  static const QRegularExpression analyze(QStringLiteral("(^|;)\\s*ANALYZE\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  if (analyze.match(sql).hasMatch())
+    correctNullStatisticsOrWarn();
+}
 
 std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbParsedSql& parsed,
                                                                     const QString& sql) {
@@ -1016,6 +1027,10 @@ void SqliteConnection::correctNullStatisticsOnce(const QString& file) {
       return;
     gNullStatisticsChecked.insert(file);
   }
+  correctNullStatisticsOrWarn();
+}
+
+void SqliteConnection::correctNullStatisticsOrWarn() {
   try {
     correctNullStatistics();
   } catch (const EDbError& e) {

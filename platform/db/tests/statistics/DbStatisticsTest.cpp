@@ -96,11 +96,17 @@ TEST_P(DbStatisticsTest, AnIndexOfAMostlyNullColumnKeepsTheFigureOfItsValues) {
     EXPECT_LE(opp[1].toInt(), c.atMost);
     EXPECT_LE(oppKind[1].toInt(), c.atMost);
     EXPECT_LE(oppKind[2].toInt(), oppKind[1].toInt());
-    // The same analysis without the correction: the NULLs weigh on the
-    // index of opp, not on that of a column without any.
+    // An ANALYZE run as a statement (the administrator's reindex) is
+    // corrected the same way, in full as well.
     conn->executeBatch(t("ANALYZE lines"));
     EXPECT_EQ(stat("ix_lines_doc"), doc);
-    EXPECT_GT(stat("ix_lines_opp").section(QLatin1Char(' '), 1, 1).toInt(), opp[1].toInt());
+    EXPECT_EQ(stat("ix_lines_opp").split(QLatin1Char(' ')), opp);
+    EXPECT_EQ(stat("ix_lines_opp_kind").split(QLatin1Char(' ')), oppKind);
+    conn->execute(t("PRAGMA analysis_limit = 0"));
+    conn->execute(t("ANALYZE"));
+    EXPECT_EQ(stat("ix_lines_opp").section(QLatin1Char(' '), 0, 0), t("30000"));
+    EXPECT_LE(stat("ix_lines_opp").section(QLatin1Char(' '), 1, 1).toInt(), c.atMost);
+    EXPECT_EQ(stat("ix_lines_doc"), t("30000 10"));
   }
 }
 
@@ -114,8 +120,8 @@ QString planOf(DbConnection& conn, const QString& sql) {
   return steps.join(QLatin1String("; "));
 }
 
-// A database analysed by an earlier program, in full: its mostly-NULL
-// index reads as matching every row.
+// A database analysed in full by an earlier program: its mostly-NULL index
+// reads as matching every row.
 class DbEarlierStatisticsTest : public DbStatisticsTest {
  protected:
   std::unique_ptr<DbTesting::TestDatabase> newDatabase(const DbServerConfig& cfg) override {
@@ -129,9 +135,8 @@ class DbEarlierStatisticsTest : public DbStatisticsTest {
                              "CREATE INDEX ix_lines_opp ON lines (opp); "
                              "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
                              "INSERT INTO lines (doc) SELECT i / 10 FROM n; "
-                             "PRAGMA analysis_limit = 0; ANALYZE"));
-          EXPECT_EQ(c.scalar(QStringLiteral("select stat from sqlite_stat1 where idx = 'ix_lines_opp'")).toString(),
-                    QStringLiteral("30000 30000"));
+                             "PRAGMA analysis_limit = 0; ANALYZE; "
+                             "UPDATE sqlite_stat1 SET stat = '30000 30000' WHERE idx = 'ix_lines_opp'"));
         });
   }
 };
