@@ -276,10 +276,12 @@ void TProviderDataSet::EnsureFields(DbConnection& conn) {
     return;
   if (CommandText.trimmed().isEmpty())
     throw EAppServerError(QStringLiteral("Sys Error: TProviderDataSet.EnsureFields - %1 has no statement").arg(Name));
-  // "limit 0", not "where 1 = 0": the limit stops before the statement runs,
-  // where PostgreSQL plans a false condition under row security as a scan
-  // that starts parallel workers (and the policies' InitPlans) only to find
-  // nothing.
+  // Only the columns are read: SQLite prepares the statement without running
+  // it (its inner tables would be built before a limit is looked at).
+  // PostgreSQL runs it: "limit 0", not "where 1 = 0", since the limit stops
+  // before the statement runs, where PostgreSQL plans a false condition under
+  // row security as a scan that starts parallel workers (and the policies'
+  // InitPlans) only to find nothing.
   DbCommand cmd(conn, QStringLiteral("select * from (%1) q limit 0").arg(CommandText));
   // Master-field parameters read as null: no row is wanted, only the columns.
   std::vector<std::pair<QString, QVariant>> none;
@@ -287,7 +289,7 @@ void TProviderDataSet::EnsureFields(DbConnection& conn) {
     for (const TProviderField& f : master_->Fields)
       none.emplace_back(f.FieldName, QVariant());
   bindParams(cmd, *this, none);
-  withinCallBudget(cmd, [&] { FieldsFromCursor(*cmd.open()); });
+  withinCallBudget(cmd, [&] { FieldsFromCursor(*cmd.describe()); });
 }
 
 void TProviderDataSet::FieldsFromCursor(const DbCursor& cur) {

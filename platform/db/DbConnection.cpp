@@ -157,6 +157,10 @@ std::unique_ptr<DbCursor> DbCommand::open() {
   return run([&] { return impl_->open(values_); });
 }
 
+std::unique_ptr<DbCursor> DbCommand::describe() {
+  return run([&] { return impl_->describe(values_); });
+}
+
 int64_t DbCommand::executeReturningKey() {
   auto c = open();
   if (!c->next() || c->fieldCount() < 1)

@@ -70,6 +70,10 @@ class DbStatementImpl {
   virtual ~DbStatementImpl();
   virtual int64_t execute(const QVector<DbValue>& params) = 0;
   virtual std::unique_ptr<DbCursor> open(const QVector<DbValue>& params) = 0;
+  // The statement's columns on a cursor without rows. A backend that can
+  // read them from the prepared statement does not run it; the others run
+  // it as open does.
+  virtual std::unique_ptr<DbCursor> describe(const QVector<DbValue>& params) { return open(params); }
   // False while a cursor of an earlier run still reads from the statement:
   // another command may not run it then.
   virtual bool idle() const { return true; }
@@ -113,6 +117,13 @@ class DbCommand {
   // Rows changed by an INSERT, UPDATE or DELETE; 0 for other statements.
   int64_t execute();
   std::unique_ptr<DbCursor> open();
+  // The columns (names and types) the statement would give, on a cursor
+  // whose next() is false, for a caller that wants no row. On SQLite the
+  // statement is only prepared, never run: the types are those open()
+  // gives for a statement without rows (declared, or Null for an
+  // expression). On PostgreSQL it runs; the statement should stop at once
+  // there ("limit 0").
+  std::unique_ptr<DbCursor> describe();
   // Runs an INSERT ... RETURNING key and gives the returned key; the key is
   // the inserted row's own, whatever triggers insert elsewhere.
   int64_t executeReturningKey();

@@ -17,11 +17,13 @@
 
 #include <sqlite3.h>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -319,6 +321,12 @@ class SqliteConnection final : public DbConnection {
   // sqlite3_total_changes64 when the statistics were last refreshed.
   sqlite3_int64 analyzedAt_ = 0;
   void refreshStatistics();
+  // Corrects what the statistics say of indexes led by mostly-NULL columns
+  // (above refreshStatistics): after every ANALYZE, and once for a file in
+  // a process at its open, for the statistics an earlier program left.
+  void correctNullStatistics();
+  void correctNullStatisticsOnce(const QString& file);
+  void correctNullStatisticsOrWarn();
   // "table.column" of the secret column the authorizer last refused, or
   // the function.
   QString refusedRead_;
@@ -440,6 +448,8 @@ class SqliteStatement final : public DbStatementImpl {
     }
     int64_t n = dml_ ? sqlite3_changes64(c_.db()) : 0;
     sqlite3_reset(h_->st);
+    if (verb_ == QLatin1String("ANALYZE"))
+      c_.correctNullStatisticsOrWarn();
     return n;
   }
 
@@ -453,6 +463,13 @@ class SqliteStatement final : public DbStatementImpl {
       c_.raise(rc, verb_);
     }
     return std::make_unique<SqliteCursor>(c_, h_, rc == SQLITE_ROW);
+  }
+
+  // The prepared statement knows its columns and their declared types: no
+  // step, so none of its inner tables is built.
+  std::unique_ptr<DbCursor> describe(const QVector<DbValue>& params) override {
+    start(params);
+    return std::make_unique<SqliteCursor>(c_, h_, false);
   }
 
   // A cursor shares the statement while it lives.
@@ -555,6 +572,7 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
         db_, f.Name.toUtf8().constData(), f.ArgCount, fl, entry, &SqliteConnection::callRegistered,
         nullptr, nullptr, [](void* p) { delete static_cast<DbProcedures::FunctionEntry*>(p); });
   }
+  correctNullStatisticsOnce(canonical.isEmpty() ? path : canonical);
 }
 
 int SqliteConnection::progress(void* self) {
@@ -735,7 +753,15 @@ void SqliteConnection::exec(const QString& sql) {
   disarm();
 }
 
-void SqliteConnection::executeBatchImpl(const QString& sql) { exec(sql); }
+// An ANALYZE of a caller's (the administrator's reindex) leaves the same
+// figures as the refresh's, and gets the same correction.
+void SqliteConnection::executeBatchImpl(const QString& sql) {
+  exec(sql);
+  static const QRegularExpression analyze(QStringLiteral("(^|;)\\s*ANALYZE\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  if (analyze.match(sql).hasMatch())
+    correctNullStatisticsOrWarn();
+}
 
 std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbParsedSql& parsed,
                                                                     const QString& sql) {
@@ -842,8 +868,173 @@ void SqliteConnection::refreshStatistics() {
   try {
     exec(QStringLiteral("PRAGMA analysis_limit = 1000"));
     exec(QStringLiteral("ANALYZE"));
+    correctNullStatistics();
   } catch (const EDbError& e) {
     qWarning("SQLite statistics not refreshed: %s", qPrintable(e.message()));
+  }
+}
+
+namespace {
+
+QString sqliteQuotedName(QString name) {
+  return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// The rows of one of our own statements on the statistics and the schema,
+// each value as text (NULL as a null string); nothing when it cannot be
+// prepared or run.
+std::optional<QList<QStringList>> sqliteTextRows(sqlite3* db, const QString& sql, const QStringList& binds = {}) {
+  const QByteArray u = sql.toUtf8();
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(st);
+    return std::nullopt;
+  }
+  for (int i = 0; i < binds.size(); ++i) {
+    const QByteArray b = binds[i].toUtf8();
+    sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+  }
+  QList<QStringList> rows;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    QStringList row;
+    for (int c = 0; c < sqlite3_column_count(st); ++c) {
+      const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+      row.append(v ? QString::fromUtf8(v) : QString());
+    }
+    rows.append(row);
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE)
+    return std::nullopt;
+  return rows;
+}
+
+// Files whose statistics this process has looked at on opening them.
+QMutex gNullStatisticsMutex;
+QSet<QString> gNullStatisticsChecked;
+
+}  // namespace
+
+// ANALYZE counts the NULLs of an index's first column as one value that
+// many rows share, so an index on a column that is mostly NULL (the
+// opposite line of a goods voucher's accounting line, the reference of a
+// price difference) reads as matching thousands of rows, or every row
+// when the column holds no value yet. Yet "col = ?" never matches a NULL:
+// SQLite then scans the table for every row of a join instead of looking
+// the few matches up. The analysis limit makes it worse: its sample is the
+// head of the index, where the NULLs sort. For such an index the figure of
+// the first column is taken again from the head of its values that are not
+// NULL (as many entries as the analysis limit), and the figures of the
+// longer prefixes are kept no larger. "col IS NULL" then reads as selective
+// too; SQLite prices it at twice an equality, a trade for the joins'
+// sake.
+void SqliteConnection::correctNullStatistics() {
+  constexpr int kSample = 1000;
+  // Our own statements: a client connection's authorizer would refuse the
+  // tables it may not read.
+  struct Authorizer {
+    SqliteConnection* c;
+    ~Authorizer() { sqlite3_set_authorizer(c->db_, &SqliteConnection::authorize, c); }
+  } authorizer{this};
+  sqlite3_set_authorizer(db_, nullptr, nullptr);
+  const auto have = sqliteTextRows(db_, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_stat1'"));
+  if (!have || have->isEmpty())
+    return;
+  const auto stats =
+      sqliteTextRows(db_, QStringLiteral("SELECT tbl, idx, stat FROM sqlite_stat1 WHERE idx IS NOT NULL"));
+  if (!stats)
+    return;
+  struct Change {
+    QString table, index, stat;
+  };
+  QList<Change> changes;
+  for (const QStringList& r : *stats) {
+    const QString& table = r[0];
+    const QString& index = r[1];
+    QStringList tokens = r[2].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int figures = 0;
+    bool ok = true;
+    while (figures < tokens.size() && (tokens[figures].toLongLong(&ok), ok))
+      ++figures;
+    if (figures < 2)
+      continue;
+    const auto lead =
+        sqliteTextRows(db_, QStringLiteral("SELECT name FROM pragma_index_info(?) WHERE seqno = 0"), {index});
+    if (!lead || lead->isEmpty() || lead->first()[0].isNull())
+      continue;  // an expression leads it
+    const QString column = lead->first()[0];
+    const auto nullable = sqliteTextRows(
+        db_,
+        QStringLiteral(
+            "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE AND \"notnull\" = 0 AND pk = 0"),
+        {table, column});
+    if (!nullable || nullable->isEmpty())
+      continue;
+    const QString from = QStringLiteral("%1 INDEXED BY %2").arg(sqliteQuotedName(table), sqliteQuotedName(index));
+    const QString col = sqliteQuotedName(column);
+    const auto nulls = sqliteTextRows(db_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1").arg(from, col));
+    if (!nulls || nulls->isEmpty())
+      continue;  // no NULL, or an index of the values only
+    const auto sample = sqliteTextRows(
+        db_,
+        QStringLiteral("SELECT count(*), count(DISTINCT v) FROM (SELECT %2 AS v FROM %1 WHERE %2 IS NOT NULL LIMIT %3)")
+            .arg(from, col)
+            .arg(kSample));
+    if (!sample || sample->isEmpty())
+      continue;
+    const qint64 rows = sample->first()[0].toLongLong();
+    const qint64 values = sample->first()[1].toLongLong();
+    const qint64 perValue = values == 0 ? 1 : (rows + values - 1) / values;
+    if (tokens[1].toLongLong() <= perValue)
+      continue;
+    for (int i = 1; i < figures; ++i)
+      tokens[i] = QString::number(std::min(tokens[i].toLongLong(), perValue));
+    changes.append({table, index, tokens.join(QLatin1Char(' '))});
+  }
+  if (changes.isEmpty())
+    return;
+  // The writer's turn when it is not held already (on opening a file).
+  struct Turn {
+    SqliteConnection* c;
+    bool taken;
+    ~Turn() {
+      if (taken)
+        c->giveTurn();
+    }
+  } turn{this, !holdsTurn_};
+  if (turn.taken)
+    takeTurn();
+  exec(QStringLiteral("SAVEPOINT null_statistics"));
+  try {
+    for (const Change& c : changes)
+      if (!sqliteTextRows(db_, QStringLiteral("UPDATE sqlite_stat1 SET stat = ? WHERE tbl = ? AND idx = ?"),
+                          {c.stat, c.table, c.index}))
+        throw EDbError(dsFromUtf8(sqlite3_errmsg(db_)));
+    exec(QStringLiteral("RELEASE null_statistics"));
+  } catch (...) {
+    exec(QStringLiteral("ROLLBACK TO null_statistics; RELEASE null_statistics"));
+    throw;
+  }
+  // The planner takes the statistics again.
+  exec(QStringLiteral("ANALYZE sqlite_schema"));
+}
+
+void SqliteConnection::correctNullStatisticsOnce(const QString& file) {
+  {
+    QMutexLocker lock(&gNullStatisticsMutex);
+    if (gNullStatisticsChecked.contains(file))
+      return;
+    gNullStatisticsChecked.insert(file);
+  }
+  correctNullStatisticsOrWarn();
+}
+
+void SqliteConnection::correctNullStatisticsOrWarn() {
+  try {
+    correctNullStatistics();
+  } catch (const EDbError& e) {
+    qWarning("SQLite statistics not corrected: %s", qPrintable(e.message()));
   }
 }
 

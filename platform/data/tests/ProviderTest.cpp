@@ -4,6 +4,7 @@
 #include "platform/data/Resolver.h"
 #include "platform/data/tests/TstScenarios.h"
 #include "platform/db/DbClientAccess.h"
+#include "platform/db/DbProcedures.h"
 #include "platform/testkit/DbFixture.h"
 
 #include <atomic>
@@ -444,6 +445,42 @@ TEST_P(ProviderTest, TableRulesRunAroundEachRow) {
   for (const auto& [name, value] : r.Row(1)->Values)
     sentBack |= name == QLatin1String("m_Name") && value.toString() == QLatin1String("ruled");
   EXPECT_TRUE(sentBack);
+}
+
+namespace {
+std::atomic<int> gFieldListRuns{0};
+}  // namespace
+
+// The field list of a statement comes from its columns alone: on SQLite
+// nothing of the statement runs, not even an inner table it reads twice,
+// which "limit 0" still built.
+TEST_P(ProviderTest, TheFieldListDoesNotRunTheStatement) {
+  if (isPg())
+    GTEST_SKIP() << "PostgreSQL stops the statement at its limit";
+  DbProcedures::registerFunction(
+      QStringLiteral("zsf_TstFieldRuns"), 1,
+      [](const QVector<DbValue>& a) {
+        ++gFieldListRuns;
+        return a[0];
+      },
+      false);
+  Seed(*conn, 3);
+  auto c = db->open();  // with the function
+  TProviderDataSet ds(QStringLiteral("RunsDS"),
+                      QStringLiteral("with t as (select m_Num, m_Name, zsf_TstFieldRuns(m_Num) as runs from _TstMst) "
+                                     "select a.m_Num, a.m_Name, b.runs from t a join t b on b.m_Num = a.m_Num "
+                                     "where a.m_Num > :least"));
+  ds.SetParam(QStringLiteral("least"), 0, TFieldType::ftInteger);
+  gFieldListRuns = 0;
+  ds.EnsureFields(*c);
+  EXPECT_EQ(gFieldListRuns.load(), 0);
+  std::vector<QString> names;
+  for (const TProviderField& f : ds.Fields)
+    names.push_back(f.FieldName);
+  EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("m_Num"), QStringLiteral("m_Name"), QStringLiteral("runs")}));
+  ASSERT_EQ(ds.Fields.size(), 3u);
+  EXPECT_NE(ds.Fields[0].DataType, TFieldType::ftUnknown);
+  EXPECT_NE(ds.Fields[1].DataType, TFieldType::ftUnknown);
 }
 
 VIVUR_DB_BACKENDS(ProviderTest);

@@ -1,6 +1,7 @@
 // Connections, commands, cursors, transactions and time-outs on both backends.
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbProcedures.h"
 #include "platform/db/DbSchema.h"
 #include "platform/testkit/DbFixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -802,6 +804,70 @@ TEST_P(DbConn, KeptStatementsServeTheCommandsOfTheirText) {
     client->scalar(QStringLiteral("SELECT count(*) FROM _Vals"));
   EXPECT_EQ(client->cachedStatementCount(), 0);
   EXPECT_EQ(client->preparedStatementCount(), prepared + 3);
+}
+
+namespace {
+std::atomic<int> gDescribedRuns{0};
+}  // namespace
+
+// A caller that wants the columns only (a provider's field list) describes
+// the statement: SQLite prepares it and runs nothing, where "limit 0" still
+// builds an inner table that is read twice.
+TEST_P(DbConn, DescribeGivesTheColumnsOfAStatementWithoutRunningIt) {
+  if (isPg())
+    GTEST_SKIP() << "PostgreSQL runs the statement to describe it";
+  DbProcedures::registerFunction(
+      QStringLiteral("zsf_TestRuns"), 1,
+      [](const QVector<DbValue>& a) {
+        ++gDescribedRuns;
+        return a[0];
+      },
+      false);
+  auto c = db->open();  // with the function
+  createValues();
+  conn->executeBatch(
+      QStringLiteral("insert into _Vals (v_Int, v_Text, v_Date) values (1, 'a', '2026-03-01'); "
+                     "insert into _Vals (v_Int, v_Text, v_Date) values (2, 'b', '2026-03-02')"));
+  struct Case {
+    const char* name;
+    const char* sql;
+    int rows;
+  } cases[] = {
+      {"a table's columns", "select v_Key, v_Int, v_Text, v_Date, zsf_TestRuns(v_Int) as r from _Vals where v_Int > ?",
+       2},
+      {"an inner table read twice",
+       "with t as (select v_Key, v_Date, zsf_TestRuns(v_Int) as r from _Vals) "
+       "select a.v_Key, a.v_Date, b.r from t a join t b on b.v_Key = a.v_Key where a.v_Key > ?",
+       2},
+      {"an aggregate", "select count(*) as n, max(zsf_TestRuns(v_Money)) as m from _Vals where v_Int > ?", 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const QString sql = QStringLiteral("select * from (%1) q limit 0").arg(QString::fromUtf8(k.sql));
+    DbCommand limited(*c, sql);
+    limited.bind(0, DbValue(0));
+    auto want = limited.open();
+    EXPECT_FALSE(want->next());
+    gDescribedRuns = 0;
+    DbCommand cmd(*c, QString::fromUtf8(k.sql));
+    cmd.bind(0, DbValue(0));
+    auto got = cmd.describe();
+    EXPECT_EQ(gDescribedRuns.load(), 0);
+    EXPECT_FALSE(got->next());
+    ASSERT_EQ(got->fieldCount(), want->fieldCount());
+    for (int i = 0; i < got->fieldCount(); ++i) {
+      EXPECT_EQ(got->fieldName(i), want->fieldName(i));
+      EXPECT_EQ(got->fieldType(i), want->fieldType(i)) << got->fieldName(i).toStdString();
+    }
+    got.reset();
+    // The command runs as before once described.
+    auto rows = cmd.open();
+    int n = 0;
+    while (rows->next())
+      ++n;
+    EXPECT_EQ(n, k.rows);
+    EXPECT_GT(gDescribedRuns.load(), 0);
+  }
 }
 
 VIVUR_DB_BACKENDS(DbConn);
