@@ -126,12 +126,15 @@ endfunction()
 # CTestCostData.txt); ctest orders the others by that record once it has one.
 set(VIVUR_LONG_TESTS
     app_road_server=290 payroll_worksheets_ui=238 payroll_reports_ui=222 payroll_definitions_ui=154 admin_upgrade=153
-    treasury_receipts_ui_reports=100 accounting_accounts_trees=94 inventory_documents_ui_sheeteditor=92 server=85
-    accounting_accounts_screens=82 treasury_reconciliation_ui=80 accounting_vouchers_ui_save=78 app=75
+    accounting_accounts_trees=94 server=85 accounting_accounts_screens=82 treasury_reconciliation_ui=80 app=75
     accounting_ledgers_ui_window=68 accounting_accounts_sets=66 app_commands=62 report_ui=59 admin_databases=59
-    accounting_balances_ui_tbl=59 accounting_balances_ui_mlbal=55 app_road_local_1=80 app_road_local_2=80
+    app_road_local_1=80 app_road_local_2=80
     app_road_local_3=80 accounting_ledgers_ui_part1=75 accounting_ledgers_ui_part2=75 accounting_ledgers_ui_part3=75
-    accounting_ledgers_ui_part4=75)
+    accounting_ledgers_ui_part4=75 inventory_documents_ui_part1=80 inventory_documents_ui_part2=80
+    inventory_documents_ui_part3=80 inventory_documents_ui_part4=80 inventory_base_ui_part1=70 inventory_base_ui_part2=70
+    accounting_balances_ui_part1=65 accounting_balances_ui_part2=65 accounting_balances_ui_part3=65
+    accounting_vouchers_ui_part1=70 accounting_vouchers_ui_part2=70
+    treasury_receipts_ui_part1=85 treasury_receipts_ui_part2=85 treasury_receipts_ui_part3=85)
 function(vivur_test_cost test)
   foreach(entry IN LISTS VIVUR_LONG_TESTS)
     if(entry MATCHES "^${test}=([0-9]+)$")

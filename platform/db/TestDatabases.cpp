@@ -380,8 +380,14 @@ class Templates {
     background_.postAhead([this, spare, source] {
       bool made = false;
       try {
-        DbOpenPostgres(spare->Config.MaintenanceDatabase, spare->Config)
-            ->executeBatch(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(spare->Name, source));
+        auto m = DbOpenPostgres(spare->Config.MaintenanceDatabase, spare->Config);
+        // PostgreSQL 15 copies a database block by block through its write-
+        // ahead log unless told to copy the files: measured on the inventory
+        // screens' tests (169 copies, fsync off), the server spent about 15 %
+        // less processor time with the file copy, the tests as long.
+        const bool fileCopy = m->scalar(QStringLiteral("SHOW server_version_num")).toString().toInt() >= 150000;
+        m->executeBatch(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"%3")
+                            .arg(spare->Name, source, fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
         made = true;
       } catch (const Exception&) {
       }

@@ -7,14 +7,13 @@
 
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtSelectDlg.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/ParentForm.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class ArtDispatcher : public VoucherScreenTest {
  protected:

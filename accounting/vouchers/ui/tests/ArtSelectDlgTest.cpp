@@ -8,14 +8,13 @@
 #include "client/AmountArith.h"
 #include "client/SysInf.h"
 #include "controls/ZfdBaseEdit.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "server/AccUserSessions.h"
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class ArtSelectDlg : public VoucherScreenTest {
  protected:
@@ -64,7 +63,7 @@ TEST_P(ArtSelectDlg, LookupsByNumberBaseNumberKeyAndDate) {
   open(of2024(true, 1));
   EXPECT_EQ(dlg->ArtKey, v1) << "the scope's first number to start with";
   EXPECT_EQ(dlg->lbl_ArtRange->Caption(),
-            FormatV(fa(SArtRangeFmt), 1, dateText(EncodeDate(2024, 3, 1)), 4, dateText(EncodeDate(2024, 3, 5))));
+            FormatV(u8(SArtRangeFmt), 1, dateText(EncodeDate(2024, 3, 1)), 4, dateText(EncodeDate(2024, 3, 5))));
   EXPECT_EQ(dlg->lbl_ArtDesc->Caption(), QStringLiteral("voucher 1"));
   const TDateTime march1 = EncodeDate(2024, 3, 1), march2 = EncodeDate(2024, 3, 2);
   struct Case {
@@ -77,16 +76,16 @@ TEST_P(ArtSelectDlg, LookupsByNumberBaseNumberKeyAndDate) {
     QString Message;    // not found
   } cases[] = {
       {"number", dlg->edt_ArtNum, 2, 0, 0, v2, {}},
-      {"missing number", dlg->edt_ArtNum, 3, 0, 0, 0, FormatV(fa(SArtNotFoundByNum), 3)},
+      {"missing number", dlg->edt_ArtNum, 3, 0, 0, 0, FormatV(u8(SArtNotFoundByNum), 3)},
       {"base number", dlg->edt_ArtKey, ArtKeyToBaseNum(v4), 0, 0, v4, {}},
-      {"missing base number", dlg->edt_ArtKey, 99999, 0, 0, 0, FormatV(fa(SArtNotFoundByBaseNum), 99999)},
+      {"missing base number", dlg->edt_ArtKey, 99999, 0, 0, 0, FormatV(u8(SArtNotFoundByBaseNum), 99999)},
       {"key", dlg->edt_ArtKey_X, v1, 0, 0, v1, {}},
-      {"missing key", dlg->edt_ArtKey_X, 777777, 0, 0, 0, FormatV(fa(SArtNotFoundByKey), 777777)},
+      {"missing key", dlg->edt_ArtKey_X, 777777, 0, 0, 0, FormatV(u8(SArtNotFoundByKey), 777777)},
       {"first of the date", dlg->edt_ArtDate, 0, march1, 0, v1, {}},
       {"last of the date", dlg->edt_ArtDate, 0, march1, 1, v2, {}},
-      {"empty date", dlg->edt_ArtDate, 0, march2, 0, 0, FormatV(fa(SArtNotFoundByDate), dateText(march2))},
+      {"empty date", dlg->edt_ArtDate, 0, march2, 0, 0, FormatV(u8(SArtNotFoundByDate), dateText(march2))},
       {"date of another year", dlg->edt_ArtDate, 0, EncodeDate(2023, 5, 1), 0, 0,
-       FormatV(fa(SArtDateOutsideChosenFY), dateText(EncodeDate(2024, 1, 1)), dateText(EncodeDate(2024, 12, 31)))},
+       FormatV(u8(SArtDateOutsideChosenFY), dateText(EncodeDate(2024, 1, 1)), dateText(EncodeDate(2024, 12, 31)))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -130,7 +129,7 @@ TEST_P(ArtSelectDlg, NextAndPreviousStepOverAGap) {
   dlg->btn_NextPrevClick(dlg->btn_Prev);
   dlg->btn_NextPrevClick(dlg->btn_Prev);
   EXPECT_EQ(dlg->ArtKey, v1);
-  EXPECT_EQ(steps.Messages, QStringList({fa(SArtNoNext), fa(SArtNoPrev)}));
+  EXPECT_EQ(steps.Messages, QStringList({u8(SArtNoNext), u8(SArtNoPrev)}));
 }
 
 TEST_P(ArtSelectDlg, DepartmentScopeAndTheUsersHeldToIt) {
@@ -163,7 +162,7 @@ TEST_P(ArtSelectDlg, DepartmentScopeAndTheUsersHeldToIt) {
   EXPECT_EQ(int(dlg->FYStart), int(EncodeDate(2024, 1, 1)));
   EXPECT_EQ(dlg->ArtKey, v1) << "department 1 by its own numbers";
   EXPECT_EQ(dlg->lbl_ArtRange->Caption(),
-            FormatV(fa(SArtRangeFmt), 1, dateText(EncodeDate(2024, 3, 1)), 2, dateText(EncodeDate(2024, 3, 1))));
+            FormatV(u8(SArtRangeFmt), 1, dateText(EncodeDate(2024, 3, 1)), 2, dateText(EncodeDate(2024, 3, 1))));
 }
 
 TEST_P(ArtSelectDlg, EmptyScope) {
@@ -182,13 +181,13 @@ TEST_P(ArtSelectDlg, EmptyScope) {
     EXPECT_EQ(dlg->cb_SWs->Items()->Objects(i), LookupKeyObject(usable[i]));
   EXPECT_EQ(dlg->Module(), usable.value(0));
   EXPECT_TRUE(dlg->EmptyScope);
-  EXPECT_EQ(dlg->lbl_ArtRange->Caption(), fa(SArtNoneInFY));
+  EXPECT_EQ(dlg->lbl_ArtRange->Caption(), u8(SArtNoneInFY));
   EXPECT_FALSE(dlg->btn_OK->Enabled());
   EXPECT_FALSE(dlg->edt_ArtNum->Enabled());
   ModalSteps steps;
   steps.Answer(mrOk);
   dlg->btn_DisplayArtClick(dlg->btn_DisplayArt);
-  EXPECT_EQ(steps.Messages, QStringList{fa(SArtNoneInFY)});
+  EXPECT_EQ(steps.Messages, QStringList{u8(SArtNoneInFY)});
 }
 
 TEST_P(ArtSelectDlg, OkChecksTheTypedNumber) {
@@ -210,7 +209,7 @@ TEST_P(ArtSelectDlg, OkChecksTheTypedNumber) {
         d->btn_OK->Click();
       });
   ASSERT_TRUE(TArtSelectDlg::ExecArtSelectDlg(a));
-  EXPECT_EQ(steps.Messages, QStringList{FormatV(fa(SArtNotFoundByNum), 3)});
+  EXPECT_EQ(steps.Messages, QStringList{FormatV(u8(SArtNotFoundByNum), 3)});
   EXPECT_EQ(a.Key, v2);
   EXPECT_EQ(a.Num, 2);
   EXPECT_EQ(a.Desc, QStringLiteral("voucher 2"));

@@ -5,15 +5,16 @@
 // vouchers through the wizard, read back from the tables; the stepping of
 // the pages, their checks, the set and department questions at OK, and the
 // opening of the command.
-#include "accounting/balances/ui/AutoArtWzd.h"
 #include "accounting/accounts/ui/SelectByName.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/balances/ui/AutoArtWzd.h"
 #include "accounting/ledgers/ui/POBArtParamsFrame.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/tests/ranges/RangeFixture.h"
 #include "client/AccHU.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/ui/RadioGroupItems.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/FilterDef.h"
@@ -21,8 +22,6 @@
 
 #include <map>
 #include <tuple>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

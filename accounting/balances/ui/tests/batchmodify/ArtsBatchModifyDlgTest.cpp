@@ -6,14 +6,15 @@
 // Yes to the backup question and an empty selection sending nothing; the
 // range page offering only draft and operational vouchers of accounting
 // and of receipts and payments, again after a module change.
-#include "accounting/balances/ui/ArtsBatchModifyDlg.h"
 #include "accounting/accounts/ui/SelectByName.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/balances/ui/ArtsBatchModifyDlg.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/tests/ranges/RangeFixture.h"
 #include "accounting/vouchers/ArtsBatchModifier.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
@@ -21,8 +22,6 @@
 #include "ui/main/MainCommands.h"
 
 #include <array>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

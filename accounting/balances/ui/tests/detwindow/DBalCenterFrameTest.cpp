@@ -112,16 +112,23 @@ TEST_P(DBalCenter, ItemsAreReportKindsWithTheirFormsAndFacilities) {
     EXPECT_EQ(w->ItemFacility(c.item), c.facility) << c.item;
   }
   // The openers are the detail window's own: an account opener of the same
-  // item stays out, a detail one runs after the item's facility.
+  // item stays out, a detail one runs after the item's facility. The code
+  // sets' opener another test of this program registered is set aside.
   std::vector<int> opened;
+  const TBalanceOpener* codeSets = FindBalanceOpener(w, 4, false);
+  const TBalanceOpener keptCodeSets = codeSets ? *codeSets : TBalanceOpener();
+  UnregisterDetBalanceOpener(0, 5, false);
   RegisterBalanceOpener(0, 5, false, [&](TBalCenterFrame*, int kind) { opened.push_back(-kind); });
   RegisterDetBalanceOpener(0, 6, false, [&](TBalCenterFrame*, int kind) { opened.push_back(kind); });
   struct Unregister {
+    const TBalanceOpener& kept;
     ~Unregister() {
       UnregisterBalanceOpener(0, 5, false);
       UnregisterDetBalanceOpener(0, 6, false);
+      if (kept)
+        RegisterDetBalanceOpener(0, 5, false, kept);
     }
-  } unregister;
+  } unregister{keptCodeSets};
   w->rg_Category->SetItemIndex(4);
   w->rg_CategoryClick(nullptr);
   EXPECT_FALSE(w->btn_View->Enabled()) << "no code-set opener yet";

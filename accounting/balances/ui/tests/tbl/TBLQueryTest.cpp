@@ -16,14 +16,14 @@
 
 namespace {
 
-struct Amounts {
+struct QueryAmounts {
   int64_t deb1 = 0, cre1 = 0, deb2 = 0, cre2 = 0, deb4 = 0, cre4 = 0;
-  bool operator==(const Amounts& o) const {
+  bool operator==(const QueryAmounts& o) const {
     return std::tie(deb1, cre1, deb2, cre2, deb4, cre4) == std::tie(o.deb1, o.cre1, o.deb2, o.cre2, o.deb4, o.cre4);
   }
 };
 
-std::ostream& operator<<(std::ostream& os, const Amounts& a) {
+std::ostream& operator<<(std::ostream& os, const QueryAmounts& a) {
   return os << "(" << a.deb1 << "," << a.cre1 << " " << a.deb2 << "," << a.cre2 << " " << a.deb4 << "," << a.cre4
             << ")";
 }
@@ -46,10 +46,10 @@ class TBLQuery : public DetBalanceBooks {
     p.FromDate = EncodeDate(2024, 3, 1);
     p.ToDate = EncodeDate(2024, 3, 31);
   }
-  std::map<QueryKey, Amounts> run(TTBLArtParams& p) {
+  std::map<QueryKey, QueryAmounts> run(TTBLArtParams& p) {
     app->OpenReqSQL(p.BuildSQL(filter));
     TOrvaCDS* ds = app->ReqCDS();
-    std::map<QueryKey, Amounts> rows;
+    std::map<QueryKey, QueryAmounts> rows;
     auto key = [ds](const char* name) {
       TField* f = ds->FindField(QString::fromLatin1(name));
       return f ? f->AsInteger() : 0;
@@ -66,14 +66,14 @@ class TBLQuery : public DetBalanceBooks {
     return rows;
   }
   // The independent sums of the books by the parts of `mask`.
-  std::map<QueryKey, Amounts> expectedBy(int mask) const {
-    std::map<QueryKey, Amounts> sums;
+  std::map<QueryKey, QueryAmounts> expectedBy(int mask) const {
+    std::map<QueryKey, QueryAmounts> sums;
     for (const Line& l : books) {
       if (l.date > QLatin1String("2024-03-31"))
         continue;
       const QueryKey k{mask & 1 ? l.acc : 0, mask & 2 ? l.dets[0] : 0, mask & 4 ? l.dets[1] : 0,
                        mask & 8 ? l.dets[2] : 0};
-      Amounts& a = sums[k];
+      QueryAmounts& a = sums[k];
       if (l.kind == 1) {
         a.deb1 += l.deb;
         a.cre1 += l.cre;
@@ -126,7 +126,7 @@ TEST_P(TBLQuery, TheCodeRangesLimitTheLines) {
   prepare(p);
   p.AccStCode = QStringLiteral("102");
   p.AccEndCode = QStringLiteral("102");
-  std::map<QueryKey, Amounts> want;
+  std::map<QueryKey, QueryAmounts> want;
   for (const auto& [k, a] : expectedBy(0b0011))
     if (std::get<0>(k) == bank)
       want[k] = a;

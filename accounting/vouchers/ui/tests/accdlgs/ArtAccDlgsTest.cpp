@@ -12,6 +12,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -20,8 +21,6 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // ---- the number entry ----
 

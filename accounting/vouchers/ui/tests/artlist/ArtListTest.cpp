@@ -13,6 +13,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "platform/db/DbDialect.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/DbFixture.h"
 #include "server/ServerSchema.h"
 #include "server/tests/SchemaDatabase.h"
@@ -20,8 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(ArtListDefinitions, TheListAndThePayrollBrowseDefinitionsAreComplete) {
   RegisterVouchersDDModules();

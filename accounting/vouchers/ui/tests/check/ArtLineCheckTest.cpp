@@ -8,12 +8,12 @@
 
 #include "accounting/vouchers/ui/ArtLineCheck.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 QString asked(const char* problem) { return u(problem) + u(SArtCheckGoOn); }
 QString asked(const QString& problem) { return problem + u(SArtCheckGoOn); }
 

@@ -9,14 +9,13 @@
 #include "accounting/vouchers/ui/ProtectArts.h"
 #include "client/SysInf.h"
 #include "controls/ZfdBaseEdit.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/GetDateDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class ProtectArts : public AccAppServerTest {
  protected:
@@ -45,8 +44,8 @@ class ProtectArts : public AccAppServerTest {
     return [=](TCustomForm* f) {
       auto* dlg = dynamic_cast<TGetDateDlg*>(f);
       ASSERT_NE(dlg, nullptr);
-      EXPECT_EQ(dlg->GetText(), fa(caption));
-      EXPECT_EQ(dlg->lbl_Mes->GetText(), fa(prompt));
+      EXPECT_EQ(dlg->GetText(), u8(caption));
+      EXPECT_EQ(dlg->lbl_Mes->GetText(), u8(prompt));
       EXPECT_EQ(int(dlg->edt_Date->GetDate()), int(shown));
       if (chosen)
         dlg->edt_Date->SetDate(chosen);
@@ -92,10 +91,10 @@ TEST_P(ProtectArts, ProtectionIsSetMovedAndRemoved) {
     QStringList expected;
     if (s.Answer != mrNone) {
       modal.Answer(s.Answer);
-      expected << (s.Chosen ? FormatV(fa(SProtectArtsConfirm), text(s.Chosen)) : fa(SProtectArtsRemoveConfirm));
+      expected << (s.Chosen ? FormatV(u8(SProtectArtsConfirm), text(s.Chosen)) : u8(SProtectArtsRemoveConfirm));
       if (s.Answer == mrYes) {
         modal.Answer(mrOk);
-        expected << (s.Chosen ? FormatV(fa(SProtectArtsDone), text(s.Chosen)) : fa(SProtectArtsRemoved));
+        expected << (s.Chosen ? FormatV(u8(SProtectArtsDone), text(s.Chosen)) : u8(SProtectArtsRemoved));
       }
     }
     const TMainCommand* command =
@@ -145,8 +144,8 @@ TEST_P(ProtectArts, FinalPostingWaitsForEveryVoucherInItsLastState) {
     ModalSteps modal;
     modal.Answer(mrYes).Then(postDlg(0, day(60))).Answer(mrYes).Answer(mrNo).Answer(mrOk);
     FinalPostArtsUpToDate();
-    EXPECT_EQ(modal.Messages, QStringList({fa(SFinalPostWarning), FormatV(fa(SFinalPostConfirm), d60),
-                                           fa(SFinalPostBackup), FormatV(fa(SFinalPostBlocked), d60, 2)}));
+    EXPECT_EQ(modal.Messages, QStringList({u8(SFinalPostWarning), FormatV(u8(SFinalPostConfirm), d60),
+                                           u8(SFinalPostBackup), FormatV(u8(SFinalPostBlocked), d60, 2)}));
   }
   EXPECT_EQ(stored("orvsys_PostedDate"), 0);
   EXPECT_EQ(app->SysInf().PostedDate, 0);
@@ -165,7 +164,7 @@ TEST_P(ProtectArts, FinalPostingWaitsForEveryVoucherInItsLastState) {
     ModalSteps modal;
     modal.Answer(mrYes).Then(postDlg(0, day(60))).Answer(mrYes).Answer(mrNo).Answer(mrOk);
     (*FindMainCommand(QStringLiteral("mi_PostArts")))();
-    EXPECT_EQ(modal.Messages.last(), FormatV(fa(SFinalPostDone), d60));
+    EXPECT_EQ(modal.Messages.last(), FormatV(u8(SFinalPostDone), d60));
   }
   EXPECT_EQ(stored("orvsys_PostedDate"), day(60));
   EXPECT_EQ(app->SysInf().PostedDate, day(60));
@@ -174,9 +173,9 @@ TEST_P(ProtectArts, FinalPostingWaitsForEveryVoucherInItsLastState) {
   {
     ModalSteps modal;
     modal.Answer(mrOk);
-    EXPECT_THROW(app->CheckArtDateAllowed(fa("ذخيره سند"), true, day(60)), EAbort);
+    EXPECT_THROW(app->CheckArtDateAllowed(u8("ذخيره سند"), true, day(60)), EAbort);
     ASSERT_EQ(modal.Messages.size(), 1);
-    EXPECT_TRUE(modal.Messages[0].contains(fa("ثبت قطعي شدهاند"))) << modal.Messages[0].toStdString();
+    EXPECT_TRUE(modal.Messages[0].contains(u8("ثبت قطعي شدهاند"))) << modal.Messages[0].toStdString();
   }
 }
 
@@ -188,7 +187,7 @@ TEST_P(ProtectArts, FinalPostingDateOnlyMovesForward) {
     ModalSteps modal;
     modal.Answer(mrNo);
     FinalPostArtsUpToDate();
-    EXPECT_EQ(modal.Messages, QStringList{fa(SFinalPostWarning)});
+    EXPECT_EQ(modal.Messages, QStringList{u8(SFinalPostWarning)});
   }
   {
     ModalSteps modal;
@@ -206,7 +205,7 @@ TEST_P(ProtectArts, FinalPostingDateOnlyMovesForward) {
       .Then(postDlg(0, day(30)));
   FinalPostArtsUpToDate();
   EXPECT_EQ(modal.Messages,
-            QStringList({fa(SFinalPostWarning), FormatV(fa(SFinalPostBackwards), text(day(30))), fa(SFinalPostEmpty)}));
+            QStringList({u8(SFinalPostWarning), FormatV(u8(SFinalPostBackwards), text(day(30))), u8(SFinalPostEmpty)}));
   EXPECT_EQ(stored("orvsys_PostedDate"), day(30));
   EXPECT_EQ(app->SysInf().PostedDate, day(30));
 }

@@ -13,10 +13,9 @@
 #include "platform/ui/StdCtrls.h"
 
 #include "../save/EditorFixture.h"
+#include "platform/rtl/Literal.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class ArtCopier : public EditorTest {
  protected:

@@ -12,10 +12,9 @@
 #include "platform/ui/DBGrids.h"
 
 #include "../save/EditorFixture.h"
+#include "platform/rtl/Literal.h"
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class ArtTransDropper : public EditorTest {
  protected:
@@ -86,7 +85,7 @@ TEST_P(ArtTransDropper, MarkedRowsAreAppendedReversedAndAnotherDepartmentsDetail
     steps.Answer(mrYes);
     DropLines(editor, grid, true);
     ASSERT_EQ(steps.Messages.size(), 1);
-    EXPECT_EQ(steps.Messages[0], FormatV(fa(SLineAddFailed), FormatV(fa(SDropDetOtherDept), 2, detCode)));
+    EXPECT_EQ(steps.Messages[0], FormatV(u8(SLineAddFailed), FormatV(u8(SDropDetOtherDept), 2, detCode)));
   }
   // In the ledger's order, the refused row's order left unused.
   EXPECT_EQ(orders(), (std::vector<int>{1024, 2048, 4096}));
@@ -132,7 +131,7 @@ TEST_P(ArtTransDropper, TheCurrentRowDropsAndRowsWithoutKeysDropNothing) {
       DropLines(editor, grid, false);
       ADD_FAILURE() << recNo;
     } catch (const Exception& e) {
-      EXPECT_EQ(e.message(), fa(SDropNothing));
+      EXPECT_EQ(e.message(), u8(SDropNothing));
     }
   }
   EXPECT_EQ(rows()->RecordCount(), 1);

@@ -14,6 +14,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/ExtCtrls.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 const QString kOrder = QStringLiteral("x_Order"), kDesc = QStringLiteral("x_Desc"), kQty = QStringLiteral("x_Qty");
 
 // An editor of some document: a header dataset and the lines grid.

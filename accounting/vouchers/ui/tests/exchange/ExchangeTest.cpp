@@ -11,6 +11,7 @@
 #include "accounting/vouchers/ui/ArtEAR.h"
 #include "accounting/vouchers/ui/EARDlgs.h"
 #include "core/XMLUtils.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
@@ -23,8 +24,6 @@
 #include <QProcess>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class Exchange : public ExchangeTest {
  protected:

@@ -9,6 +9,7 @@
 
 #include "accounting/vouchers/ui/ArtKDMImport.h"
 #include "core/XMLUtils.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -17,8 +18,6 @@
 #include <QtEndian>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 QByteArray record(int64_t acc, int32_t cc, int64_t amount, quint8 side, const QByteArray& desc, int lengthByte = -1) {
   return EARTestRecord(acc, cc, amount, side, desc, lengthByte);

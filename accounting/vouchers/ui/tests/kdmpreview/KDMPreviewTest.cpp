@@ -11,6 +11,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/ChildrenOf.h"
 #include "platform/ui/StdCtrls.h"
@@ -21,8 +22,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The text a description written by the old system shows as.
 QString shown(const char* desc) { return EARDescText(ReadEARRecord(EARTestRecord(0, 0, 0, 0, desc).constData()).Desc); }

@@ -12,13 +12,12 @@
 #include "client/SysInf.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/main/MainCommands.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class ArtListFrame : public VoucherScreenTest {
  protected:

@@ -13,6 +13,7 @@
 #include "controls/ZfdPopUpMenu.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ParentForm.h"
 
@@ -20,8 +21,6 @@
 #include <tuple>
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class ArtListScreen : public VoucherScreenTest {
  protected:
@@ -70,7 +69,7 @@ TEST_P(ArtListScreen, OneListPerModeEachWithItsDialog) {
     modal.Then([](TCustomForm* f) {
       auto* dlg = dynamic_cast<TArtListDlg*>(f);
       ASSERT_NE(dlg, nullptr);
-      EXPECT_EQ(dlg->GetText(), fa(SArtListTitle));
+      EXPECT_EQ(dlg->GetText(), u8(SArtListTitle));
       EXPECT_TRUE(dlg->RangeFrame->cb_ArtState->Visible());
       dlg->RangeFrame->rb_AllDepts->SetChecked(true);
       f->SetModalResult(mrOk);
@@ -81,7 +80,7 @@ TEST_P(ArtListScreen, OneListPerModeEachWithItsDialog) {
   EXPECT_FALSE(list->MoveMode);
   EXPECT_TRUE(list->ArtParams().List.AllDepts);
   EXPECT_EQ(list->DynCDS->RecordCount(), 2);
-  EXPECT_TRUE(list->Caption().startsWith(fa(SArtListTitle)));
+  EXPECT_TRUE(list->Caption().startsWith(u8(SArtListTitle)));
   // Opened again: the same list comes forward without a dialog.
   EXPECT_EQ(ShowArtList(), list);
 
@@ -91,7 +90,7 @@ TEST_P(ArtListScreen, OneListPerModeEachWithItsDialog) {
     modal.Then([](TCustomForm* f) {
       auto* dlg = dynamic_cast<TArtMoveListDlg*>(f);
       ASSERT_NE(dlg, nullptr);
-      EXPECT_EQ(dlg->GetText(), fa(SArtMoveListTitle));
+      EXPECT_EQ(dlg->GetText(), u8(SArtMoveListTitle));
       EXPECT_FALSE(dlg->RangeFrame->cb_ArtState->Visible());
       EXPECT_FALSE(dlg->RangeFrame->cb_ArtKind->Visible());
       f->SetModalResult(mrOk);
@@ -102,7 +101,7 @@ TEST_P(ArtListScreen, OneListPerModeEachWithItsDialog) {
   EXPECT_NE(moves, list);
   EXPECT_TRUE(moves->MoveMode);
   EXPECT_EQ(moves->ArtParams().List.StatesMask, 15);
-  EXPECT_TRUE(moves->Caption().endsWith(fa(SArtMoveListSuffix)));
+  EXPECT_TRUE(moves->Caption().endsWith(u8(SArtMoveListSuffix)));
   EXPECT_EQ(framesOf(&TArtListCDSFrame::StaticClassInfo()).size(), 2u);
 }
 
@@ -132,7 +131,7 @@ TEST_P(ArtListScreen, TheKeysOpenVerifyAndMove) {
     modal.Answer(mrNo);
     press(list, 13);
     ASSERT_EQ(modal.Messages.size(), 1);
-    EXPECT_EQ(modal.Messages[0], fa(SArtListOnlyCurrent));
+    EXPECT_EQ(modal.Messages[0], u8(SArtListOnlyCurrent));
   }
   EXPECT_TRUE(framesOf(&TAccUpdateArtFrame::StaticClassInfo()).empty());
   list->dbg_List->SelectedRows()->Clear();
@@ -237,7 +236,7 @@ TEST_P(ArtListScreen, TheGridMenuFollowsTheModuleAndShowsTheRelatedVoucher) {
     list->mi_ViewMstArtClick(nullptr);
     ADD_FAILURE() << "a voucher without its accounting voucher was not refused";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message, fa(SArtListNoMstArt));
+    EXPECT_EQ(e.Message, u8(SArtListNoMstArt));
   }
   EXPECT_TRUE(framesOf(&TAccUpdateArtFrame::StaticClassInfo()).empty());
 
@@ -261,7 +260,7 @@ VIVUR_ACC_ROADS(ArtListScreen);
 // The list's debit and credit sums stand whole in their columns, in groups
 // of three digits, also a voucher of a hundred billion rials with a half.
 TEST_P(ArtListScreen, TheSumColumnsAreWideEnoughForTheirAmounts) {
-  const int acc = account({{"acc_num", 9}, {"acc_name", fa("صندوق")}});
+  const int acc = account({{"acc_num", 9}, {"acc_name", u8("صندوق")}});
   const int art = voucher(9, 9, 1);
   const qint64 amount = Currency::fromString(QStringLiteral("98765432109.5")).raw();
   for (const auto& [order, deb, cre] : {std::tuple{1024, amount, qint64(0)}, std::tuple{2048, qint64(0), amount}})

@@ -12,6 +12,7 @@
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "client/Settings.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
@@ -26,8 +27,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class ArtListPrint : public VoucherScreenTest {
  protected:

@@ -15,6 +15,7 @@
 #include "client/SysInf.h"
 #include "client/ui/ActMngr.h"
 #include "controls/ZfdDBGrid.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DBGrids.h"
@@ -29,8 +30,6 @@
 #include <QPointer>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(SheetArtFacilities, MapOfTheInventoryAndSalesEditors) {
   struct Case {

@@ -22,10 +22,9 @@
 #include "ui/framework/ParentForm.h"
 
 #include "EditorFixture.h"
+#include "platform/rtl/Literal.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class UpdateArtFrame : public EditorTest {};
 

@@ -6,14 +6,13 @@
 #include "EditorFixture.h"
 
 #include "core/DataSetDef.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class VoucherSave : public EditorTest {
  protected:
@@ -100,7 +99,7 @@ TEST_P(VoucherSave, NewVoucherIsSavedAndShowsItsNumbers) {
     const int num = number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(key)});
     const int inDept = number(QStringLiteral("select art_NumInDept from _Arts where art_Key = ?"), {DbValue(key)});
     EXPECT_GT(num, 0);
-    EXPECT_EQ(steps.Messages[0], FormatV(fa(SArtNewNumbers), num, inDept, key, app->ArtKeyToBaseNum(key)));
+    EXPECT_EQ(steps.Messages[0], FormatV(u8(SArtNewNumbers), num, inDept, key, app->ArtKeyToBaseNum(key)));
   }
   const int key = editor->ArtKey;
   EXPECT_FALSE(editor->IsNewArt());
@@ -127,7 +126,7 @@ TEST_P(VoucherSave, NewVoucherIsSavedAndShowsItsNumbers) {
     ModalSteps steps;
     steps.Answer(mrOk);
     EXPECT_THROW(editor->ApplyUpdates(), EAbort);
-    EXPECT_EQ(steps.Messages, QStringList{fa(SArtNoChanges)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SArtNoChanges)});
   }
   EXPECT_EQ(cwrau.size(), 1);
   // A changed description keeps the numbers: no message, the next version.
@@ -156,7 +155,7 @@ TEST_P(VoucherSave, NewVoucherIsSavedAndShowsItsNumbers) {
     ModalSteps steps;
     steps.Answer(mrYes);
     EXPECT_TRUE(editor->CancelUpdates(false));
-    EXPECT_EQ(steps.Messages, QStringList{fa(SCancelUpdatesQuestion)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SCancelUpdatesQuestion)});
   }
   EXPECT_FALSE(editor->IsNewArt());
   EXPECT_FALSE(editor->Editing());
@@ -202,7 +201,7 @@ TEST_P(VoucherSave, ChecksBeforeTheSave) {
           editor->ApplyUpdates();
           ADD_FAILURE() << "saved";
         } catch (const Exception& e) {
-          EXPECT_EQ(e.message(), fa(c.Refusal));
+          EXPECT_EQ(e.message(), u8(c.Refusal));
         }
       } else if (c.EmptyAnswer == mrNo) {
         EXPECT_THROW(editor->ApplyUpdates(), EAbort);
@@ -210,7 +209,7 @@ TEST_P(VoucherSave, ChecksBeforeTheSave) {
         EXPECT_TRUE(editor->ApplyUpdates());
       }
       if (c.EmptyAnswer != mrNone) {
-        EXPECT_EQ(steps.Messages, QStringList{fa(SArtEmptyQuestion)});
+        EXPECT_EQ(steps.Messages, QStringList{u8(SArtEmptyQuestion)});
       }
     }
     const bool saved = !c.Refusal && c.EmptyAnswer != mrNo;
@@ -237,7 +236,7 @@ TEST_P(VoucherSave, DatesCheckedBeforeTheSave) {
   };
   const QString last = app->SysInf().DateToText(fyDay(60));
   const std::vector<Case> cases = {
-      {"before the last date without 102", false, 30, FormatV(fa(SArtBeforeLastDate), last)},
+      {"before the last date without 102", false, 30, FormatV(u8(SArtBeforeLastDate), last)},
       {"before the last date with 102", true, 30, QString()},
   };
   for (const Case& c : cases) {
@@ -368,7 +367,7 @@ TEST_P(VoucherSave, ARefusedSaveIsToldInPersian) {
     editor->ApplyUpdates();
     ADD_FAILURE() << "saved over a verified voucher";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.message(), fa("اين سند در وضعيت \"تاييد شده\" قرار دارد و قابل اصلاح نيست."));
+    EXPECT_EQ(e.message(), u8("اين سند در وضعيت \"تاييد شده\" قرار دارد و قابل اصلاح نيست."));
   }
   EXPECT_EQ(storedDesc(art), QStringLiteral("voucher %1").arg(nums));
 }
@@ -390,7 +389,7 @@ TEST_P(VoucherSave, ASaveBeforeAServerSortLeavesTheReadToTheSort) {
     steps.Answer(mrYes).Answer(mrYes);
     editor->mi_ArtOrderByIsCre->Click();
     ASSERT_EQ(steps.Messages.size(), 2);
-    EXPECT_EQ(steps.Messages[1], FormatV(fa(SArtServerSortQuestion), ArtLocalOrderLimit));
+    EXPECT_EQ(steps.Messages[1], FormatV(u8(SArtServerSortQuestion), ArtLocalOrderLimit));
   }
   EXPECT_EQ(cwrau, QStringList{QStringLiteral("1")});
   EXPECT_EQ(storedDesc(art), QStringLiteral("saved first"));
@@ -464,14 +463,14 @@ TEST_P(VoucherSave, DeletingFromViewing) {
     ModalSteps steps;
     steps.Answer(mrOk);
     EXPECT_FALSE(editor->DeleteRecord());
-    EXPECT_EQ(steps.Messages, QStringList{fa(SArtEditingNoDelete)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SArtEditingNoDelete)});
   }
   editor->EndEdit();
   {
     ModalSteps steps;
     steps.Answer(mrNo);
     EXPECT_THROW(editor->DeleteRecord(), EAbort);
-    EXPECT_EQ(steps.Messages, QStringList{FormatV(fa(SArtConfirmDelete), 3)});
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(u8(SArtConfirmDelete), 3)});
   }
   EXPECT_TRUE(editor->DynCDS->ReadOnly);
   EXPECT_EQ(editor->DynCDS->ChangeCount(), 0);
@@ -491,7 +490,7 @@ TEST_P(VoucherSave, DeletingFromViewing) {
     editor->DeleteRecord();
     ADD_FAILURE() << "a verified voucher was deleted";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.message(), FormatV(fa(SArtStateNotDeletable), fa("تاييد شده")));
+    EXPECT_EQ(e.message(), FormatV(u8(SArtStateNotDeletable), u8("تاييد شده")));
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 4);
   EXPECT_TRUE(cwrau.isEmpty());
@@ -504,7 +503,7 @@ TEST_P(VoucherSave, DeletingFromViewing) {
     ModalSteps steps;
     steps.Answer(mrYes);
     EXPECT_TRUE(editor->DeleteRecord());
-    EXPECT_EQ(steps.Messages, QStringList{FormatV(fa(SArtConfirmDelete), 3)});
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(u8(SArtConfirmDelete), 3)});
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Key = ?"), {DbValue(middle)}), 0);
   EXPECT_EQ(storedLines(middle), 0);

@@ -17,12 +17,11 @@
 #include "platform/ui/StdCtrls.h"
 
 #include "../save/EditorFixture.h"
+#include "platform/rtl/Literal.h"
 
 #include <functional>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class ServerOps : public EditorTest {
  protected:

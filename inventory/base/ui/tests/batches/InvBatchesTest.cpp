@@ -15,6 +15,7 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -24,8 +25,6 @@
 #include <optional>
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class InvBatches : public InvBaseTest {
  protected:
@@ -202,10 +201,10 @@ TEST_P(InvBatches, ATypedCodeIsCheckedAgainstTheCallersConditions) {
   noRem.States = bsNoRem;
   TBatchParams fresh;
   fresh.States = bsNew;
-  const QString mismatch2 = fa("بچ با كد 2 با شرايط تعيين شده مطابقت ندارد:") + QStringLiteral("\r\r") +
-                            fa("وضعيت: داراي مانده") + QLatin1Char('\r') + fa("مانده از يك كالاي خاص (كد 1)") +
-                            QLatin1Char('\r') + fa("مانده در تمام انبارها") + QStringLiteral("\r\r");
-  const QString unknown = fa("بچ با كد 99 يافت نشد. انتخاب از فهرست بچها انجام شود؟");
+  const QString mismatch2 = u8("بچ با كد 2 با شرايط تعيين شده مطابقت ندارد:") + QStringLiteral("\r\r") +
+                            u8("وضعيت: داراي مانده") + QLatin1Char('\r') + u8("مانده از يك كالاي خاص (كد 1)") +
+                            QLatin1Char('\r') + u8("مانده در تمام انبارها") + QStringLiteral("\r\r");
+  const QString unknown = u8("بچ با كد 99 يافت نشد. انتخاب از فهرست بچها انجام شود؟");
   const struct {
     const char* what;
     int code;
@@ -217,7 +216,7 @@ TEST_P(InvBatches, ATypedCodeIsCheckedAgainstTheCallersConditions) {
     QStringList messages;
     int pickerCalls;
   } cases[] = {
-      {"no code", 0, nullptr, {}, {}, fa("کد بچ تعيين نشده."), 0, {}, 0},
+      {"no code", 0, nullptr, {}, {}, u8("کد بچ تعيين نشده."), 0, {}, 0},
       {"a known code without conditions", 2, nullptr, {}, {}, "key 2", 2, {}, 0},
       {"a batch that meets them", 3, &hasRem, {}, {}, "key 3", 3, {}, 0},
       {"an exact zero is without remainder", 2, &noRem, {}, {}, "key 2", 2, {}, 0},
@@ -232,7 +231,7 @@ TEST_P(InvBatches, ATypedCodeIsCheckedAgainstTheCallersConditions) {
        {},
        "key 2",
        2,
-       {mismatch2 + fa("آيا استفاده از اين بچ را تاييد ميكنيد؟")},
+       {mismatch2 + u8("آيا استفاده از اين بچ را تاييد ميكنيد؟")},
        0},
       {"failing, not confirmed: the picker",
        2,
@@ -241,7 +240,7 @@ TEST_P(InvBatches, ATypedCodeIsCheckedAgainstTheCallersConditions) {
        3,
        "key 3",
        3,
-       {mismatch2 + fa("آيا استفاده از اين بچ را تاييد ميكنيد؟")},
+       {mismatch2 + u8("آيا استفاده از اين بچ را تاييد ميكنيد؟")},
        1},
       {"failing a locked caller, No",
        2,
@@ -250,7 +249,7 @@ TEST_P(InvBatches, ATypedCodeIsCheckedAgainstTheCallersConditions) {
        {},
        "abort",
        2,
-       {mismatch2 + fa("انتخاب از فهرست بچها انجام شود؟")},
+       {mismatch2 + u8("انتخاب از فهرست بچها انجام شود؟")},
        0},
       {"failing a locked caller, Yes: the picker",
        2,
@@ -259,7 +258,7 @@ TEST_P(InvBatches, ATypedCodeIsCheckedAgainstTheCallersConditions) {
        3,
        "key 3",
        3,
-       {mismatch2 + fa("انتخاب از فهرست بچها انجام شود؟")},
+       {mismatch2 + u8("انتخاب از فهرست بچها انجام شود؟")},
        1},
   };
   for (const auto& c : cases) {
@@ -332,15 +331,15 @@ TEST_P(InvBatches, TheBatchDialogKeepsInsertAndDeleteAndStoresTheBatch) {
     if (dlg->tb_Master->Buttons(i)->Visible())
       shown << dlg->tb_Master->Buttons(i)->Hint();
   EXPECT_EQ(shown.size(), 3);
-  EXPECT_TRUE(shown.contains(fa(SBatchInsertHint)));
-  EXPECT_TRUE(shown.contains(fa(SBatchDeleteHint)));
+  EXPECT_TRUE(shown.contains(u8(SBatchInsertHint)));
+  EXPECT_TRUE(shown.contains(u8(SBatchDeleteHint)));
   EXPECT_TRUE(dlg->btn_ApplyUpdates->Visible()) << "a typed batch can be saved";
   list->OpenData();
   TOrvaCDS& ds = *list->DynCDS;
   ds.Append();
   ds.FieldByName(QStringLiteral("ib_Code"))->SetAsInteger(7);
   ds.FieldByName(QStringLiteral("ib_Date"))->SetAsDateTime(EncodeDate(2022, 3, 1));
-  ds.FieldByName(QStringLiteral("ib_Name"))->SetAsString(fa("بچ هفتم"));
+  ds.FieldByName(QStringLiteral("ib_Name"))->SetAsString(u8("بچ هفتم"));
   ds.Post();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvBatches where ib_Code = 7")), 1);
   SaveScreenshot(dlg,
@@ -421,7 +420,7 @@ TEST_P(InvBatches, TheBatchListPicksUnderItsParametersAndNumbersANewBatch) {
     ModalSteps steps;
     steps.Answer(mrYes);
     list->DynCDS->Delete();
-    EXPECT_EQ(steps.Messages, QStringList{fa("تاييد حذف بچ تحت مکاننما.")});
+    EXPECT_EQ(steps.Messages, QStringList{u8("تاييد حذف بچ تحت مکاننما.")});
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvBatches where ib_Code = 4")), 0);
 }
@@ -450,11 +449,11 @@ TEST_P(InvBatches, TheContentPageChecksItsChoicesAndGivesThemBack) {
   };
   page->cb_New->SetChecked(false);
   page->cb_HasRem->SetChecked(false);
-  EXPECT_EQ(refusal(), fa(SBatchStatesNotSet));
+  EXPECT_EQ(refusal(), u8(SBatchStatesNotSet));
   page->cb_NoRem->SetChecked(true);
   page->rb_SingleStock->SetChecked(true);
   page->cb_Stocks->SetItemIndex(-1);
-  EXPECT_EQ(refusal(), fa(SBatchStockNotSet));
+  EXPECT_EQ(refusal(), u8(SBatchStockNotSet));
   page->cb_Stocks->SetItemIndex(0);
   page->rb_SingleMat->SetChecked(true);
   page->edt_MatCode->SetCode(QStringLiteral("1"));

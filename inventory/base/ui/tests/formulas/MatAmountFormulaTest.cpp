@@ -6,20 +6,19 @@
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/MatAmountFormula.h"
 #include "inventory/base/ui/MatAmountFormulaDlgs.h"
+#include "inventory/base/ui/tests/InvTestTexts.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
 
-QString fa(const char* s) { return QString::fromUtf8(s); }
-QString visible(QString text) { return text.remove(QChar(0x200F)).remove(QChar(0x200E)); }
-
 void addVar(TMatAmountFormula* f, const char* id, const char* desc = "v", const char* value = "0") {
   TMatAmountFormulaVar* v = f->Vars()->Add();
   v->IdStr = QString::fromLatin1(id);
-  v->Desc = fa(desc);
+  v->Desc = u8(desc);
   v->Value = Currency::fromString(QString::fromLatin1(value));
 }
 
@@ -64,7 +63,7 @@ TEST(MatAmountFormula, IdsNumberLettersByTensAndCopiesTakeTheNextFreeOne) {
     f->Vars()->NextFreeIdStr(QStringLiteral("Z9"));
     ADD_FAILURE() << "beyond Z9";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.message(), fa(SMAFVarTableFull));
+    EXPECT_EQ(e.message(), u8(SMAFVarTableFull));
   }
   // A copy keeps name and default, never the value.
   auto* g = Create<TMatAmountFormula>(nullptr);
@@ -130,7 +129,7 @@ TEST_P(MatAmountFormulas, AFormulaIsDefinedInTheTreeAndReadBack) {
   app->RefreshUnits();
   tree = OpenMatAmountFormulas(0);
   ASSERT_NE(tree, nullptr);
-  EXPECT_EQ(tree->GetText(), fa(SMAFTreeCaption));
+  EXPECT_EQ(tree->GetText(), u8(SMAFTreeCaption));
   EXPECT_FALSE(tree->btn_ModifyName->Visible());
   EXPECT_TRUE(tree->btn_Preview->Visible());
   tree->btn_AddClick(tree->btn_Add);
@@ -141,7 +140,7 @@ TEST_P(MatAmountFormulas, AFormulaIsDefinedInTheTreeAndReadBack) {
   const char* const vars[][2] = {{"A1", "طول"}, {"B1", "عرض"}};
   TMatAmountFormulaVarsCDSFrame::VarEditor = [&](TMatAmountFormulaVar* v) {
     v->IdStr = QString::fromLatin1(vars[next][0]);
-    v->Desc = fa(vars[next][1]);
+    v->Desc = u8(vars[next][1]);
     v->DefValue = Currency(next + 1);
     ++next;
     return int(mrOk);
@@ -150,7 +149,7 @@ TEST_P(MatAmountFormulas, AFormulaIsDefinedInTheTreeAndReadBack) {
   steps.Then([](TCustomForm* f) {
     auto* d = dynamic_cast<TMatAmountFormulaDefDlg*>(f);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->edt_Name->GetText(), fa("فرمول محاسبه مقدار جديد"));
+    EXPECT_EQ(d->edt_Name->GetText(), u8("فرمول محاسبه مقدار جديد"));
     d->edt_Name->SetText(QString());
     d->SetModalResult(mrOk);  // no name: refused
   });
@@ -183,7 +182,7 @@ TEST_P(MatAmountFormulas, AFormulaIsDefinedInTheTreeAndReadBack) {
     d->SetModalResult(mrOk);
   });
   tree->btn_ModifyClick(nullptr);
-  ASSERT_EQ(steps.Messages, QStringList{fa(SMAFNoName)});
+  ASSERT_EQ(steps.Messages, QStringList{u8(SMAFNoName)});
   EXPECT_EQ(visible(node->Text()), QStringLiteral("area (m2)"));
 
   auto* f = Create<TMatAmountFormula>(nullptr);
@@ -191,12 +190,12 @@ TEST_P(MatAmountFormulas, AFormulaIsDefinedInTheTreeAndReadBack) {
   EXPECT_EQ(f->InstanceName, QStringLiteral("area"));
   EXPECT_EQ(f->UserData, 41);
   EXPECT_EQ(f->Expr, QStringLiteral("A1 * A2 * B1 "));
-  EXPECT_EQ(f->Desc, fa("عرض: ((B1)) "));
+  EXPECT_EQ(f->Desc, u8("عرض: ((B1)) "));
   ASSERT_EQ(f->Vars()->Count(), 3);
   const char* const want[][2] = {{"A1", "طول"}, {"B1", "عرض"}, {"A2", "طول"}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(f->Vars()->GetVar(i)->IdStr, QString::fromLatin1(want[i][0]));
-    EXPECT_EQ(f->Vars()->GetVar(i)->Desc, fa(want[i][1]));
+    EXPECT_EQ(f->Vars()->GetVar(i)->Desc, u8(want[i][1]));
   }
   EXPECT_EQ(f->Vars()->GetVar(2)->DefValue, Currency(1));
   f->PrepareUnit();
@@ -232,10 +231,10 @@ TEST_P(MatAmountFormulas, TheResultUnitIsPreparedOrRefused) {
     } catch (const Exception& e) {
       got = e.message();
     }
-    EXPECT_EQ(got, c.Refusal ? fa(c.Refusal) : QString()) << c.Code;
+    EXPECT_EQ(got, c.Refusal ? u8(c.Refusal) : QString()) << c.Code;
     f->Free();
     TMAFInsNode node(nullptr);
-    EXPECT_EQ(node.MakeCaption(QStringLiteral("f"), 0, c.Code), QStringLiteral("f (%1)").arg(fa(c.Node)));
+    EXPECT_EQ(node.MakeCaption(QStringLiteral("f"), 0, c.Code), QStringLiteral("f (%1)").arg(u8(c.Node)));
   }
   TMAFInsNode node(nullptr);
   EXPECT_EQ(node.MakeCaption(QStringLiteral("f"), 7, 42), QStringLiteral("f (lit) - [7]"));

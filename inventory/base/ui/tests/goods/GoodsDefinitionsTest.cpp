@@ -19,14 +19,13 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DfmStream.h"
 
 #include <algorithm>
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class GoodsDefs : public InvBaseTest {
  protected:
@@ -121,7 +120,7 @@ class GoodsDefs : public InvBaseTest {
                                     {"mat_Num", num},
                                     {"mat_CDC", cdc},
                                     {"mat_DCC", false},
-                                    {"mat_Name", fa(name)},
+                                    {"mat_Name", u8(name)},
                                     {"mat_IsService", kind},
                                     {"mat_IsSellable", sellable},
                                     {"mat_Unit", unit()},
@@ -133,7 +132,7 @@ class GoodsDefs : public InvBaseTest {
                                     {"mat_OptAmount", 0},
                                     {"mat_MaxAmount", 0}});
     EXPECT_EQ(refusal.toStdString(), std::string()) << name;
-    return number(QStringLiteral("select mat_Key from _Mats where mat_Name = ?"), {DbValue(fa(name))});
+    return number(QStringLiteral("select mat_Key from _Mats where mat_Name = ?"), {DbValue(u8(name))});
   }
   int stock(int code, bool sellable) {
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name, st_IsSellable) values (?, ?, ?)"),
@@ -301,7 +300,7 @@ TEST_P(GoodsDefs, CentresWrittenThroughTheirDefinitionGetTheirCodesAndReadBack) 
   ASSERT_EQ(insert({{"ic_Num", 3},
                     {"ic_CDC", 2},
                     {"ic_DCC", true},
-                    {"ic_Name", fa("مشتريان")},
+                    {"ic_Name", u8("مشتريان")},
                     {"ic_Roles", 4},
                     {"ic_SalesDebSide", false}}),
             QString());
@@ -311,7 +310,7 @@ TEST_P(GoodsDefs, CentresWrittenThroughTheirDefinitionGetTheirCodesAndReadBack) 
                     {"ic_Num", 5},
                     {"ic_CDC", 0},
                     {"ic_DCC", false},
-                    {"ic_Name", fa("شركت الف")},
+                    {"ic_Name", u8("شركت الف")},
                     {"ic_Roles", 5},
                     {"ic_SalesDebSide", true}}),
             QString());
@@ -320,7 +319,7 @@ TEST_P(GoodsDefs, CentresWrittenThroughTheirDefinitionGetTheirCodesAndReadBack) 
                     {"ic_Num", 100},
                     {"ic_CDC", 0},
                     {"ic_DCC", false},
-                    {"ic_Name", fa("پهن")},
+                    {"ic_Name", u8("پهن")},
                     {"ic_Roles", 0},
                     {"ic_SalesDebSide", false}}),
             QString());
@@ -329,7 +328,7 @@ TEST_P(GoodsDefs, CentresWrittenThroughTheirDefinitionGetTheirCodesAndReadBack) 
   const QStringList shown = {"ic_Code", "ic_Level", "ic_Name", "ic_Roles"};
   open(InvCentersDD_DM->dd_InvCenters, {"ic_Key", "ic_Code", "ic_Level", "ic_Name", "ic_Roles"},
        QStringLiteral("(ic_ParentKey = %1)").arg(customers));
-  EXPECT_EQ(rowsOf(ds.get(), shown), QStringList{fa("03/05|2|شركت الف|5")});
+  EXPECT_EQ(rowsOf(ds.get(), shown), QStringList{u8("03/05|2|شركت الف|5")});
   open(InvCentersDD_DM->dd_InvCenterList, {"ic_Key", "ic_Code", "ic_Name", "ic_DetCode", "ic_SalesCalcGroupName"});
   ds->SetIndexFieldNames(QStringLiteral("ic_Code"));
   EXPECT_EQ(rowsOf(ds.get(), {"ic_Code", "ic_Name", "ic_DetCode"}),
@@ -339,8 +338,8 @@ TEST_P(GoodsDefs, CentresWrittenThroughTheirDefinitionGetTheirCodesAndReadBack) 
   // The captions of the centres and their roles.
   TInvCentersDD_DM& centres = RequireInvCentersDD();
   const int firm = number(QStringLiteral("select ic_Key from _InvCenters where ic_Num = 5"));
-  EXPECT_EQ(centres.GetCenterCaption(firm), fa("(03/05) شركت الف"));
-  EXPECT_EQ(centres.GetRolesCaption(5), fa("مصرف كالا يا خدمات + مشتري"));
+  EXPECT_EQ(centres.GetCenterCaption(firm), u8("(03/05) شركت الف"));
+  EXPECT_EQ(centres.GetRolesCaption(5), u8("مصرف كالا يا خدمات + مشتري"));
   EXPECT_EQ(centres.GetCenterDetKey(firm), 0);
   conn->execute(QStringLiteral("delete from _InvCenters where ic_Key = ?"), {DbValue(firm)});
   EXPECT_EQ(centres.GetCenterCaption(firm), QStringLiteral("Center Key Not Found"));
@@ -374,9 +373,9 @@ TEST_P(GoodsDefs, GoodsLookUpsFollowTheirGroupsKindsAndWarehouses) {
   EXPECT_EQ(m.GetMatStockLocation(sellable, top), QStringLiteral("A-1"));
   EXPECT_EQ(m.GetMatStockLocation(sellable, goods), QString());
   EXPECT_EQ(m.GetMatStockLocation(0, top), QString());
-  EXPECT_EQ(m.GetMatCaption(goods), fa("(0100102)  goods"));
+  EXPECT_EQ(m.GetMatCaption(goods), u8("(0100102)  goods"));
   EXPECT_EQ(m.GetMatCaption(99999), QString());
-  EXPECT_EQ(m.GetMatKindCaption(2), fa("خدمت"));
+  EXPECT_EQ(m.GetMatKindCaption(2), u8("خدمت"));
   EXPECT_EQ(m.GetMatBarCode(service), QStringLiteral("627"));
   // A bar code two items share names neither.
   int key = 0;
@@ -469,7 +468,7 @@ TEST(ICHTMLFileMngr, NamesOneFileOrMailPerCentre) {
   QStringList modes;
   TICHTMLFileMngr::GetNamingList(print.Runtime, modes);
   ASSERT_EQ(modes.size(), 6);
-  EXPECT_EQ(modes[2], fa("کد و نام مرکز"));
+  EXPECT_EQ(modes[2], u8("کد و نام مرکز"));
   const struct {
     int mode;
     QStringList row;
@@ -504,9 +503,9 @@ TEST(ICHTMLFileMngr, NamesOneFileOrMailPerCentre) {
   EXPECT_TRUE(untouched);
   QString who, address;
   TICHTMLFileMngr::GetEmail(print.Runtime, true, who, address);
-  print.Row({"0305", fa("شركت"), "", "", "info@x.ir"});
+  print.Row({"0305", u8("شركت"), "", "", "info@x.ir"});
   TICHTMLFileMngr::GetEmail(print.Runtime, false, who, address);
-  EXPECT_EQ(who, fa("0305 - شركت"));
+  EXPECT_EQ(who, u8("0305 - شركت"));
   EXPECT_EQ(address, QStringLiteral("info@x.ir"));
 }
 
@@ -514,7 +513,7 @@ TEST(ICHTMLFileMngr, AModeOrAMailWithoutItsFieldsIsRefusedByName) {
   CentrePrint print({"ic_Code"});
   QStringList modes;
   TICHTMLFileMngr::GetNamingList(print.Runtime, modes);
-  const QString file = fa(SFileNameFieldMissing), mail = fa(SEmailFieldMissing);
+  const QString file = u8(SFileNameFieldMissing), mail = u8(SEmailFieldMissing);
   const struct {
     int mode;
     QString refusal;

@@ -14,6 +14,7 @@
 #include "inventory/base/ui/MatTreeBaseCDSFrame.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
@@ -23,8 +24,6 @@
 #include <QKeyEvent>
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 struct FreeFrame {
   TMatRelListCDSFrame* f;
@@ -45,9 +44,9 @@ class MatLists : public InvBaseTest {
       units << number(QStringLiteral("select ut_Num from _Units where ut_Code = ?"), {DbValue(code)});
     app->RefreshUnits();
     group = mat(QVariant(), 1, "01", 1, 2, 0, "group");
-    a = mat(group, 1, "0101", 2, 0, 0, fa("پيچ"));
-    service = mat(group, 2, "0102", 2, 0, 2, fa("نصب"));
-    b = mat(group, 3, "0103", 2, 0, 0, fa("مهره"));
+    a = mat(group, 1, "0101", 2, 0, 0, u8("پيچ"));
+    service = mat(group, 2, "0102", 2, 0, 2, u8("نصب"));
+    b = mat(group, 3, "0103", 2, 0, 0, u8("مهره"));
   }
   int mat(QVariant parent, int num, const char* code, int level, int cdc, int isService, const QString& name) {
     conn->execute(QStringLiteral("insert into _Mats (mat_ParentKey, mat_Num, mat_Code, mat_Level, mat_CDC, mat_DCC, "
@@ -104,7 +103,7 @@ TEST_P(MatLists, AMinorUnitIsSavedAtOnceAndAnExactOneWithoutTolerance) {
       EXPECT_THROW(mu->Delete(), EAbort);
     else
       mu->Delete();
-    EXPECT_EQ(steps.Messages, QStringList{fa("تاييد حذف واحد فرعي کالا تحت مکاننما.")});
+    EXPECT_EQ(steps.Messages, QStringList{u8("تاييد حذف واحد فرعي کالا تحت مکاننما.")});
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _MatMinorUnits")), 1);
 }
@@ -175,7 +174,7 @@ TEST_P(MatLists, TheStepsSkipServicesAndStopAtTheEnds) {
     if (s.message) {
       modal.Answer(mrOk);
       EXPECT_THROW(f->StepMat(s.next), EAbort);
-      EXPECT_EQ(modal.Messages, QStringList{fa(s.message)});
+      EXPECT_EQ(modal.Messages, QStringList{u8(s.message)});
     } else {
       f->StepMat(s.next);
     }
@@ -264,7 +263,7 @@ TEST_P(MatLists, ARelationNeedsItsWarehouseAndAUsedUnitKeepsItsFactor) {
   } catch (const Exception& e) {
     refused = e.message();
   }
-  EXPECT_EQ(refused, fa(SMatStockNotSet));
+  EXPECT_EQ(refused, u8(SMatStockNotSet));
   EXPECT_EQ(rel->State(), TDataSetState::dsInsert) << "the row stays in edit";
   rel->Cancel();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _MatStock")), 0);
@@ -291,7 +290,7 @@ TEST_P(MatLists, ARelationNeedsItsWarehouseAndAUsedUnitKeepsItsFactor) {
     steps.Answer(mrOk);
     EXPECT_THROW(mu->Post(), EAbort);
     ASSERT_EQ(steps.Messages.size(), 1);
-    EXPECT_TRUE(steps.Messages[0].contains(fa("واحد فرعي كالا در رخداد درخواست كالا بكار رفته است و قابل تغيير نيست.")))
+    EXPECT_TRUE(steps.Messages[0].contains(u8("واحد فرعي كالا در رخداد درخواست كالا بكار رفته است و قابل تغيير نيست.")))
         << steps.Messages[0].toStdString();
   }
   EXPECT_EQ(mu->State(), TDataSetState::dsEdit) << "the refused row stays in edit";
@@ -343,7 +342,7 @@ TEST_P(MatLists, TheMinorUnitsScreenAsAPicture) {
   f->resize(760, 420);
   f->show();
   QCoreApplication::processEvents();
-  EXPECT_EQ(f->edt_MatName->GetText(), fa("پيچ"));
+  EXPECT_EQ(f->edt_MatName->GetText(), u8("پيچ"));
   EXPECT_EQ(f->DetailCDS()->FieldByName(QStringLiteral("mmu_UnitName"))->AsString(), QStringLiteral("g"));
   SaveScreenshot(
       f, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/MatMinorUnits.png"));
@@ -371,10 +370,10 @@ TEST(MstMatParams, TheRangeSelectsByLevelModeAndQuotedCodes) {
   }
   TMstMatParams m;
   EXPECT_EQ(m.GetDetailLinkCond(), QStringLiteral("itr_MatKey = :mat_Key"));
-  EXPECT_EQ(m.GetLevelCaption(), fa("عملياتي (سطح آخر)"));
+  EXPECT_EQ(m.GetLevelCaption(), u8("عملياتي (سطح آخر)"));
   m.ByLevel = true;
   m.Level = 3;
-  EXPECT_EQ(m.GetLevelCaption(), fa("سطح 3 (يا عملياتي سطوح قبل)"));
+  EXPECT_EQ(m.GetLevelCaption(), u8("سطح 3 (يا عملياتي سطوح قبل)"));
   TMstMatParams copy;
   copy.Assign(m);
   EXPECT_TRUE(copy.ByLevel);

@@ -11,6 +11,7 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -19,8 +20,6 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class InvArtKinds : public InvBaseTest {
  protected:
@@ -51,7 +50,7 @@ TEST_P(InvArtKinds, AReceiptKindStoresPositionsThatStandForTransactionKinds) {
   EXPECT_EQ(field("iak_Code")->AsInteger(), shipped + 1);
   EXPECT_EQ(field("iak_Class")->AsInteger(), 0);
   EXPECT_FALSE(list->DynCDS->Modified()) << "an untouched new kind is no change";
-  field("iak_Name")->SetAsString(fa("برگشت از فروش"));
+  field("iak_Name")->SetAsString(u8("برگشت از فروش"));
   field("iak_TransKinds")->SetAsInteger(1 << 6);
   field("iak_DefaultTransKind")->SetAsInteger(6);
   field("iak_OppKinds")->SetAsInteger(7);
@@ -100,7 +99,7 @@ TEST_P(InvArtKinds, EachCheckBeforePostRefusesItsRow) {
       field("iak_DefaultTransKind")->Clear();
     else
       field("iak_DefaultTransKind")->SetAsInteger(c.def.toInt());
-    EXPECT_EQ(post(), fa(c.message)) << c.what;
+    EXPECT_EQ(post(), u8(c.message)) << c.what;
     list->DynCDS->Cancel();
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArtKinds")), before);
@@ -111,7 +110,7 @@ TEST_P(InvArtKinds, EachCheckBeforePostRefusesItsRow) {
   field("ipak_Name")->SetAsString(QStringLiteral("r"));
   field("ipak_TransKinds")->SetAsInteger(1);
   field("ipak_DefaultTransKind")->SetAsInteger(3);
-  EXPECT_EQ(post(), fa(SDefaultNotAllowed));
+  EXPECT_EQ(post(), u8(SDefaultNotAllowed));
   list->DynCDS->Cancel();
 }
 
@@ -123,7 +122,7 @@ TEST_P(InvArtKinds, AClassOfItsOwnKindIsChosenUnlessDisabledAndExcluded) {
     ModalSteps steps;
     steps.Answer(mrOk);
     EXPECT_FALSE(SelectInvArtKindByDlg(6, code, true, key));
-    EXPECT_EQ(steps.Messages, QStringList{fa(SKindDisabled)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SKindDisabled)});
   }
   EXPECT_TRUE(SelectInvArtKindByDlg(6, code, false, key));
   EXPECT_EQ(key, kind6);
@@ -135,7 +134,7 @@ TEST_P(InvArtKinds, AClassOfItsOwnKindIsChosenUnlessDisabledAndExcluded) {
     EXPECT_FALSE(SelectInvArtKindByDlg(7, code, false, key));
     EXPECT_EQ(steps.Messages, QStringList{QStringLiteral("Sys Error: InvArtKind not found for class 7")});
   }
-  EXPECT_EQ(GetInvArtClassCaption(5), fa("نقل و انتقال"));
+  EXPECT_EQ(GetInvArtClassCaption(5), u8("نقل و انتقال"));
   EXPECT_EQ(GetInvArtClassCaption(8), QString());
 }
 
@@ -161,7 +160,7 @@ TEST_P(InvArtKinds, TheFormChoicesFirstItemClearsNumberAndName) {
   choose(form);
   EXPECT_EQ(field("iak_Zfd")->AsInteger(), form);
   EXPECT_EQ(field("iak_ZfdName")->AsString(), QStringLiteral("receipt form"));
-  EXPECT_EQ(title, fa("فرمهاي ") + GetFormKindCaption(342, false));
+  EXPECT_EQ(title, u8("فرمهاي ") + GetFormKindCaption(342, false));
   choose(0);
   EXPECT_TRUE(field("iak_Zfd")->IsNull());
   EXPECT_TRUE(field("iak_ZfdName")->IsNull());
@@ -246,7 +245,7 @@ TEST_P(InvArtKinds, ThePrintsNeedTheirViewingRightsAndReadTheirClassOnly) {
   EXPECT_EQ(pre->Kind, 314);
   pre->Free();
   auto* dlg = Create<TInvArtKindsPrnDlg>(nullptr);
-  EXPECT_EQ(dlg->Caption(), fa(SKindsPrintTitle));
+  EXPECT_EQ(dlg->Caption(), u8(SKindsPrintTitle));
   EXPECT_EQ(dlg->PageCtrl->ActivePage(), dlg->ts_PrintSetup);
   dlg->Free();
   withoutFacilities({419, 428});

@@ -13,6 +13,7 @@
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
@@ -25,8 +26,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class MatFinPats : public InvBaseTest {
  protected:
@@ -51,15 +50,15 @@ TEST_P(MatFinPats, TheCheckListShowsIssuesWithTheirReturns) {
   TDDField* f = dm.dsd_MatFinPatOppRules->FindField(QStringLiteral("mfpor_TransKinds"));
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(f->PickList()->Count(), 31);
-  EXPECT_EQ(f->PickList()->Strings(6), InvArtKindName(6, true) + fa(" (و برگشت)"));
+  EXPECT_EQ(f->PickList()->Strings(6), InvArtKindName(6, true) + u8(" (و برگشت)"));
   EXPECT_EQ(f->PickList()->Strings(0), InvArtKindName(0, true));
   EXPECT_EQ(f->PickList()->Strings(30), InvArtKindName(39, true));
   const struct { int kind, item; } cases[] = {{18, 6}, {30, 6}, {23, 11}, {6, 6}, {36, -1}, {51, -1}};
   for (const auto& c : cases)
     EXPECT_EQ(dm.GetTransKindRuleBit(c.kind), c.item) << c.kind;
-  EXPECT_EQ(dm.GetStockRelKindCaption(1), fa("انحراف خريد"));
+  EXPECT_EQ(dm.GetStockRelKindCaption(1), u8("انحراف خريد"));
   EXPECT_EQ(dm.GetStockRelKindCaption(3), QString());
-  EXPECT_EQ(dm.GetPriceMethodCaption(4), fa("شناسايي ويژه"));
+  EXPECT_EQ(dm.GetPriceMethodCaption(4), u8("شناسايي ويژه"));
   EXPECT_EQ(dm.GetPriceMethodCaption(-1), QString());
 }
 
@@ -68,7 +67,7 @@ TEST_P(MatFinPats, APatternIsWrittenWithItsMainAccountsAndRulesAndDeletedWithThe
   auto ds = open();
   ds->Append();
   ds->FieldByName(QStringLiteral("mfp_Code"))->SetAsInteger(1);
-  ds->FieldByName(QStringLiteral("mfp_Name"))->SetAsString(fa("كالاي تجاري"));
+  ds->FieldByName(QStringLiteral("mfp_Name"))->SetAsString(u8("كالاي تجاري"));
   ds->FieldByName(QStringLiteral("mfp_PriceMethod"))->SetAsInteger(0);
   ds->FieldByName(QStringLiteral("mfp_HasStd"))->SetAsBoolean(false);
   ds->Post();
@@ -131,12 +130,12 @@ TEST_P(MatFinPats, APatternCodeIsValidatedAndAZeroRefused) {
   } catch (const Exception& e) {
     refused = e.message();
   }
-  EXPECT_EQ(refused, fa(SMatFinPatCodeMissing));
+  EXPECT_EQ(refused, u8(SMatFinPatCodeMissing));
   code = 8;
   ModalSteps steps;
   steps.Answer(mrNo);
   EXPECT_THROW(dm.ValidateMatFinPatCode(code, key), EAbort);
-  EXPECT_EQ(steps.Messages, QStringList{fa(SMatFinPatCodeUnknown)});
+  EXPECT_EQ(steps.Messages, QStringList{u8(SMatFinPatCodeUnknown)});
   EXPECT_EQ(code, 8);
 }
 
@@ -269,7 +268,7 @@ TEST_P(MatFinPats, TheScreenAddsAPatternWithItsRules) {
   EXPECT_EQ(list->DynCDS->FieldByName(QStringLiteral("mfp_Code"))->AsInteger(), 1);
   EXPECT_EQ(list->DynCDS->FieldByName(QStringLiteral("mfp_PriceMethod"))->AsInteger(), 0);
   EXPECT_FALSE(list->DynCDS->Modified()) << "an untouched new pattern is no change";
-  list->DynCDS->FieldByName(QStringLiteral("mfp_Name"))->SetAsString(fa("كالاي ساخته شده"));
+  list->DynCDS->FieldByName(QStringLiteral("mfp_Name"))->SetAsString(u8("كالاي ساخته شده"));
   list->DynCDS->Post();
   if (list->DynCDS->ChangeCount() > 0)
     list->DynCDS->ApplyUpdates(0);
@@ -305,7 +304,7 @@ TEST_P(MatFinPats, TheScreenAddsAPatternWithItsRules) {
   } catch (const Exception& e) {
     refused = e.message();
   }
-  EXPECT_EQ(refused, fa(SUseStockDetNoLevel));
+  EXPECT_EQ(refused, u8(SUseStockDetNoLevel));
   stock->Cancel();
   // At its form's size, with the pattern's lists below it.
   list->window()->resize(780, 560);
@@ -358,7 +357,7 @@ TEST_P(MatFinPats, TheRulesJumpAndTheirDialogSettlesTheRule) {
       f->SetModalResult(mrOk);
     });
     list->btn_ORJumpClick(nullptr);
-    EXPECT_EQ(count, fa("تعداد سطرها: 3"));
+    EXPECT_EQ(count, u8("تعداد سطرها: 3"));
     EXPECT_EQ(desc(), QString::fromLatin1(j.rule)) << j.number << (j.fromEnd ? " from the end" : "");
   }
   rules->First();

@@ -30,6 +30,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
@@ -49,7 +50,6 @@
 
 namespace {
 
-QString fa(const char* s) { return QString::fromUtf8(s); }
 class InvBasePrints : public InvPrintsTest {
  protected:
   // The list's print on the kind's built-in column set, as one text of
@@ -72,7 +72,7 @@ class InvBasePrints : public InvPrintsTest {
     conn->execute(QStringLiteral("insert into _InvCenters (ic_ParentKey, ic_Num, ic_Code, ic_Level, ic_CDC, ic_DCC, "
                                  "ic_Roles, ic_Name) values (?, 1, ?, ?, ?, 0, 1, ?)"),
                   {DbValue::fromVariant(parent), DbValue(QString::fromLatin1(code)), DbValue(level), DbValue(cdc),
-                   DbValue(fa(name))});
+                   DbValue(u8(name))});
     return number(QStringLiteral("select ic_Key from _InvCenters where ic_Code = ?"),
                   {DbValue(QString::fromLatin1(code))});
   }
@@ -91,11 +91,11 @@ class InvBasePrints : public InvPrintsTest {
         AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "موجودي كالاي تجاري"}});
     const int costAcc =
         AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 2}, {"acc_name", "بهاي تمام شده فروش"}});
-    conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (7, ?)"), {DbValue(fa("انبار قطعات"))});
+    conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (7, ?)"), {DbValue(u8("انبار قطعات"))});
     const int stock = number(QStringLiteral("select st_Key from _Stocks where st_Code = 7"));
     conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod, mfp_HasStd) values "
                                  "(1, ?, 0, 0), (2, ?, 3, 1)"),
-                  {DbValue(fa("الگوي ميانگين")), DbValue(fa("الگوي فايفو"))});
+                  {DbValue(u8("الگوي ميانگين")), DbValue(u8("الگوي فايفو"))});
     const int fifo = number(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 2"));
     conn->execute(QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_StockKey, mfpst_Kind, "
                                  "mfpst_AccKey, mfpst_UseStockDet, mfpst_ErrorOnNoStockDet, mfpst_UseCenterDet, "
@@ -109,7 +109,7 @@ class InvBasePrints : public InvPrintsTest {
 
 TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
   conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (4, ?)"),
-                {DbValue(fa("انبار مواد اوليه"))});
+                {DbValue(u8("انبار مواد اوليه"))});
   const QString rcvKind = conn->scalar(QStringLiteral("select iak_Name from _InvArtKinds where iak_Class = 0 order by "
                                                       "iak_Code"))
                               .toString();
@@ -120,14 +120,14 @@ TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
   ASSERT_FALSE(extKind.isEmpty());
   conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) select coalesce(max(ipak_Code), 0) "
                                "+ 1, ? from _InvPreArtKinds"),
-                {DbValue(fa("درخواست خريد قطعات"))});
+                {DbValue(u8("درخواست خريد قطعات"))});
   const int opp = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 8}, {"acc_name", "طرف حساب انتقال"}});
   conn->execute(QStringLiteral("insert into _InvArtDescRules (iadr_Code, iadr_Name, iadr_InvArtClass, iadr_AccKey) "
                                "values (1, ?, 5, ?)"),
-                {DbValue(fa("قانون انتقال قطعات")), DbValue(opp)});
+                {DbValue(u8("قانون انتقال قطعات")), DbValue(opp)});
   conn->execute(QStringLiteral("insert into _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds, itdr_TransDesc) "
                                "select coalesce(max(itdr_Code), 0) + 1, ?, 2, ? from _InvTransDescRules"),
-                {DbValue(fa("قانون شرح خروج")), DbValue(fa("خروج قطعات"))});
+                {DbValue(u8("قانون شرح خروج")), DbValue(u8("خروج قطعات"))});
   const struct {
     std::function<TBaseCDSFrame*()> open;
     int kind;
@@ -137,22 +137,22 @@ TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
       {[] { return OpenStocksList(-1); },
        StocksFormKind,
        "stocks.pdf",
-       {fa("كد انبار"), fa("نام انبار"), fa("انبار مواد اوليه")}},
+       {u8("كد انبار"), u8("نام انبار"), u8("انبار مواد اوليه")}},
       {[] { return OpenInvArtKindsList(0, -1); }, RcvKindsFormKind, "rcvkinds.pdf", {rcvKind}},
       {[] { return OpenInvArtKindsList(1, -1); }, ExtKindsFormKind, "extkinds.pdf", {extKind}},
-      {[] { return OpenInvPreArtKindsList(-1); }, PreKindsFormKind, "prekinds.pdf", {fa("درخواست خريد قطعات")}},
+      {[] { return OpenInvPreArtKindsList(-1); }, PreKindsFormKind, "prekinds.pdf", {u8("درخواست خريد قطعات")}},
       {[] { return OpenInvArtDescRules(-1); },
        InvArtDescRulesFormKind,
        "artrules.pdf",
-       {fa("كلاس برگه انبار"), fa("نقل و انتقال"), fa("قانون انتقال قطعات"), fa("طرف حساب انتقال")}},
+       {u8("كلاس برگه انبار"), u8("نقل و انتقال"), u8("قانون انتقال قطعات"), u8("طرف حساب انتقال")}},
       {[] { return OpenInvTransDescRules(-1); },
        InvTransDescRulesFormKind,
        "linerules.pdf",
-       {fa("شرح رخداد"), fa("قانون شرح خروج"), fa("خروج قطعات")}},
+       {u8("شرح رخداد"), u8("قانون شرح خروج"), u8("خروج قطعات")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    expectShown(printed(c.open(), c.kind, c.file), c.shown + QStringList{fa("صفحه")});
+    expectShown(printed(c.open(), c.kind, c.file), c.shown + QStringList{u8("صفحه")});
   }
 }
 
@@ -161,7 +161,7 @@ TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
 // without rows prints nothing, not even its name.
 TEST_P(InvBasePrints, TheGoodsListsPrintTheirRangeAndLeaveOutGoodsWithoutRows) {
   conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (901, ?), (902, ?)"),
-                {DbValue(fa("عدد")), DbValue(fa("جعبه"))});
+                {DbValue(u8("عدد")), DbValue(u8("جعبه"))});
   const int each = number(QStringLiteral("select ut_Num from _Units where ut_Code = 901"));
   const int box = number(QStringLiteral("select ut_Num from _Units where ut_Code = 902"));
   app->RefreshUnits();
@@ -170,16 +170,16 @@ TEST_P(InvBasePrints, TheGoodsListsPrintTheirRangeAndLeaveOutGoodsWithoutRows) {
   for (int i = 0; i < 3; ++i) {
     conn->execute(QStringLiteral("insert into _Mats (mat_Num, mat_Code, mat_Level, mat_CDC, mat_DCC, mat_Name, "
                                  "mat_Unit, mat_IsService) values (?, ?, 1, 0, 0, ?, ?, 0)"),
-                  {DbValue(i + 1), DbValue(QStringLiteral("0%1").arg(i + 1)), DbValue(fa(names[i])), DbValue(each)});
+                  {DbValue(i + 1), DbValue(QStringLiteral("0%1").arg(i + 1)), DbValue(u8(names[i])), DbValue(each)});
     mats << number(QStringLiteral("select mat_Key from _Mats where mat_Num = ?"), {DbValue(i + 1)});
   }
   conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor, "
                                "mmu_Approx, mmu_Tolerance) values (?, ?, 0, 120000, 0, 0)"),
                 {DbValue(mats[0]), DbValue(box)});
-  conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (7, ?)"), {DbValue(fa("انبار قطعات"))});
+  conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (7, ?)"), {DbValue(u8("انبار قطعات"))});
   conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey, mst_Location) select ?, st_Key, ? "
                                "from _Stocks"),
-                {DbValue(mats[1]), DbValue(fa("قفسه سوم"))});
+                {DbValue(mats[1]), DbValue(u8("قفسه سوم"))});
   conn->execute(
       QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (?, 4560000, ?)"),
       {DbValue(mats[1]), DbValue::fromDateTime(45000)});
@@ -189,18 +189,18 @@ TEST_P(InvBasePrints, TheGoodsListsPrintTheirRangeAndLeaveOutGoodsWithoutRows) {
     bool printEmpty;
     QStringList shown, hidden;
   } cases[] = {
-      {TMatRelListScreen::MinorUnits, MatMinorUnitsFormKind, false, {fa("پيچ"), fa("جعبه")}, {fa("مهره"), fa("واشر")}},
-      {TMatRelListScreen::MinorUnits, MatMinorUnitsFormKind, true, {fa("پيچ"), fa("مهره"), fa("واشر")}, {}},
+      {TMatRelListScreen::MinorUnits, MatMinorUnitsFormKind, false, {u8("پيچ"), u8("جعبه")}, {u8("مهره"), u8("واشر")}},
+      {TMatRelListScreen::MinorUnits, MatMinorUnitsFormKind, true, {u8("پيچ"), u8("مهره"), u8("واشر")}, {}},
       {TMatRelListScreen::StockRels,
        MatStockFormKind,
        false,
-       {fa("مهره"), fa("انبار قطعات"), fa("قفسه سوم")},
-       {fa("پيچ"), fa("واشر")}},
+       {u8("مهره"), u8("انبار قطعات"), u8("قفسه سوم")},
+       {u8("پيچ"), u8("واشر")}},
       {TMatRelListScreen::StdPrices,
        MatStdPricesFormKind,
        false,
-       {fa("مهره"), QStringLiteral("456")},
-       {fa("پيچ"), fa("واشر")}},
+       {u8("مهره"), QStringLiteral("456")},
+       {u8("پيچ"), u8("واشر")}},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -235,15 +235,15 @@ TEST_P(InvBasePrints, TheCentreListPrintsTheChosenCentres) {
     static_cast<TInvCenterListPrnTmpl*>(t)->ApplyParamsToTemplate();
   });
   expectShown(text,
-              {fa("كد مركز"), fa("نام مركز"), fa("انبار مواد اوليه"), fa("فروشگاه مركزي"), QStringLiteral("0101")},
-              {fa("گروه انبارها")});
+              {u8("كد مركز"), u8("نام مركز"), u8("انبار مواد اوليه"), u8("فروشگاه مركزي"), QStringLiteral("0101")},
+              {u8("گروه انبارها")});
 }
 
 // The goods list prints the rows and the title of the print run's own
 // parameters (the operational goods), not those of the screen (every goods
 // item), with its amounts at their scale.
 TEST_P(InvBasePrints, TheGoodsListPrintsTheRowsAndTitleOfItsPrintRun) {
-  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (77, ?)"), {DbValue(fa("عدد"))});
+  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (77, ?)"), {DbValue(u8("عدد"))});
   app->RefreshUnits();
   struct Row {
     const char* code;
@@ -254,7 +254,7 @@ TEST_P(InvBasePrints, TheGoodsListPrintsTheRowsAndTitleOfItsPrintRun) {
   for (const Row& r : goods)
     conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Level, mat_CDC, mat_Name, mat_Unit, "
                                  "mat_NormalUnitPrice) select ?, ?, ?, ?, min(ut_Num), ? from _Units"),
-                  {DbValue(QString::fromLatin1(r.code)), DbValue(r.level), DbValue(r.cdc), DbValue(fa(r.name)),
+                  {DbValue(QString::fromLatin1(r.code)), DbValue(r.level), DbValue(r.cdc), DbValue(u8(r.name)),
                    DbValue(r.price)});
   auto* list = Create<TMatListCDSFrame>(false, false, false, 0);
   ASSERT_TRUE(list->PrepareReport(false));
@@ -267,7 +267,7 @@ TEST_P(InvBasePrints, TheGoodsListPrintsTheRowsAndTitleOfItsPrintRun) {
       TMatListPrnDlg* d;
       ~Free() { d->Free(); }
     } free{dlg};
-    EXPECT_EQ(dlg->Caption(), fa(SMatListPrintCaption));
+    EXPECT_EQ(dlg->Caption(), u8(SMatListPrintCaption));
     dlg->LoadSetup(list, t);
     EXPECT_EQ(dlg->ContentFrame->cb_MatMode->ItemIndex(), 0);
     dlg->ContentFrame->cb_MatMode->SetItemIndex(1);
@@ -277,9 +277,9 @@ TEST_P(InvBasePrints, TheGoodsListPrintsTheRowsAndTitleOfItsPrintRun) {
   });
   // The title's parentheses come mirrored out of a right-to-left page.
   expectShown(text,
-              {fa("فهرست كالاهاي عملياتي"), fa("سطح آخر"), fa("نام كالا"), fa("چكش"), fa("پيچ گوشتي"),
+              {u8("فهرست كالاهاي عملياتي"), u8("سطح آخر"), u8("نام كالا"), u8("چكش"), u8("پيچ گوشتي"),
                QStringLiteral("12,500")},
-              {fa(SMatListAllTitle), fa("ابزارها"), QStringLiteral("125,000,000"), QStringLiteral("1,250,000")});
+              {u8(SMatListAllTitle), u8("ابزارها"), QStringLiteral("125,000,000"), QStringLiteral("1,250,000")});
 }
 
 // The centre tree from level 2 with an indent of 5 mm, to PDF on its
@@ -299,8 +299,8 @@ TEST_P(InvBasePrints, TheCentreTreePrintsIndentedByLevel) {
   EXPECT_DOUBLE_EQ(t->Params->MarginOf(3), 6);
   const QString pdf = toPdf(t, "centretree.pdf");
   const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
-  expectShown(text, {fa("درخت مراكز - از سطح 2 به بعد"), fa("انبار مواد"), fa("انبار مواد اوليه")},
-              {fa("گروه مركزي"), fa("دفتر فروش")});
+  expectShown(text, {u8("درخت مراكز - از سطح 2 به بعد"), u8("انبار مواد"), u8("انبار مواد اوليه")},
+              {u8("گروه مركزي"), u8("دفتر فروش")});
   const auto l2 = cupsqueue::PdfSpanLeftOf(pdf, QStringLiteral("0101")),
              l3 = cupsqueue::PdfSpanLeftOf(pdf, QStringLiteral("010101"));
   ASSERT_TRUE(l2 && l3);
@@ -334,24 +334,24 @@ TEST_P(InvBasePrints, TheCentrePrintDialogChecksItsEntries) {
          c.edt_StLevel->SetAsInteger(3);
          c.edt_EndLevel->SetAsInteger(2);
        },
-       fa(SBadTreePrnLevelRange)},
+       u8(SBadTreePrnLevelRange)},
       {[&] {
          c.edt_EndLevel->SetAsInteger(4);
          c.edt_Indent->SetAsInteger(51);
        },
-       Format(fa(SBadTreePrnIndent), {0, 50})},
+       Format(u8(SBadTreePrnIndent), {0, 50})},
       {[&] {
          c.edt_Indent->SetAsInteger(4);
          c.edt_StCode->SetCode(QStringLiteral("02"));
          c.edt_EndCode->SetCode(QStringLiteral("01"));
        },
-       fa(SICPrnBadCodes)},
+       u8(SICPrnBadCodes)},
       {[&] {
          c.edt_EndCode->SetCode(QString());
          for (int i = 0; i < c.clb_Roles->Items()->Count(); ++i)
            c.clb_Roles->SetChecked(i, false);
        },
-       fa(SICPrnNoRoles)},
+       u8(SICPrnNoRoles)},
   };
   for (const Case& k : cases) {
     k.enter();
@@ -378,7 +378,7 @@ TEST_P(InvBasePrints, TheCentrePrintDialogChecksItsEntries) {
 TEST_P(InvBasePrints, TheBatchListPrintsItsBatches) {
   conn->execute(
       QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, ?, ?), (2, ?, ?)"),
-      {DbValue::fromDateTime(45000), DbValue(fa("بچ بهاره")), DbValue::fromDateTime(45001), DbValue(fa("بچ پاييزه"))});
+      {DbValue::fromDateTime(45000), DbValue(u8("بچ بهاره")), DbValue::fromDateTime(45001), DbValue(u8("بچ پاييزه"))});
   TBatchParams params;
   params.States = bsNew;
   const QString text = printed(OpenBatchReport(&params, 0), BatchListFormKind, "batches.pdf", [](TPrnTemplate* t) {
@@ -387,7 +387,7 @@ TEST_P(InvBasePrints, TheBatchListPrintsItsBatches) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Params->States, bsNew) << "the list's parameters";
   });
-  expectShown(text, {fa("بچ بهاره"), fa("بچ پاييزه"), fa("صفحه")});
+  expectShown(text, {u8("بچ بهاره"), u8("بچ پاييزه"), u8("صفحه")});
 }
 
 // The content page: the level and the codes' order are checked; the
@@ -423,7 +423,7 @@ TEST_P(InvBasePrints, TheGoodsContentPageChecksLevelAndCodes) {
     } catch (const Exception& e) {
       refused = e.message();
     }
-    EXPECT_EQ(refused, c.refusal ? fa(c.refusal) : QString()) << c.level << c.from << c.to;
+    EXPECT_EQ(refused, c.refusal ? u8(c.refusal) : QString()) << c.level << c.from << c.to;
   }
   EXPECT_FALSE(page->cb_ResetPageNum->Enabled()) << "without a new page per item";
   TMstMatParams out;
@@ -442,10 +442,10 @@ TEST_P(InvBasePrints, ThePatternsPrintKeepsTheChosenMethodsWithTheirMainAccounts
   const QString all = printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns.pdf");
   TMatFinPatsDD_DM& dd = RequireMatFinPatsDD();
   expectShown(all,
-              {fa("الگوي ميانگين"), fa("الگوي فايفو"), dd.GetPriceMethodCaption(0), dd.GetPriceMethodCaption(3),
-               dd.dsd_MatFinPatStock->FindField(QStringLiteral("mfpst_StockName"))->Desc, fa("انبار قطعات"),
-               fa("موجودي كالاي تجاري"), dd.dsd_MatFinPatOppRules->FindField(QStringLiteral("mfpor_TransKinds"))->Desc,
-               fa("بهاي تمام شده فروش")});
+              {u8("الگوي ميانگين"), u8("الگوي فايفو"), dd.GetPriceMethodCaption(0), dd.GetPriceMethodCaption(3),
+               dd.dsd_MatFinPatStock->FindField(QStringLiteral("mfpst_StockName"))->Desc, u8("انبار قطعات"),
+               u8("موجودي كالاي تجاري"), dd.dsd_MatFinPatOppRules->FindField(QStringLiteral("mfpor_TransKinds"))->Desc,
+               u8("بهاي تمام شده فروش")});
   const QString fifo = printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns-fifo.pdf", [](TPrnTemplate* t) {
     EXPECT_TRUE(t->PreviewModal) << "the list is also a modal picker: its preview holds it";
     auto* p = static_cast<TMatFinPatsMDPrnTmpl*>(t);
@@ -453,7 +453,7 @@ TEST_P(InvBasePrints, ThePatternsPrintKeepsTheChosenMethodsWithTheirMainAccounts
     p->Params->HideOppRules = true;
     p->ApplyParams();
   });
-  expectShown(fifo, {fa("الگوي فايفو"), fa("موجودي كالاي تجاري")}, {fa("الگوي ميانگين"), fa("بهاي تمام شده فروش")});
+  expectShown(fifo, {u8("الگوي فايفو"), u8("موجودي كالاي تجاري")}, {u8("الگوي ميانگين"), u8("بهاي تمام شده فروش")});
   const QString nonStd =
       printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns-nonstd.pdf", [](TPrnTemplate* t) {
         auto* p = static_cast<TMatFinPatsMDPrnTmpl*>(t);
@@ -461,7 +461,7 @@ TEST_P(InvBasePrints, ThePatternsPrintKeepsTheChosenMethodsWithTheirMainAccounts
         p->Params->HideMainAccs = true;
         p->ApplyParams();
       });
-  expectShown(nonStd, {fa("الگوي ميانگين")}, {fa("الگوي فايفو"), fa("موجودي كالاي تجاري")});
+  expectShown(nonStd, {u8("الگوي ميانگين")}, {u8("الگوي فايفو"), u8("موجودي كالاي تجاري")});
 }
 
 // The main accounts are read in purpose and warehouse order whatever the
@@ -502,7 +502,7 @@ TEST_P(InvBasePrints, ThePatternsDialogRefusesNoMethodAndAddsOnlyTheConditionsCh
     TMatFinPatPrnDlg* d;
     ~Free() { d->Free(); }
   } freeDlg{dlg};
-  EXPECT_EQ(dlg->Caption(), fa(SMatFinPatsPrintTitle));
+  EXPECT_EQ(dlg->Caption(), u8(SMatFinPatsPrintTitle));
   TMatFinPatsPrnContentFrame* content = dlg->ContentFrame;
   ASSERT_EQ(content->clb_PriceMethods->Items()->Count(), 5);
   EXPECT_EQ(content->clb_PriceMethods->Items()->Strings(3), QStringLiteral("FIFO"));
@@ -520,7 +520,7 @@ TEST_P(InvBasePrints, ThePatternsDialogRefusesNoMethodAndAddsOnlyTheConditionsCh
     content->CheckSetup();
     ADD_FAILURE() << "an empty choice of methods passed";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.message(), fa(SNoPriceMethodChosen));
+    EXPECT_EQ(e.message(), u8(SNoPriceMethodChosen));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -18,8 +19,6 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class Stocks : public InvBaseTest {
  protected:
@@ -59,7 +58,7 @@ TEST_P(Stocks, ANewWarehouseTakesTheNextCodeAndAnUntouchedOneIsNoChange) {
   EXPECT_FALSE(field("st_Restricted")->AsBoolean());
   EXPECT_FALSE(field("st_IsSellable")->AsBoolean());
   EXPECT_FALSE(list->DynCDS->Modified()) << "an untouched new row is no change";
-  field("st_Name")->SetAsString(fa("مركزي"));
+  field("st_Name")->SetAsString(u8("مركزي"));
   save();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Stocks where st_Code = 1")), 1);
   // The highest code loaded, not the count of rows.
@@ -70,7 +69,7 @@ TEST_P(Stocks, ANewWarehouseTakesTheNextCodeAndAnUntouchedOneIsNoChange) {
   list->DynCDS->Cancel();
   // The cache follows the save: the lookups see the new warehouse.
   EXPECT_EQ(RequireStocksDD().FindStockKey(7), keyOf(7));
-  EXPECT_EQ(RequireStocksDD().GetStockCaption(keyOf(1)), fa("(1) مركزي"));
+  EXPECT_EQ(RequireStocksDD().GetStockCaption(keyOf(1)), u8("(1) مركزي"));
   SaveScreenshot(list,
                  qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/Stocks.png"));
 }
@@ -98,7 +97,7 @@ TEST_P(Stocks, EmptyingTheDetailNameUnlinksTheWarehouse) {
   } catch (const Exception& e) {
     refused = e.message();
   }
-  EXPECT_EQ(refused, fa(SStockDetNotFound));
+  EXPECT_EQ(refused, u8(SStockDetNotFound));
   list->DynCDS->Cancel();
 }
 
@@ -107,7 +106,7 @@ TEST_P(Stocks, EmptyingTheDetailNameUnlinksTheWarehouse) {
 TEST_P(Stocks, TheDialogTicksSellableAndChoosesTheRestriction) {
   openList();
   list->DynCDS->Append();
-  field("st_Name")->SetAsString(fa("فروشگاه"));
+  field("st_Name")->SetAsString(u8("فروشگاه"));
   ModalSteps steps;
   steps.Then([](TCustomForm* f) {
     TZfdDBCheckBox* sellable = nullptr;
@@ -129,9 +128,9 @@ TEST_P(Stocks, TheDialogTicksSellableAndChoosesTheRestriction) {
     if (restricted) {
       restricted->setFocus();
       inputsim::KeyClick(restricted, Qt::Key_Home);
-      for (int i = 0; i < restricted->count() && restricted->currentText() != fa("بله"); ++i)
+      for (int i = 0; i < restricted->count() && restricted->currentText() != u8("بله"); ++i)
         inputsim::KeyClick(restricted, Qt::Key_Down);
-      EXPECT_EQ(restricted->currentText(), fa("بله"));
+      EXPECT_EQ(restricted->currentText(), u8("بله"));
       inputsim::KeyClick(restricted, Qt::Key_Tab);
     }
     f->SetModalResult(mrOk);
@@ -175,14 +174,14 @@ TEST_P(Stocks, TheComboAndCaptionsReadTheCachedList) {
   dm.RefreshStocksCache();
   dm.FillStockCombo(combo, keyOf(2));
   ASSERT_EQ(combo->Items()->Count(), 2);
-  EXPECT_EQ(combo->Items()->Strings(0), fa("(1) اول"));
+  EXPECT_EQ(combo->Items()->Strings(0), u8("(1) اول"));
   EXPECT_EQ(combo->ItemIndex(), 1);
   dm.FillStockCombo(combo, 99999);
   EXPECT_EQ(combo->ItemIndex(), 0) << "an unknown key selects the first item";
   const struct { int code, key; } finds[] = {{1, keyOf(1)}, {2, keyOf(2)}, {3, 0}, {0, 0}, {-4, 0}};
   for (const auto& f : finds)
     EXPECT_EQ(dm.FindStockKey(f.code), f.key) << f.code;
-  EXPECT_EQ(dm.GetStockName(keyOf(2)), fa("دوم"));
+  EXPECT_EQ(dm.GetStockName(keyOf(2)), u8("دوم"));
   int code = 0, det = 7;
   bool restricted = true;
   QString name;
@@ -209,13 +208,13 @@ TEST_P(Stocks, ACodeIsValidatedAndAZeroRefused) {
   } catch (const Exception& e) {
     refused = e.message();
   }
-  EXPECT_EQ(refused, fa(SStockNotSet));
+  EXPECT_EQ(refused, u8(SStockNotSet));
   // An unknown code asks; No aborts silently.
   code = 5;
   ModalSteps steps;
   steps.Answer(mrNo);
   EXPECT_THROW(dm.ValidateStockCode(code, key), EAbort);
-  EXPECT_EQ(steps.Messages, QStringList{fa(SStockCodeUnknown)});
+  EXPECT_EQ(steps.Messages, QStringList{u8(SStockCodeUnknown)});
 }
 
 TEST_P(Stocks, WithoutFullUseTheListIsReadOnlyButStillPicks) {

@@ -12,14 +12,13 @@
 #include "inventory/base/ui/MatTreeBaseCDSFrame.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
 #include "server/AccUserSessions.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class TTestCentreGrid : public TInvCenterTreeBaseCDSFrame {
  public:
@@ -105,7 +104,7 @@ TEST_P(InvTreeGrids, ANewCentreTakesItsGroupsNumberRolesAndName) {
   ds.Append();
   EXPECT_TRUE(ds.FieldByName(QStringLiteral("ic_Num"))->IsNull());
   EXPECT_EQ(ds.GetFieldInt(QStringLiteral("ic_Roles")), 5);
-  EXPECT_EQ(ds.GetFieldStr(QStringLiteral("ic_Name")), fa("انبار - "));
+  EXPECT_EQ(ds.GetFieldStr(QStringLiteral("ic_Name")), u8("انبار - "));
   EXPECT_EQ(ds.GetFieldInt(QStringLiteral("ic_ParentKey")), group);
   ds.Cancel();
   // The group gone meanwhile: the insert is cancelled with its message.
@@ -117,7 +116,7 @@ TEST_P(InvTreeGrids, ANewCentreTakesItsGroupsNumberRolesAndName) {
   } catch (const Exception& e) {
     refused = e.message();
   }
-  EXPECT_EQ(refused, fa("مركز سرگروه (كد 01) يافت نشد. احتمالا توسط كاربر ديگري حذف شده است."));
+  EXPECT_EQ(refused, u8("مركز سرگروه (كد 01) يافت نشد. احتمالا توسط كاربر ديگري حذف شده است."));
   EXPECT_EQ(ds.State(), TDataSetState::dsBrowse);
 }
 
@@ -128,12 +127,12 @@ TEST_P(InvTreeGrids, TheCentreTreeFollowsEachSaveAndARenameNeedsItsFacilityAtPos
   openCentres();
   TOrvaCDS& ds = *centres->DynCDS;
   ds.Append();
-  ds.FieldByName(QStringLiteral("ic_Name"))->SetAsString(fa("مركز"));
+  ds.FieldByName(QStringLiteral("ic_Name"))->SetAsString(u8("مركز"));
   ds.Post();
   ASSERT_EQ(number(QStringLiteral("select count(*) from _InvCenters")), 1);
   EXPECT_EQ(ds.GetFieldStr(QStringLiteral("ic_Code")), QStringLiteral("01")) << "the server's code read back";
   EXPECT_EQ(childCodes(centreTree->RootNode()), QStringList{QStringLiteral("01")});
-  EXPECT_EQ(static_cast<TItemNode*>(centreTree->RootNode()->Item(0))->Name, fa("مركز"));
+  EXPECT_EQ(static_cast<TItemNode*>(centreTree->RootNode()->Item(0))->Name, u8("مركز"));
   const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
   centres->SetBounds(0, 0, 640, 300);
   SaveScreenshot(centres, dir + QStringLiteral("/InvCenterTreeGrid.png"));
@@ -142,7 +141,7 @@ TEST_P(InvTreeGrids, TheCentreTreeFollowsEachSaveAndARenameNeedsItsFacilityAtPos
   // Without 448 the edit starts; the post is refused.
   withoutFacilities({448});
   ds.Edit();
-  ds.FieldByName(QStringLiteral("ic_Name"))->SetAsString(fa("نام تازه"));
+  ds.FieldByName(QStringLiteral("ic_Name"))->SetAsString(u8("نام تازه"));
   {
     ModalSteps steps;
     steps.Answer(mrOk);
@@ -150,7 +149,7 @@ TEST_P(InvTreeGrids, TheCentreTreeFollowsEachSaveAndARenameNeedsItsFacilityAtPos
     EXPECT_EQ(steps.Messages, QStringList{app->GetNoRightText(448)});
   }
   ds.Cancel();
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters where ic_Name = ?"), {DbValue(fa("مركز"))}), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters where ic_Name = ?"), {DbValue(u8("مركز"))}), 1);
   withoutFacilities({});
 
   // The centre's dialog: insert and delete with full use only; a Cancel
@@ -174,7 +173,7 @@ TEST_P(InvTreeGrids, TheCentreTreeFollowsEachSaveAndARenameNeedsItsFacilityAtPos
     ModalSteps steps;
     steps.Answer(mrYes);
     ds.Delete();
-    EXPECT_EQ(steps.Messages, QStringList{fa(SInvCenterDeleteConfirm)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SInvCenterDeleteConfirm)});
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters")), 0);
   EXPECT_TRUE(childCodes(centreTree->RootNode()).isEmpty());
@@ -221,7 +220,7 @@ TEST_P(InvTreeGrids, AGoodsItemInheritsItsGroupAndItsPatternsAreAskedFirst) {
   conn->execute(QStringLiteral("insert into _Mats (mat_Num, mat_Code, mat_Level, mat_CDC, mat_Name, mat_Unit, "
                                "mat_FinPatKey, mat_IsService, mat_BatchBased) values (1, '01', 1, 3, ?, ?, ?, 1, 1), "
                                "(2, '02', 1, 3, 'plain', ?, null, 0, 0)"),
-                {DbValue(fa("كالا")), DbValue(unit), DbValue(pat), DbValue(unit)});
+                {DbValue(u8("كالا")), DbValue(unit), DbValue(pat), DbValue(unit)});
   goodsTree = Create<TMatTreeFrame>(nullptr);
   goodsTree->LoadTree(-1);
   goods = Create<TTestGoodsGrid>(goodsTree);
@@ -269,7 +268,7 @@ TEST_P(InvTreeGrids, AGoodsItemInheritsItsGroupAndItsPatternsAreAskedFirst) {
     steps.Answer(mrYes);
     quint16 key = 'U';
     goods->FrameKeyDown(key, 1u << ssCtrl);
-    EXPECT_EQ(steps.Messages, QStringList{fa(SMatMinorUnitsPostsNewMat)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SMatMinorUnitsPostsNewMat)});
   }
   const int item = number(QStringLiteral("select mat_Key from _Mats where mat_ParentKey is not null"));
   ASSERT_GT(item, 0);
@@ -302,7 +301,7 @@ TEST_P(InvTreeGrids, AGoodsItemInheritsItsGroupAndItsPatternsAreAskedFirst) {
   } catch (const Exception& e) {
     refused = e.message();
   }
-  EXPECT_EQ(refused, fa(SMatUnitNotSet));
+  EXPECT_EQ(refused, u8(SMatUnitNotSet));
   ds.Cancel();
 }
 

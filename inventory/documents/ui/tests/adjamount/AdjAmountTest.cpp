@@ -8,6 +8,7 @@
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 
 #include "controls/ZfdBaseEdit.h"
+#include "inventory/base/ui/tests/InvTestTexts.h"
 #include "inventory/documents/ui/AdjAmountDlg.h"
 #include "inventory/documents/ui/AdjAmountInvArtCDSFrame.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
@@ -21,9 +22,6 @@
 #include <set>
 
 namespace {
-
-Currency money(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
-QString visible(QString text) { return text.remove(QChar(0x200F)).remove(QChar(0x200E)); }
 
 class AdjAmount : public SheetEditor {
  protected:

@@ -13,6 +13,7 @@
 
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/OrvaCDS.h"
+#include "inventory/base/ui/tests/InvTestTexts.h"
 #include "inventory/documents/ui/AdjAmountDlg.h"
 #include "inventory/documents/ui/AdjAmountInvArtsDD_DM.h"
 #include "inventory/documents/ui/AdjPriceDlg.h"
@@ -23,9 +24,6 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
-
-Currency money(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
-QString visible(QString text) { return text.remove(QChar(0x200F)).remove(QChar(0x200E)); }
 
 TEST(AdjPriceFee, IsThePriceOverTheAmountToFourDecimalsTiesToEven) {
   const struct {

@@ -10,7 +10,9 @@
 #include "core/NumberWords.h"
 #include "inventory/documents/tests/carryover/CarryOverFixture.h"
 #include "inventory/documents/ui/InvPreTransPrevFYImporter.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -18,11 +20,7 @@
 
 #include <ostream>
 
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 QString raisedBy(const std::function<void()>& f) {
   try {
@@ -61,7 +59,7 @@ TEST_P(PrevFYImport, TheFirstFiscalYearIsRefusedBeforeTheDialog) {
   app->SysInf().SetCurrentFiscalYear(EncodeDate(2022, 1, 1));
   const QStringList before = shape();
   ModalSteps none;
-  EXPECT_EQ(raisedBy([] { command(); }), fa(SPrevFYImportFirstFY));
+  EXPECT_EQ(raisedBy([] { command(); }), u8(SPrevFYImportFirstFY));
   EXPECT_EQ(shape(), before);
 }
 
@@ -77,7 +75,7 @@ TEST_P(PrevFYImport, TheCommandMakesTheSheetsAndListsThem) {
         .Then([](TCustomForm* f) {
           TInvPreTransPrevFYImportDlg* d = dialog(f);
           ASSERT_NE(d, nullptr);
-          EXPECT_EQ(d->Caption(), fa(SPrevFYImportCaption));
+          EXPECT_EQ(d->Caption(), u8(SPrevFYImportCaption));
           EXPECT_EQ(int(d->edt_PreDate->GetDate()), int(EncodeDate(2023, 1, 1)));
           EXPECT_TRUE(d->cb_ClosePrevFYImported->Checked());
           EXPECT_TRUE(d->cb_LimitedTransCount->Checked());
@@ -89,7 +87,7 @@ TEST_P(PrevFYImport, TheCommandMakesTheSheetsAndListsThem) {
         .Then([&listed](TCustomForm* f) {
           auto* g = dynamic_cast<TGeneratedInvPreArtsDlg*>(f);
           ASSERT_NE(g, nullptr);
-          EXPECT_EQ(g->Caption(), fa(SGeneratedInvPreArtsCaption));
+          EXPECT_EQ(g->Caption(), u8(SGeneratedInvPreArtsCaption));
           listed = g->mm_Text->GetText();
           f->SetModalResult(mrCancel);
         });
@@ -98,10 +96,10 @@ TEST_P(PrevFYImport, TheCommandMakesTheSheetsAndListsThem) {
   const int series = app->GetSettings()->GetInvQrtArtDefSeries();
   const int qrtNum =
       number(QStringLiteral("select max(iqart_Num) from _InvQrtArts where iqart_Series = ?"), {DbValue(series)});
-  QStringList blocks{Format(fa(SGeneratedShortReserves), {1})};
+  QStringList blocks{Format(u8(SGeneratedShortReserves), {1})};
   for (int n = 1; n <= 3; ++n)
-    blocks << Format(fa(SGeneratedInvPreArt), {IntToWords(true, n), QStringLiteral("purchase"), 4, n});
-  blocks << Format(fa(SGeneratedInvQrtArt), {IntToWords(true, 1), series, qrtNum});
+    blocks << Format(u8(SGeneratedInvPreArt), {IntToWords(true, n), QStringLiteral("purchase"), 4, n});
+  blocks << Format(u8(SGeneratedInvQrtArt), {IntToWords(true, 1), series, qrtNum});
   // The memo shows the text's returns as its lines.
   EXPECT_EQ(listed.remove(QLatin1Char('\r')).trimmed(),
             blocks.join(QStringLiteral("\r\r")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -111,7 +109,7 @@ TEST_P(PrevFYImport, TheCommandMakesTheSheetsAndListsThem) {
   {
     ModalSteps steps;
     steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
-    EXPECT_EQ(raisedBy([] { command(); }), fa(SGeneratedInvPreArtsNone));
+    EXPECT_EQ(raisedBy([] { command(); }), u8(SGeneratedInvPreArtsNone));
   }
   EXPECT_EQ(shape(), after);
 }
@@ -127,26 +125,26 @@ TEST_P(PrevFYImport, TheDialogsChecksKeepItOpen) {
     QString Said;
     TModalResult Answer;
   } cases[] = {
-      {"no limit", [](TInvPreTransPrevFYImportDlg* d) { d->edt_TransCount->SetValue(0); }, fa(SPrevFYImportNoLimit),
+      {"no limit", [](TInvPreTransPrevFYImportDlg* d) { d->edt_TransCount->SetValue(0); }, u8(SPrevFYImportNoLimit),
        mrOk},
       {"a request date of the last year",
        [](TInvPreTransPrevFYImportDlg* d) { d->edt_PreDate->SetDate(EncodeDate(2022, 12, 31)); },
-       Format(fa(SPrevFYImportPreDate),
+       Format(u8(SPrevFYImportPreDate),
               {app->SysInf().DateToText(EncodeDate(2023, 1, 1)), app->SysInf().DateToText(EncodeDate(2023, 12, 31))}),
        mrOk},
       {"a receipt date of the next year",
        [](TInvPreTransPrevFYImportDlg* d) { d->edt_QrtDate->SetDate(EncodeDate(2024, 1, 1)); },
-       Format(fa(SPrevFYImportQrtDate),
+       Format(u8(SPrevFYImportQrtDate),
               {app->SysInf().DateToText(EncodeDate(2023, 1, 1)), app->SysInf().DateToText(EncodeDate(2023, 12, 31))}),
        mrOk},
       {"not finishing, No", [](TInvPreTransPrevFYImportDlg* d) { d->cb_ClosePrevFYImported->SetChecked(false); },
-       fa(SPrevFYImportNoClose), mrNo},
+       u8(SPrevFYImportNoClose), mrNo},
       {"no request department",
        [](TInvPreTransPrevFYImportDlg* d) {
          d->cb_KeepInvPreArtDept->SetChecked(false);
          d->cb_PreDepts->SetItemIndex(-1);
        },
-       fa(SPrevFYImportNoDept), mrOk},
+       u8(SPrevFYImportNoDept), mrOk},
   };
   const QStringList before = shape();
   for (const auto& c : cases) {
@@ -214,11 +212,11 @@ TEST(GeneratedInvPreArts, TheTextFollowsTheReply) {
       QStringLiteral("<Rep ShortReserves=\"0\"><_QAI Series=\"2\" Num=\"7\"/><_QAI Series=\"2\" "
                      "Num=\"8\"/></Rep>"));
   EXPECT_EQ(GeneratedInvPreArtsText(doc.documentElement()),
-            Format(fa(SGeneratedInvQrtArt), {IntToWords(true, 1), 2, 7}) + QStringLiteral("\r\r") +
-                Format(fa(SGeneratedInvQrtArt), {IntToWords(true, 2), 2, 8}));
+            Format(u8(SGeneratedInvQrtArt), {IntToWords(true, 1), 2, 7}) + QStringLiteral("\r\r") +
+                Format(u8(SGeneratedInvQrtArt), {IntToWords(true, 2), 2, 8}));
   TDOMDocument empty;
   empty.loadXML(QStringLiteral("<Rep ShortReserves=\"3\"/>"));
-  EXPECT_EQ(raisedBy([&] { GeneratedInvPreArtsText(empty.documentElement()); }), fa(SGeneratedInvPreArtsNone));
+  EXPECT_EQ(raisedBy([&] { GeneratedInvPreArtsText(empty.documentElement()); }), u8(SGeneratedInvPreArtsNone));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "inventory/documents/ui/ClosingInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -95,8 +96,6 @@ class Closing : public SheetEditor {
   int closingKind = 0;
 };
 
-QString fa(const char* s) { return QString::fromUtf8(s); }
-
 // Opened from the class's table, the sheet has none of the commands that
 // change a sheet and refuses to be edited; deleted after its question, an
 // operational sheet goes through the server, a draft one is refused by the
@@ -132,7 +131,7 @@ TEST_P(Closing, AClosingSheetIsNeverEditedAndGoesThroughTheServer) {
       if (c.Goes)
         steps.Answer(mrYes);
       const QString refused = seRaised([&] { f->DeleteRecord(); });
-      EXPECT_EQ(refused, c.Goes ? QString() : fa(SInvArtClosingDeleteState)) << refused.toStdString();
+      EXPECT_EQ(refused, c.Goes ? QString() : u8(SInvArtClosingDeleteState)) << refused.toStdString();
     }
     EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Arts where art_Key = ?"), {DbValue(art)}).toInt(),
               c.Goes ? 0 : 1);
@@ -155,7 +154,7 @@ TEST_P(Closing, ANewClosingSheetTakesItsKindAndTheYearsLastDay) {
     bool started = true;
     EXPECT_EQ(seRaised([&] { started = f->PrepareNewClosingSheet(); }), QString());
     EXPECT_FALSE(started);
-    EXPECT_EQ(steps.Messages, QStringList{fa(SKindDisabled)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SKindDisabled)});
     conn->execute(QStringLiteral("update _InvArtKinds set iak_PositionInMenu = 0 where iak_Class = 3"));
   }
   EXPECT_FALSE(f->DynCDS->Active()) << "nothing was read or started";
@@ -185,7 +184,7 @@ TEST_P(Closing, ANewClosingSheetTakesItsKindAndTheYearsLastDay) {
       aborted = true;
     }
     EXPECT_TRUE(aborted);
-    EXPECT_EQ(steps.Messages, QStringList{fa(SClosingNoGenOpp)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SClosingNoGenOpp)});
   }
   EXPECT_EQ(date, EncodeDate(2024, 12, 31));
   EXPECT_EQ(kindOfSheet, closingKind);
@@ -247,7 +246,7 @@ TEST_P(Closing, TheGeneratorsDialogChecksItsChoices) {
     dlg->edt_CodePat->SetText(QString::fromLatin1(c.Pat));
     dlg->cb_MeanFin->SetChecked(false);
     const QString refused = seRaised([&] { dlg->SaveTo(g); });
-    EXPECT_EQ(refused, c.Refusal ? fa(c.Refusal) : QString());
+    EXPECT_EQ(refused, c.Refusal ? u8(c.Refusal) : QString());
     if (c.Refusal) {
       EXPECT_TRUE(g.MeanFin) << "a refused choice takes nothing";
       continue;
@@ -282,9 +281,9 @@ TEST_P(Closing, TheGeneratorMakesTheSheetsAndListsThem) {
   g.MeanFin = false;
   const QString summary = g.SummaryText();
   EXPECT_TRUE(summary.contains(SolarDateToStr(DateTimeToSolar(g.Date)))) << summary.toStdString();
-  EXPECT_TRUE(summary.contains(fa("تفصيلي 2: D2\r"))) << summary.toStdString();
-  EXPECT_FALSE(summary.contains(fa("تفصيلي 1:"))) << "a detail not given is not listed";
-  EXPECT_TRUE(summary.endsWith(fa("كد طرف حساب عمومي: ACC\rتفصيلي 2: D2\rشرح طرف حساب عمومي: closing")))
+  EXPECT_TRUE(summary.contains(u8("تفصيلي 2: D2\r"))) << summary.toStdString();
+  EXPECT_FALSE(summary.contains(u8("تفصيلي 1:"))) << "a detail not given is not listed";
+  EXPECT_TRUE(summary.endsWith(u8("كد طرف حساب عمومي: ACC\rتفصيلي 2: D2\rشرح طرف حساب عمومي: closing")))
       << summary.toStdString();
   g.OppDetKeys[1] = 0;
   giveGoodsStockAccount();
@@ -299,7 +298,7 @@ TEST_P(Closing, TheGeneratorMakesTheSheetsAndListsThem) {
     steps.Then([&](TCustomForm* form) {
       auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(form);
       ASSERT_NE(d, nullptr);
-      EXPECT_EQ(d->Caption(), fa(SGeneratedInvArtsTitle));
+      EXPECT_EQ(d->Caption(), u8(SGeneratedInvArtsTitle));
       EXPECT_TRUE(d->mm_Text->ReadOnly());
       listed = d->mm_Text->GetText();
       form->SetModalResult(mrCancel);
@@ -320,7 +319,7 @@ TEST_P(Closing, TheGeneratorMakesTheSheetsAndListsThem) {
                          {DbValue(closingKind)});
     while (c->next()) {
       const int key = c->value(4).toInt();
-      blocks << Format(fa(SGeneratedInvArt),
+      blocks << Format(u8(SGeneratedInvArt),
                        {IntToWords(true, int(blocks.size()) + 1), c->value(0).toInt(), c->value(1).toInt(),
                         c->value(2).toInt(), c->value(3).toInt(), key, ArtKeyToBaseNum(key)});
     }
@@ -328,7 +327,7 @@ TEST_P(Closing, TheGeneratorMakesTheSheetsAndListsThem) {
   // The memo gives its lines back each ended by CR LF.
   EXPECT_EQ(listed, blocks.join(QStringLiteral("\r\r")).replace(QLatin1Char('\r'), QStringLiteral("\r\n")) +
                         QStringLiteral("\r\n"));
-  EXPECT_TRUE(listed.startsWith(fa("برگه انبار ") + IntToWords(true, 1) + fa(":\r\nسري برگه: 1\r\n")))
+  EXPECT_TRUE(listed.startsWith(u8("برگه انبار ") + IntToWords(true, 1) + u8(":\r\nسري برگه: 1\r\n")))
       << listed.toStdString();
   EXPECT_GT(closed(), before);
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Arts a inner join _InvArts i on i.iart_ArtKey = "
@@ -341,7 +340,7 @@ TEST_P(Closing, TheGeneratorMakesTheSheetsAndListsThem) {
   // made and the report says so instead of opening.
   {
     ModalSteps none;
-    EXPECT_EQ(seRaised([&] { g.SendRequest(); }), fa(SGeneratedInvArtsNone));
+    EXPECT_EQ(seRaised([&] { g.SendRequest(); }), u8(SGeneratedInvArtsNone));
   }
   EXPECT_EQ(
       conn->scalar(QStringLiteral("select count(*) from _InvArts where iart_InvArtKindKey = ?"), {DbValue(closingKind)})
@@ -363,7 +362,7 @@ TEST_P(Closing, TheGeneratorsCancellationsEndSilently) {
     ModalSteps steps;
     steps.Answer(mrOk);
     EXPECT_EQ(seRaised([] { RunClosingInvArtGenerator(); }), QString());
-    EXPECT_EQ(steps.Messages, QStringList{fa(SKindDisabled)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SKindDisabled)});
     conn->execute(QStringLiteral("update _InvArtKinds set iak_PositionInMenu = 0 where iak_Class = 3"));
   }
   {
@@ -383,7 +382,7 @@ TEST_P(Closing, TheGeneratorsCancellationsEndSilently) {
     };
     steps.Then(header(mrOk)).Answer(mrOk).Then(header(mrCancel));
     EXPECT_EQ(seRaised([] { RunClosingInvArtGenerator(); }), QString());
-    EXPECT_EQ(steps.Messages, QStringList{fa(SClosingNoGenOpp)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SClosingNoGenOpp)});
   }
   EXPECT_EQ(sheets(), 0);
 }
@@ -427,12 +426,12 @@ TEST(GeneratedInvArts, TheReportFollowsTheReply) {
                      "ArtNum=\"250\" ArtNumInDept=\"12\"/><ASavedArtInf ArtKey=\"1000043\" InvArtSeries=\"3\" "
                      "InvArtNum=\"18\" ArtNum=\"251\" ArtNumInDept=\"13\"/></Rep>"));
   const QString text = GeneratedInvArtsText(doc.documentElement());
-  const QString first = fa("برگه انبار ") + IntToWords(true, 1) +
-                        fa(":\rسري برگه: 3\rشماره برگه: 17\rشماره سند در تمام بخشها: 250\rشماره سند در بخش مربوط: "
+  const QString first = u8("برگه انبار ") + IntToWords(true, 1) +
+                        u8(":\rسري برگه: 3\rشماره برگه: 17\rشماره سند در تمام بخشها: 250\rشماره سند در بخش مربوط: "
                            "12\rشماره توالي: 1000042\rشماره مبنا: ") +
                         QString::number(ArtKeyToBaseNum(1000042));
-  const QString second = fa("برگه انبار ") + IntToWords(true, 2) +
-                         fa(":\rسري برگه: 3\rشماره برگه: 18\rشماره سند در تمام بخشها: 251\rشماره سند در بخش مربوط: "
+  const QString second = u8("برگه انبار ") + IntToWords(true, 2) +
+                         u8(":\rسري برگه: 3\rشماره برگه: 18\rشماره سند در تمام بخشها: 251\rشماره سند در بخش مربوط: "
                             "13\rشماره توالي: 1000043\rشماره مبنا: ") +
                          QString::number(ArtKeyToBaseNum(1000043));
   EXPECT_EQ(text, first + QStringLiteral("\r\r") + second);
@@ -442,7 +441,7 @@ TEST(GeneratedInvArts, TheReportFollowsTheReply) {
   empty.loadXML(QStringLiteral("<Rep ShortReserves=\"2\"/>"));
   {
     ModalSteps none;
-    EXPECT_EQ(seRaised([&] { TGeneratedInvArtsDlg::Execute(empty.documentElement()); }), fa(SGeneratedInvArtsNone));
+    EXPECT_EQ(seRaised([&] { TGeneratedInvArtsDlg::Execute(empty.documentElement()); }), u8(SGeneratedInvArtsNone));
   }
 }
 
@@ -458,15 +457,15 @@ TEST(GeneratedInvArts, AGivenTextShowsUnderItsCaption) {
       ASSERT_NE(d, nullptr);
       caption = d->Caption();
       shown = d->mm_Text->GetText();
-      closeIsCancel = d->btn_Close->Cancel() && d->btn_Close->Caption() == fa("خروج");
+      closeIsCancel = d->btn_Close->Cancel() && d->btn_Close->Caption() == u8("خروج");
       d->mm_Text->setFocus();
       inputsim::KeyClick(d->mm_Text, Qt::Key_Escape);
       escapeClosed = form->ModalResult() == mrCancel;
       form->SetModalResult(mrCancel);
     });
-    TGeneratedInvArtsDlg::ShowText(fa("ملاحظات تغيير وضعيت اسناد"), QStringLiteral("one\r\rtwo\rthree"));
+    TGeneratedInvArtsDlg::ShowText(u8("ملاحظات تغيير وضعيت اسناد"), QStringLiteral("one\r\rtwo\rthree"));
   }
-  EXPECT_EQ(caption, fa("ملاحظات تغيير وضعيت اسناد"));
+  EXPECT_EQ(caption, u8("ملاحظات تغيير وضعيت اسناد"));
   EXPECT_EQ(shown, QStringLiteral("one\r\n\r\ntwo\r\nthree\r\n"));
   EXPECT_TRUE(closeIsCancel);
   EXPECT_TRUE(escapeClosed) << "Escape in the memo leaves the dialog";

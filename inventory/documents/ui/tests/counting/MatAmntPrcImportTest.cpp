@@ -14,6 +14,7 @@
 #include "inventory/documents/ui/MatAmntPrcXMLImporter.h"
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -27,8 +28,6 @@
 #include <QTimer>
 #include <deque>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

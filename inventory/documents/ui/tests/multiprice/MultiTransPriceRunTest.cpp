@@ -8,10 +8,12 @@
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/base/ui/tests/InvTestTexts.h"
 #include "inventory/documents/MultiTransPriceRequests.h"
 #include "inventory/documents/ui/InvMultiTransPriceMngr.h"
 #include "inventory/documents/ui/InvTransListCDSFrame.h"
 #include "platform/db/DbStatementWatch.h"
+#include "platform/rtl/Literal.h"
 #include "sheeteditor/SheetEditorFixture.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/VivURParams.h"
@@ -19,9 +21,6 @@
 namespace {
 
 using namespace MultiTransPriceRequests;
-
-QString fa(const char* text) { return QString::fromUtf8(text); }
-QString visible(QString text) { return text.remove(QChar(0x200F)).remove(QChar(0x200E)); }
 
 class MultiPriceRun : public SheetEditor {
  protected:
@@ -96,7 +95,7 @@ class MultiPriceRun : public SheetEditor {
     steps.Then([=](TCustomForm* form) {
       auto* d = dynamic_cast<TInvMultiTransPriceDlg*>(form);
       ASSERT_NE(d, nullptr);
-      const auto count = [](TLabel* l, const char* head) { return visible(l->Caption()).remove(fa(head)); };
+      const auto count = [](TLabel* l, const char* head) { return visible(l->Caption()).remove(u8(head)); };
       EXPECT_EQ(count(d->lbl_MarkedCount, SMultiPriceMarkedCount) + QLatin1Char('/') +
                     count(d->lbl_AcceptedCount, SMultiPriceAcceptedCount) + QLatin1Char('/') +
                     count(d->lbl_MatCount, SMultiPriceMatCount),
@@ -130,7 +129,7 @@ TEST_P(MultiPriceRun, OnlyDraftIncomingLinesAreTaken) {
       marked.push_back(i == 0 ? issue : r3);
     TInvTransListCDSFrame* f = marked.empty() ? list({}) : list({marked[0], marked[1]});
     TInvMultiTransPriceMngr m(f);
-    EXPECT_EQ(seRaised([&] { m.Collect(); }), fa(c.Message)) << c.Case;
+    EXPECT_EQ(seRaised([&] { m.Collect(); }), u8(c.Message)) << c.Case;
   }
 }
 
@@ -144,7 +143,7 @@ TEST_P(MultiPriceRun, TheMarkedDraftLinesArePricedFromTheListsButton) {
   answerDialog(steps, mpkFixedUnitPrice, 100, QStringLiteral("4/3/2"));
   steps.Answer(mrOk);
   f->btn_MultiPriceClick(nullptr);
-  EXPECT_EQ(steps.Messages, QStringList{fa(SMultiPricePriced).arg(3)});
+  EXPECT_EQ(steps.Messages, QStringList{u8(SMultiPricePriced).arg(3)});
   EXPECT_EQ(price(r1), Currency(200));
   EXPECT_EQ(price(r4), Currency(300));
   EXPECT_EQ(price(o4), Currency(500));
@@ -173,7 +172,7 @@ TEST_P(MultiPriceRun, TheFixedModeNeedsAPrice) {
   steps.Answer(mrOk);
   steps.Then([](TCustomForm* form) { form->SetModalResult(mrCancel); });
   RunMultiTransPrice(f);
-  EXPECT_EQ(steps.Messages, QStringList{fa(SMultiPriceNoFixedPrice)});
+  EXPECT_EQ(steps.Messages, QStringList{u8(SMultiPriceNoFixedPrice)});
   EXPECT_EQ(price(r1), Currency());
 }
 
@@ -190,11 +189,11 @@ TEST_P(MultiPriceRun, ALockedSheetAndGoodsWithoutANormalPriceAreReported) {
   steps.Answer(mrOk);
   RunMultiTransPrice(f);
   ASSERT_EQ(steps.Messages.size(), 2);
-  EXPECT_TRUE(steps.Messages[0].startsWith(fa(SMultiPriceLockedHead) + QStringLiteral("\r\r") +
-                                           fa(SMultiPriceSheetSeriesNum).arg(1).arg(1) + QLatin1Char('\r')))
+  EXPECT_TRUE(steps.Messages[0].startsWith(u8(SMultiPriceLockedHead) + QStringLiteral("\r\r") +
+                                           u8(SMultiPriceSheetSeriesNum).arg(1).arg(1) + QLatin1Char('\r')))
       << steps.Messages[0].toStdString();
-  EXPECT_EQ(steps.Messages[1], fa(SMultiPricePriced).arg(1) + QStringLiteral("\r\r") + fa(SMultiPriceLocked).arg(1) +
-                                   QStringLiteral("\r\r") + fa(SMultiPriceNoNormal).arg(1));
+  EXPECT_EQ(steps.Messages[1], u8(SMultiPricePriced).arg(1) + QStringLiteral("\r\r") + u8(SMultiPriceLocked).arg(1) +
+                                   QStringLiteral("\r\r") + u8(SMultiPriceNoNormal).arg(1));
   EXPECT_EQ(price(r1), Currency()) << "left for the lock";
   EXPECT_EQ(price(r4), Currency()) << "no normal price";
   EXPECT_EQ(price(o4), Currency(35));
@@ -209,21 +208,21 @@ TEST_P(MultiPriceRun, TheQuestionsAreComposedLineByLine) {
   l.ArtNum = 120;
   l.ArtNumInDept = 9;
   l.Date = EncodeDate(2024, 3, 1);
-  const QString sheet = fa("شماره/سري برگه: 2/14") + QLatin1Char('\r') + fa("تاريخ: ") + SolarDateText(l.Date) +
-                        QLatin1Char('\r') + fa("شماره سند: 9 (در کل 120)");
+  const QString sheet = u8("شماره/سري برگه: 2/14") + QLatin1Char('\r') + u8("تاريخ: ") + SolarDateText(l.Date) +
+                        QLatin1Char('\r') + u8("شماره سند: 9 (در کل 120)");
   EXPECT_EQ(TInvMultiTransPriceMngr::LockQuestion(l, QStringLiteral("ali"), QStringLiteral("pc7")),
-            fa(SMultiPriceLockedHead) + QStringLiteral("\r\r") + sheet + QLatin1Char('\r') + fa("نام کاربر: ") +
-                QChar(0x200F) + QStringLiteral("ali") + QLatin1Char('\r') + fa("نام رايانه: ") + QChar(0x200F) +
-                QStringLiteral("pc7") + QStringLiteral("\r\r") + fa(SMultiPriceLockedRetry) + QStringLiteral("\r\r") +
-                fa(SMultiPriceLockedNo) + QLatin1Char('\r') +
-                fa("تکمه \"لغو\" يا کليد Esc منجر به قطع عمليات تعيين بهاي رخدادها خواهد شد."));
+            u8(SMultiPriceLockedHead) + QStringLiteral("\r\r") + sheet + QLatin1Char('\r') + u8("نام کاربر: ") +
+                QChar(0x200F) + QStringLiteral("ali") + QLatin1Char('\r') + u8("نام رايانه: ") + QChar(0x200F) +
+                QStringLiteral("pc7") + QStringLiteral("\r\r") + u8(SMultiPriceLockedRetry) + QStringLiteral("\r\r") +
+                u8(SMultiPriceLockedNo) + QLatin1Char('\r') +
+                u8("تکمه \"لغو\" يا کليد Esc منجر به قطع عمليات تعيين بهاي رخدادها خواهد شد."));
   EXPECT_EQ(TInvMultiTransPriceMngr::ErrorQuestion(l, QStringLiteral("boom")),
-            fa(SMultiPriceErrorHead) + QStringLiteral("\r\r") + sheet + QStringLiteral("\r\r") + fa("پيغام خطا: boom") +
-                QStringLiteral("\r\r") + fa(SMultiPriceErrorGoOn));
+            u8(SMultiPriceErrorHead) + QStringLiteral("\r\r") + sheet + QStringLiteral("\r\r") + u8("پيغام خطا: boom") +
+                QStringLiteral("\r\r") + u8(SMultiPriceErrorGoOn));
   TInvMultiTransPriceMngr m(nullptr);
   EXPECT_EQ(m.Summary(), QString()) << "nothing to tell";
   m.Failed = 2;
-  EXPECT_EQ(m.Summary(), fa("تعيين بها در 2 رخداد با خطا مواجه شد."));
+  EXPECT_EQ(m.Summary(), u8("تعيين بها در 2 رخداد با خطا مواجه شد."));
 }
 
 // A sheet another session opens after the run tested its lock, just as
@@ -280,10 +279,10 @@ TEST_P(MultiPriceRun, AFailedLineAsksWhetherToGoOn) {
     steps.Answer(answer);
     EXPECT_EQ(m.PriceLine(l3), answer == mrYes);
     ASSERT_EQ(steps.Messages.size(), 1);
-    EXPECT_TRUE(steps.Messages[0].startsWith(fa(SMultiPriceErrorHead) + QStringLiteral("\r\r") +
-                                             fa(SMultiPriceSheetSeriesNum).arg(1).arg(3)))
+    EXPECT_TRUE(steps.Messages[0].startsWith(u8(SMultiPriceErrorHead) + QStringLiteral("\r\r") +
+                                             u8(SMultiPriceSheetSeriesNum).arg(1).arg(3)))
         << steps.Messages[0].toStdString();
-    EXPECT_TRUE(steps.Messages[0].contains(fa(SMultiPriceNotAccepted))) << "the server's text";
+    EXPECT_TRUE(steps.Messages[0].contains(u8(SMultiPriceNotAccepted))) << "the server's text";
   }
   EXPECT_EQ(m.Failed, 2);
   EXPECT_EQ(m.Priced + m.Locked + m.NoNormal, 0);

@@ -18,13 +18,12 @@
 #include "inventory/documents/ui/OpenningInvArtsDD_DM.h"
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/testkit/TestEnv.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
@@ -28,7 +29,6 @@
 #include "ui/framework/PrnTemplate.h"
 
 // Texts in the failures as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 class RcvXferEditor : public SheetEditor {
  protected:

@@ -8,12 +8,11 @@
 #include "client/AccHU.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "platform/rtl/Literal.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 QStringList namesOf(const TDataSetDef* def) {
   QStringList out;
@@ -54,7 +53,7 @@ TEST(SheetTemplates, EachGroupStandsInItsPlaceholdersPlace) {
   expectMerged(m.dsd_ICDelivTmpl);
   const QStringList deliv = namesOf(m.dsd_ICDelivTmpl);
   EXPECT_EQ(deliv.indexOf(QStringLiteral("iart_ICDelivOName")) + 1, deliv.indexOf(QStringLiteral("ab_DetKey_ICD")));
-  EXPECT_EQ(fieldOf(m.dsd_ICDelivTmpl, "ab_DetCode_ICD")->Desc, fa("كد تفصيلي") + fa(SICDelivAddrCaption));
+  EXPECT_EQ(fieldOf(m.dsd_ICDelivTmpl, "ab_DetCode_ICD")->Desc, u8("كد تفصيلي") + u8(SICDelivAddrCaption));
   const TDSDJoinTable* det = m.dsd_ICDelivTmpl->FindJoinTable(QStringLiteral("_Dets icddet"));
   ASSERT_NE(det, nullptr);
   EXPECT_EQ(det->JoinExp, QStringLiteral("icddet.det_Key = icd.ic_DetKey"));
@@ -75,7 +74,7 @@ TEST(SheetTemplates, EachGroupStandsInItsPlaceholdersPlace) {
   EXPECT_EQ(free.last(), QStringLiteral("tr_Det5IsBlocked"));
   EXPECT_EQ(m.dd_FreeOppTransesTmpl->_DataSetDef(), m.dsd_FreeOppTransesTmpl);
   EXPECT_EQ(m.dd_FreeOppTransesTmpl->DDId, 0);
-  EXPECT_EQ(m.dd_FreeOppTransesTmpl->Desc(), fa("سطرهاي آزاد برگه"));
+  EXPECT_EQ(m.dd_FreeOppTransesTmpl->Desc(), u8("سطرهاي آزاد برگه"));
 }
 
 TEST(SheetTemplates, EachTemplateKeepsWhatItsLinesMayChange) {
@@ -126,7 +125,7 @@ TEST(SheetKindPattern, AClassHasItsSevenDefinitionsLinkedToTheirMasters) {
   const TSheetKinds& k = SheetKinds();
   const TInvArtKindDD_DM& m = *k.Issue;
   EXPECT_EQ(m.dd_InvArts->DDId, 207);
-  EXPECT_EQ(m.dd_InvArts->Desc(), fa("برگه حواله"));
+  EXPECT_EQ(m.dd_InvArts->Desc(), u8("برگه حواله"));
   EXPECT_EQ(m.dd_InvArts->_DataSetDef(), m.dsd_InvArts);
   struct Case {
     const TDataSetDef* def;
@@ -161,7 +160,7 @@ TEST(SheetKindPattern, AClassHasItsSevenDefinitionsLinkedToTheirMasters) {
     EXPECT_EQ(c.def->MasterDataSetDef(), c.master);
     EXPECT_EQ(c.def->Tag, c.tag);
     EXPECT_TRUE(c.def->SuppressAutoMD);
-    EXPECT_EQ(c.def->Desc, fa(c.caption));
+    EXPECT_EQ(c.def->Desc, u8(c.caption));
     expectMerged(c.def);
     if (c.descKind >= 0)
       EXPECT_EQ(RequireInvArtsDD().DescKindOf(fieldOf(c.def, "tr_Desc")), c.descKind);
@@ -208,6 +207,6 @@ TEST(SheetKindPattern, TheHeaderShowsTheCentreAsTheClassDoes) {
     for (const char* join : {"_Depts", "_Users um", "_Stocks sta", "_InvArtKinds", "_AddressBook abst"})
       EXPECT_NE(head->FindJoinTable(QString::fromLatin1(join)), nullptr) << join;
     if (c.address)
-      EXPECT_EQ(fieldOf(head, "ab_DetCode_ICA")->Desc, fa("كد تفصيلي") + fa(SICAAddrCaption));
+      EXPECT_EQ(fieldOf(head, "ab_DetCode_ICA")->Desc, u8("كد تفصيلي") + u8(SICAAddrCaption));
   }
 }

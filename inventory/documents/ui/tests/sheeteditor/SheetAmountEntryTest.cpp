@@ -8,6 +8,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdTypes.h"
 #include "inventory/base/ui/MatAmountFormula.h"
+#include "inventory/base/ui/tests/InvTestTexts.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/MatAmountFormulaDlg.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-Currency money(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
 // A caption as it reads, without the invisible direction marks.
-QString visible(QString text) { return text.remove(QChar(0x200F)).remove(QChar(0x200E)); }
 
 // The conversions of one minor unit, as the Part's examples give them.
 TEST(MinorUnitRec, ConvertsBothWaysByItsFactorAndNeverDividesByZero) {

@@ -8,9 +8,9 @@
 #include "core/SolarDate.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/QStringPrint.h"
 
 // Texts in the failures as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

@@ -285,6 +285,26 @@ TEST(SheetNavRange, TheLinePickListsOfferWhatTheKindAllows) {
   TDDField* trans = lines->FindField(QStringLiteral("itr_TransKind"));
   TDDField* opp = lines->FindField(QStringLiteral("itr_OppKind"));
   ASSERT_TRUE(trans && opp);
+  // The template is the module's own, which the sheets opened after this
+  // test copy: its lists are put back as they were.
+  struct KeptLists {
+    TDDField* field;
+    QStringList picks, values;
+    explicit KeptLists(TDDField* f) : field(f) {
+      for (int i = 0; i < f->PickList()->Count(); ++i)
+        picks << f->PickList()->Strings(i);
+      for (int i = 0; i < f->ValueList()->Count(); ++i)
+        values << f->ValueList()->Strings(i);
+    }
+    ~KeptLists() {
+      field->PickList()->Clear();
+      field->ValueList()->Clear();
+      for (const QString& s : picks)
+        field->PickList()->Add(s);
+      for (const QString& s : values)
+        field->ValueList()->Add(s);
+    }
+  } keptTrans(trans), keptOpp(opp);
   const auto values = [](TDDField* f) {
     QStringList v;
     for (int i = 0; i < f->ValueList()->Count(); ++i)

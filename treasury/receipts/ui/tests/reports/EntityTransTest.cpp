@@ -6,11 +6,13 @@
 // current detail taken from the line when the entity names none.
 #include "EntityReportsFixture.h"
 
+#include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/framework/MstParams.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
