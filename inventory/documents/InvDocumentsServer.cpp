@@ -64,11 +64,14 @@ TShippedDefinitions InvDocumentsShippedDefinitions() {
   // The closing sheet's header dialog, where the generator's header and
   // general counterparty are typed, and the stock count sheet's, where the
   // stock-taking registration's are (with prices and in quantities only);
-  // the generated forms of the sheet kinds.
+  // the request editor's, whose header holds what a clerk types and reads
+  // (the centre's address-book fields stay for the print); the generated
+  // forms of the sheet kinds.
   static const QVector<TShippedResourceForm> table = {
       {440, 378, "ClosingInvArtDlg"},
       {369, 310, "CountingInvArtDlg"},
       {404, 345, "CountingInvArtDlg"},
+      {335, 277, "InvPreArt"},
   };
   TShippedDefinitions shipped = ShippedResourceForms(table, QStringLiteral(":/invdocsshipped"));
   AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invdocsprints")));

@@ -6,6 +6,7 @@
 // many-goods command takes a request's empty warehouse and centre and
 // finds no goods on a new system; a delivery request offers a proforma's
 // lines, whose proforma list has nothing to offer on a new system.
+#include "app/tests/road/HeaderFormSteps.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBEdit.h"
 #include "inventory/documents/ui/AddMultiMatDlg.h"
@@ -215,6 +216,11 @@ TEST_P(InvRequestRoadTest, ADeliveryRequestOffersTheProformaLines) {
   const QStringList titles = GridTitles(ShownGrid(editor));
   EXPECT_TRUE(titles.contains(QString::fromUtf8("شماره/سري پيشفاكتور يا قرارداد مرجع")))
       << titles.join(QLatin1Char('|')).toStdString();
+  // The header holds what a clerk types and reads; the lines' grid below it.
+  road::ExpectHeaderLaidOut(editor, ShownGrid(editor),
+                            {"ipart_Date", "ipart_Series", "ipart_Num", "ipart_StockCode", "ipart_InvCenterCode",
+                             "ipart_Desc", "ipart_OtherNum", "ipart_RefNum"},
+                            QStringLiteral("ipart_Dept"));
 
   ROAD_STEP("its proforma lines: the proforma list on a system without proformas");
   bool dialog = false, again = false;

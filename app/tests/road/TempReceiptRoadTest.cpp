@@ -6,8 +6,8 @@
 // receipt's twelve kinds. The existing sheets' entry opens the
 // sheet picker, which on a new system says that the year has no sheet and
 // offers no OK; cancelling it opens nothing.
+#include "app/tests/road/HeaderFormSteps.h"
 #include "app/tests/road/RoadKit.h"
-#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/documents/ui/AddMultiMatDlg.h"
@@ -39,27 +39,11 @@ TEST_P(TempReceiptRoadTest, ANewSheetOpensFromTheMenuAndIsAbandoned) {
   EXPECT_EQ(sheet->Caption(), sheet->BaseTitle + QString::fromUtf8(SQrtArtTitleNew));
   EXPECT_NE(sheet->GetDetGrid(), nullptr) << "no lines grid: the shipped screen form is missing";
   EXPECT_FALSE(sheet->DynCDS->FieldByName(QStringLiteral("iqart_Date"))->IsNull());
-  {
-    // The header holds what a clerk types and reads, no key and none of
-    // the centre's address-book fields; the lines' grid stands below it
-    // inside the window.
-    QStringList shown;
-    for (TZfdDBEdit* e : sheet->findChildren<TZfdDBEdit*>())
-      if (e->isVisibleTo(sheet->window()))
-        shown << e->FieldName();
-    for (const char* typed : {"iqart_Date", "iqart_Series", "iqart_Num", "iqart_StockCode", "iqart_InvCenterCode",
-                              "iqart_Desc", "iqart_OtherNum", "iqart_RefNum"})
-      EXPECT_TRUE(shown.contains(QLatin1String(typed))) << typed;
-    for (const QString& f : shown)
-      EXPECT_FALSE(f.endsWith(QLatin1String("Key")) || f == QLatin1String("iqart_Dept") ||
-                   f.endsWith(QLatin1String("_ICA")) || f.endsWith(QLatin1String("_ICD")))
-          << f.toStdString();
-    QWidget* grid = sheet->GetDetGrid();
-    ASSERT_NE(grid, nullptr);
-    const int gridTop = grid->mapTo(sheet->window(), QPoint(0, 0)).y();
-    EXPECT_LT(gridTop + 100, sheet->window()->height())
-        << "the lines' grid starts at " << gridTop << " of " << sheet->window()->height();
-  }
+  // The header holds what a clerk types and reads; the lines' grid below it.
+  road::ExpectHeaderLaidOut(sheet, sheet->GetDetGrid(),
+                            {"iqart_Date", "iqart_Series", "iqart_Num", "iqart_StockCode", "iqart_InvCenterCode",
+                             "iqart_Desc", "iqart_OtherNum", "iqart_RefNum"},
+                            QStringLiteral("iqart_Dept"));
 
   ROAD_STEP("temporary receipts: many goods at once, the dialog cancelled");
   bool manyGoods = false;

@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'برگه درخواست كالا'
   ClientWidth = 660
-  ClientHeight = 1223
+  ClientHeight = 656
   XMLData = '<ZFD/>'
 end
