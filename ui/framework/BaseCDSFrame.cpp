@@ -321,16 +321,22 @@ void TBaseCDSFrame::setupGrids() {
     if (grid) {
       if (!StartControl)
         StartControl = grid;
-      TDBGridOptions o = grid->Options() | (1u << dgAlwaysShowSelection);
-      if (!editButton->Down())
-        o = (o & ~(1u << dgEditing)) | (1u << dgRowSelect);
-      grid->SetOptions(o);
+      grid->SetOptions(grid->Options() | (1u << dgAlwaysShowSelection));
+      applyGridEdit(grid, editButton->Down());
     } else if (!DesignInstance) {
       editButton->SetVisible(false);
     }
   };
   setup(mst, btn_GridEdit);
   setup(det, btn_DetGridEdit);
+  // Frames press or raise the edit buttons after this setup, once they know
+  // the user's rights: whatever moves a button, its grid follows it.
+  if (!DesignInstance) {
+    QObject::connect(btn_GridEdit, &QAbstractButton::toggled, btn_GridEdit,
+                     [this](bool on) { applyGridEdit(GetMstGrid(), on); });
+    QObject::connect(btn_DetGridEdit, &QAbstractButton::toggled, btn_DetGridEdit,
+                     [this](bool on) { applyGridEdit(GetDetGrid(), on); });
+  }
   // Without a detail dataset its tool bar has nothing to drive, and the
   // keys go to the master's.
   if (!GetDetDSD() && !DesignInstance)
@@ -448,14 +454,23 @@ void TBaseCDSFrame::DetailDSDChanged(TDataSetDef*) {
   detGrid_ = nullptr;
 }
 
+void TBaseCDSFrame::applyGridEdit(TZfdDBGrid* grid, bool editing) {
+  if (!grid)
+    return;
+  const TDBGridOptions o = grid->Options();
+  const TDBGridOptions want = editing ? ((o & ~(1u << dgRowSelect)) | (1u << dgEditing))
+                                      : ((o & ~(1u << dgEditing)) | (1u << dgRowSelect));
+  if (want == o)
+    return;
+  const int column = grid->SelectedIndex();
+  grid->SetOptions(want);
+  grid->SetSelectedIndex(column);
+}
+
 void TBaseCDSFrame::setGridEdit(TZfdDBGrid* grid, TToolButton* button, bool editing) {
   if (!grid)
     return;
-  const int column = grid->SelectedIndex();
-  TDBGridOptions o = grid->Options();
-  o = editing ? ((o & ~(1u << dgRowSelect)) | (1u << dgEditing)) : ((o & ~(1u << dgEditing)) | (1u << dgRowSelect));
-  grid->SetOptions(o);
-  grid->SetSelectedIndex(column);
+  applyGridEdit(grid, editing);
   button->SetDown(editing);
 }
 

@@ -275,6 +275,8 @@ class TBaseCDSFrame : public TChildFrame {
   void placePageNumPanel();
   // In-place editing or whole-row selection of a grid, the selected column
   // kept, and its switch down or up.
+  // The grid in cell editing (or row selection) without touching the button.
+  void applyGridEdit(TZfdDBGrid* grid, bool editing);
   void setGridEdit(TZfdDBGrid* grid, TToolButton* button, bool editing);
 
  private:

@@ -1,8 +1,10 @@
 // The dataset frame without a server: its tool bars' pictures, its key
 // table, its creation rules and the go-to-row request.
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DB.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -79,6 +81,56 @@ TEST(BaseCDSFrame, TheKeyTable) {
   // The filter button takes Ctrl+F3 only when there is one.
   EXPECT_EQ(f->FilterButton, nullptr);
   EXPECT_EQ(press(114, ctrl), 114);
+}
+
+// A frame with a master grid that presses its edit button after the base
+// setup, as the frames do once they know the user's rights.
+class TGridFrame : public TLocalFrame {
+ public:
+  explicit TGridFrame(bool pressAfterSetup) : press_(pressAfterSetup) { Grid = Create<TZfdDBGrid>(this); }
+  TZfdDBGrid* Grid = nullptr;
+  TZfdDBGrid* GetMstGrid() override { return Grid; }
+  void DoCreate() override {
+    TLocalFrame::DoCreate();
+    btn_GridEdit->SetDown(press_);
+  }
+
+ private:
+  bool press_;
+};
+
+bool editing(TZfdDBGrid* g) {
+  return (g->Options() & (1u << dgEditing)) && !(g->Options() & (1u << dgRowSelect));
+}
+bool selectingRows(TZfdDBGrid* g) {
+  return (g->Options() & (1u << dgRowSelect)) && !(g->Options() & (1u << dgEditing));
+}
+
+TEST(BaseCDSFrame, TheGridFollowsItsEditButtonWhoeverMovesIt) {
+  for (bool pressed : {true, false}) {
+    SCOPED_TRACE(pressed ? "pressed after the setup" : "left raised");
+    TGridFrame* f = Create<TGridFrame>(pressed);
+    struct Free {
+      TGridFrame* f;
+      ~Free() { f->Free(); }
+    } free{f};
+    ASSERT_EQ(f->btn_GridEdit->Down(), pressed);
+    EXPECT_EQ(editing(f->Grid), pressed);
+    EXPECT_EQ(selectingRows(f->Grid), !pressed);
+    EXPECT_TRUE(f->Grid->Options() & (1u << dgAlwaysShowSelection));
+    // Moved by code, by a click and back.
+    f->btn_GridEdit->SetDown(!pressed);
+    EXPECT_EQ(editing(f->Grid), !pressed);
+    static_cast<QAbstractButton*>(f->btn_GridEdit)->click();  // as the mouse does
+    EXPECT_EQ(f->btn_GridEdit->Down(), pressed);
+    EXPECT_EQ(editing(f->Grid), pressed);
+    f->LeaveGridEdit();
+    EXPECT_FALSE(f->btn_GridEdit->Down());
+    EXPECT_TRUE(selectingRows(f->Grid));
+    f->EnterGridEdit();
+    EXPECT_TRUE(f->btn_GridEdit->Down());
+    EXPECT_TRUE(editing(f->Grid));
+  }
 }
 
 TEST(BaseCDSFrame, TheNumberIsFixedOnceTheDefinitionWasRead) {
