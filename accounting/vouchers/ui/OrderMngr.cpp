@@ -211,13 +211,16 @@ void TOrderMngr::LocateFailedRow(TDataSet* failed, TUpdateKind kind) {
   QVariant v = f->NewValue();
   if (!v.isValid() || v.isNull() || v.toInt() < 1)
     v = f->OldValue();
-  const int value = v.isValid() && !v.isNull() ? v.toInt() : 0;
-  if (value <= 0)
+  LocateFailedOrder(v.isValid() && !v.isNull() ? v.toInt() : 0, kind);
+}
+
+void TOrderMngr::LocateFailedOrder(int order, TUpdateKind kind) {
+  if (order <= 0)
     return;
   if (kind == TUpdateKind::ukDelete)
-    pending_ = value;
+    pending_ = order;
   else
-    lines_->Locate(orderField_, value);
+    lines_->Locate(orderField_, order);
 }
 
 void TOrderMngr::LocatePendingRow() {

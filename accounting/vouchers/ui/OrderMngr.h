@@ -47,6 +47,9 @@ class TOrderMngr {
   // After a failed update: the row of the failed record is made current; a
   // failed delete's row is remembered for LocatePendingRow.
   void LocateFailedRow(TDataSet* failed, TUpdateKind kind);
+  // The same by the refused row's order value, as a reconcile hands it over
+  // (`TClientDataSet::ReconcileValue`); nothing for a value below 1.
+  void LocateFailedOrder(int order, TUpdateKind kind);
   void LocatePendingRow();
 
   TDBGrid* Grid() const { return grid_; }

@@ -37,6 +37,7 @@
 #include "ui/framework/SortDef.h"
 
 #include <mutex>
+#include <utility>
 
 static void initInvQrtEditorFormResources() { Q_INIT_RESOURCE(invqrtforms); }
 
@@ -215,9 +216,27 @@ TInvQrtArtCDSFrame::TInvQrtArtCDSFrame() : TReportCDSFrame(std::make_unique<TInv
   DynCDS->OnPendingAnounceMsg = [this](TOrvaCDS* s, QString& m) { DynCDSPendingAnounceMsg(s, m); };
   DynCDS->AfterOpen = [this](TDataSet*) { afterOpen(); };
   DynCDS->OnAfterReconcile = [this](TOrvaCDS*, int) {
-    if (linesOrder_)
-      linesOrder_->LocatePendingRow();
+    const int refused = std::exchange(refusedOrder_, 0);
+    if (!linesOrder_)
+      return;
+    linesOrder_->LocatePendingRow();
+    // The resync of the applied rows moved the cursor off the refused line.
+    linesOrder_->LocateFailedOrder(refused, TUpdateKind::ukModify);
   };
+}
+
+// A refused line is made current under the message; a refused delete's row
+// once the reconcile has brought it back (the after-reconcile handler).
+void TInvQrtArtCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind,
+                                              TReconcileAction& Action) {
+  // Invalid for the header's row.
+  const QVariant order = DataSet->ReconcileValue(QStringLiteral("iqtr_Order"));
+  if (linesOrder_ && order.isValid() && !order.isNull()) {
+    linesOrder_->LocateFailedOrder(order.toInt(), UpdateKind);
+    if (UpdateKind != TUpdateKind::ukDelete && refusedOrder_ == 0)
+      refusedOrder_ = order.toInt();
+  }
+  TReportCDSFrame::DynCDSReconcileError(DataSet, E, UpdateKind, Action);
 }
 
 void TInvQrtArtCDSFrame::AfterConstruction() {

@@ -226,6 +226,8 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   void GetCloseAction(TCloseAction& action) override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   bool ApplyUpdates() override;
+  void DynCDSReconcileError(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind,
+                            TReconcileAction& Action) override;
   bool CancelUpdates(bool noAsk) override;
   bool DeleteRecord() override;
   void RefreshData(bool closeOnFail) override;
@@ -263,6 +265,8 @@ class TInvQrtArtCDSFrame : public TReportCDSFrame, public IInvRetRefEditor {
   void runBulk(const std::function<void()>& run);
 
   std::unique_ptr<TOrderMngr> linesOrder_;
+  // The first line a save's reconcile refused, other than a delete.
+  int refusedOrder_ = 0;
   // The user's last custom order of the lines.
   std::unique_ptr<TSortDef> linesSort_;
   // Made on its first use, it keeps the dialog's choices while the editor

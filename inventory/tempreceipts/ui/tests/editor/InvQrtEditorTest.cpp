@@ -330,6 +330,50 @@ TEST_P(InvQrtEditor, MarkedLinesAreDeletedAsTheUserMay) {
   }
 }
 
+// A line the server refuses is made current under the message: a changed
+// one at once, a deleted one once the reconcile has brought it back.
+TEST_P(InvQrtEditor, AServerRefusalShowsTheRefusedLine) {
+  const int s = sheet(EncodeDate(2022, 2, 1), 1, 1);
+  const struct {
+    const char* what;
+    bool remove;
+  } cases[] = {{"a change of an inspected line", false}, {"a delete of an inspected line", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    conn->execute(QStringLiteral("delete from _InvQrtTranses"));
+    line(s, 1024, 0);
+    const int inspected = line(s, 2048, 1);
+    line(s, 3072, 0);
+    withoutFacilities({});
+    TInvQrtArtCDSFrame* f = OpenInvQrtArt(s, kUserDept, 0, false);
+    f->EnterEditMode();
+    TClientDataSet* lines = f->LinesCDS();
+    ASSERT_TRUE(lines->Locate(QStringLiteral("iqtr_Key"), inspected, {}));
+    if (c.remove) {
+      ModalSteps answers;
+      answers.Answer(mrYes);
+      lines->Delete();
+    } else {
+      lines->Edit();
+      set(lines, "iqtr_Amount", 3);
+      lines->Post();
+    }
+    lines->First();
+    withoutFacilities({1138});
+    {
+      ModalSteps answers;
+      answers.Answer(mrOk);
+      EXPECT_FALSE(f->ApplyUpdates());
+      ASSERT_EQ(answers.Messages.size(), 1) << answers.Messages.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("iqtr_Key"))->AsInteger(), inspected);
+    EXPECT_EQ(lines->RecordCount(), 3);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvQrtTranses where iqtr_Amount = 10000")), 3);
+    f->CancelUpdates(true);
+    f->Free();
+  }
+}
+
 // The pages step through the year's sheets by date, series and number,
 // within the department; the last has no next.
 TEST_P(InvQrtEditor, ThePagesFollowDateSeriesAndNumber) {
