@@ -19,6 +19,7 @@
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdDBImage.h"
@@ -155,7 +156,32 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   ASSERT_NE(kinds, nullptr) << "the receipt sheet kinds did not open";
   ASSERT_NE(kinds->GetMstGrid(), nullptr);
   const QString kindName = QString::fromUtf8("رسيد خريد داخلي");
-  EXPECT_TRUE(addByDialog(kinds->GetMstGrid(), "iak_Name", kindName));
+  // A new kind's transaction kinds and counterparties are the user's to
+  // tick (the first of each), its default the first it allows.
+  QString firstTransKind;
+  const QStringList kindRow = AddByDialog(kinds->GetMstGrid(), "iak_Name", kindName, [&](TCustomForm* dlg) {
+    for (const char* field : {"iak_TransKinds", "iak_OppKinds"}) {
+      TZfdCheckListBox* list = nullptr;
+      for (QWidget* w : dlg->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<TZfdCheckListBox*>(w); l && l->isVisible() && l->FieldName() == QLatin1String(field))
+          list = l;
+      ASSERT_NE(list, nullptr) << field << " is not shown";
+      ASSERT_GT(list->Items()->Count(), 0) << field;
+      Action(QStringLiteral("ticking ") + list->Items()->Strings(0));
+      list->SetItemIndex(0);
+      Focus(list);
+      Press(Qt::Key_Space);
+      EXPECT_TRUE(list->Checked(0)) << field;
+      if (QLatin1String(field) == QLatin1String("iak_TransKinds"))
+        firstTransKind = list->Items()->Strings(0);
+    }
+    // Its position in the list, which the edit shows by its caption.
+    EXPECT_TRUE(TypeIntoField(dlg, "iak_DefaultTransKind", QStringLiteral("0")));
+  });
+  EXPECT_FALSE(kindRow.isEmpty()) << "the new kind is not listed";
+  EXPECT_TRUE(SameLetters(kindRow.join(QLatin1Char(' '))).contains(SameLetters(firstTransKind)))
+      << kindRow.join(' ').toStdString();
+  EXPECT_EQ(kinds->DynCDS->RecordCount(), 4) << "a kind was renamed rather than added";
 
   ROAD_STEP("posting patterns: a new pattern");
   Choose(QStringLiteral("mi_MatFinPats"));

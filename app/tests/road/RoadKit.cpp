@@ -762,11 +762,14 @@ QStringList TRoadTest::GridTitles(TZfdDBGrid* grid) {
   return out;
 }
 
-QStringList TRoadTest::AddByDialog(TZfdDBGrid* grid, const char* nameField, const QString& name) {
+QStringList TRoadTest::AddByDialog(TZfdDBGrid* grid, const char* nameField, const QString& name,
+                                   const std::function<void(TCustomForm*)>& more) {
   bool opened = false;
   Answer([&](TCustomForm* dlg) {
     opened = true;
     EXPECT_TRUE(TypeIntoField(dlg, nameField, name)) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    if (more)
+      more(dlg);
     ConfirmDialog(dlg);
   });
   Focus(grid);

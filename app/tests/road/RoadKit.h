@@ -254,7 +254,9 @@ class TRoadTest : public ::testing::Test {
   // the dialog and confirmed; Ctrl+S saves and F5 reads the list again,
   // nothing said meanwhile. The list's row that shows the name, empty when
   // none does.
-  QStringList AddByDialog(TZfdDBGrid* grid, const char* nameField, const QString& name);
+  // `more` fills what else a new row needs in its dialog, after the name.
+  QStringList AddByDialog(TZfdDBGrid* grid, const char* nameField, const QString& name,
+                          const std::function<void(TCustomForm*)>& more = {});
   // The row of the list that shows the text, empty when none does.
   static QStringList RowShowing(TZfdDBGrid* grid, const QString& text);
   // Texts of the message dialogs shown since the last TakeSaid().
