@@ -1,9 +1,12 @@
 // The trace tree of a line seen from the sales side: the chain of
-// documents a sale links (the goods request, its temporary receipts, the
-// inventory lines that carry it out, their adjustments, returns and return
-// references) under the chain's proforma or contract line, or a
-// placeholder root when there is none or it cannot be shown. The asked
-// line is selected.
+// documents a sale links (the proforma or contract line, the goods and
+// service requests made for it, a goods request's temporary receipts, the
+// inventory and service performance lines that carry them out, the sales
+// lines made from those, with the adjustments, returns and return
+// references of each level) under the chain's proforma or contract line,
+// or a placeholder root when there is none or it cannot be shown. The
+// asked line is selected. The proforma, service and sales levels are read
+// only when the login's sales module is usable.
 //
 //   TSalesTransTreeFrame::DoTree(lineKey, 3);   // 3: an inventory line
 //
@@ -92,6 +95,19 @@ class TTransNode : public TTreeNode {
   int Unit = 0, UnitFracCount = 0, MinorUnit = 0, MinorFracCount = 0;
   QString UnitName, MinorUnitName;
   QString Desc;
+  // The customer (of a proforma line: its reference contract's when it
+  // has one), the servicer of a service line, the sales kind and centre.
+  int CustKey = 0;
+  QString CustCode, CustName;
+  int ServicerKey = 0;
+  QString ServicerCode, ServicerName;
+  int SalesKindKey = 0, SalesKindCode = 0, SalesCenterKey = 0, SalesCenterCode = 0;
+  QString SalesKindName, SalesCenterName;
+  // An adjunct contract's reference contract; the auxiliary line kind;
+  // the sales sheet's document kind.
+  int RefContractKey = 0, RefContractNum = 0, RefContractSeries = 0;
+  TDateTime RefContractDate = 0;
+  int AuxTransKind = 0, SalesDocKind = 0;
   int KindKey = 0;  // the request kind, or the inventory sheet kind
   QString KindName;
   int ArtClass = 0;
@@ -103,7 +119,8 @@ class TTransNode : public TTreeNode {
   int BatchKey = 0, BatchCode = 0;
   QString BatchName;
   int TransKey = 0, ArtNum = 0, ArtNumInDept = 0;
-  // Inventory lines: minus the amounts of their adjustments.
+  // Inventory lines: minus the amounts of their adjustments; a contract
+  // root: the sums of its adjunct-contract lines.
   Currency AdjAmount, AdjMinorAmount;
   // The sales side's lines: the proforma document and line kinds, the
   // service kind, whether the sales unit is the minor one, and the prices
@@ -116,6 +133,8 @@ class TTransNode : public TTreeNode {
   Currency CurrUnitPrice, CurrPrice, CurrDirectDiscount, CurrDirectFare, CurrDirectTax;
   Currency AdjPrice, AdjCurrPrice;
 
+  // A sales line takes the goods and amounts of the line it was made from.
+  void CopyGoodsFrom(const TTransNode* from);
   bool IsLine() const { return NodeKind >= nkRoot && NodeKind <= nkReceiptRetRef; }
   bool IsGroup() const { return NodeKind >= nkRootAdjustments && NodeKind <= nkOtherReceipts; }
   static QString GroupCaption(int nodeKind);
@@ -136,6 +155,12 @@ class TTreeReader {
   TTransNode* add(TTransNode* parent, int kind, const QString& caption);
   TTransNode* parentOf(int key, int kind);
   TTransNode* groupUnder(TTransNode* parent, int groupKind);
+  bool readRoot();
+  void readRootAdjustments();
+  void readGoodsBranch();
+  void readServiceBranch();
+  void readSrvLines();
+  void readSalesLines(bool service);
   void readRequests();
   void readInvLines();
   void readInvAdjustmentsAndReturns();
@@ -146,8 +171,9 @@ class TTreeReader {
 
   TSalesTransTreeFrame* frame_;
   int key_, kind_;
-  bool return_ = false;
+  bool sales_ = false, service_ = false, aux_ = false, return_ = false;
   TTransNode *root_ = nullptr, *placeholder_ = nullptr;
+  int refProforma_ = 0;
   std::vector<int> requestKeys_, lineKeys_, receiptKeys_;
 };
 

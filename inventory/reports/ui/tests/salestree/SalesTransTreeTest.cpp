@@ -16,6 +16,7 @@
 #include "inventory/tempreceipts/InvQrtServer.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
+#include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Controls.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "sales/proformas/ui/SalesArtsDD_DM.h"
+#include "sales/proformas/ui/SalesDocsDD_DM.h"
 #include "server/AccTreeProcs.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
@@ -655,5 +658,374 @@ TEST_P(SalesTransTree, Screenshot) {
 }
 
 VIVUR_ACC_ROADS(SalesTransTree);
+
+// ---- with the sales module ----
+
+// The sales module's tables, in the shape the tree reads them: the sales
+// sheets and their main and auxiliary lines, the sales kinds and centres,
+// and the service requests' and performances' sheets with the columns
+// their lines lead by.
+const char* const kSalesTables[] = {
+    "CREATE TABLE _SalesKinds (sk_Key {IDENTITY}, sk_Code INTEGER NOT NULL, sk_Name VARCHAR(60) NOT NULL)",
+    "CREATE TABLE _SalesCenters (sc_Key {IDENTITY}, sc_Code INTEGER NOT NULL, sc_Name VARCHAR(60) NOT NULL)",
+    "CREATE TABLE _SalesArts (sart_Key {IDENTITY}, sart_ArtKey INTEGER NOT NULL, sart_DocKind INTEGER NOT NULL, "
+    "sart_Series INTEGER NOT NULL, sart_Num INTEGER, sart_CustKey INTEGER NOT NULL, sart_SalesKindKey INTEGER NOT "
+    "NULL, sart_SalesCenterKey INTEGER NOT NULL)",
+    "CREATE TABLE _SalesTranses (str_Key {IDENTITY}, str_ArtKey INTEGER NOT NULL, str_TransKey INTEGER, str_Order "
+    "INTEGER NOT NULL, str_Desc VARCHAR(255), str_UseMinorUnit {BOOL} NOT NULL DEFAULT 0, str_PriceKind INTEGER NOT "
+    "NULL DEFAULT 0, str_Curr INTEGER, str_UnitPrice {MONEY}, str_Price {MONEY}, str_DirectDiscount {MONEY}, "
+    "str_DirectFare {MONEY}, str_DirectTax {MONEY}, str_CurrUnitPrice {MONEY}, str_CurrPrice {MONEY}, "
+    "str_CurrDirectDiscount {MONEY}, str_CurrDirectFare {MONEY}, str_CurrDirectTax {MONEY}, str_InvTransKey "
+    "INTEGER, str_SrvTransKey INTEGER)",
+    "CREATE TABLE _SalesAuxTranses (satr_Key {IDENTITY}, satr_SalesArtKey INTEGER NOT NULL, satr_Order INTEGER NOT "
+    "NULL, satr_Desc VARCHAR(255), satr_UseMinorUnit {BOOL} NOT NULL DEFAULT 0, satr_TransKind INTEGER NOT NULL, "
+    "satr_InvTransKey INTEGER, satr_SrvTransKey INTEGER)",
+    "CREATE TABLE _SrvPreArts (srpart_Key {IDENTITY}, srpart_Series INTEGER NOT NULL, srpart_Num INTEGER NOT NULL, "
+    "srpart_Date {DATETIME} NOT NULL)",
+    "CREATE TABLE _SrvArts (srart_Key {IDENTITY}, srart_Series INTEGER NOT NULL, srart_Num INTEGER NOT NULL, "
+    "srart_Date {DATETIME} NOT NULL)",
+};
+const char* const kSrvColumns[] = {"CustKey INTEGER", "MatKey INTEGER",  "Amount {MONEY}",      "MinorAmount {MONEY}",
+                                   "MinorUnit INTEGER", "Desc VARCHAR(255)", "TransKind INTEGER", "ServicerKey INTEGER",
+                                   "ReturnRefKey INTEGER"};
+
+class SalesTransTreeSales : public SalesTransTree {
+ protected:
+  void SetUp() override {
+    SalesTransTree::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    const DbDialect& d = conn->dialect();
+    QString all;
+    for (const char* t : kSalesTables) {
+      const QString text = QString::fromUtf8(t);
+      all += text + QLatin1Char('\n');
+      conn->execute(d.expand(text));
+    }
+    for (const char* c : kSrvColumns) {
+      for (const char* prefix : {"srptr_", "srtr_"}) {
+        const QString text = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2%3")
+                                 .arg(QLatin1String(prefix[3] == 'p' ? "_SrvPreTranses" : "_SrvTranses"),
+                                      QLatin1String(prefix), QString::fromUtf8(c));
+        all += text + QLatin1Char('\n');
+        conn->execute(d.expand(text));
+      }
+    }
+    // (The service requests' proforma line the schema holds already.)
+    const QString srvPre = QStringLiteral("ALTER TABLE _SrvTranses ADD COLUMN srtr_SrvPreTransKey INTEGER");
+    all += srvPre;
+    conn->execute(srvPre);
+    DbRegisterIdentifiers(all);
+    // The sales module usable in the login.
+    app->RequestEval()->SetSWLevel(3, 2);
+
+    customer = insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('7', 7, 'buyer') returning ic_Key");
+    salesKind = insertKey("insert into _SalesKinds (sk_Code, sk_Name) values (4, 'retail') returning sk_Key");
+    salesCenter = insertKey("insert into _SalesCenters (sc_Code, sc_Name) values (5, 'north') returning sc_Key");
+    // A proforma, the contract that reflects its line, and an adjunct
+    // contract whose two lines adjust the contract's.
+    proforma = document(0, 3, day0 - 5, 0);
+    contract = document(1, 4, day0 - 3, 0);
+    adjunct = document(2, 1, day0 + 9, contract);
+    PL = proformaLine(proforma, 0, 8, 800, 0);
+    CL = proformaLine(contract, 0, 10, 1000, PL);
+    ADJ1 = adjustment(2, 200, 1);
+    ADJ2 = adjustment(3, 300, 2);
+    conn->execute(QStringLiteral("update _InvPreTranses set iptr_ProformaTransKey = ? where iptr_Key = ?"),
+                  {DbValue(CL), DbValue(Q1)});
+    // A sales invoice with a main line made from the second inventory line.
+    const int sheet = salesSheet(0, 21);
+    S1 = insertKey(
+        "insert into _SalesTranses (str_ArtKey, str_TransKey, str_Order, str_Desc, str_UseMinorUnit, str_PriceKind, "
+        "str_UnitPrice, str_Price, str_DirectDiscount, str_DirectFare, str_DirectTax, str_InvTransKey) select "
+        "sart_ArtKey, null, 1, 'sold', 0, 0, ?, ?, ?, ?, ?, ? from _SalesArts where sart_Key = ? returning str_Key",
+        {DbValue(Currency(100)), DbValue(Currency(500)), DbValue(Currency(50)), DbValue(Currency(10)),
+         DbValue(Currency(45)), DbValue(L2), DbValue(sheet)});
+    // An auxiliary request (sample goods) carried out by a line from which
+    // an auxiliary sales line was made.
+    QAux = request(7, 7, 2);
+    LAux = line({12, 7, 2, 20, QAux});
+    SA1 = insertKey(
+        "insert into _SalesAuxTranses (satr_SalesArtKey, satr_Order, satr_Desc, satr_UseMinorUnit, satr_TransKind, "
+        "satr_InvTransKey) values (?, 1, 'sample', 0, 1, ?) returning satr_Key",
+        {DbValue(sheet), DbValue(LAux)});
+  }
+  // A proforma (0), contract (1) or adjunct contract (2) of the series 5.
+  int document(int docKind, int num, TDateTime date, int adjusts) {
+    if (docKind == 2)
+      return insertKey(
+          "insert into _Proformas (pr_DocKind, pr_Dept, pr_Series, pr_Num, pr_Date, pr_AdjProformaKey) values (2, ?, "
+          "5, ?, ?, ?) returning pr_Key",
+          {DbValue(int(kUserDept)), DbValue(num), DbValue::fromDateTime(date), DbValue(adjusts)});
+    return insertKey(
+        "insert into _Proformas (pr_DocKind, pr_Dept, pr_Series, pr_Num, pr_Date, pr_CustKey, pr_DebSide, "
+        "pr_SalesKindKey, pr_SalesCenterKey, pr_DeliveryCondKey, pr_PaymentMethodKey) values (?, ?, 5, ?, ?, ?, 0, ?, "
+        "?, 1, 1) returning pr_Key",
+        {DbValue(docKind), DbValue(int(kUserDept)), DbValue(num), DbValue::fromDateTime(date), DbValue(customer),
+         DbValue(salesKind), DbValue(salesCenter)});
+  }
+  // A main line priced by unit (a tenth of its price), its discount a
+  // tenth, fare 20 and tax 50; reflecting the line given (0: none).
+  int proformaLine(int doc, int order, int amount, int price, int reflects) {
+    return insertKey(
+        "insert into _ProformaTranses (prtr_ProformaKey, prtr_TransKind, prtr_Order, prtr_MatKey, prtr_Amount, "
+        "prtr_UseMinorUnit, prtr_PriceOrg, prtr_PriceKind, prtr_HideUnitPrice, prtr_UnitPrice, prtr_Price, "
+        "prtr_DirectDiscount, prtr_DirectFare, prtr_DirectTax, prtr_PaymentMethodKey, prtr_Desc, "
+        "prtr_ProformaTransKey, prtr_Inserter) values (?, 0, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, ?, 1, 'main', ?, ?) "
+        "returning prtr_Key",
+        {DbValue(doc), DbValue(order), DbValue(mat), DbValue(Currency(amount)), DbValue(Currency(price / 10)),
+         DbValue(Currency(price)), DbValue(Currency(price / 10)), DbValue(Currency(20)), DbValue(Currency(50)),
+         reflects > 0 ? DbValue(reflects) : DbValue(), DbValue(app->GetUserInf().Num)});
+  }
+  // An adjunct-contract line that adjusts the contract's line.
+  int adjustment(int amount, int price, int order) {
+    return insertKey(
+        "insert into _ProformaTranses (prtr_ProformaKey, prtr_TransKind, prtr_Order, prtr_MatKey, prtr_Amount, "
+        "prtr_UseMinorUnit, prtr_PriceOrg, prtr_PriceKind, prtr_HideUnitPrice, prtr_UnitPrice, prtr_Price, "
+        "prtr_DirectDiscount, prtr_DirectFare, prtr_DirectTax, prtr_AdjTransKey, prtr_Inserter) values (?, 3, ?, ?, ?, "
+        "0, 2, 0, 0, 100, ?, 0, 0, 0, ?, ?) returning prtr_Key",
+        {DbValue(adjunct), DbValue(order), DbValue(mat), DbValue(Currency(amount)), DbValue(Currency(price)),
+         DbValue(CL), DbValue(app->GetUserInf().Num)});
+  }
+  // A sales sheet of the kind under a voucher of the number; its sart_Key.
+  int salesSheet(int docKind, int num) {
+    const int art = insertKey(
+        "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
+        "art_Version) values (?, ?, ?, ?, 'sale', 3, 0, 1) returning art_Key",
+        {DbValue(num), DbValue(num - 20), DbValue::fromDateTime(day0 + 10), DbValue(int(kUserDept))});
+    return insertKey(
+        "insert into _SalesArts (sart_ArtKey, sart_DocKind, sart_Series, sart_Num, sart_CustKey, sart_SalesKindKey, "
+        "sart_SalesCenterKey) values (?, ?, 2, 31, ?, ?, ?) returning sart_Key",
+        {DbValue(art), DbValue(docKind), DbValue(customer), DbValue(salesKind), DbValue(salesCenter)});
+  }
+  static QString proformaCaption(int docKind, int transKind) {
+    return fa("%1: سطر %2").arg(TSalesDocsDD_DM::GetDocKindCaption(docKind), TSalesDocsDD_DM::GetTransKindCaption(transKind));
+  }
+
+  int customer = 0, salesKind = 0, salesCenter = 0, proforma = 0, contract = 0, adjunct = 0;
+  int PL = 0, CL = 0, ADJ1 = 0, ADJ2 = 0, S1 = 0, QAux = 0, LAux = 0, SA1 = 0;
+};
+
+// Opened on an inventory line of the contract's request, the tree stands
+// at the contract line: the request, its lines with the sales line made
+// from one, the receipts by their state, the adjunct lines under the
+// root's group with their sums, and the proforma line the contract
+// reflects; the asked line is selected.
+TEST_P(SalesTransTreeSales, FromAnInventoryLineTheContractIsTheRoot) {
+  TSalesTransTreeFrame* f = open(L2, 3);
+  ASSERT_NE(f, nullptr);
+  const QString req = fa("درخواست كالا: رخداد %1").arg(InvArtKindName(0, false));
+  const std::vector<TRow> want = {
+      {0, nkRoot, CL, proformaCaption(1, 0)},
+      {1, nkGoodsRequest, Q1, req},
+      {2, nkInvLine, L1, inv(0)},
+      {3, nkReceipt, QTaken, fa("رسيد موقت")},
+      {2, nkInvLine, L2, inv(0)},
+      {3, nkSalesMain, S1, fa("%1: رخداد اصلي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
+      {3, nkLineAdjustments, 0, fa("تعديلات")},
+      {4, nkInvAdjustment, A1, inv(49)},
+      {4, nkInvAdjustment, A2, inv(50)},
+      {3, nkLineReturns, 0, fa("برگشتها")},
+      {4, nkInvReturn, R1, inv(12)},
+      {2, nkApprovedReceipts, 0, fa("رسيدهاي موقت تاييد شده")},
+      {3, nkReceipt, QApproved, fa("رسيد موقت")},
+      {2, nkOtherReceipts, 0, fa("ساير رسيدهاي موقت")},
+      {3, nkReceipt, QPending, fa("رسيد موقت (در انتظار بازرسي)")},
+      {3, nkReceipt, QRejected, fa("رسيد موقت (رد شده از بازرسي)")},
+      {1, nkRootAdjustments, 0, fa("تعديلات")},
+      {2, nkAdjunct, ADJ1, proformaCaption(2, 3)},
+      {2, nkAdjunct, ADJ2, proformaCaption(2, 3)},
+      {1, nkRefProforma, PL, fa("پيشفاكتور مرجع: سطر %1").arg(TSalesDocsDD_DM::GetTransKindCaption(0))},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  ASSERT_NE(f->SelectedNode(), nullptr);
+  EXPECT_EQ(f->SelectedNode()->Key, L2);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkInvLine);
+  EXPECT_EQ(f->SelectedNode()->AdjAmount, Currency(-3));
+  auto* root = static_cast<TTransNode*>(f->trv_Main->Items()->GetFirstNode());
+  EXPECT_EQ(root->AdjAmount, Currency(5)) << "the adjunct lines' sum";
+  EXPECT_EQ(root->AdjPrice, Currency(500));
+  // The sales line carries the goods and amounts of the line it was made
+  // from.
+  TTransNode* sale = f->FindNode(S1, nkSalesMain);
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->MatCode, QStringLiteral("71"));
+  EXPECT_EQ(sale->Amount, Currency(5));
+  EXPECT_EQ(sale->UnitName, QStringLiteral("box"));
+  EXPECT_EQ(sale->Price, Currency(500));
+}
+
+// Every start is placed in its chain and selected there; a proforma line
+// that a contract reflects stands alone with the reflecting line.
+TEST_P(SalesTransTreeSales, EveryStartIsPlacedInItsChain) {
+  const struct {
+    const char* what;
+    int* key;
+    int lineKind, kind;
+    int rootKey, rows;
+  } cases[] = {
+      {"the contract line", &CL, 0, nkRoot, 0, 20},
+      {"an adjunct line", &ADJ1, 0, nkAdjunct, 0, 20},
+      {"the request", &Q1, 1, nkGoodsRequest, 0, 20},
+      {"an adjustment of a line", &A1, 3, nkInvAdjustment, 0, 20},
+      {"a pending receipt", &QPending, 7, nkReceipt, 0, 20},
+      {"the sales main line", &S1, 5, nkSalesMain, 0, 20},
+      {"the proforma line: the reflection alone", &PL, 0, nkRoot, -1, 2},
+      {"the auxiliary sales line: its request's chain", &SA1, 6, nkSalesAux, -2, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSalesTransTreeFrame* f = open(*c.key, c.lineKind);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(int(dumpTree(f->trv_Main).size()), c.rows);
+    ASSERT_NE(f->SelectedNode(), nullptr);
+    EXPECT_EQ(f->SelectedNode()->Key, *c.key);
+    EXPECT_EQ(f->SelectedNode()->NodeKind, c.kind);
+    const int rootKey = c.rootKey == 0 ? CL : c.rootKey == -1 ? PL : 0;
+    EXPECT_EQ(static_cast<TTransNode*>(f->trv_Main->Items()->GetFirstNode())->Key, rootKey);
+  }
+  TSalesTransTreeFrame* f = open(SA1, 6);
+  const std::vector<TRow> aux = {
+      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد)")},
+      {1, nkGoodsRequest, QAux, fa("درخواست كالا: رخداد %1").arg(InvArtKindName(7, false))},
+      {2, nkInvLine, LAux, inv(7)},
+      {3, nkSalesAux, SA1, fa("%1: رخداد جنبي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), aux);
+}
+
+// The reflection node jumps to the contract line's tree; back returns.
+TEST_P(SalesTransTreeSales, TheReflectionJumpsToTheContract) {
+  TSalesTransTreeFrame* f = open(PL, 0);
+  const std::vector<TRow> want = {
+      {0, nkRoot, PL, proformaCaption(0, 0)},
+      {1, nkReflection, CL, fa("منعكس شده در %1: سطر %2")
+                                .arg(TSalesDocsDD_DM::GetDocKindCaption(1), TSalesDocsDD_DM::GetTransKindCaption(0))},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  ASSERT_TRUE(f->SelectNode(CL, nkReflection));
+  EXPECT_TRUE(f->btn_Jump->Enabled());
+  EXPECT_FALSE(f->btn_AlternateTree->Enabled());
+  f->btn_JumpClick(f->btn_Jump);
+  EXPECT_EQ(int(dumpTree(f->trv_Main).size()), 20);
+  EXPECT_EQ(f->SelectedNode()->Key, CL);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkRoot);
+  // The reference proforma line jumps back to the proforma's tree.
+  ASSERT_TRUE(f->SelectNode(PL, nkRefProforma));
+  EXPECT_TRUE(f->btn_Jump->Enabled());
+  f->btn_JumpClick(f->btn_Jump);
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  f->btn_BackClick(f->btn_Back);
+  EXPECT_EQ(int(dumpTree(f->trv_Main).size()), 20);
+  EXPECT_EQ(f->SelectedNode()->Key, PL) << "the node left is selected again";
+}
+
+// Without the sales module the inventory line's chain shows under the
+// placeholder, without the contract, the sales line or the adjunct lines;
+// a proforma, service or sales line is refused. An add-or-deduct line is
+// no line of a chain.
+TEST_P(SalesTransTreeSales, WithoutTheSalesModuleOnlyTheInventoryChain) {
+  const int addDeduct = insertKey(
+      "insert into _ProformaTranses (prtr_ProformaKey, prtr_TransKind, prtr_Order, prtr_ADRuleKey, prtr_ADDivPrice, "
+      "prtr_ADPriceByUser, prtr_ADPriceBasesUsed, prtr_Price, prtr_Inserter) values (?, 2, 9, 1, 0, 0, 0, 0, ?) "
+      "returning prtr_Key",
+      {DbValue(contract), DbValue(app->GetUserInf().Num)});
+  EXPECT_EQ(raised([&] { open(addDeduct, 0); }), QString::fromLatin1(SWrongProformaTransKind));
+  EXPECT_EQ(raised([&] { open(999999, 0); }), fa(SSalesTransNotFound));
+
+  app->RequestEval()->SetSWLevel(3, 0);
+  TSalesTransTreeFrame* f = open(L2, 3);
+  ASSERT_NE(f, nullptr);
+  const std::vector<TRow> rows = dumpTree(f->trv_Main);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front(), (TRow{0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")}));
+  EXPECT_EQ(int(rows.size()), 15);
+  for (const TRow& r : rows)
+    EXPECT_TRUE(r.kind != nkSalesMain && r.kind != nkRootAdjustments && r.kind != nkRefProforma) << r;
+  EXPECT_EQ(f->SelectedNode()->Key, L2);
+  for (int lineKind : {0, 2, 4, 5, 6})
+    EXPECT_EQ(raised([&] { open(1, lineKind); }), fa(SSalesModuleOnly)) << lineKind;
+}
+
+// The panel of the contract root: its customer, sales kind and centre,
+// initial, adjustment and final amounts, the price page with the final
+// line price; the adjunct line names its reference contract; the sales
+// lines show the inventory line's amounts and their own sheet.
+TEST_P(SalesTransTreeSales, ThePanelOfTheSalesLines) {
+  TSalesTransTreeFrame* f = open(L2, 3);
+  TTransNodeInfoDisplay* d = f->InfoDisplay();
+  const QString rowsOfSale =
+      QStringLiteral(" (7)  buyer| (4)  retail| (5)  north| (71)  alpha");
+  auto rows = [d] {
+    QStringList r;
+    for (int i = 0; i < 4; ++i)
+      r << d->lbl_TransInf[i]->Caption();
+    return r.join(QLatin1Char('|'));
+  };
+
+  ASSERT_TRUE(f->SelectNode(CL, nkRoot));
+  EXPECT_TRUE(d->WithAdjustments());
+  EXPECT_TRUE(d->ts_Price->TabVisible());
+  EXPECT_EQ(d->lbl_ArtInf->Caption(),
+            fa(" برگه: 5/4 - %1 - %2").arg(solar(day0 - 3), TSalesDocsDD_DM::GetDocKindCaption(1)));
+  EXPECT_EQ(d->lbl_TransKind->Caption(), " " + TSalesDocsDD_DM::GetTransKindCaption(0));
+  EXPECT_EQ(rows(), rowsOfSale);
+  EXPECT_EQ(plain(d->lbl_Amount1) + "|" + plain(d->lbl_Amount2) + "|" + plain(d->lbl_Amount3),
+            QStringLiteral("10|5|15"));
+  EXPECT_EQ(d->lbl_UseMainUnit->Caption(), fa(" واحد فروش"));
+  EXPECT_EQ(plain(d->lbl_UnitPrice), QStringLiteral("100"));
+  EXPECT_EQ(plain(d->lbl_Price1), QStringLiteral("900"));
+  EXPECT_EQ(plain(d->lbl_AdjPrice), QStringLiteral("500"));
+  EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("1470")) << "1000 - 100 + 20 + 50 + 500";
+  EXPECT_FALSE(d->lbl_CurrHdr->Visible()) << "no currency on the line";
+  EXPECT_FALSE(d->lbl_CurrPrice3->Visible());
+  EXPECT_EQ(d->lbl_Desc->Caption(), QStringLiteral(" main"));
+
+  ASSERT_TRUE(f->SelectNode(ADJ2, nkAdjunct));
+  EXPECT_FALSE(d->WithAdjustments());
+  EXPECT_TRUE(d->ts_Price->TabVisible());
+  EXPECT_EQ(d->lbl_ArtInf->Caption(),
+            fa(" برگه: 5/1 - %1 - %2 - (قرارداد مرجع: 5/4 - %3)")
+                .arg(solar(day0 + 9), TSalesDocsDD_DM::GetDocKindCaption(2), solar(day0 - 3)));
+  EXPECT_EQ(rows(), rowsOfSale) << "the reference contract's customer, kind and centre";
+  EXPECT_EQ(plain(d->lbl_SimpleAmount), QStringLiteral("3"));
+  EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("300"));
+
+  ASSERT_TRUE(f->SelectNode(S1, nkSalesMain));
+  EXPECT_EQ(d->DisplayType(), dtSalesMain);
+  EXPECT_TRUE(d->ts_Price->TabVisible());
+  EXPECT_EQ(d->lbl_ArtInf->Caption(),
+            fa(" برگه: 2/31 - %1 - %2").arg(solar(day0 + 10), TSalesArtsDD_DM::GetDocKindCaption(0)));
+  EXPECT_EQ(d->lbl_TransKind->Caption(), fa(" اصلي"));
+  EXPECT_EQ(d->lbl_ArtNum->Caption(), fa(" 1 (در كل 21)"));
+  EXPECT_EQ(rows(), rowsOfSale);
+  EXPECT_EQ(plain(d->lbl_SimpleAmount) + "|" + plain(d->lbl_SimpleMatUnit), QStringLiteral("5|box"));
+  EXPECT_EQ(d->lbl_SimpleUseMainUnit->Caption(), fa(" واحد فروش"));
+  EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("505")) << "500 - 50 + 10 + 45";
+  EXPECT_EQ(d->lbl_Desc->Caption(), QStringLiteral(" sold"));
+  EXPECT_FALSE(f->btn_Jump->Enabled());
+  EXPECT_FALSE(f->btn_AlternateTree->Enabled());
+
+  f = open(SA1, 6);
+  d = f->InfoDisplay();
+  EXPECT_EQ(d->DisplayType(), dtSalesAux);
+  EXPECT_FALSE(d->ts_Price->TabVisible());
+  EXPECT_EQ(d->lbl_TransKind->Caption(), fa(" جنبي (%1)").arg(TSalesDocsDD_DM::GetAuxTransKindCaption(1)));
+  EXPECT_EQ(plain(d->lbl_SimpleAmount), QStringLiteral("2"));
+  EXPECT_EQ(d->lbl_Desc->Caption(), QStringLiteral(" sample"));
+}
+
+// The contract's tree as the user sees it, its root's panel below.
+TEST_P(SalesTransTreeSales, Screenshot) {
+  TSalesTransTreeFrame* f = open(CL, 0);
+  auto* window = dynamic_cast<TCustomForm*>(f->Parent());
+  ASSERT_NE(window, nullptr);
+  const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  SaveScreenshot(window, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                             QStringLiteral("/SalesTransTreeSales-") +
+                             QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".png"));
+}
+
+VIVUR_ACC_ROADS(SalesTransTreeSales);
 
 }  // namespace
