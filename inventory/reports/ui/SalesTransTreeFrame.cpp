@@ -13,8 +13,6 @@
 #include "inventory/reports/ui/TraceTreeKit_p.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
-#include "sales/proformas/ui/SalesArtsDD_DM.h"
-#include "sales/proformas/ui/SalesDocsDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -25,6 +23,8 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "sales/proformas/ui/SalesArtsDD_DM.h"
+#include "sales/proformas/ui/SalesDocsDD_DM.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
@@ -101,10 +101,10 @@ TDateTime sttDate(TDataSet* q, const char* name) {
 // The money columns of the families, under their common names.
 const QStringList& sttMoneyColumns() {
   static const QStringList s = {
-      QStringLiteral("k_Amount"),    QStringLiteral("k_MinorAmount"),   QStringLiteral("k_UnitPrice"),
-      QStringLiteral("k_Price"),     QStringLiteral("k_Discount"),      QStringLiteral("k_Fare"),
-      QStringLiteral("k_Tax"),       QStringLiteral("k_CurrUnitPrice"), QStringLiteral("k_CurrPrice"),
-      QStringLiteral("k_CurrDiscount"), QStringLiteral("k_CurrFare"),   QStringLiteral("k_CurrTax")};
+      QStringLiteral("k_Amount"),       QStringLiteral("k_MinorAmount"),   QStringLiteral("k_UnitPrice"),
+      QStringLiteral("k_Price"),        QStringLiteral("k_Discount"),      QStringLiteral("k_Fare"),
+      QStringLiteral("k_Tax"),          QStringLiteral("k_CurrUnitPrice"), QStringLiteral("k_CurrPrice"),
+      QStringLiteral("k_CurrDiscount"), QStringLiteral("k_CurrFare"),      QStringLiteral("k_CurrTax")};
   return s;
 }
 
@@ -331,9 +331,7 @@ void sttReadRow(SalesTree::TTransNode* n, TOrvaCDS* q, int kind) {
   n->CurrDirectTax = sttMoney(q, "k_CurrTax");
 }
 
-QString sttLineCaption(const QString& what, const QString& kind) {
-  return FormatV(sttU8("%s: رخداد %s"), what, kind);
-}
+QString sttLineCaption(const QString& what, const QString& kind) { return FormatV(sttU8("%s: رخداد %s"), what, kind); }
 QString sttLineCaption(const char* what, const QString& kind) { return sttLineCaption(sttU8(what), kind); }
 
 QString sttInvCaption(int kind, int transKind) {
@@ -345,7 +343,7 @@ QString sttInvCaption(int kind, int transKind) {
 QString sttSrvCaption(int kind, int srvKind) {
   if (kind == nkSrvReturn)
     return sttU8("برگشت فروش خدمات");
-  const char* what = kind == nkSrvRequest               ? "درخواست خدمات"
+  const char* what = kind == nkSrvRequest                                ? "درخواست خدمات"
                      : kind == nkSrvRequestRetRef || kind == nkSrvRetRef ? "مرجع برگشت خدمات"
                                                                          : "تحويل خدمات";
   return sttLineCaption(what, ServiceArtKindName(srvKind));
@@ -671,8 +669,8 @@ void SalesTree::TTreeReader::readGoodsBranch() {
 }
 
 void SalesTree::TTreeReader::readRequests() {
-  const QString condition = kind_ == nkGoodsRequest ? QStringLiteral("iptr_Key = ?")
-                                                    : QStringLiteral("iptr_ProformaTransKey = ?");
+  const QString condition =
+      kind_ == nkGoodsRequest ? QStringLiteral("iptr_Key = ?") : QStringLiteral("iptr_ProformaTransKey = ?");
   run(sttRequestSql(condition), {key_}, [this](TOrvaCDS* q) {
     const int transKind = sttInt(q, "k_TransKind");
     SalesTree::TTransNode* n =
@@ -734,8 +732,8 @@ void SalesTree::TTreeReader::readServiceBranch() {
     readSrvLines();
     return;
   }
-  const QString condition = kind_ == nkSrvRequest ? QStringLiteral("srptr_Key = ?")
-                                                  : QStringLiteral("srptr_ProformaTransKey = ?");
+  const QString condition =
+      kind_ == nkSrvRequest ? QStringLiteral("srptr_Key = ?") : QStringLiteral("srptr_ProformaTransKey = ?");
   run(sttSrvRequestSql(condition), {key_}, [this](TOrvaCDS* q) {
     const int srvKind = sttInt(q, "k_SrvKind");
     SalesTree::TTransNode* n = add(root_, nkSrvRequest, sttSrvCaption(nkSrvRequest, srvKind));
@@ -795,8 +793,8 @@ void SalesTree::TTreeReader::readSrvLines() {
                            QStringLiteral("where (srtr_TransKind = 2) and (srtr_ReturnRefKey in ({L}))")),
              lineKeys_, [this](TOrvaCDS* q) {
                SalesTree::TTransNode* line = parentOf(sttInt(q, "k_Parent"), nkSrvLine);
-               SalesTree::TTransNode* n = add(groupUnder(line, nkSrvReturns), nkSrvReturn,
-                                              sttSrvCaption(nkSrvReturn, sttInt(q, "k_SrvKind")));
+               SalesTree::TTransNode* n =
+                   add(groupUnder(line, nkSrvReturns), nkSrvReturn, sttSrvCaption(nkSrvReturn, sttInt(q, "k_SrvKind")));
                sttReadRow(n, q, nkSrvReturn);
              });
 }

@@ -16,6 +16,7 @@
 #include "inventory/tempreceipts/InvQrtServer.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
+#include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
@@ -705,7 +706,7 @@ class SalesTransTreeSales : public SalesTransTree {
     for (const char* c : kSrvColumns) {
       for (const char* prefix : {"srptr_", "srtr_"}) {
         const QString text = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2%3")
-                                 .arg(QLatin1String(prefix[3] == 'p' ? "_SrvPreTranses" : "_SrvTranses"),
+                                 .arg(QLatin1String(prefix[2] == 'p' ? "_SrvPreTranses" : "_SrvTranses"),
                                       QLatin1String(prefix), QString::fromUtf8(c));
         all += text + QLatin1Char('\n');
         conn->execute(d.expand(text));
@@ -716,6 +717,10 @@ class SalesTransTreeSales : public SalesTransTree {
     all += srvPre;
     conn->execute(srvPre);
     DbRegisterIdentifiers(all);
+    // The service lines are read through their sheets, made only now: the
+    // database's row security is installed again, as the module that makes
+    // the tables does.
+    DbGrantClientReads(*conn);
     // The sales module usable in the login.
     app->RequestEval()->SetSWLevel(3, 2);
 
@@ -1013,6 +1018,124 @@ TEST_P(SalesTransTreeSales, ThePanelOfTheSalesLines) {
   EXPECT_EQ(d->lbl_TransKind->Caption(), fa(" جنبي (%1)").arg(TSalesDocsDD_DM::GetAuxTransKindCaption(1)));
   EXPECT_EQ(plain(d->lbl_SimpleAmount), QStringLiteral("2"));
   EXPECT_EQ(d->lbl_Desc->Caption(), QStringLiteral(" sample"));
+}
+
+// A contract line of a service: its service request, the performance
+// line that carried it out with the sales line made from it and a return,
+// and the return's own tree showing the line it refers to; the panel's
+// rows of a service line name the service, the customer and the servicer.
+TEST_P(SalesTransTreeSales, TheServiceBranch) {
+  const int service = insertKey(
+      "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_IsService) select '72', 'repair', "
+      "mat_Unit, mat_FinPatKey, 2 from _Mats where mat_Key = ? returning mat_Key",
+      {DbValue(mat)});
+  const int servicer =
+      insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('9', 9, 'fixer') returning ic_Key");
+  const int line = insertKey(
+      "insert into _ProformaTranses (prtr_ProformaKey, prtr_TransKind, prtr_Order, prtr_MatKey, prtr_Amount, "
+      "prtr_UseMinorUnit, prtr_PriceOrg, prtr_PriceKind, prtr_HideUnitPrice, prtr_UnitPrice, prtr_Price, "
+      "prtr_DirectDiscount, prtr_DirectFare, prtr_DirectTax, prtr_PaymentMethodKey, prtr_Inserter) values (?, 0, 7, "
+      "?, ?, 0, 0, 1, 0, null, ?, 0, 0, 0, 1, ?) returning prtr_Key",
+      {DbValue(contract), DbValue(service), DbValue(Currency(1)), DbValue(Currency(90)),
+       DbValue(app->GetUserInf().Num)});
+  const int preArtS = insertKey(
+      "insert into _SrvPreArts (srpart_Series, srpart_Num, srpart_Date) values (3, 8, ?) returning srpart_Key",
+      {DbValue::fromDateTime(day0)});
+  const int artS = insertKey(
+      "insert into _SrvArts (srart_Series, srart_Num, srart_Date) values (3, 9, ?) returning srart_Key",
+      {DbValue::fromDateTime(day0 + 1)});
+  const int request = insertKey(
+      "insert into _SrvPreTranses (srptr_SrvPreArtKey, srptr_Order, srptr_CustKey, srptr_MatKey, srptr_Amount, "
+      "srptr_Desc, srptr_TransKind, srptr_ServicerKey, srptr_ProformaTransKey) values (?, 1, ?, ?, ?, 'asked', 0, ?, "
+      "?) returning srptr_Key",
+      {DbValue(preArtS), DbValue(customer), DbValue(service), DbValue(Currency(1)), DbValue(servicer), DbValue(line)});
+  auto srvLine = [&](int order, int kind, int preTrans, int returnRef) {
+    return insertKey(
+        "insert into _SrvTranses (srtr_SrvArtKey, srtr_Order, srtr_CustKey, srtr_MatKey, srtr_Amount, srtr_Desc, "
+        "srtr_TransKind, srtr_ServicerKey, srtr_SrvPreTransKey, srtr_ReturnRefKey) values (?, ?, ?, ?, ?, 'done', ?, "
+        "?, ?, ?) returning srtr_Key",
+        {DbValue(artS), DbValue(order), DbValue(customer), DbValue(service), DbValue(Currency(1)), DbValue(kind),
+         DbValue(servicer), preTrans > 0 ? DbValue(preTrans) : DbValue(), returnRef > 0 ? DbValue(returnRef) : DbValue()});
+  };
+  const int done = srvLine(1, 0, request, 0);
+  const int back = srvLine(2, 2, 0, done);
+  const int sale = insertKey(
+      "insert into _SalesTranses (str_ArtKey, str_Order, str_UseMinorUnit, str_PriceKind, str_Price, "
+      "str_DirectDiscount, str_DirectFare, str_DirectTax, str_SrvTransKey) select sart_ArtKey, 2, 0, 1, ?, 0, 0, 0, ? "
+      "from _SalesArts where sart_Key = (select max(sart_Key) from _SalesArts) returning str_Key",
+      {DbValue(Currency(90)), DbValue(done)});
+
+  TSalesTransTreeFrame* f = open(done, 4);
+  ASSERT_NE(f, nullptr);
+  const std::vector<TRow> want = {
+      {0, nkRoot, line, proformaCaption(1, 0)},
+      {1, nkSrvRequest, request, fa("درخواست خدمات: رخداد %1").arg(ServiceArtKindName(0))},
+      {2, nkSrvLine, done, fa("تحويل خدمات: رخداد %1").arg(ServiceArtKindName(0))},
+      {3, nkSalesMain, sale, fa("%1: رخداد اصلي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
+      {3, nkSrvReturns, 0, fa("برگشتها")},
+      {4, nkSrvReturn, back, fa("برگشت فروش خدمات")},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  ASSERT_NE(f->SelectedNode(), nullptr);
+  EXPECT_EQ(f->SelectedNode()->Key, done);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkSrvLine);
+  EXPECT_FALSE(f->btn_AlternateTree->Enabled());
+  TTransNodeInfoDisplay* d = f->InfoDisplay();
+  EXPECT_EQ(d->DisplayType(), dtSrvLine);
+  EXPECT_EQ(d->lbl_ArtInf->Caption(), fa(" برگه: 3/9 - %1 - انجام خدمات").arg(solar(day0 + 1)));
+  EXPECT_EQ(d->lbl_TransKind->Caption(), " " + ServiceArtKindName(0));
+  QStringList rows;
+  for (int i = 0; i < 3; ++i)
+    rows << d->lbl_TransInf[i]->Caption();
+  EXPECT_EQ(rows.join(QLatin1Char('|')), QStringLiteral(" (72)  repair| (7)  buyer| (9)  fixer"));
+  EXPECT_FALSE(d->lbl_TransInf[3]->Visible());
+
+  // The return's own tree: the line it returns, from which a jump leads
+  // back to that line's tree.
+  f = open(back, 4);
+  const std::vector<TRow> ofReturn = {
+      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد)")},
+      {1, nkSrvRequest, 0, fa("درخواست خدمات (ندارد)")},
+      {2, nkSrvLine, back, fa("تحويل خدمات: رخداد %1").arg(ServiceArtKindName(2))},
+      {3, nkSrvRetRef, done, fa("مرجع برگشت خدمات: رخداد %1").arg(ServiceArtKindName(0))},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), ofReturn);
+  ASSERT_TRUE(f->SelectNode(done, nkSrvRetRef));
+  EXPECT_TRUE(f->btn_Jump->Enabled());
+  f->btn_JumpClick(f->btn_Jump);
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+}
+
+// A contract line whose request ran past one statement's key batch: every
+// inventory line with the sales line made from it, in the lines' order.
+TEST_P(SalesTransTreeSales, SalesLinesOfALongChainComeInBatches) {
+  const int big = request(9, 0, 5000);
+  conn->execute(QStringLiteral("update _InvPreTranses set iptr_ProformaTransKey = ? where iptr_Key = ?"),
+                {DbValue(CL), DbValue(big)});
+  std::vector<int> lines;
+  for (int i = 0; i < 1200; ++i)
+    lines.push_back(line({20 + i / 100, 0, 1, 10, big}));
+  conn->execute(QStringLiteral("insert into _SalesTranses (str_ArtKey, str_Order, str_UseMinorUnit, str_PriceKind, "
+                               "str_InvTransKey) select sart_ArtKey, 1, 0, 1, itr_Key from _InvTranses, _SalesArts "
+                               "where itr_InvPreTransKey = ?"),
+                {DbValue(big)});
+  TSalesTransTreeFrame* f = open(lines[1100], 3);
+  std::vector<int> got, sold;
+  for (const TRow& r : dumpTree(f->trv_Main)) {
+    if (r.kind == nkInvLine && r.level == 2 && r.key != L1 && r.key != L2)
+      got.push_back(r.key);
+    if (r.kind == nkSalesMain)
+      sold.push_back(r.key);
+  }
+  EXPECT_EQ(got, lines);
+  EXPECT_EQ(int(sold.size()), 1201) << "one for each line, and the invoice line of the second";
+  for (int k : {lines[0], lines[499], lines[500], lines[1199]}) {
+    TTransNode* n = f->FindNode(k, nkInvLine);
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(n->GetFirstChild(), nullptr) << k;
+    EXPECT_EQ(static_cast<TTransNode*>(n->GetFirstChild())->NodeKind, nkSalesMain);
+  }
+  EXPECT_EQ(f->SelectedNode()->Key, lines[1100]);
 }
 
 // The contract's tree as the user sees it, its root's panel below.
