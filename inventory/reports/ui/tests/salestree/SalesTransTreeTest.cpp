@@ -686,9 +686,9 @@ const char* const kSalesTables[] = {
     "CREATE TABLE _SrvArts (srart_Key {IDENTITY}, srart_Series INTEGER NOT NULL, srart_Num INTEGER NOT NULL, "
     "srart_Date {DATETIME} NOT NULL)",
 };
-const char* const kSrvColumns[] = {"CustKey INTEGER", "MatKey INTEGER",  "Amount {MONEY}",      "MinorAmount {MONEY}",
-                                   "MinorUnit INTEGER", "Desc VARCHAR(255)", "TransKind INTEGER", "ServicerKey INTEGER",
-                                   "ReturnRefKey INTEGER"};
+const char* const kSrvColumns[] = {"CustKey INTEGER",     "MatKey INTEGER",      "Amount {MONEY}",
+                                   "MinorAmount {MONEY}", "MinorUnit INTEGER",   "Desc VARCHAR(255)",
+                                   "TransKind INTEGER",   "ServicerKey INTEGER", "ReturnRefKey INTEGER"};
 
 class SalesTransTreeSales : public SalesTransTree {
  protected:
@@ -724,7 +724,8 @@ class SalesTransTreeSales : public SalesTransTree {
     // The sales module usable in the login.
     app->RequestEval()->SetSWLevel(3, 2);
 
-    customer = insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('7', 7, 'buyer') returning ic_Key");
+    customer =
+        insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('7', 7, 'buyer') returning ic_Key");
     salesKind = insertKey("insert into _SalesKinds (sk_Code, sk_Name) values (4, 'retail') returning sk_Key");
     salesCenter = insertKey("insert into _SalesCenters (sc_Code, sc_Name) values (5, 'north') returning sc_Key");
     // A proforma, the contract that reflects its line, and an adjunct
@@ -804,7 +805,8 @@ class SalesTransTreeSales : public SalesTransTree {
         {DbValue(art), DbValue(docKind), DbValue(customer), DbValue(salesKind), DbValue(salesCenter)});
   }
   static QString proformaCaption(int docKind, int transKind) {
-    return fa("%1: سطر %2").arg(TSalesDocsDD_DM::GetDocKindCaption(docKind), TSalesDocsDD_DM::GetTransKindCaption(transKind));
+    return fa("%1: سطر %2")
+        .arg(TSalesDocsDD_DM::GetDocKindCaption(docKind), TSalesDocsDD_DM::GetTransKindCaption(transKind));
   }
 
   int customer = 0, salesKind = 0, salesCenter = 0, proforma = 0, contract = 0, adjunct = 0;
@@ -904,8 +906,9 @@ TEST_P(SalesTransTreeSales, TheReflectionJumpsToTheContract) {
   TSalesTransTreeFrame* f = open(PL, 0);
   const std::vector<TRow> want = {
       {0, nkRoot, PL, proformaCaption(0, 0)},
-      {1, nkReflection, CL, fa("منعكس شده در %1: سطر %2")
-                                .arg(TSalesDocsDD_DM::GetDocKindCaption(1), TSalesDocsDD_DM::GetTransKindCaption(0))},
+      {1, nkReflection, CL,
+       fa("منعكس شده در %1: سطر %2")
+           .arg(TSalesDocsDD_DM::GetDocKindCaption(1), TSalesDocsDD_DM::GetTransKindCaption(0))},
   };
   EXPECT_EQ(dumpTree(f->trv_Main), want);
   ASSERT_TRUE(f->SelectNode(CL, nkReflection));
@@ -959,8 +962,7 @@ TEST_P(SalesTransTreeSales, WithoutTheSalesModuleOnlyTheInventoryChain) {
 TEST_P(SalesTransTreeSales, ThePanelOfTheSalesLines) {
   TSalesTransTreeFrame* f = open(L2, 3);
   TTransNodeInfoDisplay* d = f->InfoDisplay();
-  const QString rowsOfSale =
-      QStringLiteral(" (7)  buyer| (4)  retail| (5)  north| (71)  alpha");
+  const QString rowsOfSale = QStringLiteral(" (7)  buyer| (4)  retail| (5)  north| (71)  alpha");
   auto rows = [d] {
     QStringList r;
     for (int i = 0; i < 4; ++i)
@@ -1041,9 +1043,9 @@ TEST_P(SalesTransTreeSales, TheServiceBranch) {
   const int preArtS = insertKey(
       "insert into _SrvPreArts (srpart_Series, srpart_Num, srpart_Date) values (3, 8, ?) returning srpart_Key",
       {DbValue::fromDateTime(day0)});
-  const int artS = insertKey(
-      "insert into _SrvArts (srart_Series, srart_Num, srart_Date) values (3, 9, ?) returning srart_Key",
-      {DbValue::fromDateTime(day0 + 1)});
+  const int artS =
+      insertKey("insert into _SrvArts (srart_Series, srart_Num, srart_Date) values (3, 9, ?) returning srart_Key",
+                {DbValue::fromDateTime(day0 + 1)});
   const int request = insertKey(
       "insert into _SrvPreTranses (srptr_SrvPreArtKey, srptr_Order, srptr_CustKey, srptr_MatKey, srptr_Amount, "
       "srptr_Desc, srptr_TransKind, srptr_ServicerKey, srptr_ProformaTransKey) values (?, 1, ?, ?, ?, 'asked', 0, ?, "
@@ -1055,7 +1057,8 @@ TEST_P(SalesTransTreeSales, TheServiceBranch) {
         "srtr_TransKind, srtr_ServicerKey, srtr_SrvPreTransKey, srtr_ReturnRefKey) values (?, ?, ?, ?, ?, 'done', ?, "
         "?, ?, ?) returning srtr_Key",
         {DbValue(artS), DbValue(order), DbValue(customer), DbValue(service), DbValue(Currency(1)), DbValue(kind),
-         DbValue(servicer), preTrans > 0 ? DbValue(preTrans) : DbValue(), returnRef > 0 ? DbValue(returnRef) : DbValue()});
+         DbValue(servicer), preTrans > 0 ? DbValue(preTrans) : DbValue(),
+         returnRef > 0 ? DbValue(returnRef) : DbValue()});
   };
   const int done = srvLine(1, 0, request, 0);
   const int back = srvLine(2, 2, 0, done);
