@@ -79,8 +79,33 @@ std::unique_ptr<TOrvaCDS> sttQuery() {
   return q;
 }
 
+// The fields of the dataset being read, by the name text asked: a row of
+// a family reads some seventy columns, each looked up once a statement.
+struct TSttFields {
+  TDataSet* DataSet = nullptr;
+  QHash<const void*, TField*> ByName;
+};
+TSttFields& sttFields() {
+  static TSttFields f;
+  return f;
+}
+// After a dataset opens or closes: its fields are looked up anew.
+void sttForgetFields() { sttFields() = TSttFields(); }
+
 // A column the row's family has; 0, empty or nothing when it has not.
-TField* sttField(TDataSet* q, const char* name) { return q->FindField(QString::fromLatin1(name)); }
+TField* sttField(TDataSet* q, const char* name) {
+  TSttFields& c = sttFields();
+  if (c.DataSet != q) {
+    c.DataSet = q;
+    c.ByName.clear();
+  }
+  const auto it = c.ByName.constFind(name);
+  if (it != c.ByName.constEnd())
+    return it.value();
+  TField* f = q->FindField(QString::fromLatin1(name));
+  c.ByName.insert(name, f);
+  return f;
+}
 int sttInt(TDataSet* q, const char* name) {
   TField* f = sttField(q, name);
   return !f || f->IsNull() ? 0 : f->AsInteger();
@@ -399,6 +424,25 @@ QString SalesTree::TTransNode::GroupCaption(int nodeKind) {
   }
 }
 
+QString SalesTree::TTransNode::GetSQL(int nodeKind, const QString& parent, const QString& clause) {
+  switch (nodeKind) {
+    case nkRoot:
+    case nkAdjunct:
+    case nkRefProforma:
+    case nkReflection: return sttProformaSql(parent.isEmpty() ? QString() : QStringLiteral(", ") + parent, clause);
+    case nkGoodsRequest: return sttRequestSql(clause);
+    case nkSrvRequest: return sttSrvRequestSql(clause);
+    case nkSrvLine:
+    case nkSrvRequestRetRef:
+    case nkSrvReturn:
+    case nkSrvRetRef: return sttSrvLineSql(parent, clause);
+    case nkSalesMain: return sttSalesMainSql(parent);
+    case nkSalesAux: return sttSalesAuxSql(parent);
+    case nkReceipt: return sttReceiptSql(clause);
+    default: return sttIsInvKind(nodeKind) ? sttInvSql(parent, clause) : QString();
+  }
+}
+
 void SalesTree::TTransNode::CopyGoodsFrom(const SalesTree::TTransNode* from) {
   if (!from)
     return;
@@ -496,6 +540,7 @@ void SalesTree::TTreeReader::DoRead(TSalesTransTreeFrame* frame, int key, int no
     q->CommandText = text;
     q->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = key;
     q->Open();
+    sttForgetFields();
     if (q->IsEmpty())
       throw Exception(sttU8(SSalesTransNotFound));
     const struct {
@@ -527,7 +572,7 @@ void SalesTree::TTreeReader::DoRead(TSalesTransTreeFrame* frame, int key, int no
   reader.ReadTree();
 }
 
-void SalesTree::TTreeReader::run(const QString& text, const std::vector<int>& params, const TRow& row) {
+void SalesTree::TTreeReader::Run(const QString& text, const std::vector<int>& params, const TRow& row) {
   auto q = sttQuery();
   q->CommandText = text;
   q->AmountColumns = sttMoneyColumns();
@@ -535,12 +580,16 @@ void SalesTree::TTreeReader::run(const QString& text, const std::vector<int>& pa
   for (int p : params)
     q->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P%1").arg(++n)).Value = p;
   q->Open();
-  Finally close{[&q] { q->Close(); }};
+  sttForgetFields();
+  Finally close{[&q] {
+    q->Close();
+    sttForgetFields();
+  }};
   for (q->First(); !q->Eof(); q->Next())
     row(q.get());
 }
 
-void SalesTree::TTreeReader::runBatched(const QString& text, const std::vector<int>& keys, const TRow& row) {
+void SalesTree::TTreeReader::RunBatched(const QString& text, const std::vector<int>& keys, const TRow& row) {
   // A batch holds whole parents: the rows of one parent come in one
   // statement, in its order.
   for (size_t from = 0; from < keys.size(); from += KeyBatchSize) {
@@ -551,7 +600,7 @@ void SalesTree::TTreeReader::runBatched(const QString& text, const std::vector<i
       marks << QStringLiteral("?");
     QString t = text;
     t.replace(QStringLiteral("{L}"), marks.join(QStringLiteral(", ")));
-    run(t, batch, row);
+    Run(t, batch, row);
   }
 }
 
@@ -565,7 +614,25 @@ SalesTree::TTransNode* SalesTree::TTreeReader::add(SalesTree::TTransNode* parent
   return node;
 }
 
-SalesTree::TTransNode* SalesTree::TTreeReader::parentOf(int key, int kind) { return frame_->FindNode(key, kind); }
+SalesTree::TTransNode* SalesTree::TTreeReader::addRow(SalesTree::TTransNode* parent, int kind, const QString& caption,
+                                                      TOrvaCDS* q) {
+  SalesTree::TTransNode* n = add(parent, kind, caption);
+  sttReadRow(n, q, kind);
+  keep(n);
+  return n;
+}
+
+// The reader adds the nodes in the order of a search of the tree: the
+// first kept of a key and kind is the one the search would find first.
+void SalesTree::TTreeReader::keep(SalesTree::TTransNode* n) {
+  const quint64 id = (quint64(quint32(n->NodeKind)) << 32) | quint32(n->Key);
+  if (!nodes_.contains(id))
+    nodes_.insert(id, n);
+}
+
+SalesTree::TTransNode* SalesTree::TTreeReader::parentOf(int key, int kind) {
+  return nodes_.value((quint64(quint32(kind)) << 32) | quint32(key), nullptr);
+}
 
 SalesTree::TTransNode* SalesTree::TTreeReader::groupUnder(SalesTree::TTransNode* parent, int groupKind) {
   if (!parent)
@@ -577,31 +644,39 @@ SalesTree::TTransNode* SalesTree::TTreeReader::groupUnder(SalesTree::TTransNode*
 }
 
 void SalesTree::TTreeReader::ReadTree() {
-  root_ = add(nullptr, nkRoot,
-              sttU8(frame_->SalesAbsent ? "پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)"
-                                        : "پيش فاكتور يا قرارداد (ندارد)"));
-  if (kind_ == nkRoot && !readRoot())
-    return;
-  if (kind_ == nkSrvRequest || kind_ == nkSrvLine)
-    service_ = true;
-  if (service_)
-    readServiceBranch();
-  else
-    readGoodsBranch();
-  if (kind_ == nkRoot)
-    readRootAdjustments();
+  // The chain grows under a root the view does not show yet and joins it
+  // whole: the view takes in thousands of nodes once, not one at a time.
+  TTreeView* view = frame_->trv_Main;
+  std::unique_ptr<SalesTree::TTransNode> root = std::make_unique<SalesTree::TTransNode>(view->Items());
+  root_ = root.get();
+  root_->NodeKind = nkRoot;
+  root_->SetText(sttU8(frame_->SalesAbsent ? "پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)"
+                                           : "پيش فاكتور يا قرارداد (ندارد)"));
+  const bool alone = kind_ == nkRoot && !readRoot();
+  if (!alone) {
+    if (kind_ == nkSrvRequest || kind_ == nkSrvLine)
+      service_ = true;
+    if (service_)
+      readServiceBranch();
+    else
+      readGoodsBranch();
+    if (kind_ == nkRoot)
+      readRootAdjustments();
+  }
+  view->insertTopLevelItem(0, root.release());
 }
 
 // The root line; false when a later line reflects it, which then stands
 // alone under it.
 bool SalesTree::TTreeReader::readRoot() {
   bool found = false;
-  run(sttProformaSql(QStringLiteral(", mat_IsService, prtr_ProformaTransKey"), QStringLiteral("prtr_Key = ?")), {key_},
+  Run(sttProformaSql(QStringLiteral(", mat_IsService, prtr_ProformaTransKey"), QStringLiteral("prtr_Key = ?")), {key_},
       [&](TOrvaCDS* q) {
         if (found)
           return;
         found = true;
         sttReadRow(root_, q, nkRoot);
+        keep(root_);
         root_->SetText(sttProformaCaption(root_, nkRoot));
         service_ = sttInt(q, "mat_IsService") == 2;
         aux_ = root_->ProformaTransKind == 1;
@@ -613,12 +688,11 @@ bool SalesTree::TTreeReader::readRoot() {
   if (!sales_ || root_->ProformaDocKind != 0)
     return true;
   bool reflected = false;
-  run(sttProformaSql(QString(), QStringLiteral("prtr_ProformaTransKey = ?")), {key_}, [&](TOrvaCDS* q) {
+  Run(sttProformaSql(QString(), QStringLiteral("prtr_ProformaTransKey = ?")), {key_}, [&](TOrvaCDS* q) {
     if (reflected)
       return;
     reflected = true;
-    SalesTree::TTransNode* n = add(root_, nkReflection, QString());
-    sttReadRow(n, q, nkReflection);
+    SalesTree::TTransNode* n = addRow(root_, nkReflection, QString(), q);
     n->SetText(sttProformaCaption(n, nkReflection));
   });
   return !reflected;
@@ -627,13 +701,12 @@ bool SalesTree::TTreeReader::readRoot() {
 void SalesTree::TTreeReader::readRootAdjustments() {
   if (sales_ && root_->ProformaDocKind == 1) {
     SalesTree::TTransNode* group = nullptr;
-    run(sttProformaSql(QString(), QStringLiteral("prtr_AdjTransKey = ? order by pDet.pr_Date, pDet.pr_Series, "
+    Run(sttProformaSql(QString(), QStringLiteral("prtr_AdjTransKey = ? order by pDet.pr_Date, pDet.pr_Series, "
                                                  "pDet.pr_Num, prtr_Order")),
         {key_}, [&](TOrvaCDS* q) {
           if (!group)
             group = groupUnder(root_, nkRootAdjustments);
-          SalesTree::TTransNode* n = add(group, nkAdjunct, QString());
-          sttReadRow(n, q, nkAdjunct);
+          SalesTree::TTransNode* n = addRow(group, nkAdjunct, QString(), q);
           n->SetText(sttProformaCaption(n, nkAdjunct));
           root_->AdjAmount += n->Amount;
           root_->AdjMinorAmount += n->MinorAmount;
@@ -642,9 +715,8 @@ void SalesTree::TTreeReader::readRootAdjustments() {
         });
   }
   if (sales_ && refProforma_ > 0)
-    run(sttProformaSql(QString(), QStringLiteral("prtr_Key = ?")), {refProforma_}, [&](TOrvaCDS* q) {
-      SalesTree::TTransNode* n = add(root_, nkRefProforma, QString());
-      sttReadRow(n, q, nkRefProforma);
+    Run(sttProformaSql(QString(), QStringLiteral("prtr_Key = ?")), {refProforma_}, [&](TOrvaCDS* q) {
+      SalesTree::TTransNode* n = addRow(root_, nkRefProforma, QString(), q);
       n->SetText(sttProformaCaption(n, nkRefProforma));
     });
 }
@@ -671,11 +743,10 @@ void SalesTree::TTreeReader::readGoodsBranch() {
 void SalesTree::TTreeReader::readRequests() {
   const QString condition =
       kind_ == nkGoodsRequest ? QStringLiteral("iptr_Key = ?") : QStringLiteral("iptr_ProformaTransKey = ?");
-  run(sttRequestSql(condition), {key_}, [this](TOrvaCDS* q) {
+  Run(sttRequestSql(condition), {key_}, [this](TOrvaCDS* q) {
     const int transKind = sttInt(q, "k_TransKind");
     SalesTree::TTransNode* n =
-        add(root_, nkGoodsRequest, sttLineCaption("درخواست كالا", InvArtKindName(transKind, false)));
-    sttReadRow(n, q, nkGoodsRequest);
+        addRow(root_, nkGoodsRequest, sttLineCaption("درخواست كالا", InvArtKindName(transKind, false)), q);
     requestKeys_.push_back(n->Key);
     if (kind_ == nkGoodsRequest) {
       aux_ = transKind == 7 || transKind == 19;
@@ -688,8 +759,7 @@ void SalesTree::TTreeReader::readInvLines() {
   const auto row = [this](TOrvaCDS* q) {
     const int transKind = sttInt(q, "k_TransKind");
     SalesTree::TTransNode* parent = placeholder_ ? placeholder_ : parentOf(sttInt(q, "k_Parent"), nkGoodsRequest);
-    SalesTree::TTransNode* n = add(parent, nkInvLine, sttInvCaption(nkInvLine, transKind));
-    sttReadRow(n, q, nkInvLine);
+    SalesTree::TTransNode* n = addRow(parent, nkInvLine, sttInvCaption(nkInvLine, transKind), q);
     lineKeys_.push_back(n->Key);
     if (kind_ == nkInvLine) {
       aux_ = transKind == 7 || transKind == 19;
@@ -697,9 +767,9 @@ void SalesTree::TTreeReader::readInvLines() {
     }
   };
   if (kind_ == nkInvLine)
-    run(sttInvSql(QStringLiteral("itr_InvPreTransKey"), QStringLiteral("where itr_Key = ?")), {key_}, row);
+    Run(sttInvSql(QStringLiteral("itr_InvPreTransKey"), QStringLiteral("where itr_Key = ?")), {key_}, row);
   else
-    runBatched(sttInvSql(QStringLiteral("itr_InvPreTransKey"), QStringLiteral("where itr_InvPreTransKey in ({L})")),
+    RunBatched(sttInvSql(QStringLiteral("itr_InvPreTransKey"), QStringLiteral("where itr_InvPreTransKey in ({L})")),
                requestKeys_, row);
   if (lineKeys_.empty())
     return;
@@ -714,10 +784,9 @@ void SalesTree::TTreeReader::readSalesLines(bool service) {
                               : (service ? QStringLiteral("str_SrvTransKey") : QStringLiteral("str_InvTransKey"));
   const int kind = aux_ ? nkSalesAux : nkSalesMain;
   const int parentKind = service ? nkSrvLine : nkInvLine;
-  runBatched(aux_ ? sttSalesAuxSql(column) : sttSalesMainSql(column), lineKeys_, [&](TOrvaCDS* q) {
+  RunBatched(aux_ ? sttSalesAuxSql(column) : sttSalesMainSql(column), lineKeys_, [&](TOrvaCDS* q) {
     SalesTree::TTransNode* parent = parentOf(sttInt(q, "k_Parent"), parentKind);
-    SalesTree::TTransNode* n = add(parent, kind, QString());
-    sttReadRow(n, q, kind);
+    SalesTree::TTransNode* n = addRow(parent, kind, QString(), q);
     n->CopyGoodsFrom(parent);
     n->SetText(sttLineCaption(TSalesArtsDD_DM::GetDocKindCaption(n->SalesDocKind),
                               sttU8(kind == nkSalesMain ? "اصلي" : "جنبي")));
@@ -734,10 +803,9 @@ void SalesTree::TTreeReader::readServiceBranch() {
   }
   const QString condition =
       kind_ == nkSrvRequest ? QStringLiteral("srptr_Key = ?") : QStringLiteral("srptr_ProformaTransKey = ?");
-  run(sttSrvRequestSql(condition), {key_}, [this](TOrvaCDS* q) {
+  Run(sttSrvRequestSql(condition), {key_}, [this](TOrvaCDS* q) {
     const int srvKind = sttInt(q, "k_SrvKind");
-    SalesTree::TTransNode* n = add(root_, nkSrvRequest, sttSrvCaption(nkSrvRequest, srvKind));
-    sttReadRow(n, q, nkSrvRequest);
+    SalesTree::TTransNode* n = addRow(root_, nkSrvRequest, sttSrvCaption(nkSrvRequest, srvKind), q);
     requestKeys_.push_back(n->Key);
     if (kind_ == nkSrvRequest) {
       aux_ = srvKind == 1;
@@ -746,13 +814,12 @@ void SalesTree::TTreeReader::readServiceBranch() {
   });
   readSrvLines();
   if (return_)
-    runBatched(sttSrvLineSql(QStringLiteral("srptr_Key"),
+    RunBatched(sttSrvLineSql(QStringLiteral("srptr_Key"),
                              QStringLiteral("inner join _SrvPreTranses on srptr_ReturnRefKey = srtr_Key where "
                                             "srptr_Key in ({L})")),
                requestKeys_, [this](TOrvaCDS* q) {
-                 SalesTree::TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkSrvRequest), nkSrvRequestRetRef,
-                                                sttSrvCaption(nkSrvRequestRetRef, sttInt(q, "k_SrvKind")));
-                 sttReadRow(n, q, nkSrvRequestRetRef);
+                 SalesTree::TTransNode* n = addRow(parentOf(sttInt(q, "k_Parent"), nkSrvRequest), nkSrvRequestRetRef,
+                                                   sttSrvCaption(nkSrvRequestRetRef, sttInt(q, "k_SrvKind")), q);
                });
 }
 
@@ -760,8 +827,7 @@ void SalesTree::TTreeReader::readSrvLines() {
   const auto row = [this](TOrvaCDS* q) {
     const int srvKind = sttInt(q, "k_SrvKind");
     SalesTree::TTransNode* parent = placeholder_ ? placeholder_ : parentOf(sttInt(q, "k_Parent"), nkSrvRequest);
-    SalesTree::TTransNode* n = add(parent, nkSrvLine, sttSrvCaption(nkSrvLine, srvKind));
-    sttReadRow(n, q, nkSrvLine);
+    SalesTree::TTransNode* n = addRow(parent, nkSrvLine, sttSrvCaption(nkSrvLine, srvKind), q);
     lineKeys_.push_back(n->Key);
     if (kind_ == nkSrvLine) {
       aux_ = srvKind == 1;
@@ -769,44 +835,41 @@ void SalesTree::TTreeReader::readSrvLines() {
     }
   };
   if (kind_ == nkSrvLine)
-    run(sttSrvLineSql(QStringLiteral("srtr_SrvPreTransKey"), QStringLiteral("where srtr_Key = ?")), {key_}, row);
+    Run(sttSrvLineSql(QStringLiteral("srtr_SrvPreTransKey"), QStringLiteral("where srtr_Key = ?")), {key_}, row);
   else
-    runBatched(
+    RunBatched(
         sttSrvLineSql(QStringLiteral("srtr_SrvPreTransKey"), QStringLiteral("where srtr_SrvPreTransKey in ({L})")),
         requestKeys_, row);
   if (lineKeys_.empty())
     return;
   readSalesLines(true);
   if (return_) {
-    runBatched(sttSrvLineSql(QStringLiteral("mstT_Key"),
+    RunBatched(sttSrvLineSql(QStringLiteral("mstT_Key"),
                              QStringLiteral("inner join (select srtr_Key as mstT_Key, srtr_ReturnRefKey as mstT_RefKey "
                                             "from _SrvTranses) srrsq on mstT_RefKey = srtr_Key where mstT_Key in "
                                             "({L})")),
                lineKeys_, [this](TOrvaCDS* q) {
-                 SalesTree::TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkSrvLine), nkSrvRetRef,
-                                                sttSrvCaption(nkSrvRetRef, sttInt(q, "k_SrvKind")));
-                 sttReadRow(n, q, nkSrvRetRef);
+                 SalesTree::TTransNode* n = addRow(parentOf(sttInt(q, "k_Parent"), nkSrvLine), nkSrvRetRef,
+                                                   sttSrvCaption(nkSrvRetRef, sttInt(q, "k_SrvKind")), q);
                });
     return;
   }
-  runBatched(sttSrvLineSql(QStringLiteral("srtr_ReturnRefKey"),
+  RunBatched(sttSrvLineSql(QStringLiteral("srtr_ReturnRefKey"),
                            QStringLiteral("where (srtr_TransKind = 2) and (srtr_ReturnRefKey in ({L}))")),
              lineKeys_, [this](TOrvaCDS* q) {
                SalesTree::TTransNode* line = parentOf(sttInt(q, "k_Parent"), nkSrvLine);
-               SalesTree::TTransNode* n =
-                   add(groupUnder(line, nkSrvReturns), nkSrvReturn, sttSrvCaption(nkSrvReturn, sttInt(q, "k_SrvKind")));
-               sttReadRow(n, q, nkSrvReturn);
+               SalesTree::TTransNode* n = addRow(groupUnder(line, nkSrvReturns), nkSrvReturn,
+                                                 sttSrvCaption(nkSrvReturn, sttInt(q, "k_SrvKind")), q);
              });
 }
 
 void SalesTree::TTreeReader::readInvAdjustmentsAndReturns() {
-  runBatched(sttInvSql(QStringLiteral("itr_DiffRefKey"),
+  RunBatched(sttInvSql(QStringLiteral("itr_DiffRefKey"),
                        QStringLiteral("where (itr_TransKind in (49, 50)) and (itr_DiffRefKey in ({L}))")),
              lineKeys_, [this](TOrvaCDS* q) {
                SalesTree::TTransNode* line = parentOf(sttInt(q, "k_Parent"), nkInvLine);
-               SalesTree::TTransNode* n = add(groupUnder(line, nkLineAdjustments), nkInvAdjustment,
-                                              sttInvCaption(nkInvAdjustment, sttInt(q, "k_TransKind")));
-               sttReadRow(n, q, nkInvAdjustment);
+               SalesTree::TTransNode* n = addRow(groupUnder(line, nkLineAdjustments), nkInvAdjustment,
+                                                 sttInvCaption(nkInvAdjustment, sttInt(q, "k_TransKind")), q);
                if (line) {
                  line->AdjAmount -= n->Amount;
                  line->AdjMinorAmount -= n->MinorAmount;
@@ -816,36 +879,33 @@ void SalesTree::TTreeReader::readInvAdjustmentsAndReturns() {
     readInvReturnRefs();
     return;
   }
-  runBatched(sttInvSql(QStringLiteral("itr_PriceRefKey"),
+  RunBatched(sttInvSql(QStringLiteral("itr_PriceRefKey"),
                        QStringLiteral("where (itr_TransKind >= 12) and (itr_TransKind <= 23) and (itr_PriceRefKey "
                                       "in ({L}))")),
              lineKeys_, [this](TOrvaCDS* q) {
                SalesTree::TTransNode* line = parentOf(sttInt(q, "k_Parent"), nkInvLine);
-               SalesTree::TTransNode* n = add(groupUnder(line, nkLineReturns), nkInvReturn,
-                                              sttInvCaption(nkInvReturn, sttInt(q, "k_TransKind")));
-               sttReadRow(n, q, nkInvReturn);
+               SalesTree::TTransNode* n = addRow(groupUnder(line, nkLineReturns), nkInvReturn,
+                                                 sttInvCaption(nkInvReturn, sttInt(q, "k_TransKind")), q);
              });
 }
 
 void SalesTree::TTreeReader::readInvReturnRefs() {
-  runBatched(sttInvSql(QStringLiteral("mstT_Key"),
+  RunBatched(sttInvSql(QStringLiteral("mstT_Key"),
                        QStringLiteral("inner join (select itr_Key as mstT_Key, itr_PriceRefKey as mstT_RefKey from "
                                       "_InvTranses) mstT on mstT_RefKey = itr_Key where mstT_Key in ({L})")),
              lineKeys_, [this](TOrvaCDS* q) {
-               SalesTree::TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkInvLine), nkInvRetRef,
-                                              sttInvCaption(nkInvRetRef, sttInt(q, "k_TransKind")));
-               sttReadRow(n, q, nkInvRetRef);
+               SalesTree::TTransNode* n = addRow(parentOf(sttInt(q, "k_Parent"), nkInvLine), nkInvRetRef,
+                                                 sttInvCaption(nkInvRetRef, sttInt(q, "k_TransKind")), q);
              });
 }
 
 void SalesTree::TTreeReader::readRequestRetRefs() {
-  runBatched(sttInvSql(QStringLiteral("iptr_Key"),
+  RunBatched(sttInvSql(QStringLiteral("iptr_Key"),
                        QStringLiteral("inner join _InvPreTranses on iptr_ReturnRefKey = itr_Key where iptr_Key in "
                                       "({L})")),
              requestKeys_, [this](TOrvaCDS* q) {
-               SalesTree::TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkGoodsRequest), nkRequestRetRef,
-                                              sttInvCaption(nkRequestRetRef, sttInt(q, "k_TransKind")));
-               sttReadRow(n, q, nkRequestRetRef);
+               SalesTree::TTransNode* n = addRow(parentOf(sttInt(q, "k_Parent"), nkGoodsRequest), nkRequestRetRef,
+                                                 sttInvCaption(nkRequestRetRef, sttInt(q, "k_TransKind")), q);
              });
 }
 
@@ -877,31 +937,29 @@ void SalesTree::TTreeReader::readReceipts() {
     QString caption = sttU8("رسيد موقت");
     if (!status.isEmpty())
       caption += QStringLiteral(" (") + status + QStringLiteral(")");
-    SalesTree::TTransNode* n = add(parent, nkReceipt, caption);
-    sttReadRow(n, q, nkReceipt);
+    SalesTree::TTransNode* n = addRow(parent, nkReceipt, caption, q);
     receiptKeys_.push_back(key);
     anyReturn = anyReturn || (n->TransKind >= 12 && n->TransKind <= 23);
   };
   if (kind_ == nkReceipt) {
-    run(sttReceiptSql(QStringLiteral("iqtr_Key = ?")), {key_}, row);
+    Run(sttReceiptSql(QStringLiteral("iqtr_Key = ?")), {key_}, row);
   } else {
     // The receipts taken into the listed inventory lines, then those of the
     // listed requests: one receipt met by both comes once.
-    runBatched(sttReceiptSql(QStringLiteral("itr_Key in ({L})")), lineKeys_, row);
-    runBatched(sttReceiptSql(QStringLiteral("iqtr_InvPreTransKey in ({L})")), requestKeys_, row);
+    RunBatched(sttReceiptSql(QStringLiteral("itr_Key in ({L})")), lineKeys_, row);
+    RunBatched(sttReceiptSql(QStringLiteral("iqtr_InvPreTransKey in ({L})")), requestKeys_, row);
   }
   if (anyReturn)
     readReceiptRetRefs();
 }
 
 void SalesTree::TTreeReader::readReceiptRetRefs() {
-  runBatched(sttInvSql(QStringLiteral("iqtr_Key"),
+  RunBatched(sttInvSql(QStringLiteral("iqtr_Key"),
                        QStringLiteral("inner join _InvQrtTranses on iqtr_ReturnRefKey = itr_Key where iqtr_Key in "
                                       "({L})")),
              receiptKeys_, [this](TOrvaCDS* q) {
-               SalesTree::TTransNode* n = add(parentOf(sttInt(q, "k_Parent"), nkReceipt), nkReceiptRetRef,
-                                              sttInvCaption(nkReceiptRetRef, sttInt(q, "k_TransKind")));
-               sttReadRow(n, q, nkReceiptRetRef);
+               SalesTree::TTransNode* n = addRow(parentOf(sttInt(q, "k_Parent"), nkReceipt), nkReceiptRetRef,
+                                                 sttInvCaption(nkReceiptRetRef, sttInt(q, "k_TransKind")), q);
              });
 }
 
@@ -1353,6 +1411,9 @@ void TSalesTransTreeFrame::buildForm() {
   trv_Main->SetReadOnly(true);
   trv_Main->SetIndent(19);
   trv_Main->SetHideSelection(false);
+  // One line of text a node: the rows need not be measured one by one
+  // (a contract's tree has thousands).
+  trv_Main->setUniformRowHeights(true);
   trv_Main->OnCreateNodeClass = [this](TObject* s, TTreeNodeClass& c) { trv_MainCreateNodeClass(s, c); };
   trv_Main->OnChange = [this](TObject* s, TTreeNode* n) { trv_MainChange(s, n); };
   trv_Main->OnDblClick = [this](TObject* s) { btn_ViewArtClick(s); };
@@ -1394,6 +1455,7 @@ TSalesTransTreeFrame* TSalesTransTreeFrame::DoTree(int key, int lineKind) {
     q->CommandText = QString::fromLatin1(text);
     q->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = key;
     q->Open();
+    sttForgetFields();
     if (q->IsEmpty())
       throw Exception(sttU8(SSalesTransNotFound));
     return sttInt(q.get(), column);

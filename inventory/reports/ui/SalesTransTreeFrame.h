@@ -23,6 +23,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "ui/framework/ChildFrame.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -135,6 +136,13 @@ class TTransNode : public TTreeNode {
 
   // A sales line takes the goods and amounts of the line it was made from.
   void CopyGoodsFrom(const TTransNode* from);
+  // The statement (without its leading "select") of the family that fills
+  // nodes of the kind: parent names the column of the parent's key the
+  // row ends with (the column of the line a sales line was made from),
+  // clause the condition (the proforma, request and receipt families) or
+  // the joins and condition. "{L}" stands for a key list bound in batches
+  // (TTreeReader::RunBatched), "?" for one bound key. Empty for a group.
+  static QString GetSQL(int nodeKind, const QString& parent, const QString& clause);
   bool IsLine() const { return NodeKind >= nkRoot && NodeKind <= nkReceiptRetRef; }
   bool IsGroup() const { return NodeKind >= nkRootAdjustments && NodeKind <= nkOtherReceipts; }
   static QString GroupCaption(int nodeKind);
@@ -148,11 +156,18 @@ class TTreeReader {
   static void DoRead(TSalesTransTreeFrame* frame, int key, int nodeKind);
   void ReadTree();
 
- private:
   using TRow = std::function<void(TOrvaCDS*)>;
-  void run(const QString& text, const std::vector<int>& params, const TRow& row);
-  void runBatched(const QString& text, const std::vector<int>& keys, const TRow& row);
+  // Runs a level's statement read-only on the request provider, its keys
+  // bound, and hands each row on; RunBatched binds a key list for "{L}" at
+  // most KeyBatchSize keys a statement.
+  static void Run(const QString& text, const std::vector<int>& params, const TRow& row);
+  static void RunBatched(const QString& text, const std::vector<int>& keys, const TRow& row);
+
+ private:
   TTransNode* add(TTransNode* parent, int kind, const QString& caption);
+  // A node of the kind filled from the row, kept for the next levels.
+  TTransNode* addRow(TTransNode* parent, int kind, const QString& caption, TOrvaCDS* q);
+  void keep(TTransNode* n);
   TTransNode* parentOf(int key, int kind);
   TTransNode* groupUnder(TTransNode* parent, int groupKind);
   bool readRoot();
@@ -174,6 +189,9 @@ class TTreeReader {
   bool sales_ = false, service_ = false, aux_ = false, return_ = false;
   TTransNode *root_ = nullptr, *placeholder_ = nullptr;
   int refProforma_ = 0;
+  // The line nodes by key and kind, the first of each as added: the
+  // parents the next level's rows name.
+  QHash<quint64, TTransNode*> nodes_;
   std::vector<int> requestKeys_, lineKeys_, receiptKeys_;
 };
 
