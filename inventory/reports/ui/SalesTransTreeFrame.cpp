@@ -1681,6 +1681,29 @@ void TSalesTransTreeFrame::FrameKeyDown(quint16& key, TShiftState shift) {
                            [this] { btn_CloseClick(btn_Close); }});
 }
 
+void TSalesTransTreeFrame::WndProc(TMessage& message) {
+  SalesTree::TTransNode* n = SelectedNode();
+  if (n && !n->IsLine())
+    n = nullptr;
+  // A line's reports stand on its voucher line (inventory and sales main
+  // lines have one) in the fiscal year of its document's date.
+  auto report = [n](bool byGoods, int aggKind) {
+    return n && TraceTreeKit::OpenLineReport(byGoods, aggKind, byGoods ? n->MatKey : n->ICKey, n->TransKey, n->DocDate)
+               ? 1
+               : 0;
+  };
+  switch (message.Msg) {
+    case fmMatTrans: message.Result = report(true, 0); return;
+    case fmMatDateLedger: message.Result = report(true, 4); return;
+    case fmMatKey: message.Result = n ? n->MatKey : 0; return;
+    case fmICTrans: message.Result = report(false, 0); return;
+    case fmICDateLedger: message.Result = report(false, 4); return;
+    case fmICKey: message.Result = n ? n->ICKey : 0; return;
+    default: break;
+  }
+  TChildFrame::WndProc(message);
+}
+
 void RegisterSalesTransTree() {
   TInvTraceTreeHooks::ShowSalesTransTree = [](int lineKey, int lineKind) {
     TSalesTransTreeFrame::DoTree(lineKey, lineKind);

@@ -318,6 +318,9 @@ class TSalesTransTreeFrame : public TChildFrame {
 
   void GetCloseAction(TCloseAction& action) override { action = caFree; }
   void FrameKeyDown(quint16& key, TShiftState shift) override;
+  // The main window's questions for the selected line (its goods and
+  // centre keys) and its commands for the line's goods and centre reports.
+  void WndProc(TMessage& message) override;
 
  private:
   void buildForm();

@@ -6,10 +6,15 @@
 // The levels and their parents, the selection of the asked line, the
 // adjustment sums, the refusals, history and the alternate tree, and a
 // request whose lines run past one statement's key batch.
+#include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "client/AccHU.h"
+#include "client/SysInf.h"
 #include "core/SolarDate.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/InvTraceTreeHooks.h"
+#include "inventory/reports/ui/ICTransReport.h"
+#include "inventory/reports/ui/InvTransMDHooks.h"
+#include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/SalesTransTreeFrame.h"
 #include "inventory/reports/ui/tests/InvRepDefModules.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
@@ -31,12 +36,14 @@
 #include "server/AccTreeProcs.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
+#include "ui/main/MainForm.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -1139,6 +1146,68 @@ TEST_P(SalesTransTreeSales, SalesLinesOfALongChainComeInBatches) {
     EXPECT_EQ(static_cast<TTransNode*>(n->GetFirstChild())->NodeKind, nkSalesMain);
   }
   EXPECT_EQ(f->SelectedNode()->Key, lines[1100]);
+}
+
+// The main window's questions and commands on the selected node: the
+// goods and centre keys of the lines (a sales line has the goods of the
+// line it was made from and no centre; a group answers nothing), and the
+// goods report standing on an inventory line's voucher line in the fiscal
+// year of its sheet, or on none for the contract line.
+TEST_P(SalesTransTreeSales, TheMainWindowsMessagesOnTheNodes) {
+  RegisterMatTransReports();
+  RegisterICTransReports();
+  TSalesTransTreeFrame* f = open(L2, 3);
+  auto ask = [f](unsigned msg) {
+    TMessage m;
+    m.Msg = msg;
+    f->WndProc(m);
+    return int(m.Result);
+  };
+  const struct {
+    const char* what;
+    int key, kind;
+    int goods, centre;
+  } keys[] = {
+      {"the contract line", CL, nkRoot, mat, 0},          {"the request", Q1, nkGoodsRequest, mat, 0},
+      {"the inventory line", L2, nkInvLine, mat, center}, {"the sales line", S1, nkSalesMain, mat, 0},
+      {"a receipt", QPending, nkReceipt, mat, center},    {"the line's adjustments", 0, nkLineAdjustments, 0, 0},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(f->SelectNode(k.key, k.kind));
+    EXPECT_EQ(ask(fmMatKey), k.goods);
+    EXPECT_EQ(ask(fmICKey), k.centre);
+  }
+  EXPECT_EQ(ask(fmMatTrans), 0) << "a group opens nothing";
+  const int lineTrans =
+      conn->scalar(QStringLiteral("select itr_TransKey from _InvTranses where itr_Key = ?"), {DbValue(L2)}).toInt();
+  const struct {
+    int key, kind;
+    TDateTime date;
+    int transKey;
+  } reports[] = {{L2, nkInvLine, day0 + 3, lineTrans}, {CL, nkRoot, day0 - 3, 0}};
+  for (const auto& r : reports) {
+    SCOPED_TRACE(r.kind);
+    ASSERT_TRUE(f->SelectNode(r.key, r.kind));
+    std::set<QWidget*> before;
+    for (QWidget* w : QApplication::allWidgets())
+      before.insert(w);
+    EXPECT_EQ(ask(fmMatTrans), 1);
+    TInvTransMDRepCDSFrame* report = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* rep = dynamic_cast<TInvTransMDRepCDSFrame*>(w); rep && !before.count(w) && rep->isVisible())
+        report = rep;
+    ASSERT_NE(report, nullptr) << "no report opened";
+    frames.push_back(report);
+    EXPECT_EQ(report->GetMasterCaption(), QStringLiteral("alpha"));
+    EXPECT_TRUE(report->Floating);
+    EXPECT_EQ(report->GetParams().TransParams.FYDate, app->SysInf().GetFiscalYearStartOf(r.date));
+    if (r.transKey > 0)
+      EXPECT_EQ(report->GetCurrentTransKey(), r.transKey);
+  }
+  TModuleArtHooks::OpenMatTransReport = nullptr;
+  TModuleArtHooks::OpenICTransReport = nullptr;
+  InvTransMDHooks::OpenICTransReport = nullptr;
 }
 
 // The contract's tree as the user sees it, its root's panel below.
