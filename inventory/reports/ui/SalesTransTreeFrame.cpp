@@ -1579,14 +1579,55 @@ void TSalesTransTreeFrame::GetSelectedNodeId(int& key, int& nodeKind) const {
   nodeKind = n->NodeKind;
 }
 
+std::function<void()> TSalesTransTreeFrame::viewOf(SalesTree::TTransNode* n) {
+  if (!n || n->Key < 1)
+    return {};
+  const int k = n->NodeKind;
+  // The editors check their own rights; the department is asked when the
+  // view opens.
+  auto dept = [] {
+    TAccCltApp& a = sttApp();
+    return a.HasRight(216) ? -1 : a.GetUserInf().Dept;
+  };
+  using E = TSalesTreeEditors;
+  switch (k) {
+    case nkGoodsRequest: return [n, dept] { OpenInvPreArt(n->KindKey, n->DocKey, n->Key, true, dept()); };
+    case nkReceipt: return [n, dept] { OpenInvQrtArt(n->DocKey, dept(), n->Key, true); };
+    case SalesTree::nkRoot:
+    case nkAdjunct:
+    case nkRefProforma:
+    case nkReflection:
+      if (!E::EditProforma)
+        return {};
+      return [n, dept] { E::EditProforma(n->ProformaDocKind, dept(), n->Key, true, n->DocKey); };
+    case nkSrvRequest:
+      if (!E::OpenSrvPreArt)
+        return {};
+      return [n, dept] { E::OpenSrvPreArt(n->DocKey, dept(), n->Key, true); };
+    case nkSrvLine:
+    case nkSrvRequestRetRef:
+    case nkSrvReturn:
+    case nkSrvRetRef:
+      if (!E::OpenSrvArt)
+        return {};
+      return [n, dept] { E::OpenSrvArt(n->DocKey, dept(), n->Key, true); };
+    case nkSalesMain:
+    case nkSalesAux:
+      if (!E::EditSalesArt)
+        return {};
+      return [n, dept, main = k == nkSalesMain] {
+        E::EditSalesArt(n->SalesDocKind, dept(), main ? -1 : n->Key, main ? n->TransKey : -1, true, n->DocKey);
+      };
+    default:
+      if (!sttIsInvKind(k) || !TModuleArtHooks::OpenInvArt)
+        return {};
+      return [n, dept] { TModuleArtHooks::OpenInvArt(n->ArtClass, n->KindKey, n->TransKey, true, n->DocKey, dept()); };
+  }
+}
+
 void TSalesTransTreeFrame::updateButtons(SalesTree::TTransNode* n) {
   const int k = n ? n->NodeKind : -1;
-  // Of the sheets' editors the inventory, request and temporary receipt
-  // ones are bound here; the proforma, service and sales editors come with
-  // their modules.
-  btn_ViewArt->SetEnabled(
-      n && n->Key > 0 &&
-      (k == nkGoodsRequest || k == nkReceipt || (sttIsInvKind(k) && bool(TModuleArtHooks::OpenInvArt))));
+  btn_ViewArt->SetEnabled(bool(viewOf(n)));
   btn_Jump->SetEnabled(n && sttJumpKind(k) >= 0);
   mi_Jump->SetEnabled(btn_Jump->Enabled());
   mi_JumpNewFrame->SetEnabled(btn_Jump->Enabled());
@@ -1605,18 +1646,8 @@ void TSalesTransTreeFrame::trv_MainCreateNodeClass(TObject*, TTreeNodeClass& nod
 }
 
 void TSalesTransTreeFrame::btn_ViewArtClick(TObject*) {
-  SalesTree::TTransNode* n = SelectedNode();
-  if (!n || n->Key < 1)
-    return;
-  TAccCltApp& a = sttApp();
-  const int dept = a.HasRight(216) ? -1 : a.GetUserInf().Dept;
-  // The editors check their own rights.
-  if (n->NodeKind == nkGoodsRequest)
-    OpenInvPreArt(n->KindKey, n->DocKey, n->Key, true, dept);
-  else if (n->NodeKind == nkReceipt)
-    OpenInvQrtArt(n->DocKey, dept, n->Key, true);
-  else if (sttIsInvKind(n->NodeKind) && TModuleArtHooks::OpenInvArt)
-    TModuleArtHooks::OpenInvArt(n->ArtClass, n->KindKey, n->TransKey, true, n->DocKey, dept);
+  if (const std::function<void()> view = viewOf(SelectedNode()))
+    view();
 }
 
 void TSalesTransTreeFrame::btn_JumpClick(TObject* Sender) {

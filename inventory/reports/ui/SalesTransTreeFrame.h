@@ -324,12 +324,30 @@ class TSalesTransTreeFrame : public TChildFrame {
 
  private:
   void buildForm();
+  // What view opens on the node: its sheet's editor positioned on its
+  // line; nothing for a group or a placeholder, or while the editor is
+  // not bound.
+  std::function<void()> viewOf(SalesTree::TTransNode* node);
   void updateButtons(SalesTree::TTransNode* node);
   void showTrace(int index);
 
   std::vector<SalesTree::TTraceRec> traces_;
   int traceIndex_ = -1;
   std::unique_ptr<SalesTree::TTransNodeInfoDisplay> info_;
+};
+
+// The editors of the sales module's documents, which that module binds
+// when it registers; until then view stays disabled on their lines. The
+// department is -1 for a user who reads every department's sheets.
+struct TSalesTreeEditors {
+  // Proforma document kind, department, line key, open, document key.
+  static inline std::function<void(int, int, int, bool, int)> EditProforma;
+  // Document key, department, line key, open.
+  static inline std::function<void(int, int, int, bool)> OpenSrvPreArt;
+  static inline std::function<void(int, int, int, bool)> OpenSrvArt;
+  // Sales document kind, department, auxiliary line key (or -1), main
+  // line's voucher line key (or -1), open, sales sheet key.
+  static inline std::function<void(int, int, int, int, bool, int)> EditSalesArt;
 };
 
 // Binds the sales view to the screens that open it.

@@ -763,6 +763,13 @@ class SalesTransTreeSales : public SalesTransTree {
         "satr_InvTransKey) values (?, 1, 'sample', 0, 1, ?) returning satr_Key",
         {DbValue(sheet), DbValue(LAux)});
   }
+  void TearDown() override {
+    TSalesTreeEditors::EditProforma = nullptr;
+    TSalesTreeEditors::OpenSrvPreArt = nullptr;
+    TSalesTreeEditors::OpenSrvArt = nullptr;
+    TSalesTreeEditors::EditSalesArt = nullptr;
+    SalesTransTree::TearDown();
+  }
   // A proforma (0), contract (1) or adjunct contract (2) of the series 5.
   int document(int docKind, int num, TDateTime date, int adjusts) {
     if (docKind == 2)
@@ -1099,6 +1106,21 @@ TEST_P(SalesTransTreeSales, TheServiceBranch) {
     rows << d->lbl_TransInf[i]->Caption();
   EXPECT_EQ(rows.join(QLatin1Char('|')), QStringLiteral(" (72)  repair| (7)  buyer| (9)  fixer"));
   EXPECT_FALSE(d->lbl_TransInf[3]->Visible());
+  // View opens the service performance sheet on the line once the module
+  // binds its editor.
+  EXPECT_FALSE(f->btn_ViewArt->Enabled());
+  std::vector<int> viewed;
+  TSalesTreeEditors::OpenSrvArt = [&](int doc, int dept, int key, bool open) { viewed = {doc, dept, key, int(open)}; };
+  TSalesTreeEditors::OpenSrvPreArt = [&](int doc, int, int key, bool) { viewed = {doc, key}; };
+  f->trv_MainChange(f->trv_Main, f->SelectedNode());
+  ASSERT_TRUE(f->btn_ViewArt->Enabled());
+  f->btn_ViewArtClick(f->btn_ViewArt);
+  EXPECT_EQ(viewed, (std::vector<int>{artS, app->HasRight(216) ? -1 : app->GetUserInf().Dept, done, 1}));
+  ASSERT_TRUE(f->SelectNode(request, nkSrvRequest));
+  f->btn_ViewArtClick(f->btn_ViewArt);
+  EXPECT_EQ(viewed, (std::vector<int>{preArtS, request}));
+  TSalesTreeEditors::OpenSrvArt = nullptr;
+  TSalesTreeEditors::OpenSrvPreArt = nullptr;
 
   // The return's own tree: the line it returns, from which a jump leads
   // back to that line's tree.
@@ -1208,6 +1230,59 @@ TEST_P(SalesTransTreeSales, TheMainWindowsMessagesOnTheNodes) {
   TModuleArtHooks::OpenMatTransReport = nullptr;
   TModuleArtHooks::OpenICTransReport = nullptr;
   InvTransMDHooks::OpenICTransReport = nullptr;
+}
+
+// View on the proforma, contract and sales lines opens their editors once
+// the sales module binds them, positioned on the line: a main sales line
+// by its voucher line, an auxiliary one by its own key; unbound, view is
+// disabled on them.
+TEST_P(SalesTransTreeSales, ViewOpensTheSalesEditorsOnceBound) {
+  TSalesTransTreeFrame* f = open(L2, 3);
+  ASSERT_TRUE(f->SelectNode(CL, nkRoot));
+  EXPECT_FALSE(f->btn_ViewArt->Enabled()) << "no proforma editor bound";
+  ASSERT_TRUE(f->SelectNode(S1, nkSalesMain));
+  EXPECT_FALSE(f->btn_ViewArt->Enabled()) << "no sales editor bound";
+
+  std::vector<std::vector<int>> calls;
+  TSalesTreeEditors::EditProforma = [&](int docKind, int dept, int line, bool open, int doc) {
+    calls.push_back({0, docKind, dept, line, int(open), doc});
+  };
+  TSalesTreeEditors::EditSalesArt = [&](int docKind, int dept, int aux, int trans, bool open, int sheet) {
+    calls.push_back({1, docKind, dept, aux, trans, int(open), sheet});
+  };
+  const int sheet = conn->scalar(QStringLiteral("select max(sart_Key) from _SalesArts")).toInt();
+  // The user reads the sheets of every department.
+  const int dept = app->HasRight(216) ? -1 : app->GetUserInf().Dept;
+  const struct {
+    const char* what;
+    int key, kind;
+    std::vector<int> call;
+  } cases[] = {
+      {"the contract line", CL, nkRoot, {0, 1, dept, CL, 1, contract}},
+      {"an adjunct line", ADJ2, nkAdjunct, {0, 2, dept, ADJ2, 1, adjunct}},
+      {"the reference proforma line", PL, nkRefProforma, {0, 0, dept, PL, 1, proforma}},
+      {"the sales main line", S1, nkSalesMain, {1, 0, dept, -1, 0, 1, sheet}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(f->SelectNode(c.key, c.kind));
+    ASSERT_TRUE(f->btn_ViewArt->Enabled());
+    calls.clear();
+    f->btn_ViewArtClick(f->btn_ViewArt);
+    EXPECT_EQ(calls, std::vector<std::vector<int>>{c.call});
+  }
+  TSalesTransTreeFrame* aux = open(SA1, 6);
+  ASSERT_TRUE(aux->btn_ViewArt->Enabled());
+  calls.clear();
+  aux->btn_ViewArtClick(aux->btn_ViewArt);
+  EXPECT_EQ(calls, (std::vector<std::vector<int>>{{1, 0, dept, SA1, -1, 1, sheet}}));
+  // A group or a placeholder views nothing.
+  ASSERT_TRUE(f->SelectNode(0, nkRootAdjustments));
+  EXPECT_FALSE(f->btn_ViewArt->Enabled());
+  ASSERT_TRUE(aux->SelectNode(0, SalesTree::nkRoot));
+  EXPECT_FALSE(aux->btn_ViewArt->Enabled());
+  TSalesTreeEditors::EditProforma = nullptr;
+  TSalesTreeEditors::EditSalesArt = nullptr;
 }
 
 // The contract's tree as the user sees it, its root's panel below.
