@@ -15,6 +15,7 @@
 
 #include "core/ui/OrvaCDS.h"
 #include "inventory/reports/ui/SalesTransTreeFrame.h"
+#include "inventory/reports/ui/tests/SalesModuleTables.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
 
@@ -31,22 +32,6 @@ constexpr int kYearStart = 45000;
 
 using namespace SalesTree;
 
-// The sales module's tables as the tree reads them.
-const char* const kSalesBenchTables[] = {
-    "CREATE TABLE _SalesKinds (sk_Key {IDENTITY}, sk_Code INTEGER NOT NULL, sk_Name VARCHAR(60) NOT NULL)",
-    "CREATE TABLE _SalesCenters (sc_Key {IDENTITY}, sc_Code INTEGER NOT NULL, sc_Name VARCHAR(60) NOT NULL)",
-    "CREATE TABLE _SalesArts (sart_Key {IDENTITY}, sart_ArtKey INTEGER NOT NULL, sart_DocKind INTEGER NOT NULL, "
-    "sart_Series INTEGER NOT NULL, sart_Num INTEGER, sart_CustKey INTEGER NOT NULL, sart_SalesKindKey INTEGER NOT "
-    "NULL, sart_SalesCenterKey INTEGER NOT NULL)",
-    "CREATE TABLE _SalesTranses (str_Key {IDENTITY}, str_ArtKey INTEGER NOT NULL, str_TransKey INTEGER, str_Order "
-    "INTEGER NOT NULL, str_Desc VARCHAR(255), str_UseMinorUnit {BOOL} NOT NULL DEFAULT 0, str_PriceKind INTEGER NOT "
-    "NULL DEFAULT 0, str_Curr INTEGER, str_UnitPrice {MONEY}, str_Price {MONEY}, str_DirectDiscount {MONEY}, "
-    "str_DirectFare {MONEY}, str_DirectTax {MONEY}, str_CurrUnitPrice {MONEY}, str_CurrPrice {MONEY}, "
-    "str_CurrDirectDiscount {MONEY}, str_CurrDirectFare {MONEY}, str_CurrDirectTax {MONEY}, str_InvTransKey "
-    "INTEGER, str_SrvTransKey INTEGER)",
-    "CREATE INDEX IX__SalesTranses_InvTransKey ON _SalesTranses (str_InvTransKey)",
-};
-
 struct TChain {
   int Contract = 0;
   std::vector<int> Requests, Lines;
@@ -59,12 +44,7 @@ int one(DbConnection& c, const QString& sql) { return int(c.scalar(sql).toInt64(
 TChain seed(DbConnection& c, int requests, int perRequest) {
   const int timeout = c.commandTimeout();
   c.setCommandTimeout(0);
-  QString all;
-  for (const char* t : kSalesBenchTables) {
-    all += QString::fromUtf8(t) + QLatin1Char('\n');
-    c.execute(c.dialect().expand(QString::fromUtf8(t)));
-  }
-  DbRegisterIdentifiers(all);
+  CreateSalesModuleTables(c);
   c.beginTransaction();
   c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
   c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '1', 'a', 1)"));

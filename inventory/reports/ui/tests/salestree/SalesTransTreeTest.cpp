@@ -17,6 +17,7 @@
 #include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/SalesTransTreeFrame.h"
 #include "inventory/reports/ui/tests/InvRepDefModules.h"
+#include "inventory/reports/ui/tests/SalesModuleTables.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "inventory/tempreceipts/InvQrtServer.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
@@ -654,40 +655,26 @@ TEST_P(SalesTransTree, ViewOpensTheRequestAndReceiptEditorsOnTheLine) {
   EXPECT_TRUE(qrt->Floating);
 }
 
-// The tree as the user sees it.
-TEST_P(SalesTransTree, Screenshot) {
-  TSalesTransTreeFrame* f = open(L2, 3);
+// The window of the tree saved as the user sees it, named by the test.
+void saveShot(TSalesTransTreeFrame* f, const char* prefix) {
   auto* window = dynamic_cast<TCustomForm*>(f->Parent());
   ASSERT_NE(window, nullptr);
   const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-  SaveScreenshot(window, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
-                             QStringLiteral("/SalesTransTree-") +
-                             QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".png"));
+  SaveScreenshot(window, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/") +
+                             QString::fromLatin1(prefix) + QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) +
+                             QStringLiteral(".png"));
 }
+
+// The tree as the user sees it.
+TEST_P(SalesTransTree, Screenshot) { saveShot(open(L2, 3), "SalesTransTree-"); }
 
 VIVUR_ACC_ROADS(SalesTransTree);
 
 // ---- with the sales module ----
 
-// The sales module's tables, in the shape the tree reads them: the sales
-// sheets and their main and auxiliary lines, the sales kinds and centres,
-// and the service requests' and performances' sheets with the columns
-// their lines lead by.
-const char* const kSalesTables[] = {
-    "CREATE TABLE _SalesKinds (sk_Key {IDENTITY}, sk_Code INTEGER NOT NULL, sk_Name VARCHAR(60) NOT NULL)",
-    "CREATE TABLE _SalesCenters (sc_Key {IDENTITY}, sc_Code INTEGER NOT NULL, sc_Name VARCHAR(60) NOT NULL)",
-    "CREATE TABLE _SalesArts (sart_Key {IDENTITY}, sart_ArtKey INTEGER NOT NULL, sart_DocKind INTEGER NOT NULL, "
-    "sart_Series INTEGER NOT NULL, sart_Num INTEGER, sart_CustKey INTEGER NOT NULL, sart_SalesKindKey INTEGER NOT "
-    "NULL, sart_SalesCenterKey INTEGER NOT NULL)",
-    "CREATE TABLE _SalesTranses (str_Key {IDENTITY}, str_ArtKey INTEGER NOT NULL, str_TransKey INTEGER, str_Order "
-    "INTEGER NOT NULL, str_Desc VARCHAR(255), str_UseMinorUnit {BOOL} NOT NULL DEFAULT 0, str_PriceKind INTEGER NOT "
-    "NULL DEFAULT 0, str_Curr INTEGER, str_UnitPrice {MONEY}, str_Price {MONEY}, str_DirectDiscount {MONEY}, "
-    "str_DirectFare {MONEY}, str_DirectTax {MONEY}, str_CurrUnitPrice {MONEY}, str_CurrPrice {MONEY}, "
-    "str_CurrDirectDiscount {MONEY}, str_CurrDirectFare {MONEY}, str_CurrDirectTax {MONEY}, str_InvTransKey "
-    "INTEGER, str_SrvTransKey INTEGER)",
-    "CREATE TABLE _SalesAuxTranses (satr_Key {IDENTITY}, satr_SalesArtKey INTEGER NOT NULL, satr_Order INTEGER NOT "
-    "NULL, satr_Desc VARCHAR(255), satr_UseMinorUnit {BOOL} NOT NULL DEFAULT 0, satr_TransKind INTEGER NOT NULL, "
-    "satr_InvTransKey INTEGER, satr_SrvTransKey INTEGER)",
+// The service requests' and performances' sheets with the columns their
+// lines lead by (the sales tables are the benchmark's too).
+const char* const kSrvTables[] = {
     "CREATE TABLE _SrvPreArts (srpart_Key {IDENTITY}, srpart_Series INTEGER NOT NULL, srpart_Num INTEGER NOT NULL, "
     "srpart_Date {DATETIME} NOT NULL)",
     "CREATE TABLE _SrvArts (srart_Key {IDENTITY}, srart_Series INTEGER NOT NULL, srart_Num INTEGER NOT NULL, "
@@ -703,9 +690,10 @@ class SalesTransTreeSales : public SalesTransTree {
     SalesTransTree::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
+    CreateSalesModuleTables(*conn);
     const DbDialect& d = conn->dialect();
     QString all;
-    for (const char* t : kSalesTables) {
+    for (const char* t : kSrvTables) {
       const QString text = QString::fromUtf8(t);
       all += text + QLatin1Char('\n');
       conn->execute(d.expand(text));
@@ -1121,6 +1109,12 @@ TEST_P(SalesTransTreeSales, TheServiceBranch) {
   EXPECT_EQ(viewed, (std::vector<int>{preArtS, request}));
   TSalesTreeEditors::OpenSrvArt = nullptr;
   TSalesTreeEditors::OpenSrvPreArt = nullptr;
+  // Opened on the service request the same chain stands, the request
+  // selected.
+  f = open(request, 2);
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  EXPECT_EQ(f->SelectedNode()->Key, request);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkSrvRequest);
 
   // The return's own tree: the line it returns, from which a jump leads
   // back to that line's tree.
@@ -1286,15 +1280,7 @@ TEST_P(SalesTransTreeSales, ViewOpensTheSalesEditorsOnceBound) {
 }
 
 // The contract's tree as the user sees it, its root's panel below.
-TEST_P(SalesTransTreeSales, Screenshot) {
-  TSalesTransTreeFrame* f = open(CL, 0);
-  auto* window = dynamic_cast<TCustomForm*>(f->Parent());
-  ASSERT_NE(window, nullptr);
-  const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-  SaveScreenshot(window, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
-                             QStringLiteral("/SalesTransTreeSales-") +
-                             QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".png"));
-}
+TEST_P(SalesTransTreeSales, Screenshot) { saveShot(open(CL, 0), "SalesTransTreeSales-"); }
 
 VIVUR_ACC_ROADS(SalesTransTreeSales);
 
