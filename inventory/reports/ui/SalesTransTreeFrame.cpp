@@ -65,7 +65,10 @@ TAccCltApp& sttApp() {
   return *a;
 }
 
+// The sales module usable in the login, and its tables in the database.
 bool sttSalesUsable() {
+  if (!TSalesTreeModule::TablesPresent)
+    return false;
   TAccRequestEval* e = sttApp().GetAccRequestEval();
   return e && e->GetSWInf(SalesSWKind).IsUsable();
 }
@@ -1589,7 +1592,7 @@ std::function<void()> TSalesTransTreeFrame::viewOf(SalesTree::TTransNode* n) {
     TAccCltApp& a = sttApp();
     return a.HasRight(216) ? -1 : a.GetUserInf().Dept;
   };
-  using E = TSalesTreeEditors;
+  using E = TSalesTreeModule;
   switch (k) {
     case nkGoodsRequest: return [n, dept] { OpenInvPreArt(n->KindKey, n->DocKey, n->Key, true, dept()); };
     case nkReceipt: return [n, dept] { OpenInvQrtArt(n->DocKey, dept(), n->Key, true); };

@@ -336,10 +336,15 @@ class TSalesTransTreeFrame : public TChildFrame {
   std::unique_ptr<SalesTree::TTransNodeInfoDisplay> info_;
 };
 
-// The editors of the sales module's documents, which that module binds
-// when it registers; until then view stays disabled on their lines. The
+// What the sales module gives the tree when it registers. Until it says
+// that the database holds its tables (the sales sheets and their lines,
+// the sales kinds and centres, the service sheets), the proforma, service
+// and sales levels are not read, whatever the login's software levels,
+// and the tree stands as it does without the sales module. Its editors
+// open their lines from view; unbound, view stays disabled on them. The
 // department is -1 for a user who reads every department's sheets.
-struct TSalesTreeEditors {
+struct TSalesTreeModule {
+  static inline bool TablesPresent = false;
   // Proforma document kind, department, line key, open, document key.
   static inline std::function<void(int, int, int, bool, int)> EditProforma;
   // Document key, department, line key, open.

@@ -234,8 +234,9 @@ TFigures measure(const DbServerConfig& cfg, int requests, int perRequest) {
   TBenchApp bench(cfg);
   const TChain chain = seed(bench.Conn(), requests, perRequest);
   TAccCltApp* app = bench.Login();
-  // The sales module usable in the login.
+  // The sales module usable in the login, its tables there.
   app->RequestEval()->SetSWLevel(3, 2);
+  TSalesTreeModule::TablesPresent = true;
   TParentForm* host = Create<TParentForm>(nullptr);
   TReportParams::MainWindow = host;
   TFigures f;

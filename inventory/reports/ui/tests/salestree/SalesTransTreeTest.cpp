@@ -716,8 +716,9 @@ class SalesTransTreeSales : public SalesTransTree {
     // database's row security is installed again, as the module that makes
     // the tables does.
     DbGrantClientReads(*conn);
-    // The sales module usable in the login.
+    // The sales module usable in the login, its tables there.
     app->RequestEval()->SetSWLevel(3, 2);
+    TSalesTreeModule::TablesPresent = true;
 
     customer =
         insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('7', 7, 'buyer') returning ic_Key");
@@ -752,10 +753,11 @@ class SalesTransTreeSales : public SalesTransTree {
         {DbValue(sheet), DbValue(LAux)});
   }
   void TearDown() override {
-    TSalesTreeEditors::EditProforma = nullptr;
-    TSalesTreeEditors::OpenSrvPreArt = nullptr;
-    TSalesTreeEditors::OpenSrvArt = nullptr;
-    TSalesTreeEditors::EditSalesArt = nullptr;
+    TSalesTreeModule::EditProforma = nullptr;
+    TSalesTreeModule::OpenSrvPreArt = nullptr;
+    TSalesTreeModule::OpenSrvArt = nullptr;
+    TSalesTreeModule::EditSalesArt = nullptr;
+    TSalesTreeModule::TablesPresent = false;
     SalesTransTree::TearDown();
   }
   // A proforma (0), contract (1) or adjunct contract (2) of the series 5.
@@ -930,10 +932,11 @@ TEST_P(SalesTransTreeSales, TheReflectionJumpsToTheContract) {
   EXPECT_EQ(f->SelectedNode()->Key, PL) << "the node left is selected again";
 }
 
-// Without the sales module the inventory line's chain shows under the
-// placeholder, without the contract, the sales line or the adjunct lines;
-// a proforma, service or sales line is refused. An add-or-deduct line is
-// no line of a chain.
+// Without the sales module (not usable in the login, or its tables not
+// in the database) the inventory line's chain shows under the placeholder,
+// without the contract, the sales line or the adjunct lines; a proforma,
+// service or sales line is refused. An add-or-deduct line is no line of a
+// chain.
 TEST_P(SalesTransTreeSales, WithoutTheSalesModuleOnlyTheInventoryChain) {
   const int addDeduct = insertKey(
       "insert into _ProformaTranses (prtr_ProformaKey, prtr_TransKind, prtr_Order, prtr_ADRuleKey, prtr_ADDivPrice, "
@@ -943,18 +946,27 @@ TEST_P(SalesTransTreeSales, WithoutTheSalesModuleOnlyTheInventoryChain) {
   EXPECT_EQ(raised([&] { open(addDeduct, 0); }), QString::fromLatin1(SWrongProformaTransKind));
   EXPECT_EQ(raised([&] { open(999999, 0); }), fa(SSalesTransNotFound));
 
-  app->RequestEval()->SetSWLevel(3, 0);
-  TSalesTransTreeFrame* f = open(L2, 3);
-  ASSERT_NE(f, nullptr);
-  const std::vector<TRow> rows = dumpTree(f->trv_Main);
-  ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(rows.front(), (TRow{0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")}));
-  EXPECT_EQ(int(rows.size()), 15);
-  for (const TRow& r : rows)
-    EXPECT_TRUE(r.kind != nkSalesMain && r.kind != nkRootAdjustments && r.kind != nkRefProforma) << r;
-  EXPECT_EQ(f->SelectedNode()->Key, L2);
-  for (int lineKind : {0, 2, 4, 5, 6})
-    EXPECT_EQ(raised([&] { open(1, lineKind); }), fa(SSalesModuleOnly)) << lineKind;
+  const struct {
+    const char* what;
+    int level;
+    bool tables;
+  } ways[] = {{"not usable in the login", 0, true}, {"its tables not in the database", 2, false}};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.what);
+    app->RequestEval()->SetSWLevel(3, (unsigned char)w.level);
+    TSalesTreeModule::TablesPresent = w.tables;
+    TSalesTransTreeFrame* f = open(L2, 3);
+    ASSERT_NE(f, nullptr);
+    const std::vector<TRow> rows = dumpTree(f->trv_Main);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), (TRow{0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")}));
+    EXPECT_EQ(int(rows.size()), 15);
+    for (const TRow& r : rows)
+      EXPECT_TRUE(r.kind != nkSalesMain && r.kind != nkRootAdjustments && r.kind != nkRefProforma) << r;
+    EXPECT_EQ(f->SelectedNode()->Key, L2);
+    for (int lineKind : {0, 2, 4, 5, 6})
+      EXPECT_EQ(raised([&] { open(1, lineKind); }), fa(SSalesModuleOnly)) << lineKind;
+  }
 }
 
 // The panel of the contract root: its customer, sales kind and centre,
@@ -1098,8 +1110,8 @@ TEST_P(SalesTransTreeSales, TheServiceBranch) {
   // binds its editor.
   EXPECT_FALSE(f->btn_ViewArt->Enabled());
   std::vector<int> viewed;
-  TSalesTreeEditors::OpenSrvArt = [&](int doc, int dept, int key, bool open) { viewed = {doc, dept, key, int(open)}; };
-  TSalesTreeEditors::OpenSrvPreArt = [&](int doc, int, int key, bool) { viewed = {doc, key}; };
+  TSalesTreeModule::OpenSrvArt = [&](int doc, int dept, int key, bool open) { viewed = {doc, dept, key, int(open)}; };
+  TSalesTreeModule::OpenSrvPreArt = [&](int doc, int, int key, bool) { viewed = {doc, key}; };
   f->trv_MainChange(f->trv_Main, f->SelectedNode());
   ASSERT_TRUE(f->btn_ViewArt->Enabled());
   f->btn_ViewArtClick(f->btn_ViewArt);
@@ -1107,8 +1119,8 @@ TEST_P(SalesTransTreeSales, TheServiceBranch) {
   ASSERT_TRUE(f->SelectNode(request, nkSrvRequest));
   f->btn_ViewArtClick(f->btn_ViewArt);
   EXPECT_EQ(viewed, (std::vector<int>{preArtS, request}));
-  TSalesTreeEditors::OpenSrvArt = nullptr;
-  TSalesTreeEditors::OpenSrvPreArt = nullptr;
+  TSalesTreeModule::OpenSrvArt = nullptr;
+  TSalesTreeModule::OpenSrvPreArt = nullptr;
   // Opened on the service request the same chain stands, the request
   // selected.
   f = open(request, 2);
@@ -1238,10 +1250,10 @@ TEST_P(SalesTransTreeSales, ViewOpensTheSalesEditorsOnceBound) {
   EXPECT_FALSE(f->btn_ViewArt->Enabled()) << "no sales editor bound";
 
   std::vector<std::vector<int>> calls;
-  TSalesTreeEditors::EditProforma = [&](int docKind, int dept, int line, bool open, int doc) {
+  TSalesTreeModule::EditProforma = [&](int docKind, int dept, int line, bool open, int doc) {
     calls.push_back({0, docKind, dept, line, int(open), doc});
   };
-  TSalesTreeEditors::EditSalesArt = [&](int docKind, int dept, int aux, int trans, bool open, int sheet) {
+  TSalesTreeModule::EditSalesArt = [&](int docKind, int dept, int aux, int trans, bool open, int sheet) {
     calls.push_back({1, docKind, dept, aux, trans, int(open), sheet});
   };
   const int sheet = conn->scalar(QStringLiteral("select max(sart_Key) from _SalesArts")).toInt();
@@ -1275,8 +1287,8 @@ TEST_P(SalesTransTreeSales, ViewOpensTheSalesEditorsOnceBound) {
   EXPECT_FALSE(f->btn_ViewArt->Enabled());
   ASSERT_TRUE(aux->SelectNode(0, SalesTree::nkRoot));
   EXPECT_FALSE(aux->btn_ViewArt->Enabled());
-  TSalesTreeEditors::EditProforma = nullptr;
-  TSalesTreeEditors::EditSalesArt = nullptr;
+  TSalesTreeModule::EditProforma = nullptr;
+  TSalesTreeModule::EditSalesArt = nullptr;
 }
 
 // The contract's tree as the user sees it, its root's panel below.
