@@ -830,29 +830,7 @@ bool TInvTransTreeFrame::openReportOfLine(bool byGoods, int aggKind) {
   TTransNode* n = SelectedNode();
   if (!n || !n->IsLine())
     return false;
-  const int key = byGoods ? n->MatKey : n->ICKey;
-  if (key < 1)
-    return false;
-  TAccCltApp& a = ittApp();
-  a.RequireRight(byGoods ? FacMatTrans : FacICTrans);
-  // The line's fiscal year and the user's department choice; the line
-  // shows as itself, not merged into the line it changes.
-  TInvTransRepParams from;
-  from.FYStart = a.SysInf().GetFiscalYearStartOf(n->Date);
-  from.AllDepts = a.HasRight(OtherDeptsReportsFacility);
-  from.Dept = from.AllDepts ? 0 : a.GetUserInf().Dept;
-  TInvAggedTransParams trans;
-  if (byGoods)
-    InvTransFamily::FromEditor<TMatTransParams>(from, trans);
-  else
-    InvTransFamily::FromEditor<TICTransParams>(from, trans);
-  trans.MergeRets = trans.MergeAdjPrices = trans.MergeAdjAmounts = false;
-  trans.PrePeriod = false;
-  if (byGoods)
-    OpenMatTransReport(key, aggKind, n->TransKey, false, true, nullptr, &trans);
-  else
-    OpenICTransReport(key, aggKind, n->TransKey, false, true, nullptr, &trans);
-  return true;
+  return TraceTreeKit::OpenLineReport(byGoods, aggKind, byGoods ? n->MatKey : n->ICKey, n->TransKey, n->Date);
 }
 
 void TInvTransTreeFrame::WndProc(TMessage& message) {

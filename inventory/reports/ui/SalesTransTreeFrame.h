@@ -1,9 +1,12 @@
 // The trace tree of a line seen from the sales side: the chain of
-// documents a sale links (the goods request, its temporary receipts, the
-// inventory lines that carry it out, their adjustments, returns and return
-// references) under the chain's proforma or contract line, or a
-// placeholder root when there is none or it cannot be shown. The asked
-// line is selected.
+// documents a sale links (the proforma or contract line, the goods and
+// service requests made for it, a goods request's temporary receipts, the
+// inventory and service performance lines that carry them out, the sales
+// lines made from those, with the adjustments, returns and return
+// references of each level) under the chain's proforma or contract line,
+// or a placeholder root when there is none or it cannot be shown. The
+// asked line is selected. The proforma, service and sales levels are read
+// only when the login's sales module is usable.
 //
 //   TSalesTransTreeFrame::DoTree(lineKey, 3);   // 3: an inventory line
 //
@@ -20,6 +23,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "ui/framework/ChildFrame.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -92,6 +96,19 @@ class TTransNode : public TTreeNode {
   int Unit = 0, UnitFracCount = 0, MinorUnit = 0, MinorFracCount = 0;
   QString UnitName, MinorUnitName;
   QString Desc;
+  // The customer (of a proforma line: its reference contract's when it
+  // has one), the servicer of a service line, the sales kind and centre.
+  int CustKey = 0;
+  QString CustCode, CustName;
+  int ServicerKey = 0;
+  QString ServicerCode, ServicerName;
+  int SalesKindKey = 0, SalesKindCode = 0, SalesCenterKey = 0, SalesCenterCode = 0;
+  QString SalesKindName, SalesCenterName;
+  // An adjunct contract's reference contract; the auxiliary line kind;
+  // the sales sheet's document kind.
+  int RefContractKey = 0, RefContractNum = 0, RefContractSeries = 0;
+  TDateTime RefContractDate = 0;
+  int AuxTransKind = 0, SalesDocKind = 0;
   int KindKey = 0;  // the request kind, or the inventory sheet kind
   QString KindName;
   int ArtClass = 0;
@@ -103,7 +120,8 @@ class TTransNode : public TTreeNode {
   int BatchKey = 0, BatchCode = 0;
   QString BatchName;
   int TransKey = 0, ArtNum = 0, ArtNumInDept = 0;
-  // Inventory lines: minus the amounts of their adjustments.
+  // Inventory lines: minus the amounts of their adjustments; a contract
+  // root: the sums of its adjunct-contract lines.
   Currency AdjAmount, AdjMinorAmount;
   // The sales side's lines: the proforma document and line kinds, the
   // service kind, whether the sales unit is the minor one, and the prices
@@ -116,6 +134,15 @@ class TTransNode : public TTreeNode {
   Currency CurrUnitPrice, CurrPrice, CurrDirectDiscount, CurrDirectFare, CurrDirectTax;
   Currency AdjPrice, AdjCurrPrice;
 
+  // A sales line takes the goods and amounts of the line it was made from.
+  void CopyGoodsFrom(const TTransNode* from);
+  // The statement (without its leading "select") of the family that fills
+  // nodes of the kind: parent names the column of the parent's key the
+  // row ends with (the column of the line a sales line was made from),
+  // clause the condition (the proforma, request and receipt families) or
+  // the joins and condition. "{L}" stands for a key list bound in batches
+  // (TTreeReader::RunBatched), "?" for one bound key. Empty for a group.
+  static QString GetSQL(int nodeKind, const QString& parent, const QString& clause);
   bool IsLine() const { return NodeKind >= nkRoot && NodeKind <= nkReceiptRetRef; }
   bool IsGroup() const { return NodeKind >= nkRootAdjustments && NodeKind <= nkOtherReceipts; }
   static QString GroupCaption(int nodeKind);
@@ -129,13 +156,26 @@ class TTreeReader {
   static void DoRead(TSalesTransTreeFrame* frame, int key, int nodeKind);
   void ReadTree();
 
- private:
   using TRow = std::function<void(TOrvaCDS*)>;
-  void run(const QString& text, const std::vector<int>& params, const TRow& row);
-  void runBatched(const QString& text, const std::vector<int>& keys, const TRow& row);
+  // Runs a level's statement read-only on the request provider, its keys
+  // bound, and hands each row on; RunBatched binds a key list for "{L}" at
+  // most KeyBatchSize keys a statement.
+  static void Run(const QString& text, const std::vector<int>& params, const TRow& row);
+  static void RunBatched(const QString& text, const std::vector<int>& keys, const TRow& row);
+
+ private:
   TTransNode* add(TTransNode* parent, int kind, const QString& caption);
+  // A node of the kind filled from the row, kept for the next levels.
+  TTransNode* addRow(TTransNode* parent, int kind, const QString& caption, TOrvaCDS* q);
+  void keep(TTransNode* n);
   TTransNode* parentOf(int key, int kind);
   TTransNode* groupUnder(TTransNode* parent, int groupKind);
+  bool readRoot();
+  void readRootAdjustments();
+  void readGoodsBranch();
+  void readServiceBranch();
+  void readSrvLines();
+  void readSalesLines(bool service);
   void readRequests();
   void readInvLines();
   void readInvAdjustmentsAndReturns();
@@ -146,8 +186,12 @@ class TTreeReader {
 
   TSalesTransTreeFrame* frame_;
   int key_, kind_;
-  bool return_ = false;
+  bool sales_ = false, service_ = false, aux_ = false, return_ = false;
   TTransNode *root_ = nullptr, *placeholder_ = nullptr;
+  int refProforma_ = 0;
+  // The line nodes by key and kind, the first of each as added: the
+  // parents the next level's rows name.
+  QHash<quint64, TTransNode*> nodes_;
   std::vector<int> requestKeys_, lineKeys_, receiptKeys_;
 };
 
@@ -274,15 +318,41 @@ class TSalesTransTreeFrame : public TChildFrame {
 
   void GetCloseAction(TCloseAction& action) override { action = caFree; }
   void FrameKeyDown(quint16& key, TShiftState shift) override;
+  // The main window's questions for the selected line (its goods and
+  // centre keys) and its commands for the line's goods and centre reports.
+  void WndProc(TMessage& message) override;
 
  private:
   void buildForm();
+  // What view opens on the node: its sheet's editor positioned on its
+  // line; nothing for a group or a placeholder, or while the editor is
+  // not bound.
+  std::function<void()> viewOf(SalesTree::TTransNode* node);
   void updateButtons(SalesTree::TTransNode* node);
   void showTrace(int index);
 
   std::vector<SalesTree::TTraceRec> traces_;
   int traceIndex_ = -1;
   std::unique_ptr<SalesTree::TTransNodeInfoDisplay> info_;
+};
+
+// What the sales module gives the tree when it registers. Until it says
+// that the database holds its tables (the sales sheets and their lines,
+// the sales kinds and centres, the service sheets), the proforma, service
+// and sales levels are not read, whatever the login's software levels,
+// and the tree stands as it does without the sales module. Its editors
+// open their lines from view; unbound, view stays disabled on them. The
+// department is -1 for a user who reads every department's sheets.
+struct TSalesTreeModule {
+  static inline bool TablesPresent = false;
+  // Proforma document kind, department, line key, open, document key.
+  static inline std::function<void(int, int, int, bool, int)> EditProforma;
+  // Document key, department, line key, open.
+  static inline std::function<void(int, int, int, bool)> OpenSrvPreArt;
+  static inline std::function<void(int, int, int, bool)> OpenSrvArt;
+  // Sales document kind, department, auxiliary line key (or -1), main
+  // line's voucher line key (or -1), open, sales sheet key.
+  static inline std::function<void(int, int, int, int, bool, int)> EditSalesArt;
 };
 
 // Binds the sales view to the screens that open it.

@@ -1,5 +1,14 @@
 #include "inventory/reports/ui/TraceTreeKit_p.h"
 
+#include "client/SysInf.h"
+#include "client/ui/AccCltApp.h"
+#include "inventory/reports/ui/ICTransReport.h"
+#include "inventory/reports/ui/InvTransFamily_p.h"
+#include "inventory/reports/ui/InvTransMDRepParams.h"
+#include "inventory/reports/ui/InvTransTreeFrame.h"
+#include "inventory/reports/ui/MatTransReport.h"
+#include "platform/rtl/Exception.h"
+
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -71,3 +80,30 @@ void HandleKey(quint16& key, TShiftState shift, const TKeys& k) {
 }
 
 }  // namespace TraceTreeKit
+
+bool TraceTreeKit::OpenLineReport(bool byGoods, int aggKind, int key, int transKey, TDateTime lineDate) {
+  if (key < 1)
+    return false;
+  TAccCltApp* app = AccCltApp();
+  if (!app)
+    throw Exception(QStringLiteral("Sys Error: a line's report needs the application object"));
+  app->RequireRight(byGoods ? FacMatTrans : FacICTrans);
+  // The line's fiscal year and the user's department choice; the line
+  // shows as itself, not merged into the line it changes.
+  TInvTransRepParams from;
+  from.FYStart = app->SysInf().GetFiscalYearStartOf(lineDate);
+  from.AllDepts = app->HasRight(OtherDeptsReportsFacility);
+  from.Dept = from.AllDepts ? 0 : app->GetUserInf().Dept;
+  TInvAggedTransParams trans;
+  if (byGoods)
+    InvTransFamily::FromEditor<TMatTransParams>(from, trans);
+  else
+    InvTransFamily::FromEditor<TICTransParams>(from, trans);
+  trans.MergeRets = trans.MergeAdjPrices = trans.MergeAdjAmounts = false;
+  trans.PrePeriod = false;
+  if (byGoods)
+    OpenMatTransReport(key, aggKind, transKey, false, true, nullptr, &trans);
+  else
+    OpenICTransReport(key, aggKind, transKey, false, true, nullptr, &trans);
+  return true;
+}

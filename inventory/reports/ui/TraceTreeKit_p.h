@@ -1,7 +1,9 @@
 // What the two trace-tree windows share: the toolbar's images, the jump
-// menu and the keys of the tree.
+// menu, the keys of the tree and the reports of a line the main window
+// asks for.
 #pragma once
 
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/DialogBuild.h"
@@ -36,6 +38,13 @@ struct TKeys {
 // back, Ctrl+Enter jumps, Shift+Enter jumps into a new window. A handled
 // key becomes 0.
 void HandleKey(quint16& key, TShiftState shift, const TKeys& keys);
+
+// The goods (byGoods) or centre transaction report of kind aggKind (0
+// lines, 4 date ledger) on the key, floating, standing on the voucher line
+// transKey, for the fiscal year of the line's date, the line not merged
+// into the line it changes; false when the key is below 1. The report's
+// facility is required.
+bool OpenLineReport(bool byGoods, int aggKind, int key, int transKey, TDateTime lineDate);
 
 // A tool button of a tree window: its member, name, hint, image and click
 // handler; no handler makes a separator.

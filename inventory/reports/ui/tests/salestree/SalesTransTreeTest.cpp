@@ -6,16 +6,24 @@
 // The levels and their parents, the selection of the asked line, the
 // adjustment sums, the refusals, history and the alternate tree, and a
 // request whose lines run past one statement's key batch.
+#include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "client/AccHU.h"
+#include "client/SysInf.h"
 #include "core/SolarDate.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/InvTraceTreeHooks.h"
+#include "inventory/reports/ui/ICTransReport.h"
+#include "inventory/reports/ui/InvTransMDHooks.h"
+#include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/SalesTransTreeFrame.h"
 #include "inventory/reports/ui/tests/InvRepDefModules.h"
+#include "inventory/reports/ui/tests/SalesModuleTables.h"
 #include "inventory/requests/ui/InvPreArtCDSFrame.h"
 #include "inventory/tempreceipts/InvQrtServer.h"
 #include "inventory/tempreceipts/ui/InvQrtArtCDSFrame.h"
 #include "inventory/tempreceipts/ui/InvQrtArtsDD_DM.h"
+#include "platform/db/DbClientAccess.h"
+#include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Controls.h"
@@ -24,15 +32,19 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "sales/proformas/ui/SalesArtsDD_DM.h"
+#include "sales/proformas/ui/SalesDocsDD_DM.h"
 #include "server/AccTreeProcs.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
+#include "ui/main/MainForm.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -643,17 +655,645 @@ TEST_P(SalesTransTree, ViewOpensTheRequestAndReceiptEditorsOnTheLine) {
   EXPECT_TRUE(qrt->Floating);
 }
 
-// The tree as the user sees it.
-TEST_P(SalesTransTree, Screenshot) {
-  TSalesTransTreeFrame* f = open(L2, 3);
+// The window of the tree saved as the user sees it, named by the test.
+void saveShot(TSalesTransTreeFrame* f, const char* prefix) {
   auto* window = dynamic_cast<TCustomForm*>(f->Parent());
   ASSERT_NE(window, nullptr);
   const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-  SaveScreenshot(window, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
-                             QStringLiteral("/SalesTransTree-") +
-                             QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".png"));
+  SaveScreenshot(window, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/") +
+                             QString::fromLatin1(prefix) + QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) +
+                             QStringLiteral(".png"));
 }
 
+// The tree as the user sees it.
+TEST_P(SalesTransTree, Screenshot) { saveShot(open(L2, 3), "SalesTransTree-"); }
+
 VIVUR_ACC_ROADS(SalesTransTree);
+
+// ---- with the sales module ----
+
+// The service requests' and performances' sheets with the columns their
+// lines lead by (the sales tables are the benchmark's too).
+const char* const kSrvTables[] = {
+    "CREATE TABLE _SrvPreArts (srpart_Key {IDENTITY}, srpart_Series INTEGER NOT NULL, srpart_Num INTEGER NOT NULL, "
+    "srpart_Date {DATETIME} NOT NULL)",
+    "CREATE TABLE _SrvArts (srart_Key {IDENTITY}, srart_Series INTEGER NOT NULL, srart_Num INTEGER NOT NULL, "
+    "srart_Date {DATETIME} NOT NULL)",
+};
+const char* const kSrvColumns[] = {"CustKey INTEGER",     "MatKey INTEGER",      "Amount {MONEY}",
+                                   "MinorAmount {MONEY}", "MinorUnit INTEGER",   "Desc VARCHAR(255)",
+                                   "TransKind INTEGER",   "ServicerKey INTEGER", "ReturnRefKey INTEGER"};
+
+class SalesTransTreeSales : public SalesTransTree {
+ protected:
+  void SetUp() override {
+    SalesTransTree::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    CreateSalesModuleTables(*conn);
+    const DbDialect& d = conn->dialect();
+    QString all;
+    for (const char* t : kSrvTables) {
+      const QString text = QString::fromUtf8(t);
+      all += text + QLatin1Char('\n');
+      conn->execute(d.expand(text));
+    }
+    for (const char* c : kSrvColumns) {
+      for (const char* prefix : {"srptr_", "srtr_"}) {
+        const QString text = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2%3")
+                                 .arg(QLatin1String(prefix[2] == 'p' ? "_SrvPreTranses" : "_SrvTranses"),
+                                      QLatin1String(prefix), QString::fromUtf8(c));
+        all += text + QLatin1Char('\n');
+        conn->execute(d.expand(text));
+      }
+    }
+    // (The service requests' proforma line the schema holds already.)
+    const QString srvPre = QStringLiteral("ALTER TABLE _SrvTranses ADD COLUMN srtr_SrvPreTransKey INTEGER");
+    all += srvPre;
+    conn->execute(srvPre);
+    DbRegisterIdentifiers(all);
+    // The service lines are read through their sheets, made only now: the
+    // database's row security is installed again, as the module that makes
+    // the tables does.
+    DbGrantClientReads(*conn);
+    // The sales module usable in the login, its tables there.
+    app->RequestEval()->SetSWLevel(3, 2);
+    TSalesTreeModule::TablesPresent = true;
+
+    customer =
+        insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('7', 7, 'buyer') returning ic_Key");
+    salesKind = insertKey("insert into _SalesKinds (sk_Code, sk_Name) values (4, 'retail') returning sk_Key");
+    salesCenter = insertKey("insert into _SalesCenters (sc_Code, sc_Name) values (5, 'north') returning sc_Key");
+    // A proforma, the contract that reflects its line, and an adjunct
+    // contract whose two lines adjust the contract's.
+    proforma = document(0, 3, day0 - 5, 0);
+    contract = document(1, 4, day0 - 3, 0);
+    adjunct = document(2, 1, day0 + 9, contract);
+    PL = proformaLine(proforma, 0, 8, 800, 0);
+    CL = proformaLine(contract, 0, 10, 1000, PL);
+    ADJ1 = adjustment(2, 200, 1);
+    ADJ2 = adjustment(3, 300, 2);
+    conn->execute(QStringLiteral("update _InvPreTranses set iptr_ProformaTransKey = ? where iptr_Key = ?"),
+                  {DbValue(CL), DbValue(Q1)});
+    // A sales invoice with a main line made from the second inventory line.
+    const int sheet = salesSheet(0, 21);
+    S1 = insertKey(
+        "insert into _SalesTranses (str_ArtKey, str_TransKey, str_Order, str_Desc, str_UseMinorUnit, str_PriceKind, "
+        "str_UnitPrice, str_Price, str_DirectDiscount, str_DirectFare, str_DirectTax, str_InvTransKey) select "
+        "sart_ArtKey, null, 1, 'sold', 0, 0, ?, ?, ?, ?, ?, ? from _SalesArts where sart_Key = ? returning str_Key",
+        {DbValue(Currency(100)), DbValue(Currency(500)), DbValue(Currency(50)), DbValue(Currency(10)),
+         DbValue(Currency(45)), DbValue(L2), DbValue(sheet)});
+    // An auxiliary request (sample goods) carried out by a line from which
+    // an auxiliary sales line was made.
+    QAux = request(7, 7, 2);
+    LAux = line({12, 7, 2, 20, QAux});
+    SA1 = insertKey(
+        "insert into _SalesAuxTranses (satr_SalesArtKey, satr_Order, satr_Desc, satr_UseMinorUnit, satr_TransKind, "
+        "satr_InvTransKey) values (?, 1, 'sample', 0, 1, ?) returning satr_Key",
+        {DbValue(sheet), DbValue(LAux)});
+  }
+  void TearDown() override {
+    TSalesTreeModule::EditProforma = nullptr;
+    TSalesTreeModule::OpenSrvPreArt = nullptr;
+    TSalesTreeModule::OpenSrvArt = nullptr;
+    TSalesTreeModule::EditSalesArt = nullptr;
+    TSalesTreeModule::TablesPresent = false;
+    SalesTransTree::TearDown();
+  }
+  // A proforma (0), contract (1) or adjunct contract (2) of the series 5.
+  int document(int docKind, int num, TDateTime date, int adjusts) {
+    if (docKind == 2)
+      return insertKey(
+          "insert into _Proformas (pr_DocKind, pr_Dept, pr_Series, pr_Num, pr_Date, pr_AdjProformaKey) values (2, ?, "
+          "5, ?, ?, ?) returning pr_Key",
+          {DbValue(int(kUserDept)), DbValue(num), DbValue::fromDateTime(date), DbValue(adjusts)});
+    return insertKey(
+        "insert into _Proformas (pr_DocKind, pr_Dept, pr_Series, pr_Num, pr_Date, pr_CustKey, pr_DebSide, "
+        "pr_SalesKindKey, pr_SalesCenterKey, pr_DeliveryCondKey, pr_PaymentMethodKey) values (?, ?, 5, ?, ?, ?, 0, ?, "
+        "?, 1, 1) returning pr_Key",
+        {DbValue(docKind), DbValue(int(kUserDept)), DbValue(num), DbValue::fromDateTime(date), DbValue(customer),
+         DbValue(salesKind), DbValue(salesCenter)});
+  }
+  // A main line priced by unit (a tenth of its price), its discount a
+  // tenth, fare 20 and tax 50; reflecting the line given (0: none).
+  int proformaLine(int doc, int order, int amount, int price, int reflects) {
+    return insertKey(
+        "insert into _ProformaTranses (prtr_ProformaKey, prtr_TransKind, prtr_Order, prtr_MatKey, prtr_Amount, "
+        "prtr_UseMinorUnit, prtr_PriceOrg, prtr_PriceKind, prtr_HideUnitPrice, prtr_UnitPrice, prtr_Price, "
+        "prtr_DirectDiscount, prtr_DirectFare, prtr_DirectTax, prtr_PaymentMethodKey, prtr_Desc, "
+        "prtr_ProformaTransKey, prtr_Inserter) values (?, 0, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, ?, 1, 'main', ?, ?) "
+        "returning prtr_Key",
+        {DbValue(doc), DbValue(order), DbValue(mat), DbValue(Currency(amount)), DbValue(Currency(price / 10)),
+         DbValue(Currency(price)), DbValue(Currency(price / 10)), DbValue(Currency(20)), DbValue(Currency(50)),
+         reflects > 0 ? DbValue(reflects) : DbValue(), DbValue(app->GetUserInf().Num)});
+  }
+  // An adjunct-contract line that adjusts the contract's line.
+  int adjustment(int amount, int price, int order) {
+    return insertKey(
+        "insert into _ProformaTranses (prtr_ProformaKey, prtr_TransKind, prtr_Order, prtr_MatKey, prtr_Amount, "
+        "prtr_UseMinorUnit, prtr_PriceOrg, prtr_PriceKind, prtr_HideUnitPrice, prtr_UnitPrice, prtr_Price, "
+        "prtr_DirectDiscount, prtr_DirectFare, prtr_DirectTax, prtr_AdjTransKey, prtr_Inserter) values (?, 3, ?, ?, ?, "
+        "0, 2, 0, 0, 100, ?, 0, 0, 0, ?, ?) returning prtr_Key",
+        {DbValue(adjunct), DbValue(order), DbValue(mat), DbValue(Currency(amount)), DbValue(Currency(price)),
+         DbValue(CL), DbValue(app->GetUserInf().Num)});
+  }
+  // A sales sheet of the kind under a voucher of the number; its sart_Key.
+  int salesSheet(int docKind, int num) {
+    const int art = insertKey(
+        "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
+        "art_Version) values (?, ?, ?, ?, 'sale', 3, 0, 1) returning art_Key",
+        {DbValue(num), DbValue(num - 20), DbValue::fromDateTime(day0 + 10), DbValue(int(kUserDept))});
+    return insertKey(
+        "insert into _SalesArts (sart_ArtKey, sart_DocKind, sart_Series, sart_Num, sart_CustKey, sart_SalesKindKey, "
+        "sart_SalesCenterKey) values (?, ?, 2, 31, ?, ?, ?) returning sart_Key",
+        {DbValue(art), DbValue(docKind), DbValue(customer), DbValue(salesKind), DbValue(salesCenter)});
+  }
+  static QString proformaCaption(int docKind, int transKind) {
+    return fa("%1: سطر %2")
+        .arg(TSalesDocsDD_DM::GetDocKindCaption(docKind), TSalesDocsDD_DM::GetTransKindCaption(transKind));
+  }
+
+  int customer = 0, salesKind = 0, salesCenter = 0, proforma = 0, contract = 0, adjunct = 0;
+  int PL = 0, CL = 0, ADJ1 = 0, ADJ2 = 0, S1 = 0, QAux = 0, LAux = 0, SA1 = 0;
+};
+
+// Opened on an inventory line of the contract's request, the tree stands
+// at the contract line: the request, its lines with the sales line made
+// from one, the receipts by their state, the adjunct lines under the
+// root's group with their sums, and the proforma line the contract
+// reflects; the asked line is selected.
+TEST_P(SalesTransTreeSales, FromAnInventoryLineTheContractIsTheRoot) {
+  TSalesTransTreeFrame* f = open(L2, 3);
+  ASSERT_NE(f, nullptr);
+  const QString req = fa("درخواست كالا: رخداد %1").arg(InvArtKindName(0, false));
+  const std::vector<TRow> want = {
+      {0, nkRoot, CL, proformaCaption(1, 0)},
+      {1, nkGoodsRequest, Q1, req},
+      {2, nkInvLine, L1, inv(0)},
+      {3, nkReceipt, QTaken, fa("رسيد موقت")},
+      {2, nkInvLine, L2, inv(0)},
+      {3, nkSalesMain, S1, fa("%1: رخداد اصلي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
+      {3, nkLineAdjustments, 0, fa("تعديلات")},
+      {4, nkInvAdjustment, A1, inv(49)},
+      {4, nkInvAdjustment, A2, inv(50)},
+      {3, nkLineReturns, 0, fa("برگشتها")},
+      {4, nkInvReturn, R1, inv(12)},
+      {2, nkApprovedReceipts, 0, fa("رسيدهاي موقت تاييد شده")},
+      {3, nkReceipt, QApproved, fa("رسيد موقت")},
+      {2, nkOtherReceipts, 0, fa("ساير رسيدهاي موقت")},
+      {3, nkReceipt, QPending, fa("رسيد موقت (در انتظار بازرسي)")},
+      {3, nkReceipt, QRejected, fa("رسيد موقت (رد شده از بازرسي)")},
+      {1, nkRootAdjustments, 0, fa("تعديلات")},
+      {2, nkAdjunct, ADJ1, proformaCaption(2, 3)},
+      {2, nkAdjunct, ADJ2, proformaCaption(2, 3)},
+      {1, nkRefProforma, PL, fa("پيشفاكتور مرجع: سطر %1").arg(TSalesDocsDD_DM::GetTransKindCaption(0))},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  ASSERT_NE(f->SelectedNode(), nullptr);
+  EXPECT_EQ(f->SelectedNode()->Key, L2);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkInvLine);
+  EXPECT_EQ(f->SelectedNode()->AdjAmount, Currency(-3));
+  auto* root = static_cast<TTransNode*>(f->trv_Main->Items()->GetFirstNode());
+  EXPECT_EQ(root->AdjAmount, Currency(5)) << "the adjunct lines' sum";
+  EXPECT_EQ(root->AdjPrice, Currency(500));
+  // The sales line carries the goods and amounts of the line it was made
+  // from.
+  TTransNode* sale = f->FindNode(S1, nkSalesMain);
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->MatCode, QStringLiteral("71"));
+  EXPECT_EQ(sale->Amount, Currency(5));
+  EXPECT_EQ(sale->UnitName, QStringLiteral("box"));
+  EXPECT_EQ(sale->Price, Currency(500));
+}
+
+// Every start is placed in its chain and selected there; a proforma line
+// that a contract reflects stands alone with the reflecting line.
+TEST_P(SalesTransTreeSales, EveryStartIsPlacedInItsChain) {
+  const struct {
+    const char* what;
+    int* key;
+    int lineKind, kind;
+    int rootKey, rows;
+  } cases[] = {
+      {"the contract line", &CL, 0, nkRoot, 0, 20},
+      {"an adjunct line", &ADJ1, 0, nkAdjunct, 0, 20},
+      {"the request", &Q1, 1, nkGoodsRequest, 0, 20},
+      {"an adjustment of a line", &A1, 3, nkInvAdjustment, 0, 20},
+      {"a pending receipt", &QPending, 7, nkReceipt, 0, 20},
+      {"the sales main line", &S1, 5, nkSalesMain, 0, 20},
+      {"the proforma line: the reflection alone", &PL, 0, nkRoot, -1, 2},
+      {"the auxiliary sales line: its request's chain", &SA1, 6, nkSalesAux, -2, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSalesTransTreeFrame* f = open(*c.key, c.lineKind);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(int(dumpTree(f->trv_Main).size()), c.rows);
+    ASSERT_NE(f->SelectedNode(), nullptr);
+    EXPECT_EQ(f->SelectedNode()->Key, *c.key);
+    EXPECT_EQ(f->SelectedNode()->NodeKind, c.kind);
+    const int rootKey = c.rootKey == 0 ? CL : c.rootKey == -1 ? PL : 0;
+    EXPECT_EQ(static_cast<TTransNode*>(f->trv_Main->Items()->GetFirstNode())->Key, rootKey);
+  }
+  TSalesTransTreeFrame* f = open(SA1, 6);
+  const std::vector<TRow> aux = {
+      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد)")},
+      {1, nkGoodsRequest, QAux, fa("درخواست كالا: رخداد %1").arg(InvArtKindName(7, false))},
+      {2, nkInvLine, LAux, inv(7)},
+      {3, nkSalesAux, SA1, fa("%1: رخداد جنبي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), aux);
+}
+
+// The reflection node jumps to the contract line's tree; back returns.
+TEST_P(SalesTransTreeSales, TheReflectionJumpsToTheContract) {
+  TSalesTransTreeFrame* f = open(PL, 0);
+  const std::vector<TRow> want = {
+      {0, nkRoot, PL, proformaCaption(0, 0)},
+      {1, nkReflection, CL,
+       fa("منعكس شده در %1: سطر %2")
+           .arg(TSalesDocsDD_DM::GetDocKindCaption(1), TSalesDocsDD_DM::GetTransKindCaption(0))},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  ASSERT_TRUE(f->SelectNode(CL, nkReflection));
+  EXPECT_TRUE(f->btn_Jump->Enabled());
+  EXPECT_FALSE(f->btn_AlternateTree->Enabled());
+  f->btn_JumpClick(f->btn_Jump);
+  EXPECT_EQ(int(dumpTree(f->trv_Main).size()), 20);
+  EXPECT_EQ(f->SelectedNode()->Key, CL);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkRoot);
+  // The reference proforma line jumps back to the proforma's tree.
+  ASSERT_TRUE(f->SelectNode(PL, nkRefProforma));
+  EXPECT_TRUE(f->btn_Jump->Enabled());
+  f->btn_JumpClick(f->btn_Jump);
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  f->btn_BackClick(f->btn_Back);
+  EXPECT_EQ(int(dumpTree(f->trv_Main).size()), 20);
+  EXPECT_EQ(f->SelectedNode()->Key, PL) << "the node left is selected again";
+}
+
+// Without the sales module (not usable in the login, or its tables not
+// in the database) the inventory line's chain shows under the placeholder,
+// without the contract, the sales line or the adjunct lines; a proforma,
+// service or sales line is refused. An add-or-deduct line is no line of a
+// chain.
+TEST_P(SalesTransTreeSales, WithoutTheSalesModuleOnlyTheInventoryChain) {
+  const int addDeduct = insertKey(
+      "insert into _ProformaTranses (prtr_ProformaKey, prtr_TransKind, prtr_Order, prtr_ADRuleKey, prtr_ADDivPrice, "
+      "prtr_ADPriceByUser, prtr_ADPriceBasesUsed, prtr_Price, prtr_Inserter) values (?, 2, 9, 1, 0, 0, 0, 0, ?) "
+      "returning prtr_Key",
+      {DbValue(contract), DbValue(app->GetUserInf().Num)});
+  EXPECT_EQ(raised([&] { open(addDeduct, 0); }), QString::fromLatin1(SWrongProformaTransKind));
+  EXPECT_EQ(raised([&] { open(999999, 0); }), fa(SSalesTransNotFound));
+
+  const struct {
+    const char* what;
+    int level;
+    bool tables;
+  } ways[] = {{"not usable in the login", 0, true}, {"its tables not in the database", 2, false}};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.what);
+    app->RequestEval()->SetSWLevel(3, (unsigned char)w.level);
+    TSalesTreeModule::TablesPresent = w.tables;
+    TSalesTransTreeFrame* f = open(L2, 3);
+    ASSERT_NE(f, nullptr);
+    const std::vector<TRow> rows = dumpTree(f->trv_Main);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), (TRow{0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")}));
+    EXPECT_EQ(int(rows.size()), 15);
+    for (const TRow& r : rows)
+      EXPECT_TRUE(r.kind != nkSalesMain && r.kind != nkRootAdjustments && r.kind != nkRefProforma) << r;
+    EXPECT_EQ(f->SelectedNode()->Key, L2);
+    for (int lineKind : {0, 2, 4, 5, 6})
+      EXPECT_EQ(raised([&] { open(1, lineKind); }), fa(SSalesModuleOnly)) << lineKind;
+  }
+}
+
+// The panel of the contract root: its customer, sales kind and centre,
+// initial, adjustment and final amounts, the price page with the final
+// line price; the adjunct line names its reference contract; the sales
+// lines show the inventory line's amounts and their own sheet.
+TEST_P(SalesTransTreeSales, ThePanelOfTheSalesLines) {
+  TSalesTransTreeFrame* f = open(L2, 3);
+  TTransNodeInfoDisplay* d = f->InfoDisplay();
+  const QString rowsOfSale = QStringLiteral(" (7)  buyer| (4)  retail| (5)  north| (71)  alpha");
+  auto rows = [d] {
+    QStringList r;
+    for (int i = 0; i < 4; ++i)
+      r << d->lbl_TransInf[i]->Caption();
+    return r.join(QLatin1Char('|'));
+  };
+
+  ASSERT_TRUE(f->SelectNode(CL, nkRoot));
+  EXPECT_TRUE(d->WithAdjustments());
+  EXPECT_TRUE(d->ts_Price->TabVisible());
+  EXPECT_EQ(d->lbl_ArtInf->Caption(),
+            fa(" برگه: 5/4 - %1 - %2").arg(solar(day0 - 3), TSalesDocsDD_DM::GetDocKindCaption(1)));
+  EXPECT_EQ(d->lbl_TransKind->Caption(), " " + TSalesDocsDD_DM::GetTransKindCaption(0));
+  EXPECT_EQ(rows(), rowsOfSale);
+  EXPECT_EQ(plain(d->lbl_Amount1) + "|" + plain(d->lbl_Amount2) + "|" + plain(d->lbl_Amount3),
+            QStringLiteral("10|5|15"));
+  EXPECT_EQ(d->lbl_UseMainUnit->Caption(), fa(" واحد فروش"));
+  EXPECT_EQ(plain(d->lbl_UnitPrice), QStringLiteral("100"));
+  EXPECT_EQ(plain(d->lbl_Price1), QStringLiteral("900"));
+  EXPECT_EQ(plain(d->lbl_AdjPrice), QStringLiteral("500"));
+  EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("1470")) << "1000 - 100 + 20 + 50 + 500";
+  EXPECT_FALSE(d->lbl_CurrHdr->Visible()) << "no currency on the line";
+  EXPECT_FALSE(d->lbl_CurrPrice3->Visible());
+  EXPECT_EQ(d->lbl_Desc->Caption(), QStringLiteral(" main"));
+
+  ASSERT_TRUE(f->SelectNode(ADJ2, nkAdjunct));
+  EXPECT_FALSE(d->WithAdjustments());
+  EXPECT_TRUE(d->ts_Price->TabVisible());
+  EXPECT_EQ(d->lbl_ArtInf->Caption(),
+            fa(" برگه: 5/1 - %1 - %2 - (قرارداد مرجع: 5/4 - %3)")
+                .arg(solar(day0 + 9), TSalesDocsDD_DM::GetDocKindCaption(2), solar(day0 - 3)));
+  EXPECT_EQ(rows(), rowsOfSale) << "the reference contract's customer, kind and centre";
+  EXPECT_EQ(plain(d->lbl_SimpleAmount), QStringLiteral("3"));
+  EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("300"));
+
+  ASSERT_TRUE(f->SelectNode(S1, nkSalesMain));
+  EXPECT_EQ(d->DisplayType(), dtSalesMain);
+  EXPECT_TRUE(d->ts_Price->TabVisible());
+  EXPECT_EQ(d->lbl_ArtInf->Caption(),
+            fa(" برگه: 2/31 - %1 - %2").arg(solar(day0 + 10), TSalesArtsDD_DM::GetDocKindCaption(0)));
+  EXPECT_EQ(d->lbl_TransKind->Caption(), fa(" اصلي"));
+  EXPECT_EQ(d->lbl_ArtNum->Caption(), fa(" 1 (در كل 21)"));
+  EXPECT_EQ(rows(), rowsOfSale);
+  EXPECT_EQ(plain(d->lbl_SimpleAmount) + "|" + plain(d->lbl_SimpleMatUnit), QStringLiteral("5|box"));
+  EXPECT_EQ(d->lbl_SimpleUseMainUnit->Caption(), fa(" واحد فروش"));
+  EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("505")) << "500 - 50 + 10 + 45";
+  EXPECT_EQ(d->lbl_Desc->Caption(), QStringLiteral(" sold"));
+  EXPECT_FALSE(f->btn_Jump->Enabled());
+  EXPECT_FALSE(f->btn_AlternateTree->Enabled());
+
+  f = open(SA1, 6);
+  d = f->InfoDisplay();
+  EXPECT_EQ(d->DisplayType(), dtSalesAux);
+  EXPECT_FALSE(d->ts_Price->TabVisible());
+  EXPECT_EQ(d->lbl_TransKind->Caption(), fa(" جنبي (%1)").arg(TSalesDocsDD_DM::GetAuxTransKindCaption(1)));
+  EXPECT_EQ(plain(d->lbl_SimpleAmount), QStringLiteral("2"));
+  EXPECT_EQ(d->lbl_Desc->Caption(), QStringLiteral(" sample"));
+}
+
+// A contract line of a service: its service request, the performance
+// line that carried it out with the sales line made from it and a return,
+// and the return's own tree showing the line it refers to; the panel's
+// rows of a service line name the service, the customer and the servicer.
+TEST_P(SalesTransTreeSales, TheServiceBranch) {
+  const int service = insertKey(
+      "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey, mat_IsService) select '72', 'repair', "
+      "mat_Unit, mat_FinPatKey, 2 from _Mats where mat_Key = ? returning mat_Key",
+      {DbValue(mat)});
+  const int servicer =
+      insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('9', 9, 'fixer') returning ic_Key");
+  const int line = insertKey(
+      "insert into _ProformaTranses (prtr_ProformaKey, prtr_TransKind, prtr_Order, prtr_MatKey, prtr_Amount, "
+      "prtr_UseMinorUnit, prtr_PriceOrg, prtr_PriceKind, prtr_HideUnitPrice, prtr_UnitPrice, prtr_Price, "
+      "prtr_DirectDiscount, prtr_DirectFare, prtr_DirectTax, prtr_PaymentMethodKey, prtr_Inserter) values (?, 0, 7, "
+      "?, ?, 0, 0, 1, 0, null, ?, 0, 0, 0, 1, ?) returning prtr_Key",
+      {DbValue(contract), DbValue(service), DbValue(Currency(1)), DbValue(Currency(90)),
+       DbValue(app->GetUserInf().Num)});
+  const int preArtS = insertKey(
+      "insert into _SrvPreArts (srpart_Series, srpart_Num, srpart_Date) values (3, 8, ?) returning srpart_Key",
+      {DbValue::fromDateTime(day0)});
+  const int artS =
+      insertKey("insert into _SrvArts (srart_Series, srart_Num, srart_Date) values (3, 9, ?) returning srart_Key",
+                {DbValue::fromDateTime(day0 + 1)});
+  const int request = insertKey(
+      "insert into _SrvPreTranses (srptr_SrvPreArtKey, srptr_Order, srptr_CustKey, srptr_MatKey, srptr_Amount, "
+      "srptr_Desc, srptr_TransKind, srptr_ServicerKey, srptr_ProformaTransKey) values (?, 1, ?, ?, ?, 'asked', 0, ?, "
+      "?) returning srptr_Key",
+      {DbValue(preArtS), DbValue(customer), DbValue(service), DbValue(Currency(1)), DbValue(servicer), DbValue(line)});
+  auto srvLine = [&](int order, int kind, int preTrans, int returnRef) {
+    return insertKey(
+        "insert into _SrvTranses (srtr_SrvArtKey, srtr_Order, srtr_CustKey, srtr_MatKey, srtr_Amount, srtr_Desc, "
+        "srtr_TransKind, srtr_ServicerKey, srtr_SrvPreTransKey, srtr_ReturnRefKey) values (?, ?, ?, ?, ?, 'done', ?, "
+        "?, ?, ?) returning srtr_Key",
+        {DbValue(artS), DbValue(order), DbValue(customer), DbValue(service), DbValue(Currency(1)), DbValue(kind),
+         DbValue(servicer), preTrans > 0 ? DbValue(preTrans) : DbValue(),
+         returnRef > 0 ? DbValue(returnRef) : DbValue()});
+  };
+  const int done = srvLine(1, 0, request, 0);
+  const int back = srvLine(2, 2, 0, done);
+  const int sale = insertKey(
+      "insert into _SalesTranses (str_ArtKey, str_Order, str_UseMinorUnit, str_PriceKind, str_Price, "
+      "str_DirectDiscount, str_DirectFare, str_DirectTax, str_SrvTransKey) select sart_ArtKey, 2, 0, 1, ?, 0, 0, 0, ? "
+      "from _SalesArts where sart_Key = (select max(sart_Key) from _SalesArts) returning str_Key",
+      {DbValue(Currency(90)), DbValue(done)});
+
+  TSalesTransTreeFrame* f = open(done, 4);
+  ASSERT_NE(f, nullptr);
+  const std::vector<TRow> want = {
+      {0, nkRoot, line, proformaCaption(1, 0)},
+      {1, nkSrvRequest, request, fa("درخواست خدمات: رخداد %1").arg(ServiceArtKindName(0))},
+      {2, nkSrvLine, done, fa("تحويل خدمات: رخداد %1").arg(ServiceArtKindName(0))},
+      {3, nkSalesMain, sale, fa("%1: رخداد اصلي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
+      {3, nkSrvReturns, 0, fa("برگشتها")},
+      {4, nkSrvReturn, back, fa("برگشت فروش خدمات")},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  ASSERT_NE(f->SelectedNode(), nullptr);
+  EXPECT_EQ(f->SelectedNode()->Key, done);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkSrvLine);
+  EXPECT_FALSE(f->btn_AlternateTree->Enabled());
+  TTransNodeInfoDisplay* d = f->InfoDisplay();
+  EXPECT_EQ(d->DisplayType(), dtSrvLine);
+  EXPECT_EQ(d->lbl_ArtInf->Caption(), fa(" برگه: 3/9 - %1 - انجام خدمات").arg(solar(day0 + 1)));
+  EXPECT_EQ(d->lbl_TransKind->Caption(), " " + ServiceArtKindName(0));
+  QStringList rows;
+  for (int i = 0; i < 3; ++i)
+    rows << d->lbl_TransInf[i]->Caption();
+  EXPECT_EQ(rows.join(QLatin1Char('|')), QStringLiteral(" (72)  repair| (7)  buyer| (9)  fixer"));
+  EXPECT_FALSE(d->lbl_TransInf[3]->Visible());
+  // View opens the service performance sheet on the line once the module
+  // binds its editor.
+  EXPECT_FALSE(f->btn_ViewArt->Enabled());
+  std::vector<int> viewed;
+  TSalesTreeModule::OpenSrvArt = [&](int doc, int dept, int key, bool open) { viewed = {doc, dept, key, int(open)}; };
+  TSalesTreeModule::OpenSrvPreArt = [&](int doc, int, int key, bool) { viewed = {doc, key}; };
+  f->trv_MainChange(f->trv_Main, f->SelectedNode());
+  ASSERT_TRUE(f->btn_ViewArt->Enabled());
+  f->btn_ViewArtClick(f->btn_ViewArt);
+  EXPECT_EQ(viewed, (std::vector<int>{artS, app->HasRight(216) ? -1 : app->GetUserInf().Dept, done, 1}));
+  ASSERT_TRUE(f->SelectNode(request, nkSrvRequest));
+  f->btn_ViewArtClick(f->btn_ViewArt);
+  EXPECT_EQ(viewed, (std::vector<int>{preArtS, request}));
+  TSalesTreeModule::OpenSrvArt = nullptr;
+  TSalesTreeModule::OpenSrvPreArt = nullptr;
+  // Opened on the service request the same chain stands, the request
+  // selected.
+  f = open(request, 2);
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+  EXPECT_EQ(f->SelectedNode()->Key, request);
+  EXPECT_EQ(f->SelectedNode()->NodeKind, nkSrvRequest);
+
+  // The return's own tree: the line it returns, from which a jump leads
+  // back to that line's tree.
+  f = open(back, 4);
+  const std::vector<TRow> ofReturn = {
+      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد)")},
+      {1, nkSrvRequest, 0, fa("درخواست خدمات (ندارد)")},
+      {2, nkSrvLine, back, fa("تحويل خدمات: رخداد %1").arg(ServiceArtKindName(2))},
+      {3, nkSrvRetRef, done, fa("مرجع برگشت خدمات: رخداد %1").arg(ServiceArtKindName(0))},
+  };
+  EXPECT_EQ(dumpTree(f->trv_Main), ofReturn);
+  ASSERT_TRUE(f->SelectNode(done, nkSrvRetRef));
+  EXPECT_TRUE(f->btn_Jump->Enabled());
+  f->btn_JumpClick(f->btn_Jump);
+  EXPECT_EQ(dumpTree(f->trv_Main), want);
+}
+
+// A contract line whose request ran past one statement's key batch: every
+// inventory line with the sales line made from it, in the lines' order.
+TEST_P(SalesTransTreeSales, SalesLinesOfALongChainComeInBatches) {
+  const int big = request(9, 0, 5000);
+  conn->execute(QStringLiteral("update _InvPreTranses set iptr_ProformaTransKey = ? where iptr_Key = ?"),
+                {DbValue(CL), DbValue(big)});
+  std::vector<int> lines;
+  for (int i = 0; i < 1200; ++i)
+    lines.push_back(line({20 + i / 100, 0, 1, 10, big}));
+  conn->execute(QStringLiteral("insert into _SalesTranses (str_ArtKey, str_Order, str_UseMinorUnit, str_PriceKind, "
+                               "str_InvTransKey) select sart_ArtKey, 1, 0, 1, itr_Key from _InvTranses, _SalesArts "
+                               "where itr_InvPreTransKey = ?"),
+                {DbValue(big)});
+  TSalesTransTreeFrame* f = open(lines[1100], 3);
+  std::vector<int> got, sold;
+  for (const TRow& r : dumpTree(f->trv_Main)) {
+    if (r.kind == nkInvLine && r.level == 2 && r.key != L1 && r.key != L2)
+      got.push_back(r.key);
+    if (r.kind == nkSalesMain)
+      sold.push_back(r.key);
+  }
+  EXPECT_EQ(got, lines);
+  EXPECT_EQ(int(sold.size()), 1201) << "one for each line, and the invoice line of the second";
+  for (int k : {lines[0], lines[499], lines[500], lines[1199]}) {
+    TTransNode* n = f->FindNode(k, nkInvLine);
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(n->GetFirstChild(), nullptr) << k;
+    EXPECT_EQ(static_cast<TTransNode*>(n->GetFirstChild())->NodeKind, nkSalesMain);
+  }
+  EXPECT_EQ(f->SelectedNode()->Key, lines[1100]);
+}
+
+// The main window's questions and commands on the selected node: the
+// goods and centre keys of the lines (a sales line has the goods of the
+// line it was made from and no centre; a group answers nothing), and the
+// goods report standing on an inventory line's voucher line in the fiscal
+// year of its sheet, or on none for the contract line.
+TEST_P(SalesTransTreeSales, TheMainWindowsMessagesOnTheNodes) {
+  RegisterMatTransReports();
+  RegisterICTransReports();
+  TSalesTransTreeFrame* f = open(L2, 3);
+  auto ask = [f](unsigned msg) {
+    TMessage m;
+    m.Msg = msg;
+    f->WndProc(m);
+    return int(m.Result);
+  };
+  const struct {
+    const char* what;
+    int key, kind;
+    int goods, centre;
+  } keys[] = {
+      {"the contract line", CL, nkRoot, mat, 0},          {"the request", Q1, nkGoodsRequest, mat, 0},
+      {"the inventory line", L2, nkInvLine, mat, center}, {"the sales line", S1, nkSalesMain, mat, 0},
+      {"a receipt", QPending, nkReceipt, mat, center},    {"the line's adjustments", 0, nkLineAdjustments, 0, 0},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(f->SelectNode(k.key, k.kind));
+    EXPECT_EQ(ask(fmMatKey), k.goods);
+    EXPECT_EQ(ask(fmICKey), k.centre);
+  }
+  EXPECT_EQ(ask(fmMatTrans), 0) << "a group opens nothing";
+  const int lineTrans =
+      conn->scalar(QStringLiteral("select itr_TransKey from _InvTranses where itr_Key = ?"), {DbValue(L2)}).toInt();
+  const struct {
+    int key, kind;
+    TDateTime date;
+    int transKey;
+  } reports[] = {{L2, nkInvLine, day0 + 3, lineTrans}, {CL, nkRoot, day0 - 3, 0}};
+  for (const auto& r : reports) {
+    SCOPED_TRACE(r.kind);
+    ASSERT_TRUE(f->SelectNode(r.key, r.kind));
+    std::set<QWidget*> before;
+    for (QWidget* w : QApplication::allWidgets())
+      before.insert(w);
+    EXPECT_EQ(ask(fmMatTrans), 1);
+    TInvTransMDRepCDSFrame* report = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* rep = dynamic_cast<TInvTransMDRepCDSFrame*>(w); rep && !before.count(w) && rep->isVisible())
+        report = rep;
+    ASSERT_NE(report, nullptr) << "no report opened";
+    frames.push_back(report);
+    EXPECT_EQ(report->GetMasterCaption(), QStringLiteral("alpha"));
+    EXPECT_TRUE(report->Floating);
+    EXPECT_EQ(report->GetParams().TransParams.FYDate, app->SysInf().GetFiscalYearStartOf(r.date));
+    if (r.transKey > 0)
+      EXPECT_EQ(report->GetCurrentTransKey(), r.transKey);
+  }
+  TModuleArtHooks::OpenMatTransReport = nullptr;
+  TModuleArtHooks::OpenICTransReport = nullptr;
+  InvTransMDHooks::OpenICTransReport = nullptr;
+}
+
+// View on the proforma, contract and sales lines opens their editors once
+// the sales module binds them, positioned on the line: a main sales line
+// by its voucher line, an auxiliary one by its own key; unbound, view is
+// disabled on them.
+TEST_P(SalesTransTreeSales, ViewOpensTheSalesEditorsOnceBound) {
+  TSalesTransTreeFrame* f = open(L2, 3);
+  ASSERT_TRUE(f->SelectNode(CL, nkRoot));
+  EXPECT_FALSE(f->btn_ViewArt->Enabled()) << "no proforma editor bound";
+  ASSERT_TRUE(f->SelectNode(S1, nkSalesMain));
+  EXPECT_FALSE(f->btn_ViewArt->Enabled()) << "no sales editor bound";
+
+  std::vector<std::vector<int>> calls;
+  TSalesTreeModule::EditProforma = [&](int docKind, int dept, int line, bool open, int doc) {
+    calls.push_back({0, docKind, dept, line, int(open), doc});
+  };
+  TSalesTreeModule::EditSalesArt = [&](int docKind, int dept, int aux, int trans, bool open, int sheet) {
+    calls.push_back({1, docKind, dept, aux, trans, int(open), sheet});
+  };
+  const int sheet = conn->scalar(QStringLiteral("select max(sart_Key) from _SalesArts")).toInt();
+  // The user reads the sheets of every department.
+  const int dept = app->HasRight(216) ? -1 : app->GetUserInf().Dept;
+  const struct {
+    const char* what;
+    int key, kind;
+    std::vector<int> call;
+  } cases[] = {
+      {"the contract line", CL, nkRoot, {0, 1, dept, CL, 1, contract}},
+      {"an adjunct line", ADJ2, nkAdjunct, {0, 2, dept, ADJ2, 1, adjunct}},
+      {"the reference proforma line", PL, nkRefProforma, {0, 0, dept, PL, 1, proforma}},
+      {"the sales main line", S1, nkSalesMain, {1, 0, dept, -1, 0, 1, sheet}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(f->SelectNode(c.key, c.kind));
+    ASSERT_TRUE(f->btn_ViewArt->Enabled());
+    calls.clear();
+    f->btn_ViewArtClick(f->btn_ViewArt);
+    EXPECT_EQ(calls, std::vector<std::vector<int>>{c.call});
+  }
+  TSalesTransTreeFrame* aux = open(SA1, 6);
+  ASSERT_TRUE(aux->btn_ViewArt->Enabled());
+  calls.clear();
+  aux->btn_ViewArtClick(aux->btn_ViewArt);
+  EXPECT_EQ(calls, (std::vector<std::vector<int>>{{1, 0, dept, SA1, -1, 1, sheet}}));
+  // A group or a placeholder views nothing.
+  ASSERT_TRUE(f->SelectNode(0, nkRootAdjustments));
+  EXPECT_FALSE(f->btn_ViewArt->Enabled());
+  ASSERT_TRUE(aux->SelectNode(0, SalesTree::nkRoot));
+  EXPECT_FALSE(aux->btn_ViewArt->Enabled());
+  TSalesTreeModule::EditProforma = nullptr;
+  TSalesTreeModule::EditSalesArt = nullptr;
+}
+
+// The contract's tree as the user sees it, its root's panel below.
+TEST_P(SalesTransTreeSales, Screenshot) { saveShot(open(CL, 0), "SalesTransTreeSales-"); }
+
+VIVUR_ACC_ROADS(SalesTransTreeSales);
 
 }  // namespace
