@@ -26,6 +26,9 @@ const char* const kIbpAmountFields[InvBalPatternKinds] = {
 const char* const kIbpLineAmounts[] = {"DebAmount", "CreAmount", "DebPrice", "CrePrice", "DebSUAmount", "CreSUAmount",
                                        "DebInHand", "CreInHand", "DebInDev", "CreInDev", "RcvInDev",    "ExtInDev"};
 
+// The condition of a designed column that restricts nothing.
+const char kIbpEveryLine[] = "(tr_Key is not null)";
+
 const QString kIbpZero = QStringLiteral("cast(0 as money)");
 const QString kIbpNull = QStringLiteral("cast(NULL as money)");
 
@@ -51,15 +54,17 @@ void ibpLeanLineJoins(TDataSetDef* lines) {
 // The adjustments' subquery groups every line that refers to another. The
 // balance reads of it the merged amounts and prices, which are constant
 // zeros unless returns or adjustments are merged; then, without conditions
-// on the remainders or the estimated prices, the lines meet an empty
-// stand-in with the same columns: IsNull gives the same zero.
+// on the remainders or the estimated prices, each line meets one row of
+// nulls, as an outer join that finds nothing gives, which both servers fold
+// into the line's columns: IsNull gives the same zero.
 QString ibpNoAdjustmentsSQL() {
   return QStringLiteral(
-      "(select cast(NULL as int) as DiffKey, cast(0 as money) as itr_DiffAmount, cast(0 as money) as "
-      "itr_DiffRetAmount, cast(0 as money) as itr_DiffAdjAmount, cast(0 as money) as itr_DiffPrice, cast(0 as money) "
-      "as itr_DiffInHandDebPos, cast(0 as money) as itr_DiffInDevDebPos, cast(0 as money) as itr_PriceChanges, "
-      "cast(0 as money) as itr_DiffEstPrice where 1 = 0) Diff");
+      "(select cast(NULL as int) as DiffKey, cast(NULL as money) as itr_DiffAmount, cast(NULL as money) as "
+      "itr_DiffRetAmount, cast(NULL as money) as itr_DiffAdjAmount, cast(NULL as money) as itr_DiffPrice, "
+      "cast(NULL as money) as itr_DiffInHandDebPos, cast(NULL as money) as itr_DiffInDevDebPos, cast(NULL as money) "
+      "as itr_PriceChanges, cast(NULL as money) as itr_DiffEstPrice) Diff");
 }
+const char kIbpNoAdjustmentsJoin[] = "1 = 1";
 
 void ibpAlwaysUsed(TDataSetDef* dsd, const char* name, bool on = true) {
   if (!on || !dsd)
@@ -210,8 +215,10 @@ QString TInvBalParams::GetTransSelectList(const TDataSetDef* lineDef) const {
   // A typed null: the units are joined by it.
   s += QStringLiteral("EffUnit = ") +
        (GroupByUnit ? QStringLiteral("mat_Unit, ") : QStringLiteral("cast(NULL as int), "));
+  // Only the lists that split the lines are read of them.
   for (const auto& l : lists_)
-    s += l->GetColNumExpr() + QStringLiteral(", ");
+    if (splitsLines(*l))
+      s += l->GetColNumExpr() + QStringLiteral(", ");
   // The period columns read the line's place in the period as a flag, so
   // the lines can be summed before the rows read them.
   const QString c = GetCurrentPeriodCond();
@@ -225,13 +232,15 @@ QString TInvBalParams::GetLineSumsSQL(const QString& lineQuery) const {
                      ? QStringLiteral("BalCode")
                      : QStringLiteral("BalKey");
   keys += QStringLiteral(", EffUnit, BalCur");
-  // A list without conditions puts every line in column 0; only the lists
-  // in use split the sums.
+  // Only the lists whose conditions tell lines apart split the sums. A list
+  // whose first condition takes every line puts every line at position 0:
+  // its column is that constant. A list without conditions is read by no
+  // column.
   QString constants;
   for (size_t i = 0; i < lists_.size(); ++i) {
-    if (lists_[i]->Count() > 0)
+    if (splitsLines(*lists_[i]))
       keys += QStringLiteral(", ColNum%1").arg(i);
-    else
+    else if (lists_[i]->Count() > 0)
       constants += QStringLiteral(", ColNum%1 = 0").arg(i);
   }
   QString sums;
@@ -249,13 +258,20 @@ QString TInvBalParams::GetLineSumsSQL(const QString& lineQuery) const {
   // row with every sum. "_" and "%" in a code are only characters.
   QString columns = QStringLiteral("S.EffUnit, S.BalCur");
   for (size_t i = 0; i < lists_.size(); ++i)
-    columns += QStringLiteral(", S.ColNum%1").arg(i);
+    if (lists_[i]->Count() > 0)
+      columns += QStringLiteral(", S.ColNum%1").arg(i);
   for (const char* n : kIbpLineAmounts)
     columns += QStringLiteral(", S.%1").arg(QLatin1String(n));
   return QStringLiteral(
              "select BalCode = left(S.BalCode, L.BalLen), %1 from (%2) S inner join (%3) L on len(S.BalCode) >= "
              "L.BalLen")
       .arg(columns, grouped, lengths);
+}
+
+bool TInvBalParams::splitsLines(const TIATColCondList& list) {
+  // The line definition reads from the voucher lines: tr_Key is never null
+  // on a line, and a condition that restricts nothing is that test.
+  return list.Count() > 0 && list.Item(0).GetCondition() != QLatin1String(kIbpEveryLine);
 }
 
 QString TInvBalParams::codeLengthsSQL() const {
@@ -307,8 +323,10 @@ void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFi
       where = lineFilter->AsWhereStr(lines, false);
     TInvTransParams::BuildWhere(where, iapBoth);
     if (lean && !readsAdjustments())
-      if (TDSDJoinTable* diff = lines->FindJoinTable(QStringLiteral("_ITDiff")))
+      if (TDSDJoinTable* diff = lines->FindJoinTable(QStringLiteral("_ITDiff"))) {
         diff->TableSQL = ibpNoAdjustmentsSQL();
+        diff->JoinExp = QLatin1String(kIbpNoAdjustmentsJoin);
+      }
     if (!where.isEmpty())
       where = QStringLiteral(" where ") + where;
     select = GetTransSelectList(lines);

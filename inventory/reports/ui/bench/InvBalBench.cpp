@@ -4,11 +4,18 @@
 // into its dataset, against the bare GROUP BY of the same lines by goods
 // and unit (goal: within 1.3 times); and the balance of the goods of level
 // 2 (two hundred groups over the goods, each row summing its goods by their
-// code range) against the same bare sum (goal: within 1.5 times). Each
-// figure is the median of several runs after a warm-up; the grid's painting
-// is not part of it.
+// code) against the same bare sum (goal: within 1.5 times). Each figure is
+// the median of several runs after a warm-up; the grid's painting is not
+// part of it.
+// Beside them, on the benchmark's own connection: the balance's statement
+// as the server builds and translates it, run bare and its rows walked, and
+// the bare GROUP BY run the same way; their ratio is the floor the joins
+// and sums the balance's statement needs put under the goal, and the
+// difference between the read and its statement is what the request, the
+// packet and the dataset add.
 // Usage: inventory_reports_ui_bench_InvBalBench [lines] [goods]
 // (default 200000 20000). PostgreSQL runs when VIVUR_PG_HOST names a server.
+// With VIVUR_BENCH_PLANS set, each statement and its plan are printed.
 #include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
@@ -24,6 +31,9 @@
 #include "inventory/reports/ui/bench/InvRepBenchSeed.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
+#include "platform/db/DbDialect.h"
+#include "platform/rtl/Exception.h"
+#include "platform/xml/DOMDocument.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -31,6 +41,8 @@
 namespace {
 
 constexpr int kWarmUps = 1, kRuns = 5, kGroups = 200;
+// The period's first day, from the year's start.
+constexpr int kPeriodDay = 183;
 
 // Two hundred groups of level 2 under one root, the goods a level below
 // them, each group's code the first four digits of its goods' codes.
@@ -60,11 +72,12 @@ void restrictNothing(TInvBalParams& p) {
   p.GroupByUnit = true;
   p.HideNoRemains = false;
   p.ActivityCtrl = p.CritCtrl = 0;
-  p.StDate = invrepbench::kYearStart + 183;
+  p.StDate = invrepbench::kYearStart + kPeriodDay;
 }
 
-// The balance read as the report reads it; its row count.
-int readBalance(TAccCltApp* app, bool byLevel) {
+// The balance read as the report reads it; its row count. `statement`,
+// when given, receives the statement the server runs for it on `backend`.
+int readBalance(TAccCltApp* app, bool byLevel, DbBackend backend = DbBackend::SQLite, QString* statement = nullptr) {
   TInvBalParams p(ibkMat);
   restrictNothing(p);
   if (byLevel) {
@@ -100,15 +113,73 @@ int readBalance(TAccCltApp* app, bool byLevel) {
   d->WhereClause = where;
   d->HavingClause = having;
   ds.OpenOrCreate();
+  if (statement) {
+    TDOMDocument doc;
+    if (!doc.loadXML(ds.RuntimeDataDef()->GetXML(false)))
+      throw Exception(QStringLiteral("the balance's definition did not read back"));
+    TDynamicDSP dsp;
+    dsp.SetDialect(DbDialect::forBackend(backend));
+    *statement = dsp.BuildStatement(doc.documentElement().selectSingleNode(QStringLiteral("DSD")));
+  }
   return ds.RecordCount();
 }
 
+// A statement run bare on the connection, inside a read-only transaction
+// as the server reads; its rows walked, their number.
+int walk(DbConnection& c, const QString& sql, const QVector<DbValue>& params = {}) {
+  DbTransaction tr(c, DbTransactionMode::ReadOnly);
+  int rows = 0;
+  {
+    auto cur = c.query(sql, params);
+    while (cur->next())
+      ++rows;
+  }
+  tr.commit();
+  return rows;
+}
+
+// What the balance's statement cannot do without: each line joined to its
+// voucher line (the inventory account's amounts, the prices of kinds 43,
+// 48 and 51), its inventory sheet, its sheet and its goods, its amounts
+// and prices on the side its kind gives, summed by goods, unit and the
+// period's part; the period start its one parameter.
+const char kFloorSQL[] =
+    "select BalKey, EffUnit, BalCur, DebAmount = Sum(DebAmount), CreAmount = Sum(CreAmount), DebPrice = "
+    "Sum(DebPrice), CrePrice = Sum(CrePrice) from (select BalKey = itr_MatKey, EffUnit = mat_Unit, BalCur = (case "
+    "when art_Date >= ? then 1 else 0 end), DebAmount = (case when zsf_TransKindIsExt(itr_TransKind) = 0 then "
+    "itr_Amount else cast(0 as money) end), CreAmount = (case when zsf_TransKindIsExt(itr_TransKind) = 1 then "
+    "itr_Amount else cast(0 as money) end), DebPrice = (case when itr_TransKind in (43, 48, 51) then tr_Deb when "
+    "zsf_TransKindIsExt(itr_TransKind) = 0 then itr_Price else cast(0 as money) end), CrePrice = (case when "
+    "itr_TransKind in (43, 48, 51) then tr_Cre when zsf_TransKindIsExt(itr_TransKind) = 1 then itr_Price else "
+    "cast(0 as money) end) from _InvTranses inner join _Transes on tr_Key = itr_TransKey inner join _InvArts on "
+    "iart_ArtKey = itr_ArtKey inner join _Arts on art_Key = itr_ArtKey inner join _Mats on mat_Key = itr_MatKey) L "
+    "group by BalKey, EffUnit, BalCur";
+
+void printPlan(DbConnection& c, const char* what, const QString& sql, const QVector<DbValue>& params = {}) {
+  if (!qEnvironmentVariableIsSet("VIVUR_BENCH_PLANS"))
+    return;
+  std::printf("  %s:\n    %s\n", what, qPrintable(sql));
+  const bool pg = c.backend() == DbBackend::PostgreSQL;
+  DbTransaction tr(c, DbTransactionMode::ReadOnly);
+  {
+    auto cur =
+        c.query((pg ? QStringLiteral("EXPLAIN (ANALYZE) ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql, params);
+    while (cur->next())
+      std::printf("    %s\n", qPrintable(pg ? cur->value(0).toString() : cur->value(3).toString()));
+  }
+  tr.commit();
+  std::fflush(stdout);
+}
+
 struct TFigures {
+  // Over the server into the dataset.
   double Balance = 0, Level = 0, Bare = 0;
-  int Rows = 0, LevelRows = 0, BareRows = 0;
+  // Bare on the connection.
+  double BalanceSQL = 0, LevelSQL = 0, BareSQL = 0, Floor = 0;
+  int Rows = 0, LevelRows = 0, BareRows = 0, SQLRows = 0, LevelSQLRows = 0, FloorRows = 0;
 };
 
-TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
+TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int goods) {
   TBenchApp bench(cfg);
   invrepbench::seed(bench.Conn(), lines, goods);
   makeTree(bench.Conn());
@@ -122,6 +193,17 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
       "select MatKey = itr_MatKey, EffUnit = mat_Unit, DebAmount = Sum(itr_Amount), DebPrice = Sum(itr_Price) from "
       "_InvTranses inner join _Arts on art_Key = itr_ArtKey inner join _Mats on mat_Key = itr_MatKey group by "
       "itr_MatKey, mat_Unit");
+  DbConnection& c = bench.Conn();
+  const QString bareSQL = DbDialect::forBackend(backend).translate(bare);
+  QString balanceSQL, levelSQL;
+  readBalance(app, false, backend, &balanceSQL);
+  readBalance(app, true, backend, &levelSQL);
+  const QString floorSQL = DbDialect::forBackend(backend).translate(QString::fromLatin1(kFloorSQL));
+  const QVector<DbValue> floorParams{DbValue::fromDateTime(invrepbench::kYearStart + kPeriodDay)};
+  printPlan(c, "bare grouped sum", bareSQL);
+  printPlan(c, "floor", floorSQL, floorParams);
+  printPlan(c, "balance", balanceSQL);
+  printPlan(c, "level 2", levelSQL);
   TFigures f;
   TClientDataSet b;
   const auto t = MedianTimesOf(
@@ -135,6 +217,16 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
   const auto l = MedianTimesOf(
       kWarmUps, kRuns, [&] { f.LevelRows = readBalance(app, true); }, [] {});
   f.Level = l.first;
+  const auto s = MedianTimesOf(
+      kWarmUps, kRuns, [&] { f.SQLRows = walk(c, balanceSQL); }, [&] { walk(c, bareSQL); });
+  f.BalanceSQL = s.first;
+  f.BareSQL = s.second;
+  const auto ls = MedianTimesOf(
+      kWarmUps, kRuns, [&] { f.LevelSQLRows = walk(c, levelSQL); }, [] {});
+  f.LevelSQL = ls.first;
+  const auto fl = MedianTimesOf(
+      kWarmUps, kRuns, [&] { f.FloorRows = walk(c, floorSQL, floorParams); }, [] {});
+  f.Floor = fl.first;
   return f;
 }
 
@@ -155,13 +247,23 @@ int main(int argc, char** argv) {
     auto cfg = BenchServer(b);
     if (!cfg)
       continue;
-    const TFigures f = measure(*cfg, lines, goods);
+    const TFigures f = measure(*cfg, b, lines, goods);
+    const QString name = DbTesting::backendName(b);
     std::printf(
         "%-10s inventory balance of %d goods over %d lines (median of %d): by unit with three designed columns "
         "%8.1f ms (%d rows), bare grouped sum %8.1f ms (%d rows), ratio %.2f (goal: at most 1.3); level 2 %8.1f ms "
         "(%d rows), ratio %.2f (goal: at most 1.5)\n",
-        qPrintable(DbTesting::backendName(b)), goods, lines, kRuns, f.Balance, f.Rows, f.Bare, f.BareRows,
-        f.Balance / f.Bare, f.Level, f.LevelRows, f.Level / f.Bare);
+        qPrintable(name), goods, lines, kRuns, f.Balance, f.Rows, f.Bare, f.BareRows, f.Balance / f.Bare, f.Level,
+        f.LevelRows, f.Level / f.Bare);
+    std::printf(
+        "%-10s   bare on the connection: the balance's statement %8.1f ms (%d rows), level 2's %8.1f ms (%d rows); "
+        "the bare grouped sum %8.1f ms, ratios %.2f and %.2f; the floor (the lines with their voucher lines, sheets "
+        "and goods, the amounts by kind, summed by goods, unit and period) %8.1f ms (%d rows), ratio to the bare "
+        "grouped sum %.2f; the balance's read to the floor %.2f (level 2 %.2f); request, packet and dataset add %.1f "
+        "ms (by unit) and %.1f ms (level 2)\n",
+        qPrintable(name), f.BalanceSQL, f.SQLRows, f.LevelSQL, f.LevelSQLRows, f.BareSQL, f.BalanceSQL / f.BareSQL,
+        f.LevelSQL / f.BareSQL, f.Floor, f.FloorRows, f.Floor / f.BareSQL, f.Balance / f.Floor, f.Level / f.Floor,
+        f.Balance - f.BalanceSQL, f.Level - f.LevelSQL);
     std::fflush(stdout);
   }
   return 0;
