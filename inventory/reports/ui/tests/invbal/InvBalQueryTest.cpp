@@ -281,6 +281,32 @@ TEST_P(InvBalQuery, ALineFeedsTheFirstDesignedColumnItMeets) {
   }
 }
 
+// A condition on the totals or an order of the user's may name a sum that
+// no column of the report shows: the lines' inventory account amounts
+// still decide the rows and their order.
+TEST_P(InvBalQuery, ASumOnlyTheConditionsNameStillDecides) {
+  struct Case {
+    const char* having;
+    const char* order;
+    std::vector<const char*> codes;  // the rows in their order
+  } cases[] = {{"Sum(DebInHand) > 1000", "mat_Code", {"A_1", "C"}},
+               {"", "Sum(DebInHand) desc, mat_Code", {"A_1", "C", "AB1"}},
+               {"Sum(CreInHand) > 0", "Sum(CreInHand) desc", {"A_1", "AB1"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.having);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    TDynamicCDS ds;
+    open(ds, p, plain({"mat_Code", "bal_DebAmount"}), QString::fromLatin1(c.having), QString::fromLatin1(c.order));
+    QStringList got, want;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      got << ds.FieldByName(QStringLiteral("mat_Code"))->AsString();
+    for (const char* code : c.codes)
+      want << QString::fromLatin1(code);
+    EXPECT_EQ(got.join(QLatin1Char(' ')).toStdString(), want.join(QLatin1Char(' ')).toStdString());
+  }
+}
+
 // Period quantity columns need the quantity totals; chosen-unit columns
 // one chosen unit.
 TEST_P(InvBalQuery, PeriodQuantityColumnsWithoutTheirUnitAreEmpty) {
