@@ -2,19 +2,23 @@
 // goods: the goods balance with its amounts by unit and three designed
 // columns (the whole, during the period, before it), read from the server
 // into its dataset, against the bare GROUP BY of the same lines by goods
-// and unit (goal: within 1.3 times); and the balance of the goods of level
-// 2 (two hundred groups over the goods, each row summing its goods by their
-// code) against the same bare sum (goal: within 1.5 times). Each figure is
-// the median of several runs after a warm-up; the grid's painting is not
-// part of it.
-// Beside them, on the benchmark's own connection: the balance's statement
-// as the server builds and translates it, run bare and its rows walked, and
-// the bare GROUP BY run the same way; their ratio is the floor the joins
-// and sums the balance's statement needs put under the goal, and the
-// difference between the read and its statement is what the request, the
-// packet and the dataset add.
-// Usage: inventory_reports_ui_bench_InvBalBench [lines] [goods]
-// (default 200000 20000). PostgreSQL runs when VIVUR_PG_HOST names a server.
+// and unit read the same way (goal: within 1.3 times); and the balance of
+// the goods of level 2 (two hundred groups over the goods, each row summing
+// its goods by their code) against the same bare sum (goal: within 1.5
+// times). The grid's painting is not part of it.
+// Beside them, on the benchmark's own connection, each run bare and its
+// rows walked: the balance's statements as the server builds and
+// translates them, the bare GROUP BY, and the floor: the lines joined to
+// what the balance cannot do without (their voucher lines, inventory
+// sheets, sheets and goods), their amounts and prices by kind summed by
+// goods, unit and the period's part. The floor over the bare GROUP BY is
+// what the balance's own joins and sums put under the goal; the read over
+// its statement is what the request, the packet and the dataset add.
+// Every task runs once a round, in turn, after a warm-up round; each
+// figure is the median of the rounds (with their least and most), each
+// ratio the median of the rounds' own ratios.
+// Usage: inventory_reports_ui_bench_InvBalBench [lines] [goods] [rounds]
+// (default 200000 20000 5). PostgreSQL runs when VIVUR_PG_HOST names a server.
 // With VIVUR_BENCH_PLANS set, each statement and its plan are printed.
 #include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
@@ -36,7 +40,12 @@
 #include "platform/xml/DOMDocument.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -171,15 +180,32 @@ void printPlan(DbConnection& c, const char* what, const QString& sql, const QVec
   std::fflush(stdout);
 }
 
+// One timed task's figures over the rounds.
+struct TTimes {
+  std::vector<double> Ms;
+  double Median() const { return ::Median(Ms); }
+  double Min() const { return *std::min_element(Ms.begin(), Ms.end()); }
+  double Max() const { return *std::max_element(Ms.begin(), Ms.end()); }
+};
+
+// The middle of the rounds' own ratios a / b: each round's tasks meet the
+// same load.
+double medianRatio(const TTimes& a, const TTimes& b) {
+  std::vector<double> r;
+  for (size_t i = 0; i < a.Ms.size() && i < b.Ms.size(); ++i)
+    r.push_back(b.Ms[i] > 0 ? a.Ms[i] / b.Ms[i] : 0);
+  return r.empty() ? 0 : Median(r);
+}
+
 struct TFigures {
   // Over the server into the dataset.
-  double Balance = 0, Level = 0, Bare = 0;
+  TTimes Balance, Level, Bare;
   // Bare on the connection.
-  double BalanceSQL = 0, LevelSQL = 0, BareSQL = 0, Floor = 0;
+  TTimes BalanceSQL, LevelSQL, BareSQL, Floor;
   int Rows = 0, LevelRows = 0, BareRows = 0, SQLRows = 0, LevelSQLRows = 0, FloorRows = 0;
 };
 
-TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int goods) {
+TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int goods, int runs) {
   TBenchApp bench(cfg);
   invrepbench::seed(bench.Conn(), lines, goods);
   makeTree(bench.Conn());
@@ -206,27 +232,28 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
   printPlan(c, "level 2", levelSQL);
   TFigures f;
   TClientDataSet b;
-  const auto t = MedianTimesOf(
-      kWarmUps, kRuns, [&] { f.Rows = readBalance(app, false); },
-      [&] {
-        host.ExecStaticSQL(bare, &b, nullptr, {QStringLiteral("DebAmount"), QStringLiteral("DebPrice")});
-      });
-  f.Balance = t.first;
-  f.Bare = t.second;
-  f.BareRows = b.RecordCount();
-  const auto l = MedianTimesOf(
-      kWarmUps, kRuns, [&] { f.LevelRows = readBalance(app, true); }, [] {});
-  f.Level = l.first;
-  const auto s = MedianTimesOf(
-      kWarmUps, kRuns, [&] { f.SQLRows = walk(c, balanceSQL); }, [&] { walk(c, bareSQL); });
-  f.BalanceSQL = s.first;
-  f.BareSQL = s.second;
-  const auto ls = MedianTimesOf(
-      kWarmUps, kRuns, [&] { f.LevelSQLRows = walk(c, levelSQL); }, [] {});
-  f.LevelSQL = ls.first;
-  const auto fl = MedianTimesOf(
-      kWarmUps, kRuns, [&] { f.FloorRows = walk(c, floorSQL, floorParams); }, [] {});
-  f.Floor = fl.first;
+  // Every task once a round, in turn, so that a load that comes and goes
+  // weighs on all of them alike.
+  const std::pair<TTimes*, std::function<void()>> tasks[] = {
+      {&f.Balance, [&] { f.Rows = readBalance(app, false); }},
+      {&f.Bare,
+       [&] {
+         host.ExecStaticSQL(bare, &b, nullptr, {QStringLiteral("DebAmount"), QStringLiteral("DebPrice")});
+         f.BareRows = b.RecordCount();
+       }},
+      {&f.Level, [&] { f.LevelRows = readBalance(app, true); }},
+      {&f.BalanceSQL, [&] { f.SQLRows = walk(c, balanceSQL); }},
+      {&f.LevelSQL, [&] { f.LevelSQLRows = walk(c, levelSQL); }},
+      {&f.BareSQL, [&] { walk(c, bareSQL); }},
+      {&f.Floor, [&] { f.FloorRows = walk(c, floorSQL, floorParams); }}};
+  for (int round = 0; round < kWarmUps + runs; ++round)
+    for (const auto& [times, run] : tasks) {
+      const auto t = std::chrono::steady_clock::now();
+      run();
+      const double ms = MsSince(t);
+      if (round >= kWarmUps)
+        times->Ms.push_back(ms);
+    }
   return f;
 }
 
@@ -237,6 +264,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   const int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
   const int goods = argc > 2 ? std::atoi(argv[2]) : 20000;
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : kRuns;
   ServerSchema::registerFunctions();
   RegisterAccountsDDModules();
   RegisterInvBaseDDModules();
@@ -247,23 +275,26 @@ int main(int argc, char** argv) {
     auto cfg = BenchServer(b);
     if (!cfg)
       continue;
-    const TFigures f = measure(*cfg, b, lines, goods);
+    const TFigures f = measure(*cfg, b, lines, goods, runs);
     const QString name = DbTesting::backendName(b);
     std::printf(
-        "%-10s inventory balance of %d goods over %d lines (median of %d): by unit with three designed columns "
-        "%8.1f ms (%d rows), bare grouped sum %8.1f ms (%d rows), ratio %.2f (goal: at most 1.3); level 2 %8.1f ms "
-        "(%d rows), ratio %.2f (goal: at most 1.5)\n",
-        qPrintable(name), goods, lines, kRuns, f.Balance, f.Rows, f.Bare, f.BareRows, f.Balance / f.Bare, f.Level,
-        f.LevelRows, f.Level / f.Bare);
+        "%-10s inventory balance of %d goods over %d lines (medians of %d rounds, min-max): by unit with three "
+        "designed columns %.1f ms (%.0f-%.0f, %d rows), bare grouped sum %.1f ms (%.0f-%.0f, %d rows), ratio %.2f "
+        "(goal: at most 1.3); level 2 %.1f ms (%.0f-%.0f, %d rows), ratio %.2f (goal: at most 1.5)\n",
+        qPrintable(name), goods, lines, runs, f.Balance.Median(), f.Balance.Min(), f.Balance.Max(), f.Rows,
+        f.Bare.Median(), f.Bare.Min(), f.Bare.Max(), f.BareRows, medianRatio(f.Balance, f.Bare), f.Level.Median(),
+        f.Level.Min(), f.Level.Max(), f.LevelRows, medianRatio(f.Level, f.Bare));
     std::printf(
-        "%-10s   bare on the connection: the balance's statement %8.1f ms (%d rows), level 2's %8.1f ms (%d rows); "
-        "the bare grouped sum %8.1f ms, ratios %.2f and %.2f; the floor (the lines with their voucher lines, sheets "
-        "and goods, the amounts by kind, summed by goods, unit and period) %8.1f ms (%d rows), ratio to the bare "
-        "grouped sum %.2f; the balance's read to the floor %.2f (level 2 %.2f); request, packet and dataset add %.1f "
-        "ms (by unit) and %.1f ms (level 2)\n",
-        qPrintable(name), f.BalanceSQL, f.SQLRows, f.LevelSQL, f.LevelSQLRows, f.BareSQL, f.BalanceSQL / f.BareSQL,
-        f.LevelSQL / f.BareSQL, f.Floor, f.FloorRows, f.Floor / f.BareSQL, f.Balance / f.Floor, f.Level / f.Floor,
-        f.Balance - f.BalanceSQL, f.Level - f.LevelSQL);
+        "%-10s   bare on the connection: the balance's statement %.1f ms (%d rows), level 2's %.1f ms (%d rows), "
+        "the bare grouped sum %.1f ms; the floor (the lines with their voucher lines, sheets and goods, the amounts "
+        "by kind, summed by goods, unit and period) %.1f ms (%.0f-%.0f, %d rows), %.2f times the bare grouped sum; "
+        "the balance read %.2f times the floor (level 2 %.2f); its statement %.2f times the floor (level 2 %.2f); "
+        "the request, packet and dataset add %.1f ms (level 2 %.1f ms)\n",
+        qPrintable(name), f.BalanceSQL.Median(), f.SQLRows, f.LevelSQL.Median(), f.LevelSQLRows, f.BareSQL.Median(),
+        f.Floor.Median(), f.Floor.Min(), f.Floor.Max(), f.FloorRows, medianRatio(f.Floor, f.BareSQL),
+        medianRatio(f.Balance, f.Floor), medianRatio(f.Level, f.Floor), medianRatio(f.BalanceSQL, f.Floor),
+        medianRatio(f.LevelSQL, f.Floor), f.Balance.Median() - f.BalanceSQL.Median(),
+        f.Level.Median() - f.LevelSQL.Median());
     std::fflush(stdout);
   }
   return 0;

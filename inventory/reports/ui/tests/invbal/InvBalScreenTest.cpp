@@ -144,6 +144,32 @@ class InvBalScreen : public InvBalServed {
     }
   }
 
+  // The user fee editor run from the frame's button on the rows `marked`
+  // (by code) with the cursor on `current`, its dialog answered with the
+  // fee source and its value.
+  void runFeeEditor(TInvBalCDSFrame* f, const std::vector<const char*>& marked, const char* current, int kind,
+                    const Currency& fixed, int percent) {
+    TDataSet* ds = f->DynCDS.get();
+    TZfdDBGrid* grid = f->GetMstGrid();
+    ASSERT_NE(grid, nullptr);
+    for (const char* code : marked) {
+      ASSERT_TRUE(locate(*ds, QString::fromLatin1(code)));
+      grid->SelectedRows()->Select(ds->GetBookmark(), true);
+    }
+    ASSERT_TRUE(locate(*ds, QString::fromLatin1(current)));
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvBalUserFeeEditDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->rb_Kinds[kind]->SetChecked(true);
+      d->rb_FeeKindClick(nullptr);
+      d->edt_FixedFee->SetAsCurrency(fixed);
+      d->edt_PercentFee->SetAsInteger(percent);
+      d->btn_OK->Click();
+    });
+    f->btn_UserFeeMultiEditClick(nullptr);
+  }
+
   TParentForm* host = nullptr;
   std::unique_ptr<TRegisteredShipped> shipped;
 };
@@ -321,22 +347,7 @@ TEST_P(InvBalScreen, TheUserFeeEditorSetsTheMarkedRowsFees) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    for (const char* code : c.marked) {
-      ASSERT_TRUE(locate(*ds, QString::fromLatin1(code)));
-      grid->SelectedRows()->Select(ds->GetBookmark(), true);
-    }
-    ASSERT_TRUE(locate(*ds, QStringLiteral("AB1")));
-    ModalSteps steps;
-    steps.Then([&](TCustomForm* form) {
-      auto* d = dynamic_cast<TInvBalUserFeeEditDlg*>(form);
-      ASSERT_NE(d, nullptr);
-      d->rb_Kinds[c.kind]->SetChecked(true);
-      d->rb_FeeKindClick(nullptr);
-      d->edt_FixedFee->SetAsCurrency(c.fixed);
-      d->edt_PercentFee->SetAsInteger(c.percent);
-      d->btn_OK->Click();
-    });
-    f->btn_UserFeeMultiEditClick(nullptr);
+    runFeeEditor(f, c.marked, "AB1", c.kind, c.fixed, c.percent);
     EXPECT_EQ(grid->SelectedRows()->Count(), 0);
     EXPECT_EQ(userFee("A_1"), c.wantA1);
     EXPECT_EQ(cur(*ds, "bal_UserPrice"), Currency(10) * c.wantA1);
@@ -388,22 +399,7 @@ TEST_P(InvBalScreen, TheTotalsFollowTheUserFeeEditor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.marked.size());
     const Currency before = sumOfRows();
-    for (const char* code : c.marked) {
-      ASSERT_TRUE(locate(*ds, QString::fromLatin1(code)));
-      grid->SelectedRows()->Select(ds->GetBookmark(), true);
-    }
-    ASSERT_TRUE(locate(*ds, QStringLiteral("C")));
-    ModalSteps steps;
-    steps.Then([&](TCustomForm* form) {
-      auto* d = dynamic_cast<TInvBalUserFeeEditDlg*>(form);
-      ASSERT_NE(d, nullptr);
-      d->rb_Kinds[c.kind]->SetChecked(true);
-      d->rb_FeeKindClick(nullptr);
-      d->edt_FixedFee->SetAsCurrency(c.fixed);
-      d->edt_PercentFee->SetAsInteger(c.percent);
-      d->btn_OK->Click();
-    });
-    f->btn_UserFeeMultiEditClick(nullptr);
+    runFeeEditor(f, c.marked, "C", c.kind, c.fixed, c.percent);
     const Currency after = sumOfRows();
     EXPECT_NE(after, before);
     EXPECT_EQ(total->Field()->AsCurrency(), after);
