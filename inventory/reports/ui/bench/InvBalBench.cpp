@@ -5,7 +5,7 @@
 // and unit read the same way (goal: within 1.3 times); and the balance of
 // the goods of level 2 (two hundred groups over the goods, each row summing
 // its goods by their code) against the same bare sum (goal: within 1.5
-// times). The grid's painting is not part of it.
+// times). Beside it, the same read painted on a grid.
 // Beside them, on the benchmark's own connection, each run bare and its
 // rows walked: the balance's statements as the server builds and
 // translates them, the bare GROUP BY, and the floor: the lines joined to
@@ -37,9 +37,13 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/db/DbDialect.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <QApplication>
+#include <QPixmap>
 
 #include <algorithm>
 #include <chrono>
@@ -84,9 +88,35 @@ void restrictNothing(TInvBalParams& p) {
   p.StDate = invrepbench::kYearStart + kPeriodDay;
 }
 
+// A grid on a shown form that a read balance is painted on.
+struct TPaintedGrid {
+  TForm* Form = Create<TForm>(nullptr);
+  TDBGrid* Grid = Create<TDBGrid>(Form);
+  TDataSource* Source = Create<TDataSource>(Form);
+  TPaintedGrid() {
+    Form->SetBiDiMode(bdRightToLeft);
+    Form->SetBounds(0, 0, 660, 420);
+    Grid->SetParent(Form);
+    Grid->SetAlign(alClient);
+    Grid->SetDataSource(Source);
+    Form->Show();
+    ProcessMessages();
+  }
+  ~TPaintedGrid() { Form->Free(); }
+  void Paint(TDataSet* ds) {
+    Source->SetDataSet(ds);
+    ProcessMessages();
+    QPixmap canvas(Grid->size());
+    Grid->render(&canvas);
+    Source->SetDataSet(nullptr);
+  }
+};
+
 // The balance read as the report reads it; its row count. `statement`,
-// when given, receives the statement the server runs for it on `backend`.
-int readBalance(TAccCltApp* app, bool byLevel, DbBackend backend = DbBackend::SQLite, QString* statement = nullptr) {
+// when given, receives the statement the server runs for it on `backend`;
+// `grid`, when given, paints it.
+int readBalance(TAccCltApp* app, bool byLevel, DbBackend backend = DbBackend::SQLite, QString* statement = nullptr,
+                TPaintedGrid* grid = nullptr) {
   TInvBalParams p(ibkMat);
   restrictNothing(p);
   if (byLevel) {
@@ -122,6 +152,8 @@ int readBalance(TAccCltApp* app, bool byLevel, DbBackend backend = DbBackend::SQ
   d->WhereClause = where;
   d->HavingClause = having;
   ds.OpenOrCreate();
+  if (grid)
+    grid->Paint(&ds);
   if (statement) {
     TDOMDocument doc;
     if (!doc.loadXML(ds.RuntimeDataDef()->GetXML(false)))
@@ -198,8 +230,8 @@ double medianRatio(const TTimes& a, const TTimes& b) {
 }
 
 struct TFigures {
-  // Over the server into the dataset.
-  TTimes Balance, Level, Bare;
+  // Over the server into the dataset; and painted on a grid.
+  TTimes Balance, Level, Bare, Painted;
   // Bare on the connection.
   TTimes BalanceSQL, LevelSQL, BareSQL, Floor;
   int Rows = 0, LevelRows = 0, BareRows = 0, SQLRows = 0, LevelSQLRows = 0, FloorRows = 0;
@@ -232,10 +264,12 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
   printPlan(c, "level 2", levelSQL);
   TFigures f;
   TClientDataSet b;
+  TPaintedGrid grid;
   // Every task once a round, in turn, so that a load that comes and goes
   // weighs on all of them alike.
   const std::pair<TTimes*, std::function<void()>> tasks[] = {
       {&f.Balance, [&] { f.Rows = readBalance(app, false); }},
+      {&f.Painted, [&] { readBalance(app, false, backend, nullptr, &grid); }},
       {&f.Bare,
        [&] {
          host.ExecStaticSQL(bare, &b, nullptr, {QStringLiteral("DebAmount"), QStringLiteral("DebPrice")});
@@ -289,12 +323,12 @@ int main(int argc, char** argv) {
         "the bare grouped sum %.1f ms; the floor (the lines with their voucher lines, sheets and goods, the amounts "
         "by kind, summed by goods, unit and period) %.1f ms (%.0f-%.0f, %d rows), %.2f times the bare grouped sum; "
         "the balance read %.2f times the floor (level 2 %.2f); its statement %.2f times the floor (level 2 %.2f); "
-        "the request, packet and dataset add %.1f ms (level 2 %.1f ms)\n",
+        "the request, packet and dataset add %.1f ms (level 2 %.1f ms), a painted grid %.1f ms more\n",
         qPrintable(name), f.BalanceSQL.Median(), f.SQLRows, f.LevelSQL.Median(), f.LevelSQLRows, f.BareSQL.Median(),
         f.Floor.Median(), f.Floor.Min(), f.Floor.Max(), f.FloorRows, medianRatio(f.Floor, f.BareSQL),
         medianRatio(f.Balance, f.Floor), medianRatio(f.Level, f.Floor), medianRatio(f.BalanceSQL, f.Floor),
         medianRatio(f.LevelSQL, f.Floor), f.Balance.Median() - f.BalanceSQL.Median(),
-        f.Level.Median() - f.LevelSQL.Median());
+        f.Level.Median() - f.LevelSQL.Median(), f.Painted.Median() - f.Balance.Median());
     std::fflush(stdout);
   }
   return 0;
