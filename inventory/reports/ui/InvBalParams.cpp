@@ -8,6 +8,11 @@
 #include "platform/rtl/Exception.h"
 #include "ui/framework/FilterDef.h"
 
+#include <QRegularExpression>
+
+#include <iterator>
+#include <vector>
+
 namespace {
 
 QString ibpText(const char* s) { return QString::fromUtf8(s); }
@@ -26,6 +31,9 @@ const char* const kIbpAmountFields[InvBalPatternKinds] = {
 const char* const kIbpLineAmounts[] = {"DebAmount", "CreAmount", "DebPrice", "CrePrice", "DebSUAmount", "CreSUAmount",
                                        "DebInHand", "CreInHand", "DebInDev", "CreInDev", "RcvInDev",    "ExtInDev"};
 
+// The condition of a designed column that restricts nothing.
+const char kIbpEveryLine[] = "(tr_Key is not null)";
+
 const QString kIbpZero = QStringLiteral("cast(0 as money)");
 const QString kIbpNull = QStringLiteral("cast(NULL as money)");
 
@@ -36,6 +44,56 @@ const QString kIbpNull = QStringLiteral("cast(NULL as money)");
 // inner join keeps out lines without an inventory sheet, as the shared
 // definition does; _InvArtKinds may go, every sheet having its kind.
 const char* const kIbpLineJoins[] = {"_InvTranses", "_InvArts", "_Arts", "_Mats", "_MatFinPats"};
+
+// The line definition's expression of amount column i of the lines (the
+// quantities null without quantity totals), as the shared list writes it.
+QString ibpLineAmountSQL(const TDataSetDef* lines, int i, bool withAmounts) {
+  const TDDField* f = lines && (withAmounts || i > 1)
+                          ? lines->FindField(QStringLiteral("itr_") + QLatin1String(kIbpLineAmounts[i]))
+                          : nullptr;
+  if (!f)
+    return QStringLiteral("cast(NULL as money)");
+  return f->SQLExpr.isEmpty() ? f->FieldName : f->SQLExpr;
+}
+
+// Which amount columns of the line sums a definition's statement names:
+// its fields in use, its clauses and the clauses its dataset sends with
+// each request. A column named nowhere is read by nothing.
+std::vector<bool> ibpAmountsRead(const TDataSetDef* def) {
+  QString text = def->WhereClause + QLatin1Char(' ') + def->HavingClause + QLatin1Char(' ') + def->OrderByClause;
+  for (int i = 0; i < def->Fields()->Count(); ++i) {
+    const TDDField* f = def->Fields()->GetItem(i);
+    if (f->Used())
+      text += QLatin1Char(' ') + (f->SQLExpr.isEmpty() ? f->FieldName : f->SQLExpr);
+  }
+  if (const auto* bound = dynamic_cast<const IDefBoundDataSet*>(def->BoundDataSet())) {
+    const TRuntimeClauses& o = bound->RuntimeOverrides();
+    text += QLatin1Char(' ') + o.WhereStr + QLatin1Char(' ') + o.HavingStr + QLatin1Char(' ') + o.OrderByStr +
+            QLatin1Char(' ') + o.StaticSQL;
+  }
+  std::vector<bool> read;
+  for (const char* n : kIbpLineAmounts)
+    read.push_back(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(n)),
+                                                    QRegularExpression::CaseInsensitiveOption)));
+  return read;
+}
+
+// The line sums' statement around its amount columns: `before` the line
+// select's keys, `keys`, the amounts, `after` (the rest of the line
+// select and the sums). Amounts that nothing reads are written as nulls,
+// which neither server computes per line.
+struct TIbpLineSums {
+  QString before, keys, after;
+  std::vector<QString> amounts;
+  QString sql(const std::vector<bool>& read) const {
+    QString s = before + keys;
+    for (size_t i = 0; i < amounts.size(); ++i)
+      s += QStringLiteral("%1%2 = %3")
+               .arg(i > 0 ? QStringLiteral(", ") : QString(), QLatin1String(kIbpLineAmounts[i]),
+                    i < read.size() && !read[i] ? QStringLiteral("cast(NULL as money)") : amounts[i]);
+    return QStringLiteral("(%1%2) _TSQ").arg(s, after);
+  }
+};
 
 void ibpLeanLineJoins(TDataSetDef* lines) {
   for (int i = 0; i < lines->JoinTables()->Count(); ++i) {
@@ -51,15 +109,17 @@ void ibpLeanLineJoins(TDataSetDef* lines) {
 // The adjustments' subquery groups every line that refers to another. The
 // balance reads of it the merged amounts and prices, which are constant
 // zeros unless returns or adjustments are merged; then, without conditions
-// on the remainders or the estimated prices, the lines meet an empty
-// stand-in with the same columns: IsNull gives the same zero.
+// on the remainders or the estimated prices, each line meets one row of
+// nulls, as an outer join that finds nothing gives, which both servers fold
+// into the line's columns: IsNull gives the same zero.
 QString ibpNoAdjustmentsSQL() {
   return QStringLiteral(
-      "(select cast(NULL as int) as DiffKey, cast(0 as money) as itr_DiffAmount, cast(0 as money) as "
-      "itr_DiffRetAmount, cast(0 as money) as itr_DiffAdjAmount, cast(0 as money) as itr_DiffPrice, cast(0 as money) "
-      "as itr_DiffInHandDebPos, cast(0 as money) as itr_DiffInDevDebPos, cast(0 as money) as itr_PriceChanges, "
-      "cast(0 as money) as itr_DiffEstPrice where 1 = 0) Diff");
+      "(select cast(NULL as int) as DiffKey, cast(NULL as money) as itr_DiffAmount, cast(NULL as money) as "
+      "itr_DiffRetAmount, cast(NULL as money) as itr_DiffAdjAmount, cast(NULL as money) as itr_DiffPrice, "
+      "cast(NULL as money) as itr_DiffInHandDebPos, cast(NULL as money) as itr_DiffInDevDebPos, cast(NULL as money) "
+      "as itr_PriceChanges, cast(NULL as money) as itr_DiffEstPrice) Diff");
 }
+const char kIbpNoAdjustmentsJoin[] = "1 = 1";
 
 void ibpAlwaysUsed(TDataSetDef* dsd, const char* name, bool on = true) {
   if (!on || !dsd)
@@ -210,8 +270,10 @@ QString TInvBalParams::GetTransSelectList(const TDataSetDef* lineDef) const {
   // A typed null: the units are joined by it.
   s += QStringLiteral("EffUnit = ") +
        (GroupByUnit ? QStringLiteral("mat_Unit, ") : QStringLiteral("cast(NULL as int), "));
+  // Only the lists that split the lines are read of them.
   for (const auto& l : lists_)
-    s += l->GetColNumExpr() + QStringLiteral(", ");
+    if (splitsLines(*l))
+      s += l->GetColNumExpr() + QStringLiteral(", ");
   // The period columns read the line's place in the period as a flag, so
   // the lines can be summed before the rows read them.
   const QString c = GetCurrentPeriodCond();
@@ -220,18 +282,28 @@ QString TInvBalParams::GetTransSelectList(const TDataSetDef* lineDef) const {
   return s + AmountFieldsSQL(lineDef, GroupByUnit);
 }
 
+QString TInvBalParams::lineKeysSQL() const {
+  // The list without the amounts it ends with.
+  const QString all = GetTransSelectList(nullptr);
+  const QString amounts = AmountFieldsSQL(nullptr, GroupByUnit);
+  Q_ASSERT(all.endsWith(amounts));
+  return all.left(all.size() - amounts.size());
+}
+
 QString TInvBalParams::GetLineSumsSQL(const QString& lineQuery) const {
   QString keys = Kind == ibkMatSet || (Kind == ibkMat && MatLevelMode == 1) || (Kind == ibkCenter && ICLevelMode == 1)
                      ? QStringLiteral("BalCode")
                      : QStringLiteral("BalKey");
   keys += QStringLiteral(", EffUnit, BalCur");
-  // A list without conditions puts every line in column 0; only the lists
-  // in use split the sums.
+  // Only the lists whose conditions tell lines apart split the sums. A list
+  // whose first condition takes every line puts every line at position 0:
+  // its column is that constant. A list without conditions is read by no
+  // column.
   QString constants;
   for (size_t i = 0; i < lists_.size(); ++i) {
-    if (lists_[i]->Count() > 0)
+    if (splitsLines(*lists_[i]))
       keys += QStringLiteral(", ColNum%1").arg(i);
-    else
+    else if (lists_[i]->Count() > 0)
       constants += QStringLiteral(", ColNum%1 = 0").arg(i);
   }
   QString sums;
@@ -249,13 +321,20 @@ QString TInvBalParams::GetLineSumsSQL(const QString& lineQuery) const {
   // row with every sum. "_" and "%" in a code are only characters.
   QString columns = QStringLiteral("S.EffUnit, S.BalCur");
   for (size_t i = 0; i < lists_.size(); ++i)
-    columns += QStringLiteral(", S.ColNum%1").arg(i);
+    if (lists_[i]->Count() > 0)
+      columns += QStringLiteral(", S.ColNum%1").arg(i);
   for (const char* n : kIbpLineAmounts)
     columns += QStringLiteral(", S.%1").arg(QLatin1String(n));
   return QStringLiteral(
              "select BalCode = left(S.BalCode, L.BalLen), %1 from (%2) S inner join (%3) L on len(S.BalCode) >= "
              "L.BalLen")
       .arg(columns, grouped, lengths);
+}
+
+bool TInvBalParams::splitsLines(const TIATColCondList& list) {
+  // The line definition reads from the voucher lines: tr_Key is never null
+  // on a line, and a condition that restricts nothing is that test.
+  return list.Count() > 0 && list.Item(0).GetCondition() != QLatin1String(kIbpEveryLine);
 }
 
 QString TInvBalParams::codeLengthsSQL() const {
@@ -286,7 +365,8 @@ void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFi
   // 1-4. The line subquery over a fresh copy of the line definition.
   TDataSetDef* shared = RequireInvCommonDD().dsd_InvTransesComplete;
   TDataSetDef* lines = shared->NewDataSetDef(nullptr);
-  QString select, from, where, prefix;
+  QString from, where, prefix;
+  TIbpLineSums sums;
   try {
     lines->Assign(shared);
     lines->IsRuntimeCopy = true;
@@ -307,11 +387,15 @@ void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFi
       where = lineFilter->AsWhereStr(lines, false);
     TInvTransParams::BuildWhere(where, iapBoth);
     if (lean && !readsAdjustments())
-      if (TDSDJoinTable* diff = lines->FindJoinTable(QStringLiteral("_ITDiff")))
+      if (TDSDJoinTable* diff = lines->FindJoinTable(QStringLiteral("_ITDiff"))) {
         diff->TableSQL = ibpNoAdjustmentsSQL();
+        diff->JoinExp = QLatin1String(kIbpNoAdjustmentsJoin);
+      }
     if (!where.isEmpty())
       where = QStringLiteral(" where ") + where;
-    select = GetTransSelectList(lines);
+    sums.keys = lineKeysSQL();
+    for (int i = 0; i < int(std::size(kIbpLineAmounts)); ++i)
+      sums.amounts.push_back(ibpLineAmountSQL(lines, i, GroupByUnit));
     from = lines->GetFromClause();
     prefix = lines->SQLPrefix;
   } catch (...) {
@@ -327,8 +411,20 @@ void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFi
     // The rows join the lines' sums by goods (or centre, batch), unit,
     // period and column, not every line: a level row reads a few sums per
     // goods item under its code.
-    bt->TableSQL =
-        QStringLiteral("(%1) _TSQ").arg(GetLineSumsSQL(QStringLiteral("select %1 %2%3").arg(select, from, where)));
+    // The statement is cut where the line select's columns go, before any
+    // text of the conditions.
+    const QString cut = QStringLiteral("\x01");
+    const QString whole = GetLineSumsSQL(QStringLiteral("select %1 %2%3").arg(cut, from, where));
+    const int at = whole.indexOf(cut);
+    sums.before = whole.left(at);
+    sums.after = whole.mid(at + cut.size());
+    bt->TableSQL = sums.sql({});
+    // Once the statement's fields are known, as its definition is written,
+    // the amounts that nothing reads go.
+    dsd->OnFinalizeJT = [sums](TDSDJoinTable* jt, TDataSetDef* def) {
+      if (jt->TableName == QLatin1String("_BT"))
+        jt->TableSQL = sums.sql(ibpAmountsRead(def));
+    };
     switch (Kind) {
       case ibkMat:
         bt->JoinExp = MatLevelMode == 1 ? QStringLiteral("BalCode = mat_Code") : QStringLiteral("BalKey = mat_Key");

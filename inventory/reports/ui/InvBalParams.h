@@ -115,6 +115,10 @@ class TInvBalParams : public TInvTransParams {
   // The distinct lengths of the rows' codes when rows sum the lines under
   // their code (levels, goods sets); empty when rows are keyed.
   QString codeLengthsSQL() const;
+  // GetTransSelectList up to its amount columns.
+  QString lineKeysSQL() const;
+  // Whether the list's conditions put lines at different positions.
+  static bool splitsLines(const TIATColCondList& list);
   // Whether the line columns or conditions read the adjustments' sums.
   bool readsAdjustments() const;
   // The column of pattern kind `a` in a period category, `pos` its

@@ -2,13 +2,24 @@
 // goods: the goods balance with its amounts by unit and three designed
 // columns (the whole, during the period, before it), read from the server
 // into its dataset, against the bare GROUP BY of the same lines by goods
-// and unit (goal: within 1.3 times); and the balance of the goods of level
-// 2 (two hundred groups over the goods, each row summing its goods by their
-// code range) against the same bare sum (goal: within 1.5 times). Each
-// figure is the median of several runs after a warm-up; the grid's painting
-// is not part of it.
-// Usage: inventory_reports_ui_bench_InvBalBench [lines] [goods]
-// (default 200000 20000). PostgreSQL runs when VIVUR_PG_HOST names a server.
+// and unit read the same way (goal: within 1.3 times); and the balance of
+// the goods of level 2 (two hundred groups over the goods, each row summing
+// its goods by their code) against the same bare sum (goal: within 1.5
+// times). Beside it, the same read painted on a grid.
+// Beside them, on the benchmark's own connection, each run bare and its
+// rows walked: the balance's statements as the server builds and
+// translates them, the bare GROUP BY, and the floor: the lines joined to
+// what the balance cannot do without (their voucher lines, inventory
+// sheets, sheets and goods), their amounts and prices by kind summed by
+// goods, unit and the period's part. The floor over the bare GROUP BY is
+// what the balance's own joins and sums put under the goal; the read over
+// its statement is what the request, the packet and the dataset add.
+// Every task runs once a round, in turn, after a warm-up round; each
+// figure is the median of the rounds (with their least and most), each
+// ratio the median of the rounds' own ratios.
+// Usage: inventory_reports_ui_bench_InvBalBench [lines] [goods] [rounds]
+// (default 200000 20000 5). PostgreSQL runs when VIVUR_PG_HOST names a server.
+// With VIVUR_BENCH_PLANS set, each statement and its plan are printed.
 #include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
@@ -24,13 +35,27 @@
 #include "inventory/reports/ui/bench/InvRepBenchSeed.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
+#include "platform/db/DbDialect.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+#include "platform/xml/DOMDocument.h"
 
 #include <QApplication>
+#include <QPixmap>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
 constexpr int kWarmUps = 1, kRuns = 5, kGroups = 200;
+// The period's first day, from the year's start.
+constexpr int kPeriodDay = 183;
 
 // Two hundred groups of level 2 under one root, the goods a level below
 // them, each group's code the first four digits of its goods' codes.
@@ -60,11 +85,38 @@ void restrictNothing(TInvBalParams& p) {
   p.GroupByUnit = true;
   p.HideNoRemains = false;
   p.ActivityCtrl = p.CritCtrl = 0;
-  p.StDate = invrepbench::kYearStart + 183;
+  p.StDate = invrepbench::kYearStart + kPeriodDay;
 }
 
-// The balance read as the report reads it; its row count.
-int readBalance(TAccCltApp* app, bool byLevel) {
+// A grid on a shown form that a read balance is painted on.
+struct TPaintedGrid {
+  TForm* Form = Create<TForm>(nullptr);
+  TDBGrid* Grid = Create<TDBGrid>(Form);
+  TDataSource* Source = Create<TDataSource>(Form);
+  TPaintedGrid() {
+    Form->SetBiDiMode(bdRightToLeft);
+    Form->SetBounds(0, 0, 660, 420);
+    Grid->SetParent(Form);
+    Grid->SetAlign(alClient);
+    Grid->SetDataSource(Source);
+    Form->Show();
+    ProcessMessages();
+  }
+  ~TPaintedGrid() { Form->Free(); }
+  void Paint(TDataSet* ds) {
+    Source->SetDataSet(ds);
+    ProcessMessages();
+    QPixmap canvas(Grid->size());
+    Grid->render(&canvas);
+    Source->SetDataSet(nullptr);
+  }
+};
+
+// The balance read as the report reads it; its row count. `statement`,
+// when given, receives the statement the server runs for it on `backend`;
+// `grid`, when given, paints it.
+int readBalance(TAccCltApp* app, bool byLevel, DbBackend backend = DbBackend::SQLite, QString* statement = nullptr,
+                TPaintedGrid* grid = nullptr) {
   TInvBalParams p(ibkMat);
   restrictNothing(p);
   if (byLevel) {
@@ -100,15 +152,92 @@ int readBalance(TAccCltApp* app, bool byLevel) {
   d->WhereClause = where;
   d->HavingClause = having;
   ds.OpenOrCreate();
+  if (grid)
+    grid->Paint(&ds);
+  if (statement) {
+    TDOMDocument doc;
+    if (!doc.loadXML(ds.RuntimeDataDef()->GetXML(false)))
+      throw Exception(QStringLiteral("the balance's definition did not read back"));
+    TDynamicDSP dsp;
+    dsp.SetDialect(DbDialect::forBackend(backend));
+    *statement = dsp.BuildStatement(doc.documentElement().selectSingleNode(QStringLiteral("DSD")));
+  }
   return ds.RecordCount();
 }
 
-struct TFigures {
-  double Balance = 0, Level = 0, Bare = 0;
-  int Rows = 0, LevelRows = 0, BareRows = 0;
+// A statement run bare on the connection, inside a read-only transaction
+// as the server reads; its rows walked, their number.
+int walk(DbConnection& c, const QString& sql, const QVector<DbValue>& params = {}) {
+  DbTransaction tr(c, DbTransactionMode::ReadOnly);
+  int rows = 0;
+  {
+    auto cur = c.query(sql, params);
+    while (cur->next())
+      ++rows;
+  }
+  tr.commit();
+  return rows;
+}
+
+// What the balance's statement cannot do without: each line joined to its
+// voucher line (the inventory account's amounts, the prices of kinds 43,
+// 48 and 51), its inventory sheet, its sheet and its goods, its amounts
+// and prices on the side its kind gives, summed by goods, unit and the
+// period's part; the period start its one parameter.
+const char kFloorSQL[] =
+    "select BalKey, EffUnit, BalCur, DebAmount = Sum(DebAmount), CreAmount = Sum(CreAmount), DebPrice = "
+    "Sum(DebPrice), CrePrice = Sum(CrePrice) from (select BalKey = itr_MatKey, EffUnit = mat_Unit, BalCur = (case "
+    "when art_Date >= ? then 1 else 0 end), DebAmount = (case when zsf_TransKindIsExt(itr_TransKind) = 0 then "
+    "itr_Amount else cast(0 as money) end), CreAmount = (case when zsf_TransKindIsExt(itr_TransKind) = 1 then "
+    "itr_Amount else cast(0 as money) end), DebPrice = (case when itr_TransKind in (43, 48, 51) then tr_Deb when "
+    "zsf_TransKindIsExt(itr_TransKind) = 0 then itr_Price else cast(0 as money) end), CrePrice = (case when "
+    "itr_TransKind in (43, 48, 51) then tr_Cre when zsf_TransKindIsExt(itr_TransKind) = 1 then itr_Price else "
+    "cast(0 as money) end) from _InvTranses inner join _Transes on tr_Key = itr_TransKey inner join _InvArts on "
+    "iart_ArtKey = itr_ArtKey inner join _Arts on art_Key = itr_ArtKey inner join _Mats on mat_Key = itr_MatKey) L "
+    "group by BalKey, EffUnit, BalCur";
+
+void printPlan(DbConnection& c, const char* what, const QString& sql, const QVector<DbValue>& params = {}) {
+  if (!qEnvironmentVariableIsSet("VIVUR_BENCH_PLANS"))
+    return;
+  std::printf("  %s:\n    %s\n", what, qPrintable(sql));
+  const bool pg = c.backend() == DbBackend::PostgreSQL;
+  DbTransaction tr(c, DbTransactionMode::ReadOnly);
+  {
+    auto cur =
+        c.query((pg ? QStringLiteral("EXPLAIN (ANALYZE) ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql, params);
+    while (cur->next())
+      std::printf("    %s\n", qPrintable(pg ? cur->value(0).toString() : cur->value(3).toString()));
+  }
+  tr.commit();
+  std::fflush(stdout);
+}
+
+// One timed task's figures over the rounds.
+struct TTimes {
+  std::vector<double> Ms;
+  double Median() const { return ::Median(Ms); }
+  double Min() const { return *std::min_element(Ms.begin(), Ms.end()); }
+  double Max() const { return *std::max_element(Ms.begin(), Ms.end()); }
 };
 
-TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
+// The middle of the rounds' own ratios a / b: each round's tasks meet the
+// same load.
+double medianRatio(const TTimes& a, const TTimes& b) {
+  std::vector<double> r;
+  for (size_t i = 0; i < a.Ms.size() && i < b.Ms.size(); ++i)
+    r.push_back(b.Ms[i] > 0 ? a.Ms[i] / b.Ms[i] : 0);
+  return r.empty() ? 0 : Median(r);
+}
+
+struct TFigures {
+  // Over the server into the dataset; and painted on a grid.
+  TTimes Balance, Level, Bare, Painted;
+  // Bare on the connection.
+  TTimes BalanceSQL, LevelSQL, BareSQL, Floor;
+  int Rows = 0, LevelRows = 0, BareRows = 0, SQLRows = 0, LevelSQLRows = 0, FloorRows = 0;
+};
+
+TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int goods, int runs) {
   TBenchApp bench(cfg);
   invrepbench::seed(bench.Conn(), lines, goods);
   makeTree(bench.Conn());
@@ -122,19 +251,43 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
       "select MatKey = itr_MatKey, EffUnit = mat_Unit, DebAmount = Sum(itr_Amount), DebPrice = Sum(itr_Price) from "
       "_InvTranses inner join _Arts on art_Key = itr_ArtKey inner join _Mats on mat_Key = itr_MatKey group by "
       "itr_MatKey, mat_Unit");
+  DbConnection& c = bench.Conn();
+  const QString bareSQL = DbDialect::forBackend(backend).translate(bare);
+  QString balanceSQL, levelSQL;
+  readBalance(app, false, backend, &balanceSQL);
+  readBalance(app, true, backend, &levelSQL);
+  const QString floorSQL = DbDialect::forBackend(backend).translate(QString::fromLatin1(kFloorSQL));
+  const QVector<DbValue> floorParams{DbValue::fromDateTime(invrepbench::kYearStart + kPeriodDay)};
+  printPlan(c, "bare grouped sum", bareSQL);
+  printPlan(c, "floor", floorSQL, floorParams);
+  printPlan(c, "balance", balanceSQL);
+  printPlan(c, "level 2", levelSQL);
   TFigures f;
   TClientDataSet b;
-  const auto t = MedianTimesOf(
-      kWarmUps, kRuns, [&] { f.Rows = readBalance(app, false); },
-      [&] {
-        host.ExecStaticSQL(bare, &b, nullptr, {QStringLiteral("DebAmount"), QStringLiteral("DebPrice")});
-      });
-  f.Balance = t.first;
-  f.Bare = t.second;
-  f.BareRows = b.RecordCount();
-  const auto l = MedianTimesOf(
-      kWarmUps, kRuns, [&] { f.LevelRows = readBalance(app, true); }, [] {});
-  f.Level = l.first;
+  TPaintedGrid grid;
+  // Every task once a round, in turn, so that a load that comes and goes
+  // weighs on all of them alike.
+  const std::pair<TTimes*, std::function<void()>> tasks[] = {
+      {&f.Balance, [&] { f.Rows = readBalance(app, false); }},
+      {&f.Painted, [&] { readBalance(app, false, backend, nullptr, &grid); }},
+      {&f.Bare,
+       [&] {
+         host.ExecStaticSQL(bare, &b, nullptr, {QStringLiteral("DebAmount"), QStringLiteral("DebPrice")});
+         f.BareRows = b.RecordCount();
+       }},
+      {&f.Level, [&] { f.LevelRows = readBalance(app, true); }},
+      {&f.BalanceSQL, [&] { f.SQLRows = walk(c, balanceSQL); }},
+      {&f.LevelSQL, [&] { f.LevelSQLRows = walk(c, levelSQL); }},
+      {&f.BareSQL, [&] { walk(c, bareSQL); }},
+      {&f.Floor, [&] { f.FloorRows = walk(c, floorSQL, floorParams); }}};
+  for (int round = 0; round < kWarmUps + runs; ++round)
+    for (const auto& [times, run] : tasks) {
+      const auto t = std::chrono::steady_clock::now();
+      run();
+      const double ms = MsSince(t);
+      if (round >= kWarmUps)
+        times->Ms.push_back(ms);
+    }
   return f;
 }
 
@@ -145,6 +298,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   const int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
   const int goods = argc > 2 ? std::atoi(argv[2]) : 20000;
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : kRuns;
   ServerSchema::registerFunctions();
   RegisterAccountsDDModules();
   RegisterInvBaseDDModules();
@@ -155,13 +309,26 @@ int main(int argc, char** argv) {
     auto cfg = BenchServer(b);
     if (!cfg)
       continue;
-    const TFigures f = measure(*cfg, lines, goods);
+    const TFigures f = measure(*cfg, b, lines, goods, runs);
+    const QString name = DbTesting::backendName(b);
     std::printf(
-        "%-10s inventory balance of %d goods over %d lines (median of %d): by unit with three designed columns "
-        "%8.1f ms (%d rows), bare grouped sum %8.1f ms (%d rows), ratio %.2f (goal: at most 1.3); level 2 %8.1f ms "
-        "(%d rows), ratio %.2f (goal: at most 1.5)\n",
-        qPrintable(DbTesting::backendName(b)), goods, lines, kRuns, f.Balance, f.Rows, f.Bare, f.BareRows,
-        f.Balance / f.Bare, f.Level, f.LevelRows, f.Level / f.Bare);
+        "%-10s inventory balance of %d goods over %d lines (medians of %d rounds, min-max): by unit with three "
+        "designed columns %.1f ms (%.0f-%.0f, %d rows), bare grouped sum %.1f ms (%.0f-%.0f, %d rows), ratio %.2f "
+        "(goal: at most 1.3); level 2 %.1f ms (%.0f-%.0f, %d rows), ratio %.2f (goal: at most 1.5)\n",
+        qPrintable(name), goods, lines, runs, f.Balance.Median(), f.Balance.Min(), f.Balance.Max(), f.Rows,
+        f.Bare.Median(), f.Bare.Min(), f.Bare.Max(), f.BareRows, medianRatio(f.Balance, f.Bare), f.Level.Median(),
+        f.Level.Min(), f.Level.Max(), f.LevelRows, medianRatio(f.Level, f.Bare));
+    std::printf(
+        "%-10s   bare on the connection: the balance's statement %.1f ms (%d rows), level 2's %.1f ms (%d rows), "
+        "the bare grouped sum %.1f ms; the floor (the lines with their voucher lines, sheets and goods, the amounts "
+        "by kind, summed by goods, unit and period) %.1f ms (%.0f-%.0f, %d rows), %.2f times the bare grouped sum; "
+        "the balance read %.2f times the floor (level 2 %.2f); its statement %.2f times the floor (level 2 %.2f); "
+        "the request, packet and dataset add %.1f ms (level 2 %.1f ms), a painted grid %.1f ms more\n",
+        qPrintable(name), f.BalanceSQL.Median(), f.SQLRows, f.LevelSQL.Median(), f.LevelSQLRows, f.BareSQL.Median(),
+        f.Floor.Median(), f.Floor.Min(), f.Floor.Max(), f.FloorRows, medianRatio(f.Floor, f.BareSQL),
+        medianRatio(f.Balance, f.Floor), medianRatio(f.Level, f.Floor), medianRatio(f.BalanceSQL, f.Floor),
+        medianRatio(f.LevelSQL, f.Floor), f.Balance.Median() - f.BalanceSQL.Median(),
+        f.Level.Median() - f.LevelSQL.Median(), f.Painted.Median() - f.Balance.Median());
     std::fflush(stdout);
   }
   return 0;

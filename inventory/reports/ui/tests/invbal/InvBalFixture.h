@@ -113,8 +113,10 @@ class InvBalServed : public InvSheetServedTest {
   }
   // The report's run-time definition as the report applies its
   // parameters, with the fields given used (designed columns with their
-  // XML), opened.
-  void open(TDynamicCDS& ds, TInvBalParams& p, const std::vector<std::pair<QString, QString>>& fields) {
+  // XML), opened; `having` and `order`, when given, a condition on the
+  // totals and an order of the user's.
+  void open(TDynamicCDS& ds, TInvBalParams& p, const std::vector<std::pair<QString, QString>>& fields,
+            const QString& having = QString(), const QString& order = QString()) {
     bind(ds, RequireInvBalDD().ReportOfKind(p.Kind));
     TDataSetDef* d = ds.GetDataSetDef();
     d->OnUseField = [&p](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
@@ -122,11 +124,14 @@ class InvBalServed : public InvSheetServedTest {
     for (auto [name, xml] : fields)
       d->UseField(name, nullptr, xml);
     p.BuildBalanceQuery(d, nullptr);
-    QString where, having;
+    QString where, built;
     p.BuildMasterWhere(where);
-    p.BuildHaving(having);
+    p.BuildHaving(built);
     d->WhereClause = where;
-    d->HavingClause = having;
+    if (!having.isEmpty())
+      TOrvaVQParams::AddAndCondition(built, having);
+    d->HavingClause = built;
+    d->OrderByClause = order;
     ds.OpenOrCreate();
   }
   static std::vector<std::pair<QString, QString>> plain(std::initializer_list<const char*> names) {

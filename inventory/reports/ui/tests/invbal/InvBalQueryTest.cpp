@@ -226,6 +226,87 @@ TEST_P(InvBalQuery, PeriodColumnsSplitTheWholeAtThePeriodStart) {
   }
 }
 
+// A line feeds the first designed column of its kind whose conditions it
+// meets. Where the first column takes every line, the later ones of the
+// kind get nothing; where a narrower column comes first, the lines it
+// leaves feed the next. Alike for goods rows and level rows, for the whole
+// and for the period's part.
+TEST_P(InvBalQuery, ALineFeedsTheFirstDesignedColumnItMeets) {
+  const auto xml = [](int category, const char* more) {
+    return QStringLiteral("<_VQXML Category=\"%1\" CondsActive=\"1\" %2/>").arg(category).arg(QLatin1String(more));
+  };
+  // Receipts are kind 0: the kinds' bit mask 1.
+  const char* const receipts = "InvTransKinds=\"1\"";
+  struct Case {
+    const char* what;
+    int level;     // 0: goods rows
+    int fromDay;   // the period's first day, 0 for none
+    int category;  // 0 the whole, 1 the period's part
+  } cases[] = {{"goods rows, the whole", 0, 0, 0},
+               {"goods rows, the period's part", 0, 3, 1},
+               {"level rows, the period's part", 1, 3, 1},
+               {"level rows, the whole with a period", 1, 4, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    p.StDate = c.fromDay > 0 ? F + c.fromDay : TDateTime(0);
+    if (c.level > 0) {
+      p.MatLevelMode = 1;
+      p.MatLevel = c.level;
+      p.MatIPL = false;
+    }
+    const QString suffix = c.category == 1 ? QStringLiteral("Cur") : QString();
+    TDynamicCDS ds;
+    open(ds, p,
+         {{QStringLiteral("mat_Code"), QString()},
+          {QStringLiteral("bal_DebPosAmountPat"), xml(c.category, receipts)},
+          {QStringLiteral("bal_DebPosAmountPat"), xml(c.category, "")},
+          {QStringLiteral("bal_DebPricePat"), xml(c.category, "")},
+          {QStringLiteral("bal_DebPricePat"), xml(c.category, receipts)}});
+    const std::map<int, TSums> sums = c.category == 1 ? sumsByGoods("art_Date >= ?") : sumsByGoods();
+    const auto sumsOf = [&](int goods) { return sums.count(goods) ? sums.at(goods) : TSums{}; };
+    const std::pair<const char*, int> rows[] = {
+        {c.level > 0 ? "A_" : "A_1", gA1}, {c.level > 0 ? "AB" : "AB1", gB1}, {"C", gC}};
+    for (const auto& [row, goods] : rows) {
+      SCOPED_TRACE(row);
+      ASSERT_TRUE(locate(ds, QString::fromLatin1(row)));
+      const TSums s = sumsOf(goods);
+      const QString pos = QStringLiteral("bal_DebPosAmount") + suffix, price = QStringLiteral("bal_DebPrice") + suffix;
+      EXPECT_EQ(cur(ds, (pos + QStringLiteral("_0")).toLatin1().constData()), s.deb);
+      EXPECT_EQ(cur(ds, (pos + QStringLiteral("_1")).toLatin1().constData()), -s.cre);
+      EXPECT_EQ(cur(ds, (price + QStringLiteral("_0")).toLatin1().constData()), s.debPrice);
+      EXPECT_EQ(cur(ds, (price + QStringLiteral("_1")).toLatin1().constData()), Currency());
+    }
+  }
+}
+
+// A condition on the totals or an order of the user's may name a sum that
+// no column of the report shows: the lines' inventory account amounts
+// still decide the rows and their order.
+TEST_P(InvBalQuery, ASumOnlyTheConditionsNameStillDecides) {
+  struct Case {
+    const char* having;
+    const char* order;
+    std::vector<const char*> codes;  // the rows in their order
+  } cases[] = {{"Sum(DebInHand) > 1000", "mat_Code", {"A_1", "C"}},
+               {"", "Sum(DebInHand) desc, mat_Code", {"A_1", "C", "AB1"}},
+               {"Sum(CreInHand) > 0", "Sum(CreInHand) desc", {"A_1", "AB1"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.having);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    TDynamicCDS ds;
+    open(ds, p, plain({"mat_Code", "bal_DebAmount"}), QString::fromLatin1(c.having), QString::fromLatin1(c.order));
+    QStringList got, want;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      got << ds.FieldByName(QStringLiteral("mat_Code"))->AsString();
+    for (const char* code : c.codes)
+      want << QString::fromLatin1(code);
+    EXPECT_EQ(got.join(QLatin1Char(' ')).toStdString(), want.join(QLatin1Char(' ')).toStdString());
+  }
+}
+
 // Period quantity columns need the quantity totals; chosen-unit columns
 // one chosen unit.
 TEST_P(InvBalQuery, PeriodQuantityColumnsWithoutTheirUnitAreEmpty) {

@@ -37,6 +37,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -141,6 +142,32 @@ class InvBalScreen : public InvBalServed {
       EXPECT_EQ(cur(ds, "bal_DebPosAmount"), s.deb - s.cre);
       check(s);
     }
+  }
+
+  // The user fee editor run from the frame's button on the rows `marked`
+  // (by code) with the cursor on `current`, its dialog answered with the
+  // fee source and its value.
+  void runFeeEditor(TInvBalCDSFrame* f, const std::vector<const char*>& marked, const char* current, int kind,
+                    const Currency& fixed, int percent) {
+    TDataSet* ds = f->DynCDS.get();
+    TZfdDBGrid* grid = f->GetMstGrid();
+    ASSERT_NE(grid, nullptr);
+    for (const char* code : marked) {
+      ASSERT_TRUE(locate(*ds, QString::fromLatin1(code)));
+      grid->SelectedRows()->Select(ds->GetBookmark(), true);
+    }
+    ASSERT_TRUE(locate(*ds, QString::fromLatin1(current)));
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvBalUserFeeEditDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      d->rb_Kinds[kind]->SetChecked(true);
+      d->rb_FeeKindClick(nullptr);
+      d->edt_FixedFee->SetAsCurrency(fixed);
+      d->edt_PercentFee->SetAsInteger(percent);
+      d->btn_OK->Click();
+    });
+    f->btn_UserFeeMultiEditClick(nullptr);
   }
 
   TParentForm* host = nullptr;
@@ -320,22 +347,7 @@ TEST_P(InvBalScreen, TheUserFeeEditorSetsTheMarkedRowsFees) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    for (const char* code : c.marked) {
-      ASSERT_TRUE(locate(*ds, QString::fromLatin1(code)));
-      grid->SelectedRows()->Select(ds->GetBookmark(), true);
-    }
-    ASSERT_TRUE(locate(*ds, QStringLiteral("AB1")));
-    ModalSteps steps;
-    steps.Then([&](TCustomForm* form) {
-      auto* d = dynamic_cast<TInvBalUserFeeEditDlg*>(form);
-      ASSERT_NE(d, nullptr);
-      d->rb_Kinds[c.kind]->SetChecked(true);
-      d->rb_FeeKindClick(nullptr);
-      d->edt_FixedFee->SetAsCurrency(c.fixed);
-      d->edt_PercentFee->SetAsInteger(c.percent);
-      d->btn_OK->Click();
-    });
-    f->btn_UserFeeMultiEditClick(nullptr);
+    runFeeEditor(f, c.marked, "AB1", c.kind, c.fixed, c.percent);
     EXPECT_EQ(grid->SelectedRows()->Count(), 0);
     EXPECT_EQ(userFee("A_1"), c.wantA1);
     EXPECT_EQ(cur(*ds, "bal_UserPrice"), Currency(10) * c.wantA1);
@@ -344,6 +356,56 @@ TEST_P(InvBalScreen, TheUserFeeEditorSetsTheMarkedRowsFees) {
     EXPECT_EQ(userFee("C"), feeOfC);
   }
   EXPECT_TRUE(f->UserPricesEdited);
+}
+
+// The grid's totals follow the user fee editor: on a form that sums the
+// user prices under the grid, the sum shown is the rows' new prices' once
+// the editor has run.
+TEST_P(InvBalScreen, TheTotalsFollowTheUserFeeEditor) {
+  // The goods balance's form with the user price column summed.
+  const QString column = QStringLiteral("_FieldName = 'bal_UserPrice'");
+  const int form = conn->scalar(QStringLiteral("select min(fd_Num) from _FormDef where fd_Kind = 448")).toInt();
+  QString det =
+      conn->scalar(QStringLiteral("select fd_DetDfm from _FormDef where fd_Num = ?"), {DbValue(form)}).toString();
+  ASSERT_TRUE(det.contains(column));
+  det.replace(column, column + QStringLiteral("\n        Panel.DBText.AggOp = aoSum"));
+  conn->execute(QStringLiteral("update _FormDef set fd_DetDfm = ? where fd_Num = ?"), {DbValue(det), DbValue(form)});
+  TInvBalCDSFrame* f = runCommand("mi_MatBal");
+  ASSERT_NE(f, nullptr);
+  TDataSet* ds = f->DynCDS.get();
+  TZfdDBGrid* grid = f->GetMstGrid();
+  ASSERT_NE(grid, nullptr);
+  TZfdFooterDBText* total = nullptr;
+  for (int i = 0; i < grid->Columns()->Count(); ++i)
+    if (grid->ZfdColumns(i)->FieldName() == QLatin1String("bal_UserPrice"))
+      total = grid->ZfdColumns(i)->Panel()->DBText();
+  ASSERT_NE(total, nullptr);
+  ASSERT_NE(total->Field(), nullptr);
+  const auto sumOfRows = [&] {
+    Currency sum;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      sum += cur(*ds, "bal_UserPrice");
+    return sum;
+  };
+  // The sum as the footer writes it: thousands apart, no fraction.
+  const auto shown = [](const Currency& c) { return QLocale(QLocale::English).toString(qlonglong(c.toDouble())); };
+  ASSERT_EQ(total->Field()->AsCurrency(), sumOfRows());
+  struct Case {
+    std::vector<const char*> marked;  // none: the current row, C
+    int kind;
+    Currency fixed;
+    int percent;
+  } cases[] = {{{"A_1", "AB1"}, ibfkFixed, Currency(50), 0}, {{}, ibfkPercent, Currency(), 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marked.size());
+    const Currency before = sumOfRows();
+    runFeeEditor(f, c.marked, "C", c.kind, c.fixed, c.percent);
+    const Currency after = sumOfRows();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(total->Field()->AsCurrency(), after);
+    EXPECT_TRUE(total->Caption().contains(shown(after)))
+        << total->Caption().toStdString() << " " << after.toString().toStdString();
+  }
 }
 
 // A balance without the user fee (the centres') offers no fee button, and
