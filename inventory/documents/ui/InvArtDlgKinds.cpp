@@ -32,8 +32,17 @@ TBaseCDSFrame* onOwnEditor(Args... args) {
 }
 
 void registerDlgKind(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* cls,
-                     std::function<TBaseCDSFrame*()> construct) {
-  TDefKindHandlers::RegisterForm(kind, std::move(dataDef), cls, std::move(construct));
+                     std::function<TBaseCDSFrame*()> construct, const char* caption = nullptr,
+                     const char* group = nullptr) {
+  TDefKindRow row;
+  row.DataDef = std::move(dataDef);
+  row.FrameClass.Class = cls;
+  row.FrameClass.Construct = std::move(construct);
+  if (caption)
+    row.FormCaption = QString::fromUtf8(caption);
+  if (group)
+    row.GroupName = QString::fromUtf8(group);
+  TDefKindHandlers::Register(TDefDispatcher::FormDefs, kind, std::move(row));
 }
 
 }  // namespace
@@ -41,10 +50,25 @@ void registerDlgKind(int kind, std::function<TDataDef*()> dataDef, const TClassI
 void RegisterSheetDlgDefKinds() {
   auto rcv = [] { return RequireRcvInvArtsDD().dd_InvArts; };
   auto ext = [] { return RequireExtInvArtsDD().dd_InvArts; };
-  registerDlgKind(343, rcv, &TBaseInvArtDlgFrame::StaticClassInfo(),
-                  [] { return onOwnEditor<TBaseInvArtDlgFrame, TRcvInvArtCDSFrame>(0); });
-  registerDlgKind(354, ext, &TBaseInvArtDlgFrame::StaticClassInfo(),
-                  [] { return onOwnEditor<TBaseInvArtDlgFrame, TExtInvArtCDSFrame>(0); });
+  const TClassInfo* header = &TBaseInvArtDlgFrame::StaticClassInfo();
+  const TClassInfo* line = &TBaseInvTransDlgFrame::StaticClassInfo();
+  // The line dialogs ship laid-out forms (the generator would put every
+  // field of a line in them).
+  registerDlgKind(
+      343, rcv, header, [] { return onOwnEditor<TBaseInvArtDlgFrame, TRcvInvArtCDSFrame>(0); },
+      "اطلاعات عمومي يك برگه ورود", "محاوره برگه ورود");
+  registerDlgKind(
+      344, rcv, line, [] { return onOwnEditor<TBaseInvTransDlgFrame, TRcvInvArtCDSFrame>(0); },
+      "تدوين يك سطر برگه ورود", "محاوره يك سطر برگه ورود");
+  registerDlgKind(354, ext, header, [] { return onOwnEditor<TBaseInvArtDlgFrame, TExtInvArtCDSFrame>(0); });
+  registerDlgKind(355, ext, line, [] { return onOwnEditor<TBaseInvTransDlgFrame, TExtInvArtCDSFrame>(0); });
+  // The free counterparty lines are designed over their template, which
+  // every sheet class's editor puts its own free lines in place of.
+  auto free = [] { return RequireInvArtsDD().dd_FreeOppTransesTmpl; };
+  registerDlgKind(FreeOppTransesFormKind, free, &TFreeOppTransesCDSFrame::StaticClassInfo(),
+                  [] { return onOwnEditor<TFreeOppTransesCDSFrame, TRcvInvArtCDSFrame>(); });
+  registerDlgKind(FreeOppTransDlgFormKind, free, &TFreeOppTransDlgFrame::StaticClassInfo(),
+                  [] { return onOwnEditor<TFreeOppTransDlgFrame, TRcvInvArtCDSFrame>(); });
   registerDlgKind(
       ClosingInvArtDlgFormKind, [] { return RequireClosingInvArtsDD().dd_InvArts; },
       &TBaseInvArtDlgFrame::StaticClassInfo(),
