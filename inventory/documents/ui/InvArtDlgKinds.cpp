@@ -32,17 +32,9 @@ TBaseCDSFrame* onOwnEditor(Args... args) {
 }
 
 void registerDlgKind(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* cls,
-                     std::function<TBaseCDSFrame*()> construct, const char* caption = nullptr,
-                     const char* group = nullptr) {
-  TDefKindRow row;
-  row.DataDef = std::move(dataDef);
-  row.FrameClass.Class = cls;
-  row.FrameClass.Construct = std::move(construct);
-  if (caption)
-    row.FormCaption = QString::fromUtf8(caption);
-  if (group)
-    row.GroupName = QString::fromUtf8(group);
-  TDefKindHandlers::Register(TDefDispatcher::FormDefs, kind, std::move(row));
+                     std::function<TBaseCDSFrame*()> construct, const char* caption = "", const char* group = "") {
+  TDefKindHandlers::RegisterForm(kind, std::move(dataDef), cls, std::move(construct), QString::fromUtf8(caption),
+                                 QString::fromUtf8(group));
 }
 
 }  // namespace

@@ -160,11 +160,7 @@ TEST_P(XferEditor, CounterLinesFollowTheirTransferLinesIntoOtherWarehouses) {
   addCounter(f, st12, 3);
   EXPECT_EQ(f->XOTransesCDS()->RecordCount(), 2);
   EXPECT_EQ(f->XOTransesCDS()->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 47);
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  set(gen, "tr_AccKey", acc);
-  gen->Post();
-  save(f);
+  saveWithGeneralOpp(f);
   const int art = artOf(sheetKeyOf(f));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses c inner join _InvTranses t on c.itr_OppRefKey = "
                                   "t.itr_Key where c.itr_ArtKey = ? and t.itr_ArtKey = ? and ((t.itr_TransKind = 44 "
@@ -245,11 +241,7 @@ TEST_P(XferEditor, EachCounterLinesDescriptionButtonOffersItsOwnRule) {
     if (xo->State() != TDataSetState::dsBrowse)
       xo->Post();
   }
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  set(gen, "tr_AccKey", acc);
-  gen->Post();
-  save(f);
+  saveWithGeneralOpp(f);
   const int art = artOf(sheetKeyOf(f));
   for (const auto& c : cases)
     EXPECT_EQ(conn->scalar(QStringLiteral("select tr_Desc from _InvTranses inner join _Transes on itr_TransKey = "
@@ -276,11 +268,7 @@ TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {
   addLine(f, 45, 7, 0, 1, st12, mat, 0);
   addCounter(f, st15, 2);
   addCounter(f, st12, 5);
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  set(gen, "tr_AccKey", acc);
-  gen->Post();
-  save(f);
+  saveWithGeneralOpp(f);
   const int art = artOf(sheetKeyOf(f));
   ASSERT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(art)}), 5);
   const QString text = printedSheet(f, "transfer.pdf");
@@ -445,11 +433,7 @@ TEST_P(XferEditor, TheWriteDownAddsAPairPerGoodsAboveItsNormalPrice) {
   for (const Pair& w : want)
     EXPECT_NE(std::find(made.begin(), made.end(), w), made.end()) << w.goods << " " << w.priceRef;
   // Saved, the pairs stand on the sheet by the server's keys.
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  set(gen, "tr_AccKey", acc);
-  gen->Post();
-  save(f);
+  saveWithGeneralOpp(f);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_TransKind = 47 and "
                                   "itr_OppRefKey is not null"),
                    {DbValue(artOf(sheetKeyOf(f)))}),
@@ -756,11 +740,7 @@ TEST_P(XferEditor, ARefusedCounterLineIsLocatedAfterTheSave) {
   addLine(f, 45, 3, 0, 1, st12, mat, 0);
   addCounter(f, st15, 1);
   addCounter(f, st15, 2);
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  set(gen, "tr_AccKey", acc);
-  gen->Post();
-  save(f);
+  saveWithGeneralOpp(f);
   const int art = artOf(sheetKeyOf(f));
   TOrvaCDS* lines = f->InHandTransesCDS();
   ASSERT_TRUE(lines->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(3)), {}));
