@@ -41,6 +41,7 @@
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtImporter.h"
@@ -578,10 +579,27 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   }
   ASSERT_NO_FATAL_FAILURE(postSheet(issue));
   expectSheetDialogsFit(issue);
-  // The issue's free counterparty lines from their button, with their
-  // grid.
-  EXPECT_TRUE(dialogFits([&] { EXPECT_TRUE(ClickButton(issue, QStringLiteral("btn_FreeOpp"))); }, {}))
-      << "the free lines did not open";
+  // The issue's free counterparty lines from their button, in the grid of
+  // their shipped form.
+  {
+    bool shown = false;
+    Answer([&](TCustomForm* f) {
+      shown = true;
+      road::ExpectDialogFits(f, Window(), {});
+      TFreeOppTransesCDSFrame* frame = nullptr;
+      for (QWidget* w : f->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<TFreeOppTransesCDSFrame*>(w))
+          frame = found;
+      EXPECT_TRUE(frame && frame->FreeLinesGrid() && frame->FreeLinesGrid()->isVisible())
+          << "the free lines show no grid";
+      f->SetModalResult(mrCancel);
+    });
+    EXPECT_TRUE(ClickButton(issue, QStringLiteral("btn_FreeOpp")));
+    Settle();
+    if (!shown)
+      DropAnswers();
+    EXPECT_TRUE(shown) << "the free lines did not open";
+  }
   {
     // The engine prices the one issued at the receipt's average: 10,000
     // for four.
