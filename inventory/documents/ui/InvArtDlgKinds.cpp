@@ -44,11 +44,11 @@ void RegisterSheetDlgDefKinds() {
   auto ext = [] { return RequireExtInvArtsDD().dd_InvArts; };
   const TClassInfo* header = &TBaseInvArtDlgFrame::StaticClassInfo();
   const TClassInfo* line = &TBaseInvTransDlgFrame::StaticClassInfo();
-  // The line dialogs ship laid-out forms (the generator would put every
-  // field of a line in them).
   registerDlgKind(
       343, rcv, header, [] { return onOwnEditor<TBaseInvArtDlgFrame, TRcvInvArtCDSFrame>(0); },
       "اطلاعات عمومي يك برگه ورود", "محاوره برگه ورود");
+  // The line dialogs ship laid-out forms (the generator would put every
+  // field of a line in them).
   registerDlgKind(
       344, rcv, line, [] { return onOwnEditor<TBaseInvTransDlgFrame, TRcvInvArtCDSFrame>(0); },
       "تدوين يك سطر برگه ورود", "محاوره يك سطر برگه ورود");
