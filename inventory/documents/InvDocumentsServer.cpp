@@ -65,13 +65,18 @@ TShippedDefinitions InvDocumentsShippedDefinitions() {
   // general counterparty are typed, and the stock count sheet's, where the
   // stock-taking registration's are (with prices and in quantities only);
   // the request editor's, whose header holds what a clerk types and reads
-  // (the centre's address-book fields stay for the print); the generated
-  // forms of the sheet kinds.
+  // (the centre's address-book fields stay for the print); the receipt
+  // and issue sheets' line dialogs, with what a clerk types on a line and
+  // the names it reads back (the line's tens of reference and voucher-line
+  // fields stay for the lists and prints); the generated forms of the sheet
+  // kinds.
   static const QVector<TShippedResourceForm> table = {
       {440, 378, "ClosingInvArtDlg"},
       {369, 310, "CountingInvArtDlg"},
       {404, 345, "CountingInvArtDlg"},
       {335, 277, "InvPreArt"},
+      {344, 286, "RcvInvTransDlg"},
+      {355, 296, "ExtInvTransDlg"},
   };
   TShippedDefinitions shipped = ShippedResourceForms(table, QStringLiteral(":/invdocsshipped"));
   AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invdocsprints")));

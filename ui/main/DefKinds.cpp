@@ -16,11 +16,14 @@ void TDefKindHandlers::Register(TDefDispatcher dispatcher, int kind, TDefKindRow
 }
 
 void TDefKindHandlers::RegisterForm(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* frameClass,
-                                    std::function<TBaseCDSFrame*()> construct) {
+                                    std::function<TBaseCDSFrame*()> construct, const QString& formCaption,
+                                    const QString& groupName) {
   TDefKindRow row;
   row.DataDef = std::move(dataDef);
   row.FrameClass.Class = frameClass;
   row.FrameClass.Construct = std::move(construct);
+  row.FormCaption = formCaption;
+  row.GroupName = groupName;
   Register(TDefDispatcher::FormDefs, kind, std::move(row));
 }
 

@@ -54,9 +54,11 @@ class TDefKindHandlers {
   // A later registration of a kind replaces the earlier one.
   static void Register(TDefDispatcher dispatcher, int kind, TDefKindRow row);
   // A screen kind's form-definition row: its data definition and the frame
-  // the form is laid out on.
+  // the form is laid out on, and the captions of the designed form and of
+  // its group when the kind has its own.
   static void RegisterForm(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* frameClass,
-                           std::function<TBaseCDSFrame*()> construct);
+                           std::function<TBaseCDSFrame*()> construct, const QString& formCaption = QString(),
+                           const QString& groupName = QString());
   // A report kind's row for both templates and column sets; `mdGroupName`,
   // when given, is the column-set dialog's group name alone.
   static void RegisterPrint(int kind, const TDefKindRow& row, const QString& mdGroupName = QString());

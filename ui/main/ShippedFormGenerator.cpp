@@ -9,7 +9,7 @@
 #include "ui/main/DefKinds.h"
 
 #include <memory>
-
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +34,18 @@ bool isDate(const TDDField* f) { return f->DataType() == dftDate || f->DataType(
 bool hasPicker(const TDDField* f) { return f->GetEditStyle() == desEllipsis || f->GetEditStyle() == desEllipsisOnly; }
 bool isPickList(const TDDField* f) { return f->GetEditStyle() == desPickList || f->GetEditStyle() == desPickListOnly; }
 
+std::vector<std::function<bool(const TDDField&)>>& sfgPrintOnlyRules() {
+  static std::vector<std::function<bool(const TDDField&)>> rules;
+  return rules;
+}
+
+bool sfgLeftToPrints(const TDDField& f) {
+  for (const auto& rule : sfgPrintOnlyRules())
+    if (rule(f))
+      return true;
+  return false;
+}
+
 // The fields a screen shows, in the definition's order.
 std::vector<const TDDField*> shownFields(const TDataSetDef* dsd, bool inDialog) {
   std::vector<const TDDField*> out;
@@ -41,7 +53,7 @@ std::vector<const TDDField*> shownFields(const TDataSetDef* dsd, bool inDialog) 
     const TDDField* f = dsd->Fields()->GetItem(i);
     if (!f->Visible || f->Desc.trimmed().isEmpty() || f->FieldName.isEmpty())
       continue;
-    if (f->UsageCtrl == ducNone || f->UsageCtrl == ducPrnOnly || f->Kind() == dfkAggregate)
+    if (f->UsageCtrl == ducNone || f->UsageCtrl == ducPrnOnly || f->Kind() == dfkAggregate || sfgLeftToPrints(*f))
       continue;
     switch (f->DataType()) {
       case dftBlob:
@@ -195,6 +207,8 @@ QString frameText(const char* name, int height, const QString& children) {
 }
 
 }  // namespace
+
+void LeaveFieldsToPrints(std::function<bool(const TDDField&)> rule) { sfgPrintOnlyRules().push_back(std::move(rule)); }
 
 TGeneratedLayout GeneratedLayoutOf(const QString& frameClassName, bool hasDetail, bool builtInShowsData) {
   if (builtInShowsData)

@@ -10,7 +10,10 @@
 // thousands separators; a pick list is a combo box, a yes-or-no field a
 // check box, a date has its calendar button and a field with a picker its
 // ellipsis button. Fields the screen never shows (hidden, print-only,
-// none, groups without a description, blobs) are left out.
+// none, groups without a description, blobs) are left out, and so are the
+// groups a module leaves to prints (another record's address-book group
+// beside a sheet's own fields: read-only, tens of them, for the printed
+// sheet's header rather than for a clerk typing it).
 //
 // The texts are kept as files in the module that owns the kind
 // (<module>/shipped/generated/<Kind>.<OrvaId>.<Area>.dfm, which
@@ -23,7 +26,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class TDataDef;
+class TDDField;
 struct TDefKindRow;
 
 enum class TGeneratedLayout { Dialog, List, MasterDetail, TitleOnly, DetailDialog };
@@ -39,6 +45,10 @@ TGeneratedLayout GeneratedLayoutOf(const QString& frameClassName, bool hasDetail
 // The same for a kind's row, its frame made for the designer to see
 // whether its own controls show its data.
 TGeneratedLayout GeneratedLayoutOf(const TDefKindRow& row);
+
+// A module's rule naming fields a generated form leaves to prints; the
+// rules of every module apply to every generated form.
+void LeaveFieldsToPrints(std::function<bool(const TDDField&)> rule);
 
 // Raises when the definition has no dataset definition or none of its
 // fields can be shown.

@@ -7,6 +7,7 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/accounts/ui/CodeSetCDSFrames.h"
+#include "accounting/accounts/ui/DetAddressFields.h"
 #include "accounting/accounts/ui/DetAuxCDSFrame.h"
 #include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
@@ -17,6 +18,9 @@
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/ShippedFormGenerator.h"
+
+#include <mutex>
 
 namespace {
 
@@ -59,6 +63,10 @@ void RegisterAccountsClient() {
     RegisterAccountsDefKinds();
     InstallAccountPickers();
     SetShowSingleProject(ShowSingleProject);
+    // Another record's address-book group in a definition is for its
+    // prints; a generated screen form leaves it out.
+    static std::once_flag once;
+    std::call_once(once, [] { LeaveFieldsToPrints([](const TDDField& f) { return IsDetAddressField(f); }); });
   };
   d.Commands = registerCommands;
   AddClientModule(std::move(d));

@@ -138,3 +138,23 @@ void AddDetAddressFields(TDataSetDef* def, const QString& suffix, const QString&
     f->FieldName = t->FieldName + suffix;
   }
 }
+
+bool IsDetAddressField(const TDDField& field) {
+  const QString join = field.JoinTableName();
+  for (const TTmplField& t : kTmplFields) {
+    const QLatin1String name(t.Name);
+    // The suffixes the definitions use ("_ICA", "_Fix") keep a template
+    // name apart from a longer one ("ab_NationalId2").
+    if (field.FieldName.size() <= name.size() + 1 || !field.FieldName.startsWith(name, Qt::CaseInsensitive) ||
+        field.FieldName.at(name.size()) != QLatin1Char('_'))
+      continue;
+    // "_AddressBook ab" read as "_AddressBook <prefix>ab".
+    const QLatin1String tmplJoin(t.Join);
+    const qsizetype space = tmplJoin.indexOf(QLatin1Char(' '));
+    const QLatin1String table = tmplJoin.left(space + 1), alias = tmplJoin.mid(space + 1);
+    if (join.startsWith(table, Qt::CaseInsensitive) && join.endsWith(alias, Qt::CaseInsensitive) &&
+        join.size() >= table.size() + alias.size())
+      return true;
+  }
+  return false;
+}

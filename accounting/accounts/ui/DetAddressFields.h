@@ -10,6 +10,7 @@
 #include <QString>
 
 class TDataSetDef;
+class TDDField;
 
 // The template of the fields (table "No Use"; never merged directly): the
 // detail (ab_DetKey, ab_DetCode, ab_DetName, ab_DetOName, ab_Key on
@@ -29,3 +30,9 @@ const TDataSetDef& DetToAddrTmpl();
 // national identifier on the registration number.
 void AddDetAddressFields(TDataSetDef* def, const QString& suffix, const QString& anchorJoin, bool alwaysJoined,
                          const QString& detKeyExpr, const QString& prefix, const QString& captionSuffix);
+
+// A field AddDetAddressFields put into a definition: a template field's
+// name with a suffix that starts with "_", read through the template's
+// table under a prefixed alias. The record's own address-book fields (no
+// suffix) are not.
+bool IsDetAddressField(const TDDField& field);

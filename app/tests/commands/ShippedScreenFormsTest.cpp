@@ -9,6 +9,7 @@
 //   VIVUR_WRITE_SHIPPED_FORMS=<source root> app/app_commands_tests --gtest_filter='ShippedScreenForms*'
 // which writes <module>/shipped/generated/<Kind>.<OrvaId>.<Area>.dfm into
 // the module named below and lists them in the module's resource file.
+#include "accounting/accounts/ui/DetAddressFields.h"
 #include "accounting/balances/ui/Bal4Dlg.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
@@ -100,6 +101,8 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {233, kSsfReceipts}, {239, kSsfReceipts}, {242, kSsfReceipts}, {255, kSsfReceipts},
     {342, kSsfInvDocs},  {387, kSsfInvDocs},  {361, kSsfInvDocs},  {396, kSsfInvDocs},
     {343, kSsfInvDocs},  {354, kSsfInvDocs},
+    // The free counterparty lines and their dialog.
+    {340, kSsfInvDocs},  {341, kSsfInvDocs},
     {358, kSsfInvDocs},  {393, kSsfInvDocs},  {365, kSsfInvDocs},  {400, kSsfInvDocs},
     {368, kSsfInvDocs},  {403, kSsfInvDocs},  {439, kSsfInvDocs},
     {383, kSsfInvDocs},  {406, kSsfInvDocs},
@@ -325,6 +328,56 @@ TEST_F(ShippedScreenFormsTest, EveryScreenKindOpensOnItsShippedFormWithItsFields
   for (const ssfOwner* o : written)
     ssfListGenerated(writeRoot, *o);
   EXPECT_GT(walked, 10);
+}
+
+// A generated dialog leaves another record's address-book group to the
+// prints: each kind whose dialog's dataset carries such a group (the
+// receipt, issue and request headers, a centre's 36 fields each) shows in
+// its shipped form every field a clerk types and none of the group, whose
+// fields stay in the definition, read-only, for the prints; the dialog is
+// shorter than the window (1024 by 700).
+TEST_F(ShippedScreenFormsTest, GeneratedDialogsLeaveAddressGroupsToThePrints) {
+  std::set<int> withGroups;
+  for (const auto& [kind, orvaId] : generatedRows()) {
+    const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::FormDefs, kind);
+    if (!row || !row->DataDef || !row->FrameClass)
+      continue;
+    const TGeneratedLayout layout = GeneratedLayoutOf(*row);
+    if (layout != TGeneratedLayout::Dialog && layout != TGeneratedLayout::MasterDetail)
+      continue;
+    const TDataSetDef* dsd = row->DataDef()->_DataSetDef();
+    QStringList group, typed;
+    for (int i = 0; i < dsd->Fields()->Count(); ++i) {
+      const TDDField* f = dsd->Fields()->GetItem(i);
+      if (IsDetAddressField(*f)) {
+        EXPECT_TRUE(f->ReadOnly) << f->FieldName.toStdString();
+        group << f->FieldName;
+      } else if (!f->ReadOnly && f->Visible && !f->Desc.trimmed().isEmpty() && f->Kind() == dfkData &&
+                 (f->UsageCtrl == ducFree || f->UsageCtrl == ducScrOnly) && f->DataType() != dftBlob &&
+                 f->DataType() != dftMemo) {
+        typed << f->FieldName;
+      }
+    }
+    if (group.isEmpty())
+      continue;
+    SCOPED_TRACE(kind);
+    withGroups.insert(kind);
+    const ssfRow shipped = stored(kind, orvaId);
+    ASSERT_TRUE(shipped.found);
+    const auto shows = [&shipped](const QString& field) {
+      return shipped.mstHdr.contains(QStringLiteral("FieldName = '%1'").arg(field));
+    };
+    for (const QString& f : group)
+      EXPECT_FALSE(shows(f)) << f.toStdString();
+    EXPECT_FALSE(typed.isEmpty());
+    for (const QString& f : typed)
+      EXPECT_TRUE(shows(f)) << "a typed field left out: " << f.toStdString();
+    const QRegularExpressionMatch height =
+        QRegularExpression(QStringLiteral("ClientHeight = (\\d+)")).match(shipped.form);
+    ASSERT_TRUE(height.hasMatch());
+    EXPECT_LT(height.captured(1).toInt(), 700);
+  }
+  EXPECT_EQ(withGroups, (std::set<int>{336, 343, 354}));
 }
 
 // Each shipped row stands under the preset of its own kind (or the

@@ -24,6 +24,7 @@
 #include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/SingleArtFrame.h"
 #include "app/tests/BoundEdits.h"
+#include "app/tests/road/HeaderFormSteps.h"
 #include "app/tests/road/RoadKit.h"
 #include "client/AccHU.h"
 #include "controls/ZfdDBEdit.h"
@@ -40,6 +41,7 @@
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvArtDlgFrames.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtImporter.h"
@@ -82,6 +84,41 @@ namespace {
 class InvPostingRoadTest : public road::TRoadBothWaysTest {
  protected:
   bool OwnServerSystem() const override { return true; }
+
+  // The dialog `opens` brings up, checked against the main window and
+  // given up; false when none opened.
+  bool dialogFits(const std::function<void()>& opens, std::initializer_list<const char*> typed) {
+    bool shown = false;
+    Answer([&](TCustomForm* f) {
+      shown = true;
+      road::ExpectDialogFits(f, Window(), typed);
+      f->SetModalResult(mrCancel);
+    });
+    opens();
+    Settle();
+    if (!shown)
+      DropAnswers();
+    return shown;
+  }
+  // A saved sheet's header and line dialogs on their shipped forms, as a
+  // clerk opens them (Alt+F6, Shift+Enter on a line), each fitting the
+  // main window.
+  void expectSheetDialogsFit(TBaseInvArtCDSFrame* sheet) {
+    EXPECT_TRUE(dialogFits(
+        [&] {
+          Focus(sheet->GetDetGrid());
+          Press(Qt::Key_F6, Qt::AltModifier);
+        },
+        {"art_Date", "art_Desc", "iart_StockCode", "iart_InvCenterCode", "iart_Series", "iart_Num"}))
+        << "Alt+F6 opened no header dialog";
+    EXPECT_TRUE(dialogFits(
+        [&] {
+          Focus(sheet->GetDetGrid());
+          Press(Qt::Key_Return, Qt::ShiftModifier);
+        },
+        {"itr_TransKind", "itr_StockCode", "itr_InvCenterCode", "itr_MatCode", "itr_Amount", "itr_Fee", "tr_Desc"}))
+        << "Shift+Enter opened no line dialog";
+  }
 
   // A new row of a list through its dialog, filled by `fill`, then saved
   // and the list read again; what was said meanwhile.
@@ -456,8 +493,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   EXPECT_TRUE(TypeIntoField(receipt, "iart_InvCenterCode", centreCode));
   ASSERT_EQ(receipt->DynCDS->FieldByName(QStringLiteral("iart_StockCode"))->AsString(), QStringLiteral("1"))
       << "the warehouse typed is not the sheet's";
-  // The line dialog has no form yet: four of the goods for 10,000 typed in
-  // the lines' grid.
+  // Four of the goods for 10,000 typed in the lines' grid.
   if (!receipt->btn_DetGridEdit->Down()) {
     ASSERT_TRUE(ClickButton(receipt, QStringLiteral("btn_DetGridEdit")));
   }
@@ -471,6 +507,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
         << "the amount of money typed";
   }
   ASSERT_NO_FATAL_FAILURE(postSheet(receipt));
+  expectSheetDialogsFit(receipt);
 
   if (Section("receipt: its voucher balanced")) {
     ASSERT_TRUE(ClickButton(receipt, QStringLiteral("btn_View")));
@@ -541,6 +578,28 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(1)) << "the amount typed";
   }
   ASSERT_NO_FATAL_FAILURE(postSheet(issue));
+  expectSheetDialogsFit(issue);
+  // The issue's free counterparty lines from their button, in the grid of
+  // their shipped form.
+  {
+    bool shown = false;
+    Answer([&](TCustomForm* f) {
+      shown = true;
+      road::ExpectDialogFits(f, Window(), {});
+      TFreeOppTransesCDSFrame* frame = nullptr;
+      for (QWidget* w : f->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<TFreeOppTransesCDSFrame*>(w))
+          frame = found;
+      EXPECT_TRUE(frame && frame->FreeLinesGrid() && frame->FreeLinesGrid()->isVisible())
+          << "the free lines show no grid";
+      f->SetModalResult(mrCancel);
+    });
+    EXPECT_TRUE(ClickButton(issue, QStringLiteral("btn_FreeOpp")));
+    Settle();
+    if (!shown)
+      DropAnswers();
+    EXPECT_TRUE(shown) << "the free lines did not open";
+  }
   {
     // The engine prices the one issued at the receipt's average: 10,000
     // for four.
@@ -659,6 +718,13 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   };
   expectDialog("Shift+Enter: the free line's dialog", Qt::Key_Return, Qt::ShiftModifier, nullptr);
   const QString lineDialog = opened.value(0);
+  // That dialog on its shipped form fits the main window.
+  EXPECT_TRUE(dialogFits(
+      [&] {
+        Focus(freeGrid);
+        Press(Qt::Key_Return, Qt::ShiftModifier);
+      },
+      {"tr_AccCode", "tr_Deb", "tr_Cre", "tr_Desc"}));
   expectDialog("Ctrl+G: the jump", Qt::Key_G, Qt::ControlModifier, "TRecNumLocateDlg");
   // Enter is the grid's own while it edits in place; with grid editing off
   // it opens the line's dialog.

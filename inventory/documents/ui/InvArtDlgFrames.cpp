@@ -196,6 +196,11 @@ void TBaseInvTransDlgFrame::DoCreate() {
     mi_DelDedOpp->OnClick = [this](TObject* s) { mi_DelDedOppClick(s); };
 }
 
+TBaseInvTransDlgFrame::~TBaseInvTransDlgFrame() {
+  if (OwnedEditor)
+    OwnedEditor->Free();
+}
+
 void TBaseInvTransDlgFrame::btn_DedOppClick(TObject*) { editor_->AutoDedOpp(true); }
 void TBaseInvTransDlgFrame::mi_DelDedOppClick(TObject*) { editor_->RemoveDedOpp(true, false); }
 
@@ -232,6 +237,11 @@ void TInvPreTransDlgFrame::DoCreate() {
 TFreeOppTransesCDSFrame::TFreeOppTransesCDSFrame(TBaseInvArtCDSFrame* editor)
     : TSlaveCDSFrame(editor, editor->ZfdCDS, kdfSettingsForm(FreeOppTransesFormKind), nullptr, nullptr, 0),
       editor_(editor) {}
+
+TFreeOppTransesCDSFrame::~TFreeOppTransesCDSFrame() {
+  if (OwnedEditor)
+    OwnedEditor->Free();
+}
 
 QStringList TFreeOppTransesCDSFrame::DfmResources() const {
   return TSlaveCDSFrame::DfmResources() << InvArtFormText("TFreeOppTransesCDSFrame");
@@ -369,6 +379,11 @@ void TFreeOppTransesCDSFrame::ClearFreeLineMarks() {
 TFreeOppTransDlgFrame::TFreeOppTransDlgFrame(TBaseInvArtCDSFrame* editor)
     : TSlaveCDSFrame(editor, editor->ZfdCDS, kdfSettingsForm(FreeOppTransDlgFormKind), nullptr, nullptr, 0),
       editor_(editor) {}
+
+TFreeOppTransDlgFrame::~TFreeOppTransDlgFrame() {
+  if (OwnedEditor)
+    OwnedEditor->Free();
+}
 
 void TFreeOppTransDlgFrame::DoCreate() {
   TSlaveCDSFrame::DoCreate();

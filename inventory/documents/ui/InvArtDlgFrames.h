@@ -72,6 +72,9 @@ class TBaseInvTransDlgFrame : public TDetDlgFrame {
   VIVUR_CLASS(TBaseInvTransDlgFrame)
  public:
   TBaseInvTransDlgFrame(TBaseInvArtCDSFrame* editor, int zfdNum);
+  ~TBaseInvTransDlgFrame() override;
+  // As the header's.
+  TMasterCDSFrame* OwnedEditor = nullptr;
   QStringList DfmResources() const override;
   void DoCreate() override;
 
@@ -124,6 +127,9 @@ class TFreeOppTransesCDSFrame : public TSlaveCDSFrame {
   VIVUR_CLASS(TFreeOppTransesCDSFrame)
  public:
   explicit TFreeOppTransesCDSFrame(TBaseInvArtCDSFrame* editor);
+  ~TFreeOppTransesCDSFrame() override;
+  // As the header's.
+  TMasterCDSFrame* OwnedEditor = nullptr;
   QStringList DfmResources() const override;
   void DoCreate() override;
   TZfdDBGrid* GetMstGrid() override;
@@ -163,6 +169,9 @@ class TFreeOppTransDlgFrame : public TSlaveCDSFrame {
   VIVUR_CLASS(TFreeOppTransDlgFrame)
  public:
   explicit TFreeOppTransDlgFrame(TBaseInvArtCDSFrame* editor);
+  ~TFreeOppTransDlgFrame() override;
+  // As the header's.
+  TMasterCDSFrame* OwnedEditor = nullptr;
   void DoCreate() override;
   bool CanClose() override;
 
@@ -176,9 +185,11 @@ class TFreeOppTransDlgFrame : public TSlaveCDSFrame {
 bool EndDialogRowEdit(const TChildFrame& dialog, TDataSet* ds);
 
 // The designable kinds of the receipt, issue, closing and stock count
-// sheets' header dialogs (343, 354, 440, 369, 404), for the form designer
-// and the settings' choices: each frame
-// made over a new editor of its sheet class, which it frees with itself.
+// sheets' header dialogs (343, 354, 440, 369, 404), of the receipt and
+// issue sheets' line dialogs (344, 355) and of the free counterparty lines
+// and their dialog (340, 341), for the form designer and the settings'
+// choices: each frame made over a new editor of its sheet class, which it
+// frees with itself.
 void RegisterSheetDlgDefKinds();
 
 // ---- the factory the editors make their dialogs through ----

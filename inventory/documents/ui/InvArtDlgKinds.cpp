@@ -32,8 +32,9 @@ TBaseCDSFrame* onOwnEditor(Args... args) {
 }
 
 void registerDlgKind(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* cls,
-                     std::function<TBaseCDSFrame*()> construct) {
-  TDefKindHandlers::RegisterForm(kind, std::move(dataDef), cls, std::move(construct));
+                     std::function<TBaseCDSFrame*()> construct, const char* caption = "", const char* group = "") {
+  TDefKindHandlers::RegisterForm(kind, std::move(dataDef), cls, std::move(construct), QString::fromUtf8(caption),
+                                 QString::fromUtf8(group));
 }
 
 }  // namespace
@@ -41,10 +42,25 @@ void registerDlgKind(int kind, std::function<TDataDef*()> dataDef, const TClassI
 void RegisterSheetDlgDefKinds() {
   auto rcv = [] { return RequireRcvInvArtsDD().dd_InvArts; };
   auto ext = [] { return RequireExtInvArtsDD().dd_InvArts; };
-  registerDlgKind(343, rcv, &TBaseInvArtDlgFrame::StaticClassInfo(),
-                  [] { return onOwnEditor<TBaseInvArtDlgFrame, TRcvInvArtCDSFrame>(0); });
-  registerDlgKind(354, ext, &TBaseInvArtDlgFrame::StaticClassInfo(),
-                  [] { return onOwnEditor<TBaseInvArtDlgFrame, TExtInvArtCDSFrame>(0); });
+  const TClassInfo* header = &TBaseInvArtDlgFrame::StaticClassInfo();
+  const TClassInfo* line = &TBaseInvTransDlgFrame::StaticClassInfo();
+  registerDlgKind(
+      343, rcv, header, [] { return onOwnEditor<TBaseInvArtDlgFrame, TRcvInvArtCDSFrame>(0); },
+      "اطلاعات عمومي يك برگه ورود", "محاوره برگه ورود");
+  // The line dialogs ship laid-out forms (the generator would put every
+  // field of a line in them).
+  registerDlgKind(
+      344, rcv, line, [] { return onOwnEditor<TBaseInvTransDlgFrame, TRcvInvArtCDSFrame>(0); },
+      "تدوين يك سطر برگه ورود", "محاوره يك سطر برگه ورود");
+  registerDlgKind(354, ext, header, [] { return onOwnEditor<TBaseInvArtDlgFrame, TExtInvArtCDSFrame>(0); });
+  registerDlgKind(355, ext, line, [] { return onOwnEditor<TBaseInvTransDlgFrame, TExtInvArtCDSFrame>(0); });
+  // The free counterparty lines are designed over their template, which
+  // every sheet class's editor puts its own free lines in place of.
+  auto free = [] { return RequireInvArtsDD().dd_FreeOppTransesTmpl; };
+  registerDlgKind(FreeOppTransesFormKind, free, &TFreeOppTransesCDSFrame::StaticClassInfo(),
+                  [] { return onOwnEditor<TFreeOppTransesCDSFrame, TRcvInvArtCDSFrame>(); });
+  registerDlgKind(FreeOppTransDlgFormKind, free, &TFreeOppTransDlgFrame::StaticClassInfo(),
+                  [] { return onOwnEditor<TFreeOppTransDlgFrame, TRcvInvArtCDSFrame>(); });
   registerDlgKind(
       ClosingInvArtDlgFormKind, [] { return RequireClosingInvArtsDD().dd_InvArts; },
       &TBaseInvArtDlgFrame::StaticClassInfo(),

@@ -112,4 +112,38 @@ TEST(DetAddressFields, WithoutItsPlaceholderADefinitionStaysAsItIs) {
   EXPECT_EQ(DetToAddrTmpl().Fields()->GetItem(1)->FieldName, QStringLiteral("ab_DetCode"));
 }
 
+// The fields put in a placeholder's place are known as such, every one of
+// them; the definition's own fields, the template's and an address book's
+// own fields of the same names are not.
+TEST(DetAddressFields, ThePlacedFieldsAreKnownFromTheDefinitionsOwn) {
+  auto d = sheetWithPlaceholders();
+  AddDetAddressFields(d.get(), QStringLiteral("_ICA"), QStringLiteral("_InvCenters ica"), false,
+                      QStringLiteral("ica.ic_DetKey"), QStringLiteral("ica"), QStringLiteral(" c"));
+  AddDetAddressFields(d.get(), QStringLiteral("_Fix"), QString(), false, QStringLiteral("fi_DetKey"), QString(),
+                      QStringLiteral(" f"));
+  int placed = 0;
+  for (int i = 0; i < d->Fields()->Count(); ++i) {
+    const TDDField* f = d->Fields()->GetItem(i);
+    const bool own = f->FieldName.startsWith(QLatin1String("iart_")) || f->FieldName.startsWith(QLatin1String("DSD_"));
+    EXPECT_EQ(IsDetAddressField(*f), !own) << f->FieldName.toStdString();
+    placed += !own;
+  }
+  EXPECT_EQ(placed, DetToAddrTmpl().Fields()->Count());
+  for (int i = 0; i < DetToAddrTmpl().Fields()->Count(); ++i)
+    EXPECT_FALSE(IsDetAddressField(*DetToAddrTmpl().Fields()->GetItem(i)));
+  // The address book's own row: its fields read from its own table, or a
+  // field of a suffixed name read through another join.
+  TDefPtr book(Create<TDataSetDef>(nullptr));
+  const struct {
+    const char* name;
+    const char* join;
+  } others[] = {{"ab_Name", ""}, {"ab_Address", ""}, {"ab_GeoLocName", "_GeoLocs gl"}, {"ab_Name_X", "_Dets d1"}};
+  for (const auto& o : others) {
+    TDDField* f = book->Fields()->Add();
+    f->FieldName = QString::fromLatin1(o.name);
+    f->SetJoinTableName(QString::fromLatin1(o.join));
+    EXPECT_FALSE(IsDetAddressField(*f)) << o.name;
+  }
+}
+
 }  // namespace

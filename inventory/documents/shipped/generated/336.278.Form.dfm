@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'برگه درخواست كالا'
   ClientWidth = 660
-  ClientHeight = 873
+  ClientHeight = 387
   XMLData = '<ZFD/>'
 end

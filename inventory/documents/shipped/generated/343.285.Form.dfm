@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
-  Caption = 'برگه ورود كالا'
+  Caption = 'اطلاعات عمومي يك برگه ورود'
   ClientWidth = 660
-  ClientHeight = 1602
+  ClientHeight = 630
   XMLData = '<ZFD/>'
 end

@@ -119,11 +119,7 @@ TEST_P(RcvWholeCopy, ATransferCopiesWithItsCounterLinesAndTheirOrders) {
     set(xo, "itr_Amount", money(amount));
     xo->Post();
   }
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  set(gen, "tr_AccKey", acc);
-  gen->Post();
-  save(f);
+  saveWithGeneralOpp(f);
   const auto pairs = [&](TBaseInvArtCDSFrame* sheet) {
     auto c = conn->query(
         QStringLiteral("select t.itr_TransKind, t.itr_Amount, c.itr_TransKind, st_Code, c.itr_Amount, c.itr_Order "

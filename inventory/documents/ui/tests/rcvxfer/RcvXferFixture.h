@@ -97,6 +97,14 @@ class RcvXferEditor : public SheetEditor {
     ASSERT_EQ(seRaised([&] { EXPECT_TRUE(f->ApplyUpdates()) << steps.Messages.join(QLatin1Char('|')).toStdString(); }),
               QString());
   }
+  // The sheet's general counterparty on the fixture's account, then saved.
+  void saveWithGeneralOpp(TBaseInvArtCDSFrame* f) {
+    TClientDataSet* gen = f->GenOppTransCDS();
+    gen->Insert();
+    set(gen, "tr_AccKey", acc);
+    gen->Post();
+    save(f);
+  }
 
   // The column sets the system ships, the editor's kind on its shipped one.
   void shipPrints(TBaseInvArtCDSFrame* f) {

@@ -9,6 +9,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "inventory/documents/ui/InvStdDescDlg.h"
 #include "inventory/documents/ui/XferTransGenerator.h"
 #include "inventory/documents/ui/tests/rcvxfer/RcvXferFixture.h"
 #include "platform/ui/ComCtrls.h"
@@ -159,11 +160,7 @@ TEST_P(XferEditor, CounterLinesFollowTheirTransferLinesIntoOtherWarehouses) {
   addCounter(f, st12, 3);
   EXPECT_EQ(f->XOTransesCDS()->RecordCount(), 2);
   EXPECT_EQ(f->XOTransesCDS()->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 47);
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  set(gen, "tr_AccKey", acc);
-  gen->Post();
-  save(f);
+  saveWithGeneralOpp(f);
   const int art = artOf(sheetKeyOf(f));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses c inner join _InvTranses t on c.itr_OppRefKey = "
                                   "t.itr_Key where c.itr_ArtKey = ? and t.itr_ArtKey = ? and ((t.itr_TransKind = 44 "
@@ -204,6 +201,57 @@ TEST_P(XferEditor, CounterSideDescriptionsComeFromTheCounterLine) {
     EXPECT_EQ(RequireInvArtsDD().DescKindOf(def->FindField(QStringLiteral("tr_Desc"))), kind);
 }
 
+// The description button of a counter line, as the user presses it on
+// either of an incoming transfer line's two counter lines: the description dialog
+// offers the counter-side rule filled from that counter line (its own
+// warehouse and amount, not the transfer line's nor the other counter
+// line's), the choice lands on it, and each counter line keeps its own
+// description once saved.
+TEST_P(XferEditor, EachCounterLinesDescriptionButtonOffersItsOwnRule) {
+  onlyDescRules({{1 << 6, "from ((3)) ((13))"}, {1 << 7, "to ((3)) ((13))"}});
+  TXferInvArtCDSFrame* f = newTransfer();
+  ASSERT_NE(f, nullptr);
+  addLine(f, 45, 3, 0, 1, st12, mat, 0);
+  addCounter(f, st15, 1);
+  addCounter(f, st12, 2);
+  TClientDataSet* xo = f->XOTransesCDS();
+  TDDField* button = RequireXferInvArtsDD().dsd_XOTranses->FindField(QStringLiteral("tr_Desc"));
+  ASSERT_TRUE(button && button->OnEditBtnClick.Assigned());
+  const struct {
+    int stock;
+    QString want;
+  } cases[] = {{st15, QStringLiteral("to east 1")}, {st12, QStringLiteral("to central 2")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.want.toStdString());
+    ASSERT_TRUE(xo->Locate(QStringLiteral("itr_StockKey"), c.stock, {}));
+    QStringList offered;
+    ModalSteps answers;
+    answers.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TInvStdDescDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      for (int i = 0; i < d->lb_StdDesc->Items()->Count(); ++i)
+        offered << d->lb_StdDesc->Items()->Strings(i);
+      d->edt_Desc->SetText(c.want);
+      d->SetModalResult(mrOk);
+    });
+    TField* desc = xo->FieldByName(QStringLiteral("tr_Desc"));
+    button->OnEditBtnClick(desc);
+    EXPECT_EQ(offered, QStringList{c.want});
+    EXPECT_EQ(desc->AsString(), c.want);
+    if (xo->State() != TDataSetState::dsBrowse)
+      xo->Post();
+  }
+  saveWithGeneralOpp(f);
+  const int art = artOf(sheetKeyOf(f));
+  for (const auto& c : cases)
+    EXPECT_EQ(conn->scalar(QStringLiteral("select tr_Desc from _InvTranses inner join _Transes on itr_TransKey = "
+                                          "tr_Key where itr_ArtKey = ? and itr_TransKind = 47 and itr_StockKey = ?"),
+                           {DbValue(art), DbValue(c.stock)})
+                  .toString(),
+              c.want);
+  f->Free();
+}
+
 // A saved transfer printed from its editor on the shipped column set: each
 // transfer line and each of its counter lines on a row of its own, with its
 // kind's name and the warehouse it takes from or brings into, the counter
@@ -220,11 +268,7 @@ TEST_P(XferEditor, TheSavedTransferPrintsItsLinesAndCounterLines) {
   addLine(f, 45, 7, 0, 1, st12, mat, 0);
   addCounter(f, st15, 2);
   addCounter(f, st12, 5);
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  set(gen, "tr_AccKey", acc);
-  gen->Post();
-  save(f);
+  saveWithGeneralOpp(f);
   const int art = artOf(sheetKeyOf(f));
   ASSERT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(art)}), 5);
   const QString text = printedSheet(f, "transfer.pdf");
@@ -389,11 +433,7 @@ TEST_P(XferEditor, TheWriteDownAddsAPairPerGoodsAboveItsNormalPrice) {
   for (const Pair& w : want)
     EXPECT_NE(std::find(made.begin(), made.end(), w), made.end()) << w.goods << " " << w.priceRef;
   // Saved, the pairs stand on the sheet by the server's keys.
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  set(gen, "tr_AccKey", acc);
-  gen->Post();
-  save(f);
+  saveWithGeneralOpp(f);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_TransKind = 47 and "
                                   "itr_OppRefKey is not null"),
                    {DbValue(artOf(sheetKeyOf(f)))}),
@@ -700,11 +740,7 @@ TEST_P(XferEditor, ARefusedCounterLineIsLocatedAfterTheSave) {
   addLine(f, 45, 3, 0, 1, st12, mat, 0);
   addCounter(f, st15, 1);
   addCounter(f, st15, 2);
-  TClientDataSet* gen = f->GenOppTransCDS();
-  gen->Insert();
-  set(gen, "tr_AccKey", acc);
-  gen->Post();
-  save(f);
+  saveWithGeneralOpp(f);
   const int art = artOf(sheetKeyOf(f));
   TOrvaCDS* lines = f->InHandTransesCDS();
   ASSERT_TRUE(lines->Locate(QStringLiteral("itr_Amount"), QVariant::fromValue(Currency(3)), {}));

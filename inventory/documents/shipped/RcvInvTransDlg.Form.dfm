@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'تدوين يك سطر برگه ورود'
+  ClientWidth = 660
+  ClientHeight = 414
+  XMLData = '<ZFD/>'
+end

@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'سطرهاي آزاد برگه'
+  ClientWidth = 660
+  ClientHeight = 522
+  XMLData = '<ZFD/>'
+end
