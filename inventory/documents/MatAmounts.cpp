@@ -94,7 +94,8 @@ QString MatAmountsSql(const QString& keys) {
              "cast(m.mat_CritAmount as bigint) as CritAmnt, cast(m.mat_MaxAmount as bigint) as MaxAmnt, "
              "cast(coalesce(t.RemAmnt, 0) as bigint) as R, "
              "cast(coalesce(p.PreRemRcvAmnt, 0) as bigint) as QR, cast(coalesce(p.PreRemExtAmnt, 0) as bigint) as QE, "
-             "cast(coalesce(p.PreResAmnt, 0) as bigint) as QS from _Mats m "
+             "cast(coalesce(p.PreResAmnt, 0) as bigint) as QS, cast(coalesce(pr.PrAmnt, 0) as bigint) as P "
+             "from _Mats m "
              "left outer join (select itr_MatKey, sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) as RemAmnt from "
              "_InvTranses where (itr_MatKey in (%1)) and (itr_Date >= ?) and (itr_Date < ?) group by itr_MatKey) t on "
              "t.itr_MatKey = m.mat_Key "
@@ -109,6 +110,22 @@ QString MatAmountsSql(const QString& keys) {
              "itr_InvPreTransKey is not null group by itr_InvPreTransKey) pa on pa.itr_InvPreTransKey = iptr_Key "
              "where (iptr_MatKey in (%1)) and (iptr_State = 0) and (iptr_Confirmed = 1) and (ipart_Date >= ?) and "
              "(ipart_Date < ?) group by iptr_MatKey) p on p.iptr_MatKey = m.mat_Key "
+             // The open proforma and contract lines, of any date: each less
+             // what its requests took (a request still open by its amount,
+             // one under way by what the sheets passed from it), with its
+             // adjustment lines; those are counted with their line only.
+             "left outer join (select prtr_MatKey, sum(-prtr_Amount + coalesce(ipt.InvPTAmnt, 0) - "
+             "coalesce(apt.APTAmnt, 0)) as PrAmnt from _ProformaTranses "
+             "left outer join (select iptr_ProformaTransKey, sum(case when iptr_State = 0 then iptr_Amount else "
+             "coalesce(ppa.PassedAmnt, 0) end) as InvPTAmnt from _InvPreTranses left outer join (select "
+             "itr_InvPreTransKey, sum(itr_Amount) as PassedAmnt from _InvTranses where itr_InvPreTransKey is not null "
+             "group by itr_InvPreTransKey) ppa on ppa.itr_InvPreTransKey = iptr_Key where (iptr_State < 2) and "
+             "(iptr_ProformaTransKey is not null) group by iptr_ProformaTransKey) ipt on ipt.iptr_ProformaTransKey = "
+             "prtr_Key "
+             "left outer join (select prtr_AdjTransKey as AdjKey, sum(prtr_Amount) as APTAmnt from _ProformaTranses "
+             "where prtr_AdjTransKey is not null group by prtr_AdjTransKey) apt on apt.AdjKey = prtr_Key "
+             "where (prtr_MatKey in (%1)) and (prtr_State = 0) and (prtr_Confirmed = 1) and (prtr_AdjTransKey is "
+             "null) group by prtr_MatKey) pr on pr.prtr_MatKey = m.mat_Key "
              "where (m.mat_Key in (%1)) order by m.mat_Code")
       .arg(keys);
 }

@@ -86,7 +86,7 @@ std::vector<TMatAmntStored> TBaseMatAmntList::ReadStored(TDateTime fyStart) cons
     r.RcvReqs = amount(8);
     r.IssReqs = amount(9);
     r.Reserved = amount(10);
-    // The open proforma and contract lines come with their tables.
+    r.Proformas = amount(11);
     rows.push_back(r);
   }
   return rows;

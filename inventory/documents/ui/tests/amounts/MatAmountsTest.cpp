@@ -189,6 +189,66 @@ TEST_P(MatAmounts, TheYearsStockRequestsAndReservationsAreRead) {
   EXPECT_EQ(next[1].RcvReqs, mc(6));
 }
 
+// The open proforma and contract lines of any date: a main line of 5 with
+// an adjustment of 1 and a request of 2 made from it leaves 4 to deliver, an
+// auxiliary line 2; unconfirmed and closed lines count nothing, nor does the
+// adjustment line beside its own line's sum.
+TEST_P(MatAmounts, TheOpenProformaLinesAreReadLessWhatTheirRequestsTook) {
+  const int doc = key(
+      "insert into _Proformas (pr_DocKind, pr_Dept, pr_Series, pr_Num, pr_Date, pr_CustKey, pr_DebSide, "
+      "pr_SalesKindKey, pr_SalesCenterKey, pr_DeliveryCondKey, pr_PaymentMethodKey) values (0, ?, 5, 1, ?, 1, 0, 1, "
+      "1, 1, 1) returning pr_Key",
+      {DbValue(int(kUserDept)), DbValue::fromDateTime(EncodeDate(2023, 5, 2))});
+  int order = 0;
+  const auto proformaLine = [&](int transKind, int amount, bool confirmed, int state, int adjusted) {
+    // A main (0) or adjustment (3) line carries prices, an auxiliary (1)
+    // line its kind; only a main line its payment method.
+    const QString priced = QStringLiteral(
+        "prtr_PriceOrg, prtr_PriceKind, prtr_HideUnitPrice, prtr_UnitPrice, prtr_Price, prtr_DirectDiscount, "
+        "prtr_DirectFare, prtr_DirectTax, prtr_PaymentMethodKey, prtr_AdjTransKey");
+    const QString columns = transKind == 1 ? QStringLiteral("prtr_AuxTransKind, prtr_AuxHide") : priced;
+    // An adjustment's price comes from its line (origin 2).
+    const QString values = transKind == 1   ? QStringLiteral("3, 0")
+                           : transKind == 3 ? QStringLiteral("2, 0, 0, 0, 0, 0, 0, 0, ?, ?")
+                                            : QStringLiteral("0, 0, 0, 0, 0, 0, 0, 0, ?, ?");
+    QVector<DbValue> params{DbValue(doc),  DbValue(transKind),        DbValue(++order * 1024),
+                            DbValue(mat),  DbValue(Currency(amount)), DbValue(user),
+                            DbValue(state)};
+    if (transKind != 1)
+      params << (transKind == 0 ? DbValue(1) : DbValue()) << (adjusted ? DbValue(adjusted) : DbValue());
+    const int line = key(QStringLiteral("insert into _ProformaTranses (prtr_ProformaKey, prtr_TransKind, prtr_Order, "
+                                        "prtr_MatKey, prtr_Amount, prtr_UseMinorUnit, prtr_Inserter, prtr_State, %1) "
+                                        "values (?, ?, ?, ?, ?, 0, ?, ?, %2) returning prtr_Key")
+                             .arg(columns, values)
+                             .toUtf8()
+                             .constData(),
+                         params);
+    if (confirmed)
+      conn->execute(QStringLiteral("update _ProformaTranses set prtr_Confirmed = 1, prtr_Confirmer = ? where "
+                                   "prtr_Key = ?"),
+                    {DbValue(user), DbValue(line)});
+    return line;
+  };
+  const int main = proformaLine(0, 5, true, 0, 0);
+  proformaLine(3, 1, true, 0, main);
+  proformaLine(1, 2, true, 0, 0);
+  proformaLine(0, 4, false, 0, 0);
+  proformaLine(0, 4, true, 1, 0);
+  const int asked = requestLine(request(EncodeDate(2024, 3, 1)), 6, 2, false, true);
+  conn->execute(QStringLiteral("update _InvPreTranses set iptr_ProformaTransKey = ? where iptr_Key = ?"),
+                {DbValue(main), DbValue(asked)});
+  TRecMatAmntList list;
+  list.AddMatAmount(mat, 6, mc(1), false, false, TMatAmntKind::Stock);
+  list.AddMatAmount(other, 6, mc(1), false, false, TMatAmntKind::Stock);
+  const auto rows = list.ReadStored(EncodeDate(2024, 1, 1));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].Proformas, Currency());
+  EXPECT_EQ(rows[1].Proformas, mc(-6));
+  // The request under way counts what the sheets passed from it (none).
+  conn->execute(QStringLiteral("update _InvPreTranses set iptr_State = 1 where iptr_Key = ?"), {DbValue(asked)});
+  EXPECT_EQ(list.ReadStored(EncodeDate(2024, 1, 1))[1].Proformas, mc(-8));
+}
+
 // Stock 9, incoming requests 2, reserved 3 (the fixture) against the
 // limits of each case: the tests that fail in their order, and a stop, or
 // a question whose Yes goes on and No aborts silently, by the facilities.
