@@ -851,6 +851,15 @@ void ispWriteEffects(DbConnection& conn, int artKey, TDateTime date, const std::
             invRows);
 }
 
+void ispRefuseUnbalanced(DbConnection& conn, int artKey) {
+  auto c = ispQuery(conn,
+                    QStringLiteral("select coalesce(sum(tr_Deb), 0) - coalesce(sum(tr_Cre), 0) from _Transes "
+                                   "where tr_ArtKey = ?"),
+                    {DbValue(artKey)});
+  if (c->next() && !c->isNull(0) && !c->value(0).toCurrency().isZero())
+    ispRefuse(SArtDebCreNotEqual);
+}
+
 }  // namespace
 
 bool PriceComputed(int transKind) {
@@ -861,7 +870,9 @@ int StatementCount() { return ispStatements.load(); }
 
 std::pair<TDateTime, TDateTime> FiscalYear(DbConnection& conn, TDateTime date) { return ispFiscalYear(conn, date); }
 
-void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
+int PriceFrac(DbConnection& conn) { return ispPriceFrac(conn); }
+
+void Post(DbConnection& conn, int artKey, TDateTime date, int artNum, TPostPrices which) {
   std::vector<TIspLine> lines = ispSheetLines(conn, artKey);
   // An operational voucher has lines.
   if (lines.empty())
@@ -915,6 +926,8 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
         ispRefuse(SInvArtOpStockShort, l.MatCode);
       if (got == TIspStock::TRefTake::Outside)
         l.Price = shareOf(l, l.PriceRef, SInvArtNoPriceRef);
+    } else if (ispByMethod(l.Kind) && which == TPostPrices::KeepAverage && (l.Method == 0 || l.Method == 1)) {
+      // Priced by its writer; counted in below as it stands.
     } else if (ispByMethod(l.Kind)) {
       if (!stock.Price(l, l.Price))
         ispRefuse(SInvArtOpStockShort, l.MatCode);
@@ -942,13 +955,22 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
   ispWriteVoucher(conn, lines, voucher, frac, date, true);
   ispDropEffects(conn, artKey);
   ispWriteEffects(conn, artKey, date, lines, effects);
+  ispRefuseUnbalanced(conn, artKey);
+}
 
-  auto c = ispQuery(conn,
-                    QStringLiteral("select coalesce(sum(tr_Deb), 0) - coalesce(sum(tr_Cre), 0) from _Transes "
-                                   "where tr_ArtKey = ?"),
-                    {DbValue(artKey)});
-  if (c->next() && !c->isNull(0) && !c->value(0).toCurrency().isZero())
-    ispRefuse(SArtDebCreNotEqual);
+void CheckPricedSheet(DbConnection& conn, int artKey, TDateTime date, int artNum,
+                      const std::vector<std::pair<int, int>>& places) {
+  std::vector<TIspLine> lines;
+  for (const auto& [mat, stock] : places) {
+    TIspLine l;
+    l.Mat = mat;
+    l.Stock = stock;
+    lines.push_back(l);
+  }
+  if (lines.empty())
+    ispRefuse(SArtEmptyNotAllowed);
+  ispRefuseLaterCosted(conn, artKey, date, artNum, lines);
+  ispRefuseUnbalanced(conn, artKey);
 }
 
 void WriteDraftVoucher(DbConnection& conn, int artKey, TDateTime date) {

@@ -49,6 +49,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <utility>
+#include <vector>
 
 class DbConnection;
 
@@ -85,9 +86,25 @@ int StatementCount();
 // The fiscal year of a date, end exclusive.
 std::pair<TDateTime, TDateTime> FiscalYear(DbConnection& conn, TDateTime date);
 
+// The decimals an inventory price keeps.
+int PriceFrac(DbConnection& conn);
+
+// Which lines Post prices: all it computes, or all but the outgoing lines
+// of average-costed goods (methods 0 and 1), whose stored prices the
+// server that wrote them computed itself and Post takes as they stand.
+enum class TPostPrices { All, KeepAverage };
+
 // Prices and posts a draft sheet (its voucher's key, stored date and
 // number); the caller judged rights and state and sets the state.
-void Post(DbConnection& conn, int artKey, TDateTime date, int artNum);
+void Post(DbConnection& conn, int artKey, TDateTime date, int artNum, TPostPrices which = TPostPrices::All);
+
+// For a draft sheet the server wrote with every line's final price and
+// every voucher amount (the goods of its lines locked before their stock
+// was read): what Post refuses besides its pricing. A later operational
+// line of the goods ({goods key, warehouse key} of each line) priced over
+// the sheet's place, and a voucher that does not balance.
+void CheckPricedSheet(DbConnection& conn, int artKey, TDateTime date, int artNum,
+                      const std::vector<std::pair<int, int>>& places);
 
 // Writes a draft sheet's voucher from its lines as the draft's save leaves
 // it: each line with an entered price carries it on its stock account and

@@ -425,6 +425,77 @@ TEST_P(ClosingGenerate, BatchesCloseOnLinesOfTheirOwn) {
   }
 }
 
+// Zeroing the average goods: their closing lines take away the value they
+// left in the warehouse, not their share of an average over all warehouses
+// (01: 30.50 of warehouse 12, not 7 of 9 of 37.50, 29.17), so that their
+// stock account keeps nothing of them. Goods kept by layers (03 LIFO)
+// close as before, on the sheets the posting prices; 01 alone makes a
+// sheet the generation prices itself. A goods item whose stock is gone
+// while a value stays (13: 3 in for 10.00, out for 9.99) gets no line
+// either way: an end-stock line has an amount. Beside each case what 01
+// and 13 leave on warehouse 12 afterwards.
+TEST_P(ClosingGenerate, ZeroingTheAverageGoodsTakesTheirWholeValueAway) {
+  const int residue = goods(QStringLiteral("13"), 1);
+  line(sheet(EncodeDate(2022, 1, 10), 1, receiptKind), 0, residue, st12, "3", "10");
+  line(sheet(EncodeDate(2022, 2, 1), 1, issueKind), 6, residue, st12, "3", "9.99");
+  struct TCase {
+    const char* What;
+    TAttrs Over;
+    const char* Lines;
+    const char* Left;  // 01 13
+  };
+  const char* all = "01:7/29.17 02:7/30.5 03:6/25.38 04:7/30.5 05:5/21.79 06:7/30.5 07:7/30.5";
+  const char* zeroed = "01:7/30.5 02:7/30.5 03:6/25.38 04:7/30.5 05:5/21.79 06:7/30.5 07:7/30.5";
+  const TAttrs only01{{"CondKind", "2"}, {"StCode", "01"}, {"EndCode", "01"}};
+  TAttrs only01Zeroed = only01;
+  only01Zeroed["MeanFin"] = "1";
+  const TCase cases[] = {
+      {"all goods by their averages", {}, all, "1.33 0.01"},
+      {"all goods, the averages zeroed", {{"MeanFin", "1"}}, zeroed, "0 0.01"},
+      {"all goods zeroed in sheets of three", {{"MeanFin", "1"}, {"Limit", "3"}}, zeroed, "0 0.01"},
+      {"01 alone by the average of all", only01, "01:7/29.17", "1.33 0.01"},
+      {"01 alone zeroed", only01Zeroed, "01:7/30.5", "0 0.01"},
+      {"a value without stock", {{"CondKind", "2"}, {"StCode", "13"}, {"MeanFin", "1"}}, "", "30.5 0.01"},
+  };
+  const auto left = [&] {
+    QStringList v;
+    for (const char* code : {"01", "13"})
+      v << conn->scalar(
+                   QStringLiteral("select coalesce(sum(case when i.itr_TransKind in (6, 36) then -i.itr_Price else "
+                                  "i.itr_Price end), 0) from _InvTranses i inner join _Arts a on a.art_Key = "
+                                  "i.itr_ArtKey inner join _Mats m on m.mat_Key = i.itr_MatKey where "
+                                  "i.itr_StockKey = ? and a.art_State >= 1 and m.mat_Code = ?"),
+                   {DbValue(st12), DbValue(QString::fromLatin1(code))})
+               .toCurrency()
+               .toString();
+    return v.join(QLatin1Char(' '));
+  };
+  const int before = rows();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const TReply r = send(attrs(c.Over));
+    ASSERT_EQ(r.Refusal, QString());
+    EXPECT_EQ(closingLines(), QString::fromLatin1(c.Lines));
+    EXPECT_EQ(left(), QString::fromLatin1(c.Left));
+    for (int art : r.Arts) {
+      EXPECT_EQ(conn->scalar(QStringLiteral("select sum(tr_Deb) - sum(tr_Cre) from _Transes where tr_ArtKey = ?"),
+                             {DbValue(art)})
+                    .toCurrency(),
+                Currency())
+          << "the voucher balances";
+      // Each line's value is on its stock account's credit.
+      EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes t inner join _InvTranses i on "
+                                            "i.itr_TransKey = t.tr_Key where t.tr_ArtKey = ? and (t.tr_Deb <> 0 or "
+                                            "t.tr_Cre <> i.itr_Price)"),
+                             {DbValue(art)})
+                    .toInt(),
+                0);
+    }
+    removeAll(r.Arts);
+    EXPECT_EQ(rows(), before);
+  }
+}
+
 // Each refusal names its reason and leaves the books as they were; a
 // failure on the last of three sheets takes the first two with it.
 TEST_P(ClosingGenerate, ARefusalLeavesNothing) {
