@@ -200,6 +200,17 @@ void cirCondition(DbConnection& conn, const TDOMNode& req, QString& sql, QVector
   }
 }
 
+// A line from a row of goods key, code, pattern, batch and amount.
+TCirLine cirLineOf(const DbCursor& c) {
+  TCirLine l;
+  l.Mat = c.value(0).toInt();
+  l.Code = c.value(1).toString();
+  l.Pattern = c.value(2).toInt();
+  l.Batch = c.value(3).toInt();
+  l.Amount = c.value(4).toCurrency();
+  return l;
+}
+
 // The goods of the condition with operational stock in the warehouse at the
 // end of the date, in code order: by batch, and for the goods of specific
 // identification by the incoming line the rest is left of (what the
@@ -251,12 +262,7 @@ std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int
             .arg(QLatin1String(kCirSigned), QLatin1String(kCirSignedValue), inCond),
         range + condParams);
     while (c->next()) {
-      TCirLine l;
-      l.Mat = c->value(0).toInt();
-      l.Code = c->value(1).toString();
-      l.Pattern = c->value(2).toInt();
-      l.Batch = c->value(3).toInt();
-      l.Amount = c->value(4).toCurrency();
+      TCirLine l = cirLineOf(*c);
       l.Method = c->value(6).toInt();
       if (l.Method == 0 || l.Method == 1) {
         TCirLeft& g = left[l.Mat];
@@ -295,12 +301,7 @@ std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int
   if (conn.scalar(QStringLiteral("select count(*) from _MatFinPats where mfp_PriceMethod = 4")).toInt() > 0) {
     auto c = conn.query(byRef, QVector<DbValue>{DbValue::fromDateTime(TDateTime(int(date) + 1))} + range + condParams);
     while (c->next()) {
-      TCirLine l;
-      l.Mat = c->value(0).toInt();
-      l.Code = c->value(1).toString();
-      l.Pattern = c->value(2).toInt();
-      l.Batch = c->value(3).toInt();
-      l.Amount = c->value(4).toCurrency();
+      TCirLine l = cirLineOf(*c);
       l.Ref = c->value(5).toInt();
       l.Method = 4;
       if (l.Amount > Currency())
