@@ -7,9 +7,13 @@
 #include "core/XMLUtils.h"
 #include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/tests/posting/SheetCostingScript.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <map>
 #include <ostream>
 
@@ -422,6 +426,71 @@ TEST_P(ClosingGenerate, BatchesCloseOnLinesOfTheirOwn) {
   for (int b : batches) {
     ASSERT_TRUE(c->next());
     EXPECT_EQ(c->value(0).toInt(), b);
+  }
+}
+
+// The sheets' values and voucher amounts are those sheet_costing.py works
+// out when it posts the history and then the closing sheets one after the
+// other, for goods of every method but the price reference, sheets of
+// average goods alone and sheets with layered ones among them: 01 by the
+// average over all warehouses, 02 and 05 by the warehouse's, 03 and 07
+// LIFO, 04 and 06 FIFO; 12 by the warehouse's average in two batches whose
+// lines share it, the second sheet of two lines taking the rest.
+TEST_P(ClosingGenerate, TheValuesAreThoseOfPostingTheSheetsInTurn) {
+  const int m = goods(QStringLiteral("12"), 1);
+  const int in = sheet(EncodeDate(2022, 1, 10), 1, receiptKind);
+  for (int i = 0; i < 2; ++i) {
+    const int batch =
+        insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (?, ?, 'b') returning ib_Key",
+                  {DbValue(i + 1), DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
+    const int l = line(in, 0, m, st12, i == 0 ? "3" : "4", i == 0 ? "10" : "13.33");
+    conn->execute(QStringLiteral("update _InvTranses set itr_InvBatchKey = ? where itr_Key = ?"),
+                  {DbValue(batch), DbValue(l)});
+  }
+  for (const char* limit : {"0", "2", "3"}) {
+    SCOPED_TRACE(limit);
+    const TReply r = send(attrs({{"Limit", limit}}));
+    ASSERT_EQ(r.Refusal, QString());
+    std::vector<int> arts;
+    auto c = conn->query(QStringLiteral("select a.art_Key from _Arts a inner join _InvArts ia on ia.iart_ArtKey = "
+                                        "a.art_Key where a.art_State >= 1 and ia.iart_InvArtKindKey <> ? order by "
+                                        "a.art_Date, a.art_Num"),
+                         {DbValue(closingKind)});
+    while (c->next())
+      arts.push_back(c->value(0).toInt());
+    c.reset();
+    arts.insert(arts.end(), r.Arts.begin(), r.Arts.end());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString dump = dir.filePath(QStringLiteral("rows.tsv"));
+    ASSERT_TRUE(WriteSheetCostingRows(*conn, arts, dump));
+    const QString script = testkit::sourceDir() + QStringLiteral("/posting/sheet_costing.py");
+    ASSERT_TRUE(QFile::exists(script)) << "VIVUR_TEST_SRC names the test sources";
+    const TSheetCosting e = RunSheetCosting(script, dump, "post");
+    ASSERT_EQ(e.Error, QString());
+    int lines = 0, voucherLines = 0;
+    for (int art : r.Arts) {
+      auto l = conn->query(QStringLiteral("select itr_Key, itr_Price from _InvTranses where itr_ArtKey = ?"),
+                           {DbValue(art)});
+      while (l->next()) {
+        ++lines;
+        SCOPED_TRACE(l->value(0).toInt());
+        ASSERT_TRUE(e.Prices.count(l->value(0).toInt()));
+        EXPECT_EQ(l->value(1).toCurrency().raw(), e.Prices.at(l->value(0).toInt()));
+      }
+      auto t = conn->query(QStringLiteral("select tr_Key, tr_Deb, tr_Cre from _Transes where tr_ArtKey = ?"),
+                           {DbValue(art)});
+      while (t->next()) {
+        ++voucherLines;
+        SCOPED_TRACE(t->value(0).toInt());
+        ASSERT_TRUE(e.Amounts.count(t->value(0).toInt()));
+        EXPECT_EQ(t->value(1).toCurrency().raw(), e.Amounts.at(t->value(0).toInt()).first);
+        EXPECT_EQ(t->value(2).toCurrency().raw(), e.Amounts.at(t->value(0).toInt()).second);
+      }
+    }
+    EXPECT_EQ(lines, 9);
+    EXPECT_EQ(voucherLines, lines + int(r.Arts.size()));
+    removeAll(r.Arts);
   }
 }
 
