@@ -565,6 +565,33 @@ TEST_P(ClosingGenerate, ZeroingTheAverageGoodsTakesTheirWholeValueAway) {
   }
 }
 
+// A batch holds more than its goods item holds in all (5 in batch 1, 2
+// more issued than batch 2 received): the end-stock line of batch 1 is
+// not covered, by either average, and nothing is made.
+TEST_P(ClosingGenerate, ABatchItsGoodsDoNotCoverIsRefused) {
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(method);
+    const int m = goods(QStringLiteral("2%1").arg(method), method);
+    const int in = sheet(EncodeDate(2022, 1, 10), 1, receiptKind), out = sheet(EncodeDate(2022, 2, 1), 1, issueKind);
+    int batches[2] = {};
+    for (int i = 0; i < 2; ++i)
+      batches[i] = insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (?, ?, 'b') returning ib_Key",
+                             {DbValue(10 * method + i + 1), DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
+    const int lines[] = {line(in, 0, m, st12, "5", "50"), line(in, 0, m, st12, "1", "10"),
+                         line(out, 6, m, st12, "3", "30")};
+    const int batchOf[] = {0, 1, 1};
+    for (int i = 0; i < 3; ++i)
+      conn->execute(QStringLiteral("update _InvTranses set itr_InvBatchKey = ? where itr_Key = ?"),
+                    {DbValue(batches[batchOf[i]]), DbValue(lines[i])});
+    const int before = rows();
+    const QString code = QStringLiteral("2%1").arg(method);
+    const TReply r = send(attrs({{"CondKind", "2"}, {"StCode", code}, {"EndCode", code}}));
+    EXPECT_TRUE(r.Refusal.contains(code)) << r.Refusal.toStdString();
+    EXPECT_TRUE(r.Arts.empty());
+    EXPECT_EQ(rows(), before);
+  }
+}
+
 // Each refusal names its reason and leaves the books as they were; a
 // failure on the last of three sheets takes the first two with it.
 TEST_P(ClosingGenerate, ARefusalLeavesNothing) {
