@@ -244,9 +244,10 @@ std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int
       "and i.itr_Date < ?");
   // By batch: its amount and value; a batch with nothing left still counts
   // in what its goods item left. The lines are summed first and the goods
-  // joined to the sums: a join of the goods' patterns under the sums leaves
-  // PostgreSQL's planner guessing one row and walking every sheet for
-  // every line.
+  // joined to the sums, with no condition on their patterns' method (the
+  // goods of specific identification are left out below): PostgreSQL's
+  // planner guesses one goods item for such a condition over the join of
+  // the patterns and walks the lines once for each.
   const QString inCond =
       cond.isEmpty() ? QString()
                      : QStringLiteral(" and i.itr_MatKey in (select m.mat_Key from _Mats m where 1 = 1%1)").arg(cond);
@@ -258,12 +259,14 @@ std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int
                        "i.itr_ArtKey where i.itr_StockKey = ? and a.art_State >= 1 and i.itr_Date >= ? and "
                        "i.itr_Date < ?%3 group by i.itr_MatKey, coalesce(i.itr_InvBatchKey, 0)) g inner join _Mats m "
                        "on m.mat_Key = g.mat left outer join _MatFinPats p on p.mfp_Key = m.mat_FinPatKey where (g.q "
-                       "<> 0 or g.v <> 0) and coalesce(p.mfp_PriceMethod, 0) <> 4")
+                       "<> 0 or g.v <> 0)")
             .arg(QLatin1String(kCirSigned), QLatin1String(kCirSignedValue), inCond),
         range + condParams);
     while (c->next()) {
       TCirLine l = cirLineOf(*c);
       l.Method = c->value(6).toInt();
+      if (l.Method == 4)
+        continue;
       if (l.Method == 0 || l.Method == 1) {
         TCirLeft& g = left[l.Mat];
         g.Qty += l.Amount;
@@ -275,11 +278,9 @@ std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int
   }
   if (wantAll && std::any_of(lines.begin(), lines.end(), [](const TCirLine& l) { return l.Method == 0; })) {
     auto c = conn.query(
-        QStringLiteral("select g.mat, g.q, g.v from (select i.itr_MatKey as mat, sum(%1) as q, sum(%2) as v from "
-                       "_InvTranses i inner join _Arts a on a.art_Key = i.itr_ArtKey where a.art_State >= 1 and "
-                       "i.itr_Date >= ? and i.itr_Date < ?%3 group by i.itr_MatKey) g inner join _Mats m on m.mat_Key "
-                       "= g.mat left outer join _MatFinPats p on p.mfp_Key = m.mat_FinPatKey where "
-                       "coalesce(p.mfp_PriceMethod, 0) = 0")
+        QStringLiteral("select i.itr_MatKey, sum(%1), sum(%2) from _InvTranses i inner join _Arts a on a.art_Key = "
+                       "i.itr_ArtKey where a.art_State >= 1 and i.itr_Date >= ? and i.itr_Date < ?%3 group by "
+                       "i.itr_MatKey")
             .arg(QLatin1String(kCirSigned), QLatin1String(kCirSignedValue), inCond),
         QVector<DbValue>{range[1], range[2]} + condParams);
     while (c->next())

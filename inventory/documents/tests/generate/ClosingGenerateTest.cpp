@@ -8,12 +8,9 @@
 #include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/tests/posting/SheetCostingScript.h"
-#include "platform/testkit/TestEnv.h"
 #include "platform/xml/DOMDocument.h"
 
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <map>
 #include <ostream>
 
@@ -460,13 +457,7 @@ TEST_P(ClosingGenerate, TheValuesAreThoseOfPostingTheSheetsInTurn) {
       arts.push_back(c->value(0).toInt());
     c.reset();
     arts.insert(arts.end(), r.Arts.begin(), r.Arts.end());
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString dump = dir.filePath(QStringLiteral("rows.tsv"));
-    ASSERT_TRUE(WriteSheetCostingRows(*conn, arts, dump));
-    const QString script = testkit::sourceDir() + QStringLiteral("/posting/sheet_costing.py");
-    ASSERT_TRUE(QFile::exists(script)) << "VIVUR_TEST_SRC names the test sources";
-    const TSheetCosting e = RunSheetCosting(script, dump, "post");
+    const TSheetCosting e = SheetCostingOf(*conn, arts, "post");
     ASSERT_EQ(e.Error, QString());
     int lines = 0, voucherLines = 0;
     for (int art : r.Arts) {
