@@ -447,15 +447,24 @@ void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req
     const size_t to = std::min(lines.size(), from + per);
     h.Num = num.isNull() ? QVariant() : QVariant(num.toInt() + sheetNo);
     const InvSheetRules::TNewSheet sheet = InvSheetRules::InsertSheet(conn, rules, h);
-    // The lines of the goods costed by an average carry their values and
-    // their voucher amounts as they are written; only a sheet with goods
-    // kept by layers (LIFO, FIFO, price reference) is priced by the walk
-    // of the posting.
-    bool layered = false;
+    // Every line is written with its value and its voucher amounts: those
+    // of the goods costed by an average computed above, those of the goods
+    // kept by layers (LIFO, FIFO, price reference) by the posting's walk at
+    // the sheet's place.
+    std::vector<InvSheetPosting::TNewOutgoing> byLayers;
+    std::vector<size_t> layered;
+    for (size_t i = from; i < to; ++i)
+      if (lines[i].Method != 0 && lines[i].Method != 1) {
+        byLayers.push_back(
+            {kCirEndStock, lines[i].Mat, stock, lines[i].Method, lines[i].Ref, lines[i].Amount, lines[i].Code});
+        layered.push_back(i);
+      }
+    const std::vector<Currency> layerPrices = InvSheetPosting::PriceNewLines(conn, date, sheet.ArtNum, byLayers);
+    for (size_t k = 0; k < layered.size(); ++k)
+      lines[layered[k]].Price = layerPrices[k];
     Currency value;
     std::vector<std::pair<int, int>> places;
     for (size_t i = from; i < to; ++i) {
-      layered = layered || (lines[i].Method != 0 && lines[i].Method != 1);
       value += lines[i].Price;
       places.emplace_back(lines[i].Mat, stock);
     }
@@ -464,8 +473,7 @@ void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req
       opp << cirKey(d);
     opp << DbValue(oppDesc) << DbValue(oppODesc);
     // The general counterparty takes what the lines take away.
-    const Currency deb = layered || value < Currency() ? Currency() : value,
-                   cre = layered || value > Currency() ? Currency() : -value;
+    const Currency deb = value < Currency() ? Currency() : value, cre = value > Currency() ? Currency() : -value;
     opp << DbValue(deb) << DbValue(cre);
     conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Det1Key, "
                                 "tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_Desc, tr_OtherDesc, tr_InvKind, "
@@ -474,10 +482,7 @@ void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req
                  opp);
     InvSheetRules::InsertSheetLines(conn, sheet.ArtKey, date, stock,
                                     cirSheetLines(lines, from, to, accounts, lineDesc));
-    if (layered)
-      InvSheetPosting::Post(conn, sheet.ArtKey, date, sheet.ArtNum, InvSheetPosting::TPostPrices::KeepAverage);
-    else
-      InvSheetPosting::CheckPricedSheet(conn, sheet.ArtKey, date, sheet.ArtNum, places);
+    InvSheetPosting::CheckPricedSheet(conn, sheet.ArtKey, date, sheet.ArtNum, places);
     ArtTransRule::CheckArtLines(conn, sheet.ArtKey);
     conn.execute(QStringLiteral("update _Arts set art_State = ? where art_Key = ?"),
                  {DbValue(asOperational), DbValue(sheet.ArtKey)});
