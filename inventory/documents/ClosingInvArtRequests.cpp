@@ -2,6 +2,7 @@
 
 #include "accounting/vouchers/ArtApplyCheck.h"
 #include "accounting/vouchers/ArtTransRule.h"
+#include "client/AmountArith.h"
 #include "client/RequestEval.h"
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
@@ -98,6 +99,7 @@ constexpr int kCirEndStock = 36, kCirGenOpp = 0;
   "42, 44, 45, 49)"
 const char kCirOutKinds[] = CIR_OUT_KINDS;
 const char kCirSigned[] = "case when " CIR_OUT_KINDS " then -i.itr_Amount else i.itr_Amount end";
+const char kCirSignedValue[] = "case when " CIR_OUT_KINDS " then -i.itr_Price else i.itr_Price end";
 #undef CIR_OUT_KINDS
 
 [[noreturn]] void cirBadAttr(const char* name) {
@@ -123,11 +125,18 @@ QVariant cirNum(const TDOMNode& req, const char* name) {
 }
 DbValue cirKey(int key) { return key > 0 ? DbValue(key) : DbValue::fromVariant(QVariant()); }
 
-// One end-stock line: the goods, its batch, and the stock it takes away.
+// One end-stock line: the goods, its batch, and the stock it takes away at
+// its value (computed here for the goods costed by an average).
 struct TCirLine {
-  int Mat = 0, Batch = 0, Pattern = 0, Ref = 0;  // Ref: the incoming line of specific identification
+  int Mat = 0, Batch = 0, Pattern = 0, Ref = 0, Method = 0;  // Ref: the incoming line of specific identification
   QString Code;
-  Currency Amount;
+  Currency Amount, Price;
+};
+
+// An average: what the operational lines left of a goods item, quantity and
+// value.
+struct TCirLeft {
+  Currency Qty, Value;
 };
 
 // The stock account of a posting pattern for the warehouse.
@@ -155,8 +164,6 @@ TCirAccount cirStockAccount(DbConnection& conn, int pattern, int stock, int stoc
   return a;
 }
 
-// The goods of the condition with operational stock in the warehouse at the
-// end of the date, by batch, in code order; every value bound.
 // The condition on the goods (alias m) as a statement's text and its
 // bound values.
 void cirCondition(DbConnection& conn, const TDOMNode& req, QString& sql, QVector<DbValue>& params) {
@@ -193,42 +200,92 @@ void cirCondition(DbConnection& conn, const TDOMNode& req, QString& sql, QVector
   }
 }
 
+// A line from a row of goods key, code, pattern, batch and amount.
+TCirLine cirLineOf(const DbCursor& c) {
+  TCirLine l;
+  l.Mat = c.value(0).toInt();
+  l.Code = c.value(1).toString();
+  l.Pattern = c.value(2).toInt();
+  l.Batch = c.value(3).toInt();
+  l.Amount = c.value(4).toCurrency();
+  return l;
+}
+
 // The goods of the condition with operational stock in the warehouse at the
 // end of the date, in code order: by batch, and for the goods of specific
 // identification by the incoming line the rest is left of (what the
 // operational lines that take their price or their share from it left);
-// every value bound.
-std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int stock, TDateTime date) {
+// every value bound. For the goods costed by an average, what their lines
+// left in the warehouse (left) and, of those by the average over all
+// warehouses, what they left in all (leftAll, read when wanted).
+std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int stock, TDateTime date, bool wantAll,
+                                    std::map<int, TCirLeft>& left, std::map<int, TCirLeft>& leftAll) {
   const auto fy = InvSheetPosting::FiscalYear(conn, date);
   const QVector<DbValue> range{DbValue(stock), DbValue::fromDateTime(fy.first),
                                DbValue::fromDateTime(TDateTime(int(date) + 1))};
   QString cond;
   QVector<DbValue> condParams;
   cirCondition(conn, req, cond, condParams);
-  std::vector<TCirLine> lines;
-  const auto read = [&](const QString& sql, const QVector<DbValue>& params, bool byRef) {
-    auto c = conn.query(sql, params);
+  // The goods of the condition are locked before their stock is read, as
+  // the posting locks a sheet's: a second session's posting or write of
+  // them waits for this one to end (PostgreSQL; SQLite's write transaction
+  // holds the file).
+  if (conn.backend() == DbBackend::PostgreSQL) {
+    auto c = conn.query(
+        QStringLiteral("select m.mat_Key from _Mats m where 1 = 1%1 order by m.mat_Key for no key update").arg(cond),
+        condParams);
     while (c->next()) {
-      TCirLine l;
-      l.Mat = c->value(0).toInt();
-      l.Code = c->value(1).toString();
-      l.Pattern = c->value(2).toInt();
-      l.Batch = c->value(3).toInt();
-      l.Amount = c->value(4).toCurrency();
-      l.Ref = byRef ? c->value(5).toInt() : 0;
-      if (l.Amount > Currency())
-        lines.push_back(l);
     }
-  };
+  }
+  std::vector<TCirLine> lines;
   const QString goods = QStringLiteral(
       "inner join _Arts a on a.art_Key = i.itr_ArtKey inner join _Mats m on m.mat_Key = i.itr_MatKey left outer join "
       "_MatFinPats p on p.mfp_Key = m.mat_FinPatKey where i.itr_StockKey = ? and a.art_State >= 1 and i.itr_Date >= ? "
       "and i.itr_Date < ?");
-  read(QStringLiteral("select m.mat_Key, m.mat_Code, coalesce(m.mat_FinPatKey, 0), coalesce(i.itr_InvBatchKey, 0), "
-                      "sum(%1) from _InvTranses i %2 and coalesce(p.mfp_PriceMethod, 0) <> 4%3 group by m.mat_Key, "
-                      "m.mat_Code, m.mat_FinPatKey, i.itr_InvBatchKey having sum(%1) > 0")
-           .arg(QLatin1String(kCirSigned), goods, cond),
-       range + condParams, false);
+  // By batch: its amount and value; a batch with nothing left still counts
+  // in what its goods item left. The lines are summed first and the goods
+  // joined to the sums, with no condition on their patterns' method (the
+  // goods of specific identification are left out below): PostgreSQL's
+  // planner guesses one goods item for such a condition over the join of
+  // the patterns and walks the lines once for each.
+  const QString inCond =
+      cond.isEmpty() ? QString()
+                     : QStringLiteral(" and i.itr_MatKey in (select m.mat_Key from _Mats m where 1 = 1%1)").arg(cond);
+  {
+    auto c = conn.query(
+        QStringLiteral("select g.mat, m.mat_Code, coalesce(m.mat_FinPatKey, 0), g.batch, g.q, g.v, "
+                       "coalesce(p.mfp_PriceMethod, 0) from (select i.itr_MatKey as mat, coalesce(i.itr_InvBatchKey, "
+                       "0) as batch, sum(%1) as q, sum(%2) as v from _InvTranses i inner join _Arts a on a.art_Key = "
+                       "i.itr_ArtKey where i.itr_StockKey = ? and a.art_State >= 1 and i.itr_Date >= ? and "
+                       "i.itr_Date < ?%3 group by i.itr_MatKey, coalesce(i.itr_InvBatchKey, 0)) g inner join _Mats m "
+                       "on m.mat_Key = g.mat left outer join _MatFinPats p on p.mfp_Key = m.mat_FinPatKey where (g.q "
+                       "<> 0 or g.v <> 0)")
+            .arg(QLatin1String(kCirSigned), QLatin1String(kCirSignedValue), inCond),
+        range + condParams);
+    while (c->next()) {
+      TCirLine l = cirLineOf(*c);
+      l.Method = c->value(6).toInt();
+      if (l.Method == 4)
+        continue;
+      if (l.Method == 0 || l.Method == 1) {
+        TCirLeft& g = left[l.Mat];
+        g.Qty += l.Amount;
+        g.Value += c->value(5).toCurrency();
+      }
+      if (l.Amount > Currency())
+        lines.push_back(l);
+    }
+  }
+  if (wantAll && std::any_of(lines.begin(), lines.end(), [](const TCirLine& l) { return l.Method == 0; })) {
+    auto c = conn.query(
+        QStringLiteral("select i.itr_MatKey, sum(%1), sum(%2) from _InvTranses i inner join _Arts a on a.art_Key = "
+                       "i.itr_ArtKey where a.art_State >= 1 and i.itr_Date >= ? and i.itr_Date < ?%3 group by "
+                       "i.itr_MatKey")
+            .arg(QLatin1String(kCirSigned), QLatin1String(kCirSignedValue), inCond),
+        QVector<DbValue>{range[1], range[2]} + condParams);
+    while (c->next())
+      leftAll[c->value(0).toInt()] = {c->value(1).toCurrency(), c->value(2).toCurrency()};
+  }
   // What the incoming lines left: their amount less the outgoing lines that
   // name them, more the increases.
   const QString taken = QStringLiteral(
@@ -236,18 +293,49 @@ std::vector<TCirLine> cirStockLines(DbConnection& conn, const TDOMNode& req, int
                             "i.itr_ArtKey where (i.itr_PriceRefKey = r.itr_Key or i.itr_DiffRefKey = r.itr_Key) and "
                             "a.art_State >= 1 and i.itr_Date < ?)")
                             .arg(QLatin1String(kCirSigned));
-  QString byRef = QStringLiteral(
-                      "select m.mat_Key, m.mat_Code, coalesce(m.mat_FinPatKey, 0), coalesce(i.itr_InvBatchKey, 0), "
-                      "i.itr_Amount + %1, i.itr_Key from _InvTranses i inner join _InvTranses r on r.itr_Key = "
-                      "i.itr_Key %2 and p.mfp_PriceMethod = 4 and i.itr_Amount > 0 and not (%3)%4")
-                      .arg(taken, goods, QLatin1String(kCirOutKinds), cond);
+  const QString byRef = QStringLiteral(
+                            "select m.mat_Key, m.mat_Code, coalesce(m.mat_FinPatKey, 0), coalesce(i.itr_InvBatchKey, "
+                            "0), i.itr_Amount + %1, i.itr_Key from _InvTranses i inner join _InvTranses r on "
+                            "r.itr_Key = i.itr_Key %2 and p.mfp_PriceMethod = 4 and i.itr_Amount > 0 and not (%3)%4")
+                            .arg(taken, goods, QLatin1String(kCirOutKinds), cond);
   // Only when some posting pattern costs by specific identification.
-  if (conn.scalar(QStringLiteral("select count(*) from _MatFinPats where mfp_PriceMethod = 4")).toInt() > 0)
-    read(byRef, QVector<DbValue>{DbValue::fromDateTime(TDateTime(int(date) + 1))} + range + condParams, true);
+  if (conn.scalar(QStringLiteral("select count(*) from _MatFinPats where mfp_PriceMethod = 4")).toInt() > 0) {
+    auto c = conn.query(byRef, QVector<DbValue>{DbValue::fromDateTime(TDateTime(int(date) + 1))} + range + condParams);
+    while (c->next()) {
+      TCirLine l = cirLineOf(*c);
+      l.Ref = c->value(5).toInt();
+      l.Method = 4;
+      if (l.Amount > Currency())
+        lines.push_back(l);
+    }
+  }
   std::stable_sort(lines.begin(), lines.end(), [](const TCirLine& x, const TCirLine& y) {
     return std::tie(x.Code, x.Mat, x.Batch, x.Ref) < std::tie(y.Code, y.Mat, y.Batch, y.Ref);
   });
   return lines;
+}
+
+// Values the lines of the goods costed by an average in their order, as the
+// posting of the sheets one after the other does: each line its share of
+// what the earlier ones left, by the warehouse's average (1) or by the
+// average over all warehouses (0), the last line of a goods item in the
+// warehouse what is left of it. With meanFin both averages close by the
+// warehouse's own, so that the stock accounts keep nothing of the goods
+// the sheets take away. (A goods item without stock gets no line: an
+// end-stock line has an amount.) Refuses a line the stock does not cover,
+// as the posting does.
+void cirPriceAverages(std::vector<TCirLine>& lines, std::map<int, TCirLeft> left, std::map<int, TCirLeft> leftAll,
+                      bool meanFin, int frac) {
+  for (TCirLine& l : lines) {
+    if (l.Method != 0 && l.Method != 1)
+      continue;
+    TCirLeft& g = l.Method == 0 && !meanFin ? leftAll[l.Mat] : left[l.Mat];
+    if (g.Qty < l.Amount || g.Qty <= Currency())
+      throw EDbError(QStringLiteral("%1 {%2}").arg(QLatin1String(SInvArtOpStockShort), l.Code), DbErrorKind::Raised);
+    VQInvMulDiv(frac, g.Value, g.Qty, l.Amount, true, l.Price);
+    g.Qty -= l.Amount;
+    g.Value -= l.Price;
+  }
 }
 
 // The end-stock lines of one sheet, each on its pattern's stock account.
@@ -266,6 +354,12 @@ std::vector<InvSheetRules::TNewSheetLine> cirSheetLines(const std::vector<TCirLi
     l.Batch = lines[i].Batch;
     l.Ref = lines[i].Ref;
     l.Amount = lines[i].Amount;
+    l.Price = lines[i].Price;
+    // What leaves the stock is credited to its account.
+    if (lines[i].Price > Currency())
+      l.Cre = lines[i].Price;
+    else
+      l.Deb = -lines[i].Price;
     out.push_back(l);
   }
   return out;
@@ -322,7 +416,10 @@ void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req
     stockName = c->value(1).toString();
   }
 
-  const std::vector<TCirLine> lines = cirStockLines(conn, req, stock, date);
+  const bool meanFin = cirInt(req, "MeanFin") != 0;
+  std::map<int, TCirLeft> left, leftAll;
+  std::vector<TCirLine> lines = cirStockLines(conn, req, stock, date, !meanFin, left, leftAll);
+  cirPriceAverages(lines, std::move(left), std::move(leftAll), meanFin, InvSheetPosting::PriceFrac(conn));
   std::map<int, TCirAccount> accounts;
   for (const TCirLine& l : lines)
     if (!accounts.count(l.Pattern))
@@ -350,18 +447,42 @@ void MakeClosingSheets(DbConnection& conn, TRowRules& rules, const TDOMNode& req
     const size_t to = std::min(lines.size(), from + per);
     h.Num = num.isNull() ? QVariant() : QVariant(num.toInt() + sheetNo);
     const InvSheetRules::TNewSheet sheet = InvSheetRules::InsertSheet(conn, rules, h);
+    // Every line is written with its value and its voucher amounts: those
+    // of the goods costed by an average computed above, those of the goods
+    // kept by layers (LIFO, FIFO, price reference) by the posting's walk at
+    // the sheet's place.
+    std::vector<InvSheetPosting::TNewOutgoing> byLayers;
+    std::vector<size_t> layered;
+    for (size_t i = from; i < to; ++i)
+      if (lines[i].Method != 0 && lines[i].Method != 1) {
+        byLayers.push_back(
+            {kCirEndStock, lines[i].Mat, stock, lines[i].Method, lines[i].Ref, lines[i].Amount, lines[i].Code});
+        layered.push_back(i);
+      }
+    const std::vector<Currency> layerPrices = InvSheetPosting::PriceNewLines(conn, date, sheet.ArtNum, byLayers);
+    for (size_t k = 0; k < layered.size(); ++k)
+      lines[layered[k]].Price = layerPrices[k];
+    Currency value;
+    std::vector<std::pair<int, int>> places;
+    for (size_t i = from; i < to; ++i) {
+      value += lines[i].Price;
+      places.emplace_back(lines[i].Mat, stock);
+    }
     QVector<DbValue> opp{DbValue(sheet.ArtKey), DbValue(sheet.ArtKey), DbValue(oppAcc)};
     for (int d : oppDets)
       opp << cirKey(d);
     opp << DbValue(oppDesc) << DbValue(oppODesc);
+    // The general counterparty takes what the lines take away.
+    const Currency deb = value < Currency() ? Currency() : value, cre = value > Currency() ? Currency() : -value;
+    opp << DbValue(deb) << DbValue(cre);
     conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Det1Key, "
                                 "tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_Desc, tr_OtherDesc, tr_InvKind, "
-                                "tr_OwnerSW, tr_Deb, tr_Cre) values (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0)")
+                                "tr_OwnerSW, tr_Deb, tr_Cre) values (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, ?, ?)")
                      .arg(kCirGenOpp),
                  opp);
     InvSheetRules::InsertSheetLines(conn, sheet.ArtKey, date, stock,
                                     cirSheetLines(lines, from, to, accounts, lineDesc));
-    InvSheetPosting::Post(conn, sheet.ArtKey, date, sheet.ArtNum);
+    InvSheetPosting::CheckPricedSheet(conn, sheet.ArtKey, date, sheet.ArtNum, places);
     ArtTransRule::CheckArtLines(conn, sheet.ArtKey);
     conn.execute(QStringLiteral("update _Arts set art_State = ? where art_Key = ?"),
                  {DbValue(asOperational), DbValue(sheet.ArtKey)});

@@ -26,7 +26,12 @@
 // name. The lines, in goods code order, fill sheets of at most Limit lines
 // (0: one sheet), numbered from Num on or by the server; each sheet is
 // posted as a draft turned operational is (the lines valued by the goods'
-// costing method). The caller needs 487 and 488 as an independent user
+// costing method). Every line is written with its value and its voucher
+// amounts: for the goods costed by an average from one grouped read of the
+// stock, for the goods kept by layers by the posting's walk at the sheet's
+// place. With MeanFin="1" the goods costed by the average over all
+// warehouses close by the warehouse's own, so that their stock account
+// keeps nothing of what the sheets take away. The caller needs 487 and 488 as an independent user
 // (505 besides for a department not his), a closing kind (class 3), a
 // date the voucher rules accept for a new sheet. The reply lists the
 // sheets:

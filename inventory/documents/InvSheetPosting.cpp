@@ -851,6 +851,15 @@ void ispWriteEffects(DbConnection& conn, int artKey, TDateTime date, const std::
             invRows);
 }
 
+void ispRefuseUnbalanced(DbConnection& conn, int artKey) {
+  auto c = ispQuery(conn,
+                    QStringLiteral("select coalesce(sum(tr_Deb), 0) - coalesce(sum(tr_Cre), 0) from _Transes "
+                                   "where tr_ArtKey = ?"),
+                    {DbValue(artKey)});
+  if (c->next() && !c->isNull(0) && !c->value(0).toCurrency().isZero())
+    ispRefuse(SArtDebCreNotEqual);
+}
+
 }  // namespace
 
 bool PriceComputed(int transKind) {
@@ -861,36 +870,26 @@ int StatementCount() { return ispStatements.load(); }
 
 std::pair<TDateTime, TDateTime> FiscalYear(DbConnection& conn, TDateTime date) { return ispFiscalYear(conn, date); }
 
-void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
-  std::vector<TIspLine> lines = ispSheetLines(conn, artKey);
-  // An operational voucher has lines.
-  if (lines.empty())
-    ispRefuse(SArtEmptyNotAllowed);
-  const TIspVoucherLines voucher = ispVoucherLines(conn, artKey);
-  for (const TIspLine& l : lines) {
-    if (l.OppKind == 1 && voucher.General == 0)
-      ispRefuse(SInvArtNoGenOpp);
-    if (l.OppKind == 2 && !voucher.Dedicated.count(l.TransKey))
-      ispRefuse(SInvArtNoDedOpp, l.MatCode);
-  }
-  const std::vector<int> goods = ispGoods(lines);
-  ispLockGoods(conn, goods);
-  ispRefuseLaterCosted(conn, artKey, date, artNum, lines);
+int PriceFrac(DbConnection& conn) { return ispPriceFrac(conn); }
 
-  const int frac = ispPriceFrac(conn);
+namespace {
+
+// Prices a sheet's lines at its place (date, number) in their order, over
+// the earlier operational lines of their goods in the year: each priced,
+// then counted in the stock the next one sees. The computed prices by line
+// key; the effects of the sheet's changes in effects.
+std::map<int, std::vector<Currency>> ispPriceLines(DbConnection& conn, std::vector<TIspLine>& lines, TDateTime date,
+                                                   int artNum, int frac, std::vector<TIspEffect>& effects) {
   std::map<int, int> layered;
   for (const TIspLine& l : lines)
     if (l.Method >= 2 && l.Method <= 4)
       layered[l.Mat] = l.Method;
   TIspStock stock(frac, layered);
-  for (const TIspMove& m : ispEarlier(conn, date, artNum, goods))
+  for (const TIspMove& m : ispEarlier(conn, date, artNum, ispGoods(lines)))
     stock.Apply(m);
   const std::map<int, TIspRef> refs = ispReferences(conn, lines);
-  std::vector<TIspEffect> effects;
   stock.Record(&effects);
 
-  // The sheet's lines in their order: each priced, then counted in the
-  // stock the next one sees.
   std::map<int, TIspRef> priced;                              // the sheet's own lines, by key
   std::map<int, std::pair<Currency, Currency>> transferLeft;  // a transfer's amount and value its counters share
   std::map<int, std::vector<Currency>> prices;
@@ -937,18 +936,80 @@ void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
                      true))
       ispRefuse(SInvArtOpStockShort, l.MatCode);
   }
-  ispWrite(conn, "_InvTranses", "itr_Key", {QStringLiteral("itr_Price")}, prices);
+  return prices;
+}
 
+}  // namespace
+
+void Post(DbConnection& conn, int artKey, TDateTime date, int artNum) {
+  std::vector<TIspLine> lines = ispSheetLines(conn, artKey);
+  // An operational voucher has lines.
+  if (lines.empty())
+    ispRefuse(SArtEmptyNotAllowed);
+  const TIspVoucherLines voucher = ispVoucherLines(conn, artKey);
+  for (const TIspLine& l : lines) {
+    if (l.OppKind == 1 && voucher.General == 0)
+      ispRefuse(SInvArtNoGenOpp);
+    if (l.OppKind == 2 && !voucher.Dedicated.count(l.TransKey))
+      ispRefuse(SInvArtNoDedOpp, l.MatCode);
+  }
+  ispLockGoods(conn, ispGoods(lines));
+  ispRefuseLaterCosted(conn, artKey, date, artNum, lines);
+  const int frac = ispPriceFrac(conn);
+  std::vector<TIspEffect> effects;
+  ispWrite(conn, "_InvTranses", "itr_Key", {QStringLiteral("itr_Price")},
+           ispPriceLines(conn, lines, date, artNum, frac, effects));
   ispWriteVoucher(conn, lines, voucher, frac, date, true);
   ispDropEffects(conn, artKey);
   ispWriteEffects(conn, artKey, date, lines, effects);
+  ispRefuseUnbalanced(conn, artKey);
+}
 
-  auto c = ispQuery(conn,
-                    QStringLiteral("select coalesce(sum(tr_Deb), 0) - coalesce(sum(tr_Cre), 0) from _Transes "
-                                   "where tr_ArtKey = ?"),
-                    {DbValue(artKey)});
-  if (c->next() && !c->isNull(0) && !c->value(0).toCurrency().isZero())
-    ispRefuse(SArtDebCreNotEqual);
+std::vector<Currency> PriceNewLines(DbConnection& conn, TDateTime date, int artNum,
+                                    const std::vector<TNewOutgoing>& newLines) {
+  std::vector<TIspLine> lines;
+  for (size_t i = 0; i < newLines.size(); ++i) {
+    const TNewOutgoing& n = newLines[i];
+    if (!ispByMethod(n.Kind))
+      throw Exception(QStringLiteral("Sys Error: PriceNewLines - kind %1 is no outgoing kind").arg(n.Kind));
+    TIspLine l;
+    // Keys no stored line has.
+    l.Key = -int(i) - 1;
+    l.Kind = n.Kind;
+    l.Mat = n.Mat;
+    l.Stock = n.Stock;
+    l.Method = n.Method;
+    l.PriceRef = n.PriceRef;
+    l.OppKind = 1;
+    l.Order = int(i) + 1;
+    l.Amount = n.Amount;
+    l.MatCode = n.MatCode;
+    lines.push_back(l);
+  }
+  std::vector<Currency> out;
+  if (lines.empty())
+    return out;
+  ispLockGoods(conn, ispGoods(lines));
+  std::vector<TIspEffect> effects;
+  ispPriceLines(conn, lines, date, artNum, ispPriceFrac(conn), effects);
+  for (const TIspLine& l : lines)
+    out.push_back(l.Price);
+  return out;
+}
+
+void CheckPricedSheet(DbConnection& conn, int artKey, TDateTime date, int artNum,
+                      const std::vector<std::pair<int, int>>& places) {
+  std::vector<TIspLine> lines;
+  for (const auto& [mat, stock] : places) {
+    TIspLine l;
+    l.Mat = mat;
+    l.Stock = stock;
+    lines.push_back(l);
+  }
+  if (lines.empty())
+    ispRefuse(SArtEmptyNotAllowed);
+  ispRefuseLaterCosted(conn, artKey, date, artNum, lines);
+  ispRefuseUnbalanced(conn, artKey);
 }
 
 void WriteDraftVoucher(DbConnection& conn, int artKey, TDateTime date) {

@@ -46,9 +46,12 @@
 // error tables translate, naming the goods or the other sheet.
 #pragma once
 
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
+#include <QString>
 #include <utility>
+#include <vector>
 
 class DbConnection;
 
@@ -85,9 +88,35 @@ int StatementCount();
 // The fiscal year of a date, end exclusive.
 std::pair<TDateTime, TDateTime> FiscalYear(DbConnection& conn, TDateTime date);
 
+// The decimals an inventory price keeps.
+int PriceFrac(DbConnection& conn);
+
 // Prices and posts a draft sheet (its voucher's key, stored date and
 // number); the caller judged rights and state and sets the state.
 void Post(DbConnection& conn, int artKey, TDateTime date, int artNum);
+
+// An outgoing line priced by its goods' costing method that a server is
+// about to write (Ref: its price reference under specific identification).
+struct TNewOutgoing {
+  int Kind = 0, Mat = 0, Stock = 0, Method = 0, PriceRef = 0;
+  Currency Amount;
+  QString MatCode;
+};
+// Their prices, in their order, as Post gives them once they are the lines
+// of the sheet at the place (date, voucher number): over the earlier
+// operational lines of their goods, which are locked first. Refuses as
+// Post does. So a server writes such lines with their prices and voucher
+// amounts at once.
+std::vector<Currency> PriceNewLines(DbConnection& conn, TDateTime date, int artNum,
+                                    const std::vector<TNewOutgoing>& lines);
+
+// For a draft sheet the server wrote with every line's final price and
+// every voucher amount (the goods of its lines locked before their stock
+// was read): what Post refuses besides its pricing. A later operational
+// line of the goods ({goods key, warehouse key} of each line) priced over
+// the sheet's place, and a voucher that does not balance.
+void CheckPricedSheet(DbConnection& conn, int artKey, TDateTime date, int artNum,
+                      const std::vector<std::pair<int, int>>& places);
 
 // Writes a draft sheet's voucher from its lines as the draft's save leaves
 // it: each line with an entered price carries it on its stock account and

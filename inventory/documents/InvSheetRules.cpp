@@ -1701,11 +1701,11 @@ void InsertSheetLines(DbConnection& conn, int artKey, TDateTime date, int stock,
     QVector<DbValue> params;
     for (size_t i = c0; i < c1; ++i) {
       const TNewSheetLine& l = lines[i];
-      rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, 0, 0, ?)").arg(int(ilkStock));
+      rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, %1, 2, ?, ?, ?)").arg(int(ilkStock));
       params << DbValue(artKey) << DbValue(artKey) << DbValue(trBase + int(i) + 1) << DbValue(l.Acc);
       for (int d : l.Dets)
         params << key(d);
-      params << DbValue(l.Desc);
+      params << DbValue(l.Deb) << DbValue(l.Cre) << DbValue(l.Desc);
     }
     conn.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Det1Key, "
                                 "tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_InvKind, tr_OwnerSW, tr_Deb, "

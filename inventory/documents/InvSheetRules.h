@@ -146,13 +146,15 @@ struct TNewSheetLine {
   QString Desc;                               // the voucher line's
   int Kind = 0, Mat = 0, Batch = 0, Ref = 0;  // Ref: the line it takes its price from
   Currency Amount, Price;
-  QString Serial;  // empty: none
+  QString Serial;     // empty: none
+  Currency Deb, Cre;  // its stock voucher line's, when the writer priced it
 };
 
 // Writes the lines on the stored sheet of the voucher artKey (its date and
 // warehouse given), a few hundred rows a statement: each line's stock
-// voucher line (tr_InvKind 1, naming the voucher as its origin) ordered
-// trBase + its number from 1, then its goods line, which names that voucher
+// voucher line (tr_InvKind 1, naming the voucher as its origin, with the
+// line's Deb and Cre) ordered trBase + its number from 1, then its goods
+// line, which names that voucher
 // line, ordered itrBase + itrStep times its number, counterparty kind 1, no
 // estimated price. The caller runs the voucher's line rules afterwards.
 void InsertSheetLines(DbConnection& conn, int artKey, TDateTime date, int stock,

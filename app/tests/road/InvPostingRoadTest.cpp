@@ -17,7 +17,10 @@
 // a purchase request is typed, a temporary receipt takes its line from the
 // request cell's picker, is saved, inspected into a confirmed and a
 // rejected part and written to its exchange file, and a receipt line takes
-// the confirmed part from the request's dispatch chooser.
+// the confirmed part from the request's dispatch chooser. At the year's end
+// the closing generator, from its menu item, makes the warehouse's closing
+// sheet of what the two operational sheets left, listed in its report and
+// opened from the closing sheets' picker.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
@@ -39,9 +42,12 @@
 #include "inventory/base/ui/MatTreeCDSFrame.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
+#include "inventory/documents/ui/ClosingInvArtCDSFrame.h"
+#include "inventory/documents/ui/ClosingInvArtGenerator.h"
 #include "inventory/documents/ui/DispatchInvPreDlg.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtDlgFrames.h"
+#include "inventory/documents/ui/InvArtSelectDlg.h"
 #include "inventory/documents/ui/InvMenuMngr.h"
 #include "inventory/documents/ui/OpenningInvArtCDSFrame.h"
 #include "inventory/documents/ui/OpenningInvArtImporter.h"
@@ -975,6 +981,86 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     EXPECT_GT(line->FieldByName(QStringLiteral("itr_InvQrtTransKey"))->AsInteger(), 0) << "not linked to the receipt";
     EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(2));
   }
+
+  ROAD_STEP("closing stock: the generator makes the sheet of what the operational sheets left");
+  // The receipt of 4 for 10,000 and the issue of 1 for 2,500 are the
+  // operational sheets: 3 for 7,500 are left; the other sheets are drafts.
+  const QString closingDesc = QString::fromUtf8("موجودي پايان سال");
+  bool headerTyped = false, confirmed = false;
+  QString report;
+  Answer([&](TCustomForm* f) {
+    auto* window = dynamic_cast<TFloatChildForm*>(f);
+    auto* d = window ? dynamic_cast<TBaseInvArtDlgFrame*>(window->Frame) : nullptr;
+    if (!d || !dynamic_cast<TClosingInvArtCDSFrame*>(d->MasterFrame)) {
+      ADD_FAILURE() << "not the closing sheet's header: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    headerTyped = TypeIntoField(f, "iart_StockCode", QStringLiteral("1")) &&
+                  TypeIntoField(f, "art_Desc", closingDesc) && TypeIntoField(f, "tr_AccCode", usageAcc);
+    EXPECT_TRUE(headerTyped) << ShownFields(f).join(' ').toStdString();
+    ConfirmDialog(f);
+  });
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TClosingInvArtConfirmDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the generator's confirmation: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    confirmed = true;
+    Action(QStringLiteral("the confirmation's OK"));
+    inputsim::MouseClick(d->btn_OK);
+    Settle();
+  });
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the report of the sheets made: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    EXPECT_EQ(SameLetters(d->Caption()), SameLetters(QString::fromUtf8(SGeneratedInvArtsTitle)));
+    report = d->mm_Text->GetText();
+    f->SetModalResult(mrOk);
+  });
+  Choose(QStringLiteral("mi_NewInvClosing"));
+  EXPECT_TRUE(headerTyped && confirmed);
+  // One sheet, the first of its series.
+  EXPECT_EQ(SameLetters(report).count(SameLetters(QString::fromUtf8("سري برگه: 1"))), 1) << report.toStdString();
+  EXPECT_TRUE(SameLetters(report).contains(SameLetters(QString::fromUtf8("شماره برگه: 1")))) << report.toStdString();
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("closing stock: the sheet made, opened from the closing sheets' picker");
+  bool offered = false;
+  Answer([this, &offered](TCustomForm* f) {
+    auto* d = dynamic_cast<TInvArtSelectDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the sheet picker: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    offered = d->btn_OK->Enabled();
+    if (!offered)
+      return f->SetModalResult(mrCancel);
+    Action(QStringLiteral("the picker's OK"));
+    inputsim::MouseClick(d->btn_OK);
+    Settle();
+  });
+  Choose(QStringLiteral("mi_InvClosing"));
+  ASSERT_TRUE(offered) << "the closing sheets' picker offered no sheet";
+  auto* closing = Screen<TClosingInvArtCDSFrame>("TClosingInvArtCDSFrame");
+  ASSERT_NE(closing, nullptr) << "the closing sheet did not open";
+  EXPECT_EQ(closing->DynCDS->FieldByName(QStringLiteral("art_Desc"))->AsString(), closingDesc);
+  {
+    TOrvaCDS* line = closing->InHandTransesCDS();
+    ASSERT_EQ(line->RecordCount(), 1);
+    line->First();
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_MatCode"))->AsString(), goodsCode);
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Amount"))->AsCurrency(), Currency(3));
+    EXPECT_EQ(line->FieldByName(QStringLiteral("itr_Price"))->AsCurrency(), Currency(7500));
+    // The closing screen shows quantities only: the amount in its unit and
+    // the line's description, the sheet's.
+    const QStringList row = RowShowing(closing->GetDetGrid(), goodsCode);
+    EXPECT_TRUE(row.contains(QStringLiteral("3/0")) && row.contains(closingDesc)) << row.join(' ').toStdString();
+  }
+  TakeSaid();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "core/XMLUtils.h"
 #include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/tests/posting/SheetCostingScript.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <QStringList>
@@ -422,6 +423,163 @@ TEST_P(ClosingGenerate, BatchesCloseOnLinesOfTheirOwn) {
   for (int b : batches) {
     ASSERT_TRUE(c->next());
     EXPECT_EQ(c->value(0).toInt(), b);
+  }
+}
+
+// The sheets' values and voucher amounts are those sheet_costing.py works
+// out when it posts the history and then the closing sheets one after the
+// other, for goods of every method but the price reference, sheets of
+// average goods alone and sheets with layered ones among them: 01 by the
+// average over all warehouses, 02 and 05 by the warehouse's, 03 and 07
+// LIFO, 04 and 06 FIFO; 12 by the warehouse's average in two batches whose
+// lines share it, the second sheet of two lines taking the rest.
+TEST_P(ClosingGenerate, TheValuesAreThoseOfPostingTheSheetsInTurn) {
+  const int m = goods(QStringLiteral("12"), 1);
+  const int in = sheet(EncodeDate(2022, 1, 10), 1, receiptKind);
+  for (int i = 0; i < 2; ++i) {
+    const int batch =
+        insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (?, ?, 'b') returning ib_Key",
+                  {DbValue(i + 1), DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
+    const int l = line(in, 0, m, st12, i == 0 ? "3" : "4", i == 0 ? "10" : "13.33");
+    conn->execute(QStringLiteral("update _InvTranses set itr_InvBatchKey = ? where itr_Key = ?"),
+                  {DbValue(batch), DbValue(l)});
+  }
+  for (const char* limit : {"0", "2", "3"}) {
+    SCOPED_TRACE(limit);
+    const TReply r = send(attrs({{"Limit", limit}}));
+    ASSERT_EQ(r.Refusal, QString());
+    std::vector<int> arts;
+    auto c = conn->query(QStringLiteral("select a.art_Key from _Arts a inner join _InvArts ia on ia.iart_ArtKey = "
+                                        "a.art_Key where a.art_State >= 1 and ia.iart_InvArtKindKey <> ? order by "
+                                        "a.art_Date, a.art_Num"),
+                         {DbValue(closingKind)});
+    while (c->next())
+      arts.push_back(c->value(0).toInt());
+    c.reset();
+    arts.insert(arts.end(), r.Arts.begin(), r.Arts.end());
+    const TSheetCosting e = SheetCostingOf(*conn, arts, "post");
+    ASSERT_EQ(e.Error, QString());
+    int lines = 0, voucherLines = 0;
+    for (int art : r.Arts) {
+      auto l = conn->query(QStringLiteral("select itr_Key, itr_Price from _InvTranses where itr_ArtKey = ?"),
+                           {DbValue(art)});
+      while (l->next()) {
+        ++lines;
+        SCOPED_TRACE(l->value(0).toInt());
+        ASSERT_TRUE(e.Prices.count(l->value(0).toInt()));
+        EXPECT_EQ(l->value(1).toCurrency().raw(), e.Prices.at(l->value(0).toInt()));
+      }
+      auto t = conn->query(QStringLiteral("select tr_Key, tr_Deb, tr_Cre from _Transes where tr_ArtKey = ?"),
+                           {DbValue(art)});
+      while (t->next()) {
+        ++voucherLines;
+        SCOPED_TRACE(t->value(0).toInt());
+        ASSERT_TRUE(e.Amounts.count(t->value(0).toInt()));
+        EXPECT_EQ(t->value(1).toCurrency().raw(), e.Amounts.at(t->value(0).toInt()).first);
+        EXPECT_EQ(t->value(2).toCurrency().raw(), e.Amounts.at(t->value(0).toInt()).second);
+      }
+    }
+    EXPECT_EQ(lines, 9);
+    EXPECT_EQ(voucherLines, lines + int(r.Arts.size()));
+    removeAll(r.Arts);
+  }
+}
+
+// Zeroing the average goods: their closing lines take away the value they
+// left in the warehouse, not their share of an average over all warehouses
+// (01: 30.50 of warehouse 12, not 7 of 9 of 37.50, 29.17), so that their
+// stock account keeps nothing of them. Goods kept by layers (03 LIFO)
+// close as before, on the sheets the posting prices; 01 alone makes a
+// sheet the generation prices itself. A goods item whose stock is gone
+// while a value stays (13: 3 in for 10.00, out for 9.99) gets no line
+// either way: an end-stock line has an amount. Beside each case what 01
+// and 13 leave on warehouse 12 afterwards.
+TEST_P(ClosingGenerate, ZeroingTheAverageGoodsTakesTheirWholeValueAway) {
+  const int residue = goods(QStringLiteral("13"), 1);
+  line(sheet(EncodeDate(2022, 1, 10), 1, receiptKind), 0, residue, st12, "3", "10");
+  line(sheet(EncodeDate(2022, 2, 1), 1, issueKind), 6, residue, st12, "3", "9.99");
+  struct TCase {
+    const char* What;
+    TAttrs Over;
+    const char* Lines;
+    const char* Left;  // 01 13
+  };
+  const char* all = "01:7/29.17 02:7/30.5 03:6/25.38 04:7/30.5 05:5/21.79 06:7/30.5 07:7/30.5";
+  const char* zeroed = "01:7/30.5 02:7/30.5 03:6/25.38 04:7/30.5 05:5/21.79 06:7/30.5 07:7/30.5";
+  const TAttrs only01{{"CondKind", "2"}, {"StCode", "01"}, {"EndCode", "01"}};
+  TAttrs only01Zeroed = only01;
+  only01Zeroed["MeanFin"] = "1";
+  const TCase cases[] = {
+      {"all goods by their averages", {}, all, "1.33 0.01"},
+      {"all goods, the averages zeroed", {{"MeanFin", "1"}}, zeroed, "0 0.01"},
+      {"all goods zeroed in sheets of three", {{"MeanFin", "1"}, {"Limit", "3"}}, zeroed, "0 0.01"},
+      {"01 alone by the average of all", only01, "01:7/29.17", "1.33 0.01"},
+      {"01 alone zeroed", only01Zeroed, "01:7/30.5", "0 0.01"},
+      {"a value without stock", {{"CondKind", "2"}, {"StCode", "13"}, {"MeanFin", "1"}}, "", "30.5 0.01"},
+  };
+  const auto left = [&] {
+    QStringList v;
+    for (const char* code : {"01", "13"})
+      v << conn->scalar(
+                   QStringLiteral("select coalesce(sum(case when i.itr_TransKind in (6, 36) then -i.itr_Price else "
+                                  "i.itr_Price end), 0) from _InvTranses i inner join _Arts a on a.art_Key = "
+                                  "i.itr_ArtKey inner join _Mats m on m.mat_Key = i.itr_MatKey where "
+                                  "i.itr_StockKey = ? and a.art_State >= 1 and m.mat_Code = ?"),
+                   {DbValue(st12), DbValue(QString::fromLatin1(code))})
+               .toCurrency()
+               .toString();
+    return v.join(QLatin1Char(' '));
+  };
+  const int before = rows();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const TReply r = send(attrs(c.Over));
+    ASSERT_EQ(r.Refusal, QString());
+    EXPECT_EQ(closingLines(), QString::fromLatin1(c.Lines));
+    EXPECT_EQ(left(), QString::fromLatin1(c.Left));
+    for (int art : r.Arts) {
+      EXPECT_EQ(conn->scalar(QStringLiteral("select sum(tr_Deb) - sum(tr_Cre) from _Transes where tr_ArtKey = ?"),
+                             {DbValue(art)})
+                    .toCurrency(),
+                Currency())
+          << "the voucher balances";
+      // Each line's value is on its stock account's credit.
+      EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes t inner join _InvTranses i on "
+                                            "i.itr_TransKey = t.tr_Key where t.tr_ArtKey = ? and (t.tr_Deb <> 0 or "
+                                            "t.tr_Cre <> i.itr_Price)"),
+                             {DbValue(art)})
+                    .toInt(),
+                0);
+    }
+    removeAll(r.Arts);
+    EXPECT_EQ(rows(), before);
+  }
+}
+
+// A batch holds more than its goods item holds in all (5 in batch 1, 2
+// more issued than batch 2 received): the end-stock line of batch 1 is
+// not covered, by either average, and nothing is made.
+TEST_P(ClosingGenerate, ABatchItsGoodsDoNotCoverIsRefused) {
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(method);
+    const int m = goods(QStringLiteral("2%1").arg(method), method);
+    const int in = sheet(EncodeDate(2022, 1, 10), 1, receiptKind), out = sheet(EncodeDate(2022, 2, 1), 1, issueKind);
+    int batches[2] = {};
+    for (int i = 0; i < 2; ++i)
+      batches[i] = insertKey("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (?, ?, 'b') returning ib_Key",
+                             {DbValue(10 * method + i + 1), DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
+    const int lines[] = {line(in, 0, m, st12, "5", "50"), line(in, 0, m, st12, "1", "10"),
+                         line(out, 6, m, st12, "3", "30")};
+    const int batchOf[] = {0, 1, 1};
+    for (int i = 0; i < 3; ++i)
+      conn->execute(QStringLiteral("update _InvTranses set itr_InvBatchKey = ? where itr_Key = ?"),
+                    {DbValue(batches[batchOf[i]]), DbValue(lines[i])});
+    const int before = rows();
+    const QString code = QStringLiteral("2%1").arg(method);
+    const TReply r = send(attrs({{"CondKind", "2"}, {"StCode", code}, {"EndCode", code}}));
+    EXPECT_TRUE(r.Refusal.contains(code)) << r.Refusal.toStdString();
+    EXPECT_TRUE(r.Arts.empty());
+    EXPECT_EQ(rows(), before);
   }
 }
 

@@ -637,13 +637,7 @@ TEST_P(InvSheetPosting, AChangeOfATakenReceiptReachesTheIssuesThroughEffectLines
     line(at(EncodeDate(2022, 3, 1), issueKind), {6, g, st12, "1", "0", 1, 0, byRef ? r1 : 0});
   }
 
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString dump = dir.filePath(QStringLiteral("rows.tsv"));
-  ASSERT_TRUE(WriteSheetCostingRows(*conn, arts, dump));
-  const QString script = testkit::sourceDir() + QStringLiteral("/posting/sheet_costing.py");
-  ASSERT_TRUE(QFile::exists(script)) << "VIVUR_TEST_SRC names the test sources";
-  const TSheetCosting expected = RunSheetCosting(script, dump, "post");
+  const TSheetCosting expected = SheetCostingOf(*conn, arts, "post");
   ASSERT_EQ(expected.Error, QString());
   // Each layered method's history makes the effects it should; the
   // averages none.

@@ -6,10 +6,12 @@
 
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Currency.h"
+#include "platform/testkit/TestEnv.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdint>
 #include <map>
@@ -99,5 +101,22 @@ inline TSheetCosting RunSheetCosting(const QString& script, const QString& dump,
     else
       e.Error = QStringLiteral("sheet_costing.py answered: ") + l;
   }
+  return e;
+}
+
+// The script's answer for the rows of the database, the sheets given
+// turned operational in their order (mode "post" or "draft"); Error tells
+// why there is none.
+inline TSheetCosting SheetCostingOf(DbConnection& conn, const std::vector<int>& arts, const char* mode) {
+  TSheetCosting e;
+  QTemporaryDir dir;
+  const QString dump = dir.filePath(QStringLiteral("rows.tsv"));
+  const QString script = testkit::sourceDir() + QStringLiteral("/posting/sheet_costing.py");
+  if (!dir.isValid() || !WriteSheetCostingRows(conn, arts, dump))
+    e.Error = QStringLiteral("the rows could not be written");
+  else if (!QFile::exists(script))
+    e.Error = QStringLiteral("VIVUR_TEST_SRC names the test sources");
+  else
+    e = RunSheetCosting(script, dump, mode);
   return e;
 }

@@ -8,7 +8,8 @@
 // the list needs (the batches with their remainders, the positive ones, in
 // expiry order) sent bare through the same road, client to server to
 // database and back, and that statement alone on the database. Each figure
-// is the median of the rounds after a warm-up; one run per backend.
+// is the median of the rounds after a warm-up, the list and its floor in
+// turns first; one run per backend.
 // Usage: inventory_documents_ui_bench_AutoBatchBench [lines] [rounds]
 // (default 200000 25). PostgreSQL runs when VIVUR_PG_HOST names a server
 // (scripts/test-services.sh start).
@@ -222,8 +223,18 @@ void measure(const DbServerConfig& cfg, const QString& name, int lines, int roun
   std::vector<double> list, floor, alone, bare;
   Read l, f, a, b;
   for (int i = 0; i < kWarmUps + rounds; ++i) {
-    l = readList(app, mat, stock, from, to);
-    f = readFloor(host, mat, stock, from, to);
+    // The list and its floor take turns at coming first: the first read of
+    // the server's connections after the benchmark's own connection has
+    // worked takes longer on PostgreSQL (about a tenth of a millisecond on
+    // 20,000 lines, more on 200,000), which the list alone always paid when
+    // it always went first.
+    if (i % 2 == 0) {
+      l = readList(app, mat, stock, from, to);
+      f = readFloor(host, mat, stock, from, to);
+    } else {
+      f = readFloor(host, mat, stock, from, to);
+      l = readList(app, mat, stock, from, to);
+    }
     a = readStatement(bench.Conn(), listSql, listValues);
     b = readBare(bench.Conn(), mat, stock, from, to);
     if (i >= kWarmUps) {
