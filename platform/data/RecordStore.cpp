@@ -479,79 +479,71 @@ void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& m
   size_t first = out.size();
   out.reserve(first + size_t(rows));
   std::vector<uint8_t*> bases(static_cast<size_t>(rows));
-  // A few rows at a time through every column: their blocks stay in the
-  // cache while the columns are read, where a whole column at a time
-  // would go through every row's block once per column.
-  constexpr int kTile = 64;
-  for (int r0 = 0; r0 < rows; r0 += kTile) {
-    const int r1 = std::min(rows, r0 + kTile);
-    for (int r = r0; r < r1; ++r) {
-      size_t size = fixedEnd_ + varSize[r];
-      uint8_t* base = arena.alloc(size);
-      auto* h = reinterpret_cast<RowHeader*>(base);
-      h->refs = -1;
-      h->size = uint32_t(size);
-      std::memset(base + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
-      bases[r] = base;
-      varSize[r] = fixedEnd_;  // from here on: where the next variable value goes
+  for (int r = 0; r < rows; ++r) {
+    size_t size = fixedEnd_ + varSize[r];
+    uint8_t* base = arena.alloc(size);
+    auto* h = reinterpret_cast<RowHeader*>(base);
+    h->refs = -1;
+    h->size = uint32_t(size);
+    std::memset(base + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
+    bases[r] = base;
+    varSize[r] = fixedEnd_;  // from here on: where the next variable value goes
+  }
+  for (int c = 0; c < n; ++c) {
+    const Col& col = cols_[c];
+    if (col.width < 0)
+      continue;
+    const uint8_t nullBit = uint8_t(1u << (c & 7));
+    const size_t nullAt = sizeof(RowHeader) + size_t(c >> 3);
+    if (map[c] < 0) {
+      for (int r = 0; r < rows; ++r)
+        bases[r][nullAt] |= nullBit;
+      continue;
     }
-    for (int c = 0; c < n; ++c) {
-      const Col& col = cols_[c];
-      if (col.width < 0)
-        continue;
-      const uint8_t nullBit = uint8_t(1u << (c & 7));
-      const size_t nullAt = sizeof(RowHeader) + size_t(c >> 3);
-      if (map[c] < 0) {
-        for (int r = r0; r < r1; ++r)
+    const auto& d = t.ColumnData(map[c]);
+    if (!direct[c]) {
+      for (int r = 0; r < rows; ++r) {
+        QVariant v = d.isNull(r) ? QVariant() : FieldVariant(col.type, t.Value(r, map[c]));
+        if (v.isNull()) {
           bases[r][nullAt] |= nullBit;
-        continue;
+          continue;
+        }
+        uint8_t* p = bases[r] + col.offset;
+        if (col.width == 0) {
+          QByteArray b = col.text ? QByteArray(reinterpret_cast<const char*>(v.toString().utf16()), v.toString().size() * 2)
+                                  : v.toByteArray();
+          uint32_t slot[2] = {varSize[r], uint32_t(b.size())};
+          std::memcpy(p, slot, 8);
+          std::memcpy(bases[r] + varSize[r], b.constData(), size_t(b.size()));
+          varSize[r] += slot[1];
+        } else {
+          putFixed(p, col, v);
+        }
       }
-      const auto& d = t.ColumnData(map[c]);
-      if (!direct[c]) {
-        for (int r = r0; r < r1; ++r) {
-          QVariant v = d.isNull(r) ? QVariant() : FieldVariant(col.type, t.Value(r, map[c]));
-          if (v.isNull()) {
-            bases[r][nullAt] |= nullBit;
-            continue;
-          }
-          uint8_t* p = bases[r] + col.offset;
-          if (col.width == 0) {
-            QByteArray b =
-                col.text ? QByteArray(reinterpret_cast<const char*>(v.toString().utf16()), v.toString().size() * 2)
-                         : v.toByteArray();
-            uint32_t slot[2] = {varSize[r], uint32_t(b.size())};
-            std::memcpy(p, slot, 8);
-            std::memcpy(bases[r] + varSize[r], b.constData(), size_t(b.size()));
-            varSize[r] += slot[1];
-          } else {
-            putFixed(p, col, v);
-          }
-        }
-        continue;
+      continue;
+    }
+    if (col.width > 0) {
+      const uint8_t* src = d.fixed.data();
+      const size_t w = size_t(col.width);
+      for (int r = 0; r < rows; ++r) {
+        if (d.isNull(r))
+          bases[r][nullAt] |= nullBit;
+        else
+          std::memcpy(bases[r] + col.offset, src + size_t(r) * w, w);
       }
-      if (col.width > 0) {
-        const uint8_t* src = d.fixed.data();
-        const size_t w = size_t(col.width);
-        for (int r = r0; r < r1; ++r) {
-          if (d.isNull(r))
-            bases[r][nullAt] |= nullBit;
-          else
-            std::memcpy(bases[r] + col.offset, src + size_t(r) * w, w);
+    } else {
+      for (int r = 0; r < rows; ++r) {
+        if (d.isNull(r)) {
+          bases[r][nullAt] |= nullBit;
+          continue;
         }
-      } else {
-        for (int r = r0; r < r1; ++r) {
-          if (d.isNull(r)) {
-            bases[r][nullAt] |= nullBit;
-            continue;
-          }
-          auto [off, len] = d.varSlots[r];
-          uint32_t slot[2] = {varSize[r], len};
-          std::memcpy(bases[r] + col.offset, slot, 8);
-          if (len == 0)
-            continue;  // a column of empty values holds no bytes: var.data() may be null
-          std::memcpy(bases[r] + varSize[r], d.var.data() + off, len);
-          varSize[r] += len;
-        }
+        auto [off, len] = d.varSlots[r];
+        uint32_t slot[2] = {varSize[r], len};
+        std::memcpy(bases[r] + col.offset, slot, 8);
+        if (len == 0)
+          continue;  // a column of empty values holds no bytes: var.data() may be null
+        std::memcpy(bases[r] + varSize[r], d.var.data() + off, len);
+        varSize[r] += len;
       }
     }
   }
