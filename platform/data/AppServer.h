@@ -13,6 +13,7 @@
 #include <functional>
 
 class TDOMDocument;
+class TPacketTable;
 
 // Writes a numbered request's document as the text a road that carries
 // text sends.
@@ -31,6 +32,11 @@ class IAppServer {
   // in and out. Options: TGetRecordOption bits.
   virtual QByteArray AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
                                    const QString& CommandText, QByteArray& Params, QString& OwnerData) = 0;
+  // The same call answered as a table: a server in this process hands over
+  // the table its provider filled, with no bytes between; every other road
+  // reads the packet AS_GetRecords answers (TPacketTable::Decode).
+  virtual TPacketTable AS_GetRecordsTable(const QString& ProviderName, int Count, int& RecsOut, int Options,
+                                          const QString& CommandText, QByteArray& Params, QString& OwnerData);
   // Applies a delta (TDelta::Encode) with at most MaxErrors errors (-1 any);
   // ErrorCount the errors met. The answer is a TApplyResult (per-row errors
   // and server-generated values). When ErrorCount exceeds a MaxErrors of 0 or

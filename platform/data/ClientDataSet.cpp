@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <unordered_map>
+#include <utility>
 
 using vivur::data::CompareValues;
 using vivur::data::RowRef;
@@ -69,6 +70,10 @@ struct TClientDataSet::Impl {
   std::vector<QVariant> lastKey;
   TClientDataSet* cloneSource = nullptr;
   int fixedMasterRec = -2;  // a clone of a detail stays on its source's master record
+  // A read of the dataset's own that takes its packet as a table: the next
+  // CallGetRecords asks the server for one and leaves it in handed.
+  bool takeTable = false;
+  std::unique_ptr<TPacketTable> handed;
 
   mutable std::vector<int32_t> view;
   mutable bool viewValid = false;
@@ -850,10 +855,10 @@ void TClientDataSet::InternalOpen() {
         DatabaseError(QStringLiteral("Missing data provider or data packet"), Name);
       int recsOut = 0;
       QByteArray params = params_.Pack();
-      QByteArray pkt = DoGetRecords(PacketRecords, recsOut, grMetaData | grReset, CommandText, params);
+      const TPacketTable table = getRecordsTable(PacketRecords, recsOut, grMetaData | grReset, params);
       if (!params.isEmpty())
         params_.Unpack(params);
-      openOnPacket(TPacketTable::Decode(pkt));
+      openOnPacket(table);
       break;
     }
   }
@@ -1800,10 +1805,34 @@ QByteArray TClientDataSet::CallGetRecords(int count, int& recsOut, int options, 
     DatabaseError(QStringLiteral("Missing data provider or data packet"), Name);
   if (BeforeGetRecords)
     BeforeGetRecords(this, ownerData);
-  QByteArray pkt = AppServer->AS_GetRecords(ProviderName, count, recsOut, options, commandText, params, ownerData);
+  QByteArray pkt;
+  if (std::exchange(d->takeTable, false))
+    d->handed = std::make_unique<TPacketTable>(
+        AppServer->AS_GetRecordsTable(ProviderName, count, recsOut, options, commandText, params, ownerData));
+  else
+    pkt = AppServer->AS_GetRecords(ProviderName, count, recsOut, options, commandText, params, ownerData);
   if (AfterGetRecords)
     AfterGetRecords(this, ownerData);
   return pkt;
+}
+
+TPacketTable TClientDataSet::getRecordsTable(int count, int& recsOut, int options, QByteArray& params) {
+  d->takeTable = true;
+  d->handed.reset();
+  QByteArray pkt;
+  try {
+    pkt = DoGetRecords(count, recsOut, options, CommandText, params);
+  } catch (...) {
+    d->takeTable = false;
+    d->handed.reset();
+    throw;
+  }
+  d->takeTable = false;
+  std::unique_ptr<TPacketTable> handed = std::move(d->handed);
+  // An override that answers bytes of its own is read as before.
+  if (handed && pkt.isEmpty())
+    return std::move(*handed);
+  return TPacketTable::Decode(pkt);
 }
 
 QByteArray TClientDataSet::CallApplyUpdates(const QByteArray& delta, int maxErrors, int& errorCount, QString& ownerData) {
@@ -1864,7 +1893,7 @@ int TClientDataSet::GetNextPacket() {
   CheckBrowseMode();
   int recsOut = 0;
   QByteArray params = params_.Pack();
-  TPacketTable t = TPacketTable::Decode(DoGetRecords(PacketRecords, recsOut, 0, CommandText, params));
+  TPacketTable t = getRecordsTable(PacketRecords, recsOut, 0, params);
   int rec = d->curRec;
   int first = d->store->RecCount();
   d->store->Load(t);

@@ -236,6 +236,9 @@ class TClientDataSet : public TDataSet {
   // numbers of the field's own type in its slot; -1 for any other field.
   int wholeColumn(const TField* f) const;
   void openOnPacket(const TPacketTable& packet);
+  // DoGetRecords's packet as a table: the one a server in this process
+  // handed over to CallGetRecords, else the bytes the override answered.
+  TPacketTable getRecordsTable(int count, int& recsOut, int options, QByteArray& params);
   void openOnStore();
   void bindFields();
   void ensureView() const;

@@ -1,5 +1,6 @@
 #include "platform/data/ConnectionBroker.h"
 
+#include "platform/data/DataPacket.h"
 #include "platform/data/LocalBroker.h"
 
 TLocalConnection::TLocalConnection(const QString& name, TServerModule& module)
@@ -29,6 +30,11 @@ IAppServer& TConnectionBroker::server() {
 QByteArray TConnectionBroker::AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
                                             const QString& CommandText, QByteArray& Params, QString& OwnerData) {
   return server().AS_GetRecords(ProviderName, Count, RecsOut, Options, CommandText, Params, OwnerData);
+}
+
+TPacketTable TConnectionBroker::AS_GetRecordsTable(const QString& ProviderName, int Count, int& RecsOut, int Options,
+                                                   const QString& CommandText, QByteArray& Params, QString& OwnerData) {
+  return server().AS_GetRecordsTable(ProviderName, Count, RecsOut, Options, CommandText, Params, OwnerData);
 }
 
 QByteArray TConnectionBroker::AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors,

@@ -620,6 +620,33 @@ struct PacketCodec {
       source.data_.push_back(std::make_unique<TPacketTable::Column>());
   }
 
+  static void truncate(TPacketTable& t, int rows) {
+    if (rows < 0 || rows > t.rows_)
+      throw ERangeError(QStringLiteral("Packet row count %1 out of range").arg(rows));
+    for (const TPacketColumn& c : t.columns_)
+      if (c.DataType == TFieldType::ftDataSet)
+        throw EPacketError(QStringLiteral("Rows of a table with dataset columns can not be dropped"));
+    for (size_t c = 0; c < t.columns_.size(); ++c) {
+      TPacketTable::Column& d = *t.data_[c];
+      d.nulls.resize((size_t(rows) + 7) / 8);
+      // The bits past the last row stay clear, as a table that never had
+      // the dropped rows holds them.
+      if (rows & 7)
+        d.nulls.back() &= uint8_t((1u << (rows & 7)) - 1);
+      const int w = t.widths_[c];
+      if (w > 0) {
+        d.fixed.resize(size_t(rows) * size_t(w));
+      } else {
+        size_t end = 0;
+        for (int r = 0; r < rows; ++r)
+          end = std::max(end, size_t(d.varSlots[size_t(r)].first) + d.varSlots[size_t(r)].second);
+        d.varSlots.resize(size_t(rows));
+        d.var.resize(end);
+      }
+    }
+    t.rows_ = rows;
+  }
+
   static size_t estimate(const TPacketTable& t) {
     size_t n = 64 + t.columns_.size() * 64;
     for (size_t c = 0; c < t.columns_.size(); ++c) {
@@ -732,6 +759,8 @@ struct PacketCodec {
 };
 
 void AdoptPacketRows(TPacketTable& target, TPacketTable&& source) { PacketCodec::adopt(target, std::move(source)); }
+
+void TruncatePacketRows(TPacketTable& t, int rows) { PacketCodec::truncate(t, rows); }
 
 QByteArray TPacketTable::Encode() const {
   Writer w;

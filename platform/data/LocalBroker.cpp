@@ -1,5 +1,6 @@
 #include "platform/data/LocalBroker.h"
 
+#include "platform/data/DataPacket.h"
 #include "platform/data/ServerModule.h"
 
 TLocalBroker::TLocalBroker(TServerModule& module) : module_(module) {}
@@ -27,6 +28,13 @@ QByteArray TLocalBroker::AS_GetRecords(const QString& ProviderName, int Count, i
                                        const QString& CommandText, QByteArray& Params, QString& OwnerData) {
   return serve([&](TServerModule& m) {
     return m.AS_GetRecords(ProviderName, Count, RecsOut, Options, CommandText, Params, OwnerData);
+  });
+}
+
+TPacketTable TLocalBroker::AS_GetRecordsTable(const QString& ProviderName, int Count, int& RecsOut, int Options,
+                                              const QString& CommandText, QByteArray& Params, QString& OwnerData) {
+  return serve([&](TServerModule& m) {
+    return m.AS_GetRecordsTable(ProviderName, Count, RecsOut, Options, CommandText, Params, OwnerData);
   });
 }
 

@@ -27,6 +27,8 @@ class TLocalBroker : public IAppServer {
 
   QByteArray AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
                            const QString& CommandText, QByteArray& Params, QString& OwnerData) override;
+  TPacketTable AS_GetRecordsTable(const QString& ProviderName, int Count, int& RecsOut, int Options,
+                                  const QString& CommandText, QByteArray& Params, QString& OwnerData) override;
   QByteArray AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors, int& ErrorCount,
                              QString& OwnerData) override;
   QVariant AS_DataRequest(const QString& ProviderName, const QVariant& Data) override;

@@ -8,6 +8,12 @@
 // columns differ or the target has rows.
 void AdoptPacketRows(TPacketTable& target, TPacketTable&& source);
 
+// Drops the rows from the given count on, of a table without dataset
+// columns; the rows kept are as they were, their bytes as AppendRow left
+// them. ERangeError for a count beyond the rows; EPacketError for a table
+// with dataset columns.
+void TruncatePacketRows(TPacketTable& t, int rows);
+
 // The integer when it fits the range of the integer type; ERangeError
 // otherwise. Types other than small integers, words and integers take any.
 int64_t CheckedInteger(TFieldType t, int64_t v);

@@ -549,6 +549,11 @@ int TDataSetProvider::PageStart(int recNo, int count, int recordCount) {
 
 QByteArray TDataSetProvider::GetRecords(int Count, int& RecsOut, int Options, const QString& CommandText,
                                         QByteArray& Params, QString& OwnerData) {
+  return GetRecordsTable(Count, RecsOut, Options, CommandText, Params, OwnerData).Encode();
+}
+
+TPacketTable TDataSetProvider::GetRecordsTable(int Count, int& RecsOut, int Options, const QString& CommandText,
+                                               QByteArray& Params, QString& OwnerData) {
   RecsOut = 0;
   recordCount_ = -1;
   StartRecNo = 0;
@@ -585,7 +590,7 @@ QByteArray TDataSetProvider::GetRecords(int Count, int& RecsOut, int Options, co
   fetchSource_ = nullptr;
   DoAfterGetRecords(OwnerData);
   Params = PackValues(dataSet_->Params);
-  return table.Encode();
+  return table;
 }
 
 namespace {
@@ -760,19 +765,31 @@ void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TPr
       types[size_t(i)] = ds->Fields[size_t(i)].DataType;
       roads[size_t(i)] = cellRoad(types[size_t(i)]);
     }
-    while (cur->next()) {
-      const int r = t.AppendRow();
-      qint64 bytes = 0;
-      for (int i = 0; i < nf; ++i) {
-        const int at = map[size_t(i)];
-        const TFieldType type = types[size_t(i)];
-        const TCellRoad road = roads[size_t(i)];
-        bytes += at < 0 || storeWholeCell(t, r, i, type, road, *cur, at)
-                     ? 16
-                     : storeCell(t, r, i, type, road, cur->value(at));
+    // Null rows are added a block at a time, those left over dropped at the
+    // end: a row at a time costs a step per column and row.
+    constexpr int kBlock = 512;
+    int r = t.RowCount();
+    try {
+      while (cur->next()) {
+        if (r == t.RowCount())
+          t.AppendNullRows(kBlock);
+        qint64 bytes = 0;
+        for (int i = 0; i < nf; ++i) {
+          const int at = map[size_t(i)];
+          const TFieldType type = types[size_t(i)];
+          const TCellRoad road = roads[size_t(i)];
+          bytes += at < 0 || storeWholeCell(t, r, i, type, road, *cur, at)
+                       ? 16
+                       : storeCell(t, r, i, type, road, cur->value(at));
+        }
+        CallBudget::ChargeRow(bytes);
+        ++r;
       }
-      CallBudget::ChargeRow(bytes);
+    } catch (...) {
+      TruncatePacketRows(t, r);
+      throw;
     }
+    TruncatePacketRows(t, r);
   });
 }
 

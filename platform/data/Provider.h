@@ -298,8 +298,11 @@ class TDataSetProvider {
   TDataRequestEvent OnDataRequest;
 
   // ---- the calls (the server module dispatches IAppServer to them) ----
-  virtual QByteArray GetRecords(int Count, int& RecsOut, int Options, const QString& CommandText,
-                                QByteArray& Params, QString& OwnerData);
+  // The packet of GetRecordsTable, as the roads that carry bytes send it.
+  QByteArray GetRecords(int Count, int& RecsOut, int Options, const QString& CommandText, QByteArray& Params,
+                        QString& OwnerData);
+  virtual TPacketTable GetRecordsTable(int Count, int& RecsOut, int Options, const QString& CommandText,
+                                       QByteArray& Params, QString& OwnerData);
   virtual QByteArray ApplyUpdates(const QByteArray& Delta, int MaxErrors, int& ErrorCount, QString& OwnerData);
   virtual QVariant DataRequest(const QVariant& Input);
   // As DataRequest for the request's wire text, WireText(Request). A

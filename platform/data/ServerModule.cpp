@@ -373,6 +373,14 @@ QByteArray TServerModule::AS_GetRecords(const QString& ProviderName, int Count, 
       [&] { return ProviderByName(ProviderName).GetRecords(Count, RecsOut, Options, CommandText, Params, OwnerData); });
 }
 
+TPacketTable TServerModule::AS_GetRecordsTable(const QString& ProviderName, int Count, int& RecsOut, int Options,
+                                               const QString& CommandText, QByteArray& Params, QString& OwnerData) {
+  beginCall(CallKindAccess(TCallKind::GetRecords));
+  return completed([&] {
+    return ProviderByName(ProviderName).GetRecordsTable(Count, RecsOut, Options, CommandText, Params, OwnerData);
+  });
+}
+
 QByteArray TServerModule::AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors,
                                           int& ErrorCount, QString& OwnerData) {
   beginCall(CallKindAccess(TCallKind::ApplyUpdates));

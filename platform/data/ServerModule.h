@@ -154,6 +154,8 @@ class TServerModule : public IAppServer {
   // ---- IAppServer: the provider's call, then the completion ----
   QByteArray AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
                            const QString& CommandText, QByteArray& Params, QString& OwnerData) override;
+  TPacketTable AS_GetRecordsTable(const QString& ProviderName, int Count, int& RecsOut, int Options,
+                                  const QString& CommandText, QByteArray& Params, QString& OwnerData) override;
   QByteArray AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors, int& ErrorCount,
                              QString& OwnerData) override;
   // Not completed here: a numbered request completes its transaction itself.

@@ -1,5 +1,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
+#include "platform/data/PacketRows.h"
 #include "platform/data/tests/MixedRows.h"
 #include "platform/rtl/Variant.h"
 
@@ -264,4 +265,56 @@ TEST(DataPacket, AnIntegerGoesOnlyIntoACellOfAColumnThatHoldsIntegers) {
   EXPECT_EQ(t.Curr(0, 5), Currency::fromRaw(-123456789012LL));
   EXPECT_FALSE(t.IsNull(0, 0) || t.IsNull(0, 4) || t.IsNull(0, 5));
   EXPECT_TRUE(t.IsNull(0, 1) && t.IsNull(0, 2) && t.IsNull(0, 3));
+}
+
+// Rows added as null blocks and the rest dropped: the same bytes as the
+// rows added one at a time, also for rows appended afterwards.
+TEST(DataPacket, DroppedRowsLeaveTheTableAsIfNeverAdded) {
+  const std::vector<TPacketColumn> cols{PacketCol("I", TFieldType::ftInteger), PacketCol("T", TFieldType::ftWideString),
+                                        PacketCol("B", TFieldType::ftBoolean), PacketCol("X", TFieldType::ftBlob),
+                                        PacketCol("F", TFieldType::ftFloat)};
+  // A row's values; every third text and every fourth number null.
+  auto fill = [](TPacketTable& t, int r) {
+    if (r % 4 != 0)
+      t.SetInt(r, 0, r * 7);
+    if (r % 3 != 0)
+      t.SetText(r, 1, QStringLiteral("سطر %1").arg(r));
+    t.SetInt(r, 2, r & 1);
+    if (r % 5 == 1)
+      t.SetBytes(r, 3, QByteArray(r % 7, char(r)));
+    t.SetDouble(r, 4, r / 8.0);
+  };
+  struct Case {
+    int added, kept;
+  } cases[] = {{0, 0}, {9, 0}, {9, 3}, {16, 8}, {5, 5}, {513, 509}, {1024, 517}};
+  for (const Case& c : cases) {
+    TPacketTable blocks(cols), rows(cols);
+    blocks.AppendNullRows(c.added);
+    for (int r = 0; r < c.kept; ++r) {
+      fill(blocks, r);
+      rows.AppendRow();
+      fill(rows, r);
+    }
+    TruncatePacketRows(blocks, c.kept);
+    EXPECT_EQ(blocks.RowCount(), c.kept) << c.added << " " << c.kept;
+    EXPECT_EQ(blocks.Encode(), rows.Encode()) << c.added << " " << c.kept;
+    blocks.AppendRow();
+    rows.AppendRow();
+    fill(blocks, c.kept);
+    fill(rows, c.kept);
+    EXPECT_EQ(blocks.Encode(), rows.Encode()) << "appended after " << c.added << " " << c.kept;
+    ExpectSameTable(TPacketTable::Decode(blocks.Encode()), rows);
+  }
+
+  TPacketTable t(cols);
+  t.AppendNullRows(3);
+  EXPECT_THROW(TruncatePacketRows(t, 4), ERangeError);
+  EXPECT_THROW(TruncatePacketRows(t, -1), ERangeError);
+  EXPECT_EQ(t.RowCount(), 3);
+  TPacketColumn nested = PacketCol("N", TFieldType::ftDataSet);
+  nested.Children = {PacketCol("I", TFieldType::ftInteger)};
+  TPacketTable withDetail({PacketCol("I", TFieldType::ftInteger), nested});
+  withDetail.AppendRow();
+  EXPECT_THROW(TruncatePacketRows(withDetail, 0), EPacketError);
+  EXPECT_EQ(withDetail.RowCount(), 1);
 }

@@ -49,6 +49,8 @@ class ProviderTest : public DbBackendTest {
 
 TEST_P(ProviderTest, PagedFetchPositionsCountsAndNestsDetails) { PagedFetch(*broker, *conn); }
 
+TEST_P(ProviderTest, TheTableHandedOverIsThePacket) { TableIsThePacket(*broker, *conn); }
+
 TEST_P(ProviderTest, AppliesMasterWithNestedDetailsAndSendsServerValuesBack) { ApplyMasterWithDetails(*broker, *conn); }
 
 TEST_P(ProviderTest, FailedApplyReportsRowErrorsAndRollsBackOverTheLimit) { FailedApply(*broker, *conn); }
@@ -588,4 +590,142 @@ TEST_P(ProviderTest, ClientStatementsReadOnTheReadOnlyConnection) {
     EXPECT_EQ(answer(false), 10);
     EXPECT_EQ(answer(true), 11);
   }
+}
+
+// A source without details fills its packet in blocks of rows: a result
+// longer than a block, its length no multiple of one, reads every row as
+// the database holds it, nulls and texts in their places, and the packet
+// both roads carry is the same.
+TEST_P(ProviderTest, ALongResultWithoutDetailsReadsEveryRow) {
+  constexpr int kRows = 1030;
+  Seed(*conn, kRows);
+  conn->execute(QStringLiteral("update _TstMst set m_Name = null where m_Code % 7 = 0"));
+  const QString amount = QStringLiteral("case when m_Code % 512 = 1 then null else m_Amount end as m_Amount");
+  auto ds = std::make_unique<TProviderDataSet>(
+      QStringLiteral("FlatDS"),
+      QStringLiteral("select m_Num, m_Code, m_Name, %1 from _TstMst order by m_Code").arg(amount));
+  ds->AddField(QStringLiteral("m_Num"), TFieldType::ftInteger);
+  ds->AddField(QStringLiteral("m_Code"), TFieldType::ftInteger);
+  ds->AddField(QStringLiteral("m_Name"), TFieldType::ftWideString);
+  ds->AddField(QStringLiteral("m_Amount"), TFieldType::ftCurrency);
+  provider().SetDataSet(std::move(ds));
+
+  QByteArray params;
+  QString owner;
+  int recs = 0;
+  const TPacketTable t = broker->AS_GetRecordsTable(QStringLiteral("TstDP"), -1, recs, 0, QString(), params, owner);
+  ASSERT_EQ(recs, kRows);
+  ASSERT_EQ(t.RowCount(), kRows);
+  auto rows = conn->query(QStringLiteral("select m_Code, m_Name, %1 from _TstMst order by m_Code").arg(amount));
+  for (int r = 0; rows->next(); ++r) {
+    ASSERT_LT(r, kRows);
+    EXPECT_EQ(t.Value(r, 1).toInt(), rows->value(0).toInt()) << r;
+    EXPECT_EQ(t.IsNull(r, 2), rows->value(1).isNull()) << r;
+    EXPECT_EQ(t.Value(r, 2).toString(), rows->value(1).isNull() ? QString() : rows->value(1).toString()) << r;
+    EXPECT_EQ(t.IsNull(r, 3), rows->value(2).isNull()) << r;
+    if (!rows->value(2).isNull()) {
+      EXPECT_EQ(t.Curr(r, 3), rows->value(2).toCurrency()) << r;
+    }
+  }
+  EXPECT_TRUE(t.IsNull(6, 2) && t.IsNull(0, 3) && t.IsNull(512, 3) && !t.IsNull(kRows - 1, 3));
+  int bytesRecs = 0;
+  EXPECT_EQ(broker->AS_GetRecords(QStringLiteral("TstDP"), -1, bytesRecs, 0, QString(), params, owner), t.Encode());
+}
+
+namespace {
+
+// The road of a dataset, counted: which of the two reads it asks for.
+class TCountedRoad : public IAppServer {
+ public:
+  explicit TCountedRoad(IAppServer& inner) : inner_(inner) {}
+  int Bytes = 0, Tables = 0;
+  QByteArray AS_GetRecords(const QString& p, int count, int& recs, int options, const QString& text, QByteArray& params,
+                           QString& owner) override {
+    ++Bytes;
+    return inner_.AS_GetRecords(p, count, recs, options, text, params, owner);
+  }
+  TPacketTable AS_GetRecordsTable(const QString& p, int count, int& recs, int options, const QString& text,
+                                  QByteArray& params, QString& owner) override {
+    ++Tables;
+    return inner_.AS_GetRecordsTable(p, count, recs, options, text, params, owner);
+  }
+  QByteArray AS_ApplyUpdates(const QString& p, const QByteArray& delta, int maxErrors, int& errors,
+                             QString& owner) override {
+    return inner_.AS_ApplyUpdates(p, delta, maxErrors, errors, owner);
+  }
+  QVariant AS_DataRequest(const QString& p, const QVariant& data) override { return inner_.AS_DataRequest(p, data); }
+  QByteArray AS_RowRequest(const QString& p, const QByteArray& row, int kind, QString& owner) override {
+    return inner_.AS_RowRequest(p, row, kind, owner);
+  }
+
+ private:
+  IAppServer& inner_;
+};
+
+// A dataset whose step answers a packet of its own after the server's.
+class TOwnPacketCDS : public TClientDataSet {
+ public:
+  QByteArray Own;
+  QString OwnerSeen;
+
+ protected:
+  QByteArray DoGetRecords(int count, int& recsOut, int options, const QString& commandText,
+                          QByteArray& params) override {
+    QString owner = QStringLiteral("RecNo=3");
+    const QByteArray server = CallGetRecords(count, recsOut, options, commandText, params, owner);
+    OwnerSeen = owner;
+    return Own.isEmpty() ? server : Own;
+  }
+};
+
+}  // namespace
+
+// A dataset's own reads take the table the road hands over: its first
+// packet, the next ones and the packet a step of its own answers instead.
+TEST_P(ProviderTest, ADataSetOpensOnTheTableItsRoadHandsOver) {
+  Seed(*conn, 45);
+  TCountedRoad road(*broker);
+  TClientDataSet ds;
+  ds.AppServer = &road;
+  ds.ProviderName = QStringLiteral("TstDP");
+  ds.PacketRecords = 20;
+  // The provider pages by the record number in the owner data.
+  ds.BeforeGetRecords = [&](TObject*, QString& owner) {
+    owner = ds.Active() ? QStringLiteral("RecNo=%1").arg(ds.RecordCount() + 1) : QString();
+  };
+  ds.Open();
+  EXPECT_EQ(ds.RecordCount(), 20);
+  EXPECT_EQ(ds.GetNextPacket(), 20);
+  EXPECT_EQ(ds.GetNextPacket(), 5);
+  EXPECT_EQ(ds.RecordCount(), 45);
+  EXPECT_EQ(road.Tables, 3);
+  EXPECT_EQ(road.Bytes, 0);
+  ds.Last();
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("m_Code"))->AsInteger(), 45);
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("m_Name"))->AsString(), QStringLiteral("سند 45"));
+  TClientDataSet det;
+  det.SetDataSetField(static_cast<TDataSetField*>(ds.FieldByName(QStringLiteral("DetDS"))));
+  EXPECT_EQ(det.RecordCount(), 2);
+
+  // The step's own packet wins over the table; without one it is the
+  // server's rows that open, with the owner data the server answered.
+  TPacketColumn ownCol;
+  ownCol.Name = QStringLiteral("Own");
+  ownCol.DataType = TFieldType::ftInteger;
+  TPacketTable own({ownCol});
+  own.SetInt(own.AppendRow(), 0, 77);
+  TOwnPacketCDS mine;
+  mine.AppServer = &road;
+  mine.ProviderName = QStringLiteral("TstDP");
+  mine.Own = own.Encode();
+  mine.Open();
+  ASSERT_EQ(mine.RecordCount(), 1);
+  EXPECT_EQ(mine.FieldByName(QStringLiteral("Own"))->AsInteger(), 77);
+  mine.Close();
+  mine.Own.clear();
+  mine.Open();
+  EXPECT_EQ(mine.RecordCount(), 43);
+  EXPECT_EQ(mine.FieldByName(QStringLiteral("m_Code"))->AsInteger(), 3);
+  EXPECT_EQ(mine.OwnerSeen, QStringLiteral("RecCount=45"));
+  EXPECT_EQ(road.Bytes, 0);
 }

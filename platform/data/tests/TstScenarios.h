@@ -51,6 +51,45 @@ inline void PagedFetch(IAppServer& srv, DbConnection& conn) {
   EXPECT_EQ(f.RecsOut, 0);
   EXPECT_EQ(f.Packet.ColumnCount(), 5);}
 
+// The table a road answers is the packet it sends as bytes: the same rows,
+// paging, counts, parameters and owner data; a failure the same failure.
+inline void TableIsThePacket(IAppServer& srv, DbConnection& conn) {
+  Seed(conn, 95);
+  conn.execute(QStringLiteral("update _TstMst set m_Name = null where m_Code % 3 = 0"));
+  struct Case {
+    int count, recNo;
+  } cases[] = {{-1, 0}, {20, 41}, {20, 120}, {0, 0}};
+  for (const Case& c : cases) {
+    QByteArray bytesParams, tableParams;
+    QString bytesOwner = c.recNo > 0 ? QStringLiteral("RecNo=%1").arg(c.recNo) : QString(), tableOwner = bytesOwner;
+    int bytesRecs = -5, tableRecs = -5;
+    const QByteArray bytes =
+        srv.AS_GetRecords(QStringLiteral("TstDP"), c.count, bytesRecs, 0, QString(), bytesParams, bytesOwner);
+    const TPacketTable table =
+        srv.AS_GetRecordsTable(QStringLiteral("TstDP"), c.count, tableRecs, 0, QString(), tableParams, tableOwner);
+    EXPECT_EQ(table.Encode(), bytes) << c.count << " " << c.recNo;
+    EXPECT_EQ(tableRecs, bytesRecs) << c.count << " " << c.recNo;
+    EXPECT_EQ(tableOwner, bytesOwner) << c.count << " " << c.recNo;
+    EXPECT_EQ(tableParams, bytesParams) << c.count << " " << c.recNo;
+  }
+  std::string viaBytes, viaTable;
+  int recs = 0;
+  QByteArray params;
+  QString owner;
+  try {
+    srv.AS_GetRecords(QStringLiteral("NoSuchDP"), -1, recs, 0, QString(), params, owner);
+  } catch (const Exception& e) {
+    viaBytes = e.message().toStdString();
+  }
+  try {
+    srv.AS_GetRecordsTable(QStringLiteral("NoSuchDP"), -1, recs, 0, QString(), params, owner);
+  } catch (const Exception& e) {
+    viaTable = e.message().toStdString();
+  }
+  EXPECT_FALSE(viaBytes.empty());
+  EXPECT_EQ(viaTable, viaBytes);
+}
+
 inline void ApplyMasterWithDetails(IAppServer& srv, DbConnection& conn) {
   Seed(conn, 2);
   Fetched f = Fetch(srv, -1);

@@ -151,6 +151,11 @@ TEST_P(HttpTest, ServesTheClientDatasetRoad) {
   PagedFetch(*c, *conn);
 }
 
+TEST_P(HttpTest, TheTableReadIsThePacket) {
+  auto c = client(0);
+  TableIsThePacket(*c, *conn);
+}
+
 TEST_P(HttpTest, ServesAClientDataSet) {
   auto c = client(0);
   ClientDataSetRoad(*c, *conn);

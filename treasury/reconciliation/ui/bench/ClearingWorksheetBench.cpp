@@ -3,7 +3,9 @@
 // numbers (the lines read with their numbers' totals, the numbers list built
 // from them, both lists shown and painted) against the bare statement of
 // the same rows and columns with the same subquery, timed in alternation
-// (goal: within 1.5 times; medians of the rounds after a warm-up); and the
+// (goal: within 1.5 times; medians of the rounds after a warm-up); the
+// worksheet's own statement of the lines run bare with every cell read, the
+// floor of what the opening asks of the database; and the
 // statements the server runs for one renumbering of 100 lines (its row
 // writes only, no read).
 #include "ui/framework/bench/ReportBench.h"
@@ -16,6 +18,7 @@
 #include "designer/print/PrnDefServer.h"
 #include "platform/data/Field.h"
 #include "platform/data/ProviderStatements.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/ui/Forms.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/CLRTranses.h"
@@ -119,8 +122,28 @@ int readAll(DbConnection& c, const QString& sql, const QVector<DbValue>& params)
   return n;
 }
 
+// Every cell of every row of a statement read: what the worksheet's own
+// statement costs the database and the reading of its values.
+int readAllCells(DbConnection& c, const QString& sql, const QVector<DbValue>& params, int& cells) {
+  c.beginTransaction(DbTransactionMode::ReadOnly);
+  auto rows = c.query(sql, params);
+  int n = 0;
+  cells = 0;
+  while (rows->next()) {
+    ++n;
+    for (int i = 0; i < rows->fieldCount(); ++i)
+      if (!rows->value(i).isNull())
+        ++cells;
+  }
+  rows.reset();
+  c.rollback();
+  return n;
+}
+
 struct TFigures {
   double Open = 0, Bare = 0, Ratio = 0;
+  double Own = 0, OwnRatio = 0;  // the worksheet's own statement, every cell read
+  int OwnRows = 0, OwnCells = 0;
   int Lines = 0, Numbers = 0, Columns = 0, BareRows = 0;
   qint64 RenumberReads = 0;
   int Renumbered = 0;
@@ -144,8 +167,20 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   // numbers' subquery, the same rows.
   const QString from = QStringLiteral("_Transes inner join _Arts on tr_EffArtKey = art_Key");
   QStringList cols;
+  // The opening's statement of the lines (the longest with the numbers'
+  // subquery), caught to be run bare below.
+  QString ownSql;
+  QVector<DbValue> ownValues;
   {
+    SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
+      if (sql.contains(QLatin1String("_FNSQ")) && !sql.startsWith(QLatin1String("select count(")) &&
+          sql.size() > ownSql.size()) {
+        ownSql = sql;
+        ownValues = values;
+      }
+    });
     TClearingFrame* w = openOn(acc, start);
+    SetDbStatementWatch({});
     cols = columnsOf(c, w->TransesFrame()->DynCDS.get(), from);
     w->Free();
   }
@@ -171,6 +206,17 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   out.Open = Median(open.First);
   out.Bare = Median(open.Second);
   out.Ratio = open.MedianRatio();
+  if (!ownSql.isEmpty()) {
+    const TAlternatedTimes own = AlternatedTimesOf(
+        kWarmUps, kRuns,
+        [&] {
+          TClearingFrame* w = openOn(acc, start);
+          w->Free();
+        },
+        [&] { out.OwnRows = readAllCells(c, ownSql, ownValues, out.OwnCells); });
+    out.Own = Median(own.Second);
+    out.OwnRatio = own.MedianRatio();
+  }
 
   // One renumbering of the first lines: the server only writes.
   {
@@ -211,5 +257,12 @@ int main(int argc, char** argv) {
             "ratio %.2f (median of rounds' ratios; goal <= 1.5) %s; renumbering %d lines (%d stored): %lld reads\n",
             qPrintable(name), f.Lines, f.Numbers, f.Open, f.Columns, f.BareRows, f.Bare, f.Ratio,
             f.Ratio <= 1.5 ? "met" : "MISSED", kRenumbered, f.Renumbered, static_cast<long long>(f.RenumberReads));
+        if (f.OwnRows > 0)
+          std::printf(
+              "%-10s   the worksheet's own statement of the lines bare, every cell read: %.2f ms (%d rows, %d cells): "
+              "the floor %.2f times the bare statement; the worksheet %.2f times its statement\n",
+              qPrintable(name), f.Own, f.OwnRows, f.OwnCells, f.Own / f.Bare, f.OwnRatio);
+        else
+          std::printf("%-10s   the worksheet's own statement of the lines was not seen\n", qPrintable(name));
       });
 }
