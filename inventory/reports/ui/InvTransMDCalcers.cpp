@@ -15,6 +15,8 @@
 #include "ui/framework/VivURParams.h"
 #include "ui/framework/WaitForm.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace {
@@ -526,16 +528,17 @@ void THistoryRecCalcer::Run() {
   if (grouped)
     all = read(QStringLiteral("%1 in (%2)").arg(params_.MasterKeyColumn, keys.join(QStringLiteral(", "))),
                single.front(), params_.MasterKeyColumn);
+  // Each master's rows of the grouped statement, in the statement's order.
+  QHash<int, std::vector<const TBeforeRow*>> byMaster;
+  for (const auto& [k, r] : all)
+    byMaster[k].push_back(&r);
   int done = 0;
   size_t at = 0;
   for (masters_->First(); !masters_->Eof(); masters_->Next(), ++at) {
     std::vector<std::pair<int, TBeforeRow>> own;
     std::vector<const TBeforeRow*> parts;
     if (grouped) {
-      const int key = masters_->FieldByName(params_.MasterKeyField)->AsInteger();
-      for (const auto& [k, r] : all)
-        if (k == key)
-          parts.push_back(&r);
+      parts = byMaster.value(masters_->FieldByName(params_.MasterKeyField)->AsInteger());
     } else if (params_.MasterLinkCond) {
       own = read(params_.MasterLinkCond(masters_), single[at], QString());
       for (const auto& [k, r] : own)

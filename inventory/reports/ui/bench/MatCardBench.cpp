@@ -43,6 +43,7 @@
 #include "server/ServerSchema.h"
 #include "ui/framework/VivURParams.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -175,6 +176,47 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
                 },
                 [] {})
                 .first;
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL")) {
+    // The print's statements as the server ran them, by shape (numbers
+    // left out): how many of each, and the first of each timed alone.
+    std::vector<std::pair<QString, QVector<DbValue>>> seen;
+    SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) { seen.emplace_back(sql, values); });
+    auto* tmpl = Create<TMatTransPrnTmpl>(nullptr);
+    range(tmpl->MatParams().TransParams, middle);
+    tmpl->OpenData(false);
+    for (TDataSet* masters = tmpl->DynCDS.get(); !tmpl->DSEof(masters); tmpl->DSNext(masters))
+      tmpl->LinesDataSet();
+    tmpl->Free();
+    SetDbStatementWatch({});
+    std::vector<std::pair<QString, int>> shapes;
+    std::vector<size_t> firstOf;
+    static const QRegularExpression numbers(QStringLiteral("[0-9]+"));
+    for (size_t i = 0; i < seen.size(); ++i) {
+      const QString shape = QString(seen[i].first).replace(numbers, QStringLiteral("#"));
+      auto at = std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.first == shape; });
+      if (at == shapes.end()) {
+        shapes.emplace_back(shape, 1);
+        firstOf.push_back(i);
+      } else {
+        ++at->second;
+      }
+    }
+    for (size_t k = 0; k < shapes.size(); ++k) {
+      const auto& [sql, values] = seen[firstOf[k]];
+      const auto t0 = std::chrono::steady_clock::now();
+      int n = 0;
+      try {
+        auto cur = c.query(sql, values);
+        while (cur->next())
+          ++n;
+      } catch (const Exception&) {
+        n = -1;
+      }
+      std::printf("print: %6d times, the first %8.2f ms %6d rows: %s\n", shapes[k].second, MsSince(t0), n,
+                  qPrintable(sql.size() > 1500 ? sql.left(700) + QStringLiteral(" … ") + sql.right(700) : sql));
+    }
+    std::fflush(stdout);
+  }
   const QString grouped =
       QStringLiteral(
           "select MstKey = itr_MatKey, EffUnit = mat_Unit, DebAmount = Sum(itr_Amount), DebPrice = Sum(itr_Price) "
