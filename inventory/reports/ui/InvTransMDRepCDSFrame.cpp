@@ -236,8 +236,9 @@ void TInvTransMDRepCDSFrame::DynCDSBeforeClose(TDataSet*) {
 }
 
 void TInvTransMDRepCDSFrame::CalcRows(TInvTransMDRepParams& p, TDataSet* masters, TDataSet* rows, TDataSet* dayTotals,
-                                      TWaitForm* wait) {
+                                      TWaitForm* wait, TInvBeforeRangeRows* allMasters) {
   TInvTransMDCalcParams cp;
+  cp.AllMasters = allMasters;
   cp.Trans = &p.TransParams;
   cp.IsSingleGoodsMaster = [&p](TDataSet* m) { return p.IsSingleGoodsMaster(m); };
   cp.Mst = p.MasterParams.get();

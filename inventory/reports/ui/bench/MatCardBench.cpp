@@ -15,7 +15,7 @@
 // statements go through the same road (client, server, database and back
 // into a client dataset).
 // Usage: inventory_reports_ui_bench_MatCardBench [lines] [goods] [print rounds]
-// (default 200000 20000 3). VIVUR_BENCH_SQL prints the card's statements,
+// (default 200000 20000 3; no rounds: the card alone). VIVUR_BENCH_SQL prints the card's statements,
 // each timed alone on the database. PostgreSQL runs when VIVUR_PG_HOST names a server.
 #include "ui/framework/bench/ReportBench.h"
 
@@ -154,7 +154,10 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       name.constData(), lines, kRuns, f.Card, f.CardRows, f.CardBare, f.CardBareRows, f.Card / f.CardBare);
   std::fflush(stdout);
 
-  // The print's data: every goods item from the middle of the year.
+  // The print's data: every goods item from the middle of the year (no
+  // print rounds: the card alone).
+  if (printRounds == 0)
+    return f;
   const TDateTime middle(kYearStart + 183);
   f.Print = MedianTimesOf(
                 0, printRounds,
@@ -250,7 +253,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
 int main(int argc, char** argv) {
   const int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
   const int goods = argc > 2 ? std::atoi(argv[2]) : 20000;
-  const int printRounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  const int printRounds = argc > 3 ? std::max(0, std::atoi(argv[3])) : 3;
   return RunReportBench(
       argc, argv,
       [] {
@@ -271,6 +274,8 @@ int main(int argc, char** argv) {
           return;
         }
         const TFigures f = measure(cfg, b, lines, goods, printRounds);
+        if (printRounds == 0)
+          return;
         const double bare = f.PrintGrouped + f.PrintOrdered;
         std::printf(
             "%-10s print of every goods item from mid-year, its data (median of %d): %8.1f ms (%d goods, %d rows); "
