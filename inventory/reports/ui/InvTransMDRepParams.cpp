@@ -186,6 +186,15 @@ QString TInvTransMDRepParams::LinesWhere(TDataSetDef* dsd) const {
 void TInvTransMDRepParams::SetLinesQuery(TDataSetDef* dsd, bool print) {
   if (!dsd)
     return;
+  // The line group joins always the outer joins of every column a line
+  // list may show (the counterparties, their accounts, the transfers'
+  // other side, ...); the lines join those their used columns, conditions
+  // and order read, and the parameters join again what they read.
+  for (int i = 0; i < dsd->JoinTables()->Count(); ++i) {
+    TDSDJoinTable* j = dsd->JoinTables()->GetItem(i);
+    if (j->JoinKind == jkLeftOuter && j->TableName != QLatin1String("_MatMinorUnits mmut"))
+      j->AlwaysJoint = false;
+  }
   TransParams.AddJoins(dsd, false);
   if (MasterParams)
     MasterParams->PrepareMasterJoins(dsd);
@@ -195,8 +204,7 @@ void TInvTransMDRepParams::SetLinesQuery(TDataSetDef* dsd, bool print) {
   // statement; the condition above stays the link.
   QString column, masterField;
   TDataSetDef* master = dsd->MasterDataSetDef();
-  if (MasterParams && master && MasterParams->GetDetailKeyLink(column, masterField) &&
-      master->FindField(masterField))
+  if (MasterParams && master && MasterParams->GetDetailKeyLink(column, masterField) && master->FindField(masterField))
     if (TDDField* f = dsd->FindField(column)) {
       f->MasterFieldName = masterField;
       dsd->SuppressAutoMD = true;
