@@ -157,12 +157,9 @@ class TParamsScope {
 
 qint64 valueBytes(const QVariant& v) {
   switch (v.typeId()) {
-    case QMetaType::QString:
-      return 16 + 2 * qint64(v.toString().size());
-    case QMetaType::QByteArray:
-      return 16 + qint64(v.toByteArray().size());
-    default:
-      return 16;
+    case QMetaType::QString: return 16 + 2 * qint64(v.toString().size());
+    case QMetaType::QByteArray: return 16 + qint64(v.toByteArray().size());
+    default: return 16;
   }
 }
 
@@ -610,9 +607,8 @@ void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProv
   fetchRowsBy(cmd, details, ds, out, masterValues, withDetails);
 }
 
-void TDataSetProvider::fetchRowsBy(DbCommand& cmd, TDetailCommands& details, TProviderDataSet* ds,
-                                   TProviderPacket& out, const std::vector<std::pair<QString, QVariant>>& masterValues,
-                                   bool withDetails) {
+void TDataSetProvider::fetchRowsBy(DbCommand& cmd, TDetailCommands& details, TProviderDataSet* ds, TProviderPacket& out,
+                                   const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails) {
   ++gReadStatements;
   DbConnection& conn = cmd.connection();
   cmd.setTimeout(ds->CommandTimeout);
@@ -822,15 +818,35 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
     masterOf.insert(v.toString(), r);
     keys.push_back(v);
   }
+  // A few masters (a packet of a print, say) take a list of as many keys,
+  // in steps of ten: the database plans a short list by its keys' index,
+  // where a list of the full count, mostly null, can look to it like more
+  // rows than another index's range.
+  int slots = TProviderDataSet::BatchKeyCount;
+  QString text = by.CommandText;
+  if (keys.size() < size_t(slots)) {
+    const int fewer = int((keys.size() + 9) / 10 * 10);
+    auto list = [](int count) {
+      QStringList names;
+      for (int i = 0; i < count; ++i)
+        names << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
+      return names.join(QStringLiteral(", "));
+    };
+    const QString all = QStringLiteral("(") + list(slots) + QLatin1Char(')');
+    if (fewer < slots && text.contains(all)) {
+      text.replace(all, QStringLiteral("(") + list(fewer) + QLatin1Char(')'));
+      slots = fewer;
+    }
+  }
   // Each row with its master; handed over once every batch is read. One
   // statement for every batch, prepared once: the text is long (a list of
   // keys) and a scoped read's preparation is most of a batch's cost.
   std::vector<std::pair<size_t, TProviderPacket::Row>> read;
-  DbCommand cmd(conn, by.CommandText);
+  DbCommand cmd(conn, text);
   TDetailCommands details;
-  for (size_t from = 0; from < keys.size(); from += size_t(TProviderDataSet::BatchKeyCount)) {
+  for (size_t from = 0; from < keys.size(); from += size_t(slots)) {
     std::vector<std::pair<QString, QVariant>> bound(shared);
-    for (int i = 0; i < TProviderDataSet::BatchKeyCount; ++i) {
+    for (int i = 0; i < slots; ++i) {
       const size_t at = from + size_t(i);
       bound.emplace_back(TProviderDataSet::BatchKeyParam(i), at < keys.size() ? keys[at] : QVariant());
     }
@@ -855,7 +871,8 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
   TProviderDataSet* ds = fetchSource_ ? fetchSource_ : dataSet_.get();
   if (!ds)
     throw EAppServerError(QString::fromLatin1(SNoDataSet));
-  DbConnection& conn = (fetchReadOnly_ || ds->ClientStatement) && module_ ? module_->ReadOnlyConnection() : Connection();
+  DbConnection& conn =
+      (fetchReadOnly_ || ds->ClientStatement) && module_ ? module_->ReadOnlyConnection() : Connection();
   // On PostgreSQL a statement read whole into columns takes its fields from
   // its own result, where a statement to learn them first would cost the
   // server a round of its own (most calls of a lookup build their
@@ -924,8 +941,7 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
   return table;
 }
 
-QByteArray TDataSetProvider::ApplyUpdates(const QByteArray& Delta, int MaxErrors, int& ErrorCount,
-                                          QString& OwnerData) {
+QByteArray TDataSetProvider::ApplyUpdates(const QByteArray& Delta, int MaxErrors, int& ErrorCount, QString& OwnerData) {
   ErrorCount = 0;
   if (Options & poReadOnly)
     throw EAppServerError(QString::fromLatin1(SReadOnlyProvider));
@@ -978,14 +994,14 @@ QByteArray TDataSetProvider::RowRequest(const QByteArray& Row, int RequestType, 
       if (c < 0 || !IsPlainSqlName(f.FieldName))
         continue;
       QString pname = QStringLiteral("k_%1").arg(keys.size());
-      where += (where.isEmpty() ? QString() : QStringLiteral(" and ")) +
-               QStringLiteral("%1 = :%2").arg(f.FieldName, pname);
+      where +=
+          (where.isEmpty() ? QString() : QStringLiteral(" and ")) + QStringLiteral("%1 = :%2").arg(f.FieldName, pname);
       keys.emplace_back(pname, FieldVariant(f.DataType, in.Value(r, c)));
     }
     if (keys.empty())
       throw EAppServerError(QString::fromLatin1(SNoKeySpecified));
-    fetchRows(conn, ds, packet,
-              QStringLiteral("select * from (%1) q where %2").arg(ds->CommandText, where), keys, true);
+    fetchRows(conn, ds, packet, QStringLiteral("select * from (%1) q where %2").arg(ds->CommandText, where), keys,
+              true);
   }
   TPacketTable table(packet.PacketColumns(Options & poIncFieldProps));
   packet.WriteTo(table, Options & poIncFieldProps);
@@ -1051,14 +1067,13 @@ void TDataSetProvider::DoUpdateData(TDelta& delta) {
     OnUpdateData(this, delta);
 }
 
-void TDataSetProvider::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS,
-                                            TUpdateKind UpdateKind, bool& Applied) {
+void TDataSetProvider::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind,
+                                            bool& Applied) {
   if (BeforeUpdateRecord)
     BeforeUpdateRecord(this, SourceDS, DeltaDS, UpdateKind, Applied);
 }
 
-void TDataSetProvider::DoAfterUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS,
-                                           TUpdateKind UpdateKind) {
+void TDataSetProvider::DoAfterUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind) {
   if (AfterUpdateRecord)
     AfterUpdateRecord(this, SourceDS, DeltaDS, UpdateKind);
 }

@@ -215,6 +215,11 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       } catch (const Exception&) {
         n = -1;
       }
+      if (qEnvironmentVariableIsSet("VIVUR_BENCH_PLAN") && backend == DbBackend::SQLite && n >= 0) {
+        auto plan = c.query(QStringLiteral("explain query plan ") + sql, values);
+        while (plan->next())
+          std::printf("  plan: %s\n", qPrintable(plan->value(3).toString()));
+      }
       std::printf("print: %6d times, the first %8.2f ms %6d rows: %s\n", shapes[k].second, MsSince(t0), n,
                   qPrintable(sql.size() > 1500 ? sql.left(700) + QStringLiteral(" … ") + sql.right(700) : sql));
     }
