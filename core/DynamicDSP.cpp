@@ -225,8 +225,8 @@ QString batchedCondition(const QString& text, const QString& field, const QStrin
     }
   };
   const QString f = QRegularExpression::escape(field), m = QRegularExpression::escape(master);
-  const QRegularExpression equality(QStringLiteral("^(%1\\s*=\\s*:%2|:%2\\s*=\\s*%1)$").arg(f, m),
-                                    QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression equality(
+      QStringLiteral("^(%1\\s*=\\s*:%2|:%2\\s*=\\s*%1)$").arg(f, m), QRegularExpression::CaseInsensitiveOption);
   QString out;
   qsizetype done = 0;
   for (const auto& [start, end] : parts) {
@@ -364,7 +364,7 @@ void TDynamicDSP::CreateField(TProviderDataSet& ds, const TDOMNode& fd, int mode
   if (dataType == dftCurrency || dataType == dftBCD)
     f.Precision = GetXMLAttrInt(fd, QStringLiteral("Precision"));
   const int autoGen = GetXMLAttrInt(fd, QStringLiteral("AutoGenerateValue"));
-  f.AutoGenerateValue = autoGen == 1   ? TAutoRefreshFlag::arAutoInc
+  f.AutoGenerateValue = autoGen == 1 ? TAutoRefreshFlag::arAutoInc
                         : autoGen == 2 ? TAutoRefreshFlag::arDefault
                                        : TAutoRefreshFlag::arNone;
   f.ProviderFlags = TProviderFlags(GetXMLAttrInt(fd, QStringLiteral("ProviderFlags")) & 0xFF);
@@ -453,7 +453,8 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
 // function) or text around it keeps the read per master.
 void TDynamicDSP::prepareBatchRead(TProviderDataSet& ds, const TDOMNode& dsd) {
   if (!raw(dsd, "StaticSQL").isEmpty() || !raw(dsd, "SQLPrefix").isEmpty() || !raw(dsd, "SQLPostfix").isEmpty() ||
-      GetXMLAttrInt(dsd, QStringLiteral("TopRecCount")) != 0 || GetXMLAttrInt(dsd, QStringLiteral("SkipRecCount")) != 0)
+      GetXMLAttrInt(dsd, QStringLiteral("TopRecCount")) != 0 ||
+      GetXMLAttrInt(dsd, QStringLiteral("SkipRecCount")) != 0)
     return;
   const bool ownLinks = GetXMLAttrInt(dsd, QStringLiteral("SAMD")) != 0;
   for (const TDOMNode& fd : dsd.selectNodes(QStringLiteral("FDS/FD"))) {
@@ -627,8 +628,8 @@ void TDynamicDSP::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord&
     // The record's own master first: the last master inserted is another
     // record's when this one hangs under a master that was only modified.
     TDeltaRecord* master = DeltaDS.Parent();
-    QVariant v =
-        master && master->FieldIndex(def.MasterFieldName) >= 0 ? master->CurValue(def.MasterFieldName) : def.Value;
+    QVariant v = master && master->FieldIndex(def.MasterFieldName) >= 0 ? master->CurValue(def.MasterFieldName)
+                                                                         : def.Value;
     // A value the client gave stays, but for its stand-in of a new master's
     // key.
     if (DeltaDS.IsAssigned(def.FieldName) && !DeltaDS.NewValue(def.FieldName).isNull() &&

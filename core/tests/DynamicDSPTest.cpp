@@ -3,8 +3,8 @@
 // definition marker and the rights events, on both backends.
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
-#include "core/tests/OrvaTestTable.h"
 #include "core/ui/OrvaCDSSearch.h"
+#include "core/tests/OrvaTestTable.h"
 #include "platform/data/CallBudget.h"
 #include "platform/db/DbSchema.h"
 #include "platform/testkit/DbFixture.h"
@@ -113,25 +113,20 @@ TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
   struct Case {
     const char* nested;  // attributes of the nested DSD, then its fields
     const char* fields;
-    QStringList batch;  // the batch reads' statements, by link
-    QStringList links;  // each one's field and master field, "l_Mst=m_Num"
+    QStringList batch;   // the batch reads' statements, by link
+    QStringList links;   // each one's field and master field, "l_Mst=m_Num"
   } cases[] = {
       {"WhereClause=\"l_Qty &gt; 0\" OrderByClause=\"l_Num\"",
        "<FD FieldName=\"l_Num\"/><FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
-       {QStringLiteral("select l_Num, l_Mst from _Lines where (l_Qty > 0) and (l_Mst in (%1))   order by l_Num")
-            .arg(keys)},
+       {QStringLiteral("select l_Num, l_Mst from _Lines where (l_Qty > 0) and (l_Mst in (%1))   order by l_Num").arg(keys)},
        {QStringLiteral("l_Mst=m_Num")}},
-      {"",
-       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"s\" SQLExpr=\"sum(l_Qty)\" "
-       "IsAggregate=\"1\"/>",
+      {"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"s\" SQLExpr=\"sum(l_Qty)\" IsAggregate=\"1\"/>",
        {QStringLiteral("select l_Mst, sum(l_Qty) as s from _Lines where (l_Mst in (%1)) group by l_Mst  ").arg(keys)},
        {QStringLiteral("l_Mst=m_Num")}},
       {"TopRecCount=\"1\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", {}, {}},
       {"SQLPostfix=\"order by l_Mst\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", {}, {}},
-      {"StaticSQL=\"select l_Mst from _Lines where l_Mst = :m_Num\"",
-       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
-       {},
-       {}},
+      {"StaticSQL=\"select l_Mst from _Lines where l_Mst = :m_Num\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+       {}, {}},
       {"SAMD=\"1\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", {}, {}},
       // Without the automatic link, only a condition holding the link's
       // equality as a conjunct of its own is batched.
@@ -140,16 +135,13 @@ TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
        {QStringLiteral("select l_Mst from _Lines where ((l_Mst in (%1)) and (l_Qty > 0))   ").arg(keys)},
        {QStringLiteral("l_Mst=m_Num")}},
       {"SAMD=\"1\" WhereClause=\"(l_Mst = :m_Num or l_Qty &gt; 0)\"",
-       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
-       {},
-       {}},
+       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", {}, {}},
       {"SAMD=\"1\" WhereClause=\"l_Qty &gt; 0 and ((:m_Num = l_Mst))\"",
        "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
        {QStringLiteral("select l_Mst from _Lines where (l_Qty > 0 and (l_Mst in (%1)))   ").arg(keys)},
        {QStringLiteral("l_Mst=m_Num")}},
       // Two links: a read on each, the other link a master value.
-      {"",
-       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
+      {"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
        {QStringLiteral("select l_Mst, l_Kind from _Lines where (l_Mst in (%1)) and (l_Kind=:m_Kind)   ").arg(keys),
         QStringLiteral("select l_Mst, l_Kind from _Lines where (l_Mst=:m_Num) and (l_Kind in (%1))   ").arg(keys)},
        {QStringLiteral("l_Mst=m_Num"), QStringLiteral("l_Kind=m_Kind")}},
@@ -157,17 +149,14 @@ TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
       // nothing inside a string literal is rewritten.
       {"WhereClause=\"(l_Mst = :m_Num) and (l_Qty &gt; 0)\"",
        "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
-       {QStringLiteral(
-            "select l_Mst, l_Kind from _Lines where ((l_Mst in (%1)) and (l_Qty > 0)) and (l_Mst in (%1)) and "
-            "(l_Kind=:m_Kind)   ")
+       {QStringLiteral("select l_Mst, l_Kind from _Lines where ((l_Mst in (%1)) and (l_Qty > 0)) and (l_Mst in (%1)) and "
+                       "(l_Kind=:m_Kind)   ")
             .arg(keys),
-        QStringLiteral(
-            "select l_Mst, l_Kind from _Lines where ((l_Mst = :m_Num) and (l_Qty > 0)) and (l_Mst=:m_Num) and "
-            "(l_Kind in (%1))   ")
+        QStringLiteral("select l_Mst, l_Kind from _Lines where ((l_Mst = :m_Num) and (l_Qty > 0)) and (l_Mst=:m_Num) and "
+                       "(l_Kind in (%1))   ")
             .arg(keys)},
        {QStringLiteral("l_Mst=m_Num"), QStringLiteral("l_Kind=m_Kind")}},
-      {"WhereClause=\"(l_Mst = :m_Num) and (l_Note &lt;&gt; 'x')\"",
-       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+      {"WhereClause=\"(l_Mst = :m_Num) and (l_Note &lt;&gt; 'x')\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
        {QStringLiteral("select l_Mst from _Lines where ((l_Mst in (%1)) and (l_Note <> 'x')) and (l_Mst in (%1))   ")
             .arg(keys)},
        {QStringLiteral("l_Mst=m_Num")}},
@@ -175,27 +164,20 @@ TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
       // looks like a bound or the equality.
       {"SAMD=\"1\" WhereClause=\"((l_Date &gt;= '2023-03-15 00:00:00.000')) AND ((l_Mst = :m_Num))\"",
        "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
-       {QStringLiteral(
-            "select l_Mst from _Lines where (((l_Date >= '2023-03-15 00:00:00.000')) AND (l_Mst in (%1)))   ")
+       {QStringLiteral("select l_Mst from _Lines where (((l_Date >= '2023-03-15 00:00:00.000')) AND (l_Mst in (%1)))   ")
             .arg(keys)},
        {QStringLiteral("l_Mst=m_Num")}},
       {"SAMD=\"1\" WhereClause=\"(l_Note = 'it''s) and (l_Mst = :m_Num') and (l_Mst = :m_Num)\"",
        "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
-       {QStringLiteral(
-            "select l_Mst from _Lines where ((l_Note = 'it''s) and (l_Mst = :m_Num') and (l_Mst in (%1)))   ")
+       {QStringLiteral("select l_Mst from _Lines where ((l_Note = 'it''s) and (l_Mst = :m_Num') and (l_Mst in (%1)))   ")
             .arg(keys)},
        {QStringLiteral("l_Mst=m_Num")}},
-      {"SAMD=\"1\" WhereClause=\"l_Note = 'x and l_Mst = :m_Num'\"",
-       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
-       {},
-       {}},
+      {"SAMD=\"1\" WhereClause=\"l_Note = 'x and l_Mst = :m_Num'\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+       {}, {}},
       // A link through an expression is never the batch's key.
       {"", "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/>", {}, {}},
-      {"",
-       "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" "
-       "MasterFieldName=\"m_Kind\"/>",
-       {QStringLiteral("select l_Mst + 0 as l_Mst, l_Kind from _Lines where (l_Mst=:m_Num) and (l_Kind in (%1))   ")
-            .arg(keys)},
+      {"", "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
+       {QStringLiteral("select l_Mst + 0 as l_Mst, l_Kind from _Lines where (l_Mst=:m_Num) and (l_Kind in (%1))   ").arg(keys)},
        {QStringLiteral("l_Kind=m_Kind")}},
   };
   TDynamicDSP dsp;
@@ -237,18 +219,16 @@ TEST(DynamicDSPSQL, ClausesAreOneStatementOnly) {
 TEST(DynamicDSPSQL, FieldsByDataTypeFlagsAndTimeOuts) {
   TDynamicDSP dsp;
   TDOMDocument d;
-  loadDoc(
-      d,
-      QStringLiteral(
-          "<DSD TableName=\"t\" TimeOut=\"50\"><FDS>"
-          "<FD FieldName=\"s\" DataType=\"0\" Size=\"20\" Precision=\"3\" ProviderFlags=\"7\"/>"
-          "<FD FieldName=\"c\" DataType=\"3\" Size=\"4\" Precision=\"19\" ProviderFlags=\"3\" AutoGenerateValue=\"2\"/>"
-          "<FD FieldName=\"i\" DataType=\"2\" Size=\"9\" ProviderFlags=\"15\" AutoGenerateValue=\"1\"/>"
-          "<FD FieldName=\"j\" DataType=\"1\" Size=\"30\" ProviderFlags=\"7\" JoinTableName=\"_J\"/>"
-          "<FD FieldName=\"dt\" DataType=\"5\"/><FD FieldName=\"du\" DataType=\"16\"/>"
-          "<FD FieldName=\"b\" DataType=\"7\" Size=\"8\" Precision=\"2\"/><FD FieldName=\"m\" DataType=\"11\"/>"
-          "<FD FieldName=\"v\" DataType=\"12\" Size=\"16\"/><FD FieldName=\"l\" DataType=\"15\"/>"
-          "<FD FieldName=\"x\" DataType=\"40\"/></FDS></DSD>"));
+  loadDoc(d, QStringLiteral(
+      "<DSD TableName=\"t\" TimeOut=\"50\"><FDS>"
+      "<FD FieldName=\"s\" DataType=\"0\" Size=\"20\" Precision=\"3\" ProviderFlags=\"7\"/>"
+      "<FD FieldName=\"c\" DataType=\"3\" Size=\"4\" Precision=\"19\" ProviderFlags=\"3\" AutoGenerateValue=\"2\"/>"
+      "<FD FieldName=\"i\" DataType=\"2\" Size=\"9\" ProviderFlags=\"15\" AutoGenerateValue=\"1\"/>"
+      "<FD FieldName=\"j\" DataType=\"1\" Size=\"30\" ProviderFlags=\"7\" JoinTableName=\"_J\"/>"
+      "<FD FieldName=\"dt\" DataType=\"5\"/><FD FieldName=\"du\" DataType=\"16\"/>"
+      "<FD FieldName=\"b\" DataType=\"7\" Size=\"8\" Precision=\"2\"/><FD FieldName=\"m\" DataType=\"11\"/>"
+      "<FD FieldName=\"v\" DataType=\"12\" Size=\"16\"/><FD FieldName=\"l\" DataType=\"15\"/>"
+      "<FD FieldName=\"x\" DataType=\"40\"/></FDS></DSD>"));
   struct Expect {
     const char* name;
     TFieldType type;
@@ -291,7 +271,7 @@ TEST(DynamicDSPSQL, FieldsByDataTypeFlagsAndTimeOuts) {
   } timeOuts[] = {{"33", 9}, {"100", 30}, {"300", 90}, {"1", 1}};
   for (auto t : timeOuts) {
     TDOMDocument td;
-    loadDoc(td, QStringLiteral("<DSD TableName=\"t\" TimeOut=\"%1\"/>").arg(t.pct));
+  loadDoc(td, QStringLiteral("<DSD TableName=\"t\" TimeOut=\"%1\"/>").arg(t.pct));
     EXPECT_EQ(dsp.BuildDataSet(nullptr, nullptr, 0, td.documentElement())->CommandTimeout, t.seconds) << t.pct;
   }
   TDOMDocument bad;
@@ -432,9 +412,8 @@ QString nestedDD(int levels) {
   QString xml;
   for (int i = levels - 1; i >= 0; --i) {
     const QString inner = xml.isEmpty() ? QString() : QStringLiteral("<DSDS>%1</DSDS>").arg(xml);
-    xml = QStringLiteral(
-              "<DSD IDX=\"0\" DSName=\"L%1\" TableName=\"t\" StaticSQL=\"select 1 as v%1 union all select 2\">"
-              "<FDS><FD FieldName=\"v%1\" DataType=\"3\"/></FDS>%2</DSD>")
+    xml = QStringLiteral("<DSD IDX=\"0\" DSName=\"L%1\" TableName=\"t\" StaticSQL=\"select 1 as v%1 union all select 2\">"
+                         "<FDS><FD FieldName=\"v%1\" DataType=\"3\"/></FDS>%2</DSD>")
               .arg(i)
               .arg(inner);
   }
@@ -459,7 +438,7 @@ TEST_P(DynamicDSPTest, DefinitionGivesTheSameRowsOnBothBackends) {
   seed(4, 2);
   auto cds = openCDS(mstDD(26));
   EXPECT_EQ(masterRows(*cds), (QStringList{"1 m1 مالي [l1:1,l2:2]", "2 m2 فروش [l1:1,l2:2]", "3 m3 - [l1:1,l2:2]",
-                                           "4 m4 مالي [l1:1,l2:2]"}));
+                                          "4 m4 مالي [l1:1,l2:2]"}));
   EXPECT_EQ(dsp->DDId, 26);
   EXPECT_EQ(dsp->TableName, QStringLiteral("_DynMst"));
 
@@ -530,10 +509,10 @@ TEST_P(DynamicDSPTest, RoundTripOfMastersAndLines) {
   // Fetched again: what the database holds.
   cds->Close();
   cds->Open();
-  EXPECT_EQ(masterRows(*cds),
-            (QStringList{"1 edited مالي [l1:9,added:]", "2 m2 فروش [l1:1,l2:2]", "7 new - [n1:,n2:]"}));
-  EXPECT_EQ(
-      conn->scalar(QStringLiteral("select count(*) from _DynLines where l_MstNum = ?"), {DbValue(oldKey)}).toInt(), 2);
+  EXPECT_EQ(masterRows(*cds), (QStringList{"1 edited مالي [l1:9,added:]", "2 m2 فروش [l1:1,l2:2]", "7 new - [n1:,n2:]"}));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _DynLines where l_MstNum = ?"), {DbValue(oldKey)})
+                .toInt(),
+            2);
 }
 
 TEST_P(DynamicDSPTest, LinkOfANewLineComesFromItsOwnMaster) {
@@ -583,16 +562,16 @@ TEST_P(DynamicDSPTest, LinkOfANewLineComesFromItsOwnMaster) {
   mst.New[size_t(col(cols, "m_Name"))] = QStringLiteral("x");
   mst.Changed[size_t(col(cols, "m_Name"))] = 1;
   const int ownKey = packet.Value(0, col(cols, "m_Num")).toInt();
-  mst.Details.push_back(
-      {lines,
-       {newRow(3, lineCols.size(), {{col(lineCols, "l_Desc"), QStringLiteral("mine")}}),
-        newRow(4, lineCols.size(),
-               {{col(lineCols, "l_Desc"), QStringLiteral("given")}, {col(lineCols, "l_MstNum"), ownKey + 100}})}});
+  mst.Details.push_back({lines,
+                         {newRow(3, lineCols.size(), {{col(lineCols, "l_Desc"), QStringLiteral("mine")}}),
+                          newRow(4, lineCols.size(),
+                                 {{col(lineCols, "l_Desc"), QStringLiteral("given")},
+                                  {col(lineCols, "l_MstNum"), ownKey + 100}})}});
   delta.Rows.push_back(mst);
   owner = request;
   int errors = 0;
-  const TApplyResult result =
-      TApplyResult::Decode(broker->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, owner));
+  const TApplyResult result = TApplyResult::Decode(
+      broker->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, owner));
   ASSERT_EQ(errors, 0);
   EXPECT_EQ(conn->scalar(QStringLiteral("select l_MstNum from _DynLines where l_Desc = 'mine'")).toInt(), ownKey);
   EXPECT_EQ(conn->scalar(QStringLiteral("select l_MstNum from _DynLines where l_Desc = 'given'")).toInt(),
@@ -814,9 +793,7 @@ TEST_P(DynamicDSPTest, DenyListFilterOnlyWhenTheCheckAsksForIt) {
   EXPECT_EQ(openCDS(mstDD(26))->RecordCount(), 2);
   EXPECT_TRUE(dsp->GetDataHooked());
   // Refused reads reach the client before anything is read.
-  dsp->OnCanGetRecords = [](TDynamicDSP*) {
-    throw EAppServerError(QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات."));
-  };
+  dsp->OnCanGetRecords = [](TDynamicDSP*) { throw EAppServerError(QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات.")); };
   EXPECT_THROW(openCDS(mstDD(26)), Exception);
   EXPECT_EQ(filtered, 1);
 }
@@ -871,9 +848,7 @@ TEST_P(DynamicDSPTest, NothingIsWrittenOrReadWithoutARule) {
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _DynLines where l_Qty = 9")).toInt(), 0);
 
   dsp->OnCheckDDId = checkDDId;
-  dsp->OnCanGetRecords = [](TDynamicDSP*) {
-    throw EAppServerError(QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات."));
-  };
+  dsp->OnCanGetRecords = [](TDynamicDSP*) { throw EAppServerError(QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات.")); };
   TPacketColumn c;
   c.Name = QStringLiteral("m_Num");
   c.DataType = TFieldType::ftInteger;
@@ -881,8 +856,7 @@ TEST_P(DynamicDSPTest, NothingIsWrittenOrReadWithoutARule) {
   row.SetValue(row.AppendRow(), 0, conn->scalar(QStringLiteral("select m_Num from _DynMst")).toInt());
   QString owner = QStringLiteral("<RQST>%1</RQST>").arg(mstDD(26));
   EXPECT_TRUE(broker->AS_RowRequest(QString::fromLatin1(TheDSPName), row.Encode(), 0, owner).isEmpty());
-  EXPECT_TRUE(Attr(owner, QStringLiteral("ErrStr")).contains(QStringLiteral("خطاي سطح دستيابي")))
-      << owner.toStdString();
+  EXPECT_TRUE(Attr(owner, QStringLiteral("ErrStr")).contains(QStringLiteral("خطاي سطح دستيابي"))) << owner.toStdString();
 }
 
 TEST_P(DynamicDSPTest, ServerSearchFindsARowOnALaterPage) {

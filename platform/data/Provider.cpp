@@ -157,9 +157,12 @@ class TParamsScope {
 
 qint64 valueBytes(const QVariant& v) {
   switch (v.typeId()) {
-    case QMetaType::QString: return 16 + 2 * qint64(v.toString().size());
-    case QMetaType::QByteArray: return 16 + qint64(v.toByteArray().size());
-    default: return 16;
+    case QMetaType::QString:
+      return 16 + 2 * qint64(v.toString().size());
+    case QMetaType::QByteArray:
+      return 16 + qint64(v.toByteArray().size());
+    default:
+      return 16;
   }
 }
 
@@ -607,8 +610,9 @@ void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProv
   fetchRowsBy(cmd, details, ds, out, masterValues, withDetails);
 }
 
-void TDataSetProvider::fetchRowsBy(DbCommand& cmd, TDetailCommands& details, TProviderDataSet* ds, TProviderPacket& out,
-                                   const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails) {
+void TDataSetProvider::fetchRowsBy(DbCommand& cmd, TDetailCommands& details, TProviderDataSet* ds,
+                                   TProviderPacket& out, const std::vector<std::pair<QString, QVariant>>& masterValues,
+                                   bool withDetails) {
   ++gReadStatements;
   DbConnection& conn = cmd.connection();
   cmd.setTimeout(ds->CommandTimeout);
@@ -871,8 +875,7 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
   TProviderDataSet* ds = fetchSource_ ? fetchSource_ : dataSet_.get();
   if (!ds)
     throw EAppServerError(QString::fromLatin1(SNoDataSet));
-  DbConnection& conn =
-      (fetchReadOnly_ || ds->ClientStatement) && module_ ? module_->ReadOnlyConnection() : Connection();
+  DbConnection& conn = (fetchReadOnly_ || ds->ClientStatement) && module_ ? module_->ReadOnlyConnection() : Connection();
   // On PostgreSQL a statement read whole into columns takes its fields from
   // its own result, where a statement to learn them first would cost the
   // server a round of its own (most calls of a lookup build their
@@ -941,7 +944,8 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
   return table;
 }
 
-QByteArray TDataSetProvider::ApplyUpdates(const QByteArray& Delta, int MaxErrors, int& ErrorCount, QString& OwnerData) {
+QByteArray TDataSetProvider::ApplyUpdates(const QByteArray& Delta, int MaxErrors, int& ErrorCount,
+                                          QString& OwnerData) {
   ErrorCount = 0;
   if (Options & poReadOnly)
     throw EAppServerError(QString::fromLatin1(SReadOnlyProvider));
@@ -994,14 +998,14 @@ QByteArray TDataSetProvider::RowRequest(const QByteArray& Row, int RequestType, 
       if (c < 0 || !IsPlainSqlName(f.FieldName))
         continue;
       QString pname = QStringLiteral("k_%1").arg(keys.size());
-      where +=
-          (where.isEmpty() ? QString() : QStringLiteral(" and ")) + QStringLiteral("%1 = :%2").arg(f.FieldName, pname);
+      where += (where.isEmpty() ? QString() : QStringLiteral(" and ")) +
+               QStringLiteral("%1 = :%2").arg(f.FieldName, pname);
       keys.emplace_back(pname, FieldVariant(f.DataType, in.Value(r, c)));
     }
     if (keys.empty())
       throw EAppServerError(QString::fromLatin1(SNoKeySpecified));
-    fetchRows(conn, ds, packet, QStringLiteral("select * from (%1) q where %2").arg(ds->CommandText, where), keys,
-              true);
+    fetchRows(conn, ds, packet,
+              QStringLiteral("select * from (%1) q where %2").arg(ds->CommandText, where), keys, true);
   }
   TPacketTable table(packet.PacketColumns(Options & poIncFieldProps));
   packet.WriteTo(table, Options & poIncFieldProps);
@@ -1067,13 +1071,14 @@ void TDataSetProvider::DoUpdateData(TDelta& delta) {
     OnUpdateData(this, delta);
 }
 
-void TDataSetProvider::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind,
-                                            bool& Applied) {
+void TDataSetProvider::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS,
+                                            TUpdateKind UpdateKind, bool& Applied) {
   if (BeforeUpdateRecord)
     BeforeUpdateRecord(this, SourceDS, DeltaDS, UpdateKind, Applied);
 }
 
-void TDataSetProvider::DoAfterUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind) {
+void TDataSetProvider::DoAfterUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS,
+                                           TUpdateKind UpdateKind) {
   if (AfterUpdateRecord)
     AfterUpdateRecord(this, SourceDS, DeltaDS, UpdateKind);
 }

@@ -47,8 +47,7 @@ const QString kMissing = QStringLiteral("select 1 as x from _NoSuchTable where 1
 
 Reads detailReads() {
   return {QStringLiteral("select d_Id, d_Link, d_Text from _BatDet where d_Link = :m_Link order by d_Id desc"),
-          QStringLiteral("select d_Id, d_Link, d_Text from _BatDet where d_Link in (%1) order by d_Id desc")
-              .arg(keyList())};
+          QStringLiteral("select d_Id, d_Link, d_Text from _BatDet where d_Link in (%1) order by d_Id desc").arg(keyList())};
 }
 
 Reads subReads() {
@@ -70,8 +69,8 @@ class TBatProvider : public TDataSetProvider {
 
  public:
   TBatProvider(const Reads& det, const Reads& sub) : TDataSetProvider(QStringLiteral("BatDP")) {
-    auto mst = std::make_unique<TProviderDataSet>(
-        QStringLiteral("MstDS"), QStringLiteral("select m_Id, m_Link, m_Other from _BatMst order by m_Id"));
+    auto mst = std::make_unique<TProviderDataSet>(QStringLiteral("MstDS"),
+                                                  QStringLiteral("select m_Id, m_Link, m_Other from _BatMst order by m_Id"));
     mst->AddField(QStringLiteral("m_Id"), TFieldType::ftInteger);
     mst->AddField(QStringLiteral("m_Link"), TFieldType::ftInteger);
     mst->AddField(QStringLiteral("m_Other"), TFieldType::ftInteger);
@@ -119,9 +118,8 @@ class BatchedDetailTest : public DbBackendTest {
     // A detail under the missing link would be read by a null match.
     conn->execute(QStringLiteral("insert into _BatDet (d_Link, d_Text) values (null, 'orphan')"));
     conn->execute(QStringLiteral("insert into _BatSub (s_Det, s_Text) select d_Id, 's' || d_Text from _BatDet"));
-    conn->execute(
-        QStringLiteral("insert into _BatSub (s_Det, s_Text) select d_Id, 't' || d_Text from _BatDet "
-                       "where d_Id % 2 = 0"));
+    conn->execute(QStringLiteral("insert into _BatSub (s_Det, s_Text) select d_Id, 't' || d_Text from _BatDet "
+                                 "where d_Id % 2 = 0"));
     conn->commit();
   }
   // Each master's details as "text[sub texts]" in the order read, straight
@@ -136,8 +134,7 @@ class BatchedDetailTest : public DbBackendTest {
                              {m->value(0)});
         while (d->next()) {
           QStringList subs;
-          auto s =
-              conn->query(QStringLiteral("select s_Text from _BatSub where s_Det = ? order by s_Id"), {d->value(0)});
+          auto s = conn->query(QStringLiteral("select s_Text from _BatSub where s_Det = ? order by s_Id"), {d->value(0)});
           while (s->next())
             subs << s->value(0).toString();
           dets << d->value(1).toString() + QLatin1Char('[') + subs.join(QLatin1Char(',')) + QLatin1Char(']');
@@ -156,8 +153,8 @@ class BatchedDetailTest : public DbBackendTest {
       int recs = 0;
       QByteArray params;
       QString owner = QString::number(start);
-      const TPacketTable t =
-          TPacketTable::Decode(broker.AS_GetRecords(QStringLiteral("BatDP"), count, recs, 0, QString(), params, owner));
+      const TPacketTable t = TPacketTable::Decode(
+          broker.AS_GetRecords(QStringLiteral("BatDP"), count, recs, 0, QString(), params, owner));
       const int dc = t.IndexOf(QStringLiteral("DetDS"));
       const TPacketTable& dt = t.Detail(dc);
       const int text = dt.IndexOf(QStringLiteral("d_Text")), sc = dt.IndexOf(QStringLiteral("SubDS"));
@@ -216,11 +213,7 @@ TEST_P(BatchedDetailTest, TheStatementCountShowsOneReadPerBatch) {
       // details' once, the sub-rows' once under each batch of details.
       {"batched", detailReads(), subReads(), 1 + 3 + 3, 1 + 3 + 3 * 2, 1 + 1 + 3},
       // One statement a level, prepared once for every master it runs for.
-      {"per master",
-       {detailReads().perMaster, QString()},
-       {subReads().perMaster, QString()},
-       kMasters,
-       3 * kMasters,
+      {"per master", {detailReads().perMaster, QString()}, {subReads().perMaster, QString()}, kMasters, 3 * kMasters,
        3},
   };
   for (const Case& c : cases) {
@@ -270,18 +263,15 @@ TEST_P(BatchedDetailTest, RepeatedLinksAndOtherMasterFieldsAreReadPerMaster) {
     const char* change;  // to the masters, from the seeded links
     Reads det;
   } cases[] = {
-      {"a link value twice",
-       "update _BatMst set m_Link = 102 where m_Id = 5",
+      {"a link value twice", "update _BatMst set m_Link = 102 where m_Id = 5",
        {detailReads().perMaster, kMissing + QStringLiteral(" and 0 in (%1)").arg(keyList())}},
       {"another master field that differs in the batch",
        kDistinctLinks,
-       {detailReads().perMaster,
-        detailReads().batch.replace(QStringLiteral("order by"),
-                                    QStringLiteral("and d_Id > :m_Other - 1000000 order by"))}},
+       {detailReads().perMaster, detailReads().batch.replace(QStringLiteral("order by"),
+                                                             QStringLiteral("and d_Id > :m_Other - 1000000 order by"))}},
       // As when the database matches a key to a value that reads otherwise
       // here: no row may be lost.
-      {"a row of no master in the batch",
-       kDistinctLinks,
+      {"a row of no master in the batch", kDistinctLinks,
        {detailReads().perMaster, detailReads().batch.replace(QStringLiteral("select d_Id, d_Link,"),
                                                              QStringLiteral("select d_Id, d_Link * 1000 as d_Link,"))}},
   };
