@@ -16,7 +16,8 @@
 // into a client dataset).
 // Usage: inventory_reports_ui_bench_MatCardBench [lines] [goods] [print rounds]
 // (default 200000 20000 3; no rounds: the card alone). VIVUR_BENCH_SQL prints the card's statements,
-// each timed alone on the database. PostgreSQL runs when VIVUR_PG_HOST names a server.
+// each timed alone on the database, and the print's by shape with their
+// times alone; VIVUR_BENCH_PLAN with it the print's plans on SQLite. PostgreSQL runs when VIVUR_PG_HOST names a server.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/accounts/ui/AccountsModules.h"
@@ -181,7 +182,8 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
                 .first;
   if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL")) {
     // The print's statements as the server ran them, by shape (numbers
-    // left out): how many of each, and the first of each timed alone.
+    // left out): how many of each, and each of them run again alone on the
+    // database, their total and median time.
     std::vector<std::pair<QString, QVector<DbValue>>> seen;
     SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) { seen.emplace_back(sql, values); });
     auto* tmpl = Create<TMatTransPrnTmpl>(nullptr);
@@ -191,36 +193,46 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       tmpl->LinesDataSet();
     tmpl->Free();
     SetDbStatementWatch({});
-    std::vector<std::pair<QString, int>> shapes;
-    std::vector<size_t> firstOf;
+    std::vector<QString> shapes;
+    std::vector<std::vector<size_t>> of;
     static const QRegularExpression numbers(QStringLiteral("[0-9]+"));
     for (size_t i = 0; i < seen.size(); ++i) {
       const QString shape = QString(seen[i].first).replace(numbers, QStringLiteral("#"));
-      auto at = std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.first == shape; });
+      const auto at = std::find(shapes.begin(), shapes.end(), shape);
       if (at == shapes.end()) {
-        shapes.emplace_back(shape, 1);
-        firstOf.push_back(i);
+        shapes.push_back(shape);
+        of.push_back({i});
       } else {
-        ++at->second;
+        of[size_t(at - shapes.begin())].push_back(i);
       }
     }
     for (size_t k = 0; k < shapes.size(); ++k) {
-      const auto& [sql, values] = seen[firstOf[k]];
-      const auto t0 = std::chrono::steady_clock::now();
+      std::vector<double> times;
       int n = 0;
-      try {
-        auto cur = c.query(sql, values);
-        while (cur->next())
-          ++n;
-      } catch (const Exception&) {
-        n = -1;
+      for (size_t i : of[k]) {
+        const auto& [sql, values] = seen[i];
+        const auto t0 = std::chrono::steady_clock::now();
+        n = 0;
+        try {
+          auto cur = c.query(sql, values);
+          while (cur->next())
+            ++n;
+        } catch (const Exception&) {
+          n = -1;
+        }
+        times.push_back(MsSince(t0));
       }
+      double total = 0;
+      for (double t : times)
+        total += t;
+      const auto& [sql, values] = seen[of[k].front()];
       if (qEnvironmentVariableIsSet("VIVUR_BENCH_PLAN") && backend == DbBackend::SQLite && n >= 0) {
         auto plan = c.query(QStringLiteral("explain query plan ") + sql, values);
         while (plan->next())
           std::printf("  plan: %s\n", qPrintable(plan->value(3).toString()));
       }
-      std::printf("print: %6d times, the first %8.2f ms %6d rows: %s\n", shapes[k].second, MsSince(t0), n,
+      std::printf("print: %6d times, %9.1f ms in all, median %8.2f ms, the last %6d rows: %s\n", int(of[k].size()),
+                  total, Median(times), n,
                   qPrintable(sql.size() > 1500 ? sql.left(700) + QStringLiteral(" … ") + sql.right(700) : sql));
     }
     std::fflush(stdout);
