@@ -226,13 +226,27 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       for (double t : times)
         total += t;
       const auto& [sql, values] = seen[of[k].front()];
+      // A statement run many times: the same runs through one command
+      // prepared once, which tells its preparation from its execution.
+      double once = 0;
+      if (of[k].size() > 1 && n >= 0) {
+        const auto t0 = std::chrono::steady_clock::now();
+        DbCommand cmd(c, sql);
+        for (size_t i : of[k]) {
+          cmd.bindAll(seen[i].second);
+          auto cur = cmd.open();
+          while (cur->next()) {
+          }
+        }
+        once = MsSince(t0);
+      }
       if (qEnvironmentVariableIsSet("VIVUR_BENCH_PLAN") && backend == DbBackend::SQLite && n >= 0) {
         auto plan = c.query(QStringLiteral("explain query plan ") + sql, values);
         while (plan->next())
           std::printf("  plan: %s\n", qPrintable(plan->value(3).toString()));
       }
-      std::printf("print: %6d times, %9.1f ms in all, median %8.2f ms, the last %6d rows: %s\n", int(of[k].size()),
-                  total, Median(times), n,
+      std::printf("print: %6d times, %9.1f ms in all (prepared once %9.1f ms), median %8.2f ms, the last %6d rows: %s\n",
+                  int(of[k].size()), total, once, Median(times), n,
                   qPrintable(sql.size() > 1500 ? sql.left(700) + QStringLiteral(" … ") + sql.right(700) : sql));
     }
     std::fflush(stdout);
