@@ -60,6 +60,20 @@ struct TFigures {
   Currency CardRemainder, BareRemainder;
 };
 
+// A statement the report ran, run again alone on the database: its rows
+// (-1: it failed).
+int runAlone(DbConnection& c, const QString& sql, const QVector<DbValue>& values) {
+  int n = 0;
+  try {
+    auto cur = c.query(sql, values);
+    while (cur->next())
+      ++n;
+  } catch (const Exception&) {
+    return -1;
+  }
+  return n;
+}
+
 // Restricts nothing but the range, from `from`, with the row before it.
 void range(TInvAggedTransParams& p, TDateTime from) {
   p.AllDepts = true;
@@ -126,14 +140,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
     SetDbStatementWatch({});
     for (const auto& [sql, values] : seen) {
       const auto t0 = std::chrono::steady_clock::now();
-      int n = 0;
-      try {
-        auto cur = c.query(sql, values);
-        while (cur->next())
-          ++n;
-      } catch (const Exception&) {
-        n = -1;
-      }
+      const int n = runAlone(c, sql, values);
       std::printf("%8.2f ms %6d rows: %s\n", MsSince(t0), n, qPrintable(sql));
     }
   }
@@ -212,14 +219,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       for (size_t i : of[k]) {
         const auto& [sql, values] = seen[i];
         const auto t0 = std::chrono::steady_clock::now();
-        n = 0;
-        try {
-          auto cur = c.query(sql, values);
-          while (cur->next())
-            ++n;
-        } catch (const Exception&) {
-          n = -1;
-        }
+        n = runAlone(c, sql, values);
         times.push_back(MsSince(t0));
       }
       double total = 0;

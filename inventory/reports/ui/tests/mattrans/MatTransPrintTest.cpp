@@ -98,15 +98,25 @@ class MatTransPrint : public MatTransScreen {
     p.SetPrintEmptyMasters(printEmpty);
     p.SetCreLineIndent(12);
   }
-  // Prints to a PDF and answers its pages' texts.
-  QStringList print(bool printEmpty) {
+  // A template on the stored column set over goods 71 to 73, freed with
+  // the guard.
+  struct TFreed {
+    explicit TFreed(TMatTransPrnTmpl* tmpl) : t(tmpl) {}
+    TFreed(const TFreed&) = delete;
+    TFreed& operator=(const TFreed&) = delete;
+    ~TFreed() { t->Free(); }
+    TMatTransPrnTmpl* t;
+  };
+  TFreed newTemplate(bool printEmpty) {
     storeColumnSet();
     auto* t = Create<TMatTransPrnTmpl>(nullptr);
-    struct Free {
-      TPrnTemplate* t;
-      ~Free() { t->Free(); }
-    } guard{t};
     setUp(t, printEmpty);
+    return TFreed(t);
+  }
+  // Prints to a PDF and answers its pages' texts.
+  QStringList print(bool printEmpty) {
+    const TFreed guard = newTemplate(printEmpty);
+    TMatTransPrnTmpl* t = guard.t;
     const QString pdf = testkit::tempDir() + QStringLiteral("/mattrans.pdf");
     QFile::remove(pdf);
     t->Report->PrinterSettings()->PrintToFile = true;
@@ -217,13 +227,8 @@ TEST_P(MatTransPrint, EachPacketOfGoodsIsReadInOneStatementWithEveryItemsOwnRows
     line(9 - i % 3, mat, 0, 2, 5, c9);
     line(4 + i % 3, mat, 6, 1, 3, c3);
   }
-  storeColumnSet();
-  auto* t = Create<TMatTransPrnTmpl>(nullptr);
-  struct Free {
-    TPrnTemplate* t;
-    ~Free() { t->Free(); }
-  } guard{t};
-  setUp(t, true);
+  const TFreed guard = newTemplate(true);
+  TMatTransPrnTmpl* t = guard.t;
   t->MatParams().MatMaster().EndCode = QStringLiteral("84");
   std::atomic<int> linesRead{0}, beforeRead{0};
   SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>&) {
