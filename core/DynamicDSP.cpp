@@ -172,21 +172,31 @@ namespace {
 // The definition's own condition, as conjuncts at its top level, may hold
 // the batched link as an equality of the column with its master's
 // parameter: in a batch that conjunct is the list of keys. `replaced` tells
-// whether one was. Text with quotes, comments or brackets stays as written
-// (the parameter left in it then keeps the read per master).
+// whether one was. A string literal is read past whole (a date's, say):
+// nothing in it is a conjunct's bound. Text with quoted names, comments,
+// brackets or a literal left open stays as written (the parameter left in
+// it then keeps the read per master).
 QString batchedCondition(const QString& text, const QString& field, const QString& master, const QString& keys,
                          bool& replaced) {
-  for (const char* mark : {"'", "\"", "--", "/*", "["})
+  for (const char* mark : {"\"", "--", "/*", "["})
     if (text.contains(QLatin1String(mark)))
       return text;
+  if (text.count(QLatin1Char('\'')) % 2 != 0)
+    return text;
   auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.'); };
   // The conjuncts' bounds: "and" at depth 0, as a word.
   std::vector<std::pair<qsizetype, qsizetype>> parts;
   qsizetype from = 0;
   int depth = 0;
+  bool quoted = false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
-    if (c == QLatin1Char('('))
+    // A doubled quote inside a literal closes and opens it again.
+    if (c == QLatin1Char('\''))
+      quoted = !quoted;
+    else if (quoted)
+      continue;
+    else if (c == QLatin1Char('('))
       ++depth;
     else if (c == QLatin1Char(')'))
       --depth;

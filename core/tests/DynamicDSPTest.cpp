@@ -145,8 +145,8 @@ TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
        {QStringLiteral("select l_Mst, l_Kind from _Lines where (l_Mst in (%1)) and (l_Kind=:m_Kind)   ").arg(keys),
         QStringLiteral("select l_Mst, l_Kind from _Lines where (l_Mst=:m_Num) and (l_Kind in (%1))   ").arg(keys)},
        {QStringLiteral("l_Mst=m_Num"), QStringLiteral("l_Kind=m_Kind")}},
-      // The condition's own equality of the batched link goes with it; in
-      // quotes nothing is rewritten.
+      // The condition's own equality of the batched link goes with it;
+      // nothing inside a string literal is rewritten.
       {"WhereClause=\"(l_Mst = :m_Num) and (l_Qty &gt; 0)\"",
        "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
        {QStringLiteral("select l_Mst, l_Kind from _Lines where ((l_Mst in (%1)) and (l_Qty > 0)) and (l_Mst in (%1)) and "
@@ -157,9 +157,23 @@ TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
             .arg(keys)},
        {QStringLiteral("l_Mst=m_Num"), QStringLiteral("l_Kind=m_Kind")}},
       {"WhereClause=\"(l_Mst = :m_Num) and (l_Note &lt;&gt; 'x')\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
-       {QStringLiteral("select l_Mst from _Lines where ((l_Mst = :m_Num) and (l_Note <> 'x')) and (l_Mst in (%1))   ")
+       {QStringLiteral("select l_Mst from _Lines where ((l_Mst in (%1)) and (l_Note <> 'x')) and (l_Mst in (%1))   ")
             .arg(keys)},
        {QStringLiteral("l_Mst=m_Num")}},
+      // A report's own link after a date literal; a literal holding what
+      // looks like a bound or the equality.
+      {"SAMD=\"1\" WhereClause=\"((l_Date &gt;= '2023-03-15 00:00:00.000')) AND ((l_Mst = :m_Num))\"",
+       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+       {QStringLiteral("select l_Mst from _Lines where (((l_Date >= '2023-03-15 00:00:00.000')) AND (l_Mst in (%1)))   ")
+            .arg(keys)},
+       {QStringLiteral("l_Mst=m_Num")}},
+      {"SAMD=\"1\" WhereClause=\"(l_Note = 'it''s) and (l_Mst = :m_Num') and (l_Mst = :m_Num)\"",
+       "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+       {QStringLiteral("select l_Mst from _Lines where ((l_Note = 'it''s) and (l_Mst = :m_Num') and (l_Mst in (%1)))   ")
+            .arg(keys)},
+       {QStringLiteral("l_Mst=m_Num")}},
+      {"SAMD=\"1\" WhereClause=\"l_Note = 'x and l_Mst = :m_Num'\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+       {}, {}},
       // A link through an expression is never the batch's key.
       {"", "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/>", {}, {}},
       {"", "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",

@@ -839,15 +839,35 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
     masterOf.insert(v.toString(), r);
     keys.push_back(v);
   }
+  // A few masters (a packet of a print, say) take a list of as many keys,
+  // in steps of ten: the database plans a short list by its keys' index,
+  // where a list of the full count, mostly null, can look to it like more
+  // rows than another index's range.
+  int slots = TProviderDataSet::BatchKeyCount;
+  QString text = by.CommandText;
+  if (keys.size() < size_t(slots)) {
+    const int fewer = int((keys.size() + 9) / 10 * 10);
+    auto list = [](int count) {
+      QStringList names;
+      for (int i = 0; i < count; ++i)
+        names << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
+      return names.join(QStringLiteral(", "));
+    };
+    const QString all = QStringLiteral("(") + list(slots) + QLatin1Char(')');
+    if (fewer < slots && text.contains(all)) {
+      text.replace(all, QStringLiteral("(") + list(fewer) + QLatin1Char(')'));
+      slots = fewer;
+    }
+  }
   // Each row with its master; handed over once every batch is read. One
   // statement for every batch, prepared once: the text is long (a list of
   // keys) and a scoped read's preparation is most of a batch's cost.
   std::vector<std::pair<size_t, TProviderPacket::Row>> read;
-  DbCommand cmd(conn, by.CommandText);
+  DbCommand cmd(conn, text);
   TDetailCommands details;
-  for (size_t from = 0; from < keys.size(); from += size_t(TProviderDataSet::BatchKeyCount)) {
+  for (size_t from = 0; from < keys.size(); from += size_t(slots)) {
     std::vector<std::pair<QString, QVariant>> bound(shared);
-    for (int i = 0; i < TProviderDataSet::BatchKeyCount; ++i) {
+    for (int i = 0; i < slots; ++i) {
       const size_t at = from + size_t(i);
       bound.emplace_back(TProviderDataSet::BatchKeyParam(i), at < keys.size() ? keys[at] : QVariant());
     }

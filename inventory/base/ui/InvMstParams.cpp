@@ -116,6 +116,14 @@ QString TMstInvTreeParams::GetRecordDetailCond(TDataSet* master) const {
       .arg(master->FieldByName(QLatin1String(kind_.KeyCol))->AsInteger());
 }
 
+bool TMstInvTreeParams::GetDetailKeyLink(QString& column, QString& masterField) const {
+  if (ByLevel)
+    return false;
+  column = QLatin1String(kind_.DetailKeyCol);
+  masterField = QLatin1String(kind_.KeyCol);
+  return true;
+}
+
 void TMstInvTreeParams::PrepareMasterJoins(TDataSetDef* dsd) const {
   if (ByLevel)
     impJoin(dsd, QLatin1String(kind_.JoinTable));

@@ -55,6 +55,10 @@ class TBaseInvMstParams : public TInvVQParams {
   virtual void SetMasterWhere(TDataSetDef* dsd, bool rangeMode) const = 0;
   virtual QString GetDetailLinkCond() const { return QString(); }
   virtual QString GetRecordDetailCond(TDataSet* master) const { return QString(); }
+  // Whether each master's lines are those holding its key: the lines'
+  // column and the masters' field of it (GetRecordDetailCond is then that
+  // equality).
+  virtual bool GetDetailKeyLink(QString& column, QString& masterField) const { return false; }
   virtual void PrepareMasterJoins(TDataSetDef* dsd) const {}
   virtual void GetMasterOrderBy(QString& orderBy) const {}
   virtual void DeclarePrintVars(TDataDef* dd) const {}
@@ -102,6 +106,7 @@ class TMstInvTreeParams : public TBaseInvMstParams {
   QString RangeWhere(TDataSetDef* dsd) const;
   QString GetDetailLinkCond() const override;
   QString GetRecordDetailCond(TDataSet* master) const override;
+  bool GetDetailKeyLink(QString& column, QString& masterField) const override;
   void PrepareMasterJoins(TDataSetDef* dsd) const override;
   void GetMasterOrderBy(QString& orderBy) const override;
   void DeclarePrintVars(TDataDef* dd) const override;
@@ -152,6 +157,11 @@ class TMstBatchParams : public TBaseInvMstParams {
   void SetMasterWhere(TDataSetDef* dsd, bool rangeMode) const override;
   QString GetDetailLinkCond() const override { return QStringLiteral("itr_InvBatchKey = :ib_Key"); }
   QString GetRecordDetailCond(TDataSet* master) const override;
+  bool GetDetailKeyLink(QString& column, QString& masterField) const override {
+    column = QStringLiteral("itr_InvBatchKey");
+    masterField = QStringLiteral("ib_Key");
+    return true;
+  }
   void GetMasterOrderBy(QString& orderBy) const override;
   void DeclarePrintVars(TDataDef* dd) const override;
   void GetPrintVarValue(int id, QVariant& value) const override;

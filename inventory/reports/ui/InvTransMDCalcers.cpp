@@ -15,6 +15,8 @@
 #include "ui/framework/VivURParams.h"
 #include "ui/framework/WaitForm.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace {
@@ -506,6 +508,10 @@ void THistoryRecCalcer::numberRows(int& done) {
 void THistoryRecCalcer::Run() {
   icLogOff(masters_);
   icLogOff(rows_);
+  // The lines are numbered in the order they came in: a packet read after
+  // the first comes into the order by number the first left behind.
+  if (auto* c = dynamic_cast<TClientDataSet*>(rows_))
+    c->SetIndexFieldNames(QString());
   total_ = 0;
   std::vector<bool> single;
   QStringList keys;
@@ -522,10 +528,27 @@ void THistoryRecCalcer::Run() {
   bool grouped = keyed && !keys.isEmpty();
   for (bool s : single)
     grouped = grouped && s == single.front();
+  // Each master's rows of the grouped statement, in the statement's order:
+  // of the report's every master, read the first time, or of these.
+  TInvBeforeRangeRows* report = params_.AllMasters;
+  bool fromReport = false;
+  if (grouped && report && !report->KeySet.isEmpty()) {
+    if (!report->Read) {
+      for (auto& [k, r] : read(QStringLiteral("%1 in (%2)").arg(params_.MasterKeyColumn, report->KeySet),
+                               single.front(), params_.MasterKeyColumn))
+        report->ByMaster[k].push_back(std::move(r));
+      report->WithAmounts = single.front();
+      report->Read = true;
+    }
+    fromReport = report->WithAmounts == single.front();
+  }
   std::vector<std::pair<int, TBeforeRow>> all;
-  if (grouped)
+  QHash<int, std::vector<const TBeforeRow*>> byMaster;
+  if (grouped && !fromReport)
     all = read(QStringLiteral("%1 in (%2)").arg(params_.MasterKeyColumn, keys.join(QStringLiteral(", "))),
                single.front(), params_.MasterKeyColumn);
+  for (const auto& [k, r] : all)
+    byMaster[k].push_back(&r);
   int done = 0;
   size_t at = 0;
   for (masters_->First(); !masters_->Eof(); masters_->Next(), ++at) {
@@ -533,9 +556,12 @@ void THistoryRecCalcer::Run() {
     std::vector<const TBeforeRow*> parts;
     if (grouped) {
       const int key = masters_->FieldByName(params_.MasterKeyField)->AsInteger();
-      for (const auto& [k, r] : all)
-        if (k == key)
+      if (!fromReport) {
+        parts = byMaster.value(key);
+      } else if (const auto it = report->ByMaster.constFind(key); it != report->ByMaster.constEnd()) {
+        for (const TBeforeRow& r : *it)
           parts.push_back(&r);
+      }
     } else if (params_.MasterLinkCond) {
       own = read(params_.MasterLinkCond(masters_), single[at], QString());
       for (const auto& [k, r] : own)

@@ -23,6 +23,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -43,6 +44,8 @@ inline constexpr char SInvCalcHistoryWait[] = "محاسبه سطر حاصل از
 inline constexpr char SInvHistoryRowDesc[] = "جمع عمليات پيش از محدوده گزارش";
 inline constexpr char SInvHistoryRowODesc[] = "Sum of transactions before start of report";
 
+struct TInvBeforeRangeRows;
+
 // What the calculators read of the report's parameters.
 struct TInvTransMDCalcParams {
   TInvAggedTransParams* Trans = nullptr;
@@ -58,6 +61,10 @@ struct TInvTransMDCalcParams {
   // masters' field. With both, one statement grouped by master answers
   // every master at once.
   QString MasterKeyColumn, MasterKeyField;
+  // A report that reads its masters a packet at a time (the print) keeps
+  // the rows before the range of all its masters here, read with the
+  // first packet: the statement of every master's key names them.
+  TInvBeforeRangeRows* AllMasters = nullptr;
 };
 
 class TInvTransMDBaseCalcer {
@@ -152,17 +159,28 @@ class THistoryRecCalcer : public TInvTransMDBaseCalcer {
   // serves and in which "_" and "%" are only characters.
   static QString CodePrefixLink(const QString& column, const QString& code);
 
- private:
   struct TBeforeRow {
     TSums Sums;
     std::vector<int> Conds;
     QVariant Unit;
   };
+
+ private:
   // The rows of the before-range statement of one master or, grouped, of
   // all: by master key.
   std::vector<std::pair<int, TBeforeRow>> read(const QString& link, bool withAmounts, const QString& groupColumn);
   void addRow(const std::vector<const TBeforeRow*>& parts);
   void numberRows(int& done);
+};
+
+// The rows before the range of every master of a report, by master key.
+struct TInvBeforeRangeRows {
+  // The keys of all the report's masters: a statement of one column.
+  QString KeySet;
+  bool Read = false;
+  // Whether they were read with the quantities of one goods item.
+  bool WithAmounts = false;
+  QHash<int, std::vector<THistoryRecCalcer::TBeforeRow>> ByMaster;
 };
 
 class TRemFieldsCalcer : public TInvTransMDBaseCalcer {

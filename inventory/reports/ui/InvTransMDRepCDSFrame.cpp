@@ -236,12 +236,16 @@ void TInvTransMDRepCDSFrame::DynCDSBeforeClose(TDataSet*) {
 }
 
 void TInvTransMDRepCDSFrame::CalcRows(TInvTransMDRepParams& p, TDataSet* masters, TDataSet* rows, TDataSet* dayTotals,
-                                      TWaitForm* wait) {
+                                      TWaitForm* wait, TInvBeforeRangeRows* allMasters) {
   TInvTransMDCalcParams cp;
+  cp.AllMasters = allMasters;
   cp.Trans = &p.TransParams;
   cp.IsSingleGoodsMaster = [&p](TDataSet* m) { return p.IsSingleGoodsMaster(m); };
   cp.Mst = p.MasterParams.get();
   cp.MasterLinkCond = [&p](TDataSet* m) { return p.MasterParams->GetRecordDetailCond(m); };
+  // Masters linked by key take their before-range rows from one statement.
+  if (p.MasterParams && !p.MasterParams->GetDetailKeyLink(cp.MasterKeyColumn, cp.MasterKeyField))
+    cp.MasterKeyColumn.clear(), cp.MasterKeyField.clear();
   if (p.TransParams.AggKind == 4 && dayTotals)
     TInvDateLedgerCalcer::Execute(cp, masters, wait, rows, dayTotals);
   if (p.TransParams.PrePeriod && !p.IsMatSetMaster())

@@ -23,6 +23,7 @@
 
 #include <memory>
 
+struct TInvBeforeRangeRows;
 class TMenuItem;
 class TOrvaDragDBGridObject;
 class TPopupMenu;
@@ -80,8 +81,10 @@ class TInvTransMDRepCDSFrame : public TReportCDSFrame, public IInvTransRepVDataS
   void DynCDSBeforeClose(TDataSet* DataSet);
   void LinesCalcFields(TDataSet* DataSet);
   // The calculators over the masters and rows read (screen and print).
-  static void CalcRows(TInvTransMDRepParams& p, TDataSet* masters, TDataSet* rows, TDataSet* dayTotals,
-                       TWaitForm* wait);
+  // A print reading its masters a packet at a time keeps the rows before
+  // the range of all of them in `allMasters`.
+  static void CalcRows(TInvTransMDRepParams& p, TDataSet* masters, TDataSet* rows, TDataSet* dayTotals, TWaitForm* wait,
+                       TInvBeforeRangeRows* allMasters = nullptr);
 
   void btn_NextPrevClick(TObject* Sender);
   void btn_DetViewClick(TObject* Sender);

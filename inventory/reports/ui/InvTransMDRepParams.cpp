@@ -186,10 +186,29 @@ QString TInvTransMDRepParams::LinesWhere(TDataSetDef* dsd) const {
 void TInvTransMDRepParams::SetLinesQuery(TDataSetDef* dsd, bool print) {
   if (!dsd)
     return;
+  // The line group joins always the outer joins of every column a line
+  // list may show (the counterparties, their accounts, the transfers'
+  // other side, ...); the lines join those their used columns, conditions
+  // and order read, and the parameters join again what they read.
+  for (int i = 0; i < dsd->JoinTables()->Count(); ++i) {
+    TDSDJoinTable* j = dsd->JoinTables()->GetItem(i);
+    if (j->JoinKind == jkLeftOuter && j->TableName != QLatin1String("_MatMinorUnits mmut"))
+      j->AlwaysJoint = false;
+  }
   TransParams.AddJoins(dsd, false);
   if (MasterParams)
     MasterParams->PrepareMasterJoins(dsd);
   dsd->WhereClause = LinesWhere(dsd);
+  // Masters linked by key: the lines' column names its master's field, so
+  // that the server reads the lines of a packet of masters in one
+  // statement; the condition above stays the link.
+  QString column, masterField;
+  TDataSetDef* master = dsd->MasterDataSetDef();
+  if (MasterParams && master && MasterParams->GetDetailKeyLink(column, masterField) && master->FindField(masterField))
+    if (TDDField* f = dsd->FindField(column)) {
+      f->MasterFieldName = masterField;
+      dsd->SuppressAutoMD = true;
+    }
   QString order = LinesSort->AsOrderStr(dsd, false, true);
   for (const char* f : {"art_Date", "art_Num", "itr_Order"})
     AddOrderByField(order, QLatin1String(f), false);
@@ -296,6 +315,10 @@ bool TInvTransMDRepParams::IsSingleGoodsMaster(TDataSet* master) const {
   TField* key = master->FindField(QStringLiteral("mat_Key"));
   if (!key || key->IsNull())
     return false;
+  // The master's row, read from the goods in the same request, tells
+  // whether it has sub-items.
+  if (const TField* digits = master->FindField(QStringLiteral("mat_CDC")); digits && !digits->IsNull())
+    return digits->AsInteger() == 0;
   QString code;
   int level = 0;
   bool hasChildren = true, known = false;

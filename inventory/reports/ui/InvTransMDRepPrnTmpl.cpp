@@ -68,6 +68,26 @@ TDataDef* itpSummedOf(TDataDef* dd) {
   return nullptr;
 }
 
+// The statement of the keys of every master the print's masters read, as
+// the masters' definition selects them packet by packet; empty when the
+// masters are not linked to their lines by key or the definition's
+// condition takes values of its own.
+QString itpMastersKeySet(const TInvTransMDRepParams& p, TDataSetDef* master) {
+  QString column, field;
+  if (!p.MasterParams || !master || !p.MasterParams->GetDetailKeyLink(column, field))
+    return QString();
+  QString where = master->WhereClause.trimmed();
+  if (where.startsWith(QLatin1String("where "), Qt::CaseInsensitive))
+    where = where.mid(6);
+  if (where.contains(QLatin1Char(':')) || master->TableSQL.contains(QLatin1Char(':')) || !master->SQLPrefix.isEmpty() ||
+      !master->SQLPostfix.isEmpty())
+    return QString();
+  QString sql = QStringLiteral("select %1 %2").arg(field, master->GetFromClause());
+  if (!where.isEmpty())
+    sql += QStringLiteral(" where (%1)").arg(where);
+  return sql;
+}
+
 }  // namespace
 
 bool InvTransPrnKindOf(TDataDef* dd, int& facility, int& aggKind) {
@@ -241,6 +261,7 @@ void TInvTransMDRepPrnTmpl::PrepareQuery() {
 void TInvTransMDRepPrnTmpl::OpenData(bool inThread) {
   background_ = inThread;
   PrepareQuery();
+  beforeRows_ = std::make_unique<TInvBeforeRangeRows>();
   TMDTemplate::OpenData(inThread);
 }
 
@@ -278,7 +299,9 @@ void TInvTransMDRepPrnTmpl::DynCDSAfterOpen(TDataSet*) {
       restore.w->lbl_Mes1->SetCaption(QString::fromUtf8(SInvTransRepWait));
   }
   TDataSet* days = DayTotalsDSD ? DayTotalsDSD->BoundDataSet() : nullptr;
-  TInvTransMDRepCDSFrame::CalcRows(*Params, DynCDS.get(), rows, days, restore.w);
+  if (beforeRows_ && !beforeRows_->Read)
+    beforeRows_->KeySet = itpMastersKeySet(*Params, DynCDS->GetDataSetDef(nullptr));
+  TInvTransMDRepCDSFrame::CalcRows(*Params, DynCDS.get(), rows, days, restore.w, beforeRows_.get());
   DynCDS->First();
 }
 

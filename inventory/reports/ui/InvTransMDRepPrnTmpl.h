@@ -13,6 +13,7 @@
 // (tag 65536); the quantity-only forms leave them out to begin with.
 #pragma once
 
+#include "inventory/reports/ui/InvTransMDCalcers.h"
 #include "inventory/reports/ui/InvTransMDRepParams.h"
 #include "ui/framework/PrnTemplate.h"
 
@@ -99,6 +100,9 @@ class TInvTransMDRepPrnTmpl : public TMDTemplate {
   TDataSet* lines_ = nullptr;
   bool masterPrinted_ = true;
   bool background_ = false;
+  // The rows before the range of every goods item (or centre, batch) the
+  // print goes through, read with its first packet.
+  std::unique_ptr<TInvBeforeRangeRows> beforeRows_;
 };
 
 // What a report definition prints as: the facility of its family and the

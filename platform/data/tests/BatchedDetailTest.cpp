@@ -13,9 +13,13 @@
 #include "platform/data/ProviderStatements.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbSchema.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/testkit/DbFixture.h"
 
 #include <QStringList>
+
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -220,6 +224,32 @@ TEST_P(BatchedDetailTest, TheStatementCountShowsOneReadPerBatch) {
     EXPECT_GE(ran, c.least);
     EXPECT_LE(ran, c.most);
     EXPECT_LE(ProviderReadPreparations() - preparedBefore, c.prepared);
+  }
+}
+
+// A packet of fewer masters than a batch holds binds a list of as many
+// keys, rounded up to ten (the rest null), the same rows read.
+TEST_P(BatchedDetailTest, AFewMastersBindAShortListOfKeys) {
+  seed(2 * TProviderDataSet::BatchKeyCount + 50);
+  const QStringList want = expected();
+  struct Case {
+    int packet;
+    std::set<int> keys;  // the numbers of values the details' batches bind
+  } cases[] = {{3, {10}}, {150, {150}}, {-1, {TProviderDataSet::BatchKeyCount}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.packet);
+    std::mutex m;
+    std::set<int> seen;
+    SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
+      if (sql.contains(QLatin1String("from _BatDet"))) {
+        std::lock_guard<std::mutex> lock(m);
+        seen.insert(int(values.size()));
+      }
+    });
+    const QStringList got = fetched(detailReads(), subReads(), c.packet, want.size());
+    SetDbStatementWatch({});
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(seen, c.keys);
   }
 }
 

@@ -6,7 +6,8 @@
 // a statement per master would cost. Each figure is the median of several
 // runs after a warm-up. Then the running remainders of the goods cards of
 // a hundredth of the goods and of a tenth, whose time per row should not
-// grow.
+// grow. Also the statement the print sends, its masters' keys a statement
+// of their own, and the bare sum over the joins the statement reads.
 // Usage: inventory_reports_ui_bench_BeforeRangeBench [lines] [goods]
 // (default 200000 20000). PostgreSQL runs when VIVUR_PG_HOST names a server.
 #include "platform/testkit/BenchSettings.h"
@@ -41,7 +42,7 @@ using invrepbench::kYearStart;
 using invrepbench::seed;
 
 struct TFigures {
-  double Grouped = 0, Bare = 0, One = 0, Floor = 0;
+  double Grouped = 0, Bare = 0, One = 0, Floor = 0, Keyed = 0, Joined = 0;
   int Rows = 0, BareRows = 0;
   // The remainders of the goods cards of a hundredth of the goods and of a
   // tenth.
@@ -103,10 +104,13 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
   p.MergeRets = p.MergeAdjPrices = p.MergeAdjAmounts = p.UseArtRangeInDiffs = false;
   p.EstPriceCtrl = 15;
   p.StDate = kYearStart + 183;
+  // The statement, and the joins it reads the lines through.
+  QString joins;
   auto statement = [&](const QString& link, const QString& group) {
     TDataSetDef* copy = RequireInvCommonDD().dsd_InvTransesComplete->NewDataSetDef(nullptr);
     copy->Assign(RequireInvCommonDD().dsd_InvTransesComplete);
     const QString sql = THistoryRecCalcer::BeforeRangeSQL(p, nullptr, copy, link, true, group);
+    joins = copy->GetFromClause();
     copy->Free();
     return sql;
   };
@@ -144,6 +148,26 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
                 .first;
   if (u.RecordCount() != f.Rows)
     std::printf("the statement without the keys gives %d rows, with them %d\n", u.RecordCount(), f.Rows);
+  // The print's statement: the keys of its masters as the statement of
+  // the goods it goes through (every operational item here).
+  const QString keyed = statement(QStringLiteral("itr_MatKey in (select mat_Key from _Mats where (mat_CDC = 0))"),
+                                  QStringLiteral("itr_MatKey"));
+  // The bare grouped sum over the joins the statement reads: what the
+  // twelve sums add to the joins the lines' amounts need.
+  const QString joined = QStringLiteral(
+                             "select MstKey = itr_MatKey, EffUnit = mat_Unit, DebAmount = Sum(itr_Amount), DebPrice = "
+                             "Sum(itr_Price) %1 where art_Date < %2 group by itr_MatKey, mat_Unit")
+                             .arg(joins, TVivURParams::SqlDate(p.StDate));
+  TClientDataSet k, j;
+  const auto kj = MedianTimesOf(
+      kWarmUps, kRuns, [&] { host.ExecStaticSQL(keyed, &k, nullptr, amounts); },
+      [&] {
+        host.ExecStaticSQL(joined, &j, nullptr, {QStringLiteral("DebAmount"), QStringLiteral("DebPrice")});
+      });
+  f.Keyed = kj.first;
+  f.Joined = kj.second;
+  if (k.RecordCount() != f.Rows || j.RecordCount() != f.BareRows)
+    std::printf("the keyed statement gives %d rows, the sum over the joins %d\n", k.RecordCount(), j.RecordCount());
   // A sample of the statements of one item each.
   std::vector<double> one;
   for (int i = 0; i < kSampled; ++i) {
@@ -179,12 +203,14 @@ int main(int argc, char** argv) {
     std::printf(
         "%-10s rows before the range of %d goods over %d lines (median of %d): one grouped statement %8.1f ms (%d "
         "rows), bare grouped sum %8.1f ms (%d rows), ratio %.2f (goal: at most 1.3); floor, the statement without "
-        "the keys' list, %8.1f ms, ratio to it %.2f; one item's statement %.1f ms, "
+        "the keys' list, %8.1f ms, ratio to it %.2f; the print's statement keyed by its masters' statement %8.1f ms, "
+        "ratio %.2f; the bare grouped sum over the statement's joins %8.1f ms, ratio %.2f; one item's statement %.1f "
+        "ms, "
         "times %d items %.0f ms; remainders of %d rows %.1f ms, of %d rows %.1f ms, per row ratio %.2f (goal: "
         "linear, about 1)\n",
         qPrintable(DbTesting::backendName(b)), goods, lines, kRuns, f.Grouped, f.Rows, f.Bare, f.BareRows,
-        f.Grouped / f.Bare, f.Floor, f.Grouped / f.Floor, f.One, goods, f.One * goods, f.RemSmallRows, f.RemSmall,
-        f.RemLargeRows, f.RemLarge,
+        f.Grouped / f.Bare, f.Floor, f.Grouped / f.Floor, f.Keyed, f.Keyed / f.Bare, f.Joined, f.Joined / f.Bare, f.One,
+        goods, f.One * goods, f.RemSmallRows, f.RemSmall, f.RemLargeRows, f.RemLarge,
         f.RemSmallRows && f.RemSmall > 0 ? (f.RemLarge / f.RemLargeRows) / (f.RemSmall / f.RemSmallRows) : 0.0);
     std::fflush(stdout);
   }

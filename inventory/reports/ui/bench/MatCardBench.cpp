@@ -15,8 +15,9 @@
 // statements go through the same road (client, server, database and back
 // into a client dataset).
 // Usage: inventory_reports_ui_bench_MatCardBench [lines] [goods] [print rounds]
-// (default 200000 20000 3). VIVUR_BENCH_SQL prints the card's statements,
-// each timed alone on the database. PostgreSQL runs when VIVUR_PG_HOST names a server.
+// (default 200000 20000 3; no rounds: the card alone). VIVUR_BENCH_SQL prints the card's statements,
+// each timed alone on the database, and the print's by shape with their
+// times alone; VIVUR_BENCH_PLAN with it the print's plans on SQLite. PostgreSQL runs when VIVUR_PG_HOST names a server.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/accounts/ui/AccountsModules.h"
@@ -43,6 +44,7 @@
 #include "server/ServerSchema.h"
 #include "ui/framework/VivURParams.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -57,6 +59,20 @@ struct TFigures {
   int CardRows = 0, CardBareRows = 0, PrintMasters = 0, PrintRows = 0, GroupedRows = 0, OrderedRows = 0;
   Currency CardRemainder, BareRemainder;
 };
+
+// A statement the report ran, run again alone on the database: its rows
+// (-1: it failed).
+int runAlone(DbConnection& c, const QString& sql, const QVector<DbValue>& values) {
+  int n = 0;
+  try {
+    auto cur = c.query(sql, values);
+    while (cur->next())
+      ++n;
+  } catch (const Exception&) {
+    return -1;
+  }
+  return n;
+}
 
 // Restricts nothing but the range, from `from`, with the row before it.
 void range(TInvAggedTransParams& p, TDateTime from) {
@@ -124,14 +140,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
     SetDbStatementWatch({});
     for (const auto& [sql, values] : seen) {
       const auto t0 = std::chrono::steady_clock::now();
-      int n = 0;
-      try {
-        auto cur = c.query(sql, values);
-        while (cur->next())
-          ++n;
-      } catch (const Exception&) {
-        n = -1;
-      }
+      const int n = runAlone(c, sql, values);
       std::printf("%8.2f ms %6d rows: %s\n", MsSince(t0), n, qPrintable(sql));
     }
   }
@@ -153,7 +162,10 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       name.constData(), lines, kRuns, f.Card, f.CardRows, f.CardBare, f.CardBareRows, f.Card / f.CardBare);
   std::fflush(stdout);
 
-  // The print's data: every goods item from the middle of the year.
+  // The print's data: every goods item from the middle of the year (no
+  // print rounds: the card alone).
+  if (printRounds == 0)
+    return f;
   const TDateTime middle(kYearStart + 183);
   f.Print = MedianTimesOf(
                 0, printRounds,
@@ -175,6 +187,70 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
                 },
                 [] {})
                 .first;
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL")) {
+    // The print's statements as the server ran them, by shape (numbers
+    // left out): how many of each, and each of them run again alone on the
+    // database, their total and median time.
+    std::vector<std::pair<QString, QVector<DbValue>>> seen;
+    SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) { seen.emplace_back(sql, values); });
+    auto* tmpl = Create<TMatTransPrnTmpl>(nullptr);
+    range(tmpl->MatParams().TransParams, middle);
+    tmpl->OpenData(false);
+    for (TDataSet* masters = tmpl->DynCDS.get(); !tmpl->DSEof(masters); tmpl->DSNext(masters))
+      tmpl->LinesDataSet();
+    tmpl->Free();
+    SetDbStatementWatch({});
+    std::vector<QString> shapes;
+    std::vector<std::vector<size_t>> of;
+    static const QRegularExpression numbers(QStringLiteral("[0-9]+"));
+    for (size_t i = 0; i < seen.size(); ++i) {
+      const QString shape = QString(seen[i].first).replace(numbers, QStringLiteral("#"));
+      const auto at = std::find(shapes.begin(), shapes.end(), shape);
+      if (at == shapes.end()) {
+        shapes.push_back(shape);
+        of.push_back({i});
+      } else {
+        of[size_t(at - shapes.begin())].push_back(i);
+      }
+    }
+    for (size_t k = 0; k < shapes.size(); ++k) {
+      std::vector<double> times;
+      int n = 0;
+      for (size_t i : of[k]) {
+        const auto& [sql, values] = seen[i];
+        const auto t0 = std::chrono::steady_clock::now();
+        n = runAlone(c, sql, values);
+        times.push_back(MsSince(t0));
+      }
+      double total = 0;
+      for (double t : times)
+        total += t;
+      const auto& [sql, values] = seen[of[k].front()];
+      // A statement run many times: the same runs through one command
+      // prepared once, which tells its preparation from its execution.
+      double once = 0;
+      if (of[k].size() > 1 && n >= 0) {
+        const auto t0 = std::chrono::steady_clock::now();
+        DbCommand cmd(c, sql);
+        for (size_t i : of[k]) {
+          cmd.bindAll(seen[i].second);
+          auto cur = cmd.open();
+          while (cur->next()) {
+          }
+        }
+        once = MsSince(t0);
+      }
+      if (qEnvironmentVariableIsSet("VIVUR_BENCH_PLAN") && backend == DbBackend::SQLite && n >= 0) {
+        auto plan = c.query(QStringLiteral("explain query plan ") + sql, values);
+        while (plan->next())
+          std::printf("  plan: %s\n", qPrintable(plan->value(3).toString()));
+      }
+      std::printf("print: %6d times, %9.1f ms in all (prepared once %9.1f ms), median %8.2f ms, the last %6d rows: %s\n",
+                  int(of[k].size()), total, once, Median(times), n,
+                  qPrintable(sql.size() > 1500 ? sql.left(700) + QStringLiteral(" … ") + sql.right(700) : sql));
+    }
+    std::fflush(stdout);
+  }
   const QString grouped =
       QStringLiteral(
           "select MstKey = itr_MatKey, EffUnit = mat_Unit, DebAmount = Sum(itr_Amount), DebPrice = Sum(itr_Price) "
@@ -208,7 +284,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
 int main(int argc, char** argv) {
   const int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
   const int goods = argc > 2 ? std::atoi(argv[2]) : 20000;
-  const int printRounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  const int printRounds = argc > 3 ? std::max(0, std::atoi(argv[3])) : 3;
   return RunReportBench(
       argc, argv,
       [] {
@@ -229,6 +305,8 @@ int main(int argc, char** argv) {
           return;
         }
         const TFigures f = measure(cfg, b, lines, goods, printRounds);
+        if (printRounds == 0)
+          return;
         const double bare = f.PrintGrouped + f.PrintOrdered;
         std::printf(
             "%-10s print of every goods item from mid-year, its data (median of %d): %8.1f ms (%d goods, %d rows); "

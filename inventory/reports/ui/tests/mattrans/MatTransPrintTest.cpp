@@ -12,6 +12,7 @@
 #include "inventory/reports/ui/InvTransMDRepPrnDlg.h"
 #include "inventory/reports/ui/InvTransMDRepPrnTmpl.h"
 #include "inventory/reports/ui/tests/mattrans/MatTransFixture.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/sheet/XlsxEditor.h"
 #include "platform/testkit/SheetCheck.h"
 #include "report/ui/BandReport.h"
@@ -27,6 +28,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 
 namespace {
@@ -95,15 +98,25 @@ class MatTransPrint : public MatTransScreen {
     p.SetPrintEmptyMasters(printEmpty);
     p.SetCreLineIndent(12);
   }
-  // Prints to a PDF and answers its pages' texts.
-  QStringList print(bool printEmpty) {
+  // A template on the stored column set over goods 71 to 73, freed with
+  // the guard.
+  struct TFreed {
+    explicit TFreed(TMatTransPrnTmpl* tmpl) : t(tmpl) {}
+    TFreed(const TFreed&) = delete;
+    TFreed& operator=(const TFreed&) = delete;
+    ~TFreed() { t->Free(); }
+    TMatTransPrnTmpl* t;
+  };
+  TFreed newTemplate(bool printEmpty) {
     storeColumnSet();
     auto* t = Create<TMatTransPrnTmpl>(nullptr);
-    struct Free {
-      TPrnTemplate* t;
-      ~Free() { t->Free(); }
-    } guard{t};
     setUp(t, printEmpty);
+    return TFreed(t);
+  }
+  // Prints to a PDF and answers its pages' texts.
+  QStringList print(bool printEmpty) {
+    const TFreed guard = newTemplate(printEmpty);
+    TMatTransPrnTmpl* t = guard.t;
     const QString pdf = testkit::tempDir() + QStringLiteral("/mattrans.pdf");
     QFile::remove(pdf);
     t->Report->PrinterSettings()->PrintToFile = true;
@@ -192,6 +205,87 @@ TEST_P(MatTransPrint, EachGoodsPrintsOnItsOwnPageWithItsRunningRemainders) {
   const QStringList all = print(true);
   ASSERT_EQ(all.size(), 3);
   EXPECT_TRUE(all[2].contains(QLatin1String("gamma"))) << all[2].toStdString();
+}
+
+// Goods of more than one packet of the print (ten a packet), each with
+// lines before the range and in it out of date order: every item's rows
+// are the row before the range and its lines in the card's order with
+// their running sums, as an independent statement per item gives them;
+// the server reads each packet's lines in one statement, and the rows
+// before the range of every item in one with the first packet.
+TEST_P(MatTransPrint, EachPacketOfGoodsIsReadInOneStatementWithEveryItemsOwnRows) {
+  std::vector<int> mats{gA, gB};
+  for (int i = 0; i < 11; ++i) {
+    const int mat = insertKey(
+        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) select ?, 'm', mat_Unit, mat_FinPatKey "
+        "from _Mats where mat_Key = ? returning mat_Key",
+        {DbValue(QString::number(74 + i)), DbValue(gA)});
+    mats.push_back(mat);
+    // Items 3, 6 and 9 have nothing before the range.
+    if (i % 3 != 2)
+      line(1 + i % 2, mat, 0, i + 1, 10 * (i + 1), c3);
+    line(9 - i % 3, mat, 0, 2, 5, c9);
+    line(4 + i % 3, mat, 6, 1, 3, c3);
+  }
+  const TFreed guard = newTemplate(true);
+  TMatTransPrnTmpl* t = guard.t;
+  t->MatParams().MatMaster().EndCode = QStringLiteral("84");
+  std::atomic<int> linesRead{0}, beforeRead{0};
+  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>&) {
+    if (sql.startsWith(QLatin1String("select iart_Key")))
+      ++linesRead;
+    else if (sql.startsWith(QLatin1String("select Sum(DebAmount)")))
+      ++beforeRead;
+  });
+  struct Unwatch {
+    ~Unwatch() { SetDbStatementWatch({}); }
+  } unwatch;
+  t->OpenData(false);
+  TDataSet* masters = t->DynCDS.get();
+  std::vector<int> seen;
+  for (; !t->DSEof(masters); t->DSNext(masters)) {
+    const int mat = masters->FieldByName(QStringLiteral("mat_Key"))->AsInteger();
+    SCOPED_TRACE(mat);
+    seen.push_back(mat);
+    TDataSet* rows = t->LinesDataSet();
+    ASSERT_TRUE(rows);
+    // The independent rows: the sum before the range, then the lines.
+    struct TWant {
+      int key;  // 0: the row before the range
+      Currency qty, value;
+    };
+    std::vector<TWant> want;
+    Currency qty, value;
+    const std::vector<TLine> before = linesOf(mat, "art_Date < ?");
+    for (const TLine& l : before)
+      qty += l.qty, value += l.value;
+    if (!before.empty())
+      want.push_back({0, qty, value});
+    for (const TLine& l : linesOf(mat, "art_Date >= ?")) {
+      qty += l.qty, value += l.value;
+      want.push_back({l.key, qty, value});
+    }
+    std::vector<TWant> got;
+    for (rows->First(); !rows->Eof(); rows->Next())
+      got.push_back({rows->FieldByName(QStringLiteral("itr_Key"))->AsInteger(),
+                     rows->FieldByName(QStringLiteral("itr_DebRemAmount"))->AsCurrency(),
+                     rows->FieldByName(QStringLiteral("itr_DebRemPrice"))->AsCurrency()});
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(got[i].key, want[i].key) << i;
+      EXPECT_EQ(got[i].qty, want[i].qty) << i;
+      EXPECT_EQ(got[i].value, want[i].value) << i;
+    }
+  }
+  std::sort(mats.begin(), mats.end());
+  std::vector<int> sorted = seen;
+  std::sort(sorted.begin(), sorted.end());
+  // Every goods item of the range, gamma (73) without lines among them.
+  EXPECT_EQ(sorted.size(), mats.size() + 1);
+  const int packets = int(seen.size() + 9) / 10;
+  ASSERT_EQ(packets, 2);
+  EXPECT_EQ(linesRead.load(), packets);
+  EXPECT_EQ(beforeRead.load(), 1);
 }
 
 // The issues lower the stock's value: their descriptions stand the chosen

@@ -5,9 +5,45 @@
 // remainders), stepping between goods and past the last, a centre's row
 // drilled down into its lines, the sheet and the main window's questions
 // of the current line, the openers' facility.
+#include "core/DynamicDSP.h"
 #include "inventory/reports/ui/tests/mattrans/MatTransFixture.h"
+#include "platform/data/ConnectionBroker.h"
 
 namespace {
+
+// Each column of the card's lines alone, as a form showing just it would
+// read it: the lines join what the column reads (the line group's outer
+// joins are there only when read), and the statement runs.
+TEST_P(MatTransScreen, EachColumnOfTheLinesJoinsWhatItReads) {
+  TInvTransRepDD_DM& dm = RequireInvTransRepDD();
+  QStringList names;
+  // The columns a form may offer (the module hides those of tables this
+  // program has not).
+  for (int i = 0; i < dm.dsd_MTTranses->Fields()->Count(); ++i)
+    if (const TDDField* f = dm.dsd_MTTranses->Fields()->GetItem(i); f->UsageCtrl != ducNone)
+      names << f->FieldName;
+  ASSERT_GT(names.size(), 50);
+  QStringList failed;
+  for (QString name : names) {
+    TDynamicCDS ds;
+    ds.SetDataDef(dm.dd_MatTranses);
+    ds.ProviderName = QString::fromLatin1(TheDSPName);
+    ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    ds.Host = app;
+    ds.GetDataSetDef()->WhereClause = QStringLiteral("mat_Key = %1").arg(gA);
+    TDataSetDef* lines = ds.GetDataSetDef(dm.dsd_MTTranses);
+    TMatTransParams p;
+    range(p.TransParams, 3, true);
+    p.SetLinesQuery(lines, false);
+    lines->UseField(name, nullptr, QString());
+    try {
+      ds.OpenOrCreate();
+    } catch (const Exception& e) {
+      failed << name + QStringLiteral(": ") + e.Message;
+    }
+  }
+  EXPECT_TRUE(failed.isEmpty()) << failed.join(QLatin1Char('\n')).toStdString();
+}
 
 // The lines of the range in date order after the row of the operations
 // before it, each with the running quantity and value an independent sum
