@@ -431,10 +431,13 @@ TWPrePostRowSource ComputeRowSource(DbConnection& confined, DbConnection& server
   // values the report reads from the run (the fields of kind 2).
   QVector<TWTmpColumn> columns = columnsOfTable(server, QStringLiteral("_WMainInf"));
   QStringList fixColumns;
+  QVector<const TWFieldDef*> fixDefs;
   TWSrvCPUEnv env(server, fields, &eval.UserInf());
   for (int i = 0; i < fields.Fix.Count(); ++i)
-    if (const auto* def = dynamic_cast<const TWFixFieldDef*>(fields.Fix.Items(i)); def && def->Kind == 2)
+    if (const auto* def = dynamic_cast<const TWFixFieldDef*>(fields.Fix.Items(i)); def && def->Kind == 2) {
       fixColumns << QStringLiteral("fi_FI%1").arg(def->Num);
+      fixDefs << def;
+    }
   if (!fixColumns.isEmpty())
     columns += columnsOfTable(server, QStringLiteral("_WFixInf"), fixColumns);
   QHash<QString, int> index;
@@ -469,10 +472,15 @@ TWPrePostRowSource ComputeRowSource(DbConnection& confined, DbConnection& server
     const TField* deptField = ds.FieldByName(QStringLiteral("fi_Dept"));
     const TField* unitField = ds.FieldByName(QStringLiteral("fi_OrgUnitKey"));
     const TField* isClear = ds.FieldByName(QStringLiteral("mi_IsClear"));
-    QVector<QPair<const TField*, int>> fixValueSlots;
-    for (const QString& c : fixColumns)
-      if (const TField* f = ds.FindField(c); f && slotOf(c) >= 0)
-        fixValueSlots.push_back({f, slotOf(c)});
+    struct TWFixValueSlot {
+      const TField* Field;
+      const TWFieldDef* Def;
+      int Slot;
+    };
+    QVector<TWFixValueSlot> fixValueSlots;
+    for (int i = 0; i < fixColumns.size(); ++i)
+      if (const TField* f = ds.FindField(fixColumns[i]); f && slotOf(fixColumns[i]) >= 0)
+        fixValueSlots.push_back({f, fixDefs[i], slotOf(fixColumns[i])});
     QHash<const TField*, int> fieldSlots;
     for (ds.First(); !ds.Eof(); ds.Next()) {
       if (deadlineMs > 0 && clock.elapsed() > deadlineMs)
@@ -502,8 +510,9 @@ TWPrePostRowSource ComputeRowSource(DbConnection& confined, DbConnection& server
       };
       if (changed)
         wppRunValues(fields.Main, ds, firstMain, true, putRow);
-      for (const auto& [f, slot] : fixValueSlots)
-        put(slot, valueOf(f->Value()));
+      // Typed as the field is: the run holds a date as a number of days.
+      for (const TWFixValueSlot& v : fixValueSlots)
+        put(v.Slot, v.Field->IsNull() ? DbValue() : wppStoredValue(*v.Def, *v.Field));
       if (changed)
         wppRunValues(fields.Fix, ds, wppFirstFixColumn, false, putRow);
       rows.push_back(std::move(row));
@@ -562,11 +571,12 @@ void Attach(TModuleSeam& seam) {
         ComputeRowSource(module.ReadOnlyConnection(), module.Connection(), eval, filter, s->CmdTimeOut * 1000);
     if (!rows.Rows.isEmpty())
       s->CallParams.insert(QString::fromLatin1(RowsParam).toCaseFolded(), DbValue(rows.Rows));
-    s->CallTableFunctions.insert(QStringLiteral("zsf_wtmpmaininf"), [select = rows.Select](const QVector<QVariant>& args) {
-      if (!args.isEmpty())
-        throw EDbTranslateError(QStringLiteral("the arguments of the control report's rows"), QString());
-      return select;
-    });
+    s->CallTableFunctions.insert(
+        QStringLiteral("zsf_wtmpmaininf"), [select = rows.Select](const QVector<QVariant>& args) {
+          if (!args.isEmpty())
+            throw EDbTranslateError(QStringLiteral("the arguments of the control report's rows"), QString());
+          return select;
+        });
   };
 }
 

@@ -12,8 +12,9 @@
 //   the server's connection,
 // - and gives the statement the results as a row source of this read only:
 //   the name becomes a table function of the call that reads the results
-//   from one parameter bound for the call (a JSON text of the rows). No table is made, so nothing outlives the call on a
-//   pooled connection and no session sees another's rows.
+//   from one parameter bound for the call (a JSON text of the rows). No
+//   table is made, so nothing outlives the call on a pooled connection and
+//   no session sees another's rows.
 // A request that carries statement text (AuxWhere, AuxJoin) is refused.
 #pragma once
 
