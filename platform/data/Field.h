@@ -349,7 +349,8 @@ class TFields {
   int IndexOf(const TField* f) const;
   // Changes whenever fields join or leave the list, to a value no list of
   // the process had before: a caller that keeps fields it looked up by
-  // name knows them still valid while it reads the same.
+  // name knows them still there while it reads the same (a field renamed
+  // in place leaves it as it was).
   uint64_t Version() const { return version_; }
 
  private:
