@@ -62,6 +62,19 @@ class WPrePostRowsTest : public WPostedPayrollTest {
     EXPECT_TRUE(f->PrepareReport(false));
     return f;
   }
+  // The post program of a month written over fields added since the
+  // session began, and the session begun again to see them.
+  void postProgramAfterNewFields(int month, const QString& post) {
+    const TWPrgCompiled p = WPrgStore::Compile(*conn, wpkPost, month, post, nullptr);
+    ASSERT_TRUE(p.Ok) << p.Error.toStdString();
+    conn->execute("insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols) values (?, ?, ?, ?)",
+                  {DbValue(month), DbValue(post), DbValue::fromBlob(p.Code), DbValue(p.Symbols)});
+    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+    WCltFieldMngrs().Clear();
+    app->LogoutCurrent();
+    app->LoginToServer(db->name());
+    ASSERT_TRUE(app->IsLoggedIn());
+  }
   static void everyDept(TWMainRepParams& p) { p.DeptOUParams->DeptNums = QStringLiteral("AA"); }
   // number → pay of every row the report shows.
   static std::map<int, qint64> rows(TWMainRepCDSFrame* f) {
@@ -123,16 +136,9 @@ TEST_P(WPrePostRowsTest, ACumulativePersonnelFieldShowsAsThePostLeavesIt) {
   conn->execute("update _WFixInf set fi_FI2 = fi_Num * 10000");
   conn->execute("update _WDefsStamp set wds_Stamp = 'cumulative'");
   conn->commit();
-  const QString post = QStringLiteral("MA20 = FI1 * 2 ; FI2 = FI2 + MA20 ;");
-  const TWPrgCompiled p = WPrgStore::Compile(*conn, wpkPost, 3, post, nullptr);
-  ASSERT_TRUE(p.Ok) << p.Error.toStdString();
-  conn->execute("insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols) values (3, ?, ?, ?)",
-                {DbValue(post), DbValue::fromBlob(p.Code), DbValue(p.Symbols)});
-  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-  WCltFieldMngrs().Clear();
-  app->LogoutCurrent();
-  app->LoginToServer(db->name());
-  ASSERT_TRUE(app->IsLoggedIn());
+  postProgramAfterNewFields(3, QStringLiteral("MA20 = FI1 * 2 ; FI2 = FI2 + MA20 ;"));
+  if (HasFatalFailure())
+    return;
   form = storedForm(WMainRepFormKind, {"fi_Num", "mi_MA20", "fi_FI2"});
   TWMainRepCDSFrame* f = control(3, everyDept);
   std::map<int, std::pair<qint64, qint64>> shown;
@@ -207,16 +213,9 @@ TEST_P(WPrePostRowsTest, EveryKindOfValueReachesTheReportAsItIs) {
   conn->execute("update _WFixInf set fi_FI1 = 123456789 where fi_Num = 5");
   conn->execute("update _WDefsStamp set wds_Stamp = 'every kind'");
   conn->commit();
-  const QString post = QStringLiteral("MA20 = FI1 * 2 ;");
-  const TWPrgCompiled p = WPrgStore::Compile(*conn, wpkPost, 3, post, nullptr);
-  ASSERT_TRUE(p.Ok) << p.Error.toStdString();
-  conn->execute("insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols) values (3, ?, ?, ?)",
-                {DbValue(post), DbValue::fromBlob(p.Code), DbValue(p.Symbols)});
-  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-  WCltFieldMngrs().Clear();
-  app->LogoutCurrent();
-  app->LoginToServer(db->name());
-  ASSERT_TRUE(app->IsLoggedIn());
+  postProgramAfterNewFields(3, QStringLiteral("MA20 = FI1 * 2 ;"));
+  if (HasFatalFailure())
+    return;
   form =
       storedForm(WMainRepFormKind, {"fi_Num", "mi_MA20", "fi_FI2", "fi_FI3", "fi_FI4", "fi_FI5", "fi_FI6", "fi_FI7"});
   TDataSet& ds = *control(3, everyDept)->DynCDS;
