@@ -116,6 +116,7 @@ void TDynamicDSP::freeCall() {
   SetDataSet(std::make_unique<TOrvaADODS>());
   getDataHooked_ = false;
   CallTableFunctions.clear();
+  CallParams.clear();
   CallTableMasks.clear();
 }
 
@@ -404,6 +405,7 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
   // reads the database to build itself) would cost each save more than the
   // save.
   if (mode != bmApplyUpdates) {
+    ds->ServerParams = CallParams;
     ds->CommandText = BuildStatement(dsd);
     // A page count needs no order: without it the database counts the rows
     // instead of sorting them all first.

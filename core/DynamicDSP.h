@@ -30,7 +30,8 @@ using TDynOnCheckDetailTable =
     std::function<void(TDynamicDSP* Sender, const QString& DSName, const QString& TableName)>;
 // Asked on a read (get-records, row request, search) after its rights and
 // before its statement is built: a module may give the request's definition
-// row sources of its own (CallTableFunctions) for this call only.
+// row sources of its own (CallTableFunctions, with the values they bind in
+// CallParams) for this call only.
 using TDynOnPrepareRead = std::function<void(TDynamicDSP* Sender, TDOMDocument& ReqXML)>;
 
 inline constexpr char TheDSPName[] = "TheDSP";
@@ -58,6 +59,11 @@ class TDynamicDSP : public TCustomOrvaDSP {
   // Table functions the statements of the call being served may read
   // besides TableFunctions(); forgotten at the start of every call.
   DbTableFunctions CallTableFunctions;
+  // Values the statements of the call being served bind to ":name"
+  // parameters their table functions write, by case-folded name (no
+  // value of the client's replaces them); forgotten at the start of every
+  // call.
+  QHash<QString, DbValue> CallParams;
   // Tables the statements of the call being served read through the
   // server's rows in their place (a column withheld from the caller reads
   // null there); forgotten at the start of every call.

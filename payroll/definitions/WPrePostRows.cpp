@@ -251,11 +251,13 @@ bool wppSameValue(const DbValue& a, const DbValue& b) {
 }
 
 // The rows as one parenthesized select, each column cast to its declared
-// type. PostgreSQL reads them from one JSON text (an array of arrays): one
-// literal costs its parse next to nothing, where a literal for every value
-// costs it more than the run. SQLite takes them as literals of VALUES, since
-// a client's connection calls no JSON function there.
-QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const QVector<QVector<DbValue>>& rows) {
+// type, reading them from one JSON text (an array of arrays) bound to the
+// parameter RowsParam: the backend parses the statement once whatever the
+// rows, where literals of VALUES cost it more to read than the run to make.
+// Money and integers travel as JSON integers (exact in both backends' JSON
+// readers), dates as their stored text, nulls as null.
+TWPrePostRowSource rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns,
+                             const QVector<QVector<DbValue>>& rows) {
   // A column no row gives a value (the log, the voucher) is a typed null of
   // the select alone, and one whose every row holds the same value (the
   // month, mostly the clearing flag) a typed literal of it: the rows carry
@@ -288,43 +290,36 @@ QString rowSource(const DbDialect& d, const QVector<TWTmpColumn>& columns, const
   QStringList select;
   for (int i = 0, k = 0; i < columns.size(); ++i) {
     const bool has = k < carried.size() && carried[k] == i;
-    const QString value = !has           ? fixed[i]
-                          : d.isSQLite() ? QStringLiteral("column%1").arg(k + 1)
-                                         : QStringLiteral("(value->>%1)").arg(k);
+    const QString value = has ? QStringLiteral("(value->>%1)").arg(k) : fixed[i];
     if (has)
       ++k;
     select << QStringLiteral("CAST(%1 AS %2) AS %3").arg(value, castType(d, columns[i].Type), columns[i].Name);
   }
-  if (rows.isEmpty())
-    return QStringLiteral("(SELECT %1 WHERE 1 = 0)").arg(select.join(QStringLiteral(", ")));
-  if (d.isPostgreSQL()) {
-    QString json = QStringLiteral("[");
-    for (int r = 0; r < rows.size(); ++r) {
-      if (r > 0)
+  TWPrePostRowSource out;
+  if (rows.isEmpty()) {
+    out.Select = QStringLiteral("(SELECT %1 WHERE 1 = 0)").arg(select.join(QStringLiteral(", ")));
+    return out;
+  }
+  QString& json = out.Rows;
+  json.reserve(rows.size() * (carried.size() * 8 + 3));
+  json += QLatin1Char('[');
+  for (int r = 0; r < rows.size(); ++r) {
+    if (r > 0)
+      json += QLatin1Char(',');
+    json += QLatin1Char('[');
+    for (int k = 0; k < carried.size(); ++k) {
+      if (k > 0)
         json += QLatin1Char(',');
-      json += QLatin1Char('[');
-      for (int k = 0; k < carried.size(); ++k) {
-        if (k > 0)
-          json += QLatin1Char(',');
-        appendJson(json, rows[r][carried[k]]);
-      }
-      json += QLatin1Char(']');
+      appendJson(json, rows[r][carried[k]]);
     }
     json += QLatin1Char(']');
-    return QStringLiteral("(SELECT %1 FROM json_array_elements(CAST(%2 AS json)) AS wpp_rows)")
-        .arg(select.join(QStringLiteral(", ")), d.quote(json));
   }
-  QStringList lines;
-  lines.reserve(rows.size());
-  for (const QVector<DbValue>& row : rows) {
-    QStringList literals;
-    literals.reserve(carried.size());
-    for (int i : carried)
-      literals << d.valueLiteral(row[i]);
-    lines << QLatin1Char('(') + literals.join(QStringLiteral(", ")) + QLatin1Char(')');
-  }
-  return QStringLiteral("(SELECT %1 FROM (VALUES %2) AS wpp_rows)")
-      .arg(select.join(QStringLiteral(", ")), lines.join(QStringLiteral(", ")));
+  json += QLatin1Char(']');
+  const QString param = QLatin1Char(':') + QLatin1String(RowsParam);
+  const QString source = d.isSQLite() ? QStringLiteral("json_each(%1)").arg(param)
+                                      : QStringLiteral("json_array_elements(CAST(%1 AS json))").arg(param);
+  out.Select = QStringLiteral("(SELECT %1 FROM %2 AS wpp_rows)").arg(select.join(QStringLiteral(", ")), source);
+  return out;
 }
 
 DbValue valueOf(const QVariant& v) { return v.isNull() ? DbValue() : DbValue::fromVariant(v); }
@@ -422,8 +417,8 @@ TWPrePostFilter TWPrePostFilter::Read(const TDOMNode& root) {
   return f;
 }
 
-QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestEval& eval,
-                         const TWPrePostFilter& filter, int deadlineMs, int* personCount) {
+TWPrePostRowSource ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestEval& eval,
+                                    const TWPrePostFilter& filter, int deadlineMs, int* personCount) {
   QElapsedTimer clock;
   clock.start();
   const QVector<qint64> keys = withoutMainRecord(server, pickPersons(confined, filter), filter.Month);
@@ -436,10 +431,13 @@ QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestE
   // values the report reads from the run (the fields of kind 2).
   QVector<TWTmpColumn> columns = columnsOfTable(server, QStringLiteral("_WMainInf"));
   QStringList fixColumns;
+  QVector<const TWFieldDef*> fixDefs;
   TWSrvCPUEnv env(server, fields, &eval.UserInf());
   for (int i = 0; i < fields.Fix.Count(); ++i)
-    if (const auto* def = dynamic_cast<const TWFixFieldDef*>(fields.Fix.Items(i)); def && def->Kind == 2)
+    if (const auto* def = dynamic_cast<const TWFixFieldDef*>(fields.Fix.Items(i)); def && def->Kind == 2) {
       fixColumns << QStringLiteral("fi_FI%1").arg(def->Num);
+      fixDefs << def;
+    }
   if (!fixColumns.isEmpty())
     columns += columnsOfTable(server, QStringLiteral("_WFixInf"), fixColumns);
   QHash<QString, int> index;
@@ -474,10 +472,15 @@ QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestE
     const TField* deptField = ds.FieldByName(QStringLiteral("fi_Dept"));
     const TField* unitField = ds.FieldByName(QStringLiteral("fi_OrgUnitKey"));
     const TField* isClear = ds.FieldByName(QStringLiteral("mi_IsClear"));
-    QVector<QPair<const TField*, int>> fixValueSlots;
-    for (const QString& c : fixColumns)
-      if (const TField* f = ds.FindField(c); f && slotOf(c) >= 0)
-        fixValueSlots.push_back({f, slotOf(c)});
+    struct TWFixValueSlot {
+      const TField* Field;
+      const TWFieldDef* Def;
+      int Slot;
+    };
+    QVector<TWFixValueSlot> fixValueSlots;
+    for (int i = 0; i < fixColumns.size(); ++i)
+      if (const TField* f = ds.FindField(fixColumns[i]); f && slotOf(fixColumns[i]) >= 0)
+        fixValueSlots.push_back({f, fixDefs[i], slotOf(fixColumns[i])});
     QHash<const TField*, int> fieldSlots;
     for (ds.First(); !ds.Eof(); ds.Next()) {
       if (deadlineMs > 0 && clock.elapsed() > deadlineMs)
@@ -507,8 +510,9 @@ QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestE
       };
       if (changed)
         wppRunValues(fields.Main, ds, firstMain, true, putRow);
-      for (const auto& [f, slot] : fixValueSlots)
-        put(slot, valueOf(f->Value()));
+      // Typed as the field is: the run holds a date as a number of days.
+      for (const TWFixValueSlot& v : fixValueSlots)
+        put(v.Slot, v.Field->IsNull() ? DbValue() : wppStoredValue(*v.Def, *v.Field));
       if (changed)
         wppRunValues(fields.Fix, ds, wppFirstFixColumn, false, putRow);
       rows.push_back(std::move(row));
@@ -563,13 +567,16 @@ void Attach(TModuleSeam& seam) {
     if (!joined)
       return;
     const TWPrePostFilter filter = TWPrePostFilter::Read(root);
-    const QString rows =
+    const TWPrePostRowSource rows =
         ComputeRowSource(module.ReadOnlyConnection(), module.Connection(), eval, filter, s->CmdTimeOut * 1000);
-    s->CallTableFunctions.insert(QStringLiteral("zsf_wtmpmaininf"), [rows](const QVector<QVariant>& args) {
-      if (!args.isEmpty())
-        throw EDbTranslateError(QStringLiteral("the arguments of the control report's rows"), QString());
-      return rows;
-    });
+    if (!rows.Rows.isEmpty())
+      s->CallParams.insert(QString::fromLatin1(RowsParam).toCaseFolded(), DbValue(rows.Rows));
+    s->CallTableFunctions.insert(
+        QStringLiteral("zsf_wtmpmaininf"), [select = rows.Select](const QVector<QVariant>& args) {
+          if (!args.isEmpty())
+            throw EDbTranslateError(QStringLiteral("the arguments of the control report's rows"), QString());
+          return select;
+        });
   };
 }
 

@@ -11,9 +11,10 @@
 // - runs the month's post program for each in the byte-code machine over
 //   the server's connection,
 // - and gives the statement the results as a row source of this read only:
-//   the name becomes a table function of the call whose rows are literals
-//   of the results. No table is made, so nothing outlives the call on a
-//   pooled connection and no session sees another's rows.
+//   the name becomes a table function of the call that reads the results
+//   from one parameter bound for the call (a JSON text of the rows). No
+//   table is made, so nothing outlives the call on a pooled connection and
+//   no session sees another's rows.
 // A request that carries statement text (AuxWhere, AuxJoin) is refused.
 #pragma once
 
@@ -54,15 +55,26 @@ struct TWPrePostFilter {
   static TWPrePostFilter Read(const TDOMNode& root);
 };
 
-// The computed rows of a filter as a parenthesized select of the backend
-// (the row source that stands for the name). confined: the caller's
+// The name of the parameter the computed rows are bound to.
+inline constexpr char RowsParam[] = "wpp_Rows";
+
+// The computed rows as a row source of the backend: a parenthesized select
+// (it stands for the name) that reads them from the value bound to
+// ":wpp_Rows", a JSON array of the rows' arrays (empty, and not read, when
+// there is no row).
+struct TWPrePostRowSource {
+  QString Select;
+  QString Rows;
+};
+
+// The computed rows of a filter as a row source. confined: the caller's
 // connection for the persons' pick; server: the machine's. deadlineMs: the
 // run's time bound from now (0: none), past which it is refused with
 // SWPrePostTimeOut. The rows: every column of _WMainInf as the post would
 // store it (mi_Key the person's key negated: no stored record has it), and
 // the personnel value columns of kind 2 as the run left them.
-QString ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestEval& eval,
-                         const TWPrePostFilter& filter, int deadlineMs, int* personCount = nullptr);
+TWPrePostRowSource ComputeRowSource(DbConnection& confined, DbConnection& server, TRequestEval& eval,
+                                    const TWPrePostFilter& filter, int deadlineMs, int* personCount = nullptr);
 
 // Hooks the module's dynamic provider.
 void Attach(TModuleSeam& seam);

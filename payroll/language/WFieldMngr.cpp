@@ -36,8 +36,8 @@ void TWFieldMngr::RebuildLookups() {
   byNum_.clear();
   byKey_.clear();
   for (const auto& def : items_) {
-    byNum_.emplace_back(QString::number(def->Num), def.get());
-    byKey_.emplace_back(QString::number(def->Key), def.get());
+    byNum_.emplace_back(def->Num, def.get());
+    byKey_.emplace_back(def->Key, def.get());
   }
   auto less = [](const auto& a, const auto& b) { return a.first < b.first; };
   std::stable_sort(byNum_.begin(), byNum_.end(), less);
@@ -47,10 +47,9 @@ void TWFieldMngr::RebuildLookups() {
 TWFieldDef* TWFieldMngr::find(const TLookup& lookup, int value) {
   if (value <= 0)
     return nullptr;
-  const QString text = QString::number(value);
-  auto it = std::lower_bound(lookup.begin(), lookup.end(), text,
-                             [](const auto& entry, const QString& t) { return entry.first < t; });
-  return it != lookup.end() && it->first == text ? it->second : nullptr;
+  auto it =
+      std::lower_bound(lookup.begin(), lookup.end(), value, [](const auto& entry, int v) { return entry.first < v; });
+  return it != lookup.end() && it->first == value ? it->second : nullptr;
 }
 
 int TWFieldMngr::IndexOf(const TWFieldDef* def) const {
@@ -76,19 +75,17 @@ bool TWFieldMngr::HasLookup(bool byNum, int value) const { return find(byNum ? b
 
 void TWFieldMngr::RemoveLookup(bool byNum, int value) {
   TLookup& lookup = byNum ? byNum_ : byKey_;
-  const QString text = QString::number(value);
-  auto it = std::lower_bound(lookup.begin(), lookup.end(), text,
-                             [](const auto& entry, const QString& t) { return entry.first < t; });
-  if (it != lookup.end() && it->first == text)
+  auto it =
+      std::lower_bound(lookup.begin(), lookup.end(), value, [](const auto& entry, int v) { return entry.first < v; });
+  if (it != lookup.end() && it->first == value)
     lookup.erase(it);
 }
 
 void TWFieldMngr::InsertLookup(bool byNum, int value, TWFieldDef* def) {
   TLookup& lookup = byNum ? byNum_ : byKey_;
-  const QString text = QString::number(value);
-  auto it = std::upper_bound(lookup.begin(), lookup.end(), text,
-                             [](const QString& t, const auto& entry) { return t < entry.first; });
-  lookup.emplace(it, text, def);
+  auto it =
+      std::upper_bound(lookup.begin(), lookup.end(), value, [](int v, const auto& entry) { return v < entry.first; });
+  lookup.emplace(it, value, def);
 }
 
 TWFieldDef* TWFieldMngr::FindByKey(int key) const { return find(byKey_, key); }

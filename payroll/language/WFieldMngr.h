@@ -69,7 +69,8 @@ class TWFieldMngr {
   void InsertLookup(bool byNum, int value, TWFieldDef* def);
 
  private:
-  using TLookup = std::vector<std::pair<QString, TWFieldDef*>>;
+  // Ordered by the value, a repeated value in the order it came.
+  using TLookup = std::vector<std::pair<int, TWFieldDef*>>;
   static TWFieldDef* find(const TLookup& lookup, int value);
   std::vector<std::unique_ptr<TWFieldDef>> items_;
   TLookup byNum_, byKey_;

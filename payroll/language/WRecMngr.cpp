@@ -21,9 +21,24 @@ TWRecMngr::~TWRecMngr() = default;
 void TWRecMngr::GetColName(int num, int suffix, QString& name) const { name = WFieldColName(RecKind, num, suffix); }
 
 TField* TWRecMngr::Column(int num) const {
+  if (!DataSet)
+    return nullptr;
+  // A program reads and writes the same fields for every person: the name
+  // of each is made and looked up once, until the fields are made anew.
+  const uint64_t version = DataSet->Fields().Version();
+  if (columnsOf_ != DataSet || columnsKind_ != RecKind || columnsVersion_ != version) {
+    columns_.clear();
+    columnsOf_ = DataSet;
+    columnsKind_ = RecKind;
+    columnsVersion_ = version;
+  }
+  if (const auto it = columns_.constFind(num); it != columns_.constEnd())
+    return *it;
   QString name;
   GetColName(num, 0, name);
-  return DataSet ? DataSet->FindField(name) : nullptr;
+  TField* f = DataSet->FindField(name);
+  columns_.insert(num, f);
+  return f;
 }
 
 int TWRecMngr::KeyOfCode(int dataType, int enumGroupKey, int code) {

@@ -8,6 +8,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -39,7 +40,8 @@ class TWRecMngr {
   virtual void GetFloat(int num, double& value, bool& isNull);
   virtual void GetCurr(int num, Currency& value, bool& isNull);
 
-  // The field's column in the bound row, nullptr when the row lacks it.
+  // The field's column in the bound row, nullptr when the row lacks it;
+  // looked up by its name once for each list of the dataset's fields.
   TField* Column(int num) const;
 
   bool ReadOnly = false;
@@ -52,6 +54,14 @@ class TWRecMngr {
   void editRow();
   // After a write: a main record is no longer clear.
   virtual void valueWritten() {}
+
+ private:
+  // The columns found, by field number, for the dataset, record kind and
+  // field list they were found in.
+  mutable QHash<int, TField*> columns_;
+  mutable const TDataSet* columnsOf_ = nullptr;
+  mutable int columnsKind_ = 0;
+  mutable uint64_t columnsVersion_ = 0;
 };
 
 class TWFixRecMngr : public TWRecMngr {

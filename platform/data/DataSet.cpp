@@ -81,6 +81,7 @@ void TDataSet::adoptField(std::unique_ptr<TField> f) {
   f->dataSet_ = this;
   fields_.items_.push_back(std::move(f));
   fields_.places_.insert(fields_.items_.back()->FieldName, int(fields_.items_.size()) - 1);
+  fields_.changed();
   requiredFieldsChanged();
 }
 
@@ -93,6 +94,7 @@ void TDataSet::releaseField(TField* f) {
       it->release();
       v.erase(it);
       fields_.reindex();
+      fields_.changed();
       f->dataSet_ = nullptr;
       requiredFieldsChanged();
       return;
@@ -102,6 +104,7 @@ void TDataSet::releaseField(TField* f) {
 void TDataSet::ClearFieldList() {
   fields_.items_.clear();
   fields_.places_.clear();
+  fields_.changed();
   requiredFieldsChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/rtl/Variant.h"
 
 #include <array>
+#include <atomic>
 
 // ---- TFieldDefs --------------------------------------------------------------
 
@@ -98,6 +99,11 @@ std::unique_ptr<TField> CreateFieldOfType(TFieldType type) {
     f->heldMetaType_ = FieldHeldMetaType(type);
   }
   return f;
+}
+
+void TFields::changed() {
+  static std::atomic<uint64_t> versions{0};
+  version_ = ++versions;
 }
 
 void TFields::reindex() {

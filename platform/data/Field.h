@@ -347,10 +347,17 @@ class TFields {
   TField* FindField(const QString& name) const;
   TField* FieldByName(const QString& name) const;  // EDatabaseError "Field '%s' not found"
   int IndexOf(const TField* f) const;
+  // Changes whenever fields join or leave the list, to a value no list of
+  // the process had before: a caller that keeps fields it looked up by
+  // name knows them still there while it reads the same (a field renamed
+  // in place leaves it as it was).
+  uint64_t Version() const { return version_; }
 
  private:
   friend class TField;
   friend class TDataSet;
+  void changed();
+  uint64_t version_ = 0;
   // The places of the fields by their names as adopted, remade whenever the
   // list changes (only while the dataset is closed), so a look-up by the
   // declared name costs one hash and one comparison however many fields

@@ -94,8 +94,9 @@ int indexOfField(const std::vector<TProviderField>& fields, const QString& name)
   return -1;
 }
 
-// Binds a statement's parameters: a name of a master field takes the master
-// row's value, any other name the dataset's parameter.
+// Binds a statement's parameters: a name the server binds takes its value,
+// a name of a master field the master row's, any other name the dataset's
+// parameter.
 void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
                 const std::vector<std::pair<QString, QVariant>>& masterValues) {
   // A master's value by name, in any case; the first of a repeated name. A
@@ -126,6 +127,10 @@ void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
         throw EAppServerError(QStringLiteral("Parameter %1 not found").arg(positional + 1));
       const TPackedValue& p = ds.Params[size_t(positional++)];
       cmd.bind(i, ProviderToDbValue(p.DataType, p.Value));
+      continue;
+    }
+    if (const auto own = ds.ServerParams.constFind(name.toCaseFolded()); own != ds.ServerParams.constEnd()) {
+      cmd.bind(i, *own);
       continue;
     }
     if (const QVariant* mval = masterValue(name)) {

@@ -9,6 +9,7 @@
 
 #include "platform/data/AppServer.h"
 #include "platform/data/DataPacket.h"
+#include "platform/db/DbValue.h"
 
 #include <QHash>
 #include <QStringList>
@@ -99,6 +100,10 @@ class TProviderDataSet {
   // ten-thousandths, which only its author knows to be an amount.
   QHash<QString, TFieldType> DeclaredTypes;
   std::vector<TPackedValue> Params;
+  // Values the server binds to ":name" parameters of its own in the
+  // statement, by case-folded name: they go before master fields and
+  // Params, so no value a client sends replaces them.
+  QHash<QString, DbValue> ServerParams;
   std::vector<TMasterLink> MasterLinks;
   // A detail read for many master rows at once: a batch read's CommandText
   // selects the rows of up to BatchKeyCount masters, whose values of

@@ -112,7 +112,10 @@ constexpr const char* kClientFunctions[] = {
     // arithmetic
     "acos", "acosh", "asin", "asinh", "atan", "atan2", "atanh", "ceil", "ceiling", "cos", "cosh", "degrees", "exp",
     "floor", "ln", "log", "log10", "log2", "mod", "pi", "pow", "power", "radians", "sin", "sinh", "sqrt", "tan",
-    "tanh", "trunc"};
+    "tanh", "trunc",
+    // a value of a JSON text: rows a server call binds as one parameter
+    // (json_each, a table of no file, reads them)
+    "->>"};
 
 // Money arithmetic on the stored counts of ten-thousandths, exact in 128
 // bits, as the translated SQL Server text and the free statements use it
@@ -543,6 +546,12 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   busyTimeout_ = std::chrono::milliseconds(std::max(cfg.BusyTimeoutMs, 0));
   sqlite3_busy_handler(db_, &SqliteConnection::busy, this);
   sqlite3_progress_handler(db_, 1000, &SqliteConnection::progress, this);
+  // json_each is a table SQLite makes on a connection's first reading of
+  // it, by statements of its own that write the schema, which the
+  // authorizer refuses a read-only transaction: it is made here, before
+  // the authorizer, and stays for the connection's life.
+  if (access() == DbAccess::Client)
+    exec(QStringLiteral("SELECT 1 FROM json_each('[]')"));
   sqlite3_set_authorizer(db_, &SqliteConnection::authorize, this);
   setPendingTimeoutMs(0);
   exec(QStringLiteral("PRAGMA journal_mode = WAL"));

@@ -262,3 +262,42 @@ TEST_F(RecMngrFixture, OtherMonthsMainRecordsAreReadOnceAndBoundMonthByMonth) {
   aux.LocateMonths(8, 1, 2);
   EXPECT_EQ(tables.AskedParams.back(), (QVariantList{8, 1, 2}));
 }
+
+// A manager keeps the columns it found only while they stand: its dataset's
+// fields made anew (other columns, another order), or another dataset,
+// are looked up again.
+TEST_F(RecMngrFixture, ColumnsAreFoundAgainWhenTheFieldsAreMadeAnew) {
+  define<TWFixFieldDef>(fix, 1, 1, wdtInteger);
+  define<TWFixFieldDef>(fix, 2, 2, wdtInteger);
+  TClientDataSet row, other;
+  TWFixRecMngr rec(&row, &fix, &env);
+  const struct {
+    TClientDataSet* ds;
+    std::vector<std::pair<const char*, int>> columns;  // name and value, in order
+    double fi1, fi2;                                   // what the program sees
+  } cases[] = {
+      {&row, {{"fi_FI1", 5}, {"fi_FI2", 7}}, 5, 7},
+      {&row, {{"fi_FI2", 8}}, 0, 8},
+      {&row, {{"fi_FI2", 9}, {"fi_FI1", 4}}, 4, 9},
+      {&other, {{"fi_FI1", 3}}, 3, 0},
+      {&row, {{"fi_FI1", 6}}, 6, 0},
+  };
+  for (const auto& c : cases) {
+    TClientDataSet& ds = *c.ds;
+    ds.Close();
+    ds.FieldDefs().Clear();
+    std::vector<std::pair<const char*, TFieldType>> defs;
+    for (const auto& [name, value] : c.columns)
+      defs.push_back({name, TFieldType::ftInteger});
+    AddRowColumns(ds, defs);
+    ds.Edit();
+    for (const auto& [name, value] : c.columns)
+      ds.FieldByName(QString::fromLatin1(name))->SetAsInteger(value);
+    ds.Post();
+    rec.DataSet = &ds;
+    EXPECT_EQ(rec.GetValue(1), c.fi1) << c.columns.size() << " columns";
+    EXPECT_EQ(rec.GetValue(2), c.fi2) << c.columns.size() << " columns";
+    EXPECT_EQ(rec.SetValue(2, 1), c.fi2 != 0);
+    ds.Cancel();
+  }
+}

@@ -353,7 +353,13 @@ void TWDataPrgRunner::forEachRow(const QString& keys, const char* question, TWai
       ++done;
       if (waitForm) {
         waitForm->SetProgress(total, done);
-        ProcessMessages();
+        // The window (its painting, its stop button) takes its events some
+        // sixty times a second, not after every person: they cost a post
+        // of a few fields more than the post.
+        if (!eventsTaken_.isValid() || eventsTaken_.elapsed() >= 16) {
+          ProcessMessages();
+          eventsTaken_.start();
+        }
       }
     }
   } catch (...) {

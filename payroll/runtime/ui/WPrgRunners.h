@@ -17,6 +17,7 @@
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -170,6 +171,8 @@ class TWDataPrgRunner : public TWBasePrgRunner {
   void writeValues(const TDOMNode& record, int recKind, bool allValues, int firstColumn);
 
   std::unique_ptr<TOrvaCDS> ds_;
+  // When the wait form's window last took its events.
+  QElapsedTimer eventsTaken_;
 };
 
 class TWPostRunner : public TWDataPrgRunner {

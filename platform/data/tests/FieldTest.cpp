@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(Fields, DefaultClassesSizesAndPropertiesFollowTheDefinitions) {
   TClientDataSet ds;
   ds.FieldDefs().Add("S", TFieldType::ftString, 12);
@@ -404,6 +406,34 @@ TEST(Fields, ANameFindsItsFieldAfterTheListOrTheNameChanges) {
   fields[10]->FieldName = QStringLiteral("renamed");
   EXPECT_EQ(ds.FindField("f_10"), nullptr);
   EXPECT_EQ(ds.FindField("renamed"), fields[10]);
+}
+
+// The list's version moves whenever a field joins or leaves it, to a value
+// no list had before; reading and writing the rows leave it as it was.
+TEST(Fields, TheListsVersionMovesWithEveryFieldThatJoinsOrLeaves) {
+  TClientDataSet a, b;
+  std::vector<uint64_t> seen{a.Fields().Version()};
+  auto moved = [&seen](const TDataSet& ds) {
+    const uint64_t v = ds.Fields().Version();
+    const bool fresh = std::find(seen.begin(), seen.end(), v) == seen.end();
+    seen.push_back(v);
+    return fresh;
+  };
+  TField* f = a.AddField<TIntegerField>(QStringLiteral("f_1"));
+  EXPECT_TRUE(moved(a));
+  b.AddField<TIntegerField>(QStringLiteral("f_1"));
+  EXPECT_TRUE(moved(b)) << "another dataset's list";
+  a.AddField<TIntegerField>(QStringLiteral("f_2"));
+  EXPECT_TRUE(moved(a));
+  f->SetDataSet(nullptr);
+  std::unique_ptr<TField> gone(f);
+  EXPECT_TRUE(moved(a)) << "a field taken out";
+  const uint64_t before = a.Fields().Version();
+  a.CreateDataSet();
+  a.Append();
+  a.FieldByName(QStringLiteral("f_2"))->SetAsInteger(3);
+  a.Post();
+  EXPECT_EQ(a.Fields().Version(), before) << "rows read and written";
 }
 
 TEST(Fields, InternallyCalculatedValuesAreStoredAndCanBeIndexed) {

@@ -365,6 +365,42 @@ TEST_P(ProviderTest, CallParametersHoldForTheirCallOnly) {
   EXPECT_EQ(recs, 5);
 }
 
+// A value the server binds for its own parameter holds whatever the client
+// sends under that name, in any case; a parameter it does not bind still
+// takes the client's value.
+TEST_P(ProviderTest, AServerBoundParameterIsNotTheClientsToReplace) {
+  Seed(*conn, 5);
+  const QString sql = QStringLiteral("select m_Code from _TstMst where m_Code > :Least");
+  auto bound = std::make_unique<TProviderDataSet>(QStringLiteral("OwnDS"), sql);
+  bound->ServerParams.insert(QStringLiteral("least"), DbValue(2));
+  module->AddProvider(std::make_unique<TDataSetProvider>(QStringLiteral("OwnDP"), std::move(bound)));
+  auto open = std::make_unique<TProviderDataSet>(QStringLiteral("OpenDS"), sql);
+  open->SetParam(QStringLiteral("Least"), 0, TFieldType::ftInteger);
+  module->AddProvider(std::make_unique<TDataSetProvider>(QStringLiteral("OpenDP"), std::move(open)));
+  const struct {
+    const char* sent;  // the client's parameter name, nullptr: none
+    int value;
+    int ownRows, openRows;
+  } cases[] = {
+      {nullptr, 0, 3, 5},
+      {"Least", 4, 3, 1},
+      {"LEAST", 0, 3, 5},
+      {"least", -1, 3, 5},
+  };
+  for (const auto& c : cases) {
+    for (const char* provider : {"OwnDP", "OpenDP"}) {
+      QByteArray params;
+      if (c.sent)
+        params = PackValues({TPackedValue{QString::fromLatin1(c.sent), TFieldType::ftInteger, 1, c.value}});
+      int recs = 0;
+      QString owner;
+      broker->AS_GetRecords(QString::fromLatin1(provider), -1, recs, 0, QString(), params, owner);
+      EXPECT_EQ(recs, qstrcmp(provider, "OwnDP") == 0 ? c.ownRows : c.openRows)
+          << provider << " " << (c.sent ? c.sent : "no parameter") << " " << c.value;
+    }
+  }
+}
+
 TEST_P(ProviderTest, CallsFromSeveralThreadsAreServedOneAtATime) {
   constexpr int threads = 4, edits = 15;
   Seed(*conn, threads);

@@ -98,6 +98,58 @@ TEST_P(DbClientAccess, ACopyKeepsTheClientConfinement) {
   }
 }
 
+// Rows a server call binds as one JSON text are read by a client statement
+// through json_each and ->> alone, in a read-only transaction, after the
+// schema changed too; the other JSON functions stay refused, and json_each
+// reads no secret column for its caller.
+TEST_P(DbClientAccess, AClientStatementReadsBoundJsonRowsAndNoOtherJsonFunction) {
+  if (isPg())
+    GTEST_SKIP() << "SQLite's authorizer";
+  auto client = db->server().open(db->name(), DbAccess::Client);
+  const QString rows = QStringLiteral("[[1, \"a\", 9223372036854775807], [2, null, -9223372036854775808]]");
+  auto read = [&](const char* sql) -> std::variant<QString, DbErrorKind> {
+    try {
+      DbTransaction t(*client, DbTransactionMode::ReadOnly);
+      QStringList out;
+      auto cur = client->query(QString::fromLatin1(sql), {DbValue(rows)});
+      while (cur->next())
+        out << (cur->value(0).isNull() ? QStringLiteral("null") : cur->value(0).toString());
+      cur.reset();
+      t.commit();
+      return out.join(QLatin1Char(','));
+    } catch (const EDbError& e) {
+      return e.Kind;
+    }
+  };
+  const struct {
+    const char* sql;
+    const char* rows;  // nullptr: refused
+  } cases[] = {
+      {"select value->>0 from json_each(?)", "1,2"},
+      {"select value->>1 from json_each(:rows) as r", "a,null"},
+      {"select cast(value->>2 as bigint) from json_each(?)", "9223372036854775807,-9223372036854775808"},
+      {"select json_extract(value, '$[0]') from json_each(?)", nullptr},
+      {"select value->0 from json_each(?)", nullptr},
+      {"select json(?)", nullptr},
+      {"select json_array_length(?)", nullptr},
+      {"select count(*) from json_each((select sc_Hash from _TstSecret), ?)", nullptr},
+  };
+  for (bool changed : {false, true}) {
+    if (changed)
+      conn->executeBatch(QStringLiteral("create table _TstJsonLater (l_Text varchar(10))"));
+    for (const auto& c : cases) {
+      const auto r = read(c.sql);
+      if (c.rows) {
+        ASSERT_TRUE(std::holds_alternative<QString>(r)) << c.sql;
+        EXPECT_EQ(std::get<QString>(r), QString::fromLatin1(c.rows)) << c.sql;
+      } else {
+        ASSERT_TRUE(std::holds_alternative<DbErrorKind>(r)) << c.sql << " gave " << std::get<QString>(r).toStdString();
+        EXPECT_EQ(std::get<DbErrorKind>(r), DbErrorKind::Permission) << c.sql;
+      }
+    }
+  }
+}
+
 // A database that passed its checks is checked again once it changed: a
 // secret column granted to the client role after a client connection was
 // served is revoked again at the next one, in the database and in a copy

@@ -11,10 +11,12 @@
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "payroll/worksheets/ui/tests/WPostTestKit.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccUserSessions.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -59,6 +61,19 @@ class WPrePostRowsTest : public WPostedPayrollTest {
       set(*p);
     EXPECT_TRUE(f->PrepareReport(false));
     return f;
+  }
+  // The post program of a month written over fields added since the
+  // session began, and the session begun again to see them.
+  void postProgramAfterNewFields(int month, const QString& post) {
+    const TWPrgCompiled p = WPrgStore::Compile(*conn, wpkPost, month, post, nullptr);
+    ASSERT_TRUE(p.Ok) << p.Error.toStdString();
+    conn->execute("insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols) values (?, ?, ?, ?)",
+                  {DbValue(month), DbValue(post), DbValue::fromBlob(p.Code), DbValue(p.Symbols)});
+    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+    WCltFieldMngrs().Clear();
+    app->LogoutCurrent();
+    app->LoginToServer(db->name());
+    ASSERT_TRUE(app->IsLoggedIn());
   }
   static void everyDept(TWMainRepParams& p) { p.DeptOUParams->DeptNums = QStringLiteral("AA"); }
   // number → pay of every row the report shows.
@@ -121,16 +136,9 @@ TEST_P(WPrePostRowsTest, ACumulativePersonnelFieldShowsAsThePostLeavesIt) {
   conn->execute("update _WFixInf set fi_FI2 = fi_Num * 10000");
   conn->execute("update _WDefsStamp set wds_Stamp = 'cumulative'");
   conn->commit();
-  const QString post = QStringLiteral("MA20 = FI1 * 2 ; FI2 = FI2 + MA20 ;");
-  const TWPrgCompiled p = WPrgStore::Compile(*conn, wpkPost, 3, post, nullptr);
-  ASSERT_TRUE(p.Ok) << p.Error.toStdString();
-  conn->execute("insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols) values (3, ?, ?, ?)",
-                {DbValue(post), DbValue::fromBlob(p.Code), DbValue(p.Symbols)});
-  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-  WCltFieldMngrs().Clear();
-  app->LogoutCurrent();
-  app->LoginToServer(db->name());
-  ASSERT_TRUE(app->IsLoggedIn());
+  postProgramAfterNewFields(3, QStringLiteral("MA20 = FI1 * 2 ; FI2 = FI2 + MA20 ;"));
+  if (HasFatalFailure())
+    return;
   form = storedForm(WMainRepFormKind, {"fi_Num", "mi_MA20", "fi_FI2"});
   TWMainRepCDSFrame* f = control(3, everyDept);
   std::map<int, std::pair<qint64, qint64>> shown;
@@ -151,6 +159,92 @@ TEST_P(WPrePostRowsTest, ACumulativePersonnelFieldShowsAsThePostLeavesIt) {
   while (c->next())
     stored[c->value(0).toInt()] = {c->value(1).toInt64(), c->value(2).toInt64()};
   EXPECT_EQ(shown, stored);
+}
+
+// The computed rows keep every value's type through the row source the
+// statement reads them from: money and integers at their limits exactly,
+// doubles to their last digit, dates to the millisecond, nulls as nulls; a
+// column null in every row and one equal in every row too. The pay shown
+// is what the post then stores.
+TEST_P(WPrePostRowsTest, EveryKindOfValueReachesTheReportAsItIs) {
+  const struct {
+    int num;
+    const char* fields[6];  // FI2 money raw, FI3 integer, FI4 float, FI5 date, FI6 money, FI7 integer
+  } cases[] = {
+      {1, {"9223372036854775807", "2147483647", "0.10000000000000001", "2026-12-31 23:59:59.999", nullptr, "7"}},
+      {2, {"-9223372036854775807", "-2147483648", "-2.5000000000000002e-10", "1900-01-01 00:00:00.001", nullptr, "7"}},
+      {3, {"1", "0", "1.7976931348623157e+308", nullptr, nullptr, "7"}},
+      {4, {nullptr, nullptr, nullptr, "2027-01-01 00:00:00.000", nullptr, "7"}},
+      {5, {"-12345678901234567", "-1", "0.33333333333333331", "2000-02-29 12:34:56.789", nullptr, "7"}},
+  };
+  const int types[] = {wdtAmount, wdtInteger, wdtFloat, wdtDateTime, wdtAmount, wdtInteger};
+  conn->beginTransaction();
+  for (int i = 0; i < 6; ++i) {
+    conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType, fd_Kind) values (?, ?, ?, ?, 2)",
+                  {DbValue(i + 2), DbValue(i + 2), DbValue(QStringLiteral("f%1").arg(i + 2)), DbValue(types[i])});
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Fix, i + 2, types[i]});
+  }
+  for (const auto& c : cases) {
+    QVector<DbValue> values;
+    for (int i = 0; i < 6; ++i) {
+      const char* v = c.fields[i];
+      if (!v) {
+        values << DbValue();
+        continue;
+      }
+      TDateTime dt = 0;
+      switch (types[i]) {
+        case wdtAmount: values << DbValue(Currency::fromRaw(QByteArray(v).toLongLong())); break;
+        case wdtInteger: values << DbValue(QByteArray(v).toInt()); break;
+        case wdtFloat: values << DbValue(QByteArray(v).toDouble()); break;
+        default: {
+          ASSERT_TRUE(TryISOToDateTime(QString::fromLatin1(v), dt)) << v;
+          values << DbValue::fromDateTime(dt);
+        }
+      }
+    }
+    values << DbValue(c.num);
+    conn->execute(
+        "update _WFixInf set fi_FI2 = ?, fi_FI3 = ?, fi_FI4 = ?, fi_FI5 = ?, fi_FI6 = ?, fi_FI7 = ? "
+        "where fi_Num = ?",
+        values);
+  }
+  // A pay with all four decimals.
+  conn->execute("update _WFixInf set fi_FI1 = 123456789 where fi_Num = 5");
+  conn->execute("update _WDefsStamp set wds_Stamp = 'every kind'");
+  conn->commit();
+  postProgramAfterNewFields(3, QStringLiteral("MA20 = FI1 * 2 ;"));
+  if (HasFatalFailure())
+    return;
+  form =
+      storedForm(WMainRepFormKind, {"fi_Num", "mi_MA20", "fi_FI2", "fi_FI3", "fi_FI4", "fi_FI5", "fi_FI6", "fi_FI7"});
+  TDataSet& ds = *control(3, everyDept)->DynCDS;
+  std::map<int, qint64> pay;
+  int seen = 0;
+  for (ds.First(); !ds.Eof(); ds.Next(), ++seen) {
+    const int num = ds.FieldByName(QStringLiteral("fi_Num"))->AsInteger();
+    pay[num] = ds.FieldByName(QStringLiteral("mi_MA20"))->AsCurrency().raw();
+    const auto* c = std::find_if(std::begin(cases), std::end(cases), [num](const auto& k) { return k.num == num; });
+    ASSERT_NE(c, std::end(cases)) << num;
+    for (int i = 0; i < 6; ++i) {
+      const TField& f = *ds.FieldByName(QStringLiteral("fi_FI%1").arg(i + 2));
+      QString shown = QStringLiteral("null");
+      if (!f.IsNull()) {
+        switch (types[i]) {
+          case wdtAmount: shown = QString::number(f.AsCurrency().raw()); break;
+          case wdtInteger: shown = QString::number(f.AsInteger()); break;
+          case wdtFloat: shown = QString::number(f.AsFloat(), 'g', 17); break;
+          default: shown = DateTimeToISO(f.AsDateTime());
+        }
+      }
+      EXPECT_EQ(shown.toStdString(), c->fields[i] ? c->fields[i] : "null") << "person " << num << " fi_FI" << i + 2;
+    }
+  }
+  EXPECT_EQ(seen, 5);
+  EXPECT_EQ(pay[5], 246913578);
+  EXPECT_EQ(pay[1], 200000);
+  postRun(3, {1, 2, 3, 4, 5});
+  EXPECT_EQ(pay, stored(3));
 }
 
 TEST_P(WPrePostRowsTest, TheFiltersAndTheCallersDepartmentsChooseThePersons) {
