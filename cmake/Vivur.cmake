@@ -1,7 +1,7 @@
 # Build conventions shared by every folder.
 #
 # vivur_module(DEPS <libs...> [TEST_DEPS <libs...>] [BENCH_DEPS <libs...>] [EXCLUDE <files...>]
-#              [TEST_SHARDS <n>])
+#              [TEST_SHARDS <n> [TEST_ALONE <suffix> <filter> <lock>]])
 #   Called from a folder's CMakeLists.txt. Builds the folder's *.cpp into the
 #   static library vivur_<folder> (folder path with "/" turned into "_"),
 #   less the EXCLUDE files (those of the folder's other library),
@@ -125,9 +125,13 @@ endfunction()
 # of a run of every test (ctest's own record of it, the test folder's
 # CTestCostData.txt); ctest orders the others by that record once it has one.
 set(VIVUR_LONG_TESTS
-    app_road_server=290 payroll_worksheets_ui=238 payroll_reports_ui=222 payroll_definitions_ui=154 admin_upgrade=153
-    accounting_accounts_trees=94 server=85 accounting_accounts_screens=82 treasury_reconciliation_ui=80 app=75
-    accounting_ledgers_ui_window=68 accounting_accounts_sets=66 app_commands=62 report_ui=59 admin_databases=59
+    app_road_server=290 admin_upgrade=153 server=85 treasury_reconciliation_ui=80 app=75
+    accounting_ledgers_ui_window=68 app_commands=62 report_ui=59 admin_databases=59
+    payroll_worksheets_ui_part1=65 payroll_worksheets_ui_part2=65 payroll_worksheets_ui_part3=65
+    payroll_worksheets_ui_part4=65 payroll_reports_ui_part1=60 payroll_reports_ui_part2=60 payroll_reports_ui_part3=60
+    payroll_reports_ui_part4=60 payroll_reports_ui_mail=15 payroll_definitions_ui_part1=55
+    payroll_definitions_ui_part2=55 payroll_definitions_ui_part3=55 accounting_accounts_part1=85
+    accounting_accounts_part2=85 accounting_accounts_part3=85 ui_framework_part1=60 ui_framework_part2=60
     app_road_local_1=80 app_road_local_2=80
     app_road_local_3=80 accounting_ledgers_ui_part1=75 accounting_ledgers_ui_part2=75 accounting_ledgers_ui_part3=75
     accounting_ledgers_ui_part4=75 inventory_documents_ui_part1=80 inventory_documents_ui_part2=80
@@ -207,14 +211,33 @@ endfunction()
 # The subfolders' headers stay reachable by their plain names from their
 # own files, tests/ from every file; the file-scope names of all of them
 # differ (README).
-function(vivur_sharded_tests name shards deps)
+# TEST_ALONE <suffix> <filter> <lock>: the tests the GoogleTest filter names
+# run as one test of their own, <folder>_<suffix>, holding the CTest
+# resource lock (a service of the run they cannot share, such as the SMTP
+# servers' spool), and the parts deal out the rest, so that the parts run
+# side by side with each other.
+function(vivur_sharded_tests name shards deps alone)
   file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   add_executable(${name}_tests ${tsrcs})
   target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE vivur_${name} ${deps} GTest::gtest GTest::gmock vivur_testmain)
   set(env "QT_QPA_PLATFORM=offscreen;VIVUR_TEST_SRC=${CMAKE_CURRENT_SOURCE_DIR}/tests")
+  set(rest)
+  if(alone)
+    list(LENGTH alone n)
+    if(NOT n EQUAL 3)
+      message(FATAL_ERROR "${name}: TEST_ALONE takes a suffix, a filter and a lock")
+    endif()
+    list(GET alone 0 suffix)
+    list(GET alone 1 filter)
+    list(GET alone 2 lock)
+    add_test(NAME ${name}_${suffix} COMMAND ${name}_tests --gtest_filter=${filter})
+    set_tests_properties(${name}_${suffix} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1200 RESOURCE_LOCK ${lock})
+    vivur_test_cost(${name}_${suffix})
+    set(rest --gtest_filter=-${filter})
+  endif()
   if(shards EQUAL 1)
-    add_test(NAME ${name} COMMAND ${name}_tests)
+    add_test(NAME ${name} COMMAND ${name}_tests ${rest})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1200)
     vivur_test_cost(${name})
     return()
@@ -222,7 +245,7 @@ function(vivur_sharded_tests name shards deps)
   math(EXPR last "${shards} - 1")
   foreach(i RANGE ${last})
     math(EXPR n "${i} + 1")
-    add_test(NAME ${name}_part${n} COMMAND ${name}_tests)
+    add_test(NAME ${name}_part${n} COMMAND ${name}_tests ${rest})
     set_tests_properties(${name}_part${n} PROPERTIES
       ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}" TIMEOUT 1200)
     vivur_test_cost(${name}_part${n})
@@ -230,7 +253,7 @@ function(vivur_sharded_tests name shards deps)
 endfunction()
 
 function(vivur_module)
-  cmake_parse_arguments(M "" "TEST_SHARDS" "DEPS;TEST_DEPS;BENCH_DEPS;SOURCES;RESOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(M "" "TEST_SHARDS" "DEPS;TEST_DEPS;BENCH_DEPS;SOURCES;RESOURCES;EXCLUDE;TEST_ALONE" ${ARGN})
   vivur_folder_name(name)
   # A server-side folder's benchmarks name their own: its tests may open
   # screens, its benchmarks may not.
@@ -265,7 +288,7 @@ function(vivur_module)
   vivur_library_unity(vivur_${name})
 
   if(VIVUR_TESTS AND M_TEST_SHARDS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    vivur_sharded_tests(${name} ${M_TEST_SHARDS} "${M_TEST_DEPS}")
+    vivur_sharded_tests(${name} ${M_TEST_SHARDS} "${M_TEST_DEPS}" "${M_TEST_ALONE}")
   elseif(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
     # Shared fixtures alone (headers) make no program of their own.
