@@ -122,23 +122,28 @@ endfunction()
 
 # The test programs that run longest, started first when tests run side by
 # side: on two cores a long one started last runs alone at the end. Seconds
-# of a run of every test (ctest's own record of it, the test folder's
-# CTestCostData.txt); ctest orders the others by that record once it has one.
+# of a run of every test on two cores, four side by side (ctest's own record
+# of it, the test folder's CTestCostData.txt); ctest orders the others by
+# that record once it has one.
 set(VIVUR_LONG_TESTS
-    app_road_server=290 admin_upgrade=153 server=85 treasury_reconciliation_ui=80 app=75
-    accounting_ledgers_ui_window=68 app_commands=62 report_ui=59 admin_databases=59
-    payroll_worksheets_ui_part1=65 payroll_worksheets_ui_part2=65 payroll_worksheets_ui_part3=65
-    payroll_worksheets_ui_part4=65 payroll_reports_ui_part1=60 payroll_reports_ui_part2=60 payroll_reports_ui_part3=60
-    payroll_reports_ui_part4=60 payroll_reports_ui_mail=15 payroll_definitions_ui_part1=55
-    payroll_definitions_ui_part2=55 payroll_definitions_ui_part3=55 accounting_accounts_part1=85
-    accounting_accounts_part2=85 accounting_accounts_part3=85 ui_framework_part1=60 ui_framework_part2=60
-    app_road_local_1=80 app_road_local_2=80
-    app_road_local_3=80 accounting_ledgers_ui_part1=75 accounting_ledgers_ui_part2=75 accounting_ledgers_ui_part3=75
-    accounting_ledgers_ui_part4=75 inventory_documents_ui_part1=80 inventory_documents_ui_part2=80
-    inventory_documents_ui_part3=80 inventory_documents_ui_part4=80 inventory_base_ui_part1=70 inventory_base_ui_part2=70
-    accounting_balances_ui_part1=65 accounting_balances_ui_part2=65 accounting_balances_ui_part3=65
-    accounting_vouchers_ui_part1=70 accounting_vouchers_ui_part2=70
-    treasury_receipts_ui_part1=85 treasury_receipts_ui_part2=85 treasury_receipts_ui_part3=85)
+    app_road_server=454 app_commands=283 inventory_documents_ui_part1=147 inventory_base_ui_part2=143
+    treasury_receipts_ui_part2=137 treasury_receipts_ui_part3=136 inventory_base_ui_part1=135
+    accounting_vouchers_ui_part2=132 treasury_receipts_ui_part1=131 accounting_ledgers_ui_part3=128
+    accounting_balances_ui_part1=126 inventory_reports_ui_mattrans=126 treasury_reconciliation_ui=119
+    accounting_balances_ui_part2=113 inventory_documents_ui_part2=113 accounting_ledgers_ui_part2=113
+    inventory_documents_ui_part3=111 accounting_balances_ui_part3=111 inventory_documents_ui_part4=106
+    accounting_ledgers_ui_part1=104 accounting_vouchers_ui_part1=104 payroll_worksheets_ui_part3=104
+    accounting_ledgers_ui_part4=101 payroll_worksheets_ui_part4=99 payroll_reports_ui_part1=96 app_road_local_3=95
+    admin_upgrade=94 app_road_local_1=94 payroll_reports_ui_part2=92 app_road_local_2=90
+    inventory_requests_ui_requests=86 payroll_exchange_ui=82 accounting_breakdowns_ui_part2=81
+    payroll_reports_ui_part3=79 accounting_accounts_part3=79 ui_framework_part2=75 accounting_breakdowns_ui_part1=73
+    app=72 accounting_accounts_part1=72 payroll_worksheets_ui_part1=71 accounting_accounts_part2=71
+    payroll_definitions_ui_part1=69 inventory_reports_ui_invbal=68 payroll_reports_ui_part4=68 ui_framework_part1=67
+    payroll_worksheets_ui_part2=66 payroll_definitions_ui_part2=65 payroll_screens_ui=63 payroll_definitions=62
+    payroll_definitions_ui_part3=62 inventory_tempreceipts_ui_lineops=60 server=60 inventory_stocktaking_ui_editor=59
+    inventory_requests_ui_requestlists=51 report_ui=50 payroll_runtime=47 payroll_vouchers_ui=46 admin_databases=45
+    payroll_runtime_ui=42 inventory_reports_ui_condpages=40 client=39 admin_backup=36 payroll_programs_ui=34
+    server_arts=32 inventory_tempreceipts_ui_editor=31)
 function(vivur_test_cost test)
   foreach(entry IN LISTS VIVUR_LONG_TESTS)
     if(entry MATCHES "^${test}=([0-9]+)$")
