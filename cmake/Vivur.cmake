@@ -1,7 +1,7 @@
 # Build conventions shared by every folder.
 #
 # vivur_module(DEPS <libs...> [TEST_DEPS <libs...>] [BENCH_DEPS <libs...>] [EXCLUDE <files...>]
-#              [TEST_SHARDS <n>])
+#              [TEST_SHARDS <n> [TEST_ALONE <suffix> <filter> <lock>]])
 #   Called from a folder's CMakeLists.txt. Builds the folder's *.cpp into the
 #   static library vivur_<folder> (folder path with "/" turned into "_"),
 #   less the EXCLUDE files (those of the folder's other library),
@@ -122,19 +122,28 @@ endfunction()
 
 # The test programs that run longest, started first when tests run side by
 # side: on two cores a long one started last runs alone at the end. Seconds
-# of a run of every test (ctest's own record of it, the test folder's
-# CTestCostData.txt); ctest orders the others by that record once it has one.
+# of a run of every test on two cores, four side by side (ctest's own record
+# of it, the test folder's CTestCostData.txt); ctest orders the others by
+# that record once it has one.
 set(VIVUR_LONG_TESTS
-    app_road_server=290 payroll_worksheets_ui=238 payroll_reports_ui=222 payroll_definitions_ui=154 admin_upgrade=153
-    accounting_accounts_trees=94 server=85 accounting_accounts_screens=82 treasury_reconciliation_ui=80 app=75
-    accounting_ledgers_ui_window=68 accounting_accounts_sets=66 app_commands=62 report_ui=59 admin_databases=59
-    app_road_local_1=80 app_road_local_2=80
-    app_road_local_3=80 accounting_ledgers_ui_part1=75 accounting_ledgers_ui_part2=75 accounting_ledgers_ui_part3=75
-    accounting_ledgers_ui_part4=75 inventory_documents_ui_part1=80 inventory_documents_ui_part2=80
-    inventory_documents_ui_part3=80 inventory_documents_ui_part4=80 inventory_base_ui_part1=70 inventory_base_ui_part2=70
-    accounting_balances_ui_part1=65 accounting_balances_ui_part2=65 accounting_balances_ui_part3=65
-    accounting_vouchers_ui_part1=70 accounting_vouchers_ui_part2=70
-    treasury_receipts_ui_part1=85 treasury_receipts_ui_part2=85 treasury_receipts_ui_part3=85)
+    app_road_server=454 app_commands=283 inventory_documents_ui_part1=147 inventory_base_ui_part2=143
+    treasury_receipts_ui_part2=137 treasury_receipts_ui_part3=136 inventory_base_ui_part1=135
+    accounting_vouchers_ui_part2=132 treasury_receipts_ui_part1=131 accounting_ledgers_ui_part3=128
+    accounting_balances_ui_part1=126 inventory_reports_ui_mattrans=126 treasury_reconciliation_ui=119
+    accounting_balances_ui_part2=113 inventory_documents_ui_part2=113 accounting_ledgers_ui_part2=113
+    inventory_documents_ui_part3=111 accounting_balances_ui_part3=111 inventory_documents_ui_part4=106
+    accounting_ledgers_ui_part1=104 accounting_vouchers_ui_part1=104 payroll_worksheets_ui_part3=104
+    accounting_ledgers_ui_part4=101 payroll_worksheets_ui_part4=99 payroll_reports_ui_part1=96 app_road_local_3=95
+    admin_upgrade=94 app_road_local_1=94 payroll_reports_ui_part2=92 app_road_local_2=90
+    inventory_requests_ui_requests=86 payroll_exchange_ui=82 accounting_breakdowns_ui_part2=81
+    payroll_reports_ui_part3=79 accounting_accounts_part3=79 ui_framework_part2=75 accounting_breakdowns_ui_part1=73
+    app=72 accounting_accounts_part1=72 payroll_worksheets_ui_part1=71 accounting_accounts_part2=71
+    payroll_definitions_ui_part1=69 inventory_reports_ui_invbal=68 payroll_reports_ui_part4=68 ui_framework_part1=67
+    payroll_worksheets_ui_part2=66 payroll_definitions_ui_part2=65 payroll_screens_ui=63 payroll_definitions=62
+    payroll_definitions_ui_part3=62 inventory_tempreceipts_ui_lineops=60 server=60 inventory_stocktaking_ui_editor=59
+    inventory_requests_ui_requestlists=51 report_ui=50 payroll_runtime=47 payroll_vouchers_ui=46 admin_databases=45
+    payroll_runtime_ui=42 inventory_reports_ui_condpages=40 client=39 admin_backup=36 payroll_programs_ui=34
+    server_arts=32 inventory_tempreceipts_ui_editor=31)
 function(vivur_test_cost test)
   foreach(entry IN LISTS VIVUR_LONG_TESTS)
     if(entry MATCHES "^${test}=([0-9]+)$")
@@ -207,14 +216,33 @@ endfunction()
 # The subfolders' headers stay reachable by their plain names from their
 # own files, tests/ from every file; the file-scope names of all of them
 # differ (README).
-function(vivur_sharded_tests name shards deps)
+# TEST_ALONE <suffix> <filter> <lock>: the tests the GoogleTest filter names
+# run as one test of their own, <folder>_<suffix>, holding the CTest
+# resource lock (a service of the run they cannot share, such as the SMTP
+# servers' spool), and the parts deal out the rest, so that the parts run
+# side by side with each other.
+function(vivur_sharded_tests name shards deps alone)
   file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   add_executable(${name}_tests ${tsrcs})
   target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE vivur_${name} ${deps} GTest::gtest GTest::gmock vivur_testmain)
   set(env "QT_QPA_PLATFORM=offscreen;VIVUR_TEST_SRC=${CMAKE_CURRENT_SOURCE_DIR}/tests")
+  set(rest)
+  if(alone)
+    list(LENGTH alone n)
+    if(NOT n EQUAL 3)
+      message(FATAL_ERROR "${name}: TEST_ALONE takes a suffix, a filter and a lock")
+    endif()
+    list(GET alone 0 suffix)
+    list(GET alone 1 filter)
+    list(GET alone 2 lock)
+    add_test(NAME ${name}_${suffix} COMMAND ${name}_tests --gtest_filter=${filter})
+    set_tests_properties(${name}_${suffix} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1200 RESOURCE_LOCK ${lock})
+    vivur_test_cost(${name}_${suffix})
+    set(rest --gtest_filter=-${filter})
+  endif()
   if(shards EQUAL 1)
-    add_test(NAME ${name} COMMAND ${name}_tests)
+    add_test(NAME ${name} COMMAND ${name}_tests ${rest})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1200)
     vivur_test_cost(${name})
     return()
@@ -222,7 +250,7 @@ function(vivur_sharded_tests name shards deps)
   math(EXPR last "${shards} - 1")
   foreach(i RANGE ${last})
     math(EXPR n "${i} + 1")
-    add_test(NAME ${name}_part${n} COMMAND ${name}_tests)
+    add_test(NAME ${name}_part${n} COMMAND ${name}_tests ${rest})
     set_tests_properties(${name}_part${n} PROPERTIES
       ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}" TIMEOUT 1200)
     vivur_test_cost(${name}_part${n})
@@ -230,7 +258,7 @@ function(vivur_sharded_tests name shards deps)
 endfunction()
 
 function(vivur_module)
-  cmake_parse_arguments(M "" "TEST_SHARDS" "DEPS;TEST_DEPS;BENCH_DEPS;SOURCES;RESOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(M "" "TEST_SHARDS" "DEPS;TEST_DEPS;BENCH_DEPS;SOURCES;RESOURCES;EXCLUDE;TEST_ALONE" ${ARGN})
   vivur_folder_name(name)
   # A server-side folder's benchmarks name their own: its tests may open
   # screens, its benchmarks may not.
@@ -265,7 +293,7 @@ function(vivur_module)
   vivur_library_unity(vivur_${name})
 
   if(VIVUR_TESTS AND M_TEST_SHARDS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    vivur_sharded_tests(${name} ${M_TEST_SHARDS} "${M_TEST_DEPS}")
+    vivur_sharded_tests(${name} ${M_TEST_SHARDS} "${M_TEST_DEPS}" "${M_TEST_ALONE}")
   elseif(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
     # Shared fixtures alone (headers) make no program of their own.

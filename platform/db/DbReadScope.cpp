@@ -793,8 +793,15 @@ void DbReadScopes::protect(const QString& table, const QVector<DbReadCondition>&
 }
 
 void DbReadScopes::addDatabaseHook(std::function<void(DbConnection&)> hook) {
+  using Plain = void (*)(DbConnection&);
   DrsRegistry& r = drsRegistry();
   QWriteLocker l(&r.lock);
+  // A function added again (a module installed again) is no new hook: it
+  // would run once more on every connection opened.
+  if (const Plain* f = hook.target<Plain>())
+    for (const auto& h : r.hooks)
+      if (const Plain* g = h.target<Plain>(); g && *g == *f)
+        return;
   r.hooks.push_back(std::move(hook));
 }
 

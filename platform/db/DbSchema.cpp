@@ -118,8 +118,17 @@ bool DbSchemaRunner::tableExists(DbConnection& c, const QString& table) {
     return c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
                     {DbValue(table)})
                .toInt() > 0;
-  return c.scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = "
-                                 "current_schema() AND lower(table_name) = lower(?)"),
+  // What information_schema.tables lists of the current schema (tables,
+  // views, foreign and partitioned tables the role owns or holds a right
+  // on), read from the catalogue itself: the view computes every column of
+  // every relation of the database before it filters, about half a
+  // millisecond a call, and the server asks on each client connection it
+  // opens.
+  return c.scalar(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = "
+                                 "c.relnamespace WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'v', 'f', "
+                                 "'p') AND lower(c.relname) = lower(?) AND (pg_has_role(c.relowner, 'USAGE') OR "
+                                 "has_table_privilege(c.oid, 'SELECT, INSERT, UPDATE, DELETE, TRUNCATE, REFERENCES, "
+                                 "TRIGGER') OR has_any_column_privilege(c.oid, 'SELECT, INSERT, UPDATE, REFERENCES'))"),
                   {DbValue(table)})
              .toInt() > 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AccountsFixture.h"
+#include "Nfkc.h"
 
 #include "accounting/accounts/ui/CSCalcer.h"
 #include "accounting/accounts/ui/DetCSPrnTmpl.h"
@@ -25,8 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-inline QString u(const char* s) { return QString::fromUtf8(s).normalized(QString::NormalizationForm_KC); }
 
 // The window's side of the print: a balance dataset and the four- or
 // eight-column definition of the code-set lines.
@@ -92,7 +91,7 @@ class TTestBalanceWindow : public IDetCSBalanceWindow {
   void SetCodeSetParams(int rowsMode, bool sumZeroed, int codeSetKey, const QString& sortFields) override {
     Params = QStringLiteral("%1 %2 %3 [%4]").arg(rowsMode).arg(sumZeroed).arg(codeSetKey).arg(sortFields);
   }
-  QString VariableText(int id) override { return id == 101 ? u("از 1403/01/01 تا 1403/12/29") : QString(); }
+  QString VariableText(int id) override { return id == 101 ? nfkc("از 1403/01/01 تا 1403/12/29") : QString(); }
   TDateTime RangeStartDate() override { return 0; }
   TDateTime RangeEndDate() override { return 45000; }
   TDateTime BeforeRangeStartDate() override { return 0; }

@@ -8,6 +8,7 @@
 #include "platform/db/DbSchema.h"
 #include "platform/testkit/DbFixture.h"
 
+#include <atomic>
 #include <variant>
 
 namespace {
@@ -505,6 +506,40 @@ TEST_P(DbReadScopeTest, PostgreSQLEveryScopeReadsAsTheAllRowsRole) {
   }
   qInstallMessageHandler(previous);
   EXPECT_EQ(warnings.filter(t("(vivur_no_such_role) cannot log in")).size(), 1) << warnings.join(t("\n")).toStdString();
+}
+
+namespace {
+// Hooks that count their runs while a test asks them to; they stay added
+// for the rest of the program, as a module's hooks do.
+std::atomic<bool> drsHooksCounting{false};
+std::atomic<int> drsFirstHookRuns{0};
+std::atomic<int> drsSecondHookRuns{0};
+void drsFirstHook(DbConnection&) {
+  if (drsHooksCounting)
+    ++drsFirstHookRuns;
+}
+void drsSecondHook(DbConnection&) {
+  if (drsHooksCounting)
+    ++drsSecondHookRuns;
+}
+}  // namespace
+
+// A module installed again adds its hook again: the hook still runs once on
+// each client connection opened, another function beside it once too, and
+// a connection of the server's own access runs neither.
+TEST_P(DbReadScopeTest, AHookAddedAgainRunsOncePerConnection) {
+  for (int i = 0; i < 3; ++i) {
+    DbReadScopes::addDatabaseHook(drsFirstHook);
+    DbReadScopes::addDatabaseHook(drsSecondHook);
+  }
+  drsFirstHookRuns = 0;
+  drsSecondHookRuns = 0;
+  drsHooksCounting = true;
+  auto other = db->server().open(db->name(), DbAccess::Client);
+  auto own = db->server().open(db->name());
+  drsHooksCounting = false;
+  EXPECT_EQ(drsFirstHookRuns, 1);
+  EXPECT_EQ(drsSecondHookRuns, 1);
 }
 
 TEST(DbReadScopes, NamesThatAreNotPlainAreRefused) {

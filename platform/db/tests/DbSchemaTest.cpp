@@ -98,6 +98,29 @@ class DbSchema : public DbBackendTest {
   int version = 0;
 };
 
+// A table of the current schema is found by its name in any case; an
+// index, a sequence, a table of another schema or no object at all is not
+// a table. On PostgreSQL a view counts, as information_schema lists it.
+TEST_P(DbSchema, ATableIsFoundByItsNameWhateverItsCase) {
+  conn->executeBatch("CREATE VIEW v_DeptNames AS SELECT dp_Name FROM _Depts");
+  if (isPg())
+    conn->executeBatch(
+        "CREATE SCHEMA vivur_other; CREATE TABLE vivur_other._Elsewhere (x INTEGER); CREATE SEQUENCE _NumSeq");
+  const struct {
+    const char* Name;
+    bool Table;
+    bool PgOnly;
+  } cases[] = {{"_Depts", true, false},          {"_DEPTS", true, false},     {"_depts", true, false},
+               {"_UserNotes", true, false},      {"_Dept", false, false},     {"_NoSuchTable", false, false},
+               {"IX__Depts_Code", false, false}, {"v_DeptNames", true, true}, {"_Elsewhere", false, true},
+               {"_NumSeq", false, true},         {"", false, false}};
+  for (const auto& c : cases) {
+    if (c.PgOnly && !isPg())
+      continue;
+    EXPECT_EQ(DbSchemaRunner::tableExists(*conn, QString::fromLatin1(c.Name)), c.Table) << c.Name;
+  }
+}
+
 // A unique index over an expression (rows without a parent counted under
 // 0) is named as a unique index over columns is.
 TEST_P(DbSchema, AUniqueIndexOverAnExpressionIsNamed) {

@@ -6,13 +6,12 @@
 #include "accounting/accounts/ui/DetAddressFields.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "platform/testkit/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

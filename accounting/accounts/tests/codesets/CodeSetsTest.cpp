@@ -13,10 +13,9 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/ui/Menus.h"
 #include "ui/framework/SimpleSelDlg.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

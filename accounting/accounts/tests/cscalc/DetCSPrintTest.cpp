@@ -42,14 +42,14 @@ TEST_P(DetCSPrint, TheZeroedLinesSumFirstAndTheVariablesFillTheTitles) {
   t->GetVirtualValue(137, v);
   EXPECT_EQ(v.toString(), QStringLiteral("unchanged"));
 
-  const int sum = all.indexOf(squeeze(u("جمع سطرهاي صفر شده")));
-  const int line = all.indexOf(squeeze(u("بدهكاران تجاري")));
+  const int sum = all.indexOf(squeeze(nfkc("جمع سطرهاي صفر شده")));
+  const int line = all.indexOf(squeeze(nfkc("بدهكاران تجاري")));
   EXPECT_GE(sum, 0) << all.toStdString();
   EXPECT_GT(line, sum) << all.toStdString();
-  EXPECT_FALSE(all.contains(squeeze(u("بدون گردش")))) << all.toStdString();
-  EXPECT_FALSE(all.contains(squeeze(u("حساب تسويه شده")))) << all.toStdString();
-  EXPECT_TRUE(all.contains(squeeze(u("رديف سطرهاي مجموعه در زمان تعريف")))) << all.toStdString();
-  EXPECT_TRUE(all.contains(squeeze(u("مانده اشخاص")))) << all.toStdString();
+  EXPECT_FALSE(all.contains(squeeze(nfkc("بدون گردش")))) << all.toStdString();
+  EXPECT_FALSE(all.contains(squeeze(nfkc("حساب تسويه شده")))) << all.toStdString();
+  EXPECT_TRUE(all.contains(squeeze(nfkc("رديف سطرهاي مجموعه در زمان تعريف")))) << all.toStdString();
+  EXPECT_TRUE(all.contains(squeeze(nfkc("مانده اشخاص")))) << all.toStdString();
 }
 
 TEST_P(DetCSPrint, TheEightColumnPrintSumsEachGroupAndTitlesItsRowOrder) {
@@ -76,8 +76,8 @@ TEST_P(DetCSPrint, TheEightColumnPrintSumsEachGroupAndTitlesItsRowOrder) {
   EXPECT_TRUE(rows[0].startsWith(QStringLiteral("-2 "))) << rows[0].toStdString();
   EXPECT_TRUE(rows[1].endsWith(QStringLiteral(" 320 100 40 15"))) << rows[1].toStdString();
   for (const char* text : {"رديف سطرهاي مجموعه در زمان تعريف", "مانده اشخاص", "جمع سطرهاي صفر شده", "بدهكاران تجاري"})
-    EXPECT_TRUE(all.contains(squeeze(u(text)))) << text << "\n" << all.toStdString();
-  EXPECT_FALSE(all.contains(squeeze(u("حساب تسويه شده")))) << all.toStdString();
+    EXPECT_TRUE(all.contains(squeeze(nfkc(text)))) << text << "\n" << all.toStdString();
+  EXPECT_FALSE(all.contains(squeeze(nfkc("حساب تسويه شده")))) << all.toStdString();
 }
 
 TEST_P(DetCSPrint, ADeletedCodeSetOrAMissingFacilityStopsThePrint) {

@@ -11,6 +11,7 @@
 #include "client/AccHU.h"
 #include "client/AmountArith.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -22,8 +23,6 @@
 #include <QTextCursor>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 const QString kMatSQL = QStringLiteral(
     "mat_Code, mat_Name, mat_PartNum, mat_Desc, ut_Name, mat_BarCode from _Mats inner join _Units on mat_Unit = "

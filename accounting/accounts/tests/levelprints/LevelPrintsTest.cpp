@@ -21,6 +21,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/StdCtrls.h"
@@ -43,7 +44,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 // pdftotext writes the compatibility forms of some letters and moves blanks.
 QString squeeze(QString s) {
   return s.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s")));

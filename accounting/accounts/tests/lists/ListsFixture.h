@@ -17,6 +17,7 @@
 #include "platform/data/DataTypes.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -25,8 +26,6 @@
 #include "ui/framework/SortDef.h"
 
 #include <functional>
-
-inline QString u(const char* s) { return QString::fromUtf8(s); }
 
 template <class Frame>
 inline QStringList names(Frame* f, const char* field) {

@@ -10,6 +10,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 const QString kRLM(QChar(0x200F));
 
 class InfoDlgs : public AccountsTest {

@@ -4,6 +4,7 @@
 // with pdftotext (names in code order, each level further indented), and
 // the print dialogs' refusals in order.
 #include "AccountsFixture.h"
+#include "Nfkc.h"
 
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
@@ -36,8 +37,6 @@
 #include <optional>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s).normalized(QString::NormalizationForm_KC); }
 
 class TreePrints : public AccountsTest {
  protected:
@@ -174,10 +173,10 @@ TEST_P(TreePrints, DetailTreeGoesToPdfIndentedByLevel) {
   // pdftotext breaks some words and moves the blanks around the dash.
   auto squeeze = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
   const QString all = squeeze(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
-  EXPECT_TRUE(all.contains(squeeze(u("درخت تفصيليها -تمام سطوح")))) << all.toStdString();
+  EXPECT_TRUE(all.contains(squeeze(nfkc("درخت تفصيليها -تمام سطوح")))) << all.toStdString();
   int at = -1;
   for (const char* name : {"اشخاص", "كاركنان", "علي", "رضا", "بانكها", "ملت", "متفرقه"}) {
-    const int next = all.indexOf(u(name));
+    const int next = all.indexOf(nfkc(name));
     EXPECT_GT(next, at) << name << "\n" << all.toStdString();
     at = next;
   }
@@ -199,7 +198,7 @@ TEST_P(TreePrints, DetailTreeGoesToPdfIndentedByLevel) {
   ASSERT_TRUE(reza3);
   EXPECT_FALSE(cupsqueue::PdfSpanLeftOf(pdf3, codes({people})[0]));
   EXPECT_NEAR(edge(*reza3), edge(*l1), 0.5);
-  EXPECT_EQ(from3->Title, u("درخت تفصيليها - از سطح 3 به بعد"));
+  EXPECT_EQ(from3->Title, nfkc("درخت تفصيليها - از سطح 3 به بعد"));
   // The margins the rows get: 1 mm at the first printed level.
   EXPECT_DOUBLE_EQ(from3->MarginOf(3), 1);
   EXPECT_DOUBLE_EQ(from3->MarginOf(4), 6);
@@ -274,7 +273,7 @@ TEST_P(TreePrints, DetailPrintsSelectTheirRows) {
       expected << codes({k});
     expected.sort();
     EXPECT_EQ(rows(t), expected);
-    EXPECT_EQ(t->Title, u(c.title));
+    EXPECT_EQ(t->Title, nfkc(c.title));
     QVariant v;
     t->GetReportVariable(1, v);
     EXPECT_EQ(v.toString(), t->Title);
@@ -302,14 +301,14 @@ TEST_P(TreePrints, GeneralAccountsPrintOpensAtTheGeneralLevel) {
   EXPECT_TRUE(main->PrintPrevLeaves);
   main->SetOptions(main->LevelNum, main->PrintPrevLeaves, {}, {}, {}, true, 1, false);
   EXPECT_EQ(rows(main), accCodes({cash, bank, loose}));
-  EXPECT_EQ(main->Title, u("فهرست حسابهاي كل"));
+  EXPECT_EQ(main->Title, nfkc("فهرست حسابهاي كل"));
   auto* leaves = keep(static_cast<TAccLeavesPrnTmpl*>(CreateTreeListPrnTmpl(true, 3, 0)));
   leaves->SetOptions({}, {}, {}, true, 1, false);
   EXPECT_EQ(rows(leaves), accCodes({box, bank, loose}));
   auto* tree = keep(static_cast<TAccTreePrnTmpl*>(CreateTreeListPrnTmpl(true, 0, 0)));
   tree->SetOptions(2, 3, {}, {}, true, 1, false, 3);
   EXPECT_EQ(rows(tree), accCodes({cash, box, bank}));
-  EXPECT_EQ(tree->Title, u("درخت حسابها - از سطح 2 تا 3"));
+  EXPECT_EQ(tree->Title, nfkc("درخت حسابها - از سطح 2 تا 3"));
 
   // The dialog of the general accounts: the level is not the user's.
   auto* dlg = static_cast<TAccLevelPrnDlg*>(CreateTreeListPrnDlg(true, 1));
@@ -317,7 +316,7 @@ TEST_P(TreePrints, GeneralAccountsPrintOpensAtTheGeneralLevel) {
   EXPECT_FALSE(dlg->edt_LevelNum->Enabled());
   EXPECT_FALSE(dlg->cb_PrintPrevLeaves->Enabled());
   EXPECT_TRUE(dlg->lbl_Main->Visible());
-  EXPECT_EQ(dlg->GetText(), u("چاپ فهرست حسابهاي کل"));
+  EXPECT_EQ(dlg->GetText(), nfkc("چاپ فهرست حسابهاي کل"));
   dlg->Free();
   // The names of the spreadsheet list objects, either case.
   EXPECT_TRUE(main->XL_IsLOName(QStringLiteral("orvaacclevelp")));
@@ -377,7 +376,7 @@ TEST_P(TreePrints, DialogsRefuseBadEntriesInOrder) {
   EXPECT_EQ(t->StLevel, 3);
   EXPECT_EQ(t->EndLevel, 3);
   EXPECT_DOUBLE_EQ(t->Indent, 50);
-  EXPECT_EQ(t->Title, u("درخت تفصيليها - از سطح 3 تا 3"));
+  EXPECT_EQ(t->Title, nfkc("درخت تفصيليها - از سطح 3 تا 3"));
 
   // The level dialog: 1 to 20.
   auto* lt = keep(static_cast<TDetLevelPrnTmpl*>(CreateTreeListPrnTmpl(false, 1, mdNum)));

@@ -21,6 +21,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -36,8 +37,6 @@
 #include <functional>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // A tree screen of one kind with its tree's nodes picked as the user picks
 // them.

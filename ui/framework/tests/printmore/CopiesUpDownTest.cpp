@@ -16,17 +16,17 @@ namespace {
 
 bool pdfQueue() { return PrinterNames().contains(QStringLiteral("vivur-pdf")); }
 
-struct Rig {
+struct CopiesRig {
   TBandReport* report = Create<TBandReport>(nullptr);
   TPrinterSetupFrame* frame = Create<TPrinterSetupFrame>(nullptr);
   int changes = 0;
-  Rig(int storedCopies) {
+  CopiesRig(int storedCopies) {
     report->PrinterSettings()->PrinterIndex = int(PrinterNames().indexOf(QStringLiteral("vivur-pdf")));
     report->PrinterSettings()->Copies = storedCopies;
     frame->LoadSetup(report, 0, 0);
     frame->OnChange = [this](TObject*) { ++changes; };
   }
-  ~Rig() {
+  ~CopiesRig() {
     frame->Free();
     report->Free();
   }
@@ -64,7 +64,7 @@ TEST(CopiesUpDown, StepsFromTheTypedNumberWithinItsRange) {
       {1, "", true, "2", true},          // an emptied edit steps from the position
   };
   for (const auto& c : cases) {
-    Rig rig(c.stored);
+    CopiesRig rig(c.stored);
     if (c.typed) rig.frame->edt_NumOfCopies->SetText(QString::fromLatin1(c.typed));
     rig.frame->up_NumOfCopies->Click(c.up);
     const QString what = QStringLiteral("stored %1 typed %2 %3").arg(c.stored).arg(c.typed).arg(c.up ? "up" : "down");
@@ -78,7 +78,7 @@ TEST(CopiesUpDown, StepsFromTheTypedNumberWithinItsRange) {
 
 TEST(CopiesUpDown, TheArrowsAreTheUsersChange) {
   if (!pdfQueue()) GTEST_SKIP() << "the test CUPS is not running";
-  Rig rig(1);
+  CopiesRig rig(1);
   const QList<QToolButton*> arrows = rig.frame->up_NumOfCopies->findChildren<QToolButton*>();
   ASSERT_EQ(arrows.size(), 2);
   arrows[0]->click();

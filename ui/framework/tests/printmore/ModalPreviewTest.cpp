@@ -24,7 +24,7 @@ TZpdPreviewFrame* previewIn(QWidget* w) {
   return nullptr;
 }
 
-void key(TZpdPreviewFrame* f, quint16 k) {
+void ctrlKey(TZpdPreviewFrame* f, quint16 k) {
   f->FrameKeyDown(k, TShiftState(1u << ssCtrl));
   EXPECT_EQ(k, 0) << "the key is consumed";
 }
@@ -46,9 +46,9 @@ TEST(ModalPreview, ShowsTheJobModallyAndGoesWithItsWindow) {
     standalone = !f->pnl_Top->Visible() && f->btn_Exit->Visible();
     const auto text = [f] { return f->StatusBar->Panels()->Items(0)->Text(); };
     texts << text();
-    key(f, 35);  // Ctrl+End
+    ctrlKey(f, 35);  // Ctrl+End
     texts << text();
-    key(f, 33);  // Ctrl+PgUp
+    ctrlKey(f, 33);  // Ctrl+PgUp
     texts << text();
     f->btn_ExitClick(nullptr);
   });

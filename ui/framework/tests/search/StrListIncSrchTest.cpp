@@ -1,6 +1,7 @@
 // The list search: its match classes and their order, the chosen item by
 // its object, and the searchable combo box that opens it.
 #include "ModalSteps.h"
+#include "StringListOf.h"
 
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataSetDef.h"
@@ -13,13 +14,6 @@
 #include <QKeyEvent>
 
 namespace {
-
-TStringList listOf(const QStringList& texts) {
-  TStringList l;
-  for (const QString& t : texts)
-    l.Add(t);
-  return l;
-}
 
 QStringList textsOf(const TStringList& l) {
   QStringList out;

@@ -3,6 +3,7 @@
 // the standard one when none is named, and a class that is not a search
 // dialog is refused.
 #include "ModalSteps.h"
+#include "StringListOf.h"
 
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/IncrementalSrchDlg.h"
@@ -32,12 +33,6 @@ class TTrimDescSrchDlg : public TIncrementalSrchDlg {
 VIVUR_DEFINE_CLASS(TTrimDescSrchDlg, TIncrementalSrchDlg, CreatableFactory<TTrimDescSrchDlg>(), [](auto&) {})
 
 namespace {
-
-TStringList listOf(const QStringList& texts) {
-  TStringList l;
-  for (const QString& t : texts) l.Add(t);
-  return l;
-}
 
 // Lets the dialog's list search finish, then takes the first line.
 void chooseFirst(TStrListIncSrchDlg* d) {
