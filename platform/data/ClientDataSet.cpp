@@ -121,9 +121,14 @@ struct TClientDataSet::Impl {
     std::vector<int> cols;
     std::vector<uint8_t> desc, ci;
     bool active() const { return !cols.empty(); }
+    bool operator==(const Index& o) const { return cols == o.cols && desc == o.desc && ci == o.ci; }
   } idx;
 
   uint64_t version = 0;
+  // The version the view was last built at: while it stands, the view is
+  // what building it again would give (no record placed or changed since).
+  mutable uint64_t viewBuiltAt = ~0ull;
+  bool viewAsBuilt() const { return viewValid && viewBuiltAt == version; }
   struct AggCache {
     uint64_t version = ~0ull;
     int first = -1;
@@ -1020,6 +1025,7 @@ void TClientDataSet::rebuildView() const {
   }
   // A lookup made while the view filled (from a filter event) saw part of it.
   d->viewChanged();
+  d->viewBuiltAt = d->version;
 }
 
 void TClientDataSet::fillView() const {
@@ -1029,9 +1035,18 @@ void TClientDataSet::fillView() const {
   int parent = d->parentKey();
   if ((dataSetField_ || d->fixedMasterRec != -2) && parent < 0)
     return;
+  bool plain = !Filtered() && statusFilter_.empty();
+  // A clone opening in its source's order over the same records takes the
+  // source's view as it was built instead of sorting the records again.
+  if (const TClientDataSet* src = d->cloneSource; src && plain && src->d->store == d->store &&
+                                                    src->d->viewAsBuilt() && !src->Filtered() &&
+                                                    src->statusFilter_.empty() && src->d->parentKey() == parent &&
+                                                    src->d->idx == d->idx) {
+    v = src->d->view;
+    return;
+  }
   const auto& order = d->store->Order(parent);
   v.reserve(order.size());
-  bool plain = !Filtered() && statusFilter_.empty();
   for (int32_t id : order) {
     if (plain) {
       uint8_t st = d->store->Rec(id).status;

@@ -279,6 +279,69 @@ TEST(Clones, ShareRecordsButKeepTheirOwnOrderAndFilter) {
   EXPECT_EQ(Column(&same, "Id"), (QStringList{"4", "3", "1"}));  // Gamma again, before alpha
 }
 
+// A clone opened with its source's index walks the rows as a fresh sort of
+// them would: the source's order where it was just built, a new sort where
+// the source placed a row since (ties then fall in the stored order) or
+// shows fewer rows.
+TEST(Clones, OpenedInTheSourceOrderWalkAsAFreshSortWould) {
+  struct Case {
+    const char* name;
+    std::function<void(TClientDataSet&)> change;
+    QStringList source, clone;
+  };
+  const Case cases[] = {
+      {"as sorted", [](TClientDataSet&) {}, {"2", "5", "1", "4", "3"}, {"2", "5", "1", "4", "3"}},
+      {"a row edited into a tie keeps its place in the source",
+       [](TClientDataSet& d) {
+         d.Locate("Id", 3);
+         d.Edit();
+         d.FieldByName("Amount")->SetAsCurrency(Currency(20));
+         d.Post();
+       },
+       {"2", "5", "1", "4", "3"},
+       {"2", "5", "1", "3", "4"}},
+      {"a row appended", [](TClientDataSet& d) { d.AppendRecord({6, "delta", 10}); }, {"2", "5", "6", "1", "4", "3"},
+       {"2", "5", "6", "1", "4", "3"}},
+      {"filtered",
+       [](TClientDataSet& d) {
+         d.SetFilter("Amount > 10");
+         d.SetFiltered(true);
+       },
+       {"1", "4", "3"},
+       {"1", "4", "3"}},
+      {"sorted again after an edit",
+       [](TClientDataSet& d) {
+         d.Locate("Id", 2);
+         d.Edit();
+         d.FieldByName("Amount")->SetAsCurrency(Currency(20));
+         d.Post();
+         d.SetIndexFieldNames("Name");
+         d.SetIndexFieldNames("Amount");
+       },
+       {"5", "1", "2", "4", "3"},
+       {"5", "1", "2", "4", "3"}},
+  };
+  for (const Case& c : cases) {
+    auto ds = Sample();
+    ds->SetIndexFieldNames("Amount");
+    c.change(*ds);
+    EXPECT_EQ(Column(ds.get(), "Id"), c.source) << c.name;
+    TClientDataSet clone;
+    clone.CloneCursor(ds.get(), false);
+    EXPECT_EQ(Column(&clone, "Id"), c.clone) << c.name;
+    // The clone's rows are its own to place: an edit there moves them in
+    // both, each in its own view.
+    clone.First();
+    clone.Edit();
+    clone.FieldByName("Amount")->SetAsCurrency(Currency(99));
+    clone.Post();
+    const QString moved = c.clone.first();
+    EXPECT_EQ(Column(&clone, "Id").last(), moved) << c.name;
+    EXPECT_EQ(Column(ds.get(), "Id").last(), moved) << c.name;
+    EXPECT_EQ(Column(ds.get(), "Id").size(), c.source.size()) << c.name;
+  }
+}
+
 TEST(Files, SaveAndLoadKeepRowsAndFieldProperties) {
   auto ds = Sample();
   ds->AppendRecord({6, "ذخيره", QVariant::fromValue(Currency::fromRaw(12345)), EncodeDate(2021, 1, 2)});

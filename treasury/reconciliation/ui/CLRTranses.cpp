@@ -688,7 +688,7 @@ TZpdPrintDlg* TCLRTransesCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg
 
 // ---- the numbers ----
 
-void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums) {
+void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, const std::vector<int>* inCurArt) {
   TLocalWrites local(nums);
   // Both lists frozen; the lines walked through a second cursor, so their
   // own position and its followers do not move.
@@ -720,27 +720,43 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums) {
   // The numbers' fields written with their protection lifted meanwhile.
   const char* const names[] = {"clr_Num",       "clr_EffDeb",    "clr_EffCre",   "clr_RemDeb",   "clr_RemCre",
                                "clr_RemDebPos", "clr_RemCrePos", "clr_CurrUnit", "clr_IsCleared"};
-  TField* to[9];
-  bool readOnly[9];
-  for (int i = 0; i < 9; ++i) {
+  static constexpr int kNamed = 9;
+  // The mark of the current voucher's numbers, where the list has it.
+  TField* to[kNamed + 1];
+  bool readOnly[kNamed + 1] = {};
+  for (int i = 0; i < kNamed; ++i)
     to[i] = clf(nums, names[i]);
-    readOnly[i] = to[i]->ReadOnly;
-    to[i]->ReadOnly = false;
-  }
+  TField* const included = inCurArt ? nums->FindField(QStringLiteral("clr_IncludedInCurArt")) : nullptr;
+  to[kNamed] = included;
+  for (int i = 0; i <= kNamed; ++i)
+    if (to[i]) {
+      readOnly[i] = to[i]->ReadOnly;
+      to[i]->ReadOnly = false;
+    }
   struct Protected {
     TField** f;
     bool* r;
     ~Protected() {
-      for (int i = 0; i < 9; ++i)
-        f[i]->ReadOnly = r[i];
+      for (int i = 0; i <= kNamed; ++i)
+        if (f[i])
+          f[i]->ReadOnly = r[i];
     }
   } again{to, readOnly};
+  // The current voucher's numbers, sorted to be looked up.
+  std::vector<int> curArt;
+  if (included) {
+    curArt = *inCurArt;
+    std::sort(curArt.begin(), curArt.end());
+  }
   const Currency zero;
   bool any = false;
-  int last = 0, done = 0;
+  int last = 0, done = 0, shown = 0;
   for (clone.First(); !clone.Eof(); clone.Next()) {
-    if (++done % 5 == 0)
+    // The bar moves by whole percents: it is told only when one is passed.
+    if (const int percent = ProgressPercent(count, ++done); percent != shown) {
+      shown = percent;
       wait->SetProgress(count, done);
+    }
     const int n = num->AsInteger();
     if (any && n == last)
       continue;
@@ -757,6 +773,8 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums) {
     to[6]->SetAsCurrency(cp);
     to[7]->SetAsVariant(curr->AsVariant());
     to[8]->SetAsBoolean(cleared->AsBoolean());
+    if (included)
+      included->SetAsBoolean(std::binary_search(curArt.begin(), curArt.end(), n));
     nums->Post();
   }
   nums->First();
@@ -862,17 +880,7 @@ void TCLRFocusedNumsCDSFrame::BuildNumbers() {
       f->lines_->FollowSuppressed = false;
     }
   } done{this};
-  TFocusedNum::BuildNumbers(lines_->DynCDS.get(), DynCDS.get());
-  if (!curArtNums_.empty()) {
-    TLocalWrites local(DynCDS.get());
-    for (DynCDS->First(); !DynCDS->Eof(); DynCDS->Next()) {
-      const bool in = std::count(curArtNums_.begin(), curArtNums_.end(), CurrentNumber()) > 0;
-      DynCDS->Edit();
-      clWrite(DynCDS.get(), "clr_IncludedInCurArt", in);
-      DynCDS->Post();
-    }
-    DynCDS->First();
-  }
+  TFocusedNum::BuildNumbers(lines_->DynCDS.get(), DynCDS.get(), curArtNums_.empty() ? nullptr : &curArtNums_);
   if (AfterBuild)
     AfterBuild();
 }

@@ -167,7 +167,9 @@ class TCLRFocusedNumsCDSFrame : public TMasterCDSFrame {
 };
 
 // Builds the numbers dataset from the lines in their client order: one row
-// at each change of tr_CLRNum (the first line always).
+// at each change of tr_CLRNum (the first line always), in one pass over
+// them. With `inCurArt`, each number is marked in clr_IncludedInCurArt by
+// whether it is one of those.
 struct TFocusedNum {
-  static void BuildNumbers(TClientDataSet* lines, TClientDataSet* nums);
+  static void BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, const std::vector<int>* inCurArt = nullptr);
 };
