@@ -1038,10 +1038,9 @@ void TClientDataSet::fillView() const {
   bool plain = !Filtered() && statusFilter_.empty();
   // A clone opening in its source's order over the same records takes the
   // source's view as it was built instead of sorting the records again.
-  if (const TClientDataSet* src = d->cloneSource; src && plain && src->d->store == d->store &&
-                                                    src->d->viewAsBuilt() && !src->Filtered() &&
-                                                    src->statusFilter_.empty() && src->d->parentKey() == parent &&
-                                                    src->d->idx == d->idx) {
+  if (const TClientDataSet* src = d->cloneSource; src && plain && src->d->store == d->store && src->d->viewAsBuilt() &&
+                                                  !src->Filtered() && src->statusFilter_.empty() &&
+                                                  src->d->parentKey() == parent && src->d->idx == d->idx) {
     v = src->d->view;
     return;
   }

@@ -300,7 +300,11 @@ TEST(Clones, OpenedInTheSourceOrderWalkAsAFreshSortWould) {
        },
        {"2", "5", "1", "4", "3"},
        {"2", "5", "1", "3", "4"}},
-      {"a row appended", [](TClientDataSet& d) { d.AppendRecord({6, "delta", 10}); }, {"2", "5", "6", "1", "4", "3"},
+      {"a row appended",
+       [](TClientDataSet& d) {
+         d.AppendRecord({6, "delta", 10});
+       },
+       {"2", "5", "6", "1", "4", "3"},
        {"2", "5", "6", "1", "4", "3"}},
       {"filtered",
        [](TClientDataSet& d) {
