@@ -289,15 +289,15 @@ TEST(Clones, OpenedInTheSourceOrderWalkAsAFreshSortWould) {
     std::function<void(TClientDataSet&)> change;
     QStringList source, clone;
   };
+  auto setAmount = [](TClientDataSet& d, int id, int amount) {
+    d.Locate("Id", id);
+    d.Edit();
+    d.FieldByName("Amount")->SetAsCurrency(Currency(amount));
+    d.Post();
+  };
   const Case cases[] = {
       {"as sorted", [](TClientDataSet&) {}, {"2", "5", "1", "4", "3"}, {"2", "5", "1", "4", "3"}},
-      {"a row edited into a tie keeps its place in the source",
-       [](TClientDataSet& d) {
-         d.Locate("Id", 3);
-         d.Edit();
-         d.FieldByName("Amount")->SetAsCurrency(Currency(20));
-         d.Post();
-       },
+      {"a row edited into a tie keeps its place in the source", [&](TClientDataSet& d) { setAmount(d, 3, 20); },
        {"2", "5", "1", "4", "3"},
        {"2", "5", "1", "3", "4"}},
       {"a row appended",
@@ -314,11 +314,8 @@ TEST(Clones, OpenedInTheSourceOrderWalkAsAFreshSortWould) {
        {"1", "4", "3"},
        {"1", "4", "3"}},
       {"sorted again after an edit",
-       [](TClientDataSet& d) {
-         d.Locate("Id", 2);
-         d.Edit();
-         d.FieldByName("Amount")->SetAsCurrency(Currency(20));
-         d.Post();
+       [&](TClientDataSet& d) {
+         setAmount(d, 2, 20);
          d.SetIndexFieldNames("Name");
          d.SetIndexFieldNames("Amount");
        },
