@@ -297,7 +297,8 @@ TEST(Clones, OpenedInTheSourceOrderWalkAsAFreshSortWould) {
   };
   const Case cases[] = {
       {"as sorted", [](TClientDataSet&) {}, {"2", "5", "1", "4", "3"}, {"2", "5", "1", "4", "3"}},
-      {"a row edited into a tie keeps its place in the source", [&](TClientDataSet& d) { setAmount(d, 3, 20); },
+      {"a row edited into a tie keeps its place in the source",
+       [&](TClientDataSet& d) { setAmount(d, 3, 20); },
        {"2", "5", "1", "4", "3"},
        {"2", "5", "1", "3", "4"}},
       {"a row appended",
