@@ -112,6 +112,9 @@ QVector<TWValueWrite> ReadWValueStream(const TDOMNode& record, int group, const 
     refuse(QStringLiteral("group %1").arg(group));
   QVector<TWValueWrite> writes;
   QSet<int> seen;
+  // A record carries at most one value for each of the group's fields.
+  writes.reserve(mngr.Count());
+  seen.reserve(mngr.Count());
   const QByteArray prefix = WFieldColName(group, 0, 0).chopped(1).toUtf8();
   for (TDOMNode child = record.firstChild(); !child.isNull(); child = child.nextSibling()) {
     if (child.nodeType() != TDOMNodeType::Element)

@@ -138,9 +138,22 @@ void TXMLStreamer::WriteFieldValues(TDOMNode* texts) {
 
 void TXMLStreamer::WriteAllValues() {
   visitFields([this] {
+    const int t = CurDef->DataType;
+    // An amount or integer kept as a whole number is read once: null and
+    // zero are left out, anything else written from what was read.
+    int64_t whole = 0;
+    bool null = false;
+    if ((isMoney(t) || (isInt(t) && IsIntegerType(CurField->DataType()))) && storedWhole(*CurField, whole, null)) {
+      if (null || whole == 0)
+        return;
+      if (isMoney(t))
+        put(CURRs, "_CURRs", WValueText::FromCurr(Currency::fromRaw(whole)));
+      else
+        put(INTs, "_INTs", WValueText::FromInt(whole));
+      return;
+    }
     if (curNull())
       return;
-    const int t = CurDef->DataType;
     const bool zero = isMoney(t) ? curCurr() == Currency()
                       : isInt(t) ? curInt() == 0
                                  : WFieldValues::asFloat(*CurField) == 0;
