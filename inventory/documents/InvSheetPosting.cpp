@@ -16,6 +16,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -551,10 +552,12 @@ std::vector<TIspMove> ispEarlier(DbConnection& conn, TDateTime date, int artNum,
   std::vector<TIspMove> moves;
   // Each goods item's lines in their order, however many statements read
   // them: the goods' walks are independent of each other. Many goods of
-  // neighbouring keys (a closing of the warehouse) are read in one ordered
-  // pass over their bounds.
-  const std::set<int> asked(goods.begin(), goods.end());
-  ispKeyRanges(goods, QStringLiteral("i.itr_MatKey"), [&](const QString& keys, const QVector<DbValue>& bounds) {
+  // neighbouring keys are read in one ordered pass over their bounds; half
+  // the goods or more (a closing of the warehouse) in one pass over the
+  // year's lines, which a backend reads faster whole than through the
+  // goods' index.
+  const std::unordered_set<int> asked(goods.begin(), goods.end());
+  const auto read = [&](const QString& keys, const QVector<DbValue>& bounds) {
     auto c =
         ispQuery(conn,
                  QStringLiteral("select i.itr_Key, i.itr_MatKey, i.itr_StockKey, i.itr_TransKind, i.itr_DiffRefKey, "
@@ -568,7 +571,7 @@ std::vector<TIspMove> ispEarlier(DbConnection& conn, TDateTime date, int artNum,
     while (c->next()) {
       TIspMove m;
       m.Mat = c->value(1).toInt();
-      if (!bounds.isEmpty() && !asked.count(m.Mat))
+      if (!asked.count(m.Mat))
         continue;
       m.Key = c->value(0).toInt();
       m.Stock = c->value(2).toInt();
@@ -579,7 +582,12 @@ std::vector<TIspMove> ispEarlier(DbConnection& conn, TDateTime date, int artNum,
       m.PriceRef = ispInt(*c, 7);
       moves.push_back(m);
     }
-  });
+  };
+  if (goods.size() >= kIspMinRun &&
+      int64_t(goods.size()) * 2 >= conn.scalar(QStringLiteral("select count(*) from _Mats")).toInt64())
+    read(QStringLiteral("1 = 1"), {});
+  else
+    ispKeyRanges(goods, QStringLiteral("i.itr_MatKey"), read);
   return moves;
 }
 
