@@ -583,8 +583,11 @@ std::vector<TIspMove> ispEarlier(DbConnection& conn, TDateTime date, int artNum,
       moves.push_back(m);
     }
   };
-  if (goods.size() >= kIspMinRun &&
-      int64_t(goods.size()) * 2 >= conn.scalar(QStringLiteral("select count(*) from _Mats")).toInt64())
+  const auto allGoods = [&] {
+    ++ispStatements;
+    return conn.scalar(QStringLiteral("select count(*) from _Mats")).toInt64();
+  };
+  if (goods.size() >= kIspMinRun && int64_t(goods.size()) * 2 >= allGoods())
     read(QStringLiteral("1 = 1"), {});
   else
     ispKeyRanges(goods, QStringLiteral("i.itr_MatKey"), read);
@@ -940,7 +943,7 @@ std::map<int, std::vector<Currency>> ispPriceLines(DbConnection& conn, std::vect
   const std::map<int, TIspRef> refs = ispReferences(conn, lines);
   stock.Record(&effects);
 
-  std::map<int, TIspRef> priced;                              // the sheet's own lines, by key
+  std::unordered_map<int, TIspRef> priced;                    // the sheet's own lines, by key
   std::map<int, std::pair<Currency, Currency>> transferLeft;  // a transfer's amount and value its counters share
   std::map<int, std::vector<Currency>> prices;
   // A line's share of the line it names, of this sheet or another one.
