@@ -15,6 +15,9 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace InvSheetPosting {
@@ -79,6 +82,31 @@ template <class F>
 void ispChunks(const std::vector<int>& keys, F f) {
   for (size_t from = 0; from < keys.size(); from += kIspChunk)
     f(ispKeys(keys, from, std::min(keys.size(), from + kIspChunk)));
+}
+
+// The shortest run of keys read through its bounds.
+constexpr size_t kIspMinRun = 64;
+
+// The keys (sorted, distinct) as conditions on a column, f(condition,
+// values) for each: a run of at least kIspMinRun keys that are at least
+// half of the keys from its first to its last by its bounds, bound as
+// values (the caller drops the keys between that it did not ask for), the
+// scattered keys in lists of 500.
+template <class F>
+void ispKeyRanges(const std::vector<int>& keys, const QString& column, F f) {
+  std::vector<int> scattered;
+  for (size_t from = 0; from < keys.size();) {
+    size_t to = from + 1;
+    while (to < keys.size() && int64_t(keys[to]) - keys[from] + 1 <= 2 * int64_t(to - from + 1))
+      ++to;
+    if (to - from >= kIspMinRun)
+      f(QStringLiteral("%1 between ? and ?").arg(column), QVector<DbValue>{DbValue(keys[from]), DbValue(keys[to - 1])});
+    else
+      scattered.insert(scattered.end(), keys.begin() + std::ptrdiff_t(from), keys.begin() + std::ptrdiff_t(to));
+    from = to;
+  }
+  ispChunks(scattered,
+            [&](const QString& list) { f(QStringLiteral("%1 in (%2)").arg(column, list), QVector<DbValue>{}); });
 }
 
 int ispInt(const DbCursor& c, int i, int null = 0) { return c.isNull(i) ? null : c.value(i).toInt(); }
@@ -167,7 +195,8 @@ class TIspStock {
  public:
   // layered: the goods kept by LIFO (2), FIFO (3) or price reference (4),
   // with their method.
-  TIspStock(int priceFrac, std::map<int, int> layered) : frac_(priceFrac), layered_(std::move(layered)) {}
+  TIspStock(int priceFrac, const std::map<int, int>& layered)
+      : frac_(priceFrac), layered_(layered.begin(), layered.end()) {}
 
   // From now on the effects are collected in out.
   void Record(std::vector<TIspEffect>* out) { effects_ = out; }
@@ -355,8 +384,9 @@ class TIspStock {
   // A used-up remainder leaves the walk but is kept: a later increase or
   // correction of its line puts it back in its place.
   void Park(int mat, int stock, std::list<TIspLayer>::iterator it) {
-    parked_[it->Key] = {{mat, stock}, *it};
-    byKey_.erase(it->Key);
+    const int key = it->Key;
+    parked_[key] = {{mat, stock}, std::move(*it)};
+    byKey_.erase(key);
     layers_[{mat, stock}].erase(it);
   }
 
@@ -369,25 +399,31 @@ class TIspStock {
     if (p == parked_.end())
       return nullptr;
     auto& layers = layers_[p->second.first];
-    const TIspLayer layer = p->second.second;
+    TIspLayer layer = std::move(p->second.second);
     parked_.erase(p);
     auto at = std::find_if(layers.begin(), layers.end(), [&](const TIspLayer& l) { return l.Seq > layer.Seq; });
-    auto placed = layers.insert(at, layer);
+    auto placed = layers.insert(at, std::move(layer));
     byKey_[key] = placed;
     return &*placed;
   }
 
   int frac_;
   int64_t seq_ = 0;
-  std::map<int, int> layered_;
+  // Looked up by key only, never walked in order: hashed.
+  struct TPlaceHash {
+    size_t operator()(const std::pair<int, int>& p) const {
+      return std::hash<uint64_t>()(uint64_t(uint32_t(p.first)) << 32 | uint32_t(p.second));
+    }
+  };
+  std::unordered_map<int, int> layered_;
   std::vector<TIspEffect>* effects_ = nullptr;
-  std::map<int, std::pair<Currency, Currency>> all_;
-  std::map<std::pair<int, int>, std::pair<Currency, Currency>> perStock_;
-  std::map<std::pair<int, int>, std::list<TIspLayer>> layers_;
-  std::map<int, std::list<TIspLayer>::iterator> byKey_;
-  std::map<int, std::pair<std::pair<int, int>, TIspLayer>> parked_;
+  std::unordered_map<int, std::pair<Currency, Currency>> all_;
+  std::unordered_map<std::pair<int, int>, std::pair<Currency, Currency>, TPlaceHash> perStock_;
+  std::unordered_map<std::pair<int, int>, std::list<TIspLayer>, TPlaceHash> layers_;
+  std::unordered_map<int, std::list<TIspLayer>::iterator> byKey_;
+  std::unordered_map<int, std::pair<std::pair<int, int>, TIspLayer>> parked_;
   // The price reference each line took from.
-  std::map<int, int> takenFrom_;
+  std::unordered_map<int, int> takenFrom_;
 };
 
 // The sheet's goods lines in their order; a transfer's counter sides right
@@ -509,26 +545,35 @@ void ispRefuseLaterCosted(DbConnection& conn, int artKey, TDateTime date, int ar
   });
 }
 
-// The earlier operational lines of the goods in the sheet's year, in order.
+// The earlier operational lines of the goods in the sheet's year, each
+// goods item's in order.
 std::vector<TIspMove> ispEarlier(DbConnection& conn, TDateTime date, int artNum, const std::vector<int>& goods) {
   const auto fy = ispFiscalYear(conn, date);
   std::vector<TIspMove> moves;
-  // One ordered list however many statements read it: the goods' walks
-  // are independent of each other.
-  ispChunks(goods, [&](const QString& list) {
-    auto c = ispQuery(
-        conn,
-        QStringLiteral("select i.itr_Key, i.itr_MatKey, i.itr_StockKey, i.itr_TransKind, i.itr_DiffRefKey, "
-                       "i.itr_Amount, i.itr_Price, i.itr_PriceRefKey from _InvTranses i inner join _Arts a on "
-                       "a.art_Key = i.itr_ArtKey where i.itr_MatKey in (%1) and a.art_State >= 1 and i.itr_Date >= ? "
-                       "and %2 order by "
-                       "i.itr_Date, a.art_Num, i.itr_Order, i.itr_Key")
-            .arg(list, QLatin1String(kIspBefore)),
-        {DbValue::fromDateTime(fy.first), DbValue::fromDateTime(date), DbValue::fromDateTime(date), DbValue(artNum)});
+  // Each goods item's lines in their order, however many statements read
+  // them: the goods' walks are independent of each other. Many goods of
+  // neighbouring keys are read in one ordered pass over their bounds; half
+  // the goods or more (a closing of the warehouse) in one pass over the
+  // year's lines, which a backend reads faster whole than through the
+  // goods' index.
+  const std::unordered_set<int> asked(goods.begin(), goods.end());
+  const auto read = [&](const QString& keys, const QVector<DbValue>& bounds) {
+    auto c =
+        ispQuery(conn,
+                 QStringLiteral("select i.itr_Key, i.itr_MatKey, i.itr_StockKey, i.itr_TransKind, i.itr_DiffRefKey, "
+                                "i.itr_Amount, i.itr_Price, i.itr_PriceRefKey from _InvTranses i inner join _Arts a on "
+                                "a.art_Key = i.itr_ArtKey where %1 and a.art_State >= 1 and i.itr_Date >= ? "
+                                "and %2 order by "
+                                "i.itr_MatKey, i.itr_Date, a.art_Num, i.itr_Order, i.itr_Key")
+                     .arg(keys, QLatin1String(kIspBefore)),
+                 bounds + QVector<DbValue>{DbValue::fromDateTime(fy.first), DbValue::fromDateTime(date),
+                                           DbValue::fromDateTime(date), DbValue(artNum)});
     while (c->next()) {
       TIspMove m;
-      m.Key = c->value(0).toInt();
       m.Mat = c->value(1).toInt();
+      if (!asked.count(m.Mat))
+        continue;
+      m.Key = c->value(0).toInt();
       m.Stock = c->value(2).toInt();
       m.Kind = c->value(3).toInt();
       m.DiffRef = ispInt(*c, 4);
@@ -537,7 +582,15 @@ std::vector<TIspMove> ispEarlier(DbConnection& conn, TDateTime date, int artNum,
       m.PriceRef = ispInt(*c, 7);
       moves.push_back(m);
     }
-  });
+  };
+  const auto allGoods = [&] {
+    ++ispStatements;
+    return conn.scalar(QStringLiteral("select count(*) from _Mats")).toInt64();
+  };
+  if (goods.size() >= kIspMinRun && int64_t(goods.size()) * 2 >= allGoods())
+    read(QStringLiteral("1 = 1"), {});
+  else
+    ispKeyRanges(goods, QStringLiteral("i.itr_MatKey"), read);
   return moves;
 }
 
@@ -890,7 +943,7 @@ std::map<int, std::vector<Currency>> ispPriceLines(DbConnection& conn, std::vect
   const std::map<int, TIspRef> refs = ispReferences(conn, lines);
   stock.Record(&effects);
 
-  std::map<int, TIspRef> priced;                              // the sheet's own lines, by key
+  std::unordered_map<int, TIspRef> priced;                    // the sheet's own lines, by key
   std::map<int, std::pair<Currency, Currency>> transferLeft;  // a transfer's amount and value its counters share
   std::map<int, std::vector<Currency>> prices;
   // A line's share of the line it names, of this sheet or another one.

@@ -4,7 +4,10 @@
 // (ClosingInvArtRequests::MakeClosingSheets), against the bare grouped
 // stock aggregate at the date plus the bulk insert of the same voucher and
 // goods lines, 200 rows a statement. Goal: within 1.5 times the bare
-// statements (each the median of the rounds, rolled back).
+// statements (each the median of the rounds, rolled back). For LIFO and
+// FIFO (methods 2, 3), which walk the year's lines of every goods item in
+// order, the bare ordered read of those lines is measured too and the ratio
+// to the three given.
 // Usage: inventory_documents_bench_ClosingBench [goods] [year lines] [limit]
 // [method] [rounds] (default 20000 200000 0 1 3). PostgreSQL runs when
 // VIVUR_PG_HOST names a server (scripts/test-services.sh start).
@@ -148,6 +151,30 @@ double bare(DbConnection& c, const TSeed& s, int& lines) {
   return took;
 }
 
+// The walk's floor for the goods kept by layers: the ordered read of the
+// same year's lines of the goods up to the date, bare, into memory.
+double walk(DbConnection& c, const TSeed& s, int& read) {
+  struct TRow {
+    int Key, Mat, Stock, Kind, Ref;
+    Currency Amount, Price;
+  };
+  std::vector<TRow> rows;
+  QElapsedTimer t;
+  t.start();
+  auto cur = c.query(QStringLiteral("select i.itr_Key, i.itr_MatKey, i.itr_StockKey, i.itr_TransKind, "
+                                    "i.itr_DiffRefKey, i.itr_Amount, i.itr_Price from _InvTranses i inner join _Arts a "
+                                    "on a.art_Key = i.itr_ArtKey where a.art_State >= 1 and i.itr_Date >= ? and "
+                                    "i.itr_Date <= ? order by i.itr_MatKey, i.itr_Date, a.art_Num, i.itr_Order"),
+                     {DbValue::fromDateTime(kFirstDay), DbValue::fromDateTime(s.Date)});
+  while (cur->next())
+    rows.push_back({cur->value(0).toInt(), cur->value(1).toInt(), cur->value(2).toInt(), cur->value(3).toInt(),
+                    cur->isNull(4) ? 0 : cur->value(4).toInt(), cur->value(5).toCurrency(),
+                    cur->value(6).toCurrency()});
+  cur.reset();
+  read = int(rows.size());
+  return t.nsecsElapsed() / 1e9;
+}
+
 double make(DbConnection& c, const TSeed& s, int limit, int& lines, int& sheets) {
   TDOMDocument req, rep;
   req.loadXML(QStringLiteral("<Req/>"));
@@ -194,21 +221,35 @@ int run(DbBackend backend, int goods, int yearLines, int limit, int method, int 
   const TSeed s = seed(*conn, goods, yearLines, method);
   if (backend == DbBackend::PostgreSQL)
     conn->executeBatch(QStringLiteral("ANALYZE"));
-  std::vector<double> makeRuns, bareRuns;
-  int lines = 0, sheets = 0, bareLines = 0;
+  std::vector<double> makeRuns, bareRuns, walkRuns;
+  int lines = 0, sheets = 0, bareLines = 0, read = 0;
   for (int r = 0; r < rounds; ++r) {
     makeRuns.push_back(make(*conn, s, limit, lines, sheets));
     bareRuns.push_back(bare(*conn, s, bareLines));
+    if (method == 2 || method == 3)
+      walkRuns.push_back(walk(*conn, s, read));
   }
   if (lines != bareLines || lines == 0) {
     std::printf("%-10s the sheets priced %d lines, the aggregate has %d\n", qPrintable(name), lines, bareLines);
     return 1;
   }
+  const auto spread = [](std::vector<double> v) {
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+  };
   const double m = median(makeRuns), b = median(bareRuns);
   std::printf(
-      "%-10s method %d, %d goods over %d lines: %d sheets of %d priced lines %.2f s, bare aggregate and insert "
-      "%.2f s, ratio %.2f (goal 1.50)\n",
-      qPrintable(name), method, goods, yearLines, sheets, lines, m, b, m / b);
+      "%-10s method %d, %d goods over %d lines: %d sheets of %d priced lines %.2f s (spread %.2f), bare aggregate "
+      "and insert %.2f s (spread %.2f), ratio %.2f (goal 1.50)\n",
+      qPrintable(name), method, goods, yearLines, sheets, lines, m, spread(makeRuns), b, spread(bareRuns), m / b);
+  // LIFO and FIFO walk every line of the year: with that ordered read
+  // added, the floor of the statements they need.
+  if (!walkRuns.empty()) {
+    const double w = median(walkRuns);
+    std::printf(
+        "%-10s method %d: the ordered read of the %d lines bare %.2f s (spread %.2f), ratio to aggregate, "
+        "insert and read %.2f\n",
+        qPrintable(name), method, read, w, spread(walkRuns), m / (b + w));
+  }
   return m / b <= 1.5 ? 0 : 1;
 }
 

@@ -632,6 +632,54 @@ TEST_P(ClosingGenerate, ARefusalLeavesNothing) {
   EXPECT_EQ(send(attrs({{"Limit", "3"}, {"Num", "8"}})).Refusal, QString());
 }
 
+// Many goods kept by layers close as a few do, read in one pass over the
+// year's lines while they are most of the goods, then, with 200 goods more
+// (D, no lines), through the bounds of their neighbouring keys and, for
+// two of keys far beyond them (C), by key. Goods of keys in between that
+// the condition leaves out (B) have lines of their own. Each of the chosen
+// has the receipts of 3 for 10.00 and 4 for 20.50 and 1 issued: FIFO
+// (even) 6 for 27.17 (the first receipt's 2 left for 6.67), LIFO (odd) 6
+// for 25.38 (1 of the second, 5.12 cut to cents, gone). The first and last
+// of the chosen keys are among them: a bound lost would leave a goods item
+// short.
+TEST_P(ClosingGenerate, ManyGoodsCloseAsFewDo) {
+  const int set = insertKey("insert into _MatSets (ms_Name) values ('s') returning ms_Key");
+  const int in1 = sheet(EncodeDate(2022, 1, 10), 1, receiptKind), in2 = sheet(EncodeDate(2022, 1, 20), 1, receiptKind),
+            out = sheet(EncodeDate(2022, 2, 1), 1, issueKind);
+  QStringList expected;
+  const auto chosen = [&](const QString& code, int method) {
+    const int m = goods(code, method);
+    conn->execute(QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?)"),
+                  {DbValue(set), DbValue(m)});
+    line(in1, 0, m, st12, "3", "10");
+    line(in2, 0, m, st12, "4", "20.5");
+    line(out, 6, m, st12, "1", method == 3 ? "3.33" : "5.12");
+    expected << code + (method == 3 ? QStringLiteral(":6/27.17") : QStringLiteral(":6/25.38"));
+  };
+  const auto close = [&] {
+    const TReply r = send(attrs({{"CondKind", "1"}, {"SetKey", QString::number(set)}}));
+    ASSERT_EQ(r.Refusal, QString());
+    ASSERT_EQ(r.Arts.size(), 1u);
+    EXPECT_EQ(closingLines(r.Arts[0]), expected.join(QLatin1Char(' ')));
+    removeAll(r.Arts);
+  };
+  for (int i = 0; i < 80; ++i) {
+    chosen(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), i % 2 ? 2 : 3);
+    if (i % 4 == 1)
+      line(in1, 0, goods(QStringLiteral("B%1").arg(i, 3, 10, QLatin1Char('0')), i % 8 == 1 ? 3 : 2), st12, "1", "99");
+  }
+  {
+    SCOPED_TRACE("most of the goods");
+    close();
+  }
+  for (int i = 0; i < 200; ++i)
+    goods(QStringLiteral("D%1").arg(i, 3, 10, QLatin1Char('0')), 3);
+  chosen(QStringLiteral("C0"), 3);
+  chosen(QStringLiteral("C1"), 2);
+  SCOPED_TRACE("a run of neighbouring keys and two far ones");
+  close();
+}
+
 VIVUR_ACC_ROADS(ClosingGenerate);
 
 }  // namespace
