@@ -185,54 +185,6 @@ void pgDrop(const DbServerConfig& config, const QString& name) {
   }
 }
 
-// The maintenance connections of one thread, by server, kept open: a
-// connection costs the server a process of its own (some 6 ms of its
-// processor time to start), and each test database took four of them (its
-// copy, its marker, off the list, its drop). A connection found broken (a
-// server restarted) is opened again once.
-class KeptMaintenance {
- public:
-  template <typename F>
-  auto with(const DbServerConfig& config, F&& work) {
-    std::lock_guard<std::mutex> g(m_);
-    const QString id =
-        QStringList{config.Host, QString::number(config.Port), config.User, config.MaintenanceDatabase}.join(
-            QChar(0x1f));
-    std::unique_ptr<DbConnection>& c = conns_[id];
-    const bool kept = c != nullptr;
-    if (!c)
-      c = DbOpenPostgres(config.MaintenanceDatabase, config);
-    try {
-      return work(*c);
-    } catch (const EDbError& e) {
-      if (!kept || e.Kind != DbErrorKind::Connection)
-        throw;
-    }
-    c = DbOpenPostgres(config.MaintenanceDatabase, config);
-    return work(*c);
-  }
-  void closeAll() {
-    std::lock_guard<std::mutex> g(m_);
-    conns_.clear();
-  }
-
- private:
-  std::mutex m_;
-  std::map<QString, std::unique_ptr<DbConnection>> conns_;
-};
-
-// A database dropped outright through a kept maintenance connection.
-void pgDropKept(KeptMaintenance& kept, const DbServerConfig& config, const QString& name) {
-  try {
-    DbServer::checkDatabaseName(name);
-    kept.with(config, [&](DbConnection& m) {
-      m.executeBatch(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(name));
-      return 0;
-    });
-  } catch (const Exception&) {
-  }
-}
-
 // A copy of a template made ahead of the test that takes it. Off the
 // program's list until taken: it gets its template's marker then.
 struct Spare {
@@ -258,9 +210,6 @@ class Templates {
 
   void dropAll() {
     background_.finish();
-    // Its thread has ended.
-    backgroundKept_.closeAll();
-    kept_.closeAll();
     std::lock_guard<std::mutex> g(m_);
     for (auto& [id, spare] : spares_)
       if (spare->Made)
@@ -317,11 +266,8 @@ class Templates {
   // A test's PostgreSQL database: off the list now, dropped soon after.
   void dropLater(DbServer& server, const QString& name) {
     DbServer::checkDatabaseName(name);
-    kept_.with(server.config(), [&](DbConnection& m) {
-      m.executeBatch(QStringLiteral("COMMENT ON DATABASE \"%1\" IS NULL").arg(name));
-      return 0;
-    });
-    background_.post([this, config = server.config(), name] { pgDropKept(backgroundKept_, config, name); });
+    server.openMaintenance()->executeBatch(QStringLiteral("COMMENT ON DATABASE \"%1\" IS NULL").arg(name));
+    background_.post([config = server.config(), name] { pgDrop(config, name); });
   }
 
   // PostgreSQL: a new listed copy of the template of key, its name. The copy
@@ -343,18 +289,15 @@ class Templates {
     QString name;
     if (spare && spare->Made) {
       try {
-        kept_.with(server.config(), [&](DbConnection& m) {
-          const QString marker =
-              m.scalar(QStringLiteral("SELECT shobj_description(oid, 'pg_database') FROM pg_database "
-                                      "WHERE datname = ?"),
-                       {DbValue(source)})
-                  .toString();
-          m.executeBatch(QStringLiteral("COMMENT ON DATABASE \"%1\" IS %2").arg(spare->Name, quoted(marker)));
-          return 0;
-        });
+        auto m = server.openMaintenance();
+        const QString marker = m->scalar(QStringLiteral("SELECT shobj_description(oid, 'pg_database') FROM pg_database "
+                                                        "WHERE datname = ?"),
+                                         {DbValue(source)})
+                                   .toString();
+        m->executeBatch(QStringLiteral("COMMENT ON DATABASE \"%1\" IS %2").arg(spare->Name, quoted(marker)));
         name = spare->Name;
       } catch (const Exception&) {
-        background_.post([this, config = spare->Config, n = spare->Name] { pgDropKept(backgroundKept_, config, n); });
+        background_.post([config = spare->Config, n = spare->Name] { pgDrop(config, n); });
       }
     }
     if (name.isEmpty()) {
@@ -437,16 +380,14 @@ class Templates {
     background_.postAhead([this, spare, source] {
       bool made = false;
       try {
-        backgroundKept_.with(spare->Config, [&](DbConnection& m) {
-          // PostgreSQL 15 copies a database block by block through its write-
-          // ahead log unless told to copy the files: measured on the inventory
-          // screens' tests (169 copies, fsync off), the server spent about 15 %
-          // less processor time with the file copy, the tests as long.
-          const bool fileCopy = m.scalar(QStringLiteral("SHOW server_version_num")).toString().toInt() >= 150000;
-          m.executeBatch(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"%3")
-                             .arg(spare->Name, source, fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
-          return 0;
-        });
+        auto m = DbOpenPostgres(spare->Config.MaintenanceDatabase, spare->Config);
+        // PostgreSQL 15 copies a database block by block through its write-
+        // ahead log unless told to copy the files: measured on the inventory
+        // screens' tests (169 copies, fsync off), the server spent about 15 %
+        // less processor time with the file copy, the tests as long.
+        const bool fileCopy = m->scalar(QStringLiteral("SHOW server_version_num")).toString().toInt() >= 150000;
+        m->executeBatch(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"%3")
+                            .arg(spare->Name, source, fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
         made = true;
       } catch (const Exception&) {
       }
@@ -464,10 +405,6 @@ class Templates {
   }
 
   Background background_;
-  // The tests' threads' maintenance connections, and the background
-  // thread's own (used on it only).
-  KeptMaintenance kept_;
-  KeptMaintenance backgroundKept_;
   std::mutex m_;
   std::condition_variable spareDone_;
   std::map<QString, std::shared_ptr<Spare>> spares_;

@@ -1,9 +1,7 @@
 // The tests' databases made from a template: each copy starts from what
 // prepare left and is independent of the others; prepare runs once per key.
-#include "platform/db/DbBackends.h"
 #include "platform/db/DbError.h"
 #include "platform/testkit/DbFixture.h"
-#include "platform/testkit/QStringPrint.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -147,45 +145,5 @@ TEST_P(TemplateDatabaseTest, ARunsProgramsShareATemplateAndAnEndedRunsGoes) {
 }
 
 VIVUR_DB_BACKENDS(TemplateDatabaseTest);
-
-// The sessions on a cluster's maintenance database other than the asker's.
-QStringList maintenanceSessions(const DbServerConfig& config) {
-  QStringList pids;
-  auto c = DbOpenPostgres(config.MaintenanceDatabase, config);
-  auto cur = c->query(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid() "
-                                     "ORDER BY pid"),
-                      {DbValue(config.MaintenanceDatabase)});
-  while (cur->next())
-    pids << cur->value(0).toString();
-  return pids;
-}
-
-// The copies of a template, their listing and their drops go through the
-// same few sessions, not one new session each; a restart of the server
-// breaks those, and the next copy is made all the same.
-TEST(TestDatabasesOwnCluster, CopiesGoThroughKeptSessionsAndOutliveARestart) {
-  DbTesting::OwnCluster cluster;
-  VIVUR_REQUIRE(cluster.started(), "PostgreSQL binaries for a cluster of the test's own");
-  const DbServerConfig cfg = cluster.config();
-  const auto prepare = [](DbConnection& c) { c.executeBatch(QStringLiteral("create table t (v integer)")); };
-  const QString key = QStringLiteral("kept-sessions");
-  QStringList first;
-  for (int i = 0; i < 4; ++i) {
-    {
-      DbTesting::TestDatabase db(cfg, key, prepare);
-      db.open()->execute(QStringLiteral("insert into t values (?)"), {DbValue(i)});
-    }
-    const QStringList now = maintenanceSessions(cfg);
-    if (i == 0)
-      first = now;
-    EXPECT_EQ(now, first) << "copy " << i;
-  }
-  EXPECT_FALSE(first.isEmpty());
-  EXPECT_LE(first.size(), 2);
-  cluster.restart();
-  ASSERT_TRUE(cluster.started());
-  DbTesting::TestDatabase after(cfg, key, prepare);
-  EXPECT_EQ(after.open()->scalar(QStringLiteral("select count(*) from t")).toInt(), 0);
-}
 
 }  // namespace
