@@ -28,6 +28,7 @@
 #include "accounting/vouchers/ui/SingleArtFrame.h"
 #include "app/tests/BoundEdits.h"
 #include "app/tests/road/HeaderFormSteps.h"
+#include "app/tests/road/ClosingRoadKit.h"
 #include "app/tests/road/RoadKit.h"
 #include "client/AccHU.h"
 #include "controls/ZfdDBEdit.h"
@@ -87,7 +88,7 @@
 
 namespace {
 
-class InvPostingRoadTest : public road::TRoadBothWaysTest {
+class InvPostingRoadTest : public road::TClosingRoadTest {
  protected:
   bool OwnServerSystem() const override { return true; }
 
@@ -986,31 +987,9 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
   // The receipt of 4 for 10,000 and the issue of 1 for 2,500 are the
   // operational sheets: 3 for 7,500 are left; the other sheets are drafts.
   const QString closingDesc = QString::fromUtf8("موجودي پايان سال");
-  bool headerTyped = false, confirmed = false;
-  QString report;
-  Answer([&](TCustomForm* f) {
-    auto* window = dynamic_cast<TFloatChildForm*>(f);
-    auto* d = window ? dynamic_cast<TBaseInvArtDlgFrame*>(window->Frame) : nullptr;
-    if (!d || !dynamic_cast<TClosingInvArtCDSFrame*>(d->MasterFrame)) {
-      ADD_FAILURE() << "not the closing sheet's header: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    headerTyped = TypeIntoField(f, "iart_StockCode", QStringLiteral("1")) &&
-                  TypeIntoField(f, "art_Desc", closingDesc) && TypeIntoField(f, "tr_AccCode", usageAcc);
-    EXPECT_TRUE(headerTyped) << ShownFields(f).join(' ').toStdString();
-    ConfirmDialog(f);
-  });
-  Answer([&](TCustomForm* f) {
-    auto* d = dynamic_cast<TClosingInvArtConfirmDlg*>(f);
-    if (!d) {
-      ADD_FAILURE() << "not the generator's confirmation: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    confirmed = true;
-    Action(QStringLiteral("the confirmation's OK"));
-    inputsim::MouseClick(d->btn_OK);
-    Settle();
-  });
+  bool headerTyped = false;
+  QString summary, report;
+  AnswerClosingHeader(closingDesc, usageAcc, headerTyped, summary);
   Answer([&](TCustomForm* f) {
     auto* d = dynamic_cast<TGeneratedInvArtsDlg*>(f);
     if (!d) {
@@ -1022,7 +1001,7 @@ TEST_P(InvPostingRoadTest, TheBooksOfAPostingAreMadeAndAReceiptPosts) {
     f->SetModalResult(mrOk);
   });
   Choose(QStringLiteral("mi_NewInvClosing"));
-  EXPECT_TRUE(headerTyped && confirmed);
+  EXPECT_TRUE(headerTyped && !summary.isEmpty()) << "the header or the confirmation did not come";
   // One sheet, the first of its series.
   EXPECT_EQ(SameLetters(report).count(SameLetters(QString::fromUtf8("سري برگه: 1"))), 1) << report.toStdString();
   EXPECT_TRUE(SameLetters(report).contains(SameLetters(QString::fromUtf8("شماره برگه: 1")))) << report.toStdString();

@@ -13,6 +13,7 @@
 // sheets' entry the picker of its kind, empty on a new system.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
+#include "app/tests/road/ClosingRoadKit.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdLabel.h"
 #include "core/DataSetDef.h"
@@ -39,16 +40,10 @@
 
 namespace {
 
-class InvSheetClassesRoadTest : public road::TRoadBothWaysTest {
+class InvSheetClassesRoadTest : public road::TClosingRoadTest {
  protected:
   // The editor shows its class's shipped form: the form's title reads the
   // class's caption.
-  // The header dialog of a new closing sheet.
-  static bool closingHeader(TCustomForm* f) {
-    auto* window = dynamic_cast<TFloatChildForm*>(f);
-    auto* d = window ? dynamic_cast<TBaseInvArtDlgFrame*>(window->Frame) : nullptr;
-    return d && dynamic_cast<TClosingInvArtCDSFrame*>(d->MasterFrame);
-  }
   static bool onShippedForm(TBaseInvArtCDSFrame* f, const char* caption) {
     for (QWidget* w : f->findChildren<QWidget*>())
       if (auto* l = dynamic_cast<TZfdLabel*>(w); l && l->Name() == QLatin1String("lbl_Title") && l->isVisible())
@@ -153,7 +148,7 @@ TEST_P(InvSheetClassesRoadTest, NewAdjustmentAndOpeningSheetsOpenFromTheMenu) {
   // and the general counterparty shown; Cancel ends the command silently.
   QStringList shown;
   Answer([&shown](TCustomForm* f) {
-    if (!closingHeader(f)) {
+    if (!ClosingHeader(f)) {
       ADD_FAILURE() << "not the closing sheet's header: " << f->ClassInfo()->Name.toStdString();
       return f->SetModalResult(mrCancel);
     }
@@ -201,27 +196,7 @@ TEST_P(InvClosingRoadTest, TheClosingGeneratorRunsFromTheMenu) {
   const QString desc = QString::fromUtf8("موجودي پايان سال");
   bool typed = false;
   QString summary;
-  Answer([&](TCustomForm* f) {
-    if (!closingHeader(f)) {
-      ADD_FAILURE() << "not the closing sheet's header: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    typed = TypeIntoField(f, "iart_StockCode", QStringLiteral("1")) && TypeIntoField(f, "art_Desc", desc) &&
-            TypeIntoField(f, "tr_AccCode", account);
-    EXPECT_TRUE(typed) << ShownFields(f).join(' ').toStdString();
-    ConfirmDialog(f);
-  });
-  Answer([&](TCustomForm* f) {
-    auto* d = dynamic_cast<TClosingInvArtConfirmDlg*>(f);
-    if (!d) {
-      ADD_FAILURE() << "not the generator's confirmation: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    summary = d->mm_Summary->GetText();
-    Action(QStringLiteral("the confirmation's OK"));
-    inputsim::MouseClick(d->btn_OK);
-    Settle();
-  });
+  AnswerClosingHeader(desc, account, typed, summary);
   Choose(QStringLiteral("mi_NewInvClosing"));
   EXPECT_TRUE(typed);
   // The summary names what was typed: the warehouse, the description and
