@@ -7,6 +7,7 @@
 
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdDBLists.h"
 
 #include <QRect>
 #include <QStringList>
@@ -56,6 +57,9 @@ inline void ExpectDialogFits(QWidget* dialog, QWidget* mainWindow, std::initiali
     if (auto* e = dynamic_cast<TZfdDBEdit*>(w)) {
       shown << e->FieldName();
       within(e, e->FieldName());
+    } else if (auto* c = dynamic_cast<TZfdDBComboBox*>(w)) {
+      shown << c->FieldName();
+      within(c, c->FieldName());
     } else if (dynamic_cast<TZfdDBGrid*>(w)) {
       within(w, QStringLiteral("the grid"));
     }

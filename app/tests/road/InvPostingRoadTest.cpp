@@ -94,11 +94,14 @@ class InvPostingRoadTest : public road::TClosingRoadTest {
 
   // The dialog `opens` brings up, checked against the main window and
   // given up; false when none opened.
-  bool dialogFits(const std::function<void()>& opens, std::initializer_list<const char*> typed) {
+  bool dialogFits(const std::function<void()>& opens, std::initializer_list<const char*> typed,
+                  const std::function<void(TCustomForm*)>& more = {}) {
     bool shown = false;
     Answer([&](TCustomForm* f) {
       shown = true;
       road::ExpectDialogFits(f, Window(), typed);
+      if (more)
+        more(f);
       f->SetModalResult(mrCancel);
     });
     opens();
@@ -123,7 +126,17 @@ class InvPostingRoadTest : public road::TClosingRoadTest {
           Focus(sheet->GetDetGrid());
           Press(Qt::Key_Return, Qt::ShiftModifier);
         },
-        {"itr_TransKind", "itr_StockCode", "itr_InvCenterCode", "itr_MatCode", "itr_Amount", "itr_Fee", "tr_Desc"}))
+        {"itr_TransKind", "itr_StockCode", "itr_InvCenterCode", "itr_MatCode", "itr_Amount", "itr_Fee", "tr_Desc"},
+        [&](TCustomForm* dlg) {
+          // Coded fields read as their names, as the printed sheet has them.
+          TZfdDBComboBox* kind = nullptr;
+          for (QWidget* w : dlg->findChildren<QWidget*>())
+            if (auto* c = dynamic_cast<TZfdDBComboBox*>(w); c && c->FieldName() == QLatin1String("itr_TransKind"))
+              kind = c;
+          ASSERT_NE(kind, nullptr) << "the line kind is no choice list";
+          const int value = sheet->InHandTransesCDS()->GetFieldInt(QStringLiteral("itr_TransKind"));
+          EXPECT_EQ(kind->currentText(), InvArtKindName(value, true));
+        }))
         << "Shift+Enter opened no line dialog";
   }
 

@@ -1,7 +1,7 @@
 object MstHdr: TZfdFrame
   Width = 640
   Height = 344
-  object edt_itr_TransKind: TZfdDBEdit
+  object cb_itr_TransKind: TZfdDBComboBox
     Left = 330
     Top = 10
     Width = 160

@@ -1,7 +1,7 @@
 object MstHdr: TZfdFrame
   Width = 640
   Height = 344
-  object edt_itr_TransKind: TZfdDBEdit
+  object cb_itr_TransKind: TZfdDBComboBox
     Left = 330
     Top = 10
     Width = 160
@@ -272,7 +272,7 @@ object MstHdr: TZfdFrame
     DataSetDef = RcvInvArtsDD_DM.dsd_InHandTranses
     FieldName = 'tr_Desc'
   end
-  object edt_itr_EstimatedPrice: TZfdDBEdit
+  object cb_itr_EstimatedPrice: TZfdDBComboBox
     Left = 20
     Top = 307
     Width = 160

@@ -432,6 +432,7 @@ object InvArtsDD_DM: TInvArtsDD_DM
         FieldName = 'itr_TransKind'
         AlwaysUsed = True
         Required = True
+        EditStyle = desPickListOnly
         OnValidate = itr_TransKindValidate
         OnDecideByValue = itr_TransKindDecideByValue
       end
@@ -1347,6 +1348,15 @@ object InvArtsDD_DM: TInvArtsDD_DM
         FieldName = 'itr_EstimatedPrice'
         AlwaysUsed = True
         Required = True
+        PickList.Strings = (
+          'واقعي'
+          'برآوردي'
+          'برآوردي به واقعي')
+        ValueList.Strings = (
+          '0'
+          '-1'
+          '1')
+        EditStyle = desPickListOnly
         Tag = 65536
       end
       item
