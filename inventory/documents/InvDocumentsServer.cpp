@@ -66,7 +66,9 @@ TShippedDefinitions InvDocumentsShippedDefinitions() {
   // stock-taking registration's are (with prices and in quantities only);
   // the request editor's, whose header holds what a clerk types and reads
   // (the centre's address-book fields stay for the print); the receipt
-  // and issue sheets' line dialogs, with what a clerk types on a line and
+  // and issue sheets' header dialogs, with what a clerk types and reads on
+  // a header (not the voucher's stamps and other-language names), and
+  // their line dialogs, with what a clerk types on a line and
   // the names it reads back (the line's tens of reference and voucher-line
   // fields stay for the lists and prints); the generated forms of the sheet
   // kinds.
@@ -75,7 +77,9 @@ TShippedDefinitions InvDocumentsShippedDefinitions() {
       {369, 310, "CountingInvArtDlg"},
       {404, 345, "CountingInvArtDlg"},
       {335, 277, "InvPreArt"},
+      {343, 285, "RcvInvArtDlg"},
       {344, 286, "RcvInvTransDlg"},
+      {354, 295, "ExtInvArtDlg"},
       {355, 296, "ExtInvTransDlg"},
   };
   TShippedDefinitions shipped = ShippedResourceForms(table, QStringLiteral(":/invdocsshipped"));

@@ -100,7 +100,6 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {894, kSsfRecon},
     {233, kSsfReceipts}, {239, kSsfReceipts}, {242, kSsfReceipts}, {255, kSsfReceipts},
     {342, kSsfInvDocs},  {387, kSsfInvDocs},  {361, kSsfInvDocs},  {396, kSsfInvDocs},
-    {343, kSsfInvDocs},  {354, kSsfInvDocs},
     // The free counterparty lines and their dialog.
     {340, kSsfInvDocs},  {341, kSsfInvDocs},
     {358, kSsfInvDocs},  {393, kSsfInvDocs},  {365, kSsfInvDocs},  {400, kSsfInvDocs},
@@ -377,7 +376,7 @@ TEST_F(ShippedScreenFormsTest, GeneratedDialogsLeaveAddressGroupsToThePrints) {
     ASSERT_TRUE(height.hasMatch());
     EXPECT_LT(height.captured(1).toInt(), 700);
   }
-  EXPECT_EQ(withGroups, (std::set<int>{336, 343, 354}));
+  EXPECT_EQ(withGroups, (std::set<int>{336}));
 }
 
 // Each shipped row stands under the preset of its own kind (or the

@@ -119,7 +119,16 @@ class InvPostingRoadTest : public road::TClosingRoadTest {
           Focus(sheet->GetDetGrid());
           Press(Qt::Key_F6, Qt::AltModifier);
         },
-        {"art_Date", "art_Desc", "iart_StockCode", "iart_InvCenterCode", "iart_Series", "iart_Num"}))
+        {"art_Date", "art_Desc", "iart_StockCode", "iart_InvCenterCode", "iart_Series", "iart_Num"},
+        [](TCustomForm* dlg) {
+          // What a clerk types and reads: no keys, no voucher stamps.
+          const QStringList stamps = {"art_Version", "art_InserterName", "art_CheckerName", "art_VerifierName",
+                                      "art_ModifierName"};
+          for (const QString& f : road::ShownFields(dlg))
+            EXPECT_FALSE(f.endsWith(QLatin1String("Key")) || f.endsWith(QLatin1String("OtherName")) ||
+                         stamps.contains(f))
+                << f.toStdString();
+        }))
         << "Alt+F6 opened no header dialog";
     EXPECT_TRUE(dialogFits(
         [&] {
