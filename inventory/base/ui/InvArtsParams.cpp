@@ -364,6 +364,13 @@ QString TInvTransParams::STRefedSQL() const {
          QStringLiteral(" _STRefedSQ");
 }
 
+// The differences of the lines: the lines referring to another (returns,
+// adjustments, price corrections) summed by the line they refer to. A
+// reference is a line's key, above 0 as every key is: written "is not
+// null", SQLite took the test for one that most lines pass and, to group
+// by key without a sort, read every line of the table each time the
+// statement ran (every packet of a print), where the reference's index
+// finds the few that refer.
 QString TInvTransParams::DiffSQL(bool withPrePeriod) const {
   const QString r = DiffRangeCond(withPrePeriod);
   QString da = QStringLiteral("cast(0 as money)");
@@ -408,7 +415,7 @@ QString TInvTransParams::DiffSQL(bool withPrePeriod) const {
              "itr_ArtKey = art_Key left outer join ( select SubDiffKey = itr_DiffRefKey, SubPrice = itr_Price, "
              "SubDiffInDevDebPos = tr_Deb - tr_Cre from _InvTranses inner join _Transes on itr_TransKey = tr_Key "
              "inner join _Arts on itr_ArtKey = art_Key where %7 and %8) Sub on itr_Key = SubDiffKey where "
-             "(itr_DiffRefKey is not null) and %8%9 group by itr_Key, itr_DiffRefKey, itr_PriceRefKey, itr_Amount, "
+             "(itr_DiffRefKey > 0) and %8%9 group by itr_Key, itr_DiffRefKey, itr_PriceRefKey, itr_Amount, "
              "itr_TransKind, itr_Price, itr_EstimatedPrice, art_State, tr_Deb, tr_Cre ) XDiff group by DiffKey) Diff")
       .arg(da, GetRetKindsCond(), GetAdjKindsCond(), dp, ih, id, kcCond, r, excl);
 }

@@ -203,16 +203,30 @@ void TInvTransMDRepParams::SetLinesQuery(TDataSetDef* dsd, bool print) {
   // that the server reads the lines of a packet of masters in one
   // statement; the condition above stays the link.
   QString column, masterField;
+  bool keyLinked = false;
   TDataSetDef* master = dsd->MasterDataSetDef();
   if (MasterParams && master && MasterParams->GetDetailKeyLink(column, masterField) && master->FindField(masterField))
     if (TDDField* f = dsd->FindField(column)) {
       f->MasterFieldName = masterField;
       dsd->SuppressAutoMD = true;
+      keyLinked = true;
     }
   QString order = LinesSort->AsOrderStr(dsd, false, true);
   for (const char* f : {"art_Date", "art_Num", "itr_Order"})
     AddOrderByField(order, QLatin1String(f), false);
-  dsd->OrderByClause = print ? itmrAppendMissing(dsd->OrderByClause, order) : order;
+  if (!print) {
+    dsd->OrderByClause = order;
+    return;
+  }
+  order = itmrAppendMissing(dsd->OrderByClause, order);
+  // A print reads the lines of a packet of masters in one statement and
+  // hands each master its own, in the order that follows: the master's key
+  // first changes no master's lines, and lets the database read them
+  // through the key's index. Ordered by date alone, it read every line of
+  // the range for each packet to spare itself a sort.
+  if (keyLinked)
+    order = itmrAppendMissing(column, order);
+  dsd->OrderByClause = order;
 }
 
 void TInvTransMDRepParams::SetAggregatedQuery(TDataSetDef* dsd, bool print) {

@@ -12,6 +12,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/data/Provider.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BRCustomBand.h"
@@ -127,7 +128,11 @@ TInvTransMDRepPrnTmpl::TInvTransMDRepPrnTmpl(TComponent* owner, TDataSetDef* det
                   itpApp().SingleZpdCDS(), static_cast<IAppServer*>(itpApp().DCOMConn()),
                   RequireInvTransRepDD().dd_MatTranses),
       DetailDSD(detailDSD) {
-  DynCDS->PacketRecords = 10;
+  // A print reads every master of its ranges: a packet holds as many as
+  // the server reads the lines of in one statement, so that each call
+  // costs one master page and one lines statement (packets of ten made a
+  // print of 20,000 goods 2,000 calls).
+  DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
 }
 
 TInvTransMDRepPrnTmpl::TInvTransMDRepPrnTmpl(TComponent* owner, TDataSetDef* detailDSD, TDataDef* dataDef)

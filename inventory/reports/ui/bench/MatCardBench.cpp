@@ -17,7 +17,9 @@
 // Usage: inventory_reports_ui_bench_MatCardBench [lines] [goods] [print rounds]
 // (default 200000 20000 3; no rounds: the card alone). VIVUR_BENCH_SQL prints the card's statements,
 // each timed alone on the database, and the print's by shape with their
-// times alone; VIVUR_BENCH_PLAN with it the print's plans on SQLite. PostgreSQL runs when VIVUR_PG_HOST names a server.
+// times alone, and the floor of the print's own statements (its lines
+// statement over all lines at once and its before-range statement, each
+// alone on the database); VIVUR_BENCH_PLAN with it the print's plans on SQLite. PostgreSQL runs when VIVUR_PG_HOST names a server.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/accounts/ui/AccountsModules.h"
@@ -248,6 +250,28 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       std::printf("print: %6d times, %9.1f ms in all (prepared once %9.1f ms), median %8.2f ms, the last %6d rows: %s\n",
                   int(of[k].size()), total, once, Median(times), n,
                   qPrintable(sql.size() > 1500 ? sql.left(700) + QStringLiteral(" … ") + sql.right(700) : sql));
+    }
+    // The floor of the print's own statements, each alone on the database
+    // (the road translates only statements in the definitions' syntax, and
+    // these are the server's translations): a packet's lines statement
+    // without its list of keys (every goods item prints), so one run reads
+    // all the lines, and the statement of the rows before the range.
+    static const QRegularExpression keyList(QStringLiteral("\\(itr_MatKey in \\(:BatchKey0[^)]*\\)\\)"));
+    QString allLines, before;
+    for (const auto& [sql, values] : seen) {
+      if (allLines.isEmpty() && sql.startsWith(QLatin1String("select iart_Key")) && sql.contains(keyList))
+        allLines = QString(sql).replace(keyList, QStringLiteral("(1 = 1)"));
+      else if (before.isEmpty() && sql.startsWith(QLatin1String("select Sum(DebAmount)")))
+        before = sql;
+    }
+    if (!allLines.isEmpty() && !before.isEmpty()) {
+      int linesRows = 0, beforeRows = 0;
+      const auto fp = MedianTimesOf(
+          0, printRounds, [&] { linesRows = runAlone(c, allLines, {}); }, [&] { beforeRows = runAlone(c, before, {}); });
+      std::printf(
+          "print floor, alone on the database: its lines statement over all lines at once %8.1f ms (%d rows), its "
+          "before-range statement %8.1f ms (%d rows), together %8.1f ms\n",
+          fp.first, linesRows, fp.second, beforeRows, fp.first + fp.second);
     }
     std::fflush(stdout);
   }

@@ -207,85 +207,102 @@ TEST_P(MatTransPrint, EachGoodsPrintsOnItsOwnPageWithItsRunningRemainders) {
   EXPECT_TRUE(all[2].contains(QLatin1String("gamma"))) << all[2].toStdString();
 }
 
-// Goods of more than one packet of the print (ten a packet), each with
-// lines before the range and in it out of date order: every item's rows
-// are the row before the range and its lines in the card's order with
-// their running sums, as an independent statement per item gives them;
-// the server reads each packet's lines in one statement, and the rows
-// before the range of every item in one with the first packet.
+// Goods of one or more packets of the print, each with lines before the
+// range and in it out of date order, their keys in the opposite order of
+// their codes (the masters' order): every item's rows are the row before
+// the range and its lines in the card's order with their running sums, as
+// an independent statement per item gives them; the server reads each
+// packet's lines in one statement, and the rows before the range of every
+// item in one with the first packet. A print's own packet takes all
+// fourteen goods at once; smaller ones split them, the last packet short.
 TEST_P(MatTransPrint, EachPacketOfGoodsIsReadInOneStatementWithEveryItemsOwnRows) {
   std::vector<int> mats{gA, gB};
+  int code84 = 0;
   for (int i = 0; i < 11; ++i) {
     const int mat = insertKey(
         "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) select ?, 'm', mat_Unit, mat_FinPatKey "
         "from _Mats where mat_Key = ? returning mat_Key",
-        {DbValue(QString::number(74 + i)), DbValue(gA)});
+        {DbValue(QString::number(84 - i)), DbValue(gA)});
     mats.push_back(mat);
+    if (i == 0)
+      code84 = mat;
     // Items 3, 6 and 9 have nothing before the range.
     if (i % 3 != 2)
       line(1 + i % 2, mat, 0, i + 1, 10 * (i + 1), c3);
     line(9 - i % 3, mat, 0, 2, 5, c9);
     line(4 + i % 3, mat, 6, 1, 3, c3);
   }
-  const TFreed guard = newTemplate(true);
-  TMatTransPrnTmpl* t = guard.t;
-  t->MatParams().MatMaster().EndCode = QStringLiteral("84");
-  std::atomic<int> linesRead{0}, beforeRead{0};
-  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>&) {
-    if (sql.startsWith(QLatin1String("select iart_Key")))
-      ++linesRead;
-    else if (sql.startsWith(QLatin1String("select Sum(DebAmount)")))
-      ++beforeRead;
-  });
-  struct Unwatch {
-    ~Unwatch() { SetDbStatementWatch({}); }
-  } unwatch;
-  t->OpenData(false);
-  TDataSet* masters = t->DynCDS.get();
-  std::vector<int> seen;
-  for (; !t->DSEof(masters); t->DSNext(masters)) {
-    const int mat = masters->FieldByName(QStringLiteral("mat_Key"))->AsInteger();
-    SCOPED_TRACE(mat);
-    seen.push_back(mat);
-    TDataSet* rows = t->LinesDataSet();
-    ASSERT_TRUE(rows);
-    // The independent rows: the sum before the range, then the lines.
-    struct TWant {
-      int key;  // 0: the row before the range
-      Currency qty, value;
-    };
-    std::vector<TWant> want;
-    Currency qty, value;
-    const std::vector<TLine> before = linesOf(mat, "art_Date < ?");
-    for (const TLine& l : before)
-      qty += l.qty, value += l.value;
-    if (!before.empty())
-      want.push_back({0, qty, value});
-    for (const TLine& l : linesOf(mat, "art_Date >= ?")) {
-      qty += l.qty, value += l.value;
-      want.push_back({l.key, qty, value});
-    }
-    std::vector<TWant> got;
-    for (rows->First(); !rows->Eof(); rows->Next())
-      got.push_back({rows->FieldByName(QStringLiteral("itr_Key"))->AsInteger(),
-                     rows->FieldByName(QStringLiteral("itr_DebRemAmount"))->AsCurrency(),
-                     rows->FieldByName(QStringLiteral("itr_DebRemPrice"))->AsCurrency()});
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < want.size(); ++i) {
-      EXPECT_EQ(got[i].key, want[i].key) << i;
-      EXPECT_EQ(got[i].qty, want[i].qty) << i;
-      EXPECT_EQ(got[i].value, want[i].value) << i;
-    }
-  }
   std::sort(mats.begin(), mats.end());
-  std::vector<int> sorted = seen;
-  std::sort(sorted.begin(), sorted.end());
-  // Every goods item of the range, gamma (73) without lines among them.
-  EXPECT_EQ(sorted.size(), mats.size() + 1);
-  const int packets = int(seen.size() + 9) / 10;
-  ASSERT_EQ(packets, 2);
-  EXPECT_EQ(linesRead.load(), packets);
-  EXPECT_EQ(beforeRead.load(), 1);
+  const struct {
+    int packet;  // 0: the print's own
+    int packets;
+  } cases[] = {{0, 1}, {10, 2}, {4, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.packet);
+    const TFreed guard = newTemplate(true);
+    TMatTransPrnTmpl* t = guard.t;
+    t->MatParams().MatMaster().EndCode = QStringLiteral("84");
+    if (c.packet > 0)
+      t->DynCDS->PacketRecords = c.packet;
+    std::atomic<int> linesRead{0}, beforeRead{0};
+    SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>&) {
+      if (sql.startsWith(QLatin1String("select iart_Key")))
+        ++linesRead;
+      else if (sql.startsWith(QLatin1String("select Sum(DebAmount)")))
+        ++beforeRead;
+    });
+    struct Unwatch {
+      ~Unwatch() { SetDbStatementWatch({}); }
+    } unwatch;
+    t->OpenData(false);
+    TDataSet* masters = t->DynCDS.get();
+    std::vector<int> seen;
+    for (; !t->DSEof(masters); t->DSNext(masters)) {
+      const int mat = masters->FieldByName(QStringLiteral("mat_Key"))->AsInteger();
+      SCOPED_TRACE(mat);
+      seen.push_back(mat);
+      TDataSet* rows = t->LinesDataSet();
+      ASSERT_TRUE(rows);
+      // The independent rows: the sum before the range, then the lines.
+      struct TWant {
+        int key;  // 0: the row before the range
+        Currency qty, value;
+      };
+      std::vector<TWant> want;
+      Currency qty, value;
+      const std::vector<TLine> before = linesOf(mat, "art_Date < ?");
+      for (const TLine& l : before)
+        qty += l.qty, value += l.value;
+      if (!before.empty())
+        want.push_back({0, qty, value});
+      for (const TLine& l : linesOf(mat, "art_Date >= ?")) {
+        qty += l.qty, value += l.value;
+        want.push_back({l.key, qty, value});
+      }
+      std::vector<TWant> got;
+      for (rows->First(); !rows->Eof(); rows->Next())
+        got.push_back({rows->FieldByName(QStringLiteral("itr_Key"))->AsInteger(),
+                       rows->FieldByName(QStringLiteral("itr_DebRemAmount"))->AsCurrency(),
+                       rows->FieldByName(QStringLiteral("itr_DebRemPrice"))->AsCurrency()});
+      ASSERT_EQ(got.size(), want.size());
+      for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].key, want[i].key) << i;
+        EXPECT_EQ(got[i].qty, want[i].qty) << i;
+        EXPECT_EQ(got[i].value, want[i].value) << i;
+      }
+    }
+    // Every goods item of the range, gamma (73) without lines among them,
+    // once each, in the order of their codes.
+    std::vector<int> sorted = seen;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted.size(), mats.size() + 1);
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), gA);
+    EXPECT_EQ(seen.back(), code84);
+    EXPECT_EQ(linesRead.load(), c.packets);
+    EXPECT_EQ(beforeRead.load(), 1);
+  }
 }
 
 // The issues lower the stock's value: their descriptions stand the chosen
