@@ -548,10 +548,10 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   sqlite3_progress_handler(db_, 1000, &SqliteConnection::progress, this);
   // json_each is a table SQLite makes on a connection's first reading of
   // it, by statements of its own that write the schema, which the
-  // authorizer refuses a read-only transaction: it is made here, before
+  // authorizer refuses a read-only transaction (a client's, or the server's
+  // own reads that bind key lists or rows as JSON): it is made here, before
   // the authorizer, and stays for the connection's life.
-  if (access() == DbAccess::Client)
-    exec(QStringLiteral("SELECT 1 FROM json_each('[]')"));
+  exec(QStringLiteral("SELECT 1 FROM json_each('[]')"));
   sqlite3_set_authorizer(db_, &SqliteConnection::authorize, this);
   setPendingTimeoutMs(0);
   exec(QStringLiteral("PRAGMA journal_mode = WAL"));
