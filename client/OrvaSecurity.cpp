@@ -1,5 +1,6 @@
 #include "client/OrvaSecurity.h"
 
+#include <QHash>
 #include <QMutex>
 
 #include <chrono>
@@ -128,10 +129,44 @@ TCallerImpersonation::~TCallerImpersonation() { tCaller = previous_; }
 
 namespace {
 
+// The account names of callers' uids as the account files give them, read
+// again once a few seconds have passed (as the own account is): a server
+// answers every request of a caller with his name, and reading the files
+// on each took more than some requests' own work. Only the name is kept;
+// the token's groups, which the rights follow, come with every call.
+struct TCallerNames {
+  QMutex Lock;
+  struct TEntry {
+    std::chrono::steady_clock::time_point ReadAt;
+    bool Found = false;
+    QString Name;
+  };
+  QHash<quint32, TEntry> ByUid;
+};
+
+constexpr auto kCallerNameLife = std::chrono::seconds(5);
+constexpr int kCallerNamesKept = 256;
+
 TCallerToken tokenOf(const TCallerToken& t, QString& sidText, QString& accountName) {
   const TSid sid = TSid::ForUid(t.Uid);
   sidText = SidToText(sid);
-  if (!LookupSidName(sid, QString(), 2, accountName))
+  static TCallerNames names;
+  const auto now = std::chrono::steady_clock::now();
+  bool found = false;
+  {
+    QMutexLocker lock(&names.Lock);
+    auto it = names.ByUid.constFind(t.Uid);
+    if (it != names.ByUid.constEnd() && now - it->ReadAt < kCallerNameLife) {
+      found = it->Found;
+      accountName = it->Name;
+    } else {
+      found = LookupSidName(sid, QString(), 2, accountName);
+      if (names.ByUid.size() >= kCallerNamesKept)
+        names.ByUid.clear();
+      names.ByUid.insert(t.Uid, {now, found, found ? accountName : QString()});
+    }
+  }
+  if (!found)
     accountName = ComputerName() + QLatin1Char('\\') + t.UserName;
   return t;
 }

@@ -412,5 +412,19 @@ QString TAccCltApp::GetWageMonthText(int n) {
   if (n == 0)
     return QString();
   const TFormatSettings& fs = SysInf().WDateIsLatin ? FormatSettings() : SolarFormatSettings();
-  return Format(QStringLiteral("%s %d"), {fs.LongMonthNames[WageMonthToMonth(n) - 1], WageMonthToYear(n)});
+  const QString& name = fs.LongMonthNames[WageMonthToMonth(n) - 1];
+  const int year = WageMonthToYear(n);
+  // A report's month column asks for the same month row after row: the
+  // last text is kept with what it was made of.
+  thread_local struct {
+    QString Name;
+    int Year = 0;
+    QString Text;
+  } last;
+  if (last.Year != year || last.Name != name || last.Text.isEmpty()) {
+    last.Name = name;
+    last.Year = year;
+    last.Text = Format(QStringLiteral("%s %d"), {name, year});
+  }
+  return last.Text;
 }

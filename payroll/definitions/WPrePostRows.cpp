@@ -109,22 +109,14 @@ QVector<qint64> pickPersons(DbConnection& confined, const TWPrePostFilter& f) {
   return keys;
 }
 
-// Of the keys, those without a main record of the month, judged over every
-// record (one of a department the caller cannot read counts too).
-QVector<qint64> withoutMainRecord(DbConnection& server, const QVector<qint64>& keys, int month) {
-  if (keys.isEmpty())
-    return keys;
-  QSet<qint64> posted;
-  auto cur = server.query(
-      QStringLiteral("select mi_FixKey from _WMainInf where mi_Month = ? and mi_FixKey in (%1)").arg(wppKeyList(keys)),
-      {DbValue(month)});
-  while (cur->next())
-    posted.insert(cur->value(0).toInt64());
-  QVector<qint64> out;
-  for (qint64 k : keys)
-    if (!posted.contains(k))
-      out << k;
-  return out;
+// The keys as one bound parameter (a JSON array) and the subquery that
+// reads them: one statement text whatever their number, which the backend
+// reads faster than as many literals.
+QString wppKeysJson(const QVector<qint64>& keys) { return QLatin1Char('[') + wppKeyList(keys) + QLatin1Char(']'); }
+
+QString wppKeysSubquery(const DbDialect& d) {
+  return d.isPostgreSQL() ? QStringLiteral("(select cast(json_array_elements_text(cast(? as json)) as bigint))")
+                          : QStringLiteral("(select cast(value as integer) from json_each(?))");
 }
 
 struct TWPostPrg {
@@ -421,9 +413,7 @@ TWPrePostRowSource ComputeRowSource(DbConnection& confined, DbConnection& server
                                     const TWPrePostFilter& filter, int deadlineMs, int* personCount) {
   QElapsedTimer clock;
   clock.start();
-  const QVector<qint64> keys = withoutMainRecord(server, pickPersons(confined, filter), filter.Month);
-  if (personCount)
-    *personCount = int(keys.size());
+  const QVector<qint64> picked = pickPersons(confined, filter);
 
   TWSrvFieldMngrs fields(server);
   fields.Load();
@@ -446,80 +436,92 @@ TWPrePostRowSource ComputeRowSource(DbConnection& confined, DbConnection& server
   auto slotOf = [&](const QString& column) { return index.value(column.toLower(), -1); };
 
   QVector<QVector<DbValue>> rows;
-  if (!keys.isEmpty()) {
-    const TWPostPrg prg = loadPostProgram(server, fields, filter.Month);
+  if (personCount)
+    *personCount = 0;
+  if (!picked.isEmpty()) {
     int fix = 0, wr = 0, main = 0;
     const QString lists =
         columnsOf(fields.Fix, wrkFix, fix) + columnsOf(fields.WR, wrkWR, wr) + columnsOf(fields.Main, wrkMain, main);
     const int firstMain = wppFirstFixColumn + fix + wr;
+    // The picked persons without a main record of the month, judged on
+    // the server's connection over every record (one of a department the
+    // caller cannot read counts too).
     TWSrvQuery ds(server);
+    ds.Native = true;
     ds.SQL = QStringLiteral(
                  "fi_Key, fi_Num, fi_CardNum, fi_Surname_Name, fi_Dept, fi_OrgUnitKey, mi_Key, mi_IsClear, mi_Dept%1 "
                  "from _WFixInf left outer join _WMainInf on (mi_FixKey = fi_Key) and (mi_Month = ?) "
-                 "where (fi_Key in (%2)) order by fi_Num")
-                 .arg(lists, wppKeyList(keys));
-    ds.Params = {filter.Month};
+                 "where (fi_Key in %2) and (mi_Key is null) order by fi_Num")
+                 .arg(lists, wppKeysSubquery(server.dialect()));
+    ds.Params = {filter.Month, wppKeysJson(picked)};
     ds.Open();
-    TWFixRecMngr fixRec(&ds, &fields.Fix, &env);
-    TWWRRecMngr wrRec(&ds, &fields.WR, &env);
-    TWMainRecMngr maRec(wrkMain, &ds, &fields.Main, &env);
-    TWCPU cpu(prg.Code, prg.Title, filter.Month, &fixRec, &wrRec, nullptr, nullptr, nullptr, &maRec, nullptr, &env, 0);
-    // Where each value goes in a row, found once for the whole run.
-    const int keySlot = slotOf(QStringLiteral("mi_Key")), fixKeySlot = slotOf(QStringLiteral("mi_FixKey")),
-              monthSlot = slotOf(QStringLiteral("mi_Month")), deptSlot = slotOf(QStringLiteral("mi_Dept")),
-              unitSlot = slotOf(QStringLiteral("mi_OrgUnitKey")), clearSlot = slotOf(QStringLiteral("mi_IsClear"));
-    const TField* keyField = ds.FieldByName(QStringLiteral("fi_Key"));
-    const TField* deptField = ds.FieldByName(QStringLiteral("fi_Dept"));
-    const TField* unitField = ds.FieldByName(QStringLiteral("fi_OrgUnitKey"));
-    const TField* isClear = ds.FieldByName(QStringLiteral("mi_IsClear"));
-    struct TWFixValueSlot {
-      const TField* Field;
-      const TWFieldDef* Def;
-      int Slot;
-    };
-    QVector<TWFixValueSlot> fixValueSlots;
-    for (int i = 0; i < fixColumns.size(); ++i)
-      if (const TField* f = ds.FindField(fixColumns[i]); f && slotOf(fixColumns[i]) >= 0)
-        fixValueSlots.push_back({f, fixDefs[i], slotOf(fixColumns[i])});
-    QHash<const TField*, int> fieldSlots;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-      if (deadlineMs > 0 && clock.elapsed() > deadlineMs)
-        throw EAppServerError(wppText(SWPrePostTimeOut));
-      const int fixKey = keyField->AsInteger();
-      cpu.Run(fixKey);
-      const bool changed = ds.State() == TDataSetState::dsEdit;
-      QVector<DbValue> row(columns.size());
-      auto put = [&row](int slot, const DbValue& v) {
-        if (slot >= 0)
-          row[slot] = v;
+    // Every picked person posted: no program is needed.
+    if (!ds.Eof()) {
+      const TWPostPrg prg = loadPostProgram(server, fields, filter.Month);
+      TWFixRecMngr fixRec(&ds, &fields.Fix, &env);
+      TWWRRecMngr wrRec(&ds, &fields.WR, &env);
+      TWMainRecMngr maRec(wrkMain, &ds, &fields.Main, &env);
+      TWCPU cpu(prg.Code, prg.Title, filter.Month, &fixRec, &wrRec, nullptr, nullptr, nullptr, &maRec, nullptr, &env,
+                0);
+      // Where each value goes in a row, found once for the whole run.
+      const int keySlot = slotOf(QStringLiteral("mi_Key")), fixKeySlot = slotOf(QStringLiteral("mi_FixKey")),
+                monthSlot = slotOf(QStringLiteral("mi_Month")), deptSlot = slotOf(QStringLiteral("mi_Dept")),
+                unitSlot = slotOf(QStringLiteral("mi_OrgUnitKey")), clearSlot = slotOf(QStringLiteral("mi_IsClear"));
+      const TField* keyField = ds.FieldByName(QStringLiteral("fi_Key"));
+      const TField* deptField = ds.FieldByName(QStringLiteral("fi_Dept"));
+      const TField* unitField = ds.FieldByName(QStringLiteral("fi_OrgUnitKey"));
+      const TField* isClear = ds.FieldByName(QStringLiteral("mi_IsClear"));
+      struct TWFixValueSlot {
+        const TField* Field;
+        const TWFieldDef* Def;
+        int Slot;
       };
-      // A key no stored record has: the row is the run's, not the table's.
-      put(keySlot, DbValue(-fixKey));
-      put(fixKeySlot, DbValue(fixKey));
-      put(monthSlot, DbValue(filter.Month));
-      put(deptSlot, valueOf(deptField->Value()));
-      put(unitSlot, valueOf(unitField->Value()));
-      put(clearSlot, DbValue(!isClear->IsNull() && isClear->AsInteger() != 0 ? 1 : 0));
-      // The values as the post would store them (all main values, the
-      // personnel values the run changed), taken from the run's record.
-      auto putRow = [&](const TField& f, const DbValue& v) {
-        auto it = fieldSlots.constFind(&f);
-        if (it == fieldSlots.constEnd())
-          it = fieldSlots.insert(&f, slotOf(f.FieldName));
-        put(*it, v);
-      };
-      if (changed)
-        wppRunValues(fields.Main, ds, firstMain, true, putRow);
-      // Typed as the field is: the run holds a date as a number of days.
-      for (const TWFixValueSlot& v : fixValueSlots)
-        put(v.Slot, v.Field->IsNull() ? DbValue() : wppStoredValue(*v.Def, *v.Field));
-      if (changed)
-        wppRunValues(fields.Fix, ds, wppFirstFixColumn, false, putRow);
-      rows.push_back(std::move(row));
-      if (changed)
-        ds.Cancel();
+      QVector<TWFixValueSlot> fixValueSlots;
+      for (int i = 0; i < fixColumns.size(); ++i)
+        if (const TField* f = ds.FindField(fixColumns[i]); f && slotOf(fixColumns[i]) >= 0)
+          fixValueSlots.push_back({f, fixDefs[i], slotOf(fixColumns[i])});
+      QHash<const TField*, int> fieldSlots;
+      for (ds.First(); !ds.Eof(); ds.Next()) {
+        if (deadlineMs > 0 && clock.elapsed() > deadlineMs)
+          throw EAppServerError(wppText(SWPrePostTimeOut));
+        const int fixKey = keyField->AsInteger();
+        cpu.Run(fixKey);
+        const bool changed = ds.State() == TDataSetState::dsEdit;
+        QVector<DbValue> row(columns.size());
+        auto put = [&row](int slot, const DbValue& v) {
+          if (slot >= 0)
+            row[slot] = v;
+        };
+        // A key no stored record has: the row is the run's, not the table's.
+        put(keySlot, DbValue(-fixKey));
+        put(fixKeySlot, DbValue(fixKey));
+        put(monthSlot, DbValue(filter.Month));
+        put(deptSlot, valueOf(deptField->Value()));
+        put(unitSlot, valueOf(unitField->Value()));
+        put(clearSlot, DbValue(!isClear->IsNull() && isClear->AsInteger() != 0 ? 1 : 0));
+        // The values as the post would store them (all main values, the
+        // personnel values the run changed), taken from the run's record.
+        auto putRow = [&](const TField& f, const DbValue& v) {
+          auto it = fieldSlots.constFind(&f);
+          if (it == fieldSlots.constEnd())
+            it = fieldSlots.insert(&f, slotOf(f.FieldName));
+          put(*it, v);
+        };
+        if (changed)
+          wppRunValues(fields.Main, ds, firstMain, true, putRow);
+        // Typed as the field is: the run holds a date as a number of days.
+        for (const TWFixValueSlot& v : fixValueSlots)
+          put(v.Slot, v.Field->IsNull() ? DbValue() : wppStoredValue(*v.Def, *v.Field));
+        if (changed)
+          wppRunValues(fields.Fix, ds, wppFirstFixColumn, false, putRow);
+        rows.push_back(std::move(row));
+        if (changed)
+          ds.Cancel();
+      }
     }
     ds.Close();
+    if (personCount)
+      *personCount = int(rows.size());
   }
   return rowSource(server.dialect(), columns, rows);
 }

@@ -18,7 +18,8 @@ TWQueryDataSet::TRows TWSrvQuery::Fetch(const QString& sql, const QVariantList& 
   QVector<DbValue> values;
   for (const QVariant& v : params)
     values.append(DbValue::fromVariant(v));
-  std::unique_ptr<DbCursor> cur = conn_.query(conn_.dialect().translate(QStringLiteral("select ") + sql), values);
+  const QString text = QStringLiteral("select ") + sql;
+  std::unique_ptr<DbCursor> cur = conn_.query(Native ? text : conn_.dialect().translate(text), values);
   TRows out;
   std::vector<TFieldType> types;
   bool first = true;

@@ -16,6 +16,9 @@ class DbConnection;
 class TWSrvQuery : public TWQueryDataSet {
  public:
   explicit TWSrvQuery(DbConnection& conn) : conn_(conn) {}
+  // The text is already the backend's own (written for its dialect by the
+  // server): run as it stands, not translated.
+  bool Native = false;
 
  protected:
   TRows Fetch(const QString& sql, const QVariantList& params) override;

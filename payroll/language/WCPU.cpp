@@ -371,8 +371,12 @@ void TWCPU::Run(int fixKey) {
   FixKey = fixKey;
   std::memset(vars_, 0, sizeof vars_);
   std::memset(temps_, 0, sizeof temps_);
-  std::memset(stack_, 0, sizeof stack_);
-  std::memset(arrays_, 0, sizeof arrays_);
+  std::memset(stack_, 0, sizeof(int) * (stackHigh_ + 1));
+  stackHigh_ = 0;
+  for (int a = 0; a < 4; ++a) {
+    std::memset(arrays_[a], 0, sizeof(double) * (arrayHigh_[a] + 1));
+    arrayHigh_[a] = -1;
+  }
   sp_ = 1;
   pc_ = 0;
   Line = 0;
@@ -459,7 +463,11 @@ double* TWCPU::slot(int pos) {
   }
   if (arrayType(t)) {
     const int i = arrayIndex(pos);
-    return i < 0 ? nullptr : &arrays_[t - OpdLA][i];
+    if (i < 0)
+      return nullptr;
+    int& high = arrayHigh_[t - OpdLA];
+    high = std::max(high, i);
+    return &arrays_[t - OpdLA][i];
   }
   if (t >= OpdFirstTemp && t <= OpdLastTemp)
     return &temps_[t - OpdFirstTemp];
@@ -652,6 +660,7 @@ void TWCPU::step() {
     case OpGosub:
       if (sp_ > StackDepth)
         fail(8);
+      stackHigh_ = std::max(stackHigh_, sp_);
       stack_[sp_++] = p + IntSize;
       pc_ = int32At(p);
       return;

@@ -158,6 +158,11 @@ class TWCPU {
   double temps_[WCode::TempCount];
   int stack_[WCode::StackDepth + 1];
   double arrays_[4][WCode::ArrayLast + 1];
+  // The highest element of each array and the deepest stack slot a run
+  // touched: a new run zeroes only up to them (the whole storage is some
+  // 180 KB, more than a short program's run costs to clear every time).
+  int arrayHigh_[4] = {-1, -1, -1, -1};
+  int stackHigh_ = 0;
   // The pairs of a month sum or event function, in pair order.
   int dests_[WCode::MaxCount];
   int sources_[WCode::MaxCount];

@@ -548,10 +548,10 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   sqlite3_progress_handler(db_, 1000, &SqliteConnection::progress, this);
   // json_each is a table SQLite makes on a connection's first reading of
   // it, by statements of its own that write the schema, which the
-  // authorizer refuses a read-only transaction: it is made here, before
+  // authorizer refuses a read-only transaction (a client's, or the server's
+  // own reads that bind key lists or rows as JSON): it is made here, before
   // the authorizer, and stays for the connection's life.
-  if (access() == DbAccess::Client)
-    exec(QStringLiteral("SELECT 1 FROM json_each('[]')"));
+  exec(QStringLiteral("SELECT 1 FROM json_each('[]')"));
   sqlite3_set_authorizer(db_, &SqliteConnection::authorize, this);
   setPendingTimeoutMs(0);
   exec(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -561,6 +561,11 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   // LIKE compares case-sensitively as on PostgreSQL; the dialect has the
   // case-insensitive form.
   exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+  // Pages are read through a mapping of the file (writes still go through
+  // the journal as before): a connection opened for one confined read
+  // starts with an empty page cache, and reading every page it needs by a
+  // system call and a copy cost a long report a third of its time.
+  exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
   sqlite3_create_function_v2(db_, "context_info", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, this,
                              &SqliteConnection::contextInfoFn, nullptr, nullptr, nullptr);
   if (access() == DbAccess::Client) {

@@ -408,12 +408,20 @@ TEST_F(CPUFixture, ArrayIndexesRoundHalvesToEvenWithinTheirRange) {
     SCOPED_TRACE(c.what);
     EXPECT_DOUBLE_EQ(a0(c.code), c.a0);
   }
-  // A new run starts from zeroed storage.
-  auto cpu = machine(cpuMov(wasm::var("A0"), wasm::arr('A', wasm::num(1))) +
-                     cpuMov(wasm::arr('A', wasm::num(1)), wasm::num(4)));
-  run(*cpu);
-  run(*cpu);
-  EXPECT_EQ(cpu->GetVar(0), 0);
+  // A new run starts from zeroed storage: every element the last run
+  // wrote, the last of an array too, reads 0 again; a run that wrote a
+  // lower element after a higher one leaves neither behind.
+  for (const auto& [array, index] : std::vector<std::pair<char, double>>{{'A', 1}, {'B', 17}, {'D', 5000}}) {
+    SCOPED_TRACE(std::string(1, array) + std::to_string(index));
+    auto cpu = machine(cpuMov(wasm::var("A0"), wasm::arr(array, wasm::num(index))) +
+                       cpuMov(wasm::var("A1"), wasm::arr(array, wasm::num(0))) +
+                       cpuMov(wasm::arr(array, wasm::num(index)), wasm::num(4)) +
+                       cpuMov(wasm::arr(array, wasm::num(0)), wasm::num(5)));
+    run(*cpu);
+    run(*cpu);
+    EXPECT_EQ(cpu->GetVar(0), 0);
+    EXPECT_EQ(cpu->GetVar(1), 0);
+  }
 }
 
 TEST_F(CPUFixture, ConditionsJumpsAndSubroutines) {

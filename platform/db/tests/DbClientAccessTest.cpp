@@ -150,6 +150,22 @@ TEST_P(DbClientAccess, AClientStatementReadsBoundJsonRowsAndNoOtherJsonFunction)
   }
 }
 
+// The server's own connections read a key list bound as JSON in a
+// read-only transaction as well, its first use of json_each among them.
+TEST_P(DbClientAccess, AServerReadOnlyStatementReadsABoundJsonKeyList) {
+  if (isPg())
+    GTEST_SKIP() << "SQLite's table of json_each";
+  auto server = db->server().open(db->name(), DbAccess::Server);
+  DbTransaction t(*server, DbTransactionMode::ReadOnly);
+  EXPECT_EQ(server
+                ->scalar(QStringLiteral("select count(*) from _TstSecret where sc_Num in (select cast(value as "
+                                        "integer) from json_each(?))"),
+                         {DbValue(QStringLiteral("[1, 5, 7]"))})
+                .toInt(),
+            1);
+  t.commit();
+}
+
 // A database that passed its checks is checked again once it changed: a
 // secret column granted to the client role after a client connection was
 // served is revoked again at the next one, in the database and in a copy

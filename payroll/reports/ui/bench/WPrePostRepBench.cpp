@@ -25,6 +25,7 @@
 #include "payroll/worksheets/ui/bench/WScreenBenchMain.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/testkit/BenchFigures.h"
 #include "platform/testkit/BenchServer.h"
@@ -171,10 +172,48 @@ bool pprRunOn(DbBackend backend, int persons) {
     ds.Open();
     rows = 0;
     reportSum = 0;
+    // The bench's own check of the rows, which the report's grid need not
+    // follow row by row.
+    ds.DisableControls();
     for (ds.First(); !ds.Eof(); ds.Next(), ++rows)
       reportSum += ds.FieldByName(QStringLiteral("mi_MA21"))->AsCurrency().raw();
+    ds.First();
+    ds.EnableControls();
   };
+  // The warm-up catches the report's final statement (the one over the
+  // computed rows), run bare below with every cell read.
+  QString finalSql;
+  QVector<DbValue> finalValues;
+  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
+    if (sql.contains(QLatin1String("wpp_rows"))) {
+      finalSql = sql;
+      finalValues = values;
+    }
+  });
   report();
+  SetDbStatementWatch({});
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL"))
+    std::printf("%s\n", qPrintable(finalSql));
+  // SQLite makes json_each's table on first use, which a read-only
+  // transaction may not.
+  if (conn->dialect().isSQLite())
+    conn->query(QStringLiteral("select 1 from json_each('[]')"));
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL") && conn->dialect().isSQLite()) {
+    auto plan = conn->query(QStringLiteral("explain query plan ") + finalSql, finalValues);
+    while (plan->next())
+      std::printf("  %s\n", qPrintable(plan->value(3).toString()));
+  }
+  int finalCells = 0;
+  auto finalStatement = [&] {
+    conn->beginTransaction(DbTransactionMode::ReadOnly);
+    auto cur = conn->query(finalSql, finalValues);
+    finalCells = 0;
+    while (cur->next())
+      for (int i = 0; i < cur->fieldCount(); ++i)
+        finalCells += cur->isNull(i) ? 0 : 1;
+    cur.reset();
+    conn->rollback();
+  };
   // For comparison: the main report's data request over the stored
   // salaries of the posted month (the same persons, rows and columns).
   auto* posted = Create<TWMainRepCDSFrame>(wmrmMain);
@@ -198,6 +237,7 @@ bool pprRunOn(DbBackend backend, int persons) {
     bareSum = 0;
     bareRows = pprBareRun(*conn, bareSum);
   });
+  const TAlternatedTimes st = finalSql.isEmpty() ? TAlternatedTimes() : AlternatedTimesOf(1, 5, report, finalStatement);
   f->Free();
   app->LogoutCurrent();
   app->Free();
@@ -210,6 +250,9 @@ bool pprRunOn(DbBackend backend, int persons) {
       "%-10s control report before posting of %d persons: %.1f ms; bare select and post program %.1f ms; ratio "
       "%.2f (goal 1.50); the main report's request over the posted month %.1f ms; medians of 5\n",
       qPrintable(name), rows, Median(t.First), Median(t.Second), t.MedianRatio(), Median(stored.First));
+  if (!st.Second.empty())
+    std::printf("%-10s   the report's final statement over the computed rows bare, every cell read (%d): %.1f ms\n",
+                qPrintable(name), finalCells, Median(st.Second));
   std::fflush(stdout);
   return true;
 }
