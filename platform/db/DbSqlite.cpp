@@ -561,11 +561,6 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   // LIKE compares case-sensitively as on PostgreSQL; the dialect has the
   // case-insensitive form.
   exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-  // Pages are read through a mapping of the file (writes still go through
-  // the journal as before): a connection opened for one confined read
-  // starts with an empty page cache, and reading every page it needs by a
-  // system call and a copy cost a long report a third of its time.
-  exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
   sqlite3_create_function_v2(db_, "context_info", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, this,
                              &SqliteConnection::contextInfoFn, nullptr, nullptr, nullptr);
   if (access() == DbAccess::Client) {
