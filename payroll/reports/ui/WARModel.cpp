@@ -159,16 +159,6 @@ void WARAccumulate(int aggOp, const TWARValue& source, TWARValue& target) {
 
 // ---- row cells ----
 
-namespace {
-
-// Fields whose AsInteger is the whole number their dataset keeps.
-bool warIntType(TFieldType t) {
-  return t == TFieldType::ftSmallint || t == TFieldType::ftInteger || t == TFieldType::ftWord ||
-         t == TFieldType::ftAutoInc;
-}
-
-}  // namespace
-
 TWARRowCells::TWARRowCells(TDataSet& source, int stretch) : source_(source), stretch_(stretch > 0 ? stretch : 1) {}
 
 TWARCell TWARRowCells::Cell(TField* field) {
@@ -181,14 +171,22 @@ TWARCell TWARRowCells::Cell(TField* field) {
       c.Slot = int(i);
       return c;
     }
+  // Integers and the exact amounts the money columns hold are read a
+  // stretch at a time; other types through the field.
   const TFieldType t = field->DataType();
-  const bool whole = field->FieldKind == TFieldKind::fkData &&
-                     (warIntType(t) || t == TFieldType::ftLargeint || t == TFieldType::ftCurrency ||
-                      t == TFieldType::ftBCD);
-  cols_.push_back({field, whole, {}, {}});
+  TColumn col{field, TColumn::Int, field->FieldKind == TFieldKind::fkData, {}, {}};
+  if (t == TFieldType::ftLargeint)
+    col.Kind = TColumn::Large;
+  else if (t == TFieldType::ftCurrency || t == TFieldType::ftBCD)
+    col.Kind = TColumn::Money;
+  else if (t != TFieldType::ftSmallint && t != TFieldType::ftInteger && t != TFieldType::ftWord &&
+           t != TFieldType::ftAutoInc)
+    col.ByStretch = false;
+  cols_.push_back(std::move(col));
   c.Slot = int(cols_.size()) - 1;
   // Read again from the next row on.
   count_ = 0;
+  pos_ = -1;
   return c;
 }
 
@@ -222,34 +220,11 @@ void TWARRowCells::readStretch() {
   pos_ = 0;
 }
 
-bool TWARRowCells::IsNull(const TWARCell& c) const {
-  if (!c.Field)
-    return true;
-  const TColumn& col = cols_[size_t(c.Slot)];
-  return inStretch(col) ? col.Nulls[size_t(pos_)] != 0 : c.Field->IsNull();
-}
+bool TWARRowCells::fieldIsNull(const TWARCell& c) const { return c.Field->IsNull(); }
 
-int TWARRowCells::AsInteger(const TWARCell& c) const {
-  if (!c.Field)
-    return 0;
-  const TColumn& col = cols_[size_t(c.Slot)];
-  if (inStretch(col) && warIntType(c.Field->DataType()))
-    return int(col.Values[size_t(pos_)]);
-  return c.Field->AsInteger();
-}
+int TWARRowCells::fieldInteger(const TWARCell& c) const { return c.Field->AsInteger(); }
 
-long double TWARRowCells::AsNumber(const TWARCell& c, bool money) const {
-  if (!c.Field)
-    return 0;
-  const TColumn& col = cols_[size_t(c.Slot)];
-  const TFieldType t = c.Field->DataType();
-  if (inStretch(col)) {
-    const int64_t v = col.Values[size_t(pos_)];
-    if (money && (t == TFieldType::ftCurrency || t == TFieldType::ftBCD))
-      return Currency::fromRaw(v).toLongDouble();
-    if (!money && (warIntType(t) || t == TFieldType::ftLargeint))
-      return (long double)double(v);
-  }
+long double TWARRowCells::fieldNumber(const TWARCell& c, bool money) const {
   return money ? c.Field->AsCurrency().toLongDouble() : (long double)c.Field->AsFloat();
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "client/TreeAccess.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -97,20 +98,49 @@ class TWARRowCells {
   // The row at the 1-based view position the source's cursor is on.
   void SetRow(int recNo);
 
-  bool IsNull(const TWARCell& c) const;
+  bool IsNull(const TWARCell& c) const {
+    if (!c.Field)
+      return true;
+    const TColumn& col = cols_[size_t(c.Slot)];
+    return inStretch(col) ? col.Nulls[size_t(pos_)] != 0 : fieldIsNull(c);
+  }
   // As TField::AsInteger (0 for null or no field).
-  int AsInteger(const TWARCell& c) const;
+  int AsInteger(const TWARCell& c) const {
+    if (!c.Field)
+      return 0;
+    const TColumn& col = cols_[size_t(c.Slot)];
+    return inStretch(col) && col.Kind == TColumn::Int ? int(col.Values[size_t(pos_)]) : fieldInteger(c);
+  }
   // As the field's AsCurrency (money) or AsFloat, as a long double.
-  long double AsNumber(const TWARCell& c, bool money) const;
+  long double AsNumber(const TWARCell& c, bool money) const {
+    if (!c.Field)
+      return 0;
+    const TColumn& col = cols_[size_t(c.Slot)];
+    if (inStretch(col)) {
+      const int64_t v = col.Values[size_t(pos_)];
+      if (money && col.Kind == TColumn::Money)
+        return Currency::fromRaw(v).toLongDouble();
+      if (!money && col.Kind != TColumn::Money)
+        return (long double)double(v);
+    }
+    return fieldNumber(c, money);
+  }
 
  private:
   struct TColumn {
+    // Int: AsInteger is the kept number; Large: a 64-bit integer;
+    // Money: an exact amount's ten-thousandths.
+    enum TKind { Int, Large, Money };
     TField* Field;
+    TKind Kind;
     bool ByStretch;
     std::vector<int64_t> Values;
     std::vector<uint8_t> Nulls;
   };
   bool inStretch(const TColumn& col) const { return col.ByStretch && pos_ >= 0; }
+  bool fieldIsNull(const TWARCell& c) const;
+  int fieldInteger(const TWARCell& c) const;
+  long double fieldNumber(const TWARCell& c, bool money) const;
   void readStretch();
   TDataSet& source_;
   const int stretch_;
