@@ -5,6 +5,8 @@
 #include "client/ui/AccCltApp.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/FreeQuery.h"
+#include "core/ui/OrvaCDS.h"
 #include "payroll/reports/ui/WARSourceParams.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
@@ -19,6 +21,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/WaitForm.h"
+
+#include <map>
 
 struct TWARCalcer::TReportFields {
   TField* Kind = nullptr;
@@ -38,6 +42,13 @@ TWARCalcer::TWARCalcer(const TWARLevels& levels, TWARConds& conds, bool addNameP
 }
 
 TWARCalcer::~TWARCalcer() = default;
+
+void TWARCalcer::SetLevelTexts(int level, const TWARTextsByKey* texts) {
+  if (level < 0 || level >= int(levels_.size()))
+    return;
+  texts_.resize(levels_.size(), nullptr);
+  texts_[size_t(level)] = texts;
+}
 
 QString TWARCalcer::LevelDataFieldName(int level) { return QStringLiteral("agr_LevelData%1").arg(level); }
 
@@ -188,9 +199,11 @@ void TWARCalcer::Calculate(TDataSet& source, TTreeAccess* ouTree, TWaitForm* wai
   if (count == 0)
     return;
   bindReport();
-  for (auto& l : levels_)
-    l->Bind(source, ouTree);
-  conds_.Bind(source);
+  TWARRowCells cells(source);
+  texts_.resize(levels_.size(), nullptr);
+  for (size_t i = 0; i < levels_.size(); ++i)
+    levels_[i]->Bind(source, cells, ouTree, texts_[i]);
+  conds_.Bind(source, cells);
   struct Unbind {
     TWARCalcer* c;
     ~Unbind() {
@@ -221,6 +234,7 @@ void TWARCalcer::Calculate(TDataSet& source, TTreeAccess* ouTree, TWaitForm* wai
   int row = 0;
   for (source.First(); !source.Eof(); source.Next()) {
     ++row;
+    cells.SetRow(row);
     loadCurrent();
     int differs = count;
     // The first row opens a group on every level.
@@ -299,6 +313,19 @@ void TWARCalcer::Execute(TWARSourceParams& params, TClientDataSet& report, TWait
     TWRepPrgRunner::RunOnData(&TWRepPrgRunner::New<TWMMRepPrgRunner>, waitForm, params.StMonth, params.ReportPrgKey,
                               mngr.get(), source.get());
   TWARCalcer c(*params.Levels, *params.Conds, params.AddNamePathTitle, params.Context, report);
+  // The texts of levels whose source rows carry the keys alone, one read
+  // of each level kind's table.
+  std::map<int, TWARTextsByKey> texts;
+  for (int i = 0; i < params.Levels->Count(); ++i) {
+    if (!params.LeavesOutTexts(i))
+      continue;
+    const int kind = params.Levels->Items(i)->Kind;
+    auto [it, added] = texts.try_emplace(kind);
+    if (added)
+      RunFreeQuery(*app->ReqCDS(), TWARTextsByKey::TableSelect(kind), {},
+                   [&t = it->second](TOrvaCDS& ds) { t.Read(ds); });
+    c.SetLevelTexts(i, &it->second);
+  }
   c.Calculate(*source, tree.get(), waitForm);
   source->Close();
 }

@@ -73,6 +73,9 @@ class TWARCalcer {
 
   // Levels bound for this calculation (captions and sources).
   const std::vector<std::unique_ptr<TWARLevelBind>>& Levels() const { return levels_; }
+  // The groups' texts of a level whose source rows carry its keys alone
+  // (not owned; null: the texts come with the rows).
+  void SetLevelTexts(int level, const TWARTextsByKey* texts);
 
  private:
   struct TReportFields;
@@ -89,6 +92,7 @@ class TWARCalcer {
   TDataSet& report_;
   std::vector<std::unique_ptr<TWARLevelBind>> levels_;
   std::vector<QString> captions_;
+  std::vector<const TWARTextsByKey*> texts_;
   TWARLevelPack cur_, open_;
   std::unique_ptr<TReportFields> f_;
 };

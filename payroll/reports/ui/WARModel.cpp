@@ -157,6 +157,100 @@ void WARAccumulate(int aggOp, const TWARValue& source, TWARValue& target) {
   }
 }
 
+// ---- row cells ----
+
+TWARRowCells::TWARRowCells(TDataSet& source, int stretch) : source_(source), stretch_(stretch > 0 ? stretch : 1) {}
+
+TWARCell TWARRowCells::Cell(TField* field) {
+  TWARCell c;
+  c.Field = field;
+  if (!field)
+    return c;
+  for (size_t i = 0; i < cols_.size(); ++i)
+    if (cols_[i].Field == field) {
+      c.Slot = int(i);
+      return c;
+    }
+  // Integers and the exact amounts the money columns hold are read a
+  // stretch at a time; other types through the field.
+  const TFieldType t = field->DataType();
+  TColumn col{field, TColumn::Int, field->FieldKind == TFieldKind::fkData, {}, {}};
+  if (t == TFieldType::ftLargeint)
+    col.Kind = TColumn::Large;
+  else if (t == TFieldType::ftCurrency || t == TFieldType::ftBCD)
+    col.Kind = TColumn::Money;
+  else if (t != TFieldType::ftSmallint && t != TFieldType::ftInteger && t != TFieldType::ftWord &&
+           t != TFieldType::ftAutoInc)
+    col.ByStretch = false;
+  cols_.push_back(std::move(col));
+  c.Slot = int(cols_.size()) - 1;
+  // Read again from the next row on.
+  count_ = 0;
+  pos_ = -1;
+  return c;
+}
+
+void TWARRowCells::SetRow(int recNo) {
+  if (count_ > 0 && recNo >= first_ && recNo < first_ + count_) {
+    pos_ = recNo - first_;
+    return;
+  }
+  first_ = recNo;
+  pos_ = -1;
+  count_ = 0;
+  readStretch();
+}
+
+void TWARRowCells::readStretch() {
+  // A stretch from the current row to at most stretch_ rows on; a column
+  // the dataset cannot read so (not browsing, another storage) is read
+  // through its field from then on.
+  const int n = std::min(stretch_, source_.RecordCount() - first_ + 1);
+  if (n <= 0)
+    return;
+  for (TColumn& col : cols_) {
+    if (!col.ByStretch)
+      continue;
+    col.Values.resize(size_t(n));
+    col.Nulls.resize(size_t(n));
+    if (!col.Field->ReadStoredWholes(first_, n, col.Values.data(), col.Nulls.data()))
+      col.ByStretch = false;
+  }
+  count_ = n;
+  pos_ = 0;
+}
+
+bool TWARRowCells::fieldIsNull(const TWARCell& c) const { return c.Field->IsNull(); }
+
+int TWARRowCells::fieldInteger(const TWARCell& c) const { return c.Field->AsInteger(); }
+
+long double TWARRowCells::fieldNumber(const TWARCell& c, bool money) const {
+  return money ? c.Field->AsCurrency().toLongDouble() : (long double)c.Field->AsFloat();
+}
+
+// ---- group texts by key ----
+
+QString TWARTextsByKey::TableSelect(int kind) {
+  switch (kind) {
+    case walDept: return QStringLiteral("dpt_Num, dpt_Code, dpt_Name, dpt_OtherName from _Depts");
+    case walOrgUnit: return QStringLiteral("ou_Key, ou_Code, ou_Name, ou_OName from _WOrgUnits");
+    default: return QString();
+  }
+}
+
+void TWARTextsByKey::Read(TDataSet& ds) {
+  items_.clear();
+  TField *k = ds.Fields()[0], *c = ds.Fields()[1], *n = ds.Fields()[2], *o = ds.Fields()[3];
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if (!k->IsNull())
+      items_[k->AsInteger()] = {c->AsString(), n->AsString(), o->AsString()};
+}
+
+const TWARGroupTexts* TWARTextsByKey::Find(int key) const {
+  auto it = items_.find(key);
+  return it == items_.end() ? nullptr : &it->second;
+}
+
 // ---- column parameters ----
 
 TWARCondParams TWARCondParams::Read(const QString& text, const QString& fieldName) {
@@ -264,34 +358,41 @@ QStringList TWARCond::Prepare(const TWARContext& ctx, int mainDataState) {
   return used;
 }
 
-void TWARCond::Bind(TDataSet& source) {
-  src_ = source.FindField(SrcFieldName);
-  IsMoney = src_ && (src_->DataType() == TFieldType::ftCurrency || src_->DataType() == TFieldType::ftBCD);
-  mainDept_ = ForTranses ? nullptr : source.FindField(QStringLiteral("mi_Dept"));
-  fixDept_ = source.FindField(QStringLiteral("fi_Dept"));
+void TWARCond::Bind(TDataSet& source, TWARRowCells& cells) {
+  cells_ = &cells;
+  TField* src = source.FindField(SrcFieldName);
+  IsMoney = src && (src->DataType() == TFieldType::ftCurrency || src->DataType() == TFieldType::ftBCD);
+  src_ = cells.Cell(src);
+  // Only what the column's conditions read is read with every row.
+  mainDept_ = cells.Cell(Params.SingleDept && !ForTranses ? source.FindField(QStringLiteral("mi_Dept")) : nullptr);
+  fixDept_ = cells.Cell(Params.SingleDept ? source.FindField(QStringLiteral("fi_Dept")) : nullptr);
   mainOU_ = ForTranses ? nullptr : source.FindField(QStringLiteral("mi_OrgUnitCode"));
   fixOU_ = source.FindField(QStringLiteral("fi_OrgUnitCode"));
-  month_ = ForTranses ? nullptr : source.FindField(QStringLiteral("mi_Month"));
+  month_ = cells.Cell(!ForTranses && (Params.HasStMonth || Params.HasEndMonth)
+                          ? source.FindField(QStringLiteral("mi_Month"))
+                          : nullptr);
   effDate_ = ForTranses ? source.FindField(QStringLiteral("wtr_EffDate")) : nullptr;
   enum1_ = Params.Enum1.Has ? warField(source, WFieldColName(Params.Enum1.WFC, Params.Enum1.Num, 1)) : nullptr;
   enum2_ = Params.Enum2.Has ? warField(source, WFieldColName(Params.Enum2.WFC, Params.Enum2.Num, 1)) : nullptr;
-  unit_ = Params.SingleUnit ? warField(source, unitColumn_) : nullptr;
-  curr_ = Params.SingleCurr ? warField(source, currColumn_) : nullptr;
+  unit_ = cells.Cell(Params.SingleUnit ? warField(source, unitColumn_) : nullptr);
+  curr_ = cells.Cell(Params.SingleCurr ? warField(source, currColumn_) : nullptr);
 }
 
 void TWARCond::BindTarget(TDataSet& report) { target_ = report.FieldByName(OutFieldName); }
 
 void TWARCond::Unbind() {
-  src_ = target_ = mainDept_ = fixDept_ = mainOU_ = fixOU_ = month_ = effDate_ = enum1_ = enum2_ = unit_ = curr_ =
-      nullptr;
+  cells_ = nullptr;
+  src_ = mainDept_ = fixDept_ = month_ = unit_ = curr_ = TWARCell();
+  target_ = mainOU_ = fixOU_ = effDate_ = enum1_ = enum2_ = nullptr;
 }
 
 bool TWARCond::Matches() const {
   const TWARCondParams& p = Params;
+  const TWARRowCells& cells = *cells_;
   if (p.SingleDept) {
-    int dept = mainDept_ ? mainDept_->AsInteger() : 0;
+    int dept = cells.AsInteger(mainDept_);
     if (dept <= 0)
-      dept = fixDept_ ? fixDept_->AsInteger() : 0;
+      dept = cells.AsInteger(fixDept_);
     if (dept != p.DeptNum)
       return false;
   }
@@ -312,8 +413,8 @@ bool TWARCond::Matches() const {
       return false;
     if (p.EndDate > 0 && d > p.EndDate)
       return false;
-  } else {
-    const int m = month_ ? month_->AsInteger() : 0;
+  } else if (p.HasStMonth || p.HasEndMonth) {
+    const int m = cells.AsInteger(month_);
     if (p.HasStMonth && m < p.StMonth)
       return false;
     if (p.HasEndMonth && m > p.EndMonth)
@@ -329,23 +430,23 @@ bool TWARCond::Matches() const {
     if (c->EndCode > 0 && code > c->EndCode)
       return false;
   }
-  if (p.SingleUnit && (!unit_ || unit_->AsInteger() != p.UnitNum))
+  if (p.SingleUnit && (!unit_.Field || cells.AsInteger(unit_) != p.UnitNum))
     return false;
-  if (p.SingleCurr && (!curr_ || curr_->AsInteger() != p.CurrNum))
+  if (p.SingleCurr && (!curr_.Field || cells.AsInteger(curr_) != p.CurrNum))
     return false;
   return true;
 }
 
 bool TWARCond::Evaluate(TWARValue& v) const {
   v = TWARValue();
-  if (!src_ || !Matches())
+  if (!src_.Field || !Matches())
     return false;
-  const bool isNull = src_->IsNull();
+  const bool isNull = cells_->IsNull(src_);
   if ((Params.AggOp == waoCount || Params.AggOp == waoAvg) && !isNull)
     v.Count = 1;
   if (Params.AggOp != waoCount && !isNull) {
     // Money columns in the scale of the wage programs.
-    v.Value = IsMoney ? src_->AsCurrency().toLongDouble() * WAmountScale : (long double)src_->AsFloat();
+    v.Value = IsMoney ? cells_->AsNumber(src_, true) * WAmountScale : cells_->AsNumber(src_, false);
   }
   return true;
 }
@@ -400,9 +501,9 @@ QStringList TWARConds::Prepare(const TWARContext& ctx, int mainDataState) {
   return used;
 }
 
-void TWARConds::Bind(TDataSet& source) {
+void TWARConds::Bind(TDataSet& source, TWARRowCells& cells) {
   for (const auto& c : items_)
-    c->Bind(source);
+    c->Bind(source, cells);
 }
 
 void TWARConds::BindTarget(TDataSet& report) {
@@ -641,27 +742,31 @@ void TWARLevelBind::CompleteSrcTables(TDataSetDef& def) const {
   }
 }
 
-void TWARLevelBind::Bind(TDataSet& source, TTreeAccess* ouTree) {
+void TWARLevelBind::Bind(TDataSet& source, TWARRowCells& cells, TTreeAccess* ouTree, const TWARTextsByKey* texts) {
+  cells_ = &cells;
+  texts_ = texts;
   const QStringList cols = SourceColumns();
   auto f = [&](int i) { return i < cols.size() ? source.FindField(cols[i]) : nullptr; };
-  key_ = f(0), code_ = f(1), name_ = f(2), oname_ = f(3);
+  key_ = cells.Cell(f(0)), code_ = f(1), name_ = f(2), oname_ = f(3);
   if (!ForTranses && (Level.Kind == walDept || Level.Kind == walOrgUnit)) {
-    fkey_ = f(4), fcode_ = f(5), fname_ = f(6), foname_ = f(7), mainKey_ = f(8);
+    fkey_ = cells.Cell(f(4)), fcode_ = f(5), fname_ = f(6), foname_ = f(7), mainKey_ = cells.Cell(f(8));
   } else if (Level.Kind == walDept || Level.Kind == walOrgUnit) {
     fkey_ = key_, fcode_ = code_, fname_ = name_, foname_ = oname_;
   }
   tree_ = Level.Kind == walOrgUnit && Level.OUMode != 0 ? ouTree : nullptr;
   if (tree_) {
-    fouLevel_ = source.FindField(QStringLiteral("fi_OrgUnitLevel"));
-    fouParent_ = source.FindField(QStringLiteral("fi_OrgUnitParentKey"));
-    ouLevel_ = ForTranses ? fouLevel_ : source.FindField(QStringLiteral("mi_OrgUnitLevel"));
-    ouParent_ = ForTranses ? fouParent_ : source.FindField(QStringLiteral("mi_OrgUnitParentKey"));
+    fouLevel_ = cells.Cell(source.FindField(QStringLiteral("fi_OrgUnitLevel")));
+    fouParent_ = cells.Cell(source.FindField(QStringLiteral("fi_OrgUnitParentKey")));
+    ouLevel_ = ForTranses ? fouLevel_ : cells.Cell(source.FindField(QStringLiteral("mi_OrgUnitLevel")));
+    ouParent_ = ForTranses ? fouParent_ : cells.Cell(source.FindField(QStringLiteral("mi_OrgUnitParentKey")));
   }
 }
 
 void TWARLevelBind::Unbind() {
-  key_ = code_ = name_ = oname_ = fkey_ = fcode_ = fname_ = foname_ = mainKey_ = nullptr;
-  ouLevel_ = ouParent_ = fouLevel_ = fouParent_ = nullptr;
+  cells_ = nullptr;
+  texts_ = nullptr;
+  key_ = fkey_ = mainKey_ = ouLevel_ = ouParent_ = fouLevel_ = fouParent_ = TWARCell();
+  code_ = name_ = oname_ = fcode_ = fname_ = foname_ = nullptr;
   tree_ = nullptr;
 }
 
@@ -688,10 +793,11 @@ void TWARLevelBind::GetValue(int& key, QString& code, QString& name, QString& on
   code.clear();
   name.clear();
   oname.clear();
+  const TWARRowCells& cells = *cells_;
   if (Level.Kind == walMonth || Level.Kind == walYear) {
     int m = 0;
-    if (key_ && !key_->IsNull())
-      m = ForTranses ? (ctx_.MonthOfDate ? ctx_.MonthOfDate(key_->AsDateTime()) : 0) : key_->AsInteger();
+    if (!cells.IsNull(key_))
+      m = ForTranses ? (ctx_.MonthOfDate ? ctx_.MonthOfDate(key_.Field->AsDateTime()) : 0) : cells.AsInteger(key_);
     if (m == 0)
       return;
     if (Level.Kind == walMonth) {
@@ -705,17 +811,18 @@ void TWARLevelBind::GetValue(int& key, QString& code, QString& name, QString& on
     }
     return;
   }
-  TField *k = key_, *c = code_, *n = name_, *o = oname_, *lvl = ouLevel_, *par = ouParent_;
-  if (!ForTranses && (Level.Kind == walDept || Level.Kind == walOrgUnit) && !(mainKey_ && mainKey_->AsInteger() > 0)) {
-    k = fkey_, c = fcode_, n = fname_, o = foname_, lvl = fouLevel_, par = fouParent_;
+  const TWARCell *k = &key_, *lvl = &ouLevel_, *par = &ouParent_;
+  TField *c = code_, *n = name_, *o = oname_;
+  if (!ForTranses && (Level.Kind == walDept || Level.Kind == walOrgUnit) && !(cells.AsInteger(mainKey_) > 0)) {
+    k = &fkey_, c = fcode_, n = fname_, o = foname_, lvl = &fouLevel_, par = &fouParent_;
   }
-  key = k && !k->IsNull() ? k->AsInteger() : 0;
+  key = cells.IsNull(*k) ? 0 : cells.AsInteger(*k);
   if (key <= 0) {
     key = 0;
     return;
   }
-  if (tree_ && lvl && Level.OULevel < lvl->AsInteger()) {
-    const TTreeAccessInf* a = par ? tree_->GetData(par->AsInteger(), Level.OULevel) : nullptr;
+  if (tree_ && lvl->Field && Level.OULevel < cells.AsInteger(*lvl)) {
+    const TTreeAccessInf* a = par->Field ? tree_->GetData(cells.AsInteger(*par), Level.OULevel) : nullptr;
     if (!a) {
       key = 0;
       return;
@@ -728,11 +835,19 @@ void TWARLevelBind::GetValue(int& key, QString& code, QString& name, QString& on
     }
     return;
   }
-  if (texts) {
-    code = c ? c->AsString() : QString();
-    name = n ? n->AsString() : QString();
-    oname = o ? o->AsString() : QString();
+  if (!texts)
+    return;
+  if (texts_) {
+    if (const TWARGroupTexts* t = texts_->Find(key)) {
+      code = t->Code;
+      name = t->Name;
+      oname = t->OName;
+    }
+    return;
   }
+  code = c ? c->AsString() : QString();
+  name = n ? n->AsString() : QString();
+  oname = o ? o->AsString() : QString();
 }
 
 // ---- organisation-unit tree ----

@@ -7,7 +7,9 @@
 //
 //   TWARConds conds(false);
 //   TWARCond* c = conds.Use("mi_MA20", "<_VQXML AggOp=\"1\"/>");   // c->OutFieldName == "afld_0"
-//   conds.Bind(source, def, 0);
+//   TWARRowCells cells(source);
+//   conds.Bind(source, cells);
+//   cells.SetRow(source.RecNo());
 //   TWARValues v;  conds.Evaluate(v);      // one value per column, for the current row
 //
 // A parameter text that is no XML document raises; an empty text stands for
@@ -15,11 +17,13 @@
 #pragma once
 
 #include "client/TreeAccess.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TClientDataSet;
@@ -69,6 +73,99 @@ struct TWARContext {
 
   // From the application object and the client field managers.
   static TWARContext FromApp();
+};
+
+// A source field read row by row in one calculation: its slot in the
+// calculation's row cells (-1: read through the field).
+struct TWARCell {
+  TField* Field = nullptr;
+  int Slot = -1;
+};
+
+// The source's cells of the row being calculated. Integer and exact-amount
+// fields are read a stretch of rows at a time from the dataset's storage
+// (without a variant per cell) where the dataset keeps them so, the others
+// through their fields; the values are those the fields give.
+//
+//   TWARRowCells cells(source);
+//   TWARCell key = cells.Cell(source.FindField("mi_Dept"));
+//   for (int r = 1; ...; source.Next(), ++r) { cells.SetRow(r); cells.AsInteger(key); }
+class TWARRowCells {
+ public:
+  explicit TWARRowCells(TDataSet& source, int stretch = 512);
+  // The cell of a field of the source; of none for a null field.
+  TWARCell Cell(TField* field);
+  // The row at the 1-based view position the source's cursor is on.
+  void SetRow(int recNo);
+
+  bool IsNull(const TWARCell& c) const {
+    if (!c.Field)
+      return true;
+    const TColumn& col = cols_[size_t(c.Slot)];
+    return inStretch(col) ? col.Nulls[size_t(pos_)] != 0 : fieldIsNull(c);
+  }
+  // As TField::AsInteger (0 for null or no field).
+  int AsInteger(const TWARCell& c) const {
+    if (!c.Field)
+      return 0;
+    const TColumn& col = cols_[size_t(c.Slot)];
+    return inStretch(col) && col.Kind == TColumn::Int ? int(col.Values[size_t(pos_)]) : fieldInteger(c);
+  }
+  // As the field's AsCurrency (money) or AsFloat, as a long double.
+  long double AsNumber(const TWARCell& c, bool money) const {
+    if (!c.Field)
+      return 0;
+    const TColumn& col = cols_[size_t(c.Slot)];
+    if (inStretch(col)) {
+      const int64_t v = col.Values[size_t(pos_)];
+      if (money && col.Kind == TColumn::Money)
+        return Currency::fromRaw(v).toLongDouble();
+      if (!money && col.Kind != TColumn::Money)
+        return (long double)double(v);
+    }
+    return fieldNumber(c, money);
+  }
+
+ private:
+  struct TColumn {
+    // Int: AsInteger is the kept number; Large: a 64-bit integer;
+    // Money: an exact amount's ten-thousandths.
+    enum TKind { Int, Large, Money };
+    TField* Field;
+    TKind Kind;
+    bool ByStretch;
+    std::vector<int64_t> Values;
+    std::vector<uint8_t> Nulls;
+  };
+  bool inStretch(const TColumn& col) const { return col.ByStretch && pos_ >= 0; }
+  bool fieldIsNull(const TWARCell& c) const;
+  int fieldInteger(const TWARCell& c) const;
+  long double fieldNumber(const TWARCell& c, bool money) const;
+  void readStretch();
+  TDataSet& source_;
+  const int stretch_;
+  std::vector<TColumn> cols_;
+  int first_ = 0, count_ = 0, pos_ = -1;
+};
+
+// The code, name and other name of the groups of a level by key, read once
+// from the level's own table for a source that carries the level's keys
+// alone (departments and units of the salary variant).
+struct TWARGroupTexts {
+  QString Code, Name, OName;
+};
+class TWARTextsByKey {
+ public:
+  // The select list and table of a level kind's texts (key, code, name,
+  // other name); empty for a kind whose texts come with the source rows.
+  static QString TableSelect(int kind);
+  // From a dataset of that select, open.
+  void Read(TDataSet& ds);
+  // Null for a key that is not there.
+  const TWARGroupTexts* Find(int key) const;
+
+ private:
+  std::unordered_map<int, TWARGroupTexts> items_;
 };
 
 struct TWARValue {
@@ -130,11 +227,12 @@ class TWARCond {
   // their field is no determinant, and SingleUnit and SingleCurr when the
   // source field has no unit or currency field.
   QStringList Prepare(const TWARContext& ctx, int mainDataState);
-  // The source fields of the rows; IsMoney from the source column's type.
-  void Bind(TDataSet& source);
+  // The source fields of the rows, read through the calculation's cells;
+  // IsMoney from the source column's type.
+  void Bind(TDataSet& source, TWARRowCells& cells);
   void BindTarget(TDataSet& report);
   void Unbind();
-  TField* SourceField() const { return src_; }
+  TField* SourceField() const { return src_.Field; }
   TField* TargetField() const { return target_; }
   bool Matches() const;
   // The value of the current source row (count 1 for a non-null field of a
@@ -145,10 +243,10 @@ class TWARCond {
 
  private:
   QString unitColumn_, currColumn_;
-  TField *src_ = nullptr, *target_ = nullptr;
-  TField *mainDept_ = nullptr, *fixDept_ = nullptr, *mainOU_ = nullptr, *fixOU_ = nullptr;
-  TField *month_ = nullptr, *effDate_ = nullptr, *enum1_ = nullptr, *enum2_ = nullptr;
-  TField *unit_ = nullptr, *curr_ = nullptr;
+  const TWARRowCells* cells_ = nullptr;
+  TWARCell src_, mainDept_, fixDept_, month_, unit_, curr_;
+  TField* target_ = nullptr;
+  TField *mainOU_ = nullptr, *fixOU_ = nullptr, *effDate_ = nullptr, *enum1_ = nullptr, *enum2_ = nullptr;
 };
 
 class TWARConds {
@@ -166,7 +264,7 @@ class TWARConds {
   TWARCond* UseNamed(const QString& srcFieldName, const QString& paramText, const QString& outFieldName);
 
   QStringList Prepare(const TWARContext& ctx, int mainDataState);
-  void Bind(TDataSet& source);
+  void Bind(TDataSet& source, TWARRowCells& cells);
   void BindTarget(TDataSet& report);
   void Unbind();
   // Every column's value of the current source row; a column that is
@@ -206,7 +304,10 @@ class TWARLevelBind {
   // unit level and parent columns of kind 6 by level; raises SWARFieldNotFound.
   void CompleteSrcTables(TDataSetDef& def) const;
 
-  void Bind(TDataSet& source, TTreeAccess* ouTree);
+  // The source rows read through the calculation's cells; the tree for a
+  // unit's ancestor; the groups' texts by key where the source carries
+  // the level's keys alone (else null).
+  void Bind(TDataSet& source, TWARRowCells& cells, TTreeAccess* ouTree, const TWARTextsByKey* texts = nullptr);
   void Unbind();
   void GetValue(int& key, QString& code, QString& name, QString& oname) const;
   // Without texts: the key alone (code, name and other name left empty),
@@ -220,10 +321,12 @@ class TWARLevelBind {
  private:
   QString enumPrefix() const;
   const TWARContext& ctx_;
-  TField *key_ = nullptr, *code_ = nullptr, *name_ = nullptr, *oname_ = nullptr;
-  TField *fkey_ = nullptr, *fcode_ = nullptr, *fname_ = nullptr, *foname_ = nullptr, *mainKey_ = nullptr;
-  TField *ouLevel_ = nullptr, *ouParent_ = nullptr, *fouLevel_ = nullptr, *fouParent_ = nullptr;
+  const TWARRowCells* cells_ = nullptr;
+  TWARCell key_, fkey_, mainKey_, ouLevel_, ouParent_, fouLevel_, fouParent_;
+  TField *code_ = nullptr, *name_ = nullptr, *oname_ = nullptr;
+  TField *fcode_ = nullptr, *fname_ = nullptr, *foname_ = nullptr;
   TTreeAccess* tree_ = nullptr;
+  const TWARTextsByKey* texts_ = nullptr;
 };
 
 // The inner organisation units in code order, on the request dataset.

@@ -47,6 +47,13 @@ bool TWARSourceParams::NeedsOUTree() const {
   return false;
 }
 
+bool TWARSourceParams::LeavesOutTexts(int level) const {
+  if (FromTranses || ReportPrgKey > 0 || level < 0 || level >= Levels->Count())
+    return false;
+  const int kind = Levels->Items(level)->Kind;
+  return kind == walDept || kind == walOrgUnit;
+}
+
 namespace {
 
 // The salary pattern's columns that its screens always read and the report
@@ -86,6 +93,22 @@ void TWARSourceParams::ApplyToSourceDef(TWDataSetDef& def) {
     levels.emplace_back(*Levels->Items(i), FromTranses, Context);
   for (const TWARLevelBind& l : levels)
     l.CompleteSrcTables(def);
+  // A level whose texts are read by key selects its keys alone (its codes
+  // and names stay where a column's conditions read them); its order by
+  // code keeps the joins of the record's and the person's tables.
+  for (int i = 0; i < Levels->Count(); ++i) {
+    if (!LeavesOutTexts(i))
+      continue;
+    const QStringList cols = levels[size_t(i)].SourceColumns();
+    for (int c : {1, 2, 3, 5, 6, 7})
+      if (c < cols.size() && !used.contains(cols[c], Qt::CaseInsensitive))
+        if (TDDField* f = def.FindField(cols[c]))
+          f->AlwaysUsed = false;
+    static const char* const kJoins[2][2] = {{"_Depts DptMA", "_Depts DptFI"}, {"_WOrgUnits OUMA", "_WOrgUnits OUFI"}};
+    for (const char* name : kJoins[levels[size_t(i)].Level.Kind == walDept ? 0 : 1])
+      if (TDSDJoinTable* jt = def.FindJoinTable(QLatin1String(name)))
+        jt->AlwaysJoint = true;
+  }
 
   QString where = FilterDef ? FilterDef->AsWhereStr(&def, false) : QString();
   if (!FilterWhere.isEmpty())

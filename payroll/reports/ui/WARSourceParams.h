@@ -71,4 +71,9 @@ class TWARSourceParams {
   // columns; the where text; the order of the levels.
   void ApplyToSourceDef(TWDataSetDef& def);
   bool NeedsOUTree() const;
+  // Whether the source rows carry the keys of the level alone, its groups'
+  // texts read by key from its table (TWARTextsByKey): the departments and
+  // units of the salary variant without a report program, which reads the
+  // rows as the salary report has them.
+  bool LeavesOutTexts(int level) const;
 };

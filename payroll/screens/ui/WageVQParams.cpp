@@ -174,6 +174,19 @@ QString TWageVQParams::MonthsTableSQL(int fromMonth, int toMonth) {
   // Month 0 is no month: a range that holds it has one month less.
   const bool acrossZero = fromMonth <= 0 && toMonth >= 0;
   const int count = toMonth - fromMonth + (acrossZero ? 0 : 1);
+  if (count <= 0)
+    return QStringLiteral("(select 0 as wm_Month where 1 = 0) WMonths");
+  // Up to the terms a compound select may have on SQLite, the months one by
+  // one: the planners know how many rows they are. A table of digits
+  // filtered to the range looks like more rows to SQLite, which then read
+  // the persons once for each digit under the read confinement's views.
+  if (count <= 400) {
+    QStringList rows;
+    for (int m = fromMonth; m <= toMonth; ++m)
+      if (m != 0)
+        rows << (rows.isEmpty() ? QStringLiteral("select %1 as wm_Month").arg(m) : QStringLiteral("select %1").arg(m));
+    return QLatin1Char('(') + rows.join(QStringLiteral(" union all ")) + QStringLiteral(") WMonths");
+  }
   int digits = 1;
   for (int n = count - 1; n >= 10; n /= 10)
     ++digits;

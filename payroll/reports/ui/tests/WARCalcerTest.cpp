@@ -249,6 +249,78 @@ TEST_F(WARCalcerTest, AggregateOperationsOverAGroupOfOneMonth) {
     EXPECT_NEAR(n(QStringLiteral("afld_%1").arg(i)), cases[i].expected, 1e-9) << cases[i].params;
 }
 
+// The row cells read integer and amount columns a stretch at a time and
+// give what the fields give, on every row of stretches short and long,
+// with nulls, edited rows and a filter; other types through the field.
+TEST(WARRowCellsTest, EveryRowsCellsAreThoseOfItsFields) {
+  TClientDataSet ds;
+  const TFieldType types[] = {TFieldType::ftInteger, TFieldType::ftSmallint, TFieldType::ftLargeint,
+                              TFieldType::ftCurrency, TFieldType::ftFloat, TFieldType::ftDateTime};
+  for (size_t i = 0; i < std::size(types); ++i)
+    ds.FieldDefs().Add(QStringLiteral("f%1").arg(i), types[i]);
+  ds.CreateDataSet();
+  for (int r = 0; r < 1030; ++r) {
+    ds.Append();
+    for (size_t i = 0; i < std::size(types); ++i) {
+      if ((r + int(i)) % 7 == 3)
+        continue;  // null
+      const int64_t v = (r % 2 ? -1 : 1) * (int64_t(r) * 7919 + int64_t(i));
+      TField* f = ds.Fields()[int(i)];
+      if (types[i] == TFieldType::ftLargeint)
+        f->SetAsLargeInt(v * 4000000001LL);
+      else if (types[i] == TFieldType::ftCurrency)
+        f->SetAsCurrency(Currency::fromRaw(v * 12345 + 1));
+      else if (types[i] == TFieldType::ftFloat)
+        f->SetAsFloat(double(v) / 3);
+      else if (types[i] == TFieldType::ftDateTime)
+        f->SetAsDateTime(45000 + double(r) / 24);
+      else
+        f->SetAsInteger(int(v % 30000));
+    }
+    ds.Post();
+  }
+  // An edit after the rows were made is read as the field reads it.
+  ds.SetRecNo(600);
+  ds.Edit();
+  ds.Fields()[0]->SetAsInteger(-77);
+  ds.Fields()[3]->Clear();
+  ds.Post();
+  for (bool filtered : {false, true}) {
+    ds.SetFilter(QStringLiteral("f1 > 0"));
+    ds.SetFiltered(filtered);
+    for (int stretch : {1, 7, 512}) {
+      TWARRowCells cells(ds, stretch);
+      std::vector<TWARCell> c;
+      for (int i = 0; i < ds.Fields().Count(); ++i)
+        c.push_back(cells.Cell(ds.Fields()[i]));
+      EXPECT_EQ(cells.Cell(ds.Fields()[2]).Slot, c[2].Slot) << "one slot per field";
+      int r = 0, nulls = 0;
+      for (ds.First(); !ds.Eof(); ds.Next()) {
+        cells.SetRow(++r);
+        for (int i = 0; i < ds.Fields().Count(); ++i) {
+          const TField* f = ds.Fields()[i];
+          const std::string at = "row " + std::to_string(r) + " field " + std::to_string(i) + " stretch " +
+                                 std::to_string(stretch) + (filtered ? " filtered" : "");
+          ASSERT_EQ(cells.IsNull(c[size_t(i)]), f->IsNull()) << at;
+          nulls += f->IsNull();
+          ASSERT_EQ(cells.AsNumber(c[size_t(i)], false), (long double)f->AsFloat()) << at;
+          if (types[i] != TFieldType::ftLargeint && types[i] != TFieldType::ftDateTime)
+            ASSERT_EQ(cells.AsInteger(c[size_t(i)]), f->AsInteger()) << at;
+          if (types[i] == TFieldType::ftCurrency)
+            ASSERT_EQ(cells.AsNumber(c[size_t(i)], true), f->AsCurrency().toLongDouble()) << at;
+        }
+      }
+      EXPECT_EQ(r, ds.RecordCount());
+      EXPECT_GT(nulls, 0);
+    }
+  }
+  TWARRowCells none(ds);
+  const TWARCell absent = none.Cell(nullptr);
+  none.SetRow(1);
+  EXPECT_TRUE(none.IsNull(absent));
+  EXPECT_EQ(none.AsInteger(absent), 0);
+}
+
 TEST(WARCondsTest, EqualColumnsShareOneOutputFieldAndSwitchedOffAttributesAreNotCompared) {
   TWARConds conds(false);
   struct {

@@ -190,6 +190,70 @@ TEST_P(WARSourceTest, AMonthLevelHidesPersonsWithoutASalaryUnlessAsked) {
   }
 }
 
+// Department and unit levels read their groups' codes and names by key
+// from their tables, the source rows carrying the keys alone: the report
+// equals the one over rows that carry the texts (as they do for a report
+// program), for a salary record whose department and unit are not the
+// person's and for a person without a salary, whose own are taken.
+TEST_P(WARSourceTest, DepartmentAndUnitGroupsShowTheTextsTheRowsWouldCarry) {
+  conn->execute("update _Depts set dpt_OtherName = 'other ' || dpt_Name");
+  conn->execute("update _WOrgUnits set ou_OName = 'o' || ou_Code where ou_Code <> '11'");
+  conn->execute(
+      "update _WMainInf set mi_Dept = 2, mi_OrgUnitKey = (select ou_Key from _WOrgUnits where ou_Code = '9') "
+      "where mi_Month = 2 and mi_FixKey = ?",
+      {DbValue(fixKey(1))});
+  conn->execute(
+      "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+      "select 7, 7, 's7', 'n', 2, ou_Key from _WOrgUnits where ou_Code = '111'");
+  const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkOther, 0, QStringLiteral("A1 = 0 ;"), nullptr);
+  ASSERT_TRUE(c.Ok) << c.Error.toStdString();
+  conn->execute("insert into _WOtherPrgs (op_Code, op_Name, op_Symbols, op_Zex) values (1, 'r', ?, ?)",
+                {DbValue(c.Symbols), DbValue::fromBlob(c.Code)});
+  auto report = [&](bool withProgram) {
+    p = std::make_unique<TWARSourceParams>(0);
+    p->StMonth = 1;
+    p->EndMonth = 3;
+    p->DeptOUParams->DeptNums = QStringLiteral("AA");
+    p->MainParams->HasMainDataMode = 0;
+    if (withProgram)
+      p->ReportPrgKey = number("select op_Key from _WOtherPrgs");
+    for (int k : {walDept, walOrgUnit})
+      p->Levels->Add()->Kind = k;
+    p->Conds->Use(QStringLiteral("mi_MA20"), QString());
+    EXPECT_EQ(p->LeavesOutTexts(0), !withProgram);
+    rep = warReportDataSet(2, 1);
+    TWARCalcer::Execute(*p, *rep, nullptr);
+    QStringList rows;
+    for (rep->First(); !rep->Eof(); rep->Next()) {
+      QStringList cells;
+      for (int i = 0; i < rep->Fields().Count(); ++i)
+        cells << rep->Fields()[i]->AsString();
+      rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+  };
+  const QStringList byKey = report(false), fromRows = report(true);
+  EXPECT_EQ(byKey.join(QLatin1Char('\n')).toStdString(), fromRows.join(QLatin1Char('\n')).toStdString());
+  // Department 1: persons 1 to 3 in unit 111 but person 1's second month;
+  // department 2: person 7 in unit 111, persons 4 to 6 and person 1's
+  // second month in unit 9.
+  QStringList groups;
+  for (rep->First(); !rep->Eof(); rep->Next())
+    if ((field("agr_Kind") & ~0xff) != warkCancel)
+      groups << QStringList{rep->FieldByName(QStringLiteral("agr_CodeName"))->AsString(),
+                            rep->FieldByName(QStringLiteral("agr_OName"))->AsString(),
+                            rep->FieldByName(QStringLiteral("agr_PrevLvlCodeName"))->AsString()}
+                    .join(QLatin1Char('/'));
+  const QString one = QString::number(number("select dpt_Code from _Depts where dpt_Num = 1"));
+  const QString two = QString::number(number("select dpt_Code from _Depts where dpt_Num = 2"));
+  EXPECT_EQ(groups.join(QLatin1Char('|')).toStdString(),
+            QStringList({"one//", "111  A1x/o111/" + one + "  one", one + "  one/other one/  ", "two//",
+                         "111  A1x/o111/" + two + "  two", "9  u/o9/" + two + "  two",
+                         two + "  two/other two/  "})
+                .join(QLatin1Char('|'))
+                .toStdString());
+}
+
 // The unit level groups under the unit itself, or under its ancestor at a
 // fixed tree level when the unit lies below it.
 TEST_P(WARSourceTest, AUnitLevelGroupsUnderTheUnitOrItsAncestorAtTheLevel) {

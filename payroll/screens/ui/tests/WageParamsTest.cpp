@@ -4,8 +4,11 @@
 #include "payroll/screens/ui/WKeyList.h"
 #include "payroll/screens/ui/WageVQParams.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/DbFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(WageParams, ThePersonnelFiltersConditionsAndCaptions) {
   struct Case {
@@ -58,16 +61,45 @@ TEST(WageParams, KeyListsAreCheckedAsCommaSeparatedIntegers) {
   }
 }
 
-TEST(WageParams, TheMonthListHasOneRowPerMonthAndNoPrefix) {
-  const QString three = TWageVQParams::MonthsTableSQL(1, 3);
-  EXPECT_TRUE(three.endsWith(QStringLiteral("where wm_I < 3) WMonths"))) << three.toStdString();
-  EXPECT_FALSE(three.contains(QStringLiteral("declare")));
-  EXPECT_FALSE(three.contains(QStringLiteral(";")));
-  // A range of 120 months takes three digits; across month 0 one less.
-  EXPECT_TRUE(TWageVQParams::MonthsTableSQL(1, 120).contains(QStringLiteral("100 * d2.wm_D")));
-  EXPECT_TRUE(TWageVQParams::MonthsTableSQL(-2, 2).contains(QStringLiteral("where wm_I < 4)")));
-  EXPECT_TRUE(TWageVQParams::MonthsTableSQL(0, 2).contains(QStringLiteral("where wm_I < 2)")));
+// The month list read on both backends: one row per month of the range,
+// in either order, month 0 left out, none for a range of month 0 alone.
+class WageMonthsDbTest : public DbBackendTest {};
+
+TEST_P(WageMonthsDbTest, TheMonthListHasOneRowPerMonthOfTheRange) {
+  const struct {
+    int from, to;
+    std::vector<int> months;
+  } cases[] = {
+      {1, 3, {1, 2, 3}}, {3, 1, {1, 2, 3}}, {-2, 2, {-2, -1, 1, 2}}, {0, 2, {1, 2}}, {-1, 0, {-1}}, {0, 0, {}},
+  };
+  for (const auto& c : cases) {
+    const QString sql = TWageVQParams::MonthsTableSQL(c.from, c.to);
+    EXPECT_FALSE(sql.contains(QLatin1Char(';')));
+    std::vector<int> months;
+    auto cur = conn->query(QStringLiteral("select wm_Month from %1 order by wm_Month").arg(sql));
+    while (cur->next())
+      months.push_back(cur->value(0).toInt());
+    EXPECT_EQ(months, c.months) << c.from << ".." << c.to;
+  }
+  // Ranges listed month by month and longer ones: every month once.
+  const struct {
+    int from, to, count;
+  } ranges[] = {{1, 400, 400}, {-200, 200, 400}, {1, 401, 401}, {-600, 600, 1200}, {-5, 1195, 1200}};
+  for (const auto& r : ranges) {
+    auto cur = conn->query(
+        QStringLiteral("select count(*), count(distinct wm_Month), min(wm_Month), max(wm_Month), "
+                       "sum(case when wm_Month = 0 then 1 else 0 end) from %1")
+            .arg(TWageVQParams::MonthsTableSQL(r.from, r.to)));
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).toInt(), r.count) << r.from << ".." << r.to;
+    EXPECT_EQ(cur->value(1).toInt(), r.count) << r.from << ".." << r.to;
+    EXPECT_EQ(cur->value(2).toInt(), r.from) << r.from << ".." << r.to;
+    EXPECT_EQ(cur->value(3).toInt(), r.to) << r.from << ".." << r.to;
+    EXPECT_EQ(cur->value(4).toInt(), 0) << r.from << ".." << r.to;
+  }
 }
+
+VIVUR_DB_BACKENDS(WageMonthsDbTest);
 
 TEST(WageParams, TheValueFormatsDefaults) {
   TWFormatDef f;
