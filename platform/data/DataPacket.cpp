@@ -620,6 +620,53 @@ struct PacketCodec {
       source.data_.push_back(std::make_unique<TPacketTable::Column>());
   }
 
+  // The rows of `source` after those of `t`, both of one column layout
+  // without dataset columns.
+  static void append(TPacketTable& t, TPacketTable&& source) {
+    bool same = source.columns_.size() == t.columns_.size();
+    for (size_t c = 0; same && c < t.columns_.size(); ++c)
+      same = t.columns_[c].DataType == source.columns_[c].DataType && t.columns_[c].DataType != TFieldType::ftDataSet;
+    if (!same)
+      throw EPacketError(QStringLiteral("Rows of another column layout can not be taken"));
+    if (t.rows_ == 0) {
+      adopt(t, std::move(source));
+      return;
+    }
+    const int at = t.rows_, n = source.rows_;
+    for (size_t c = 0; c < t.columns_.size(); ++c) {
+      TPacketTable::Column& d = *t.data_[c];
+      const TPacketTable::Column& s = *source.data_[c];
+      if ((at & 7) == 0) {
+        d.nulls.insert(d.nulls.end(), s.nulls.begin(), s.nulls.begin() + std::ptrdiff_t((n + 7) / 8));
+      } else {
+        d.nulls.resize(size_t(at + n + 7) / 8, 0);
+        for (int r = 0; r < n; ++r)
+          if (s.isNull(r))
+            d.nulls[size_t(at + r) >> 3] |= uint8_t(1u << ((at + r) & 7));
+      }
+      if (t.widths_[c] > 0) {
+        d.fixed.insert(d.fixed.end(), s.fixed.begin(), s.fixed.end());
+      } else {
+        const auto offset = uint32_t(d.var.size());
+        d.var.insert(d.var.end(), s.var.begin(), s.var.end());
+        d.varSlots.reserve(d.varSlots.size() + size_t(n));
+        for (const auto& [first, length] : s.varSlots)
+          d.varSlots.emplace_back(first + offset, length);
+      }
+    }
+    t.rows_ += n;
+    TruncatePacketRows(source, 0);
+  }
+
+  static void appendDetail(TPacketTable& master, int col, TPacketTable&& rows) {
+    TPacketTable& det = master.Detail(col);
+    if (master.rows_ == 0)
+      throw ERangeError(QStringLiteral("A detail row needs a master row"));
+    const int n = rows.RowCount();
+    append(det, std::move(rows));
+    master.data_[size_t(col)]->detailCount[size_t(master.rows_ - 1)] += uint32_t(n);
+  }
+
   static void truncate(TPacketTable& t, int rows) {
     if (rows < 0 || rows > t.rows_)
       throw ERangeError(QStringLiteral("Packet row count %1 out of range").arg(rows));
@@ -761,6 +808,10 @@ struct PacketCodec {
 void AdoptPacketRows(TPacketTable& target, TPacketTable&& source) { PacketCodec::adopt(target, std::move(source)); }
 
 void TruncatePacketRows(TPacketTable& t, int rows) { PacketCodec::truncate(t, rows); }
+
+void AppendDetailPacketRows(TPacketTable& master, int col, TPacketTable&& rows) {
+  PacketCodec::appendDetail(master, col, std::move(rows));
+}
 
 QByteArray TPacketTable::Encode() const {
   Writer w;

@@ -8,6 +8,12 @@
 // columns differ or the target has rows.
 void AdoptPacketRows(TPacketTable& target, TPacketTable&& source);
 
+// Appends the rows of a table of the detail's column types (no dataset
+// columns) to the details of the master's last row, leaving the source
+// without rows; EPacketError when the columns differ, ERangeError without a
+// master row or when the column is no dataset column.
+void AppendDetailPacketRows(TPacketTable& master, int col, TPacketTable&& rows);
+
 // Drops the rows from the given count on, of a table without dataset
 // columns; the rows kept are as they were, their bytes as AppendRow left
 // them. ERangeError for a count beyond the rows; EPacketError for a table

@@ -439,11 +439,33 @@ void TProviderPacket::WriteTo(TPacketTable& table, bool fieldProps) const {
 
 void TProviderPacket::MoveTo(TPacketTable& table, bool fieldProps) {
   if (!packed_) {
-    WriteTo(table, fieldProps);
+    table.Reserve(RowCount());
+    for (Row& row : rows_)
+      moveRow(table, table.AppendRow(), row);
+    rows_.clear();
     return;
   }
   AdoptPacketRows(table, std::move(*packed_));
   packed_.reset();
+}
+
+void TProviderPacket::moveRow(TPacketTable& t, int r, Row& row) {
+  const int nf = int(source_->Fields.size());
+  for (int i = 0; i < nf; ++i)
+    t.SetValue(r, i, row.Values[size_t(i)]);
+  for (size_t k = 0; k < row.Details.size(); ++k) {
+    const int col = nf + int(k);
+    TProviderPacket& det = *row.Details[k];
+    // Details read into columns go over as they are.
+    if (det.packed_) {
+      AppendDetailPacketRows(t, col, std::move(*det.packed_));
+      det.packed_.reset();
+      continue;
+    }
+    for (Row& drow : det.rows_)
+      det.moveRow(t.Detail(col), t.AppendDetailRow(col), drow);
+    det.rows_.clear();
+  }
 }
 
 // ---- delta record ------------------------------------------------------------------
@@ -669,7 +691,13 @@ void TDataSetProvider::fetchRowsBy(DbCommand& cmd, TDetailCommands& details, TPr
       std::vector<std::pair<QString, QVariant>> mv;
       for (int i = 0; i < nf; ++i)
         mv.emplace_back(ds->Fields[size_t(i)].FieldName, row.Values[size_t(i)]);
-      fetchRowsBy(*detCmd, details, det, *row.Details[k], mv, true);
+      // A detail without details of its own is read into packet columns,
+      // as a read without details is: a value per cell rather than a row
+      // of values turned into cells afterwards.
+      if (det->Details().empty())
+        readPacked(*detCmd, det, *row.Details[k], mv);
+      else
+        fetchRowsBy(*detCmd, details, det, *row.Details[k], mv, true);
     }
   }
 }
@@ -752,15 +780,22 @@ bool storeWholeCell(TPacketTable& t, int row, int col, TFieldType type, TCellRoa
 }  // namespace
 
 void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql) {
-  ++gReadStatements;
   DbCommand cmd(conn, sql);
+  readPacked(cmd, ds, out, {});
+}
+
+void TDataSetProvider::readPacked(DbCommand& cmd, TProviderDataSet* ds, TProviderPacket& out,
+                                  const std::vector<std::pair<QString, QVariant>>& masterValues) {
+  ++gReadStatements;
   cmd.setTimeout(ds->CommandTimeout);
-  bindParams(cmd, *ds, {});
+  bindParams(cmd, *ds, masterValues);
   withinCallBudget(cmd, [&] {
     auto cur = openRead(cmd);
     if (ds->Fields.empty())
       ds->FieldsFromCursor(*cur);
     const int nf = int(ds->Fields.size());
+    // Made after the fields: a statement read without knowing its fields
+    // first takes them from its result above.
     TPacketTable& t = out.Packed();
     std::vector<int> map(size_t(nf), -1);
     std::vector<TFieldType> types(static_cast<size_t>(nf));

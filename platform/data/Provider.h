@@ -181,6 +181,8 @@ class TProviderPacket {
  private:
   int column(const QString& field) const;
   void unpack() const;
+  // The row into row `r` of `t`, its details moved after it.
+  void moveRow(TPacketTable& t, int r, Row& row);
   TProviderDataSet* source_;
   mutable std::vector<Row> rows_;
   mutable std::unique_ptr<TPacketTable> packed_;
@@ -351,6 +353,9 @@ class TDataSetProvider {
   friend class TServerModule;
   // Rows of a source without details, read into the packet's columns.
   void fetchPacked(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql);
+  // The rows of a dataset without details, read into the packet columns.
+  void readPacked(DbCommand& cmd, TProviderDataSet* ds, TProviderPacket& out,
+                  const std::vector<std::pair<QString, QVariant>>& masterValues);
   void fetchRows(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql,
                  const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails);
   // The same through a command of the dataset's statement; the details'

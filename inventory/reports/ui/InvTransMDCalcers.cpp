@@ -332,6 +332,9 @@ void TRemFieldsCalcer::Run() {
   TField *remHand = field("itr_DebRemInHand"), *negHand = field("itr_CreRemInHand");
   TField *remDev = field("itr_DebRemInDev"), *negDev = field("itr_CreRemInDev");
   int done = 0, masters = 0;
+  // The lines' calculated fields read none of what is written here: they
+  // are worked out when read, not on every write.
+  const TDataSet::TCalcDeferral deferred(rows_);
   for (masters_->First(); !masters_->Eof(); masters_->Next()) {
     const bool single = params_.IsSingleGoodsMaster && params_.IsSingleGoodsMaster(masters_);
     Currency sQty, sPrice, sSU, sHand, sDev;
@@ -490,6 +493,7 @@ void THistoryRecCalcer::addRow(const std::vector<const TBeforeRow*>& parts) {
 
 void THistoryRecCalcer::numberRows(int& done) {
   TField* kind = rows_->FieldByName(QStringLiteral("itr_LineKind"));
+  const TDataSet::TCalcDeferral deferred(rows_);
   int n = 0;
   for (rows_->First(); !rows_->Eof(); rows_->Next()) {
     if (!kind->IsNull())

@@ -221,12 +221,19 @@ void TInvTransMDRepCDSFrame::DoCreate() {
 void TInvTransMDRepCDSFrame::BeginReadWait() { TReportCDSFrame::BeginReadWait(); }
 
 void TInvTransMDRepCDSFrame::LinesCalcFields(TDataSet* DataSet) {
-  TField* calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
-  if (!calc)
+  TCalcFields& c = calcFields_;
+  const QString numCol = GetParams().TransParams.NumCol();
+  if (c.Rows != DataSet || c.Version != DataSet->Fields().Version() || c.NumCol != numCol) {
+    c.Rows = DataSet;
+    c.Version = DataSet->Fields().Version();
+    c.NumCol = numCol;
+    c.Calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
+    c.Num = DataSet->FindField(numCol);
+  }
+  if (!c.Calc)
     return;
-  const TField* num = DataSet->FindField(GetParams().TransParams.NumCol());
-  if (num && !num->IsNull() && num->AsInteger() > 0)
-    calc->SetAsInteger(num->AsInteger());
+  if (c.Num && !c.Num->IsNull() && c.Num->AsInteger() > 0)
+    c.Calc->SetAsInteger(c.Num->AsInteger());
 }
 
 void TInvTransMDRepCDSFrame::DynCDSBeforeClose(TDataSet*) {

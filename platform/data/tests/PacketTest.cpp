@@ -318,3 +318,49 @@ TEST(DataPacket, DroppedRowsLeaveTheTableAsIfNeverAdded) {
   EXPECT_THROW(TruncatePacketRows(withDetail, 0), EPacketError);
   EXPECT_EQ(withDetail.RowCount(), 1);
 }
+
+// Detail rows read apart into tables of their own and appended to their
+// masters give the packet that rows appended one at a time give: masters
+// with no, one and many details, at every null-bit offset.
+TEST(DataPacket, DetailTablesAppendedToTheirMastersAsRowsAppendedOneByOne) {
+  const std::vector<TPacketColumn> cols{PacketCol("I", TFieldType::ftInteger), PacketCol("T", TFieldType::ftWideString),
+                                        PacketCol("X", TFieldType::ftBlob), PacketCol("F", TFieldType::ftFloat)};
+  TPacketColumn nested = PacketCol("N", TFieldType::ftDataSet);
+  nested.Children = cols;
+  const std::vector<TPacketColumn> masterCols{PacketCol("K", TFieldType::ftInteger), nested};
+  // A detail row's values; every third text and every fourth number null.
+  auto fill = [](TPacketTable& t, int r, int v) {
+    if (v % 4 != 0)
+      t.SetInt(r, 0, v * 7);
+    if (v % 3 != 0)
+      t.SetText(r, 1, QStringLiteral("سطر %1").arg(v));
+    if (v % 5 == 1)
+      t.SetBytes(r, 2, QByteArray(v % 7, char(v)));
+    t.SetDouble(r, 3, v / 8.0);
+  };
+  const std::vector<std::vector<int>> cases = {{0}, {3}, {0, 5}, {1, 7, 0, 9}, {8, 8, 3}, {13, 0, 600, 2}};
+  for (const auto& counts : cases) {
+    TPacketTable bulk(masterCols), single(masterCols);
+    int v = 0;
+    for (size_t m = 0; m < counts.size(); ++m) {
+      for (TPacketTable* t : {&bulk, &single})
+        t->SetInt(t->AppendRow(), 0, int(m));
+      TPacketTable apart(cols);
+      for (int i = 0; i < counts[m]; ++i, ++v) {
+        fill(apart, apart.AppendRow(), v);
+        fill(single.Detail(1), single.AppendDetailRow(1), v);
+      }
+      AppendDetailPacketRows(bulk, 1, std::move(apart));
+      EXPECT_EQ(apart.RowCount(), 0);
+    }
+    EXPECT_EQ(bulk.Encode(), single.Encode()) << counts.size() << " masters";
+    ExpectSameTable(TPacketTable::Decode(bulk.Encode()), single);
+  }
+  TPacketTable noMaster(masterCols);
+  EXPECT_THROW(AppendDetailPacketRows(noMaster, 1, TPacketTable(cols)), ERangeError);
+  TPacketTable master(masterCols);
+  master.AppendRow();
+  EXPECT_THROW(AppendDetailPacketRows(master, 1, TPacketTable({PacketCol("I", TFieldType::ftWideString)})),
+               EPacketError);
+  EXPECT_THROW(AppendDetailPacketRows(master, 0, TPacketTable(cols)), ERangeError);
+}

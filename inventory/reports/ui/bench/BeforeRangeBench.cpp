@@ -42,7 +42,7 @@ using invrepbench::kYearStart;
 using invrepbench::seed;
 
 struct TFigures {
-  double Grouped = 0, Bare = 0, One = 0, Floor = 0, Keyed = 0, Joined = 0;
+  double Grouped = 0, Bare = 0, One = 0, Floor = 0, Keyed = 0, Joined = 0, Twelve = 0;
   int Rows = 0, BareRows = 0;
   // The remainders of the goods cards of a hundredth of the goods and of a
   // tenth.
@@ -158,6 +158,24 @@ TFigures measure(const DbServerConfig& cfg, int lines, int goods) {
                              "select MstKey = itr_MatKey, EffUnit = mat_Unit, DebAmount = Sum(itr_Amount), DebPrice = "
                              "Sum(itr_Price) %1 where art_Date < %2 group by itr_MatKey, mat_Unit")
                              .arg(joins, TVivURParams::SqlDate(p.StDate));
+  // The floor of the twelve sums: twelve sums of the columns the amounts
+  // are worked out from, over the same joins and lines, grouped the same
+  // way; what the statement adds to it is its amounts' expressions.
+  const QStringList inputs = {"itr_Amount",           "itr_Price",           "tr_Deb",           "tr_Cre",
+                              "itr_DiffAmount",       "itr_DiffRetAmount",   "itr_DiffAdjAmount", "itr_DiffPrice",
+                              "itr_DiffInHandDebPos", "itr_DiffInDevDebPos", "itr_PriceChanges", "itr_DiffEstPrice"};
+  QString twelveSums;
+  for (int i = 0; i < inputs.size(); ++i)
+    twelveSums += QStringLiteral(", %1 = Sum(%2)").arg(amounts[i], inputs[i]);
+  const QString twelve = QStringLiteral("select MstKey = itr_MatKey, EffUnit = mat_Unit%1 %2 where art_Date < %3 group by "
+                                        "itr_MatKey, mat_Unit")
+                             .arg(twelveSums, joins, TVivURParams::SqlDate(p.StDate));
+  TClientDataSet w;
+  f.Twelve = MedianTimesOf(
+                 kWarmUps, kRuns, [&] { host.ExecStaticSQL(twelve, &w, nullptr, amounts); }, [] {})
+                 .first;
+  if (w.RecordCount() != f.BareRows)
+    std::printf("the twelve sums over the joins give %d rows, the bare sum %d\n", w.RecordCount(), f.BareRows);
   TClientDataSet k, j;
   const auto kj = MedianTimesOf(
       kWarmUps, kRuns, [&] { host.ExecStaticSQL(keyed, &k, nullptr, amounts); },
@@ -204,12 +222,14 @@ int main(int argc, char** argv) {
         "%-10s rows before the range of %d goods over %d lines (median of %d): one grouped statement %8.1f ms (%d "
         "rows), bare grouped sum %8.1f ms (%d rows), ratio %.2f (goal: at most 1.3); floor, the statement without "
         "the keys' list, %8.1f ms, ratio to it %.2f; the print's statement keyed by its masters' statement %8.1f ms, "
-        "ratio %.2f; the bare grouped sum over the statement's joins %8.1f ms, ratio %.2f; one item's statement %.1f "
+        "ratio %.2f; the bare grouped sum over the statement's joins %8.1f ms, ratio %.2f; the twelve sums of the "
+        "amounts' columns over them (the floor of the twelve sums) %8.1f ms, ratio %.2f, the statement to it %.2f; one "
+        "item's statement %.1f "
         "ms, "
         "times %d items %.0f ms; remainders of %d rows %.1f ms, of %d rows %.1f ms, per row ratio %.2f (goal: "
         "linear, about 1)\n",
         qPrintable(DbTesting::backendName(b)), goods, lines, kRuns, f.Grouped, f.Rows, f.Bare, f.BareRows,
-        f.Grouped / f.Bare, f.Floor, f.Grouped / f.Floor, f.Keyed, f.Keyed / f.Bare, f.Joined, f.Joined / f.Bare, f.One,
+        f.Grouped / f.Bare, f.Floor, f.Grouped / f.Floor, f.Keyed, f.Keyed / f.Bare, f.Joined, f.Joined / f.Bare, f.Twelve, f.Twelve / f.Bare, f.Grouped / f.Twelve, f.One,
         goods, f.One * goods, f.RemSmallRows, f.RemSmall, f.RemLargeRows, f.RemLarge,
         f.RemSmallRows && f.RemSmall > 0 ? (f.RemLarge / f.RemLargeRows) / (f.RemSmall / f.RemSmallRows) : 0.0);
     std::fflush(stdout);

@@ -19,7 +19,9 @@
 // each timed alone on the database, and the print's by shape with their
 // times alone, and the floor of the print's own statements (its lines
 // statement over all lines at once and its before-range statement, each
-// alone on the database); VIVUR_BENCH_PLAN with it the print's plans on SQLite. PostgreSQL runs when VIVUR_PG_HOST names a server.
+// alone on the database); VIVUR_BENCH_PLAN with it the plans of the card's
+// lines and sums (both backends) and the print's (SQLite). PostgreSQL runs
+// when VIVUR_PG_HOST names a server.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/accounts/ui/AccountsModules.h"
@@ -144,6 +146,16 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       const auto t0 = std::chrono::steady_clock::now();
       const int n = runAlone(c, sql, values);
       std::printf("%8.2f ms %6d rows: %s\n", MsSince(t0), n, qPrintable(sql));
+      // VIVUR_BENCH_PLAN: the plans of the lines' and the sums' statements
+      // (not of the reads of their fields).
+      if (qEnvironmentVariableIsSet("VIVUR_BENCH_PLAN") && n >= 0 && !sql.endsWith(QLatin1String(" limit 0")) &&
+          (n > 100 || sql.contains(QLatin1String("Sum(DebAmount)")))) {
+        const bool sqlite = backend == DbBackend::SQLite;
+        auto plan =
+            c.query((sqlite ? QStringLiteral("explain query plan ") : QStringLiteral("explain analyze ")) + sql, values);
+        while (plan->next())
+          std::printf("  plan: %s\n", qPrintable(plan->value(sqlite ? 3 : 0).toString()));
+      }
     }
   }
   f.Card = t.first;
