@@ -305,23 +305,18 @@ void TInvBalParams::AddJoins(TDataSetDef* dsd, bool withPrePeriod) {
     l->AddJoins(dsd);
 }
 
-QString TInvBalParams::GetTransSelectList(const TDataSetDef* lineDef) const { return selectListSQL(lineDef, true); }
-
-bool TInvBalParams::codeRows() const {
-  return Kind == ibkMatSet || (Kind == ibkMat && MatLevelMode == 1) || (Kind == ibkCenter && ICLevelMode == 1);
-}
-
-QString TInvBalParams::selectListSQL(const TDataSetDef* lineDef, bool rowCodes) const {
+QString TInvBalParams::GetTransSelectList(const TDataSetDef* lineDef) const {
   QString s = QStringLiteral("itr_TransKind, art_Date, art_Num, art_NumInDept, ");
-  if (rowCodes && codeRows())
-    s += Kind == ibkCenter ? QStringLiteral("BalCode = ict.ic_Code, ") : QStringLiteral("BalCode = mat_Code, ");
-  else
-    switch (Kind) {
-      case ibkMat:
-      case ibkMatSet: s += QStringLiteral("BalKey = itr_MatKey, "); break;
-      case ibkCenter: s += QStringLiteral("BalKey = itr_InvCenterKey, "); break;
-      default: s += QStringLiteral("BalKey = itr_InvBatchKey, "); break;
-    }
+  switch (Kind) {
+    case ibkMat:
+      s += MatLevelMode == 1 ? QStringLiteral("BalCode = mat_Code, ") : QStringLiteral("BalKey = itr_MatKey, ");
+      break;
+    case ibkMatSet: s += QStringLiteral("BalCode = mat_Code, "); break;
+    case ibkCenter:
+      s += ICLevelMode == 1 ? QStringLiteral("BalCode = ict.ic_Code, ") : QStringLiteral("BalKey = itr_InvCenterKey, ");
+      break;
+    default: s += QStringLiteral("BalKey = itr_InvBatchKey, "); break;
+  }
   // A typed null: the units are joined by it.
   s += QStringLiteral("EffUnit = ") +
        (GroupByUnit ? QStringLiteral("mat_Unit, ") : QStringLiteral("cast(NULL as int), "));
@@ -341,16 +336,18 @@ QString TInvBalParams::periodFlagSQL() const {
 }
 
 QString TInvBalParams::lineKeysSQL() const {
-  // The list without the amounts it ends with; the lines keyed by their
-  // goods item or centre, whose code the sums read once.
-  const QString all = selectListSQL(nullptr, false);
+  // The list without the amounts it ends with.
+  const QString all = GetTransSelectList(nullptr);
   const QString amounts = AmountFieldsSQL(nullptr, GroupByUnit);
   Q_ASSERT(all.endsWith(amounts));
   return all.left(all.size() - amounts.size());
 }
 
 QString TInvBalParams::lineSumsSQL(const QString& lineQuery, const std::vector<QString>& sumsOf) const {
-  QString keys = QStringLiteral("BalKey, EffUnit, BalCur");
+  QString keys = Kind == ibkMatSet || (Kind == ibkMat && MatLevelMode == 1) || (Kind == ibkCenter && ICLevelMode == 1)
+                     ? QStringLiteral("BalCode")
+                     : QStringLiteral("BalKey");
+  keys += QStringLiteral(", EffUnit, BalCur");
   // Only the lists whose conditions tell lines apart split the sums. A list
   // whose first condition takes every line puts every line at position 0:
   // its column is that constant. A list without conditions is read by no
@@ -370,8 +367,7 @@ QString TInvBalParams::lineSumsSQL(const QString& lineQuery, const std::vector<Q
   const QString lengths = codeLengthsSQL();
   if (lengths.isEmpty())
     return grouped;
-  // A row of a code holds the lines whose code begins with it. Each sum (of
-  // a goods item or centre, summed by its key, not its code's text) is
+  // A row of a code holds the lines whose code begins with it. Each sum is
   // given once for each length of a row's code, its code cut to that
   // length, so that a row meets its sums by an equal code, which both
   // servers match by an index or a hash, where a code range compared every
@@ -382,13 +378,10 @@ QString TInvBalParams::lineSumsSQL(const QString& lineQuery, const std::vector<Q
       columns += QStringLiteral(", S.ColNum%1").arg(i);
   for (const char* n : kIbpLineAmounts)
     columns += QStringLiteral(", S.%1").arg(QLatin1String(n));
-  const QString codes = Kind == ibkCenter ? QStringLiteral("_InvCenters BC on BC.ic_Key = S.BalKey")
-                                          : QStringLiteral("_Mats BC on BC.mat_Key = S.BalKey");
-  const QString code = Kind == ibkCenter ? QStringLiteral("BC.ic_Code") : QStringLiteral("BC.mat_Code");
   return QStringLiteral(
-             "select BalCode = left(%4, L.BalLen), %1 from (%2) S inner join %5 inner join (%3) L on len(%4) >= "
+             "select BalCode = left(S.BalCode, L.BalLen), %1 from (%2) S inner join (%3) L on len(S.BalCode) >= "
              "L.BalLen")
-      .arg(columns, grouped, lengths, code, codes);
+      .arg(columns, grouped, lengths);
 }
 
 bool TInvBalParams::splitsLines(const TIATColCondList& list) {

@@ -112,11 +112,7 @@ class TInvBalParams : public TInvTransParams {
   // The distinct lengths of the rows' codes when rows sum the lines under
   // their code (levels, goods sets); empty when rows are keyed.
   QString codeLengthsSQL() const;
-  // Rows meet the lines under their code (levels, goods sets).
-  bool codeRows() const;
-  // GetTransSelectList, the rows' codes (or else their keys) as BalCode.
-  QString selectListSQL(const TDataSetDef* lineDef, bool rowCodes) const;
-  // The line select up to its amount columns.
+  // GetTransSelectList up to its amount columns.
   QString lineKeysSQL() const;
   // The line's period flag: 1 in the period, 0 before it.
   QString periodFlagSQL() const;
