@@ -56,10 +56,9 @@ QString ibpLineAmountSQL(const TDataSetDef* lines, int i, bool withAmounts) {
   return f->SQLExpr.isEmpty() ? f->FieldName : f->SQLExpr;
 }
 
-// Which amount columns of the line sums a definition's statement names:
-// its fields in use, its clauses and the clauses its dataset sends with
-// each request. A column named nowhere is read by nothing.
-std::vector<bool> ibpAmountsRead(const TDataSetDef* def) {
+// The text a definition's statement is made of: its fields in use, its
+// clauses and the clauses its dataset sends with each request.
+QString ibpStatementText(const TDataSetDef* def) {
   QString text = def->WhereClause + QLatin1Char(' ') + def->HavingClause + QLatin1Char(' ') + def->OrderByClause;
   for (int i = 0; i < def->Fields()->Count(); ++i) {
     const TDDField* f = def->Fields()->GetItem(i);
@@ -71,27 +70,51 @@ std::vector<bool> ibpAmountsRead(const TDataSetDef* def) {
     text += QLatin1Char(' ') + o.WhereStr + QLatin1Char(' ') + o.HavingStr + QLatin1Char(' ') + o.OrderByStr +
             QLatin1Char(' ') + o.StaticSQL;
   }
-  std::vector<bool> read;
-  for (const char* n : kIbpLineAmounts)
-    read.push_back(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(n)),
-                                                    QRegularExpression::CaseInsensitiveOption)));
-  return read;
+  return text;
 }
 
-// The line sums' statement around its amount columns: `before` the line
-// select's keys, `keys`, the amounts, `after` (the rest of the line
-// select and the sums). Amounts that nothing reads are written as nulls,
-// which neither server computes per line.
+bool ibpNames(const QString& text, const char* name) {
+  return text.contains(
+      QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(name)), QRegularExpression::CaseInsensitiveOption));
+}
+
+// The period flag of the line sums (the line select's BalCur column).
+const char kIbpPeriodFlag[] = "BalCur";
+
+// The line sums' statement, written once the statement's fields are known
+// (as its definition is written): an amount that nothing names is a null,
+// which neither server computes per line nor sums; a period flag that
+// nothing reads is the constant 1, so that the lines of a goods item are
+// summed in one row whatever their dates.
 struct TIbpLineSums {
-  QString before, keys, after;
+  // The statement, with a mark where each amount of the line select
+  // (\x01 and a letter), each sum of an amount (\x02 and a letter) and the
+  // line's period flag (\x03) go.
+  QString text;
   std::vector<QString> amounts;
-  QString sql(const std::vector<bool>& read) const {
-    QString s = before + keys;
-    for (size_t i = 0; i < amounts.size(); ++i)
-      s += QStringLiteral("%1%2 = %3")
-               .arg(i > 0 ? QStringLiteral(", ") : QString(), QLatin1String(kIbpLineAmounts[i]),
-                    i < read.size() && !read[i] ? QStringLiteral("cast(NULL as money)") : amounts[i]);
-    return QStringLiteral("(%1%2) _TSQ").arg(s, after);
+  QString periodFlag;
+  // The chosen-unit amounts may be null on a line (a goods item without
+  // that unit's factor): their sums keep to the period rows they had.
+  bool nullableAmounts = false;
+
+  static QString lineMark(size_t i) { return QStringLiteral("\x01") + QChar(char16_t(u'a' + i)); }
+  static QString sumMark(size_t i) { return QStringLiteral("\x02") + QChar(char16_t(u'a' + i)); }
+  static QString flagMark() { return QStringLiteral("\x03"); }
+
+  QString sql(const QString& statement) const {
+    const bool all = statement.isNull();
+    bool split = all || ibpNames(statement, kIbpPeriodFlag);
+    QString s = text;
+    for (size_t i = 0; i < amounts.size(); ++i) {
+      const bool read = all || ibpNames(statement, kIbpLineAmounts[i]);
+      // The chosen-unit amounts: 4 and 5.
+      if (read && nullableAmounts && (i == 4 || i == 5))
+        split = true;
+      s.replace(lineMark(i), read ? amounts[i] : QStringLiteral("cast(NULL as money)"));
+      s.replace(sumMark(i), read ? QStringLiteral("Sum(%1)").arg(QLatin1String(kIbpLineAmounts[i]))
+                                 : QStringLiteral("cast(NULL as money)"));
+    }
+    return s.replace(flagMark(), split ? periodFlag : QStringLiteral("1"));
   }
 };
 
@@ -109,16 +132,43 @@ void ibpLeanLineJoins(TDataSetDef* lines) {
 // The adjustments' subquery groups every line that refers to another. The
 // balance reads of it the merged amounts and prices, which are constant
 // zeros unless returns or adjustments are merged; then, without conditions
-// on the remainders or the estimated prices, each line meets one row of
-// nulls, as an outer join that finds nothing gives, which both servers fold
-// into the line's columns: IsNull gives the same zero.
-QString ibpNoAdjustmentsSQL() {
-  return QStringLiteral(
-      "(select cast(NULL as int) as DiffKey, cast(NULL as money) as itr_DiffAmount, cast(NULL as money) as "
-      "itr_DiffRetAmount, cast(NULL as money) as itr_DiffAdjAmount, cast(NULL as money) as itr_DiffPrice, "
-      "cast(NULL as money) as itr_DiffInHandDebPos, cast(NULL as money) as itr_DiffInDevDebPos, cast(NULL as money) "
-      "as itr_PriceChanges, cast(NULL as money) as itr_DiffEstPrice) Diff");
+// on the remainders or the estimated prices, the line expressions read its
+// columns as the nulls an outer join that finds nothing gives (IsNull gives
+// the same zero), and the join goes: SQLite would meet the one row of
+// nulls once per line. Where anything else names those columns, the lines
+// meet that row.
+const std::pair<const char*, const char*> kIbpAdjustmentColumns[] = {
+    {"DiffKey", "int"},           {"itr_DiffAmount", "money"},       {"itr_DiffRetAmount", "money"},
+    {"itr_DiffAdjAmount", "money"}, {"itr_DiffPrice", "money"},        {"itr_DiffInHandDebPos", "money"},
+    {"itr_DiffInDevDebPos", "money"}, {"itr_PriceChanges", "money"}, {"itr_DiffEstPrice", "money"}};
+
+QRegularExpression ibpAdjustmentNames() {
+  QStringList names;
+  for (const auto& [name, type] : kIbpAdjustmentColumns)
+    names << QLatin1String(name);
+  return QRegularExpression(QStringLiteral("\\b(%1)\\b").arg(names.join(QLatin1Char('|'))),
+                            QRegularExpression::CaseInsensitiveOption);
 }
+
+QString ibpNoAdjustmentsSQL() {
+  QStringList columns;
+  for (const auto& [name, type] : kIbpAdjustmentColumns)
+    columns << QStringLiteral("cast(NULL as %1) as %2").arg(QLatin1String(type), QLatin1String(name));
+  return QStringLiteral("(select %1) Diff").arg(columns.join(QStringLiteral(", ")));
+}
+
+bool ibpNamesAdjustments(const QString& sql) { return sql.contains(ibpAdjustmentNames()); }
+
+// A line expression of the definition (no text of the user's) with the
+// adjustments' columns as the nulls of the stand-in row.
+QString ibpWithoutAdjustments(QString expr) {
+  for (const auto& [name, type] : kIbpAdjustmentColumns)
+    expr.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(name)),
+                                    QRegularExpression::CaseInsensitiveOption),
+                 QStringLiteral("cast(NULL as %1)").arg(QLatin1String(type)));
+  return expr;
+}
+
 const char kIbpNoAdjustmentsJoin[] = "1 = 1";
 
 void ibpAlwaysUsed(TDataSetDef* dsd, const char* name, bool on = true) {
@@ -276,10 +326,13 @@ QString TInvBalParams::GetTransSelectList(const TDataSetDef* lineDef) const {
       s += l->GetColNumExpr() + QStringLiteral(", ");
   // The period columns read the line's place in the period as a flag, so
   // the lines can be summed before the rows read them.
-  const QString c = GetCurrentPeriodCond();
-  s += c.isEmpty() ? QStringLiteral("BalCur = 1, ")
-                   : QStringLiteral("BalCur = (case when (%1) then 1 else 0 end), ").arg(c);
+  s += QStringLiteral("BalCur = %1, ").arg(periodFlagSQL());
   return s + AmountFieldsSQL(lineDef, GroupByUnit);
+}
+
+QString TInvBalParams::periodFlagSQL() const {
+  const QString c = GetCurrentPeriodCond();
+  return c.isEmpty() ? QStringLiteral("1") : QStringLiteral("(case when (%1) then 1 else 0 end)").arg(c);
 }
 
 QString TInvBalParams::lineKeysSQL() const {
@@ -290,7 +343,7 @@ QString TInvBalParams::lineKeysSQL() const {
   return all.left(all.size() - amounts.size());
 }
 
-QString TInvBalParams::GetLineSumsSQL(const QString& lineQuery) const {
+QString TInvBalParams::lineSumsSQL(const QString& lineQuery, const std::vector<QString>& sumsOf) const {
   QString keys = Kind == ibkMatSet || (Kind == ibkMat && MatLevelMode == 1) || (Kind == ibkCenter && ICLevelMode == 1)
                      ? QStringLiteral("BalCode")
                      : QStringLiteral("BalKey");
@@ -307,8 +360,8 @@ QString TInvBalParams::GetLineSumsSQL(const QString& lineQuery) const {
       constants += QStringLiteral(", ColNum%1 = 0").arg(i);
   }
   QString sums;
-  for (const char* n : kIbpLineAmounts)
-    sums += QStringLiteral(", %1 = Sum(%1)").arg(QLatin1String(n));
+  for (size_t i = 0; i < std::size(kIbpLineAmounts); ++i)
+    sums += QStringLiteral(", %1 = %2").arg(QLatin1String(kIbpLineAmounts[i]), sumsOf.at(i));
   const QString grouped =
       QStringLiteral("select %1%2%3 from (%4) _TSL group by %1").arg(keys, constants, sums, lineQuery);
   const QString lengths = codeLengthsSQL();
@@ -386,17 +439,45 @@ void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFi
     if (lineFilter)
       where = lineFilter->AsWhereStr(lines, false);
     TInvTransParams::BuildWhere(where, iapBoth);
-    if (lean && !readsAdjustments())
-      if (TDSDJoinTable* diff = lines->FindJoinTable(QStringLiteral("_ITDiff"))) {
-        diff->TableSQL = ibpNoAdjustmentsSQL();
-        diff->JoinExp = QLatin1String(kIbpNoAdjustmentsJoin);
-      }
+    // Without adjustments read, the lines meet none: their columns are the
+    // nulls an outer join that finds nothing gives.
+    TDSDJoinTable* diff = lean && !readsAdjustments() ? lines->FindJoinTable(QStringLiteral("_ITDiff")) : nullptr;
+    if (diff) {
+      diff->AlwaysJoint = false;
+      diff->SetUsed(false);
+    }
     if (!where.isEmpty())
       where = QStringLiteral(" where ") + where;
-    sums.keys = lineKeysSQL();
-    for (int i = 0; i < int(std::size(kIbpLineAmounts)); ++i)
-      sums.amounts.push_back(ibpLineAmountSQL(lines, i, GroupByUnit));
+    QString keys = lineKeysSQL();
     from = lines->GetFromClause();
+    if (diff && (diff->Used() || ibpNamesAdjustments(from + where + keys))) {
+      // Something else reads them: they stay one row of nulls.
+      diff->TableSQL = ibpNoAdjustmentsSQL();
+      diff->JoinExp = QLatin1String(kIbpNoAdjustmentsJoin);
+      diff->AlwaysJoint = true;
+      from = lines->GetFromClause();
+      diff = nullptr;
+    }
+    for (int i = 0; i < int(std::size(kIbpLineAmounts)); ++i) {
+      QString a = ibpLineAmountSQL(lines, i, GroupByUnit);
+      sums.amounts.push_back(diff ? ibpWithoutAdjustments(a) : a);
+    }
+    // The line select, its period flag and amounts marked.
+    const QString flag = QStringLiteral("BalCur = %1, ").arg(periodFlagSQL());
+    Q_ASSERT(keys.contains(flag));
+    keys.replace(flag, QStringLiteral("BalCur = %1, ").arg(TIbpLineSums::flagMark()));
+    sums.periodFlag = periodFlagSQL();
+    QString line = QStringLiteral("select ") + keys;
+    for (size_t i = 0; i < sums.amounts.size(); ++i)
+      line += QStringLiteral("%1%2 = %3")
+                  .arg(i > 0 ? QStringLiteral(", ") : QString(), QLatin1String(kIbpLineAmounts[i]),
+                       TIbpLineSums::lineMark(i));
+    line += QLatin1Char(' ') + from + where;
+    std::vector<QString> sumMarks;
+    for (size_t i = 0; i < sums.amounts.size(); ++i)
+      sumMarks.push_back(TIbpLineSums::sumMark(i));
+    sums.text = QStringLiteral("(%1) _TSQ").arg(lineSumsSQL(line, sumMarks));
+    sums.nullableAmounts = SingleUnit;
     prefix = lines->SQLPrefix;
   } catch (...) {
     lines->Free();
@@ -411,19 +492,10 @@ void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFi
     // The rows join the lines' sums by goods (or centre, batch), unit,
     // period and column, not every line: a level row reads a few sums per
     // goods item under its code.
-    // The statement is cut where the line select's columns go, before any
-    // text of the conditions.
-    const QString cut = QStringLiteral("\x01");
-    const QString whole = GetLineSumsSQL(QStringLiteral("select %1 %2%3").arg(cut, from, where));
-    const int at = whole.indexOf(cut);
-    sums.before = whole.left(at);
-    sums.after = whole.mid(at + cut.size());
-    bt->TableSQL = sums.sql({});
-    // Once the statement's fields are known, as its definition is written,
-    // the amounts that nothing reads go.
+    bt->TableSQL = sums.sql(QString());
     dsd->OnFinalizeJT = [sums](TDSDJoinTable* jt, TDataSetDef* def) {
       if (jt->TableName == QLatin1String("_BT"))
-        jt->TableSQL = sums.sql(ibpAmountsRead(def));
+        jt->TableSQL = sums.sql(ibpStatementText(def));
     };
     switch (Kind) {
       case ibkMat:

@@ -89,9 +89,6 @@ class TInvBalParams : public TInvTransParams {
   // Empty without GroupByUnit.
   void BuildHaving(QString& having) const;
   QString GetTransSelectList(const TDataSetDef* lineDef) const;
-  // The sums of the lines of `lineQuery` (a GetTransSelectList select) by
-  // row key, unit, period flag and the column lists in use.
-  QString GetLineSumsSQL(const QString& lineQuery) const;
   // That a line lies in the period; empty when the whole is the period.
   QString GetCurrentPeriodCond() const;
   // Rows are the goods of the last level (kind 1, or kind 0 by operational goods).
@@ -117,6 +114,12 @@ class TInvBalParams : public TInvTransParams {
   QString codeLengthsSQL() const;
   // GetTransSelectList up to its amount columns.
   QString lineKeysSQL() const;
+  // The line's period flag: 1 in the period, 0 before it.
+  QString periodFlagSQL() const;
+  // The sums of the lines of `lineQuery` (a GetTransSelectList select) by
+  // row key, unit, period flag and the column lists in use, amount i
+  // summed as `sumsOf[i]`.
+  QString lineSumsSQL(const QString& lineQuery, const std::vector<QString>& sumsOf) const;
   // Whether the list's conditions put lines at different positions.
   static bool splitsLines(const TIATColCondList& list);
   // Whether the line columns or conditions read the adjustments' sums.

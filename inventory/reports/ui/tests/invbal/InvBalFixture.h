@@ -140,8 +140,9 @@ class InvBalServed : public InvSheetServedTest {
       out.push_back({QString::fromLatin1(n), QString()});
     return out;
   }
-  // The lines' totals by goods: an independent statement.
-  std::map<int, TSums> sumsByGoods(const char* cond = "1 = 1") {
+  // The lines' totals by goods: an independent statement; a "?" in the
+  // condition is the date of `day`.
+  std::map<int, TSums> sumsByGoods(const char* cond = "1 = 1", int day = 3) {
     std::map<int, TSums> out;
     auto q = conn->query(
         QStringLiteral(
@@ -151,7 +152,7 @@ class InvBalServed : public InvSheetServedTest {
             "_InvTranses inner join _Transes on tr_Key = itr_TransKey inner join _Arts on art_Key = itr_ArtKey "
             "where %1 group by itr_MatKey")
             .arg(QLatin1String(cond)),
-        QLatin1String(cond).contains(QLatin1Char('?')) ? QVector<DbValue>{DbValue::fromDateTime(F + 3)}
+        QLatin1String(cond).contains(QLatin1Char('?')) ? QVector<DbValue>{DbValue::fromDateTime(F + day)}
                                                        : QVector<DbValue>{});
     while (q->next())
       out[q->value(0).toInt()] = {q->value(1).toCurrency(), q->value(2).toCurrency(), q->value(3).toCurrency(),

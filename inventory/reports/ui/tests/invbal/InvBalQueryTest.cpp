@@ -226,6 +226,59 @@ TEST_P(InvBalQuery, PeriodColumnsSplitTheWholeAtThePeriodStart) {
   }
 }
 
+// Each period part of every amount, goods rows and level rows alike, is
+// what an independent statement sums on its side of the period start: a
+// row without lines in a part shows 0 there, not an empty cell.
+TEST_P(InvBalQuery, BothPeriodPartsAreTheLinesOnTheirSideOfTheStart) {
+  const char* const amounts[] = {"DebAmount", "CreAmount", "DebPrice", "CrePrice", "DebInHand", "CreInHand"};
+  struct Case {
+    const char* what;
+    int level;    // 0: goods rows
+    int fromDay;  // the period's first day
+  } cases[] = {{"goods rows, the start inside the lines", 0, 3},
+               {"goods rows, only the last line in the period", 0, 5},
+               {"goods rows, every line in the period", 0, 1},
+               {"level rows", 1, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TInvBalParams p(ibkMat);
+    restrictNothing(p);
+    p.StDate = F + c.fromDay;
+    if (c.level > 0) {
+      p.MatLevelMode = 1;
+      p.MatLevel = c.level;
+      p.MatIPL = false;
+    }
+    std::vector<std::pair<QString, QString>> cols = {{QStringLiteral("mat_Code"), QString()}};
+    for (const char* a : amounts)
+      for (int category : {1, 2})
+        cols.push_back({QStringLiteral("bal_%1Pat").arg(QLatin1String(a)),
+                        QStringLiteral("<_VQXML Category=\"%1\"/>").arg(category)});
+    TDynamicCDS ds;
+    open(ds, p, cols);
+    const std::map<int, TSums> during = sumsByGoods("art_Date >= ?", c.fromDay);
+    const std::map<int, TSums> before = sumsByGoods("art_Date < ?", c.fromDay);
+    const auto part = [](const std::map<int, TSums>& sums, int goods) {
+      return sums.count(goods) ? sums.at(goods) : TSums{};
+    };
+    const std::pair<const char*, int> rows[] = {
+        {c.level > 0 ? "A_" : "A_1", gA1}, {c.level > 0 ? "AB" : "AB1", gB1}, {"C", gC}};
+    ASSERT_EQ(ds.RecordCount(), int(std::size(rows)));
+    for (const auto& [row, goods] : rows) {
+      SCOPED_TRACE(row);
+      ASSERT_TRUE(locate(ds, QString::fromLatin1(row)));
+      for (const auto& [suffix, sums] : {std::pair{"Cur", &during}, std::pair{"Pre", &before}}) {
+        const TSums s = part(*sums, goods);
+        const Currency want[] = {s.deb, s.cre, s.debPrice, s.crePrice, s.debInHand, s.creInHand};
+        for (size_t i = 0; i < std::size(amounts); ++i) {
+          const QString name = QStringLiteral("bal_%1%2").arg(QLatin1String(amounts[i]), QLatin1String(suffix));
+          EXPECT_EQ(cur(ds, name.toLatin1().constData()), want[i]) << name.toStdString();
+        }
+      }
+    }
+  }
+}
+
 // A line feeds the first designed column of its kind whose conditions it
 // meets. Where the first column takes every line, the later ones of the
 // kind get nothing; where a narrower column comes first, the lines it
