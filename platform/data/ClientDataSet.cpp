@@ -2062,8 +2062,13 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
     else if (action == TReconcileAction::raCancel)
       s->RevertRecord(id, this);
   }
-  d->viewValid = false;
-  p = d->posOf(d->curRec);
-  ResyncTo(p >= 0 ? p : Pos());
+  // A refused row's reconcile may have moved, merged or reverted it; an
+  // apply without one left the view as settled above (rebuilding it for
+  // every apply made a run of small applies walk the whole list each time).
+  if (std::any_of(result.Rows.begin(), result.Rows.end(), [](const TApplyRowResult& r) { return r.Failed; })) {
+    d->viewValid = false;
+    p = d->posOf(d->curRec);
+    ResyncTo(p >= 0 ? p : Pos());
+  }
   return errorCount;
 }

@@ -1,3 +1,4 @@
+#include "platform/data/FieldRefs.h"
 #include "platform/data/tests/FakeServer.h"
 #include "platform/data/tests/TestData.h"
 #include "platform/rtl/FormatSettings.h"
@@ -601,4 +602,24 @@ TEST(Provider, FetchesPacketsWithOwnerDataAndParameters) {
   page.Paging = TPacketPaging{101, 250, true};
   ds.SetData(page.Encode());
   EXPECT_EQ(ds.PacketPaging(), page.Paging);
+}
+
+// Fields looked up by name once: again for another dataset, or when its
+// list changed; a missing name is null.
+TEST(Fields, FieldRefsAreLookedUpAgainOnlyWhenTheListChanges) {
+  TClientDataSet a, b;
+  TField* a1 = a.AddField<TIntegerField>(QStringLiteral("f_1"));
+  TField* b1 = b.AddField<TIntegerField>(QStringLiteral("f_1"));
+  TField* b2 = b.AddField<TIntegerField>(QStringLiteral("f_2"));
+  TFieldRefs<2> refs({"f_1", "f_2"});
+  EXPECT_EQ(refs.Of(&a)[0], a1);
+  EXPECT_EQ(refs.Of(&a)[1], nullptr);
+  EXPECT_EQ(refs.Of(&b)[0], b1);
+  EXPECT_EQ(refs.Of(&b)[1], b2);
+  TField* a2 = a.AddField<TIntegerField>(QStringLiteral("F_2"));
+  EXPECT_EQ(refs.Of(&a)[1], a2) << "a field joined; any case";
+  a1->SetDataSet(nullptr);
+  std::unique_ptr<TField> gone(a1);
+  EXPECT_EQ(refs.Of(&a)[0], nullptr) << "a field left";
+  EXPECT_EQ(refs.Of(&a)[1], a2);
 }

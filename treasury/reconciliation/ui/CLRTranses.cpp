@@ -749,6 +749,8 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
     std::sort(curArt.begin(), curArt.end());
   }
   const Currency zero;
+  const bool integerNum = num->DataType() == TFieldType::ftInteger || num->DataType() == TFieldType::ftSmallint ||
+                          num->DataType() == TFieldType::ftLargeint || num->DataType() == TFieldType::ftWord;
   bool any = false;
   int last = 0, done = 0, shown = 0;
   for (clone.First(); !clone.Eof(); clone.Next()) {
@@ -757,7 +759,12 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
       shown = percent;
       wait->SetProgress(count, done);
     }
-    const int n = num->AsInteger();
+    // Most lines repeat the number before them: an integer column is read
+    // without a variant where the list keeps it whole.
+    int64_t whole = 0;
+    bool isNull = false;
+    const int n =
+        integerNum && num->ReadStoredWhole(whole, isNull) ? (isNull ? 0 : int(whole)) : num->AsInteger();
     if (any && n == last)
       continue;
     any = true;

@@ -237,18 +237,21 @@ std::vector<TReconLine> TExtTransesCDSFrame::MatchLines() {
   DynCDS->CheckBrowseMode();
   TClientDataSet clone;
   reconui::CloneInOrder(clone, DynCDS.get());
+  TField *num = etf(&clone, FocusedNumKind == 1 ? "etr_RefNum" : "etr_Num"), *deb = etf(&clone, "etr_Deb"),
+         *cre = etf(&clone, "etr_Cre"), *checked = etf(&clone, "etr_Checked"), *key = etf(&clone, "etr_Key"),
+         *batchNum = etf(&clone, "eb_Num"), *orderNum = etf(&clone, "etr_OrderNum");
+  lines.reserve(size_t(clone.RecordCount()));
   int rec = 0;
   for (clone.First(); !clone.Eof(); clone.Next()) {
     TReconLine l;
     l.Row = ++rec;
-    l.Num = etf(&clone, FocusedNumKind == 1 ? "etr_RefNum" : "etr_Num")->AsInteger();
-    l.Deb = etf(&clone, "etr_Deb")->AsCurrency();
-    l.Cre = etf(&clone, "etr_Cre")->AsCurrency();
-    l.Checked = etf(&clone, "etr_Checked")->AsBoolean();
-    const auto it = loadOrder_.find(etf(&clone, "etr_Key")->AsInteger());
-    l.OrgOrder = it != loadOrder_.end() ? it->second : rec;
-    l.BatchNum = etf(&clone, "eb_Num")->AsInteger();
-    l.OrderNum = etf(&clone, "etr_OrderNum")->AsInteger();
+    l.Num = num->AsInteger();
+    l.Deb = deb->AsCurrency();
+    l.Cre = cre->AsCurrency();
+    l.Checked = checked->AsBoolean();
+    l.OrgOrder = loadOrder_.Of(key->AsInteger(), rec);
+    l.BatchNum = batchNum->AsInteger();
+    l.OrderNum = orderNum->AsInteger();
     lines.push_back(l);
   }
   return lines;
@@ -316,8 +319,10 @@ void TExtTransesCDSFrame::LoadLines() {
   DynCDS->SetOrderByStr(MergeOrderByLists(params_->ExtSort()->AsOrderStr(dsd_, false, false),
                                           QStringLiteral("etr_Date, etr_OrderNum, etr_Key")));
   TReconDD_DM::SetExtTransAmountUnits(dsd_, params_->MainCurr);
-  reconui::ReadRows(*this, "etr_Key", loadOrder_);
-  RecalcLines(false);
+  // The rows are calculated as they arrive; only rows met out of their
+  // place in the server's order need it again.
+  if (!reconui::ReadRows(*this, "etr_Key", loadOrder_))
+    RecalcLines(false);
   ApplyOrderMenu();
   DynCDS->First();
 }
@@ -351,44 +356,56 @@ void TExtTransesCDSFrame::ApplyOrderMenu() {
 
 namespace {
 
-void etSet(TDataSet* ds, const char* name, Currency v) {
-  if (TField* f = ds->FindField(QString::fromLatin1(name)))
+// The places of the calculation's columns in TLineFields.
+enum TLineField {
+  lfDeb, lfCre, lfFocusedNum, lfNum, lfRefNum, lfAmount, lfChecked, lfCheckedDeb, lfCheckedCre, lfCheckedDebPos,
+  lfCheckedCrePos, lfUncheckedDeb, lfUnCheckedCre, lfUncheckedDebPos, lfUnCheckedCrePos, lfOrgOrder, lfKey
+};
+
+void etSet(TField* f, Currency v) {
+  if (f)
     f->SetAsCurrency(v);
 }
 
-Currency etAmount(TDataSet* ds, const char* name) {
-  TField* f = ds->FindField(QString::fromLatin1(name));
-  return f ? f->AsCurrency() : Currency();
-}
+Currency etAmount(const TField* f) { return f ? f->AsCurrency() : Currency(); }
 
 }  // namespace
 
-void TExtTransesCDSFrame::CalcLineAmounts(TDataSet* ds, int numKind) {
-  const Currency deb = etAmount(ds, "etr_Deb"), cre = etAmount(ds, "etr_Cre");
-  if (TField* num = ds->FindField(QStringLiteral("etr_FocusedNum"))) {
-    TField* src = ds->FindField(numKind == 1 ? QStringLiteral("etr_RefNum") : QStringLiteral("etr_Num"));
+TExtTransesCDSFrame::TLineFields TExtTransesCDSFrame::LineFields() {
+  return TLineFields({"etr_Deb", "etr_Cre", "etr_FocusedNum", "etr_Num", "etr_RefNum", "etr_Amount", "etr_Checked",
+                      "etr_CheckedDeb", "etr_CheckedCre", "etr_CheckedDebPos", "etr_CheckedCrePos",
+                      "etr_UncheckedDeb", "etr_UnCheckedCre", "etr_UncheckedDebPos", "etr_UnCheckedCrePos",
+                      "etr_OrgOrder", "etr_Key"});
+}
+
+void TExtTransesCDSFrame::CalcLineAmounts(TDataSet* ds, int numKind, TLineFields& fields) {
+  const auto& f = fields.Of(ds);
+  const Currency deb = etAmount(f[lfDeb]), cre = etAmount(f[lfCre]);
+  if (TField* num = f[lfFocusedNum]) {
+    const TField* src = f[numKind == 1 ? lfRefNum : lfNum];
     num->SetAsVariant(src ? src->AsVariant() : QVariant());
   }
-  etSet(ds, "etr_Amount", deb + cre);
-  TField* flag = ds->FindField(QStringLiteral("etr_Checked"));
+  etSet(f[lfAmount], deb + cre);
+  const TField* flag = f[lfChecked];
   const bool checked = flag && flag->AsBoolean();
   const Currency zero = 0;
-  etSet(ds, "etr_CheckedDeb", checked ? deb : zero);
-  etSet(ds, "etr_CheckedCre", checked ? cre : zero);
-  etSet(ds, "etr_CheckedDebPos", checked ? deb - cre : zero);
-  etSet(ds, "etr_CheckedCrePos", checked ? cre - deb : zero);
-  etSet(ds, "etr_UncheckedDeb", checked ? zero : deb);
-  etSet(ds, "etr_UnCheckedCre", checked ? zero : cre);
-  etSet(ds, "etr_UncheckedDebPos", checked ? zero : deb - cre);
-  etSet(ds, "etr_UnCheckedCrePos", checked ? zero : cre - deb);
+  etSet(f[lfCheckedDeb], checked ? deb : zero);
+  etSet(f[lfCheckedCre], checked ? cre : zero);
+  etSet(f[lfCheckedDebPos], checked ? deb - cre : zero);
+  etSet(f[lfCheckedCrePos], checked ? cre - deb : zero);
+  etSet(f[lfUncheckedDeb], checked ? zero : deb);
+  etSet(f[lfUnCheckedCre], checked ? zero : cre);
+  etSet(f[lfUncheckedDebPos], checked ? zero : deb - cre);
+  etSet(f[lfUnCheckedCrePos], checked ? zero : cre - deb);
 }
 
 void TExtTransesCDSFrame::setAmounts() {
   TDataSet* ds = DynCDS.get();
-  CalcLineAmounts(ds, FocusedNumKind);
-  if (TField* order = ds->FindField(QStringLiteral("etr_OrgOrder"))) {
-    const auto it = loadOrder_.find(etf(ds, "etr_Key")->AsInteger());
-    order->SetAsInteger(it != loadOrder_.end() ? it->second : rememberedOrder_);
+  CalcLineAmounts(ds, FocusedNumKind, lineFields_);
+  const auto& f = lineFields_.Of(ds);
+  if (TField* order = f[lfOrgOrder]) {
+    // A list without its key fails as a look-up by name does.
+    order->SetAsInteger(loadOrder_.Of((f[lfKey] ? f[lfKey] : etf(ds, "etr_Key"))->AsInteger(), rememberedOrder_));
   }
 }
 

@@ -8,6 +8,7 @@
 //   lines->LoadLines();
 #pragma once
 
+#include "platform/data/FieldRefs.h"
 #include "treasury/reconciliation/ui/ReconMatching.h"
 #include "ui/framework/MasterCDSFrame.h"
 
@@ -47,8 +48,11 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   // The calculated columns of the current row of `ds` (the list's and its
   // print's): the emphasised number of the kind (0 number, 1 referral),
   // the amount and the cleared and uncleared amounts; columns the dataset
-  // lacks are left out.
-  static void CalcLineAmounts(TDataSet* ds, int numKind);
+  // lacks are left out. The columns are looked up once for the dataset's
+  // list of fields (kept in `fields`, made by LineFields()).
+  using TLineFields = TFieldRefs<17>;
+  static TLineFields LineFields();
+  static void CalcLineAmounts(TDataSet* ds, int numKind, TLineFields& fields);
 
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr;
   TPopupMenu* CheckMenu = nullptr;
@@ -132,6 +136,7 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   TDataSetDef* dsd_ = nullptr;
   int busy_ = 0;
   int rememberedOrder_ = 0;
-  std::map<int, int> loadOrder_;  // etr_OrgOrder by etr_Key
+  TReconLoadOrder loadOrder_;  // etr_OrgOrder by etr_Key
+  TLineFields lineFields_ = LineFields();
   bool importing_ = false;
 };

@@ -30,6 +30,46 @@ int leadingDigits(const QString& s, int& at) {
 
 }  // namespace
 
+void TReconLoadOrder::StartReading() {
+  kept_ = std::move(positions_);
+  positions_.clear();
+  met_ = 0;
+  reading_ = true;
+}
+
+void TReconLoadOrder::EndReading(bool read) {
+  if (!read)
+    positions_ = std::move(kept_);
+  kept_.clear();
+  reading_ = false;
+}
+
+int TReconLoadOrder::Of(int key, int otherwise) {
+  if (reading_) {
+    const auto [it, fresh] = positions_.try_emplace(key, met_ + 1);
+    if (fresh)
+      ++met_;
+    return it->second;
+  }
+  const auto it = positions_.find(key);
+  return it != positions_.end() ? it->second : otherwise;
+}
+
+bool TReconLoadOrder::Place(int key, int position) {
+  int& kept = positions_[key];
+  const bool same = kept == position;
+  kept = position;
+  return same;
+}
+
+bool TReconLoadOrder::Find(int key, int& position) const {
+  const auto it = positions_.find(key);
+  if (it == positions_.end())
+    return false;
+  position = it->second;
+  return true;
+}
+
 QString ReconCheckRef(int batchNum, int orderNum) { return QStringLiteral("%1/%2").arg(batchNum).arg(orderNum); }
 
 void ParseReconCheckRef(const QString& ref, int& batchNum, int& orderNum) {

@@ -12,6 +12,7 @@
 #include "platform/rtl/Currency.h"
 
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 // One line of either list: its emphasised number (0 for none), debit and
@@ -28,6 +29,35 @@ struct TReconLine {
   int BatchNum = 0, OrderNum = 0;
 
   Currency Amount() const { return Deb + Cre; }
+};
+
+// The positions of a list's rows in the order the server gave, from 1, by
+// their keys. While the rows are read, the list's calculation numbers each
+// key the first time it meets one (the rows are calculated as they arrive,
+// in that order); the reading then checks every row against its place
+// (Place): a row calculated out of its place means the calculated columns
+// must be worked out again.
+class TReconLoadOrder {
+ public:
+  // A reading starts: the old positions are put aside.
+  void StartReading();
+  // The reading is over: read (the positions it gave stay) or failed (the
+  // old ones come back).
+  void EndReading(bool read);
+  // The row of `key` as the calculation meets it: while reading, a key
+  // met the first time takes the next position; `otherwise` for a key the
+  // reading did not give.
+  int Of(int key, int otherwise = 0);
+  // The reading walks its rows in the server's order: the row of `key` is
+  // at `position`; false when the calculation gave it another.
+  bool Place(int key, int position);
+  // The position of `key`; false for a key the reading did not give.
+  bool Find(int key, int& position) const;
+
+ private:
+  std::unordered_map<int, int> positions_, kept_;
+  int met_ = 0;
+  bool reading_ = false;
 };
 
 // The check reference of a statement line: its statement's number, "/",

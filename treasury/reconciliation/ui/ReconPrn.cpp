@@ -121,7 +121,9 @@ void TReconLinesPrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
 
 TReconTransesPrnTmpl::TReconTransesPrnTmpl(TComponent* owner)
     : TReconLinesPrnTmpl(owner, ReconTransDDId, RequireReconDD().dd_Transes) {
-  DynCDS->OnCalcFields = [this](TDataSet* ds) { TReconTransesCDSFrame::CalcLineFields(ds, *Params(), NumKind); };
+  DynCDS->OnCalcFields = [this, fields = TReconTransesCDSFrame::LineFields()](TDataSet* ds) mutable {
+    TReconTransesCDSFrame::CalcLineFields(ds, *Params(), NumKind, fields);
+  };
 }
 
 TReconTransesPrnTmpl::TReconTransesPrnTmpl(TComponent* owner, TDataDef* dataDef)
@@ -158,7 +160,9 @@ QStringList TReconTransesPrnTmpl::AmountFields() const {
 
 TExtTransesPrnTmpl::TExtTransesPrnTmpl(TComponent* owner)
     : TReconLinesPrnTmpl(owner, ReconExtDDId, RequireReconDD().dd_ExtTranses) {
-  DynCDS->OnCalcFields = [this](TDataSet* ds) { TExtTransesCDSFrame::CalcLineAmounts(ds, NumKind); };
+  DynCDS->OnCalcFields = [this, fields = TExtTransesCDSFrame::LineFields()](TDataSet* ds) mutable {
+    TExtTransesCDSFrame::CalcLineAmounts(ds, NumKind, fields);
+  };
 }
 
 TExtTransesPrnTmpl::TExtTransesPrnTmpl(TComponent* owner, TDataDef* dataDef)

@@ -217,54 +217,74 @@ int TReconTransesCDSFrame::bit() const { return 1 << std::clamp(params_->Clearin
 
 namespace {
 
-void rtSet(TDataSet* ds, const char* name, Currency v) {
-  if (TField* f = ds->FindField(QString::fromLatin1(name)))
+// The places of the calculation's columns in TLineFields.
+enum TLineField {
+  lfDeb, lfCre, lfCurrDeb, lfCurrCre, lfFocusedNum, lfDueNum, lfRefNum, lfOtherNum, lfEffDeb, lfEffCre,
+  lfEffAbsAmount, lfCheckMarks, lfChecked, lfCheckedDeb, lfCheckedCre, lfCheckedDebPos, lfCheckedCrePos,
+  lfUncheckedDeb, lfUnCheckedCre, lfUncheckedDebPos, lfUnCheckedCrePos, lfCalcNum, lfArtNum, lfArtNumInDept,
+  lfKey, lfOrgOrder
+};
+
+void rtSet(TField* f, Currency v) {
+  if (f)
     f->SetAsCurrency(v);
 }
 
-Currency rtAmount(TDataSet* ds, const char* name) {
-  TField* f = ds->FindField(QString::fromLatin1(name));
-  return f ? f->AsCurrency() : Currency();
-}
+Currency rtAmount(const TField* f) { return f ? f->AsCurrency() : Currency(); }
+
+// A column the list cannot do without: the error of a look-up by name.
+TField* rtRequired(TField* f, TDataSet* ds, const char* name) { return f ? f : rtf(ds, name); }
 
 }  // namespace
 
-void TReconTransesCDSFrame::CalcLineFields(TDataSet* ds, const TReconParams& params, int numKind) {
+TReconTransesCDSFrame::TLineFields TReconTransesCDSFrame::LineFields() {
+  return TLineFields({"tr_Deb",          "tr_Cre",           "tr_CurrDeb",         "tr_CurrCre",
+                      "tr_FocusedNum",   "tr_DueNum",        "tr_RefNum",          "tr_OtherNum",
+                      "tr_EffDeb",       "tr_EffCre",        "tr_EffAbsAmount",    "tr_CheckMarks",
+                      "tr_Checked",      "tr_CheckedDeb",    "tr_CheckedCre",      "tr_CheckedDebPos",
+                      "tr_CheckedCrePos", "tr_UncheckedDeb", "tr_UnCheckedCre",    "tr_UncheckedDebPos",
+                      "tr_UnCheckedCrePos", "art_CalcNum",   "art_Num",            "art_NumInDept",
+                      "tr_Key",          "tr_OrgOrder"});
+}
+
+void TReconTransesCDSFrame::CalcLineFields(TDataSet* ds, const TReconParams& params, int numKind,
+                                           TLineFields& fields) {
+  const auto& f = fields.Of(ds);
   const bool main = params.MainCurr;
-  const Currency deb = rtAmount(ds, main ? "tr_Deb" : "tr_CurrDeb");
-  const Currency cre = rtAmount(ds, main ? "tr_Cre" : "tr_CurrCre");
-  if (TField* num = ds->FindField(QStringLiteral("tr_FocusedNum"))) {
-    TField* src = ds->FindField(QString::fromLatin1(kNumColumns[std::clamp(numKind, 0, 2)]));
+  const Currency deb = rtAmount(f[main ? lfDeb : lfCurrDeb]);
+  const Currency cre = rtAmount(f[main ? lfCre : lfCurrCre]);
+  if (TField* num = f[lfFocusedNum]) {
+    const TField* src = f[size_t(lfDueNum + std::clamp(numKind, 0, 2))];
     num->SetAsInteger(src ? src->AsInteger() : 0);
   }
-  rtSet(ds, "tr_EffDeb", deb);
-  rtSet(ds, "tr_EffCre", cre);
-  rtSet(ds, "tr_EffAbsAmount", deb + cre);
-  TField* marks = ds->FindField(QStringLiteral("tr_CheckMarks"));
+  rtSet(f[lfEffDeb], deb);
+  rtSet(f[lfEffCre], cre);
+  rtSet(f[lfEffAbsAmount], deb + cre);
+  const TField* marks = f[lfCheckMarks];
   const bool checked = marks && (marks->AsInteger() & (1 << std::clamp(params.ClearingKind, 0, 7))) != 0;
-  if (TField* f = ds->FindField(QStringLiteral("tr_Checked")))
-    f->SetAsBoolean(checked);
+  if (TField* c = f[lfChecked])
+    c->SetAsBoolean(checked);
   const Currency zero = 0;
-  rtSet(ds, "tr_CheckedDeb", checked ? deb : zero);
-  rtSet(ds, "tr_CheckedCre", checked ? cre : zero);
-  rtSet(ds, "tr_CheckedDebPos", checked ? deb - cre : zero);
-  rtSet(ds, "tr_CheckedCrePos", checked ? cre - deb : zero);
-  rtSet(ds, "tr_UncheckedDeb", checked ? zero : deb);
-  rtSet(ds, "tr_UnCheckedCre", checked ? zero : cre);
-  rtSet(ds, "tr_UncheckedDebPos", checked ? zero : deb - cre);
-  rtSet(ds, "tr_UnCheckedCrePos", checked ? zero : cre - deb);
-  if (TField* num = ds->FindField(QStringLiteral("art_CalcNum"))) {
-    TField* src =
-        ds->FindField(params.ArtParams().AllDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
+  rtSet(f[lfCheckedDeb], checked ? deb : zero);
+  rtSet(f[lfCheckedCre], checked ? cre : zero);
+  rtSet(f[lfCheckedDebPos], checked ? deb - cre : zero);
+  rtSet(f[lfCheckedCrePos], checked ? cre - deb : zero);
+  rtSet(f[lfUncheckedDeb], checked ? zero : deb);
+  rtSet(f[lfUnCheckedCre], checked ? zero : cre);
+  rtSet(f[lfUncheckedDebPos], checked ? zero : deb - cre);
+  rtSet(f[lfUnCheckedCrePos], checked ? zero : cre - deb);
+  if (TField* num = f[lfCalcNum]) {
+    const TField* src = f[params.ArtParams().AllDepts ? lfArtNum : lfArtNumInDept];
     num->SetAsVariant(src ? src->AsVariant() : QVariant());
   }
 }
 
 void TReconTransesCDSFrame::calcFields() {
   TDataSet* ds = DynCDS.get();
-  CalcLineFields(ds, *params_, numKind_);
-  const auto it = loadOrder_.find(rtf(ds, "tr_Key")->AsInteger());
-  rtf(ds, "tr_OrgOrder")->SetAsInteger(it != loadOrder_.end() ? it->second : 0);
+  CalcLineFields(ds, *params_, numKind_, lineFields_);
+  const auto& f = lineFields_.Of(ds);
+  const int key = rtRequired(f[lfKey], ds, "tr_Key")->AsInteger();
+  rtRequired(f[lfOrgOrder], ds, "tr_OrgOrder")->SetAsInteger(loadOrder_.Of(key));
 }
 
 void TReconTransesCDSFrame::ApplyReconParams() {
@@ -278,8 +298,10 @@ void TReconTransesCDSFrame::ApplyReconParams() {
                                           QStringLiteral("art_Date, art_Num, tr_Order")));
   dsd_->TableSQL = params_->ArtParams().GetTransesBySWSource();
   TReconDD_DM::SetTransAmountUnits(dsd_, params_->MainCurr);
-  reconui::ReadRows(*this, "tr_Key", loadOrder_);
-  RecalcLines(false);
+  // The rows are calculated as they arrive; only rows met out of their
+  // place in the server's order need it again.
+  if (!reconui::ReadRows(*this, "tr_Key", loadOrder_))
+    RecalcLines(false);
   ApplyOrderMenu();
   DynCDS->First();
 }
@@ -298,17 +320,20 @@ std::vector<TReconLine> TReconTransesCDSFrame::MatchLines() {
   TClientDataSet clone;
   reconui::CloneInOrder(clone, DynCDS.get());
   const bool main = params_->MainCurr;
-  const char* numCol = kNumColumns[std::clamp(numKind_, 0, 2)];
+  TField *num = rtf(&clone, kNumColumns[std::clamp(numKind_, 0, 2)]), *deb = rtf(&clone, main ? "tr_Deb" : "tr_CurrDeb"),
+         *cre = rtf(&clone, main ? "tr_Cre" : "tr_CurrCre"), *marks = rtf(&clone, "tr_CheckMarks"),
+         *key = rtf(&clone, "tr_Key");
+  const int checkBit = bit();
+  lines.reserve(size_t(clone.RecordCount()));
   int rec = 0;
   for (clone.First(); !clone.Eof(); clone.Next()) {
     TReconLine l;
     l.Row = ++rec;
-    l.Num = rtf(&clone, numCol)->AsInteger();
-    l.Deb = rtf(&clone, main ? "tr_Deb" : "tr_CurrDeb")->AsCurrency();
-    l.Cre = rtf(&clone, main ? "tr_Cre" : "tr_CurrCre")->AsCurrency();
-    l.Checked = (rtf(&clone, "tr_CheckMarks")->AsInteger() & bit()) != 0;
-    const auto it = loadOrder_.find(rtf(&clone, "tr_Key")->AsInteger());
-    l.OrgOrder = it != loadOrder_.end() ? it->second : rec;
+    l.Num = num->AsInteger();
+    l.Deb = deb->AsCurrency();
+    l.Cre = cre->AsCurrency();
+    l.Checked = (marks->AsInteger() & checkBit) != 0;
+    l.OrgOrder = loadOrder_.Of(key->AsInteger(), rec);
     lines.push_back(l);
   }
   return lines;

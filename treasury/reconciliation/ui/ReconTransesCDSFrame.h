@@ -12,6 +12,7 @@
 //   lines->ApplyReconParams();   // whenever the parameters change
 #pragma once
 
+#include "platform/data/FieldRefs.h"
 #include "treasury/reconciliation/ui/ReconMatching.h"
 #include "ui/framework/MasterCDSFrame.h"
 
@@ -75,8 +76,12 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   // The calculated columns of the current row of `ds` (the list's and its
   // print's): the emphasised number of the kind, the amounts in the
   // reconciled currency, the cleared state under the clearing kind and
-  // the voucher's number; columns the dataset lacks are left out.
-  static void CalcLineFields(TDataSet* ds, const TReconParams& params, int numKind);
+  // the voucher's number; columns the dataset lacks are left out. The
+  // columns are looked up once for the dataset's list of fields (kept in
+  // `fields`, made by LineFields()).
+  using TLineFields = TFieldRefs<26>;
+  static TLineFields LineFields();
+  static void CalcLineFields(TDataSet* ds, const TReconParams& params, int numKind, TLineFields& fields);
   // 0 without rows; the cursor stays where it was.
   TDateTime LastArtDate();
   // The marked rows of the grid, as record numbers in marking order.
@@ -134,5 +139,6 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   int numKind_ = 0;
   int lastMarked_ = -1;
   bool formApplied_ = false;
-  std::map<int, int> loadOrder_;  // tr_OrgOrder by tr_Key
+  TReconLoadOrder loadOrder_;  // tr_OrgOrder by tr_Key
+  TLineFields lineFields_ = LineFields();
 };

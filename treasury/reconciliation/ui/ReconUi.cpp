@@ -1,5 +1,7 @@
 #include "treasury/reconciliation/ui/ReconUi_p.h"
 
+#include "treasury/reconciliation/ui/ReconMatching.h"
+
 #include "controls/OrvaFormatter.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/WaitForm.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -106,20 +109,29 @@ std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows) {
   return recs;
 }
 
-void ReadRows(TMasterCDSFrame& list, const char* keyField, std::map<int, int>& loadOrder) {
+bool ReadRows(TMasterCDSFrame& list, const char* keyField, TReconLoadOrder& loadOrder) {
   // The client order goes before the rows are read again.
   if (list.DynCDS->Active())
     list.DynCDS->SetIndexFieldNames(QString());
-  if (list.DynCDS->Active())
-    list.RefreshData(false);
-  else
-    list.OpenData();
-  loadOrder.clear();
+  loadOrder.StartReading();
+  try {
+    if (list.DynCDS->Active())
+      list.RefreshData(false);
+    else
+      list.OpenData();
+  } catch (...) {
+    loadOrder.EndReading(false);
+    throw;
+  }
+  loadOrder.EndReading(true);
   TClientDataSet clone;
   clone.CloneCursor(list.DynCDS.get(), true);
+  TField* key = clone.FieldByName(QString::fromLatin1(keyField));
+  bool placed = true;
   int i = 0;
   for (clone.First(); !clone.Eof(); clone.Next())
-    loadOrder[clone.FieldByName(QString::fromLatin1(keyField))->AsInteger()] = ++i;
+    placed = loadOrder.Place(key->AsInteger(), ++i) && placed;
+  return placed;
 }
 
 TDateTime LatestDate(TClientDataSet* rows, const char* field) {
@@ -205,8 +217,11 @@ void RecalcRows(TClientDataSet* rows) {
         ds->SetRecNo(rec);
     }
   } restore{rows, index, log, rec};
-  // The wait form tells the count and moves every tenth row.
+  // The wait form tells the count; every tenth row the bar may move, at
+  // most every 16 ms (a progress bar paints itself at once whenever its
+  // value moves), and the window takes its events then.
   const int total = rows->RecordCount();
+  QElapsedTimer eventsTaken;
   TWaitForm* wait = ShowProgressForm(nullptr);
   struct FreeWait {
     TWaitForm* w;
@@ -218,9 +233,10 @@ void RecalcRows(TClientDataSet* rows) {
   for (rows->First(); !rows->Eof(); rows->Next()) {
     rows->Edit();
     rows->Post();
-    if (++i % 10 == 2) {
+    if (++i % 10 == 2 && (!eventsTaken.isValid() || eventsTaken.elapsed() >= 16)) {
       wait->SetProgress(total, i);
       QCoreApplication::processEvents();
+      eventsTaken.start();
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TBaseCDSFrame;
+class TReconLoadOrder;
 class TClientDataSet;
 class TComboBox;
 class TDataSet;
@@ -53,9 +54,11 @@ struct TOrderItems {
 TOrderItems AddOrderItems(TComponent* owner, TPopupMenu* menu, std::function<void()> apply);
 // The rows marked in the list's grid, as record numbers in marking order.
 std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows);
-// Reads the list's rows (again, when open) and numbers them from 1 in the
-// server's order by their key.
-void ReadRows(TMasterCDSFrame& list, const char* keyField, std::map<int, int>& loadOrder);
+// Reads the list's rows (again, when open), numbered from 1 in the
+// server's order by their key as the list's calculation meets them
+// (TReconLoadOrder::Of); false when a row was calculated out of its place:
+// the calculated columns then need working out again (RecalcRows).
+bool ReadRows(TMasterCDSFrame& list, const char* keyField, TReconLoadOrder& loadOrder);
 // The largest date of a column over the rows (0 without rows or without
 // the column); the cursor does not move.
 TDateTime LatestDate(TClientDataSet* rows, const char* field);

@@ -1,12 +1,12 @@
 // The reconciliation workspace on both backends through the in-process
 // server: opening it on an account with 20,000 voucher lines and 20,000
 // statement lines (the three lists read, their data packets, both lists
-// tiled and painted with their calculated columns) against the bare
-// selects of the same rows and columns the two lists read, timed in
-// alternation (goal: within 1.5 times); and the automatic clearing by
-// number, one group a voucher line and its statement line, over 20,000
-// and 20,000 lines against 2,000 and 2,000 in the same run (goal: within
-// 12 times). Figures are medians of the rounds after a warm-up.
+// tiled and painted with their calculated columns) against the lists' own
+// selects run bare, every cell of every row read, timed in alternation
+// (goal: within 1.5 times); and the automatic clearing by number, one
+// group a voucher line and its statement line, over 20,000 and 20,000
+// lines against 2,000 and 2,000 in the same run (goal: within 12 times).
+// Figures are medians of the rounds after a warm-up.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -15,6 +15,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
 #include "platform/data/Field.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/ui/Forms.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
@@ -99,28 +100,51 @@ TReconFrame* openOn(const TAccountSeed& a, TDateTime start) {
   return w;
 }
 
-// The columns of the list's data packet that the bare select can name.
-QStringList columnsOf(DbConnection& c, TDataSet* ds, const QString& from) {
-  QStringList out;
-  for (int i = 0; i < ds->Fields().Count(); ++i) {
-    TField* f = ds->Fields()[i];
-    if (f->FieldKind != TFieldKind::fkData)
-      continue;
-    try {
-      c.query(QStringLiteral("select %1 from %2 where 1 = 0").arg(f->FieldName, from));
-      out << f->FieldName;
-    } catch (const Exception&) {
-    }
-  }
-  return out;
+// A statement the opening ran, with its values.
+struct TCaught {
+  QString Sql;
+  QVector<DbValue> Values;
+};
+
+// The opening's selects of the three lists: the longest of each list's
+// table (a list's count or key statements are shorter).
+struct TListStatements {
+  TCaught Transes, Lines, Batches;
+  bool Complete() const { return !Transes.Sql.isEmpty() && !Lines.Sql.isEmpty() && !Batches.Sql.isEmpty(); }
+};
+
+void keepLongest(TCaught& kept, const QString& sql, const QVector<DbValue>& values) {
+  if (sql.size() > kept.Sql.size())
+    kept = {sql, values};
 }
 
-int readAll(DbConnection& c, const QString& sql, const QVector<DbValue>& params) {
-  auto rows = c.query(sql, params);
-  int n = 0;
-  while (rows->next())
+void catchListStatement(TListStatements& out, const QString& sql, const QVector<DbValue>& values) {
+  if (!sql.startsWith(QLatin1String("select "), Qt::CaseInsensitive) ||
+      sql.startsWith(QLatin1String("select count("), Qt::CaseInsensitive))
+    return;
+  if (sql.contains(QLatin1String("tr_CheckMarks")) && sql.contains(QLatin1String("_Arts")))
+    keepLongest(out.Transes, sql, values);
+  else if (sql.contains(QLatin1String("from _ExtTranses")))
+    keepLongest(out.Lines, sql, values);
+  else if (sql.contains(QLatin1String("from _ExtBatches where")))
+    keepLongest(out.Batches, sql, values);
+}
+
+// Every cell of every row of a statement read in a read transaction: what
+// the statement costs the database and the reading of its values.
+int readAllCells(DbConnection& c, const TCaught& s) {
+  c.beginTransaction(DbTransactionMode::ReadOnly);
+  auto rows = c.query(s.Sql, s.Values);
+  int n = 0, cells = 0;
+  while (rows->next()) {
     ++n;
-  return n;
+    for (int i = 0; i < rows->fieldCount(); ++i)
+      if (!rows->value(i).isNull())
+        ++cells;
+  }
+  rows.reset();
+  c.rollback();
+  return cells > 0 ? n : 0;
 }
 
 // Answers every modal question of the automatic clearing with Yes.
@@ -144,7 +168,7 @@ struct TFigures {
   int FloorRows[2] = {};
   double Clear[2] = {};  // small, large
   int Transes = 0, Lines = 0, Cleared = 0;
-  int Columns[2] = {};
+  int BareRows[3] = {};
 };
 
 TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
@@ -162,29 +186,18 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   bench.Login();
   TFigures out;
 
-  // The bare selects: the columns the lists' packets carry, the same rows
-  // in the same order.
-  QStringList transCols, extCols;
+  // The bare selects: the lists' own statements, caught from an opening
+  // of the account.
+  TListStatements own;
   {
-    TReconFrame* w = openOn(small, start);
-    transCols = columnsOf(c, w->TransesFrame()->DynCDS.get(),
-                          QStringLiteral("_Transes inner join _Arts on tr_EffArtKey = art_Key"));
-    extCols = columnsOf(c, w->ExtTransesFrame()->DynCDS.get(),
-                        QStringLiteral("_ExtTranses inner join _ExtBatches on etr_BatchKey = eb_Key"));
+    SetDbStatementWatch(
+        [&](const QString& sql, const QVector<DbValue>& values) { catchListStatement(own, sql, values); });
+    TReconFrame* w = openOn(large, start);
+    SetDbStatementWatch({});
     w->Free();
   }
-  out.Columns[0] = int(transCols.size());
-  out.Columns[1] = int(extCols.size());
-  const QString transSql =
-      QStringLiteral(
-          "select %1 from _Transes inner join _Arts on tr_EffArtKey = art_Key where tr_AccKey = ? and "
-          "art_Date >= ? and art_Date <= ? order by art_Date, art_Num, tr_Order")
-          .arg(transCols.join(QStringLiteral(", ")));
-  const QString extSql =
-      QStringLiteral(
-          "select %1 from _ExtTranses inner join _ExtBatches on etr_BatchKey = eb_Key where eb_AccKey = ? "
-          "and eb_DetKey is null and eb_CurrUnit is null order by etr_Date, etr_OrderNum, etr_Key")
-          .arg(extCols.join(QStringLiteral(", ")));
+  if (!own.Complete())
+    throw Exception(QStringLiteral("the opening's selects of the three lists were not seen"));
   const TAlternatedTimes open = AlternatedTimesOf(
       kWarmUps, kRuns,
       [&] {
@@ -194,9 +207,9 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
         w->Free();
       },
       [&] {
-        readAll(c, transSql, {DbValue(large.Key), DbValue::fromDateTime(start), DbValue::fromDateTime(start + 364)});
-        readAll(c, extSql, {DbValue(large.Key)});
-        readAll(c, QStringLiteral("select * from _ExtBatches where eb_AccKey = ?"), {DbValue(large.Key)});
+        out.BareRows[0] = readAllCells(c, own.Transes);
+        out.BareRows[1] = readAllCells(c, own.Lines);
+        out.BareRows[2] = readAllCells(c, own.Batches);
       });
   out.Open = Median(open.First);
   out.Bare = Median(open.Second);
@@ -240,10 +253,10 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
       "workspace over it %.2f\n",
       qPrintable(DbTesting::backendName(backend)), out.Floor, out.FloorRows[0], out.FloorRows[1], out.FloorRatio);
   std::printf(
-      "%-10s workspace on %d voucher lines and %d statement lines %9.2f ms  bare selects (%d and %d columns) "
-      "%9.2f ms  ratio %.2f (median of rounds' ratios; goal <= 1.5) %s\n",
-      qPrintable(DbTesting::backendName(backend)), out.Transes, out.Lines, out.Open, out.Columns[0], out.Columns[1],
-      out.Bare, out.Ratio, out.Ratio <= 1.5 ? "met" : "MISSED");
+      "%-10s workspace on %d voucher lines and %d statement lines %9.2f ms  the lists' selects bare (%d, %d and "
+      "%d rows, every cell read) %9.2f ms  ratio %.2f (median of rounds' ratios; goal <= 1.5) %s\n",
+      qPrintable(DbTesting::backendName(backend)), out.Transes, out.Lines, out.Open, out.BareRows[0],
+      out.BareRows[1], out.BareRows[2], out.Bare, out.Ratio, out.Ratio <= 1.5 ? "met" : "MISSED");
   std::fflush(stdout);
 
   // The automatic clearing: the marks undone between rounds.

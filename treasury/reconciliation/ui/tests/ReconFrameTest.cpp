@@ -334,6 +334,39 @@ TEST_P(ReconWorkspace, TheOrderMenusSortBothListsOnTheClient) {
   EXPECT_EQ(count(QStringLiteral("select count(*) from _Transes where tr_CheckMarks <> 0")), 0) << "nothing stored";
 }
 
+// Read again, every row takes its place in the server's new order: the
+// ties of an amount order follow it (the rows are numbered as they are
+// read, not as they were).
+TEST_P(ReconWorkspace, ReadAgainTheRowsTakeTheirPlacesInTheServersNewOrder) {
+  extLine(3, 4, 5, 100, 0);
+  openLists();
+  auto column = [](TMasterCDSFrame* f, const char* field) {
+    QStringList out;
+    TClientDataSet& ds = *f->DynCDS;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      out << ds.FieldByName(QString::fromLatin1(field))->AsString();
+    ds.First();
+    return out.join(QLatin1Char(' '));
+  };
+  lines->mi_AmountOrder->Click();
+  transes->mi_AmountOrder->Click();
+  // Three statement lines of 100 by date; voucher lines of 100 by line
+  // order (due numbers 7 and none).
+  EXPECT_EQ(column(lines, "etr_OrderNum"), QStringLiteral("1 2 3"));
+  EXPECT_EQ(column(transes, "tr_DueNum"), QStringLiteral("7 "));
+  conn->execute(QStringLiteral("update _ExtTranses set etr_Date = ? where etr_OrderNum = 3"),
+                {DbValue::fromDateTime(day(1))});
+  conn->execute(QStringLiteral("update _Transes set tr_Order = 3 - tr_Order"));
+  lines->LoadLines();
+  transes->ApplyReconParams();
+  EXPECT_EQ(column(lines, "etr_OrderNum"), QStringLiteral("3 1 2"));
+  EXPECT_EQ(column(lines, "etr_OrgOrder"), QStringLiteral("1 2 3"));
+  EXPECT_EQ(column(transes, "tr_DueNum"), QStringLiteral(" 7"));
+  EXPECT_EQ(column(transes, "tr_OrgOrder"), QStringLiteral("1 2"));
+  transes->mi_OriginalOrder->Click();
+  EXPECT_EQ(column(transes, "tr_DueNum"), QStringLiteral(" 7"));
+}
+
 // Statement lines with voucher lines of the same number and balance,
 // stored a group at a time: the reference is that of the group's first
 // statement line; reversed amounts match the other side.

@@ -122,3 +122,38 @@ TEST(ReconMatching, StatementLinesClearWithVoucherLinesOfTheirNumberAndBalance) 
 }
 
 }  // namespace
+
+// The load order: keys numbered as the calculation first meets them while
+// reading, checked against the order the rows were read in; a failed
+// reading gives the old positions back.
+TEST(ReconMatching, TheLoadOrderNumbersRowsAsReadAndTellsRowsOutOfPlace) {
+  TReconLoadOrder order;
+  order.StartReading();
+  EXPECT_EQ(order.Of(30), 1);
+  EXPECT_EQ(order.Of(10), 2);
+  EXPECT_EQ(order.Of(30), 1) << "met again";
+  order.EndReading(true);
+  EXPECT_EQ(order.Of(20, -1), -1) << "not read";
+  EXPECT_TRUE(order.Place(30, 1));
+  EXPECT_TRUE(order.Place(10, 2));
+  int at = 0;
+  EXPECT_TRUE(order.Find(10, at));
+  EXPECT_EQ(at, 2);
+
+  // A row calculated out of its place takes the place it was read at.
+  order.StartReading();
+  EXPECT_EQ(order.Of(10), 1);
+  EXPECT_EQ(order.Of(30), 2);
+  order.EndReading(true);
+  EXPECT_FALSE(order.Place(30, 1));
+  EXPECT_FALSE(order.Place(10, 2));
+  EXPECT_EQ(order.Of(30), 1);
+  EXPECT_EQ(order.Of(10), 2);
+
+  order.StartReading();
+  EXPECT_EQ(order.Of(99), 1);
+  order.EndReading(false);
+  EXPECT_FALSE(order.Find(99, at));
+  EXPECT_EQ(order.Of(30), 1) << "the old positions back";
+  EXPECT_EQ(order.Of(10), 2);
+}
