@@ -203,6 +203,57 @@ TEST(ZfdGridEdit, APickListCellOffersTheDefinitionsList) {
   EXPECT_QEQ(cb->itemText(1), "چك");
 }
 
+// A choice cell takes its item from the keyboard and Tab writes it. In a
+// cell that takes only its list's items typing searches the list: the start
+// of an item's caption or an item's stored value picks that item, a text
+// that starts no caption leaves the value as it was. In either choice cell
+// the open list starts on the cell's item, so Down and Enter take the next
+// one; a free list over numbers takes the number typed. From a row whose
+// kind is the second of three.
+TEST(ZfdGridEdit, AChoiceCellTakesTheItemTypedOrPickedAndTabWritesIt) {
+  struct Case {
+    const char* typed;  // empty: the list opened, then Down and Enter
+    int kind;           // stored after Tab
+    bool onlyItems;     // only in a cell that takes only its list's items
+  } cases[] = {
+      {"ن", 1, true},    // start of a caption
+      {"حو", 3, true},   // more of one
+      {"x", 2, true},    // starts no caption: unchanged
+      {"نx", 1, true},   // a key that matches nothing adds nothing
+      {"3", 3, false},   // a stored value
+      {"", 3, false},    // Down and Enter in the open list
+  };
+  for (TDDFieldEditStyle style : {desPickListOnly, desPickList}) {
+    for (const Case& c : cases) {
+      if (c.onlyItems && style != desPickListOnly) continue;
+      SCOPED_TRACE(std::string(*c.typed ? c.typed : "<list>") + (style == desPickList ? " free" : " items only"));
+      GridEdit g({"Kind", "Name"});
+      TDDField* fd = g.d.Def("Kind");
+      fd->SetEditStyle(style);
+      fd->PickList()->SetText("نقد\nچك\nحواله");
+      fd->ValueList()->SetText("1\n2\n3");
+      auto* cb = qobject_cast<QComboBox*>(g.Open("Kind", false));
+      ASSERT_NE(cb, nullptr);
+      EXPECT_QEQ(g.Text(), "چك");
+      if (*c.typed) {
+        KeyClicks(cb, QString::fromUtf8(c.typed));
+      } else {
+        KeyClick(cb, Qt::Key_Down, Qt::AltModifier);
+        ProcessMessages();
+        ASSERT_TRUE(cb->view()->isVisible());
+        KeyClick(cb->view(), Qt::Key_Down);
+        KeyClick(cb->view(), Qt::Key_Return, Qt::NoModifier, "\r");
+        ProcessMessages();
+      }
+      KeyClick(cb, Qt::Key_Tab, Qt::NoModifier, "\t");
+      ProcessMessages();
+      EXPECT_TRUE(g.f.errors.isEmpty()) << g.f.errors.join('|').toStdString();
+      EXPECT_EQ(g.d.kind->AsInteger(), c.kind);
+      EXPECT_EQ(g.grid->SelectedIndex(), 1) << "Tab left the cell";
+    }
+  }
+}
+
 TEST(ZfdGridEdit, EnterWithPostAppendPostsAndAppendsAtTheEnd) {
   GridEdit g;
   g.d.ds.AppendRecord({2.0});

@@ -8,6 +8,11 @@
 #include <algorithm>
 
 namespace {
+
+// The message a post gives for a required field left empty, with the field's
+// display label (its caption where the screen gave one).
+constexpr char SFieldRequired[] = "فيلد '%1' بايد داراي مقدار باشد";
+
 QStringList dsSplitNames(const QString& names) {
   QStringList out;
   for (const QString& n : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -411,7 +416,7 @@ void TDataSet::CheckRequiredFields() const {
   for (TField* f : RequiredFields()) {
     if (!f->ReadOnly && f->FieldKind == TFieldKind::fkData && f->IsNull()) {
       const_cast<TField*>(f)->FocusControl();
-      DatabaseError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayName()));
+      DatabaseError(QString::fromUtf8(SFieldRequired).arg(f->DisplayName()));
     }
   }
 }

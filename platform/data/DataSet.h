@@ -257,8 +257,9 @@ class TDataSet : public TObject {
   bool InsertAppending() const { return insertAppend_; }
   void CheckActive() const;
   void CheckInactive() const;
-  // Raises "Field '%s' must have a value" for the first required data field
-  // that is null.
+  // Raises the required-field message ("فيلد '...' بايد داراي مقدار باشد",
+  // with the field's display label) for the first required data field that
+  // is null.
   void CheckRequiredFields() const;
   // The fields whose Required is set, in field order: every post looks at
   // them, so they are listed once and listed again when a field comes, goes

@@ -191,7 +191,13 @@ class TDBGridDelegate : public QStyledItemDelegate {
       le->setText(text);
       le->setModified(false);
     } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
-      cb->setCurrentText(text);
+      // The list opens on the cell's item: Down and Enter in it move from
+      // there.
+      const int item = cb->findText(text);
+      if (item >= 0)
+        cb->setCurrentIndex(item);
+      else
+        cb->setCurrentText(text);
       cb->setProperty("vivurModified", false);
       // As the view does for a line editor: the text is selected, so a
       // key typed into the cell replaces it.

@@ -113,7 +113,8 @@ void TRcvInvArtsDD_DM::buildPriceParts() {
   def->Desc = QString::fromUtf8("اجزاء بهاي وارده");
   def->DSName = QString::fromLatin1(SPricePartsDS);
   def->TableName = QStringLiteral("_InvTransPriceParts");
-  def->SuppressAutoMD = true;
+  // Linked to its line by itrpp_InvTransKey (below): the read takes the
+  // automatic master condition, without which every line read every row.
   def->Tag = 65536;
   TDSDJoinTable* jt = def->JoinTables()->Add();
   jt->TableName = QStringLiteral("_InvTranses");

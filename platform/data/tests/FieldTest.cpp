@@ -323,6 +323,13 @@ TEST(Fields, EventsSeeTheNewValueAndARefusalKeepsTheOldOne) {
   EXPECT_EQ(name->CurValue(), QVariant("ZED"));
 }
 
+namespace {
+// The message a post gives for a required field left empty.
+QString requiredMessage(const QString& label) {
+  return QStringLiteral("فيلد '%1' بايد داراي مقدار باشد").arg(label);
+}
+}  // namespace
+
 TEST(Fields, RequiredReadOnlyValidCharsAndBlobLimits) {
   TClientDataSet ds;
   ds.AddField<TIntegerField>("Id")->SetRequired(true);
@@ -337,7 +344,7 @@ TEST(Fields, RequiredReadOnlyValidCharsAndBlobLimits) {
     ds.Post();
     FAIL() << "a required field without value posted";
   } catch (const EDatabaseError& e) {
-    EXPECT_EQ(e.Message, "Field 'Id' must have a value");
+    EXPECT_EQ(e.Message, requiredMessage("Id"));
   }
   EXPECT_THROW(code->SetAsString("1"), EDatabaseError);
   EXPECT_TRUE(code->IsValidChar(':'));
@@ -370,14 +377,14 @@ TEST(Fields, PostChecksTheFieldsRequiredAtThatPost) {
   ds.CreateDataSet();
   EXPECT_EQ(postError(ds), "");
   name->SetRequired(true);
-  EXPECT_EQ(postError(ds), "Field 'Name' must have a value");
+  EXPECT_EQ(postError(ds), requiredMessage("Name"));
   id->SetRequired(true);
-  EXPECT_EQ(postError(ds), "Field 'Id' must have a value");
+  EXPECT_EQ(postError(ds), requiredMessage("Id"));
   id->SetRequired(false);
   name->ReadOnly = true;
   EXPECT_EQ(postError(ds), "");
   name->ReadOnly = false;
-  EXPECT_EQ(postError(ds), "Field 'Name' must have a value");
+  EXPECT_EQ(postError(ds), requiredMessage("Name"));
   EXPECT_EQ(ds.RecordCount(), 2);
   ds.Close();
   name->SetDataSet(nullptr);
@@ -386,7 +393,39 @@ TEST(Fields, PostChecksTheFieldsRequiredAtThatPost) {
   code->SetRequired(true);
   ds.FieldDefs().Clear();
   ds.CreateDataSet();
-  EXPECT_EQ(postError(ds), "Field 'Code' must have a value");
+  EXPECT_EQ(postError(ds), requiredMessage("Code"));
+}
+
+// A required field emptied on a stored row: the post names the field by its
+// caption, the dataset stays in edit with the typed values, and the stored
+// row is as it was until a value is given.
+TEST(Fields, ARequiredFieldLeftEmptyNamesItsCaptionAndKeepsTheRow) {
+  TClientDataSet ds;
+  auto* id = ds.AddField<TIntegerField>("Id");
+  auto* name = ds.AddField<TWideStringField>("Name");
+  name->SetRequired(true);
+  name->SetDisplayLabel(QStringLiteral("نام کالا"));
+  ds.CreateDataSet();
+  ds.Append();
+  id->SetAsInteger(7);
+  name->SetAsString("bolt");
+  ds.Post();
+  ds.Edit();
+  id->SetAsInteger(8);
+  name->Clear();
+  QString message;
+  try {
+    ds.Post();
+  } catch (const EDatabaseError& e) {
+    message = e.Message;
+  }
+  EXPECT_EQ(message, requiredMessage(QStringLiteral("نام کالا")));
+  EXPECT_EQ(ds.State(), TDataSetState::dsEdit);
+  EXPECT_EQ(id->AsInteger(), 8);
+  ds.Cancel();
+  EXPECT_EQ(ds.RecordCount(), 1);
+  EXPECT_EQ(id->AsInteger(), 7);
+  EXPECT_EQ(name->AsString(), "bolt");
 }
 
 TEST(Fields, ANameFindsItsFieldAfterTheListOrTheNameChanges) {

@@ -653,6 +653,41 @@ TEST(DBGrid, TypingIntoACellReplacesItsText) {
   }
 }
 
+TEST(DBGrid, APickListOpensOnTheCellsItem) {
+  // The list of a pick-list cell starts on the item the cell holds: Down
+  // then Enter takes the item after it, and Tab writes it. A text that is
+  // no item opens it on its first item.
+  struct Case {
+    const char* held;
+    const char* written;
+  } cases[] = {{"ب", "بب"}, {"الف", "ب"}, {"سطر 2", "ب"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    GridScreen s(3);
+    s.grid->Columns()->Items(1)->PickList()->SetText(QStringLiteral("الف\nب\nبب"));
+    s.ds.Next();
+    s.ds.Edit();
+    s.title->SetAsString(QString::fromUtf8(c.held));
+    s.ds.Post();
+    s.SelectRow(1, 1);
+    s.grid->SetFocus();
+    KeyClick(s.grid, Qt::Key_F2);
+    ProcessMessages();
+    auto* cb = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(cb, nullptr);
+    KeyClick(cb, Qt::Key_Down, Qt::AltModifier);
+    ProcessMessages();
+    ASSERT_TRUE(cb->view()->isVisible());
+    KeyClick(cb->view(), Qt::Key_Down);
+    KeyClick(cb->view(), Qt::Key_Return, Qt::NoModifier, "\r");
+    ProcessMessages();
+    KeyClick(cb, Qt::Key_Tab, Qt::NoModifier, "\t");
+    ProcessMessages();
+    EXPECT_TRUE(s.errors.isEmpty()) << s.errors.join('|').toStdString();
+    EXPECT_EQ(s.title->AsString(), QString::fromUtf8(c.written));
+  }
+}
+
 TEST(DBGrid, TheCanvasBrushHoldsTheCellColourAndGradientsFollowTheDrawingStyle) {
   const TColor end = 0x2878C8;  // RGB 200, 120, 40
   struct Case {

@@ -159,11 +159,24 @@ TEST_P(RcvEditor, TheSaveCreditsTheCounterpartiesAndKeepsThePriceParts) {
   EXPECT_EQ(cur->value(3).toCurrency(), Currency(700));
   EXPECT_FALSE(cur->next());
   cur.reset();
-  // Read back: the line of 700 shows its net price.
-  TOrvaCDS* lines = f->InHandTransesCDS();
-  ASSERT_TRUE(lines->Locate(QStringLiteral("itr_Price"), QVariant::fromValue(Currency(700)), {}));
-  ASSERT_EQ(f->InvTransPricePartsCDS()->RecordCount(), 1);
-  EXPECT_EQ(valueOf(f->InvTransPricePartsCDS(), "itrpp_FactorPrice"), Currency(610));
+  // Read back, after the save and in a fresh editor: the line of 700 shows
+  // its net price, the lines without parts show none (not another line's).
+  const auto partsOf = [](TRcvInvArtCDSFrame* editor, int price) {
+    TOrvaCDS* lines = editor->InHandTransesCDS();
+    EXPECT_TRUE(lines->Locate(QStringLiteral("itr_Price"), QVariant::fromValue(Currency(price)), {})) << price;
+    TClientDataSet* parts = editor->InvTransPricePartsCDS();
+    QStringList rows;
+    for (parts->First(); !parts->Eof(); parts->Next())
+      rows << QString::number(valueOf(parts, "itrpp_FactorPrice").raw() / 10000);
+    return rows.join(QLatin1Char(','));
+  };
+  auto* again = dynamic_cast<TRcvInvArtCDSFrame*>(OpenInvArtByKey(sheetKeyOf(f), false));
+  ASSERT_NE(again, nullptr);
+  const std::pair<int, const char*> shown[] = {{700, "610"}, {300, ""}, {50, ""}, {700, "610"}};
+  for (TRcvInvArtCDSFrame* editor : {f, again})
+    for (const auto& [price, parts] : shown)
+      EXPECT_EQ(partsOf(editor, price), QString::fromLatin1(parts)) << (editor == f ? "saved" : "opened") << price;
+  again->Free();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_OrgArtKey = ? and tr_InvKind is null"),
                    {DbValue(art)}),
             1);
