@@ -27,7 +27,9 @@
 #include "platform/xml/DOMDocument.h"
 #include "server/AccUserSessions.h"
 #include "server/ReadScopes.h"
+#include "platform/net/ServerSettings.h"
 #include "server/ServerSchema.h"
+#include "server/SrvParamHolder.h"
 #include "server/VivURSrvDM.h"
 #include "server/tests/TestEndpoint.h"
 
@@ -155,14 +157,20 @@ void bench(DbBackend backend, int calls, int rounds, const QString& only) {
   TAccUserSessions sessions(VivURFacilityCount);
   sessions.Init();
   TVivURSrvDM::RegisterSoftwareKinds(sessions);
+  // The modules read the server's parameters at every call, as
+  // vivur-server's do.
+  TSrvParamHolder params{QString::fromLatin1(ServerSettingsKey)};
   TVivURSrvDM module(db.server(), db.name(), sessions);
+  module.ParamHolder = &params;
   TLocalBroker broker(module);
   TServerCaller clerk;
   clerk.Uid = clerkToken().Uid;
   clerk.UserName = clerkToken().UserName;
   clerk.GroupIds = clerkToken().GroupIds;
   TestEndpoint endpoint(clerk, [&]() -> std::unique_ptr<TServerModule> {
-    return std::make_unique<TVivURSrvDM>(db.server(), db.name(), sessions);
+    auto m = std::make_unique<TVivURSrvDM>(db.server(), db.name(), sessions);
+    m->ParamHolder = &params;
+    return m;
   });
   auto http = endpoint.Connect();
 
@@ -189,6 +197,7 @@ void bench(DbBackend backend, int calls, int rounds, const QString& only) {
     IAppServer* Server;
     int Sid;
   };
+  std::printf("%-10s the module serves %d providers\n", qPrintable(name), int(module.AS_GetProviderNames().size()));
   const std::vector<Road> roads = {{"in process", &broker, login(broker, db.name())},
                                    {"HTTP", http.get(), login(*http, db.name())}};
   for (const Statement& s : statements) {

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -497,6 +498,31 @@ TEST_P(DbConn, ReadOnlyTransactionRefusesWrites) {
   }
   conn->commit();
   EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), 0);
+
+  // A write that reaches a read-only transaction by another road is
+  // refused as it runs: a command prepared before the transaction (its
+  // statement checked for writing then), a batch.
+  DbCommand before(*conn, QStringLiteral("UPDATE _Vals SET v_Int = v_Int + 1"));
+  before.execute();
+  const int value = conn->scalar("SELECT v_Int FROM _Vals").toInt();
+  const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+      {"a command prepared before", [&] { before.execute(); }},
+      {"a batch", [&] { conn->executeBatch(QStringLiteral("UPDATE _Vals SET v_Int = 0")); }},
+      {"a statement among reads", [&] { conn->executeBatch(QStringLiteral("SELECT 1; DELETE FROM _Vals; SELECT 2")); }},
+  };
+  for (const auto& [road, write] : roads) {
+    conn->beginTransaction(DbTransactionMode::ReadOnly);
+    try {
+      write();
+      ADD_FAILURE() << "write allowed: " << road;
+    } catch (const EDbError& e) {
+      EXPECT_EQ(e.Kind, DbErrorKind::ReadOnly) << road << ": " << e.Message.toStdString();
+    }
+    conn->rollback();
+    EXPECT_EQ(conn->scalar("SELECT v_Int FROM _Vals").toInt(), value) << road;
+  }
+  before.execute();  // the command writes again outside
+  EXPECT_EQ(conn->scalar("SELECT v_Int FROM _Vals").toInt(), value + 1);
   EXPECT_EQ(conn->execute("DELETE FROM _Vals"), 1);  // writable again afterwards
 }
 
