@@ -108,9 +108,10 @@ void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
     for (size_t k = masterValues.size(); k-- > 0;)
       byName.insert(masterValues[k].first.toCaseFolded(), k);
   }
-  auto masterValue = [&](const QString& name) -> const QVariant* {
+  // name, and folded: its case-folded form.
+  auto masterValue = [&](const QString& name, const QString& folded) -> const QVariant* {
     if (!byName.isEmpty()) {
-      const auto it = byName.constFind(name.toCaseFolded());
+      const auto it = byName.constFind(folded);
       return it == byName.constEnd() ? nullptr : &masterValues[*it].second;
     }
     for (const auto& [mname, mval] : masterValues)
@@ -125,10 +126,10 @@ void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
     for (size_t k = ds.Params.size(); k-- > 0;)
       paramByName.insert(ds.Params[k].Name.toCaseFolded(), k);
   }
-  auto paramOf = [&](const QString& name) -> const TPackedValue* {
+  auto paramOf = [&](const QString& name, const QString& folded) -> const TPackedValue* {
     if (paramByName.isEmpty())
       return ds.FindParam(name);
-    const auto it = paramByName.constFind(name.toCaseFolded());
+    const auto it = paramByName.constFind(folded);
     return it == paramByName.constEnd() ? nullptr : &ds.Params[*it];
   };
   int positional = 0;
@@ -142,15 +143,16 @@ void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
       cmd.bind(i, ProviderToDbValue(p.DataType, p.Value));
       continue;
     }
-    if (const auto own = ds.ServerParams.constFind(name.toCaseFolded()); own != ds.ServerParams.constEnd()) {
+    const QString folded = name.toCaseFolded();
+    if (const auto own = ds.ServerParams.constFind(folded); own != ds.ServerParams.constEnd()) {
       cmd.bind(i, *own);
       continue;
     }
-    if (const QVariant* mval = masterValue(name)) {
+    if (const QVariant* mval = masterValue(name, folded)) {
       cmd.bind(i, DbValue::fromVariant(*mval));
       continue;
     }
-    const TPackedValue* p = paramOf(name);
+    const TPackedValue* p = paramOf(name, folded);
     if (!p)
       throw EAppServerError(QStringLiteral("Parameter '%1' not found").arg(name));
     cmd.bind(i, ProviderToDbValue(p->DataType, p->Value));
