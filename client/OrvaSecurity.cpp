@@ -1,6 +1,5 @@
 #include "client/OrvaSecurity.h"
 
-#include <QHash>
 #include <QMutex>
 
 #include <chrono>
@@ -150,47 +149,11 @@ struct TOwnAccount {
 
 constexpr auto kOwnAccountLife = std::chrono::seconds(5);
 
-// The account names of the callers a server serves, read again on the same
-// terms as the process's own: a remote caller's every call looked his
-// account up through the account files (a sixth of a call over loopback).
-// Only the name is kept; his identity and groups come with each call.
-struct TCallerNames {
-  struct Entry {
-    QString UserName;
-    QString AccountName;
-    std::chrono::steady_clock::time_point ReadAt;
-  };
-  QMutex Lock;
-  QHash<quint32, Entry> ByUid;
-};
-
-constexpr int kCallerNamesKept = 1024;
-
-TCallerToken callerTokenOf(const TCallerToken& t, QString& sidText, QString& accountName) {
-  static TCallerNames names;
-  const auto now = std::chrono::steady_clock::now();
-  {
-    QMutexLocker lock(&names.Lock);
-    const auto it = names.ByUid.constFind(t.Uid);
-    if (it != names.ByUid.constEnd() && it->UserName == t.UserName && now - it->ReadAt < kOwnAccountLife) {
-      sidText = SidToText(TSid::ForUid(t.Uid));
-      accountName = it->AccountName;
-      return t;
-    }
-  }
-  tokenOf(t, sidText, accountName);
-  QMutexLocker lock(&names.Lock);
-  if (names.ByUid.size() >= kCallerNamesKept)
-    names.ByUid.clear();
-  names.ByUid.insert(t.Uid, TCallerNames::Entry{t.UserName, accountName, now});
-  return t;
-}
-
 }  // namespace
 
 TCallerToken GetCallerToken(QString& sidText, QString& accountName) {
   if (tCaller)
-    return callerTokenOf(*tCaller, sidText, accountName);
+    return tokenOf(*tCaller, sidText, accountName);
   static TOwnAccount own;
   QMutexLocker lock(&own.Lock);
   const auto now = std::chrono::steady_clock::now();
