@@ -108,15 +108,29 @@ void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
     for (size_t k = masterValues.size(); k-- > 0;)
       byName.insert(masterValues[k].first.toCaseFolded(), k);
   }
-  auto masterValue = [&](const QString& name) -> const QVariant* {
+  // name, and folded: its case-folded form.
+  auto masterValue = [&](const QString& name, const QString& folded) -> const QVariant* {
     if (!byName.isEmpty()) {
-      const auto it = byName.constFind(name.toCaseFolded());
+      const auto it = byName.constFind(folded);
       return it == byName.constEnd() ? nullptr : &masterValues[*it].second;
     }
     for (const auto& [mname, mval] : masterValues)
       if (mname.compare(name, Qt::CaseInsensitive) == 0)
         return &mval;
     return nullptr;
+  };
+  // The dataset's own parameters, the same way.
+  QHash<QString, size_t> paramByName;
+  if (ds.Params.size() > 16) {
+    paramByName.reserve(qsizetype(ds.Params.size()));
+    for (size_t k = ds.Params.size(); k-- > 0;)
+      paramByName.insert(ds.Params[k].Name.toCaseFolded(), k);
+  }
+  auto paramOf = [&](const QString& name, const QString& folded) -> const TPackedValue* {
+    if (paramByName.isEmpty())
+      return ds.FindParam(name);
+    const auto it = paramByName.constFind(folded);
+    return it == paramByName.constEnd() ? nullptr : &ds.Params[*it];
   };
   int positional = 0;
   for (int i = 0; i < cmd.paramCount(); ++i) {
@@ -129,15 +143,16 @@ void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
       cmd.bind(i, ProviderToDbValue(p.DataType, p.Value));
       continue;
     }
-    if (const auto own = ds.ServerParams.constFind(name.toCaseFolded()); own != ds.ServerParams.constEnd()) {
+    const QString folded = name.toCaseFolded();
+    if (const auto own = ds.ServerParams.constFind(folded); own != ds.ServerParams.constEnd()) {
       cmd.bind(i, *own);
       continue;
     }
-    if (const QVariant* mval = masterValue(name)) {
+    if (const QVariant* mval = masterValue(name, folded)) {
       cmd.bind(i, DbValue::fromVariant(*mval));
       continue;
     }
-    const TPackedValue* p = ds.FindParam(name);
+    const TPackedValue* p = paramOf(name, folded);
     if (!p)
       throw EAppServerError(QStringLiteral("Parameter '%1' not found").arg(name));
     cmd.bind(i, ProviderToDbValue(p->DataType, p->Value));
@@ -148,8 +163,35 @@ void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
 class TParamsScope {
  public:
   TParamsScope(TProviderDataSet& ds, const QByteArray& packed) : ds_(ds), saved_(ds.Params) {
-    for (const TPackedValue& p : UnpackValues(packed))
-      ds.SetParam(p.Name, p.Value, p.DataType);
+    const std::vector<TPackedValue> values = UnpackValues(packed);
+    if (values.size() <= 16) {
+      for (const TPackedValue& p : values)
+        ds.SetParam(p.Name, p.Value, p.DataType);
+      return;
+    }
+    // Many values (a key list): each name found through a table, as
+    // SetParam would find it by walking the list.
+    QHash<QString, size_t> byName;
+    for (size_t k = ds.Params.size(); k-- > 0;)
+      byName.insert(ds.Params[k].Name.toCaseFolded(), k);
+    for (const TPackedValue& p : values) {
+      const QString key = p.Name.toCaseFolded();
+      const auto it = byName.constFind(key);
+      if (it == byName.constEnd()) {
+        byName.insert(key, ds.Params.size());
+        TPackedValue added;
+        added.Name = p.Name;
+        added.DataType = p.DataType;
+        added.ParamType = 1;  // input, as SetParam adds it
+        added.Value = p.Value;
+        ds.Params.push_back(std::move(added));
+        continue;
+      }
+      TPackedValue& own = ds.Params[*it];
+      own.Value = p.Value;
+      if (p.DataType != TFieldType::ftUnknown)
+        own.DataType = p.DataType;
+    }
   }
   ~TParamsScope() { ds_.Params = std::move(saved_); }
 

@@ -44,13 +44,9 @@ int DbCommand::paramCount() const { return int(parsed_->ParamNames.size()); }
 QString DbCommand::paramName(int index) const { return parsed_->ParamNames.value(index); }
 
 int DbCommand::paramIndex(const QString& name) const {
-  QString n = name;
-  if (n.startsWith(QLatin1Char(':')) || n.startsWith(QLatin1Char('@')))
-    n = n.mid(1);
-  for (int i = 0; i < parsed_->ParamNames.size(); ++i)
-    if (parsed_->ParamNames[i].compare(n, Qt::CaseInsensitive) == 0 && !n.isEmpty())
-      return i;
-  return -1;
+  if (name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('@')))
+    return parsed_->indexOf(name.mid(1));
+  return parsed_->indexOf(name);
 }
 
 void DbCommand::bind(int index, const DbValue& value) {
@@ -180,17 +176,26 @@ DbConnection::~DbConnection() = default;
 
 // ---------------------------------------------------------------- kept statements
 
-bool DbConnection::cachesStatements() const { return access_ == DbAccess::Server && !isReadOnlyTransaction(); }
+bool DbConnection::cachesStatements() const { return access_ == DbAccess::Server || isReadOnlyTransaction(); }
 
-void DbConnection::clearStatementCache() { statements_.clear(); }
+void DbConnection::clearStatementCache() {
+  statements_[0].clear();
+  statements_[1].clear();
+}
+
+void DbConnection::discardSessionState() {
+  clearStatementCache();
+  discardServerSession();
+}
 
 bool DbConnection::takeCachedStatement(const QString& sql, std::shared_ptr<const DbParsedSql>& parsed,
                                        std::shared_ptr<DbStatementImpl>& impl) {
   if (!cachesStatements())
     return false;
-  auto it = statements_.find(sql);
+  auto& statements = keptForMode();
+  auto it = statements.find(sql);
   // In use: another command holds it, or a cursor of its last run is open.
-  if (it == statements_.end() || it->Impl.use_count() > 1 || !it->Impl->idle())
+  if (it == statements.end() || it->Impl.use_count() > 1 || !it->Impl->idle())
     return false;
   it->LastUse = ++statementUses_;
   parsed = it->Parsed;
@@ -204,22 +209,23 @@ void DbConnection::keepStatement(const QString& sql, const std::shared_ptr<const
     return;
   // One kept statement a text: one that another command or a cursor still
   // uses gives way to the newer, which the next command will find idle.
-  const auto kept = statements_.find(sql);
-  if (kept != statements_.end()) {
+  auto& statements = keptForMode();
+  const auto kept = statements.find(sql);
+  if (kept != statements.end()) {
     if (kept->Impl.use_count() > 1 || !kept->Impl->idle())
       *kept = CachedStatement{parsed, impl, ++statementUses_};
     return;
   }
-  if (statements_.size() >= kMaxCachedStatements) {
-    auto oldest = statements_.end();
-    for (auto it = statements_.begin(); it != statements_.end(); ++it)
-      if (it->Impl.use_count() == 1 && (oldest == statements_.end() || it->LastUse < oldest->LastUse))
+  if (statements.size() >= kMaxCachedStatements) {
+    auto oldest = statements.end();
+    for (auto it = statements.begin(); it != statements.end(); ++it)
+      if (it->Impl.use_count() == 1 && (oldest == statements.end() || it->LastUse < oldest->LastUse))
         oldest = it;
-    if (oldest == statements_.end())
+    if (oldest == statements.end())
       return;  // every kept statement is in use
-    statements_.erase(oldest);
+    statements.erase(oldest);
   }
-  statements_.insert(sql, CachedStatement{parsed, impl, ++statementUses_});
+  statements.insert(sql, CachedStatement{parsed, impl, ++statementUses_});
 }
 
 void DbConnection::setCommandTimeout(int seconds) { commandTimeout_ = seconds < 0 ? 0 : seconds; }
@@ -276,8 +282,10 @@ void DbConnection::rollback() {
     return;
   inTransaction_ = false;
   aborted_ = false;
-  // What the transaction did to the schema is undone with it.
-  clearStatementCache();
+  // What the transaction did to the schema is undone with it; a read-only
+  // one changed nothing.
+  if (!readOnly_)
+    clearStatementCache();
   rollbackImpl();
   afterRollback();
 }
@@ -312,6 +320,10 @@ DbValue DbConnection::scalar(const QString& sql, const QVector<DbValue>& params)
 void DbConnection::executeBatch(const QString& sql) {
   // Batches are where the schema changes.
   clearStatementCache();
+  executeRowsBatch(sql);
+}
+
+void DbConnection::executeRowsBatch(const QString& sql) {
   checkUsable();
   setPendingTimeoutMs(defaultTimeoutMs());
   try {

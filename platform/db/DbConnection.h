@@ -81,9 +81,10 @@ class DbStatementImpl {
 
 // One statement with "?" and ":name" parameters, prepared on first use and
 // reused by later runs with new values. One statement only: scripts go
-// through DbConnection::executeScript. A server connection keeps what its
+// through DbConnection::executeScript. A connection keeps what its
 // commands prepared (DbConnection::cachesStatements): a later command of the
-// same text runs the statement prepared before.
+// same text, in the same transaction mode, runs the statement prepared
+// before.
 class DbCommand {
  public:
   DbCommand(DbConnection& connection, const QString& sql);
@@ -281,24 +282,34 @@ class DbConnection {
 
   // Between calls, on a connection that runs what clients wrote: forgets
   // whatever the session holds on the database server (settings,
-  // temporary objects, locks, listeners), so nothing of one call outlives
-  // it. Outside a transaction. SQLite's connection keeps nothing a client
-  // could set (its authorizer allows reads only).
-  virtual void discardSessionState() {}
+  // temporary objects, locks, listeners) and the statements the connection
+  // kept, so nothing of one call outlives it. Outside a transaction.
+  // SQLite's connection keeps nothing else a client could set (its
+  // authorizer allows reads only).
+  void discardSessionState();
 
-  // Prepared statements kept for the commands that run their text again,
-  // the texts a write repeats for every row: on server connections, outside
-  // read-only transactions (a statement is checked against the
-  // transaction's mode as it is prepared), never a statement that changes
-  // the schema. A command takes a kept statement only when no other command
-  // or open cursor uses it, else it prepares its own. Forgotten when the
-  // schema may have changed (a batch, a script, a schema statement, a
-  // rollback) and when the connection closes; the least recently used go
-  // past kMaxCachedStatements.
+  // Prepared statements kept for the commands that run their text again
+  // (the texts a write repeats for every row, a screen's reads call after
+  // call), never a statement that changes the schema. A statement is
+  // checked against the transaction's mode as it is prepared, so it is kept
+  // for that mode: one prepared in a read-only transaction serves only
+  // read-only ones, one prepared outside them only those outside. A server
+  // connection keeps them in either mode; a client connection only inside
+  // a read-only transaction, where its statements were checked against the
+  // call's read scope, and forgets them with its session's state
+  // (discardSessionState) before another caller's call. A command takes a
+  // kept statement only when no other command or open cursor uses it, else
+  // it prepares its own. Forgotten when the schema may have changed (a
+  // batch, a script, a schema statement, the rollback of a transaction that
+  // could write) and when the connection closes; past kMaxCachedStatements
+  // a mode's least recently used go.
   static constexpr int kMaxCachedStatements = 256;
   bool cachesStatements() const;
   void clearStatementCache();
-  int cachedStatementCount() const { return int(statements_.size()); }
+  int cachedStatementCount() const { return int(statements_[0].size() + statements_[1].size()); }
+  // A batch of statements that change rows only, never the schema (the
+  // read scope's rows of a client connection): the kept statements stay.
+  void executeRowsBatch(const QString& sql);
   // Statements the backend prepared, kept or not, and the runs of commands
   // (for tests and benchmarks).
   uint64_t preparedStatementCount() const { return preparedCount_; }
@@ -331,6 +342,8 @@ class DbConnection {
   // After a rollback of the transaction or to a savepoint: the server may
   // have undone session settings made inside it.
   virtual void afterRollback() {}
+  // What discardSessionState forgets on the database server.
+  virtual void discardServerSession() {}
   // The backend's bulk writes, inside a transaction and with the names
   // checked; by default one prepared statement run for each row.
   virtual int64_t bulkInsertImpl(const QString& table, const DbBulkRows& rows);
@@ -365,7 +378,9 @@ class DbConnection {
                            std::shared_ptr<DbStatementImpl>& impl);
   void keepStatement(const QString& sql, const std::shared_ptr<const DbParsedSql>& parsed,
                      const std::shared_ptr<DbStatementImpl>& impl);
-  QHash<QString, CachedStatement> statements_;
+  // By the mode they were prepared in: [1] inside read-only transactions.
+  QHash<QString, CachedStatement> statements_[2];
+  QHash<QString, CachedStatement>& keptForMode() { return statements_[isReadOnlyTransaction() ? 1 : 0]; }
   uint64_t statementUses_ = 0;
   uint64_t preparedCount_ = 0;
   uint64_t runCount_ = 0;

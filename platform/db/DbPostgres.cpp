@@ -249,7 +249,7 @@ class PgConnection final : public DbConnection {
 
   // Forgets every setting, prepared statement, temporary object, lock and
   // notification listener of the session.
-  void discardSessionState() override;
+  void discardServerSession() override;
 
  protected:
   void executeBatchImpl(const QString& sql) override;
@@ -988,7 +988,7 @@ void PgConnection::renewIfPending() {
   }
 }
 
-void PgConnection::discardSessionState() {
+void PgConnection::discardServerSession() {
   if (connectionLost())
     return;
   // Not inside a transaction: DISCARD ALL may not run there.

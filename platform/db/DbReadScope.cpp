@@ -669,7 +669,8 @@ void sqliteWriteScope(DbConnection& c, DbReadConfinement& st, const QStringList&
   if (!valueRows.isEmpty())
     sql += QStringLiteral(";\nINSERT INTO temp.%1 (s_Name, s_All, s_Num, s_From, s_To) VALUES (%2)")
                .arg(QLatin1String(kScopeTable), valueRows.join(QStringLiteral("), (")));
-  c.executeBatch(sql);
+  // Rows only: the statements the connection kept for its caller stay.
+  c.executeRowsBatch(sql);
 }
 
 // The unquoted text of a token that may name a CTE: SQLite takes a quoted

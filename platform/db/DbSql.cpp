@@ -2,6 +2,23 @@
 
 #include "platform/db/DbSqlScanner.h"
 
+namespace {
+// Past this many parameters a name is found through the index: a list of
+// hundreds of keys, each looked up by name, walked the list for every one.
+constexpr int kNamesWalked = 16;
+}  // namespace
+
+int DbParsedSql::indexOf(const QString& name) const {
+  if (name.isEmpty())
+    return -1;
+  if (!NameIndex.isEmpty())
+    return NameIndex.value(name.toCaseFolded(), -1);
+  for (int k = 0; k < ParamNames.size(); ++k)
+    if (!ParamNames[k].isEmpty() && ParamNames[k].compare(name, Qt::CaseInsensitive) == 0)
+      return k;
+  return -1;
+}
+
 DbParsedSql DbParseParameters(const QString& sql, DbBackend backend) {
   DbParsedSql r;
   QString out;
@@ -22,13 +39,17 @@ DbParsedSql DbParseParameters(const QString& sql, DbBackend backend) {
       index = int(r.ParamNames.size()) - 1;
     } else if (first == QLatin1Char(':')) {
       const QString name = sql.mid(t.pos + 1, t.len - 1);
-      for (int k = 0; k < r.ParamNames.size(); ++k)
-        if (!r.ParamNames[k].isEmpty() && r.ParamNames[k].compare(name, Qt::CaseInsensitive) == 0)
-          index = k;
+      index = r.indexOf(name);
       if (index < 0) {
         r.ParamNames.append(name);
         r.Uses.append(0);
         index = int(r.ParamNames.size()) - 1;
+        if (!r.NameIndex.isEmpty())
+          r.NameIndex.insert(name.toCaseFolded(), index);
+        else if (r.ParamNames.size() > kNamesWalked)
+          for (int k = 0; k < r.ParamNames.size(); ++k)
+            if (!r.ParamNames[k].isEmpty())
+              r.NameIndex.insert(r.ParamNames[k].toCaseFolded(), k);
       }
       ++r.Uses[index];
     } else {

@@ -5,6 +5,7 @@
 
 #include "platform/db/DbValue.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -19,6 +20,11 @@ struct DbParsedSql {
   QStringList ParamNames;
   // How often each parameter occurs in the text.
   QVector<int> Uses;
+  // Where a statement names many parameters (a key list), the index of each
+  // name, case-folded; empty for a few, which are looked up in order.
+  QHash<QString, int> NameIndex;
+  // The index of a named parameter (any case), -1 when there is none.
+  int indexOf(const QString& name) const;
 };
 
 // "?" positional and ":name" named parameters ("::" is PostgreSQL's cast, not

@@ -304,6 +304,9 @@ class SqliteConnection final : public DbConnection {
   QString indexTable(const QString& index);
   QString tableSql(const QString& table);
   void endReadOnly();
+  // Raises EDbError (ReadOnly) for a statement that would write while the
+  // transaction is read-only.
+  void refuseWriteInReadOnly(sqlite3_stmt* st);
   // The turn among this process's writers of the file (DbWriterQueue.h),
   // held from the begin of a write transaction to its end.
   void takeTurn();
@@ -440,6 +443,7 @@ class SqliteStatement final : public DbStatementImpl {
 
   int64_t execute(const QVector<DbValue>& params) override {
     start(params);
+    c_.refuseWriteInReadOnly(h_->st);
     c_.arm();
     int rc;
     while ((rc = sqlite3_step(h_->st)) == SQLITE_ROW) {
@@ -458,6 +462,7 @@ class SqliteStatement final : public DbStatementImpl {
 
   std::unique_ptr<DbCursor> open(const QVector<DbValue>& params) override {
     start(params);
+    c_.refuseWriteInReadOnly(h_->st);
     c_.arm();
     int rc = sqlite3_step(h_->st);
     c_.disarm();
@@ -671,6 +676,11 @@ DbRows SqliteConnection::queryRows(sqlite3* db, const QString& query, int argc, 
   };
   if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK || !st)
     fail(st);
+  // The functions are innocuous: their queries only read.
+  if (!sqlite3_stmt_readonly(st)) {
+    sqlite3_finalize(st);
+    throw EDbError(QStringLiteral("Sys Error: a function's query may only read"), DbErrorKind::ReadOnly);
+  }
   for (int i = 0; i < argc && i < sqlite3_bind_parameter_count(st); ++i)
     if (sqlite3_bind_value(st, i + 1, argv[i]) != SQLITE_OK)
       fail(st);
@@ -749,6 +759,13 @@ void SqliteConnection::exec(const QString& sql) {
     }
     if (!st)
       break;  // only blanks or comments left
+    try {
+      refuseWriteInReadOnly(st);
+    } catch (...) {
+      sqlite3_finalize(st);
+      disarm();
+      throw;
+    }
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
     QString verb = rc == SQLITE_DONE ? QString() : DbStatementVerb(dsFromUtf8(sqlite3_sql(st)), DbBackend::SQLite);
@@ -800,9 +817,14 @@ std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbPars
   return std::make_unique<SqliteStatement>(*this, h, int(parsed.ParamNames.size()), verb);
 }
 
+// A read-only transaction refuses every statement that would write, twice:
+// the authorizer refuses to prepare one inside it, and a statement
+// prepared before it (a command kept by its caller) is refused before its
+// first step (refuseWriteInReadOnly). Not PRAGMA query_only: setting it
+// expires every statement the connection prepared, so each read call
+// prepared all its statements again (through the read scope's views).
 void SqliteConnection::beginImpl(bool readOnly) {
   if (readOnly) {
-    exec(QStringLiteral("PRAGMA query_only = 1"));
     readOnlyTx_ = true;
     try {
       exec(QStringLiteral("BEGIN DEFERRED"));
@@ -840,12 +862,14 @@ void SqliteConnection::giveTurn() {
   }
 }
 
-void SqliteConnection::endReadOnly() {
-  if (readOnlyTx_) {
-    readOnlyTx_ = false;
-    setPendingTimeoutMs(0);
-    exec(QStringLiteral("PRAGMA query_only = 0"));
-  }
+void SqliteConnection::endReadOnly() { readOnlyTx_ = false; }
+
+void SqliteConnection::refuseWriteInReadOnly(sqlite3_stmt* st) {
+  if (!readOnlyTx_ || !st || sqlite3_stmt_readonly(st))
+    return;
+  EDbError e(DbErrorText::readOnly(), DbErrorKind::ReadOnly);
+  e.NativeMessage = QStringLiteral("a statement that writes, in a read-only transaction");
+  throw e;
 }
 
 void SqliteConnection::commitImpl() {

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -497,6 +498,31 @@ TEST_P(DbConn, ReadOnlyTransactionRefusesWrites) {
   }
   conn->commit();
   EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), 0);
+
+  // A write that reaches a read-only transaction by another road is
+  // refused as it runs: a command prepared before the transaction (its
+  // statement checked for writing then), a batch.
+  DbCommand before(*conn, QStringLiteral("UPDATE _Vals SET v_Int = v_Int + 1"));
+  before.execute();
+  const int value = conn->scalar("SELECT v_Int FROM _Vals").toInt();
+  const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+      {"a command prepared before", [&] { before.execute(); }},
+      {"a batch", [&] { conn->executeBatch(QStringLiteral("UPDATE _Vals SET v_Int = 0")); }},
+      {"a statement among reads", [&] { conn->executeBatch(QStringLiteral("SELECT 1; DELETE FROM _Vals; SELECT 2")); }},
+  };
+  for (const auto& [road, write] : roads) {
+    conn->beginTransaction(DbTransactionMode::ReadOnly);
+    try {
+      write();
+      ADD_FAILURE() << "write allowed: " << road;
+    } catch (const EDbError& e) {
+      EXPECT_EQ(e.Kind, DbErrorKind::ReadOnly) << road << ": " << e.Message.toStdString();
+    }
+    conn->rollback();
+    EXPECT_EQ(conn->scalar("SELECT v_Int FROM _Vals").toInt(), value) << road;
+  }
+  before.execute();  // the command writes again outside
+  EXPECT_EQ(conn->scalar("SELECT v_Int FROM _Vals").toInt(), value + 1);
   EXPECT_EQ(conn->execute("DELETE FROM _Vals"), 1);  // writable again afterwards
 }
 
@@ -787,7 +813,9 @@ TEST_P(DbConn, KeptStatementsServeTheCommandsOfTheirText) {
   const int bound = DbConnection::kMaxCachedStatements;
   for (int i = 0; i < bound + 10; ++i)
     conn->scalar(QStringLiteral("SELECT count(*) + %1 FROM _Vals").arg(i));
-  EXPECT_EQ(conn->cachedStatementCount(), bound);
+  // PostgreSQL judges the mode as a statement runs: it also keeps the
+  // refused insert, for read-only transactions.
+  EXPECT_EQ(conn->cachedStatementCount(), bound + (isPg() ? 1 : 0));
   prepared = conn->preparedStatementCount();
   EXPECT_EQ(conn->scalar(QStringLiteral("SELECT count(*) + %1 FROM _Vals").arg(bound + 9)).toInt(), 21 + bound + 9);
   EXPECT_EQ(conn->preparedStatementCount(), prepared);
@@ -796,14 +824,41 @@ TEST_P(DbConn, KeptStatementsServeTheCommandsOfTheirText) {
   conn = db->open();
   EXPECT_EQ(conn->scalar(QStringLiteral("SELECT count(*) FROM _Vals")).toInt(), 21);
 
+  // A read kept in a read-only transaction serves the next read-only one,
+  // and only those: outside them its text is prepared again.
+  const QString count = QStringLiteral("SELECT count(*) FROM _Vals WHERE v_Int >= 0");
+  const auto readOnlyCount = [&](DbConnection& c) {
+    DbTransaction tx(c, DbTransactionMode::ReadOnly);
+    const int n = c.scalar(count).toInt();
+    tx.rollback();  // as a call ends its read transaction
+    return n;
+  };
+  readOnlyCount(*conn);
+  prepared = conn->preparedStatementCount();
+  EXPECT_EQ(readOnlyCount(*conn), 21);
+  EXPECT_EQ(conn->preparedStatementCount(), prepared);
+  conn->scalar(count);
+  EXPECT_EQ(conn->preparedStatementCount(), prepared + 1);
+
   // A client's statements are checked as they are prepared, against the
-  // scopes of its call: its connection keeps none.
+  // scopes of its call: its connection keeps them only inside its read-only
+  // transactions, none outside them, and forgets them with its session's
+  // state.
   auto client = db->server().open(db->name(), DbAccess::Client);
   prepared = client->preparedStatementCount();
   for (int i = 0; i < 3; ++i)
-    client->scalar(QStringLiteral("SELECT count(*) FROM _Vals"));
+    client->scalar(count);
   EXPECT_EQ(client->cachedStatementCount(), 0);
   EXPECT_EQ(client->preparedStatementCount(), prepared + 3);
+  prepared = client->preparedStatementCount();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(readOnlyCount(*client), 21);
+  EXPECT_EQ(client->cachedStatementCount(), 1);
+  EXPECT_EQ(client->preparedStatementCount(), prepared + 1);
+  client->discardSessionState();
+  EXPECT_EQ(client->cachedStatementCount(), 0);
+  EXPECT_EQ(readOnlyCount(*client), 21);
+  EXPECT_EQ(client->preparedStatementCount(), prepared + 2);
 }
 
 namespace {

@@ -38,6 +38,36 @@ TEST(DbSql, ParametersPositionalNamedAndIgnoredPlaces) {
   }
 }
 
+// A key list of hundreds of names is indexed: a name is found in any case,
+// a name used twice is one parameter, "?" parameters keep their places
+// among them, and a name the text lacks is not found.
+TEST(DbSql, ManyNamedParametersAreFoundByNameInAnyCase) {
+  QStringList parts;
+  for (int k = 0; k < 300; ++k)
+    parts << QStringLiteral(":Key%1").arg(k) << (k % 100 == 0 ? QStringLiteral("?") : QStringLiteral(":KEY%1").arg(k));
+  const DbParsedSql parsed =
+      DbParseParameters(QStringLiteral("select 1 where x in (%1)").arg(parts.join(QLatin1Char(','))), DbBackend::SQLite);
+  ASSERT_EQ(parsed.ParamNames.size(), 303);
+  EXPECT_FALSE(parsed.NameIndex.isEmpty());
+  struct Case {
+    const char* name;
+    int index;
+  } cases[] = {{"Key0", 0}, {"key0", 0}, {"KEY1", 2}, {"key99", 100}, {"Key100", 101}, {"kEy299", 302},
+               {"Key300", -1}, {"", -1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(parsed.indexOf(QString::fromLatin1(c.name)), c.index) << c.name;
+  EXPECT_EQ(parsed.ParamNames[1], QString());
+  EXPECT_EQ(parsed.Uses[2], 2);
+  EXPECT_EQ(parsed.Uses[1], 1);
+  EXPECT_TRUE(parsed.Text.contains(QLatin1String("?3,?3,?4,?4")));
+  // A few names are walked, with the same answers.
+  const DbParsedSql few = DbParseParameters(QStringLiteral("select :A, :b, ?, :a"), DbBackend::SQLite);
+  EXPECT_TRUE(few.NameIndex.isEmpty());
+  EXPECT_EQ(few.indexOf(QStringLiteral("a")), 0);
+  EXPECT_EQ(few.indexOf(QStringLiteral("B")), 1);
+  EXPECT_EQ(few.indexOf(QStringLiteral("c")), -1);
+}
+
 TEST(DbSql, ScriptSplitFollowsTheBatchRules) {
   // GO in any case with blanks ends a batch; the last batch needs no GO; a
   // batch of blank lines is not sent; comment lines vanish, also the text

@@ -1,6 +1,6 @@
 // The connection that runs what clients wrote serves many callers in turn.
-// What a call leaves on its database session (prepared statements, session
-// settings) stays for the next call of the same caller under the same read
+// What a call leaves on its database session and connection (prepared
+// statements, session settings) stays for the next call of the same caller under the same read
 // scope, and is gone before a call of anyone else, of an unknown caller or
 // under another scope, on the client role's session and on the all-rows
 // role's alike. Each call reads only the rows of its own scope.
@@ -73,23 +73,33 @@ TEST_P(CallerSessionTest, ACallSeesOnlyWhatItsOwnCallerLeft) {
     module.Serve([&](TServerModule& m) {
       m.SetCaller(QByteArray(call.caller));
       DbConnection& c = m.ReadOnlyConnection();
+      // The statements the connection kept, prepared under the scope of the
+      // call that ran them, are its caller's too.
+      if (call.seesLeftOvers)
+        EXPECT_GE(c.cachedStatementCount(), 1);
+      else
+        EXPECT_EQ(c.cachedStatementCount(), 0);
+      const uint64_t prepared = c.preparedStatementCount();
       EXPECT_EQ(c.scalar(t("select count(*) from _TstHeld")).toInt64(), call.every ? 3 : 1);
       EXPECT_EQ(c.scalar(t("select count(*) from _TstHeld where h_Grp <> 1")).toInt64(), call.every ? 2 : 0);
-      if (!isPg())
+      if (!isPg()) {
+        // Run again, not prepared again, by the same caller alone.
+        EXPECT_EQ(c.preparedStatementCount(), prepared + (call.seesLeftOvers ? 0 : 2));
         return;
+      }
       if (!allRows.isEmpty()) {
         EXPECT_EQ(c.scalar(t("select current_user")).toString(), call.every ? allRows : clientRole);
       }
       const QString setting = c.scalar(t("select coalesce(current_setting('vivur.left_by', true), '')")).toString();
-      const qint64 prepared =
+      const qint64 onServer =
           c.scalar(t("select count(*) from pg_prepared_statements where statement like '%' || 'tst_left' || '_by%'"))
               .toInt64();
       if (call.seesLeftOvers) {
         EXPECT_EQ(setting, QString::fromLatin1(call.caller));
-        EXPECT_GE(prepared, 1);
+        EXPECT_GE(onServer, 1);
       } else {
         EXPECT_EQ(setting, QString());
-        EXPECT_EQ(prepared, 0);
+        EXPECT_EQ(onServer, 0);
       }
       // Left for the next call: a setting of the session, a statement
       // prepared on it.
