@@ -141,47 +141,6 @@ class TZfdInplaceCombo : public TZfdCellEditor<QComboBox> {
   TZfdInplaceCombo(QWidget* parent, TZfdDBGrid* grid) : TZfdCellEditor(parent, grid) {}
 };
 
-// The item a text typed into a choice cell stands for: the item whose
-// stored value it is, else the first whose caption it starts, else the
-// first whose stored value it starts; -1 when none.
-int TypedItem(const QComboBox* cb, const TStrings* values, const QString& typed) {
-  const int n = cb->count();
-  const auto value = [&](int i) { return values && i < values->Count() ? values->Strings(i) : QString(); };
-  for (int i = 0; i < n; ++i)
-    if (value(i) == typed) return i;
-  for (int i = 0; i < n; ++i)
-    if (cb->itemText(i).startsWith(typed, Qt::CaseInsensitive)) return i;
-  for (int i = 0; i < n; ++i)
-    if (!value(i).isEmpty() && value(i).startsWith(typed)) return i;
-  return -1;
-}
-
-// A cell that takes only its list's items takes typing as a search in the
-// list: each key lengthens the text searched for, a key that lengthens it
-// to no item starts a new search, and a key that starts none either is
-// refused. The text searched for lives with the editor, so each cell edit
-// starts afresh.
-void PickTypedItem(TZfdDBGrid* grid, QWidget* editor, const TStrings* values, QChar key) {
-  auto* cb = qobject_cast<QComboBox*>(editor);
-  if (!cb) return;
-  const char* kSearch = "vivurPickSearch";
-  QString typed = cb->property(kSearch).toString() + key;
-  int item = TypedItem(cb, values, typed);
-  if (item < 0) {
-    typed = QString(key);
-    item = TypedItem(cb, values, typed);
-  }
-  if (item < 0) {
-    Beep();
-    return;
-  }
-  cb->setProperty(kSearch, typed);
-  cb->setCurrentIndex(item);
-  cb->setProperty("vivurModified", true);
-  if (QLineEdit* le = cb->lineEdit()) le->selectAll();
-  grid->EditorTextEdited(cb);
-}
-
 }  // namespace
 
 TZfdColumn* TZfdDBGrid::EditColumn() const {
@@ -472,8 +431,6 @@ int TZfdDBGrid::EditorKeyPress(QWidget* editor, QChar& key, Qt::KeyboardModifier
     if (key == QChar(8) && CanEditModify()) {
       SetEditorText(editor, QString());
       if (auto* cb = qobject_cast<QComboBox*>(editor)) cb->setCurrentIndex(-1);
-    } else if (key.unicode() >= 32 && CanEditModify()) {
-      PickTypedItem(this, editor, fd->ValueList(), key);
     }
     return 1;
   }

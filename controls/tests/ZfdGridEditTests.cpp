@@ -203,23 +203,20 @@ TEST(ZfdGridEdit, APickListCellOffersTheDefinitionsList) {
   EXPECT_QEQ(cb->itemText(1), "چك");
 }
 
-// A choice cell takes its item from the keyboard and Tab writes it. In a
-// cell that takes only its list's items typing searches the list: the start
-// of an item's caption or an item's stored value picks that item, a text
-// that starts no caption leaves the value as it was. In either choice cell
-// the open list starts on the cell's item, so Down and Enter take the next
-// one; a free list over numbers takes the number typed. From a row whose
-// kind is the second of three.
+// A choice cell takes its item from its open list and Tab writes it: the
+// open list starts on the cell's item, so Down and Enter take the next one.
+// A cell that takes only its list's items accepts no typed letters (the
+// value stays); a free list over numbers takes the number typed. From a row
+// whose kind is the second of three.
 TEST(ZfdGridEdit, AChoiceCellTakesTheItemTypedOrPickedAndTabWritesIt) {
   struct Case {
     const char* typed;  // empty: the list opened, then Down and Enter
     int kind;           // stored after Tab
     bool onlyItems;     // only in a cell that takes only its list's items
   } cases[] = {
-      {"ن", 1, true},    // start of a caption
-      {"حو", 3, true},   // more of one
-      {"x", 2, true},    // starts no caption: unchanged
-      {"نx", 1, true},   // a key that matches nothing adds nothing
+      {"ن", 2, true},    // the start of a caption: not accepted
+      {"حو", 2, true},   // nor more of one
+      {"x", 2, true},    // nor what starts no caption
       {"3", 3, false},   // a stored value
       {"", 3, false},    // Down and Enter in the open list
   };
