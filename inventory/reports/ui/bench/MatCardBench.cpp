@@ -20,8 +20,8 @@
 // times alone, and the floor of the print's own statements (its lines
 // statement over all lines at once and its before-range statement, each
 // alone on the database); VIVUR_BENCH_PLAN with it the plans of the card's
-// lines and sums (both backends) and the print's (SQLite). PostgreSQL runs
-// when VIVUR_PG_HOST names a server.
+// lines and sums (both backends) and the print's (on PostgreSQL as run, with
+// times). PostgreSQL runs when VIVUR_PG_HOST names a server.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/accounts/ui/AccountsModules.h"
@@ -254,10 +254,16 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
         }
         once = MsSince(t0);
       }
-      if (qEnvironmentVariableIsSet("VIVUR_BENCH_PLAN") && backend == DbBackend::SQLite && n >= 0) {
-        auto plan = c.query(QStringLiteral("explain query plan ") + sql, values);
+      if (qEnvironmentVariableIsSet("VIVUR_BENCH_PLAN") && n >= 0) {
+        // PostgreSQL's plan as it ran, with its times, for the middle one
+        // of the shape (the first packet of a print holds the goods item
+        // with most lines).
+        const bool sqlite = backend == DbBackend::SQLite;
+        const auto& [planned, planValues] = seen[of[k][of[k].size() / 2]];
+        auto plan = c.query(
+            (sqlite ? QStringLiteral("explain query plan ") : QStringLiteral("explain analyze ")) + planned, planValues);
         while (plan->next())
-          std::printf("  plan: %s\n", qPrintable(plan->value(3).toString()));
+          std::printf("  plan: %s\n", qPrintable(plan->value(sqlite ? 3 : 0).toString()));
       }
       std::printf("print: %6d times, %9.1f ms in all (prepared once %9.1f ms), median %8.2f ms, the last %6d rows: %s\n",
                   int(of[k].size()), total, once, Median(times), n,
