@@ -140,10 +140,15 @@ set(VIVUR_LONG_TESTS
     app=72 accounting_accounts_part1=72 payroll_worksheets_ui_part1=71 accounting_accounts_part2=71
     payroll_definitions_ui_part1=69 payroll_reports_ui_part4=68 ui_framework_part1=67
     payroll_worksheets_ui_part2=66 payroll_definitions_ui_part2=65 payroll_screens_ui=63 payroll_definitions=62
-    payroll_definitions_ui_part3=62  
-    inventory_requests_ui_requestlists=51 report_ui=50 payroll_runtime=47 payroll_vouchers_ui=46 admin_databases=45
-    payroll_runtime_ui=42 client=39 admin_backup=36 payroll_programs_ui=34
-     )
+    payroll_definitions_ui_part3=62 inventory_requests_ui_requestlists=51 report_ui=50 payroll_runtime=47
+    payroll_vouchers_ui=46 admin_databases=45 payroll_runtime_ui=42 client=39 admin_backup=36 payroll_programs_ui=34
+    # The programs made of several folders' suites, from a run of many cores
+    # (four side by side) times 1.35, the ratio of the other tests' two-core
+    # runs to theirs there.
+    ui_main_settings_part2=144 ui_main_settings_part1=134 inventory_stocktaking_ui_part2=93 inventory_tempreceipts_ui_part1=86
+    inventory_tempreceipts_ui_part2=85 server_part1=78 office_geo_ui_part2=75 server_part3=73 inventory_stocktaking_ui_part1=80
+    inventory_tempreceipts_ui_part3=71 server_part2=67 office_geo_ui_part1=67 server_part4=63 office_addressbook_ui_part2=46
+    ui_main_settings_mailpages=39 office_addressbook_ui_part1=35 designer_print_ui_part1=35)
 function(vivur_test_cost test)
   foreach(entry IN LISTS VIVUR_LONG_TESTS)
     if(entry MATCHES "^${test}=([0-9]+)$")
