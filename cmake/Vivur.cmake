@@ -129,7 +129,7 @@ set(VIVUR_LONG_TESTS
     app_road_server=454 app_commands=283 inventory_documents_ui_part1=147 inventory_base_ui_part2=143
     treasury_receipts_ui_part2=137 treasury_receipts_ui_part3=136 inventory_base_ui_part1=135
     accounting_vouchers_ui_part2=132 treasury_receipts_ui_part1=131 accounting_ledgers_ui_part3=128
-    accounting_balances_ui_part1=126 treasury_reconciliation_ui=119
+    accounting_balances_ui_part1=126 inventory_reports_ui_mattrans=126 treasury_reconciliation_ui=119
     accounting_balances_ui_part2=113 inventory_documents_ui_part2=113 accounting_ledgers_ui_part2=113
     inventory_documents_ui_part3=111 accounting_balances_ui_part3=111 inventory_documents_ui_part4=106
     accounting_ledgers_ui_part1=104 accounting_vouchers_ui_part1=104 payroll_worksheets_ui_part3=104
@@ -138,10 +138,10 @@ set(VIVUR_LONG_TESTS
     inventory_requests_ui_requests=86 payroll_exchange_ui=82 accounting_breakdowns_ui_part2=81
     payroll_reports_ui_part3=79 accounting_accounts_part3=79 ui_framework_part2=75 accounting_breakdowns_ui_part1=73
     app=72 accounting_accounts_part1=72 payroll_worksheets_ui_part1=71 accounting_accounts_part2=71
-    payroll_definitions_ui_part1=69 payroll_reports_ui_part4=68 ui_framework_part1=67
+    payroll_definitions_ui_part1=69 inventory_reports_ui_invbal=68 payroll_reports_ui_part4=68 ui_framework_part1=67
     payroll_worksheets_ui_part2=66 payroll_definitions_ui_part2=65 payroll_screens_ui=63 payroll_definitions=62
     payroll_definitions_ui_part3=62 inventory_requests_ui_requestlists=51 report_ui=50 payroll_runtime=47
-    payroll_vouchers_ui=46 admin_databases=45 payroll_runtime_ui=42 client=39 admin_backup=36 payroll_programs_ui=34
+    payroll_vouchers_ui=46 admin_databases=45 payroll_runtime_ui=42 inventory_reports_ui_condpages=40 client=39 admin_backup=36 payroll_programs_ui=34
     # The programs made of several folders' suites, from a run of many cores
     # (four side by side) times 1.35, the ratio of the other tests' two-core
     # runs to theirs there.
@@ -194,8 +194,9 @@ endfunction()
 # more per file, before any code of its own). Measured on the mail's screens,
 # five files: 10.3 s of processor time apart, 5.8 s in one batch; on the
 # ledgers' screens, 72 files: 90 s in batches of eight, 72 s in batches of
-# sixteen, about 1 GB of memory a batch. So the names a library file declares at file scope (in
-# an anonymous namespace too, static ones, enumerators, macros) must differ
+# sixteen, about 1 GB of memory a batch. So the names a library file
+# declares at file scope (in an anonymous namespace too, static ones,
+# enumerators, macros) must differ
 # from those of the other files of its library, and a file-scope function
 # does not share its name with one of another file (in a batch a call would
 # choose between both). The short text helpers come from
