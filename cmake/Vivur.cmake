@@ -148,7 +148,8 @@ set(VIVUR_LONG_TESTS
     ui_main_settings_part2=144 ui_main_settings_part1=134 inventory_stocktaking_ui_part2=93 inventory_tempreceipts_ui_part1=86
     inventory_tempreceipts_ui_part2=85 server_part1=78 office_geo_ui_part2=75 server_part3=73 inventory_stocktaking_ui_part1=80
     inventory_tempreceipts_ui_part3=71 server_part2=67 office_geo_ui_part1=67 server_part4=63 office_addressbook_ui_part2=46
-    ui_main_settings_mailpages=39 office_addressbook_ui_part1=35 designer_print_ui_part1=35)
+    inventory_documents_part1=108 inventory_documents_part2=87 ui_main_settings_mailpages=39
+    office_addressbook_ui_part1=35 designer_print_ui_part1=35)
 function(vivur_test_cost test)
   foreach(entry IN LISTS VIVUR_LONG_TESTS)
     if(entry MATCHES "^${test}=([0-9]+)$")
