@@ -46,13 +46,14 @@ class TransesBySWFormTest : public SchemaDbTest {
       return;
     conn->executeBatch(
         formText("insert into _Depts (dpt_Code, dpt_Name) values (1, 'يك'); "
-          "insert into _Depts (dpt_Code, dpt_Name) values (2, 'دو'); "
-          "insert into _Accs (acc_Num, acc_Name) values (1, 'حساب')"));
+                 "insert into _Depts (dpt_Code, dpt_Name) values (2, 'دو'); "
+                 "insert into _Accs (acc_Num, acc_Name) values (1, 'حساب')"));
     for (int code : {1, 2})
       depts[code] = conn->scalar(formText("select dpt_Num from _Depts where dpt_Code = ?"), {DbValue(code)}).toInt();
     acc = conn->scalar(formText("select acc_Key from _Accs")).toInt();
     for (int a = 0; a < 5; ++a) {
-      DbCommand art(*conn, formText("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_OwnerSW) "
+      DbCommand art(*conn,
+                    formText("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_OwnerSW) "
                              "values (?, ?, ?, ?, 1, 0) returning art_Key"));
       art.bindAll({DbValue(a + 1), DbValue(a + 1), DbValue::fromDateTime(EncodeDate(2024, 3, 1 + a)),
                    DbValue(depts[kArtDepts[a]])});
@@ -61,7 +62,8 @@ class TransesBySWFormTest : public SchemaDbTest {
     int order = 0;
     for (const TFormLine& l : kFormLines) {
       DbCommand line(
-          *conn, formText("insert into _Transes (tr_ArtKey, tr_AuxArtKey, tr_OwnerSW, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
+          *conn,
+          formText("insert into _Transes (tr_ArtKey, tr_AuxArtKey, tr_OwnerSW, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
                    "values (?, ?, ?, ?, ?, ?, 0) returning tr_Key"));
       line.bindAll({DbValue(arts[l.art]), l.aux < 0 ? DbValue() : DbValue(arts[l.aux]), DbValue(l.ownerSW),
                     DbValue(++order), DbValue(acc), DbValue(10000 * order)});
@@ -133,7 +135,8 @@ TEST_P(TransesBySWFormTest, TheFormFollowsTheLinesTheReaderSeesAndTheRowsStayThe
     EXPECT_EQ(read(reader, translated), c.confined ? expected(c.bits, {1}) : expected(c.bits, {1, 2})) << c.what;
     // Joined to the vouchers, a line counts only under one the reader sees.
     const QString joined =
-        formText("select tr_Key, art_Key from zsf_TransesBySW(%1) inner join _Arts on tr_EffArtKey = art_Key").arg(c.bits);
+        formText("select tr_Key, art_Key from zsf_TransesBySW(%1) inner join _Arts on tr_EffArtKey = art_Key")
+            .arg(c.bits);
     QMap<int, int> visible = c.confined ? expected(c.bits, {1}) : expected(c.bits, {1, 2});
     if (c.confined)
       for (auto it = visible.begin(); it != visible.end();)
@@ -165,7 +168,8 @@ TEST_P(TransesBySWFormTest, TheReadTransactionKeepsTheSnapshotThePlainFormRestsO
   const QString sql = reader->dialect().translate(formText("select tr_Key, tr_EffArtKey from zsf_TransesBySW(1)"), {},
                                                   TransesBySWFunctions(*reader));
   ASSERT_FALSE(sql.contains(formText(" union all "), Qt::CaseInsensitive));
-  conn->execute(formText("update _Transes set tr_AuxArtKey = ? where tr_Key = ?"), {DbValue(arts[3]), DbValue(keys[0])});
+  conn->execute(formText("update _Transes set tr_AuxArtKey = ? where tr_Key = ?"),
+                {DbValue(arts[3]), DbValue(keys[0])});
   EXPECT_EQ(read(*reader, sql), expected(1, {1, 2}));
   reader->rollback();
   if (isPg()) {
@@ -188,7 +192,7 @@ TEST_P(TransesBySWFormTest, AnAccountsEarlierSumIsReadThroughTheIndexesWithoutAC
   client->beginTransaction(DbTransactionMode::ReadOnly);
   const QString sql = client->dialect().translate(
       formText("select sum(tr_Deb) from zsf_TransesBySW(1) inner join _Arts on tr_EffArtKey = art_Key "
-        "where (tr_AccKey = %1) and (art_OwnerSW = 0) and (art_Date < '2024-03-03')")
+               "where (tr_AccKey = %1) and (art_OwnerSW = 0) and (art_Date < '2024-03-03')")
           .arg(acc),
       {}, TransesBySWFunctions(*client));
   QString plan;

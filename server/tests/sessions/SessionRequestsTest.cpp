@@ -133,7 +133,8 @@ TEST_P(SessionRequestsTest, ProgramCheckAndSoftwareKinds) {
     int id, ver, errNo;
   } cases[] = {{1, 502, 0}, {2, 502, srvErrOtherProgram}, {1, 501, srvErrOtherVersion}, {0, 0, srvErrOtherProgram}};
   for (const Case& c : cases) {
-    const SessionReply r = call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"%1\" Ver=\"%2\"/>").arg(c.id).arg(c.ver));
+    const SessionReply r =
+        call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"%1\" Ver=\"%2\"/>").arg(c.id).arg(c.ver));
     EXPECT_EQ(r.ErrNo, c.errNo) << c.id << " " << c.ver;
   }
   const SessionReply v = call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"1\" Ver=\"501\"/>"));
@@ -226,7 +227,8 @@ TEST_P(SessionRequestsTest, DatabaseChecksAtLogin) {
 
   // Only a database the server lists; never a path.
   for (const QString& name : {QStringLiteral("NoSuchDb"), QStringLiteral("../etc/x"), QString()}) {
-    const SessionReply r = call(*broker, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\"/>").arg(name.toHtmlEscaped()));
+    const SessionReply r =
+        call(*broker, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\"/>").arg(name.toHtmlEscaped()));
     EXPECT_EQ(r.ErrNo, 1);
     EXPECT_EQ(r.ErrStr, QString::fromUtf8(SDBNotFound));
   }

@@ -100,8 +100,8 @@ void TCFCDocTransPrnDlg::AfterConstruction() {
   pnl_Indent->SetAlign(alBottom);
   pnl_Indent->SetHeight(34);
   pnl_Indent->SetCaption(QString());
-  lbl_CreLineIndent =
-      PlaceCaptioned<TLabel>(this, pnl_Indent, "lbl_CreLineIndent", SCFCDocTransIndentCaption, kDocTransWidth - 260, 8, 250);
+  lbl_CreLineIndent = PlaceCaptioned<TLabel>(this, pnl_Indent, "lbl_CreLineIndent", SCFCDocTransIndentCaption,
+                                             kDocTransWidth - 260, 8, 250);
   edt_CreLineIndent = PlaceControl<TZfdNumEdit>(this, pnl_Indent, "edt_CreLineIndent", kDocTransWidth - 350, 5, 80, 24);
   edt_CreLineIndent->SetFracCount(1);
   edt_CreLineIndent->SetMaxLength(5);

@@ -16,7 +16,6 @@ namespace {
 
 using namespace InvPreTransCarryOver;
 
-
 // Two lines a sheet: department 1's a, d and e make two requests,
 // department 2's f one; d's reservation finds 3 of the 4 it holds and moves
 // unconfirmed, e's finds its 2. The new lines equal the remainders of the

@@ -13,7 +13,6 @@ namespace {
 
 using namespace ClosingInvArtRequests;
 
-
 class ClosingRequests : public InvSheetServedTest {
  protected:
   void SetUp() override {

@@ -17,7 +17,6 @@ namespace {
 
 using namespace InvArtFillRequests;
 
-
 // Warehouse 12 (no detail) keeps group 2 and goods 01 to 05 and 07; goods
 // 06 is kept by warehouse 15 only. Patterns: A with a stock row for all
 // warehouses, B with a row for warehouse 15 only, C whose row takes the

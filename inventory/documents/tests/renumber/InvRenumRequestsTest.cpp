@@ -10,7 +10,6 @@
 
 namespace {
 
-
 enum TFamily { fInvArts, fInvPreArts, fInvQrtArts };
 
 struct TFamilyInfo {

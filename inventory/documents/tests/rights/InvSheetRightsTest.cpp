@@ -24,7 +24,6 @@
 // Texts in the failures as text.
 namespace {
 
-
 const std::vector<TApplyField> kHeader = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
     {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate | pfInWhere},
