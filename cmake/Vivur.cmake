@@ -140,10 +140,16 @@ set(VIVUR_LONG_TESTS
     app=72 accounting_accounts_part1=72 payroll_worksheets_ui_part1=71 accounting_accounts_part2=71
     payroll_definitions_ui_part1=69 inventory_reports_ui_invbal=68 payroll_reports_ui_part4=68 ui_framework_part1=67
     payroll_worksheets_ui_part2=66 payroll_definitions_ui_part2=65 payroll_screens_ui=63 payroll_definitions=62
-    payroll_definitions_ui_part3=62 inventory_tempreceipts_ui_lineops=60 server=60 inventory_stocktaking_ui_editor=59
-    inventory_requests_ui_requestlists=51 report_ui=50 payroll_runtime=47 payroll_vouchers_ui=46 admin_databases=45
-    payroll_runtime_ui=42 inventory_reports_ui_condpages=40 client=39 admin_backup=36 payroll_programs_ui=34
-    server_arts=32 inventory_tempreceipts_ui_editor=31)
+    payroll_definitions_ui_part3=62 inventory_requests_ui_requestlists=51 report_ui=50 payroll_runtime=47
+    payroll_vouchers_ui=46 admin_databases=45 payroll_runtime_ui=42 inventory_reports_ui_condpages=40 client=39 admin_backup=36 payroll_programs_ui=34
+    # The programs made of several folders' suites, from a run of many cores
+    # (four side by side) times 1.35, the ratio of the other tests' two-core
+    # runs to theirs there.
+    ui_main_settings_part2=144 ui_main_settings_part1=134 inventory_stocktaking_ui_part2=93 inventory_tempreceipts_ui_part1=86
+    inventory_tempreceipts_ui_part2=85 server_part1=78 office_geo_ui_part2=75 server_part3=73 inventory_stocktaking_ui_part1=80
+    inventory_tempreceipts_ui_part3=71 server_part2=67 office_geo_ui_part1=67 server_part4=63 office_addressbook_ui_part2=46
+    inventory_documents_part1=108 inventory_documents_part2=87 ui_main_settings_mailpages=39
+    office_addressbook_ui_part1=35 designer_print_ui_part1=35)
 function(vivur_test_cost test)
   foreach(entry IN LISTS VIVUR_LONG_TESTS)
     if(entry MATCHES "^${test}=([0-9]+)$")
@@ -183,18 +189,20 @@ function(vivur_moc_files_without_pch dir)
   endforeach()
 endfunction()
 
-# A library's files are compiled in batches of eight, as the test programs'
-# are: a batch loads the precompiled header once and makes the templates its
-# headers' inline code uses once, where each file did it again (on the
-# screens' header a second or more per file, before any code of its own).
-# Measured on the mail's screens, five files: 10.3 s of processor time apart,
-# 5.8 s in one batch. So the names a library file declares at file scope (in
-# an anonymous namespace too, static ones, enumerators, macros) must differ
+# A library's files are compiled in batches of sixteen: a batch loads the
+# precompiled header once and makes the templates its headers' inline code
+# uses once, where each file did it again (on the screens' header a second or
+# more per file, before any code of its own). Measured on the mail's screens,
+# five files: 10.3 s of processor time apart, 5.8 s in one batch; on the
+# ledgers' screens, 72 files: 90 s in batches of eight, 72 s in batches of
+# sixteen, about 1 GB of memory a batch. So the names a library file
+# declares at file scope (in an anonymous namespace too, static ones,
+# enumerators, macros) must differ
 # from those of the other files of its library, and a file-scope function
 # does not share its name with one of another file (in a batch a call would
 # choose between both). The short text helpers come from
 # platform/rtl/Literal.h, not from a copy in each file.
-set(VIVUR_LIBRARY_UNITY_BATCH 8)
+set(VIVUR_LIBRARY_UNITY_BATCH 16)
 function(vivur_library_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VIVUR_LIBRARY_UNITY_BATCH})
 endfunction()

@@ -10,6 +10,7 @@
 #include "designer/print/ui/TmplSelectDlg.h"
 #include "designer/print/ui/ZpdDefDlg.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Screenshot.h"
@@ -37,8 +38,6 @@
 
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
-
-inline QString u8(const char* s) { return QString::fromUtf8(s); }
 
 class TTestZpdDefDlg : public TZpdDefDlg {
  public:

@@ -23,20 +23,20 @@
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString formText(const char* s) { return QString::fromUtf8(s); }
 
 // Vouchers: 0 and 1 of department 1, 2 of department 2, 3 of department 1
 // and 4 of department 2 (the auxiliary ones, module documents).
 constexpr int kArtDepts[] = {1, 1, 2, 1, 2};
 
-struct TLine {
+struct TFormLine {
   int art;
   int aux;  // -1: none
   int ownerSW;
 };
 // Lines 2 and 3 stand under an auxiliary voucher for modules 2 and 3. The
 // clerk of department 1 reads line 2 (its own voucher is his) but not line 3.
-const TLine kLines[] = {{0, -1, 0}, {1, -1, 0}, {1, 4, 2}, {2, 3, 3}};
+const TFormLine kFormLines[] = {{0, -1, 0}, {1, -1, 0}, {1, 4, 2}, {2, 3, 3}};
 
 class TransesBySWFormTest : public SchemaDbTest {
  protected:
@@ -45,23 +45,25 @@ class TransesBySWFormTest : public SchemaDbTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     conn->executeBatch(
-        t("insert into _Depts (dpt_Code, dpt_Name) values (1, 'يك'); "
-          "insert into _Depts (dpt_Code, dpt_Name) values (2, 'دو'); "
-          "insert into _Accs (acc_Num, acc_Name) values (1, 'حساب')"));
+        formText("insert into _Depts (dpt_Code, dpt_Name) values (1, 'يك'); "
+                 "insert into _Depts (dpt_Code, dpt_Name) values (2, 'دو'); "
+                 "insert into _Accs (acc_Num, acc_Name) values (1, 'حساب')"));
     for (int code : {1, 2})
-      depts[code] = conn->scalar(t("select dpt_Num from _Depts where dpt_Code = ?"), {DbValue(code)}).toInt();
-    acc = conn->scalar(t("select acc_Key from _Accs")).toInt();
+      depts[code] = conn->scalar(formText("select dpt_Num from _Depts where dpt_Code = ?"), {DbValue(code)}).toInt();
+    acc = conn->scalar(formText("select acc_Key from _Accs")).toInt();
     for (int a = 0; a < 5; ++a) {
-      DbCommand art(*conn, t("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_OwnerSW) "
+      DbCommand art(*conn,
+                    formText("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_OwnerSW) "
                              "values (?, ?, ?, ?, 1, 0) returning art_Key"));
       art.bindAll({DbValue(a + 1), DbValue(a + 1), DbValue::fromDateTime(EncodeDate(2024, 3, 1 + a)),
                    DbValue(depts[kArtDepts[a]])});
       arts[a] = int(art.executeReturningKey());
     }
     int order = 0;
-    for (const TLine& l : kLines) {
+    for (const TFormLine& l : kFormLines) {
       DbCommand line(
-          *conn, t("insert into _Transes (tr_ArtKey, tr_AuxArtKey, tr_OwnerSW, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
+          *conn,
+          formText("insert into _Transes (tr_ArtKey, tr_AuxArtKey, tr_OwnerSW, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
                    "values (?, ?, ?, ?, ?, ?, 0) returning tr_Key"));
       line.bindAll({DbValue(arts[l.art]), l.aux < 0 ? DbValue() : DbValue(arts[l.aux]), DbValue(l.ownerSW),
                     DbValue(++order), DbValue(acc), DbValue(10000 * order)});
@@ -72,9 +74,9 @@ class TransesBySWFormTest : public SchemaDbTest {
   // Department 1 of every year, as a clerk without facility 216 reads.
   DbReadScope clerk() const {
     DbReadScope s;
-    s.allowAll(t(AccReadScopes::Vouchers));
-    s.setValues(t(AccReadScopes::Depts), {depts[1]});
-    s.allowAll(t(AccReadScopes::Years));
+    s.allowAll(formText(AccReadScopes::Vouchers));
+    s.setValues(formText(AccReadScopes::Depts), {depts[1]});
+    s.allowAll(formText(AccReadScopes::Years));
     return s;
   }
 
@@ -90,7 +92,7 @@ class TransesBySWFormTest : public SchemaDbTest {
   QMap<int, int> expected(int bits, std::initializer_list<int> readable) const {
     QMap<int, int> out;
     for (int i = 0; i < keys.size(); ++i) {
-      const TLine& l = kLines[i];
+      const TFormLine& l = kFormLines[i];
       if (std::find(readable.begin(), readable.end(), kArtDepts[l.art]) == readable.end())
         continue;
       out.insert(keys[i], arts[l.aux >= 0 && (bits & (1 << l.ownerSW)) ? l.aux : l.art]);
@@ -127,13 +129,14 @@ TEST_P(TransesBySWFormTest, TheFormFollowsTheLinesTheReaderSeesAndTheRowsStayThe
       DbApplyReadScope(reader, clerk());
     reader.beginTransaction(DbTransactionMode::ReadOnly);
     const QString source = TransesBySWSource(reader, c.bits);
-    EXPECT_EQ(source.contains(t(" union all "), Qt::CaseInsensitive), c.branches) << c.what;
-    const QString sql = t("select tr_Key, tr_EffArtKey from zsf_TransesBySW(%1) order by tr_Key").arg(c.bits);
+    EXPECT_EQ(source.contains(formText(" union all "), Qt::CaseInsensitive), c.branches) << c.what;
+    const QString sql = formText("select tr_Key, tr_EffArtKey from zsf_TransesBySW(%1) order by tr_Key").arg(c.bits);
     const QString translated = reader.dialect().translate(sql, {}, TransesBySWFunctions(reader));
     EXPECT_EQ(read(reader, translated), c.confined ? expected(c.bits, {1}) : expected(c.bits, {1, 2})) << c.what;
     // Joined to the vouchers, a line counts only under one the reader sees.
     const QString joined =
-        t("select tr_Key, art_Key from zsf_TransesBySW(%1) inner join _Arts on tr_EffArtKey = art_Key").arg(c.bits);
+        formText("select tr_Key, art_Key from zsf_TransesBySW(%1) inner join _Arts on tr_EffArtKey = art_Key")
+            .arg(c.bits);
     QMap<int, int> visible = c.confined ? expected(c.bits, {1}) : expected(c.bits, {1, 2});
     if (c.confined)
       for (auto it = visible.begin(); it != visible.end();)
@@ -149,8 +152,8 @@ TEST_P(TransesBySWFormTest, TheFormFollowsTheLinesTheReaderSeesAndTheRowsStayThe
 // the two branches, whatever the lines.
 TEST_P(TransesBySWFormTest, OutsideATransactionTheFormIsTheTwoBranches) {
   ASSERT_FALSE(conn->inTransaction());
-  EXPECT_TRUE(TransesBySWSource(*conn, 1).contains(t(" union all "), Qt::CaseInsensitive));
-  EXPECT_EQ(read(*conn, conn->dialect().translate(t("select tr_Key, tr_EffArtKey from zsf_TransesBySW(1)"), {},
+  EXPECT_TRUE(TransesBySWSource(*conn, 1).contains(formText(" union all "), Qt::CaseInsensitive));
+  EXPECT_EQ(read(*conn, conn->dialect().translate(formText("select tr_Key, tr_EffArtKey from zsf_TransesBySW(1)"), {},
                                                   TransesBySWFunctions(*conn))),
             expected(1, {1, 2}));
 }
@@ -162,16 +165,17 @@ TEST_P(TransesBySWFormTest, OutsideATransactionTheFormIsTheTwoBranches) {
 TEST_P(TransesBySWFormTest, TheReadTransactionKeepsTheSnapshotThePlainFormRestsOn) {
   std::unique_ptr<DbConnection> reader = db->server().open(db->name(), DbAccess::Server);
   reader->beginTransaction(DbTransactionMode::ReadOnly);
-  const QString sql = reader->dialect().translate(t("select tr_Key, tr_EffArtKey from zsf_TransesBySW(1)"), {},
+  const QString sql = reader->dialect().translate(formText("select tr_Key, tr_EffArtKey from zsf_TransesBySW(1)"), {},
                                                   TransesBySWFunctions(*reader));
-  ASSERT_FALSE(sql.contains(t(" union all "), Qt::CaseInsensitive));
-  conn->execute(t("update _Transes set tr_AuxArtKey = ? where tr_Key = ?"), {DbValue(arts[3]), DbValue(keys[0])});
+  ASSERT_FALSE(sql.contains(formText(" union all "), Qt::CaseInsensitive));
+  conn->execute(formText("update _Transes set tr_AuxArtKey = ? where tr_Key = ?"),
+                {DbValue(arts[3]), DbValue(keys[0])});
   EXPECT_EQ(read(*reader, sql), expected(1, {1, 2}));
   reader->rollback();
   if (isPg()) {
-    conn->execute(t("update _Transes set tr_AuxArtKey = null where tr_Key = ?"), {DbValue(keys[0])});
+    conn->execute(formText("update _Transes set tr_AuxArtKey = null where tr_Key = ?"), {DbValue(keys[0])});
     reader->beginTransaction(DbTransactionMode::ReadWrite);
-    EXPECT_TRUE(TransesBySWSource(*reader, 1).contains(t(" union all "), Qt::CaseInsensitive));
+    EXPECT_TRUE(TransesBySWSource(*reader, 1).contains(formText(" union all "), Qt::CaseInsensitive));
     reader->rollback();
   }
 }
@@ -187,17 +191,17 @@ TEST_P(TransesBySWFormTest, AnAccountsEarlierSumIsReadThroughTheIndexesWithoutAC
   DbApplyReadScope(*client, clerk());
   client->beginTransaction(DbTransactionMode::ReadOnly);
   const QString sql = client->dialect().translate(
-      t("select sum(tr_Deb) from zsf_TransesBySW(1) inner join _Arts on tr_EffArtKey = art_Key "
-        "where (tr_AccKey = %1) and (art_OwnerSW = 0) and (art_Date < '2024-03-03')")
+      formText("select sum(tr_Deb) from zsf_TransesBySW(1) inner join _Arts on tr_EffArtKey = art_Key "
+               "where (tr_AccKey = %1) and (art_OwnerSW = 0) and (art_Date < '2024-03-03')")
           .arg(acc),
       {}, TransesBySWFunctions(*client));
   QString plan;
-  for (auto cur = client->query(t("explain query plan ") + sql); cur->next();)
+  for (auto cur = client->query(formText("explain query plan ") + sql); cur->next();)
     plan += cur->value(3).toString() + QLatin1Char('\n');
-  EXPECT_FALSE(plan.contains(t("MATERIALIZE"))) << plan.toStdString();
-  EXPECT_FALSE(plan.contains(t("CO-ROUTINE"))) << plan.toStdString();
-  EXPECT_TRUE(plan.contains(t("SEARCH main._Transes USING"))) << plan.toStdString();
-  EXPECT_FALSE(plan.contains(t("SCAN main._Transes"))) << plan.toStdString();
+  EXPECT_FALSE(plan.contains(formText("MATERIALIZE"))) << plan.toStdString();
+  EXPECT_FALSE(plan.contains(formText("CO-ROUTINE"))) << plan.toStdString();
+  EXPECT_TRUE(plan.contains(formText("SEARCH main._Transes USING"))) << plan.toStdString();
+  EXPECT_FALSE(plan.contains(formText("SCAN main._Transes"))) << plan.toStdString();
   // Lines 1 to 3: vouchers 0 and 1 are the clerk's and before the date, and
   // module 0 does not count line 3 under its auxiliary voucher.
   EXPECT_EQ(client->scalar(sql).toInt64(), 60000);
@@ -212,14 +216,14 @@ VIVUR_DB_BACKENDS(TransesBySWFormTest);
 class TransesBySWIndexTest : public DbBackendTest {};
 
 TEST_P(TransesBySWIndexTest, AnEarlierDatabaseOfThisVersionReceivesTheIndex) {
-  const QString index = t("IX__Transes_OwnerAux");
+  const QString index = formText("IX__Transes_OwnerAux");
   QVector<DbSchemaStep> earlier = ServerSchema::steps();
   bool removed = false;
   for (DbSchemaStep& step : earlier) {
-    const int at = step.Script.indexOf(t("CREATE INDEX \"%1\"").arg(index));
+    const int at = step.Script.indexOf(formText("CREATE INDEX \"%1\"").arg(index));
     if (at < 0)
       continue;
-    const int end = step.Script.indexOf(t("GO"), at);
+    const int end = step.Script.indexOf(formText("GO"), at);
     ASSERT_GT(end, at);
     step.Script.remove(at, end + 2 - at);
     removed = true;
@@ -228,7 +232,7 @@ TEST_P(TransesBySWIndexTest, AnEarlierDatabaseOfThisVersionReceivesTheIndex) {
   DbSchemaRunner r(*conn);
   r.setVersionStore(
       [](DbConnection& c) { return ServerSchema::version(c); },
-      [](DbConnection& c, int v) { c.execute(t("update _orva_SysInf set orvsys_Version = ?"), {DbValue(v)}); });
+      [](DbConnection& c, int v) { c.execute(formText("update _orva_SysInf set orvsys_Version = ?"), {DbValue(v)}); });
   r.setRepair(DbSchemaRepair::WhenScriptsChange);
   r.upgrade(earlier);
   auto lacks = [&] {

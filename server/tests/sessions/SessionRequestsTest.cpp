@@ -35,7 +35,7 @@ QString sidTextOf(const TCallerToken& t) {
   return TCallerIdentity::Current().SidText;
 }
 
-struct Reply {
+struct SessionReply {
   int ErrNo = 0;
   QString ErrStr;
   std::unique_ptr<TDOMDocument> Doc = std::make_unique<TDOMDocument>();
@@ -92,8 +92,8 @@ class SessionRequestsTest : public SchemaDbTest {
         remote, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); },
         [this](const QByteArray& id) { sessions->DropConnectionSessions(id); }, cfg);
   }
-  static Reply call(IAppServer& server, const QString& xml) {
-    Reply r;
+  static SessionReply call(IAppServer& server, const QString& xml) {
+    SessionReply r;
     r.Doc->loadXML(xml);
     const QVariant answer = server.AS_DataRequest(QString::fromLatin1(FreeCmdDPName), XMLWireText(r.Doc->documentElement()));
     r.ErrNo = LoadXMLReply(*r.Doc, answer, r.ErrStr);
@@ -104,11 +104,11 @@ class SessionRequestsTest : public SchemaDbTest {
         .arg(db->name(), computer, extra);
   }
   int login(IAppServer& server, const QString& computer) {
-    const Reply r = call(server, loginXML(computer));
+    const SessionReply r = call(server, loginXML(computer));
     EXPECT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
     return r.Int("Sid");
   }
-  static Reply lock(IAppServer& server, int reqNo, int sid, int kind, const QString& key) {
+  static SessionReply lock(IAppServer& server, int reqNo, int sid, int kind, const QString& key) {
     return call(server, QStringLiteral("<_RQST ReqNo=\"%1\" _Sid=\"%2\" Num=\"%3\" Data=\"%4\"/>")
                             .arg(reqNo)
                             .arg(sid)
@@ -117,7 +117,7 @@ class SessionRequestsTest : public SchemaDbTest {
   }
 
   // The session layer's refusals while it resolves a session come back as error 1.
-  static void expectSessionError(const Reply& r, int errNo) {
+  static void expectSessionError(const SessionReply& r, int errNo) {
     EXPECT_EQ(r.ErrNo, 1);
     EXPECT_EQ(r.ErrStr, EUserError(errNo).message()) << r.ErrStr.toStdString();
   }
@@ -133,15 +133,16 @@ TEST_P(SessionRequestsTest, ProgramCheckAndSoftwareKinds) {
     int id, ver, errNo;
   } cases[] = {{1, 502, 0}, {2, 502, srvErrOtherProgram}, {1, 501, srvErrOtherVersion}, {0, 0, srvErrOtherProgram}};
   for (const Case& c : cases) {
-    const Reply r = call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"%1\" Ver=\"%2\"/>").arg(c.id).arg(c.ver));
+    const SessionReply r =
+        call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"%1\" Ver=\"%2\"/>").arg(c.id).arg(c.ver));
     EXPECT_EQ(r.ErrNo, c.errNo) << c.id << " " << c.ver;
   }
-  const Reply v = call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"1\" Ver=\"501\"/>"));
+  const SessionReply v = call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"1\" Ver=\"501\"/>"));
   EXPECT_EQ(v.ErrStr, QString::fromUtf8(SOtherVersion) + QStringLiteral("\r\rنسخه سرور: 5/02\rنسخه client: 5/01"));
   EXPECT_EQ(VersionText(99), QStringLiteral("99"));
   EXPECT_EQ(VersionText(1234), QStringLiteral("12/34"));
 
-  const Reply k = call(*broker, QStringLiteral("<_RQST ReqNo=\"3\" Id=\"1\"/>"));
+  const SessionReply k = call(*broker, QStringLiteral("<_RQST ReqNo=\"3\" Id=\"1\"/>"));
   EXPECT_EQ(k.ErrNo, 0);
   EXPECT_EQ(k.Int("Ver"), 502);
   const auto sws = k.Root().selectNodes(QStringLiteral("SWS/SW"));
@@ -158,7 +159,7 @@ TEST_P(SessionRequestsTest, ProgramCheckAndSoftwareKinds) {
 TEST_P(SessionRequestsTest, LoginUserRecordAndLogout) {
   conn->execute(QStringLiteral("insert into _UserSettings (us_UserNum, us_Settings) select u_Num, ? from _Users where u_Name = ?"),
                 {DbValue(QStringLiteral("<Setts a=\"1\"/>")), DbValue(QStringLiteral("كاربر اول"))});
-  const Reply r = call(*broker, loginXML(QStringLiteral("PC-1")));
+  const SessionReply r = call(*broker, loginXML(QStringLiteral("PC-1")));
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
   const int sid = r.Int("Sid");
   EXPECT_GT(sid, 0);
@@ -175,7 +176,7 @@ TEST_P(SessionRequestsTest, LoginUserRecordAndLogout) {
   EXPECT_TRUE(r.Attr("Password").isEmpty());
 
   // The record again, through the session.
-  const Reply u = call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid));
+  const SessionReply u = call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid));
   EXPECT_EQ(u.ErrNo, 0) << u.ErrStr.toStdString();
   for (const char* a : {"Num", "Name", "NTName", "Type", "Dept", "FSet", "DList", "USetts"})
     EXPECT_EQ(u.Attr(a), r.Attr(a)) << a;
@@ -193,7 +194,7 @@ TEST_P(SessionRequestsTest, LoginUserRecordAndLogout) {
   // A call without a session carries nothing of the previous caller's record.
   EXPECT_GT(login(*broker, QStringLiteral("PC-1")), 0);
   module->DesignMode = true;
-  const Reply bare = call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Dsgn=\"1\"/>"));
+  const SessionReply bare = call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Dsgn=\"1\"/>"));
   EXPECT_EQ(bare.ErrNo, 0) << bare.ErrStr.toStdString();
   EXPECT_EQ(bare.Int("Num"), -1);
   EXPECT_TRUE(bare.Attr("Name").isEmpty());
@@ -215,7 +216,7 @@ TEST_P(SessionRequestsTest, DatabaseChecksAtLogin) {
                {"orvsys_Version = 503", newer}};
   for (const Case& c : cases) {
     conn->execute(QStringLiteral("update _orva_SysInf set ") + QString::fromLatin1(c.set));
-    const Reply r = call(*broker, loginXML(QStringLiteral("PC")));
+    const SessionReply r = call(*broker, loginXML(QStringLiteral("PC")));
     EXPECT_EQ(r.ErrNo, 1) << c.set;
     EXPECT_EQ(r.ErrStr, c.text) << c.set;
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Id = 1, orvsys_Version = 502"));
@@ -226,7 +227,8 @@ TEST_P(SessionRequestsTest, DatabaseChecksAtLogin) {
 
   // Only a database the server lists; never a path.
   for (const QString& name : {QStringLiteral("NoSuchDb"), QStringLiteral("../etc/x"), QString()}) {
-    const Reply r = call(*broker, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\"/>").arg(name.toHtmlEscaped()));
+    const SessionReply r =
+        call(*broker, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\"/>").arg(name.toHtmlEscaped()));
     EXPECT_EQ(r.ErrNo, 1);
     EXPECT_EQ(r.ErrStr, QString::fromUtf8(SDBNotFound));
   }
@@ -239,7 +241,7 @@ TEST_P(SessionRequestsTest, DatabaseChecksAtLogin) {
   const QString close = QStringLiteral("<_RQST ReqNo=\"%1\" DBN=\"%2\"/>");
   {
     TCallerImpersonation as(otherToken());
-    const Reply refused = call(*broker, close.arg(13).arg(db->name()));
+    const SessionReply refused = call(*broker, close.arg(13).arg(db->name()));
     EXPECT_EQ(refused.ErrNo, 1);
     EXPECT_TRUE(refused.ErrStr.startsWith(QString::fromUtf8(SAdminsOnly)));
   }
@@ -262,12 +264,12 @@ TEST_P(SessionRequestsTest, ProgramPasswordIsCheckedOnTheServer) {
   conn->execute(QStringLiteral("update _Users set u_Password = ? where u_Name = ?"),
                 {DbValue(HashUserPassword(QStringLiteral("رمز-۱"))), DbValue(QStringLiteral("كاربر اول"))});
   for (const QString& extra : {QString(), QStringLiteral("Pwd=\"wrong\""), QStringLiteral("Pwd=\"\"")}) {
-    const Reply r = call(*broker, loginXML(QStringLiteral("PC"), extra));
+    const SessionReply r = call(*broker, loginXML(QStringLiteral("PC"), extra));
     EXPECT_EQ(r.ErrNo, srvErrPassword) << extra.toStdString();
     EXPECT_EQ(r.ErrStr, QString::fromUtf8(SWrongPassword));
   }
   EXPECT_EQ(sessions->Count(), 0);
-  const Reply ok = call(*broker, loginXML(QStringLiteral("PC"), QStringLiteral("Pwd=\"رمز-۱\"")));
+  const SessionReply ok = call(*broker, loginXML(QStringLiteral("PC"), QStringLiteral("Pwd=\"رمز-۱\"")));
   EXPECT_EQ(ok.ErrNo, 0) << ok.ErrStr.toStdString();
   EXPECT_GT(ok.Int("Sid"), 0);
   // The stored hash never leaves the server.
@@ -292,7 +294,7 @@ TEST_P(SessionRequestsTest, SessionListsForAdministrators) {
   const QString list16 = QStringLiteral("<_RQST ReqNo=\"16\" _Sid=\"%1\"/>");
   {
     TCallerImpersonation as(adminToken());
-    const Reply r = call(*broker, list15.arg(admin).arg(db->name()));
+    const SessionReply r = call(*broker, list15.arg(admin).arg(db->name()));
     ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
     const auto usrs = r.Root().selectNodes(QStringLiteral("USRS/USR"));
     ASSERT_EQ(usrs.size(), 2u);
@@ -300,7 +302,7 @@ TEST_P(SessionRequestsTest, SessionListsForAdministrators) {
     for (const auto& u : usrs)
       names << GetXMLAttrStr(u, QStringLiteral("name"));
     EXPECT_TRUE(names.contains(QStringLiteral("كاربر اول")));
-    const Reply all = call(*broker, list16.arg(admin));
+    const SessionReply all = call(*broker, list16.arg(admin));
     ASSERT_EQ(all.ErrNo, 0);
     const TDOMNode first = all.Root().selectSingleNode(QStringLiteral("USRS/USR[@sid='%1']").arg(mine));
     ASSERT_FALSE(first.isNull());
@@ -309,7 +311,7 @@ TEST_P(SessionRequestsTest, SessionListsForAdministrators) {
     EXPECT_EQ(GetXMLAttrInt(first, QStringLiteral("SWCtrl0")), 3);
     // A closed-out session is left out of the list of all.
     sessions->FindSession(mine)->Blocked = true;
-    const Reply open = call(*broker, list16.arg(admin));
+    const SessionReply open = call(*broker, list16.arg(admin));
     EXPECT_TRUE(open.Root().selectSingleNode(QStringLiteral("USRS/USR[@sid='%1']").arg(mine)).isNull());
     EXPECT_FALSE(open.Root().selectSingleNode(QStringLiteral("USRS/USR[@sid='%1']").arg(admin)).isNull());
     sessions->FindSession(mine)->Blocked = false;
@@ -317,14 +319,14 @@ TEST_P(SessionRequestsTest, SessionListsForAdministrators) {
     EXPECT_EQ(call(*broker, list16.arg(mine)).ErrNo, 103);
     EXPECT_EQ(call(*broker, list16.arg(unknownSid)).ErrNo, 100);
     // The administration window asks without a program session.
-    const Reply sessionless = call(*broker, list16.arg(0));
+    const SessionReply sessionless = call(*broker, list16.arg(0));
     ASSERT_EQ(sessionless.ErrNo, 0) << sessionless.ErrStr.toStdString();
     EXPECT_FALSE(sessionless.Root().selectSingleNode(QStringLiteral("USRS/USR[@sid='%1']").arg(mine)).isNull());
   }
   TCallerImpersonation as(otherToken());
   const int other = login(*broker, QStringLiteral("PC-2"));
   for (const int sid : {other, 0}) {
-    const Reply refused = call(*broker, list16.arg(sid));
+    const SessionReply refused = call(*broker, list16.arg(sid));
     EXPECT_EQ(refused.ErrNo, 1);
     EXPECT_TRUE(refused.ErrStr.startsWith(QString::fromUtf8(SAdminsOnly)));
     EXPECT_TRUE(refused.Root().selectSingleNode(QStringLiteral("USRS")).isNull());
@@ -344,7 +346,7 @@ TEST_P(SessionRequestsTest, AnAdministratorEndsAnothersSessionAndIsLogged) {
   // and the reload his.
   EXPECT_EQ(call(*http, end.arg(mine)).ErrNo, 103);
   for (const char* req : {"<_RQST ReqNo=\"16\"/>", "<_RQST ReqNo=\"25\"/>"}) {
-    const Reply refused = call(*http, QString::fromLatin1(req));
+    const SessionReply refused = call(*http, QString::fromLatin1(req));
     EXPECT_EQ(refused.ErrNo, 1) << req;
     EXPECT_TRUE(refused.ErrStr.startsWith(QString::fromUtf8(SAdminsOnly))) << req;
   }
@@ -355,7 +357,7 @@ TEST_P(SessionRequestsTest, AnAdministratorEndsAnothersSessionAndIsLogged) {
   logged = &lines;
   const QtMessageHandler previous = qInstallMessageHandler(
       [](QtMsgType, const QMessageLogContext&, const QString& m) { logged->append(m); });
-  Reply ended, reload;
+  SessionReply ended, reload;
   {
     TCallerImpersonation as(adminToken());
     ended = call(*broker, end.arg(far));
@@ -379,10 +381,10 @@ TEST_P(SessionRequestsTest, AnAdministratorEndsAnothersSessionAndIsLogged) {
 }
 
 TEST_P(SessionRequestsTest, DatabaseListAndDescription) {
-  auto findDb = [&](const Reply& r) {
+  auto findDb = [&](const SessionReply& r) {
     return r.Root().selectSingleNode(QStringLiteral("DBS/DB[@DBName='%1']").arg(db->name()));
   };
-  const Reply list = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
+  const SessionReply list = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
   ASSERT_EQ(list.ErrNo, 0) << list.ErrStr.toStdString();
   const TDOMNode mine = findDb(list);
   ASSERT_FALSE(mine.isNull());
@@ -403,12 +405,12 @@ TEST_P(SessionRequestsTest, DatabaseListAndDescription) {
   // A database of another version is left out.
   conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = 501"));
   EXPECT_TRUE(findDb(call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"))).isNull());
-  const Reply gone = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(db->name()));
+  const SessionReply gone = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(db->name()));
   EXPECT_EQ(gone.ErrNo, 1);
   EXPECT_EQ(gone.ErrStr, QString::fromUtf8(SDBNotFound));
   conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = 502"));
 
-  const Reply one = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(db->name()));
+  const SessionReply one = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(db->name()));
   ASSERT_EQ(one.ErrNo, 0) << one.ErrStr.toStdString();
   EXPECT_EQ(one.Attr("DBName"), db->name());
   EXPECT_EQ(one.Attr("CName"), QStringLiteral("شركت <نمونه> & شركا"));
@@ -420,7 +422,7 @@ TEST_P(SessionRequestsTest, EditLocksOfOneSession) {
   EXPECT_EQ(lock(*broker, 17, sid, 3, QStringLiteral("42")).Int("Found"), 0);
   EXPECT_EQ(lock(*broker, 18, sid, 3, QStringLiteral("42")).ErrNo, 0);
   // The caller's own session counts as a holder.
-  const Reply held = lock(*broker, 17, sid, 3, QStringLiteral("42"));
+  const SessionReply held = lock(*broker, 17, sid, 3, QStringLiteral("42"));
   EXPECT_EQ(held.Int("Found"), 1);
   EXPECT_EQ(held.Attr("UName"), QStringLiteral("كاربر اول"));
   EXPECT_EQ(held.Attr("MName"), QStringLiteral("PC-1"));
@@ -431,7 +433,7 @@ TEST_P(SessionRequestsTest, EditLocksOfOneSession) {
   // An unknown session: nothing held, nothing taken, and a take fails.
   EXPECT_EQ(lock(*broker, 17, sid + 1, 3, QStringLiteral("42")).Int("Found"), 0);
   EXPECT_EQ(lock(*broker, 18, sid + 1, 3, QStringLiteral("42")).ErrNo, 0);
-  const Reply take = lock(*broker, 20, sid + 1, 3, QStringLiteral("42"));
+  const SessionReply take = lock(*broker, 20, sid + 1, 3, QStringLiteral("42"));
   EXPECT_EQ(take.ErrNo, 1);
   EXPECT_FALSE(take.ErrStr.isEmpty());
   EXPECT_EQ(lock(*broker, 17, sid, 3, QStringLiteral("42")).Int("Found"), 0);
@@ -448,13 +450,13 @@ TEST_P(SessionRequestsTest, TwoClientsOneLockThroughHttp) {
     auto httpClient = endpoint.Connect();
     IAppServer& http = *httpClient;
     const int local = login(*broker, QStringLiteral("PC-LOCAL"));
-    const Reply r = call(http, loginXML(QStringLiteral("PC-REMOTE")));
+    const SessionReply r = call(http, loginXML(QStringLiteral("PC-REMOTE")));
     ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
     EXPECT_EQ(r.Attr("Name"), QStringLiteral("كاربر دوم"));
     const int far = r.Int("Sid");
 
     EXPECT_EQ(lock(*broker, 20, local, 7, QStringLiteral("1001")).Int("Found"), 0);
-    const Reply lost = lock(http, 20, far, 7, QStringLiteral("1001"));
+    const SessionReply lost = lock(http, 20, far, 7, QStringLiteral("1001"));
     EXPECT_EQ(lost.ErrNo, 0);
     EXPECT_EQ(lost.Int("Found"), 1);
     EXPECT_EQ(lost.Attr("UName"), QStringLiteral("كاربر اول"));
@@ -470,7 +472,7 @@ TEST_P(SessionRequestsTest, TwoClientsOneLockThroughHttp) {
 
     EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(local)).ErrNo, 0);
     EXPECT_EQ(lock(http, 20, far, 7, QStringLiteral("1001")).Int("Found"), 0);
-    const Reply now = lock(*broker, 17, login(*broker, QStringLiteral("PC-LOCAL")), 7, QStringLiteral("1001"));
+    const SessionReply now = lock(*broker, 17, login(*broker, QStringLiteral("PC-LOCAL")), 7, QStringLiteral("1001"));
     EXPECT_EQ(now.Int("Found"), 1);
     EXPECT_EQ(now.Attr("MName"), QStringLiteral("PC-REMOTE"));
     EXPECT_EQ(call(http, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(far)).ErrNo, 0);
@@ -512,10 +514,10 @@ TEST_P(SessionRequestsTest, ACutConnectionKeepsTheSessionAndItsLocks) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_EQ(endpoint.Endpoint().OpenConnectionCount(), 0);
 
-  const Reply user = call(*http, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(far));
+  const SessionReply user = call(*http, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(far));
   EXPECT_EQ(user.ErrNo, 0) << user.ErrStr.toStdString();
   EXPECT_EQ(user.Attr("Name"), QStringLiteral("كاربر دوم"));
-  const Reply held = lock(*broker, 17, local, 7, QStringLiteral("1001"));
+  const SessionReply held = lock(*broker, 17, local, 7, QStringLiteral("1001"));
   EXPECT_EQ(held.Int("Found"), 1);
   EXPECT_EQ(held.Attr("MName"), QStringLiteral("PC-REMOTE"));
   EXPECT_EQ(endpoint.Logins(), logins) << "no second login";
@@ -580,7 +582,7 @@ TEST_P(SessionRequestsTest, ServerParametersReloadedOnRequest) {
   const QString reload = QStringLiteral("<_RQST ReqNo=\"25\" _Sid=\"%1\"/>");
   {
     TCallerImpersonation as(otherToken());
-    const Reply refused = call(*broker, reload.arg(plain));
+    const SessionReply refused = call(*broker, reload.arg(plain));
     EXPECT_EQ(refused.ErrNo, 1);
     EXPECT_TRUE(refused.ErrStr.startsWith(QString::fromUtf8(SAdminsOnly)));
     EXPECT_EQ(call(*broker, reload.arg(admin)).ErrNo, 103);
@@ -608,7 +610,7 @@ TEST_P(SessionRequestsTest, ModulesOfTheServerProgram) {
   auto first = ServerModuleMaker()(db->server(), db->name());
   auto second = ServerModuleMaker()(db->server(), db->name());
   TLocalBroker one(*first), two(*second);
-  const Reply r = call(one, loginXML(QStringLiteral("PC")));
+  const SessionReply r = call(one, loginXML(QStringLiteral("PC")));
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
   const int sid = r.Int("Sid");
   EXPECT_EQ(call(two, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)).Attr("Name"), QStringLiteral("كاربر اول"));
@@ -633,7 +635,7 @@ TEST_P(SessionRequestsTest, LoginOnABusyDatabaseSaysSo) {
     conn->executeBatch(QStringLiteral("LOCK TABLE _orva_SysInf IN ACCESS EXCLUSIVE MODE"));
   else
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = orvsys_Name"));
-  const Reply busy = call(b, loginXML(QStringLiteral("PC")));
+  const SessionReply busy = call(b, loginXML(QStringLiteral("PC")));
   conn->rollback();
   if (isPg()) {
     EXPECT_EQ(busy.ErrNo, 1);
@@ -643,7 +645,7 @@ TEST_P(SessionRequestsTest, LoginOnABusyDatabaseSaysSo) {
     EXPECT_EQ(busy.ErrNo, 0) << busy.ErrStr.toStdString();
     EXPECT_EQ(sessions->Count(), 1);
   }
-  const Reply r = call(b, loginXML(QStringLiteral("PC")));
+  const SessionReply r = call(b, loginXML(QStringLiteral("PC")));
   EXPECT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
 }
 
@@ -658,7 +660,7 @@ TEST_P(SessionRequestsTest, DatabaseListLogsWhatItLeavesOut) {
   logged = &lines;
   const QtMessageHandler previous = qInstallMessageHandler(
       [](QtMsgType, const QMessageLogContext&, const QString& m) { logged->append(m); });
-  const Reply list = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
+  const SessionReply list = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
   qInstallMessageHandler(previous);
   logged = nullptr;
   ASSERT_EQ(list.ErrNo, 0) << list.ErrStr.toStdString();
@@ -671,7 +673,7 @@ TEST_P(SessionRequestsTest, DatabaseListLogsWhatItLeavesOut) {
   ASSERT_EQ(about.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(about[0].startsWith(QStringLiteral("vivur-server: database %1 left out of the list: ").arg(foreign.name())));
   EXPECT_FALSE(about[0].contains(QLatin1Char('\n')));
-  const Reply info = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(foreign.name()));
+  const SessionReply info = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(foreign.name()));
   EXPECT_EQ(info.ErrNo, 1);
   EXPECT_EQ(info.ErrStr, QString::fromUtf8(SDBNotFound));
 }
@@ -692,7 +694,7 @@ TEST_P(SessionRequestsTest, DatabaseListLeavesOutADatabaseLockedByAnotherTransac
   logged = &lines;
   const QtMessageHandler previous = qInstallMessageHandler(
       [](QtMsgType, const QMessageLogContext&, const QString& m) { logged->append(m); });
-  const Reply locked = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
+  const SessionReply locked = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
   qInstallMessageHandler(previous);
   logged = nullptr;
   ASSERT_EQ(locked.ErrNo, 0) << locked.ErrStr.toStdString();
@@ -703,7 +705,7 @@ TEST_P(SessionRequestsTest, DatabaseListLeavesOutADatabaseLockedByAnotherTransac
   EXPECT_TRUE(about[0].startsWith(QStringLiteral("vivur-server: database %1 left out of the list: ").arg(db->name())));
   holder->rollback();
   holder.reset();
-  const Reply free = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
+  const SessionReply free = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
   ASSERT_EQ(free.ErrNo, 0) << free.ErrStr.toStdString();
   EXPECT_FALSE(free.Root().selectSingleNode(node).isNull()) << "listed again once the lock is let go";
   conn->executeBatch(QStringLiteral("ALTER DATABASE \"%1\" RESET lock_timeout").arg(db->name()));
@@ -718,11 +720,11 @@ TEST_P(SessionRequestsTest, LoginAfterTheDatabaseServerEndedTheSessions) {
   const int sid = login(*broker, QStringLiteral("PC"));
   for (int round = 0; round < 2; ++round) {
     EXPECT_GE(DbTesting::terminateSessions(db->server(), db->name()), 1);
-    const Reply r = call(*broker, loginXML(QStringLiteral("PC-%1").arg(round)));
+    const SessionReply r = call(*broker, loginXML(QStringLiteral("PC-%1").arg(round)));
     EXPECT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
     EXPECT_GT(r.Int("Sid"), 0);
     DbTesting::terminateSessions(db->server(), db->name());
-    const Reply user = call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid));
+    const SessionReply user = call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid));
     EXPECT_EQ(user.ErrNo, 0) << user.ErrStr.toStdString();
     EXPECT_EQ(user.Attr("Name"), QStringLiteral("كاربر اول"));
   }
@@ -751,7 +753,7 @@ TEST_P(SessionRequestsTest, LoginAcrossARestartOfTheDatabaseServer) {
   EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
 
   cluster.stop();
-  const Reply down = call(*broker, loginXML(QStringLiteral("PC-3")));
+  const SessionReply down = call(*broker, loginXML(QStringLiteral("PC-3")));
   EXPECT_EQ(down.ErrNo, 1);
   EXPECT_NE(down.ErrStr, QString::fromUtf8(SNoSysInf));
   QString shown = down.ErrStr;

@@ -22,7 +22,7 @@ VIVUR_DEFINE_CLASS(TCFCDocTransPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<T
 
 namespace {
 
-constexpr int kWidth = 560, kHeight = 420;
+constexpr int kDocTransWidth = 560, kDocTransHeight = 420;
 
 TCFCDocTransParams& paramsOf(TComponent* reportFrame) {
   auto* f = dynamic_cast<TCFCDocTransCDSFrame*>(reportFrame);
@@ -67,9 +67,9 @@ void TCFCDocTransPages::Build(TComponent* owner, TPageControl* pc) {
 void TCFCDocTransDlg::AfterConstruction() {
   TReportDlg::AfterConstruction();
   SetText(u(SCFCDocTransTitle));
-  SetClientWidth(kWidth + 20);
-  SetClientHeight(kHeight + 110);
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 56);
+  SetClientWidth(kDocTransWidth + 20);
+  SetClientHeight(kDocTransHeight + 110);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kDocTransWidth + 8, kDocTransHeight + 56);
   Pages.Build(this, PageCtrl);
   PageCtrl->SetActivePage(Pages.ts_Range);
 }
@@ -100,9 +100,9 @@ void TCFCDocTransPrnDlg::AfterConstruction() {
   pnl_Indent->SetAlign(alBottom);
   pnl_Indent->SetHeight(34);
   pnl_Indent->SetCaption(QString());
-  lbl_CreLineIndent =
-      PlaceCaptioned<TLabel>(this, pnl_Indent, "lbl_CreLineIndent", SCFCDocTransIndentCaption, kWidth - 260, 8, 250);
-  edt_CreLineIndent = PlaceControl<TZfdNumEdit>(this, pnl_Indent, "edt_CreLineIndent", kWidth - 350, 5, 80, 24);
+  lbl_CreLineIndent = PlaceCaptioned<TLabel>(this, pnl_Indent, "lbl_CreLineIndent", SCFCDocTransIndentCaption,
+                                             kDocTransWidth - 260, 8, 250);
+  edt_CreLineIndent = PlaceControl<TZfdNumEdit>(this, pnl_Indent, "edt_CreLineIndent", kDocTransWidth - 350, 5, 80, 24);
   edt_CreLineIndent->SetFracCount(1);
   edt_CreLineIndent->SetMaxLength(5);
   // A negative entry is refused with the range's message, not swallowed.

@@ -8,17 +8,13 @@
 // are finished, a second run creates nothing, and every refusal leaves
 // nothing behind.
 #include "inventory/documents/tests/carryover/CarryOverFixture.h"
+#include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringPrint.h"
 #include "server/DefinitionProviders.h"
-
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 
 using namespace InvPreTransCarryOver;
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 // Two lines a sheet: department 1's a, d and e make two requests,
 // department 2's f one; d's reservation finds 3 of the 4 it holds and moves
@@ -132,7 +128,7 @@ TEST_P(CarryOver, ARefusedRunLeavesNothing) {
     withoutFacilities({});
     EXPECT_NE(r.Error, QString());
     if (cs.Refusal)
-      EXPECT_TRUE(r.Error.contains(fa(cs.Refusal))) << r.Error.toStdString();
+      EXPECT_TRUE(r.Error.contains(u8(cs.Refusal))) << r.Error.toStdString();
     EXPECT_EQ(shape(), before);
   }
   {

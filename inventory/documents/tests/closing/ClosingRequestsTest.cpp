@@ -5,17 +5,13 @@
 // leaves the sheet as it was.
 #include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/xml/DOMDocument.h"
-
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 
 using namespace ClosingInvArtRequests;
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class ClosingRequests : public InvSheetServedTest {
  protected:
@@ -165,21 +161,21 @@ TEST_P(ClosingRequests, ARefusedRemovalLeavesTheSheetAsItWas) {
     QString Refusal;
     std::vector<int> Without;
   };
-  const QString missing = fa(SClosingSheetMissing);
+  const QString missing = u8(SClosingSheetMissing);
   const TCase cases[] = {
-      {"a draft closing sheet", QString::number(draft), fa(SClosingDeleteState), {}},
-      {"a sheet of another class", QString::number(opening), fa(SClosingSheetNotClosing), {}},
-      {"a key that is text", QStringLiteral("x"), fa(SClosingBadKey), {}},
-      {"SQL in the key", QStringLiteral("%1 or 1=1").arg(operational), fa(SClosingBadKey), {}},
-      {"a signed key", QStringLiteral("+%1").arg(operational), fa(SClosingBadKey), {}},
-      {"key 0", QStringLiteral("0"), fa(SClosingBadKey), {}},
+      {"a draft closing sheet", QString::number(draft), u8(SClosingDeleteState), {}},
+      {"a sheet of another class", QString::number(opening), u8(SClosingSheetNotClosing), {}},
+      {"a key that is text", QStringLiteral("x"), u8(SClosingBadKey), {}},
+      {"SQL in the key", QStringLiteral("%1 or 1=1").arg(operational), u8(SClosingBadKey), {}},
+      {"a signed key", QStringLiteral("+%1").arg(operational), u8(SClosingBadKey), {}},
+      {"key 0", QStringLiteral("0"), u8(SClosingBadKey), {}},
       {"no sheet of the key", QStringLiteral("999999"), missing, {}},
       {"without the facility of removal", QString::number(operational), QString(), {FacClosingInvArtDelete}},
       {"another department without 507", QString::number(otherDept), QString(), {FacInvArtOtherDeptDelete}},
       {"another department without reading it", QString::number(otherDept), missing, {216}},
       {"a sheet of another year",
        QString::number(otherYear),
-       fa("فقط برگههايي قابل اصلاح يا حذف ميباشند"),
+       u8("فقط برگههايي قابل اصلاح يا حذف ميباشند"),
        {FacChangeFiscalYear}},
   };
   for (const TCase& c : cases) {
@@ -223,7 +219,7 @@ TEST_P(ClosingRequests, ARemovalThatTakesTheStockBelowZeroIsRefused) {
   };
   const int rows = everyRow();
   const QString refusal = send(bringsIn);
-  EXPECT_EQ(refusal, fa("موجودي كالا منفي ميشود."));
+  EXPECT_EQ(refusal, u8("موجودي كالا منفي ميشود."));
   EXPECT_EQ(rowsOf(bringsIn), 5);
   EXPECT_EQ(everyRow(), rows);
   EXPECT_EQ(stock(), Currency());

@@ -9,18 +9,15 @@
 #include "core/XMLUtils.h"
 #include "inventory/documents/InvArtFillRequests.h"
 #include "inventory/documents/tests/fill/FillSheetsFixture.h"
+#include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <map>
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os);
 
 namespace {
 
 using namespace InvArtFillRequests;
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // Warehouse 12 (code 12) in 2024 up to the count sheet of 30 June holds:
 // 01 11 (10 and 1 on the sheet's day; last year's, July's and warehouse

@@ -7,18 +7,15 @@
 #include "core/XMLUtils.h"
 #include "inventory/documents/InvArtFillRequests.h"
 #include "inventory/documents/tests/fill/FillSheetsFixture.h"
+#include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <map>
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 
 using namespace InvArtFillRequests;
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 // Warehouse 12 (no detail) keeps group 2 and goods 01 to 05 and 07; goods
 // 06 is kept by warehouse 15 only. Patterns: A with a stock row for all
@@ -299,11 +296,11 @@ TEST_P(InvArtFill, TheClosingSheetOfTheYearBeforeOpensTheYear) {
     int Src;
     QString Refusal;
   } cases[] = {
-      {"a closing sheet of the same year", older, fa(SFillClosingNotPrevFY)},
-      {"another warehouse's", east, fa(SFillClosingOtherStock)},
-      {"a receipt", receipt, fa(SFillWrongClass)},
-      {"no sheet", 999999, fa(SFillSheetMissing)},
-      {"a goods item without its stock row", bad, fa(SFillClosingNoAccount).arg(QStringLiteral("03"))},
+      {"a closing sheet of the same year", older, u8(SFillClosingNotPrevFY)},
+      {"another warehouse's", east, u8(SFillClosingOtherStock)},
+      {"a receipt", receipt, u8(SFillWrongClass)},
+      {"no sheet", 999999, u8(SFillSheetMissing)},
+      {"a goods item without its stock row", bad, u8(SFillClosingNoAccount).arg(QStringLiteral("03"))},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -322,7 +319,7 @@ TEST_P(InvArtFill, TheFirstYearHasNoYearBefore) {
   conn->execute(QStringLiteral("delete from _InvArts where iart_ArtKey = ?"), {DbValue(opening)});
   conn->execute(QStringLiteral("delete from _Arts where art_Key = ?"), {DbValue(opening)});
   opening = first;
-  EXPECT_TRUE(send(PrevFYAmountsReqNo, prevFY()).Refusal.contains(fa(SFillFirstFY)));
+  EXPECT_TRUE(send(PrevFYAmountsReqNo, prevFY()).Refusal.contains(u8(SFillFirstFY)));
   const int closing = sheet(EncodeDate(2022, 6, 30), 1, closingKind, st12);
   line(closing, 36, "01", "4", "1");
   ASSERT_EQ(
@@ -356,9 +353,9 @@ TEST_P(InvArtFill, ARefusalLeavesTheSheetAsItWas) {
       {"an operational sheet",
        MultiMatReqNo,
        multiMat({{"ArtKey", QString::number(operational)}}),
-       fa(SFillNotDraft),
+       u8(SFillNotDraft),
        {}},
-      {"a receipt", MultiMatReqNo, multiMat({{"ArtKey", QString::number(receipt)}}), fa(SFillWrongClass), {}},
+      {"a receipt", MultiMatReqNo, multiMat({{"ArtKey", QString::number(receipt)}}), u8(SFillWrongClass), {}},
       {"another warehouse", MultiMatReqNo, multiMat({{"StockKey", QString::number(st15)}}), "StockKey", {}},
       {"SQL in a key", MultiMatReqNo, multiMat({{"ArtKey", QString::number(opening) + " or 1=1"}}), "ArtKey", {}},
       {"an unknown batch", MultiMatReqNo, multiMat({{"BatchKey", "999999"}}), "BatchKey", {}},

@@ -8,20 +8,18 @@
 #include "inventory/documents/ClosingInvArtRequests.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/tests/posting/SheetCostingScript.h"
+#include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <QStringList>
 #include <map>
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 
 using namespace ClosingInvArtRequests;
 
-QString fa(const char* s) { return QString::fromUtf8(s); }
-Currency money(const char* text) { return Currency::fromDouble(QString::fromLatin1(text).toDouble()); }
+Currency closingMoney(const char* text) { return Currency::fromDouble(QString::fromLatin1(text).toDouble()); }
 
 class ClosingGenerate : public InvSheetServedTest {
  protected:
@@ -109,7 +107,7 @@ class ClosingGenerate : public InvSheetServedTest {
         "itr_StockKey, itr_Amount, itr_Price, itr_OppKind, itr_InvCenterKey, itr_PriceRefKey) values (?, ?, ?, ?, ?, "
         "?, ?, ?, ?, 1, ?, ?) returning itr_Key",
         {DbValue(art), DbValue(trans), DbValue(++order), DbValue::fromDateTime(date), DbValue(kind), DbValue(mat),
-         DbValue(stock), DbValue(money(amount)), DbValue(money(price)), DbValue(center),
+         DbValue(stock), DbValue(closingMoney(amount)), DbValue(closingMoney(price)), DbValue(center),
          priceRef ? DbValue(priceRef) : DbValue::fromVariant(QVariant())});
   }
 
@@ -603,13 +601,13 @@ TEST_P(ClosingGenerate, ARefusalLeavesNothing) {
       {"a kind of another class", {{"InvArtKind", QString::number(issueKindOfClass1)}}, "InvArtKind", {}},
       {"no warehouse of the key", {{"Stock", "999999"}}, "Stock", {}},
       {"SQL in the warehouse", {{"Stock", QStringLiteral("%1 or 1=1").arg(st12)}}, "Stock", {}},
-      {"no general counterparty", {{"OppAccKey", "0"}}, fa(SClosingNoOpp), {}},
+      {"no general counterparty", {{"OppAccKey", "0"}}, u8(SClosingNoOpp), {}},
       {"a negative limit", {{"Limit", "-1"}}, "Limit", {}},
       {"an unknown condition", {{"CondKind", "3"}}, "CondKind", {}},
       {"a set that does not exist", {{"CondKind", "1"}, {"SetKey", "999999"}}, "SetKey", {}},
       {"no date", {{"Date", ""}}, "Date", {}},
       {"a date of another year", {{"Date", QString::number(int(EncodeDate(2023, 6, 1)))}}, QString(), {217}},
-      {"the third sheet's number taken", {{"Limit", "3"}, {"Num", "5"}}, fa("شماره برگه انبار تكراري است"), {}},
+      {"the third sheet's number taken", {{"Limit", "3"}, {"Num", "5"}}, u8("شماره برگه انبار تكراري است"), {}},
   };
   const int before = rows();
   for (const TCase& c : cases) {

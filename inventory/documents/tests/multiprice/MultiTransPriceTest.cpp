@@ -11,18 +11,15 @@
 #include "inventory/documents/InvSheetPosting.h"
 #include "inventory/documents/MultiTransPriceRequests.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/xml/DOMDocument.h"
-
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 
 using namespace MultiTransPriceRequests;
 
-QString fa(const char* s) { return QString::fromUtf8(s); }
-Currency money(const char* text) { return Currency::fromString(QString::fromLatin1(text)); }
+Currency priceMoney(const char* text) { return Currency::fromString(QString::fromLatin1(text)); }
 
 class MultiTransPrice : public InvSheetServedTest {
  protected:
@@ -40,7 +37,7 @@ class MultiTransPrice : public InvSheetServedTest {
     normal = insertKey(
         "insert into _Mats (mat_Code, mat_Name, mat_FinPatKey, mat_NormalUnitPrice) values ('n', 'normal', ?, ?) "
         "returning mat_Key",
-        {DbValue(pattern), DbValue(money("12.5"))});
+        {DbValue(pattern), DbValue(priceMoney("12.5"))});
     plain =
         insertKey("insert into _Mats (mat_Code, mat_Name, mat_FinPatKey) values ('p', 'plain', ?) returning mat_Key",
                   {DbValue(pattern)});
@@ -80,7 +77,7 @@ class MultiTransPrice : public InvSheetServedTest {
         "itr_StockKey, itr_Amount, itr_Price, itr_OppKind, itr_InvCenterKey) select ?, ?, ?, art_Date, ?, ?, ?, ?, ?, "
         "?, ? from _Arts where art_Key = ? returning itr_Key",
         {DbValue(art), DbValue(trans), DbValue(++order * 1024), DbValue(kind), DbValue(mat), DbValue(st12),
-         DbValue(money(amount)), DbValue(money(price)), DbValue(oppKind),
+         DbValue(priceMoney(amount)), DbValue(priceMoney(price)), DbValue(oppKind),
          noCenter ? DbValue::fromVariant(QVariant()) : DbValue(center), DbValue(art)});
     if (oppKind == 2)
       insertKey(
@@ -118,7 +115,7 @@ class MultiTransPrice : public InvSheetServedTest {
     auto doc = a->CreateRequestDoc();
     TDOMNode e = doc->documentElement();
     e.setAttribute(QStringLiteral("Kind"), QString::number(mode));
-    e.setAttribute(QStringLiteral("Price"), CurrToStr(money(unitPrice)));
+    e.setAttribute(QStringLiteral("Price"), CurrToStr(priceMoney(unitPrice)));
     e.setAttribute(QStringLiteral("Key"), QString::number(itr));
     e.setAttribute(QStringLiteral("MatKey"),
                    conn->scalar(QStringLiteral("select itr_MatKey from _InvTranses where itr_Key = ?"), {DbValue(itr)})
@@ -174,11 +171,11 @@ TEST_P(MultiTransPrice, ADraftsLinesAndTheirVoucherLinesTakeTheNewPrices) {
     const TAnswer a = send(c.Line, c.Mode, c.Unit);
     EXPECT_EQ(a.Refusal, QString()) << c.Line;
     EXPECT_FALSE(a.NormErr) << c.Line;
-    EXPECT_EQ(price(c.Line), money(c.Price)) << c.Line;
-    EXPECT_EQ(stockAmount(c.Line), money(c.Price)) << c.Line;
+    EXPECT_EQ(price(c.Line), priceMoney(c.Price)) << c.Line;
+    EXPECT_EQ(stockAmount(c.Line), priceMoney(c.Price)) << c.Line;
   }
-  EXPECT_EQ(dedicated(surplus), -money("1.33"));
-  EXPECT_EQ(general(art), -(money("2501") + money("37.5")));
+  EXPECT_EQ(dedicated(surplus), -priceMoney("1.33"));
+  EXPECT_EQ(general(art), -(priceMoney("2501") + priceMoney("37.5")));
 }
 
 // The normal-price mode on goods without one: NormErr, nothing changed.
@@ -223,7 +220,7 @@ TEST_P(MultiTransPrice, WhatTheRunMayNotPriceIsRefusedByTheServer) {
   };
   for (const auto& c : cases) {
     const TAnswer a = send(c.Line, mpkFixedUnitPrice, "10", c.Doctored, c.Value);
-    EXPECT_TRUE(a.Refusal.contains(fa(c.Expected))) << c.Case << ": " << a.Refusal.toStdString();
+    EXPECT_TRUE(a.Refusal.contains(u8(c.Expected))) << c.Case << ": " << a.Refusal.toStdString();
   }
   for (int l : {issue, posted, open, fine}) {
     EXPECT_EQ(price(l), Currency(3)) << l;

@@ -10,6 +10,8 @@
 #include "inventory/documents/InvSheetPosting.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/tests/posting/SheetCostingScript.h"
+#include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/xml/DOMDocument.h"
 
@@ -20,17 +22,12 @@
 #include <set>
 #include <tuple>
 
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 namespace {
 
 using namespace InvArtStateRequests;
 
-QString fa(const char* s) { return QString::fromUtf8(s); }
 // An amount written as text with its decimals: "6.54".
-Currency money(const char* text) { return Currency::fromDouble(QString::fromLatin1(text).toDouble()); }
+Currency postingMoney(const char* text) { return Currency::fromDouble(QString::fromLatin1(text).toDouble()); }
 
 class InvSheetPosting : public InvSheetServedTest {
  protected:
@@ -106,7 +103,7 @@ class InvSheetPosting : public InvSheetServedTest {
         "itr_StockKey, itr_Amount, itr_Price, itr_OppKind, itr_DiffRefKey, itr_PriceRefKey, itr_OppRefKey, "
         "itr_InvCenterKey) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning itr_Key",
         {DbValue(art), DbValue(trans), DbValue(++order), DbValue::fromDateTime(date), DbValue(l.Kind), DbValue(l.Mat),
-         DbValue(l.Stock ? l.Stock : st12), DbValue(money(l.Amount)), DbValue(money(l.Price)),
+         DbValue(l.Stock ? l.Stock : st12), DbValue(postingMoney(l.Amount)), DbValue(postingMoney(l.Price)),
          counter || l.Kind == 44 ? DbValue::fromVariant(QVariant()) : DbValue(l.OppKind), ref(l.DiffRef),
          ref(l.PriceRef), ref(l.OppRef), counter || l.Kind == 44 ? DbValue::fromVariant(QVariant()) : DbValue(center)});
   }
@@ -220,11 +217,11 @@ TEST_P(InvSheetPosting, EachCostingMethodPricesIssuesOverTheEarlierOperationalLi
     const int issue2 = line(second, {6, h.Mat, st12, "2.2", "0", 1, 0, c.Method == 4 ? h.First : 0});
     ASSERT_EQ(post(first), QString());
     ASSERT_EQ(post(second), QString());
-    EXPECT_EQ(price(issue1), money(c.First));
-    EXPECT_EQ(price(issue2), money(c.Second));
+    EXPECT_EQ(price(issue1), postingMoney(c.First));
+    EXPECT_EQ(price(issue2), postingMoney(c.Second));
     // The stock account is credited, the general counterparty debited.
-    EXPECT_EQ(stockAmount(issue2), -money(c.Second));
-    EXPECT_EQ(general(second), money(c.Second));
+    EXPECT_EQ(stockAmount(issue2), -postingMoney(c.Second));
+    EXPECT_EQ(general(second), postingMoney(c.Second));
     EXPECT_EQ(state(first), 1);
     EXPECT_EQ(state(second), 1);
   }
@@ -268,13 +265,13 @@ TEST_P(InvSheetPosting, ReturnsTransfersDedicatedAndDeviationLinesPostAndClear) 
   };
   for (const auto& l : lines) {
     SCOPED_TRACE(l.What);
-    EXPECT_EQ(price(l.Line), money(l.Price));
-    EXPECT_EQ(stockAmount(l.Line), money(l.OnStock));
+    EXPECT_EQ(price(l.Line), postingMoney(l.Price));
+    EXPECT_EQ(stockAmount(l.Line), postingMoney(l.OnStock));
   }
-  EXPECT_EQ(amountOf(dedicated), money("4.17"));
-  EXPECT_EQ(amountOf(deviation), money("1"));
+  EXPECT_EQ(amountOf(dedicated), postingMoney("4.17"));
+  EXPECT_EQ(amountOf(deviation), postingMoney("1"));
   // The return debits the general counterparty, the receipt credits it.
-  EXPECT_EQ(general(art), money("7.69") - money("11"));
+  EXPECT_EQ(general(art), postingMoney("7.69") - postingMoney("11"));
   const QString operational = shape(art);
 
   // Back to a draft the computed prices and their amounts are empty; the
@@ -285,10 +282,10 @@ TEST_P(InvSheetPosting, ReturnsTransfersDedicatedAndDeviationLinesPostAndClear) 
     EXPECT_EQ(stockAmount(l), Currency());
   }
   EXPECT_EQ(amountOf(dedicated), Currency());
-  EXPECT_EQ(price(receipt), money("11"));
-  EXPECT_EQ(stockAmount(receipt), money("10"));
-  EXPECT_EQ(amountOf(deviation), money("1"));
-  EXPECT_EQ(general(art), -money("11"));
+  EXPECT_EQ(price(receipt), postingMoney("11"));
+  EXPECT_EQ(stockAmount(receipt), postingMoney("10"));
+  EXPECT_EQ(amountOf(deviation), postingMoney("1"));
+  EXPECT_EQ(general(art), -postingMoney("11"));
   EXPECT_NE(shape(art), draft);
   ASSERT_EQ(post(art), QString());
   EXPECT_EQ(shape(art), operational);
@@ -327,19 +324,19 @@ TEST_P(InvSheetPosting, ARefusedChangeLeavesTheSheetAsItWas) {
     QString Refusal;
     std::vector<int> Without;
   };
-  const QString missing = fa(SStateSheetMissing);
+  const QString missing = u8(SStateSheetMissing);
   const TCase cases[] = {
       {"before a later costed line", 179, QString::number(earlier), laterName, {}},
       {"a receipt a later issue was costed over", 180, QString::number(receipts), laterName, {}},
-      {"more than the operational stock", 179, QString::number(tooMuch), fa("موجودي عملياتي کالاي \"h\""), {}},
-      {"no general counterparty", 179, QString::number(noGeneral), fa("فاقد سطر طرف حساب عمومي"), {}},
-      {"no dedicated counterparty", 179, QString::number(noDedicated), fa("فاقد سطر طرف حساب اختصاصي"), {}},
-      {"an operational sheet", 179, QString::number(later), fa("وضعيت \"پيشنويس\""), {}},
-      {"a draft", 180, QString::number(tooMuch), fa("وضعيت \"عملياتي\""), {}},
-      {"a closing sheet", 179, QString::number(closing), fa("انتهاي دوره"), {}},
-      {"a sheet without lines", 179, QString::number(empty), fa("ذخيره سند خالي ميسر نيست."), {}},
-      {"SQL in the key", 179, QStringLiteral("%1 or 1=1").arg(tooMuch), fa(SStateBadKey), {}},
-      {"a key that is text", 180, QStringLiteral("x"), fa(SStateBadKey), {}},
+      {"more than the operational stock", 179, QString::number(tooMuch), u8("موجودي عملياتي کالاي \"h\""), {}},
+      {"no general counterparty", 179, QString::number(noGeneral), u8("فاقد سطر طرف حساب عمومي"), {}},
+      {"no dedicated counterparty", 179, QString::number(noDedicated), u8("فاقد سطر طرف حساب اختصاصي"), {}},
+      {"an operational sheet", 179, QString::number(later), u8("وضعيت \"پيشنويس\""), {}},
+      {"a draft", 180, QString::number(tooMuch), u8("وضعيت \"عملياتي\""), {}},
+      {"a closing sheet", 179, QString::number(closing), u8("انتهاي دوره"), {}},
+      {"a sheet without lines", 179, QString::number(empty), u8("ذخيره سند خالي ميسر نيست."), {}},
+      {"SQL in the key", 179, QStringLiteral("%1 or 1=1").arg(tooMuch), u8(SStateBadKey), {}},
+      {"a key that is text", 180, QStringLiteral("x"), u8(SStateBadKey), {}},
       {"no sheet of the key", 179, QStringLiteral("999999"), missing, {}},
       {"without 379", 179, QString::number(otherDept), QString(), {FacInvArtOperationalize}},
       {"without 380", 180, QString::number(later), QString(), {FacInvArtDeoperationalize}},
@@ -386,12 +383,12 @@ TEST_P(InvSheetPosting, AnOpenProtectedOrReferredSheetKeepsItsState) {
   const int back = sheet(EncodeDate(2022, 3, 5));
   line(back, {18, h.Mat, st12, "1", "0", 1, issue});
   ASSERT_EQ(post(back), QString());
-  EXPECT_EQ(price(issue), money("12.5"));
+  EXPECT_EQ(price(issue), postingMoney("12.5"));
   EXPECT_EQ(price(conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_ArtKey = ?"), {DbValue(back)})
                       .toInt()),
-            money("4.17"));
+            postingMoney("4.17"));
   const QString refused = unpost(art);
-  EXPECT_TRUE(refused.contains(fa("به رخدادهاي اين برگه ارجاع دارند"))) << refused.toStdString();
+  EXPECT_TRUE(refused.contains(u8("به رخدادهاي اين برگه ارجاع دارند"))) << refused.toStdString();
   EXPECT_EQ(state(art), 1);
   ASSERT_EQ(unpost(back), QString());
   ASSERT_EQ(unpost(art), QString());
@@ -468,24 +465,24 @@ TEST_P(InvSheetPosting, LayeredGoodsTakeEachAmountOnceAndKeepAnIncreaseOfAUsedUp
     const int first = line(art, {6, h.Mat, st12, "1.5"});
     const int second = line(art, {6, h.Mat, st12, "2.2"});
     ASSERT_EQ(post(art), QString());
-    EXPECT_EQ(price(first), money(c.First));
-    EXPECT_EQ(price(second), money(c.Second));
-    EXPECT_EQ(general(art), money(c.First) + money(c.Second));
+    EXPECT_EQ(price(first), postingMoney(c.First));
+    EXPECT_EQ(price(second), postingMoney(c.Second));
+    EXPECT_EQ(general(art), postingMoney(c.First) + postingMoney(c.Second));
   }
 
   const THistory h = history("up", 2);
   const int all = sheet(EncodeDate(2022, 2, 1));
   const int allOut = line(all, {6, h.Mat, st12, "4"});
   ASSERT_EQ(post(all), QString());
-  EXPECT_EQ(price(allOut), money("20.5"));
+  EXPECT_EQ(price(allOut), postingMoney("20.5"));
   const int adjust = sheet(EncodeDate(2022, 2, 5));
   const int increase = line(adjust, {49, h.Mat, st12, "-1", "0", 1, h.Second, h.Second});
   ASSERT_EQ(post(adjust), QString());
-  EXPECT_EQ(price(increase), -money("5.12"));
+  EXPECT_EQ(price(increase), -postingMoney("5.12"));
   const int next = sheet(EncodeDate(2022, 2, 10));
   const int nextOut = line(next, {6, h.Mat, st12, "1"});
   ASSERT_EQ(post(next), QString());
-  EXPECT_EQ(price(nextOut), money("5.12"));
+  EXPECT_EQ(price(nextOut), postingMoney("5.12"));
 }
 
 // Every costing method over one history of sheets, all turned operational
@@ -698,8 +695,8 @@ TEST_P(InvSheetPosting, AChangeOfATakenReceiptReachesTheIssuesThroughEffectLines
   } byHand[] = {{2, 43, "-1.2", "-1.2"}, {2, 48, "2.02", "2.03"}, {2, 51, "0.44", "0.45"}, {4, 43, "-1.2", "-0.9"}};
   for (const auto& h : byHand) {
     SCOPED_TRACE(h.Method * 100 + h.Kind);
-    EXPECT_EQ(effectOn(issues[h.Method].first, h.Kind), money(h.First));
-    EXPECT_EQ(effectOn(issues[h.Method].second, h.Kind), money(h.Second));
+    EXPECT_EQ(effectOn(issues[h.Method].first, h.Kind), postingMoney(h.First));
+    EXPECT_EQ(effectOn(issues[h.Method].second, h.Kind), postingMoney(h.Second));
   }
   // The issue's dedicated counterparty takes the effects on it.
   EXPECT_GT(conn->scalar(QStringLiteral("select count(*) from _Transes where tr_AccKey = ? and tr_InvKind = 2 and "
@@ -770,7 +767,7 @@ TEST_P(InvSheetPosting, ChangesOfTakenReceiptsKeepTheirOrderAndTheReferencesRema
   const int one = sheet(EncodeDate(2022, 2, 5));
   const int first = line(one, {6, h.Mat, st12, "1", "0", 1, 0, h.Second});
   ASSERT_EQ(post(one), QString());
-  EXPECT_EQ(price(first), money("5.72"));
+  EXPECT_EQ(price(first), postingMoney("5.72"));
   const struct {
     const char* What;
     int Kind;
@@ -782,7 +779,7 @@ TEST_P(InvSheetPosting, ChangesOfTakenReceiptsKeepTheirOrderAndTheReferencesRema
     line(art, {o.Kind, h.Mat, st12, "3.2", "0", 1, o.DiffRef, o.PriceRef});
     const QString before = shape(art);
     const QString refused = post(art);
-    EXPECT_TRUE(refused.contains(fa("موجودي عملياتي کالاي \"ref\""))) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(u8("موجودي عملياتي کالاي \"ref\""))) << refused.toStdString();
     EXPECT_EQ(shape(art), before);
   }
 }

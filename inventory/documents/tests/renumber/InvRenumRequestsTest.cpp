@@ -4,15 +4,11 @@
 // order of the keys, and every refusal leaves every number as it was.
 #include "inventory/documents/InvRenumRequests.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/xml/DOMDocument.h"
 
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 enum TFamily { fInvArts, fInvPreArts, fInvQrtArts };
 
@@ -175,7 +171,7 @@ TEST_P(InvRenumRequests, ADoctoredOrRefusedRequestChangesNothing) {
       }
       EXPECT_EQ(numbers(f), before) << what;
     };
-    const QString badKeys = QString::fromLatin1(SInvRenumBadKeys), badNum = fa(SInvRenumBadSeriesNum);
+    const QString badKeys = QString::fromLatin1(SInvRenumBadKeys), badNum = u8(SInvRenumBadSeriesNum);
     struct TDoctored {
       const char* What;
       QString Keys, Series, Num, Refusal;
@@ -192,13 +188,13 @@ TEST_P(InvRenumRequests, ADoctoredOrRefusedRequestChangesNothing) {
         {"number 0", ab, "3", "0", badNum},
         {"a negative series", ab, "-1", "5", badNum},
         {"a series that is text", ab, "x", "5", badNum},
-        {"no sheet of the key", QStringLiteral("%1,999999").arg(a), "3", "1", fa(SInvRenumSheetMissing)},
+        {"no sheet of the key", QStringLiteral("%1,999999").arg(a), "3", "1", u8(SInvRenumSheetMissing)},
         {"a number the series gives another sheet", ab, "3", "25", QString()},
     };
     for (const TDoctored& d : doctored)
       unchanged(send(app, f.ReqNo, d.Keys, d.Series, d.Num), d.Refusal, d.What);
     if (f.Family != fInvQrtArts)
-      unchanged(send(f.ReqNo, {a, otherKind}), fa(SInvRenumKindsDiffer), "two kinds");
+      unchanged(send(f.ReqNo, {a, otherKind}), u8(SInvRenumKindsDiffer), "two kinds");
     else
       EXPECT_EQ(send(f.ReqNo, {a, otherKind}, 5, 1), QString()) << "temporary receipts have no kinds";
     before = numbers(f);
@@ -206,13 +202,13 @@ TEST_P(InvRenumRequests, ADoctoredOrRefusedRequestChangesNothing) {
     QList<int> many;
     for (int i = 1; i <= InvRenumMaxSheets + 1; ++i)
       many << i;
-    unchanged(send(f.ReqNo, many), fa(SInvRenumTooMany), "1001 keys");
+    unchanged(send(f.ReqNo, many), u8(SInvRenumTooMany), "1001 keys");
     (void)holder;
 
     // Another department's sheet without facility 216 is one the caller
     // does not see.
     withoutFacilities({216});
-    unchanged(send(f.ReqNo, {a, otherDept}), fa(SInvRenumSheetMissing), "another department");
+    unchanged(send(f.ReqNo, {a, otherDept}), u8(SInvRenumSheetMissing), "another department");
     withoutFacilities({f.ReqNo == InvArtsRenumReqNo      ? FacInvArtsRenum
                        : f.ReqNo == InvPreArtsRenumReqNo ? FacInvPreArtsRenum
                                                          : FacInvQrtArtsRenum});
@@ -238,7 +234,7 @@ TEST_P(InvRenumRequests, ASheetOpenInAnotherSessionIsNotRenumbered) {
     sessions->AddActLock(second()->Sid, lockKind, QVariant(QString::number(lockKey)));
     const QStringList before = numbers(f);
     const QString refused = send(f.ReqNo, {a, b});
-    EXPECT_TRUE(refused.contains(fa("کاربر ديگري در حال اصلاح اين برگه"))) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(u8("کاربر ديگري در حال اصلاح اين برگه"))) << refused.toStdString();
     EXPECT_EQ(numbers(f), before);
     // The lock released, the same request passes.
     sessions->ReleaseActLock(second()->Sid, lockKind, QVariant(QString::number(lockKey)));
@@ -265,11 +261,11 @@ TEST_P(InvRenumRequests, FullUseAndTheWarehousesNumbering) {
     ASSERT_TRUE(app->IsLoggedIn());
   };
   setLevels(2, 0);
-  EXPECT_EQ(send(InvArtsRenumReqNo, {a, b}), fa("خطاي سطح دستيابي كاربر به اطلاعات."));
-  EXPECT_EQ(send(InvPreArtsRenumReqNo, {pre}, 7, 1), fa("خطاي سطح دستيابي كاربر به اطلاعات."));
+  EXPECT_EQ(send(InvArtsRenumReqNo, {a, b}), u8("خطاي سطح دستيابي كاربر به اطلاعات."));
+  EXPECT_EQ(send(InvPreArtsRenumReqNo, {pre}, 7, 1), u8("خطاي سطح دستيابي كاربر به اطلاعات."));
   // Sales is served by vivur-server only; in process its level is none.
   setLevels(2, 3);
-  EXPECT_EQ(send(InvPreArtsRenumReqNo, {pre}, 7, 1), isHttp() ? QString() : fa("خطاي سطح دستيابي كاربر به اطلاعات."));
+  EXPECT_EQ(send(InvPreArtsRenumReqNo, {pre}, 7, 1), isHttp() ? QString() : u8("خطاي سطح دستيابي كاربر به اطلاعات."));
   EXPECT_NE(send(InvArtsRenumReqNo, {a, b}), QString());
   setLevels(3, 0);
   // 3/25 is taken in the east warehouse only.

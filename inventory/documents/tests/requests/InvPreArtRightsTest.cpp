@@ -6,13 +6,10 @@
 #include "client/tests/DefinitionApply.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "platform/rtl/Currency.h"
+#include "platform/testkit/QStringPrint.h"
 #include "server/tests/DeltaRows.h"
 
 #include <QRegularExpression>
-
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

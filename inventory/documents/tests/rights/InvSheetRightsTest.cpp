@@ -15,18 +15,14 @@
 #include "platform/data/Provider.h"
 #include "platform/data/Resolver.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringPrint.h"
 #include "server/tests/DeltaRows.h"
 
 #include <QRegularExpression>
 
-#include <ostream>
-
 // Texts in the failures as text.
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 const std::vector<TApplyField> kHeader = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
@@ -257,7 +253,7 @@ TEST_P(InvSheetRights, TheServerStampsTheWriterAndKeepsAnotherSessionsLock) {
 
   app2 = login(1);
   sessions->AddActLock(app2->Sid, 3, QVariant(QString::number(art)));
-  const QString locked = fa("کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.");
+  const QString locked = u8("کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.");
   for (const TDeltaRow& r : {modified(1, stored(art), {{cDesc, QStringLiteral("again")}}), deleted(1, stored(art))}) {
     const QStringList refused = apply({r});
     ASSERT_EQ(refused.size(), 1);
@@ -361,7 +357,7 @@ TEST_P(InvSheetRights, StockIsJudgedOnTheWholeDelta) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
   const QStringList refused = applySheet(sheetOf({goodsLine(2, 6, 6, 2048), goodsLine(3, 0, 5, 1024)}));
   ASSERT_FALSE(refused.isEmpty());
-  EXPECT_TRUE(refused.join(' ').contains(fa("موجودي كالا منفي ميشود."))) << refused.join(' ').toStdString();
+  EXPECT_TRUE(refused.join(' ').contains(u8("موجودي كالا منفي ميشود."))) << refused.join(' ').toStdString();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 1);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes")), 2);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
@@ -378,7 +374,7 @@ TEST_P(InvSheetRights, ALineInAMinorUnitOfOtherGoodsLeavesNothing) {
                 {DbValue(mat), DbValue(box)});
   const QStringList refused = applySheet(sheetOf({goodsLine(2, 0, 12, 1024, crate)}));
   ASSERT_FALSE(refused.isEmpty());
-  EXPECT_TRUE(refused.join(' ').contains(fa("واحد فرعي رخداد انبار نادرست است."))) << refused.join(' ').toStdString();
+  EXPECT_TRUE(refused.join(' ').contains(u8("واحد فرعي رخداد انبار نادرست است."))) << refused.join(' ').toStdString();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 0);
   ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 0, 12, 1024, box)})), QStringList());
@@ -393,7 +389,7 @@ TEST_P(InvSheetRights, AnAdjustmentBeyondItsLinesPriceLeavesNothing) {
   const int ref = number(QStringLiteral("select itr_Key from _InvTranses"));
   const QStringList refused = applySheet(sheetOf({goodsLine(2, 49, 1, 1024, QVariant(), 101, ref)}));
   ASSERT_FALSE(refused.isEmpty());
-  EXPECT_TRUE(refused.join(' ').contains(fa("بهاي رخداد مرجع تعديل منفي ميشود."))) << refused.join(' ').toStdString();
+  EXPECT_TRUE(refused.join(' ').contains(u8("بهاي رخداد مرجع تعديل منفي ميشود."))) << refused.join(' ').toStdString();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 1);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
   ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 49, 1, 1024, QVariant(), 100, ref)})), QStringList());
@@ -450,7 +446,7 @@ TEST_P(InvSheetRights, ADoctoredLineIsRefusedInTheEditorsWords) {
   seedGoods();
   const auto refusedWith = [&](const TDeltaRow& sheet, const char* text) {
     const QStringList refused = applySheet(sheet, 0);
-    EXPECT_TRUE(refused.join(' ').contains(fa(text))) << refused.join(' ').toStdString();
+    EXPECT_TRUE(refused.join(' ').contains(u8(text))) << refused.join(' ').toStdString();
     EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 0);
     EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 0);
   };
@@ -470,7 +466,7 @@ TEST_P(InvSheetRights, ASheetBeforeItsDepartmentsLastNeedsItsFacility) {
   const int art = number(QStringLiteral("select art_Key from _Arts"));
   TDeltaRow earlier = newSheet();
   earlier.New[cDate] = EncodeDate(2022, 1, 15);
-  const QString refusal = fa("تنظيم برگه به تاريخ قبل از");
+  const QString refusal = u8("تنظيم برگه به تاريخ قبل از");
   withoutFacilities({494});
   for (const TDeltaRow& r : {earlier, modified(1, stored(art), {{cDate, EncodeDate(2022, 1, 10)}})}) {
     const QStringList refused = apply({r});
@@ -516,7 +512,7 @@ TEST_P(InvSheetRights, TheLinesBatchesAreJudgedAsTheEditorJudgesThem) {
     withoutFacilities(c.Without);
     const QStringList refused = applySheet(c.Batch ? withBatch() : sheetOf({goodsLine(2, 0, 5, 1024)}), 0);
     if (c.Refusal) {
-      EXPECT_TRUE(refused.join(' ').contains(fa(c.Refusal))) << refused.join(' ').toStdString();
+      EXPECT_TRUE(refused.join(' ').contains(u8(c.Refusal))) << refused.join(' ').toStdString();
     } else {
       EXPECT_EQ(refused, QStringList());
       stored += 2;

@@ -16,22 +16,20 @@
 #include "platform/db/DbProcedures.h"
 #include "platform/db/DbSchema.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/QStringPrint.h"
 #include "server/AccArtProcs.h"
 #include "server/tests/SchemaDatabase.h"
 
 #include <chrono>
 #include <functional>
-#include <ostream>
 #include <set>
 #include <thread>
 
 // Texts in the failures as text.
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 namespace {
 
-QString fa(const char* s) { return QString::fromUtf8(s); }
 // A refusal in the editor's own words: no error table names it.
 QString editors(const char* s) { return QStringLiteral("<untranslated> ") + QString::fromUtf8(s); }
 
@@ -343,7 +341,7 @@ TEST_P(InvSheets, EachKindKeepsTheChecksOfItsLines) {
   };
   const int before = number(QStringLiteral("select count(*) from _InvTranses"));
   for (const Case& c : refused)
-    EXPECT_EQ(insert(c.kind, {{c.column, c.value}}), fa(c.text)) << c.kind << " " << c.column;
+    EXPECT_EQ(insert(c.kind, {{c.column, c.value}}), u8(c.text)) << c.kind << " " << c.column;
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), before);
   // A receipt line may be estimated.
   EXPECT_EQ(insert(3, {{"itr_EstimatedPrice", -1}}), QString());
@@ -381,14 +379,14 @@ TEST_P(InvSheets, RequestLinesKeepTheirChecks) {
   DbTransaction tx(*conn);
   EXPECT_EQ(insert(6, "iptr_Reserved, iptr_InvBatchKey", {DbValue(1), DbValue(5)}), QString());
   EXPECT_EQ(insert(12, "iptr_ReturnRefKey", {DbValue(1)}), QString());
-  EXPECT_EQ(insert(24, "", {}), fa("نوع رخداد درخواست كالا نادرست است."));
-  EXPECT_EQ(insert(0, "iptr_Reserved", {DbValue(1)}), fa("رزرو خروج رخداد درخواست كالا نادرست است."));
-  EXPECT_EQ(insert(6, "iptr_InvBatchKey", {DbValue(5)}), fa("بچ كالاي رخداد درخواست كالا بايد مشخص شود."));
-  EXPECT_EQ(insert(11, "iptr_ReturnRefKey", {DbValue(1)}), fa("مرجع برگشت رخداد درخواست كالا بايد مشخص شود."));
-  EXPECT_EQ(insert(6, "iptr_Confirmed", {DbValue(1)}), fa("تاييد كننده رخداد درخواست كالا بايد مشخص شود."));
+  EXPECT_EQ(insert(24, "", {}), u8("نوع رخداد درخواست كالا نادرست است."));
+  EXPECT_EQ(insert(0, "iptr_Reserved", {DbValue(1)}), u8("رزرو خروج رخداد درخواست كالا نادرست است."));
+  EXPECT_EQ(insert(6, "iptr_InvBatchKey", {DbValue(5)}), u8("بچ كالاي رخداد درخواست كالا بايد مشخص شود."));
+  EXPECT_EQ(insert(11, "iptr_ReturnRefKey", {DbValue(1)}), u8("مرجع برگشت رخداد درخواست كالا بايد مشخص شود."));
+  EXPECT_EQ(insert(6, "iptr_Confirmed", {DbValue(1)}), u8("تاييد كننده رخداد درخواست كالا بايد مشخص شود."));
   EXPECT_EQ(insert(6, "iptr_Confirmer", {DbValue(user)}),
-            fa("در اين حالت تاييد كننده رخداد درخواست كالا نبايد مشخص شود."));
-  EXPECT_EQ(insert(6, "iptr_State", {DbValue(3)}), fa("وضعيت رخداد درخواست كالا نادرست است."));
+            u8("در اين حالت تاييد كننده رخداد درخواست كالا نبايد مشخص شود."));
+  EXPECT_EQ(insert(6, "iptr_State", {DbValue(3)}), u8("وضعيت رخداد درخواست كالا نادرست است."));
   // A request goes with its lines.
   conn->execute(QStringLiteral("delete from _InvPreArts where ipart_Key = ?"), {DbValue(req)});
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses")), 0);
@@ -405,7 +403,7 @@ TEST_P(InvSheets, TwoHeadersInOneWriteLeaveNothing) {
 TEST_P(InvSheets, NumbersFollowKindSeriesYearAndWarehouse) {
   // A number given stays; one taken in its scope is refused.
   EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukInsert, {}, header(day, 0, 10)), QString());
-  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukInsert, {}, header(day, 0, 10)), fa("شماره برگه انبار تكراري است."));
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukInsert, {}, header(day, 0, 10)), u8("شماره برگه انبار تكراري است."));
   TVals got;
   newSheet(day, &got);
   EXPECT_EQ(got["iart_num"].toInt(), 11);
@@ -499,7 +497,7 @@ TEST_P(InvSheets, OnlyADraftSheetAtItsVersionChanges) {
   // At the version the line's save gave it.
   EXPECT_EQ(number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(art)}), 2);
   // Two lines of a sheet share no order.
-  EXPECT_EQ(addLine(art, 0, 1, 1), fa("ترتيب سطر برگه انبار تكراري است."));
+  EXPECT_EQ(addLine(art, 0, 1, 1), u8("ترتيب سطر برگه انبار تكراري است."));
   conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(art)});
   struct Case {
     const char* what;
@@ -526,7 +524,7 @@ TEST_P(InvSheets, OnlyADraftSheetAtItsVersionChanges) {
        "برگه انبار در وضعيت پيش نويس نيست و قابل حذف نيست."},
   };
   for (const Case& c : refused)
-    EXPECT_EQ(c.run(), fa(c.text)) << c.what;
+    EXPECT_EQ(c.run(), u8(c.text)) << c.what;
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(art)}), 1);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Key = ?"), {DbValue(art)}), 1);
 }
@@ -535,7 +533,7 @@ TEST_P(InvSheets, StockNeverFallsBelowZero) {
   const int in = newSheet(day);
   ASSERT_EQ(addLine(in, 0, 5, 1), QString());
   const int out = newSheet(day + 1);
-  const QString negative = fa("موجودي كالا منفي ميشود.");
+  const QString negative = u8("موجودي كالا منفي ميشود.");
   // Issuing more than is in hand, and issuing before the goods come.
   EXPECT_EQ(addLine(out, 6, 6, 1), negative);
   const int early = newSheet(day - 1);
@@ -556,16 +554,16 @@ TEST_P(InvSheets, StockNeverFallsBelowZero) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
   // A return of the issue (kind 18) brings the goods back, but no more
   // than the issue took out; nor is the issue cut below its returns.
-  EXPECT_EQ(addLine(out, 18, 6, 2, nullptr, l["itr_key"]), fa("مقدار موثر رخداد انبار منفي ميشود."));
+  EXPECT_EQ(addLine(out, 18, 6, 2, nullptr, l["itr_key"]), u8("مقدار موثر رخداد انبار منفي ميشود."));
   TVals back;
   EXPECT_EQ(addLine(out, 18, 2, 2, &back, l["itr_key"]), QString());
   EXPECT_EQ(stockOf(), 2);
   EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}},
                   {{"itr_amount", QVariant::fromValue(Currency(1))}}),
-            fa("مقدار موثر رخداد انبار منفي ميشود."));
+            u8("مقدار موثر رخداد انبار منفي ميشود."));
   EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", back["tr_key"]}, {"itr_key", back["itr_key"]}},
                   {{"itr_amount", QVariant::fromValue(Currency(6))}}),
-            fa("مقدار موثر رخداد انبار منفي ميشود."));
+            u8("مقدار موثر رخداد انبار منفي ميشود."));
   EXPECT_EQ(stockOf(), 2);
 }
 
@@ -590,7 +588,7 @@ TEST_P(InvSheets, OfTwoSessionsIssuingTheLastUnitsOneIsRefused) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     held.commit();
     t.join();
-    EXPECT_EQ(refused, fa("موجودي كالا منفي ميشود."));
+    EXPECT_EQ(refused, u8("موجودي كالا منفي ميشود."));
   }
   EXPECT_EQ(stockOf(), 0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
@@ -659,7 +657,7 @@ TEST_P(InvSheets, AnAdjustedLineKeepsAPrice) {
     a["itr_price"] = QVariant::fromValue(Currency(price));
     return write("nv_InvTranses", TUpdateKind::ukInsert, {}, a, back);
   };
-  const QString negative = fa("بهاي رخداد مرجع تعديل منفي ميشود.");
+  const QString negative = u8("بهاي رخداد مرجع تعديل منفي ميشود.");
   TVals first;
   EXPECT_EQ(adjust(1, 1, 30, &first), QString());
   EXPECT_EQ(adjust(2, 1, 80), negative);
@@ -691,14 +689,14 @@ TEST_P(InvSheets, StockIsJudgedOnceAfterTheWholeWrite) {
   rows = {TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 1, 2)),
           TRowRuleValues(TUpdateKind::ukInsert, {}, line(in, 0, 3, 2)),
           TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 3, 3))};
-  EXPECT_EQ(write(*conn, view, rows), fa("موجودي كالا منفي ميشود."));
+  EXPECT_EQ(write(*conn, view, rows), u8("موجودي كالا منفي ميشود."));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes")), 2);
   // Lines of another warehouse or another fiscal year are walked apart.
   rows = {TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 0, 4, 4)),
           TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 4, 5))};
   rows[1].SetNew(QStringLiteral("itr_stockkey"), stock2);
-  EXPECT_EQ(write(*conn, view, rows), fa("موجودي كالا منفي ميشود."));
+  EXPECT_EQ(write(*conn, view, rows), u8("موجودي كالا منفي ميشود."));
   EXPECT_EQ(stockOf(), 0);
 
   // Two lines of a sheet trade their entry orders in one write; a write
@@ -716,7 +714,7 @@ TEST_P(InvSheets, StockIsJudgedOnceAfterTheWholeWrite) {
   EXPECT_EQ(write(*conn, view, rows), QString());
   EXPECT_EQ(keyOf(in, 2), first);
   rows = {reorder(first, 1), reorder(second, 3), reorder(first, 3)};
-  EXPECT_EQ(write(*conn, view, rows), fa("ترتيب سطر برگه انبار تكراري است."));
+  EXPECT_EQ(write(*conn, view, rows), u8("ترتيب سطر برگه انبار تكراري است."));
   EXPECT_EQ(keyOf(in, 1), second);
 }
 
@@ -734,7 +732,7 @@ TEST_P(InvSheets, ASpecialIdentificationReceiptIsNotOverdrawn) {
     l["itr_pricerefkey"] = r["itr_key"];
     return write("nv_InvTranses", TUpdateKind::ukInsert, {}, l, back);
   };
-  const QString overdrawn = fa("مانده كالاي با شناسايي ويژه منفي ميشود.");
+  const QString overdrawn = u8("مانده كالاي با شناسايي ويژه منفي ميشود.");
   ASSERT_EQ(takeFrom(3, 1, &first), QString());
   EXPECT_EQ(takeFrom(3, 2), overdrawn);
   // A return of the first issue gives one back to the receipt.
@@ -925,7 +923,7 @@ TEST_P(InvSheets, TheServerStampsTheWriterAndKeepsAnotherSessionsLock) {
   EXPECT_EQ(number(stamps, {DbValue(art)}), 3000000 + writer * 10000 + changer * 100);
   lockHolder = QStringLiteral("ali\rpc-7");
   const QString locked =
-      fa("کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.\rنام کاربر: "
+      u8("کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.\rنام کاربر: "
          "ali\rنام رايانه: pc-7");
   EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 3}},
                   {{"art_desc", QStringLiteral("again")}}),
@@ -1111,8 +1109,8 @@ TEST_P(InvSheets, CounterpartyLinesKeepTheirAccountsTurnover) {
   for (const TCase& c : cases) {
     const QString want = c.Refusal == nullptr ? QString()
                          : QLatin1String(c.Refusal) == QLatin1String("detail 2")
-                             ? fa(SInvOppDetDebOnly).replace(QStringLiteral("%d"), QStringLiteral("2"))
-                             : fa(c.Refusal);
+                             ? u8(SInvOppDetDebOnly).replace(QStringLiteral("%d"), QStringLiteral("2"))
+                             : u8(c.Refusal);
     EXPECT_EQ(opp(c.InvKind, c.Account, c.Deb, c.Cre, c.Det2), want) << c.Account << " " << c.Deb << " " << c.Cre;
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)}), 3);
@@ -1127,8 +1125,8 @@ TEST_P(InvSheets, ALineSuitsItsGoods) {
   const int batched =
       key(*conn, "insert into _Mats (mat_Code, mat_Name, mat_BatchBased) values ('03', 'b', 1) returning mat_Key");
   const int art = newSheet(day);
-  const QString notGoods = fa("كالاي رخداد انبار بايد كالا باشد.");
-  const QString mismatch = fa("بچ دار بودن كالا با بچ رخداد انبار مطابقت ندارد.");
+  const QString notGoods = u8("كالاي رخداد انبار بايد كالا باشد.");
+  const QString mismatch = u8("بچ دار بودن كالا با بچ رخداد انبار مطابقت ندارد.");
   struct Case {
     const char* what;
     int goods;
@@ -1174,7 +1172,7 @@ TEST_P(InvSheets, ALineCountsItsGoodsInTheirOwnMinorUnits) {
   conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor) values (?, ?, 60000)"),
                 {DbValue(other), DbValue(crate)});
   const int art = newSheet(day);
-  const QString invalid = fa("واحد فرعي رخداد انبار نادرست است.");
+  const QString invalid = u8("واحد فرعي رخداد انبار نادرست است.");
   struct Case {
     const char* what;
     QVariant unit;
@@ -1213,7 +1211,7 @@ TEST_P(InvSheets, ALineCountsItsGoodsInTheirOwnMinorUnits) {
                       "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) values (?, ?, ?) "
                       "returning ipart_Key",
                       {DbValue(reqKind), DbValue::fromDateTime(day), DbValue(dept)});
-  const QString invalidRequest = fa("واحد فرعي رخداد درخواست كالا نادرست است.");
+  const QString invalidRequest = u8("واحد فرعي رخداد درخواست كالا نادرست است.");
   const auto request = [&](TUpdateKind kind, TVals old, TVals changes) {
     TRowRuleValues row(kind, std::move(old), std::move(changes));
     try {
@@ -1256,7 +1254,7 @@ TEST_P(InvSheets, TheStartDateStaysBeforeTheFirstRequest) {
     }
     return QString();
   };
-  EXPECT_EQ(moveStart(day + 1), fa("تاريخ شروع سال مالي نبايد بعد از تاريخ نخستين برگه درخواست كالا باشد."));
+  EXPECT_EQ(moveStart(day + 1), u8("تاريخ شروع سال مالي نبايد بعد از تاريخ نخستين برگه درخواست كالا باشد."));
   EXPECT_EQ(moveStart(day), QString());
   EXPECT_EQ(moveStart(day - 30), QString());
 }
@@ -1317,18 +1315,18 @@ TEST_P(InvSheets, RequestsAreNumberedAndKeepTheirRules) {
   EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day + 1)), QStringLiteral("2"));
   EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 1, day)), QStringLiteral("1"));
   EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(other, 0, day)), QStringLiteral("1"));
-  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day, 2)), fa("شماره برگه درخواست كالا تكراري است."));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day, 2)), u8("شماره برگه درخواست كالا تكراري است."));
   EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day, 9)), QStringLiteral("9"));
   TVals centred = fresh(kindKey, 0, day);
   centred["ipart_invcenterkey"] = parent;
   EXPECT_EQ(request(TUpdateKind::ukInsert, {}, centred),
-            fa("مركز برگه درخواست كالا بايد عملياتي (فاقد زيرگروه) باشد."));
+            u8("مركز برگه درخواست كالا بايد عملياتي (فاقد زيرگروه) باشد."));
   const int first = number(QStringLiteral("select ipart_Key from _InvPreArts where ipart_InvPreArtKindKey = ? and "
                                           "ipart_Series = 0 and ipart_Num = 1"),
                            {DbValue(kindKey)});
   EXPECT_EQ(request(TUpdateKind::ukModify, {{"ipart_key", first}, {"ipart_invpreartkindkey", kindKey}},
                     {{"ipart_invpreartkindkey", other}}),
-            fa("نوع برگه درخواست كالا قابل تغيير نيست."));
+            u8("نوع برگه درخواست كالا قابل تغيير نيست."));
   // Emptied, the number is given again: the next one of the scope.
   EXPECT_EQ(request(TUpdateKind::ukModify,
                     {{"ipart_key", first},
@@ -1340,7 +1338,7 @@ TEST_P(InvSheets, RequestsAreNumberedAndKeepTheirRules) {
             QStringLiteral("10"));
   conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?"), {DbValue::fromDateTime(day)});
   EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day - 1)),
-            fa("تاريخ برگه درخواست كالا نبايد قبل از تاريخ شروع سال مالي باشد."));
+            u8("تاريخ برگه درخواست كالا نبايد قبل از تاريخ شروع سال مالي باشد."));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreArts")), 5);
 }
 
@@ -1581,8 +1579,8 @@ TEST_P(InvSheets, CounterLinesPairWithTheirTransferLines) {
   TVals plain, priced;
   ASSERT_EQ(transfer(44, 3, 1024, &plain), QString());
   ASSERT_EQ(transfer(45, 4, 2048, &priced), QString());
-  const QString tooMany = fa("رخداد مرجع مقابل بدون بها نميتواند بيش از يك رخداد مرتبط داشته باشد.");
-  const QString mismatch = fa("رخداد مرجع مقابل با رخداد مقابل آن مطابقت ندارد.");
+  const QString tooMany = u8("رخداد مرجع مقابل بدون بها نميتواند بيش از يك رخداد مرتبط داشته باشد.");
+  const QString mismatch = u8("رخداد مرجع مقابل با رخداد مقابل آن مطابقت ندارد.");
   const struct {
     const char* what;
     const TVals* of;

@@ -64,7 +64,7 @@ class TUnitsPrint : public TSimpleTemplate {
   int templateNum_;
 };
 
-TPrnTemplate* NewListTemplate(TComponent* owner, TDataDef* dd) { return Create<TSimpleTemplate>(owner, dd); }
+TPrnTemplate* NewSaveListTemplate(TComponent* owner, TDataDef* dd) { return Create<TSimpleTemplate>(owner, dd); }
 
 class ZpdDesignSave : public CDSFrameTest {
  protected:
@@ -84,7 +84,7 @@ class ZpdDesignSave : public CDSFrameTest {
                   {DbValue(98765), DbValue(u8("دينار")), DbValue(1234567.0), DbValue(u8("دينار"))});
     root = insert("root", 0, -1);
     child = insert("child", Kind, root);
-    dlg = Create<TDesignDlg>(nullptr, TPrnTemplateFactory(NewListTemplate), Kind, app->dd_CurrUnits,
+    dlg = Create<TDesignDlg>(nullptr, TPrnTemplateFactory(NewSaveListTemplate), Kind, app->dd_CurrUnits,
                              static_cast<IAppServer*>(app->DCOMConn()));
     dlg->KeysHeld = [] { return TShiftState(0); };
     TTreeNode* n = dlg->FindNode(child);

@@ -10,6 +10,7 @@
 #include "designer/print/ui/PceFieldsFrame.h"
 #include "designer/print/ui/ZpdDefDlg.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -23,8 +24,6 @@
 #include <gtest/gtest.h>
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
-
-inline QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // A definition dialog over a data definition answering the print
 // components' page catalogue.

@@ -10,11 +10,9 @@
 #include "inventory/stocktaking/ui/InvCntArtsDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/QStringPrint.h"
 
 #include <algorithm>
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

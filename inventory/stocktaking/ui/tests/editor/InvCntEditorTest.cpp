@@ -19,6 +19,7 @@
 #include "inventory/stocktaking/ui/tests/InvCntScreenFixture.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -31,9 +32,6 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QImage>
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

@@ -10,12 +10,9 @@
 #include "inventory/stocktaking/ui/tests/InvCntScreenFixture.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/QStringPrint.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/tests/ModalSteps.h"
-
-#include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

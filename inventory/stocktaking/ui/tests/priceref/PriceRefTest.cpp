@@ -20,7 +20,7 @@
 
 namespace {
 
-const char kLinesGrid[] =
+const char kPriceRefLinesGrid[] =
     "object Det: TZfdFrame\n  Width = 640\n  Height = 300\n  object dbg_Lines: TZfdDBGrid\n    Left = 0\n    Top = 0\n"
     "    Width = 640\n    Height = 300\n    Align = alClient\n    DataSetDef = InvCntArtsDD_DM.dsd_InvCntTranses\n"
     "    Columns = <\n      item\n        Width = 70\n        _FieldName = 'ictr_MatCode'\n      end\n"
@@ -40,7 +40,7 @@ class CntPriceRef : public InvCntScreenTest {
     InvCntScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    giveEditorForms(kLinesGrid);
+    giveEditorForms(kPriceRefLinesGrid);
     exec("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (8, 'specific', 4)");
     for (const char* code : {"01", "13"})
       exec(
