@@ -60,7 +60,11 @@ double TWRecMngr::GetValue(int num) {
   switch (def->DataType) {
     case wdtAmount:
     case wdtCurrAmount:
-    case wdtFreeAmount: return asCurr(*f).toDouble() * WAmountScale;
+    case wdtFreeAmount: {
+      // An amount kept in whole ten-thousandths: null reads as 0, as in asCurr.
+      const Currency c = IsIntegerType(f->DataType()) ? Currency::fromRaw(f->AsLargeInt()) : asCurr(*f);
+      return c.toDouble() * WAmountScale;
+    }
     case wdtEnum: return Env->EnumCodeByKey(int(asInt(*f)), def->EnumGroupKey);
     case wdtCurrUnit: return Env->CurrCodeByNum(int(asInt(*f)));
     case wdtAmntUnit: return Env->UnitCodeByNum(int(asInt(*f)));

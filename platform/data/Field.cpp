@@ -253,6 +253,19 @@ int TField::AsInteger() const {
 }
 
 int64_t TField::AsLargeInt() const {
+  // A whole number the row or the edit buffer keeps is read in place, not
+  // through a copy of its variant.
+  if (const QVariant* held = heldValue()) {
+    if (isNullFieldValue(heldMetaType_, *held))
+      return 0;
+    if (held->data_ptr().typeId() == QMetaType::LongLong)
+      return *static_cast<const qlonglong*>(held->constData());
+    return FieldVariant(TFieldType::ftLargeint, *held).toLongLong();
+  }
+  int64_t whole = 0;
+  bool null = false;
+  if (IsIntegerType(dataType_) && ReadStoredWhole(whole, null))
+    return whole;
   QVariant v = Value();
   return VarIsNull(v) ? 0 : FieldVariant(TFieldType::ftLargeint, v).toLongLong();
 }

@@ -39,7 +39,11 @@ Currency Currency::fromInt64(int64_t units) { return fromRaw(checked(__int128(un
 Currency Currency::fromLongDouble(long double value) {
   if (std::isnan(value))
     throw EConvertError(QStringLiteral("Invalid floating point operation"));
-  long double scaled = std::nearbyint(value * Scale);  // default mode: ties to even
+  // The current mode (to nearest, ties to even): rint, as nearbyint rounds
+  // but without saving and restoring the whole floating-point environment
+  // around it, which costs a hundred times the rounding. It may only set
+  // the inexact flag, which every scaled fraction sets anyway.
+  long double scaled = std::rint(value * Scale);
   if (!(scaled >= -9223372036854775808.0L && scaled < 9223372036854775808.0L))
     overflow();
   return fromRaw(int64_t(scaled));

@@ -351,17 +351,18 @@ void TWDataPrgRunner::forEachRow(const QString& keys, const char* question, TWai
       if (waitForm && waitForm->Cancelled())
         Abort();
       ++done;
-      if (waitForm) {
+      // The window (its painting, its stop button) takes its events some
+      // sixty times a second, not after every person: they cost a post of a
+      // few fields more than the post. Its bar moves at the same pace (each
+      // move paints it at once) and after the batch's last person.
+      if (waitForm && (!eventsTaken_.isValid() || eventsTaken_.elapsed() >= 16)) {
         waitForm->SetProgress(total, done);
-        // The window (its painting, its stop button) takes its events some
-        // sixty times a second, not after every person: they cost a post
-        // of a few fields more than the post.
-        if (!eventsTaken_.isValid() || eventsTaken_.elapsed() >= 16) {
-          ProcessMessages();
-          eventsTaken_.start();
-        }
+        ProcessMessages();
+        eventsTaken_.start();
       }
     }
+    if (waitForm)
+      waitForm->SetProgress(total, done);
   } catch (...) {
     ds_->Close();
     throw;

@@ -1,7 +1,9 @@
+#include "platform/data/DataPacket.h"
 #include "platform/data/FieldRefs.h"
 #include "platform/data/tests/FakeServer.h"
 #include "platform/data/tests/TestData.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Variant.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,55 @@ TEST(Fields, StoredWholeNumbersReadAsTheValueWithoutAVariant) {
   EXPECT_EQ(value, 5);
   ds.Close();
   EXPECT_FALSE(ds.FieldByName("I")->ReadStoredWhole(value, null));
+}
+
+// AsLargeInt reads a whole number in place from the row or the edit buffer:
+// on every field kind, in browse and in edit, null and set, it gives what
+// the field's value converted to a large integer gives.
+TEST(Fields, AsLargeIntInTheRowAndTheEditBufferIsTheValueConverted) {
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("I");
+  ds.AddField<TLargeintField>("Big");
+  ds.AddField<TFloatField>("F");
+  ds.AddField<TCurrencyField>("C");
+  ds.AddField<TWideStringField>("Name");
+  auto* calc = ds.AddField<TLargeintField>("Twice");
+  calc->FieldKind = TFieldKind::fkCalculated;
+  ds.OnCalcFields = [](TDataSet* d) {
+    d->FieldByName("Twice")->SetAsLargeInt(2 * d->FieldByName("Big")->AsLargeInt());
+  };
+  ds.CreateDataSet();
+  const auto expected = [](TField* f) {
+    const QVariant v = f->Value();
+    return VarIsNull(v) ? int64_t(0) : int64_t(FieldVariant(TFieldType::ftLargeint, v).toLongLong());
+  };
+  const auto check = [&](const char* when) {
+    for (const char* name : {"I", "Big", "F", "C", "Name", "Twice"}) {
+      TField* f = ds.FieldByName(name);
+      EXPECT_EQ(f->AsLargeInt(), expected(f)) << when << " " << name;
+    }
+  };
+  check("no row");
+  ds.AppendRecord({-7, qlonglong(1) << 40, 2.75, QVariant::fromValue(Currency::fromRaw(-25000)), "12"});
+  ds.AppendRecord({});
+  for (const bool second : {false, true}) {
+    second ? ds.Last() : ds.First();
+    check(second ? "browse, nulls" : "browse");
+    ds.Edit();
+    check("edit, untouched");
+    ds.FieldByName("Big")->SetAsLargeInt(-(qlonglong(3) << 35));
+    ds.FieldByName("I")->SetAsInteger(9);
+    ds.FieldByName("F")->SetAsFloat(-4.5);
+    check("edit, set");
+    ds.FieldByName("Big")->Clear();
+    ds.FieldByName("I")->Clear();
+    check("edit, cleared");
+    ds.FieldByName("Big")->SetAsLargeInt(41);
+    ds.Post();
+    check("posted");
+    EXPECT_EQ(ds.FieldByName("Big")->AsLargeInt(), 41);
+    EXPECT_EQ(ds.FieldByName("Twice")->AsLargeInt(), 82);
+  }
 }
 
 // A stretch of the view read at once gives what ReadStoredWhole gives on

@@ -245,6 +245,26 @@ TEST_P(WPrgRunnersTest, AConfirmedStopEndsTheRunAfterThePersonInHand) {
   EXPECT_EQ(number("select count(*) from _WMainInf"), 2);
 }
 
+// The bar shows each batch's end, whatever pace it moved at in between.
+TEST_P(WPrgRunnersTest, APostWalkShowsItsProgressAtTheEndOfEachBatch) {
+  programs(4, QStringLiteral("MA20 = FI1 * 2 ;"), QString::fromLatin1(DepostSrc));
+  TWaitForm* wait = ShowStoppableProgressForm(nullptr);
+  TWPostRunner r(4, QStringLiteral("run"), QString());
+  int done = 0;
+  const struct {
+    QString persons;
+    int done;
+  } batches[] = {{keys({0, 1}), 2}, {keys({2}), 3}};
+  for (const auto& b : batches) {
+    r.RunPostForPersons(b.persons, wait, 3, done);
+    EXPECT_EQ(done, b.done);
+    EXPECT_EQ(wait->bar_Progress1->Position(), ProgressPercent(3, b.done)) << b.done;
+    EXPECT_EQ(wait->lbl_Percent1->GetText(), QString::number(ProgressPercent(3, b.done)) + QLatin1Char('%'));
+  }
+  wait->Free();
+  EXPECT_EQ(number("select count(*) from _WMainInf where mi_Month = 4"), 3);
+}
+
 TEST_P(WPrgRunnersTest, TheMonthsProgramIsTheLatestWrittenAndMustBeCompiledAndCurrent) {
   const QString src = QString::fromLatin1(PostSrc);
   // Nothing for month 2 or before.
