@@ -212,17 +212,18 @@ TEST(ZfdGridEdit, AChoiceCellTakesTheItemTypedOrPickedAndTabWritesIt) {
   struct Case {
     const char* typed;  // empty: the list opened, then Down and Enter
     int kind;           // stored after Tab
-    bool onlyItems;     // only in a cell that takes only its list's items
+    int styles;         // 1: a cell of list items only, 2: a free list, 3: both
   } cases[] = {
-      {"ن", 2, true},    // the start of a caption: not accepted
-      {"حو", 2, true},   // nor more of one
-      {"x", 2, true},    // nor what starts no caption
-      {"3", 3, false},   // a stored value
-      {"", 3, false},    // Down and Enter in the open list
+      {"ن", 2, 1},    // the start of a caption: not accepted
+      {"حو", 2, 1},   // nor more of one
+      {"x", 2, 1},    // nor what starts no caption
+      {"3", 2, 1},    // nor a stored value
+      {"3", 3, 2},    // which a free list over numbers takes
+      {"", 3, 3},     // Down and Enter in the open list
   };
   for (TDDFieldEditStyle style : {desPickListOnly, desPickList}) {
     for (const Case& c : cases) {
-      if (c.onlyItems && style != desPickListOnly) continue;
+      if (!(c.styles & (style == desPickListOnly ? 1 : 2))) continue;
       SCOPED_TRACE(std::string(*c.typed ? c.typed : "<list>") + (style == desPickList ? " free" : " items only"));
       GridEdit g({"Kind", "Name"});
       TDDField* fd = g.d.Def("Kind");
