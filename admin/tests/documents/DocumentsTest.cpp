@@ -2,6 +2,7 @@
 // year, on both backends and both roads, read back by the engine's own
 // client.
 #include "admin/tests/AdminFixture.h"
+#include "admin/tests/OwnedDialog.h"
 #include "admin/ui/ArtDelDlg.h"
 #include "admin/ui/DBStatDlg.h"
 
@@ -24,7 +25,7 @@ using namespace admintest;
 
 namespace {
 
-TDateTime solar(int y, int m, int d) { return SolarToDateTime(EncodeSolarDate(y, m, d)); }
+TDateTime solarTime(int y, int m, int d) { return SolarToDateTime(EncodeSolarDate(y, m, d)); }
 
 class DocumentsTest : public AdminRequestsFixture {
  protected:
@@ -44,10 +45,10 @@ class DocumentsTest : public AdminRequestsFixture {
     for (int month = 1; month <= 3; ++month)
       conn->execute(QStringLiteral("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
                                    "select ?, u_Num, ?, 'run' from _Users where u_sid = 'S-1-22-1-7099'"),
-                    {DbValue::fromDateTime(solar(1400, 1, 1)), DbValue(month)});
+                    {DbValue::fromDateTime(solarTime(1400, 1, 1)), DbValue(month)});
     conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (1, 'cash')"));
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 1"),
-                  {DbValue::fromDateTime(solar(1400, 1, 1))});
+                  {DbValue::fromDateTime(solarTime(1400, 1, 1))});
   }
   // Vouchers numbered year * 10 + k over the solar years 1400 to 1402: the
   // first and last day of each year, and a payroll voucher (owner 4, k = 3)
@@ -57,8 +58,8 @@ class DocumentsTest : public AdminRequestsFixture {
     conn->executeBatch(QStringLiteral("update _WMainInf set mi_ArtKey = null; delete from _WMainInf"));
     conn->executeBatch(QStringLiteral("delete from _Arts"));
     for (int y = 1400; y <= 1402; ++y) {
-      const TDateTime last = solar(y + 1, 1, 1) - 1;
-      const std::pair<TDateTime, int> arts[] = {{solar(y, 1, 1), 0}, {last, 0}, {solar(y, 6, 15), 4}};
+      const TDateTime last = solarTime(y + 1, 1, 1) - 1;
+      const std::pair<TDateTime, int> arts[] = {{solarTime(y, 1, 1), 0}, {last, 0}, {solarTime(y, 6, 15), 4}};
       for (int k = 1; k <= 3; ++k) {
         const int num = y * 10 + k;
         conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_OwnerSW) "
@@ -77,7 +78,7 @@ class DocumentsTest : public AdminRequestsFixture {
       }
     }
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_PostedDate = ?, orvsys_LockedDate = ?"),
-                  {DbValue::fromDateTime(solar(1401, 2, 1)), DbValue::fromDateTime(solar(1401, 3, 1))});
+                  {DbValue::fromDateTime(solarTime(1401, 2, 1)), DbValue::fromDateTime(solarTime(1401, 3, 1))});
   }
   QString arts() { return readBack(db->name(), QStringLiteral("select art_Num from _Arts order by art_Num")).simplified(); }
   QString lines() {
@@ -133,15 +134,15 @@ TEST_P(DocumentsTest, TheChosenYearOrAllYearsAreDeletedAndAFailureLeavesEverythi
 }
 
 TEST_P(DocumentsTest, TheServerWorksOutTheRangeAndRefusesAClerkAndAYearWithoutDocuments) {
-  const TDateTime y1401 = solar(1401, 1, 1), y1402 = solar(1402, 1, 1);
+  const TDateTime y1401 = solarTime(1401, 1, 1), y1402 = solarTime(1402, 1, 1);
   for (const Road& road : adminRoads) {
     SCOPED_TRACE(road.Name);
     fill();
     TAdminClient admin = client(road.Server);
     const TDocumentYears years = admin.DocumentYears(db->name());
-    EXPECT_EQ(years.LastDate, solar(1403, 1, 1) - 1);
-    EXPECT_EQ(years.Years, (QVector<TDateTime>{solar(1400, 1, 1), y1401, y1402}));
-    EXPECT_EQ(years.LockedDate, solar(1401, 3, 1));
+    EXPECT_EQ(years.LastDate, solarTime(1403, 1, 1) - 1);
+    EXPECT_EQ(years.Years, (QVector<TDateTime>{solarTime(1400, 1, 1), y1401, y1402}));
+    EXPECT_EQ(years.LockedDate, solarTime(1401, 3, 1));
     // Dates compare as dates whatever the short date looks like.
     const QString format = FormatSettings().ShortDateFormat;
     FormatSettings().ShortDateFormat = QStringLiteral("dd.mm.yyyy");
@@ -188,11 +189,11 @@ TEST_P(DocumentsTest, TheStatisticsCountWhatTheEngineCounts) {
     EXPECT_EQ(st.Figures.value(QStringLiteral("WMainInf")), (QVector<qint64>{0, 0, 0}));
     fill();
     st = admin.Statistics(db->name());
-    EXPECT_EQ(st.StartDate, solar(1400, 1, 1));
+    EXPECT_EQ(st.StartDate, solarTime(1400, 1, 1));
     EXPECT_TRUE(st.StartDateIsFarsi);
-    EXPECT_EQ(st.PostedDate, solar(1401, 2, 1));
-    EXPECT_EQ(st.LockedDate, solar(1401, 3, 1));
-    EXPECT_EQ(st.LastArtDate, solar(1403, 1, 1) - 1);
+    EXPECT_EQ(st.PostedDate, solarTime(1401, 2, 1));
+    EXPECT_EQ(st.LockedDate, solarTime(1401, 3, 1));
+    EXPECT_EQ(st.LastArtDate, solarTime(1403, 1, 1) - 1);
     for (const auto& [figure, sql] : {std::pair{"ArtCount", "select count(*) from _Arts"},
                                       std::pair{"TransCount", "select count(*) from _Transes"},
                                       std::pair{"AccCount", "select count(*) from _Accs"},
@@ -220,7 +221,7 @@ TEST_P(DocumentsTest, TheVoucherRulesLetOnlyAnAdministrationJobPastTheProtection
   TRowRules rules;
   AccArts::AddRules(rules);
   const int key = conn->scalar(QStringLiteral("select art_Key from _Arts where art_Num = 14011")).toInt();
-  TRowRuleValues row(TUpdateKind::ukDelete, {{QStringLiteral("art_Key"), key}, {QStringLiteral("art_Date"), solar(1401, 1, 1)}}, {});
+  TRowRuleValues row(TUpdateKind::ukDelete, {{QStringLiteral("art_Key"), key}, {QStringLiteral("art_Date"), solarTime(1401, 1, 1)}}, {});
   bool applied = false;
   EXPECT_THROW(rules.Before(QStringLiteral("_Arts"), *conn, row, applied), Exception);
   {
@@ -250,13 +251,6 @@ TEST_P(DocumentsTest, ADatabaseOfAnEarlierBuildGainsTheIndexesOfTheDeletedLinesR
 
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 
-template <typename D>
-struct Owned {
-  D* d = Create<D>(nullptr);
-  ~Owned() { d->Free(); }
-  D* operator->() const { return d; }
-};
-
 TEST_P(DocumentsTest, TheDeletionDialogOffersTheYearsAndAsksBeforeItCloses) {
   fill();
   TAdminClient admin = client(broker.get());
@@ -272,8 +266,8 @@ TEST_P(DocumentsTest, TheDeletionDialogOffersTheYearsAndAsksBeforeItCloses) {
   EXPECT_FALSE(dlg->lbl_FY->Enabled());
   dlg->rb_SingleFY->SetChecked(true);
   dlg->rb_FYClick(dlg.d);
-  const QString locked = FormatV(utf8(SDocumentsLockedQuestion), SolarDateToStr(DateTimeToSolar(solar(1401, 3, 1))));
-  const QString posted = FormatV(utf8(SDocumentsPostedQuestion), SolarDateToStr(DateTimeToSolar(solar(1401, 2, 1))));
+  const QString locked = FormatV(utf8(SDocumentsLockedQuestion), SolarDateToStr(DateTimeToSolar(solarTime(1401, 3, 1))));
+  const QString posted = FormatV(utf8(SDocumentsPostedQuestion), SolarDateToStr(DateTimeToSolar(solarTime(1401, 2, 1))));
   QString confirm3 = utf8(SDeleteDocumentsQuestion), confirm9 = confirm3;
   for (int i = 0; i < 9; ++i) {
     confirm3.replace(confirm3.indexOf(QLatin1String("%d")), 2, i == 0 ? QStringLiteral("3") : QStringLiteral("0"));
@@ -364,8 +358,8 @@ TEST_P(DocumentsTest, TheStatisticsDialogShowsTheFiguresOnItsFourPages) {
   Owned<TDBStatDlg> dlg;
   dlg->Fill(QStringLiteral("شركت نمونه"), db->name(), st);
   const auto caption = [&](const char* name) { return dlg->ValueLabel(QString::fromLatin1(name))->Caption(); };
-  EXPECT_EQ(caption("StartDate"), SolarDateToStr(DateTimeToSolar(solar(1400, 1, 1))));
-  EXPECT_EQ(caption("LastArtDate"), SolarDateToStr(DateTimeToSolar(solar(1403, 1, 1) - 1)));
+  EXPECT_EQ(caption("StartDate"), SolarDateToStr(DateTimeToSolar(solarTime(1400, 1, 1))));
+  EXPECT_EQ(caption("LastArtDate"), SolarDateToStr(DateTimeToSolar(solarTime(1403, 1, 1) - 1)));
   EXPECT_EQ(caption("LastBackupDate"), QString());
   EXPECT_EQ(caption("ArtCount"), QStringLiteral("9"));
   EXPECT_EQ(caption("TransCount"), QStringLiteral("9"));

@@ -2,6 +2,7 @@
 // password rules of the backup dialog, what the identify dialog shows and
 // when it lets a restore go on, and the refresh's option set.
 #include "admin/ui/BackupDlgs.h"
+#include "admin/tests/OwnedDialog.h"
 
 #include "client/ui/MessageDlg.h"
 #include "platform/rtl/StringList.h"
@@ -16,13 +17,6 @@
 namespace {
 
 QString fromU8(const char* s) { return QString::fromUtf8(s); }
-
-template <typename D>
-struct Owned {
-  D* d = Create<D>(nullptr);
-  ~Owned() { d->Free(); }
-  D* operator->() const { return d; }
-};
 
 TEST(BackupDlgsTest, TheBackupDialogAsksForAPasswordTypedTwiceOnlyWhenProtected) {
   struct Case {

@@ -3,6 +3,7 @@
 #include "office/mail/ui/EmailListData.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Literal.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -11,8 +12,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString f(const char* n) { return QString::fromLatin1(n); }
 
 struct Row {
   QString id, to, subject, file;
@@ -26,11 +25,11 @@ void fill(TClientDataSet& ds, const std::vector<Row>& rows) {
   CreateEmailListDataSet(ds);
   for (const Row& r : rows) {
     AddEmailRow(ds, r.subject, QStringLiteral("<p>متن</p>"), r.file, r.id, r.to, r.pdf);
-    ds.FieldByName(f(el_Status))->ReadOnly = false;
-    ds.FieldByName(f(el_ErrorMsg))->ReadOnly = false;
+    ds.FieldByName(l1(el_Status))->ReadOnly = false;
+    ds.FieldByName(l1(el_ErrorMsg))->ReadOnly = false;
     ds.Edit();
-    ds.FieldByName(f(el_Status))->SetAsInteger(r.status);
-    ds.FieldByName(f(el_ErrorMsg))->SetAsString(r.error);
+    ds.FieldByName(l1(el_Status))->SetAsInteger(r.status);
+    ds.FieldByName(l1(el_ErrorMsg))->SetAsString(r.error);
     ds.Post();
     PrepareEmailListDataSet(ds);
   }
@@ -40,10 +39,10 @@ void fill(TClientDataSet& ds, const std::vector<Row>& rows) {
 std::vector<Row> read(TClientDataSet& ds) {
   std::vector<Row> rows;
   for (ds.First(); !ds.Eof(); ds.Next())
-    rows.push_back({ds.FieldByName(f(el_Id))->AsString(), ds.FieldByName(f(el_To))->AsString(),
-                    ds.FieldByName(f(el_Subject))->AsString(), ds.FieldByName(f(el_FileName))->AsString(),
-                    ds.FieldByName(f(el_Pdf))->AsBytes(), ds.FieldByName(f(el_Status))->AsInteger(),
-                    ds.FieldByName(f(el_ErrorMsg))->AsString()});
+    rows.push_back({ds.FieldByName(l1(el_Id))->AsString(), ds.FieldByName(l1(el_To))->AsString(),
+                    ds.FieldByName(l1(el_Subject))->AsString(), ds.FieldByName(l1(el_FileName))->AsString(),
+                    ds.FieldByName(l1(el_Pdf))->AsBytes(), ds.FieldByName(l1(el_Status))->AsInteger(),
+                    ds.FieldByName(l1(el_ErrorMsg))->AsString()});
   return rows;
 }
 
@@ -94,16 +93,16 @@ TEST(EmailListData, AddedRowsAreNewWithTheirPdfAndSize) {
   AddEmailRow(ds, QStringLiteral("s"), QStringLiteral("b"), QStringLiteral("F"), QString(), QStringLiteral("a@x.com"),
               QByteArray(1536, 'p'));
   EXPECT_EQ(ds.RecordCount(), 1);
-  EXPECT_EQ(ds.FieldByName(f(el_Status))->AsInteger(), esNew);
-  EXPECT_FALSE(ds.FieldByName(f(el_Sending))->AsBoolean());
-  EXPECT_TRUE(ds.FieldByName(f(el_Id))->AsString().isEmpty());
-  EXPECT_EQ(ds.FieldByName(f(el_Pdf))->AsBytes().size(), 1536);
-  EXPECT_EQ(ds.FieldByName(f(el_PdfSize))->AsString(), FormatFileSize(1536));
+  EXPECT_EQ(ds.FieldByName(l1(el_Status))->AsInteger(), esNew);
+  EXPECT_FALSE(ds.FieldByName(l1(el_Sending))->AsBoolean());
+  EXPECT_TRUE(ds.FieldByName(l1(el_Id))->AsString().isEmpty());
+  EXPECT_EQ(ds.FieldByName(l1(el_Pdf))->AsBytes().size(), 1536);
+  EXPECT_EQ(ds.FieldByName(l1(el_PdfSize))->AsString(), FormatFileSize(1536));
   // What only the program writes stays read-only, and no change is logged.
   for (const char* n : {el_Pdf, el_PdfSize, el_Status, el_Sending, el_ErrorMsg})
-    EXPECT_TRUE(ds.FieldByName(f(n))->ReadOnly) << n;
+    EXPECT_TRUE(ds.FieldByName(l1(n))->ReadOnly) << n;
   for (const char* n : {el_Id, el_To, el_Subject, el_BodyText, el_FileName})
-    EXPECT_FALSE(ds.FieldByName(f(n))->ReadOnly) << n;
+    EXPECT_FALSE(ds.FieldByName(l1(n))->ReadOnly) << n;
   EXPECT_EQ(ds.ChangeCount(), 0);
 }
 
@@ -121,7 +120,7 @@ TEST(EmailListData, SavedAndLoadedWithOrWithoutTheSentRows) {
   LoadEmailListFile(loaded, all);
   EXPECT_EQ(loaded.RecNo(), 1);
   EXPECT_TRUE(same(read(loaded), kRows));
-  EXPECT_TRUE(loaded.FieldByName(f(el_Status))->ReadOnly);
+  EXPECT_TRUE(loaded.FieldByName(l1(el_Status))->ReadOnly);
   LoadEmailListFile(loaded, unsent);
   EXPECT_TRUE(same(read(loaded), {kRows[0], kRows[2]}));
   EXPECT_TRUE(HasSentEmailRows(ds));
@@ -162,9 +161,9 @@ TEST(EmailListData, OtherOrDamagedFilesAreRefused) {
   {
     TClientDataSet copy;
     fill(copy, {kRows[0]});
-    copy.FieldByName(f(el_Status))->ReadOnly = false;
+    copy.FieldByName(l1(el_Status))->ReadOnly = false;
     copy.Edit();
-    copy.FieldByName(f(el_Status))->SetAsInteger(7);
+    copy.FieldByName(l1(el_Status))->SetAsInteger(7);
     copy.Post();
     SaveEmailListFile(copy, dir.filePath(QStringLiteral("status.oel")), true);
   }

@@ -16,14 +16,12 @@
 #include "platform/ui/DesktopServices.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/rtl/Literal.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QFile>
 
 namespace {
-
-QString f(const char* n) { return QString::fromLatin1(n); }
-QString t(const char* s) { return QString::fromUtf8(s); }
 
 class EmailListFrameTest : public MailAppTest {
  protected:
@@ -42,25 +40,25 @@ class EmailListFrameTest : public MailAppTest {
     CltAppTest::TearDown();
   }
   void addTwo() {
-    frame->AddEmail(t("صورتحساب A"), QStringLiteral("<p>A</p>"), QStringLiteral("A"), QStringLiteral("ID-A"),
+    frame->AddEmail(u8("صورتحساب A"), QStringLiteral("<p>A</p>"), QStringLiteral("A"), QStringLiteral("ID-A"),
                     QStringLiteral("a@example.com"), QByteArray("%PDF-1.4 A") + QByteArray(1014, 'a'));
-    frame->AddEmail(t("صورتحساب B"), QStringLiteral("<p>B</p>"), QStringLiteral("B"), QStringLiteral("ID-B"),
+    frame->AddEmail(u8("صورتحساب B"), QStringLiteral("<p>B</p>"), QStringLiteral("B"), QStringLiteral("ID-B"),
                     QStringLiteral("b@example.com"), QByteArray("%PDF-1.4 B") + QByteArray(1526, 'b'));
   }
   TDynamicCDS& ds() { return *frame->DynCDS; }
   // The first row marked sent, as sending marks it.
   void markFirstSent() {
     ds().First();
-    ds().FieldByName(f(el_Status))->ReadOnly = false;
+    ds().FieldByName(l1(el_Status))->ReadOnly = false;
     ds().Edit();
-    ds().FieldByName(f(el_Status))->SetAsInteger(esSent);
+    ds().FieldByName(l1(el_Status))->SetAsInteger(esSent);
     ds().Post();
     PrepareEmailListDataSet(ds());
   }
   std::vector<int> statuses() {
     std::vector<int> out;
     for (ds().First(); !ds().Eof(); ds().Next())
-      out.push_back(ds().FieldByName(f(el_Status))->AsInteger());
+      out.push_back(ds().FieldByName(l1(el_Status))->AsInteger());
     return out;
   }
   TEmailCDSFrame* frame = nullptr;
@@ -74,11 +72,11 @@ TEST_P(EmailListFrameTest, RowsComeFromAddEmailWithTheProgramsFieldsReadOnly) {
   addTwo();
   ASSERT_EQ(ds().RecordCount(), 2);
   EXPECT_EQ(ds().RecNo(), 1);  // back on the first row
-  EXPECT_EQ(ds().FieldByName(f(el_PdfSize))->AsString(), QChar(0x200E) + QStringLiteral("1 KB"));
+  EXPECT_EQ(ds().FieldByName(l1(el_PdfSize))->AsString(), QChar(0x200E) + QStringLiteral("1 KB"));
   for (const char* n : {el_Pdf, el_PdfSize, el_Status, el_Sending, el_ErrorMsg})
-    EXPECT_TRUE(ds().FieldByName(f(n))->ReadOnly) << n;
+    EXPECT_TRUE(ds().FieldByName(l1(n))->ReadOnly) << n;
   for (const char* n : {el_Id, el_To, el_Subject, el_BodyText, el_FileName})
-    EXPECT_FALSE(ds().FieldByName(f(n))->ReadOnly) << n;
+    EXPECT_FALSE(ds().FieldByName(l1(n))->ReadOnly) << n;
   // The user cannot insert a row of his own.
   EXPECT_THROW(ds().Append(), EAbort);
   EXPECT_EQ(ds().RecordCount(), 2);
@@ -88,8 +86,8 @@ TEST_P(EmailListFrameTest, RowsComeFromAddEmailWithTheProgramsFieldsReadOnly) {
 
 TEST_P(EmailListFrameTest, RunTimeTextsFollowTheSelection) {
   addTwo();
-  EXPECT_EQ(frame->mi_SendEmail->Caption(), t(SSendCurrentEmail));
-  EXPECT_EQ(frame->btn_Delete->Hint(), t(SDeleteCurrentEmail));
+  EXPECT_EQ(frame->mi_SendEmail->Caption(), u8(SSendCurrentEmail));
+  EXPECT_EQ(frame->btn_Delete->Hint(), u8(SDeleteCurrentEmail));
   TZfdDBGrid* grid = frame->GetMstGrid();
   ASSERT_TRUE(grid);
   ds().First();
@@ -97,10 +95,10 @@ TEST_P(EmailListFrameTest, RunTimeTextsFollowTheSelection) {
   ds().Next();
   grid->SelectedRows()->SetCurrentRowSelected(true);
   frame->UpdateOnIdle();
-  EXPECT_EQ(frame->mi_SendEmail->Caption(), t("ارسال 2 Email انتخاب شده"));
-  EXPECT_EQ(frame->btn_SendEmail->Hint(), t("ارسال 2 Email انتخاب شده"));
-  EXPECT_EQ(frame->mi_ResendEmail->Caption(), t("ارسال مجدد 2 Email انتخاب شده"));
-  EXPECT_EQ(frame->mi_Delete->Caption(), t("حذف 2 Email انتخاب شده"));
+  EXPECT_EQ(frame->mi_SendEmail->Caption(), u8("ارسال 2 Email انتخاب شده"));
+  EXPECT_EQ(frame->btn_SendEmail->Hint(), u8("ارسال 2 Email انتخاب شده"));
+  EXPECT_EQ(frame->mi_ResendEmail->Caption(), u8("ارسال مجدد 2 Email انتخاب شده"));
+  EXPECT_EQ(frame->mi_Delete->Caption(), u8("حذف 2 Email انتخاب شده"));
 }
 
 TEST_P(EmailListFrameTest, SendingAllNeedsTheSendRightOnlyAndTurnsTheRowsGreen) {
@@ -114,15 +112,15 @@ TEST_P(EmailListFrameTest, SendingAllNeedsTheSendRightOnlyAndTurnsTheRowsGreen) 
     ModalSteps steps;
     steps.Answer(mrYes);
     frame->SendEmails(TEmailSendKind::All);
-    EXPECT_EQ(steps.Messages, QStringList{t("تاييد ارسال همه Emailها")});
+    EXPECT_EQ(steps.Messages, QStringList{u8("تاييد ارسال همه Emailها")});
   }
   EXPECT_EQ(statuses(), (std::vector<int>{esSent, esSent}));
   EXPECT_EQ(spooled(), before + 2);
   TColor c = 0;
   ds().First();
-  ASSERT_TRUE(frame->CellColor(f(el_Status), c));
+  ASSERT_TRUE(frame->CellColor(l1(el_Status), c));
   EXPECT_EQ(c, EmailSentColor);
-  EXPECT_FALSE(frame->CellColor(f(el_Sending), c));
+  EXPECT_FALSE(frame->CellColor(l1(el_Sending), c));
   // Sending the sent rows again with a plain send asks, sends nothing.
   {
     ModalSteps steps;
@@ -156,11 +154,11 @@ TEST_P(EmailListFrameTest, TheSelectedRowsAreSentInListOrderAndAResendSendsASent
     ModalSteps steps;
     steps.Answer(mrYes);
     frame->SendEmails(TEmailSendKind::Current);
-    EXPECT_EQ(steps.Messages, QStringList{t("تاييد ارسال 2 Email انتخاب شده")});
+    EXPECT_EQ(steps.Messages, QStringList{u8("تاييد ارسال 2 Email انتخاب شده")});
   }
   EXPECT_EQ(statuses(), (std::vector<int>{esSent, esNew, esSent}));
   ASSERT_EQ(spooled(), before + 2);
-  EXPECT_EQ(mailAt(before)["subject"].toString(), t("صورتحساب A"));
+  EXPECT_EQ(mailAt(before)["subject"].toString(), u8("صورتحساب A"));
   EXPECT_EQ(mailAt(before + 1)["subject"].toString(), QStringLiteral("C"));
   // None selected: the current row alone, sent or not with a resend.
   grid->SelectedRows()->Clear();
@@ -170,7 +168,7 @@ TEST_P(EmailListFrameTest, TheSelectedRowsAreSentInListOrderAndAResendSendsASent
     ModalSteps steps;
     steps.Answer(mrYes);
     frame->SendEmails(TEmailSendKind::Resend);
-    EXPECT_EQ(steps.Messages, QStringList{t("تاييد ارسال مجدد Email تحت مکاننما")});
+    EXPECT_EQ(steps.Messages, QStringList{u8("تاييد ارسال مجدد Email تحت مکاننما")});
   }
   EXPECT_EQ(spooled(), before + 3);
   EXPECT_EQ(statuses(), (std::vector<int>{esSent, esNew, esSent}));
@@ -213,7 +211,7 @@ TEST_P(EmailListFrameTest, DeletingTheSentRowsNeedsTheDeleteRight) {
     ModalSteps steps;
     steps.Answer(mrYes);
     frame->DeleteSentEmails();
-    EXPECT_EQ(steps.Messages, QStringList{t("تاييد حذف همه Emailهاي ارسال شده")});
+    EXPECT_EQ(steps.Messages, QStringList{u8("تاييد حذف همه Emailهاي ارسال شده")});
   }
   EXPECT_EQ(statuses(), (std::vector<int>{esNew}));
   // Deleting the current row asks with its own text.
@@ -221,7 +219,7 @@ TEST_P(EmailListFrameTest, DeletingTheSentRowsNeedsTheDeleteRight) {
     ModalSteps steps;
     steps.Answer(mrNo);
     EXPECT_THROW(frame->DeleteEmails(), EAbort);  // silent in the screen
-    EXPECT_EQ(steps.Messages, QStringList{t("تاييد حذف Email تحت مکاننما")});
+    EXPECT_EQ(steps.Messages, QStringList{u8("تاييد حذف Email تحت مکاننما")});
   }
   EXPECT_EQ(ds().RecordCount(), 1);
 }
@@ -235,7 +233,7 @@ TEST_P(EmailListFrameTest, SavingWithoutTheSentRowsAndLoadingGiveTheRest) {
     ModalSteps steps;
     steps.Answer(mrNo);
     EXPECT_TRUE(frame->SaveListTo(path));
-    EXPECT_EQ(steps.Messages, QStringList{t(SSaveSentEmailsToo)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SSaveSentEmailsToo)});
   }
   EXPECT_EQ(ds().RecordCount(), 2);  // the screen keeps them
   frame->Free();
@@ -243,9 +241,9 @@ TEST_P(EmailListFrameTest, SavingWithoutTheSentRowsAndLoadingGiveTheRest) {
   frame->LoadListFrom(path);
   EXPECT_TRUE(frame->ListUnchangedSinceLoading());
   ASSERT_EQ(ds().RecordCount(), 1);
-  EXPECT_EQ(ds().FieldByName(f(el_FileName))->AsString(), QStringLiteral("B"));
-  EXPECT_EQ(ds().FieldByName(f(el_Pdf))->AsBytes(), QByteArray("%PDF-1.4 B") + QByteArray(1526, 'b'));
-  EXPECT_TRUE(ds().FieldByName(f(el_Status))->ReadOnly);
+  EXPECT_EQ(ds().FieldByName(l1(el_FileName))->AsString(), QStringLiteral("B"));
+  EXPECT_EQ(ds().FieldByName(l1(el_Pdf))->AsBytes(), QByteArray("%PDF-1.4 B") + QByteArray(1526, 'b'));
+  EXPECT_TRUE(ds().FieldByName(l1(el_Status))->ReadOnly);
   // Unchanged since loading: it closes without asking.
   EXPECT_TRUE(frame->CanClose());
   // A truncated file is refused and the list stays.
@@ -265,7 +263,7 @@ TEST_P(EmailListFrameTest, ClosingAsksOnlyWhenUnsentRowsWouldBeLost) {
     steps.Answer(mrCancel);
     EXPECT_FALSE(frame->CanClose());
     ASSERT_EQ(steps.Messages.size(), 1);
-    EXPECT_TRUE(steps.Messages[0].contains(t("آيا مايل به ذخيرهسازي فهرست Emailها در يک فايل ميباشيد؟")));
+    EXPECT_TRUE(steps.Messages[0].contains(u8("آيا مايل به ذخيرهسازي فهرست Emailها در يک فايل ميباشيد؟")));
   }
   {
     ModalSteps steps;
@@ -303,9 +301,9 @@ TEST_P(EmailListFrameTest, TheExcelExportColoursTheStatusCellsOnly) {
   int statusCol = -1, sendingCol = -1;
   for (int i = 0; i < grid->Columns()->Count(); ++i) {
     const QString name = grid->Columns()->Items(i)->FieldName();
-    if (name == f(el_Status))
+    if (name == l1(el_Status))
       statusCol = i;
-    if (name == f(el_Sending))
+    if (name == l1(el_Sending))
       sendingCol = i;
   }
   ASSERT_GE(statusCol, 0);
@@ -337,12 +335,12 @@ TEST_P(EmailListFrameTest, TheRowDialogEditsTheCurrentRow) {
     caption = form->GetText();
     // What the user types goes into the row; OK posts it.
     ds().Edit();
-    ds().FieldByName(f(el_Subject))->SetAsString(QStringLiteral("edited"));
+    ds().FieldByName(l1(el_Subject))->SetAsString(QStringLiteral("edited"));
     form->SetModalResult(mrOk);
   });
   frame->EditEmail();
-  EXPECT_EQ(caption, t(SEmailDlgCaption));
-  EXPECT_EQ(ds().FieldByName(f(el_Subject))->AsString(), QStringLiteral("edited"));
+  EXPECT_EQ(caption, u8(SEmailDlgCaption));
+  EXPECT_EQ(ds().FieldByName(l1(el_Subject))->AsString(), QStringLiteral("edited"));
   EXPECT_EQ(ds().State(), TDataSetState::dsBrowse);
 }
 

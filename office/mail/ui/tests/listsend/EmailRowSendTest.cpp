@@ -7,12 +7,11 @@
 #include "office/mail/ui/tests/MailAppFixture.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Literal.h"
 
 #include <QJsonArray>
 
 namespace {
-
-QString f(const char* n) { return QString::fromLatin1(n); }
 
 class EmailRowSendTest : public MailAppTest {
  protected:
@@ -33,7 +32,7 @@ class EmailRowSendTest : public MailAppTest {
     for (ds.First(); !ds.Eof(); ds.Next())
       done += SendEmailRow(ds, sender, resend,
                            [&] {
-                             EXPECT_TRUE(ds.FieldByName(f(el_Sending))->AsBoolean());
+                             EXPECT_TRUE(ds.FieldByName(l1(el_Sending))->AsBoolean());
                              ++shown;
                            })
                   ? 1
@@ -43,8 +42,8 @@ class EmailRowSendTest : public MailAppTest {
   std::vector<std::pair<int, QString>> states() {
     std::vector<std::pair<int, QString>> out;
     for (ds.First(); !ds.Eof(); ds.Next()) {
-      EXPECT_FALSE(ds.FieldByName(f(el_Sending))->AsBoolean());
-      out.emplace_back(ds.FieldByName(f(el_Status))->AsInteger(), ds.FieldByName(f(el_ErrorMsg))->AsString());
+      EXPECT_FALSE(ds.FieldByName(l1(el_Sending))->AsBoolean());
+      out.emplace_back(ds.FieldByName(l1(el_Status))->AsInteger(), ds.FieldByName(l1(el_ErrorMsg))->AsString());
     }
     return out;
   }

@@ -13,6 +13,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Menus.h"
+#include "platform/rtl/Literal.h"
 #include "report/ui/ZpdMailMaker.h"
 #include "report/ui/tests/ExportRig.h"
 #include "ui/framework/ChildFrame.h"
@@ -26,16 +27,13 @@ using namespace exporttest;
 
 namespace {
 
-QString f(const char* n) { return QString::fromLatin1(n); }
-QString t(const char* s) { return QString::fromUtf8(s); }
-
 class TTestMailMaker : public TZpdMailMaker {
  public:
   using TZpdMailMaker::TZpdMailMaker;
   bool ShowSettings() override {
     FilePerSubject = true;
-    Subject = t("صورتحساب ماه");
-    BodyText = t("<p>با سلام، صورتحساب پيوست است.</p>");
+    Subject = u8("صورتحساب ماه");
+    BodyText = u8("<p>با سلام، صورتحساب پيوست است.</p>");
     FileName = QStringLiteral("Orva_Pdf_951119_1405");
     return true;
   }
@@ -90,10 +88,10 @@ TEST_P(ReportMailRoadTest, AReportMailedPerSubjectIsSentFromTheListAndItsRestIsK
   const char* grps[] = {"A", "B"};
   ds.First();
   for (const char* g : grps) {
-    EXPECT_EQ(ds.FieldByName(f(el_To))->AsString(), QString::fromLatin1(g).toLower() + QStringLiteral("@example.com"));
-    EXPECT_EQ(ds.FieldByName(f(el_Id))->AsString(), QStringLiteral("ID-") + QString::fromLatin1(g));
-    EXPECT_EQ(ds.FieldByName(f(el_Status))->AsInteger(), esNew);
-    EXPECT_TRUE(ds.FieldByName(f(el_Pdf))->AsBytes().startsWith("%PDF-"));
+    EXPECT_EQ(ds.FieldByName(l1(el_To))->AsString(), QString::fromLatin1(g).toLower() + QStringLiteral("@example.com"));
+    EXPECT_EQ(ds.FieldByName(l1(el_Id))->AsString(), QStringLiteral("ID-") + QString::fromLatin1(g));
+    EXPECT_EQ(ds.FieldByName(l1(el_Status))->AsInteger(), esNew);
+    EXPECT_TRUE(ds.FieldByName(l1(el_Pdf))->AsBytes().startsWith("%PDF-"));
     ds.Next();
   }
 
@@ -102,14 +100,14 @@ TEST_P(ReportMailRoadTest, AReportMailedPerSubjectIsSentFromTheListAndItsRestIsK
     ModalSteps steps;
     steps.Answer(mrYes);
     list->mi_SendAllEmail->Click();
-    EXPECT_EQ(steps.Messages, QStringList{t("تاييد ارسال همه Emailها")});
+    EXPECT_EQ(steps.Messages, QStringList{u8("تاييد ارسال همه Emailها")});
   }
   ASSERT_EQ(spooled(), before + 2);
   for (int i = 0; i < 2; ++i) {
     const QJsonObject m = mailAt(before + i);
     const QString g = QString::fromLatin1(grps[i]);
     EXPECT_EQ(m["to"].toArray(), QJsonArray({g.toLower() + QStringLiteral("@example.com")}));
-    EXPECT_EQ(m["subject"].toString(), t("صورتحساب ماه"));
+    EXPECT_EQ(m["subject"].toString(), u8("صورتحساب ماه"));
     EXPECT_EQ(m["html_charset"].toString(), "utf-8");
     EXPECT_EQ(m["html_cte"].toString(), "base64");
     EXPECT_EQ(m["from"].toString(), QStringLiteral("Acc <%1>").arg(smtp.User));
@@ -120,9 +118,9 @@ TEST_P(ReportMailRoadTest, AReportMailedPerSubjectIsSentFromTheListAndItsRestIsK
   }
   TColor color = 0;
   for (ds.First(); !ds.Eof(); ds.Next()) {
-    EXPECT_EQ(ds.FieldByName(f(el_Status))->AsInteger(), esSent);
-    EXPECT_TRUE(ds.FieldByName(f(el_ErrorMsg))->AsString().isEmpty());
-    ASSERT_TRUE(list->CellColor(f(el_Status), color));
+    EXPECT_EQ(ds.FieldByName(l1(el_Status))->AsInteger(), esSent);
+    EXPECT_TRUE(ds.FieldByName(l1(el_ErrorMsg))->AsString().isEmpty());
+    ASSERT_TRUE(list->CellColor(l1(el_Status), color));
     EXPECT_EQ(color, EmailSentColor);
   }
   ds.First();
@@ -145,8 +143,8 @@ TEST_P(ReportMailRoadTest, AReportMailedPerSubjectIsSentFromTheListAndItsRestIsK
   TEmailCDSFrame* loaded = TEmailCDSFrame::CreateList();
   loaded->LoadListFrom(path);
   EXPECT_EQ(loaded->DynCDS->RecordCount(), 1);
-  EXPECT_EQ(loaded->DynCDS->FieldByName(f(el_Id))->AsString(), QStringLiteral("ID-C"));
-  EXPECT_EQ(loaded->DynCDS->FieldByName(f(el_Pdf))->AsBytes(), QByteArray("%PDF-1.4 C"));
+  EXPECT_EQ(loaded->DynCDS->FieldByName(l1(el_Id))->AsString(), QStringLiteral("ID-C"));
+  EXPECT_EQ(loaded->DynCDS->FieldByName(l1(el_Pdf))->AsBytes(), QByteArray("%PDF-1.4 C"));
   loaded->Free();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/data/Field.h"
 #include "platform/os/Account.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/ChildrenOf.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -22,8 +23,6 @@
 #include "ui/main/users/UsersFrame.h"
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 class UserListsTest : public CDSFrameTest {
  protected:

@@ -295,7 +295,7 @@ std::vector<int> pythonDecoded(const QString& hex) {
   return out;
 }
 
-TTreeNode* child(TTreeNode* parent, const char* caption) {
+TTreeNode* childNamed(TTreeNode* parent, const char* caption) {
   for (int i = 0; parent && i < parent->Count(); ++i)
     if (parent->Item(i)->Text() == QString::fromUtf8(caption))
       return parent->Item(i);
@@ -309,7 +309,7 @@ TEST_P(UsersWindowTest, TheTreesMarksReachTheServerAsTheStoredSets) {
   open();
   ASSERT_TRUE(frame->LocateUser(first));
   TUserFascFrame* tree = frame->UserFascFrame;
-  TTreeNode* group = child(child(child(tree->trv_Fasc->Items()->GetFirstNode(), "سند"), "اسناد حسابداري"), "حذف اسناد");
+  TTreeNode* group = childNamed(childNamed(childNamed(tree->trv_Fasc->Items()->GetFirstNode(), "سند"), "اسناد حسابداري"), "حذف اسناد");
   ASSERT_TRUE(group);
   tree->trv_Fasc->SetSelected(group);
   {
