@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBLists.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/tests/InputSim.h"
 
@@ -24,6 +25,15 @@ inline QStringList ShownEditFields(QWidget* window) {
   for (QWidget* w : window->findChildren<QWidget*>())
     if (auto* e = dynamic_cast<TZfdDBEdit*>(w); e && e->isVisible())
       out << e->FieldName();
+  return out;
+}
+
+// The fields of the bound edits and choice lists the window shows.
+inline QStringList ShownEditAndChoiceFields(QWidget* window) {
+  QStringList out = ShownEditFields(window);
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (auto* c = dynamic_cast<TZfdDBComboBox*>(w); c && c->isVisible())
+      out << c->FieldName();
   return out;
 }
 

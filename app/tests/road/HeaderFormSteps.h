@@ -5,6 +5,7 @@
 // window: it fits the window, with every field it shows inside it.
 #pragma once
 
+#include "app/tests/BoundEdits.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdDBLists.h"
@@ -17,27 +18,10 @@
 
 namespace road {
 
-// The fields of the edits and choice lists `screen` shows. By dynamic_cast:
-// the controls' classes carry no meta-object of their own, so a typed
-// findChildren would take any line edit for one.
-inline QStringList ShownFields(QWidget* screen) {
-  QWidget* window = screen->window();
-  QStringList shown;
-  for (QWidget* w : screen->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(window))
-      continue;
-    if (auto* e = dynamic_cast<TZfdDBEdit*>(w))
-      shown << e->FieldName();
-    else if (auto* c = dynamic_cast<TZfdDBComboBox*>(w))
-      shown << c->FieldName();
-  }
-  return shown;
-}
-
 inline void ExpectHeaderLaidOut(QWidget* screen, QWidget* grid, std::initializer_list<const char*> typed,
                                 const QString& deptField) {
   QWidget* window = screen->window();
-  const QStringList shown = ShownFields(screen);
+  const QStringList shown = ShownEditAndChoiceFields(screen);
   for (const char* name : typed)
     EXPECT_TRUE(shown.contains(QLatin1String(name))) << name;
   for (const QString& f : shown)

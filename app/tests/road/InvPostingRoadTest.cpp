@@ -124,7 +124,7 @@ class InvPostingRoadTest : public road::TClosingRoadTest {
           // What a clerk types and reads: no keys, no voucher stamps.
           const QStringList stamps = {"art_Version", "art_InserterName", "art_CheckerName", "art_VerifierName",
                                       "art_ModifierName"};
-          for (const QString& f : road::ShownFields(dlg))
+          for (const QString& f : ShownEditAndChoiceFields(dlg))
             EXPECT_FALSE(f.endsWith(QLatin1String("Key")) || f.endsWith(QLatin1String("OtherName")) ||
                          stamps.contains(f))
                 << f.toStdString();
