@@ -9,6 +9,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 const char16_t* const SZfdNotAssigned = u"تعيين نشده";
 
 namespace {
@@ -87,9 +89,11 @@ bool SetFieldFromText(TControl* control, QString text, bool rightToLeft, TZfdDig
   if (IsFrameInCloseQuery(control)) return true;
   if (!fieldDef) return false;
   const TDDFieldEditStyle style = fieldDef->GetEditStyle();
+  bool picked = false;
   if (style == desPickList || style == desPickListOnly) {
     const int i = fieldDef->PickList()->IndexOf(text);
-    if (i >= 0 && i < fieldDef->ValueList()->Count()) text = fieldDef->ValueList()->Strings(i);
+    picked = i >= 0 && i < fieldDef->ValueList()->Count();
+    if (picked) text = fieldDef->ValueList()->Strings(i);
   }
   if (field->OnSetText && fieldDef->NoProcessForSetText) {
     field->SetText(text);
@@ -107,6 +111,13 @@ bool SetFieldFromText(TControl* control, QString text, bool rightToLeft, TZfdDig
     case dftBCD:
     case dftFloat:
     case dftLargeInt: {
+      // A free choice over numbers may be typed as a caption; one that is no
+      // item of the list and no number is refused, never written as empty.
+      if (!picked && (style == desPickList || style == desPickListOnly) &&
+          std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+        throw EConvertError(type == dftInteger || type == dftLargeInt
+                                ? QStringLiteral("'%1' is not a valid integer value").arg(text)
+                                : QStringLiteral("'%1' is not a valid floating point value").arg(text));
       const QString n = NormalizeNumberText(text, persian, fieldDef);
       if (n.isEmpty() || n == QLatin1String("+") || n == QLatin1String("-"))
         field->Clear();

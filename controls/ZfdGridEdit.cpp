@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar RLM(0x200F), LRM(0x200E), Mark31(0x1F);
@@ -308,6 +310,11 @@ QString TZfdDBGrid::ReformatEditText(const QString& text, int& caret) const {
   QString r;
   bool persianMark = false;
   if (t == dftInteger || t == dftLargeInt || IsDecimal(t)) {
+    // A free list's caption is typed in letters: kept as typed, the list
+    // or the write decides what it stands for.
+    if (c->FieldDef()->GetEditStyle() == desPickList && c->PickList()->Count() > 0 &&
+        std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isLetter(); }))
+      return text;
     // The plain number edit's rule, the sign kept as typed.
     bool negative = false;
     r = KeepNumberChars(text, caret, IsDecimal(t) ? c->Format().DigitCount : 0, st.point,

@@ -206,13 +206,15 @@ TEST(ZfdGridEdit, APickListCellOffersTheDefinitionsList) {
 // A choice cell takes its item from its open list and Tab writes it: the
 // open list starts on the cell's item, so Down and Enter take the next one.
 // A cell that takes only its list's items accepts no typed letters (the
-// value stays); a free list over numbers takes the number typed. From a row
-// whose kind is the second of three.
+// value stays); a free list over numbers takes the number or the caption
+// typed, and refuses what is neither with the cell kept as typed and the
+// value unchanged. From a row whose kind is the second of three.
 TEST(ZfdGridEdit, AChoiceCellTakesTheItemTypedOrPickedAndTabWritesIt) {
   struct Case {
     const char* typed;  // empty: the list opened, then Down and Enter
     int kind;           // stored after Tab
     int styles;         // 1: a cell of list items only, 2: a free list, 3: both
+    const char* refused = nullptr;  // the message, the editor kept open
   } cases[] = {
       {"ن", 2, 1},    // the start of a caption: not accepted
       {"حو", 2, 1},   // nor more of one
@@ -220,6 +222,11 @@ TEST(ZfdGridEdit, AChoiceCellTakesTheItemTypedOrPickedAndTabWritesIt) {
       {"3", 2, 1},    // nor a stored value
       {"3", 3, 2},    // which a free list over numbers takes
       {"", 3, 3},     // Down and Enter in the open list
+      {"حواله", 3, 2},  // a caption typed in full
+      {"7", 7, 2},    // a number the list does not hold
+      {"حو", 3, 2},   // the start of a caption, completed to it
+      {"نقدي", 2, 2, "'نقدي' is not a valid integer value"},  // no caption
+      {"x5", 2, 2, "'x5' is not a valid integer value"},  // letters beside digits
   };
   for (TDDFieldEditStyle style : {desPickListOnly, desPickList}) {
     for (const Case& c : cases) {
@@ -245,8 +252,15 @@ TEST(ZfdGridEdit, AChoiceCellTakesTheItemTypedOrPickedAndTabWritesIt) {
       }
       KeyClick(cb, Qt::Key_Tab, Qt::NoModifier, "\t");
       ProcessMessages();
-      EXPECT_TRUE(g.f.errors.isEmpty()) << g.f.errors.join('|').toStdString();
+      EXPECT_FALSE(g.d.kind->IsNull());
       EXPECT_EQ(g.d.kind->AsInteger(), c.kind);
+      if (c.refused) {
+        EXPECT_EQ(g.f.errors, QStringList{QString::fromUtf8(c.refused)});
+        EXPECT_EQ(g.grid->SelectedIndex(), 0) << "the refused cell keeps the focus";
+        EXPECT_QEQ(g.Text(), c.typed);
+        continue;
+      }
+      EXPECT_TRUE(g.f.errors.isEmpty()) << g.f.errors.join('|').toStdString();
       EXPECT_EQ(g.grid->SelectedIndex(), 1) << "Tab left the cell";
     }
   }

@@ -269,13 +269,26 @@ TDlg* OpenKindDefinitionDlg(TParentMainForm* mainWindow, int kind, const std::fu
   }
   TDlg* dlg = make();
   dlg->MainWindow = mainWindow;
+  // A dialog that fails to register or show goes with the error: none
+  // stays behind hidden, or listed as the kind's open one.
   if (!mainWindow) {
-    dlg->ShowModal();
+    try {
+      dlg->ShowModal();
+    } catch (...) {
+      dlg->Free();
+      throw;
+    }
     dlg->Free();
     return nullptr;
   }
-  mainWindow->AddChildForm(dlg);
-  ShowOverModal(dlg);
+  try {
+    mainWindow->AddChildForm(dlg);
+    ShowOverModal(dlg);
+  } catch (...) {
+    mainWindow->RemoveChildForm(dlg);
+    dlg->Free();
+    throw;
+  }
   return dlg;
 }
 // The column of a part (0 the form itself, 1..5 the areas).

@@ -35,6 +35,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QProcess>
 
 namespace {
@@ -1099,6 +1100,41 @@ TEST_P(FormDefDialog, OneDialogPerKindOnTheMainWindowWithThreePartsWithoutDetail
   for (TToolButton* b : {other->btn_Add, other->btn_MoveUp, other->btn_MoveDown, other->btn_LoadXML, other->btn_Exit})
     EXPECT_TRUE(b->Enabled()) << b->Name().toStdString();
   main->Free();
+}
+
+// A main window that cannot take one more window.
+class TFullMainForm : public TParentMainForm {
+ public:
+  explicit TFullMainForm(TComponent* owner) : TParentMainForm(owner) { NoAppUtils = true; }
+  void AddChildForm(TCustomForm* form) override {
+    TParentMainForm::AddChildForm(form);
+    throw Exception(QStringLiteral("no room"));
+  }
+};
+
+// A dialog that fails to open goes with the error: registering on the main
+// window fails, or without one the dialog cannot run modally (it shows
+// already). None stays listed, and the next open makes a new one.
+TEST_P(FormDefDialog, ADialogThatFailsToOpenIsFreed) {
+  QList<QPointer<QWidget>> made;
+  const auto make = [&](TComponent* owner, bool shown) {
+    return [&made, owner, shown, this]() -> TZfdDefDlg* {
+      auto* d = Create<TZfdDefDlg>(owner, static_cast<IAppServer*>(app->DCOMConn()), app->dd_Units, kind, false,
+                                   TFormDefFrameClass{});
+      made << d;
+      if (shown) d->Show();
+      return d;
+    };
+  };
+  auto* full = Create<TFullMainForm>(nullptr);
+  EXPECT_THROW(OpenKindDefinitionDlg<TZfdDefDlg>(full, kind, make(full, false)), Exception);
+  EXPECT_THROW(OpenKindDefinitionDlg<TZfdDefDlg>(full, kind, make(full, false)), Exception);
+  EXPECT_EQ(made.size(), 2) << "the failed one is not brought forward";
+  for (TCustomForm* f : full->ChildForms) EXPECT_EQ(dynamic_cast<TZfdDefDlg*>(f), nullptr);
+  EXPECT_THROW(OpenKindDefinitionDlg<TZfdDefDlg>(nullptr, kind, make(nullptr, true)), EInvalidOperation);
+  ASSERT_EQ(made.size(), 3);
+  for (const QPointer<QWidget>& d : made) EXPECT_TRUE(d.isNull());
+  full->Free();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // registration finds nothing; every refusal, judged from the stored rows,
 // leaves nothing behind.
 #include "core/XMLUtils.h"
+#include "inventory/documents/InvArtStateRequests.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/stocktaking/InvCntRegister.h"
 #include "inventory/stocktaking/InvCntRules.h"
@@ -224,6 +225,49 @@ TEST_P(InvCntRegister, TheDifferencesBecomeDraftSheetsOfTheLimit) {
   EXPECT_EQ(again.Refusal, QString());
   EXPECT_TRUE(again.Arts.empty());
   EXPECT_EQ(sheetCount(), before);
+}
+
+// The sheets are drafts: a shortage has no price until its sheet is made
+// operational, when the goods' costing method prices it (the average of
+// the warehouse: 5 received for 500.00, 2 short cost 200.00) and the
+// general counterparty takes its value.
+TEST_P(InvCntRegister, AShortageIsPricedWhenItsSheetGoesOperational) {
+  const int m = goods("01");
+  const int receipt = invLine(m, 0, 5);
+  conn->execute(QStringLiteral("update _InvTranses set itr_Price = ? where itr_Key = ?"),
+                {DbValue(Currency(500)), DbValue(receipt)});
+  conn->execute(
+      QStringLiteral("update _Arts set art_State = 1 where art_Key = (select itr_ArtKey from _InvTranses where "
+                     "itr_Key = ?)"),
+      {DbValue(receipt)});
+  line(m, 3.0);
+  const TReply r = send(attrs());
+  ASSERT_EQ(r.Refusal, QString()) << r.Refusal.toStdString();
+  ASSERT_EQ(r.Arts.size(), 1u);
+  const auto priced = [&] {
+    auto c = conn->query(QStringLiteral("select itr_TransKind, itr_Price from _InvTranses where itr_ArtKey = ?"),
+                         {DbValue(r.Arts[0])});
+    QStringList out;
+    while (c->next())
+      out << QStringLiteral("%1 %2").arg(c->value(0).toInt()).arg(c->value(1).toCurrency().toString());
+    return out;
+  };
+  EXPECT_EQ(priced(), QStringList{QStringLiteral("38 0")});
+
+  auto doc = app->CreateRequestDoc();
+  doc->documentElement().setAttribute(QStringLiteral("Key"), QString::number(r.Arts[0]));
+  QString refusal;
+  try {
+    app->SendRequest(InvArtStateRequests::InvArtOperationalizeReqNo, *doc);
+  } catch (const Exception& e) {
+    refusal = e.Message;
+  }
+  ASSERT_EQ(refusal, QString()) << refusal.toStdString();
+  EXPECT_EQ(priced(), QStringList{QStringLiteral("38 200")});
+  EXPECT_EQ(conn->scalar(QStringLiteral("select tr_Deb from _Transes where tr_ArtKey = ? and tr_InvKind = 0"),
+                         {DbValue(r.Arts[0])})
+                .toCurrency(),
+            Currency(200));
 }
 
 // Goods priced by specific identification are counted by the receipt a

@@ -239,6 +239,52 @@ TEST_P(InvPreParams, TheRemainderOfALine) {
   }
 }
 
+// A line's amount in one chosen unit, the box: a line in the box's own
+// minor unit by its minor amount, other lines by their goods' factor (four
+// kilos of bolts a box; a kilo of nuts fills twelve); goods that do not
+// convert to the box are left out.
+TEST_P(InvPreParams, TheAmountOfALineInAChosenUnit) {
+  TInvArtsDD_DM& dm = RequireInvArtsDD();
+  const int kilo = conn->scalar(QStringLiteral("select mat_Unit from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
+  const int box = key("insert into _Units (ut_Code, ut_Name) values (6, 'box') returning ut_Num");
+  const int nut = key("insert into _Mats (mat_Code, mat_Name, mat_Unit) values ('02', 'nut', ?) returning mat_Key",
+                      {DbValue(kilo)});
+  const int washer =
+      key("insert into _Mats (mat_Code, mat_Name, mat_Unit) values ('03', 'washer', ?) returning mat_Key",
+          {DbValue(kilo)});
+  const auto convert = [&](int goods, int factor, int perMainUnit) {
+    key("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor, mmu_PerMainUnit) values (?, ?, ?, ?) "
+        "returning mmu_Key",
+        {DbValue(goods), DbValue(box), DbValue(Currency(factor)), DbValue(perMainUnit)});
+  };
+  convert(mat, 4, 1);
+  convert(nut, 12, 0);
+  conn->execute(QStringLiteral("update _InvPreTranses set iptr_MinorUnit = ?, iptr_MinorAmount = ? where iptr_Key = ?"),
+                {DbValue(box), DbValue(Currency::fromDouble(0.5)), DbValue(P[5])});
+  const auto lineOf = [&](int goods, int amount) {
+    const int l = requestLine(R[3], 6, amount, 0, 0, 0);
+    conn->execute(QStringLiteral("update _InvPreTranses set iptr_MatKey = ? where iptr_Key = ?"),
+                  {DbValue(goods), DbValue(l)});
+    return l;
+  };
+  const int nuts = lineOf(nut, 2);
+  lineOf(washer, 7);
+
+  TInvPreTransParams p;
+  neutralLines(p);
+  p.SingleUnit = true;
+  p.Unit = box;
+  const auto rows =
+      listed(dm.dd_InvPreTransList, "iptr_Key", p, {QStringLiteral("iptr_EffAmount"), QStringLiteral("iptr_EffUnit")});
+  std::map<int, double> boxes;
+  for (const auto& [k, cells] : rows) {
+    boxes[k] = cells.at(0).toDouble();
+    EXPECT_EQ(cells.at(1), QString::number(box)) << k;
+  }
+  const std::map<int, double> want = {{P[1], 2.5}, {P[2], 1.25}, {P[3], 2}, {P[4], 1}, {P[5], 0.5}, {nuts, 24}};
+  EXPECT_EQ(boxes, want);
+}
+
 TEST_P(InvPreParams, EachSheetParameterSetReadsWhatAnIndependentQueryReads) {
   const QString open = QStringLiteral(
       "exists (select 1 from _InvPreTranses where iptr_InvPreArtKey = ipart_Key and iptr_State = 0 and iptr_Amount > "
