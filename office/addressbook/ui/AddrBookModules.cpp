@@ -19,21 +19,6 @@
 
 namespace {
 
-// A form-definition row of a screen kind on a data definition.
-void registerForm(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* cls,
-                  std::function<TBaseCDSFrame*()> construct, const char* caption = nullptr,
-                  const char* group = nullptr) {
-  TDefKindRow row;
-  row.DataDef = std::move(dataDef);
-  row.FrameClass.Class = cls;
-  row.FrameClass.Construct = std::move(construct);
-  if (caption)
-    row.FormCaption = u(caption);
-  if (group)
-    row.GroupName = u(group);
-  TDefKindHandlers::Register(TDefDispatcher::FormDefs, kind, std::move(row));
-}
-
 void installHooks() {
   SetAddrBookEntryPicker([](int& key) {
     QString name;
@@ -61,25 +46,25 @@ void RegisterAddrBookDDModules() {
 
 void RegisterAddrBookDefKinds() {
   auto abDD = [] { return RequireAddrBookDD().dd_AddrBook; };
-  registerForm(AddrBookListKind, abDD, &TAddrBookCDSFrame::StaticClassInfo(),
-               []() -> TBaseCDSFrame* { return new TAddrBookCDSFrame(false, false); });
-  registerForm(
+  TDefKindHandlers::RegisterForm(AddrBookListKind, abDD, &TAddrBookCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TAddrBookCDSFrame(false, false); });
+  TDefKindHandlers::RegisterForm(
       AddrBookDlgKind, abDD, &TAddrBookDlgFrame::StaticClassInfo(),
-      []() -> TBaseCDSFrame* { return TAddrBookDlgFrame::CreateForDefinitions(); }, "تدوين يك سطر دفتر تلفن و نشاني",
-      "محاوره دفتر تلفن و نشاني");
-  registerForm(
+      []() -> TBaseCDSFrame* { return TAddrBookDlgFrame::CreateForDefinitions(); }, u("تدوين يك سطر دفتر تلفن و نشاني"),
+      u("محاوره دفتر تلفن و نشاني"));
+  TDefKindHandlers::RegisterForm(
       AddrBookRelsKind, [] { return RequireAddrBookDD().dd_AddrBookRels; }, &TAddrBookRelsCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TAddrBookRelsCDSFrame(0); });
   // The location screens of kinds 9 and 11 (their dialog, 10, is the
   // locations' own row).
   auto glDD = [] { return RequireGeoLocsDD().dd_GeoLocs; };
-  registerForm(GeoLocTreeFormKind, glDD, &TGeoLocTreeCDSFrame::StaticClassInfo(),
-               []() -> TBaseCDSFrame* { return new TGeoLocTreeCDSFrame(nullptr); });
-  registerForm(
+  TDefKindHandlers::RegisterForm(GeoLocTreeFormKind, glDD, &TGeoLocTreeCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TGeoLocTreeCDSFrame(nullptr); });
+  TDefKindHandlers::RegisterForm(
       GeoLocByNameFormKind, [] { return RequireGeoLocsDD().dd_GeoLocList; },
       &TSelectGeoLocByNameFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TSelectGeoLocByNameFrame(GeoPickAny); },
-      "انتخاب محل جغرافيايي با جستجو در نام", "جستجو در نام محل جغرافيايي");
+      u("انتخاب محل جغرافيايي با جستجو در نام"), u("جستجو در نام محل جغرافيايي"));
   TDefKindRow prints;
   prints.DataDef = abDD;
   prints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
