@@ -366,9 +366,14 @@ void wppRunValues(const TWFieldMngr& mngr, TDataSet& ds, int first, bool all, Pu
     if (all) {
       if (curNull)
         continue;
-      const bool zero = t >= wdtAmount && t <= wdtFreeAmount  ? WFieldValues::asCurr(f) == Currency()
-                        : t >= wdtInteger && t <= wdtAmntUnit ? WFieldValues::asInt(f) == 0
-                                                              : WFieldValues::asFloat(f) == 0;
+      // An amount is read once: its value is what is stored.
+      if (t >= wdtAmount && t <= wdtFreeAmount) {
+        const Currency amount = WFieldValues::asCurr(f);
+        if (amount != Currency())
+          put(f, DbValue(amount));
+        continue;
+      }
+      const bool zero = t >= wdtInteger && t <= wdtAmntUnit ? WFieldValues::asInt(f) == 0 : WFieldValues::asFloat(f) == 0;
       if (!zero)
         put(f, wppStoredValue(*def, f));
       continue;
