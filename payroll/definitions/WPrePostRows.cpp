@@ -310,7 +310,13 @@ TWPrePostRowSource rowSource(const DbDialect& d, const QVector<TWTmpColumn>& col
   const QString param = QLatin1Char(':') + QLatin1String(RowsParam);
   const QString source = d.isSQLite() ? QStringLiteral("json_each(%1)").arg(param)
                                       : QStringLiteral("json_array_elements(CAST(%1 AS json))").arg(param);
-  out.Select = QStringLiteral("(SELECT %1 FROM %2 AS wpp_rows)").arg(select.join(QStringLiteral(", ")), source);
+  // The rows are read into the statement's own table once (an open limit
+  // keeps the select from being merged into the statement around it):
+  // merged, every place the statement names a column would take its value
+  // from the row's JSON again, in the joins and the sort as in the output.
+  const QString once = d.isSQLite() ? QStringLiteral(" LIMIT -1") : QStringLiteral(" OFFSET 0");
+  out.Select =
+      QStringLiteral("(SELECT %1 FROM %2 AS wpp_rows%3)").arg(select.join(QStringLiteral(", ")), source, once);
   return out;
 }
 
@@ -360,9 +366,14 @@ void wppRunValues(const TWFieldMngr& mngr, TDataSet& ds, int first, bool all, Pu
     if (all) {
       if (curNull)
         continue;
-      const bool zero = t >= wdtAmount && t <= wdtFreeAmount  ? WFieldValues::asCurr(f) == Currency()
-                        : t >= wdtInteger && t <= wdtAmntUnit ? WFieldValues::asInt(f) == 0
-                                                              : WFieldValues::asFloat(f) == 0;
+      // An amount is read once: its value is what is stored.
+      if (t >= wdtAmount && t <= wdtFreeAmount) {
+        const Currency amount = WFieldValues::asCurr(f);
+        if (amount != Currency())
+          put(f, DbValue(amount));
+        continue;
+      }
+      const bool zero = t >= wdtInteger && t <= wdtAmntUnit ? WFieldValues::asInt(f) == 0 : WFieldValues::asFloat(f) == 0;
       if (!zero)
         put(f, wppStoredValue(*def, f));
       continue;

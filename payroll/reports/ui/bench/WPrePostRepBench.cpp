@@ -203,6 +203,11 @@ bool pprRunOn(DbBackend backend, int persons) {
     while (plan->next())
       std::printf("  %s\n", qPrintable(plan->value(3).toString()));
   }
+  if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL") && conn->dialect().isPostgreSQL()) {
+    auto plan = conn->query(QStringLiteral("explain (analyze, buffers) ") + finalSql, finalValues);
+    while (plan->next())
+      std::printf("  %s\n", qPrintable(plan->value(0).toString()));
+  }
   int finalCells = 0;
   auto finalStatement = [&] {
     conn->beginTransaction(DbTransactionMode::ReadOnly);
@@ -231,6 +236,28 @@ bool pprRunOn(DbBackend backend, int persons) {
       },
       [] {});
   posted->Free();
+  // What the path costs with no work: the same request whose filter picks
+  // no one (numbers past the last person), so no program runs and the
+  // statement reads no computed row; with the bare work it is the floor a
+  // request of this path can reach.
+  auto* none = Create<TWMainRepCDSFrame>(wmrmPrePost);
+  none->GetMainRepParams()->Month = kPprMonth;
+  none->GetMainRepParams()->EndMonth = kPprMonth;
+  none->GetMainRepParams()->ZfdNum = form;
+  none->GetMainRepParams()->DeptOUParams->DeptNums = QStringLiteral("AA");
+  none->GetMainRepParams()->FixParams->FromNum = persons + 1;
+  if (!none->PrepareReport(false))
+    std::fprintf(stderr, "the report of no one did not open\n");
+  int noneRows = -1;
+  const TAlternatedTimes empty = AlternatedTimesOf(
+      1, 5,
+      [&] {
+        none->DynCDS->Close();
+        none->DynCDS->Open();
+        noneRows = none->DynCDS->RecordCount();
+      },
+      [] {});
+  none->Free();
   int bareRows = 0;
   int64_t bareSum = 0;
   const TAlternatedTimes t = AlternatedTimesOf(1, 5, report, [&] {
@@ -241,6 +268,10 @@ bool pprRunOn(DbBackend backend, int persons) {
   f->Free();
   app->LogoutCurrent();
   app->Free();
+  if (noneRows != 0) {
+    std::fprintf(stderr, "the report of no one shows %d rows\n", noneRows);
+    return false;
+  }
   if (rows != persons || bareRows != rows || bareSum != reportSum) {
     std::fprintf(stderr, "the report shows %d rows (sum %lld), the bare run %d (sum %lld), of %d\n", rows,
                  static_cast<long long>(reportSum), bareRows, static_cast<long long>(bareSum), persons);
@@ -250,6 +281,11 @@ bool pprRunOn(DbBackend backend, int persons) {
       "%-10s control report before posting of %d persons: %.1f ms; bare select and post program %.1f ms; ratio "
       "%.2f (goal 1.50); the main report's request over the posted month %.1f ms; medians of 5\n",
       qPrintable(name), rows, Median(t.First), Median(t.Second), t.MedianRatio(), Median(stored.First));
+  const double floor = Median(t.Second) + Median(empty.First);
+  std::printf(
+      "%-10s   the same request picking no one %.1f ms; with the bare select and run the floor %.1f ms, %.2f times "
+      "the bare work; the report %.2f times its floor\n",
+      qPrintable(name), Median(empty.First), floor, floor / Median(t.Second), Median(t.First) / floor);
   if (!st.Second.empty())
     std::printf("%-10s   the report's final statement over the computed rows bare, every cell read (%d): %.1f ms\n",
                 qPrintable(name), finalCells, Median(st.Second));
