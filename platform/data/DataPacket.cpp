@@ -416,15 +416,27 @@ void TPacketTable::AppendNullRows(int n) {
       AppendRow();
     return;
   }
-  int total = rows_ + n;
+  const int total = rows_ + n;
+  // The new rows' null bits: those in the last byte begun, then whole
+  // bytes; the bits past the last row stay clear, as AppendRow leaves them.
+  const size_t whole = size_t(rows_ + 7) / 8;
+  const int firstWhole = int(whole) * 8;
+  uint8_t begun = 0;
+  for (int r = rows_; r < std::min(total, firstWhole); ++r)
+    begun |= uint8_t(1u << (r & 7));
   for (size_t c = 0; c < columns_.size(); ++c) {
     Column& d = *data_[c];
-    d.nulls.resize(size_t(total + 7) / 8, 0);
-    for (int r = rows_; r < total; ++r)
-      d.nulls[size_t(r) >> 3] |= uint8_t(1u << (r & 7));
-    int w = StorageWidth(columns_[c].DataType);
+    if (begun)
+      d.nulls[whole - 1] |= begun;
+    d.nulls.resize(whole, 0);
+    if (total > firstWhole) {
+      d.nulls.resize(size_t(total) / 8, 0xff);
+      if (total & 7)
+        d.nulls.push_back(uint8_t((1u << (total & 7)) - 1));
+    }
+    const int w = widths_[c];
     if (w > 0)
-      d.fixed.resize(size_t(total) * w, 0);
+      d.fixed.resize(size_t(total) * size_t(w), 0);
     else
       d.varSlots.resize(size_t(total), {0, 0});
   }

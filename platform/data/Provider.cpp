@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <atomic>
+#include <cstring>
 
 // ---- values ------------------------------------------------------------------
 
@@ -770,31 +771,107 @@ TCellRoad cellRoad(TFieldType type) {
   return IsStringType(type) ? TCellRoad::Text : TCellRoad::Other;
 }
 
+// A column of a flat read as its rows are packed: the cursor's column it
+// takes (-1: none, its cells stay null), the field's type and road, and,
+// where the packet's column stores that road as the road expects, the
+// column's data written in place with its width (Data null: the cells go
+// through the table's checked setters, which refuse what does not fit).
+struct TPackColumn {
+  int At = -1;
+  TFieldType Type = TFieldType::ftUnknown;
+  TCellRoad Road = TCellRoad::Other;
+  TPacketTable::Column* Data = nullptr;
+  int Width = 0;
+};
+
+TPackColumn packColumn(TPacketTable& t, int col, int at, TFieldType type) {
+  TPackColumn c;
+  c.At = at;
+  c.Type = type;
+  c.Road = cellRoad(type);
+  if (col >= t.ColumnCount() || t.Columns()[size_t(col)].DataType != type)
+    return c;
+  const int w = StorageWidth(type);
+  bool inPlace = false;
+  switch (c.Road) {
+    case TCellRoad::DateTime:
+    case TCellRoad::Double: inPlace = w == 8; break;
+    case TCellRoad::Currency:
+    case TCellRoad::Integer:
+    case TCellRoad::Boolean: inPlace = w > 0; break;
+    case TCellRoad::Text: inPlace = w == 0 && IsTextStorage(type); break;
+    case TCellRoad::Bytes: inPlace = w == 0 && !IsTextStorage(type); break;
+    case TCellRoad::Other: break;
+  }
+  if (inPlace) {
+    c.Data = &t.MutableColumnData(col);
+    c.Width = w;
+  }
+  return c;
+}
+
+// The table's setters' writes, on a cell the read knows is in the table.
+void markPresent(TPacketTable::Column& d, int row) { d.nulls[size_t(row) >> 3] &= uint8_t(~(1u << (row & 7))); }
+
+void putWhole(TPacketTable::Column& d, int row, int width, int64_t v) {
+  uint8_t* p = d.fixed.data() + size_t(row) * size_t(width);
+  switch (width) {
+    case 1: p[0] = v ? 1 : 0; break;
+    case 2: { const int16_t x = int16_t(v); std::memcpy(p, &x, 2); break; }
+    case 4: { const int32_t x = int32_t(v); std::memcpy(p, &x, 4); break; }
+    default: std::memcpy(p, &v, 8);
+  }
+  markPresent(d, row);
+}
+
+void putDouble(TPacketTable::Column& d, int row, double v) {
+  std::memcpy(d.fixed.data() + size_t(row) * 8, &v, 8);
+  markPresent(d, row);
+}
+
+void putVar(TPacketTable::Column& d, int row, const void* bytes, size_t n) {
+  d.varSlots[size_t(row)] = {uint32_t(d.var.size()), uint32_t(n)};
+  const auto* p = static_cast<const uint8_t*>(bytes);
+  d.var.insert(d.var.end(), p, p + n);
+  markPresent(d, row);
+}
+
 // One value of the cursor into a packet cell, as the row of values would
 // carry it (ProviderFromDbValue) and the packet would store it; what is
 // charged to the call's budget for it (valueBytes of that value).
-qint64 storeCell(TPacketTable& t, int row, int col, TFieldType type, TCellRoad road, const DbValue& v) {
+qint64 storeCell(TPacketTable& t, int row, int col, const TPackColumn& c, const DbValue& v) {
   if (v.isNull())
     return 16;
-  switch (road) {
-    case TCellRoad::DateTime: t.SetDouble(row, col, v.toDateTime()); return 16;
-    case TCellRoad::Double: t.SetDouble(row, col, v.toDouble()); return 16;
-    case TCellRoad::Currency: t.SetCurrency(row, col, v.toCurrency()); return 16;
-    case TCellRoad::Integer: t.SetInt(row, col, CheckedInteger(type, v.toInt64())); return 16;
-    case TCellRoad::Boolean: t.SetInt(row, col, v.toBool() ? 1 : 0); return 16;
+  TPacketTable::Column* d = c.Data;
+  switch (c.Road) {
+    case TCellRoad::DateTime:
+    case TCellRoad::Double: {
+      const double x = c.Road == TCellRoad::DateTime ? double(v.toDateTime()) : v.toDouble();
+      d ? putDouble(*d, row, x) : t.SetDouble(row, col, x);
+      return 16;
+    }
+    case TCellRoad::Currency:
+    case TCellRoad::Integer:
+    case TCellRoad::Boolean: {
+      const int64_t x = c.Road == TCellRoad::Currency  ? v.toCurrency().raw()
+                        : c.Road == TCellRoad::Integer ? CheckedInteger(c.Type, v.toInt64())
+                                                       : (v.toBool() ? 1 : 0);
+      d ? putWhole(*d, row, c.Width, x) : t.SetInt(row, col, x);
+      return 16;
+    }
     case TCellRoad::Bytes: {
       const QByteArray b = v.toBytes();
-      t.SetBytes(row, col, b);
+      d ? putVar(*d, row, b.constData(), size_t(b.size())) : t.SetBytes(row, col, b);
       return 16 + qint64(b.size());
     }
     case TCellRoad::Text: {
       const QString s = v.toString();
-      t.SetText(row, col, s);
+      d ? putVar(*d, row, s.utf16(), size_t(s.size()) * 2) : t.SetText(row, col, s);
       return 16 + 2 * qint64(s.size());
     }
     case TCellRoad::Other: break;
   }
-  const QVariant value = ProviderFromDbValue(type, v);
+  const QVariant value = ProviderFromDbValue(c.Type, v);
   t.SetValue(row, col, value);
   return valueBytes(value);
 }
@@ -802,20 +879,20 @@ qint64 storeCell(TPacketTable& t, int row, int col, TFieldType type, TCellRoad r
 // A cell of a whole-number road as storeCell would store the cursor's
 // value, read without building the value (DbCursor::wholeValue); false when
 // the value takes storeCell's road. Charged as storeCell charges it.
-bool storeWholeCell(TPacketTable& t, int row, int col, TFieldType type, TCellRoad road, const DbCursor& cur, int at) {
-  if (road != TCellRoad::Integer && road != TCellRoad::Currency && road != TCellRoad::Boolean)
+bool storeWholeCell(TPacketTable& t, int row, int col, const TPackColumn& c, const DbCursor& cur) {
+  if (c.Road != TCellRoad::Integer && c.Road != TCellRoad::Currency && c.Road != TCellRoad::Boolean)
     return false;
   int64_t v = 0;
   bool isNull = false;
-  if (!cur.wholeValue(at, v, isNull))
+  if (!cur.wholeValue(c.At, v, isNull))
     return false;
   if (isNull)
     return true;
-  switch (road) {
-    case TCellRoad::Integer: t.SetInt(row, col, CheckedInteger(type, v)); break;
-    case TCellRoad::Currency: t.SetCurrency(row, col, Currency::fromRaw(v)); break;
-    default: t.SetInt(row, col, v ? 1 : 0);
-  }
+  if (c.Road == TCellRoad::Integer)
+    v = CheckedInteger(c.Type, v);
+  else if (c.Road == TCellRoad::Boolean)
+    v = v ? 1 : 0;
+  c.Data ? putWhole(*c.Data, row, c.Width, v) : t.SetInt(row, col, v);
   return true;
 }
 
@@ -839,13 +916,11 @@ void TDataSetProvider::readPacked(DbCommand& cmd, TProviderDataSet* ds, TProvide
     // Made after the fields: a statement read without knowing its fields
     // first takes them from its result above.
     TPacketTable& t = out.Packed();
-    std::vector<int> map(size_t(nf), -1);
-    std::vector<TFieldType> types(static_cast<size_t>(nf));
-    std::vector<TCellRoad> roads(static_cast<size_t>(nf));
+    std::vector<TPackColumn> cols;
+    cols.reserve(size_t(nf));
     for (int i = 0; i < nf; ++i) {
-      map[size_t(i)] = cur->fieldIndex(ds->Fields[size_t(i)].FieldName);
-      types[size_t(i)] = ds->Fields[size_t(i)].DataType;
-      roads[size_t(i)] = cellRoad(types[size_t(i)]);
+      const TProviderField& f = ds->Fields[size_t(i)];
+      cols.push_back(packColumn(t, i, cur->fieldIndex(f.FieldName), f.DataType));
     }
     // Null rows are added a block at a time, those left over dropped at the
     // end: a row at a time costs a step per column and row.
@@ -857,12 +932,8 @@ void TDataSetProvider::readPacked(DbCommand& cmd, TProviderDataSet* ds, TProvide
           t.AppendNullRows(kBlock);
         qint64 bytes = 0;
         for (int i = 0; i < nf; ++i) {
-          const int at = map[size_t(i)];
-          const TFieldType type = types[size_t(i)];
-          const TCellRoad road = roads[size_t(i)];
-          bytes += at < 0 || storeWholeCell(t, r, i, type, road, *cur, at)
-                       ? 16
-                       : storeCell(t, r, i, type, road, cur->value(at));
+          const TPackColumn& c = cols[size_t(i)];
+          bytes += c.At < 0 || storeWholeCell(t, r, i, c, *cur) ? 16 : storeCell(t, r, i, c, cur->value(c.At));
         }
         CallBudget::ChargeRow(bytes);
         ++r;

@@ -406,9 +406,12 @@ class SqliteCursor final : public DbCursor {
   bool wholeValue(int i, int64_t& v, bool& isNull) const override {
     if (h_->generation != gen_ || !onRow_ || i < 0 || i >= names_.size())
       return false;  // value() raises
-    switch (sqlite3_column_type(h_->st, i)) {
+    // One call into the statement for the value (each takes the
+    // connection's lock), then the value read as it is.
+    sqlite3_value* value = sqlite3_column_value(h_->st, i);
+    switch (sqlite3_value_type(value)) {
       case SQLITE_INTEGER:
-        v = sqlite3_column_int64(h_->st, i);
+        v = sqlite3_value_int64(value);
         isNull = false;
         return true;
       case SQLITE_NULL: isNull = true; return true;

@@ -305,6 +305,21 @@ TEST(DataPacket, DroppedRowsLeaveTheTableAsIfNeverAdded) {
     EXPECT_EQ(blocks.Encode(), rows.Encode()) << "appended after " << c.added << " " << c.kept;
     ExpectSameTable(TPacketTable::Decode(blocks.Encode()), rows);
   }
+  // A block begun at every null-bit offset of a table with rows, ending
+  // within the byte begun, on a byte's end and past it.
+  for (int before = 0; before < 9; ++before)
+    for (int added : {1, 6, 7, 8, 9, 17}) {
+      TPacketTable blocks(cols), rows(cols);
+      for (int r = 0; r < before; ++r)
+        blocks.AppendRow();
+      blocks.AppendNullRows(added);
+      for (int r = 0; r < before + added; ++r) {
+        rows.AppendRow();
+        fill(blocks, r);
+        fill(rows, r);
+      }
+      EXPECT_EQ(blocks.Encode(), rows.Encode()) << added << " after " << before;
+    }
 
   TPacketTable t(cols);
   t.AppendNullRows(3);
