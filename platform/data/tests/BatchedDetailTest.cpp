@@ -321,12 +321,13 @@ TEST_P(BatchedDetailTest, BatchedRowsOfEveryKindAreThePacketOfReadsPerMaster) {
         continue;
       const int n = ++inserted;
       auto cell = [n](int c, const DbValue& v) { return (n + c) % 5 == 0 ? DbValue() : v; };
-      conn->execute(insert, {i == 7 ? DbValue() : DbValue(100 + i), cell(1, DbValue(qlonglong(n) * 3000000000LL)),
-                             cell(2, DbValue(n % 2 == 0)), cell(3, DbValue(n / 4.0)),
-                             cell(4, DbValue(Currency::fromRaw(n * 12345))), cell(5, DbValue::fromDateTime(45000 + n / 8.0)),
-                             cell(6, DbValue(n % 3 ? QStringLiteral("کالا %1").arg(n) : QString())),
-                             cell(7, DbValue(QString(n * 7, QLatin1Char('m')))),
-                             cell(8, DbValue::fromBlob(n % 4 ? QByteArray(n % 9, char(n)) : QByteArray()))});
+      conn->execute(insert,
+                    {i == 7 ? DbValue() : DbValue(100 + i), cell(1, DbValue(qlonglong(n) * 3000000000LL)),
+                     cell(2, DbValue(n % 2 == 0)), cell(3, DbValue(n / 4.0)),
+                     cell(4, DbValue(Currency::fromRaw(n * 12345))), cell(5, DbValue::fromDateTime(45000 + n / 8.0)),
+                     cell(6, DbValue(n % 3 ? QStringLiteral("کالا %1").arg(n) : QString())),
+                     cell(7, DbValue(QString(n * 7, QLatin1Char('m')))),
+                     cell(8, DbValue::fromBlob(n % 4 ? QByteArray(n % 9, char(n)) : QByteArray()))});
     }
   conn->commit();
 
@@ -339,19 +340,18 @@ TEST_P(BatchedDetailTest, BatchedRowsOfEveryKindAreThePacketOfReadsPerMaster) {
       mst->AddField(QStringLiteral("m_Link"), TFieldType::ftInteger);
       const QString select = QStringLiteral(
           "select k_Id, k_Link, k_Big, k_Bool, k_Float, k_Amount, k_At, k_Name, k_Memo, k_Data from _BatKinds ");
-      auto det = std::make_unique<TProviderDataSet>(QStringLiteral("KindDS"),
-                                                    select + QStringLiteral("where k_Link = :m_Link order by k_Id desc"));
+      auto det = std::make_unique<TProviderDataSet>(
+          QStringLiteral("KindDS"), select + QStringLiteral("where k_Link = :m_Link order by k_Id desc"));
       const std::pair<const char*, TFieldType> fields[] = {
-          {"k_Id", TFieldType::ftInteger},    {"k_Link", TFieldType::ftInteger},    {"k_Big", TFieldType::ftLargeint},
-          {"k_Bool", TFieldType::ftBoolean},  {"k_Float", TFieldType::ftFloat},     {"k_Amount", TFieldType::ftCurrency},
-          {"k_At", TFieldType::ftDateTime},   {"k_Name", TFieldType::ftWideString}, {"k_Memo", TFieldType::ftWideMemo},
+          {"k_Id", TFieldType::ftInteger},   {"k_Link", TFieldType::ftInteger},    {"k_Big", TFieldType::ftLargeint},
+          {"k_Bool", TFieldType::ftBoolean}, {"k_Float", TFieldType::ftFloat},     {"k_Amount", TFieldType::ftCurrency},
+          {"k_At", TFieldType::ftDateTime},  {"k_Name", TFieldType::ftWideString}, {"k_Memo", TFieldType::ftWideMemo},
           {"k_Data", TFieldType::ftBlob}};
       for (const auto& [name, type] : fields)
         det->AddField(QString::fromLatin1(name), type);
       if (batched)
-        det->BatchReads.push_back(
-            {select + QStringLiteral("where k_Link in (%1) order by k_Id desc").arg(keyList()), QStringLiteral("k_Link"),
-             QStringLiteral("m_Link")});
+        det->BatchReads.push_back({select + QStringLiteral("where k_Link in (%1) order by k_Id desc").arg(keyList()),
+                                   QStringLiteral("k_Link"), QStringLiteral("m_Link")});
       mst->AddDetail(std::move(det));
       SetDataSet(std::move(mst));
     }
