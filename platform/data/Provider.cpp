@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -350,13 +351,58 @@ void TProviderDataSet::FieldsFromCursor(const DbCursor& cur) {
 
 // ---- outgoing packet -------------------------------------------------------------
 
+namespace {
+
+// `n` rows of `from` appended to `to`, a table of the same column types,
+// none of them a dataset column: row i is `from`'s row rowAt(i), each cell
+// as it was and a null one as AppendNullRows leaves it, as a read into `to`
+// would have stored them.
+template <class RowAt>
+void appendPackedRows(TPacketTable& to, const TPacketTable& from, int n, RowAt&& rowAt) {
+  const int at = to.RowCount();
+  to.AppendNullRows(n);
+  for (int c = 0; c < from.ColumnCount(); ++c) {
+    const TPacketTable::Column& s = from.ColumnData(c);
+    TPacketTable::Column& d = to.MutableColumnData(c);
+    const size_t w = size_t(StorageWidth(from.Columns()[size_t(c)].DataType));
+    for (int i = 0; i < n; ++i) {
+      const int r = rowAt(i), t = at + i;
+      if (s.isNull(r))
+        continue;
+      d.nulls[size_t(t) >> 3] &= uint8_t(~(1u << (t & 7)));
+      if (w > 0) {
+        std::memcpy(d.fixed.data() + size_t(t) * w, s.fixed.data() + size_t(r) * w, w);
+        continue;
+      }
+      const auto [off, len] = s.varSlots[size_t(r)];
+      d.varSlots[size_t(t)] = {uint32_t(d.var.size()), len};
+      d.var.insert(d.var.end(), s.var.begin() + std::ptrdiff_t(off), s.var.begin() + std::ptrdiff_t(off + len));
+    }
+  }
+}
+
+}  // namespace
+
 TProviderPacket::TProviderPacket(TProviderDataSet* source) : source_(source) {}
 
 TProviderPacket::~TProviderPacket() = default;
 
-int TProviderPacket::RowCount() const { return packed_ ? packed_->RowCount() : int(rows_.size()); }
+int TProviderPacket::RowCount() const {
+  return packed_ ? packed_->RowCount() : shared_ ? sharedCount_ : int(rows_.size());
+}
+
+void TProviderPacket::ShareRows(std::shared_ptr<const TSharedRows> rows, int from, int count) {
+  if (!source_->Details().empty() || !rows_.empty() || packed_ || shared_)
+    throw EAppServerError(QStringLiteral("Sys Error: TProviderPacket.ShareRows - the packet has rows of its own"));
+  if (!rows || from < 0 || count < 0 || size_t(from) + size_t(count) > rows->Order.size())
+    throw EAppServerError(QStringLiteral("Sys Error: TProviderPacket.ShareRows - rows out of range"));
+  shared_ = std::move(rows);
+  sharedFrom_ = from;
+  sharedCount_ = count;
+}
 
 TPacketTable& TProviderPacket::Packed() {
+  ownShared();
   if (!packed_) {
     if (!source_->Details().empty() || !rows_.empty())
       throw EAppServerError(QStringLiteral("Sys Error: TProviderPacket.Packed - the rows are not read into columns"));
@@ -366,6 +412,7 @@ TPacketTable& TProviderPacket::Packed() {
 }
 
 void TProviderPacket::unpack() const {
+  ownShared();
   if (!packed_)
     return;
   const TPacketTable& t = *packed_;
@@ -480,7 +527,17 @@ void TProviderPacket::WriteTo(TPacketTable& table, bool fieldProps) const {
     writeRow(table, table.AppendRow(), row, *source_);
 }
 
+void TProviderPacket::ownShared() const {
+  if (!shared_)
+    return;
+  auto t = std::make_unique<TPacketTable>(columnsOf(*source_, false));
+  appendPackedRows(*t, shared_->Rows, sharedCount_, [&](int i) { return shared_->Order[size_t(sharedFrom_ + i)]; });
+  packed_ = std::move(t);
+  shared_.reset();
+}
+
 void TProviderPacket::MoveTo(TPacketTable& table, bool fieldProps) {
+  ownShared();
   if (!packed_) {
     table.Reserve(RowCount());
     for (Row& row : rows_)
@@ -499,7 +556,16 @@ void TProviderPacket::moveRow(TPacketTable& t, int r, Row& row) {
   for (size_t k = 0; k < row.Details.size(); ++k) {
     const int col = nf + int(k);
     TProviderPacket& det = *row.Details[k];
-    // Details read into columns go over as they are.
+    // Details read into columns go over as they are, a run of rows read
+    // for many masters straight from where they were read.
+    if (det.shared_) {
+      const TProviderPacket::TSharedRows& shared = *det.shared_;
+      appendPackedRows(t.Detail(col), shared.Rows, det.sharedCount_,
+                       [&](int i) { return shared.Order[size_t(det.sharedFrom_ + i)]; });
+      t.MutableColumnData(col).detailCount[size_t(r)] += uint32_t(det.sharedCount_);
+      det.shared_.reset();
+      continue;
+    }
     if (det.packed_) {
       AppendDetailPacketRows(t, col, std::move(*det.packed_));
       det.packed_.reset();
@@ -1012,20 +1078,56 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
       slots = fewer;
     }
   }
-  // Each row with its master; handed over once every batch is read. One
-  // statement for every batch, prepared once: the text is long (a list of
-  // keys) and a scoped read's preparation is most of a batch's cost.
-  std::vector<std::pair<size_t, TProviderPacket::Row>> read;
+  // One statement for every batch, prepared once: the text is long (a list
+  // of keys) and a scoped read's preparation is most of a batch's cost.
   DbCommand cmd(conn, text);
-  TDetailCommands details;
-  for (size_t from = 0; from < keys.size(); from += size_t(slots)) {
+  auto boundFrom = [&](size_t from) {
     std::vector<std::pair<QString, QVariant>> bound(shared);
     for (int i = 0; i < slots; ++i) {
       const size_t at = from + size_t(i);
       bound.emplace_back(TProviderDataSet::BatchKeyParam(i), at < keys.size() ? keys[at] : QVariant());
     }
+    return bound;
+  };
+  // A detail without details of its own is read into packet columns, all
+  // batches into one table, and each master takes its run of rows from
+  // there, in the order read: no row of values is built for them.
+  if (det->Details().empty()) {
     TProviderPacket batch(det);
-    fetchRowsBy(cmd, details, det, batch, bound, true);
+    for (size_t from = 0; from < keys.size(); from += size_t(slots))
+      readPacked(cmd, det, batch, boundFrom(from));
+    auto shared = std::make_shared<TProviderPacket::TSharedRows>();
+    shared->Rows = std::move(batch.Packed());
+    const TPacketTable& all = shared->Rows;
+    std::vector<size_t> masterOfRow(size_t(all.RowCount()));
+    for (int r = 0; r < all.RowCount(); ++r) {
+      const auto m = masterOf.constFind(all.Value(r, linkCol).toString());
+      if (m == masterOf.constEnd())
+        return false;
+      masterOfRow[size_t(r)] = *m;
+    }
+    std::vector<int>& order = shared->Order;
+    order.resize(masterOfRow.size());
+    for (size_t r = 0; r < order.size(); ++r)
+      order[r] = int(r);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return masterOfRow[size_t(a)] < masterOfRow[size_t(b)]; });
+    for (size_t from = 0; from < order.size();) {
+      const size_t master = masterOfRow[size_t(order[from])];
+      size_t to = from + 1;
+      while (to < order.size() && masterOfRow[size_t(order[to])] == master)
+        ++to;
+      out.Rows()[master].Details[k]->ShareRows(shared, int(from), int(to - from));
+      from = to;
+    }
+    return true;
+  }
+  // Each row with its master; handed over once every batch is read.
+  std::vector<std::pair<size_t, TProviderPacket::Row>> read;
+  TDetailCommands details;
+  for (size_t from = 0; from < keys.size(); from += size_t(slots)) {
+    TProviderPacket batch(det);
+    fetchRowsBy(cmd, details, det, batch, boundFrom(from), true);
     for (auto& row : batch.Rows()) {
       const auto m = masterOf.constFind(row.Values[size_t(linkCol)].toString());
       // The database matched a value this side reads otherwise (a type or

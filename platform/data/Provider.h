@@ -177,6 +177,18 @@ class TProviderPacket {
   // The packet columns rows are read into (PacketColumns of a source
   // without details); empty until the first such read.
   TPacketTable& Packed();
+  // Rows of a source without details read for many packets at once into
+  // the packet columns, and the order in which each packet takes a run of
+  // them (ShareRows).
+  struct TSharedRows {
+    TPacketTable Rows;
+    std::vector<int> Order;
+  };
+  // Takes as its rows those of `rows` at Order[from .. from + count), a
+  // packet of a source without details and without rows of its own; they
+  // become its own the first time it is read or changed, and MoveTo takes
+  // them from where they are.
+  void ShareRows(std::shared_ptr<const TSharedRows> rows, int from, int count);
 
  private:
   int column(const QString& field) const;
@@ -186,6 +198,10 @@ class TProviderPacket {
   TProviderDataSet* source_;
   mutable std::vector<Row> rows_;
   mutable std::unique_ptr<TPacketTable> packed_;
+  // Shared rows (ShareRows) into packed_.
+  void ownShared() const;
+  mutable std::shared_ptr<const TSharedRows> shared_;
+  int sharedFrom_ = 0, sharedCount_ = 0;
 };
 
 // One record of a delta as the provider's update steps see it: its update

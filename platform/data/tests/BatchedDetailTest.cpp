@@ -7,7 +7,8 @@
 // per master; a master field they share is bound once. Where one road must not run,
 // its statement names a missing table. The providers' statement count
 // tells a batched read from one per master; a read per master runs one
-// prepared statement a level.
+// prepared statement a level. A batched detail without details of its own
+// answers the packet, byte for byte, that reads per master answer.
 #include "platform/data/LocalBroker.h"
 #include "platform/data/Provider.h"
 #include "platform/data/ProviderStatements.h"
@@ -294,6 +295,109 @@ TEST_P(BatchedDetailTest, AMasterFieldTheMastersShareIsBoundOnce) {
   conn->execute(QStringLiteral("update _BatMst set m_Other = null"));
   const QStringList none = fetched(det, subReads(), -1, 30);
   EXPECT_EQ(none, QStringList(30, QString()));
+}
+
+// Details read in batches into packet columns hand each master the very
+// packet a read per master gives it: values of every kind, nulls of each,
+// empty texts and bytes, rows that arrive with the masters' rows mixed
+// together, counts that end inside and across a byte of null flags.
+TEST_P(BatchedDetailTest, BatchedRowsOfEveryKindAreThePacketOfReadsPerMaster) {
+  const QString script = QStringLiteral(
+      "CREATE TABLE _BatKinds (k_Id {IDENTITY}, k_Link INTEGER, k_Big BIGINT, k_Bool {BOOL}, k_Float {FLOAT}, "
+      "k_Amount {MONEY}, k_At {DATETIME}, k_Name VARCHAR(40), k_Memo {TEXT}, k_Data {BLOB})");
+  DbRegisterIdentifiers(script);
+  conn->executeScript(conn->dialect().expand(script));
+  seed(30);
+  const QString insert = QStringLiteral(
+      "insert into _BatKinds (k_Link, k_Big, k_Bool, k_Float, k_Amount, k_At, k_Name, k_Memo, k_Data) "
+      "values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  // Master i holds (i * 7) % 19 rows (none to eighteen), inserted a row of
+  // each master in turn; column c of row n is null when (n + c) % 5 == 0.
+  int inserted = 0;
+  conn->beginTransaction();
+  for (int j = 0; j < 19; ++j)
+    for (int i = 1; i <= 30; ++i) {
+      if (j >= (i * 7) % 19)
+        continue;
+      const int n = ++inserted;
+      auto cell = [n](int c, const DbValue& v) { return (n + c) % 5 == 0 ? DbValue() : v; };
+      conn->execute(insert,
+                    {i == 7 ? DbValue() : DbValue(100 + i), cell(1, DbValue(qlonglong(n) * 3000000000LL)),
+                     cell(2, DbValue(n % 2 == 0)), cell(3, DbValue(n / 4.0)),
+                     cell(4, DbValue(Currency::fromRaw(n * 12345))), cell(5, DbValue::fromDateTime(45000 + n / 8.0)),
+                     cell(6, DbValue(n % 3 ? QStringLiteral("کالا %1").arg(n) : QString())),
+                     cell(7, DbValue(QString(n * 7, QLatin1Char('m')))),
+                     cell(8, DbValue::fromBlob(n % 4 ? QByteArray(n % 9, char(n)) : QByteArray()))});
+    }
+  conn->commit();
+
+  class TKindsProvider : public TDataSetProvider {
+   public:
+    explicit TKindsProvider(bool batched) : TDataSetProvider(QStringLiteral("BatDP")) {
+      auto mst = std::make_unique<TProviderDataSet>(QStringLiteral("MstDS"),
+                                                    QStringLiteral("select m_Id, m_Link from _BatMst order by m_Id"));
+      mst->AddField(QStringLiteral("m_Id"), TFieldType::ftInteger);
+      mst->AddField(QStringLiteral("m_Link"), TFieldType::ftInteger);
+      const QString select = QStringLiteral(
+          "select k_Id, k_Link, k_Big, k_Bool, k_Float, k_Amount, k_At, k_Name, k_Memo, k_Data from _BatKinds ");
+      auto det = std::make_unique<TProviderDataSet>(
+          QStringLiteral("KindDS"), select + QStringLiteral("where k_Link = :m_Link order by k_Id desc"));
+      const std::pair<const char*, TFieldType> fields[] = {
+          {"k_Id", TFieldType::ftInteger},   {"k_Link", TFieldType::ftInteger},    {"k_Big", TFieldType::ftLargeint},
+          {"k_Bool", TFieldType::ftBoolean}, {"k_Float", TFieldType::ftFloat},     {"k_Amount", TFieldType::ftCurrency},
+          {"k_At", TFieldType::ftDateTime},  {"k_Name", TFieldType::ftWideString}, {"k_Memo", TFieldType::ftWideMemo},
+          {"k_Data", TFieldType::ftBlob}};
+      for (const auto& [name, type] : fields)
+        det->AddField(QString::fromLatin1(name), type);
+      if (batched)
+        det->BatchReads.push_back({select + QStringLiteral("where k_Link in (%1) order by k_Id desc").arg(keyList()),
+                                   QStringLiteral("k_Link"), QStringLiteral("m_Link")});
+      mst->AddDetail(std::move(det));
+      SetDataSet(std::move(mst));
+    }
+  };
+  class TKindsModule : public TServerModule {
+   public:
+    TKindsModule(DbServer& server, const QString& database, bool batched) : TServerModule(server, database) {
+      AddProvider(std::make_unique<TKindsProvider>(batched));
+    }
+  };
+  // A step that reads the rows of every other master's details before they
+  // go (the rest still go straight from the batch).
+  const auto readEveryOther = [](TDataSetProvider*, TProviderPacket& p) {
+    for (int r = 0; r < p.RowCount(); r += 2)
+      if (TProviderPacket* d = p.Detail(r, QStringLiteral("KindDS")); d && d->RowCount() > 0)
+        ASSERT_FALSE(d->Value(0, QStringLiteral("k_Id")).isNull());
+  };
+  TGetDataEvent step;
+  auto packet = [&](bool batched, int64_t& statements) {
+    TKindsModule module(db->server(), db->name(), batched);
+    module.FindProvider(QStringLiteral("BatDP"))->OnGetData = step;
+    TLocalBroker broker(module);
+    int recs = 0;
+    QByteArray params;
+    QString owner;
+    const int64_t before = ProviderReadStatements();
+    const QByteArray bytes = broker.AS_GetRecords(QStringLiteral("BatDP"), -1, recs, 0, QString(), params, owner);
+    statements = ProviderReadStatements() - before;
+    return bytes;
+  };
+  for (const bool stepReads : {false, true}) {
+    SCOPED_TRACE(stepReads ? "a step reads details" : "no step");
+    step = stepReads ? TGetDataEvent(readEveryOther) : nullptr;
+    int64_t batchedStatements = 0, perMasterStatements = 0;
+    const QByteArray batched = packet(true, batchedStatements), perMaster = packet(false, perMasterStatements);
+    EXPECT_EQ(batchedStatements, 2);  // the masters, one batch of details
+    EXPECT_GE(perMasterStatements, 30);
+    const TPacketTable t = TPacketTable::Decode(batched);
+    ASSERT_EQ(t.RowCount(), 30);
+    const int dc = t.IndexOf(QStringLiteral("KindDS"));
+    // Master 7 has no link: its rows are read by neither.
+    EXPECT_EQ(t.Detail(dc).RowCount(), inserted - (7 * 7) % 19);
+    EXPECT_EQ(t.DetailCount(6, dc), 0);
+    EXPECT_EQ(t.DetailCount(1, dc), 14);
+    EXPECT_EQ(batched, perMaster);
+  }
 }
 
 VIVUR_DB_BACKENDS(BatchedDetailTest);
