@@ -660,11 +660,13 @@ GO
   zsf_CodeMatch(group, code): 1 when the code belongs to the group, that is
   begins with the group's code (the code itself included), else 0. The
   classified balance prints match their levels with it. SQLite has it as a
-  function of the server.
+  function of the server. The schema's functions that only compute from
+  their arguments are declared PARALLEL SAFE: a call of one that is not keeps
+  the statement that makes it from a parallel plan, even where it is inlined.
 */
 --#if pgsql
 CREATE OR REPLACE FUNCTION zsf_CodeMatch(AGroup text, ACode text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT CASE WHEN left(ACode, length(AGroup)) = AGroup THEN 1 ELSE 0 END $$
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT CASE WHEN left(ACode, length(AGroup)) = AGroup THEN 1 ELSE 0 END $$
 GO
 --#endif
 /*
@@ -679,13 +681,13 @@ GO
 */
 --#if pgsql
 CREATE OR REPLACE FUNCTION zsf_MoneyMul(A bigint, B bigint) RETURNS bigint
-LANGUAGE sql IMMUTABLE AS $$ SELECT CAST(round(CAST(A AS numeric) * B * 0.0001) AS bigint) $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CAST(round(CAST(A AS numeric) * B * 0.0001) AS bigint) $$
 GO
 CREATE OR REPLACE FUNCTION zsf_MoneyDiv(A bigint, B bigint) RETURNS bigint
-LANGUAGE sql IMMUTABLE AS $$ SELECT CAST(trunc(CAST(A AS numeric) * 10000 / CAST(B AS numeric(39, 20))) AS bigint) $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CAST(trunc(CAST(A AS numeric) * 10000 / CAST(B AS numeric(39, 20))) AS bigint) $$
 GO
 CREATE OR REPLACE FUNCTION zsf_MoneyMulDiv(A bigint, B numeric, C numeric) RETURNS bigint
-LANGUAGE sql IMMUTABLE AS $$ SELECT CAST(round(CAST(A AS numeric) * B / CAST(C AS numeric(39, 20))) AS bigint) $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CAST(round(CAST(A AS numeric) * B / CAST(C AS numeric(39, 20))) AS bigint) $$
 GO
 --#endif
 /*

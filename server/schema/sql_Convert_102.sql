@@ -66,7 +66,7 @@ GO
 */
 --#if pgsql
 CREATE OR REPLACE FUNCTION zsf_ClassIs(AClassKey integer, AnInsClassKey integer) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT CASE WHEN AClassKey = AnInsClassKey THEN 1 ELSE 0 END $$
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT CASE WHEN AClassKey = AnInsClassKey THEN 1 ELSE 0 END $$
 GO
 --#endif
 /*
@@ -119,19 +119,19 @@ GO
 */
 --#if pgsql
 CREATE OR REPLACE FUNCTION zsf_SolarDaysThroughYear(AYear integer) RETURNS bigint
-LANGUAGE sql IMMUTABLE STRICT AS $$
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
   SELECT CASE WHEN r = 32 THEN e + 11687 ELSE e + (r / 4) * 1461 + (r % 4) * 365 END
   FROM (SELECT (AYear - 22) % 33 AS r, ((AYear - 22) / 33)::bigint * 12053 + 8036 AS e) x $$
 GO
 CREATE OR REPLACE FUNCTION zsf_SolarIsLeap(AYear integer) RETURNS boolean
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT (AYear - 22) % 33 % 4 = 0 AND (AYear - 22) % 33 <> 32 $$
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT (AYear - 22) % 33 % 4 = 0 AND (AYear - 22) % 33 <> 32 $$
 GO
 CREATE OR REPLACE FUNCTION zsf_SolarMonthDays(AYear integer, AMonth integer) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
   SELECT CASE WHEN AMonth <= 6 THEN 31 WHEN AMonth <= 11 THEN 30 WHEN zsf_SolarIsLeap(AYear) THEN 30 ELSE 29 END $$
 GO
 CREATE OR REPLACE FUNCTION zsf_IncYear(ADate timestamp, AYears integer, AIsSolar integer) RETURNS timestamp
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 DECLARE
   n bigint; q1 bigint; r1 bigint; q2 bigint; r2 bigint; q3 bigint; r3 bigint;
   y integer; m integer; d integer;
@@ -173,7 +173,7 @@ BEGIN
 END $$
 GO
 CREATE OR REPLACE FUNCTION zsf_FYIndex(ADate timestamp, AStart timestamp, AIsSolar integer) RETURNS integer
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 DECLARE
   k integer;
 BEGIN

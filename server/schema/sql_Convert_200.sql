@@ -85,11 +85,14 @@ GO
   transfers), else 0; null for a null kind. SQLite has it as a function of
   the server. Not declared STRICT: PostgreSQL then inlines it into the
   statements that call it (a STRICT body with CASE is not inlined and costs a
-  function call per row).
+  function call per row). PARALLEL SAFE: the planner decides on parallel
+  plans before it inlines, so a call of a function not declared so keeps the
+  whole statement on one process (the before-range sums and the balances
+  over every line).
 */
 --#if pgsql
 CREATE OR REPLACE FUNCTION zsf_TransKindIsExt(AKind integer) RETURNS integer
-LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN AKind IS NULL THEN NULL
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN AKind IS NULL THEN NULL
   WHEN AKind BETWEEN 6 AND 17 OR AKind BETWEEN 24 AND 29 OR AKind IN (36, 38, 44, 45) THEN 1 ELSE 0 END $$
 GO
 --#endif
@@ -669,10 +672,10 @@ GO
 */
 --#if pgsql
 CREATE OR REPLACE FUNCTION zsf_SignedAmount(AKind integer, AnAmount bigint) RETURNS bigint
-LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN zsf_TransKindIsExt(AKind) = 1 THEN -AnAmount ELSE AnAmount END $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN zsf_TransKindIsExt(AKind) = 1 THEN -AnAmount ELSE AnAmount END $$
 GO
 CREATE OR REPLACE FUNCTION zsf_SignedPrice(AKind integer, APrice bigint) RETURNS bigint
-LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN zsf_TransKindIsExt(AKind) = 1 THEN -APrice ELSE APrice END $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN zsf_TransKindIsExt(AKind) = 1 THEN -APrice ELSE APrice END $$
 GO
 --#endif
 /*

@@ -20,7 +20,7 @@ GO
 -- same two rows as a subquery there.
 --#if pgsql
 CREATE OR REPLACE FUNCTION zsf_OffArtTbl() RETURNS TABLE (oa_IsCre integer)
-LANGUAGE sql IMMUTABLE AS $$ SELECT 0 UNION ALL SELECT 1 $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT 0 UNION ALL SELECT 1 $$
 GO
 --#endif
 -- The ledgers read the voucher lines through zsf_TransesBySW as two

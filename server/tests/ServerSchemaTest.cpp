@@ -462,6 +462,36 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheMoneyFunctions) {
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
 }
 
+// The functions that only compute from their arguments are parallel safe
+// (a call of one that is not keeps a whole statement on one process), and a
+// database made while they were not is given them again by its upgrade.
+TEST_P(Schema, PureFunctionsAreParallelSafeAlsoAfterAnUpgrade) {
+  if (!isPg())
+    GTEST_SKIP() << "SQLite's functions are the server's own";
+  const QString unsafe = QStringLiteral(
+      "SELECT coalesce(string_agg(p.proname, ', ' ORDER BY p.proname), '') FROM pg_proc p JOIN pg_namespace n ON "
+      "n.oid = p.pronamespace WHERE n.nspname = current_schema() AND p.provolatile = 'i' AND p.proparallel <> 's'");
+  const QStringList pure = {"zsf_transkindisext", "zsf_signedamount", "zsf_signedprice", "zsf_moneymul",
+                            "zsf_moneydiv",       "zsf_codematch",    "zsf_fyindex"};
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  for (DbSchemaStep& step : earlier)
+    step.Script.replace(QStringLiteral(" PARALLEL SAFE AS"), QStringLiteral(" AS"));
+  DbSchemaRunner r(*conn);
+  r.setVersionStore(
+      [](DbConnection& c) { return ServerSchema::version(c); },
+      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  r.upgrade(earlier);
+  const QString before = conn->scalar(unsafe).toString();
+  for (const QString& f : pure)
+    EXPECT_TRUE(before.contains(f)) << "the earlier scripts' " << f.toStdString() << " is parallel safe";
+
+  ServerSchema::upgrade(*conn);
+  EXPECT_EQ(conn->scalar(unsafe).toString(), QString());
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+  EXPECT_EQ(conn->scalar("SELECT zsf_SignedAmount(6, 50000)").toInt64(), -50000);
+}
+
 // A database made before the lines' index of account, parent, voucher and
 // amounts receives it from the completion of its schema, and the sum of an
 // account's lines of no total line over chosen vouchers (a ledger's sum
