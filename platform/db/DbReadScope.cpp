@@ -33,6 +33,12 @@ struct DbReadConfinement {
   QString BuiltFrom;
   // SQLite: the server itself writes the scope rows or the views.
   bool Writing = false;
+  // SQLite: the statements that write the scope rows, prepared once for
+  // the connection (the rows, a call's own literal values, change only with
+  // their text). Reached from nowhere else: no client statement finds them.
+  std::unique_ptr<DbCommand> ClearRows;
+  std::unique_ptr<DbCommand> AddRows;
+  QString AddRowsText;
   // PostgreSQL: the key of the current call's scope rows (empty between
   // calls) and the owner's connection that writes them.
   QByteArray Key;
@@ -665,12 +671,24 @@ void sqliteEnsureViews(DbConnection& c, DbReadConfinement& st, const DbReadScope
 
 void sqliteWriteScope(DbConnection& c, DbReadConfinement& st, const QStringList& valueRows) {
   WritingScope writing(st);
-  QString sql = QStringLiteral("DELETE FROM temp.%1").arg(QLatin1String(kScopeTable));
-  if (!valueRows.isEmpty())
-    sql += QStringLiteral(";\nINSERT INTO temp.%1 (s_Name, s_All, s_Num, s_From, s_To) VALUES (%2)")
-               .arg(QLatin1String(kScopeTable), valueRows.join(QStringLiteral("), (")));
-  // Rows only: the statements the connection kept for its caller stay.
-  c.executeRowsBatch(sql);
+  // Rows only: the statements the connection kept for its caller stay. A
+  // caller's calls write the same rows again and again: their statements
+  // are kept (a statement of other rows replaces them) instead of being
+  // parsed for every call.
+  if (!st.ClearRows)
+    st.ClearRows = std::make_unique<DbCommand>(c, QStringLiteral("DELETE FROM temp.%1").arg(QLatin1String(kScopeTable)));
+  st.ClearRows->execute();
+  if (valueRows.isEmpty())
+    return;
+  const QString add = QStringLiteral("INSERT INTO temp.%1 (s_Name, s_All, s_Num, s_From, s_To) VALUES (%2)")
+                          .arg(QLatin1String(kScopeTable), valueRows.join(QStringLiteral("), (")));
+  if (!st.AddRows || st.AddRowsText != add) {
+    st.AddRows.reset();
+    st.AddRowsText.clear();
+    st.AddRows = std::make_unique<DbCommand>(c, add);
+    st.AddRowsText = add;
+  }
+  st.AddRows->execute();
 }
 
 // The unquoted text of a token that may name a CTE: SQLite takes a quoted

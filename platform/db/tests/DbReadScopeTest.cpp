@@ -212,6 +212,45 @@ TEST_P(DbReadScopeTest, TheScopeOfTheCallDecidesAndEndsWithIt) {
   EXPECT_EQ(read(docs), Answer(qint64(0)));
 }
 
+// One connection serves calls of different scopes in turn, each call's
+// scope set afresh and cleared after it: every call reads its own rows,
+// whichever scope came before (the same one, a wider one, a narrower one,
+// none at all), in both orders.
+TEST_P(DbReadScopeTest, CallsInTurnOnOneConnectionReadOnlyTheirOwnScope) {
+  struct Call {
+    const char* who;
+    DbReadScope scope;
+    qint64 docKeys;  // sum of the document keys it reads
+  };
+  DbReadScope dept3;
+  dept3.allowAll(t("docs"));
+  dept3.setValues(t("depts"), {3});
+  dept3.allowAll(t("years"));
+  DbReadScope years2023;
+  years2023.allowAll(t("docs"));
+  years2023.setValues(t("depts"), {1, 2, 3});
+  years2023.setRange(t("years"), EncodeDate(2023, 1, 1), EncodeDate(2024, 1, 1));
+  const std::vector<Call> calls = {
+      {"clerk", clerk(), kDocKeys},
+      {"clerk again", clerk(), kDocKeys},
+      {"department 3", dept3, 3 + 6 + 9 + 12},
+      {"clerk after a wider scope", clerk(), kDocKeys},
+      {"every row", DbReadScope::unconfined(), 78},
+      {"2023", years2023, 1 + 2 + 3 + 4 + 5 + 6},
+      {"no scope", DbReadScope(), 0},
+      {"department 3 after none", dept3, 3 + 6 + 9 + 12},
+  };
+  const QString docKeys = t("select coalesce(sum(doc_Key), 0) from _TstDocs");
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < int(calls.size()); ++i) {
+      const Call& c = calls[round == 0 ? i : calls.size() - 1 - i];
+      DbApplyReadScope(*client, c.scope);
+      EXPECT_EQ(read(docKeys), Answer(c.docKeys)) << c.who << ", round " << round;
+      DbClearReadScope(*client);
+      EXPECT_EQ(read(docKeys), Answer(qint64(0))) << "after " << c.who;
+    }
+}
+
 // SQLite: the views a call reads are those of the scopes it holds whole, so
 // a clerk's lines are found through the keys of his documents (an index
 // the planner can use), not by testing every line; a call holding every

@@ -17,6 +17,7 @@
 #include "client/RequestEval.h"
 #include "client/UserSessions.h"
 #include "client/ui/AccCltApp.h"
+#include "platform/db/DbReadScope.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/testkit/BenchFigures.h"
 #include "platform/testkit/BenchServer.h"
@@ -57,6 +58,16 @@ class TBenchApp {
 
   // The benchmark's own connection to the database, for seeding rows.
   DbConnection& Conn() { return *conn_; }
+  // A client connection to the database, confined to the read scope the
+  // server module gives the logged-in caller, as the server opens and
+  // confines the one that runs a client's statements (after Login).
+  std::unique_ptr<DbConnection> ConfinedConn() {
+    DbReadScope scope;
+    module_->FillReadScope(scope);
+    auto c = db_.server().open(db_.name(), DbAccess::Client);
+    DbApplyReadScope(*c, scope);
+    return c;
+  }
   // Starts the server side and logs the client in; once.
   TAccCltApp* Login() {
     sessions_ = std::make_unique<TUserSessions>(FacilitySetCount);

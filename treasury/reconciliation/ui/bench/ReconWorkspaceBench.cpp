@@ -6,6 +6,9 @@
 // (goal: within 1.5 times); and the automatic clearing by number, one
 // group a voucher line and its statement line, over 20,000 and 20,000
 // lines against 2,000 and 2,000 in the same run (goal: within 12 times).
+// Beside the opening: the lists' selects on a client connection confined
+// to the caller's read scope against the same selects bare, the server's
+// confinement of those rows.
 // Figures are medians of the rounds after a warm-up.
 #include "ui/framework/bench/ReportBench.h"
 
@@ -211,6 +214,33 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
         out.BareRows[1] = readAllCells(c, own.Lines);
         out.BareRows[2] = readAllCells(c, own.Batches);
       });
+  // What the server's confinement of the client's statements costs these
+  // rows: the same selects on a client connection under the caller's read
+  // scope, against the bare ones in alternation.
+  {
+    std::unique_ptr<DbConnection> confined = bench.ConfinedConn();
+    int rows[2] = {};
+    const TAlternatedTimes t = AlternatedTimesOf(
+        kWarmUps, kRuns,
+        [&] {
+          rows[0] = readAllCells(*confined, own.Transes);
+          rows[1] = readAllCells(*confined, own.Lines);
+        },
+        [&] {
+          readAllCells(c, own.Transes);
+          readAllCells(c, own.Lines);
+        });
+    if (rows[0] != out.BareRows[0] || rows[1] != out.BareRows[1])
+      throw Exception(QStringLiteral("the confined connection read %1 and %2 rows, the bare selects %3 and %4")
+                          .arg(rows[0])
+                          .arg(rows[1])
+                          .arg(out.BareRows[0])
+                          .arg(out.BareRows[1]));
+    std::printf(
+        "%-10s confinement: both lists' selects on a client connection under the caller's read scope %9.2f ms, "
+        "bare %9.2f ms, ratio %.2f\n",
+        qPrintable(DbTesting::backendName(backend)), Median(t.First), Median(t.Second), t.MedianRatio());
+  }
   out.Open = Median(open.First);
   out.Bare = Median(open.Second);
   out.Ratio = open.MedianRatio();
