@@ -320,6 +320,16 @@ TEST_P(ArtWritesTest, ConcurrentSavesNeverRepeatANumber) {
 // named error, and nothing written.
 TEST_P(ArtWritesTest, CraftedDeltasAreRefusedAndWriteNothing) {
   const TDateTime today = Date(), yesterday = today - 1;
+  // The stored vouchers' day: not today, with the two days before it in its
+  // fiscal year (the books' years begin on the first of January), so that
+  // a voucher before the last one is in the last one's year: yesterday, or
+  // in a year's first days three days ahead.
+  const TDateTime day = [&] {
+    int y, m, d, thisYear;
+    DecodeDate(today, thisYear, m, d);
+    DecodeDate(yesterday - 2, y, m, d);
+    return y == thisYear ? yesterday : today + 3;
+  }();
   struct Case {
     const char* Name;
     std::function<TDeltaRow()> Row;
@@ -383,7 +393,7 @@ TEST_P(ArtWritesTest, CraftedDeltasAreRefusedAndWriteNothing) {
          return newVoucher(yesterday, 1, 1, {{1, 0}, {0, 1}});
        },
        852, "_ArtDateNotToday"},
-      {"an edit of yesterday's voucher without 852",
+      {"an edit of another day's voucher without 852",
        [&] {
          return modified(1, stored(operational), {{hNumInDept, 5}});
        },
@@ -395,12 +405,12 @@ TEST_P(ArtWritesTest, CraftedDeltasAreRefusedAndWriteNothing) {
        853, "_ArtDateOtherFY"},
       {"before the last voucher without 102",
        [&] {
-         return newVoucher(yesterday - 1, 1, 1, {{1, 0}, {0, 1}});
+         return newVoucher(day - 1, 1, 1, {{1, 0}, {0, 1}});
        },
        102, "_ArtDateBeforeLast"},
       {"on the protection date",
        [&] {
-         return newVoucher(yesterday - 2, 1, 1, {{1, 0}, {0, 1}});
+         return newVoucher(day - 2, 1, 1, {{1, 0}, {0, 1}});
        },
        -1, "_AppendArtLocked"},
   };
@@ -414,16 +424,16 @@ TEST_P(ArtWritesTest, CraftedDeltasAreRefusedAndWriteNothing) {
       conn->execute(QStringLiteral("delete from _Arts"));
       conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = null"));
       grantAll();
-      draft = add(c, yesterday, 1, 0);
-      operational = add(c, yesterday, 1, 1);
-      verified = add(c, yesterday, 1, 1);
+      draft = add(c, day, 1, 0);
+      operational = add(c, day, 1, 1);
+      verified = add(c, day, 1, 1);
       ASSERT_TRUE(draft && operational && verified) << last.toStdString();
       conn->execute(QStringLiteral("update _Arts set art_State = 2 where art_Key = ?"), {DbValue(verified)});
       if (k.Withdrawn > 0)
         withdraw(k.Withdrawn);
       if (k.Withdrawn < 0)
         conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"),
-                      {DbValue::fromDateTime(yesterday - 2)});
+                      {DbValue::fromDateTime(day - 2)});
       const QString before = contents();
       const bool ok = save(c, k.Row());
       EXPECT_EQ(ok, k.Refusal == nullptr) << last.toStdString();
