@@ -1085,8 +1085,16 @@ void TClientDataSet::masterScrolled() {
   // A master row being inserted (its state not yet set while it is made)
   // has no details yet.
   const bool masterInserting = m && (m->State() == TDataSetState::dsInsert || m->d->inserting);
-  d->masterRec = m && !masterInserting ? m->d->curRec : -1;
-  d->viewValid = false;
+  const int masterRec = m && !masterInserting ? m->d->curRec : -1;
+  // Still on the master row its view was built for, with no record placed
+  // or changed since and no filter event that might answer otherwise now,
+  // the view is what building it again would give: a walk over the masters
+  // that steps onto the row it is on (First on the first, Next on the last)
+  // does not sort the details again.
+  const bool sameView = masterRec == d->masterRec && d->viewAsBuilt() && !Filtered();
+  d->masterRec = masterRec;
+  if (!sameView)
+    d->viewValid = false;
   d->calcRec = -2;
   ResyncTo(0);
   DoAfterScroll();
