@@ -465,7 +465,7 @@ struct TClientDataSet::Impl {
 
   RowRef buildEdit() const {
     if (editBase)
-      return layout().buildEdited(editBase, editVals, editSet);
+      return layout().buildEdited(editBase, editVals, editSet, editGiven);
     return editSet.empty() ? layout().build(editVals) : layout().build(editVals, editGiven);
   }
 
