@@ -1165,8 +1165,17 @@ int TClientDataSet::InternalPost() {
     pos = d->place(id, -1, d->insertBefore < 0, d->insertBefore, true);
   } else {
     int old = Pos();
+    // An edit that leaves the record where it was, touching none of the
+    // index's columns, leaves the view as building it again would give, if
+    // it was so before (no filter event to answer otherwise).
+    bool keepsBuilt = d->viewAsBuilt() && !Filtered() && !d->editSet.empty();
+    for (size_t i = 0; keepsBuilt && i < d->idx.cols.size(); ++i)
+      keepsBuilt = size_t(d->idx.cols[i]) >= d->editSet.size() || !d->editSet[size_t(d->idx.cols[i])];
     d->store->Modify(d->editRec, std::move(row), this);
     pos = d->place(d->editRec, old, false, -1);
+    keepsBuilt = keepsBuilt && pos == old && old >= 0 && d->viewValid;
+    if (keepsBuilt)
+      d->viewBuiltAt = d->version + 1;
   }
   d->endEdit();
   d->inserting = false;
