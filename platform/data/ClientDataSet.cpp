@@ -465,7 +465,7 @@ struct TClientDataSet::Impl {
 
   RowRef buildEdit() const {
     if (editBase)
-      return layout().buildEdited(editBase, editVals, editSet);
+      return layout().buildEdited(editBase, editVals, editSet, editGiven);
     return editSet.empty() ? layout().build(editVals) : layout().build(editVals, editGiven);
   }
 
@@ -1085,8 +1085,16 @@ void TClientDataSet::masterScrolled() {
   // A master row being inserted (its state not yet set while it is made)
   // has no details yet.
   const bool masterInserting = m && (m->State() == TDataSetState::dsInsert || m->d->inserting);
-  d->masterRec = m && !masterInserting ? m->d->curRec : -1;
-  d->viewValid = false;
+  const int masterRec = m && !masterInserting ? m->d->curRec : -1;
+  // Still on the master row its view was built for, with no record placed
+  // or changed since and no filter event that might answer otherwise now,
+  // the view is what building it again would give: a walk over the masters
+  // that steps onto the row it is on (First on the first, Next on the last)
+  // does not sort the details again.
+  const bool sameView = masterRec == d->masterRec && d->viewAsBuilt() && !Filtered();
+  d->masterRec = masterRec;
+  if (!sameView)
+    d->viewValid = false;
   d->calcRec = -2;
   ResyncTo(0);
   DoAfterScroll();
@@ -1157,8 +1165,17 @@ int TClientDataSet::InternalPost() {
     pos = d->place(id, -1, d->insertBefore < 0, d->insertBefore, true);
   } else {
     int old = Pos();
+    // An edit that leaves the record where it was, touching none of the
+    // index's columns, leaves the view as building it again would give, if
+    // it was so before (no filter event to answer otherwise).
+    bool keepsBuilt = d->viewAsBuilt() && !Filtered() && !d->editSet.empty();
+    for (size_t i = 0; keepsBuilt && i < d->idx.cols.size(); ++i)
+      keepsBuilt = size_t(d->idx.cols[i]) >= d->editSet.size() || !d->editSet[size_t(d->idx.cols[i])];
     d->store->Modify(d->editRec, std::move(row), this);
     pos = d->place(d->editRec, old, false, -1);
+    keepsBuilt = keepsBuilt && pos == old && old >= 0 && d->viewValid;
+    if (keepsBuilt)
+      d->viewBuiltAt = d->version + 1;
   }
   d->endEdit();
   d->inserting = false;

@@ -369,6 +369,44 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
   return RowRef(h);
 }
 
+RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& values, const std::vector<uint8_t>& set,
+                              const std::vector<int32_t>& given) const {
+  const size_t n = cols_.size();
+  if (!base || set.empty())
+    return buildEdited(base, values, set);
+  for (int32_t c : given)
+    if (c < 0 || size_t(c) >= n || size_t(c) >= values.size() || cols_[size_t(c)].width == 0)
+      return buildEdited(base, values, set);
+  // Only fixed-width values change: converted first, so a bad one leaves
+  // nothing half built, then written over a copy of the base block.
+  QVarLengthArray<QVariant, 16> kept;
+  kept.reserve(static_cast<qsizetype>(given.size()));  // no move: the pointers stay valid
+  static const QVariant nullValue;
+  QVarLengthArray<const QVariant*, 16> conv;
+  for (int32_t c : given) {
+    const Col& col = cols_[size_t(c)];
+    const QVariant* v = &nullValue;
+    if (col.width > 0 && !VarIsNull(values[size_t(c)])) {
+      kept.append(FieldVariant(col.type, values[size_t(c)]));
+      v = &kept.back();
+    }
+    conv.append(v);
+  }
+  RowHeader* h = copyBlock(base);
+  uint8_t* out = reinterpret_cast<uint8_t*>(h);
+  for (qsizetype k = 0; k < conv.size(); ++k) {
+    const size_t i = size_t(given[size_t(k)]);
+    if (cols_[i].width < 0)
+      continue;
+    const QVariant& v = *conv[k];
+    const bool null = isNullValue(v);
+    setNull(out, i, null);
+    if (!null)
+      putFixed(out + cols_[i].offset, cols_[i], v);
+  }
+  return RowRef(h);
+}
+
 RowRef RowLayout::build(const std::vector<QVariant>& values) const {
   return buildColumns(values, nullptr, values.size());
 }

@@ -123,6 +123,11 @@ class RowLayout {
   // marked in set, which take theirs from values (converted as by build).
   // An empty set marks every column.
   RowRef buildEdited(const RowRef& base, const std::vector<QVariant>& values, const std::vector<uint8_t>& set) const;
+  // The same, the columns marked in set also listed in given (each once, in
+  // any order): an edit of a few fixed-width columns over a base looks only
+  // at those instead of at every column.
+  RowRef buildEdited(const RowRef& base, const std::vector<QVariant>& values, const std::vector<uint8_t>& set,
+                     const std::vector<int32_t>& given) const;
   // The row as a block of its own, outliving the arena it may live in.
   RowRef detach(const RowRef& r) const;
   // Blocks for every row of a packet table; map[c] is the packet column of

@@ -301,6 +301,17 @@ TEST(Clones, OpenedInTheSourceOrderWalkAsAFreshSortWould) {
        [&](TClientDataSet& d) { setAmount(d, 3, 20); },
        {"2", "5", "1", "4", "3"},
        {"2", "5", "1", "3", "4"}},
+      {"rows edited off the index",
+       [](TClientDataSet& d) {
+         for (int id : {3, 5}) {
+           d.Locate("Id", id);
+           d.Edit();
+           d.FieldByName("Name")->SetAsString(QStringLiteral("zeta"));
+           d.Post();
+         }
+       },
+       {"2", "5", "1", "4", "3"},
+       {"2", "5", "1", "4", "3"}},
       {"a row appended",
        [](TClientDataSet& d) {
          d.AppendRecord({6, "delta", 10});

@@ -119,6 +119,54 @@ TEST(RowLayout, ABlockFromTheGivenColumnsIgnoresEveryOtherColumn) {
   EXPECT_THROW(layout.build(values, {1}), ERangeError);
 }
 
+// An edit over a base that lists the columns it gave builds the very block
+// of the same edit told only by its marks, whatever the columns: fixed ones
+// set or cleared, the dataset column, a text among them, given in any order.
+TEST(RowLayout, AnEditListingItsColumnsBuildsTheBlockOfTheEditByMarks) {
+  const RowLayout layout(kTypes);
+  const QVariant null;
+  const RowRef base = layout.build(
+      {true, 7, 65535, -5, QStringLiteral("abc"), null, qlonglong(1) << 40, 2.5,
+       QVariant::fromValue(Currency::fromRaw(12345)), 45000.5, QStringLiteral("متن"), QByteArray("\x00\x01", 2)});
+  const std::vector<QVariant> values = {false,
+                                        QStringLiteral("12"),
+                                        null,
+                                        99,
+                                        QStringLiteral("new"),
+                                        null,
+                                        null,
+                                        QStringLiteral("3.5"),
+                                        QVariant::fromValue(Currency::fromRaw(-1)),
+                                        2,
+                                        QStringLiteral("x"),
+                                        QByteArray("b")};
+  struct Case {
+    const char* name;
+    std::vector<int32_t> given;
+  };
+  const std::vector<Case> cases = {
+      {"one fixed value", {3}},
+      {"fixed values set and cleared, in the order given", {8, 2, 0, 6, 1}},
+      {"every fixed column", {0, 1, 2, 3, 6, 7, 8, 9}},
+      {"the dataset column", {5, 3}},
+      {"a text among them", {3, 4, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> set(kTypes.size(), 0);
+    for (int32_t col : c.given)
+      set[size_t(col)] = 1;
+    EXPECT_TRUE(SameBlock(layout.buildEdited(base, values, set, c.given), layout.buildEdited(base, values, set)));
+  }
+  // A value that does not convert fails the edit; the base is as it was.
+  std::vector<QVariant> bad = values;
+  bad[3] = QStringLiteral("abc");
+  std::vector<uint8_t> set(kTypes.size(), 0);
+  set[3] = set[8] = 1;
+  EXPECT_THROW(layout.buildEdited(base, bad, set, {8, 3}), EConvertError);
+  EXPECT_EQ(layout.get(base, 3), QVariant(-5));
+}
+
 TEST(RowLayout, AValueThatDoesNotConvertRefusesTheBlock) {
   const RowLayout layout(kTypes);
   EXPECT_THROW(layout.build({QVariant(), QVariant(), QVariant(), QStringLiteral("abc")}), EConvertError);

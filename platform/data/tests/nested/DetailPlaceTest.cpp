@@ -125,3 +125,53 @@ TEST(DetailPlace, ANewMasterRowShowsNoDetailsOfTheRowBefore) {
     EXPECT_EQ(counts, (QStringList{"1:3", "2:3", "3:1"}));
   }
 }
+
+// A master stepping onto the row it is on (Next on its last, Last there)
+// takes its details back to their first row, in the order building their
+// view again gives: an edit that left a row among its equals where posting
+// placed it shows them in the records' own order once the master steps.
+TEST(DetailPlace, AMasterSteppingOntoItsOwnRowShowsTheDetailsAsBuiltAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(Books&)> change;
+    QStringList accounts, amounts;
+  } cases[] = {
+      {"unchanged", [](Books&) {}, {"21", "22", "23"}, {"100", "200", "300"}},
+      // 21 becomes a second 22: posted, it goes after the 22 there; built
+      // again, the first record comes first.
+      {"edited into a tie",
+       [](Books& b) {
+         b.accounts.First();
+         b.accounts.Edit();
+         b.accounts.FieldByName("Account")->SetAsInteger(22);
+         b.accounts.Post();
+       },
+       {"22", "22", "23"},
+       {"100", "200", "300"}},
+      {"deleted",
+       [](Books& b) {
+         b.accounts.SetRecNo(2);
+         b.accounts.Delete();
+       },
+       {"21", "23"},
+       {"100", "300"}},
+  };
+  for (bool next : {true, false})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (next ? ", Next" : ", Last"));
+      Books b;
+      b.groups.Last();
+      b.accounts.SetIndexFieldNames(QStringLiteral("Account"));
+      c.change(b);
+      b.accounts.Last();
+      next ? b.groups.Next() : b.groups.Last();
+      EXPECT_EQ(b.accounts.RecNo(), 1);
+      QStringList accounts, amounts;
+      for (b.accounts.First(); !b.accounts.Eof(); b.accounts.Next()) {
+        accounts << b.accounts.FieldByName("Account")->AsString();
+        amounts << b.entries.FieldByName("Amount")->AsString();
+      }
+      EXPECT_EQ(accounts, c.accounts);
+      EXPECT_EQ(amounts, c.amounts);
+    }
+}
