@@ -124,18 +124,34 @@ QStringList backPayColumns() {
 // server's own or the reader's, made anew from field numbers.
 int insertRow(DbConnection& conn, const QString& table, QStringList columns, QVector<DbValue> params,
               const QVector<TWValueWrite>& values, const QString& keyColumn = QString()) {
+  params.reserve(params.size() + values.size());
   for (const TWValueWrite& w : values) {
     columns << w.Column;
     params << w.Value;
   }
-  QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                    .arg(table, columns.join(QStringLiteral(", ")),
-                         QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+  // One text written in place: a month's post builds it for every person,
+  // a hundred columns and more.
+  qsizetype length = table.size() + 40 + keyColumn.size();
+  for (const QString& c : columns)
+    length += c.size() + 5;
+  QString sql;
+  sql.reserve(length);
+  sql += QLatin1String("insert into ") + table + QLatin1String(" (");
+  for (qsizetype i = 0; i < columns.size(); ++i) {
+    if (i)
+      sql += QLatin1String(", ");
+    sql += columns.at(i);
+  }
+  sql += QLatin1String(") values (");
+  for (qsizetype i = 0; i < columns.size(); ++i)
+    sql += i ? QLatin1String(", ?") : QLatin1String("?");
+  sql += QLatin1Char(')');
   if (keyColumn.isEmpty()) {
     conn.execute(sql, params);
     return 0;
   }
-  return conn.scalar(sql + QStringLiteral(" returning ") + keyColumn, params).toInt();
+  sql += QLatin1String(" returning ") + keyColumn;
+  return conn.scalar(sql, params).toInt();
 }
 
 // The logs of a request (_WMainLog "ml", _WBPLog "bpl") that no record

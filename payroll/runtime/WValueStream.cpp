@@ -48,7 +48,8 @@ bool carries(TChild child, int dataType, int group) {
   return false;
 }
 
-DbValue parse(TChild child, const QString& text, const TWFieldDef& def, const QString& column) {
+// The value of an attribute, read from the request's own UTF-8 text.
+DbValue parse(TChild child, QUtf8StringView text, const TWFieldDef& def, const QString& column) {
   switch (child) {
     case TChild::Curr: {
       Currency c;
@@ -58,7 +59,7 @@ DbValue parse(TChild child, const QString& text, const TWFieldDef& def, const QS
     }
     case TChild::Dbl: {
       double d = 0;
-      if (WValueText::ToDouble(text, d))
+      if (WValueText::ToDouble(text.toString(), d))
         return DbValue(d);
       break;
     }
@@ -70,16 +71,18 @@ DbValue parse(TChild child, const QString& text, const TWFieldDef& def, const QS
     }
     case TChild::DT: {
       TDateTime dt = 0;
-      if (WValueText::ToDateTime(text, dt))
+      if (WValueText::ToDateTime(text.toString(), dt))
         return DbValue::fromDateTime(dt);
       break;
     }
-    case TChild::Str:
-      if (text.size() <= def.StrLen)
-        return DbValue(text);
+    case TChild::Str: {
+      const QString s = text.toString();
+      if (s.size() <= def.StrLen)
+        return DbValue(s);
       break;
+    }
     case TChild::Null:
-      if (text == QLatin1String("1"))
+      if (text == QUtf8StringView("1"))
         return DbValue();
       break;
     case TChild::Other: break;
@@ -153,9 +156,8 @@ QVector<TWValueWrite> ReadWValueStream(const TDOMNode& record, int group, const 
         return;
       }
       seen.insert(num);
-      const QString value = value8.toString();
       try {
-        writes.append({name, parse(kind, value, *def, name)});
+        writes.append({name, parse(kind, value8, *def, name)});
       } catch (const Exception& e) {
         failure = e.Message;
       }

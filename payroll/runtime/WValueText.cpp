@@ -9,12 +9,78 @@
 
 namespace {
 
-bool allDigits(QStringView s) {
+// The readers of numbers take the text in whatever form it came: a value
+// stream's attribute is read where the parsed request keeps it, as UTF-8.
+char16_t unit(QChar c) { return c.unicode(); }
+char16_t unit(QLatin1Char c) { return c.unicode(); }
+char16_t unit(char c) { return static_cast<unsigned char>(c); }
+
+template <typename View>
+bool allDigits(View s) {
   if (s.isEmpty())
     return false;
-  for (QChar c : s)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+  for (qsizetype i = 0; i < s.size(); ++i)
+    if (unit(s[i]) < u'0' || unit(s[i]) > u'9')
       return false;
+  return true;
+}
+
+// The value of the digits the caller proved digits; false when it does
+// not fit 64 bits.
+template <typename View>
+bool digitsValue(View s, uint64_t& v) {
+  v = 0;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const uint64_t d = unit(s[i]) - u'0';
+    if (v > (UINT64_MAX - d) / 10)
+      return false;
+    v = v * 10 + d;
+  }
+  return true;
+}
+
+template <typename View>
+bool toCurr(View s, Currency& value) {
+  if (s.size() > WValueText::MaxNumberLength)
+    return false;
+  const bool negative = !s.isEmpty() && unit(s[0]) == u'-';
+  if (negative)
+    s = s.sliced(1);
+  qsizetype dot = -1;
+  for (qsizetype i = 0; i < s.size() && dot < 0; ++i)
+    if (unit(s[i]) == u'.')
+      dot = i;
+  const View whole = dot < 0 ? s : s.first(dot);
+  const View frac = dot < 0 ? View() : s.sliced(dot + 1);
+  if (!allDigits(whole) || (dot >= 0 && (!allDigits(frac) || frac.size() > 4)) || whole.size() > 15)
+    return false;
+  // 15 whole and 4 fraction digits fit.
+  uint64_t m = 0, f = 0;
+  digitsValue(whole, m);
+  digitsValue(frac, f);
+  m *= 10000;
+  static const uint64_t scale[] = {1000, 100, 10, 1};
+  if (!frac.isEmpty())
+    m += f * scale[frac.size() - 1];
+  // 15 whole digits fit the unsigned count, not always the signed one:
+  // anything past Currency's range is no amount.
+  const uint64_t limit = uint64_t(INT64_MAX) + (negative ? 1 : 0);
+  if (m > limit)
+    return false;
+  value = Currency::fromRaw(negative ? int64_t(uint64_t(0) - m) : int64_t(m));
+  return true;
+}
+
+template <typename View>
+bool toInt(View s, int64_t& value) {
+  if (s.size() > 20)
+    return false;
+  const bool negative = !s.isEmpty() && unit(s[0]) == u'-';
+  const View digits = negative ? s.sliced(1) : s;
+  uint64_t m = 0;
+  if (!allDigits(digits) || !digitsValue(digits, m) || m > uint64_t(INT64_MAX) + (negative ? 1 : 0))
+    return false;
+  value = negative ? int64_t(uint64_t(0) - m) : int64_t(m);
   return true;
 }
 
@@ -24,14 +90,28 @@ QString WValueText::FromCurr(Currency value) {
   const int64_t raw = value.raw();
   // The magnitude as unsigned, so the smallest value has one too.
   const uint64_t m = raw < 0 ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
-  QString text = (raw < 0 ? QStringLiteral("-") : QString()) + QString::number(m / 10000);
-  if (uint64_t frac = m % 10000) {
-    QString f = QStringLiteral("%1").arg(qulonglong(frac), 4, 10, QLatin1Char('0'));
-    while (f.endsWith(QLatin1Char('0')))
-      f.chop(1);
-    text += QLatin1Char('.') + f;
+  // Written backwards from the end of the buffer: the fraction without its
+  // trailing zeros, the whole part, the sign.
+  char buf[32];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  uint64_t frac = m % 10000;
+  if (frac) {
+    int digits = 4;
+    for (; frac % 10 == 0; frac /= 10)
+      --digits;
+    for (; digits > 0; --digits, frac /= 10)
+      *--p = char('0' + frac % 10);
+    *--p = '.';
   }
-  return text;
+  uint64_t whole = m / 10000;
+  do {
+    *--p = char('0' + whole % 10);
+    whole /= 10;
+  } while (whole);
+  if (raw < 0)
+    *--p = '-';
+  return QString::fromLatin1(p, end - p);
 }
 
 QString WValueText::FromDouble(double value) {
@@ -48,29 +128,8 @@ QString WValueText::FromDateTime(TDateTime value) {
   return iso;
 }
 
-bool WValueText::ToCurr(const QString& text, Currency& value) {
-  if (text.size() > MaxNumberLength)
-    return false;
-  QStringView s(text);
-  const bool negative = s.startsWith(QLatin1Char('-'));
-  if (negative)
-    s = s.mid(1);
-  const qsizetype dot = s.indexOf(QLatin1Char('.'));
-  const QStringView whole = dot < 0 ? s : s.left(dot);
-  const QStringView frac = dot < 0 ? QStringView() : s.mid(dot + 1);
-  if (!allDigits(whole) || (dot >= 0 && (!allDigits(frac) || frac.size() > 4)) || whole.size() > 15)
-    return false;
-  uint64_t m = whole.toULongLong() * 10000;
-  static const uint64_t scale[] = {1000, 100, 10, 1};
-  if (!frac.isEmpty())
-    m += frac.toULongLong() * scale[frac.size() - 1];
-  // 15 whole digits fit the unsigned count, not always the signed one:
-  // anything past Currency's range is no amount.
-  const uint64_t limit = uint64_t(INT64_MAX) + (negative ? 1 : 0);
-  if (m > limit)
-    return false;
-  value = Currency::fromRaw(negative ? int64_t(uint64_t(0) - m) : int64_t(m));
-  return true;
+bool WValueText::ToCurr(QAnyStringView text, Currency& value) {
+  return text.visit([&value](auto s) { return toCurr(s, value); });
 }
 
 bool WValueText::ToDouble(const QString& text, double& value) {
@@ -85,18 +144,8 @@ bool WValueText::ToDouble(const QString& text, double& value) {
   return true;
 }
 
-bool WValueText::ToInt(const QString& text, int64_t& value) {
-  if (text.size() > 20)
-    return false;
-  QStringView s(text);
-  if (!allDigits(s.startsWith(QLatin1Char('-')) ? s.mid(1) : s))
-    return false;
-  bool ok = false;
-  const qlonglong v = text.toLongLong(&ok);
-  if (!ok)
-    return false;
-  value = v;
-  return true;
+bool WValueText::ToInt(QAnyStringView text, int64_t& value) {
+  return text.visit([&value](auto s) { return toInt(s, value); });
 }
 
 bool WValueText::ToDateTime(const QString& text, TDateTime& value) {

@@ -10,6 +10,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
+#include <QAnyStringView>
 #include <QString>
 #include <cstdint>
 
@@ -24,9 +25,9 @@ QString FromDouble(double value);
 QString FromInt(int64_t value);
 QString FromDateTime(TDateTime value);
 
-bool ToCurr(const QString& text, Currency& value);
+bool ToCurr(QAnyStringView text, Currency& value);
 bool ToDouble(const QString& text, double& value);
-bool ToInt(const QString& text, int64_t& value);
+bool ToInt(QAnyStringView text, int64_t& value);
 bool ToDateTime(const QString& text, TDateTime& value);
 
 }  // namespace WValueText

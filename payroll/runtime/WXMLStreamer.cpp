@@ -23,7 +23,14 @@ bool isNullValue(const QVariant& v) { return v.isNull() || !v.isValid(); }
 double number(const QVariant& v) {
   if (v.metaType() == QMetaType::fromType<Currency>())
     return v.value<Currency>().toDouble();
-  return v.toDouble();
+  // The whole-number kinds a dataset keeps, read in place (toDouble asks
+  // the meta-type system to convert them).
+  switch (v.typeId()) {
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int: return double(*static_cast<const int*>(v.constData()));
+    case QMetaType::Double: return *static_cast<const double*>(v.constData());
+    default: return v.toDouble();
+  }
 }
 
 void toEdit(TDataSet& ds) {

@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <time.h>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -127,11 +130,27 @@ int DayOfWeek(TDateTime dt) {
   return int(w) + 1;
 }
 
+// The local wall clock, as QDateTime::currentDateTime reads it, without
+// its tzset() on every call: glibc then stats the zone file each time
+// (a server asks the time several times a request). The zone is looked at
+// again when the clock enters a new second, so a changed zone shows as
+// soon as before to within that second.
 TDateTime Now() {
-  QDateTime now = QDateTime::currentDateTime();
-  QDate d = now.date();
-  QTime t = now.time();
-  return EncodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  static std::atomic<int64_t> zoneChecked{INT64_MIN};
+  if (zoneChecked.exchange(int64_t(ts.tv_sec), std::memory_order_relaxed) != int64_t(ts.tv_sec))
+    tzset();
+  tm local{};
+  if (!localtime_r(&ts.tv_sec, &local)) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return EncodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+  }
+  // A leap second reads as the last second of its minute.
+  return EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                        std::min(local.tm_sec, 59), int(ts.tv_nsec / 1000000));
 }
 
 TDateTime Date() { return std::trunc(Now()); }

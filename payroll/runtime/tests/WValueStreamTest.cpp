@@ -60,6 +60,54 @@ TEST(WValueTextTest, TextsReadBackAsTheSameValues) {
     EXPECT_FALSE(WValueText::ToDateTime(QString::fromUtf8(bad), dt)) << bad;
 }
 
+// The server reads numbers where the parsed request keeps them, as UTF-8:
+// the same text reads the same from either form, refusals included.
+TEST(WValueTextTest, NumbersReadTheSameFromUtf8AsFromUtf16) {
+  const struct {
+    const char* text;
+    bool curr;  // an amount
+    int64_t raw;
+    bool integer;  // an integer
+    int64_t value;
+  } cases[] = {
+      {"0", true, 0, true, 0},
+      {"-0", true, 0, true, 0},
+      {"1.05", true, 10500, false, 0},
+      {"0.0001", true, 1, false, 0},
+      {"-922337203685477.5808", true, INT64_MIN, false, 0},
+      {"922337203685477.5807", true, INT64_MAX, false, 0},
+      {"9223372036854775807", false, 0, true, INT64_MAX},
+      {"-9223372036854775808", false, 0, true, INT64_MIN},
+      {"00000000000000000001", false, 0, true, 1},
+      {"9223372036854775808", false, 0, false, 0},
+      {"-9223372036854775809", false, 0, false, 0},
+      {"18446744073709551616", false, 0, false, 0},
+      {"-", false, 0, false, 0},
+      {"1-", false, 0, false, 0},
+      {"\xd9\xa1", false, 0, false, 0},
+      {"1\xc2\xa0", false, 0, false, 0},
+  };
+  for (const auto& c : cases) {
+    const QByteArray utf8(c.text);
+    const QString utf16 = QString::fromUtf8(utf8);
+    for (const QAnyStringView text : {QAnyStringView(QUtf8StringView(utf8)), QAnyStringView(utf16)}) {
+      Currency amount = Currency::fromRaw(77);
+      EXPECT_EQ(WValueText::ToCurr(text, amount), c.curr) << c.text;
+      EXPECT_EQ(amount, Currency::fromRaw(c.curr ? c.raw : 77)) << c.text;
+      int64_t i = 77;
+      EXPECT_EQ(WValueText::ToInt(text, i), c.integer) << c.text;
+      EXPECT_EQ(i, c.integer ? c.value : 77) << c.text;
+    }
+  }
+  const struct {
+    int64_t raw;
+    const char* text;
+  } written[] = {{0, "0"}, {1, "0.0001"}, {10000, "1"}, {10500, "1.05"}, {-10, "-0.001"},
+                 {INT64_MIN, "-922337203685477.5808"}, {INT64_MAX, "922337203685477.5807"}};
+  for (const auto& w : written)
+    EXPECT_EQ(WValueText::FromCurr(Currency::fromRaw(w.raw)), QLatin1String(w.text)) << w.raw;
+}
+
 class WValueStreamTest : public SchemaDbTest {
  protected:
   void SetUp() override {

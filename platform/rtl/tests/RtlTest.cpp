@@ -7,6 +7,9 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
+#include <QDateTime>
+#include <QThread>
 
 TEST(DateTime, EncodeDecodeFixedPoints) {
   EXPECT_EQ(EncodeDate(1899, 12, 30), 0.0);
@@ -43,6 +46,41 @@ TEST(DateTime, FormatAndParse) {
   EXPECT_EQ(DateTimeToISO(StrToDateTime("2024/03/05 14:07:09")), "2024-03-05 14:07:09.000");
   for (const char* bad : {"2024/13/01", "2024/02/30", "abc", "2024//01", ""})
     EXPECT_FALSE(TryStrToDate(QString::fromLatin1(bad), back)) << bad;
+}
+
+// The wall clock in the zone the process runs in, a changed zone seen
+// within the second it changed in (the zones are rules, not zone files).
+TEST(DateTime, NowIsTheLocalClockOfTheCurrentZone) {
+  const QByteArray kept = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  const auto wall = [] {
+    const QDateTime t = QDateTime::currentDateTime();
+    return EncodeDateTime(t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+                          t.time().second(), t.time().msec());
+  };
+  const struct {
+    const char* zone;
+    double hoursAhead;
+  } zones[] = {{"UTC0", 0}, {"IRST-3:30", 3.5}, {"XST+11", -11}};
+  for (const auto& z : zones) {
+    qputenv("TZ", z.zone);
+    QThread::msleep(1001);
+    const TDateTime before = wall();
+    const TDateTime now = Now();
+    const TDateTime after = wall();
+    EXPECT_LE(before, now) << z.zone;
+    EXPECT_LE(now, after) << z.zone;
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const TDateTime utcNow = EncodeDateTime(utc.date().year(), utc.date().month(), utc.date().day(),
+                                            utc.time().hour(), utc.time().minute(), utc.time().second(),
+                                            utc.time().msec());
+    EXPECT_NEAR((now - utcNow) * 24, z.hoursAhead, 0.01) << z.zone;
+  }
+  if (hadZone)
+    qputenv("TZ", kept);
+  else
+    qunsetenv("TZ");
+  tzset();
 }
 
 TEST(SysUtils, FormatFloatTable) {
