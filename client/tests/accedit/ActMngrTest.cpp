@@ -3,10 +3,10 @@
 #include "client/ui/ActMngr.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "client/SysRoutines.h"
+#include "platform/rtl/Literal.h"
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
 const QChar RLM(0x200F);
 
 // The message of a held lock, as the routines raise it.

@@ -19,11 +19,14 @@
 #include <atomic>
 #include <thread>
 
+// The columns' indexes of this file's definition, apart from those of the
+// other voucher tests built with it.
+namespace artwrites {
 namespace {
 
 using namespace srvtest;
 
-const std::vector<TDefField> kHeadFields = {
+const std::vector<TDefField> kWriteHeadFields = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
     {"art_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"art_NumInDept", TFieldType::ftInteger, dftInteger, pfInUpdate},
@@ -36,7 +39,7 @@ const std::vector<TDefField> kHeadFields = {
 };
 enum { hKey, hNum, hNumInDept, hDate, hDept, hState, hVersion, hChecker, hModifier, hLines };
 
-const std::vector<TDefField> kLineFields = {
+const std::vector<TDefField> kWriteLineFields = {
     {"tr_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
     {"tr_ArtKey", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"tr_Order", TFieldType::ftInteger, dftInteger, pfInUpdate},
@@ -66,10 +69,10 @@ class ArtWritesTest : public VoucherBooksTest {
   }
 
   static TDelta voucherDelta(TDeltaRow head) {
-    return srvtest::voucherDelta(columns(kHeadFields), columns(kLineFields), std::move(head));
+    return srvtest::voucherDelta(columns(kWriteHeadFields), columns(kWriteLineFields), std::move(head));
   }
   static QString voucherDefinition(int ddId = 108) {
-    return srvtest::voucherDefinition(kHeadFields, kLineFields, ddId);
+    return srvtest::voucherDefinition(kWriteHeadFields, kWriteLineFields, ddId);
   }
   static QVariant money(int units) { return units; }
   // Gives every user every facility again.
@@ -574,3 +577,5 @@ TEST_P(ArtWritesTest, AVoucherMovedToAnotherDepartmentNeedsTheRightToMakeOneTher
 }
 
 VIVUR_DB_BACKENDS(ArtWritesTest);
+
+}  // namespace artwrites

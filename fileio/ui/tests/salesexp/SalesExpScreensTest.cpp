@@ -21,6 +21,7 @@
 #include "platform/access/MdbFile.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
@@ -42,8 +43,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 QString bare(QString s) {
   return s.remove(QRegularExpression(QStringLiteral("\\s"))).normalized(QString::NormalizationForm_KC);
