@@ -1,8 +1,8 @@
 // Record edit locks between two application objects on one server, and the
 // exclusive payroll definitions with their field-definition edit set.
-#include "client/ui/ActMngr.h"
-#include "client/tests/AccAppServerFixture.h"
 #include "client/SysRoutines.h"
+#include "client/tests/AccAppServerFixture.h"
+#include "client/ui/ActMngr.h"
 #include "platform/rtl/Literal.h"
 
 namespace {

@@ -16,7 +16,6 @@ namespace {
 
 using Answer = std::variant<qint64, DbErrorKind>;
 
-
 // Documents of departments 1 to 3 in 2023 and 2024, their lines, notes of
 // users 5 and 6 and notes for everyone, and a table read whole or not at all.
 class DbReadScopeTest : public DbBackendTest {
@@ -37,7 +36,8 @@ class DbReadScopeTest : public DbBackendTest {
     DbReadScopes::protect(l1("_TstOrphans"), {C::throughParent(l1("or_DocKey"), l1("_TstUnmade"), l1("um_Key"))});
     DbSecretColumns::add(l1("_TstNotes"), l1("nt_Secret"));
     DbSchemaRunner(*conn).runScript(l1(
-        "CREATE TABLE _TstDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL, doc_Date {DATETIME} NOT NULL)\nGO\n"
+        "CREATE TABLE _TstDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL, doc_Date {DATETIME} NOT "
+        "NULL)\nGO\n"
         "CREATE TABLE _TstLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER NOT NULL, ln_Amount INTEGER NOT NULL, "
         "ln_InstrKey INTEGER)\nGO\n"
         "CREATE TABLE _TstInstrs (in_Key INTEGER PRIMARY KEY, in_Num INTEGER)\nGO\n"
@@ -47,17 +47,20 @@ class DbReadScopeTest : public DbBackendTest {
         "CREATE VIEW _TstDocsView AS SELECT doc_Key, doc_Dept FROM _TstDocs"));
     // Keys 1..12: department (k - 1) % 3 + 1, 2023 for k <= 6, else 2024.
     for (int k = 1; k <= 12; ++k) {
-      conn->execute(l1("insert into _TstDocs values (?, ?, ?)"),
-                    {DbValue(k), DbValue((k - 1) % 3 + 1), DbValue::fromDateTime(EncodeDate(k <= 6 ? 2023 : 2024, 3, k))});
+      conn->execute(
+          l1("insert into _TstDocs values (?, ?, ?)"),
+          {DbValue(k), DbValue((k - 1) % 3 + 1), DbValue::fromDateTime(EncodeDate(k <= 6 ? 2023 : 2024, 3, k))});
       // Line 100 + k carries instrument k; instrument 13 is on no line.
-      conn->execute(l1("insert into _TstLines values (?, ?, ?, ?)"), {DbValue(100 + k), DbValue(k), DbValue(k * 10), DbValue(k)});
+      conn->execute(l1("insert into _TstLines values (?, ?, ?, ?)"),
+                    {DbValue(100 + k), DbValue(k), DbValue(k * 10), DbValue(k)});
       conn->execute(l1("insert into _TstLines values (?, ?, ?, null)"), {DbValue(200 + k), DbValue(k), DbValue(k)});
     }
     for (int k = 1; k <= 13; ++k)
       conn->execute(l1("insert into _TstInstrs values (?, ?)"), {DbValue(k), DbValue(k)});
-    conn->executeBatch(l1("insert into _TstNotes values (1, 5, 'x'); insert into _TstNotes values (2, 6, 'y'); "
-                         "insert into _TstNotes values (3, null, 'z'); insert into _TstWhole values (1, 'w'); "
-                         "insert into _TstOrphans values (1, 1); insert into _TstOrphans values (2, 2)"));
+    conn->executeBatch(
+        l1("insert into _TstNotes values (1, 5, 'x'); insert into _TstNotes values (2, 6, 'y'); "
+           "insert into _TstNotes values (3, null, 'z'); insert into _TstWhole values (1, 'w'); "
+           "insert into _TstOrphans values (1, 1); insert into _TstOrphans values (2, 2)"));
     client = db->server().open(db->name(), DbAccess::Client);
   }
   void TearDown() override {
@@ -119,7 +122,8 @@ TEST_P(DbReadScopeTest, EveryRoadToAProtectedTableIsConfinedOrRefused) {
       {l1("select count(*) from _TstWhole"), 0},
       // A CTE, a schema name or a subquery alias standing for the table.
       {l1("with _TstDocs as (select * from %1._TstDocs) select sum(doc_Key) from _TstDocs").arg(mainName), kDocKeys},
-      {l1("with \"_TstDocs\" (doc_Key) as materialized (select doc_Key from %1._TstDocs) select sum(doc_Key) from _TstDocs")
+      {l1("with \"_TstDocs\" (doc_Key) as materialized (select doc_Key from %1._TstDocs) select sum(doc_Key) from "
+          "_TstDocs")
            .arg(mainName),
        kDocKeys},
       {l1("select sum(doc_Key) from %1._TstDocs").arg(mainName), kDocKeys},
@@ -140,13 +144,15 @@ TEST_P(DbReadScopeTest, EveryRoadToAProtectedTableIsConfinedOrRefused) {
   }
   if (isPg()) {
     conn->executeBatch(l1("analyze _TstDocs"));
-    EXPECT_EQ(read(l1("select sum(d.doc_Key) from _TstDocs d, lateral (select 1 from _TstLines l where l.ln_DocKey = d.doc_Key limit 1) x")),
+    EXPECT_EQ(read(l1("select sum(d.doc_Key) from _TstDocs d, lateral (select 1 from _TstLines l where l.ln_DocKey = "
+                      "d.doc_Key limit 1) x")),
               Answer(kDocKeys));
     // The scope rows are the connection's own, and it cannot write them.
     EXPECT_EQ(read(l1("select count(*) from vivur_read_scope where s_Key <> current_setting('vivur.read_scope')")),
               Answer(qint64(0)));
     // A setting changes no scope; the client role may not even make one.
-    const Answer setting = read(l1("select count(*) from (select set_config('vivur.scope', 'all', false)) q, _TstWhole"));
+    const Answer setting =
+        read(l1("select count(*) from (select set_config('vivur.scope', 'all', false)) q, _TstWhole"));
     EXPECT_TRUE(setting == Answer(qint64(0)) || std::holds_alternative<DbErrorKind>(setting));
     EXPECT_EQ(read(l1("select count(*) from pg_stats where tablename = '_tstdocs'")), Answer(qint64(0)));
   } else {
@@ -278,8 +284,9 @@ TEST_P(DbReadScopeTest, PostgreSQLCursorsAndPreparedStatementsStayConfined) {
       return e.Kind;
     }
   };
-  for (const QStringList& steps : {QStringList{l1("declare c cursor for select doc_Key from _TstDocs"), l1("fetch all from c")},
-                                   QStringList{l1("prepare p as select doc_Key from _TstDocs"), l1("execute p")}}) {
+  for (const QStringList& steps :
+       {QStringList{l1("declare c cursor for select doc_Key from _TstDocs"), l1("fetch all from c")},
+        QStringList{l1("prepare p as select doc_Key from _TstDocs"), l1("execute p")}}) {
     const Answer a = sumOf(steps);
     EXPECT_TRUE(a == Answer(kDocKeys) || std::holds_alternative<DbErrorKind>(a)) << steps.join(l1("; ")).toStdString();
   }
@@ -293,8 +300,9 @@ TEST_P(DbReadScopeTest, PostgreSQLCursorsAndPreparedStatementsStayConfined) {
     EXPECT_EQ(fresh->scalar(l1("select count(*) from _TstDocs")).toInt64(), 4) << sql;
   }
   fresh.reset();
-  conn->executeBatch(l1("create function tst_docs() returns bigint language sql security definer "
-                       "as $$ select sum(doc_Key) from _TstDocs $$"));
+  conn->executeBatch(
+      l1("create function tst_docs() returns bigint language sql security definer "
+         "as $$ select sum(doc_Key) from _TstDocs $$"));
   try {
     db->server().open(db->name(), DbAccess::Client);
     ADD_FAILURE() << "a client connection opened beside a security-definer function";
@@ -392,13 +400,15 @@ TEST_P(DbReadScopeTest, PostgreSQLParallelWorkersReadTheCallsScope) {
   if (!isPg())
     GTEST_SKIP() << "PostgreSQL's parallel workers";
   // Documents 1001 to 31000 of 2024, in departments 1 to 3 by turns.
-  conn->executeBatch(l1("insert into _TstDocs (doc_Key, doc_Dept, doc_Date) "
-                       "select 1000 + i, 1 + i % 3, timestamp '2024-03-01' from generate_series(1, 30000) i; "
-                       "analyze _TstDocs"));
+  conn->executeBatch(
+      l1("insert into _TstDocs (doc_Key, doc_Dept, doc_Date) "
+         "select 1000 + i, 1 + i % 3, timestamp '2024-03-01' from generate_series(1, 30000) i; "
+         "analyze _TstDocs"));
   DbApplyReadScope(*client, clerk());
   DbTransaction tx(*client, DbTransactionMode::ReadOnly);
-  client->executeBatch(l1("SET parallel_setup_cost = 0; SET parallel_tuple_cost = 0; SET min_parallel_table_scan_size = 0; "
-                         "SET max_parallel_workers_per_gather = 2"));
+  client->executeBatch(
+      l1("SET parallel_setup_cost = 0; SET parallel_tuple_cost = 0; SET min_parallel_table_scan_size = 0; "
+         "SET max_parallel_workers_per_gather = 2"));
   const QString sql = l1("select count(*) from _TstDocs where doc_Key > 1000");
   QString plan;
   auto cur = client->query(l1("explain ") + sql);
@@ -505,7 +515,8 @@ TEST_P(DbReadScopeTest, PostgreSQLEveryScopeReadsAsTheAllRowsRole) {
     DbClearReadScope(*c);
   }
   qInstallMessageHandler(previous);
-  EXPECT_EQ(warnings.filter(l1("(vivur_no_such_role) cannot log in")).size(), 1) << warnings.join(l1("\n")).toStdString();
+  EXPECT_EQ(warnings.filter(l1("(vivur_no_such_role) cannot log in")).size(), 1)
+      << warnings.join(l1("\n")).toStdString();
 }
 
 namespace {

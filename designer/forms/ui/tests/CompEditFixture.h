@@ -21,7 +21,6 @@ namespace {
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
-
 // A page that refuses its save: with a message, or silently.
 class TceRefusingFrame : public TceFrame {
   VIVUR_CLASS(TceRefusingFrame)

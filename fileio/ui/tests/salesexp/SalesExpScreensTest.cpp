@@ -12,9 +12,9 @@
 #include "fileio/ui/WExpVarsDefDlg.h"
 
 #include "client/OrvaUtils.h"
-#include "controls/ZfdBaseEdit.h"
 #include "client/RequestEval.h"
 #include "client/Settings.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"

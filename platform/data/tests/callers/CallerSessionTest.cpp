@@ -30,7 +30,7 @@ class CallerSessionTest : public DbBackendTest {
     DbSchemaRunner(*conn).runScript(l1("CREATE TABLE _TstHeld (h_Key INTEGER PRIMARY KEY, h_Grp INTEGER NOT NULL)"));
     conn->executeBatch(
         l1("insert into _TstHeld values (1, 1); insert into _TstHeld values (2, 2); "
-          "insert into _TstHeld values (3, 3)"));
+           "insert into _TstHeld values (3, 3)"));
   }
 };
 

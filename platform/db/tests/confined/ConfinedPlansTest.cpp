@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // 3,000 documents in departments 1 to 3, in 2023 and 2024 by turns, ten lines
 // each.
 class ConfinedPlansTest : public DbBackendTest {
@@ -24,7 +23,7 @@ class ConfinedPlansTest : public DbBackendTest {
       GTEST_SKIP() << "PostgreSQL's planner and roles";
     using C = DbReadCondition;
     DbReadScopes::protect(l1("_CpDocs"), {C::granted(l1("docs")), C::inSet(l1("doc_Dept"), l1("depts")),
-                                         C::inRange(l1("doc_Date"), l1("years"))});
+                                          C::inRange(l1("doc_Date"), l1("years"))});
     DbReadScopes::protect(l1("_CpLines"), {C::throughParent(l1("ln_DocKey"), l1("_CpDocs"), l1("doc_Key"))});
     DbSchemaRunner(*conn).runScript(l1(
         "CREATE TABLE _CpDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL, doc_Date {DATETIME} NOT "
@@ -32,9 +31,9 @@ class ConfinedPlansTest : public DbBackendTest {
         "CREATE TABLE _CpLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER NOT NULL, ln_Amount INTEGER NOT NULL)"));
     conn->executeBatch(
         l1("insert into _CpDocs select i, 1 + i % 3, case when i % 2 = 0 then timestamp '2024-05-01' "
-          "else timestamp '2023-05-01' end from generate_series(1, 3000) i; "
-          "insert into _CpLines select i, 1 + (i - 1) / 10, i % 7 from generate_series(1, 30000) i; "
-          "analyze _CpDocs; analyze _CpLines"));
+           "else timestamp '2023-05-01' end from generate_series(1, 3000) i; "
+           "insert into _CpLines select i, 1 + (i - 1) / 10, i % 7 from generate_series(1, 30000) i; "
+           "analyze _CpDocs; analyze _CpLines"));
     client = db->server().open(db->name(), DbAccess::Client);
   }
   void TearDown() override {
@@ -64,7 +63,7 @@ class ConfinedPlansTest : public DbBackendTest {
     DbTransaction tx(c, DbTransactionMode::ReadOnly);
     c.executeBatch(
         l1("SET LOCAL parallel_setup_cost = 1000; SET LOCAL parallel_tuple_cost = 0.1; "
-          "SET LOCAL min_parallel_table_scan_size = '8MB'; SET LOCAL max_parallel_workers_per_gather = 2"));
+           "SET LOCAL min_parallel_table_scan_size = '8MB'; SET LOCAL max_parallel_workers_per_gather = 2"));
     QString plan;
     auto cur = c.query(l1("explain ") + sql);
     while (cur->next())
@@ -96,7 +95,7 @@ TEST_P(ConfinedPlansTest, LinesOfAConfinedCallerAreReadByParallelWorkers) {
   // at its usual costs.
   conn->executeBatch(
       l1("insert into _CpLines select i, 1 + (i - 1) % 3000, i % 7 from generate_series(30001, 300000) i; "
-        "analyze _CpLines"));
+         "analyze _CpLines"));
   const QString sum = l1("select sum(ln_Amount) from _CpLines");
   const QString bare = planAndAnswer(*conn, sum).first;
   ASSERT_TRUE(bare.contains(l1("Parallel Seq Scan on _cplines"))) << bare.toStdString();
@@ -138,9 +137,9 @@ TEST_P(ConfinedPlansTest, TheClientsSessionCannotWidenItsScope) {
       // A scope table of the session's own, searched before the real one,
       // granting everything.
       l1("CREATE TEMP TABLE vivur_read_scope (s_Key VARCHAR(64), s_Name VARCHAR(63), s_All SMALLINT, s_Num BIGINT, "
-        "s_From TIMESTAMP, s_To TIMESTAMP)"),
+         "s_From TIMESTAMP, s_To TIMESTAMP)"),
       l1("INSERT INTO vivur_read_scope SELECT current_setting('vivur.read_scope'), n, 1, 1, '-infinity', 'infinity' "
-        "FROM unnest(ARRAY['docs', 'depts', 'years']) n"),
+         "FROM unnest(ARRAY['docs', 'depts', 'years']) n"),
       // Documents of the session's own, searched before the real ones, for
       // whatever follows the lines' documents by name.
       l1("CREATE TEMP TABLE _CpDocs AS SELECT i AS doc_Key FROM generate_series(1, 3000) i"),

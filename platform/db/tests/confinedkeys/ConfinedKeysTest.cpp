@@ -9,11 +9,10 @@
 
 namespace {
 
-
 // Documents of departments 1 and 2 with the keys below, by turns; three
 // lines each, and lines that name no document.
 const qint64 kEdgeDocKeys[] = {-70, -1,  0,    1,      2,         63,        64,        65,
-                           127, 128, 4095, 100000, 134217727, 134217728, 134217729, 2147483647};
+                               127, 128, 4095, 100000, 134217727, 134217728, 134217729, 2147483647};
 
 class ConfinedKeysTest : public DbBackendTest {
  protected:
@@ -26,7 +25,7 @@ class ConfinedKeysTest : public DbBackendTest {
     DbReadScopes::protect(l1("_CkLines"), {C::throughParent(l1("ln_DocKey"), l1("_CkDocs"), l1("doc_Key"))});
     DbSchemaRunner(*conn).runScript(
         l1("CREATE TABLE _CkDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL)\nGO\n"
-          "CREATE TABLE _CkLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER, ln_Amount INTEGER NOT NULL)"));
+           "CREATE TABLE _CkLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER, ln_Amount INTEGER NOT NULL)"));
     int line = 0, dept = 1;
     for (qint64 key : kEdgeDocKeys) {
       conn->execute(l1("insert into _CkDocs (doc_Key, doc_Dept) values (?, ?)"), {DbValue(key), DbValue(dept)});
@@ -49,7 +48,8 @@ class ConfinedKeysTest : public DbBackendTest {
   QString confinedLines() {
     DbTransaction tx(*client, DbTransactionMode::ReadOnly);
     QString out;
-    auto cur = client->query(l1("select ln_DocKey, sum(ln_Amount) from _CkLines group by ln_DocKey order by ln_DocKey"));
+    auto cur =
+        client->query(l1("select ln_DocKey, sum(ln_Amount) from _CkLines group by ln_DocKey order by ln_DocKey"));
     while (cur->next())
       out += QStringLiteral("%1:%2 ").arg(cur->value(0).toString(), cur->value(1).toString());
     cur.reset();

@@ -22,14 +22,14 @@ class DbStatisticsTest : public DbBackendTest {
       GTEST_SKIP() << "PostgreSQL gathers its statistics itself";
     conn->executeBatch(
         u8("CREATE TABLE big (k INTEGER PRIMARY KEY, grp INTEGER NOT NULL, v INTEGER); "
-          "CREATE INDEX ix_big_grp ON big (grp); "
-          "CREATE TABLE few (g INTEGER PRIMARY KEY)"));
+           "CREATE INDEX ix_big_grp ON big (grp); "
+           "CREATE TABLE few (g INTEGER PRIMARY KEY)"));
   }
   // Rows of big in one write transaction: grp runs over `groups` values.
   void fill(int rows, int groups) {
     conn->beginTransaction();
     conn->execute(u8("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                    "INSERT INTO big (grp, v) SELECT i % ?, i FROM n"),
+                     "INSERT INTO big (grp, v) SELECT i % ?, i FROM n"),
                   {DbValue(rows), DbValue(groups)});
     conn->commit();
   }
@@ -76,14 +76,14 @@ TEST_P(DbStatisticsTest, AnIndexOfAMostlyNullColumnKeepsTheFigureOfItsValues) {
     SCOPED_TRACE(c.name);
     conn->executeBatch(
         u8("DROP TABLE IF EXISTS lines; "
-          "CREATE TABLE lines (k INTEGER PRIMARY KEY, doc INTEGER NOT NULL, kind INTEGER, opp INTEGER); "
-          "CREATE INDEX ix_lines_doc ON lines (doc); "
-          "CREATE INDEX ix_lines_opp ON lines (opp); "
-          "CREATE INDEX ix_lines_opp_kind ON lines (opp, kind)"));
+           "CREATE TABLE lines (k INTEGER PRIMARY KEY, doc INTEGER NOT NULL, kind INTEGER, opp INTEGER); "
+           "CREATE INDEX ix_lines_doc ON lines (doc); "
+           "CREATE INDEX ix_lines_opp ON lines (opp); "
+           "CREATE INDEX ix_lines_opp_kind ON lines (opp, kind)"));
     conn->beginTransaction();
     conn->execute(u8("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
-                    "INSERT INTO lines (doc, kind, opp) SELECT i / 10, i % 4, "
-                    "CASE WHEN ? > 0 AND i % ? = 0 THEN i / (? * ?) END FROM n"),
+                     "INSERT INTO lines (doc, kind, opp) SELECT i / 10, i % 4, "
+                     "CASE WHEN ? > 0 AND i % ? = 0 THEN i / (? * ?) END FROM n"),
                   {DbValue(c.valueEvery), DbValue(std::max(c.valueEvery, 1)), DbValue(std::max(c.valueEvery, 1)),
                    DbValue(c.sharing)});
     conn->commit();
