@@ -323,6 +323,16 @@ TEST_P(ArtWritesTest, ConcurrentSavesNeverRepeatANumber) {
 // named error, and nothing written.
 TEST_P(ArtWritesTest, CraftedDeltasAreRefusedAndWriteNothing) {
   const TDateTime today = Date(), yesterday = today - 1;
+  // The cases date vouchers up to three days before today in today's fiscal
+  // year: the books' years start five to seven months away from today, so
+  // that no turn of a year falls between them whatever the day, and the
+  // sessions begin again in those years.
+  int year, month, day;
+  DecodeDate(today, year, month, day);
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?"),
+                {DbValue::fromDateTime(EncodeDate(2024, (month + 5) % 12 + 1, 1))});
+  for (Client& c : clients)
+    c.Sid = login(*c.Server);
   struct Case {
     const char* Name;
     std::function<TDeltaRow()> Row;
@@ -393,7 +403,7 @@ TEST_P(ArtWritesTest, CraftedDeltasAreRefusedAndWriteNothing) {
        852, "_ArtDateNotToday"},
       {"another fiscal year without 853",
        [&] {
-         return newVoucher(EncodeDate(2024, 6, 1), 1, 1, {{1, 0}, {0, 1}});
+         return newVoucher(today - 400, 1, 1, {{1, 0}, {0, 1}});
        },
        853, "_ArtDateOtherFY"},
       {"before the last voucher without 102",
