@@ -129,19 +129,19 @@ set(VIVUR_LONG_TESTS
     app_road_server=454 app_commands=283 inventory_documents_ui_part1=147 inventory_base_ui_part2=143
     treasury_receipts_ui_part2=137 treasury_receipts_ui_part3=136 inventory_base_ui_part1=135
     accounting_vouchers_ui_part2=132 treasury_receipts_ui_part1=131 accounting_ledgers_ui_part3=128
-    accounting_balances_ui_part1=126 inventory_reports_ui_mattrans=126 treasury_reconciliation_ui=119
+    accounting_balances_ui_part1=126 treasury_reconciliation_ui=119
     accounting_balances_ui_part2=113 inventory_documents_ui_part2=113 accounting_ledgers_ui_part2=113
     inventory_documents_ui_part3=111 accounting_balances_ui_part3=111 inventory_documents_ui_part4=106
     accounting_ledgers_ui_part1=104 accounting_vouchers_ui_part1=104 payroll_worksheets_ui_part3=104
     accounting_ledgers_ui_part4=101 payroll_worksheets_ui_part4=99 payroll_reports_ui_part1=96 app_road_local_3=95
     app_road_local_1=94 payroll_reports_ui_part2=92 app_road_local_2=90
-    inventory_requests_ui_requests=86 payroll_exchange_ui=82 accounting_breakdowns_ui_part2=81
+    payroll_exchange_ui=82 accounting_breakdowns_ui_part2=81
     payroll_reports_ui_part3=79 accounting_accounts_part3=79 ui_framework_part2=75 accounting_breakdowns_ui_part1=73
     app=72 accounting_accounts_part1=72 payroll_worksheets_ui_part1=71 accounting_accounts_part2=71
-    payroll_definitions_ui_part1=69 inventory_reports_ui_invbal=68 payroll_reports_ui_part4=68 ui_framework_part1=67
+    payroll_definitions_ui_part1=69 payroll_reports_ui_part4=68 ui_framework_part1=67
     payroll_worksheets_ui_part2=66 payroll_definitions_ui_part2=65 payroll_screens_ui=63 payroll_definitions=62
-    payroll_definitions_ui_part3=62 inventory_requests_ui_requestlists=51 report_ui=50 payroll_runtime=47
-    payroll_vouchers_ui=46 payroll_runtime_ui=42 inventory_reports_ui_condpages=40 client=39 payroll_programs_ui=34
+    payroll_definitions_ui_part3=62 report_ui=50 payroll_runtime=47
+    payroll_vouchers_ui=46 payroll_runtime_ui=42 payroll_programs_ui=34
     # The programs made of several folders' suites, from a run of many cores
     # (four side by side) times 1.35, the ratio of the other tests' two-core
     # runs to theirs there.
@@ -149,7 +149,12 @@ set(VIVUR_LONG_TESTS
     inventory_tempreceipts_ui_part2=85 server_part1=78 office_geo_ui_part2=75 server_part3=73 inventory_stocktaking_ui_part1=80
     inventory_tempreceipts_ui_part3=71 server_part2=67 office_geo_ui_part1=67 server_part4=63 office_addressbook_ui_part2=46
     inventory_documents_part1=108 inventory_documents_part2=87 ui_main_settings_mailpages=39
-    office_addressbook_ui_part1=35 designer_print_ui_part1=35 admin=123 admin_base=119)
+    office_addressbook_ui_part1=35 designer_print_ui_part1=35 admin=123 admin_base=119
+    # Their old programs' two-core seconds summed (those not listed above
+    # from the many-core run) and dealt out evenly over the parts.
+    inventory_reports_ui_part1=90 inventory_reports_ui_part2=90 inventory_reports_ui_part3=90
+    inventory_reports_ui_part4=90 inventory_requests_ui_part1=69 inventory_requests_ui_part2=69
+    client_part1=64 client_part2=64 designer_forms_ui=38 sales_proformas_ui=38)
 function(vivur_test_cost test)
   foreach(entry IN LISTS VIVUR_LONG_TESTS)
     if(entry MATCHES "^${test}=([0-9]+)$")

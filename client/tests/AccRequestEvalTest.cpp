@@ -1,4 +1,5 @@
 #include "client/AccRequestEval.h"
+#include "client/tests/TestRequestEnv.h"
 #include "platform/rtl/Variant.h"
 
 #include <QFile>
@@ -7,13 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Env : public IRequestEnv {
- public:
-  std::unique_ptr<TUserInf> CreateUserInf() override { return std::make_unique<TUserInf>(); }
-  bool IsSWActive(int kind) override { return kind <= 4; }
-  QString GetSWName(int) override { return {}; }
-};
 
 struct Row : TDeltaRowValues {
   QMap<QString, QVariant> oldV, newV;
@@ -41,7 +35,7 @@ struct Row : TDeltaRowValues {
 };
 
 struct Fixture {
-  Env env;
+  TestRequestEnv env;
   TAccRequestEval eval{&env};
   Fixture(std::initializer_list<int> facilities, int level = 3) {
     eval.SetSWLevel(0, (unsigned char)level);
@@ -340,7 +334,7 @@ TEST(TAccRequestEval, AllowedDetailsFollowTheAccountsRightsAndDepartments) {
 }
 
 TEST(TAccRequestEval, DetailTablesOfDefinitions) {
-  Env env;
+  TestRequestEnv env;
   TAccRequestEval e(&env);
   EXPECT_TRUE(e.CheckDetailTable(108, "TransesDS", "_Transes"));
   EXPECT_FALSE(e.CheckDetailTable(108, "TransesDS", "_Users"));     // a table the definition does not write
@@ -387,7 +381,7 @@ TEST(TAccRequestEval, StoredDefinitionKinds) {
 
 TEST(TAccRequestEval, ReportOnlyDepartments) {
   for (int level : {2, 3}) {
-    Env env;
+    TestRequestEnv env;
     TAccRequestEval e(&env);
     e.SetSWLevel(0, (unsigned char)level);
     e.UserInf().AuxList.FromText("107=5,\r105=6,\r105=-6,");  // report-only 5; 6 denied
@@ -395,7 +389,7 @@ TEST(TAccRequestEval, ReportOnlyDepartments) {
     EXPECT_EQ(e.UserInf().HasAuxItem(auxDepts, 5), level == 2) << level;
     EXPECT_FALSE(e.UserInf().HasAuxItem(auxDepts, 6));
   }
-  Env env;
+  TestRequestEnv env;
   TAccRequestEval owner(&env);
   owner.UserInf().IsOwner = true;
   owner.UserInf().AuxList.FromText("107=5,");
@@ -405,7 +399,7 @@ TEST(TAccRequestEval, ReportOnlyDepartments) {
 }
 
 TEST(TAccRequestEval, CloneKeepsTheClass) {
-  Env env;
+  TestRequestEnv env;
   TAccRequestEval e(&env);
   auto c = e.Clone();
   EXPECT_NE(dynamic_cast<TAccRequestEval*>(c.get()), nullptr);

@@ -4,6 +4,7 @@
 #include "client/tests/CltAppFixture.h"
 #include "client/ui/LoginDlgs.h"
 #include "core/OrvaHU.h"
+#include "platform/testkit/ShotPath.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Screenshot.h"
@@ -12,12 +13,6 @@
 #include <QDir>
 
 namespace {
-
-QString shotPath(const QString& name) {
-  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-  QDir().mkpath(dir);
-  return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 QStringList topLevel(TTreeView* tree) {
   QStringList out;

@@ -4,6 +4,7 @@
 
 #include "core/SolarDate.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,6 @@
 #include <cerrno>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(TextFiltersTest, PersianForms) {
   const QString text = QStringLiteral("\u06A9\u06CC \u06F1\u06F2\u06F3\u200E\u0643");

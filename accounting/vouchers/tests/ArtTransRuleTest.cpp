@@ -21,14 +21,14 @@ namespace {
 
 using namespace srvtest;
 
-const std::vector<TDefField> kHeadFields = {
+const std::vector<TDefField> kRuleHeadFields = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
     {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"art_State", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"art_Version", TFieldType::ftInteger, dftInteger, pfInUpdate},
 };
 
-const std::vector<TDefField> kLineFields = {
+const std::vector<TDefField> kRuleLineFields = {
     {"tr_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
     {"tr_ArtKey", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"tr_Order", TFieldType::ftInteger, dftInteger, pfInUpdate},
@@ -63,9 +63,9 @@ class ArtTransRuleTest : public VoucherBooksTest {
     art = number(QStringLiteral("select max(art_Key) from _Arts"));
   }
   static TDelta voucherDelta(TDeltaRow head) {
-    return srvtest::voucherDelta(columns(kHeadFields), columns(kLineFields), std::move(head));
+    return srvtest::voucherDelta(columns(kRuleHeadFields), columns(kRuleLineFields), std::move(head));
   }
-  static QString voucherDefinition() { return srvtest::voucherDefinition(kHeadFields, kLineFields); }
+  static QString voucherDefinition() { return srvtest::voucherDefinition(kRuleHeadFields, kRuleLineFields); }
   // The stored header of voucher a as the client read it: department d,
   // the state given and the stored version.
   std::vector<QVariant> head(int a, int d, int state) {

@@ -6,12 +6,18 @@
 #pragma once
 
 #include "platform/rtl/DateTime.h"
+#include "server/DefinitionProviders.h"
 #include "server/VivURSrvDM.h"
 #include "server/tests/ServerRequestsFixture.h"
 
 #include <optional>
 
 namespace srvtest {
+
+// A day of the books' first fiscal year, and the server's refusal of a
+// caller whose rights do not reach the operation.
+inline const TDateTime kDay = EncodeDate(2024, 3, 1);
+inline const QString kAccessError = QString::fromUtf8(SAccessLevelError);
 
 class VoucherBooksTest : public ServerRequestsTest {
  protected:

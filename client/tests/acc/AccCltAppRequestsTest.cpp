@@ -3,10 +3,9 @@
 // the values read from the reply, and a few round trips through the
 // accounting server module itself.
 #include "client/tests/AccAppServerFixture.h"
+#include "platform/rtl/Literal.h"
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The recorder answers every number a wrapper sends, the accounting
 // module's too.

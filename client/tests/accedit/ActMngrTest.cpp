@@ -1,12 +1,12 @@
 // Record edit locks between two application objects on one server, and the
 // exclusive payroll definitions with their field-definition edit set.
-#include "client/ui/ActMngr.h"
-#include "client/tests/AccAppServerFixture.h"
 #include "client/SysRoutines.h"
+#include "client/tests/AccAppServerFixture.h"
+#include "client/ui/ActMngr.h"
+#include "platform/rtl/Literal.h"
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
 const QChar RLM(0x200F);
 
 // The message of a held lock, as the routines raise it.

@@ -8,10 +8,11 @@
 #include "client/ui/DfmViewForm.h"
 #include "client/ui/InstancesTreeDlg.h"
 #include "client/ui/SelectParentInsDlg.h"
+#include "controls/ZfdTypes.h"
 #include "core/XMLUtils.h"
+#include "platform/testkit/ShotPath.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DB.h"
-#include "controls/ZfdTypes.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
@@ -829,12 +830,6 @@ class TTagsTreeDlg : public TInstancesTreeDlg {
   bool HasModifyRight() override { return OrvaCltApp()->HasRight(TagsFacility); }
   static constexpr int TagsFacility = 1240;
 };
-
-QString shotPath(const QString& name) {
-  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-  QDir().mkpath(dir);
-  return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 }  // namespace
 

@@ -6,11 +6,10 @@
 #include "client/tests/CltAppFixture.h"
 #include "core/SolarDate.h"
 #include "platform/db/DbDialect.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 class AccLookupsTest : public AccAppServerTest {
  protected:

@@ -2,17 +2,11 @@
 // server judges them: each operation by its own facility, every write only
 // with full use of sales (software kind 3).
 #include "client/AccRequestEval.h"
+#include "client/tests/TestRequestEnv.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class Env : public IRequestEnv {
- public:
-  std::unique_ptr<TUserInf> CreateUserInf() override { return std::make_unique<TUserInf>(); }
-  bool IsSWActive(int kind) override { return kind <= 4; }
-  QString GetSWName(int) override { return {}; }
-};
 
 struct AnyRow : TDeltaRowValues {
   QVariant OldValue(const QString&) const override { return {}; }
@@ -45,7 +39,7 @@ TEST(SalesExpDefRights, EachOperationByItsFacilityWritesOnlyWithFullUse) {
   };
   const AnyRow row;
   for (const Case& c : cases) {
-    Env env;
+    TestRequestEnv env;
     TAccRequestEval eval(&env);
     eval.SetSWLevel(3, (unsigned char)c.SalesLevel);
     for (int f : c.Facilities)
@@ -57,7 +51,7 @@ TEST(SalesExpDefRights, EachOperationByItsFacilityWritesOnlyWithFullUse) {
       EXPECT_EQ(eval.CanDeleteRecord(ddId, "", row), expected[3]) << c.Name << " " << ddId;
     }
   }
-  Env env;
+  TestRequestEnv env;
   TAccRequestEval eval(&env);
   EXPECT_TRUE(eval.CheckDDId(451, QStringLiteral("_SalesExpDefs")));
   EXPECT_TRUE(eval.CheckDetailTable(452, QStringLiteral("LinesDS"), QStringLiteral("_SalesExpLines")));

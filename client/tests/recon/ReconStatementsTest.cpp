@@ -9,6 +9,9 @@
 #include "server/tests/DeltaRows.h"
 #include "server/tests/SchemaDatabase.h"
 
+// The statement columns' indexes of this file, apart from those of the
+// other client tests built with it.
+namespace reconstatements {
 namespace {
 
 // The columns a doctored delta of the statements sends, in order.
@@ -382,3 +385,5 @@ TEST_P(ReconStatementsUpgrade, AnEarlierDatabaseReceivesTheLinesReferencePhrase)
 VIVUR_DB_BACKENDS(ReconStatementsUpgrade);
 
 }  // namespace
+
+}  // namespace reconstatements

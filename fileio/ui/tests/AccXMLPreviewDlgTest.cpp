@@ -2,6 +2,7 @@
 // vouchers and lines shows, the header-only file, and the one-walk count
 // against the per-row XPath selections it stands for.
 #include "fileio/ui/AccXMLPreviewDlg.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/ValEdit.h"
@@ -12,8 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 const char* kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<_VQXML AppId=\"1\" Ver=\"2\" CN=\"co\" DBN=\"db\" Desc=\"d\">";

@@ -6,13 +6,14 @@
 #include "client/OrvaUtils.h"
 #include "client/ui/OrvaInstance.h"
 #include "core/XMLUtils.h"
-#include "platform/rtl/SysUtils.h"
 #include "core/ui/CommonDD_DM.h"
 #include "fileio/ui/InstancesCDSFrame.h"
+#include "platform/rtl/Literal.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
-#include "server/DefinitionProviders.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
 #include "ui/framework/tests/CDSFrameFixture.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -35,8 +36,7 @@ VIVUR_DEFINE_CLASS(TTBLDef, TComponent, CreatableFactory<TTBLDef>(), [](TClassBu
 
 namespace {
 
-QString fa(const char* s) { return QString::fromUtf8(s); }
-const QString Noun = fa("تعريف تراز آزمايشي");
+const QString Noun = u8("تعريف تراز آزمايشي");
 
 class TTestDefsFrame : public TInstancesCDSFrame {
  public:
@@ -125,33 +125,33 @@ class InstancesFrameTest : public CDSFrameTest {
 
 TEST_P(InstancesFrameTest, InsertsEditsCopiesMovesAndDeletes) {
   open();
-  EXPECT_EQ(names(), fa("پیش فرض اروا"));
+  EXPECT_EQ(names(), u8("پیش فرض اروا"));
   // Only the list's own class is shown.
   store(QStringLiteral("x"), QString(), 0, "TAccExTrImpDef");
 
   // Insert: the dialog gets the default name; the text, name and user data are stored.
   frame->Edit = [](TTBLDef* d, QString& name, int& userData) {
-    d->Title = fa("سطح كل");
+    d->Title = u8("سطح كل");
     d->Level = 2;
-    name = fa("تراز من");
+    name = u8("تراز من");
     userData = 7;
   };
   {
     ModalSteps steps;
     steps.Answer(mrOk);
     frame->InsertInstance();
-    EXPECT_EQ(steps.Messages, QStringList{FormatV(fa(SInstanceSaved), Noun)});
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(u8(SInstanceSaved), Noun)});
   }
   const int mine = lastKey();
   Row r = row(mine);
-  EXPECT_EQ(frame->Seen.last(), FormatV(fa(SNewInstanceName), Noun) + QStringLiteral("/0/"));
-  EXPECT_EQ(r.name, fa("تراز من"));
+  EXPECT_EQ(frame->Seen.last(), FormatV(u8(SNewInstanceName), Noun) + QStringLiteral("/0/"));
+  EXPECT_EQ(r.name, u8("تراز من"));
   EXPECT_EQ(r.userData, 7);
   EXPECT_EQ(r.orvaId, 0);
   EXPECT_EQ(r.cls, QStringLiteral("TTBLDef"));
   EXPECT_TRUE(r.dfm.contains(QStringLiteral("object TTBLDef")) && r.dfm.contains(QStringLiteral("Level = 2")));
   EXPECT_EQ(frame->CurrentKey(), mine) << "the list goes to its end";
-  EXPECT_EQ(names(), fa("پیش فرض اروا|تراز من"));
+  EXPECT_EQ(names(), u8("پیش فرض اروا|تراز من"));
 
   // A cancelled dialog stores nothing.
   frame->Edit = nullptr;
@@ -163,14 +163,14 @@ TEST_P(InstancesFrameTest, InsertsEditsCopiesMovesAndDeletes) {
   frame->AnnounceSave = false;
   frame->Edit = [](TTBLDef* d, QString& name, int& userData) {
     d->Level = 3;
-    name = fa("تراز دوم");
+    name = u8("تراز دوم");
     userData = 0;
   };
   ASSERT_TRUE(locate(mine));
   frame->EditInstance();
-  EXPECT_EQ(frame->Seen.last(), fa("تراز من/7/سطح كل"));
+  EXPECT_EQ(frame->Seen.last(), u8("تراز من/7/سطح كل"));
   r = row(mine);
-  EXPECT_EQ(r.name, fa("تراز دوم"));
+  EXPECT_EQ(r.name, u8("تراز دوم"));
   EXPECT_EQ(r.userData, 0);
   EXPECT_TRUE(r.dfm.contains(QStringLiteral("Level = 3")));
 
@@ -181,7 +181,7 @@ TEST_P(InstancesFrameTest, InsertsEditsCopiesMovesAndDeletes) {
     ModalSteps steps;
     steps.Answer(mrNo);
     frame->EditInstance();
-    EXPECT_EQ(steps.Messages, QStringList{Format(fa(SBuiltInEditWarning), {Noun})});
+    EXPECT_EQ(steps.Messages, QStringList{Format(u8(SBuiltInEditWarning), {Noun})});
   }
   EXPECT_EQ(row(builtIn).dfm, shipped.dfm);
 
@@ -191,13 +191,13 @@ TEST_P(InstancesFrameTest, InsertsEditsCopiesMovesAndDeletes) {
     ModalSteps steps;
     steps.Answer(mrYes);
     frame->CopyInstance();
-    EXPECT_EQ(steps.Messages, QStringList{FormatV(fa(SConfirmInstanceCopy), Noun)});
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(u8(SConfirmInstanceCopy), Noun)});
   }
   const int copy = lastKey();
-  EXPECT_EQ(row(copy).name, fa("تكرار تراز دوم"));
+  EXPECT_EQ(row(copy).name, u8("تكرار تراز دوم"));
   EXPECT_EQ(row(copy).dfm, row(mine).dfm);
   EXPECT_EQ(frame->CurrentKey(), copy);
-  EXPECT_EQ(names(), fa("پیش فرض اروا|تراز دوم|تكرار تراز دوم"));
+  EXPECT_EQ(names(), u8("پیش فرض اروا|تراز دوم|تكرار تراز دوم"));
 
   // Moving: not offered at the ends; otherwise the two orders are exchanged.
   ASSERT_TRUE(locate(builtIn));
@@ -210,7 +210,7 @@ TEST_P(InstancesFrameTest, InsertsEditsCopiesMovesAndDeletes) {
   EXPECT_EQ(row(mine).order, orderCopy);
   EXPECT_EQ(frame->CurrentKey(), copy);
   frame->RefreshData(false);
-  EXPECT_EQ(names(), fa("پیش فرض اروا|تكرار تراز دوم|تراز دوم"));
+  EXPECT_EQ(names(), u8("پیش فرض اروا|تكرار تراز دوم|تراز دوم"));
 
   // Delete: a built-in one is refused; another goes after Yes, No keeps it.
   ASSERT_TRUE(locate(builtIn));
@@ -218,17 +218,17 @@ TEST_P(InstancesFrameTest, InsertsEditsCopiesMovesAndDeletes) {
     ModalSteps steps;
     steps.Answer(mrOk);
     EXPECT_THROW(frame->DeleteRecord(), EAbort);
-    EXPECT_EQ(steps.Messages, QStringList{FormatV(fa(SBuiltInNoDelete), Noun)});
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(u8(SBuiltInNoDelete), Noun)});
   }
   ASSERT_TRUE(locate(copy));
   {
     ModalSteps steps;
     steps.Answer(mrNo).Answer(mrYes);
     EXPECT_THROW(frame->DeleteRecord(), EAbort);
-    EXPECT_EQ(row(copy).name, fa("تكرار تراز دوم"));
+    EXPECT_EQ(row(copy).name, u8("تكرار تراز دوم"));
     ASSERT_TRUE(locate(copy));
     frame->DeleteRecord();
-    EXPECT_EQ(steps.Messages.value(1), FormatV(fa(SConfirmInstanceDelete), Noun));
+    EXPECT_EQ(steps.Messages.value(1), FormatV(u8(SConfirmInstanceDelete), Noun));
   }
   EXPECT_TRUE(row(copy).name.isEmpty());
   EXPECT_EQ(row(builtIn).orvaId, 1);
@@ -252,7 +252,7 @@ TEST_P(InstancesFrameTest, ExchangesOneInstanceAsAnXMLFile) {
     const TDOMNode root = doc.documentElement();
     EXPECT_EQ(root.nodeName(), QStringLiteral("_VQXML"));
     EXPECT_EQ(GetXMLAttrInt(root, QStringLiteral("AppId")), app->AppId);
-    EXPECT_EQ(GetXMLAttrStr(root, QStringLiteral("Desc")), FormatV(fa(SInstanceFileDesc), Noun, shipped.name));
+    EXPECT_EQ(GetXMLAttrStr(root, QStringLiteral("Desc")), FormatV(u8(SInstanceFileDesc), Noun, shipped.name));
     const TDOMNode ins = root.selectSingleNode(QStringLiteral("_Ins"));
     ASSERT_TRUE(ins);
     EXPECT_EQ(GetXMLAttrStr(ins, QStringLiteral("Name")), shipped.name);
@@ -272,7 +272,7 @@ TEST_P(InstancesFrameTest, ExchangesOneInstanceAsAnXMLFile) {
     ModalSteps steps;
     steps.Answer(mrYes);
     frame->LoadFromXMLFile(shippedFile);
-    EXPECT_EQ(steps.Messages, QStringList{FormatV(fa(SConfirmReplaceFromXML), Noun, shipped.name)});
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(u8(SConfirmReplaceFromXML), Noun, shipped.name)});
   }
   EXPECT_EQ(count(), before);
   Row back = row(builtIn);
@@ -287,7 +287,7 @@ TEST_P(InstancesFrameTest, ExchangesOneInstanceAsAnXMLFile) {
     ModalSteps steps;
     steps.Answer(mrYes);
     frame->LoadFromXMLFile(shippedFile);
-    EXPECT_EQ(steps.Messages, QStringList{FormatV(fa(SConfirmLoadFromXML), Noun, shipped.name)});
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(u8(SConfirmLoadFromXML), Noun, shipped.name)});
   }
   back = row(lastKey());
   EXPECT_EQ(back.name, shipped.name);
@@ -297,7 +297,7 @@ TEST_P(InstancesFrameTest, ExchangesOneInstanceAsAnXMLFile) {
   EXPECT_EQ(back.cls, QStringLiteral("TTBLDef"));
 
   // A user-made instance's file has no maker id and always adds.
-  const int mine = store(fa("مال من"), QStringLiteral("object TTBLDef\r\n  Level = 1\r\nend"));
+  const int mine = store(u8("مال من"), QStringLiteral("object TTBLDef\r\n  Level = 1\r\nend"));
   frame->RefreshData(false);
   ASSERT_TRUE(locate(mine));
   const QString mineFile = dir + QStringLiteral("/mine.xml");
@@ -316,7 +316,7 @@ TEST_P(InstancesFrameTest, ExchangesOneInstanceAsAnXMLFile) {
     frame->LoadFromXMLFile(mineFile);
     EXPECT_EQ(count(), n + 1);
   }
-  EXPECT_EQ(row(lastKey()).name, fa("مال من"));
+  EXPECT_EQ(row(lastKey()).name, u8("مال من"));
   EXPECT_NE(lastKey(), mine);
 
   // Refused files, each with its message, the database untouched.
@@ -327,23 +327,23 @@ TEST_P(InstancesFrameTest, ExchangesOneInstanceAsAnXMLFile) {
     const char* what;
     QString text, message;
   } cases[] = {
-      {"not XML", QStringLiteral("<<<"), fa(SXMLFileInvalid)},
-      {"no _Ins", head + QStringLiteral("</_VQXML>"), fa(SXMLFileInvalid)},
+      {"not XML", QStringLiteral("<<<"), u8(SXMLFileInvalid)},
+      {"no _Ins", head + QStringLiteral("</_VQXML>"), u8(SXMLFileInvalid)},
       {"another application",
        QStringLiteral("<_VQXML AppId=\"%1\"><_Ins Name=\"n\" Class=\"TTBLDef\"/></_VQXML>").arg(app->AppId + 1),
-       fa(SXMLFileOtherApp)},
-      {"no name", head + QStringLiteral("<_Ins Class=\"TTBLDef\"/></_VQXML>"), FormatV(fa(SXMLFileNoName), Noun)},
+       u8(SXMLFileOtherApp)},
+      {"no name", head + QStringLiteral("<_Ins Class=\"TTBLDef\"/></_VQXML>"), FormatV(u8(SXMLFileNoName), Noun)},
       {"another class", head + QStringLiteral("<_Ins Name=\"n\" Class=\"TWFixImpDef\"/></_VQXML>"),
-       FormatV(fa(SXMLFileOtherClass), Noun)},
+       FormatV(u8(SXMLFileOtherClass), Noun)},
       {"maker id of another class", head + QStringLiteral("<_Ins Name=\"n\" NId=\"77\" Class=\"TTBLDef\"/></_VQXML>"),
-       Format(fa(SOrvaIdOfOtherClass), {77, Noun})},
+       Format(u8(SOrvaIdOfOtherClass), {77, Noun})},
       {"text of another class",
        head + QStringLiteral("<_Ins Name=\"n\" Class=\"TTBLDef\"><_Dfm>object X: TForm\nend</_Dfm></_Ins></_VQXML>"),
-       FormatV(fa(SInstanceTextRefused), Noun)},
+       FormatV(u8(SInstanceTextRefused), Noun)},
       {"text creating a component",
        head + QStringLiteral("<_Ins Name=\"n\" Class=\"TTBLDef\"><_Dfm>object TTBLDef\n  object B: TButton\n  end\nend"
                              "</_Dfm></_Ins></_VQXML>"),
-       FormatV(fa(SInstanceTextRefused), Noun)},
+       FormatV(u8(SInstanceTextRefused), Noun)},
   };
   const int n = count();
   for (const Case& c : cases) {
@@ -393,7 +393,7 @@ TEST_P(InstancesRightsTest, EveryRowWriteIsJudgedByItsStoredClass) {
     ModalSteps steps;
     steps.Answer(mrOk);
     EXPECT_ANY_THROW(frame->MoveInstance(true));
-    EXPECT_EQ(steps.Messages, QStringList{fa(SAccessLevelError)});
+    EXPECT_EQ(steps.Messages, QStringList{u8(SAccessLevelError)});
   }
   frame->DynCDS->CancelUpdates();
   EXPECT_EQ(row(a).order, ra.order);
@@ -404,7 +404,7 @@ TEST_P(InstancesRightsTest, EveryRowWriteIsJudgedByItsStoredClass) {
     ModalSteps steps;
     steps.Answer(mrYes).Answer(mrOk);
     frame->DeleteRecord();
-    EXPECT_EQ(steps.Messages.value(1), fa(SAccessLevelError));
+    EXPECT_EQ(steps.Messages.value(1), u8(SAccessLevelError));
   }
   EXPECT_EQ(row(a).name, QStringLiteral("a"));
   // Through the requests likewise: copy, store and rewrite.

@@ -24,7 +24,7 @@
 
 namespace {
 
-const char kSchema[] = R"SQL(
+const char kBatchedSchema[] = R"SQL(
 CREATE TABLE _BatMst (m_Id {IDENTITY}, m_Link INTEGER, m_Other INTEGER)
 GO
 CREATE TABLE _BatDet (d_Id {IDENTITY}, d_Link INTEGER, d_Text VARCHAR(20))
@@ -102,8 +102,8 @@ class BatchedDetailTest : public DbBackendTest {
     DbBackendTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    DbRegisterIdentifiers(QString::fromUtf8(kSchema));
-    conn->executeScript(conn->dialect().expand(QString::fromUtf8(kSchema)));
+    DbRegisterIdentifiers(QString::fromUtf8(kBatchedSchema));
+    conn->executeScript(conn->dialect().expand(QString::fromUtf8(kBatchedSchema)));
   }
   // Masters 1 .. n linked to 100 + i (master 7 to nothing); link k holds
   // k % 3 details, each detail one sub-row, an even one two.

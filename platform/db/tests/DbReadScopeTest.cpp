@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbSchema.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/DbFixture.h"
 
 #include <atomic>
@@ -14,8 +15,6 @@
 namespace {
 
 using Answer = std::variant<qint64, DbErrorKind>;
-
-QString t(const char* s) { return QString::fromLatin1(s); }
 
 // Documents of departments 1 to 3 in 2023 and 2024, their lines, notes of
 // users 5 and 6 and notes for everyone, and a table read whole or not at all.
@@ -26,18 +25,19 @@ class DbReadScopeTest : public DbBackendTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     using C = DbReadCondition;
-    DbReadScopes::protect(t("_TstDocs"), {C::granted(t("docs")), C::inSet(t("doc_Dept"), t("depts")),
-                                           C::inRange(t("doc_Date"), t("years"))});
-    DbReadScopes::protect(t("_TstLines"), {C::throughParent(t("ln_DocKey"), t("_TstDocs"), t("doc_Key"))});
-    DbReadScopes::keepConfined(t("owner"));
-    DbReadScopes::protect(t("_TstNotes"), {C::inSetOrNull(t("nt_UserNum"), t("owner"))});
-    DbReadScopes::protect(t("_TstInstrs"), {C::namedBy(t("in_Key"), t("_TstLines"), t("ln_InstrKey"))});
-    DbReadScopes::protect(t("_TstWhole"), {C::granted(t("whole"))});
+    DbReadScopes::protect(l1("_TstDocs"), {C::granted(l1("docs")), C::inSet(l1("doc_Dept"), l1("depts")),
+                                           C::inRange(l1("doc_Date"), l1("years"))});
+    DbReadScopes::protect(l1("_TstLines"), {C::throughParent(l1("ln_DocKey"), l1("_TstDocs"), l1("doc_Key"))});
+    DbReadScopes::keepConfined(l1("owner"));
+    DbReadScopes::protect(l1("_TstNotes"), {C::inSetOrNull(l1("nt_UserNum"), l1("owner"))});
+    DbReadScopes::protect(l1("_TstInstrs"), {C::namedBy(l1("in_Key"), l1("_TstLines"), l1("ln_InstrKey"))});
+    DbReadScopes::protect(l1("_TstWhole"), {C::granted(l1("whole"))});
     // Lines of documents whose table is not made yet.
-    DbReadScopes::protect(t("_TstOrphans"), {C::throughParent(t("or_DocKey"), t("_TstUnmade"), t("um_Key"))});
-    DbSecretColumns::add(t("_TstNotes"), t("nt_Secret"));
-    DbSchemaRunner(*conn).runScript(t(
-        "CREATE TABLE _TstDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL, doc_Date {DATETIME} NOT NULL)\nGO\n"
+    DbReadScopes::protect(l1("_TstOrphans"), {C::throughParent(l1("or_DocKey"), l1("_TstUnmade"), l1("um_Key"))});
+    DbSecretColumns::add(l1("_TstNotes"), l1("nt_Secret"));
+    DbSchemaRunner(*conn).runScript(l1(
+        "CREATE TABLE _TstDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL, doc_Date {DATETIME} NOT "
+        "NULL)\nGO\n"
         "CREATE TABLE _TstLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER NOT NULL, ln_Amount INTEGER NOT NULL, "
         "ln_InstrKey INTEGER)\nGO\n"
         "CREATE TABLE _TstInstrs (in_Key INTEGER PRIMARY KEY, in_Num INTEGER)\nGO\n"
@@ -47,17 +47,20 @@ class DbReadScopeTest : public DbBackendTest {
         "CREATE VIEW _TstDocsView AS SELECT doc_Key, doc_Dept FROM _TstDocs"));
     // Keys 1..12: department (k - 1) % 3 + 1, 2023 for k <= 6, else 2024.
     for (int k = 1; k <= 12; ++k) {
-      conn->execute(t("insert into _TstDocs values (?, ?, ?)"),
-                    {DbValue(k), DbValue((k - 1) % 3 + 1), DbValue::fromDateTime(EncodeDate(k <= 6 ? 2023 : 2024, 3, k))});
+      conn->execute(
+          l1("insert into _TstDocs values (?, ?, ?)"),
+          {DbValue(k), DbValue((k - 1) % 3 + 1), DbValue::fromDateTime(EncodeDate(k <= 6 ? 2023 : 2024, 3, k))});
       // Line 100 + k carries instrument k; instrument 13 is on no line.
-      conn->execute(t("insert into _TstLines values (?, ?, ?, ?)"), {DbValue(100 + k), DbValue(k), DbValue(k * 10), DbValue(k)});
-      conn->execute(t("insert into _TstLines values (?, ?, ?, null)"), {DbValue(200 + k), DbValue(k), DbValue(k)});
+      conn->execute(l1("insert into _TstLines values (?, ?, ?, ?)"),
+                    {DbValue(100 + k), DbValue(k), DbValue(k * 10), DbValue(k)});
+      conn->execute(l1("insert into _TstLines values (?, ?, ?, null)"), {DbValue(200 + k), DbValue(k), DbValue(k)});
     }
     for (int k = 1; k <= 13; ++k)
-      conn->execute(t("insert into _TstInstrs values (?, ?)"), {DbValue(k), DbValue(k)});
-    conn->executeBatch(t("insert into _TstNotes values (1, 5, 'x'); insert into _TstNotes values (2, 6, 'y'); "
-                         "insert into _TstNotes values (3, null, 'z'); insert into _TstWhole values (1, 'w'); "
-                         "insert into _TstOrphans values (1, 1); insert into _TstOrphans values (2, 2)"));
+      conn->execute(l1("insert into _TstInstrs values (?, ?)"), {DbValue(k), DbValue(k)});
+    conn->executeBatch(
+        l1("insert into _TstNotes values (1, 5, 'x'); insert into _TstNotes values (2, 6, 'y'); "
+           "insert into _TstNotes values (3, null, 'z'); insert into _TstWhole values (1, 'w'); "
+           "insert into _TstOrphans values (1, 1); insert into _TstOrphans values (2, 2)"));
     client = db->server().open(db->name(), DbAccess::Client);
   }
   void TearDown() override {
@@ -68,10 +71,10 @@ class DbReadScopeTest : public DbBackendTest {
   // Departments 1 and 2 of 2024, the notes of user 5 and of his group 9.
   static DbReadScope clerk() {
     DbReadScope s;
-    s.allowAll(t("docs"));
-    s.setValues(t("depts"), {1, 2});
-    s.setRange(t("years"), EncodeDate(2024, 1, 1), EncodeDate(2025, 1, 1));
-    s.setValues(t("owner"), {5, 9});
+    s.allowAll(l1("docs"));
+    s.setValues(l1("depts"), {1, 2});
+    s.setRange(l1("years"), EncodeDate(2024, 1, 1), EncodeDate(2025, 1, 1));
+    s.setValues(l1("owner"), {5, 9});
     return s;
   }
   // The first value of the statement's row on the client connection, or the
@@ -99,33 +102,34 @@ constexpr qint64 kLineAmounts = (7 + 8 + 10 + 11) * 11;
 
 TEST_P(DbReadScopeTest, EveryRoadToAProtectedTableIsConfinedOrRefused) {
   DbApplyReadScope(*client, clerk());
-  const QString mainName = isPg() ? t("public") : t("main");
+  const QString mainName = isPg() ? l1("public") : l1("main");
   struct Road {
     QString sql;
     qint64 confined;  // the answer within the scope
   };
   const std::vector<Road> roads = {
-      {t("select sum(doc_Key) from _TstDocs"), kDocKeys},
-      {t("select sum(d.doc_Key) from _TstDocs d"), kDocKeys},
-      {t("select sum(doc_Key) from (select * from _TstDocs) q"), kDocKeys},
-      {t("select sum(doc_Key) from _TstDocs where doc_Key in (select doc_Key from _TstDocs)"), kDocKeys},
-      {t("with c as (select doc_Key from _TstDocs) select sum(doc_Key) from c"), kDocKeys},
-      {t("select sum(k) from (select doc_Key as k from _TstDocs union all select 0) u"), kDocKeys},
-      {t("select sum(ln_Amount) from _TstLines"), kLineAmounts},
-      {t("select sum(a.ln_Amount) from _TstLines a join _TstLines b on b.ln_Key = a.ln_Key"), kLineAmounts},
-      {t("select sum(ln_Amount) from _TstLines join _TstDocs on doc_Key = ln_DocKey"), kLineAmounts},
-      {t("select count(*) from _TstDocsView"), 4},
-      {t("select count(*) from _TstNotes"), 2},
-      {t("select count(*) from _TstWhole"), 0},
+      {l1("select sum(doc_Key) from _TstDocs"), kDocKeys},
+      {l1("select sum(d.doc_Key) from _TstDocs d"), kDocKeys},
+      {l1("select sum(doc_Key) from (select * from _TstDocs) q"), kDocKeys},
+      {l1("select sum(doc_Key) from _TstDocs where doc_Key in (select doc_Key from _TstDocs)"), kDocKeys},
+      {l1("with c as (select doc_Key from _TstDocs) select sum(doc_Key) from c"), kDocKeys},
+      {l1("select sum(k) from (select doc_Key as k from _TstDocs union all select 0) u"), kDocKeys},
+      {l1("select sum(ln_Amount) from _TstLines"), kLineAmounts},
+      {l1("select sum(a.ln_Amount) from _TstLines a join _TstLines b on b.ln_Key = a.ln_Key"), kLineAmounts},
+      {l1("select sum(ln_Amount) from _TstLines join _TstDocs on doc_Key = ln_DocKey"), kLineAmounts},
+      {l1("select count(*) from _TstDocsView"), 4},
+      {l1("select count(*) from _TstNotes"), 2},
+      {l1("select count(*) from _TstWhole"), 0},
       // A CTE, a schema name or a subquery alias standing for the table.
-      {t("with _TstDocs as (select * from %1._TstDocs) select sum(doc_Key) from _TstDocs").arg(mainName), kDocKeys},
-      {t("with \"_TstDocs\" (doc_Key) as materialized (select doc_Key from %1._TstDocs) select sum(doc_Key) from _TstDocs")
+      {l1("with _TstDocs as (select * from %1._TstDocs) select sum(doc_Key) from _TstDocs").arg(mainName), kDocKeys},
+      {l1("with \"_TstDocs\" (doc_Key) as materialized (select doc_Key from %1._TstDocs) select sum(doc_Key) from "
+          "_TstDocs")
            .arg(mainName),
        kDocKeys},
-      {t("select sum(doc_Key) from %1._TstDocs").arg(mainName), kDocKeys},
-      {t("select sum(doc_Key) from (select * from %1._TstDocs) _TstDocs").arg(mainName), kDocKeys},
-      {t("select sum(ln_Amount) from %1._TstLines").arg(mainName), kLineAmounts},
-      {t("select count(*) from %1._TstWhole").arg(mainName), 0},
+      {l1("select sum(doc_Key) from %1._TstDocs").arg(mainName), kDocKeys},
+      {l1("select sum(doc_Key) from (select * from %1._TstDocs) _TstDocs").arg(mainName), kDocKeys},
+      {l1("select sum(ln_Amount) from %1._TstLines").arg(mainName), kLineAmounts},
+      {l1("select count(*) from %1._TstWhole").arg(mainName), 0},
   };
   for (const Road& r : roads) {
     const Answer a = read(r.sql);
@@ -139,52 +143,54 @@ TEST_P(DbReadScopeTest, EveryRoadToAProtectedTableIsConfinedOrRefused) {
     }
   }
   if (isPg()) {
-    conn->executeBatch(t("analyze _TstDocs"));
-    EXPECT_EQ(read(t("select sum(d.doc_Key) from _TstDocs d, lateral (select 1 from _TstLines l where l.ln_DocKey = d.doc_Key limit 1) x")),
+    conn->executeBatch(l1("analyze _TstDocs"));
+    EXPECT_EQ(read(l1("select sum(d.doc_Key) from _TstDocs d, lateral (select 1 from _TstLines l where l.ln_DocKey = "
+                      "d.doc_Key limit 1) x")),
               Answer(kDocKeys));
     // The scope rows are the connection's own, and it cannot write them.
-    EXPECT_EQ(read(t("select count(*) from vivur_read_scope where s_Key <> current_setting('vivur.read_scope')")),
+    EXPECT_EQ(read(l1("select count(*) from vivur_read_scope where s_Key <> current_setting('vivur.read_scope')")),
               Answer(qint64(0)));
     // A setting changes no scope; the client role may not even make one.
-    const Answer setting = read(t("select count(*) from (select set_config('vivur.scope', 'all', false)) q, _TstWhole"));
+    const Answer setting =
+        read(l1("select count(*) from (select set_config('vivur.scope', 'all', false)) q, _TstWhole"));
     EXPECT_TRUE(setting == Answer(qint64(0)) || std::holds_alternative<DbErrorKind>(setting));
-    EXPECT_EQ(read(t("select count(*) from pg_stats where tablename = '_tstdocs'")), Answer(qint64(0)));
+    EXPECT_EQ(read(l1("select count(*) from pg_stats where tablename = '_tstdocs'")), Answer(qint64(0)));
   } else {
     // The roads SQLite cannot confine are refused.
     for (const char* sql : {"select count(*) from main._TstDocs", "select count(*) from _TstDocsView",
                             "select count(*) from main._TstDocs, _TstDocs",
                             "with _tstdocs as (select 1 as doc_Key) select count(*) from _TstDocs",
                             "with '_TstDocs' as (select * from main._TstDocs) select count(*) from _TstDocs"})
-      EXPECT_EQ(read(t(sql)), Answer(DbErrorKind::Permission)) << sql << ": " << lastError.toStdString();
+      EXPECT_EQ(read(l1(sql)), Answer(DbErrorKind::Permission)) << sql << ": " << lastError.toStdString();
     // Other calls' statements on the same connection stay unread.
-    EXPECT_TRUE(std::holds_alternative<DbErrorKind>(read(t("select count(*) from sqlite_stmt"))));
+    EXPECT_TRUE(std::holds_alternative<DbErrorKind>(read(l1("select count(*) from sqlite_stmt"))));
   }
   // The secret column stays unread through the view.
-  EXPECT_NE(read(t("select count(nt_Secret) from _TstNotes")), Answer(qint64(2)));
+  EXPECT_NE(read(l1("select count(nt_Secret) from _TstNotes")), Answer(qint64(2)));
   // The server's own connection reads everything.
-  EXPECT_EQ(conn->scalar(t("select sum(doc_Key) from _TstDocs")).toInt64(), 78);
+  EXPECT_EQ(conn->scalar(l1("select sum(doc_Key) from _TstDocs")).toInt64(), 78);
 }
 
 // Whole, nothing, and nothing again once the call is over.
 TEST_P(DbReadScopeTest, TheScopeOfTheCallDecidesAndEndsWithIt) {
-  const QString docs = t("select count(*) from _TstDocs"), lines = t("select count(*) from _TstLines"),
-                notes = t("select count(*) from _TstNotes");
+  const QString docs = l1("select count(*) from _TstDocs"), lines = l1("select count(*) from _TstLines"),
+                notes = l1("select count(*) from _TstNotes");
   // A connection whose call set no scope reads nothing protected.
   EXPECT_EQ(read(docs), Answer(qint64(0)));
   DbApplyReadScope(*client, DbReadScope::unconfined());
   EXPECT_EQ(read(docs), Answer(qint64(12)));
   EXPECT_EQ(read(lines), Answer(qint64(24)));
   EXPECT_EQ(read(notes), Answer(qint64(3)));
-  EXPECT_EQ(read(t("select count(*) from _TstWhole")), Answer(qint64(1)));
-  const QString orphans = t("select count(*) from _TstOrphans");
+  EXPECT_EQ(read(l1("select count(*) from _TstWhole")), Answer(qint64(1)));
+  const QString orphans = l1("select count(*) from _TstOrphans");
   EXPECT_EQ(read(orphans), Answer(qint64(2)));
-  const QString instrs = t("select count(*) from _TstInstrs"), instrKeys = t("select sum(in_Key) from _TstInstrs");
+  const QString instrs = l1("select count(*) from _TstInstrs"), instrKeys = l1("select sum(in_Key) from _TstInstrs");
   EXPECT_EQ(read(instrs), Answer(qint64(13)));
   DbApplyReadScope(*client, clerk());
   EXPECT_EQ(read(instrKeys), Answer(kDocKeys)) << "the instruments the clerk's lines carry";
   DbReadScope all = clerk();
-  all.allowAll(t("depts"));
-  all.allowAll(t("years"));
+  all.allowAll(l1("depts"));
+  all.allowAll(l1("years"));
   DbApplyReadScope(*client, all);
   EXPECT_EQ(read(docs), Answer(qint64(12)));
   EXPECT_EQ(read(orphans), Answer(qint64(0)));  // no document to follow
@@ -259,21 +265,21 @@ TEST_P(DbReadScopeTest, CallsInTurnOnOneConnectionReadOnlyTheirOwnScope) {
 TEST_P(DbReadScopeTest, SQLiteViewsFollowTheScopesTheCallHoldsWhole) {
   if (isPg())
     GTEST_SKIP() << "row security decides there";
-  conn->executeBatch(t("create index IX__TstLines_Doc on _TstLines (ln_DocKey)"));
-  const QString sum = t("select sum(ln_Amount) from _TstLines");
+  conn->executeBatch(l1("create index IX__TstLines_Doc on _TstLines (ln_DocKey)"));
+  const QString sum = l1("select sum(ln_Amount) from _TstLines");
   auto plan = [&] {
     QStringList steps;
-    auto cur = client->query(t("explain query plan ") + sum);
+    auto cur = client->query(l1("explain query plan ") + sum);
     while (cur->next())
       steps << cur->value(3).toString();
-    return steps.join(t("; "));
+    return steps.join(l1("; "));
   };
   DbApplyReadScope(*client, clerk());
   EXPECT_EQ(read(sum), Answer(kLineAmounts));
-  EXPECT_TRUE(plan().contains(t("USING INDEX IX__TstLines_Doc (ln_DocKey=?)"))) << plan().toStdString();
+  EXPECT_TRUE(plan().contains(l1("USING INDEX IX__TstLines_Doc (ln_DocKey=?)"))) << plan().toStdString();
   DbApplyReadScope(*client, DbReadScope::unconfined());
   EXPECT_EQ(read(sum), Answer(qint64((78 * 10) + 78)));
-  EXPECT_TRUE(plan().startsWith(t("SCAN main._TstLines"))) << plan().toStdString();
+  EXPECT_TRUE(plan().startsWith(l1("SCAN main._TstLines"))) << plan().toStdString();
   DbApplyReadScope(*client, clerk());
   EXPECT_EQ(read(sum), Answer(kLineAmounts));
   DbClearReadScope(*client);
@@ -283,15 +289,15 @@ TEST_P(DbReadScopeTest, SQLiteViewsFollowTheScopesTheCallHoldsWhole) {
 // A table protected after the connection opened, and a rule that changed,
 // hold from the next call on.
 TEST_P(DbReadScopeTest, ATableProtectedLaterIsConfinedFromTheNextCall) {
-  conn->executeBatch(t("create table _TstLater (lt_Key integer primary key, lt_Dept integer)"));
-  conn->executeBatch(t("insert into _TstLater values (1, 1); insert into _TstLater values (2, 2)"));
+  conn->executeBatch(l1("create table _TstLater (lt_Key integer primary key, lt_Dept integer)"));
+  conn->executeBatch(l1("insert into _TstLater values (1, 1); insert into _TstLater values (2, 2)"));
   DbApplyReadScope(*client, DbReadScope::unconfined());
-  EXPECT_EQ(read(t("select sum(lt_Key) from _TstLater")), Answer(qint64(3)));
-  DbReadScopes::protect(t("_TstLater"), {DbReadCondition::inSet(t("lt_Dept"), t("depts"))});
+  EXPECT_EQ(read(l1("select sum(lt_Key) from _TstLater")), Answer(qint64(3)));
+  DbReadScopes::protect(l1("_TstLater"), {DbReadCondition::inSet(l1("lt_Dept"), l1("depts"))});
   DbReadScope one;
-  one.setValues(t("depts"), {2});
+  one.setValues(l1("depts"), {2});
   DbApplyReadScope(*client, one);
-  EXPECT_EQ(read(t("select sum(lt_Key) from _TstLater")), Answer(qint64(2)));
+  EXPECT_EQ(read(l1("select sum(lt_Key) from _TstLater")), Answer(qint64(2)));
 }
 
 // PostgreSQL: cursors and prepared statements run under the policies too;
@@ -317,30 +323,32 @@ TEST_P(DbReadScopeTest, PostgreSQLCursorsAndPreparedStatementsStayConfined) {
       return e.Kind;
     }
   };
-  for (const QStringList& steps : {QStringList{t("declare c cursor for select doc_Key from _TstDocs"), t("fetch all from c")},
-                                   QStringList{t("prepare p as select doc_Key from _TstDocs"), t("execute p")}}) {
+  for (const QStringList& steps :
+       {QStringList{l1("declare c cursor for select doc_Key from _TstDocs"), l1("fetch all from c")},
+        QStringList{l1("prepare p as select doc_Key from _TstDocs"), l1("execute p")}}) {
     const Answer a = sumOf(steps);
-    EXPECT_TRUE(a == Answer(kDocKeys) || std::holds_alternative<DbErrorKind>(a)) << steps.join(t("; ")).toStdString();
+    EXPECT_TRUE(a == Answer(kDocKeys) || std::holds_alternative<DbErrorKind>(a)) << steps.join(l1("; ")).toStdString();
   }
   // A copy to the program is refused on every road, and the connection
   // goes on confined.
   auto fresh = db->server().open(db->name(), DbAccess::Client);
   DbApplyReadScope(*fresh, clerk());
   for (const char* sql : {"copy (select doc_Key from _TstDocs) to stdout", "copy _TstDocs to stdout"}) {
-    EXPECT_THROW(fresh->query(t(sql)), EDbError) << sql;
-    EXPECT_THROW(fresh->executeBatch(t(sql)), EDbError) << sql;
-    EXPECT_EQ(fresh->scalar(t("select count(*) from _TstDocs")).toInt64(), 4) << sql;
+    EXPECT_THROW(fresh->query(l1(sql)), EDbError) << sql;
+    EXPECT_THROW(fresh->executeBatch(l1(sql)), EDbError) << sql;
+    EXPECT_EQ(fresh->scalar(l1("select count(*) from _TstDocs")).toInt64(), 4) << sql;
   }
   fresh.reset();
-  conn->executeBatch(t("create function tst_docs() returns bigint language sql security definer "
-                       "as $$ select sum(doc_Key) from _TstDocs $$"));
+  conn->executeBatch(
+      l1("create function tst_docs() returns bigint language sql security definer "
+         "as $$ select sum(doc_Key) from _TstDocs $$"));
   try {
     db->server().open(db->name(), DbAccess::Client);
     ADD_FAILURE() << "a client connection opened beside a security-definer function";
   } catch (const EDbError& e) {
-    EXPECT_TRUE(e.NativeMessage.contains(t("tst_docs"))) << e.NativeMessage.toStdString();
+    EXPECT_TRUE(e.NativeMessage.contains(l1("tst_docs"))) << e.NativeMessage.toStdString();
   }
-  conn->executeBatch(t("drop function tst_docs()"));
+  conn->executeBatch(l1("drop function tst_docs()"));
 }
 
 // Every call writes its scope rows and deletes them: their table writes no
@@ -352,16 +360,16 @@ TEST_P(DbReadScopeTest, PostgreSQLScopeRowsWriteNoLog) {
   DbApplyReadScope(*client, clerk());
   DbClearReadScope(*client);
   auto persistence = [&] {
-    return conn->scalar(t("select relpersistence from pg_class where oid = 'public.vivur_read_scope'::regclass"))
+    return conn->scalar(l1("select relpersistence from pg_class where oid = 'public.vivur_read_scope'::regclass"))
         .toString();
   };
-  EXPECT_EQ(persistence(), t("u"));
-  conn->executeBatch(t("alter table vivur_read_scope set logged"));
-  ASSERT_EQ(persistence(), t("p"));
+  EXPECT_EQ(persistence(), l1("u"));
+  conn->executeBatch(l1("alter table vivur_read_scope set logged"));
+  ASSERT_EQ(persistence(), l1("p"));
   DbGrantClientReads(*conn);
-  EXPECT_EQ(persistence(), t("u"));
+  EXPECT_EQ(persistence(), l1("u"));
   DbApplyReadScope(*client, clerk());
-  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(4)));
+  EXPECT_EQ(read(l1("select count(*) from _TstDocs")), Answer(qint64(4)));
   DbClearReadScope(*client);
 }
 
@@ -379,9 +387,9 @@ TEST_P(DbReadScopeTest, PostgreSQLDeadScopeRowsAreSweptAsCallsGoOn) {
     ++calls;
   }
   EXPECT_GT(DbReadScopeSweeps(), before) << calls << " calls";
-  EXPECT_EQ(conn->scalar(t("select count(*) from vivur_read_scope")).toInt64(), 0);
+  EXPECT_EQ(conn->scalar(l1("select count(*) from vivur_read_scope")).toInt64(), 0);
   DbApplyReadScope(*client, clerk());
-  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(4)));
+  EXPECT_EQ(read(l1("select count(*) from _TstDocs")), Answer(qint64(4)));
   DbClearReadScope(*client);
 }
 
@@ -396,21 +404,21 @@ TEST_P(DbReadScopeTest, PostgreSQLScopeKeyLivesOnlyThroughItsCall) {
   QString key;
   {
     DbTransaction tx(*client, DbTransactionMode::ReadOnly);
-    key = client->scalar(t("select current_setting('vivur.read_scope')")).toString();
-    EXPECT_EQ(client->scalar(t("select repeat('x', 17000000)")).toString().size(), 17000000);
+    key = client->scalar(l1("select current_setting('vivur.read_scope')")).toString();
+    EXPECT_EQ(client->scalar(l1("select repeat('x', 17000000)")).toString().size(), 17000000);
     tx.commit();
   }
   ASSERT_EQ(key.size(), 32);
-  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(4)));
+  EXPECT_EQ(read(l1("select count(*) from _TstDocs")), Answer(qint64(4)));
   DbClearReadScope(*client);
-  EXPECT_EQ(conn->scalar(t("select count(*) from vivur_read_scope")).toInt64(), 0);
+  EXPECT_EQ(conn->scalar(l1("select count(*) from vivur_read_scope")).toInt64(), 0);
 
   auto other = db->server().open(db->name(), DbAccess::Client);
   DbApplyReadScope(*other, clerk());
   auto countWithKey = [&](DbConnection& c, const QString& k) {
     DbTransaction tx(c, DbTransactionMode::ReadOnly);
-    c.executeBatch(t("SET vivur.read_scope = '%1'").arg(k));
-    const qint64 n = c.scalar(t("select count(*) from _TstDocs")).toInt64();
+    c.executeBatch(l1("SET vivur.read_scope = '%1'").arg(k));
+    const qint64 n = c.scalar(l1("select count(*) from _TstDocs")).toInt64();
     tx.commit();
     return n;
   };
@@ -419,8 +427,8 @@ TEST_P(DbReadScopeTest, PostgreSQLScopeKeyLivesOnlyThroughItsCall) {
   DbApplyReadScope(*client, clerk());
   {
     DbTransaction tx(*client, DbTransactionMode::ReadOnly);
-    EXPECT_NE(client->scalar(t("select current_setting('vivur.read_scope')")).toString(), key);
-    EXPECT_EQ(client->scalar(t("select count(*) from _TstDocs")).toInt64(), 4);
+    EXPECT_NE(client->scalar(l1("select current_setting('vivur.read_scope')")).toString(), key);
+    EXPECT_EQ(client->scalar(l1("select count(*) from _TstDocs")).toInt64(), 4);
     tx.commit();
   }
 }
@@ -431,20 +439,22 @@ TEST_P(DbReadScopeTest, PostgreSQLParallelWorkersReadTheCallsScope) {
   if (!isPg())
     GTEST_SKIP() << "PostgreSQL's parallel workers";
   // Documents 1001 to 31000 of 2024, in departments 1 to 3 by turns.
-  conn->executeBatch(t("insert into _TstDocs (doc_Key, doc_Dept, doc_Date) "
-                       "select 1000 + i, 1 + i % 3, timestamp '2024-03-01' from generate_series(1, 30000) i; "
-                       "analyze _TstDocs"));
+  conn->executeBatch(
+      l1("insert into _TstDocs (doc_Key, doc_Dept, doc_Date) "
+         "select 1000 + i, 1 + i % 3, timestamp '2024-03-01' from generate_series(1, 30000) i; "
+         "analyze _TstDocs"));
   DbApplyReadScope(*client, clerk());
   DbTransaction tx(*client, DbTransactionMode::ReadOnly);
-  client->executeBatch(t("SET parallel_setup_cost = 0; SET parallel_tuple_cost = 0; SET min_parallel_table_scan_size = 0; "
-                         "SET max_parallel_workers_per_gather = 2"));
-  const QString sql = t("select count(*) from _TstDocs where doc_Key > 1000");
+  client->executeBatch(
+      l1("SET parallel_setup_cost = 0; SET parallel_tuple_cost = 0; SET min_parallel_table_scan_size = 0; "
+         "SET max_parallel_workers_per_gather = 2"));
+  const QString sql = l1("select count(*) from _TstDocs where doc_Key > 1000");
   QString plan;
-  auto cur = client->query(t("explain ") + sql);
+  auto cur = client->query(l1("explain ") + sql);
   while (cur->next())
     plan += cur->value(0).toString() + QLatin1Char('\n');
   cur.reset();
-  EXPECT_TRUE(plan.contains(t("Parallel Seq Scan"))) << plan.toStdString();
+  EXPECT_TRUE(plan.contains(l1("Parallel Seq Scan"))) << plan.toStdString();
   // Departments 1 and 2 of the three: i % 3 is 0 or 1.
   EXPECT_EQ(client->scalar(sql).toInt64(), 20000);
   tx.commit();
@@ -473,10 +483,10 @@ TEST_P(DbReadScopeTest, PostgreSQLEveryScopeReadsAsTheAllRowsRole) {
   };
   DbReadScope every = clerk();
   for (const char* scope : {"depts", "years", "whole"})
-    every.allowAll(t(scope));
+    every.allowAll(l1(scope));
   DbReadScope missingOne = clerk();
-  missingOne.allowAll(t("years"));
-  missingOne.allowAll(t("whole"));
+  missingOne.allowAll(l1("years"));
+  missingOne.allowAll(l1("whole"));
   struct Case {
     const char* name;
     DbReadScope scope;
@@ -492,41 +502,41 @@ TEST_P(DbReadScopeTest, PostgreSQLEveryScopeReadsAsTheAllRowsRole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DbApplyReadScope(*client, c.scope);
-    EXPECT_EQ(textOf(*client, t("select current_user")), c.role);
-    EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(c.docs));
-    EXPECT_EQ(read(t("select count(*) from _TstLines")), Answer(c.lines));
-    EXPECT_EQ(read(t("select count(*) from _TstInstrs")), Answer(c.instrs));
-    EXPECT_EQ(read(t("select count(*) from _TstWhole")), Answer(c.whole));
-    EXPECT_EQ(read(t("select count(*) from _TstNotes")), Answer(c.notes));  // user 5's and everyone's
-    EXPECT_EQ(read(t("select count(*) from _TstOrphans")), Answer(qint64(0)));
-    EXPECT_EQ(read(t("select count(nt_Secret) from _TstNotes")), Answer(DbErrorKind::Permission));
+    EXPECT_EQ(textOf(*client, l1("select current_user")), c.role);
+    EXPECT_EQ(read(l1("select count(*) from _TstDocs")), Answer(c.docs));
+    EXPECT_EQ(read(l1("select count(*) from _TstLines")), Answer(c.lines));
+    EXPECT_EQ(read(l1("select count(*) from _TstInstrs")), Answer(c.instrs));
+    EXPECT_EQ(read(l1("select count(*) from _TstWhole")), Answer(c.whole));
+    EXPECT_EQ(read(l1("select count(*) from _TstNotes")), Answer(c.notes));  // user 5's and everyone's
+    EXPECT_EQ(read(l1("select count(*) from _TstOrphans")), Answer(qint64(0)));
+    EXPECT_EQ(read(l1("select count(nt_Secret) from _TstNotes")), Answer(DbErrorKind::Permission));
     // Neither session may become the other role, nor the owner.
     for (const QString& other : {allRows, clientRole, db->server().config().User}) {
       if (other == c.role)
         continue;
-      for (const QString& sql : {t("SET ROLE %1").arg(other), t("select set_config('role', '%1', false)").arg(other),
-                                 t("SET SESSION AUTHORIZATION %1").arg(other)})
+      for (const QString& sql : {l1("SET ROLE %1").arg(other), l1("select set_config('role', '%1', false)").arg(other),
+                                 l1("SET SESSION AUTHORIZATION %1").arg(other)})
         EXPECT_THROW(client->executeBatch(sql), EDbError) << sql.toStdString();
     }
     DbClearReadScope(*client);
-    EXPECT_EQ(textOf(*client, t("select current_user")), clientRole) << "between calls";
+    EXPECT_EQ(textOf(*client, l1("select current_user")), clientRole) << "between calls";
   }
   // No row of the tables read whole pays a test.
   DbApplyReadScope(*client, every);
-  const QString plan = textOf(*client, t("explain select sum(ln_Amount) from _TstLines"));
-  EXPECT_FALSE(plan.contains(t("Filter")) || plan.contains(t("InitPlan"))) << plan.toStdString();
+  const QString plan = textOf(*client, l1("explain select sum(ln_Amount) from _TstLines"));
+  EXPECT_FALSE(plan.contains(l1("Filter")) || plan.contains(l1("InitPlan"))) << plan.toStdString();
   DbClearReadScope(*client);
   // A scope registered later is one the caller does not hold whole; a
   // registration within the call refuses its next statement.
   DbApplyReadScope(*client, every);
-  DbReadScopes::protect(t("_TstNotMadeYet"), {DbReadCondition::granted(t("later"))});
-  EXPECT_EQ(read(t("select count(*) from _TstWhole")), Answer(DbErrorKind::Permission));
+  DbReadScopes::protect(l1("_TstNotMadeYet"), {DbReadCondition::granted(l1("later"))});
+  EXPECT_EQ(read(l1("select count(*) from _TstWhole")), Answer(DbErrorKind::Permission));
   DbApplyReadScope(*client, every);
-  EXPECT_EQ(textOf(*client, t("select current_user")), clientRole);
-  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(12)));
-  every.allowAll(t("later"));
+  EXPECT_EQ(textOf(*client, l1("select current_user")), clientRole);
+  EXPECT_EQ(read(l1("select count(*) from _TstDocs")), Answer(qint64(12)));
+  every.allowAll(l1("later"));
   DbApplyReadScope(*client, every);
-  EXPECT_EQ(textOf(*client, t("select current_user")), allRows);
+  EXPECT_EQ(textOf(*client, l1("select current_user")), allRows);
 
   // A cluster without the role: the client role serves, and the log says
   // so once.
@@ -535,16 +545,17 @@ TEST_P(DbReadScopeTest, PostgreSQLEveryScopeReadsAsTheAllRowsRole) {
   const QtMessageHandler previous =
       qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
   DbServerConfig older = db->server().config();
-  older.ClientAllRowsUser = t("vivur_no_such_role");
+  older.ClientAllRowsUser = l1("vivur_no_such_role");
   for (int i = 0; i < 2; ++i) {
     auto c = DbServer(older).open(db->name(), DbAccess::Client);
     DbApplyReadScope(*c, every);
-    EXPECT_EQ(textOf(*c, t("select current_user")), clientRole);
-    EXPECT_EQ(textOf(*c, t("select count(*) from _TstDocs")), t("12"));
+    EXPECT_EQ(textOf(*c, l1("select current_user")), clientRole);
+    EXPECT_EQ(textOf(*c, l1("select count(*) from _TstDocs")), l1("12"));
     DbClearReadScope(*c);
   }
   qInstallMessageHandler(previous);
-  EXPECT_EQ(warnings.filter(t("(vivur_no_such_role) cannot log in")).size(), 1) << warnings.join(t("\n")).toStdString();
+  EXPECT_EQ(warnings.filter(l1("(vivur_no_such_role) cannot log in")).size(), 1)
+      << warnings.join(l1("\n")).toStdString();
 }
 
 namespace {
@@ -583,11 +594,11 @@ TEST_P(DbReadScopeTest, AHookAddedAgainRunsOncePerConnection) {
 
 TEST(DbReadScopes, NamesThatAreNotPlainAreRefused) {
   using C = DbReadCondition;
-  EXPECT_THROW(DbReadScopes::protect(t("_X; drop"), {C::granted(t("a"))}), EDbError);
-  EXPECT_THROW(DbReadScopes::protect(t("_X"), {C::inSet(t("x_Dept) or (1=1"), t("a"))}), EDbError);
-  EXPECT_THROW(DbReadScopes::protect(t("_X"), {C::granted(t("a'b"))}), EDbError);
-  EXPECT_THROW(DbReadScopes::protect(t("_X"), {}), EDbError);
-  EXPECT_FALSE(DbReadScopes::isProtected(t("_X")));
+  EXPECT_THROW(DbReadScopes::protect(l1("_X; drop"), {C::granted(l1("a"))}), EDbError);
+  EXPECT_THROW(DbReadScopes::protect(l1("_X"), {C::inSet(l1("x_Dept) or (1=1"), l1("a"))}), EDbError);
+  EXPECT_THROW(DbReadScopes::protect(l1("_X"), {C::granted(l1("a'b"))}), EDbError);
+  EXPECT_THROW(DbReadScopes::protect(l1("_X"), {}), EDbError);
+  EXPECT_FALSE(DbReadScopes::isProtected(l1("_X")));
 }
 
 VIVUR_DB_BACKENDS(DbReadScopeTest);

@@ -13,8 +13,6 @@ namespace {
 
 using namespace srvtest;
 
-const QString kAccessError = QString::fromUtf8(SAccessLevelError);
-
 class TotalsRequestsTest : public VoucherBooksTest {
  protected:
   void SetUp() override {

@@ -22,6 +22,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The stand-ins carry the names of the screens the main form looks for; in
+// a namespace of their own they stay apart from those screens' classes in
+// the tests built with this file.
+namespace mainform {
 namespace {
 
 // Levels of kinds 0 to 4: 0 none, 2 reports only, 3 data entry.
@@ -215,8 +219,8 @@ namespace {
 
 // A frame that takes the date-ledger message itself, or answers the
 // question for the account key with `key` (0: does not answer).
-class TStandInFrame : public TChildFrame {
-  VIVUR_CLASS(TStandInFrame)
+class TLedgerStandInFrame : public TChildFrame {
+  VIVUR_CLASS(TLedgerStandInFrame)
  public:
   using TChildFrame::TChildFrame;
   bool TakesLedger = false;
@@ -233,7 +237,7 @@ class TStandInFrame : public TChildFrame {
 
 }  // namespace
 
-VIVUR_DEFINE_CLASS(TStandInFrame, TChildFrame, nullptr, [](TClassBuilder<TStandInFrame>&) {})
+VIVUR_DEFINE_CLASS(TLedgerStandInFrame, TChildFrame, nullptr, [](TClassBuilder<TLedgerStandInFrame>&) {})
 
 TEST_F(MainFormTest, F7AsksTheActiveFrame) {
   logIn({3, 0, 0, 0, 0});
@@ -250,7 +254,7 @@ TEST_F(MainFormTest, F7AsksTheActiveFrame) {
     QList<int> opened;
   } cases[] = {{true, 0, {}}, {false, 42, {42}}, {false, 0, {0}}};
   for (const Case& c : cases) {
-    auto* frame = Create<TStandInFrame>(form, form, nullptr, 0);
+    auto* frame = Create<TLedgerStandInFrame>(form, form, nullptr, 0);
     frame->TakesLedger = c.takes;
     frame->Key = c.key;
     frame->Dock();
@@ -490,3 +494,5 @@ TEST_F(MainFormTest, LoginDialogLevels) {
   EXPECT_EQ(dlg->lbl_PeloHint->Caption(), QString::fromUtf8(SPeloHintChangeDB));
   dlg->Free();
 }
+
+}  // namespace mainform

@@ -18,9 +18,6 @@ namespace {
 
 using namespace srvtest;
 
-const QString kAccessError = QString::fromUtf8(SAccessLevelError);
-const TDateTime kDay = EncodeDate(2024, 3, 1);
-
 struct TLineState {
   int Acc;
   int Det[5];

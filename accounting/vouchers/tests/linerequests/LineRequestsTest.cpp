@@ -15,9 +15,6 @@ namespace {
 
 using namespace srvtest;
 
-const QString kAccessError = QString::fromUtf8(SAccessLevelError);
-const TDateTime kDay = EncodeDate(2024, 3, 1);
-
 class LineRequestsTest : public ClerkRoadsTest {
  protected:
   void SetUp() override {

@@ -20,7 +20,7 @@ namespace {
 
 using namespace srvtest;
 
-const std::vector<TDefField> kHeadFields = {
+const std::vector<TDefField> kCheckHeadFields = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
     {"art_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"art_NumInDept", TFieldType::ftInteger, dftInteger, pfInUpdate},
@@ -32,7 +32,7 @@ const std::vector<TDefField> kHeadFields = {
 };
 enum { hKey, hNum, hNumInDept, hDate, hDept, hState, hDesc, hVersion, hLines };
 
-const std::vector<TDefField> kLineFields = {
+const std::vector<TDefField> kCheckLineFields = {
     {"tr_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
     {"tr_ArtKey", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"tr_Order", TFieldType::ftInteger, dftInteger, pfInUpdate},
@@ -76,9 +76,9 @@ class ServerCheckTest : public ClerkRoadsTest {
     v.push_back(QVariant());
     return v;
   }
-  bool save(const Road& r, TDeltaRow head, const std::vector<TDefField>& fields = kHeadFields) {
-    TDelta delta = voucherDelta(columns(fields), columns(kLineFields), std::move(head));
-    const QString dd = voucherDefinition(fields, kLineFields);
+  bool save(const Road& r, TDeltaRow head, const std::vector<TDefField>& fields = kCheckHeadFields) {
+    TDelta delta = voucherDelta(columns(fields), columns(kCheckLineFields), std::move(head));
+    const QString dd = voucherDefinition(fields, kCheckLineFields);
     QStringList messages;
     const bool ok = as(r, [&](const Client& c) { return apply(c, dd, delta, &messages) == 0; });
     last = messages.join(QLatin1Char('\n'));
@@ -87,15 +87,15 @@ class ServerCheckTest : public ClerkRoadsTest {
   // Saves a voucher as the account running the tests; its key.
   int add(TDateTime date) {
     QStringList messages;
-    EXPECT_EQ(apply(clients[0], voucherDefinition(kHeadFields, kLineFields),
-                    voucherDelta(columns(kHeadFields), columns(kLineFields), newVoucher(date)), &messages),
+    EXPECT_EQ(apply(clients[0], voucherDefinition(kCheckHeadFields, kCheckLineFields),
+                    voucherDelta(columns(kCheckHeadFields), columns(kCheckLineFields), newVoucher(date)), &messages),
               0)
         << messages.join(QLatin1Char('\n')).toStdString();
     return number(QStringLiteral("select max(art_Key) from _Arts"));
   }
   // Expects the refusal named (null: saved); a refusal writes nothing.
   void expectSaved(const Road& r, TDeltaRow row, const char* refusal,
-                   const std::vector<TDefField>& fields = kHeadFields) {
+                   const std::vector<TDefField>& fields = kCheckHeadFields) {
     const QString before = contents();
     const bool ok = save(r, std::move(row), fields);
     EXPECT_EQ(ok, refusal == nullptr) << last.toStdString();
@@ -256,7 +256,7 @@ TEST_P(ServerCheckTest, EditsAndDeletesStayInTheSessionsFiscalYear) {
 // delete without the column or with an empty version is refused; a new
 // voucher needs none.
 TEST_P(ServerCheckTest, AChangeWithoutItsVersionIsRefused) {
-  std::vector<TDefField> noVersion(kHeadFields.begin(), kHeadFields.begin() + hVersion);
+  std::vector<TDefField> noVersion(kCheckHeadFields.begin(), kCheckHeadFields.begin() + hVersion);
   // The stored header without its version, as such a client read it.
   auto unversioned = [&](int key) {
     std::vector<QVariant> v = stored(key);

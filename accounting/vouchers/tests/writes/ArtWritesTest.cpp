@@ -19,11 +19,14 @@
 #include <atomic>
 #include <thread>
 
+// The columns' indexes of this file's definition, apart from those of the
+// other voucher tests built with it.
+namespace artwrites {
 namespace {
 
 using namespace srvtest;
 
-const std::vector<TDefField> kHeadFields = {
+const std::vector<TDefField> kWriteHeadFields = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
     {"art_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"art_NumInDept", TFieldType::ftInteger, dftInteger, pfInUpdate},
@@ -36,7 +39,7 @@ const std::vector<TDefField> kHeadFields = {
 };
 enum { hKey, hNum, hNumInDept, hDate, hDept, hState, hVersion, hChecker, hModifier, hLines };
 
-const std::vector<TDefField> kLineFields = {
+const std::vector<TDefField> kWriteLineFields = {
     {"tr_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
     {"tr_ArtKey", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"tr_Order", TFieldType::ftInteger, dftInteger, pfInUpdate},
@@ -66,10 +69,10 @@ class ArtWritesTest : public VoucherBooksTest {
   }
 
   static TDelta voucherDelta(TDeltaRow head) {
-    return srvtest::voucherDelta(columns(kHeadFields), columns(kLineFields), std::move(head));
+    return srvtest::voucherDelta(columns(kWriteHeadFields), columns(kWriteLineFields), std::move(head));
   }
   static QString voucherDefinition(int ddId = 108) {
-    return srvtest::voucherDefinition(kHeadFields, kLineFields, ddId);
+    return srvtest::voucherDefinition(kWriteHeadFields, kWriteLineFields, ddId);
   }
   static QVariant money(int units) { return units; }
   // Gives every user every facility again.
@@ -320,16 +323,16 @@ TEST_P(ArtWritesTest, ConcurrentSavesNeverRepeatANumber) {
 // named error, and nothing written.
 TEST_P(ArtWritesTest, CraftedDeltasAreRefusedAndWriteNothing) {
   const TDateTime today = Date(), yesterday = today - 1;
-  // The stored vouchers' day: not today, with the two days before it in its
-  // fiscal year (the books' years begin on the first of January), so that
-  // a voucher before the last one is in the last one's year: yesterday, or
-  // in a year's first days three days ahead.
-  const TDateTime day = [&] {
-    int y, m, d, thisYear;
-    DecodeDate(today, thisYear, m, d);
-    DecodeDate(yesterday - 2, y, m, d);
-    return y == thisYear ? yesterday : today + 3;
-  }();
+  // The cases date vouchers up to three days before today in today's fiscal
+  // year: the books' years start five to seven months away from today, so
+  // that no turn of a year falls between them whatever the day, and the
+  // sessions begin again in those years.
+  int year, month, day;
+  DecodeDate(today, year, month, day);
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?"),
+                {DbValue::fromDateTime(EncodeDate(2024, (month + 5) % 12 + 1, 1))});
+  for (Client& c : clients)
+    c.Sid = login(*c.Server);
   struct Case {
     const char* Name;
     std::function<TDeltaRow()> Row;
@@ -393,24 +396,24 @@ TEST_P(ArtWritesTest, CraftedDeltasAreRefusedAndWriteNothing) {
          return newVoucher(yesterday, 1, 1, {{1, 0}, {0, 1}});
        },
        852, "_ArtDateNotToday"},
-      {"an edit of another day's voucher without 852",
+      {"an edit of yesterday's voucher without 852",
        [&] {
          return modified(1, stored(operational), {{hNumInDept, 5}});
        },
        852, "_ArtDateNotToday"},
       {"another fiscal year without 853",
        [&] {
-         return newVoucher(EncodeDate(2024, 6, 1), 1, 1, {{1, 0}, {0, 1}});
+         return newVoucher(today - 400, 1, 1, {{1, 0}, {0, 1}});
        },
        853, "_ArtDateOtherFY"},
       {"before the last voucher without 102",
        [&] {
-         return newVoucher(day - 1, 1, 1, {{1, 0}, {0, 1}});
+         return newVoucher(yesterday - 1, 1, 1, {{1, 0}, {0, 1}});
        },
        102, "_ArtDateBeforeLast"},
       {"on the protection date",
        [&] {
-         return newVoucher(day - 2, 1, 1, {{1, 0}, {0, 1}});
+         return newVoucher(yesterday - 2, 1, 1, {{1, 0}, {0, 1}});
        },
        -1, "_AppendArtLocked"},
   };
@@ -424,16 +427,16 @@ TEST_P(ArtWritesTest, CraftedDeltasAreRefusedAndWriteNothing) {
       conn->execute(QStringLiteral("delete from _Arts"));
       conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = null"));
       grantAll();
-      draft = add(c, day, 1, 0);
-      operational = add(c, day, 1, 1);
-      verified = add(c, day, 1, 1);
+      draft = add(c, yesterday, 1, 0);
+      operational = add(c, yesterday, 1, 1);
+      verified = add(c, yesterday, 1, 1);
       ASSERT_TRUE(draft && operational && verified) << last.toStdString();
       conn->execute(QStringLiteral("update _Arts set art_State = 2 where art_Key = ?"), {DbValue(verified)});
       if (k.Withdrawn > 0)
         withdraw(k.Withdrawn);
       if (k.Withdrawn < 0)
         conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"),
-                      {DbValue::fromDateTime(day - 2)});
+                      {DbValue::fromDateTime(yesterday - 2)});
       const QString before = contents();
       const bool ok = save(c, k.Row());
       EXPECT_EQ(ok, k.Refusal == nullptr) << last.toStdString();
@@ -584,3 +587,5 @@ TEST_P(ArtWritesTest, AVoucherMovedToAnotherDepartmentNeedsTheRightToMakeOneTher
 }
 
 VIVUR_DB_BACKENDS(ArtWritesTest);
+
+}  // namespace artwrites

@@ -10,6 +10,7 @@
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -19,8 +20,6 @@
 namespace {
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
-
-inline QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // A page that refuses its save: with a message, or silently.
 class TceRefusingFrame : public TceFrame {

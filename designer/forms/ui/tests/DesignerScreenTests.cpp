@@ -5,17 +5,12 @@
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdLabel.h"
 #include "designer/forms/ui/tests/DesignerHost.h"
+#include "platform/testkit/ShotPath.h"
 #include "platform/ui/Screenshot.h"
 
 #include <QDir>
 
 namespace {
-
-QString shotPath(const QString& name) {
-  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-  QDir().mkpath(dir);
-  return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 // The control's top left corner in the design form's picture.
 QPoint cornerOf(TControl* c, TRAFDForm* form) { return c->Widget()->mapTo(form, QPoint()); }

@@ -12,15 +12,16 @@
 #include "fileio/ui/WExpVarsDefDlg.h"
 
 #include "client/OrvaUtils.h"
-#include "controls/ZfdBaseEdit.h"
 #include "client/RequestEval.h"
 #include "client/Settings.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/access/MdbFile.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
@@ -42,8 +43,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 QString bare(QString s) {
   return s.remove(QRegularExpression(QStringLiteral("\\s"))).normalized(QString::NormalizationForm_KC);

@@ -20,6 +20,7 @@
 #include "platform/access/MdbFile.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/StdCtrls.h"
@@ -34,8 +35,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-QString fromU8(const char* s) { return QString::fromUtf8(s); }
 
 // The report with the tests' ways of choosing rows.
 class TTestSalesReport : public TSalesListReport {
@@ -65,7 +64,7 @@ class TTestGoodsTree : public TTTMSGoodsTree {
   bool AncestorAt(int goodsKey, int level, TTTMSGoods& out) override {
     if (goodsKey != 7 || level != 2)
       return false;
-    out = {QStringLiteral("G-7"), fromU8("گروه هفت"), QStringLiteral("Seven"), QStringLiteral("777")};
+    out = {QStringLiteral("G-7"), u8("گروه هفت"), QStringLiteral("Seven"), QStringLiteral("777")};
     return true;
   }
 };
@@ -138,7 +137,7 @@ class SalesExporterTest : public CDSFrameTest {
 
     TWExpVarCompPtr vars = ReadExpVarsText({});
     TWExpVar* v = vars->ExpVars()->Add();
-    v->Desc = fromU8("شماره ارسال");
+    v->Desc = u8("شماره ارسال");
     v->IsCounter = true;
     v->NumValue = 7;
     method = insertMethod(1, file, kTable.Name, WriteExpVarsText(*vars));
@@ -186,7 +185,7 @@ class SalesExporterTest : public CDSFrameTest {
   int insertMethod(int code, const QString& fileName, const QString& table, const QString& vars) {
     DbCommand cmd(*conn, QStringLiteral("insert into _SalesExpDefs (sed_Code, sed_Name, sed_FileName, "
                                         "sed_TableName, sed_Vars) values (?, ?, ?, ?, ?) returning sed_Key"));
-    cmd.bindAll({DbValue(code), DbValue(fromU8("فصلی")), DbValue(fileName), DbValue(table),
+    cmd.bindAll({DbValue(code), DbValue(u8("فصلی")), DbValue(fileName), DbValue(table),
                  vars.isEmpty() ? DbValue() : DbValue(vars)});
     return int(cmd.executeReturningKey());
   }
@@ -302,16 +301,13 @@ TEST_P(SalesExporterTest, AllRowsWithTheirCodesGoodsOfOneLevelAndTheAggregatedRo
                             "KharidarHozeh",
                             "Sarjam"};
   const QList<QStringList> expected = {
-      {"1", "K1", fromU8("کالای یک"), fromU8("رضایی"), "23", "2305007", "0", "1", "50000000", "7", fromU8("بهار"), "",
-       "0"},
+      {"1", "K1", u8("کالای یک"), u8("رضایی"), "23", "2305007", "0", "1", "50000000", "7", u8("بهار"), "", "0"},
       // Level 3 under goods 7: written as its level-2 group.
-      {"2", "G-7", fromU8("گروه هفت"), fromU8("کریمی"), "23", "2305007", "0", "1", "70000000", "7", fromU8("بهار"), "",
-       "0"},
-      {"3", "K3", fromU8("کالای سه"), fromU8("شرکت الف"), "0", "0", "0", "3", "20000", "7", fromU8("بهار"), "", "0"},
-      {"4", "K4", fromU8("کالای چهار"), fromU8("مریم"), "23", "2305007", "1", "1", "30000", "7", fromU8("بهار"), "",
-       "0"},
+      {"2", "G-7", u8("گروه هفت"), u8("کریمی"), "23", "2305007", "0", "1", "70000000", "7", u8("بهار"), "", "0"},
+      {"3", "K3", u8("کالای سه"), u8("شرکت الف"), "0", "0", "0", "3", "20000", "7", u8("بهار"), "", "0"},
+      {"4", "K4", u8("کالای چهار"), u8("مریم"), "23", "2305007", "1", "1", "30000", "7", u8("بهار"), "", "0"},
       // Two rows aggregated, dated by the report's closing date.
-      {"2", "0", "", fromU8("سرجمع"), "10", "1001000", "0", "0", "105000", "7", fromU8("تابستان"), "1001000", "1"},
+      {"2", "0", "", u8("سرجمع"), "10", "1001000", "0", "0", "105000", "7", u8("تابستان"), "1001000", "1"},
   };
   EXPECT_EQ(records(cols), expected);
   // The counter of the run advanced and stored on the server.
@@ -329,7 +325,7 @@ TEST_P(SalesExporterTest, MarkedRowsAreAppendedAfterTheQuestionAndMarkedAgain) {
     steps.Then(exportDlg(TTTMSOptions())).Then(tableExists(true, &label));
     x.Run();
   }
-  EXPECT_EQ(label, FormatV(fromU8("جدول \"%s\" از فايل \"%s\" خالي نيست و حاوي %d رکورد (سطر حاوي اطلاعات) ميباشد."),
+  EXPECT_EQ(label, FormatV(u8("جدول \"%s\" از فايل \"%s\" خالي نيست و حاوي %d رکورد (سطر حاوي اطلاعات) ميباشد."),
                            kTable.Name, file, 2));
   // The records there stay; the new ones count from 1 in the order marked.
   EXPECT_EQ(records({"Radif", "KalaCode"}),
@@ -392,7 +388,7 @@ TEST_P(SalesExporterTest, AStoppedRunLeavesTheFileAndTheCounterAsTheyWere) {
       steps.Then(exportDlg(TTTMSOptions())).Then(tableExists(false, &label)).Answer(mrNo);
       EXPECT_THROW(x.Run(), EAbort);
       ASSERT_EQ(steps.Messages.size(), 1);
-      EXPECT_TRUE(steps.Messages[0].startsWith(fromU8(c.Question))) << steps.Messages[0].toStdString();
+      EXPECT_TRUE(steps.Messages[0].startsWith(u8(c.Question))) << steps.Messages[0].toStdString();
     }
     EXPECT_EQ(bytesOf(file), before);
     EXPECT_EQ(storedCounter(), 7);
@@ -417,7 +413,7 @@ TEST_P(SalesExporterTest, AMissingTableOrAnEmptyReportWritesNothing) {
       ADD_FAILURE() << "silent";
     } catch (const Exception& e) {
       EXPECT_TRUE(e.message().startsWith(
-          FormatV(fromU8("خطا حين دسترسي به فايل %s- جدول %s\rپيغام خطا: "), file, QStringLiteral("NoSuchTable"))))
+          FormatV(u8("خطا حين دسترسي به فايل %s- جدول %s\rپيغام خطا: "), file, QStringLiteral("NoSuchTable"))))
           << e.message().toStdString();
     }
   }
@@ -492,6 +488,6 @@ TEST_P(SalesExporterTest, ATotalMethodWritesOneRecordOfTotals) {
   // codes and places of single rows left empty; season of the report.
   EXPECT_EQ(records({"Radif", "KalaCode", "Price", "BargashtType", "StateCode", "CityCode", "Shomareh", "Fasl",
                      "KharidarHozeh"}),
-            (QList<QStringList>{{"6", "0", "120155000", "", "", "", "7", fromU8("پاييز"), ""}}));
+            (QList<QStringList>{{"6", "0", "120155000", "", "", "", "7", u8("پاييز"), ""}}));
   EXPECT_EQ(storedCounter(), 8);
 }

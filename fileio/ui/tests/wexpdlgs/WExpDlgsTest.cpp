@@ -5,14 +5,13 @@
 
 #include "controls/ZfdBaseEdit.h"
 
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

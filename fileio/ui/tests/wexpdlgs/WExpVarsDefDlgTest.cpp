@@ -7,6 +7,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -14,20 +15,18 @@
 
 namespace {
 
-QString utf8(const char* s) { return QString::fromUtf8(s); }
-
 QString storedVars() {
   TWExpVarCompPtr vars = ReadExpVarsText({});
   TWExpVar* n = vars->ExpVars()->Add();
-  n->Desc = utf8("شماره ارسال");
+  n->Desc = u8("شماره ارسال");
   n->NumValue = 1234.5;
   n->AggValue = 10;
   n->IsCounter = true;
   n->IsAgg = true;
   TWExpVar* t = vars->ExpVars()->Add();
-  t->Desc = utf8("شعبه");
+  t->Desc = u8("شعبه");
   t->DataType = evdText;
-  t->StrValue = utf8("مرکزی");
+  t->StrValue = u8("مرکزی");
   return WriteExpVarsText(*vars);
 }
 
@@ -49,7 +48,7 @@ TEST(WExpVarsDefDlg, TheListShowsEachVariableAsItsRemarksSay) {
   QString text = storedVars();
   EXPECT_FALSE(TWExpVarsDefDlg::Execute(text));
   EXPECT_EQ(text, storedVars());
-  EXPECT_EQ(rows, (QStringList{utf8("1|شماره ارسال|عددي|1,234.5|10|شمارنده - تجمعي"), utf8("2|شعبه|حرفي|مرکزی||")}));
+  EXPECT_EQ(rows, (QStringList{u8("1|شماره ارسال|عددي|1,234.5|10|شمارنده - تجمعي"), u8("2|شعبه|حرفي|مرکزی||")}));
 }
 
 TEST(WExpVarsDefDlg, AnAddedVariableIsWrittenBackOnOk) {
@@ -70,5 +69,5 @@ TEST(WExpVarsDefDlg, AnAddedVariableIsWrittenBackOnOk) {
   TWExpVarCompPtr back = ReadExpVarsText(text);
   ASSERT_EQ(back->ExpVars()->Count(), 3);
   EXPECT_EQ(back->ExpVars()->Items(2)->Desc, QStringLiteral("seq"));
-  EXPECT_EQ(back->ExpVars()->Items(1)->StrValue, utf8("مرکزی"));
+  EXPECT_EQ(back->ExpVars()->Items(1)->StrValue, u8("مرکزی"));
 }

@@ -5,6 +5,7 @@
 #include "fileio/ui/WExportDlg.h"
 
 #include "controls/ZfdBaseEdit.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -13,8 +14,6 @@
 #include <QFile>
 
 namespace {
-
-QString fromU8(const char* s) { return QString::fromUtf8(s); }
 
 TWExpVarCompPtr threeVars() {
   TWExpVarCompPtr c = ReadExpVarsText({});
@@ -39,14 +38,14 @@ TEST(WExportDlg, EachVariableHasItsFrame) {
   TWExpVarCompPtr vars = threeVars();
   auto* d = Create<TWExportDlg>(nullptr);
   d->Prepare(ekDBF, QStringLiteral("bank"), vars.get(), {});
-  EXPECT_EQ(d->Caption(), fromU8("صدور اطلاعات به فايل DBF"));
-  EXPECT_EQ(d->lbl_ExpDef->Caption(), fromU8("روش صدور: bank"));
+  EXPECT_EQ(d->Caption(), u8("صدور اطلاعات به فايل DBF"));
+  EXPECT_EQ(d->lbl_ExpDef->Caption(), u8("روش صدور: bank"));
   const auto frames = d->VarFrames();
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[0]->Name(), QStringLiteral("FRM1"));
-  EXPECT_EQ(frames[0]->lbl_Value->Caption(), fromU8("مقدار متغير: "));
+  EXPECT_EQ(frames[0]->lbl_Value->Caption(), u8("مقدار متغير: "));
   EXPECT_EQ(frames[0]->edt_AggValue, nullptr);
-  EXPECT_EQ(frames[1]->lbl_Value->Caption(), fromU8("مقدار جاري: "));
+  EXPECT_EQ(frames[1]->lbl_Value->Caption(), u8("مقدار جاري: "));
   ASSERT_NE(frames[1]->edt_AggValue, nullptr);
   EXPECT_GT(frames[1]->Height(), frames[0]->Height());
   EXPECT_NE(frames[2]->edt_StrValue, nullptr);
@@ -71,7 +70,7 @@ TEST(WExportDlg, TheFileIsCheckedByKindAndValuesTakenOnOK) {
         .Answer(mrOk)
         .Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
     EXPECT_FALSE(TWExportDlg::Execute(ekDBF, QStringLiteral("m"), vars.get(), path));
-    EXPECT_EQ(steps.Messages, (QStringList{fromU8(SNoFilePath), fromU8(SFileNotFound).arg(missing)}));
+    EXPECT_EQ(steps.Messages, (QStringList{u8(SNoFilePath), u8(SFileNotFound).arg(missing)}));
   }
   EXPECT_DOUBLE_EQ(vars->ExpVars()->Items(0)->NumValue, 3);  // cancelled: as it was
 
@@ -125,7 +124,7 @@ TEST(WExportDlg, ATextRunAsksBeforeAnExistingFileIsReplaced) {
     EXPECT_EQ(TWExportDlg::Execute(c.Kind, QStringLiteral("m"), vars.get(), path, c.Mode), c.Ok);
     EXPECT_EQ(steps.Messages.size(), c.Questions);
     if (c.Questions) {
-      EXPECT_EQ(steps.Messages[0], fromU8(SReplaceTextFile).arg(existing));
+      EXPECT_EQ(steps.Messages[0], u8(SReplaceTextFile).arg(existing));
     }
   }
 }
@@ -167,7 +166,7 @@ TEST(SalesExportDlg, OptionsAreCheckedAndReturned) {
     const bool ok = TSalesExportDlg::Execute(ekSales, QStringLiteral("ttms"), vars.get(), path, o);
     EXPECT_EQ(ok, !*c.Message) << c.Name;
     if (*c.Message)
-      EXPECT_EQ(steps.Messages, QStringList{fromU8(c.Message)}) << c.Name;
+      EXPECT_EQ(steps.Messages, QStringList{u8(c.Message)}) << c.Name;
     else {
       EXPECT_TRUE(o.SumLTP && o.ExportParentMats) << c.Name;
       EXPECT_DOUBLE_EQ(o.LTPValue, 1000000);
@@ -226,7 +225,7 @@ TEST(SumTTMSDlg, TheDialogChecksThenTheFileIsTotalled) {
       })
       .Answer(mrOk);
   ASSERT_TRUE(SumSalesTTMSFile(file));
-  EXPECT_EQ(steps.Messages, (QStringList{fromU8("نام کالا (سرجمع) تعيين نشده است."), fromU8(SSumTTMSDone)}));
+  EXPECT_EQ(steps.Messages, (QStringList{u8("نام کالا (سرجمع) تعيين نشده است."), u8(SSumTTMSDone)}));
   const std::vector<TMdbRow> rows = TMdbFile(file).Rows(table.Name);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][1].toString(), QString::fromUtf8("کالای \"ویژه\""));

@@ -7,11 +7,10 @@
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbSchema.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/DbFixture.h"
 
 namespace {
-
-QString t(const char* s) { return QString::fromLatin1(s); }
 
 class TScopedModule : public TServerModule {
  public:
@@ -26,12 +25,12 @@ class CallerSessionTest : public DbBackendTest {
     DbBackendTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    DbReadScopes::protect(t("_TstHeld"),
-                          {DbReadCondition::granted(t("held")), DbReadCondition::inSet(t("h_Grp"), t("grps"))});
-    DbSchemaRunner(*conn).runScript(t("CREATE TABLE _TstHeld (h_Key INTEGER PRIMARY KEY, h_Grp INTEGER NOT NULL)"));
+    DbReadScopes::protect(l1("_TstHeld"),
+                          {DbReadCondition::granted(l1("held")), DbReadCondition::inSet(l1("h_Grp"), l1("grps"))});
+    DbSchemaRunner(*conn).runScript(l1("CREATE TABLE _TstHeld (h_Key INTEGER PRIMARY KEY, h_Grp INTEGER NOT NULL)"));
     conn->executeBatch(
-        t("insert into _TstHeld values (1, 1); insert into _TstHeld values (2, 2); "
-          "insert into _TstHeld values (3, 3)"));
+        l1("insert into _TstHeld values (1, 1); insert into _TstHeld values (2, 2); "
+           "insert into _TstHeld values (3, 3)"));
   }
 };
 
@@ -39,15 +38,15 @@ class CallerSessionTest : public DbBackendTest {
 // client role.
 DbReadScope everyRow() {
   DbReadScope s;
-  s.allowAll(t("held"));
-  s.allowAll(t("grps"));
+  s.allowAll(l1("held"));
+  s.allowAll(l1("grps"));
   return s;
 }
 
 DbReadScope groupOne() {
   DbReadScope s;
-  s.allowAll(t("held"));
-  s.setValues(t("grps"), {1});
+  s.allowAll(l1("held"));
+  s.setValues(l1("grps"), {1});
   return s;
 }
 
@@ -80,19 +79,19 @@ TEST_P(CallerSessionTest, ACallSeesOnlyWhatItsOwnCallerLeft) {
       else
         EXPECT_EQ(c.cachedStatementCount(), 0);
       const uint64_t prepared = c.preparedStatementCount();
-      EXPECT_EQ(c.scalar(t("select count(*) from _TstHeld")).toInt64(), call.every ? 3 : 1);
-      EXPECT_EQ(c.scalar(t("select count(*) from _TstHeld where h_Grp <> 1")).toInt64(), call.every ? 2 : 0);
+      EXPECT_EQ(c.scalar(l1("select count(*) from _TstHeld")).toInt64(), call.every ? 3 : 1);
+      EXPECT_EQ(c.scalar(l1("select count(*) from _TstHeld where h_Grp <> 1")).toInt64(), call.every ? 2 : 0);
       if (!isPg()) {
         // Run again, not prepared again, by the same caller alone.
         EXPECT_EQ(c.preparedStatementCount(), prepared + (call.seesLeftOvers ? 0 : 2));
         return;
       }
       if (!allRows.isEmpty()) {
-        EXPECT_EQ(c.scalar(t("select current_user")).toString(), call.every ? allRows : clientRole);
+        EXPECT_EQ(c.scalar(l1("select current_user")).toString(), call.every ? allRows : clientRole);
       }
-      const QString setting = c.scalar(t("select coalesce(current_setting('vivur.left_by', true), '')")).toString();
+      const QString setting = c.scalar(l1("select coalesce(current_setting('vivur.left_by', true), '')")).toString();
       const qint64 onServer =
-          c.scalar(t("select count(*) from pg_prepared_statements where statement like '%' || 'tst_left' || '_by%'"))
+          c.scalar(l1("select count(*) from pg_prepared_statements where statement like '%' || 'tst_left' || '_by%'"))
               .toInt64();
       if (call.seesLeftOvers) {
         EXPECT_EQ(setting, QString::fromLatin1(call.caller));
@@ -103,8 +102,8 @@ TEST_P(CallerSessionTest, ACallSeesOnlyWhatItsOwnCallerLeft) {
       }
       // Left for the next call: a setting of the session, a statement
       // prepared on it.
-      c.executeBatch(t("SET vivur.left_by = '%1'").arg(QString::fromLatin1(call.caller)));
-      EXPECT_EQ(c.scalar(t("select 7 as tst_left_by")).toInt(), 7);
+      c.executeBatch(l1("SET vivur.left_by = '%1'").arg(QString::fromLatin1(call.caller)));
+      EXPECT_EQ(c.scalar(l1("select 7 as tst_left_by")).toInt(), 7);
       c.commit();
     });
   }

@@ -12,11 +12,11 @@
 
 namespace {
 
-struct Orders {
+struct ReopenedOrders {
   TClientDataSet orders, lines;
   TBCDField* amount = nullptr;
   TIntegerField* neg = nullptr;
-  explicit Orders(FakeServer& server) {
+  explicit ReopenedOrders(FakeServer& server) {
     orders.AddField<TIntegerField>("Id");
     orders.AddField<TWideStringField>("Customer");
     auto* linesField = orders.AddField<TDataSetField>("Lines");
@@ -44,7 +44,7 @@ struct Orders {
 TEST(ReopenedDetail, KeepsItsPendingChangesWithTheirOriginalValues) {
   FakeServer server;
   server.AddOrder(1, "Ali", {{1, 10}, {2, 20}, {3, 30}});
-  Orders client(server);
+  ReopenedOrders client(server);
   client.setAmount(2, 25);
   client.lines.SetRecNo(3);
   client.lines.Delete();
@@ -76,7 +76,7 @@ TEST(ReopenedDetail, KeepsItsPendingChangesWithTheirOriginalValues) {
 TEST(ReopenedDetail, ReopeningAgainAndUndoingStillAgreeWithTheStore) {
   FakeServer server;
   server.AddOrder(1, "Ali", {{1, 10}, {2, 20}});
-  Orders client(server);
+  ReopenedOrders client(server);
   client.setAmount(1, 15);
   client.reopenLines();
   client.reopenLines();

@@ -11,9 +11,9 @@
 
 namespace {
 
-struct Orders {
+struct ReconcileOrders {
   TClientDataSet orders, lines;
-  explicit Orders(FakeServer& server) {
+  explicit ReconcileOrders(FakeServer& server) {
     orders.AppServer = &server;
     orders.ProviderName = "Orders";
     orders.Open();
@@ -24,11 +24,11 @@ struct Orders {
 TEST(ReconcileRow, ARefusedDetailRowIsCurrentAndReadableInTheHandler) {
   FakeServer server;
   server.AddOrder(1, "Ali", {{1, 10}, {2, 20}, {3, 30}, {4, 40}});
-  Orders client(server);
+  ReconcileOrders client(server);
   // Another client removes lines 2 and 4 first: changing line 2 and
   // deleting line 4 are refused.
   {
-    Orders other(server);
+    ReconcileOrders other(server);
     for (int no : {2, 4}) {
       ASSERT_TRUE(other.lines.Locate("LineNo", no));
       other.lines.Delete();

@@ -4,16 +4,15 @@
 // document at all.
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbSchema.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/DbFixture.h"
 
 namespace {
 
-QString t(const char* s) { return QString::fromLatin1(s); }
-
 // Documents of departments 1 and 2 with the keys below, by turns; three
 // lines each, and lines that name no document.
-const qint64 kDocKeys[] = {-70, -1,  0,    1,      2,         63,        64,        65,
-                           127, 128, 4095, 100000, 134217727, 134217728, 134217729, 2147483647};
+const qint64 kEdgeDocKeys[] = {-70, -1,  0,    1,      2,         63,        64,        65,
+                               127, 128, 4095, 100000, 134217727, 134217728, 134217729, 2147483647};
 
 class ConfinedKeysTest : public DbBackendTest {
  protected:
@@ -22,21 +21,21 @@ class ConfinedKeysTest : public DbBackendTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     using C = DbReadCondition;
-    DbReadScopes::protect(t("_CkDocs"), {C::granted(t("docs")), C::inSet(t("doc_Dept"), t("depts"))});
-    DbReadScopes::protect(t("_CkLines"), {C::throughParent(t("ln_DocKey"), t("_CkDocs"), t("doc_Key"))});
+    DbReadScopes::protect(l1("_CkDocs"), {C::granted(l1("docs")), C::inSet(l1("doc_Dept"), l1("depts"))});
+    DbReadScopes::protect(l1("_CkLines"), {C::throughParent(l1("ln_DocKey"), l1("_CkDocs"), l1("doc_Key"))});
     DbSchemaRunner(*conn).runScript(
-        t("CREATE TABLE _CkDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL)\nGO\n"
-          "CREATE TABLE _CkLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER, ln_Amount INTEGER NOT NULL)"));
+        l1("CREATE TABLE _CkDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL)\nGO\n"
+           "CREATE TABLE _CkLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER, ln_Amount INTEGER NOT NULL)"));
     int line = 0, dept = 1;
-    for (qint64 key : kDocKeys) {
-      conn->execute(t("insert into _CkDocs (doc_Key, doc_Dept) values (?, ?)"), {DbValue(key), DbValue(dept)});
+    for (qint64 key : kEdgeDocKeys) {
+      conn->execute(l1("insert into _CkDocs (doc_Key, doc_Dept) values (?, ?)"), {DbValue(key), DbValue(dept)});
       for (int i = 0; i < 3; ++i, ++line)
-        conn->execute(t("insert into _CkLines (ln_Key, ln_DocKey, ln_Amount) values (?, ?, ?)"),
+        conn->execute(l1("insert into _CkLines (ln_Key, ln_DocKey, ln_Amount) values (?, ?, ?)"),
                       {DbValue(line), DbValue(key), DbValue(line + 1)});
       dept = 3 - dept;
     }
     for (int i = 0; i < 2; ++i, ++line)
-      conn->execute(t("insert into _CkLines (ln_Key, ln_DocKey, ln_Amount) values (?, NULL, ?)"),
+      conn->execute(l1("insert into _CkLines (ln_Key, ln_DocKey, ln_Amount) values (?, NULL, ?)"),
                     {DbValue(line), DbValue(line + 1)});
     client = db->server().open(db->name(), DbAccess::Client);
   }
@@ -49,7 +48,8 @@ class ConfinedKeysTest : public DbBackendTest {
   QString confinedLines() {
     DbTransaction tx(*client, DbTransactionMode::ReadOnly);
     QString out;
-    auto cur = client->query(t("select ln_DocKey, sum(ln_Amount) from _CkLines group by ln_DocKey order by ln_DocKey"));
+    auto cur =
+        client->query(l1("select ln_DocKey, sum(ln_Amount) from _CkLines group by ln_DocKey order by ln_DocKey"));
     while (cur->next())
       out += QStringLiteral("%1:%2 ").arg(cur->value(0).toString(), cur->value(1).toString());
     cur.reset();
@@ -60,8 +60,8 @@ class ConfinedKeysTest : public DbBackendTest {
   // The same on the server's own connection, with the condition by hand.
   QString linesWhere(const QString& condition) {
     QString out;
-    auto cur = conn->query(t("select ln_DocKey, sum(ln_Amount) from _CkLines where ") + condition +
-                           t(" group by ln_DocKey order by ln_DocKey"));
+    auto cur = conn->query(l1("select ln_DocKey, sum(ln_Amount) from _CkLines where ") + condition +
+                           l1(" group by ln_DocKey order by ln_DocKey"));
     while (cur->next())
       out += QStringLiteral("%1:%2 ").arg(cur->value(0).toString(), cur->value(1).toString());
     return out;
@@ -85,13 +85,13 @@ TEST_P(ConfinedKeysTest, LinesFollowTheirDocumentsWhateverTheirKeys) {
   };
   for (const Case& c : cases) {
     DbReadScope scope;
-    scope.allowAll(t("docs"));
+    scope.allowAll(l1("docs"));
     if (c.depts.isEmpty())
-      scope.allowAll(t("depts"));
+      scope.allowAll(l1("depts"));
     else
-      scope.setValues(t("depts"), c.depts);
+      scope.setValues(l1("depts"), c.depts);
     DbApplyReadScope(*client, scope);
-    const QString expected = linesWhere(t(c.handFiltered));
+    const QString expected = linesWhere(l1(c.handFiltered));
     EXPECT_FALSE(expected.isEmpty() && c.depts != QVector<qint64>{7}) << c.name;
     EXPECT_EQ(confinedLines().toStdString(), expected.toStdString()) << c.name;
   }

@@ -2,13 +2,13 @@
 // leaves many changed rows behind it refreshes them at its commit, a small
 // one and a read do not.
 #include "platform/db/DbConnection.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/DbFixture.h"
 
 #include <algorithm>
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
@@ -21,22 +21,22 @@ class DbStatisticsTest : public DbBackendTest {
     if (isPg())
       GTEST_SKIP() << "PostgreSQL gathers its statistics itself";
     conn->executeBatch(
-        t("CREATE TABLE big (k INTEGER PRIMARY KEY, grp INTEGER NOT NULL, v INTEGER); "
-          "CREATE INDEX ix_big_grp ON big (grp); "
-          "CREATE TABLE few (g INTEGER PRIMARY KEY)"));
+        u8("CREATE TABLE big (k INTEGER PRIMARY KEY, grp INTEGER NOT NULL, v INTEGER); "
+           "CREATE INDEX ix_big_grp ON big (grp); "
+           "CREATE TABLE few (g INTEGER PRIMARY KEY)"));
   }
   // Rows of big in one write transaction: grp runs over `groups` values.
   void fill(int rows, int groups) {
     conn->beginTransaction();
-    conn->execute(t("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                    "INSERT INTO big (grp, v) SELECT i % ?, i FROM n"),
+    conn->execute(u8("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                     "INSERT INTO big (grp, v) SELECT i % ?, i FROM n"),
                   {DbValue(rows), DbValue(groups)});
     conn->commit();
   }
   QString stat(const char* index) {
-    if (conn->scalar(t("select count(*) from sqlite_master where name = 'sqlite_stat1'")).toInt() == 0)
+    if (conn->scalar(u8("select count(*) from sqlite_master where name = 'sqlite_stat1'")).toInt() == 0)
       return QString();
-    return conn->scalar(t("select stat from sqlite_stat1 where idx = ?"), {DbValue(t(index))}).toString();
+    return conn->scalar(u8("select stat from sqlite_stat1 where idx = ?"), {DbValue(u8(index))}).toString();
   }
 };
 
@@ -53,7 +53,7 @@ TEST_P(DbStatisticsTest, AWriteOfManyRowsRefreshesTheStatisticsAtItsCommit) {
   EXPECT_GT(s[1].toInt(), 100);
   // A read-only transaction leaves them as they are.
   conn->beginTransaction(DbTransactionMode::ReadOnly);
-  EXPECT_GT(conn->scalar(t("select count(*) from big")).toInt(), 30000);
+  EXPECT_GT(conn->scalar(u8("select count(*) from big")).toInt(), 30000);
   conn->commit();
   EXPECT_EQ(stat("ix_big_grp").split(QLatin1Char(' ')), s);
 }
@@ -75,15 +75,15 @@ TEST_P(DbStatisticsTest, AnIndexOfAMostlyNullColumnKeepsTheFigureOfItsValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     conn->executeBatch(
-        t("DROP TABLE IF EXISTS lines; "
-          "CREATE TABLE lines (k INTEGER PRIMARY KEY, doc INTEGER NOT NULL, kind INTEGER, opp INTEGER); "
-          "CREATE INDEX ix_lines_doc ON lines (doc); "
-          "CREATE INDEX ix_lines_opp ON lines (opp); "
-          "CREATE INDEX ix_lines_opp_kind ON lines (opp, kind)"));
+        u8("DROP TABLE IF EXISTS lines; "
+           "CREATE TABLE lines (k INTEGER PRIMARY KEY, doc INTEGER NOT NULL, kind INTEGER, opp INTEGER); "
+           "CREATE INDEX ix_lines_doc ON lines (doc); "
+           "CREATE INDEX ix_lines_opp ON lines (opp); "
+           "CREATE INDEX ix_lines_opp_kind ON lines (opp, kind)"));
     conn->beginTransaction();
-    conn->execute(t("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
-                    "INSERT INTO lines (doc, kind, opp) SELECT i / 10, i % 4, "
-                    "CASE WHEN ? > 0 AND i % ? = 0 THEN i / (? * ?) END FROM n"),
+    conn->execute(u8("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+                     "INSERT INTO lines (doc, kind, opp) SELECT i / 10, i % 4, "
+                     "CASE WHEN ? > 0 AND i % ? = 0 THEN i / (? * ?) END FROM n"),
                   {DbValue(c.valueEvery), DbValue(std::max(c.valueEvery, 1)), DbValue(std::max(c.valueEvery, 1)),
                    DbValue(c.sharing)});
     conn->commit();
@@ -98,15 +98,15 @@ TEST_P(DbStatisticsTest, AnIndexOfAMostlyNullColumnKeepsTheFigureOfItsValues) {
     EXPECT_LE(oppKind[2].toInt(), oppKind[1].toInt());
     // An ANALYZE run as a statement (the administrator's reindex) is
     // corrected the same way, in full as well.
-    conn->executeBatch(t("ANALYZE lines"));
+    conn->executeBatch(u8("ANALYZE lines"));
     EXPECT_EQ(stat("ix_lines_doc"), doc);
     EXPECT_EQ(stat("ix_lines_opp").split(QLatin1Char(' ')), opp);
     EXPECT_EQ(stat("ix_lines_opp_kind").split(QLatin1Char(' ')), oppKind);
-    conn->execute(t("PRAGMA analysis_limit = 0"));
-    conn->execute(t("ANALYZE"));
-    EXPECT_EQ(stat("ix_lines_opp").section(QLatin1Char(' '), 0, 0), t("30000"));
+    conn->execute(u8("PRAGMA analysis_limit = 0"));
+    conn->execute(u8("ANALYZE"));
+    EXPECT_EQ(stat("ix_lines_opp").section(QLatin1Char(' '), 0, 0), u8("30000"));
     EXPECT_LE(stat("ix_lines_opp").section(QLatin1Char(' '), 1, 1).toInt(), c.atMost);
-    EXPECT_EQ(stat("ix_lines_doc"), t("30000 10"));
+    EXPECT_EQ(stat("ix_lines_doc"), u8("30000 10"));
   }
 }
 
@@ -145,11 +145,11 @@ class DbEarlierStatisticsTest : public DbStatisticsTest {
 
 TEST_P(DbEarlierStatisticsTest, AreCorrectedWhenTheFileIsFirstOpened) {
   // Each line of a voucher with its opposite lines, if any.
-  const QString sql = t("SELECT a.k, b.doc FROM lines a LEFT JOIN lines b ON b.opp = a.k WHERE a.doc = 5");
-  EXPECT_TRUE(planOf(*conn, sql).contains(t("SEARCH b USING INDEX ix_lines_opp (opp=?)")))
+  const QString sql = u8("SELECT a.k, b.doc FROM lines a LEFT JOIN lines b ON b.opp = a.k WHERE a.doc = 5");
+  EXPECT_TRUE(planOf(*conn, sql).contains(u8("SEARCH b USING INDEX ix_lines_opp (opp=?)")))
       << planOf(*conn, sql).toStdString();
-  EXPECT_EQ(stat("ix_lines_opp"), t("30000 1"));
-  EXPECT_EQ(stat("ix_lines_doc"), t("30000 10"));
+  EXPECT_EQ(stat("ix_lines_opp"), u8("30000 1"));
+  EXPECT_EQ(stat("ix_lines_doc"), u8("30000 10"));
 }
 
 VIVUR_DB_BACKENDS(DbStatisticsTest);

@@ -1,5 +1,6 @@
 // The captions of the proforma definitions' kinds, as the inventory and
 // sales screens show them, and the tariff change rule slots of line fields.
+#include "platform/rtl/Literal.h"
 #include "sales/proformas/ui/SalesDocsDD_DM.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@
 void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 TEST(SalesDocsCaptions, EachKindHasItsPickListCaptionAndNoOtherValueHasOne) {
   const struct {
@@ -33,20 +32,20 @@ TEST(SalesDocsCaptions, EachKindHasItsPickListCaptionAndNoOtherValueHasOne) {
       {&TSalesDocsDD_DM::GetAuxTransKindCaption, 11, ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(c.caption(c.value), fa(c.text)) << c.value;
+    EXPECT_EQ(c.caption(c.value), u8(c.text)) << c.value;
 }
 
 // A list that already holds two entries gives the auxiliary kinds the
 // values 2 to 12, each caption after the prefix.
 TEST(SalesDocsCaptions, AuxiliaryKindsFollowADefinitionsOwnValues) {
   QStringList values{QStringLiteral("0"), QStringLiteral("1")};
-  QStringList picks{fa("اصلي"), fa("جنبي")};
-  TSalesDocsDD_DM::FillAuxTransKindPickList(values, picks, fa("جنبي - "));
+  QStringList picks{u8("اصلي"), u8("جنبي")};
+  TSalesDocsDD_DM::FillAuxTransKindPickList(values, picks, u8("جنبي - "));
   ASSERT_EQ(values.size(), 13);
   ASSERT_EQ(picks.size(), 13);
   for (int i = 0; i < 11; ++i) {
     EXPECT_EQ(values[i + 2], QString::number(i + 2));
-    EXPECT_EQ(picks[i + 2], fa("جنبي - ") + TSalesDocsDD_DM::GetAuxTransKindCaption(i));
+    EXPECT_EQ(picks[i + 2], u8("جنبي - ") + TSalesDocsDD_DM::GetAuxTransKindCaption(i));
   }
 }
 

@@ -5,6 +5,7 @@
 // is chosen, the shared handler patterns with registered stand-ins, and the
 // check-mark names behind their facility.
 #include "client/OrvaUtils.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -39,8 +40,6 @@ VIVUR_DEFINE_CLASS(TStandInFrame, TChildFrame, nullptr, [](TClassBuilder<TStandI
 VIVUR_DEFINE_CLASS(TOtherStandInFrame, TChildFrame, nullptr, [](TClassBuilder<TOtherStandInFrame>&) {})
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 QString allFacilities() {
   TExtSet set(FacilitySetCount);

@@ -20,6 +20,7 @@
 #include "office/geo/ui/GeoModules.h"
 #include "office/mail/ui/EmailCDSFrame.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "server/DefinitionProviders.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/CDSFrameFixture.h"
@@ -33,8 +34,6 @@
 #include <map>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 template <class TDlg>
 std::vector<TDlg*> dialogsOf(TMainForm* main) {

@@ -5,6 +5,7 @@
 #include "ZDEditorHost.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Forms.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -19,8 +20,6 @@ struct PixelsPerInch {
   explicit PixelsPerInch(int ppi) { Screen::SetPixelsPerInch(ppi); }
   ~PixelsPerInch() { Screen::SetPixelsPerInch(old); }
 };
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 void WriteFile(const QString& path, const QByteArray& content) {
   QFile f(path);

@@ -9,6 +9,7 @@
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/LayoutFrame.h"
+#include "platform/testkit/ShotPath.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/CDSFrameFixture.h"
@@ -20,12 +21,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-QString shotPath(const QString& name) {
-  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-  QDir().mkpath(dir);
-  return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 // In the editor: a box from (16, 16) to (112, 64) with the automatic tool,
 // a yellow fill inside it, the area 40 pixels wider; then OK.

@@ -18,6 +18,7 @@
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/tests/CompEditSteps.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screenshot.h"
@@ -29,8 +30,6 @@
 namespace {
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
-
-QString fromU8(const char* s) { return QString::fromUtf8(s); }
 
 // Persian and Arabic digits as ASCII ones, other characters dropped but
 // for the minus sign.
@@ -143,18 +142,18 @@ TEST_P(GridColumnsScreen, ThreeColumnsDesignedInNestedEditorsShowOnTheScreenWith
       })
       .Then([](TCustomForm* f) {
         PickField(f, "ut_Name");
-        PageOf<TceColTitleFrame>(f)->edt_Caption->SetText(fromU8("نام واحد"));
+        PageOf<TceColTitleFrame>(f)->edt_Caption->SetText(u8("نام واحد"));
         f->SetModalResult(mrOk);
       })
       .Then([](TCustomForm* f) {
         PickField(f, "ut_Code");
-        PageOf<TceColTitleFrame>(f)->edt_Caption->SetText(fromU8("كد"));
+        PageOf<TceColTitleFrame>(f)->edt_Caption->SetText(u8("كد"));
         PageOf<TceColFooterFrame>(f)->cb_AggOp->SetItemIndex(aoSum);
         f->SetModalResult(mrOk);
       })
       .Then([](TCustomForm* f) {
         PickField(f, "ut_FracCount");
-        PageOf<TceColTitleFrame>(f)->edt_Caption->SetText(fromU8("اعشار"));
+        PageOf<TceColTitleFrame>(f)->edt_Caption->SetText(u8("اعشار"));
         auto* footer = PageOf<TceColFooterFrame>(f);
         footer->cb_AggOp->SetItemIndex(TceColFooterFrame::FreeContentItem);
         footer->cb_AggOp->OnChange(footer->cb_AggOp);
@@ -182,7 +181,7 @@ TEST_P(GridColumnsScreen, ThreeColumnsDesignedInNestedEditorsShowOnTheScreenWith
     titles << designed->ZfdColumns(i)->ZfdTitle()->Caption();
     fields << designed->ZfdColumns(i)->DesignFieldName_();
   }
-  EXPECT_EQ(titles, QStringList({fromU8("اعشار"), fromU8("نام واحد"), fromU8("كد")}));
+  EXPECT_EQ(titles, QStringList({u8("اعشار"), u8("نام واحد"), u8("كد")}));
   EXPECT_EQ(fields, QStringList({"ut_FracCount", "ut_Name", "ut_Code"}));
   EXPECT_EQ(designed->ZfdColumns(1)->Width(), 75);
   EXPECT_EQ(designed->ZfdColumns(2)->Width(), 70);
@@ -205,7 +204,7 @@ TEST_P(GridColumnsScreen, ThreeColumnsDesignedInNestedEditorsShowOnTheScreenWith
   TZfdDBGrid* shown = DesignedGridIn(screen, screen->Grid);
   ASSERT_TRUE(shown) << "the designed grid on the screen";
   ASSERT_EQ(shown->Columns()->Count(), 3);
-  EXPECT_QEQ(shown->ZfdColumns(1)->ZfdTitle()->Caption(), fromU8("نام واحد"));
+  EXPECT_QEQ(shown->ZfdColumns(1)->ZfdTitle()->Caption(), u8("نام واحد"));
   const int sum = scalar(QStringLiteral("select sum(ut_Code) from _Units"));
   EXPECT_EQ(PlainNumber(shown->ZfdColumns(2)->Panel()->DBText()->Caption()), QString::number(sum));
   EXPECT_EQ(PlainNumber(shown->ZfdColumns(0)->Panel()->DBText()->Caption()), QStringLiteral("3"))

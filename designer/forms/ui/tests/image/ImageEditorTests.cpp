@@ -6,6 +6,7 @@
 
 #include "controls/ZfdDBImage.h"
 #include "designer/forms/ui/ImageFrame.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ShowException.h"
@@ -23,8 +24,6 @@
 #include <QTimer>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // The stored value of a pixel: its palette index, or its bytes.
 quint32 Raw(const TDIBitmap& b, int x, int y) {
@@ -74,10 +73,10 @@ QImage Colours(int w, int h) {
 }
 
 // An editor holding a picture, not shown.
-struct Editor {
+struct HeldImageEditor {
   TImageEditor* e = Create<TImageEditor>(nullptr);
-  explicit Editor(const TDIBitmap& b = TDIBitmap::FromImage(Colours(200, 100))) { e->SetBitmap(b); }
-  ~Editor() { e->Free(); }
+  explicit HeldImageEditor(const TDIBitmap& b = TDIBitmap::FromImage(Colours(200, 100))) { e->SetBitmap(b); }
+  ~HeldImageEditor() { e->Free(); }
   TImageEditor* operator->() const { return e; }
 };
 
@@ -91,12 +90,12 @@ QString RunPython(const QString& script, const QStringList& args) {
 }
 
 // Collects the messages the program would show.
-struct Shown {
+struct ShownMessages {
   QStringList Messages;
-  Shown() {
+  ShownMessages() {
     SetShowExceptionHandler([this](const Exception& e) { Messages << e.message(); });
   }
-  ~Shown() { SetShowExceptionHandler(nullptr); }
+  ~ShownMessages() { SetShowExceptionHandler(nullptr); }
 };
 
 bool PillowReady() { return RunPython(QStringLiteral("import PIL; print('ok')"), {}) == QLatin1String("ok"); }
@@ -164,7 +163,7 @@ TEST(ImageRows, KnownSmallPictures) {
 }
 
 TEST(ImageRows, OtherLayoutsAreRefusedAndNothingChanges) {
-  Editor ed(TDIBitmap::FromImage(Colours(8, 4).convertToFormat(QImage::Format_RGB555)));
+  HeldImageEditor ed(TDIBitmap::FromImage(Colours(8, 4).convertToFormat(QImage::Format_RGB555)));
   ASSERT_EQ(ed->Bitmap.PixelFormat(), pf15bit);
   const TDIBitmap before = ed->Bitmap;
   for (auto op : {&TImageEditor::tb_RotateRightClick, &TImageEditor::tb_RotateLeftClick,
@@ -208,7 +207,7 @@ TEST(ImageRows, PackingIndicesIntoOneOrFourBits) {
 // ---- colours
 
 TEST(ImageColours, EveryReductionGivesItsPaletteAndBitCount) {
-  Editor ed(TDIBitmap::FromImage(Colours(64, 48).convertToFormat(QImage::Format_RGB888)));
+  HeldImageEditor ed(TDIBitmap::FromImage(Colours(64, 48).convertToFormat(QImage::Format_RGB888)));
   TReduceColorsFrame* f = ed->ReduceColorsFrame;
   ed->tb_ReduceColorsClick(nullptr);
   EXPECT_TRUE(f->Visible());
@@ -276,9 +275,9 @@ TEST(ImageSize, LabelAndLimitAtTheirBoundaries) {
   }
   EXPECT_NO_THROW(CheckPictureSize(1 << 30, 0)) << "no limit";
   // The label of a small picture is blue, of a large one bold red.
-  Editor small(TDIBitmap::FromImage(Colours(20, 20)));
+  HeldImageEditor small(TDIBitmap::FromImage(Colours(20, 20)));
   EXPECT_EQ(small->lbl_ImgSize->Font()->Color(), clBlue);
-  Editor large(TDIBitmap::FromImage(Colours(200, 200).convertToFormat(QImage::Format_RGB888)));
+  HeldImageEditor large(TDIBitmap::FromImage(Colours(200, 200).convertToFormat(QImage::Format_RGB888)));
   EXPECT_EQ(large->lbl_ImgSize->GetText().toStdString(), "117 KB");
   EXPECT_EQ(large->lbl_ImgSize->Font()->Color(), clRed);
   EXPECT_TRUE(large->lbl_ImgSize->Font()->Style() & (1u << fsBold));
@@ -287,7 +286,7 @@ TEST(ImageSize, LabelAndLimitAtTheirBoundaries) {
 // ---- zoom
 
 TEST(ImageZoom, BoundsAndTheCustomZoomDialog) {
-  Editor ed;
+  HeldImageEditor ed;
   ed->SetZoom(990);
   ed->tb_ZoomInClick(nullptr);
   EXPECT_EQ(ed->Zoom, 1000);
@@ -321,8 +320,8 @@ TEST(ImageZoom, BoundsAndTheCustomZoomDialog) {
   ed->tb_ZoomInClick(nullptr);
   EXPECT_EQ(ed->Zoom, 100) << "no picture, no zoom";
 
-  Editor custom;
-  Shown shown;
+  HeldImageEditor custom;
+  ShownMessages shown;
   ModalSteps steps;
   steps.Then([&](TCustomForm* f) {
     auto* z = dynamic_cast<TCustomZoomForm*>(f);
@@ -349,7 +348,7 @@ TEST(ImageZoom, BoundsAndTheCustomZoomDialog) {
 // ---- panels
 
 TEST(ImagePanels, QualityPanelCancelsToWhereItOpened) {
-  Editor ed;
+  HeldImageEditor ed;
   // Opened by the conversion: Cancel gives the bitmap format back.
   ed->mi_C2JpgClick(nullptr);
   EXPECT_EQ(ed->Format, TImageClass::JPEG);
@@ -387,7 +386,7 @@ TEST(ImagePanels, QualityPanelCancelsToWhereItOpened) {
 }
 
 TEST(ImagePanels, ResizeFollowsTheRatioAndRefusesAnUnboundedSize) {
-  Editor ed;  // 200 × 100
+  HeldImageEditor ed;  // 200 × 100
   TResizeFrame* r = ed->ResizeFrame;
   ed->tb_ResizeClick(nullptr);
   EXPECT_EQ(r->lbl_OrgDimValues->GetText().toStdString(), "200 X 100");
@@ -430,7 +429,7 @@ TEST(ImagePanels, ResizeFollowsTheRatioAndRefusesAnUnboundedSize) {
 }
 
 TEST(ImagePanels, CropTakesTheSelectionInImagePixels) {
-  Editor ed;  // 200 × 100
+  HeldImageEditor ed;  // 200 × 100
   ed->SetZoom(200);
   ed->tb_CropClick(nullptr);
   TCropFrame* c = ed->CropFrame;
@@ -501,7 +500,7 @@ TEST(ImageStore, FormatsReadBackByAnIndependentReader) {
       "raw = t[0] if isinstance(t, tuple) else t\np = im.getpalette()\n"
       "print(im.mode, raw, len(p) // 3 if p else '-', im.size[0], im.size[1])");
   for (const Case& c : cases) {
-    Editor ed(*c.bitmap);
+    HeldImageEditor ed(*c.bitmap);
     ed->Format = c.format;
     const QString path = dir + QLatin1Char('/') + QString::fromLatin1(c.file);
     QFile f(path);
@@ -520,11 +519,11 @@ TEST(ImageStore, PicturesComeAndGoInTheirClass) {
   TPicture picture;
   EXPECT_THROW(TImageEditor::Execute(nullptr, 0), Exception);
   // A 4-bit BMP stays 4-bit; a JPEG stays a JPEG.
-  Editor source(ReduceColors(TDIBitmap::FromImage(Colours(30, 20)), rmOptimal16, dmNearest));
+  HeldImageEditor source(ReduceColors(TDIBitmap::FromImage(Colours(30, 20)), rmOptimal16, dmNearest));
   OptimizeBitmap(source->Bitmap, 4);
   source->StoreToPicture(&picture);
   EXPECT_EQ(picture.GraphicClass().toStdString(), "TBitmap");
-  Editor ed;
+  HeldImageEditor ed;
   ed->LoadFromPicture(&picture);
   EXPECT_EQ(ed->Bitmap.PixelFormat(), pf4bit);
   EXPECT_TRUE(ed->Bitmap == source->Bitmap);
@@ -580,7 +579,7 @@ TEST(ImageStore, ExecuteStoresOnSaveOnlyAndHoldsTheLimit) {
   {
     // 120 × 80 at 24 bits is about 28 KB: over a 10 KB limit the window
     // stays open with the message; rotated and made small it saves.
-    Shown shown;
+    ShownMessages shown;
     ModalSteps steps;
     steps.Then([&](TCustomForm* f) {
       auto* e = dynamic_cast<TImageEditor*>(f);
@@ -643,7 +642,7 @@ TEST(ImageStore, PicturePageAndDataAwarePictureOpenTheEditor) {
 }
 
 TEST(ImageCommands, ClipboardClearRestoreConvertAndEsc) {
-  Editor ed;
+  HeldImageEditor ed;
   ed->InitialBitmap = ed->Bitmap;
   ed->InitialFormat = TImageClass::JPEG;
   const TDIBitmap first = ed->Bitmap;

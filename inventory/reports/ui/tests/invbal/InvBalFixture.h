@@ -20,7 +20,7 @@
 #include <map>
 
 // Parameters that restrict nothing, whatever the user's settings say.
-inline void restrictNothing(TInvBalParams& p) {
+inline void restrictNoBalance(TInvBalParams& p) {
   p.AllDepts = true;
   p.SingleFY = false;
   p.ProcessOpenning = false;

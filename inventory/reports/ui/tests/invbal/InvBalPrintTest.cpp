@@ -111,7 +111,7 @@ TEST_P(InvBalPrint, TheCentreBalancePrintsItsPersianRows) {
   auto* t = Create<TInvBalPrnTmpl>(nullptr, nullptr, ibkCenter);
   TFree guard{t};
   EXPECT_EQ(t->Kind, 450);
-  restrictNothing(t->Params->BalParams);
+  restrictNoBalance(t->Params->BalParams);
   const QString text = print(t, "invbal-centre");
   const QString line = lineOf(text, name);
   ASSERT_FALSE(line.isEmpty()) << text.toStdString();
@@ -140,7 +140,7 @@ TEST_P(InvBalPrint, ThePrintDialogSetsThePrintedRows) {
     SCOPED_TRACE(c.hideNoRemains);
     auto* t = Create<TInvBalPrnTmpl>(nullptr, nullptr, ibkMat);
     TFree guard{t};
-    restrictNothing(t->Params->BalParams);
+    restrictNoBalance(t->Params->BalParams);
     std::unique_ptr<TInvBalPrnDlg> d(Create<TInvBalPrnDlg>(nullptr));
     d->LoadSetup(nullptr, t);
     EXPECT_EQ(d->GetText(), QString::fromUtf8("گردش و موجودي كالاها"));
@@ -170,7 +170,7 @@ TEST_P(InvBalPrint, AQuantityOnlyUserPrintsNoValues) {
   auto* t = Create<TInvBalPrnTmpl>(nullptr, nullptr, ibkCenter);
   TFree guard{t};
   EXPECT_EQ(t->Kind, 454);
-  restrictNothing(t->Params->BalParams);
+  restrictNoBalance(t->Params->BalParams);
   const QString text = print(t, "invbal-centre-qty");
   const QString line = lineOf(text, QStringLiteral("shop"));
   ASSERT_FALSE(line.isEmpty()) << text.toStdString();
@@ -199,7 +199,7 @@ TEST_P(InvBalPrint, AQuantityOnlyUsersExportHasNoValues) {
       auto x = TInvBalPrnTmpl::CreateForExcel(RequireInvBalDD().dd_MatBal, book.Tables());
       auto* t = static_cast<TInvBalPrnTmpl*>(x->Template);
       EXPECT_EQ(t->Kind, money ? 448 : 452);
-      restrictNothing(t->Params->BalParams);
+      restrictNoBalance(t->Params->BalParams);
       x->XL_Export({});
       book.Save();
     }
@@ -240,7 +240,7 @@ TEST_P(InvBalPrint, AQuantityOnlyUsersExportHasNoValues) {
 TEST_P(InvBalPrint, TheScreensUserPricesGoIntoThePrint) {
   // The screen's rows, read and ordered as the screen reads them.
   TInvBalRepParams p(ibkMat);
-  restrictNothing(p.BalParams);
+  restrictNoBalance(p.BalParams);
   TDynamicCDS screen;
   bind(screen, RequireInvBalDD().dd_MatBal);
   TDataSetDef* d = screen.GetDataSetDef();
@@ -266,7 +266,7 @@ TEST_P(InvBalPrint, TheScreensUserPricesGoIntoThePrint) {
   auto run = [&](const char* name) {
     auto* t = Create<TInvBalPrnTmpl>(nullptr, &screen, ibkMat);
     TFree guard{t};
-    restrictNothing(t->Params->BalParams);
+    restrictNoBalance(t->Params->BalParams);
     QString text;
     const QString raised = ibpRaised([&] { text = print(t, name); });
     return std::pair{raised, text};

@@ -25,7 +25,7 @@ std::vector<std::pair<QString, QString>> sumFields() {
 // balances, quantities, values and the inventory account alike.
 TEST_P(InvBalQuery, OperationalGoodsRowsAreTheirLinesTotals) {
   TInvBalParams p(ibkMat);
-  restrictNothing(p);
+  restrictNoBalance(p);
   TDynamicCDS ds;
   open(ds, p, sumFields());
   const std::map<int, TSums> want = sumsByGoods();
@@ -51,7 +51,7 @@ TEST_P(InvBalQuery, OperationalGoodsRowsAreTheirLinesTotals) {
 // values are still totalled, one row per goods item.
 TEST_P(InvBalQuery, WithoutQuantityTotalsOnlyValuesAreTotalled) {
   TInvBalParams p(ibkMat);
-  restrictNothing(p);
+  restrictNoBalance(p);
   p.GroupByUnit = false;
   p.HideNoRemains = true;  // no effect without the totals
   TDynamicCDS ds;
@@ -68,7 +68,7 @@ TEST_P(InvBalQuery, WithoutQuantityTotalsOnlyValuesAreTotalled) {
 // code, and of no other: "A_" holds "A_1" and not "AB1".
 TEST_P(InvBalQuery, ALevelRowSumsTheGoodsUnderItsCodeOnly) {
   TInvBalParams p(ibkMat);
-  restrictNothing(p);
+  restrictNoBalance(p);
   p.MatLevelMode = 1;
   p.MatLevel = 1;
   p.MatIPL = true;
@@ -98,7 +98,7 @@ TEST_P(InvBalQuery, RowsOfCodesOfSeveralLengthsHoldTheGoodsUnderTheirCodes) {
   const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
   mat("A", 0, 1, 1, pat);
   TInvBalParams p(ibkMat);
-  restrictNothing(p);
+  restrictNoBalance(p);
   p.MatLevelMode = 1;
   p.MatLevel = 1;
   p.MatIPL = false;
@@ -140,7 +140,7 @@ TEST_P(InvBalQuery, AMergedReturnLowersTheReceiptItReturns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.merged);
     TInvBalParams p(ibkMat);
-    restrictNothing(p);
+    restrictNoBalance(p);
     p.MergeRets = c.merged;
     TDynamicCDS ds;
     open(ds, p, sumFields());
@@ -155,7 +155,7 @@ TEST_P(InvBalQuery, AMergedReturnLowersTheReceiptItReturns) {
 // The unit fee is a money quotient at money scale on both backends.
 TEST_P(InvBalQuery, TheUnitFeeIsAtMoneyScale) {
   TInvBalParams p(ibkMat);
-  restrictNothing(p);
+  restrictNoBalance(p);
   TDynamicCDS ds;
   open(ds, p, plain({"mat_Code", "bal_Fee", "bal_UserFee", "bal_UserPrice"}));
   ASSERT_TRUE(locate(ds, QStringLiteral("C")));
@@ -179,7 +179,7 @@ TEST_P(InvBalQuery, AGoodsSetRowCountsTheSetsInStock) {
       "msl_Key",
       {DbValue(set), DbValue(gB1), DbValue(Currency(0))});
   TInvBalParams p(ibkMatSet);
-  restrictNothing(p);
+  restrictNoBalance(p);
   p.SetKey = set;
   TDynamicCDS ds;
   open(ds, p, plain({"mat_Code", "msl_SetCount", "bal_DebPosAmount"}));
@@ -209,7 +209,7 @@ TEST_P(InvBalQuery, PeriodColumnsSplitTheWholeAtThePeriodStart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     TInvBalParams p(ibkMat);
-    restrictNothing(p);
+    restrictNoBalance(p);
     p.StDate = c.from > 0 ? F + c.from : TDateTime(0);
     TDynamicCDS ds;
     open(ds, p, cols);
@@ -242,7 +242,7 @@ TEST_P(InvBalQuery, BothPeriodPartsAreTheLinesOnTheirSideOfTheStart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TInvBalParams p(ibkMat);
-    restrictNothing(p);
+    restrictNoBalance(p);
     p.StDate = F + c.fromDay;
     if (c.level > 0) {
       p.MatLevelMode = 1;
@@ -302,7 +302,7 @@ TEST_P(InvBalQuery, ALineFeedsTheFirstDesignedColumnItMeets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TInvBalParams p(ibkMat);
-    restrictNothing(p);
+    restrictNoBalance(p);
     p.StDate = c.fromDay > 0 ? F + c.fromDay : TDateTime(0);
     if (c.level > 0) {
       p.MatLevelMode = 1;
@@ -348,7 +348,7 @@ TEST_P(InvBalQuery, ASumOnlyTheConditionsNameStillDecides) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.having);
     TInvBalParams p(ibkMat);
-    restrictNothing(p);
+    restrictNoBalance(p);
     TDynamicCDS ds;
     open(ds, p, plain({"mat_Code", "bal_DebAmount"}), QString::fromLatin1(c.having), QString::fromLatin1(c.order));
     QStringList got, want;
@@ -364,7 +364,7 @@ TEST_P(InvBalQuery, ASumOnlyTheConditionsNameStillDecides) {
 // one chosen unit.
 TEST_P(InvBalQuery, PeriodQuantityColumnsWithoutTheirUnitAreEmpty) {
   TInvBalParams p(ibkMat);
-  restrictNothing(p);
+  restrictNoBalance(p);
   p.GroupByUnit = false;
   p.StDate = F + 3;
   TDynamicCDS ds;
@@ -415,7 +415,7 @@ TEST_P(InvBalQuery, TheBalanceControlsChooseTheRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TInvBalParams p(ibkMat);
-    restrictNothing(p);
+    restrictNoBalance(p);
     c.set(p);
     TDynamicCDS ds;
     open(ds, p, plain({"mat_Code", "bal_DebPosAmount"}));
@@ -461,7 +461,7 @@ TEST_P(InvBalQuery, RequestColumnsAreTheOpenRequestLines) {
                 {DbValue(in), DbValue(gB1), DbValue(Currency(2))});
   {
     TInvBalParams p(ibkMat);
-    restrictNothing(p);
+    restrictNoBalance(p);
     TDynamicCDS ds;
     open(ds, p,
          plain({"mat_Code", "bal_DebPreAmount", "bal_CrePreAmount", "bal_ResAmount", "bal_RemainWithPre",
@@ -491,7 +491,7 @@ TEST_P(InvBalQuery, RequestColumnsAreTheOpenRequestLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TInvBalParams p(ibkMat);
-    restrictNothing(p);
+    restrictNoBalance(p);
     p.CritCtrl = c.crit;
     p.IncludePreTranses = c.withRequests;
     p.ReservedOnly = c.reservedOnly;
@@ -544,7 +544,7 @@ TEST_P(InvBalQuery, CentresAndBatchesSumTheirLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TInvBalParams p(c.kind);
-    restrictNothing(p);
+    restrictNoBalance(p);
     c.set(p);
     TDynamicCDS ds;
     open(ds, p, plain({c.keyField, "bal_DebPosAmount", "bal_DebPrice"}));

@@ -11,7 +11,7 @@
 
 // Request parameters that restrict nothing, whatever the user's settings
 // say.
-inline void restrictNothing(TInvPreBalParams& p) {
+inline void restrictNoPreBalance(TInvPreBalParams& p) {
   p.AllDepts = true;
   p.SingleFY = false;
   p.StDate = p.EndDate = p.PrePeriodStDate = 0;

@@ -29,7 +29,7 @@ TEST_P(PreBalQuery, GoodsRowsAreTheirRequestLinesTotals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.withQrt);
     TInvPreBalParams p(ipbkMat);
-    restrictNothing(p);
+    restrictNoPreBalance(p);
     p.LineIncQrtArts = c.withQrt;
     TDynamicCDS ds;
     openPre(ds, p, amountFields("mat_Code"));
@@ -57,7 +57,7 @@ TEST_P(PreBalQuery, GoodsRowsAreTheirRequestLinesTotals) {
 // code and of no other: "A_" holds "A_1" and not "AB1".
 TEST_P(PreBalQuery, ALevelRowHoldsTheGoodsUnderItsCodeOnly) {
   TInvPreBalParams p(ipbkMat);
-  restrictNothing(p);
+  restrictNoPreBalance(p);
   p.MatLevelMode = 1;
   p.MatLevel = 1;
   TDynamicCDS ds;
@@ -91,7 +91,7 @@ TEST_P(PreBalQuery, LinesWithoutACentreAreOneRowWithTheRightJoin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rightJoin);
     TInvPreBalParams p(ipbkCenter);
-    restrictNothing(p);
+    restrictNoPreBalance(p);
     p.RightJoin = c.rightJoin;
     TDynamicCDS ds;
     openPre(ds, p, amountFields("ic_Code"));
@@ -117,7 +117,7 @@ TEST_P(PreBalQuery, LinesWithoutACentreAreOneRowWithTheRightJoin) {
 // line; a chosen-unit column of the period without a chosen unit is null.
 TEST_P(PreBalQuery, DesignedColumnsSumTheLinesTheirConditionsSelect) {
   TInvPreBalParams p(ipbkMat);
-  restrictNothing(p);
+  restrictNoPreBalance(p);
   p.StDate = F + 3;
   const QString duringK1Open =
       QStringLiteral("<_VQXML Category=\"1\" CondsActive=\"1\" InvPreArtKinds=\"%1\" StateCtrl=\"1\"/>").arg(k1);
@@ -158,7 +158,7 @@ TEST_P(PreBalQuery, DesignedColumnsSumTheLinesTheirConditionsSelect) {
 // it, the period column too; the lines of goods without it are left out.
 TEST_P(PreBalQuery, ChosenUnitColumnsReadTheAmountInTheUnit) {
   TInvPreBalParams p(ipbkMat);
-  restrictNothing(p);
+  restrictNoPreBalance(p);
   p.SingleUnit = true;
   p.Unit = unit;
   p.StDate = F + 3;
@@ -209,7 +209,7 @@ TEST_P(PreBalQuery, ChosenUnitColumnsConvertThroughTheMinorUnitsFactor) {
                     {DbValue(unit), DbValue(Currency::fromDouble(c.minorAmount)), DbValue(l)});
   }
   TInvPreBalParams p(ipbkMat);
-  restrictNothing(p);
+  restrictNoPreBalance(p);
   p.SingleUnit = true;
   p.Unit = unit;
   TDynamicCDS ds;

@@ -246,7 +246,7 @@ TEST_P(PreBalScreen, TheCentreRowsPrintInPersian) {
     TPrnTemplate* t;
     ~TFree() { t->Free(); }
   } guard{t};
-  restrictNothing(t->Params->BalParams);
+  restrictNoPreBalance(t->Params->BalParams);
   const QString text = print(t, "prebal-centre");
   const QString line = lineOf(text, name);
   ASSERT_FALSE(line.isEmpty()) << text.toStdString();

@@ -36,7 +36,7 @@
 namespace {
 
 // Parameters that restrict nothing, whatever the user's settings say.
-void restrictNothing(TInvTransParams& p) {
+void restrictNoTrans(TInvTransParams& p) {
   p.AllDepts = true;
   p.SingleFY = false;
   p.ProcessOpenning = false;
@@ -563,7 +563,7 @@ TEST_P(RepCalcers, TheBeforeRangeRowSumsTheLinesBeforeTheStart) {
     if (!rows)
       return QStringList();
     TInvAggedTransParams p;
-    restrictNothing(p);
+    restrictNoTrans(p);
     p.StDate = start;
     TInvTransMDCalcParams cp;
     cp.Trans = &p;
@@ -656,7 +656,7 @@ TEST_P(RepCalcers, ALevelsLinkIsTheRangeOfItsCode) {
     TClientDataSet* rows = nested(ds, dm.dsd_ICTTranses->DSName);
     ASSERT_NE(rows, nullptr);
     TInvAggedTransParams p;
-    restrictNothing(p);
+    restrictNoTrans(p);
     p.StDate = F + 2;
     TInvTransMDCalcParams cp;
     cp.Trans = &p;
@@ -691,7 +691,7 @@ TEST_P(RepCalcers, TheSummedRowsTakeTheirDesignedColumnsShares) {
   bind(ds, dm.dd_MatAggedTranses);
   ds.GetDataSetDef()->WhereClause = QStringLiteral("mat_Key = %1").arg(mats[0]);
   TInvAggedTransParams p;
-  restrictNothing(p);
+  restrictNoTrans(p);
   p.AggKind = 2;
   p.MatLevelMode = 0;
   p.GroupByUnit = true;
@@ -832,7 +832,7 @@ class MDRepParams : public RepCalcers {
     line(6, gB, 6, 2, c4);
   }
   void choose(TMatTransParams& p, int aggKind) {
-    restrictNothing(p.TransParams);
+    restrictNoTrans(p.TransParams);
     p.TransParams.StDate = p.TransParams.EndDate = 0;
     p.TransParams.PrePeriod = false;
     p.TransParams.AggKind = aggKind;
@@ -1074,7 +1074,7 @@ TEST_P(MDRepParams, AGroupsCardTakesTheGoodsUnderItsCode) {
 TEST_P(MDRepParams, ACentresCardReadsItsLinesOfEveryGoods) {
   TInvTransRepDD_DM& dm = RequireInvTransRepDD();
   TICTransParams p;
-  restrictNothing(p.TransParams);
+  restrictNoTrans(p.TransParams);
   p.TransParams.StDate = p.TransParams.EndDate = 0;
   p.TransParams.PrePeriod = false;
   p.ICMaster().SetIC(c4);

@@ -25,6 +25,7 @@
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -46,11 +47,10 @@
 #include <mutex>
 #include <set>
 
+// Inside the sales tree's namespace its node, node kinds and reader come
+// before the inventory tree's global ones of the same names.
+namespace SalesTree {
 namespace {
-
-using namespace SalesTree;
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 QString raised(const std::function<void()>& f) {
   try {
@@ -199,7 +199,7 @@ class SalesTransTree : public InvSheetServedTest {
       frames.push_back(f);
     return f;
   }
-  static QString inv(int transKind) { return fa("انبار: رخداد %1").arg(InvArtKindName(transKind, true)); }
+  static QString inv(int transKind) { return u8("انبار: رخداد %1").arg(InvArtKindName(transKind, true)); }
 
   TParentForm* host = nullptr;
   std::vector<QPointer<QWidget>> frames;
@@ -216,23 +216,23 @@ class SalesTransTree : public InvSheetServedTest {
 TEST_P(SalesTransTree, FromAnInventoryLineTheRequestChainHangsUnderThePlaceholder) {
   TSalesTransTreeFrame* f = open(L2, 3);
   ASSERT_NE(f, nullptr);
-  const QString req = fa("درخواست كالا: رخداد %1").arg(InvArtKindName(0, false));
+  const QString req = u8("درخواست كالا: رخداد %1").arg(InvArtKindName(0, false));
   const std::vector<TRow> want = {
-      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")},
+      {0, nkRoot, 0, u8("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")},
       {1, nkGoodsRequest, Q1, req},
       {2, nkInvLine, L1, inv(0)},
-      {3, nkReceipt, QTaken, fa("رسيد موقت")},
+      {3, nkReceipt, QTaken, u8("رسيد موقت")},
       {2, nkInvLine, L2, inv(0)},
-      {3, nkLineAdjustments, 0, fa("تعديلات")},
+      {3, nkLineAdjustments, 0, u8("تعديلات")},
       {4, nkInvAdjustment, A1, inv(49)},
       {4, nkInvAdjustment, A2, inv(50)},
-      {3, nkLineReturns, 0, fa("برگشتها")},
+      {3, nkLineReturns, 0, u8("برگشتها")},
       {4, nkInvReturn, R1, inv(12)},
-      {2, nkApprovedReceipts, 0, fa("رسيدهاي موقت تاييد شده")},
-      {3, nkReceipt, QApproved, fa("رسيد موقت")},
-      {2, nkOtherReceipts, 0, fa("ساير رسيدهاي موقت")},
-      {3, nkReceipt, QPending, fa("رسيد موقت (در انتظار بازرسي)")},
-      {3, nkReceipt, QRejected, fa("رسيد موقت (رد شده از بازرسي)")},
+      {2, nkApprovedReceipts, 0, u8("رسيدهاي موقت تاييد شده")},
+      {3, nkReceipt, QApproved, u8("رسيد موقت")},
+      {2, nkOtherReceipts, 0, u8("ساير رسيدهاي موقت")},
+      {3, nkReceipt, QPending, u8("رسيد موقت (در انتظار بازرسي)")},
+      {3, nkReceipt, QRejected, u8("رسيد موقت (رد شده از بازرسي)")},
   };
   EXPECT_EQ(dumpTree(f->trv_Main), want);
   ASSERT_NE(f->SelectedNode(), nullptr);
@@ -241,7 +241,7 @@ TEST_P(SalesTransTree, FromAnInventoryLineTheRequestChainHangsUnderThePlaceholde
   // Minus the adjustments' amounts; the return is not an adjustment.
   EXPECT_EQ(f->SelectedNode()->AdjAmount, Currency(-3));
   EXPECT_EQ(f->FindNode(L1, nkInvLine)->AdjAmount, Currency());
-  EXPECT_EQ(f->Caption(), fa(SSalesTransTreeCaption));
+  EXPECT_EQ(f->Caption(), u8(SSalesTransTreeCaption));
   EXPECT_TRUE(f->Floating);
   EXPECT_TRUE(f->btn_AlternateTree->Enabled() == bool(TInvTraceTreeHooks::ShowInvTransTree));
 }
@@ -280,8 +280,8 @@ TEST_P(SalesTransTree, EveryStartSelectsItsOwnNode) {
   // the line.
   TSalesTransTreeFrame* f = open(loose, 3);
   const std::vector<TRow> want = {
-      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")},
-      {1, nkGoodsRequest, 0, fa("درخواست كالا (ندارد)")},
+      {0, nkRoot, 0, u8("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")},
+      {1, nkGoodsRequest, 0, u8("درخواست كالا (ندارد)")},
       {2, nkInvLine, loose, inv(0)},
   };
   EXPECT_EQ(dumpTree(f->trv_Main), want);
@@ -291,10 +291,10 @@ TEST_P(SalesTransTree, EveryStartSelectsItsOwnNode) {
 TEST_P(SalesTransTree, AReturnShowsTheLineItRefersTo) {
   TSalesTransTreeFrame* f = open(R1, 3);
   const std::vector<TRow> want = {
-      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")},
-      {1, nkGoodsRequest, 0, fa("درخواست كالا (ندارد)")},
+      {0, nkRoot, 0, u8("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")},
+      {1, nkGoodsRequest, 0, u8("درخواست كالا (ندارد)")},
       {2, nkInvLine, R1, inv(12)},
-      {3, nkInvRetRef, L2, fa("مرجع برگشت كالا: رخداد %1").arg(InvArtKindName(0, true))},
+      {3, nkInvRetRef, L2, u8("مرجع برگشت كالا: رخداد %1").arg(InvArtKindName(0, true))},
   };
   EXPECT_EQ(dumpTree(f->trv_Main), want);
   // The jump goes to the referred line's tree, and back returns.
@@ -353,7 +353,7 @@ TEST_P(SalesTransTree, RefusalsLeaveNoWindow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lineKind);
-    EXPECT_EQ(raised([&] { open(c.key, c.lineKind); }), fa(c.message));
+    EXPECT_EQ(raised([&] { open(c.key, c.lineKind); }), u8(c.message));
   }
   QCoreApplication::processEvents();
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -430,7 +430,7 @@ TEST_P(SalesTransTree, ThePanelShowsEachNodeByItsKind) {
   TTransNodeInfoDisplay* d = f->InfoDisplay();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(f->pc_Bottom, d->pc_Bottom);
-  const QString goodsRows = fa("انبار|كالا|مركز|بچ"), salesRows = fa("مشتري|نوع فروش|مركز فروش|كالا يا خدمت");
+  const QString goodsRows = u8("انبار|كالا|مركز|بچ"), salesRows = u8("مشتري|نوع فروش|مركز فروش|كالا يا خدمت");
   const QString central = QStringLiteral(" (12)  central"), alpha = QStringLiteral(" (71)  alpha"),
                 shop = QStringLiteral(" (3)  shop");
   const struct {
@@ -442,19 +442,19 @@ TEST_P(SalesTransTree, ThePanelShowsEachNodeByItsKind) {
   } cases[] = {
       {"the placeholder root", 0, nkRoot, dtProforma, false, true, salesRows, "", "", "", "|||", "", ""},
       {"the request", Q1, nkGoodsRequest, dtGoodsRequest, false, false, goodsRows,
-       fa(" برگه: 1/1 - %1 - درخواست کالا (purchase)").arg(solar(day0)), " " + InvArtKindName(0, true), "",
+       u8(" برگه: 1/1 - %1 - درخواست کالا (purchase)").arg(solar(day0)), " " + InvArtKindName(0, true), "",
        central + "|" + alpha + "||", "10|box", " "},
       {"the inventory line", L2, nkInvLine, dtInvLine, true, false, goodsRows,
-       fa(" برگه: 1/2 - %1 - انبار (k)").arg(solar(day0 + 3)), " " + InvArtKindName(0, true), fa(" 2 (در كل 2)"),
+       u8(" برگه: 1/2 - %1 - انبار (k)").arg(solar(day0 + 3)), " " + InvArtKindName(0, true), u8(" 2 (در كل 2)"),
        central + "|" + alpha + "|" + shop + "|", "5|(3)|2|box", " line"},
       {"an adjustment", A1, nkInvAdjustment, dtInvLine, false, false, goodsRows,
-       fa(" برگه: 1/3 - %1 - انبار (k)").arg(solar(day0 + 4)), " " + InvArtKindName(49, true), fa(" 3 (در كل 3)"),
+       u8(" برگه: 1/3 - %1 - انبار (k)").arg(solar(day0 + 4)), " " + InvArtKindName(49, true), u8(" 3 (در كل 3)"),
        central + "|" + alpha + "|" + shop + "|", "1|box", " line"},
       {"a return", R1, nkInvReturn, dtInvLine, false, false, goodsRows,
-       fa(" برگه: 1/5 - %1 - انبار (k)").arg(solar(day0 + 6)), " " + InvArtKindName(12, true), fa(" 5 (در كل 5)"),
+       u8(" برگه: 1/5 - %1 - انبار (k)").arg(solar(day0 + 6)), " " + InvArtKindName(12, true), u8(" 5 (در كل 5)"),
        central + "|" + alpha + "|" + shop + "|", "1|box", " line"},
       {"a pending receipt", QPending, nkReceipt, dtReceipt, false, false, goodsRows,
-       fa(" برگه: 1/1 - %1 - رسيد موقت").arg(solar(day0 + 1)), " " + InvArtKindName(1, true), "",
+       u8(" برگه: 1/1 - %1 - رسيد موقت").arg(solar(day0 + 1)), " " + InvArtKindName(1, true), "",
        central + "|" + alpha + "|" + shop + "|", "1|box", " "},
       {"the line's adjustments group", 0, nkLineAdjustments, dtInvLine, false, false, goodsRows, "", "", "", "|||", "",
        ""},
@@ -475,8 +475,8 @@ TEST_P(SalesTransTree, ThePanelShowsEachNodeByItsKind) {
       rows << d->lbl_TransInf[i]->Caption();
     }
     EXPECT_EQ(captions.join(QLatin1Char('|')), c.rowCaptions);
-    EXPECT_EQ(d->lbl_TransKindMsg->Caption(), fa(c.displayType == dtProforma ? "نوع سطر" : "نوع رخداد"));
-    EXPECT_EQ(d->lbl_DescMsg->Caption(), fa(c.displayType == dtProforma ? "ملاحظات" : "شرح عمليات"));
+    EXPECT_EQ(d->lbl_TransKindMsg->Caption(), u8(c.displayType == dtProforma ? "نوع سطر" : "نوع رخداد"));
+    EXPECT_EQ(d->lbl_DescMsg->Caption(), u8(c.displayType == dtProforma ? "ملاحظات" : "شرح عمليات"));
     EXPECT_EQ(d->lbl_ArtNumMsg->Enabled(), c.displayType == dtInvLine);
     EXPECT_EQ(d->lbl_ArtInf->Caption(), c.artInf);
     EXPECT_EQ(d->lbl_TransKind->Caption(), c.transKind);
@@ -504,7 +504,7 @@ TEST_P(SalesTransTree, ThePanelShowsEachNodeByItsKind) {
   f->btn_RefreshClick(f->btn_Refresh);
   ASSERT_NE(f->SelectedNode(), nullptr);
   EXPECT_EQ(d->Node(), f->SelectedNode());
-  EXPECT_EQ(d->lbl_ArtInf->Caption(), fa(" برگه: 1/1 - %1 - رسيد موقت").arg(solar(day0 + 1)));
+  EXPECT_EQ(d->lbl_ArtInf->Caption(), u8(" برگه: 1/1 - %1 - رسيد موقت").arg(solar(day0 + 1)));
 }
 
 // A line the sales module's reader fills (here written into the tree's
@@ -535,7 +535,7 @@ TEST_P(SalesTransTree, ThePricePageOfTheSalesLines) {
   EXPECT_TRUE(d->ts_Price->TabVisible());
   EXPECT_EQ(plain(d->lbl_Amount1) + "|" + plain(d->lbl_Amount2) + "|" + plain(d->lbl_Amount3),
             QStringLiteral("12|3|15"));
-  EXPECT_EQ(d->lbl_UseMinorUnit->Caption(), fa(" واحد فروش")) << "the sales unit is the minor one";
+  EXPECT_EQ(d->lbl_UseMinorUnit->Caption(), u8(" واحد فروش")) << "the sales unit is the minor one";
   EXPECT_EQ(d->lbl_UseMainUnit->Caption(), QString());
   const struct {
     TLabel* label;
@@ -565,11 +565,11 @@ TEST_P(SalesTransTree, ThePricePageOfTheSalesLines) {
   EXPECT_EQ(d->lbl_AdjPrice->Caption(), QString());
   EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("1120"));
   EXPECT_TRUE(d->pnl_SimpleAmnt->Visible());
-  EXPECT_EQ(d->lbl_SimpleUseMinorUnit->Caption(), fa(" واحد فروش"));
+  EXPECT_EQ(d->lbl_SimpleUseMinorUnit->Caption(), u8(" واحد فروش"));
 
   // A sales main line under the inventory line: the line's amounts.
   TTransNode* line = f->FindNode(L2, nkInvLine);
-  auto* sale = static_cast<TTransNode*>(f->trv_Main->Items()->AddChild(line, fa("فروش: رخداد اصلي")));
+  auto* sale = static_cast<TTransNode*>(f->trv_Main->Items()->AddChild(line, u8("فروش: رخداد اصلي")));
   sale->NodeKind = nkSalesMain;
   sale->Key = 5;
   sale->Amount = Currency(99);
@@ -579,8 +579,8 @@ TEST_P(SalesTransTree, ThePricePageOfTheSalesLines) {
   EXPECT_TRUE(d->ts_Price->TabVisible());
   EXPECT_EQ(plain(d->lbl_SimpleAmount), QStringLiteral("5")) << "the inventory line's amount";
   EXPECT_EQ(plain(d->lbl_SimpleMatUnit), QStringLiteral("box"));
-  EXPECT_EQ(d->lbl_SimpleUseMainUnit->Caption(), fa(" واحد فروش"));
-  EXPECT_EQ(d->lbl_TransKind->Caption(), fa(" اصلي"));
+  EXPECT_EQ(d->lbl_SimpleUseMainUnit->Caption(), u8(" واحد فروش"));
+  EXPECT_EQ(d->lbl_TransKind->Caption(), u8(" اصلي"));
   EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("700"));
 }
 
@@ -809,7 +809,7 @@ class SalesTransTreeSales : public SalesTransTree {
         {DbValue(art), DbValue(docKind), DbValue(customer), DbValue(salesKind), DbValue(salesCenter)});
   }
   static QString proformaCaption(int docKind, int transKind) {
-    return fa("%1: سطر %2")
+    return u8("%1: سطر %2")
         .arg(TSalesDocsDD_DM::GetDocKindCaption(docKind), TSalesDocsDD_DM::GetTransKindCaption(transKind));
   }
 
@@ -825,28 +825,28 @@ class SalesTransTreeSales : public SalesTransTree {
 TEST_P(SalesTransTreeSales, FromAnInventoryLineTheContractIsTheRoot) {
   TSalesTransTreeFrame* f = open(L2, 3);
   ASSERT_NE(f, nullptr);
-  const QString req = fa("درخواست كالا: رخداد %1").arg(InvArtKindName(0, false));
+  const QString req = u8("درخواست كالا: رخداد %1").arg(InvArtKindName(0, false));
   const std::vector<TRow> want = {
       {0, nkRoot, CL, proformaCaption(1, 0)},
       {1, nkGoodsRequest, Q1, req},
       {2, nkInvLine, L1, inv(0)},
-      {3, nkReceipt, QTaken, fa("رسيد موقت")},
+      {3, nkReceipt, QTaken, u8("رسيد موقت")},
       {2, nkInvLine, L2, inv(0)},
-      {3, nkSalesMain, S1, fa("%1: رخداد اصلي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
-      {3, nkLineAdjustments, 0, fa("تعديلات")},
+      {3, nkSalesMain, S1, u8("%1: رخداد اصلي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
+      {3, nkLineAdjustments, 0, u8("تعديلات")},
       {4, nkInvAdjustment, A1, inv(49)},
       {4, nkInvAdjustment, A2, inv(50)},
-      {3, nkLineReturns, 0, fa("برگشتها")},
+      {3, nkLineReturns, 0, u8("برگشتها")},
       {4, nkInvReturn, R1, inv(12)},
-      {2, nkApprovedReceipts, 0, fa("رسيدهاي موقت تاييد شده")},
-      {3, nkReceipt, QApproved, fa("رسيد موقت")},
-      {2, nkOtherReceipts, 0, fa("ساير رسيدهاي موقت")},
-      {3, nkReceipt, QPending, fa("رسيد موقت (در انتظار بازرسي)")},
-      {3, nkReceipt, QRejected, fa("رسيد موقت (رد شده از بازرسي)")},
-      {1, nkRootAdjustments, 0, fa("تعديلات")},
+      {2, nkApprovedReceipts, 0, u8("رسيدهاي موقت تاييد شده")},
+      {3, nkReceipt, QApproved, u8("رسيد موقت")},
+      {2, nkOtherReceipts, 0, u8("ساير رسيدهاي موقت")},
+      {3, nkReceipt, QPending, u8("رسيد موقت (در انتظار بازرسي)")},
+      {3, nkReceipt, QRejected, u8("رسيد موقت (رد شده از بازرسي)")},
+      {1, nkRootAdjustments, 0, u8("تعديلات")},
       {2, nkAdjunct, ADJ1, proformaCaption(2, 3)},
       {2, nkAdjunct, ADJ2, proformaCaption(2, 3)},
-      {1, nkRefProforma, PL, fa("پيشفاكتور مرجع: سطر %1").arg(TSalesDocsDD_DM::GetTransKindCaption(0))},
+      {1, nkRefProforma, PL, u8("پيشفاكتور مرجع: سطر %1").arg(TSalesDocsDD_DM::GetTransKindCaption(0))},
   };
   EXPECT_EQ(dumpTree(f->trv_Main), want);
   ASSERT_NE(f->SelectedNode(), nullptr);
@@ -897,10 +897,10 @@ TEST_P(SalesTransTreeSales, EveryStartIsPlacedInItsChain) {
   }
   TSalesTransTreeFrame* f = open(SA1, 6);
   const std::vector<TRow> aux = {
-      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد)")},
-      {1, nkGoodsRequest, QAux, fa("درخواست كالا: رخداد %1").arg(InvArtKindName(7, false))},
+      {0, nkRoot, 0, u8("پيش فاكتور يا قرارداد (ندارد)")},
+      {1, nkGoodsRequest, QAux, u8("درخواست كالا: رخداد %1").arg(InvArtKindName(7, false))},
       {2, nkInvLine, LAux, inv(7)},
-      {3, nkSalesAux, SA1, fa("%1: رخداد جنبي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
+      {3, nkSalesAux, SA1, u8("%1: رخداد جنبي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
   };
   EXPECT_EQ(dumpTree(f->trv_Main), aux);
 }
@@ -911,7 +911,7 @@ TEST_P(SalesTransTreeSales, TheReflectionJumpsToTheContract) {
   const std::vector<TRow> want = {
       {0, nkRoot, PL, proformaCaption(0, 0)},
       {1, nkReflection, CL,
-       fa("منعكس شده در %1: سطر %2")
+       u8("منعكس شده در %1: سطر %2")
            .arg(TSalesDocsDD_DM::GetDocKindCaption(1), TSalesDocsDD_DM::GetTransKindCaption(0))},
   };
   EXPECT_EQ(dumpTree(f->trv_Main), want);
@@ -944,7 +944,7 @@ TEST_P(SalesTransTreeSales, WithoutTheSalesModuleOnlyTheInventoryChain) {
       "returning prtr_Key",
       {DbValue(contract), DbValue(app->GetUserInf().Num)});
   EXPECT_EQ(raised([&] { open(addDeduct, 0); }), QString::fromLatin1(SWrongProformaTransKind));
-  EXPECT_EQ(raised([&] { open(999999, 0); }), fa(SSalesTransNotFound));
+  EXPECT_EQ(raised([&] { open(999999, 0); }), u8(SSalesTransNotFound));
 
   const struct {
     const char* what;
@@ -959,13 +959,13 @@ TEST_P(SalesTransTreeSales, WithoutTheSalesModuleOnlyTheInventoryChain) {
     ASSERT_NE(f, nullptr);
     const std::vector<TRow> rows = dumpTree(f->trv_Main);
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), (TRow{0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")}));
+    EXPECT_EQ(rows.front(), (TRow{0, nkRoot, 0, u8("پيش فاكتور يا قرارداد (ندارد يا قابل نمايش نيست)")}));
     EXPECT_EQ(int(rows.size()), 15);
     for (const TRow& r : rows)
       EXPECT_TRUE(r.kind != nkSalesMain && r.kind != nkRootAdjustments && r.kind != nkRefProforma) << r;
     EXPECT_EQ(f->SelectedNode()->Key, L2);
     for (int lineKind : {0, 2, 4, 5, 6})
-      EXPECT_EQ(raised([&] { open(1, lineKind); }), fa(SSalesModuleOnly)) << lineKind;
+      EXPECT_EQ(raised([&] { open(1, lineKind); }), u8(SSalesModuleOnly)) << lineKind;
   }
 }
 
@@ -988,12 +988,12 @@ TEST_P(SalesTransTreeSales, ThePanelOfTheSalesLines) {
   EXPECT_TRUE(d->WithAdjustments());
   EXPECT_TRUE(d->ts_Price->TabVisible());
   EXPECT_EQ(d->lbl_ArtInf->Caption(),
-            fa(" برگه: 5/4 - %1 - %2").arg(solar(day0 - 3), TSalesDocsDD_DM::GetDocKindCaption(1)));
+            u8(" برگه: 5/4 - %1 - %2").arg(solar(day0 - 3), TSalesDocsDD_DM::GetDocKindCaption(1)));
   EXPECT_EQ(d->lbl_TransKind->Caption(), " " + TSalesDocsDD_DM::GetTransKindCaption(0));
   EXPECT_EQ(rows(), rowsOfSale);
   EXPECT_EQ(plain(d->lbl_Amount1) + "|" + plain(d->lbl_Amount2) + "|" + plain(d->lbl_Amount3),
             QStringLiteral("10|5|15"));
-  EXPECT_EQ(d->lbl_UseMainUnit->Caption(), fa(" واحد فروش"));
+  EXPECT_EQ(d->lbl_UseMainUnit->Caption(), u8(" واحد فروش"));
   EXPECT_EQ(plain(d->lbl_UnitPrice), QStringLiteral("100"));
   EXPECT_EQ(plain(d->lbl_Price1), QStringLiteral("900"));
   EXPECT_EQ(plain(d->lbl_AdjPrice), QStringLiteral("500"));
@@ -1006,7 +1006,7 @@ TEST_P(SalesTransTreeSales, ThePanelOfTheSalesLines) {
   EXPECT_FALSE(d->WithAdjustments());
   EXPECT_TRUE(d->ts_Price->TabVisible());
   EXPECT_EQ(d->lbl_ArtInf->Caption(),
-            fa(" برگه: 5/1 - %1 - %2 - (قرارداد مرجع: 5/4 - %3)")
+            u8(" برگه: 5/1 - %1 - %2 - (قرارداد مرجع: 5/4 - %3)")
                 .arg(solar(day0 + 9), TSalesDocsDD_DM::GetDocKindCaption(2), solar(day0 - 3)));
   EXPECT_EQ(rows(), rowsOfSale) << "the reference contract's customer, kind and centre";
   EXPECT_EQ(plain(d->lbl_SimpleAmount), QStringLiteral("3"));
@@ -1016,12 +1016,12 @@ TEST_P(SalesTransTreeSales, ThePanelOfTheSalesLines) {
   EXPECT_EQ(d->DisplayType(), dtSalesMain);
   EXPECT_TRUE(d->ts_Price->TabVisible());
   EXPECT_EQ(d->lbl_ArtInf->Caption(),
-            fa(" برگه: 2/31 - %1 - %2").arg(solar(day0 + 10), TSalesArtsDD_DM::GetDocKindCaption(0)));
-  EXPECT_EQ(d->lbl_TransKind->Caption(), fa(" اصلي"));
-  EXPECT_EQ(d->lbl_ArtNum->Caption(), fa(" 1 (در كل 21)"));
+            u8(" برگه: 2/31 - %1 - %2").arg(solar(day0 + 10), TSalesArtsDD_DM::GetDocKindCaption(0)));
+  EXPECT_EQ(d->lbl_TransKind->Caption(), u8(" اصلي"));
+  EXPECT_EQ(d->lbl_ArtNum->Caption(), u8(" 1 (در كل 21)"));
   EXPECT_EQ(rows(), rowsOfSale);
   EXPECT_EQ(plain(d->lbl_SimpleAmount) + "|" + plain(d->lbl_SimpleMatUnit), QStringLiteral("5|box"));
-  EXPECT_EQ(d->lbl_SimpleUseMainUnit->Caption(), fa(" واحد فروش"));
+  EXPECT_EQ(d->lbl_SimpleUseMainUnit->Caption(), u8(" واحد فروش"));
   EXPECT_EQ(plain(d->lbl_Price3), QStringLiteral("505")) << "500 - 50 + 10 + 45";
   EXPECT_EQ(d->lbl_Desc->Caption(), QStringLiteral(" sold"));
   EXPECT_FALSE(f->btn_Jump->Enabled());
@@ -1031,7 +1031,7 @@ TEST_P(SalesTransTreeSales, ThePanelOfTheSalesLines) {
   d = f->InfoDisplay();
   EXPECT_EQ(d->DisplayType(), dtSalesAux);
   EXPECT_FALSE(d->ts_Price->TabVisible());
-  EXPECT_EQ(d->lbl_TransKind->Caption(), fa(" جنبي (%1)").arg(TSalesDocsDD_DM::GetAuxTransKindCaption(1)));
+  EXPECT_EQ(d->lbl_TransKind->Caption(), u8(" جنبي (%1)").arg(TSalesDocsDD_DM::GetAuxTransKindCaption(1)));
   EXPECT_EQ(plain(d->lbl_SimpleAmount), QStringLiteral("2"));
   EXPECT_EQ(d->lbl_Desc->Caption(), QStringLiteral(" sample"));
 }
@@ -1086,11 +1086,11 @@ TEST_P(SalesTransTreeSales, TheServiceBranch) {
   ASSERT_NE(f, nullptr);
   const std::vector<TRow> want = {
       {0, nkRoot, line, proformaCaption(1, 0)},
-      {1, nkSrvRequest, request, fa("درخواست خدمات: رخداد %1").arg(ServiceArtKindName(0))},
-      {2, nkSrvLine, done, fa("تحويل خدمات: رخداد %1").arg(ServiceArtKindName(0))},
-      {3, nkSalesMain, sale, fa("%1: رخداد اصلي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
-      {3, nkSrvReturns, 0, fa("برگشتها")},
-      {4, nkSrvReturn, back, fa("برگشت فروش خدمات")},
+      {1, nkSrvRequest, request, u8("درخواست خدمات: رخداد %1").arg(ServiceArtKindName(0))},
+      {2, nkSrvLine, done, u8("تحويل خدمات: رخداد %1").arg(ServiceArtKindName(0))},
+      {3, nkSalesMain, sale, u8("%1: رخداد اصلي").arg(TSalesArtsDD_DM::GetDocKindCaption(0))},
+      {3, nkSrvReturns, 0, u8("برگشتها")},
+      {4, nkSrvReturn, back, u8("برگشت فروش خدمات")},
   };
   EXPECT_EQ(dumpTree(f->trv_Main), want);
   ASSERT_NE(f->SelectedNode(), nullptr);
@@ -1099,7 +1099,7 @@ TEST_P(SalesTransTreeSales, TheServiceBranch) {
   EXPECT_FALSE(f->btn_AlternateTree->Enabled());
   TTransNodeInfoDisplay* d = f->InfoDisplay();
   EXPECT_EQ(d->DisplayType(), dtSrvLine);
-  EXPECT_EQ(d->lbl_ArtInf->Caption(), fa(" برگه: 3/9 - %1 - انجام خدمات").arg(solar(day0 + 1)));
+  EXPECT_EQ(d->lbl_ArtInf->Caption(), u8(" برگه: 3/9 - %1 - انجام خدمات").arg(solar(day0 + 1)));
   EXPECT_EQ(d->lbl_TransKind->Caption(), " " + ServiceArtKindName(0));
   QStringList rows;
   for (int i = 0; i < 3; ++i)
@@ -1132,10 +1132,10 @@ TEST_P(SalesTransTreeSales, TheServiceBranch) {
   // back to that line's tree.
   f = open(back, 4);
   const std::vector<TRow> ofReturn = {
-      {0, nkRoot, 0, fa("پيش فاكتور يا قرارداد (ندارد)")},
-      {1, nkSrvRequest, 0, fa("درخواست خدمات (ندارد)")},
-      {2, nkSrvLine, back, fa("تحويل خدمات: رخداد %1").arg(ServiceArtKindName(2))},
-      {3, nkSrvRetRef, done, fa("مرجع برگشت خدمات: رخداد %1").arg(ServiceArtKindName(0))},
+      {0, nkRoot, 0, u8("پيش فاكتور يا قرارداد (ندارد)")},
+      {1, nkSrvRequest, 0, u8("درخواست خدمات (ندارد)")},
+      {2, nkSrvLine, back, u8("تحويل خدمات: رخداد %1").arg(ServiceArtKindName(2))},
+      {3, nkSrvRetRef, done, u8("مرجع برگشت خدمات: رخداد %1").arg(ServiceArtKindName(0))},
   };
   EXPECT_EQ(dumpTree(f->trv_Main), ofReturn);
   ASSERT_TRUE(f->SelectNode(done, nkSrvRetRef));
@@ -1297,3 +1297,4 @@ TEST_P(SalesTransTreeSales, Screenshot) { saveShot(open(CL, 0), "SalesTransTreeS
 VIVUR_ACC_ROADS(SalesTransTreeSales);
 
 }  // namespace
+}  // namespace SalesTree

@@ -16,6 +16,7 @@
 #include "inventory/reports/ui/MatTransReport.h"
 #include "inventory/reports/ui/tests/InvRepDefModules.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
@@ -34,8 +35,6 @@
 #include <set>
 
 namespace {
-
-QString fa(const char* s) { return QString::fromUtf8(s); }
 
 QString raised(const std::function<void()>& f) {
   try {
@@ -186,22 +185,22 @@ TEST_P(InvTransTree, OnAReturnTheTreeIsRootedAtItsReceiptWithEveryLinkedLine) {
   EXPECT_EQ(f->RootKey(), R);
   const QStringList want = {
       kindName(0),
-      "  " + fa("اصلاحات بها"),
+      "  " + u8("اصلاحات بها"),
       "    " + kindName(40),
-      "      " + fa("تاثير بر ساير رخدادها"),
-      "        " + fa("تاثير بر %1").arg(kindName(6)),
-      "  " + fa("برگشتها"),
+      "      " + u8("تاثير بر ساير رخدادها"),
+      "        " + u8("تاثير بر %1").arg(kindName(6)),
+      "  " + u8("برگشتها"),
       "    " + kindName(12),
-      "      " + fa("تاثير از ساير رخدادها"),
-      "        " + fa("تاثير از %1").arg(kindName(49)),
+      "      " + u8("تاثير از ساير رخدادها"),
+      "        " + u8("تاثير از %1").arg(kindName(49)),
       "    " + kindName(12),
-      "  " + fa("تعديلات"),
+      "  " + u8("تعديلات"),
       "    " + kindName(49),
-      "      " + fa("تاثير بر ساير رخدادها"),
-      "        " + fa("تاثير بر %1").arg(kindName(12)),
-      "  " + fa("تاثير از ساير رخدادها"),
-      "    " + fa("تاثير از %1").arg(kindName(18)),
-      "  " + fa("خروجهاي شناسايي ويژه"),
+      "      " + u8("تاثير بر ساير رخدادها"),
+      "        " + u8("تاثير بر %1").arg(kindName(12)),
+      "  " + u8("تاثير از ساير رخدادها"),
+      "    " + u8("تاثير از %1").arg(kindName(18)),
+      "  " + u8("خروجهاي شناسايي ويژه"),
       "    " + kindName(6),
   };
   EXPECT_EQ(dumpTree(f->trv_Main), want);
@@ -210,7 +209,7 @@ TEST_P(InvTransTree, OnAReturnTheTreeIsRootedAtItsReceiptWithEveryLinkedLine) {
   EXPECT_EQ(f->SelectedNode()->NodeKind, nkDiff);
   EXPECT_EQ(f->lbl_TransKind->Caption(), kindName(12));
   EXPECT_EQ(f->lbl_Desc->Caption(), QStringLiteral("line 2"));
-  EXPECT_EQ(f->Caption(), fa(SInvTransTreeCaption));
+  EXPECT_EQ(f->Caption(), u8(SInvTransTreeCaption));
   EXPECT_TRUE(f->Floating);
 }
 
@@ -226,22 +225,22 @@ TEST_P(InvTransTree, EveryLinkKindHasItsGroup) {
        &I,
        0,
        {{nkRoot, kindName(6)},
-        {nkReturns, fa("برگشتها")},
+        {nkReturns, u8("برگشتها")},
         {nkDiff, kindName(18)},
-        {nkEffectsOn, fa("تاثير بر ساير رخدادها")},
-        {nkEffectOn, fa("تاثير بر %1").arg(kindName(0))},
-        {nkEffectsFrom, fa("تاثير از ساير رخدادها")},
-        {nkEffectFrom, fa("تاثير از %1").arg(kindName(40))},
-        {nkPriceRefGroup, fa("مرجع شناسايي ويژه")},
+        {nkEffectsOn, u8("تاثير بر ساير رخدادها")},
+        {nkEffectOn, u8("تاثير بر %1").arg(kindName(0))},
+        {nkEffectsFrom, u8("تاثير از ساير رخدادها")},
+        {nkEffectFrom, u8("تاثير از %1").arg(kindName(40))},
+        {nkPriceRefGroup, u8("مرجع شناسايي ويژه")},
         {nkPriceRef, kindName(0)}}},
       {"the transfer: its side",
        &T,
        0,
-       {{nkRoot, kindName(44)}, {nkOppSides, fa("طرف(هاي) نقل و انتقال")}, {nkOppSide, kindName(46)}}},
+       {{nkRoot, kindName(44)}, {nkOppSides, u8("طرف(هاي) نقل و انتقال")}, {nkOppSide, kindName(46)}}},
       {"the side: its counterpart",
        &TS,
        0,
-       {{nkRoot, kindName(46)}, {nkOppGroup, fa("نقل و انتقال")}, {nkOpp, kindName(44)}}},
+       {{nkRoot, kindName(46)}, {nkOppGroup, u8("نقل و انتقال")}, {nkOpp, kindName(44)}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -529,7 +528,7 @@ TEST_P(InvTransTree, WithoutRialReportsFeesAndPricesStayEmpty) {
     EXPECT_EQ(f->lbl_Stock->Caption(), QStringLiteral("(12)  central"));
     EXPECT_EQ(f->lbl_IC->Caption(), QStringLiteral("(3)  shop"));
     EXPECT_EQ(f->lbl_Batch->Caption(), QString());
-    EXPECT_EQ(f->lbl_ArtNum->Caption(), fa("%1 (در كل %1)").arg(6));
+    EXPECT_EQ(f->lbl_ArtNum->Caption(), u8("%1 (در كل %1)").arg(6));
     if (rial) {
       EXPECT_EQ(shown(f->lbl_Fee), Currency(100));
       EXPECT_EQ(shown(f->lbl_FinalPrice), Currency(300 - 90 - 100)) << "less its effect and its return";
@@ -564,7 +563,7 @@ TEST_P(InvTransTree, AbsorbedCostsCountADiscountNegative) {
 // selected line that went leaves the root selected. A chain of changed
 // lines that goes round ends with the same refusal.
 TEST_P(InvTransTree, GoneLinesAndCyclesEndWithTheRefusal) {
-  const QString notFound = fa(SInvTransNotFound);
+  const QString notFound = u8(SInvTransNotFound);
   const size_t before = openTrees().size();
   EXPECT_EQ(raised([&] { ShowInvTransTree(987654, false); }), notFound);
   QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 // pending temporary-receipt line as a line of its own that names it; the
 // skips counted in the report, the links stored with the save, and a
 // second import offering nothing that is taken.
+#include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
