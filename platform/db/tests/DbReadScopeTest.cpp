@@ -229,13 +229,13 @@ TEST_P(DbReadScopeTest, CallsInTurnOnOneConnectionReadOnlyTheirOwnScope) {
     qint64 docKeys;  // sum of the document keys it reads
   };
   DbReadScope dept3;
-  dept3.allowAll(t("docs"));
-  dept3.setValues(t("depts"), {3});
-  dept3.allowAll(t("years"));
+  dept3.allowAll(l1("docs"));
+  dept3.setValues(l1("depts"), {3});
+  dept3.allowAll(l1("years"));
   DbReadScope years2023;
-  years2023.allowAll(t("docs"));
-  years2023.setValues(t("depts"), {1, 2, 3});
-  years2023.setRange(t("years"), EncodeDate(2023, 1, 1), EncodeDate(2024, 1, 1));
+  years2023.allowAll(l1("docs"));
+  years2023.setValues(l1("depts"), {1, 2, 3});
+  years2023.setRange(l1("years"), EncodeDate(2023, 1, 1), EncodeDate(2024, 1, 1));
   const std::vector<Call> calls = {
       {"clerk", clerk(), kDocKeys},
       {"clerk again", clerk(), kDocKeys},
@@ -246,7 +246,7 @@ TEST_P(DbReadScopeTest, CallsInTurnOnOneConnectionReadOnlyTheirOwnScope) {
       {"no scope", DbReadScope(), 0},
       {"department 3 after none", dept3, 3 + 6 + 9 + 12},
   };
-  const QString docKeys = t("select coalesce(sum(doc_Key), 0) from _TstDocs");
+  const QString docKeys = l1("select coalesce(sum(doc_Key), 0) from _TstDocs");
   for (int round = 0; round < 2; ++round)
     for (int i = 0; i < int(calls.size()); ++i) {
       const Call& c = calls[round == 0 ? i : calls.size() - 1 - i];
