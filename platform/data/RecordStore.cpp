@@ -461,12 +461,7 @@ void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& m
   for (int c = 0; c < n; ++c)
     direct[c] = map[c] >= 0 && t.Columns()[map[c]].DataType == cols_[c].type;
 
-  // The variable-length values of a block go in column order. A converted
-  // column's lengths are kept (noLength: null) so that its room is left in
-  // place when the other columns are copied.
-  constexpr uint32_t noLength = ~0u;
   std::vector<uint32_t> varSize(size_t(rows), 0);
-  std::vector<std::vector<uint32_t>> convertedLengths(static_cast<size_t>(n));
   for (int c = 0; c < n; ++c) {
     if (cols_[c].width != 0 || map[c] < 0)
       continue;
@@ -475,102 +470,80 @@ void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& m
       for (int r = 0; r < rows; ++r)
         varSize[r] += d.varSlots[r].second;
     } else {
-      auto& lengths = convertedLengths[size_t(c)];
-      lengths.assign(size_t(rows), noLength);
       for (int r = 0; r < rows; ++r)
-        if (!d.isNull(r)) {
-          lengths[r] = uint32_t(cols_[c].text ? FieldVariant(cols_[c].type, t.Value(r, map[c])).toString().size() * 2
-                                               : FieldVariant(cols_[c].type, t.Value(r, map[c])).toByteArray().size());
-          varSize[r] += lengths[r];
-        }
+        if (!d.isNull(r))
+          varSize[r] += uint32_t(cols_[c].text ? FieldVariant(cols_[c].type, t.Value(r, map[c])).toString().size() * 2
+                                                : FieldVariant(cols_[c].type, t.Value(r, map[c])).toByteArray().size());
     }
   }
   size_t first = out.size();
   out.reserve(first + size_t(rows));
   std::vector<uint8_t*> bases(static_cast<size_t>(rows));
-  // Each block is made and the columns the packet holds as the layout does
-  // are copied into it while it is at hand (a pass per column would go
-  // through every block once for each column); the others come afterwards.
-  struct Copy {
-    uint32_t offset, width;  // width 0: a variable-length value
-    size_t nullAt;
-    uint8_t nullBit;
-    const TPacketTable::Column* data;  // null: the column is not in the packet
-    const uint32_t* converted;         // a converted column's lengths: only its room is left
-  };
-  std::vector<Copy> copies;
-  copies.reserve(size_t(n));
-  for (int c = 0; c < n; ++c) {
-    const Col& col = cols_[c];
-    if (col.width < 0 || (map[c] >= 0 && !direct[c] && col.width > 0))
-      continue;
-    const bool converted = map[c] >= 0 && !direct[c];
-    copies.push_back({col.offset, uint32_t(col.width), sizeof(RowHeader) + size_t(c >> 3), uint8_t(1u << (c & 7)),
-                      map[c] < 0 ? nullptr : &t.ColumnData(map[c]),
-                      converted ? convertedLengths[size_t(c)].data() : nullptr});
-  }
   for (int r = 0; r < rows; ++r) {
-    const size_t size = fixedEnd_ + varSize[r];
+    size_t size = fixedEnd_ + varSize[r];
     uint8_t* base = arena.alloc(size);
     auto* h = reinterpret_cast<RowHeader*>(base);
     h->refs = -1;
     h->size = uint32_t(size);
     std::memset(base + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
     bases[r] = base;
-    uint32_t varAt = fixedEnd_;  // where the next variable value goes
-    const size_t nullByte = size_t(r) >> 3;
-    const uint8_t rowBit = uint8_t(1u << (r & 7));
-    for (const Copy& cp : copies) {
-      if (cp.converted) {
-        if (cp.converted[r] != noLength) {
-          uint32_t slot[2] = {varAt, cp.converted[r]};
-          std::memcpy(base + cp.offset, slot, 8);
-          varAt += slot[1];
-        }
-        continue;
-      }
-      if (!cp.data || (cp.data->nulls[nullByte] & rowBit)) {
-        base[cp.nullAt] |= cp.nullBit;
-        continue;
-      }
-      if (cp.width > 0) {
-        std::memcpy(base + cp.offset, cp.data->fixed.data() + size_t(r) * cp.width, cp.width);
-        continue;
-      }
-      auto [off, len] = cp.data->varSlots[r];
-      uint32_t slot[2] = {varAt, len};
-      std::memcpy(base + cp.offset, slot, 8);
-      if (len == 0)
-        continue;  // a column of empty values holds no bytes: var.data() may be null
-      std::memcpy(base + varAt, cp.data->var.data() + off, len);
-      varAt += len;
-    }
+    varSize[r] = fixedEnd_;  // from here on: where the next variable value goes
   }
   for (int c = 0; c < n; ++c) {
     const Col& col = cols_[c];
-    if (col.width < 0 || map[c] < 0 || direct[c])
+    if (col.width < 0)
       continue;
     const uint8_t nullBit = uint8_t(1u << (c & 7));
     const size_t nullAt = sizeof(RowHeader) + size_t(c >> 3);
-    const auto& d = t.ColumnData(map[c]);
-    for (int r = 0; r < rows; ++r) {
-      QVariant v = d.isNull(r) ? QVariant() : FieldVariant(col.type, t.Value(r, map[c]));
-      if (v.isNull()) {
+    if (map[c] < 0) {
+      for (int r = 0; r < rows; ++r)
         bases[r][nullAt] |= nullBit;
-        if (col.width == 0)
-          std::memset(bases[r] + col.offset, 0, 8);  // room left for it stays unused
-        continue;
+      continue;
+    }
+    const auto& d = t.ColumnData(map[c]);
+    if (!direct[c]) {
+      for (int r = 0; r < rows; ++r) {
+        QVariant v = d.isNull(r) ? QVariant() : FieldVariant(col.type, t.Value(r, map[c]));
+        if (v.isNull()) {
+          bases[r][nullAt] |= nullBit;
+          continue;
+        }
+        uint8_t* p = bases[r] + col.offset;
+        if (col.width == 0) {
+          QByteArray b = col.text ? QByteArray(reinterpret_cast<const char*>(v.toString().utf16()), v.toString().size() * 2)
+                                  : v.toByteArray();
+          uint32_t slot[2] = {varSize[r], uint32_t(b.size())};
+          std::memcpy(p, slot, 8);
+          std::memcpy(bases[r] + varSize[r], b.constData(), size_t(b.size()));
+          varSize[r] += slot[1];
+        } else {
+          putFixed(p, col, v);
+        }
       }
-      uint8_t* p = bases[r] + col.offset;
-      if (col.width == 0) {
-        // Into the room left for it above.
-        QByteArray b = col.text ? QByteArray(reinterpret_cast<const char*>(v.toString().utf16()), v.toString().size() * 2)
-                                : v.toByteArray();
-        uint32_t slot[2];
-        std::memcpy(slot, p, 8);
-        std::memcpy(bases[r] + slot[0], b.constData(), std::min<size_t>(slot[1], size_t(b.size())));
-      } else {
-        putFixed(p, col, v);
+      continue;
+    }
+    if (col.width > 0) {
+      const uint8_t* src = d.fixed.data();
+      const size_t w = size_t(col.width);
+      for (int r = 0; r < rows; ++r) {
+        if (d.isNull(r))
+          bases[r][nullAt] |= nullBit;
+        else
+          std::memcpy(bases[r] + col.offset, src + size_t(r) * w, w);
+      }
+    } else {
+      for (int r = 0; r < rows; ++r) {
+        if (d.isNull(r)) {
+          bases[r][nullAt] |= nullBit;
+          continue;
+        }
+        auto [off, len] = d.varSlots[r];
+        uint32_t slot[2] = {varSize[r], len};
+        std::memcpy(bases[r] + col.offset, slot, 8);
+        if (len == 0)
+          continue;  // a column of empty values holds no bytes: var.data() may be null
+        std::memcpy(bases[r] + varSize[r], d.var.data() + off, len);
+        varSize[r] += len;
       }
     }
   }
