@@ -283,6 +283,89 @@ struct TClientDataSet::Impl {
     return 0;
   }
 
+  // Sorts records by the index as compareRecs orders them (stable). The key
+  // values are read out of the records once, so the sort compares them in
+  // one small array instead of reaching into a record block per comparison;
+  // an index on a column of bytes compares the records themselves.
+  void sortByIndex(std::vector<int32_t>& v) const {
+    const auto& L = layout();
+    const size_t k = idx.cols.size();
+    enum : uint8_t { KeyInt, KeyDouble, KeyText };
+    std::vector<uint8_t> kinds(k);
+    for (size_t i = 0; i < k; ++i) {
+      const auto& col = L.col(idx.cols[i]);
+      if (col.text)
+        kinds[i] = KeyText;
+      else if (col.width <= 0) {
+        std::stable_sort(v.begin(), v.end(), [&](int a, int b) { return compareRecs(a, b) < 0; });
+        return;
+      } else
+        kinds[i] = col.type == TFieldType::ftFloat || IsDateTimeType(col.type) ? KeyDouble : KeyInt;
+    }
+    struct Key {
+      union {
+        int64_t i;
+        double f;
+        const char16_t* s;
+      };
+      uint32_t len;
+      uint8_t null;
+    };
+    const size_t n = v.size();
+    std::vector<Key> keys(n * k);
+    for (size_t r = 0; r < n; ++r) {
+      const RowRef& row = store->Rec(v[r]).cur;
+      for (size_t i = 0; i < k; ++i) {
+        Key& key = keys[r * k + i];
+        const int c = idx.cols[i];
+        key.null = L.isNull(row, c);
+        key.len = 0;
+        key.i = 0;
+        if (key.null)
+          continue;
+        if (kinds[i] == KeyText) {
+          const QStringView t = L.getText(row, c);
+          key.s = t.utf16();
+          key.len = uint32_t(t.size());
+        } else if (kinds[i] == KeyDouble) {
+          key.f = L.getDouble(row, c);
+        } else {
+          key.i = L.getInt(row, c);
+        }
+      }
+    }
+    std::vector<int32_t> at(n);
+    for (size_t r = 0; r < n; ++r)
+      at[r] = int32_t(r);
+    std::stable_sort(at.begin(), at.end(), [&](int32_t a, int32_t b) {
+      const Key* x = &keys[size_t(a) * k];
+      const Key* y = &keys[size_t(b) * k];
+      for (size_t i = 0; i < k; ++i) {
+        int r;
+        if (x[i].null || y[i].null) {
+          r = x[i].null == y[i].null ? 0 : (x[i].null ? -1 : 1);
+        } else if (kinds[i] == KeyText) {
+          r = QStringView(x[i].s, qsizetype(x[i].len))
+                  .compare(QStringView(y[i].s, qsizetype(y[i].len)), idx.ci[i] ? Qt::CaseInsensitive : Qt::CaseSensitive);
+          r = r < 0 ? -1 : (r > 0 ? 1 : 0);
+        } else if (kinds[i] == KeyDouble) {
+          r = x[i].f < y[i].f ? -1 : (x[i].f > y[i].f ? 1 : 0);
+        } else {
+          r = x[i].i < y[i].i ? -1 : (x[i].i > y[i].i ? 1 : 0);
+        }
+        if (idx.desc[i])
+          r = -r;
+        if (r != 0)
+          return r < 0;
+      }
+      return false;
+    });
+    std::vector<int32_t> sorted(n);
+    for (size_t r = 0; r < n; ++r)
+      sorted[r] = v[size_t(at[r])];
+    v.swap(sorted);
+  }
+
   int parentKey() const { return q->dataSetField_ || fixedMasterRec != -2 ? masterRec : -1; }
 
   // Where a record goes in the view after it was posted; -1 when hidden.
@@ -1056,7 +1139,7 @@ void TClientDataSet::fillView() const {
     }
   }
   if (d->idx.active())
-    std::stable_sort(v.begin(), v.end(), [&](int a, int b) { return d->compareRecs(a, b) < 0; });
+    d->sortByIndex(v);
 }
 
 int TClientDataSet::ViewCount() const {

@@ -439,3 +439,19 @@ TEST(Filters, AFilterFailingOnAPostedRowDoesNotUndoThePost) {
   ds->SetFiltered(false);
   EXPECT_EQ(ds->RecordCount(), 6);
 }
+
+// Dates and floats order by their value, nulls first, equal keys in the
+// order they came, on their own and after a descending text key.
+TEST(Indexes, DatesOrderByValueWithNullsFirstAndTiesInArrivalOrder) {
+  const double d0 = 45352.0;  // a TDateTime's day number
+  auto ds = MakePeople({{1, "b", 1, d0 + 2},
+                        {2, "a", 2, QVariant()},
+                        {3, "b", 3, d0 - 5.5},
+                        {4, "a", 4, d0 + 2},
+                        {5, "b", 5, d0}});
+  ds->SetIndexFieldNames("Born");
+  EXPECT_EQ(Column(ds.get(), "Id"), (QStringList{"2", "3", "5", "1", "4"}));
+  ds->AddIndex("NameDescBorn", "Name;Born", 0, "Name");
+  ds->SetIndexName("NameDescBorn");
+  EXPECT_EQ(Column(ds.get(), "Id"), (QStringList{"3", "5", "1", "2", "4"}));
+}

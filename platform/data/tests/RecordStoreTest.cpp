@@ -245,3 +245,48 @@ TEST(EditBuffer, AValueCalculatedForALoadedRecordStaysWithIt) {
   ds.Post();
   EXPECT_EQ(Column(&ds, "Neg"), (QStringList{"-3", "", "", ""}));
 }
+
+// Rows loaded from a packet are the blocks built from their values, also
+// where the packet keeps a column as another type (converted on loading),
+// leaves one out, or holds nulls and empty texts between the others.
+TEST(RecordStore, RowsLoadedFromAPacketAreTheBlocksOfTheirValues) {
+  using vivur::data::TRecordStore;
+  auto col = [](const char* name, TFieldType t) {
+    TPacketColumn c;
+    c.Name = QString::fromLatin1(name);
+    c.DataType = t;
+    return c;
+  };
+  const std::vector<TPacketColumn> storeCols = {
+      col("I", TFieldType::ftInteger),  col("T", TFieldType::ftWideString), col("N", TFieldType::ftWideString),
+      col("F", TFieldType::ftFloat),    col("M", TFieldType::ftWideString), col("U", TFieldType::ftWideString),
+      col("B", TFieldType::ftBlob)};
+  // N and F arrive as integers, M not at all.
+  TPacketTable t({col("U", TFieldType::ftWideString), col("I", TFieldType::ftInteger), col("T", TFieldType::ftWideString),
+                  col("N", TFieldType::ftInteger), col("F", TFieldType::ftInteger), col("B", TFieldType::ftBlob)});
+  // Per row: U, I, T, N, F, B as the packet holds them.
+  const QList<QVariantList> rows = {
+      {"after", 1, "first", 12, 3, QByteArray("\x01\x02", 2)},
+      {QVariant(), QVariant(), "", QVariant(), 4, QVariant()},
+      {"", 3, QVariant(), 345, QVariant(), QByteArray()},
+      {"u", -4, "t", -7, -2, QByteArray("xyz")},
+  };
+  for (const QVariantList& r : rows) {
+    const int at = t.AppendRow();
+    for (int c = 0; c < int(r.size()); ++c)
+      t.SetValue(at, c, r[c]);
+  }
+  TRecordStore store(storeCols, nullptr, -1);
+  store.Load(t);
+  ASSERT_EQ(store.RecCount(), int(rows.size()));
+  for (int i = 0; i < int(rows.size()); ++i) {
+    const QVariantList& r = rows[i];
+    const QVariant n = r[3].isNull() ? QVariant() : QVariant(r[3].toString());
+    const QVariant f = r[4].isNull() ? QVariant() : QVariant(r[4].toDouble());
+    const std::vector<QVariant> values = {r[1], r[2], n, f, QVariant(), r[0], r[5]};
+    const RowRef& loaded = store.Rec(i).cur;
+    EXPECT_TRUE(SameBlock(loaded, store.Layout().build(values))) << "row " << i;
+    for (int c = 0; c < int(values.size()); ++c)
+      EXPECT_EQ(store.Layout().get(loaded, c), FieldVariant(storeCols[c].DataType, values[c])) << "row " << i << " col " << c;
+  }
+}
