@@ -255,32 +255,35 @@ struct TClientDataSet::Impl {
     const RowRef& ra = store->Rec(a).cur;
     const RowRef& rb = store->Rec(b).cur;
     for (size_t i = 0; i < idx.cols.size(); ++i) {
-      int c = idx.cols[i];
-      bool na = L.isNull(ra, c), nb = L.isNull(rb, c);
-      int r = 0;
-      if (na || nb) {
-        r = na == nb ? 0 : (na ? -1 : 1);
-      } else {
+      const int c = idx.cols[i];
+      const int r = keyOrder(L.isNull(ra, c), L.isNull(rb, c), idx.desc[i], [&] {
         const auto& col = L.col(c);
-        if (col.text) {
-          r = L.getText(ra, c).compare(L.getText(rb, c), idx.ci[i] ? Qt::CaseInsensitive : Qt::CaseSensitive);
-        } else if (col.width == 0) {
-          r = L.getBytes(ra, c).compare(L.getBytes(rb, c));
-        } else if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
-          double x = L.getDouble(ra, c), y = L.getDouble(rb, c);
-          r = x < y ? -1 : (x > y ? 1 : 0);
-        } else {
-          int64_t x = L.getInt(ra, c), y = L.getInt(rb, c);
-          r = x < y ? -1 : (x > y ? 1 : 0);
-        }
-        r = r < 0 ? -1 : (r > 0 ? 1 : 0);
-      }
-      if (idx.desc[i])
-        r = -r;
+        if (col.text)
+          return L.getText(ra, c).compare(L.getText(rb, c), idx.ci[i] ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        if (col.width == 0)
+          return L.getBytes(ra, c).compare(L.getBytes(rb, c));
+        if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type))
+          return threeWay(L.getDouble(ra, c), L.getDouble(rb, c));
+        return threeWay(L.getInt(ra, c), L.getInt(rb, c));
+      });
       if (r != 0)
         return r;
     }
     return 0;
+  }
+
+  template <class T>
+  static int threeWay(T x, T y) {
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+
+  // One index column's order of two records' values: nulls first, else the
+  // values' own comparison (`compare`, any sign), turned for a descending
+  // column; -1, 0 or 1.
+  template <class Compare>
+  static int keyOrder(bool nullA, bool nullB, bool desc, Compare&& compare) {
+    int r = nullA || nullB ? (nullA == nullB ? 0 : (nullA ? -1 : 1)) : threeWay(compare(), 0);
+    return desc ? -r : r;
   }
 
   // Sorts records by the index as compareRecs orders them (stable). The key
@@ -341,20 +344,12 @@ struct TClientDataSet::Impl {
       const Key* x = &keys[size_t(a) * k];
       const Key* y = &keys[size_t(b) * k];
       for (size_t i = 0; i < k; ++i) {
-        int r;
-        if (x[i].null || y[i].null) {
-          r = x[i].null == y[i].null ? 0 : (x[i].null ? -1 : 1);
-        } else if (kinds[i] == KeyText) {
-          r = QStringView(x[i].s, qsizetype(x[i].len))
-                  .compare(QStringView(y[i].s, qsizetype(y[i].len)), idx.ci[i] ? Qt::CaseInsensitive : Qt::CaseSensitive);
-          r = r < 0 ? -1 : (r > 0 ? 1 : 0);
-        } else if (kinds[i] == KeyDouble) {
-          r = x[i].f < y[i].f ? -1 : (x[i].f > y[i].f ? 1 : 0);
-        } else {
-          r = x[i].i < y[i].i ? -1 : (x[i].i > y[i].i ? 1 : 0);
-        }
-        if (idx.desc[i])
-          r = -r;
+        const int r = keyOrder(x[i].null, y[i].null, idx.desc[i], [&] {
+          if (kinds[i] == KeyText)
+            return QStringView(x[i].s, qsizetype(x[i].len))
+                .compare(QStringView(y[i].s, qsizetype(y[i].len)), idx.ci[i] ? Qt::CaseInsensitive : Qt::CaseSensitive);
+          return kinds[i] == KeyDouble ? threeWay(x[i].f, y[i].f) : threeWay(x[i].i, y[i].i);
+        });
         if (r != 0)
           return r < 0;
       }

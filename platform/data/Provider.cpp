@@ -353,6 +353,17 @@ void TProviderDataSet::FieldsFromCursor(const DbCursor& cur) {
 
 namespace {
 
+// The table's setters' writes, on a cell a read or a copy knows is in the
+// table.
+void markPresent(TPacketTable::Column& d, int row) { d.nulls[size_t(row) >> 3] &= uint8_t(~(1u << (row & 7))); }
+
+void putVar(TPacketTable::Column& d, int row, const void* bytes, size_t n) {
+  d.varSlots[size_t(row)] = {uint32_t(d.var.size()), uint32_t(n)};
+  const auto* p = static_cast<const uint8_t*>(bytes);
+  d.var.insert(d.var.end(), p, p + n);
+  markPresent(d, row);
+}
+
 // `n` rows of `from` appended to `to`, a table of the same column types,
 // none of them a dataset column: row i is `from`'s row rowAt(i), each cell
 // as it was and a null one as AppendNullRows leaves it, as a read into `to`
@@ -369,14 +380,13 @@ void appendPackedRows(TPacketTable& to, const TPacketTable& from, int n, RowAt&&
       const int r = rowAt(i), t = at + i;
       if (s.isNull(r))
         continue;
-      d.nulls[size_t(t) >> 3] &= uint8_t(~(1u << (t & 7)));
       if (w > 0) {
         std::memcpy(d.fixed.data() + size_t(t) * w, s.fixed.data() + size_t(r) * w, w);
+        markPresent(d, t);
         continue;
       }
       const auto [off, len] = s.varSlots[size_t(r)];
-      d.varSlots[size_t(t)] = {uint32_t(d.var.size()), len};
-      d.var.insert(d.var.end(), s.var.begin() + std::ptrdiff_t(off), s.var.begin() + std::ptrdiff_t(off + len));
+      putVar(d, t, s.var.data() + off, len);
     }
   }
 }
@@ -876,9 +886,6 @@ TPackColumn packColumn(TPacketTable& t, int col, int at, TFieldType type) {
   return c;
 }
 
-// The table's setters' writes, on a cell the read knows is in the table.
-void markPresent(TPacketTable::Column& d, int row) { d.nulls[size_t(row) >> 3] &= uint8_t(~(1u << (row & 7))); }
-
 void putWhole(TPacketTable::Column& d, int row, int width, int64_t v) {
   uint8_t* p = d.fixed.data() + size_t(row) * size_t(width);
   switch (width) {
@@ -892,13 +899,6 @@ void putWhole(TPacketTable::Column& d, int row, int width, int64_t v) {
 
 void putDouble(TPacketTable::Column& d, int row, double v) {
   std::memcpy(d.fixed.data() + size_t(row) * 8, &v, 8);
-  markPresent(d, row);
-}
-
-void putVar(TPacketTable::Column& d, int row, const void* bytes, size_t n) {
-  d.varSlots[size_t(row)] = {uint32_t(d.var.size()), uint32_t(n)};
-  const auto* p = static_cast<const uint8_t*>(bytes);
-  d.var.insert(d.var.end(), p, p + n);
   markPresent(d, row);
 }
 
