@@ -224,8 +224,10 @@ bool wpwRunOn(DbBackend backend, int persons) {
     }
     if (catching) {
       caught.clear();
+      // Nor the read scope's rows the confinement writes around each call
+      // on a client connection (the bench's own connection has no such table).
       SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) {
-        if (!sql.contains(QLatin1String("fi_Key in (")))
+        if (!sql.contains(QLatin1String("fi_Key in (")) && !sql.contains(QLatin1String("temp.vivur_read_scope")))
           caught.append({sql, values});
       });
     }
