@@ -17,6 +17,7 @@
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "platform/db/DbServer.h"
 #include "platform/os/Registry.h"
+#include "platform/testkit/ShotPath.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/ExtCtrls.h"
@@ -33,12 +34,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString shotPath(const QString& name) {
-  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-  QDir().mkpath(dir);
-  return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 unsigned modeOf(const QString& path) {
   struct stat st {};

@@ -6,13 +6,12 @@
 #include "core/SolarDate.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/testkit/QStringExpect.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 const QString RL = QString(RLMChar) + DirMarkTail;
 const QString LR = QString(LRMChar) + DirMarkTail;

@@ -9,14 +9,13 @@
 #include "core/SolarDate.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/tests/InputSim.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 namespace zfdtest {
 

@@ -2,6 +2,7 @@
 // components and the shared value names.
 #include "controls/ZfdTypes.h"
 
+#include "platform/testkit/QStringExpect.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 // A screen part root with a compiled label and a handler.
 class TPartFrame : public TFrame {

@@ -10,20 +10,21 @@
 #include "designer/print/ui/TmplSelectDlg.h"
 #include "designer/print/ui/ZpdDefDlg.h"
 #include "platform/data/Field.h"
+#include "platform/print/Printers.h"
 #include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
-#include "report/ui/BandReport.h"
-#include "platform/print/Printers.h"
+#include "report/ui/BRCustomBand.h"
 #include "report/ui/BRPreview.h"
 #include "report/ui/BRPrinter.h"
-#include "report/ui/tests/PrintFixture.h"
-#include "report/ui/ZpdTemplateReader.h"
-#include "report/ui/BRCustomBand.h"
+#include "report/ui/BandReport.h"
 #include "report/ui/ZpdLabel.h"
+#include "report/ui/ZpdTemplateReader.h"
+#include "report/ui/tests/PrintFixture.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/CDSFrameFixture.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -35,9 +36,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
-
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 class TTestZpdDefDlg : public TZpdDefDlg {
  public:

@@ -2,6 +2,7 @@
 // grey scale change the picture, pages split the values, and the parts a
 // double click may hit are where they were drawn.
 #include "platform/chart/Chart.h"
+#include "platform/testkit/ShotPath.h"
 #include "platform/testkit/TestEnv.h"
 
 #include <QDir>
@@ -10,12 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString shotPath(const QString& name) {
-  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-  QDir().mkpath(dir);
-  return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 TChartData twoSeries(TSeriesKind kind) {
   TChartData d;

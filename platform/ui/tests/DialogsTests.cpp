@@ -1,6 +1,7 @@
 // The file and font dialogs as components, answered as the user would; and
 // the tool bar's place for controls other than buttons.
 #include "platform/testkit/FileChooser.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -20,8 +21,6 @@
 #include <memory>
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 // Runs `answer` on the next modal dialog of type D, and again while that
 // dialog stays open (a file chooser still reading its folder may not take

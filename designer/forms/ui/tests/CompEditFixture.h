@@ -11,6 +11,7 @@
 #include "designer/forms/ui/DesignableClasses.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -18,8 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 // A page that refuses its save: with a message, or silently.
 class TceRefusingFrame : public TceFrame {

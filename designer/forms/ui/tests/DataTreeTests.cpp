@@ -5,6 +5,7 @@
 #include "designer/forms/ui/CmdForm.h"
 #include "designer/forms/ui/DataTree.h"
 #include "designer/forms/ui/DesignableClasses.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ShowException.h"
@@ -16,8 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 struct Definitions {
   TDataDef* dataDef = Create<TDataDef>(nullptr);

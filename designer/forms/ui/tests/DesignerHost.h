@@ -6,6 +6,7 @@
 
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/Designer.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ShowException.h"
 
@@ -14,8 +15,6 @@
 #include <QMouseEvent>
 #include <functional>
 #include <gtest/gtest.h>
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 class TTestDesigner : public TBaseDesigner {
  public:

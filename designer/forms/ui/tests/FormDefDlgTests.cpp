@@ -5,29 +5,30 @@
 #include "client/OrvaUtils.h"
 #include "client/SysRoutines.h"
 #include "client/ui/OrvaCltApp.h"
-#include "client/ui/XMLFileDlg.h"
-#include "core/SolarDate.h"
-#include "platform/ui/ValEdit.h"
 #include "client/ui/OrvaSettingsDlg.h"
+#include "client/ui/XMLFileDlg.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdLabel.h"
+#include "controls/ZfdUtilCtrls.h"
+#include "core/SolarDate.h"
 #include "designer/forms/ui/CmdForm.h"
 #include "designer/forms/ui/CompEdit.h"
 #include "designer/forms/ui/ContentFrame.h"
 #include "designer/forms/ui/DateFormatTool.h"
+#include "designer/forms/ui/DefDlg.h"
+#include "designer/forms/ui/DesignableClasses.h"
+#include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/FormPages.h"
 #include "designer/forms/ui/ImageFrame.h"
-#include "controls/ZfdBaseEdit.h"
 #include "designer/forms/ui/VisualFrame.h"
-#include "controls/ZfdUtilCtrls.h"
-#include "designer/forms/ui/DefDlg.h"
-#include "designer/forms/ui/Designer.h"
-#include "designer/forms/ui/DesignableClasses.h"
 #include "platform/data/Field.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/ValEdit.h"
 #include "server/DefinitionProviders.h"
 #include "ui/framework/tests/CDSFrameFixture.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -39,8 +40,6 @@
 #include <QProcess>
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 struct Row {
   QString name;

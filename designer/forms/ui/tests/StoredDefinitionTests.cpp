@@ -12,10 +12,9 @@
 
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBRichEdit.h"
+#include "platform/testkit/QStringExpect.h"
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 TEST(DesignableClasses, AllThirtyFiveAreKnownByName) {
   RegisterDesignableClasses();

@@ -6,6 +6,7 @@
 #include "controls/ZfdHooks.h"
 #include "office/calendar/ui/CalenDialogs.h"
 #include "office/calendar/ui/tests/CalenFixture.h"
+#include "platform/testkit/ShotPath.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
@@ -18,12 +19,6 @@ namespace {
 
 enum : quint16 { kPageUp = 33, kPageDown = 34, kLeft = 37, kRight = 39 };
 constexpr TShiftState kCtrl = 1u << ssCtrl;
-
-QString shotPath(const QString& name) {
-  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-  QDir().mkpath(dir);
-  return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 class CalenderFormTest : public CalenYearsTest {
  protected:

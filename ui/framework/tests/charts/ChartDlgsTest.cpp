@@ -24,19 +24,14 @@
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include "platform/testkit/ShotPath.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/TrackBar.h"
-#include <gtest/gtest.h>
 
 namespace {
-
-QString shotPath(const QString& name) {
-  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-  QDir().mkpath(dir);
-  return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 // A report's result: a label, two amounts (shown as stored) and a
 // quantity, described by a dataset definition and shown in a grid.

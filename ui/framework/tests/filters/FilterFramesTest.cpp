@@ -5,6 +5,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/testkit/ShotPath.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -14,10 +15,6 @@
 #include "ui/framework/SortOrderFrame.h"
 
 namespace {
-
-QString shotPath(const QString& name) {
-  return qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 // A report's dataset definition with a few filterable and sortable fields.
 TDataSetDef* reportDef() {

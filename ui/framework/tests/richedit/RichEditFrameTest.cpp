@@ -11,9 +11,10 @@
 #include "controls/ZfdControls.h"
 #include "controls/ZfdDBRichEdit.h"
 #include "controls/ZfdTypes.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DB.h"
@@ -36,8 +37,6 @@
 #include <QTimer>
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 // A frame on a shown right-to-left form.
 template <class F>

@@ -5,8 +5,9 @@
 #pragma once
 
 #include "controls/ZfdBaseEdit.h"
-#include "platform/ui/Screenshot.h"
+#include "platform/testkit/ShotPath.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/Screenshot.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/settings/SettingsProviders.h"
 #include "ui/main/settings/tests/SettingsDlgFixture.h"
@@ -76,10 +77,5 @@ class TablePagesTest : public SettingsDlgTest {
           }
         },
         mrCancel);
-  }
-  static QString shotPath(const QString& name) {
-    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
   }
 };

@@ -19,6 +19,7 @@
 #include "designer/forms/ui/tests/CompEditSteps.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screenshot.h"
@@ -28,8 +29,6 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 // Persian and Arabic digits as ASCII ones, other characters dropped but
 // for the minus sign.

@@ -7,6 +7,7 @@
 #include "designer/forms/ui/Designer.h"
 #include "designer/print/ui/ZpdCmdForm.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
@@ -29,8 +30,6 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <set>
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 namespace {
 

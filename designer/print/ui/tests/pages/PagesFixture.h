@@ -11,6 +11,7 @@
 #include "designer/print/ui/ZpdDefDlg.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -22,8 +23,6 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <gtest/gtest.h>
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 // A definition dialog over a data definition answering the print
 // components' page catalogue.

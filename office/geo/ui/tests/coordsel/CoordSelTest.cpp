@@ -17,6 +17,7 @@
 #include "platform/map/MapView.h"
 #include "platform/map/tests/MapTestKit.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/ShotPath.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screenshot.h"
@@ -33,12 +34,6 @@ using namespace maptest;
 
 const TGeoPoint Tehran{30, 50};
 const TGeoPoint Shiraz{29.61, 52.53};
-
-QString shotPath(const QString& name) {
-  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-  QDir().mkpath(dir);
-  return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 // The tiles round the test's points, made once for the program.
 QString tileFolder() {

@@ -6,13 +6,12 @@
 
 #include "platform/data/Field.h"
 #include "platform/os/Account.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/main/users/AccUserCopyDlg.h"
 #include "ui/main/users/UsersFrame.h"
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 class UserCopyTest : public CDSFrameTest {
  protected:

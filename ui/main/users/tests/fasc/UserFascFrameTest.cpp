@@ -8,6 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/ExtCtrls.h"
@@ -17,8 +18,6 @@
 #include <set>
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 // A users row (granted and denied columns) under a frame on a form.
 struct Host {

@@ -14,6 +14,7 @@
 #include "platform/data/Field.h"
 #include "platform/os/Account.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/QStringExpect.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -26,8 +27,6 @@
 #include <QProcess>
 
 namespace {
-
-#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 class UsersWindowTest : public CDSFrameTest {
  protected:
