@@ -125,6 +125,60 @@ TEST_P(InvBalQuery, RowsOfCodesOfSeveralLengthsHoldTheGoodsUnderTheirCodes) {
   }
 }
 
+// A row whose code holds several goods items sums every part of theirs
+// alike: each period part, each designed column of its conditions, and the
+// period's remainder judged on the row's total, not item by item ("A"
+// holds "A_1", whose period issues 2, and "AB1", whose period adds 1).
+TEST_P(InvBalQuery, ARowOfSeveralGoodsSumsEachPartOfAllOfThem) {
+  const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
+  mat("A", 0, 1, 1, pat);
+  TInvBalParams p(ibkMat);
+  restrictNoBalance(p);
+  p.MatLevelMode = 1;
+  p.MatLevel = 1;
+  p.MatIPL = false;
+  p.StDate = F + 3;
+  const auto xml = [](int category, const char* more = "") {
+    return QStringLiteral("<_VQXML Category=\"%1\" CondsActive=\"1\" %2/>").arg(category).arg(QLatin1String(more));
+  };
+  // Receipts are kind 0: the kinds' bit mask 1.
+  const char* const receipts = "InvTransKinds=\"1\"";
+  TDynamicCDS ds;
+  open(ds, p,
+       {{QStringLiteral("mat_Code"), QString()},
+        {QStringLiteral("bal_DebAmountPat"), xml(1)},
+        {QStringLiteral("bal_CreAmountPat"), xml(2)},
+        {QStringLiteral("bal_DebPosAmountPat"), xml(1, receipts)},
+        {QStringLiteral("bal_DebPosAmountPat"), xml(1)},
+        {QStringLiteral("bal_DebRemAmountPat"), xml(1)},
+        {QStringLiteral("bal_DebPricePat"), xml(0)}});
+  const std::map<int, TSums> during = sumsByGoods("art_Date >= ?"), before = sumsByGoods("art_Date < ?"),
+                             all = sumsByGoods();
+  TSums d, b, w;
+  for (int goods : {gA1, gB1}) {
+    for (auto [sums, total] : {std::pair{&during, &d}, std::pair{&before, &b}, std::pair{&all, &w}}) {
+      const TSums s = sums->count(goods) ? sums->at(goods) : TSums{};
+      total->deb += s.deb;
+      total->cre += s.cre;
+      total->debPrice += s.debPrice;
+    }
+  }
+  ASSERT_TRUE(locate(ds, QStringLiteral("A")));
+  struct Case {
+    const char* field;
+    Currency want;
+  } cases[] = {{"bal_DebAmountCur_0", d.deb},
+               {"bal_CreAmountPre_0", b.cre},
+               {"bal_DebPosAmountCur_0", d.deb},
+               {"bal_DebPosAmountCur_1", -d.cre},
+               {"bal_DebRemAmountCur_0", d.deb > d.cre ? d.deb - d.cre : Currency()},
+               {"bal_DebPrice_0", w.debPrice}};
+  // The fixture's lines: the row's period part is a net issue.
+  ASSERT_LT(d.deb, d.cre);
+  for (const Case& c : cases)
+    EXPECT_EQ(cur(ds, c.field), c.want) << c.field;
+}
+
 // A return merged into the receipt it returns lowers the receipt and is
 // no line of its own; unmerged it is an issue like any other.
 TEST_P(InvBalQuery, AMergedReturnLowersTheReceiptItReturns) {
