@@ -245,6 +245,38 @@ TEST_P(InvBalQuery, AGoodsSetRowCountsTheSetsInStock) {
   EXPECT_EQ(cur(ds, "msl_SetCount"), Currency());
 }
 
+// A goods set's balance that lists its goods without lines too: a goods
+// item of the set without lines is a row of nothing, its totals empty and
+// its designed columns 0, beside an item whose row holds its lines.
+TEST_P(InvBalQuery, ASetBalanceListsItsGoodsWithoutLines) {
+  const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
+  const int idle = mat("D1", 0, 1, 0, pat);
+  const int set = insertKey("insert into _MatSets (ms_Order, ms_Name) values (1, 'set') returning ms_Key");
+  for (int goods : {gB1, idle})
+    insertKey(
+        "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, 1, ?) returning "
+        "msl_Key",
+        {DbValue(set), DbValue(goods), DbValue(Currency(1))});
+  TInvBalParams p(ibkMatSet);
+  restrictNoBalance(p);
+  p.SetKey = set;
+  p.LeftJoin = true;
+  p.StDate = F + 3;
+  TDynamicCDS ds;
+  open(ds, p,
+       {{QStringLiteral("mat_Code"), QString()},
+        {QStringLiteral("bal_DebAmount"), QString()},
+        {QStringLiteral("bal_DebAmountPat"), QStringLiteral("<_VQXML Category=\"1\" CondsActive=\"1\"/>")}});
+  ASSERT_EQ(ds.RecordCount(), 2);
+  ASSERT_TRUE(locate(ds, QStringLiteral("D1")));
+  EXPECT_TRUE(isNull(ds, "bal_DebAmount"));
+  EXPECT_EQ(cur(ds, "bal_DebAmountCur_0"), Currency());
+  EXPECT_FALSE(isNull(ds, "bal_DebAmountCur_0"));
+  ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+  EXPECT_EQ(cur(ds, "bal_DebAmount"), sumsByGoods().at(gB1).deb);
+  EXPECT_EQ(cur(ds, "bal_DebAmountCur_0"), sumsByGoods("art_Date >= ?").at(gB1).deb);
+}
+
 // The designed columns of a period category: during the period (from
 // day 3) and before it add up to the whole; without a period start the
 // during-column is the whole and the before-column 0. A remainder column
