@@ -8,7 +8,19 @@
 
 namespace {
 
-class InvBalQuery : public InvBalServed {};
+class InvBalQuery : public InvBalServed {
+ protected:
+  // A goods group "A" of level 1 above "A_1" and "AB1", and the balance's
+  // rows the codes of level 1, whatever their length.
+  void rowsOfLevelOneUnderA(TInvBalParams& p) {
+    const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
+    mat("A", 0, 1, 1, pat);
+    restrictNoBalance(p);
+    p.MatLevelMode = 1;
+    p.MatLevel = 1;
+    p.MatIPL = false;
+  }
+};
 
 const char* const kSums[] = {"mat_Code",         "bal_DebAmount",   "bal_CreAmount",    "bal_DebPosAmount",
                              "bal_DebPrice",     "bal_CrePrice",    "bal_DebInHand",    "bal_CreInHand",
@@ -95,13 +107,8 @@ TEST_P(InvBalQuery, ALevelRowSumsTheGoodsUnderItsCodeOnly) {
 // Rows whose codes are of several lengths each hold the goods whose codes
 // begin with theirs: "A" holds "A_1" and "AB1", "A_" only "A_1".
 TEST_P(InvBalQuery, RowsOfCodesOfSeveralLengthsHoldTheGoodsUnderTheirCodes) {
-  const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
-  mat("A", 0, 1, 1, pat);
   TInvBalParams p(ibkMat);
-  restrictNoBalance(p);
-  p.MatLevelMode = 1;
-  p.MatLevel = 1;
-  p.MatIPL = false;
+  rowsOfLevelOneUnderA(p);
   TDynamicCDS ds;
   open(ds, p, sumFields());
   const std::map<int, TSums> leaves = sumsByGoods();
@@ -130,13 +137,8 @@ TEST_P(InvBalQuery, RowsOfCodesOfSeveralLengthsHoldTheGoodsUnderTheirCodes) {
 // period's remainder judged on the row's total, not item by item ("A"
 // holds "A_1", whose period issues 2, and "AB1", whose period adds 1).
 TEST_P(InvBalQuery, ARowOfSeveralGoodsSumsEachPartOfAllOfThem) {
-  const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
-  mat("A", 0, 1, 1, pat);
   TInvBalParams p(ibkMat);
-  restrictNoBalance(p);
-  p.MatLevelMode = 1;
-  p.MatLevel = 1;
-  p.MatIPL = false;
+  rowsOfLevelOneUnderA(p);
   p.StDate = F + 3;
   const auto xml = [](int category, const char* more = "") {
     return QStringLiteral("<_VQXML Category=\"%1\" CondsActive=\"1\" %2/>").arg(category).arg(QLatin1String(more));
