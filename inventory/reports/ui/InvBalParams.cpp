@@ -372,16 +372,20 @@ QString TInvBalParams::lineSumsSQL(const QString& lineQuery, const std::vector<Q
   // length, so that a row meets its sums by an equal code, which both
   // servers match by an index or a hash, where a code range compared every
   // row with every sum. "_" and "%" in a code are only characters.
-  QString columns = QStringLiteral("S.EffUnit, S.BalCur");
+  // The sums of one cut code are summed again by the same keys, as the
+  // lines were: a row meets one sum per unit, period part and column, not
+  // one per goods item under its code.
+  QString keysOfCut = QStringLiteral("S.EffUnit, S.BalCur");
   for (size_t i = 0; i < lists_.size(); ++i)
     if (lists_[i]->Count() > 0)
-      columns += QStringLiteral(", S.ColNum%1").arg(i);
+      keysOfCut += QStringLiteral(", S.ColNum%1").arg(i);
+  QString sumsOfCut;
   for (const char* n : kIbpLineAmounts)
-    columns += QStringLiteral(", S.%1").arg(QLatin1String(n));
+    sumsOfCut += QStringLiteral(", %1 = Sum(S.%1)").arg(QLatin1String(n));
+  const QString cut = QStringLiteral("left(S.BalCode, L.BalLen)");
   return QStringLiteral(
-             "select BalCode = left(S.BalCode, L.BalLen), %1 from (%2) S inner join (%3) L on len(S.BalCode) >= "
-             "L.BalLen")
-      .arg(columns, grouped, lengths);
+             "select BalCode = %1, %2%3 from (%4) S inner join (%5) L on len(S.BalCode) >= L.BalLen group by %1, %2")
+      .arg(cut, keysOfCut, sumsOfCut, grouped, lengths);
 }
 
 bool TInvBalParams::splitsLines(const TIATColCondList& list) {

@@ -8,7 +8,19 @@
 
 namespace {
 
-class InvBalQuery : public InvBalServed {};
+class InvBalQuery : public InvBalServed {
+ protected:
+  // A goods group "A" of level 1 above "A_1" and "AB1", and the balance's
+  // rows the codes of level 1, whatever their length.
+  void rowsOfLevelOneUnderA(TInvBalParams& p) {
+    const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
+    mat("A", 0, 1, 1, pat);
+    restrictNoBalance(p);
+    p.MatLevelMode = 1;
+    p.MatLevel = 1;
+    p.MatIPL = false;
+  }
+};
 
 const char* const kSums[] = {"mat_Code",         "bal_DebAmount",   "bal_CreAmount",    "bal_DebPosAmount",
                              "bal_DebPrice",     "bal_CrePrice",    "bal_DebInHand",    "bal_CreInHand",
@@ -95,13 +107,8 @@ TEST_P(InvBalQuery, ALevelRowSumsTheGoodsUnderItsCodeOnly) {
 // Rows whose codes are of several lengths each hold the goods whose codes
 // begin with theirs: "A" holds "A_1" and "AB1", "A_" only "A_1".
 TEST_P(InvBalQuery, RowsOfCodesOfSeveralLengthsHoldTheGoodsUnderTheirCodes) {
-  const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
-  mat("A", 0, 1, 1, pat);
   TInvBalParams p(ibkMat);
-  restrictNoBalance(p);
-  p.MatLevelMode = 1;
-  p.MatLevel = 1;
-  p.MatIPL = false;
+  rowsOfLevelOneUnderA(p);
   TDynamicCDS ds;
   open(ds, p, sumFields());
   const std::map<int, TSums> leaves = sumsByGoods();
@@ -123,6 +130,55 @@ TEST_P(InvBalQuery, RowsOfCodesOfSeveralLengthsHoldTheGoodsUnderTheirCodes) {
     EXPECT_EQ(cur(ds, "bal_CreAmount"), s.cre);
     EXPECT_EQ(cur(ds, "bal_DebPrice"), s.debPrice);
   }
+}
+
+// A row whose code holds several goods items sums every part of theirs
+// alike: each period part, each designed column of its conditions, and the
+// period's remainder judged on the row's total, not item by item ("A"
+// holds "A_1", whose period issues 2, and "AB1", whose period adds 1).
+TEST_P(InvBalQuery, ARowOfSeveralGoodsSumsEachPartOfAllOfThem) {
+  TInvBalParams p(ibkMat);
+  rowsOfLevelOneUnderA(p);
+  p.StDate = F + 3;
+  const auto xml = [](int category, const char* more = "") {
+    return QStringLiteral("<_VQXML Category=\"%1\" CondsActive=\"1\" %2/>").arg(category).arg(QLatin1String(more));
+  };
+  // Receipts are kind 0: the kinds' bit mask 1.
+  const char* const receipts = "InvTransKinds=\"1\"";
+  TDynamicCDS ds;
+  open(ds, p,
+       {{QStringLiteral("mat_Code"), QString()},
+        {QStringLiteral("bal_DebAmountPat"), xml(1)},
+        {QStringLiteral("bal_CreAmountPat"), xml(2)},
+        {QStringLiteral("bal_DebPosAmountPat"), xml(1, receipts)},
+        {QStringLiteral("bal_DebPosAmountPat"), xml(1)},
+        {QStringLiteral("bal_DebRemAmountPat"), xml(1)},
+        {QStringLiteral("bal_DebPricePat"), xml(0)}});
+  const std::map<int, TSums> during = sumsByGoods("art_Date >= ?"), before = sumsByGoods("art_Date < ?"),
+                             all = sumsByGoods();
+  TSums d, b, w;
+  for (int goods : {gA1, gB1}) {
+    for (auto [sums, total] : {std::pair{&during, &d}, std::pair{&before, &b}, std::pair{&all, &w}}) {
+      const TSums s = sums->count(goods) ? sums->at(goods) : TSums{};
+      total->deb += s.deb;
+      total->cre += s.cre;
+      total->debPrice += s.debPrice;
+    }
+  }
+  ASSERT_TRUE(locate(ds, QStringLiteral("A")));
+  struct Case {
+    const char* field;
+    Currency want;
+  } cases[] = {{"bal_DebAmountCur_0", d.deb},
+               {"bal_CreAmountPre_0", b.cre},
+               {"bal_DebPosAmountCur_0", d.deb},
+               {"bal_DebPosAmountCur_1", -d.cre},
+               {"bal_DebRemAmountCur_0", d.deb > d.cre ? d.deb - d.cre : Currency()},
+               {"bal_DebPrice_0", w.debPrice}};
+  // The fixture's lines: the row's period part is a net issue.
+  ASSERT_LT(d.deb, d.cre);
+  for (const Case& c : cases)
+    EXPECT_EQ(cur(ds, c.field), c.want) << c.field;
 }
 
 // A return merged into the receipt it returns lowers the receipt and is
@@ -189,6 +245,38 @@ TEST_P(InvBalQuery, AGoodsSetRowCountsTheSetsInStock) {
   EXPECT_EQ(cur(ds, "msl_SetCount"), Currency::fromRaw(25000));
   ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
   EXPECT_EQ(cur(ds, "msl_SetCount"), Currency());
+}
+
+// A goods set's balance that lists its goods without lines too: a goods
+// item of the set without lines is a row of nothing, its totals empty and
+// its designed columns 0, beside an item whose row holds its lines.
+TEST_P(InvBalQuery, ASetBalanceListsItsGoodsWithoutLines) {
+  const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
+  const int idle = mat("D1", 0, 1, 0, pat);
+  const int set = insertKey("insert into _MatSets (ms_Order, ms_Name) values (1, 'set') returning ms_Key");
+  for (int goods : {gB1, idle})
+    insertKey(
+        "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, 1, ?) returning "
+        "msl_Key",
+        {DbValue(set), DbValue(goods), DbValue(Currency(1))});
+  TInvBalParams p(ibkMatSet);
+  restrictNoBalance(p);
+  p.SetKey = set;
+  p.LeftJoin = true;
+  p.StDate = F + 3;
+  TDynamicCDS ds;
+  open(ds, p,
+       {{QStringLiteral("mat_Code"), QString()},
+        {QStringLiteral("bal_DebAmount"), QString()},
+        {QStringLiteral("bal_DebAmountPat"), QStringLiteral("<_VQXML Category=\"1\" CondsActive=\"1\"/>")}});
+  ASSERT_EQ(ds.RecordCount(), 2);
+  ASSERT_TRUE(locate(ds, QStringLiteral("D1")));
+  EXPECT_TRUE(isNull(ds, "bal_DebAmount"));
+  EXPECT_EQ(cur(ds, "bal_DebAmountCur_0"), Currency());
+  EXPECT_FALSE(isNull(ds, "bal_DebAmountCur_0"));
+  ASSERT_TRUE(locate(ds, QStringLiteral("AB1")));
+  EXPECT_EQ(cur(ds, "bal_DebAmount"), sumsByGoods().at(gB1).deb);
+  EXPECT_EQ(cur(ds, "bal_DebAmountCur_0"), sumsByGoods("art_Date >= ?").at(gB1).deb);
 }
 
 // The designed columns of a period category: during the period (from
