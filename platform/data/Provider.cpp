@@ -1271,11 +1271,13 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
     } else {
       // A page of masters read with their details may stop early under a
       // call's budget (kPacketShare); the answer then has fewer rows than
-      // asked for and more to come.
+      // asked for and more to come. Only a page that names its first
+      // record does: its client asks for the rest from where it ended.
       struct Stop {
         explicit Stop(const TProviderPacket* p) { tPacketStop = {p, false}; }
         ~Stop() { tPacketStop = {}; }
-      } stop(Count > 0 && CallBudget::Active() && !(Options & poFetchDetailsOnDemand) ? &packet : nullptr);
+      } stop(Count > 0 && StartRecNo > 0 && CallBudget::Active() && !(Options & poFetchDetailsOnDemand) ? &packet
+                                                                                                        : nullptr);
       fetchRows(conn, ds, packet, sql, {}, !(Options & poFetchDetailsOnDemand));
       stopped = tPacketStop.Stopped;
     }
