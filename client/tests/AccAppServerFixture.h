@@ -156,6 +156,7 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
       password = QStringLiteral("pw-%1").arg(getpid());
       TEndpointConfig ec;
       ec.ModulePoolSize = 2;
+      ec.Limits = callLimits;
       endpoint = std::make_unique<TAppServerEndpoint>(
           ec,
           [this]() -> std::unique_ptr<TServerModule> {
@@ -205,6 +206,9 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
   }
 
   bool isHttp() const { return std::get<1>(GetParam()) == AccRoad::Http; }
+  // What one call to the server over HTTP may cost; a fixture sets it
+  // before SetUp.
+  TCallLimits callLimits;
 
   // A logged-in application object; user 1 is the second account (HTTP).
   TTestAccApp* login(int user) {

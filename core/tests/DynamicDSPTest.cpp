@@ -908,6 +908,93 @@ TEST_P(DynamicDSPTest, ServerSearchFindsARowOnALaterPage) {
   EXPECT_FALSE(cds->Search(false, L));
 }
 
+// The broker with a budget opened around each call, as the HTTP endpoint
+// opens one.
+class TBudgetedBroker : public IAppServer {
+ public:
+  TBudgetedBroker(IAppServer& inner, const TCallLimits& limits) : inner_(inner), limits_(limits) {}
+  int Calls = 0;
+  QByteArray AS_GetRecords(const QString& p, int count, int& recsOut, int options, const QString& text,
+                           QByteArray& params, QString& owner) override {
+    TCallBudgetScope budget(limits_);
+    ++Calls;
+    return inner_.AS_GetRecords(p, count, recsOut, options, text, params, owner);
+  }
+  TPacketTable AS_GetRecordsTable(const QString& p, int count, int& recsOut, int options, const QString& text,
+                                  QByteArray& params, QString& owner) override {
+    TCallBudgetScope budget(limits_);
+    ++Calls;
+    return inner_.AS_GetRecordsTable(p, count, recsOut, options, text, params, owner);
+  }
+  QByteArray AS_ApplyUpdates(const QString& p, const QByteArray& delta, int maxErrors, int& errorCount,
+                             QString& owner) override {
+    TCallBudgetScope budget(limits_);
+    return inner_.AS_ApplyUpdates(p, delta, maxErrors, errorCount, owner);
+  }
+  QVariant AS_DataRequest(const QString& p, const QVariant& data) override {
+    TCallBudgetScope budget(limits_);
+    return inner_.AS_DataRequest(p, data);
+  }
+  QByteArray AS_RowRequest(const QString& p, const QByteArray& row, int requestType, QString& owner) override {
+    TCallBudgetScope budget(limits_);
+    return inner_.AS_RowRequest(p, row, requestType, owner);
+  }
+
+ private:
+  IAppServer& inner_;
+  TCallLimits limits_;
+};
+
+// A page of masters whose lines the server cannot answer in one call
+// within its budget comes in several calls, each from the first master the
+// one before left out; the page is whole, its masters and lines those of a
+// read without a budget, and the page after it starts where it should. A
+// page the server can answer whole takes one call.
+TEST_P(DynamicDSPTest, APageTheServerEndsEarlyIsReadOnUntilItIsWhole) {
+  seed(300, 3);
+  auto all = openCDS(mstDD(26));
+  const QStringList want = masterRows(*all);
+  ASSERT_EQ(want.size(), 300);
+  struct Case {
+    qint64 rows;  // the budget of a call: each master a row, each line one
+    bool several;  // page 1 takes several calls
+  } cases[] = {{100000, false}, {800, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    TCallLimits limits;
+    limits.MaxAnswerRows = c.rows;
+    TBudgetedBroker budgeted(*broker, limits);
+    auto cds = std::make_unique<TDefCDS>();
+    cds->Name = QStringLiteral("DefCDS");
+    cds->DD = mstDD(26);
+    cds->AppServer = &budgeted;
+    cds->ProviderName = QString::fromLatin1(TheDSPName);
+    cds->PacketRecords = 250;
+    QStringList recNos;
+    cds->OrvaBeforeGetRecords = [&](TOrvaCDS*, TDOMDocument& req) {
+      recNos << Attr(XMLWireText(req.documentElement()), "RecNo");
+    };
+    cds->Open();
+    const QStringList opened = recNos;
+    EXPECT_EQ(cds->RecordCount(), 250);
+    EXPECT_EQ(cds->PacketRecCount, 250);
+    EXPECT_EQ(masterRows(*cds), want.mid(0, 250));
+    EXPECT_EQ(cds->GetTotalRecCount(), 300);
+    EXPECT_EQ(cds->GetPageCount(), 2);
+    if (c.several) {
+      ASSERT_GT(opened.size(), 1);
+      EXPECT_EQ(opened.front(), "1");
+      for (int i = 1; i < opened.size(); ++i)
+        EXPECT_GT(opened[i].toInt(), opened[i - 1].toInt()) << opened.join(' ').toStdString();
+    } else {
+      EXPECT_EQ(opened, QStringList{"1"});
+    }
+    cds->GotoPage(2);
+    EXPECT_EQ(recNos.last(), "251");
+    EXPECT_EQ(masterRows(*cds), want.mid(250));
+  }
+}
+
 VIVUR_DB_BACKENDS(DynamicDSPTest);
 
 }  // namespace

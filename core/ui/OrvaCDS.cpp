@@ -96,15 +96,32 @@ QByteArray TOrvaCDS::DoRowRequest(const QByteArray& row, int requestType) {
   return DoRowRequestXML(req, rep, row, requestType);
 }
 
+namespace {
+
+// The page a dataset is reading the rest of, and how many of its records it
+// holds: the server answered its first part only (a page of masters whose
+// details would not fit one call's answer).
+struct TPageRest {
+  const TOrvaCDS* DataSet = nullptr;
+  int Read = 0;
+};
+thread_local TPageRest tPageRest;
+
+}  // namespace
+
 QByteArray TOrvaCDS::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int count, int& recsOut,
                                      int options, const QString& commandText, QByteArray& params) {
   // After an empty result the page is 0; the next fetch starts again at 1.
   if (PacketRecords > 0 && Page < 1)
     Page = 1;
   TDOMNode root = ReqXML.documentElement();
-  root.setAttribute(QStringLiteral("RecNo"), PacketRecords > 0 ? PacketRecords * (Page - 1) + 1 : 0);
   const bool countOnly = GetXMLAttrInt(root, QStringLiteral("CountOnly")) == 1;
-  const bool countLater = !countOnly && PacketRecords > 0 && Page == 1;
+  // The rest of a page starts after its records read so far.
+  const int read = tPageRest.DataSet == this && !countOnly ? tPageRest.Read : 0;
+  if (read > 0)
+    count = PacketRecords - read;
+  root.setAttribute(QStringLiteral("RecNo"), PacketRecords > 0 ? PacketRecords * (Page - 1) + 1 + read : 0);
+  const bool countLater = !countOnly && PacketRecords > 0 && Page == 1 && read == 0;
   if (countLater)
     root.setAttribute(QStringLiteral("CountLater"), 1);
   if (TimeOutPct != 100)
@@ -135,7 +152,7 @@ QByteArray TOrvaCDS::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML,
     countPending_ = false;
     return packet;
   }
-  PacketRecCount = recsOut;
+  PacketRecCount = read + recsOut;
   countPending_ = countLater && !counted;
   if (countPending_)
     SrvRecCount = recsOut;
@@ -685,6 +702,27 @@ void TOrvaCDS::DoAfterDelete() {
 }
 
 void TOrvaCDS::DoAfterOpen() {
+  // A server stops a page of masters early when their details would take
+  // its answer past the call's budget: fewer records than asked for, with
+  // more to come. The page reads on from there, a call at a time, until it
+  // is whole or the server has no more.
+  if (PacketRecords > 0 && !DataSetField() && PacketRecCount > 0 && PacketRecCount < PacketRecords &&
+      PacketPaging().MoreRecords) {
+    struct Scope {
+      explicit Scope(const TOrvaCDS* ds) { tPageRest = {ds, 0}; }
+      ~Scope() { tPageRest = {}; }
+    } scope(this);
+    try {
+      while (PacketRecCount < PacketRecords && PacketPaging().MoreRecords) {
+        tPageRest.Read = PacketRecCount;
+        if (GetNextPacket() == 0)
+          break;
+      }
+    } catch (...) {
+      Close();
+      throw;
+    }
+  }
   TClientDataSet::DoAfterOpen();
   NotifyConsumers(ccOpen);
   const int top = RuntimeClauses.TopRecCount;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,8 @@ struct Budget {
   Clock::time_point Deadline;
   qint64 Bytes = 0, Rows = 0, RequestBytes = 0;
   int Depth = 0;
+  // The share a TNearEnd stops the charges at (0: none).
+  qint64 NearBytes = 0, NearRows = 0;
   bool Overrun = false;  // the call was refused for its answer
 };
 
@@ -64,6 +67,8 @@ void ChargeBytes(qint64 bytes) {
   if (!tBudget.Open)
     return;
   tBudget.Bytes += bytes;
+  if (tBudget.NearBytes > 0 && tBudget.Bytes > tBudget.NearBytes)
+    throw ENearEnd{};
   if (tBudget.Bytes > tBudget.Limits.MaxAnswerBytes)
     RaiseTooLarge();
 }
@@ -71,7 +76,10 @@ void ChargeBytes(qint64 bytes) {
 void ChargeRow(qint64 bytes) {
   if (!tBudget.Open)
     return;
-  if (++tBudget.Rows > tBudget.Limits.MaxAnswerRows) {
+  ++tBudget.Rows;
+  if (tBudget.NearRows > 0 && tBudget.Rows > tBudget.NearRows)
+    throw ENearEnd{};
+  if (tBudget.Rows > tBudget.Limits.MaxAnswerRows) {
     tBudget.Overrun = true;
     raise(SAnswerTooManyRows, tBudget.Limits.MaxAnswerRows);
   }
@@ -93,6 +101,29 @@ qint64 MaxValueBytes() { return tBudget.Open ? tBudget.Limits.MaxAnswerBytes : 0
 void RaiseTooLarge() {
   tBudget.Overrun = tBudget.Open;
   raise(SAnswerTooLarge, (tBudget.Limits.MaxAnswerBytes + (1 << 20) - 1) >> 20);
+}
+
+TCharged Charged() { return tBudget.Open ? TCharged{tBudget.Bytes, tBudget.Rows} : TCharged{}; }
+
+void GiveBack(const TCharged& mark) {
+  if (!tBudget.Open)
+    return;
+  tBudget.Bytes = std::min(tBudget.Bytes, mark.Bytes);
+  tBudget.Rows = std::min(tBudget.Rows, mark.Rows);
+}
+
+TNearEnd::TNearEnd(int percent) {
+  if (!tBudget.Open)
+    return;
+  bytes_ = std::exchange(tBudget.NearBytes, std::max<qint64>(1, tBudget.Limits.MaxAnswerBytes / 100 * percent));
+  rows_ = std::exchange(tBudget.NearRows, std::max<qint64>(1, tBudget.Limits.MaxAnswerRows * percent / 100));
+}
+
+TNearEnd::~TNearEnd() {
+  if (!tBudget.Open)
+    return;
+  tBudget.NearBytes = bytes_;
+  tBudget.NearRows = rows_;
 }
 
 DefinitionLevel::DefinitionLevel() {

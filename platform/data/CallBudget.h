@@ -65,6 +65,33 @@ qint64 MaxValueBytes();
 // Raises the text of a call past its time.
 [[noreturn]] void RaiseTooLong();
 
+// What the call has been charged so far.
+struct TCharged {
+  qint64 Bytes = 0, Rows = 0;
+};
+TCharged Charged();
+// Takes back the charges since `mark`: rows read and then left out of the
+// answer.
+void GiveBack(const TCharged& mark);
+
+// Thrown by the charges while a TNearEnd is in force, once they pass its
+// share of the call's rows or bytes: the reader leaves what it was reading
+// out of the answer (GiveBack) and answers with what it has.
+struct ENearEnd {};
+
+// Makes the charges stop at a share of the budget (percent of its rows and
+// of its bytes), for the scope's life; nothing where no budget is open.
+class TNearEnd {
+ public:
+  explicit TNearEnd(int percent);
+  ~TNearEnd();
+  TNearEnd(const TNearEnd&) = delete;
+  TNearEnd& operator=(const TNearEnd&) = delete;
+
+ private:
+  qint64 bytes_ = 0, rows_ = 0;
+};
+
 // One level of definition nesting, for the guard's life.
 class DefinitionLevel {
  public:

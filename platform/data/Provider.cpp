@@ -222,6 +222,40 @@ void chargeRow(const TProviderPacket::Row& row) {
   CallBudget::ChargeRow(bytes);
 }
 
+// A paged fetch of masters with details, under a call's budget, may answer
+// fewer masters than it was asked for: it stops adding masters once their
+// details would take the answer past this share of the call's rows or
+// bytes (the rest is left for what the call does after the fetch), and the
+// client asks for the masters after them in another call. The packet's
+// first master is always read, to the budget's own limit: no smaller packet
+// would answer it.
+constexpr int kPacketShare = 75;
+
+// The packet of the call's paged fetch that may stop early, and whether it
+// did; none outside such a fetch, and none for nested levels.
+struct TPacketStop {
+  const TProviderPacket* Packet = nullptr;
+  bool Stopped = false;
+};
+thread_local TPacketStop tPacketStop;
+
+bool mayStop(const TProviderPacket& out) { return tPacketStop.Packet == &out; }
+
+// The masters of `out` from `row` on are left out of the answer, with what
+// they were charged.
+void stopAt(TProviderPacket& out, size_t row) {
+  qint64 bytes = 0, rows = 0;
+  for (size_t r = row; r < out.Rows().size(); ++r, ++rows)
+    for (const QVariant& v : out.Rows()[r].Values)
+      bytes += valueBytes(v);
+  CallBudget::TCharged charged = CallBudget::Charged();
+  charged.Bytes -= bytes;
+  charged.Rows -= rows;
+  CallBudget::GiveBack(charged);
+  out.Rows().resize(row);
+  tPacketStop.Stopped = true;
+}
+
 // Runs a statement of a fetch under the call's budget: its time-out cut to
 // the time left, no value larger than the answer may be, and the database's
 // refusals of either read as the budget's.
@@ -813,7 +847,20 @@ void TDataSetProvider::fetchRowsBy(DbCommand& cmd, TDetailCommands& details, TPr
       // A detail without details of its own is read into packet columns,
       // as a read without details is: a value per cell rather than a row
       // of values turned into cells afterwards.
-      if (det->Details().empty())
+      if (det->Details().empty() && mayStop(out) && r > first) {
+        // The master's details read up to the packet's share of the
+        // budget; past it, the master and those after it wait for the
+        // next call.
+        const CallBudget::TCharged mark = CallBudget::Charged();
+        try {
+          CallBudget::TNearEnd nearEnd(kPacketShare);
+          readPacked(*detCmd, det, *row.Details[k], mv);
+        } catch (const CallBudget::ENearEnd&) {
+          CallBudget::GiveBack(mark);
+          stopAt(out, r);
+          break;
+        }
+      } else if (det->Details().empty())
         readPacked(*detCmd, det, *row.Details[k], mv);
       else
         fetchRowsBy(*detCmd, details, det, *row.Details[k], mv, true);
@@ -1094,8 +1141,30 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
   // there, in the order read: no row of values is built for them.
   if (det->Details().empty()) {
     TProviderPacket batch(det);
-    for (size_t from = 0; from < keys.size(); from += size_t(slots))
-      readPacked(cmd, det, batch, boundFrom(from));
+    // Where the packet may stop early, a batch past its share of the
+    // budget is left out with the masters after it; when that is the
+    // first batch, its masters are read one by one (the caller's road),
+    // which stops at the master the share runs out on.
+    size_t served = keys.size();
+    for (size_t from = 0; from < keys.size(); from += size_t(slots)) {
+      if (!mayStop(out)) {
+        readPacked(cmd, det, batch, boundFrom(from));
+        continue;
+      }
+      const CallBudget::TCharged mark = CallBudget::Charged();
+      const int before = batch.Packed().RowCount();
+      try {
+        CallBudget::TNearEnd nearEnd(kPacketShare);
+        readPacked(cmd, det, batch, boundFrom(from));
+      } catch (const CallBudget::ENearEnd&) {
+        CallBudget::GiveBack(mark);
+        if (from == 0)
+          return false;
+        TruncatePacketRows(batch.Packed(), before);
+        served = from;
+        break;
+      }
+    }
     auto shared = std::make_shared<TProviderPacket::TSharedRows>();
     shared->Rows = std::move(batch.Packed());
     const TPacketTable& all = shared->Rows;
@@ -1120,6 +1189,8 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
       out.Rows()[master].Details[k]->ShareRows(shared, int(from), int(to - from));
       from = to;
     }
+    if (served < keys.size())
+      stopAt(out, masterOf.value(keys[served].toString()));
     return true;
   }
   // Each row with its master; handed over once every batch is read.
@@ -1194,19 +1265,31 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
       // One pass: a "%2" or "%3" in the statement's own literals is text.
       sql = QStringLiteral("select * from (%1) q limit %2 offset %3").arg(sql, limit, QString::number(start - 1));
     }
-    if (ds->Details().empty())
+    bool stopped = false;
+    if (ds->Details().empty()) {
       fetchPacked(conn, ds, packet, sql);
-    else
+    } else {
+      // A page of masters read with their details may stop early under a
+      // call's budget (kPacketShare); the answer then has fewer rows than
+      // asked for and more to come. Only a page that names its first
+      // record does: its client asks for the rest from where it ended.
+      struct Stop {
+        explicit Stop(const TProviderPacket* p) { tPacketStop = {p, false}; }
+        ~Stop() { tPacketStop = {}; }
+      } stop(Count > 0 && StartRecNo > 0 && CallBudget::Active() && !(Options & poFetchDetailsOnDemand) ? &packet
+                                                                                                        : nullptr);
       fetchRows(conn, ds, packet, sql, {}, !(Options & poFetchDetailsOnDemand));
+      stopped = tPacketStop.Stopped;
+    }
     const int fetched = packet.RowCount();
     // A deferred count is known at once when the first page is not full.
-    const bool countLeft = deferred && fetched >= Count;
+    const bool countLeft = deferred && (fetched >= Count || stopped);
     if (total < 0 && !countLeft)
       total = fetched + start - 1;
     recordCount_ = total;
     paging.FirstRecNo = start;
     paging.TotalRecCount = total;
-    paging.MoreRecords = countLeft || start - 1 + fetched < total;
+    paging.MoreRecords = countLeft || stopped || start - 1 + fetched < total;
     DoGetData(packet);
   }
   TPacketTable table(packet.PacketColumns(Options & poIncFieldProps));

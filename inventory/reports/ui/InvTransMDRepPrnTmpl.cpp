@@ -128,11 +128,13 @@ TInvTransMDRepPrnTmpl::TInvTransMDRepPrnTmpl(TComponent* owner, TDataSetDef* det
                   itpApp().SingleZpdCDS(), static_cast<IAppServer*>(itpApp().DCOMConn()),
                   RequireInvTransRepDD().dd_MatTranses),
       DetailDSD(detailDSD) {
-  // A print reads every master of its ranges: a packet holds as many as
-  // the server reads the lines of in one statement, so that each call
-  // costs one master page and one lines statement (packets of ten made a
-  // print of 20,000 goods 2,000 calls).
-  DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
+  // A print reads every master of its ranges: a packet holds five times as
+  // many as the server reads the lines of in one statement, so that each
+  // call costs one master page and five lines statements of one prepared
+  // command (packets of ten made a print of 20,000 goods 2,000 calls). The
+  // server ends a packet early where its lines would not fit the call's
+  // answer, and the rest of it comes in further calls.
+  DynCDS->PacketRecords = 5 * TProviderDataSet::BatchKeyCount;
 }
 
 TInvTransMDRepPrnTmpl::TInvTransMDRepPrnTmpl(TComponent* owner, TDataSetDef* detailDSD, TDataDef* dataDef)

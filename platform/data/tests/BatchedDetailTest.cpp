@@ -8,7 +8,10 @@
 // its statement names a missing table. The providers' statement count
 // tells a batched read from one per master; a read per master runs one
 // prepared statement a level. A batched detail without details of its own
-// answers the packet, byte for byte, that reads per master answer.
+// answers the packet, byte for byte, that reads per master answer. A page
+// read under a call's budget stops before its details would overrun it,
+// and the next calls go on from there.
+#include "platform/data/CallBudget.h"
 #include "platform/data/LocalBroker.h"
 #include "platform/data/Provider.h"
 #include "platform/data/ProviderStatements.h"
@@ -20,6 +23,7 @@
 #include <QStringList>
 
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace {
@@ -397,6 +401,132 @@ TEST_P(BatchedDetailTest, BatchedRowsOfEveryKindAreThePacketOfReadsPerMaster) {
     EXPECT_EQ(t.DetailCount(6, dc), 0);
     EXPECT_EQ(t.DetailCount(1, dc), 14);
     EXPECT_EQ(batched, perMaster);
+  }
+}
+
+// A page of masters read with their details under a call's budget stops
+// adding masters before the details would take the answer past its share
+// of the budget: a later batch is left out whole, a first batch past it is
+// read master by master up to the share; the calls after it go on from the
+// first master left out. The pages together answer what one call without a
+// budget answers, on the batched road and the road per master alike; a
+// page whose first master alone takes the call past its limit is refused
+// as before.
+TEST_P(BatchedDetailTest, APageStopsBeforeTheCallsBudgetAndTheNextCallsGoOn) {
+  constexpr int kMasters = 2 * TProviderDataSet::BatchKeyCount + 50;
+  seed(kMasters);
+  class TFlatProvider : public TDataSetProvider {
+   public:
+    explicit TFlatProvider(bool batched) : TDataSetProvider(QStringLiteral("FlatDP")) {
+      auto mst = std::make_unique<TProviderDataSet>(QStringLiteral("MstDS"),
+                                                    QStringLiteral("select m_Id, m_Link from _BatMst order by m_Id"));
+      mst->AddField(QStringLiteral("m_Id"), TFieldType::ftInteger);
+      mst->AddField(QStringLiteral("m_Link"), TFieldType::ftInteger);
+      auto det = std::make_unique<TProviderDataSet>(QStringLiteral("DetDS"), detailReads().perMaster);
+      det->AddField(QStringLiteral("d_Id"), TFieldType::ftInteger);
+      det->AddField(QStringLiteral("d_Link"), TFieldType::ftInteger);
+      det->AddField(QStringLiteral("d_Text"), TFieldType::ftString, DefaultProviderFlags, TAutoRefreshFlag::arNone, 20);
+      if (batched)
+        det->BatchReads.push_back({detailReads().batch, QStringLiteral("d_Link"), QStringLiteral("m_Link")});
+      mst->AddDetail(std::move(det));
+      SetDataSet(std::move(mst));
+    }
+    void DoBeforeGetRecords(int& Count, int& Opts, QString& CommandText, QByteArray& Params,
+                            QString& OwnerData) override {
+      StartRecNo = OwnerData.toInt();
+      TDataSetProvider::DoBeforeGetRecords(Count, Opts, CommandText, Params, OwnerData);
+    }
+  };
+  class TFlatModule : public TServerModule {
+   public:
+    TFlatModule(DbServer& server, const QString& database, bool batched) : TServerModule(server, database) {
+      AddProvider(std::make_unique<TFlatProvider>(batched));
+    }
+  };
+  struct Page {
+    QStringList Masters;  // "id: texts of its details"
+    int Recs = 0;
+    TPacketPaging Paging;
+  };
+  // The masters from `start` on, a page of kMasters asked for, within a
+  // budget of this many rows and bytes (0: no budget open).
+  auto page = [&](TLocalBroker& broker, int start, qint64 rows, qint64 bytes) {
+    std::optional<TCallBudgetScope> budget;
+    if (rows > 0) {
+      TCallLimits limits;
+      limits.MaxAnswerRows = rows;
+      limits.MaxAnswerBytes = bytes;
+      budget.emplace(limits);
+    }
+    Page p;
+    QByteArray params;
+    QString owner = QString::number(start);
+    const TPacketTable t = TPacketTable::Decode(
+        broker.AS_GetRecords(QStringLiteral("FlatDP"), kMasters, p.Recs, 0, QString(), params, owner));
+    p.Paging = t.Paging;
+    const int id = t.IndexOf(QStringLiteral("m_Id")), dc = t.IndexOf(QStringLiteral("DetDS"));
+    const TPacketTable& dt = t.Detail(dc);
+    const int text = dt.IndexOf(QStringLiteral("d_Text"));
+    for (int r = 0; r < t.RowCount(); ++r) {
+      QStringList dets;
+      for (int d = t.DetailFirst(r, dc); d < t.DetailFirst(r, dc) + t.DetailCount(r, dc); ++d)
+        dets << dt.Value(d, text).toString();
+      p.Masters << t.Value(r, id).toString() + QStringLiteral(": ") + dets.join(QLatin1Char(' '));
+    }
+    return p;
+  };
+  TFlatModule whole(db->server(), db->name(), false);
+  TLocalBroker wholeBroker(whole);
+  const Page want = page(wholeBroker, 1, 0, 0);
+  ASSERT_EQ(want.Masters.size(), kMasters);
+  ASSERT_FALSE(want.Paging.MoreRecords);
+  // Each master is charged a row of 32 bytes, each of its details (none to
+  // two, about one a master) a row of 60; master 7 has no key, so the first
+  // batch of keys reaches master BatchKeyCount + 1.
+  struct Case {
+    const char* what;
+    qint64 rows, bytes;
+    int firstPage;  // masters of the first page; -1: refused
+    bool batched;
+  } cases[] = {
+      {"room for every master", 1000000, 64ll << 20, kMasters, true},
+      {"a later batch past the share", 1000, 64ll << 20, TProviderDataSet::BatchKeyCount + 1, true},
+      {"the first batch past the share", 700, 64ll << 20, 0, true},
+      {"per master past the share", 700, 64ll << 20, 0, false},
+      {"bytes past the share", 1000000, 32 * kMasters + 12000, 0, true},
+      {"the first master past the limit", kMasters, 64ll << 20, -1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TFlatModule module(db->server(), db->name(), c.batched);
+    TLocalBroker broker(module);
+    if (c.firstPage < 0) {
+      try {
+        page(broker, 1, c.rows, c.bytes);
+        ADD_FAILURE() << "not refused";
+      } catch (const EAppServerError& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8(SAnswerTooManyRows).arg(c.rows));
+      }
+      continue;
+    }
+    QStringList got;
+    std::vector<int> pages;
+    for (int start = 1; got.size() < kMasters && pages.size() < size_t(kMasters);) {
+      const Page p = page(broker, start, c.rows, c.bytes);
+      ASSERT_GT(p.Recs, 0);
+      EXPECT_EQ(p.Recs, p.Masters.size());
+      EXPECT_EQ(p.Paging.FirstRecNo, start);
+      EXPECT_EQ(p.Paging.TotalRecCount, kMasters);
+      EXPECT_EQ(p.Paging.MoreRecords, start - 1 + p.Recs < kMasters);
+      got << p.Masters;
+      pages.push_back(p.Recs);
+      start += p.Recs;
+    }
+    EXPECT_EQ(got, want.Masters);
+    if (c.firstPage > 0)
+      EXPECT_EQ(pages.front(), c.firstPage);
+    else
+      EXPECT_GT(pages.size(), 1u) << "a page that stopped inside the first batch";
   }
 }
 

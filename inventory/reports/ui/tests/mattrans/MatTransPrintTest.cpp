@@ -167,6 +167,82 @@ class MatTransPrint : public MatTransScreen {
         return line;
     return QString();
   }
+  // Goods 74 to 84 of the print's packets test after alpha and beta, with
+  // lines before the range and in it out of date order, their keys in the
+  // opposite order of their codes (the masters' order); the goods' keys,
+  // sorted, and that of 84.
+  std::vector<int> seedPacketGoods(int& code84) {
+    std::vector<int> mats{gA, gB};
+    for (int i = 0; i < 11; ++i) {
+      const int mat = insertKey(
+          "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) select ?, 'm', mat_Unit, mat_FinPatKey "
+          "from _Mats where mat_Key = ? returning mat_Key",
+          {DbValue(QString::number(84 - i)), DbValue(gA)});
+      mats.push_back(mat);
+      if (i == 0)
+        code84 = mat;
+      // Items 3, 6 and 9 have nothing before the range.
+      if (i % 3 != 2)
+        line(1 + i % 2, mat, 0, i + 1, 10 * (i + 1), c3);
+      line(9 - i % 3, mat, 0, 2, 5, c9);
+      line(4 + i % 3, mat, 6, 1, 3, c3);
+    }
+    std::sort(mats.begin(), mats.end());
+    return mats;
+  }
+  // Opens the print's data and steps through its goods: every item's rows
+  // are the row before the range and its lines in the card's order with
+  // their running sums, as an independent statement per item gives them;
+  // each goods item of the range (those of seedPacketGoods and gamma)
+  // comes once, in the order of their codes.
+  void expectEveryItemsOwnRows(TMatTransPrnTmpl* t, const std::vector<int>& mats, int code84) {
+    t->OpenData(false);
+    TDataSet* masters = t->DynCDS.get();
+    std::vector<int> seen;
+    for (; !t->DSEof(masters); t->DSNext(masters)) {
+      const int mat = masters->FieldByName(QStringLiteral("mat_Key"))->AsInteger();
+      SCOPED_TRACE(mat);
+      seen.push_back(mat);
+      TDataSet* rows = t->LinesDataSet();
+      ASSERT_TRUE(rows);
+      // The independent rows: the sum before the range, then the lines.
+      struct TWant {
+        int key;  // 0: the row before the range
+        Currency qty, value;
+      };
+      std::vector<TWant> want;
+      Currency qty, value;
+      const std::vector<TLine> before = linesOf(mat, "art_Date < ?");
+      for (const TLine& l : before)
+        qty += l.qty, value += l.value;
+      if (!before.empty())
+        want.push_back({0, qty, value});
+      for (const TLine& l : linesOf(mat, "art_Date >= ?")) {
+        qty += l.qty, value += l.value;
+        want.push_back({l.key, qty, value});
+      }
+      std::vector<TWant> got;
+      for (rows->First(); !rows->Eof(); rows->Next())
+        got.push_back({rows->FieldByName(QStringLiteral("itr_Key"))->AsInteger(),
+                       rows->FieldByName(QStringLiteral("itr_DebRemAmount"))->AsCurrency(),
+                       rows->FieldByName(QStringLiteral("itr_DebRemPrice"))->AsCurrency()});
+      ASSERT_EQ(got.size(), want.size());
+      for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].key, want[i].key) << i;
+        EXPECT_EQ(got[i].qty, want[i].qty) << i;
+        EXPECT_EQ(got[i].value, want[i].value) << i;
+      }
+    }
+    // Every goods item of the range, gamma (73) without lines among them,
+    // once each, in the order of their codes.
+    std::vector<int> sorted = seen;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted.size(), mats.size() + 1);
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), gA);
+    EXPECT_EQ(seen.back(), code84);
+  }
   QString lastPdf;
   size_t indentControls = 0;
 };
@@ -216,23 +292,8 @@ TEST_P(MatTransPrint, EachGoodsPrintsOnItsOwnPageWithItsRunningRemainders) {
 // item in one with the first packet. A print's own packet takes all
 // fourteen goods at once; smaller ones split them, the last packet short.
 TEST_P(MatTransPrint, EachPacketOfGoodsIsReadInOneStatementWithEveryItemsOwnRows) {
-  std::vector<int> mats{gA, gB};
   int code84 = 0;
-  for (int i = 0; i < 11; ++i) {
-    const int mat = insertKey(
-        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) select ?, 'm', mat_Unit, mat_FinPatKey "
-        "from _Mats where mat_Key = ? returning mat_Key",
-        {DbValue(QString::number(84 - i)), DbValue(gA)});
-    mats.push_back(mat);
-    if (i == 0)
-      code84 = mat;
-    // Items 3, 6 and 9 have nothing before the range.
-    if (i % 3 != 2)
-      line(1 + i % 2, mat, 0, i + 1, 10 * (i + 1), c3);
-    line(9 - i % 3, mat, 0, 2, 5, c9);
-    line(4 + i % 3, mat, 6, 1, 3, c3);
-  }
-  std::sort(mats.begin(), mats.end());
+  const std::vector<int> mats = seedPacketGoods(code84);
   const struct {
     int packet;  // 0: the print's own
     int packets;
@@ -254,56 +315,46 @@ TEST_P(MatTransPrint, EachPacketOfGoodsIsReadInOneStatementWithEveryItemsOwnRows
     struct Unwatch {
       ~Unwatch() { SetDbStatementWatch({}); }
     } unwatch;
-    t->OpenData(false);
-    TDataSet* masters = t->DynCDS.get();
-    std::vector<int> seen;
-    for (; !t->DSEof(masters); t->DSNext(masters)) {
-      const int mat = masters->FieldByName(QStringLiteral("mat_Key"))->AsInteger();
-      SCOPED_TRACE(mat);
-      seen.push_back(mat);
-      TDataSet* rows = t->LinesDataSet();
-      ASSERT_TRUE(rows);
-      // The independent rows: the sum before the range, then the lines.
-      struct TWant {
-        int key;  // 0: the row before the range
-        Currency qty, value;
-      };
-      std::vector<TWant> want;
-      Currency qty, value;
-      const std::vector<TLine> before = linesOf(mat, "art_Date < ?");
-      for (const TLine& l : before)
-        qty += l.qty, value += l.value;
-      if (!before.empty())
-        want.push_back({0, qty, value});
-      for (const TLine& l : linesOf(mat, "art_Date >= ?")) {
-        qty += l.qty, value += l.value;
-        want.push_back({l.key, qty, value});
-      }
-      std::vector<TWant> got;
-      for (rows->First(); !rows->Eof(); rows->Next())
-        got.push_back({rows->FieldByName(QStringLiteral("itr_Key"))->AsInteger(),
-                       rows->FieldByName(QStringLiteral("itr_DebRemAmount"))->AsCurrency(),
-                       rows->FieldByName(QStringLiteral("itr_DebRemPrice"))->AsCurrency()});
-      ASSERT_EQ(got.size(), want.size());
-      for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(got[i].key, want[i].key) << i;
-        EXPECT_EQ(got[i].qty, want[i].qty) << i;
-        EXPECT_EQ(got[i].value, want[i].value) << i;
-      }
-    }
-    // Every goods item of the range, gamma (73) without lines among them,
-    // once each, in the order of their codes.
-    std::vector<int> sorted = seen;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted.size(), mats.size() + 1);
-    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front(), gA);
-    EXPECT_EQ(seen.back(), code84);
+    expectEveryItemsOwnRows(t, mats, code84);
     EXPECT_EQ(linesRead.load(), c.packets);
     EXPECT_EQ(beforeRead.load(), 1);
   }
 }
+
+// Over the server, calls whose budget holds a few goods with their lines
+// and not the print's packet: the server ends each packet of the print
+// where its lines near the budget, and the print reads on from the goods
+// left out, with every item's rows as they are in one packet (in process
+// no budget is set: the packet is whole).
+class MatTransPrintInABudget : public MatTransPrint {
+ protected:
+  // The print's packet is charged some 30 KB (a line about 1 KB); the
+  // other calls of a print far less.
+  MatTransPrintInABudget() { callLimits.MaxAnswerBytes = 16 * 1024; }
+};
+
+TEST_P(MatTransPrintInABudget, APacketTheServerEndsEarlyPrintsTheSameRows) {
+  int code84 = 0;
+  const std::vector<int> mats = seedPacketGoods(code84);
+  const TFreed guard = newTemplate(true);
+  TMatTransPrnTmpl* t = guard.t;
+  t->MatParams().MatMaster().EndCode = QStringLiteral("84");
+  std::atomic<int> linesRead{0};
+  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>&) {
+    if (sql.startsWith(QLatin1String("select iart_Key")))
+      ++linesRead;
+  });
+  struct Unwatch {
+    ~Unwatch() { SetDbStatementWatch({}); }
+  } unwatch;
+  expectEveryItemsOwnRows(t, mats, code84);
+  if (isHttp())
+    EXPECT_GT(linesRead.load(), 1);
+  else
+    EXPECT_EQ(linesRead.load(), 1);
+}
+
+VIVUR_ACC_ROADS(MatTransPrintInABudget);
 
 // The issues lower the stock's value: their descriptions stand the chosen
 // 12 mm plus the one every row has from the cell's edge, the receipts' 1 mm.
