@@ -196,6 +196,28 @@ const char kFloorSQL[] =
     "iart_ArtKey = itr_ArtKey inner join _Arts on art_Key = itr_ArtKey inner join _Mats on mat_Key = itr_MatKey) L "
     "group by BalKey, EffUnit, BalCur";
 
+// The floor with what the balance shows of each row: the same lines and
+// sums, grouped once by goods and unit with the period's parts as columns
+// (the whole, during the period, before it), and only then joined to the
+// goods, their parent and the unit for the codes and names the balance
+// lists; the period start its one parameter.
+const char kFloorTextsSQL[] =
+    "select mat_Key, mat_ParentKey, mat_Num, mat_Code, mat_Level, mat_CDC, mat_Name, mat_Unit, mat_FinPatKey, "
+    "mat_SalesFinPatKey, mat_SalesDetKey, EffUnit, ub.ut_Code, PCode, DebAmount, CreAmount, DebPrice, CrePrice, "
+    "DebPriceCur, DebPosAmountPre from (select BalKey, EffUnit, DebAmount = Sum(DebAmount), CreAmount = "
+    "Sum(CreAmount), DebPrice = Sum(DebPrice), CrePrice = Sum(CrePrice), DebPriceCur = Sum(case when BalCur = 1 then "
+    "DebPrice else cast(0 as money) end), DebPosAmountPre = Sum(case when BalCur = 0 then DebAmount - CreAmount else "
+    "cast(0 as money) end) from (select BalKey = itr_MatKey, EffUnit = mat_Unit, BalCur = (case when art_Date >= ? "
+    "then 1 else 0 end), DebAmount = (case when zsf_TransKindIsExt(itr_TransKind) = 0 then itr_Amount else cast(0 as "
+    "money) end), CreAmount = (case when zsf_TransKindIsExt(itr_TransKind) = 1 then itr_Amount else cast(0 as money) "
+    "end), DebPrice = (case when itr_TransKind in (43, 48, 51) then tr_Deb when zsf_TransKindIsExt(itr_TransKind) = 0 "
+    "then itr_Price else cast(0 as money) end), CrePrice = (case when itr_TransKind in (43, 48, 51) then tr_Cre when "
+    "zsf_TransKindIsExt(itr_TransKind) = 1 then itr_Price else cast(0 as money) end) from _InvTranses inner join "
+    "_Transes on tr_Key = itr_TransKey inner join _InvArts on iart_ArtKey = itr_ArtKey inner join _Arts on art_Key = "
+    "itr_ArtKey inner join _Mats on mat_Key = itr_MatKey) L group by BalKey, EffUnit) G inner join _Mats on mat_Key = "
+    "BalKey left outer join (select PKey = mat_Key, PCode = mat_Code from _Mats) P on PKey = mat_ParentKey left outer "
+    "join _Units ub on ub.ut_Num = EffUnit";
+
 void printPlan(DbConnection& c, const char* what, const QString& sql, const QVector<DbValue>& params = {}) {
   if (!qEnvironmentVariableIsSet("VIVUR_BENCH_PLANS"))
     return;
@@ -233,8 +255,8 @@ struct TFigures {
   // Over the server into the dataset; and painted on a grid.
   TTimes Balance, Level, Bare, Painted;
   // Bare on the connection.
-  TTimes BalanceSQL, LevelSQL, BareSQL, Floor;
-  int Rows = 0, LevelRows = 0, BareRows = 0, SQLRows = 0, LevelSQLRows = 0, FloorRows = 0;
+  TTimes BalanceSQL, LevelSQL, BareSQL, Floor, FloorTexts;
+  int Rows = 0, LevelRows = 0, BareRows = 0, SQLRows = 0, LevelSQLRows = 0, FloorRows = 0, FloorTextsRows = 0;
 };
 
 TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int goods, int runs) {
@@ -259,7 +281,9 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
   const QString floorSQL = DbDialect::forBackend(backend).translate(QString::fromLatin1(kFloorSQL));
   const QVector<DbValue> floorParams{DbValue::fromDateTime(invrepbench::kYearStart + kPeriodDay)};
   printPlan(c, "bare grouped sum", bareSQL);
+  const QString floorTextsSQL = DbDialect::forBackend(backend).translate(QString::fromLatin1(kFloorTextsSQL));
   printPlan(c, "floor", floorSQL, floorParams);
+  printPlan(c, "floor with the texts", floorTextsSQL, floorParams);
   printPlan(c, "balance", balanceSQL);
   printPlan(c, "level 2", levelSQL);
   TFigures f;
@@ -279,7 +303,8 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       {&f.BalanceSQL, [&] { f.SQLRows = walk(c, balanceSQL); }},
       {&f.LevelSQL, [&] { f.LevelSQLRows = walk(c, levelSQL); }},
       {&f.BareSQL, [&] { walk(c, bareSQL); }},
-      {&f.Floor, [&] { f.FloorRows = walk(c, floorSQL, floorParams); }}};
+      {&f.Floor, [&] { f.FloorRows = walk(c, floorSQL, floorParams); }},
+      {&f.FloorTexts, [&] { f.FloorTextsRows = walk(c, floorTextsSQL, floorParams); }}};
   for (int round = 0; round < kWarmUps + runs; ++round)
     for (const auto& [times, run] : tasks) {
       const auto t = std::chrono::steady_clock::now();
@@ -329,6 +354,16 @@ int main(int argc, char** argv) {
         medianRatio(f.Balance, f.Floor), medianRatio(f.Level, f.Floor), medianRatio(f.BalanceSQL, f.Floor),
         medianRatio(f.LevelSQL, f.Floor), f.Balance.Median() - f.BalanceSQL.Median(),
         f.Level.Median() - f.LevelSQL.Median(), f.Painted.Median() - f.Balance.Median());
+    if (f.FloorTextsRows != f.Rows)
+      throw Exception(
+          QStringLiteral("the floor with the texts read %1 rows, the balance %2").arg(f.FloorTextsRows).arg(f.Rows));
+    std::printf(
+        "%-10s   the floor with the texts (the same sums grouped once by goods and unit, the period's parts as "
+        "columns, then joined to the goods, their parent and the unit) %.1f ms (%.0f-%.0f, %d rows), %.2f times the "
+        "bare grouped sum; the balance read %.2f times it, its statement %.2f times it\n",
+        qPrintable(name), f.FloorTexts.Median(), f.FloorTexts.Min(), f.FloorTexts.Max(), f.FloorTextsRows,
+        medianRatio(f.FloorTexts, f.BareSQL), medianRatio(f.Balance, f.FloorTexts),
+        medianRatio(f.BalanceSQL, f.FloorTexts));
     std::fflush(stdout);
   }
   return 0;
