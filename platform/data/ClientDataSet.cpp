@@ -1380,23 +1380,27 @@ int TClientDataSet::wholeColumn(const TField* f) const {
 }
 
 bool TClientDataSet::GetStoredWhole(const TField* f, int64_t& value, bool& isNull) const {
-  // A stored data field of the type its column keeps, read from the row as
-  // GetFieldValue would: the edit buffer and a pending write hold variants.
+  // A stored data field of the type its column keeps, read from the row (or
+  // the edit's base) as GetFieldValue would: the values an edit was given
+  // and a pending write are variants.
   if (f == pendingField_)
     return false;
   const int c = wholeColumn(f);
   if (c < 0)
     return false;
   const int rec = d->readRec();
-  if (rec == EditBuffer)
-    return false;
-  if (rec < 0) {
+  if (rec == EditBuffer) {
+    // A column the edit has not given yet is its base's, kept as the store
+    // keeps it; a given one, or any without a base, is a variant.
+    if (!d->hasEditColumn(c) || !d->editBase || d->editSet[size_t(c)])
+      return false;
+  } else if (rec < 0) {
     value = 0;
     isNull = true;
     return true;
   }
   const vivur::data::RowLayout& layout = d->layout();
-  const vivur::data::RowRef& row = d->store->Rec(rec).cur;
+  const vivur::data::RowRef& row = rec == EditBuffer ? d->editBase : d->store->Rec(rec).cur;
   isNull = layout.isNull(row, c);
   value = isNull ? 0 : layout.getInt(row, c);
   return true;

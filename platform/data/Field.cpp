@@ -211,6 +211,11 @@ bool TField::IsNull() const {
   // A record being filled is asked of its values without a copy of each.
   if (const QVariant* v = heldValue())
     return isNullFieldValue(heldMetaType_, *v);
+  // A whole number the row (or the edit's base) keeps is told by its flag.
+  int64_t whole = 0;
+  bool null = false;
+  if (ReadStoredWhole(whole, null))
+    return null;
   return VarIsNull(Value());
 }
 
@@ -248,6 +253,14 @@ QString TField::AsString() const {
 }
 
 int TField::AsInteger() const {
+  // An integer the row or the edit's base keeps is read as it is stored; a
+  // large one takes the variant's conversion.
+  if (IsIntegerType(dataType_) && dataType_ != TFieldType::ftLargeint) {
+    int64_t whole = 0;
+    bool null = false;
+    if (ReadStoredWhole(whole, null))
+      return int(whole);
+  }
   QVariant v = Value();
   return VarIsNull(v) ? 0 : FieldVariant(TFieldType::ftInteger, v).toInt();
 }
@@ -284,6 +297,11 @@ Currency TField::AsCurrency() const {
       return *static_cast<const Currency*>(held->constData());
     return VarToCurr(*held);
   }
+  // One the row or the edit's base keeps, as its raw units.
+  int64_t raw = 0;
+  bool null = false;
+  if (IsCurrencyType(dataType_) && ReadStoredWhole(raw, null))
+    return null ? Currency() : Currency::fromRaw(raw);
   QVariant v = Value();
   return VarIsNull(v) ? Currency() : VarToCurr(v);
 }

@@ -378,19 +378,30 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
     if (c < 0 || size_t(c) >= n || size_t(c) >= values.size() || cols_[size_t(c)].width == 0)
       return buildEdited(base, values, set);
   // Only fixed-width values change: converted first, so a bad one leaves
-  // nothing half built, then written over a copy of the base block.
+  // nothing half built, then written over a copy of the base block. A value
+  // of the type its column keeps is written as it is (as build does).
   QVarLengthArray<QVariant, 16> kept;
   kept.reserve(static_cast<qsizetype>(given.size()));  // no move: the pointers stay valid
   static const QVariant nullValue;
-  QVarLengthArray<const QVariant*, 16> conv;
+  struct Given {
+    const QVariant* value;
+    bool held;
+  };
+  QVarLengthArray<Given, 16> conv;
   for (int32_t c : given) {
     const Col& col = cols_[size_t(c)];
+    const QVariant& value = values[size_t(c)];
+    const QVariant::Private& d = value.data_ptr();
+    if (col.width > 0 && col.held != QMetaType::UnknownType && d.typeId() == col.held) {
+      conv.append({d.is_null ? &nullValue : &value, !d.is_null});
+      continue;
+    }
     const QVariant* v = &nullValue;
-    if (col.width > 0 && !VarIsNull(values[size_t(c)])) {
-      kept.append(FieldVariant(col.type, values[size_t(c)]));
+    if (col.width > 0 && !VarIsNull(value)) {
+      kept.append(FieldVariant(col.type, value));
       v = &kept.back();
     }
-    conv.append(v);
+    conv.append({v, false});
   }
   RowHeader* h = copyBlock(base);
   uint8_t* out = reinterpret_cast<uint8_t*>(h);
@@ -398,10 +409,12 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
     const size_t i = size_t(given[size_t(k)]);
     if (cols_[i].width < 0)
       continue;
-    const QVariant& v = *conv[k];
-    const bool null = isNullValue(v);
+    const QVariant& v = *conv[k].value;
+    const bool null = !conv[k].held && isNullValue(v);
     setNull(out, i, null);
-    if (!null)
+    if (conv[k].held)
+      putHeld(out + cols_[i].offset, cols_[i], v);
+    else if (!null)
       putFixed(out + cols_[i].offset, cols_[i], v);
   }
   return RowRef(h);

@@ -6,6 +6,7 @@
 #include "platform/rtl/Variant.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include <algorithm>
 
@@ -170,9 +171,13 @@ TEST(Fields, StoredWholeNumbersReadAsTheValueWithoutAVariant) {
     EXPECT_TRUE(null) << c.field;
     EXPECT_TRUE(f->IsNull()) << c.field;
   }
-  // A value being edited is the edit buffer's: only Value() tells it.
+  // An edit's untouched column is read from its base; a value given to it
+  // is the edit buffer's: only Value() tells it.
   ds.First();
   ds.Edit();
+  ASSERT_TRUE(ds.FieldByName("C")->ReadStoredWhole(value, null));
+  EXPECT_FALSE(null);
+  EXPECT_EQ(value, -12345);
   ds.FieldByName("I")->SetAsInteger(5);
   EXPECT_FALSE(ds.FieldByName("I")->ReadStoredWhole(value, null));
   ds.Post();
@@ -182,10 +187,10 @@ TEST(Fields, StoredWholeNumbersReadAsTheValueWithoutAVariant) {
   EXPECT_FALSE(ds.FieldByName("I")->ReadStoredWhole(value, null));
 }
 
-// AsLargeInt reads a whole number in place from the row or the edit buffer:
-// on every field kind, in browse and in edit, null and set, it gives what
-// the field's value converted to a large integer gives.
-TEST(Fields, AsLargeIntInTheRowAndTheEditBufferIsTheValueConverted) {
+// AsLargeInt, AsInteger, AsCurrency and IsNull read in place from the row,
+// the edit's base or the edit buffer: on every field kind, in browse and in
+// edit, null and set, they give what the field's value converted gives.
+TEST(Fields, TypedReadsInTheRowAndTheEditBufferAreTheValueConverted) {
   TClientDataSet ds;
   ds.AddField<TIntegerField>("I");
   ds.AddField<TLargeintField>("Big");
@@ -206,6 +211,12 @@ TEST(Fields, AsLargeIntInTheRowAndTheEditBufferIsTheValueConverted) {
     for (const char* name : {"I", "Big", "F", "C", "Name", "Twice"}) {
       TField* f = ds.FieldByName(name);
       EXPECT_EQ(f->AsLargeInt(), expected(f)) << when << " " << name;
+      const QVariant v = f->Value();
+      EXPECT_EQ(f->IsNull(), VarIsNull(v)) << when << " " << name;
+      EXPECT_EQ(f->AsCurrency(), VarIsNull(v) ? Currency() : VarToCurr(v)) << when << " " << name;
+      if (std::strcmp(name, "F") != 0)  // a fraction is no integer's text
+        EXPECT_EQ(f->AsInteger(), VarIsNull(v) ? 0 : FieldVariant(TFieldType::ftInteger, v).toInt())
+            << when << " " << name;
     }
   };
   check("no row");
@@ -220,6 +231,8 @@ TEST(Fields, AsLargeIntInTheRowAndTheEditBufferIsTheValueConverted) {
     ds.FieldByName("I")->SetAsInteger(9);
     ds.FieldByName("F")->SetAsFloat(-4.5);
     check("edit, set");
+    ds.FieldByName("C")->SetAsCurrency(Currency::fromRaw(70000));
+    check("edit, an amount set");
     ds.FieldByName("Big")->Clear();
     ds.FieldByName("I")->Clear();
     check("edit, cleared");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <string>
 
 using vivur::data::RowLayout;
 using vivur::data::RowRef;
@@ -157,6 +158,21 @@ TEST(RowLayout, AnEditListingItsColumnsBuildsTheBlockOfTheEditByMarks) {
     for (int32_t col : c.given)
       set[size_t(col)] = 1;
     EXPECT_TRUE(SameBlock(layout.buildEdited(base, values, set, c.given), layout.buildEdited(base, values, set)));
+  }
+  // Values of the types their columns keep, a null one among them, are
+  // written as they are: the block their conversions would give.
+  std::vector<QVariant> held = values;
+  held[1] = 12;
+  held[2] = QVariant(QMetaType::fromType<int>());
+  held[6] = qlonglong(-3);
+  held[7] = 3.5;
+  held[9] = 2.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("held values: ") + c.name);
+    std::vector<uint8_t> set(kTypes.size(), 0);
+    for (int32_t col : c.given)
+      set[size_t(col)] = 1;
+    EXPECT_TRUE(SameBlock(layout.buildEdited(base, held, set, c.given), layout.buildEdited(base, held, set)));
   }
   // A value that does not convert fails the edit; the base is as it was.
   std::vector<QVariant> bad = values;
