@@ -238,6 +238,10 @@ class SqliteConnection final : public DbConnection {
   SqliteConnection(const QString& name, DbAccess access) : DbConnection(DbBackend::SQLite, name, access) {}
   ~SqliteConnection() override {
     clearStatementCache();
+    for (sqlite3_stmt*& st : control_) {
+      sqlite3_finalize(st);
+      st = nullptr;
+    }
     if (db_)
       sqlite3_close_v2(db_);
     giveTurn();
@@ -267,6 +271,11 @@ class SqliteConnection final : public DbConnection {
 
   [[noreturn]] void raise(int rc, const QString& verb);
   void exec(const QString& sql);
+  // The statements that begin and end a transaction, each prepared once for
+  // the connection: every call runs two of them, and preparing one anew
+  // cost about as much as running it.
+  enum class Control { BeginDeferred, BeginImmediate, Commit, Rollback };
+  void runControl(Control which);
 
   std::unique_ptr<DbStatementImpl> prepareStatement(const DbParsedSql& parsed,
                                                     const QString& sql) override;
@@ -313,6 +322,7 @@ class SqliteConnection final : public DbConnection {
   void giveTurn();
 
   sqlite3* db_ = nullptr;
+  sqlite3_stmt* control_[4] = {};
   bool hasDeadline_ = false;
   bool timedOut_ = false;
   Clock::time_point deadline_;
@@ -782,6 +792,29 @@ void SqliteConnection::exec(const QString& sql) {
   disarm();
 }
 
+void SqliteConnection::runControl(Control which) {
+  static constexpr const char* kText[] = {"BEGIN DEFERRED", "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+  const int i = int(which);
+  if (!control_[i]) {
+    // Kept for the connection's life; SQLite prepares it again by itself
+    // where the schema or the authorizer changed under it.
+    const int rc = sqlite3_prepare_v3(db_, kText[i], -1, SQLITE_PREPARE_PERSISTENT, &control_[i], nullptr);
+    if (rc != SQLITE_OK) {
+      sqlite3_finalize(control_[i]);
+      control_[i] = nullptr;
+      raise(rc, DbStatementVerb(QString::fromLatin1(kText[i]), DbBackend::SQLite));
+    }
+  }
+  arm();
+  int rc = sqlite3_step(control_[i]);
+  // The reset hands the step's error message to the connection, where
+  // raise reads it, and leaves the statement ready for the next run.
+  sqlite3_reset(control_[i]);
+  disarm();
+  if (rc != SQLITE_DONE)
+    raise(rc, DbStatementVerb(QString::fromLatin1(kText[i]), DbBackend::SQLite));
+}
+
 // An ANALYZE of a caller's (the administrator's reindex) leaves the same
 // figures as the refresh's, and gets the same correction.
 void SqliteConnection::executeBatchImpl(const QString& sql) {
@@ -830,7 +863,7 @@ void SqliteConnection::beginImpl(bool readOnly) {
   if (readOnly) {
     readOnlyTx_ = true;
     try {
-      exec(QStringLiteral("BEGIN DEFERRED"));
+      runControl(Control::BeginDeferred);
     } catch (...) {
       endReadOnly();
       throw;
@@ -840,7 +873,7 @@ void SqliteConnection::beginImpl(bool readOnly) {
     // a later upgrade from reading could only fail.
     takeTurn();
     try {
-      exec(QStringLiteral("BEGIN IMMEDIATE"));
+      runControl(Control::BeginImmediate);
     } catch (...) {
       giveTurn();
       throw;
@@ -881,7 +914,7 @@ void SqliteConnection::commitImpl() {
   // nothing of it was saved.
   if (sqlite3_get_autocommit(db_))
     throw EDbError(DbErrorText::transactionAborted(), DbErrorKind::TransactionAborted);
-  exec(QStringLiteral("COMMIT"));
+  runControl(Control::Commit);
   if (holdsTurn_)
     refreshStatistics();
   giveTurn();
@@ -1081,7 +1114,7 @@ void SqliteConnection::rollbackImpl() {
     ~Give() { c->giveTurn(); }
   } give{this};
   if (!sqlite3_get_autocommit(db_))
-    exec(QStringLiteral("ROLLBACK"));
+    runControl(Control::Rollback);
   endReadOnly();
 }
 

@@ -394,6 +394,36 @@ TEST_P(DbConn, ACommitRaisesWhenTheServerDidNotSave) {
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals WHERE v_Int = 101").toInt(), 1);
 }
 
+// A commit the database itself refuses (a reference checked at the end of
+// the transaction) saves nothing and tells why; the connection begins and
+// ends its next transactions as before, after a second refusal too.
+TEST_P(DbConn, ACommitTheDatabaseRefusesSavesNothingAndTheConnectionGoesOn) {
+  conn->executeBatch(
+      "CREATE TABLE _Par (p_K INTEGER PRIMARY KEY);\n"
+      "CREATE TABLE _Chi (c_K INTEGER PRIMARY KEY, c_P INTEGER, CONSTRAINT FK__Chi__Par FOREIGN KEY (c_P) "
+      "REFERENCES _Par (p_K) DEFERRABLE INITIALLY DEFERRED)");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    conn->beginTransaction();
+    conn->execute(QStringLiteral("INSERT INTO _Chi VALUES (%1, 99)").arg(round));  // no row 99 at the commit
+    try {
+      conn->commit();
+      ADD_FAILURE() << "reported saved";
+    } catch (const EDbError& e) {
+      EXPECT_EQ(e.Kind, DbErrorKind::ForeignKey) << e.message().toStdString();
+    }
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Chi").toInt(), round);
+    conn->beginTransaction();
+    conn->execute(QStringLiteral("INSERT INTO _Par VALUES (%1)").arg(100 + round));
+    conn->execute(QStringLiteral("INSERT INTO _Chi VALUES (%1, %2)").arg(round).arg(100 + round));
+    conn->commit();
+    conn->beginTransaction(DbTransactionMode::ReadOnly);
+    EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Chi").toInt(), round + 1);
+    conn->commit();
+  }
+}
+
 // A rollback to a savepoint that fails leaves the transaction in a state
 // nobody asked for (SQLite would go on with the work since the savepoint,
 // PostgreSQL has failed it): the layer knows at once, and neither a later
