@@ -308,8 +308,12 @@ TWPrePostRowSource rowSource(const DbDialect& d, const QVector<TWTmpColumn>& col
   }
   json += QLatin1Char(']');
   const QString param = QLatin1Char(':') + QLatin1String(RowsParam);
+  // PostgreSQL reads the text once into its binary form, where each row's
+  // value k is found by position; as json it would parse the row's text
+  // again for every column. Numbers keep their digits, so every value
+  // reads back as it was written.
   const QString source = d.isSQLite() ? QStringLiteral("json_each(%1)").arg(param)
-                                      : QStringLiteral("json_array_elements(CAST(%1 AS json))").arg(param);
+                                      : QStringLiteral("jsonb_array_elements(CAST(%1 AS jsonb))").arg(param);
   // The rows are read into the statement's own table once (an open limit
   // keeps the select from being merged into the statement around it):
   // merged, every place the statement names a column would take its value
