@@ -560,6 +560,9 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   // own reads that bind key lists or rows as JSON): it is made here, before
   // the authorizer, and stays for the connection's life.
   exec(QStringLiteral("SELECT 1 FROM json_each('[]')"));
+  if (!DbSqliteRegisterBoundRows(db_))
+    throw EDbError(QStringLiteral("Sys Error: the table of bound rows could not be set up: ") +
+                   dsFromUtf8(sqlite3_errmsg(db_)));
   sqlite3_set_authorizer(db_, &SqliteConnection::authorize, this);
   setPendingTimeoutMs(0);
   exec(QStringLiteral("PRAGMA journal_mode = WAL"));
