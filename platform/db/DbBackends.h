@@ -18,8 +18,11 @@ std::unique_ptr<DbConnection> DbOpenSqlite(const QString& path, const QString& n
 const char* DbSqliteVfsName();
 // Makes bound_rows(text) a table of the connection (DbSqliteBoundRows.cpp):
 // the rows of a JSON array of arrays bound to it; false when SQLite refused.
+// SetUp uses it once, which SQLite's setting up of the table needs, outside
+// the authorizer.
 struct sqlite3;
 bool DbSqliteRegisterBoundRows(sqlite3* db);
+bool DbSqliteSetUpBoundRows(sqlite3* db);
 // Its value columns c0 .. c(n-1): with the argument, as many as a table of
 // SQLite may have.
 int DbSqliteBoundRowsColumns();

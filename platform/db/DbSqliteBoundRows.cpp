@@ -253,8 +253,11 @@ struct BoundRowsCursor : sqlite3_vtab_cursor {
 
 int boundConnect(sqlite3* db, void*, int, const char* const*, sqlite3_vtab** out, char**) {
   std::string schema = "CREATE TABLE x(";
-  for (int i = 0; i < kBoundColumns; ++i)
-    schema += "c" + std::to_string(i) + ",";
+  for (int i = 0; i < kBoundColumns; ++i) {
+    schema += 'c';
+    schema += std::to_string(i);
+    schema += ',';
+  }
   schema += "rows HIDDEN)";
   const int rc = sqlite3_declare_vtab(db, schema.c_str());
   if (rc != SQLITE_OK)
@@ -381,11 +384,10 @@ const sqlite3_module kBoundRowsModule = {
 }  // namespace
 
 bool DbSqliteRegisterBoundRows(sqlite3* db) {
-  if (sqlite3_create_module_v2(db, "bound_rows", &kBoundRowsModule, nullptr, nullptr) != SQLITE_OK)
-    return false;
-  // SQLite sets an eponymous table up on its first use in a connection,
-  // with statements of its own that a read-only transaction's authorizer
-  // would refuse: it is used once here.
+  return sqlite3_create_module_v2(db, "bound_rows", &kBoundRowsModule, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool DbSqliteSetUpBoundRows(sqlite3* db) {
   return sqlite3_exec(db, "SELECT 1 FROM bound_rows('[]')", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
