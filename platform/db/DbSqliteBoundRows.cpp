@@ -246,8 +246,13 @@ class BoundRowsReader {
 // SQLite may have.
 constexpr int kBoundColumns = 1999;
 
+// A statement that reads the table once per row of another (the planner
+// may put it inside a join) hands it the same text each time: the rows of
+// the last text read are kept and read again.
 struct BoundRowsCursor : sqlite3_vtab_cursor {
   std::vector<std::vector<BoundCell>> rows;
+  std::string text;
+  bool read = false;
   size_t at = 0;
 };
 
@@ -304,19 +309,27 @@ int boundClose(sqlite3_vtab_cursor* cursor) {
 
 int boundFilter(sqlite3_vtab_cursor* base, int, const char*, int argc, sqlite3_value** argv) {
   auto* cursor = static_cast<BoundRowsCursor*>(base);
-  cursor->rows.clear();
   cursor->at = 0;
-  if (argc < 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL)
+  if (argc < 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    cursor->rows.clear();
+    cursor->read = false;
     return SQLITE_OK;
+  }
   const char* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const int size = sqlite3_value_bytes(argv[0]);
+  const size_t size = size_t(sqlite3_value_bytes(argv[0]));
+  if (text && cursor->read && cursor->text.size() == size && std::memcmp(cursor->text.data(), text, size) == 0)
+    return SQLITE_OK;
+  cursor->rows.clear();
+  cursor->read = false;
   std::string error;
-  if (!text || !BoundRowsReader(text, size_t(size)).read(cursor->rows, error)) {
+  if (!text || !BoundRowsReader(text, size).read(cursor->rows, error)) {
     cursor->rows.clear();
     sqlite3_free(base->pVtab->zErrMsg);
     base->pVtab->zErrMsg = sqlite3_mprintf("%s", error.empty() ? "the bound rows cannot be read" : error.c_str());
     return SQLITE_ERROR;
   }
+  cursor->text.assign(text, size);
+  cursor->read = true;
   return SQLITE_OK;
 }
 

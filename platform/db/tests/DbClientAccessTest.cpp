@@ -186,6 +186,20 @@ TEST_P(DbClientAccess, BoundRowsGiveEachValueAsItsColumnAndOnlyToBeRead) {
     EXPECT_FALSE(cur->next());
     cur.reset();
     EXPECT_EQ(server->scalar(QStringLiteral("select count(*) from bound_rows(?)"), {DbValue()}).toInt(), 0);
+    // Read again inside a join, of one text and of texts that change from
+    // row to row (two of the same length).
+    EXPECT_EQ(server
+                  ->scalar(QStringLiteral("select group_concat(a.c0 || b.c0, ',') from bound_rows(:r) a "
+                                          "cross join bound_rows(:r) b"),
+                           {DbValue(QStringLiteral("[[1], [2]]"))})
+                  .toString(),
+              QStringLiteral("11,12,21,22"));
+    EXPECT_EQ(server
+                  ->scalar(QStringLiteral(
+                      "with t(k, j) as (values (1, '[[1],[2]]'), (2, '[[1],[3]]'), (3, '[[7]]'), (4, '[[7]]')) "
+                      "select group_concat(k || ':' || c0, ',') from t cross join bound_rows(t.j)"))
+                  .toString(),
+              QStringLiteral("1:1,1:2,2:1,2:3,3:7,4:7"));
     t.commit();
   }
   const struct {
