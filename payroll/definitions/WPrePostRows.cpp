@@ -279,10 +279,17 @@ TWPrePostRowSource rowSource(const DbDialect& d, const QVector<TWTmpColumn>& col
         carried << i;
         break;
       }
+  const QString param = QLatin1Char(':') + QLatin1String(RowsParam);
+  // SQLite's table of bound rows reads the text once and gives each value
+  // as a column; without it (PostgreSQL, or more columns than it has) each
+  // row is an element of the JSON array.
+  const QString table = d.boundRowsTable(param, int(carried.size()));
   QStringList select;
   for (int i = 0, k = 0; i < columns.size(); ++i) {
     const bool has = k < carried.size() && carried[k] == i;
-    const QString value = has ? QStringLiteral("(value->>%1)").arg(k) : fixed[i];
+    const QString value = !has               ? fixed[i]
+                          : table.isEmpty() ? QStringLiteral("(value->>%1)").arg(k)
+                                            : QStringLiteral("c%1").arg(k);
     if (has)
       ++k;
     select << QStringLiteral("CAST(%1 AS %2) AS %3").arg(value, castType(d, columns[i].Type), columns[i].Name);
@@ -307,14 +314,21 @@ TWPrePostRowSource rowSource(const DbDialect& d, const QVector<TWTmpColumn>& col
     json += QLatin1Char(']');
   }
   json += QLatin1Char(']');
-  const QString param = QLatin1Char(':') + QLatin1String(RowsParam);
-  const QString source = d.isSQLite() ? QStringLiteral("json_each(%1)").arg(param)
-                                      : QStringLiteral("json_array_elements(CAST(%1 AS json))").arg(param);
-  // The rows are read into the statement's own table once (an open limit
+  // PostgreSQL reads the text once into its binary form, where each row's
+  // value k is found by position; as json it would parse the row's text
+  // again for every column. Numbers keep their digits, so every value
+  // reads back as it was written.
+  const QString source = !table.isEmpty() ? table
+                         : d.isSQLite()     ? QStringLiteral("json_each(%1)").arg(param)
+                                            : QStringLiteral("jsonb_array_elements(CAST(%1 AS jsonb))").arg(param);
+  // JSON rows are read into the statement's own table once (an open limit
   // keeps the select from being merged into the statement around it):
   // merged, every place the statement names a column would take its value
   // from the row's JSON again, in the joins and the sort as in the output.
-  const QString once = d.isSQLite() ? QStringLiteral(" LIMIT -1") : QStringLiteral(" OFFSET 0");
+  // The table of bound rows gives its values as they are, merged or not.
+  const QString once = !table.isEmpty() ? QString()
+                       : d.isSQLite()   ? QStringLiteral(" LIMIT -1")
+                                        : QStringLiteral(" OFFSET 0");
   out.Select =
       QStringLiteral("(SELECT %1 FROM %2 AS wpp_rows%3)").arg(select.join(QStringLiteral(", ")), source, once);
   return out;

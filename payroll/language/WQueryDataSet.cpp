@@ -42,6 +42,14 @@ QVariant TWQueryDataSet::GetFieldValue(const TField* f) const {
   return rows_[size_t(row_)].value(f->Index());
 }
 
+const QVariant* TWQueryDataSet::HeldFieldValue(const TField* f) const {
+  if (row_ < 0 || row_ >= int(rows_.size()))
+    return nullptr;
+  const QVariantList& row = rows_[size_t(row_)];
+  const int i = f->Index();
+  return i >= 0 && i < row.size() ? &row.at(i) : nullptr;
+}
+
 QVariant TWQueryDataSet::GetOldValue(const TField* f) const {
   if (State() == TDataSetState::dsEdit && f->Index() < saved_.size())
     return saved_[f->Index()];

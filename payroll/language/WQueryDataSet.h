@@ -27,6 +27,9 @@ class TWQueryDataSet : public TDataSet {
 
   QVariant GetFieldValue(const TField* f) const override;
   QVariant GetOldValue(const TField* f) const override;
+  // The current row keeps every value as the variant GetFieldValue gives:
+  // a field's IsNull, AsCurrency and AsLargeInt read it in place.
+  const QVariant* HeldFieldValue(const TField* f) const override;
 
  protected:
   virtual TRows Fetch(const QString& sql, const QVariantList& params) = 0;

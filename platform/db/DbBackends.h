@@ -16,6 +16,16 @@ std::unique_ptr<DbConnection> DbOpenSqlite(const QString& path, const QString& n
 // sub-journals in memory (DbSqliteJournal.cpp); null when it could not be
 // registered, and the default one serves.
 const char* DbSqliteVfsName();
+// Makes bound_rows(text) a table of the connection (DbSqliteBoundRows.cpp):
+// the rows of a JSON array of arrays bound to it; false when SQLite refused.
+// SetUp uses it once, which SQLite's setting up of the table needs, outside
+// the authorizer.
+struct sqlite3;
+bool DbSqliteRegisterBoundRows(sqlite3* db);
+bool DbSqliteSetUpBoundRows(sqlite3* db);
+// Its value columns c0 .. c(n-1): with the argument, as many as a table of
+// SQLite may have.
+int DbSqliteBoundRowsColumns();
 std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName,
                                              const DbServerConfig& config,
                                              DbAccess access = DbAccess::Server);

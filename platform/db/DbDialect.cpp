@@ -1,4 +1,5 @@
 #include "platform/db/DbDialect.h"
+#include "platform/db/DbBackends.h"
 
 #include "platform/rtl/Exception.h"
 
@@ -91,6 +92,12 @@ QString DbDialect::quoteIdentifier(const QString& name) const {
 QString DbDialect::dateTimeLiteral(TDateTime dt) const {
   QString iso = quote(DateTimeToISO(dt));
   return isPostgreSQL() ? QStringLiteral("TIMESTAMP ") + iso : iso;
+}
+
+QString DbDialect::boundRowsTable(const QString& param, int columns) const {
+  if (!isSQLite() || columns < 0 || columns > DbSqliteBoundRowsColumns())
+    return QString();
+  return QStringLiteral("bound_rows(%1)").arg(param);
 }
 
 QString DbDialect::valueLiteral(const DbValue& v) const {

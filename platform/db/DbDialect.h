@@ -91,6 +91,12 @@ class DbDialect {
   QString dateTimeLiteral(TDateTime dt) const;
   QString valueLiteral(const DbValue& v) const;
 
+  // A table of the rows of one bound JSON text (an array of arrays of
+  // scalars) read once, its columns c0, c1 ... each row's values in order:
+  // the FROM item over the parameter expression param, or empty where the
+  // backend has none of that many columns (PostgreSQL reads JSON itself).
+  QString boundRowsTable(const QString& param, int columns) const;
+
   // The SQL Server text the system's definitions are written in (a select
   // statement, with IsNull, Power(2, x) & m, dbo., "+" on texts,
   // LTrim(Str(x)), Convert and Cast, char(13), GetDate, DateAdd, DateDiff,

@@ -332,6 +332,9 @@ class SqliteConnection final : public DbConnection {
   int32_t ctx_ = 0;
   int builtInMaxLength_ = -1;
   bool readOnlyTx_ = false;
+  // Whether bound_rows was set up on the connection (setUpBoundRows).
+  bool boundRowsReady_ = false;
+  void setUpBoundRows();
   std::shared_ptr<DbWriterQueue> writers_;
   bool holdsTurn_ = false;
   // sqlite3_total_changes64 when the statistics were last refreshed.
@@ -570,6 +573,9 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   // own reads that bind key lists or rows as JSON): it is made here, before
   // the authorizer, and stays for the connection's life.
   exec(QStringLiteral("SELECT 1 FROM json_each('[]')"));
+  if (!DbSqliteRegisterBoundRows(db_))
+    throw EDbError(QStringLiteral("Sys Error: the table of bound rows could not be made: ") +
+                   dsFromUtf8(sqlite3_errmsg(db_)));
   sqlite3_set_authorizer(db_, &SqliteConnection::authorize, this);
   setPendingTimeoutMs(0);
   exec(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -832,6 +838,8 @@ std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbPars
   refusedRead_.clear();
   refusedTable_.clear();
   DbSqliteCheckConfinedStatement(*this, parsed.Text);
+  if (!boundRowsReady_ && parsed.Text.contains(QLatin1String("bound_rows"), Qt::CaseInsensitive))
+    setUpBoundRows();
   refusedFunction_.clear();
   const char* tail = nullptr;
   int rc = sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &h->st,
@@ -851,6 +859,22 @@ std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbPars
     }
   }
   return std::make_unique<SqliteStatement>(*this, h, int(parsed.ParamNames.size()), verb);
+}
+
+// SQLite sets an eponymous table up on its first use in a connection, with
+// statements of its own that the authorizer would refuse; bound_rows, whose
+// setting up costs a connection more than its opening (its many columns),
+// is set up when a statement first names it, by our own statement alone.
+void SqliteConnection::setUpBoundRows() {
+  struct Authorizer {
+    SqliteConnection* c;
+    ~Authorizer() { sqlite3_set_authorizer(c->db_, &SqliteConnection::authorize, c); }
+  } authorizer{this};
+  sqlite3_set_authorizer(db_, nullptr, nullptr);
+  if (!DbSqliteSetUpBoundRows(db_))
+    throw EDbError(QStringLiteral("Sys Error: the table of bound rows could not be set up: ") +
+                   dsFromUtf8(sqlite3_errmsg(db_)));
+  boundRowsReady_ = true;
 }
 
 // A read-only transaction refuses every statement that would write, twice:

@@ -150,6 +150,100 @@ TEST_P(DbClientAccess, AClientStatementReadsBoundJsonRowsAndNoOtherJsonFunction)
   }
 }
 
+// bound_rows(text) gives every kind of value of one bound JSON text of rows
+// as the column it stands in (a row shorter than another has nulls past its
+// end), refuses a text of another shape with a message of its fault, and a
+// client statement in a read-only transaction reads it, after the schema
+// changed too, but writes nothing into it.
+TEST_P(DbClientAccess, BoundRowsGiveEachValueAsItsColumnAndOnlyToBeRead) {
+  if (isPg())
+    GTEST_SKIP() << "SQLite's table of bound rows";
+  const QString rows = QString::fromUtf8(
+      "[[9223372036854775807, -9223372036854775808, 0.10000000000000001, -2.5e-10, "
+      "\"a\\\"b\\\\\\u00e9\\ud83d\\ude00\\n/\", true, false, null, 18446744073709551616],\n [ 7 ], []]");
+  auto server = db->server().open(db->name(), DbAccess::Server);
+  {
+    DbTransaction t(*server, DbTransactionMode::ReadOnly);
+    auto cur = server->query(QStringLiteral("select c0, c1, c2, c3, c4, c5, c6, c7, c8, c9 from bound_rows(?)"),
+                             {DbValue(rows)});
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).toInt64(), INT64_MAX);
+    EXPECT_EQ(cur->value(1).toInt64(), INT64_MIN);
+    EXPECT_EQ(cur->value(2).toDouble(), 0.10000000000000001);
+    EXPECT_EQ(cur->value(3).toDouble(), -2.5e-10);
+    EXPECT_EQ(cur->value(4).toString(), QString::fromUtf8("a\"b\\\u00e9\U0001F600\n/"));
+    EXPECT_EQ(cur->value(5).toInt64(), 1);
+    EXPECT_EQ(cur->value(6).toInt64(), 0);
+    EXPECT_TRUE(cur->value(7).isNull());
+    EXPECT_EQ(cur->value(8).type(), DbType::Float);
+    EXPECT_EQ(cur->value(8).toDouble(), 18446744073709551616.0);
+    EXPECT_TRUE(cur->value(9).isNull());
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->value(0).toInt64(), 7);
+    EXPECT_TRUE(cur->value(1).isNull());
+    ASSERT_TRUE(cur->next());
+    EXPECT_TRUE(cur->value(0).isNull());
+    EXPECT_FALSE(cur->next());
+    cur.reset();
+    EXPECT_EQ(server->scalar(QStringLiteral("select count(*) from bound_rows(?)"), {DbValue()}).toInt(), 0);
+    // Read again inside a join, of one text and of texts that change from
+    // row to row (two of the same length).
+    EXPECT_EQ(server
+                  ->scalar(QStringLiteral("select group_concat(a.c0 || b.c0, ',') from bound_rows(:r) a "
+                                          "cross join bound_rows(:r) b"),
+                           {DbValue(QStringLiteral("[[1], [2]]"))})
+                  .toString(),
+              QStringLiteral("11,12,21,22"));
+    EXPECT_EQ(server
+                  ->scalar(QStringLiteral(
+                      "with t(k, j) as (values (1, '[[1],[2]]'), (2, '[[1],[3]]'), (3, '[[7]]'), (4, '[[7]]')) "
+                      "select group_concat(k || ':' || c0, ',') from t cross join bound_rows(t.j)"))
+                  .toString(),
+              QStringLiteral("1:1,1:2,2:1,2:3,3:7,4:7"));
+    t.commit();
+  }
+  const struct {
+    const char* text;
+    const char* fault;
+  } bad[] = {
+      {"{\"a\": 1}", "not a JSON array"},
+      {"[1]", "a bound row is not a JSON array"},
+      {"[[1, 2]", "not a JSON array"},
+      {"[[1] [2]]", "not a JSON array"},
+      {"[[1]] x", "followed by other text"},
+      {"[[[1]]]", "a string, a number"},
+      {"[[01]]", "a bound row is not a JSON array"},
+      {"[[1e400]]", "a string, a number"},
+      {"[[\"\\ud800\"]]", "a string, a number"},
+      {"[[\"a\nb\"]]", "a string, a number"},
+      {"[[tru]]", "a string, a number"},
+  };
+  for (const auto& c : bad) {
+    try {
+      server->scalar(QStringLiteral("select count(*) from bound_rows(?)"), {DbValue(QString::fromUtf8(c.text))});
+      ADD_FAILURE() << c.text << " was read";
+    } catch (const EDbError& e) {
+      EXPECT_TRUE(e.Message.contains(QLatin1String(c.fault))) << c.text << ": " << e.Message.toStdString();
+    }
+  }
+  auto client = db->server().open(db->name(), DbAccess::Client);
+  for (bool changed : {false, true}) {
+    if (changed)
+      conn->executeBatch(QStringLiteral("create table _TstBoundLater (l_Text varchar(10))"));
+    DbTransaction t(*client, DbTransactionMode::ReadOnly);
+    EXPECT_EQ(client->scalar(QStringLiteral("select sum(c0) from bound_rows(?)"), {DbValue(QStringLiteral("[[2], [3]]"))})
+                  .toInt(),
+              5);
+    t.commit();
+  }
+  for (const char* write : {"insert into bound_rows (c0) values (1)", "delete from bound_rows",
+                            "create virtual table temp.r using bound_rows"}) {
+    DbTransaction t(*client, DbTransactionMode::ReadOnly);
+    EXPECT_THROW(client->execute(QString::fromLatin1(write)), EDbError) << write;
+    t.rollback();
+  }
+}
+
 // The server's own connections read a key list bound as JSON in a
 // read-only transaction as well, its first use of json_each among them.
 TEST_P(DbClientAccess, AServerReadOnlyStatementReadsABoundJsonKeyList) {
