@@ -689,7 +689,6 @@ TZpdPrintDlg* TCLRTransesCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg
 // ---- the numbers ----
 
 void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, const std::vector<int>* inCurArt) {
-  TLocalWrites local(nums);
   // Both lists frozen; the lines walked through a second cursor, so their
   // own position and its followers do not move.
   struct Frozen {
@@ -717,31 +716,21 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
   TField *num = clf(&clone, "tr_CLRNum"), *deb = clf(&clone, "tr_CLRDeb"), *cre = clf(&clone, "tr_CLRCre"),
          *debPos = clf(&clone, "tr_CLRRemDebPos"), *crePos = clf(&clone, "tr_CLRRemCrePos"),
          *curr = clf(&clone, "tr_Curr"), *cleared = clf(&clone, "tr_CLRIsCleared");
-  // The numbers' fields written with their protection lifted meanwhile.
+  // The numbers' rows are gathered as a packet of the list's own columns
+  // and loaded in one step, as the list's data: no post, calculation or
+  // notification per number.
   const char* const names[] = {"clr_Num",       "clr_EffDeb",    "clr_EffCre",   "clr_RemDeb",   "clr_RemCre",
                                "clr_RemDebPos", "clr_RemCrePos", "clr_CurrUnit", "clr_IsCleared"};
-  static constexpr int kNamed = 9;
   // The mark of the current voucher's numbers, where the list has it.
-  TField* to[kNamed + 1];
-  bool readOnly[kNamed + 1] = {};
-  for (int i = 0; i < kNamed; ++i)
-    to[i] = clf(nums, names[i]);
   TField* const included = inCurArt ? nums->FindField(QStringLiteral("clr_IncludedInCurArt")) : nullptr;
-  to[kNamed] = included;
-  for (int i = 0; i <= kNamed; ++i)
-    if (to[i]) {
-      readOnly[i] = to[i]->ReadOnly;
-      to[i]->ReadOnly = false;
-    }
-  struct Protected {
-    TField** f;
-    bool* r;
-    ~Protected() {
-      for (int i = 0; i <= kNamed; ++i)
-        if (f[i])
-          f[i]->ReadOnly = r[i];
-    }
-  } again{to, readOnly};
+  std::vector<TPacketColumn> columns;
+  for (const char* name : names) {
+    const TField* f = clf(nums, name);
+    columns.push_back(TPacketColumn{f->FieldName, f->DataType(), f->Size});
+  }
+  if (included)
+    columns.push_back(TPacketColumn{included->FieldName, included->DataType(), included->Size});
+  TPacketTable rows(std::move(columns));
   // The current voucher's numbers, sorted to be looked up.
   std::vector<int> curArt;
   if (included) {
@@ -770,20 +759,25 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
     any = true;
     last = n;
     const Currency dp = debPos->AsCurrency(), cp = crePos->AsCurrency();
-    nums->Append();
-    to[0]->SetAsInteger(n);
-    to[1]->SetAsCurrency(deb->AsCurrency());
-    to[2]->SetAsCurrency(cre->AsCurrency());
-    to[3]->SetAsCurrency(dp < zero ? zero : dp);
-    to[4]->SetAsCurrency(cp < zero ? zero : cp);
-    to[5]->SetAsCurrency(dp);
-    to[6]->SetAsCurrency(cp);
-    to[7]->SetAsVariant(curr->AsVariant());
-    to[8]->SetAsBoolean(cleared->AsBoolean());
+    const int r = rows.AppendRow();
+    // Each value as the list's field would take it from the same write.
+    rows.SetValue(r, 0, QVariant(n));
+    rows.SetValue(r, 1, QVariant::fromValue(deb->AsCurrency()));
+    rows.SetValue(r, 2, QVariant::fromValue(cre->AsCurrency()));
+    rows.SetValue(r, 3, QVariant::fromValue(dp < zero ? zero : dp));
+    rows.SetValue(r, 4, QVariant::fromValue(cp < zero ? zero : cp));
+    rows.SetValue(r, 5, QVariant::fromValue(dp));
+    rows.SetValue(r, 6, QVariant::fromValue(cp));
+    rows.SetValue(r, 7, curr->AsVariant());
+    rows.SetValue(r, 8, QVariant(cleared->AsBoolean()));
     if (included)
-      included->SetAsBoolean(std::binary_search(curArt.begin(), curArt.end(), n));
-    nums->Post();
+      rows.SetValue(r, 9, QVariant(std::binary_search(curArt.begin(), curArt.end(), n)));
   }
+  nums->AppendData(rows);
+  // The list's own watchers (its count, the totals of its marked rows) hear
+  // of the new rows as they would of a post.
+  if (auto* orva = dynamic_cast<TOrvaCDS*>(nums); orva && rows.RowCount() > 0)
+    orva->NotifyConsumers(ccRecCount);
   nums->First();
 }
 
@@ -1060,7 +1054,8 @@ void TCLRFocusedNumsCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
 TZpdPrintDlg* TCLRFocusedNumsCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
 
 void TCLRFocusedNumsCDSFrame::DynCDSBeforeInsert(TDataSet*) {
-  // Only BuildNumbers adds rows, with change logging off.
+  // Rows come from BuildNumbers alone (it loads them); an insert with
+  // change logging on is a user's, refused.
   if (DynCDS->LogChanges())
     Abort();
 }
