@@ -731,6 +731,27 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
   if (included)
     columns.push_back(TPacketColumn{included->FieldName, included->DataType(), included->Size});
   TPacketTable rows(std::move(columns));
+  // A value goes straight into its cell where it is of the type the column
+  // keeps (what the conversion of a write leaves as it is), else converted.
+  const auto typeOf = [&rows](int c) { return rows.Columns()[size_t(c)].DataType; };
+  const bool intNum = typeOf(0) == TFieldType::ftInteger;
+  bool currencyCol[7] = {};
+  for (int c = 1; c <= 6; ++c)
+    currencyCol[c] = IsCurrencyType(typeOf(c));
+  const bool boolCleared = typeOf(8) == TFieldType::ftBoolean,
+             boolIncluded = included && typeOf(9) == TFieldType::ftBoolean;
+  const auto putCurrency = [&](int r, int c, Currency v) {
+    if (currencyCol[c])
+      rows.SetCurrency(r, c, v);
+    else
+      rows.SetValue(r, c, QVariant::fromValue(v));
+  };
+  const auto putBool = [&](int r, int c, bool direct, bool v) {
+    if (direct)
+      rows.SetInt(r, c, v ? 1 : 0);
+    else
+      rows.SetValue(r, c, QVariant(v));
+  };
   // The current voucher's numbers, sorted to be looked up.
   std::vector<int> curArt;
   if (included) {
@@ -740,38 +761,59 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
   const Currency zero;
   const bool integerNum = num->DataType() == TFieldType::ftInteger || num->DataType() == TFieldType::ftSmallint ||
                           num->DataType() == TFieldType::ftLargeint || num->DataType() == TFieldType::ftWord;
+  // The lines' numbers and amounts read a column at a time where the lines
+  // keep them whole; any other column is read line by line below.
+  struct Whole {
+    TField* f;
+    std::vector<int64_t> values;
+    std::vector<uint8_t> nulls;
+    bool read = false;
+    void readAll(int n) {
+      values.resize(size_t(n));
+      nulls.resize(size_t(n));
+      read = f->ReadStoredWholes(1, n, values.data(), nulls.data());
+    }
+  } numbers{num}, amounts[4] = {{deb}, {cre}, {debPos}, {crePos}};
+  if (integerNum)
+    numbers.readAll(count);
+  for (Whole& a : amounts)
+    if (IsCurrencyType(a.f->DataType()))
+      a.readAll(count);
   bool any = false;
   int last = 0, done = 0, shown = 0;
-  for (clone.First(); !clone.Eof(); clone.Next()) {
+  for (int line = 0; line < count; ++line) {
     // The bar moves by whole percents: it is told only when one is passed.
     if (const int percent = ProgressPercent(count, ++done); percent != shown) {
       shown = percent;
       wait->SetProgress(count, done);
     }
-    // Most lines repeat the number before them: an integer column is read
-    // without a variant where the list keeps it whole.
-    int64_t whole = 0;
-    bool isNull = false;
-    const int n =
-        integerNum && num->ReadStoredWhole(whole, isNull) ? (isNull ? 0 : int(whole)) : num->AsInteger();
+    // Most lines repeat the number before them.
+    TDataSet::TRecordScope at(&clone, line + 1);
+    const int n = numbers.read ? (numbers.nulls[size_t(line)] ? 0 : int(numbers.values[size_t(line)])) : num->AsInteger();
     if (any && n == last)
       continue;
     any = true;
     last = n;
-    const Currency dp = debPos->AsCurrency(), cp = crePos->AsCurrency();
+    Currency amount[4];
+    for (int i = 0; i < 4; ++i)
+      amount[i] = amounts[i].read ? Currency::fromRaw(amounts[i].values[size_t(line)]) : amounts[i].f->AsCurrency();
+    const Currency dp = amount[2], cp = amount[3];
     const int r = rows.AppendRow();
     // Each value as the list's field would take it from the same write.
-    rows.SetValue(r, 0, QVariant(n));
-    rows.SetValue(r, 1, QVariant::fromValue(deb->AsCurrency()));
-    rows.SetValue(r, 2, QVariant::fromValue(cre->AsCurrency()));
-    rows.SetValue(r, 3, QVariant::fromValue(dp < zero ? zero : dp));
-    rows.SetValue(r, 4, QVariant::fromValue(cp < zero ? zero : cp));
-    rows.SetValue(r, 5, QVariant::fromValue(dp));
-    rows.SetValue(r, 6, QVariant::fromValue(cp));
+    if (intNum)
+      rows.SetInt(r, 0, n);
+    else
+      rows.SetValue(r, 0, QVariant(n));
+    putCurrency(r, 1, amount[0]);
+    putCurrency(r, 2, amount[1]);
+    putCurrency(r, 3, dp < zero ? zero : dp);
+    putCurrency(r, 4, cp < zero ? zero : cp);
+    putCurrency(r, 5, dp);
+    putCurrency(r, 6, cp);
     rows.SetValue(r, 7, curr->AsVariant());
-    rows.SetValue(r, 8, QVariant(cleared->AsBoolean()));
+    putBool(r, 8, boolCleared, cleared->AsBoolean());
     if (included)
-      rows.SetValue(r, 9, QVariant(std::binary_search(curArt.begin(), curArt.end(), n)));
+      putBool(r, 9, boolIncluded, std::binary_search(curArt.begin(), curArt.end(), n));
   }
   nums->AppendData(rows);
   // The list's own watchers (its count, the totals of its marked rows) hear
