@@ -428,7 +428,8 @@ TEST(ChangeLog, RowsAppendedAsDataJoinTheRecordsAsRead) {
 
   // Columns in another order, the amount as an integer, an extra column
   // the dataset has no field for, no name.
-  TPacketTable rows({{"Amount", TFieldType::ftInteger}, {"Extra", TFieldType::ftWideString}, {"id", TFieldType::ftInteger}});
+  TPacketTable rows(
+      {{"Amount", TFieldType::ftInteger}, {"Extra", TFieldType::ftWideString}, {"id", TFieldType::ftInteger}});
   for (auto [amount, id] : {std::pair{5, 3}, std::pair{1, 4}}) {
     const int r = rows.AppendRow();
     rows.SetInt(r, 0, amount);

@@ -789,7 +789,8 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
     }
     // Most lines repeat the number before them.
     TDataSet::TRecordScope at(&clone, line + 1);
-    const int n = numbers.read ? (numbers.nulls[size_t(line)] ? 0 : int(numbers.values[size_t(line)])) : num->AsInteger();
+    const int n =
+        numbers.read ? (numbers.nulls[size_t(line)] ? 0 : int(numbers.values[size_t(line)])) : num->AsInteger();
     if (any && n == last)
       continue;
     any = true;

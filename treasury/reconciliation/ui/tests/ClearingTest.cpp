@@ -213,9 +213,9 @@ TEST_P(Clearing, TheNumbersListHoldsEveryNumbersTotals) {
                  .arg(units(ds, "clr_RemCrePos"))
                  .arg(ds->FieldByName(QStringLiteral("clr_CurrUnit"))->AsString())
                  .arg(ds->FieldByName(QStringLiteral("clr_IsCleared"))->AsBoolean() ? QStringLiteral(" settled")
-                                                                                     : QString())
+                                                                                    : QString())
                  .arg(ds->FieldByName(QStringLiteral("clr_IncludedInCurArt"))->AsBoolean() ? QStringLiteral(" current")
-                                                                                            : QString())
+                                                                                           : QString())
                  .arg(ds->UpdateStatus() != TUpdateStatus::usUnmodified ? QStringLiteral(" changed") : QString());
     return out;
   };
