@@ -761,24 +761,19 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
   const Currency zero;
   const bool integerNum = num->DataType() == TFieldType::ftInteger || num->DataType() == TFieldType::ftSmallint ||
                           num->DataType() == TFieldType::ftLargeint || num->DataType() == TFieldType::ftWord;
-  // The lines' numbers and amounts read a column at a time where the lines
-  // keep them whole; any other column is read line by line below.
-  struct Whole {
-    TField* f;
-    std::vector<int64_t> values;
-    std::vector<uint8_t> nulls;
-    bool read = false;
-    void readAll(int n) {
-      values.resize(size_t(n));
-      nulls.resize(size_t(n));
-      read = f->ReadStoredWholes(1, n, values.data(), nulls.data());
-    }
-  } numbers{num}, amounts[4] = {{deb}, {cre}, {debPos}, {crePos}};
-  if (integerNum)
-    numbers.readAll(count);
-  for (Whole& a : amounts)
-    if (IsCurrencyType(a.f->DataType()))
-      a.readAll(count);
+  // The lines' numbers read in one call where the lines keep them whole,
+  // else line by line.
+  std::vector<int64_t> wholeNums;
+  std::vector<uint8_t> nullNums;
+  bool numsRead = false;
+  if (integerNum) {
+    wholeNums.resize(size_t(count));
+    nullNums.resize(size_t(count));
+    numsRead = num->ReadStoredWholes(1, count, wholeNums.data(), nullNums.data());
+  }
+  // The first line of each number: most lines repeat the number before
+  // them.
+  std::vector<std::pair<int, int>> firsts;  // line, number
   bool any = false;
   int last = 0, done = 0, shown = 0;
   for (int line = 0; line < count; ++line) {
@@ -787,26 +782,37 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
       shown = percent;
       wait->SetProgress(count, done);
     }
-    // Most lines repeat the number before them.
-    TDataSet::TRecordScope at(&clone, line + 1);
-    const int n =
-        numbers.read ? (numbers.nulls[size_t(line)] ? 0 : int(numbers.values[size_t(line)])) : num->AsInteger();
+    int n;
+    if (numsRead) {
+      n = nullNums[size_t(line)] ? 0 : int(wholeNums[size_t(line)]);
+    } else {
+      TDataSet::TRecordScope at(&clone, line + 1);
+      n = num->AsInteger();
+    }
     if (any && n == last)
       continue;
     any = true;
     last = n;
-    Currency amount[4];
-    for (int i = 0; i < 4; ++i)
-      amount[i] = amounts[i].read ? Currency::fromRaw(amounts[i].values[size_t(line)]) : amounts[i].f->AsCurrency();
-    const Currency dp = amount[2], cp = amount[3];
-    const int r = rows.AppendRow();
+    firsts.emplace_back(line, n);
+  }
+  // An amount read from the line's block where the lines keep it whole.
+  const auto amountOf = [](const TField* f) {
+    int64_t raw = 0;
+    bool isNull = false;
+    return f->ReadStoredWhole(raw, isNull) ? Currency::fromRaw(isNull ? 0 : raw) : f->AsCurrency();
+  };
+  rows.AppendNullRows(int(firsts.size()));
+  for (int r = 0; r < int(firsts.size()); ++r) {
+    const auto [line, n] = firsts[size_t(r)];
+    TDataSet::TRecordScope at(&clone, line + 1);
+    const Currency dp = amountOf(debPos), cp = amountOf(crePos);
     // Each value as the list's field would take it from the same write.
     if (intNum)
       rows.SetInt(r, 0, n);
     else
       rows.SetValue(r, 0, QVariant(n));
-    putCurrency(r, 1, amount[0]);
-    putCurrency(r, 2, amount[1]);
+    putCurrency(r, 1, amountOf(deb));
+    putCurrency(r, 2, amountOf(cre));
     putCurrency(r, 3, dp < zero ? zero : dp);
     putCurrency(r, 4, cp < zero ? zero : cp);
     putCurrency(r, 5, dp);
