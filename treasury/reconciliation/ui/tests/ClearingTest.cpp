@@ -229,6 +229,7 @@ TEST_P(Clearing, TheNumbersListHoldsEveryNumbersTotals) {
   TOrvaCDSConsumer watcher;
   watcher.OnRecCountChange = [&](TOrvaCDS*) { ++heard; };
   nums->DynCDS->AddConsumer(&watcher);
+  heard = 0;  // a consumer is told of everything as it comes
   nums->SetCurrentArtNums({9, 7});
   nums->BuildNumbers();
   nums->DynCDS->RemoveConsumer(&watcher);
