@@ -2007,16 +2007,29 @@ int TClientDataSet::GetNextPacket() {
   int recsOut = 0;
   QByteArray params = params_.Pack();
   TPacketTable t = getRecordsTable(PacketRecords, recsOut, 0, params);
-  int rec = d->curRec;
-  int first = d->store->RecCount();
+  appendLoaded(t, &t.Paging);
+  return recsOut;
+}
+
+void TClientDataSet::AppendData(const TPacketTable& rows) {
+  CheckActive();
+  if (dataSetField_ || d->store != d->store->Root())
+    DatabaseError(QStringLiteral("Rows can be appended only to a dataset of its own records, not a nested one"), Name);
+  CheckBrowseMode();
+  appendLoaded(rows, nullptr);
+}
+
+void TClientDataSet::appendLoaded(const TPacketTable& t, const TPacketPaging* paging) {
+  const int rec = d->curRec;
+  const int first = d->store->RecCount();
   d->store->Load(t);
-  paging_ = t.Paging;
+  if (paging)
+    paging_ = *paging;
   d->loadInternalCalc(first);
   d->store->Notify(this);
   d->viewValid = false;
-  int p = d->posOf(rec);
+  const int p = d->posOf(rec);
   ResyncTo(p >= 0 ? p : 0);
-  return recsOut;
 }
 
 QVariant TClientDataSet::ReconcileValue(const QString& column) const {

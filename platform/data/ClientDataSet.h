@@ -86,6 +86,14 @@ class TClientDataSet : public TDataSet {
   void LoadFromFile(const QString& fileName);
   void SaveToFile(const QString& fileName) const;
   void EmptyDataSet();
+  // Appends rows to the open dataset as a further packet of its data is
+  // appended: as read (unmodified, outside the change log), their
+  // internally calculated values worked out, the view, the clones and the
+  // controls told once instead of a post per row. Columns go by name
+  // (converted to the dataset's types); a column the rows lack is null.
+  // Not for a nested dataset; an edit or insert under way is ended first,
+  // as a move of the cursor ends it.
+  void AppendData(const TPacketTable& rows);
 
   // ---- change log ----
   int ChangeCount() const;
@@ -236,6 +244,9 @@ class TClientDataSet : public TDataSet {
   // numbers of the field's own type in its slot; -1 for any other field.
   int wholeColumn(const TField* f) const;
   void openOnPacket(const TPacketTable& packet);
+  // Loads the rows after the records there are, the cursor kept on its
+  // record; paging, if given, set once the rows are in.
+  void appendLoaded(const TPacketTable& rows, const TPacketPaging* paging);
   // DoGetRecords's packet as a table: the one a server in this process
   // handed over to CallGetRecords, else the bytes the override answered.
   TPacketTable getRecordsTable(int count, int& recsOut, int options, QByteArray& params);

@@ -530,73 +530,85 @@ void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& m
   size_t first = out.size();
   out.reserve(first + size_t(rows));
   std::vector<uint8_t*> bases(static_cast<size_t>(rows));
-  for (int r = 0; r < rows; ++r) {
-    size_t size = fixedEnd_ + varSize[r];
-    uint8_t* base = arena.alloc(size);
-    auto* h = reinterpret_cast<RowHeader*>(base);
-    h->refs = -1;
-    h->size = uint32_t(size);
-    std::memset(base + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
-    bases[r] = base;
-    varSize[r] = fixedEnd_;  // from here on: where the next variable value goes
-  }
-  for (int c = 0; c < n; ++c) {
-    const Col& col = cols_[c];
-    if (col.width < 0)
-      continue;
-    const uint8_t nullBit = uint8_t(1u << (c & 7));
-    const size_t nullAt = sizeof(RowHeader) + size_t(c >> 3);
-    if (map[c] < 0) {
-      for (int r = 0; r < rows; ++r)
-        bases[r][nullAt] |= nullBit;
-      continue;
-    }
-    const auto& d = t.ColumnData(map[c]);
-    if (!direct[c]) {
-      for (int r = 0; r < rows; ++r) {
-        QVariant v = d.isNull(r) ? QVariant() : FieldVariant(col.type, t.Value(r, map[c]));
-        if (v.isNull()) {
+  // One tile's values, column by column.
+  const auto fillColumns = [&](int from, int to) {
+    for (int c = 0; c < n; ++c) {
+      const Col& col = cols_[c];
+      if (col.width < 0)
+        continue;
+      const uint8_t nullBit = uint8_t(1u << (c & 7));
+      const size_t nullAt = sizeof(RowHeader) + size_t(c >> 3);
+      if (map[c] < 0) {
+        for (int r = from; r < to; ++r)
           bases[r][nullAt] |= nullBit;
-          continue;
+        continue;
+      }
+      const auto& d = t.ColumnData(map[c]);
+      if (!direct[c]) {
+        for (int r = from; r < to; ++r) {
+          QVariant v = d.isNull(r) ? QVariant() : FieldVariant(col.type, t.Value(r, map[c]));
+          if (v.isNull()) {
+            bases[r][nullAt] |= nullBit;
+            continue;
+          }
+          uint8_t* p = bases[r] + col.offset;
+          if (col.width == 0) {
+            QByteArray b =
+                col.text ? QByteArray(reinterpret_cast<const char*>(v.toString().utf16()), v.toString().size() * 2)
+                         : v.toByteArray();
+            uint32_t slot[2] = {varSize[r], uint32_t(b.size())};
+            std::memcpy(p, slot, 8);
+            std::memcpy(bases[r] + varSize[r], b.constData(), size_t(b.size()));
+            varSize[r] += slot[1];
+          } else {
+            putFixed(p, col, v);
+          }
         }
-        uint8_t* p = bases[r] + col.offset;
-        if (col.width == 0) {
-          QByteArray b = col.text ? QByteArray(reinterpret_cast<const char*>(v.toString().utf16()), v.toString().size() * 2)
-                                  : v.toByteArray();
-          uint32_t slot[2] = {varSize[r], uint32_t(b.size())};
-          std::memcpy(p, slot, 8);
-          std::memcpy(bases[r] + varSize[r], b.constData(), size_t(b.size()));
-          varSize[r] += slot[1];
-        } else {
-          putFixed(p, col, v);
+        continue;
+      }
+      if (col.width > 0) {
+        const uint8_t* src = d.fixed.data();
+        const size_t w = size_t(col.width);
+        for (int r = from; r < to; ++r) {
+          if (d.isNull(r))
+            bases[r][nullAt] |= nullBit;
+          else
+            std::memcpy(bases[r] + col.offset, src + size_t(r) * w, w);
+        }
+      } else {
+        for (int r = from; r < to; ++r) {
+          if (d.isNull(r)) {
+            bases[r][nullAt] |= nullBit;
+            continue;
+          }
+          auto [off, len] = d.varSlots[r];
+          uint32_t slot[2] = {varSize[r], len};
+          std::memcpy(bases[r] + col.offset, slot, 8);
+          if (len == 0)
+            continue;  // a column of empty values holds no bytes: var.data() may be null
+          std::memcpy(bases[r] + varSize[r], d.var.data() + off, len);
+          varSize[r] += len;
         }
       }
-      continue;
     }
-    if (col.width > 0) {
-      const uint8_t* src = d.fixed.data();
-      const size_t w = size_t(col.width);
-      for (int r = 0; r < rows; ++r) {
-        if (d.isNull(r))
-          bases[r][nullAt] |= nullBit;
-        else
-          std::memcpy(bases[r] + col.offset, src + size_t(r) * w, w);
-      }
-    } else {
-      for (int r = 0; r < rows; ++r) {
-        if (d.isNull(r)) {
-          bases[r][nullAt] |= nullBit;
-          continue;
-        }
-        auto [off, len] = d.varSlots[r];
-        uint32_t slot[2] = {varSize[r], len};
-        std::memcpy(bases[r] + col.offset, slot, 8);
-        if (len == 0)
-          continue;  // a column of empty values holds no bytes: var.data() may be null
-        std::memcpy(bases[r] + varSize[r], d.var.data() + off, len);
-        varSize[r] += len;
-      }
+  };
+  // The rows go in tiles: a tile's blocks are made and then filled column
+  // by column while they are still in the cache, instead of every column
+  // walking all the blocks of the packet.
+  constexpr int kTile = 256;
+  for (int from = 0; from < rows; from += kTile) {
+    const int to = std::min(rows, from + kTile);
+    for (int r = from; r < to; ++r) {
+      size_t size = fixedEnd_ + varSize[r];
+      uint8_t* base = arena.alloc(size);
+      auto* h = reinterpret_cast<RowHeader*>(base);
+      h->refs = -1;
+      h->size = uint32_t(size);
+      std::memset(base + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
+      bases[r] = base;
+      varSize[r] = fixedEnd_;  // from here on: where the next variable value goes
     }
+    fillColumns(from, to);
   }
   for (int r = 0; r < rows; ++r)
     out.emplace_back(reinterpret_cast<RowHeader*>(bases[r]));

@@ -1,5 +1,6 @@
 #include "platform/data/tests/FakeServer.h"
 #include "platform/data/tests/TestData.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -400,4 +401,73 @@ TEST(Nested, AMasterCreatedLocallyTakesItsDetailsFieldsAlong) {
   TPacketTable t = TPacketTable::Decode(copy.Data());
   EXPECT_EQ(t.DetailCount(0, 1), 2);
   EXPECT_EQ(t.Detail(1).Curr(1, 1), Currency(20));
+}
+
+// Rows appended as data join the records as read: outside the change log
+// (the pending edit stays the only change, and cancelling it keeps them),
+// matched by column name and converted, a column they lack null, their
+// internal values calculated, placed by the index after equal keys, the
+// cursor left on its record and a clone shown them. A value that does not
+// fit, or a nested dataset, is refused with nothing appended.
+TEST(ChangeLog, RowsAppendedAsDataJoinTheRecordsAsRead) {
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("Id");
+  ds.AddField<TWideStringField>("Name");
+  ds.AddField<TBCDField>("Amount");
+  auto* neg = ds.AddField<TIntegerField>("Neg", TFieldKind::fkInternalCalc);
+  ds.OnCalcFields = [&](TDataSet* d) { neg->SetAsInteger(-d->FieldByName("Id")->AsInteger()); };
+  ds.CreateDataSet();
+  ds.AppendRecord({1, "a", 10});
+  ds.AppendRecord({2, "b", 5});
+  ds.MergeChangeLog();
+  SetName(ds, 2, "b2");
+  ds.SetIndexFieldNames("Amount");
+  ASSERT_EQ(ds.FieldByName("Id")->AsInteger(), 2);
+  TClientDataSet clone;
+  clone.CloneCursor(&ds, true);
+
+  // Columns in another order, the amount as an integer, an extra column
+  // the dataset has no field for, no name.
+  TPacketTable rows(
+      {{"Amount", TFieldType::ftInteger}, {"Extra", TFieldType::ftWideString}, {"id", TFieldType::ftInteger}});
+  for (auto [amount, id] : {std::pair{5, 3}, std::pair{1, 4}}) {
+    const int r = rows.AppendRow();
+    rows.SetInt(r, 0, amount);
+    rows.SetText(r, 1, u"x");
+    rows.SetInt(r, 2, id);
+  }
+  ds.AppendData(rows);
+  EXPECT_EQ(ds.FieldByName("Id")->AsInteger(), 2) << "the cursor stays on its record";
+  EXPECT_EQ(Column(&ds, "Id"), (QStringList{"4", "2", "3", "1"}));
+  EXPECT_EQ(Column(&ds, "Name"), (QStringList{"", "b2", "", "a"}));
+  EXPECT_EQ(Column(&ds, "Neg"), (QStringList{"-4", "-2", "-3", "-1"}));
+  EXPECT_EQ(clone.RecordCount(), 4);
+  EXPECT_EQ(ds.ChangeCount(), 1);
+  EXPECT_EQ(TDelta::Decode(ds.Delta()).Rows.size(), 1u);
+  ds.SetRecNo(1);
+  EXPECT_EQ(ds.UpdateStatus(), TUpdateStatus::usUnmodified);
+  EXPECT_TRUE(ds.FieldByName("Name")->IsNull());
+  ds.CancelUpdates();
+  EXPECT_EQ(Column(&ds, "Name"), (QStringList{"", "b", "", "a"}));
+
+  // An id beyond the field's integers: refused, the records as they were.
+  TPacketTable tooBig({{"Id", TFieldType::ftLargeint}});
+  tooBig.SetInt(tooBig.AppendRow(), 0, 1);
+  tooBig.SetInt(tooBig.AppendRow(), 0, int64_t(1) << 40);
+  EXPECT_THROW(ds.AppendData(tooBig), ERangeError);
+  EXPECT_EQ(Column(&ds, "Id"), (QStringList{"4", "2", "3", "1"}));
+  EXPECT_EQ(clone.RecordCount(), 4);
+
+  FakeServer server;
+  server.AddOrder(1, "Ali", {{1, 10}});
+  TClientDataSet orders;
+  orders.AppServer = &server;
+  orders.ProviderName = "Orders";
+  orders.Open();
+  TClientDataSet lines;
+  lines.SetDataSetField(static_cast<TDataSetField*>(orders.FieldByName("Lines")));
+  TPacketTable line({{"LineNo", TFieldType::ftInteger}});
+  line.SetInt(line.AppendRow(), 0, 2);
+  EXPECT_THROW(lines.AppendData(line), EDatabaseError);
+  EXPECT_EQ(Column(&lines, "LineNo"), (QStringList{"1"}));
 }

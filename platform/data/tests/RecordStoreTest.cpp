@@ -287,16 +287,28 @@ TEST(RecordStore, RowsLoadedFromAPacketAreTheBlocksOfTheirValues) {
       {"", 3, QVariant(), 345, QVariant(), QByteArray()},
       {"u", -4, "t", -7, -2, QByteArray("xyz")},
   };
-  for (const QVariantList& r : rows) {
+  // Enough rows for the loader to take them in several batches, each row's
+  // integer and text its own, so that a row filled from another shows.
+  constexpr int kRows = 601;
+  const auto rowAt = [&rows](int i) {
+    QVariantList r = rows[i % rows.size()];
+    if (!r[1].isNull())
+      r[1] = r[1].toInt() + 10 * i;
+    if (!r[0].isNull())
+      r[0] = r[0].toString() + QString::number(i);
+    return r;
+  };
+  for (int i = 0; i < kRows; ++i) {
+    const QVariantList r = rowAt(i);
     const int at = t.AppendRow();
     for (int c = 0; c < int(r.size()); ++c)
       t.SetValue(at, c, r[c]);
   }
   TRecordStore store(storeCols, nullptr, -1);
   store.Load(t);
-  ASSERT_EQ(store.RecCount(), int(rows.size()));
-  for (int i = 0; i < int(rows.size()); ++i) {
-    const QVariantList& r = rows[i];
+  ASSERT_EQ(store.RecCount(), kRows);
+  for (int i = 0; i < kRows; ++i) {
+    const QVariantList r = rowAt(i);
     const QVariant n = r[3].isNull() ? QVariant() : QVariant(r[3].toString());
     const QVariant f = r[4].isNull() ? QVariant() : QVariant(r[4].toDouble());
     const std::vector<QVariant> values = {r[1], r[2], n, f, QVariant(), r[0], r[5]};

@@ -689,7 +689,6 @@ TZpdPrintDlg* TCLRTransesCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg
 // ---- the numbers ----
 
 void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, const std::vector<int>* inCurArt) {
-  TLocalWrites local(nums);
   // Both lists frozen; the lines walked through a second cursor, so their
   // own position and its followers do not move.
   struct Frozen {
@@ -717,31 +716,42 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
   TField *num = clf(&clone, "tr_CLRNum"), *deb = clf(&clone, "tr_CLRDeb"), *cre = clf(&clone, "tr_CLRCre"),
          *debPos = clf(&clone, "tr_CLRRemDebPos"), *crePos = clf(&clone, "tr_CLRRemCrePos"),
          *curr = clf(&clone, "tr_Curr"), *cleared = clf(&clone, "tr_CLRIsCleared");
-  // The numbers' fields written with their protection lifted meanwhile.
+  // The numbers' rows are gathered as a packet of the list's own columns
+  // and loaded in one step, as the list's data: no post, calculation or
+  // notification per number.
   const char* const names[] = {"clr_Num",       "clr_EffDeb",    "clr_EffCre",   "clr_RemDeb",   "clr_RemCre",
                                "clr_RemDebPos", "clr_RemCrePos", "clr_CurrUnit", "clr_IsCleared"};
-  static constexpr int kNamed = 9;
   // The mark of the current voucher's numbers, where the list has it.
-  TField* to[kNamed + 1];
-  bool readOnly[kNamed + 1] = {};
-  for (int i = 0; i < kNamed; ++i)
-    to[i] = clf(nums, names[i]);
   TField* const included = inCurArt ? nums->FindField(QStringLiteral("clr_IncludedInCurArt")) : nullptr;
-  to[kNamed] = included;
-  for (int i = 0; i <= kNamed; ++i)
-    if (to[i]) {
-      readOnly[i] = to[i]->ReadOnly;
-      to[i]->ReadOnly = false;
-    }
-  struct Protected {
-    TField** f;
-    bool* r;
-    ~Protected() {
-      for (int i = 0; i <= kNamed; ++i)
-        if (f[i])
-          f[i]->ReadOnly = r[i];
-    }
-  } again{to, readOnly};
+  std::vector<TPacketColumn> columns;
+  for (const char* name : names) {
+    const TField* f = clf(nums, name);
+    columns.push_back(TPacketColumn{f->FieldName, f->DataType(), f->Size});
+  }
+  if (included)
+    columns.push_back(TPacketColumn{included->FieldName, included->DataType(), included->Size});
+  TPacketTable rows(std::move(columns));
+  // A value goes straight into its cell where it is of the type the column
+  // keeps (what the conversion of a write leaves as it is), else converted.
+  const auto typeOf = [&rows](int c) { return rows.Columns()[size_t(c)].DataType; };
+  const bool intNum = typeOf(0) == TFieldType::ftInteger;
+  bool currencyCol[7] = {};
+  for (int c = 1; c <= 6; ++c)
+    currencyCol[c] = IsCurrencyType(typeOf(c));
+  const bool boolCleared = typeOf(8) == TFieldType::ftBoolean,
+             boolIncluded = included && typeOf(9) == TFieldType::ftBoolean;
+  const auto putCurrency = [&](int r, int c, Currency v) {
+    if (currencyCol[c])
+      rows.SetCurrency(r, c, v);
+    else
+      rows.SetValue(r, c, QVariant::fromValue(v));
+  };
+  const auto putBool = [&](int r, int c, bool direct, bool v) {
+    if (direct)
+      rows.SetInt(r, c, v ? 1 : 0);
+    else
+      rows.SetValue(r, c, QVariant(v));
+  };
   // The current voucher's numbers, sorted to be looked up.
   std::vector<int> curArt;
   if (included) {
@@ -751,39 +761,72 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
   const Currency zero;
   const bool integerNum = num->DataType() == TFieldType::ftInteger || num->DataType() == TFieldType::ftSmallint ||
                           num->DataType() == TFieldType::ftLargeint || num->DataType() == TFieldType::ftWord;
+  // The lines' numbers read in one call where the lines keep them whole,
+  // else line by line.
+  std::vector<int64_t> wholeNums;
+  std::vector<uint8_t> nullNums;
+  bool numsRead = false;
+  if (integerNum) {
+    wholeNums.resize(size_t(count));
+    nullNums.resize(size_t(count));
+    numsRead = num->ReadStoredWholes(1, count, wholeNums.data(), nullNums.data());
+  }
+  // The first line of each number: most lines repeat the number before
+  // them.
+  std::vector<std::pair<int, int>> firsts;  // line, number
   bool any = false;
   int last = 0, done = 0, shown = 0;
-  for (clone.First(); !clone.Eof(); clone.Next()) {
+  for (int line = 0; line < count; ++line) {
     // The bar moves by whole percents: it is told only when one is passed.
     if (const int percent = ProgressPercent(count, ++done); percent != shown) {
       shown = percent;
       wait->SetProgress(count, done);
     }
-    // Most lines repeat the number before them: an integer column is read
-    // without a variant where the list keeps it whole.
-    int64_t whole = 0;
-    bool isNull = false;
-    const int n =
-        integerNum && num->ReadStoredWhole(whole, isNull) ? (isNull ? 0 : int(whole)) : num->AsInteger();
+    int n;
+    if (numsRead) {
+      n = nullNums[size_t(line)] ? 0 : int(wholeNums[size_t(line)]);
+    } else {
+      TDataSet::TRecordScope at(&clone, line + 1);
+      n = num->AsInteger();
+    }
     if (any && n == last)
       continue;
     any = true;
     last = n;
-    const Currency dp = debPos->AsCurrency(), cp = crePos->AsCurrency();
-    nums->Append();
-    to[0]->SetAsInteger(n);
-    to[1]->SetAsCurrency(deb->AsCurrency());
-    to[2]->SetAsCurrency(cre->AsCurrency());
-    to[3]->SetAsCurrency(dp < zero ? zero : dp);
-    to[4]->SetAsCurrency(cp < zero ? zero : cp);
-    to[5]->SetAsCurrency(dp);
-    to[6]->SetAsCurrency(cp);
-    to[7]->SetAsVariant(curr->AsVariant());
-    to[8]->SetAsBoolean(cleared->AsBoolean());
-    if (included)
-      included->SetAsBoolean(std::binary_search(curArt.begin(), curArt.end(), n));
-    nums->Post();
+    firsts.emplace_back(line, n);
   }
+  // An amount read from the line's block where the lines keep it whole.
+  const auto amountOf = [](const TField* f) {
+    int64_t raw = 0;
+    bool isNull = false;
+    return f->ReadStoredWhole(raw, isNull) ? Currency::fromRaw(isNull ? 0 : raw) : f->AsCurrency();
+  };
+  rows.AppendNullRows(int(firsts.size()));
+  for (int r = 0; r < int(firsts.size()); ++r) {
+    const auto [line, n] = firsts[size_t(r)];
+    TDataSet::TRecordScope at(&clone, line + 1);
+    const Currency dp = amountOf(debPos), cp = amountOf(crePos);
+    // Each value as the list's field would take it from the same write.
+    if (intNum)
+      rows.SetInt(r, 0, n);
+    else
+      rows.SetValue(r, 0, QVariant(n));
+    putCurrency(r, 1, amountOf(deb));
+    putCurrency(r, 2, amountOf(cre));
+    putCurrency(r, 3, dp < zero ? zero : dp);
+    putCurrency(r, 4, cp < zero ? zero : cp);
+    putCurrency(r, 5, dp);
+    putCurrency(r, 6, cp);
+    rows.SetValue(r, 7, curr->AsVariant());
+    putBool(r, 8, boolCleared, cleared->AsBoolean());
+    if (included)
+      putBool(r, 9, boolIncluded, std::binary_search(curArt.begin(), curArt.end(), n));
+  }
+  nums->AppendData(rows);
+  // The list's own watchers (its count, the totals of its marked rows) hear
+  // of the new rows as they would of a post.
+  if (auto* orva = dynamic_cast<TOrvaCDS*>(nums); orva && rows.RowCount() > 0)
+    orva->NotifyConsumers(ccRecCount);
   nums->First();
 }
 
@@ -1060,7 +1103,8 @@ void TCLRFocusedNumsCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
 TZpdPrintDlg* TCLRFocusedNumsCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
 
 void TCLRFocusedNumsCDSFrame::DynCDSBeforeInsert(TDataSet*) {
-  // Only BuildNumbers adds rows, with change logging off.
+  // Rows come from BuildNumbers alone (it loads them); an insert with
+  // change logging on is a user's, refused.
   if (DynCDS->LogChanges())
     Abort();
 }

@@ -193,6 +193,58 @@ TEST_P(Clearing, TheLinesCarryTheirNumbersTotals) {
   EXPECT_TRUE(shownLines().contains(QStringLiteral("0:100/100 settled"))) << shownLines().join(' ').toStdString();
 }
 
+// Every column of the numbers list, one row per number in the lines' order:
+// the totals, the remainders both ways and clipped at zero, the currency,
+// settled or not and the mark of the current voucher's numbers. The rows
+// are the list's data as read (nothing to apply), built again without
+// doubling, and the list's count watchers hear of them.
+TEST_P(Clearing, TheNumbersListHoldsEveryNumbersTotals) {
+  const auto rows = [this] {
+    QStringList out;
+    TClientDataSet* ds = nums->DynCDS.get();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      out << QStringLiteral("%1: %2/%3 rem %4/%5 pos %6/%7 cu %8%9%10%11")
+                 .arg(ds->FieldByName(QStringLiteral("clr_Num"))->AsInteger())
+                 .arg(units(ds, "clr_EffDeb"))
+                 .arg(units(ds, "clr_EffCre"))
+                 .arg(units(ds, "clr_RemDeb"))
+                 .arg(units(ds, "clr_RemCre"))
+                 .arg(units(ds, "clr_RemDebPos"))
+                 .arg(units(ds, "clr_RemCrePos"))
+                 .arg(ds->FieldByName(QStringLiteral("clr_CurrUnit"))->AsString())
+                 .arg(ds->FieldByName(QStringLiteral("clr_IsCleared"))->AsBoolean() ? QStringLiteral(" settled")
+                                                                                    : QString())
+                 .arg(ds->FieldByName(QStringLiteral("clr_IncludedInCurArt"))->AsBoolean() ? QStringLiteral(" current")
+                                                                                           : QString())
+                 .arg(ds->UpdateStatus() != TUpdateStatus::usUnmodified ? QStringLiteral(" changed") : QString());
+    return out;
+  };
+  open();
+  const QStringList plain{"0: 100/0 rem 100/0 pos 100/-100 cu ", "3: 50/0 rem 50/0 pos 50/-50 cu ",
+                          "4: 0/30 rem 0/30 pos -30/30 cu ", "7: 0/100 rem 0/100 pos -100/100 cu ",
+                          "9: 0/50 rem 0/50 pos -50/50 cu "};
+  EXPECT_EQ(rows(), plain);
+  EXPECT_EQ(nums->DynCDS->ChangeCount(), 0);
+  int heard = 0;
+  TOrvaCDSConsumer watcher;
+  watcher.OnRecCountChange = [&](TOrvaCDS*) { ++heard; };
+  nums->DynCDS->AddConsumer(&watcher);
+  heard = 0;  // a consumer is told of everything as it comes
+  nums->SetCurrentArtNums({9, 7});
+  nums->BuildNumbers();
+  nums->DynCDS->RemoveConsumer(&watcher);
+  EXPECT_GT(heard, 0);
+  QStringList marked = plain;
+  marked[3] += QStringLiteral(" current");
+  marked[4] += QStringLiteral(" current");
+  EXPECT_EQ(rows(), marked);
+  // A settled number shown: its lines balance.
+  line(art1, 6, 0, 100, 0);
+  params->IncludeCleared = true;
+  open();
+  EXPECT_EQ(rows().first(), QStringLiteral("0: 100/100 rem 0/0 pos 0/0 cu  settled"));
+}
+
 // The 100 debit line given number 7 (100 credit): every line of 7 shows
 // 100/100 settled, number 0 drops by 100, and the number is stored.
 TEST_P(Clearing, ANumberGivenToALineRewritesBothTotals) {
