@@ -32,6 +32,7 @@
 #include "ui/framework/WaitForm.h"
 #include "ui/framework/ZpdPrintDlg.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/SplashForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -256,11 +257,9 @@ void TRoadTest::SetUp() {
   fileChooser_->start();
 
   Step(QStringLiteral("start-up"));
-  run_ = std::make_unique<TProgramRun>();
-  ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
-  // The splash and the queued start-up (the settings, a login the last
-  // session left).
-  Settle();
+  startProgram();
+  if (HasFatalFailure())
+    return;
   if (OverTheServer())
     useServerSystem();
   if (OverTheServer() && OwnServerSystem() && !HasFatalFailure())
@@ -281,9 +280,7 @@ void TRoadTest::RestartProgram() {
   Step(QStringLiteral("the program closed and started again"));
   run_->Finish();
   run_.reset();
-  run_ = std::make_unique<TProgramRun>();
-  ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
-  Settle();
+  startProgram();
 }
 
 void TRoadTest::startAfresh() {
@@ -291,8 +288,27 @@ void TRoadTest::startAfresh() {
   run_.reset();
   useFreshFolder();
   Step(QStringLiteral("start-up"));
+  startProgram();
+}
+
+void TRoadTest::startProgram() {
+  // The start-up splash waits its fixed two seconds unless it is freed
+  // first: no road looks at it (the shell's tests do), so it is freed as
+  // soon as it shows, and the program goes on with its start at once.
+  QTimer splash;
+  splash.setInterval(0);
+  QObject::connect(&splash, &QTimer::timeout, [&splash] {
+    if (!SplashForm)
+      return;
+    splash.stop();
+    FreeSplashForm();
+  });
+  splash.start();
   run_ = std::make_unique<TProgramRun>();
-  ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
+  const int started = run_->Start();
+  splash.stop();
+  ASSERT_EQ(started, TProgramRun::Running) << "the program ended at start-up";
+  // The queued start-up (the settings, a login the last session left).
   Settle();
 }
 

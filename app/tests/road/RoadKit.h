@@ -313,6 +313,8 @@ class TRoadTest : public ::testing::Test {
   void checkLoggedInAs(TServerUser who);
   // The program ended and started on a new folder, as on another desk.
   void startAfresh();
+  // Starts the program on the road's folder, its splash not waited for.
+  void startProgram();
   void useFreshFolder();
   // How long a modal window may stay open after its answer returned.
   static constexpr int StuckWindowMs = 4000;
