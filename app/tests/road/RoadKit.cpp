@@ -3,6 +3,8 @@
 #include "controls/ZfdDBLists.h"
 
 #include "accounting/vouchers/ui/ArtSelectDlg.h"
+#include "admin/DbAdmin.h"
+#include "app/LocalServer.h"
 #include "app/tests/BoundEdits.h"
 #include "app/tests/ReadsAsEnglish.h"
 #include "app/tests/road/RoadKnownFailing.h"
@@ -12,6 +14,7 @@
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/data/DataSet.h"
+#include "platform/db/DbServer.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/FileChooser.h"
 #include "platform/testkit/TestEnv.h"
@@ -62,6 +65,24 @@ const char* KnownFailure(const char* step) {
 }
 
 namespace {
+
+// The local data folder as the program's in-process server opens it.
+DbServerConfig localFolder() {
+  DbServerConfig cfg;
+  cfg.Backend = DbBackend::SQLite;
+  cfg.DataFolder = TLocalServer::DefaultDataFolder();
+  return cfg;
+}
+
+// The base database that the first start of this test program built, as
+// its file's bytes; empty until then. Building it is most of a first
+// start's work, the same every time: each later road's fresh folder holds
+// it before the program starts, which then makes the road's local system
+// from it, as a first start on a folder that already holds the base does.
+QByteArray& firstStartsBase() {
+  static QByteArray image;
+  return image;
+}
 
 QString shotsFolder() {
   QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR");
@@ -274,6 +295,16 @@ void TRoadTest::useFreshFolder() {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv(xdg, QFile::encodeName(path));
   }
+  if (firstStartsBase().isEmpty())
+    return;
+  const DbServerConfig cfg = localFolder();
+  QDir().mkpath(cfg.DataFolder);
+  QFile::setPermissions(cfg.DataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  try {
+    DbServer(cfg).attachFile(QString::fromLatin1(SVivURZeroDBName), firstStartsBase(), {}, {});
+  } catch (const Exception& e) {
+    ADD_FAILURE() << "the fresh folder did not get the first start's base database: " << e.Message.toStdString();
+  }
 }
 
 void TRoadTest::RestartProgram() {
@@ -308,6 +339,17 @@ void TRoadTest::startProgram() {
   const int started = run_->Start();
   splash.stop();
   ASSERT_EQ(started, TProgramRun::Running) << "the program ended at start-up";
+  if (firstStartsBase().isEmpty()) {
+    const QString base = QString::fromLatin1(SVivURZeroDBName);
+    DbServer folder(localFolder());
+    try {
+      if (folder.exists(base))
+        folder.copyInto(base, [](const char* bytes, qint64 size) { firstStartsBase().append(bytes, size); });
+    } catch (const Exception& e) {
+      firstStartsBase().clear();
+      ADD_FAILURE() << "the first start's base database could not be read: " << e.Message.toStdString();
+    }
+  }
   // The queued start-up (the settings, a login the last session left).
   Settle();
 }
