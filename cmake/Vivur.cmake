@@ -126,15 +126,15 @@ endfunction()
 # of it, the test folder's CTestCostData.txt); ctest orders the others by
 # that record once it has one.
 set(VIVUR_LONG_TESTS
-    app_road_server=454 app_commands=283 inventory_documents_ui_part1=147 inventory_base_ui_part2=143
+    app_commands=283 inventory_documents_ui_part1=147 inventory_base_ui_part2=143
     treasury_receipts_ui_part2=137 treasury_receipts_ui_part3=136 inventory_base_ui_part1=135
     accounting_vouchers_ui_part2=132 treasury_receipts_ui_part1=131 accounting_ledgers_ui_part3=128
     accounting_balances_ui_part1=126 treasury_reconciliation_ui=119
     accounting_balances_ui_part2=113 inventory_documents_ui_part2=113 accounting_ledgers_ui_part2=113
     inventory_documents_ui_part3=111 accounting_balances_ui_part3=111 inventory_documents_ui_part4=106
     accounting_ledgers_ui_part1=104 accounting_vouchers_ui_part1=104 payroll_worksheets_ui_part3=104
-    accounting_ledgers_ui_part4=101 payroll_worksheets_ui_part4=99 payroll_reports_ui_part1=96 app_road_local_3=95
-    app_road_local_1=94 payroll_reports_ui_part2=92 app_road_local_2=90
+    accounting_ledgers_ui_part4=101 payroll_worksheets_ui_part4=99 payroll_reports_ui_part1=96
+    payroll_reports_ui_part2=92
     payroll_exchange_ui=82 accounting_breakdowns_ui_part2=81
     payroll_reports_ui_part3=79 accounting_accounts_part3=79 ui_framework_part2=75 accounting_breakdowns_ui_part1=73
     app=72 accounting_accounts_part1=72 payroll_worksheets_ui_part1=71 accounting_accounts_part2=71
@@ -154,7 +154,10 @@ set(VIVUR_LONG_TESTS
     # from the many-core run) and dealt out evenly over the parts.
     inventory_reports_ui_part1=90 inventory_reports_ui_part2=90 inventory_reports_ui_part3=90
     inventory_reports_ui_part4=90 inventory_requests_ui_part1=69 inventory_requests_ui_part2=69
-    client_part1=64 client_part2=64 designer_forms_ui=38 sales_proformas_ui=38)
+    client_part1=64 client_part2=64 designer_forms_ui=38 sales_proformas_ui=38
+    # The roads' former seconds times their programs' two-core runs after
+    # over before (the first start's base kept, the splash not waited for).
+    app_road_server=136 app_road_local_1=31 app_road_local_2=31 app_road_local_3=31)
 function(vivur_test_cost test)
   foreach(entry IN LISTS VIVUR_LONG_TESTS)
     if(entry MATCHES "^${test}=([0-9]+)$")

@@ -38,6 +38,11 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
  protected:
   ScreensShowPersianTitlesTest() : ProgramWindowFixture(QStringLiteral("vivur-titles")) {}
 
+  // The modal window is looked at every few milliseconds: the first look
+  // answers it, each StillOpenTicks-th (about half a second) finds it still
+  // open.
+  static constexpr int TickMs = 5, StillOpenTicks = 450 / TickMs;
+
   // Runs a command as a user who confirms each dialog once as it opens and
   // answers every question No; a dialog still open a while after its OK
   // (it refused without a word) is cancelled, and then closed; any other
@@ -49,7 +54,7 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
     QHash<QWidget*, int> ticks;
     QPointer<QWidget> last;
     QTimer timer;
-    timer.setInterval(30);
+    timer.setInterval(TickMs);
     QObject::connect(&timer, &QTimer::timeout, [&] {
       QWidget* w = QApplication::activeModalWidget();
       if (!w || !w->isVisible())
@@ -63,7 +68,7 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
         QObject::connect(w, &QObject::destroyed, &timer, [&ticks, w] { ticks.remove(w); });
       last = w;
       const int tick = ++ticks[w];
-      if (tick != 1 && tick % 15 != 0)
+      if (tick != 1 && tick % StillOpenTicks != 0)
         return;
       QMetaObject::invokeMethod(
           &timer,
@@ -84,7 +89,7 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
               if (tick == 1)
                 typeCodes(f);
               cancelling = cancelling || tick > 1;
-              if (tick <= 15)
+              if (tick <= StillOpenTicks)
                 f->SetModalResult(tick == 1 ? mrOk : mrCancel);
               else
                 f->Close();

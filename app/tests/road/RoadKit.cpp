@@ -3,6 +3,8 @@
 #include "controls/ZfdDBLists.h"
 
 #include "accounting/vouchers/ui/ArtSelectDlg.h"
+#include "admin/DbAdmin.h"
+#include "app/LocalServer.h"
 #include "app/tests/BoundEdits.h"
 #include "app/tests/ReadsAsEnglish.h"
 #include "app/tests/road/RoadKnownFailing.h"
@@ -12,6 +14,7 @@
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/data/DataSet.h"
+#include "platform/db/DbServer.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/FileChooser.h"
 #include "platform/testkit/TestEnv.h"
@@ -32,6 +35,7 @@
 #include "ui/framework/WaitForm.h"
 #include "ui/framework/ZpdPrintDlg.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/SplashForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +65,24 @@ const char* KnownFailure(const char* step) {
 }
 
 namespace {
+
+// The local data folder as the program's in-process server opens it.
+DbServerConfig localFolder() {
+  DbServerConfig cfg;
+  cfg.Backend = DbBackend::SQLite;
+  cfg.DataFolder = TLocalServer::DefaultDataFolder();
+  return cfg;
+}
+
+// The base database that the first start of this test program built, as
+// its file's bytes; empty until then. Building it is most of a first
+// start's work, the same every time: each later road's fresh folder holds
+// it before the program starts, which then makes the road's local system
+// from it, as a first start on a folder that already holds the base does.
+QByteArray& firstStartsBase() {
+  static QByteArray image;
+  return image;
+}
 
 QString shotsFolder() {
   QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR");
@@ -256,11 +278,9 @@ void TRoadTest::SetUp() {
   fileChooser_->start();
 
   Step(QStringLiteral("start-up"));
-  run_ = std::make_unique<TProgramRun>();
-  ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
-  // The splash and the queued start-up (the settings, a login the last
-  // session left).
-  Settle();
+  startProgram();
+  if (HasFatalFailure())
+    return;
   if (OverTheServer())
     useServerSystem();
   if (OverTheServer() && OwnServerSystem() && !HasFatalFailure())
@@ -275,15 +295,23 @@ void TRoadTest::useFreshFolder() {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv(xdg, QFile::encodeName(path));
   }
+  if (firstStartsBase().isEmpty())
+    return;
+  const DbServerConfig cfg = localFolder();
+  QDir().mkpath(cfg.DataFolder);
+  QFile::setPermissions(cfg.DataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  try {
+    DbServer(cfg).attachFile(QString::fromLatin1(SVivURZeroDBName), firstStartsBase(), {}, {});
+  } catch (const Exception& e) {
+    ADD_FAILURE() << "the fresh folder did not get the first start's base database: " << e.Message.toStdString();
+  }
 }
 
 void TRoadTest::RestartProgram() {
   Step(QStringLiteral("the program closed and started again"));
   run_->Finish();
   run_.reset();
-  run_ = std::make_unique<TProgramRun>();
-  ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
-  Settle();
+  startProgram();
 }
 
 void TRoadTest::startAfresh() {
@@ -291,8 +319,38 @@ void TRoadTest::startAfresh() {
   run_.reset();
   useFreshFolder();
   Step(QStringLiteral("start-up"));
+  startProgram();
+}
+
+void TRoadTest::startProgram() {
+  // The start-up splash waits its fixed two seconds unless it is freed
+  // first: no road looks at it (the shell's tests do), so it is freed as
+  // soon as it shows, and the program goes on with its start at once.
+  QTimer splash;
+  splash.setInterval(0);
+  QObject::connect(&splash, &QTimer::timeout, [&splash] {
+    if (!SplashForm)
+      return;
+    splash.stop();
+    FreeSplashForm();
+  });
+  splash.start();
   run_ = std::make_unique<TProgramRun>();
-  ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
+  const int started = run_->Start();
+  splash.stop();
+  ASSERT_EQ(started, TProgramRun::Running) << "the program ended at start-up";
+  if (firstStartsBase().isEmpty()) {
+    const QString base = QString::fromLatin1(SVivURZeroDBName);
+    DbServer folder(localFolder());
+    try {
+      if (folder.exists(base))
+        folder.copyInto(base, [](const char* bytes, qint64 size) { firstStartsBase().append(bytes, size); });
+    } catch (const Exception& e) {
+      firstStartsBase().clear();
+      ADD_FAILURE() << "the first start's base database could not be read: " << e.Message.toStdString();
+    }
+  }
+  // The queued start-up (the settings, a login the last session left).
   Settle();
 }
 

@@ -3,6 +3,9 @@
 // TRoadTest, on one fresh folder: XDG_* point into a temporary folder, the
 // regional format is fa_IR.UTF-8, and the program's own start-up (TProgramRun)
 // makes the main window, the application object and the in-process server.
+// The first road of the test program starts on an empty folder, where the
+// start builds the base database; each later one's folder holds a copy of
+// that base, from which its start makes the road's local system.
 //
 //   Step("درخت حسابها");                  // names what a failure reports
 //   Choose(QStringLiteral("mi_AccTree"));  // a menu command, by name or caption
@@ -313,6 +316,11 @@ class TRoadTest : public ::testing::Test {
   void checkLoggedInAs(TServerUser who);
   // The program ended and started on a new folder, as on another desk.
   void startAfresh();
+  // Starts the program on the road's folder, its splash not waited for;
+  // the first start of the test program keeps the base database it built.
+  void startProgram();
+  // A new temporary folder for the XDG_* folders, its data folder holding
+  // that base database once it is kept.
   void useFreshFolder();
   // How long a modal window may stay open after its answer returned.
   static constexpr int StuckWindowMs = 4000;
