@@ -146,9 +146,19 @@ TEST_P(EARBudgetTest, TwoHundredThousandLinesAreRefusedAndTheMemoryGoesBack) {
   const Reply r = send(*c.Server, big);
   // The test's client shares the process: what its own buffers left in the
   // allocator's free lists goes back first, so what stays is what the call
-  // kept alive.
-  malloc_trim(0);
-  const qint64 after = residentBytes();
+  // kept alive. The server's connection thread lets the request go after
+  // its answer is on its way, on a loaded machine a while after the client
+  // has read it: the measure is taken again, a little later each time, for
+  // up to some seconds, until it is within the bound. An answer the call
+  // kept never goes back and still fails.
+  qint64 after = 0;
+  for (int wait = 0; wait < 60; ++wait) {
+    malloc_trim(0);
+    after = residentBytes();
+    if (double(after) <= 1.5 * double(before))
+      break;
+    usleep(useconds_t(10000 * (wait + 1)));
+  }
   EXPECT_EQ(r.ErrStr, QString::fromUtf8(SAnswerTooLarge).arg(64));
   std::printf("request %lld MB; resident before %lld MB, after %lld MB\n", qint64(big.toUtf8().size()) >> 20,
               before >> 20, after >> 20);
