@@ -48,8 +48,11 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
     QStringList said;
     QHash<QWidget*, int> ticks;
     QPointer<QWidget> last;
+    // The modal window is looked at every 10 ms; "a while" is 15 looks at
+    // it while it is the active one, more than a dialog that reads on its
+    // OK stands active again once its wait window closes.
     QTimer timer;
-    timer.setInterval(30);
+    timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
       QWidget* w = QApplication::activeModalWidget();
       if (!w || !w->isVisible())
