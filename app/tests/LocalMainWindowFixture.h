@@ -29,7 +29,9 @@ class LocalMainWindowFixture : public ::testing::Test {
     shots = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
     QDir().mkpath(shots);
     InitDateFormats();
-    server = std::make_unique<TLocalServer>(testkit::tempDir() + QLatin1Char('/') + folder_);
+    const QString folder = testkit::tempDir() + QLatin1Char('/') + folder_;
+    prepareFolder(folder);
+    server = std::make_unique<TLocalServer>(folder);
     RegisterDataDefClasses();
     CreateDDModules(nullptr);
     app = Create<TAccCltApp>(nullptr);
@@ -45,6 +47,9 @@ class LocalMainWindowFixture : public ::testing::Test {
     form->resize(1100, 720);
     form->Show();
   }
+  // The data folder before the local server opens it: left empty, the
+  // server makes the system in it.
+  virtual void prepareFolder(const QString& folder) {}
   void TearDown() override {
     form->Free();
     app->Free();

@@ -89,6 +89,11 @@ class TransMDRepWindowTest : public LedgerReportTest {
         add(v, -1, QStringLiteral("102"));
     }
     conn->commit();
+    // The statistics PostgreSQL's own upkeep gathers after a load of this
+    // size: without them it plans the ledger's reads as if the tables were
+    // empty, a second a page.
+    if (backend() == DbBackend::PostgreSQL)
+      conn->executeBatch(QStringLiteral("ANALYZE _Arts; ANALYZE _Transes"));
   }
 
   // The account's lines in ledger order with their running sums, read

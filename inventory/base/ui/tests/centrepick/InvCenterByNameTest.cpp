@@ -21,15 +21,18 @@ namespace {
 
 QString cnu(const char* s) { return QString::fromUtf8(s); }
 
-// A worker's module that answers after the search's time limit.
-class TSlowCallerModule : public TCallerModule {
+// A worker's module that answers after the delay: past the search's time
+// limit, or just long enough for a search to be still running.
+template <int DelayMs>
+class TLateCallerModule : public TCallerModule {
  public:
   using TCallerModule::TCallerModule;
   void Activate() override {
-    QThread::msleep(NameSearchSlowMs + 100);
+    QThread::msleep(DelayMs);
     TCallerModule::Activate();
   }
 };
+using TSlowCallerModule = TLateCallerModule<NameSearchSlowMs + 100>;
 
 class InvCenterByName : public CentrePickTest {
  protected:
@@ -219,7 +222,9 @@ TEST_P(InvCenterByName, TheSearchRunsWhileTypingAndTurnsItselfOffWhenSlow) {
     f->SearchThread->WaitFor();
     QCoreApplication::processEvents();
     EXPECT_EQ(codes(f).toStdString(), "12 1201");
-    // A window closed while its search runs waits for it first.
+    // A window closed while its search runs waits for it first (a search
+    // that outlasts the closing; the time limit plays no part in it).
+    giveWorkersTheirModule<TLateCallerModule<300>>();
     TSelectInvCenterByNameFrame* closing = make();
     closing->edt_Name->SetText(cnu("دفتر"));
     closing->TheTimerTimer(closing->TheTimer);
