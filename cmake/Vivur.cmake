@@ -126,7 +126,7 @@ endfunction()
 # of it, the test folder's CTestCostData.txt); ctest orders the others by
 # that record once it has one.
 set(VIVUR_LONG_TESTS
-    app_commands=283 inventory_documents_ui_part1=147 inventory_base_ui_part2=143
+    app_commands=180 inventory_documents_ui_part1=147 inventory_base_ui_part2=143
     treasury_receipts_ui_part2=137 treasury_receipts_ui_part3=136 inventory_base_ui_part1=135
     accounting_vouchers_ui_part2=132 treasury_receipts_ui_part1=131 accounting_ledgers_ui_part3=128
     accounting_balances_ui_part1=126 treasury_reconciliation_ui=119
