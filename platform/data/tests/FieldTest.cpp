@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <optional>
 
 #include <algorithm>
 
@@ -214,9 +215,19 @@ TEST(Fields, TypedReadsInTheRowAndTheEditBufferAreTheValueConverted) {
       const QVariant v = f->Value();
       EXPECT_EQ(f->IsNull(), VarIsNull(v)) << when << " " << name;
       EXPECT_EQ(f->AsCurrency(), VarIsNull(v) ? Currency() : VarToCurr(v)) << when << " " << name;
-      if (std::strcmp(name, "F") != 0)  // a fraction is no integer's text
-        EXPECT_EQ(f->AsInteger(), VarIsNull(v) ? 0 : FieldVariant(TFieldType::ftInteger, v).toInt())
-            << when << " " << name;
+      if (std::strcmp(name, "F") == 0)  // a fraction is no integer's text
+        continue;
+      // A whole number past an integer's range is refused as its value's
+      // conversion refuses it.
+      std::optional<int> whole;
+      try {
+        whole = VarIsNull(v) ? 0 : FieldVariant(TFieldType::ftInteger, v).toInt();
+      } catch (const Exception&) {
+      }
+      if (whole)
+        EXPECT_EQ(f->AsInteger(), *whole) << when << " " << name;
+      else
+        EXPECT_THROW(f->AsInteger(), Exception) << when << " " << name;
     }
   };
   check("no row");
