@@ -20,6 +20,13 @@ class InvBalQuery : public InvBalServed {
     p.MatLevel = 1;
     p.MatIPL = false;
   }
+  // A line of goods set `set`: `amount` of `goods`, at place `order`.
+  void setLine(int set, int goods, int order, Currency amount) {
+    insertKey(
+        "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, ?, ?) returning "
+        "msl_Key",
+        {DbValue(set), DbValue(goods), DbValue(order), DbValue(amount)});
+  }
 };
 
 const char* const kSums[] = {"mat_Code",         "bal_DebAmount",   "bal_CreAmount",    "bal_DebPosAmount",
@@ -226,14 +233,8 @@ TEST_P(InvBalQuery, TheUnitFeeIsAtMoneyScale) {
 // line of 4 is 2.5 sets; a line of 0 counts none.
 TEST_P(InvBalQuery, AGoodsSetRowCountsTheSetsInStock) {
   const int set = insertKey("insert into _MatSets (ms_Order, ms_Name) values (1, 'set') returning ms_Key");
-  insertKey(
-      "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, 1, ?) returning "
-      "msl_Key",
-      {DbValue(set), DbValue(gA1), DbValue(Currency(4))});
-  insertKey(
-      "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, 2, ?) returning "
-      "msl_Key",
-      {DbValue(set), DbValue(gB1), DbValue(Currency(0))});
+  setLine(set, gA1, 1, Currency(4));
+  setLine(set, gB1, 2, Currency(0));
   TInvBalParams p(ibkMatSet);
   restrictNoBalance(p);
   p.SetKey = set;
@@ -255,10 +256,7 @@ TEST_P(InvBalQuery, ASetBalanceListsItsGoodsWithoutLines) {
   const int idle = mat("D1", 0, 1, 0, pat);
   const int set = insertKey("insert into _MatSets (ms_Order, ms_Name) values (1, 'set') returning ms_Key");
   for (int goods : {gB1, idle})
-    insertKey(
-        "insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order, msl_Amount) values (?, ?, 1, ?) returning "
-        "msl_Key",
-        {DbValue(set), DbValue(goods), DbValue(Currency(1))});
+    setLine(set, goods, 1, Currency(1));
   TInvBalParams p(ibkMatSet);
   restrictNoBalance(p);
   p.SetKey = set;
