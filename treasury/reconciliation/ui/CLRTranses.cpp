@@ -795,24 +795,18 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums, cons
     last = n;
     firsts.emplace_back(line, n);
   }
-  // An amount read from the line's block where the lines keep it whole.
-  const auto amountOf = [](const TField* f) {
-    int64_t raw = 0;
-    bool isNull = false;
-    return f->ReadStoredWhole(raw, isNull) ? Currency::fromRaw(isNull ? 0 : raw) : f->AsCurrency();
-  };
   rows.AppendNullRows(int(firsts.size()));
   for (int r = 0; r < int(firsts.size()); ++r) {
     const auto [line, n] = firsts[size_t(r)];
     TDataSet::TRecordScope at(&clone, line + 1);
-    const Currency dp = amountOf(debPos), cp = amountOf(crePos);
+    const Currency dp = debPos->AsCurrency(), cp = crePos->AsCurrency();
     // Each value as the list's field would take it from the same write.
     if (intNum)
       rows.SetInt(r, 0, n);
     else
       rows.SetValue(r, 0, QVariant(n));
-    putCurrency(r, 1, amountOf(deb));
-    putCurrency(r, 2, amountOf(cre));
+    putCurrency(r, 1, deb->AsCurrency());
+    putCurrency(r, 2, cre->AsCurrency());
     putCurrency(r, 3, dp < zero ? zero : dp);
     putCurrency(r, 4, cp < zero ? zero : cp);
     putCurrency(r, 5, dp);
