@@ -16,7 +16,8 @@
 // into a client dataset).
 // Usage: inventory_reports_ui_bench_MatCardBench [lines] [goods] [print rounds]
 // (default 200000 20000 3; no rounds: the card alone). VIVUR_BENCH_SQL prints the card's statements,
-// each timed alone on the database, and the print's by shape with their
+// each timed alone on the database as the card is (median after a warm-up),
+// their sum against the card, and the print's by shape with their
 // times alone, and the floor of the print's own statements (its lines
 // statement over all lines at once and its before-range statement, each
 // alone on the database); VIVUR_BENCH_PLAN with it the plans of the card's
@@ -137,15 +138,22 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
       });
   if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL")) {
     // The card's statements as the server ran them, each timed alone on
-    // the database.
+    // the database as the card is timed: the median of its runs after a
+    // warm-up (a single run reads its pages cold, which the card's timed
+    // runs do not). Their sum is the floor of the card.
     std::vector<std::pair<QString, QVector<DbValue>>> seen;
     SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>& values) { seen.emplace_back(sql, values); });
     OpenMatTransReport(item, 0, 0, true, false, nullptr, &card)->Free();
     SetDbStatementWatch({});
+    double alone = 0;
     for (const auto& [sql, values] : seen) {
-      const auto t0 = std::chrono::steady_clock::now();
-      const int n = runAlone(c, sql, values);
-      std::printf("%8.2f ms %6d rows: %s\n", MsSince(t0), n, qPrintable(sql));
+      int n = 0;
+      const double ms = MedianTimesOf(
+                            kWarmUps, kRuns, [&] { n = runAlone(c, sql, values); }, [] {})
+                            .first;
+      if (n >= 0)
+        alone += ms;
+      std::printf("%8.2f ms %6d rows: %s\n", ms, n, qPrintable(sql));
       // VIVUR_BENCH_PLAN: the plans of the lines' and the sums' statements
       // (not of the reads of their fields).
       if (qEnvironmentVariableIsSet("VIVUR_BENCH_PLAN") && n >= 0 && !sql.endsWith(QLatin1String(" limit 0")) &&
@@ -157,6 +165,8 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
           std::printf("  plan: %s\n", qPrintable(plan->value(sqlite ? 3 : 0).toString()));
       }
     }
+    std::printf("the card's statements alone together %8.1f ms; the card %8.1f ms, %.2f times that\n", alone, t.first,
+                alone > 0 ? t.first / alone : 0);
   }
   f.Card = t.first;
   f.CardBare = t.second;
