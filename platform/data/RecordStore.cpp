@@ -5,6 +5,8 @@
 
 #include <QVarLengthArray>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -14,15 +16,49 @@ namespace vivur::data {
 
 void RowRef::release() { std::free(p_); }
 
+namespace {
+// Chunks from this size on are mapped of their own, in huge pages where the
+// system gives them.
+constexpr size_t kMappedChunk = size_t(4) << 20, kHugePage = size_t(2) << 20;
+}  // namespace
+
+void RowArena::ChunkFree::operator()(uint8_t* p) const {
+  if (mapped)
+    munmap(p, mapped);
+  else
+    delete[] p;
+}
+
+RowArena::Chunk RowArena::newChunk(size_t size) {
+  if (size >= kMappedChunk) {
+    const size_t length = (size + kHugePage - 1) & ~(kHugePage - 1);
+    void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p != MAP_FAILED) {
+#ifdef MADV_HUGEPAGE
+      // Only a hint: without huge pages the chunk works as well, in small ones.
+      madvise(p, length, MADV_HUGEPAGE);
+#endif
+      return Chunk(static_cast<uint8_t*>(p), ChunkFree{length});
+    }
+    // No mapping to be had: the heap's own error, if it has none either.
+  }
+  return Chunk(new uint8_t[size], ChunkFree{});
+}
+
+void RowArena::reserve(size_t n) {
+  n = (n + 7) & ~size_t(7);
+  if (used_ + n <= cap_)
+    return;
+  const size_t size = std::max<size_t>(n, 1u << 20);
+  chunks_.push_back(newChunk(size));
+  sizes_.push_back(size);
+  used_ = 0;
+  cap_ = size;
+}
+
 uint8_t* RowArena::alloc(size_t n) {
   n = (n + 7) & ~size_t(7);
-  if (used_ + n > cap_) {
-    size_t size = std::max<size_t>(n, 1u << 20);
-    chunks_.emplace_back(new uint8_t[size]);
-    sizes_.push_back(size);
-    used_ = 0;
-    cap_ = size;
-  }
+  reserve(n);
   uint8_t* p = chunks_.back().get() + used_;
   used_ += n;
   return p;
@@ -596,6 +632,10 @@ void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& m
   // by column while they are still in the cache, instead of every column
   // walking all the blocks of the packet.
   constexpr int kTile = 256;
+  size_t total = 0;
+  for (int r = 0; r < rows; ++r)
+    total += (fixedEnd_ + varSize[r] + 7) & ~size_t(7);
+  arena.reserve(total);
   for (int from = 0; from < rows; from += kTile) {
     const int to = std::min(rows, from + kTile);
     for (int r = from; r < to; ++r) {

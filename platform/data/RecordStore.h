@@ -73,11 +73,23 @@ class RowRef {
 class RowArena {
  public:
   uint8_t* alloc(size_t n);
-  void clear() { chunks_.clear(), used_ = 0, cap_ = 0; }
+  // Room for `n` more bytes of blocks in the current chunk: a load that
+  // knows the size of all its blocks asks once, and they then lie in one
+  // chunk. A large chunk is mapped on its own and asks for huge pages, so
+  // that filling it takes a fault per 2 MB instead of per 4 KB, and
+  // freeing it gives the pages straight back instead of trimming the heap.
+  void reserve(size_t n);
+  void clear() { chunks_.clear(), sizes_.clear(), used_ = 0, cap_ = 0; }
   size_t bytes() const;
 
  private:
-  std::vector<std::unique_ptr<uint8_t[]>> chunks_;
+  struct ChunkFree {
+    size_t mapped = 0;  // the length of a mapped chunk; 0: from the heap
+    void operator()(uint8_t* p) const;
+  };
+  using Chunk = std::unique_ptr<uint8_t[], ChunkFree>;
+  static Chunk newChunk(size_t size);
+  std::vector<Chunk> chunks_;
   std::vector<size_t> sizes_;
   size_t used_ = 0, cap_ = 0;
 };

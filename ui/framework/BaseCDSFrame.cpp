@@ -150,6 +150,11 @@ void loadCDSFrameImages(TImageList* list) {
   if (!list || list->Count() > 0)
     return;
   FrameworkFormText("TBaseCDSFrame");  // the resources are registered with the forms
+  // Gathered in a list of their own and taken over in one step: the bars
+  // that show the list's images update their buttons once, not per image.
+  TImageList images(nullptr);
+  images.SetWidth(list->Width());
+  images.SetHeight(list->Height());
   const int last = kCDSFrameImages[std::size(kCDSFrameImages) - 1];
   QPixmap blank(list->Width(), list->Height());
   blank.fill(Qt::transparent);
@@ -157,12 +162,13 @@ void loadCDSFrameImages(TImageList* list) {
   for (int i = 0; i <= last; ++i) {
     if (next < std::size(kCDSFrameImages) && kCDSFrameImages[next] == i) {
       QPixmap p(QStringLiteral(":/frameworkforms/cdsframe/%1.xpm").arg(i, 2, 10, QLatin1Char('0')));
-      list->Add(p.isNull() ? blank : p);
+      images.Add(p.isNull() ? blank : p);
       ++next;
     } else {
-      list->Add(blank);
+      images.Add(blank);
     }
   }
+  list->Assign(&images);
 }
 
 bool usable(const TControl* c) { return c && c->Visible() && c->Enabled(); }

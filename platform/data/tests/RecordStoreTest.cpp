@@ -318,3 +318,47 @@ TEST(RecordStore, RowsLoadedFromAPacketAreTheBlocksOfTheirValues) {
       EXPECT_EQ(store.Layout().get(loaded, c), FieldVariant(storeCols[c].DataType, values[c])) << "row " << i << " col " << c;
   }
 }
+
+// Loads large enough for their blocks to lie in a chunk mapped of its own,
+// beside small ones on the heap: every row keeps its values through loads
+// appended after it, and a cleared store loads again.
+TEST(RecordStore, LargeLoadsKeepEveryRowBesideSmallOnesAndAfterAClear) {
+  using vivur::data::TRecordStore;
+  std::vector<TPacketColumn> cols(2);
+  cols[0].Name = QStringLiteral("I");
+  cols[0].DataType = TFieldType::ftInteger;
+  cols[1].Name = QStringLiteral("T");
+  cols[1].DataType = TFieldType::ftWideString;
+  // A row's text is about 400 bytes: 12,000 rows pass 4 MB.
+  const auto textOf = [](int i) { return QString(200, QChar(u'a' + i % 26)) + QString::number(i); };
+  const auto packet = [&](int first, int count) {
+    TPacketTable t(cols);
+    t.AppendNullRows(count);
+    for (int r = 0; r < count; ++r) {
+      t.SetInt(r, 0, first + r);
+      t.SetValue(r, 1, textOf(first + r));
+    }
+    return t;
+  };
+  TRecordStore store(cols, nullptr, -1);
+  const auto expectRows = [&](int count) {
+    ASSERT_EQ(store.RecCount(), count);
+    for (int i = 0; i < count; ++i) {
+      const RowRef& row = store.Rec(i).cur;
+      ASSERT_EQ(store.Layout().get(row, 0), QVariant(i)) << "row " << i;
+      ASSERT_EQ(store.Layout().get(row, 1), QVariant(textOf(i))) << "row " << i;
+    }
+  };
+  // Large, small, large again: each load after the first begins a chunk.
+  int total = 0;
+  for (const int count : {12000, 3, 15000}) {
+    store.Load(packet(total, count));
+    total += count;
+    expectRows(total);
+  }
+  EXPECT_GE(store.ArenaBytes(), size_t(total) * 400);
+  store.Clear();
+  EXPECT_EQ(store.ArenaBytes(), 0u);
+  store.Load(packet(0, 12000));
+  expectRows(12000);
+}
