@@ -387,6 +387,9 @@ void TExtTransesCDSFrame::CalcLineAmounts(TDataSet* ds, int numKind, TLineFields
     num->SetAsVariant(src ? src->AsVariant() : QVariant());
   }
   etSet(pass, f[lfAmount], deb + cre);
+  // The split by clearing: the flag is read for a pass that keeps it.
+  if (!pass.KeepsAny(f, lfCheckedDeb, lfUnCheckedCrePos))
+    return;
   const TField* flag = f[lfChecked];
   const bool checked = flag && flag->AsBoolean();
   const Currency zero = 0;

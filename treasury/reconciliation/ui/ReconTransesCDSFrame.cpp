@@ -261,19 +261,22 @@ void TReconTransesCDSFrame::CalcLineFields(TDataSet* ds, const TReconParams& par
   rtSet(pass, f[lfEffDeb], deb);
   rtSet(pass, f[lfEffCre], cre);
   rtSet(pass, f[lfEffAbsAmount], deb + cre);
-  const TField* marks = f[lfCheckMarks];
-  const bool checked = marks && (marks->AsInteger() & (1 << std::clamp(params.ClearingKind, 0, 7))) != 0;
-  if (TField* c = f[lfChecked]; pass.Keeps(c))
-    c->SetAsBoolean(checked);
-  const Currency zero = 0;
-  rtSet(pass, f[lfCheckedDeb], checked ? deb : zero);
-  rtSet(pass, f[lfCheckedCre], checked ? cre : zero);
-  rtSet(pass, f[lfCheckedDebPos], checked ? deb - cre : zero);
-  rtSet(pass, f[lfCheckedCrePos], checked ? cre - deb : zero);
-  rtSet(pass, f[lfUncheckedDeb], checked ? zero : deb);
-  rtSet(pass, f[lfUnCheckedCre], checked ? zero : cre);
-  rtSet(pass, f[lfUncheckedDebPos], checked ? zero : deb - cre);
-  rtSet(pass, f[lfUnCheckedCrePos], checked ? zero : cre - deb);
+  // The split by clearing: the marks are read for a pass that keeps it.
+  if (pass.KeepsAny(f, lfChecked, lfUnCheckedCrePos)) {
+    const TField* marks = f[lfCheckMarks];
+    const bool checked = marks && (marks->AsInteger() & (1 << std::clamp(params.ClearingKind, 0, 7))) != 0;
+    if (TField* c = f[lfChecked]; pass.Keeps(c))
+      c->SetAsBoolean(checked);
+    const Currency zero = 0;
+    rtSet(pass, f[lfCheckedDeb], checked ? deb : zero);
+    rtSet(pass, f[lfCheckedCre], checked ? cre : zero);
+    rtSet(pass, f[lfCheckedDebPos], checked ? deb - cre : zero);
+    rtSet(pass, f[lfCheckedCrePos], checked ? cre - deb : zero);
+    rtSet(pass, f[lfUncheckedDeb], checked ? zero : deb);
+    rtSet(pass, f[lfUnCheckedCre], checked ? zero : cre);
+    rtSet(pass, f[lfUncheckedDebPos], checked ? zero : deb - cre);
+    rtSet(pass, f[lfUnCheckedCrePos], checked ? zero : cre - deb);
+  }
   if (TField* num = f[lfCalcNum]; pass.Keeps(num)) {
     const TField* src = f[params.ArtParams().AllDepts ? lfArtNum : lfArtNumInDept];
     num->SetAsVariant(src ? src->AsVariant() : QVariant());

@@ -8,6 +8,8 @@
 #include "platform/rtl/Literal.h"
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <vector>
@@ -92,6 +94,15 @@ class TCalcPass {
   explicit TCalcPass(const TDataSet* ds);
   // False for a missing field (null).
   bool Keeps(const TField* f) const;
+  // Whether it keeps any of fields[first] to fields[last]: what only those
+  // need is not read otherwise.
+  template <size_t N>
+  bool KeepsAny(const std::array<TField*, N>& fields, size_t first, size_t last) const {
+    for (size_t i = first; i <= last && i < N; ++i)
+      if (Keeps(fields[i]))
+        return true;
+    return false;
+  }
 
  private:
   TDataSetState state_;
