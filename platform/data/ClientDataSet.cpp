@@ -456,17 +456,20 @@ struct TClientDataSet::Impl {
           calcVals[i] = f->LookupDataSet->Lookup(f->LookupKeyFields, keys, f->LookupResultField);
       }
       auto* self = const_cast<TClientDataSet*>(q);
+      // Worked out inside an internal calculation (its handler read a
+      // calculated value), that calculation goes on writing afterwards.
+      const bool outerCalc = self->inCalc_;
       self->inCalc_ = true;
       TDataSetState old = self->SwapState(TDataSetState::dsCalcFields);
       try {
         self->DoOnCalcFields();
       } catch (...) {
         self->SwapState(old);
-        self->inCalc_ = false;
+        self->inCalc_ = outerCalc;
         throw;
       }
       self->SwapState(old);
-      self->inCalc_ = false;
+      self->inCalc_ = outerCalc;
     } catch (...) {
       calcBusy = false;
       throw;
@@ -551,6 +554,10 @@ struct TClientDataSet::Impl {
   void computeInternalCalc() {
     if (internalCalcFields.empty())
       return;
+    // The edit buffer may hold another row than when its calculated values
+    // were last worked out (each loaded row in turn): a calculated value the
+    // handler reads is worked out on this one.
+    calcRec = -2;
     q->inCalc_ = true;
     TDataSetState old = q->SwapState(TDataSetState::dsInternalCalc);
     try {
@@ -558,10 +565,12 @@ struct TClientDataSet::Impl {
     } catch (...) {
       q->SwapState(old);
       q->inCalc_ = false;
+      calcRec = -2;
       throw;
     }
     q->SwapState(old);
     q->inCalc_ = false;
+    calcRec = -2;
   }
 
   // The internal calculations of the records from first on. A changed

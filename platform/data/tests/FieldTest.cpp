@@ -583,6 +583,42 @@ TEST(Fields, InternallyCalculatedValuesAreStoredAndCanBeIndexed) {
   EXPECT_EQ(Column(&copy, "Neg"), (QStringList{"-30", "-20", "-10"}));  // Data holds filtered-out rows too
 }
 
+// An internal calculation that reads a calculated value reads its own row's:
+// every row of a packet loaded or appended in turn, and an edit posted; the
+// row shown after a load shows its own values, not the last row loaded.
+TEST(Fields, AnInternalCalculationReadsTheCalculatedValuesOfItsOwnRow) {
+  auto packet = [](std::initializer_list<int> values) {
+    TClientDataSet src;
+    src.AddField<TIntegerField>("N");
+    src.CreateDataSet();
+    for (int v : values)
+      src.AppendRecord({v});
+    return src.Data();
+  };
+  TClientDataSet ds;
+  auto* n = ds.AddField<TIntegerField>("N");
+  auto* shown = ds.AddField<TWideStringField>("Shown", TFieldKind::fkCalculated);
+  auto* kept = ds.AddField<TWideStringField>("Kept", TFieldKind::fkInternalCalc);
+  ds.OnCalcFields = [&](TDataSet* d) {
+    if (d->State() == TDataSetState::dsInternalCalc)
+      kept->SetAsString(shown->AsString());
+    else
+      shown->SetAsString(QStringLiteral("#%1").arg(n->AsInteger()));
+  };
+  ds.SetData(packet({3, 1, 2}));
+  EXPECT_EQ(shown->AsString(), "#3");
+  EXPECT_EQ(Column(&ds, "Kept"), (QStringList{"#3", "#1", "#2"}));
+  ds.AppendData(TPacketTable::Decode(packet({5, 4})));
+  EXPECT_EQ(shown->AsString(), "#3");
+  EXPECT_EQ(Column(&ds, "Kept"), (QStringList{"#3", "#1", "#2", "#5", "#4"}));
+  ds.SetRecNo(2);
+  ds.Edit();
+  n->SetAsInteger(7);
+  ds.Post();
+  EXPECT_EQ(Column(&ds, "Kept"), (QStringList{"#3", "#7", "#2", "#5", "#4"}));
+  EXPECT_EQ(Column(&ds, "Shown"), (QStringList{"#3", "#7", "#2", "#5", "#4"}));
+}
+
 // A value the calculation gives only for some inputs is gone once a write
 // no longer gives it; a validation that writes another field still sees its
 // own field's new value after that write, and may refuse it.

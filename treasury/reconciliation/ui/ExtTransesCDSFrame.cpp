@@ -362,8 +362,8 @@ enum TLineField {
   lfCheckedCrePos, lfUncheckedDeb, lfUnCheckedCre, lfUncheckedDebPos, lfUnCheckedCrePos, lfOrgOrder, lfKey
 };
 
-void etSet(TField* f, Currency v) {
-  if (f)
+void etSet(const reconui::TCalcPass& pass, TField* f, Currency v) {
+  if (pass.Keeps(f))
     f->SetAsCurrency(v);
 }
 
@@ -380,23 +380,27 @@ TExtTransesCDSFrame::TLineFields TExtTransesCDSFrame::LineFields() {
 
 void TExtTransesCDSFrame::CalcLineAmounts(TDataSet* ds, int numKind, TLineFields& fields) {
   const auto& f = fields.Of(ds);
+  const reconui::TCalcPass pass(ds);
   const Currency deb = etAmount(f[lfDeb]), cre = etAmount(f[lfCre]);
-  if (TField* num = f[lfFocusedNum]) {
+  if (TField* num = f[lfFocusedNum]; pass.Keeps(num)) {
     const TField* src = f[numKind == 1 ? lfRefNum : lfNum];
     num->SetAsVariant(src ? src->AsVariant() : QVariant());
   }
-  etSet(f[lfAmount], deb + cre);
+  etSet(pass, f[lfAmount], deb + cre);
+  // The split by clearing: the flag is read for a pass that keeps it.
+  if (!pass.KeepsAny(f, lfCheckedDeb, lfUnCheckedCrePos))
+    return;
   const TField* flag = f[lfChecked];
   const bool checked = flag && flag->AsBoolean();
   const Currency zero = 0;
-  etSet(f[lfCheckedDeb], checked ? deb : zero);
-  etSet(f[lfCheckedCre], checked ? cre : zero);
-  etSet(f[lfCheckedDebPos], checked ? deb - cre : zero);
-  etSet(f[lfCheckedCrePos], checked ? cre - deb : zero);
-  etSet(f[lfUncheckedDeb], checked ? zero : deb);
-  etSet(f[lfUnCheckedCre], checked ? zero : cre);
-  etSet(f[lfUncheckedDebPos], checked ? zero : deb - cre);
-  etSet(f[lfUnCheckedCrePos], checked ? zero : cre - deb);
+  etSet(pass, f[lfCheckedDeb], checked ? deb : zero);
+  etSet(pass, f[lfCheckedCre], checked ? cre : zero);
+  etSet(pass, f[lfCheckedDebPos], checked ? deb - cre : zero);
+  etSet(pass, f[lfCheckedCrePos], checked ? cre - deb : zero);
+  etSet(pass, f[lfUncheckedDeb], checked ? zero : deb);
+  etSet(pass, f[lfUnCheckedCre], checked ? zero : cre);
+  etSet(pass, f[lfUncheckedDebPos], checked ? zero : deb - cre);
+  etSet(pass, f[lfUnCheckedCrePos], checked ? zero : cre - deb);
 }
 
 void TExtTransesCDSFrame::setAmounts() {

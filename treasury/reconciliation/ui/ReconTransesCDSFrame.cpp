@@ -225,8 +225,8 @@ enum TLineField {
   lfKey, lfOrgOrder
 };
 
-void rtSet(TField* f, Currency v) {
-  if (f)
+void rtSet(const reconui::TCalcPass& pass, TField* f, Currency v) {
+  if (pass.Keeps(f))
     f->SetAsCurrency(v);
 }
 
@@ -250,30 +250,34 @@ TReconTransesCDSFrame::TLineFields TReconTransesCDSFrame::LineFields() {
 void TReconTransesCDSFrame::CalcLineFields(TDataSet* ds, const TReconParams& params, int numKind,
                                            TLineFields& fields) {
   const auto& f = fields.Of(ds);
+  const reconui::TCalcPass pass(ds);
   const bool main = params.MainCurr;
   const Currency deb = rtAmount(f[main ? lfDeb : lfCurrDeb]);
   const Currency cre = rtAmount(f[main ? lfCre : lfCurrCre]);
-  if (TField* num = f[lfFocusedNum]) {
+  if (TField* num = f[lfFocusedNum]; pass.Keeps(num)) {
     const TField* src = f[size_t(lfDueNum + std::clamp(numKind, 0, 2))];
     num->SetAsInteger(src ? src->AsInteger() : 0);
   }
-  rtSet(f[lfEffDeb], deb);
-  rtSet(f[lfEffCre], cre);
-  rtSet(f[lfEffAbsAmount], deb + cre);
-  const TField* marks = f[lfCheckMarks];
-  const bool checked = marks && (marks->AsInteger() & (1 << std::clamp(params.ClearingKind, 0, 7))) != 0;
-  if (TField* c = f[lfChecked])
-    c->SetAsBoolean(checked);
-  const Currency zero = 0;
-  rtSet(f[lfCheckedDeb], checked ? deb : zero);
-  rtSet(f[lfCheckedCre], checked ? cre : zero);
-  rtSet(f[lfCheckedDebPos], checked ? deb - cre : zero);
-  rtSet(f[lfCheckedCrePos], checked ? cre - deb : zero);
-  rtSet(f[lfUncheckedDeb], checked ? zero : deb);
-  rtSet(f[lfUnCheckedCre], checked ? zero : cre);
-  rtSet(f[lfUncheckedDebPos], checked ? zero : deb - cre);
-  rtSet(f[lfUnCheckedCrePos], checked ? zero : cre - deb);
-  if (TField* num = f[lfCalcNum]) {
+  rtSet(pass, f[lfEffDeb], deb);
+  rtSet(pass, f[lfEffCre], cre);
+  rtSet(pass, f[lfEffAbsAmount], deb + cre);
+  // The split by clearing: the marks are read for a pass that keeps it.
+  if (pass.KeepsAny(f, lfChecked, lfUnCheckedCrePos)) {
+    const TField* marks = f[lfCheckMarks];
+    const bool checked = marks && (marks->AsInteger() & (1 << std::clamp(params.ClearingKind, 0, 7))) != 0;
+    if (TField* c = f[lfChecked]; pass.Keeps(c))
+      c->SetAsBoolean(checked);
+    const Currency zero = 0;
+    rtSet(pass, f[lfCheckedDeb], checked ? deb : zero);
+    rtSet(pass, f[lfCheckedCre], checked ? cre : zero);
+    rtSet(pass, f[lfCheckedDebPos], checked ? deb - cre : zero);
+    rtSet(pass, f[lfCheckedCrePos], checked ? cre - deb : zero);
+    rtSet(pass, f[lfUncheckedDeb], checked ? zero : deb);
+    rtSet(pass, f[lfUnCheckedCre], checked ? zero : cre);
+    rtSet(pass, f[lfUncheckedDebPos], checked ? zero : deb - cre);
+    rtSet(pass, f[lfUnCheckedCrePos], checked ? zero : cre - deb);
+  }
+  if (TField* num = f[lfCalcNum]; pass.Keeps(num)) {
     const TField* src = f[params.ArtParams().AllDepts ? lfArtNum : lfArtNumInDept];
     num->SetAsVariant(src ? src->AsVariant() : QVariant());
   }

@@ -193,6 +193,18 @@ QString SelectionTail(const QStringList& parts) {
   return parts.isEmpty() ? QString() : QStringLiteral("  (") + parts.join(QStringLiteral(" - ")) + QLatin1Char(')');
 }
 
+TCalcPass::TCalcPass(const TDataSet* ds) : state_(ds->State()) {}
+
+bool TCalcPass::Keeps(const TField* f) const {
+  if (!f)
+    return false;
+  switch (state_) {
+    case TDataSetState::dsInternalCalc: return f->FieldKind == TFieldKind::fkInternalCalc;
+    case TDataSetState::dsCalcFields: return f->FieldKind != TFieldKind::fkInternalCalc;
+    default: return true;
+  }
+}
+
 void RecalcRows(TClientDataSet* rows) {
   if (!rows->Active() || rows->IsEmpty())
     return;

@@ -3,10 +3,13 @@
 // a summary. Private to this folder.
 #pragma once
 
+#include "platform/data/DataTypes.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Literal.h"
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <vector>
@@ -16,6 +19,7 @@ class TReconLoadOrder;
 class TClientDataSet;
 class TComboBox;
 class TDataSet;
+class TField;
 class TLabel;
 class TWinControl;
 class TComponent;
@@ -80,6 +84,30 @@ QString SelectionTail(const QStringList& parts);
 // edited and posted with the change log off, so that nothing is stored),
 // the client order removed meanwhile; order and position come back.
 void RecalcRows(TClientDataSet* rows);
+// The pass a list's row calculation is run in, and the columns it keeps:
+// the pass over a row loaded or posted keeps only the columns held with the
+// row (the client order is built on them), the pass as a row is shown only
+// the ones worked out then; a value of the other kind is thrown away there,
+// so the calculation need not work it out.
+class TCalcPass {
+ public:
+  explicit TCalcPass(const TDataSet* ds);
+  // False for a missing field (null).
+  bool Keeps(const TField* f) const;
+  // Whether it keeps any of fields[first] to fields[last]: what only those
+  // need is not read otherwise.
+  template <size_t N>
+  bool KeepsAny(const std::array<TField*, N>& fields, size_t first, size_t last) const {
+    for (size_t i = first; i <= last && i < N; ++i)
+      if (Keeps(fields[i]))
+        return true;
+    return false;
+  }
+
+ private:
+  TDataSetState state_;
+};
+
 // A second cursor over the rows in the same order (record numbers agree).
 void CloneInOrder(TClientDataSet& clone, TClientDataSet* rows);
 

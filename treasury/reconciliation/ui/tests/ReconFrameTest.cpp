@@ -334,6 +334,45 @@ TEST_P(ReconWorkspace, TheOrderMenusSortBothListsOnTheClient) {
   EXPECT_EQ(count(QStringLiteral("select count(*) from _Transes where tr_CheckMarks <> 0")), 0) << "nothing stored";
 }
 
+// Each list's calculated columns on its rows as loaded, and on a line
+// cleared afterwards: the amounts split by clearing as shown, and the
+// emphasised number and amount the client order is built on.
+TEST_P(ReconWorkspace, TheListsCalculatedColumnsFollowEachLinesClearing) {
+  conn->execute(QStringLiteral("update _Transes set tr_CheckMarks = 1 where tr_Order = 2"));
+  conn->execute(QStringLiteral("update _ExtTranses set etr_Checked = 1 where etr_OrderNum = 1"));
+  openLists();
+  auto rows = [](TMasterCDSFrame* f, std::initializer_list<const char*> fields) {
+    QStringList out;
+    TClientDataSet& ds = *f->DynCDS;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      QStringList row;
+      for (const char* name : fields)
+        row << ds.FieldByName(QString::fromLatin1(name))->AsString();
+      out << row.join(QLatin1Char(' '));
+    }
+    ds.First();
+    return out.join(" | ").toStdString();
+  };
+  // Number, the amounts as reconciled, cleared, the cleared and the
+  // uncleared amounts (debit, credit, each side's net).
+  const std::initializer_list<const char*> transFields = {
+      "tr_FocusedNum",   "tr_EffDeb",          "tr_EffCre",         "tr_EffAbsAmount",  "tr_Checked",
+      "tr_CheckedDeb",   "tr_CheckedCre",      "tr_CheckedDebPos",  "tr_CheckedCrePos", "tr_UncheckedDeb",
+      "tr_UnCheckedCre", "tr_UncheckedDebPos", "tr_UnCheckedCrePos"};
+  const std::initializer_list<const char*> lineFields = {
+      "etr_FocusedNum",    "etr_Amount",       "etr_CheckedDeb",   "etr_CheckedCre",      "etr_CheckedDebPos",
+      "etr_CheckedCrePos", "etr_UncheckedDeb", "etr_UnCheckedCre", "etr_UncheckedDebPos", "etr_UnCheckedCrePos"};
+  EXPECT_EQ(rows(transes, transFields),
+            "7 100 0 100 False 0 0 0 0 100 0 100 -100 | 0 0 100 100 True 0 100 -100 100 0 0 0 0");
+  EXPECT_EQ(rows(lines, lineFields), "7 100 100 0 100 -100 0 0 0 0 | 0 100 0 0 0 0 0 100 -100 100");
+  transes->SetLineChecked(true);
+  lines->DynCDS->Last();
+  lines->SetLineChecked(true);
+  EXPECT_EQ(rows(transes, transFields),
+            "7 100 0 100 True 100 0 100 -100 0 0 0 0 | 0 0 100 100 True 0 100 -100 100 0 0 0 0");
+  EXPECT_EQ(rows(lines, lineFields), "7 100 100 0 100 -100 0 0 0 0 | 0 100 0 100 -100 100 0 0 0 0");
+}
+
 // Read again, every row takes its place in the server's new order: the
 // ties of an amount order follow it (the rows are numbered as they are
 // read, not as they were).
