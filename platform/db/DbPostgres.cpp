@@ -1037,6 +1037,12 @@ void PgConnection::ensureSession(const char* then) {
   const bool settled =
       t == s_.AppliedTimeout && s_.CtxKnown && s_.AppliedCtx == wantedCtx_ && s_.AppliedScopeKey == wantedScopeKey_;
   const bool withRead = then && !beginRead_.isEmpty();
+  // The read runs the statement prepared for its text, as its command
+  // would; one that cannot be prepared fails before anything begins.
+  const QByteArray read =
+      withRead ? "EXECUTE " + prepared(QString::fromUtf8(beginRead_), {},
+                                       DbStatementVerb(QString::fromUtf8(beginRead_), DbBackend::PostgreSQL))
+               : QByteArray();
   if (settled && !withRead) {
     if (then)
       simple(QString::fromLatin1(then), QString());
@@ -1046,8 +1052,9 @@ void PgConnection::ensureSession(const char* then) {
   // client would keep settings past its call). The values are numbers and
   // hexadecimal digits. The statement given (a BEGIN) goes first in the
   // same text, one round trip for all, and the read that came with it
-  // (beginReading) last: settings made in a transaction that rolls back
-  // are undone with it, which afterRollback() knows.
+  // (beginReading) last, by its prepared statement's name (ours: "v" and
+  // digits): settings made in a transaction that rolls back are undone
+  // with it, which afterRollback() knows.
   QByteArray sql = then ? QByteArray(then) : QByteArray();
   if (!settled) {
     if (!sql.isEmpty())
@@ -1056,7 +1063,7 @@ void PgConnection::ensureSession(const char* then) {
            QByteArray::number(wantedCtx_) + "'; SET vivur.read_scope = '" + wantedScopeKey_ + "'";
   }
   if (withRead)
-    sql += "; " + beginRead_;
+    sql += "; " + read;
   ResultPtr r(PQexec(conn_, sql.constData()));
   // A BEGIN whose settings or read failed leaves no transaction behind.
   const ExecStatusType st = PQresultStatus(r.r);

@@ -456,10 +456,20 @@ TEST_P(DbConn, ATransactionBegunWithAReadSeesWhatWasCommittedBeforeIt) {
   conn->setContextInfo(26);
   EXPECT_EQ(DbBeginTransactionReading(*conn, QStringLiteral("SELECT context_info()")).toInt(), 26);
   conn->rollback();
-  conn->setContextInfo(27);
-  EXPECT_THROW(DbBeginTransactionReading(*conn, QStringLiteral("select v_Value from _NoSuchTable")), EDbError);
-  EXPECT_FALSE(conn->inTransaction());
-  EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), 27);
+  // Refused as it is prepared, and as it runs (SQLite divides by zero
+  // into a null).
+  int ctx = 27;
+  for (const char* failing : {"select v_Value from _NoSuchTable", "select 1 / (v_Value - v_Value) from _Ver"}) {
+    SCOPED_TRACE(failing);
+    if (!isPg() && ctx > 27)
+      break;
+    conn->execute("INSERT INTO _Ver VALUES (1)");
+    conn->setContextInfo(++ctx);
+    EXPECT_THROW(DbBeginTransactionReading(*conn, QString::fromUtf8(failing)), EDbError);
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), ctx);
+    conn->execute("DELETE FROM _Ver");
+  }
   conn->beginTransaction();
   conn->execute("INSERT INTO _Ver VALUES (5)");
   conn->commit();
