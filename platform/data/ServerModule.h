@@ -198,8 +198,8 @@ class TServerModule : public IAppServer {
   // Opens c when needed (a client connection for DbAccess::Client) and
   // begins its transaction; a lost connection is opened again once. read,
   // when given, is read in the transaction as it begins, into readValue.
-  void beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode, DbAccess access,
-               const QString* read = nullptr, DbValue* readValue = nullptr);
+  void beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode, DbAccess access, const QString* read = nullptr,
+               DbValue* readValue = nullptr);
   DbConnection& readOnly(bool unconfined);
   // The read scope of a client connection about to begin its transaction.
   void applyReadScope(DbConnection& c);

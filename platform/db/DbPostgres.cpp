@@ -1070,9 +1070,10 @@ void PgConnection::ensureSession(const char* then) {
   if (then && st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && !connectionLost() &&
       PQtransactionStatus(conn_) != PQTRANS_IDLE)
     ResultPtr rolledBack(PQexec(conn_, "ROLLBACK"));
-  check(r, !then ? QStringLiteral("SET")
-           : !withRead ? QString()
-                                  : DbStatementVerb(QString::fromUtf8(beginRead_), DbBackend::PostgreSQL));
+  const QString verb = !then       ? QStringLiteral("SET")
+                       : !withRead ? QString()
+                                   : DbStatementVerb(QString::fromUtf8(beginRead_), DbBackend::PostgreSQL);
+  check(r, verb);
   if (!settled) {
     s_.AppliedTimeout = t;
     s_.AppliedCtx = wantedCtx_;
