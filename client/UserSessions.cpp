@@ -170,7 +170,18 @@ TDBUserCache* TUserCache::FindDB(const QString& dbName) {
   return nullptr;
 }
 
-void TUserCache::RefreshDB(const QString& dbName, DbConnection& conn) {
+const QString& TUserCache::UsersVersionSQL() {
+  static const QString sql = QStringLiteral("select uv_Value from _UsersVersion");
+  return sql;
+}
+
+void TUserCache::RefreshDB(const QString& dbName, DbConnection& conn) { refreshDB(dbName, conn, nullptr); }
+
+void TUserCache::RefreshDB(const QString& dbName, DbConnection& conn, int usersVersion) {
+  refreshDB(dbName, conn, &usersVersion);
+}
+
+void TUserCache::refreshDB(const QString& dbName, DbConnection& conn, const int* usersVersion) {
   WriteSection w(*this);
   TDBUserCache* db = FindDB(dbName);
   if (!db) {
@@ -178,7 +189,7 @@ void TUserCache::RefreshDB(const QString& dbName, DbConnection& conn) {
     db = dbCaches_.back().get();
   }
   try {
-    const int version = conn.scalar(QStringLiteral("select uv_Value from _UsersVersion")).toInt();
+    const int version = usersVersion ? *usersVersion : conn.scalar(UsersVersionSQL()).toInt();
     if (db->Loaded && db->Version == version)
       return;
     db->Users.clear();
@@ -312,11 +323,24 @@ int TUserSessions::Login(const QString& dbName, const QString& computerName, TRe
 
 QString TUserSessions::CheckSession(int sid, DbConnection& conn, TRequestEval& moduleEval,
                                     const TCallerIdentity& caller, quint64* serial) {
+  return checkSession(sid, conn, nullptr, moduleEval, caller, serial);
+}
+
+QString TUserSessions::CheckSession(int sid, DbConnection& conn, int usersVersion, TRequestEval& moduleEval,
+                                    const TCallerIdentity& caller, quint64* serial) {
+  return checkSession(sid, conn, &usersVersion, moduleEval, caller, serial);
+}
+
+QString TUserSessions::checkSession(int sid, DbConnection& conn, const int* usersVersion, TRequestEval& moduleEval,
+                                    const TCallerIdentity& caller, quint64* serial) {
   WriteSection w(*this);
   TUserSession* s = FindSession(sid);
   if (!s)
     throw EUserError(100);
-  UserCache().RefreshDB(s->DBName, conn);
+  if (usersVersion)
+    UserCache().RefreshDB(s->DBName, conn, *usersVersion);
+  else
+    UserCache().RefreshDB(s->DBName, conn);
   // The session answers only to its own account on its own connection.
   if (caller.SidText != s->User().Sid || caller.ConnectionToken != s->ConnectionToken)
     throw EUserError(103);

@@ -126,12 +126,18 @@ class TUserCache : public TSharedData {
   // Loads the database's users when never loaded or when its users version
   // changed; a failed load removes the database's cache.
   void RefreshDB(const QString& dbName, DbConnection& conn);
+  // The same with the users version the caller read on conn
+  // (UsersVersionSQL()), in the transaction the users are loaded in.
+  void RefreshDB(const QString& dbName, DbConnection& conn, int usersVersion);
+  static const QString& UsersVersionSQL();
   void EvalSession(const TCallerIdentity& caller, TUserSession& session);
   TDBUserCache* FindDB(const QString& dbName);
 
   int FacilityCount;
 
  private:
+  // usersVersion: null reads it on conn.
+  void refreshDB(const QString& dbName, DbConnection& conn, const int* usersVersion);
   std::vector<std::unique_ptr<TDBUserCache>> dbCaches_;
 };
 
@@ -173,6 +179,10 @@ class TUserSessions : public TSharedData {
   // The session's database; serial, when given, receives its Serial.
   QString CheckSession(int sid, DbConnection& conn, TRequestEval& moduleEval, const TCallerIdentity& caller,
                        quint64* serial = nullptr);
+  // The same with the users version read on conn as the first statement of
+  // its transaction (TUserCache::UsersVersionSQL()).
+  QString CheckSession(int sid, DbConnection& conn, int usersVersion, TRequestEval& moduleEval,
+                       const TCallerIdentity& caller, quint64* serial = nullptr);
   void Logout(int sid);
   // Ends every session opened on this transport session (its connection
   // logged out or was replaced).
@@ -216,6 +226,9 @@ class TUserSessions : public TSharedData {
 
  private:
   friend class TUserCache;
+  // usersVersion: null reads it on conn.
+  QString checkSession(int sid, DbConnection& conn, const int* usersVersion, TRequestEval& moduleEval,
+                       const TCallerIdentity& caller, quint64* serial);
   std::vector<std::unique_ptr<TUserSession>> sessions_;
   QStringList blockedDBs_;
   TServerRequestEnv env_;

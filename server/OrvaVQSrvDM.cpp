@@ -190,10 +190,14 @@ QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDoc
   }
   if (db.isEmpty())
     throw EUserError(100);
-  // The check reads the users of the session's own database.
+  // The check reads the users of the session's own database, their
+  // version first in the call's transaction (with its BEGIN).
   SelectDatabase(db);
   quint64 serial = 0;
-  const QString checked = sessions_.CheckSession(sid, Connection(), RequestEval(), CallerIdentity(), &serial);
+  DbValue usersVersion;
+  DbConnection& conn = ConnectionReading(TUserCache::UsersVersionSQL(), usersVersion);
+  const QString checked =
+      sessions_.CheckSession(sid, conn, usersVersion.toInt(), RequestEval(), CallerIdentity(), &serial);
   // Only a session that answers to the caller counts as his.
   currentSid_ = sid;
   SetCaller(QByteArray::number(serial));

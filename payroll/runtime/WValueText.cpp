@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -87,13 +88,18 @@ bool toInt(View s, int64_t& value) {
 }  // namespace
 
 QString WValueText::FromCurr(Currency value) {
+  char buf[32];
+  return QString::fromLatin1(CurrText(value, buf));
+}
+
+const char* WValueText::CurrText(Currency value, char (&buf)[32]) {
   const int64_t raw = value.raw();
   // The magnitude as unsigned, so the smallest value has one too.
   const uint64_t m = raw < 0 ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
   // Written backwards from the end of the buffer: the fraction without its
   // trailing zeros, the whole part, the sign.
-  char buf[32];
-  char* const end = buf + sizeof buf;
+  char* const end = buf + sizeof buf - 1;
+  *end = 0;
   char* p = end;
   uint64_t frac = m % 10000;
   if (frac) {
@@ -111,7 +117,7 @@ QString WValueText::FromCurr(Currency value) {
   } while (whole);
   if (raw < 0)
     *--p = '-';
-  return QString::fromLatin1(p, end - p);
+  return p;
 }
 
 QString WValueText::FromDouble(double value) {
@@ -120,7 +126,15 @@ QString WValueText::FromDouble(double value) {
   return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QString WValueText::FromInt(int64_t value) { return QString::number(qlonglong(value)); }
+QString WValueText::FromInt(int64_t value) {
+  char buf[32];
+  return QString::fromLatin1(IntText(value, buf));
+}
+
+const char* WValueText::IntText(int64_t value, char (&buf)[32]) {
+  *std::to_chars(buf, buf + sizeof buf - 1, value).ptr = 0;
+  return buf;
+}
 
 QString WValueText::FromDateTime(TDateTime value) {
   QString iso = DateTimeToISO(value);

@@ -20,6 +20,10 @@ namespace WValueText {
 inline constexpr int MaxNumberLength = 40;
 
 QString FromCurr(Currency value);
+// The texts of FromCurr and FromInt written into buf, zero-terminated:
+// where they begin in it.
+const char* CurrText(Currency value, char (&buf)[32]);
+const char* IntText(int64_t value, char (&buf)[32]);
 // Raises for a value that is not finite.
 QString FromDouble(double value);
 QString FromInt(int64_t value);

@@ -105,6 +105,17 @@ void TXMLStreamer::put(TDOMNode& slot, const char* childName, const QString& val
   c.appendAttribute(nameText(name, buf, other), value);
 }
 
+void TXMLStreamer::put(TDOMNode& slot, const char* childName, const char* value) {
+  if (!OwnChildren) {
+    put(slot, childName, QString::fromUtf8(value));
+    return;
+  }
+  const TDOMNode c = child(slot, childName);
+  char buf[64];
+  QByteArray other;
+  c.appendAttribute(nameText(GetFieldName(), buf, other), value);
+}
+
 bool TXMLStreamer::curNull() const {
   int64_t v = 0;
   bool null = false;
@@ -133,14 +144,17 @@ void TXMLStreamer::WriteFieldValues(TDOMNode* texts) {
   if (t == wdtText) {
     if (texts)
       put(*texts, "_STRs", CurField->AsString());
-  } else if (isMoney(t))
-    put(CURRs, "_CURRs", WValueText::FromCurr(curCurr()));
-  else if (isInt(t))
-    put(INTs, "_INTs", WValueText::FromInt(curInt()));
-  else if (isDate(t) && Group != wrkMainDiff && Group != wrkBPInf)
+  } else if (isMoney(t)) {
+    char buf[32];
+    put(CURRs, "_CURRs", WValueText::CurrText(curCurr(), buf));
+  } else if (isInt(t)) {
+    char buf[32];
+    put(INTs, "_INTs", WValueText::IntText(curInt(), buf));
+  } else if (isDate(t) && Group != wrkMainDiff && Group != wrkBPInf) {
     put(DTs, "_DTs", WValueText::FromDateTime(WFieldValues::asFloat(*CurField)));
-  else
+  } else {
     put(DBLs, "_DBLs", WValueText::FromDouble(WFieldValues::asFloat(*CurField)));
+  }
 }
 
 void TXMLStreamer::WriteAllValues() {
@@ -153,10 +167,11 @@ void TXMLStreamer::WriteAllValues() {
     if ((isMoney(t) || (isInt(t) && IsIntegerType(CurField->DataType()))) && storedWhole(*CurField, whole, null)) {
       if (null || whole == 0)
         return;
+      char buf[32];
       if (isMoney(t))
-        put(CURRs, "_CURRs", WValueText::FromCurr(Currency::fromRaw(whole)));
+        put(CURRs, "_CURRs", WValueText::CurrText(Currency::fromRaw(whole), buf));
       else
-        put(INTs, "_INTs", WValueText::FromInt(whole));
+        put(INTs, "_INTs", WValueText::IntText(whole, buf));
       return;
     }
     if (curNull())
@@ -185,7 +200,7 @@ void TXMLStreamer::WriteChangedValues() {
     if ((oldNull ? 0 : number(old)) == cur)
       return;
     if (curNull)
-      put(NULLs, "_NULLs", QStringLiteral("1"));
+      put(NULLs, "_NULLs", "1");
     else
       WriteFieldValues();
   });
@@ -244,7 +259,7 @@ void TXMLStreamer_Exp::ExportValues() {
       continue;
     callback_(owner_, 0, Group, CurDef->Key);
     if (null) {
-      put(NULLs, "_NULLs", QStringLiteral("1"));
+      put(NULLs, "_NULLs", "1");
       continue;
     }
     if (Group != wrkBPInf && (t == wdtEnum || t == wdtCurrUnit || t == wdtAmntUnit))

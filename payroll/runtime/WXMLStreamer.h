@@ -41,6 +41,8 @@ class TXMLStreamer {
   // look for the name where the writer made every child itself (a field's
   // name comes once in a record), set as setAttribute sets it otherwise.
   void put(TDOMNode& slot, const char* childName, const QString& value);
+  // The same with the value as zero-terminated UTF-8.
+  void put(TDOMNode& slot, const char* childName, const char* value);
   // The current cell read as the dataset keeps it: its whole number (an
   // integer, an amount's raw units) without a variant where it can.
   bool curNull() const;

@@ -3,6 +3,7 @@
 #include "platform/data/CallBudget.h"
 #include "platform/data/Provider.h"
 #include "platform/data/Resolver.h"
+#include "platform/db/DbBeginReading.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
@@ -95,7 +96,8 @@ QString TServerModule::CurrentDatabase() const { return database_.isEmpty() ? de
 // ended by the server, the server restarted) shows it only when the BEGIN
 // fails; the call has done nothing yet then, so it gets one fresh
 // connection. A second failure is the call's error.
-void TServerModule::beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode, DbAccess access) {
+void TServerModule::beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode, DbAccess access,
+                            const QString* read, DbValue* readValue) {
   const QString db = CurrentDatabase();
   if (c && (c->databaseName() != db || c->connectionLost()))
     c.reset();
@@ -114,7 +116,10 @@ void TServerModule::beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode 
     try {
       if (access == DbAccess::Client)
         applyReadScope(*c);
-      c->beginTransaction(mode);
+      if (read)
+        *readValue = DbBeginTransactionReading(*c, *read, mode);
+      else
+        c->beginTransaction(mode);
       return;
     } catch (const EDbError& e) {
       if (e.Kind != DbErrorKind::Connection)
@@ -126,16 +131,24 @@ void TServerModule::beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode 
   }
 }
 
-DbConnection& TServerModule::Connection() {
+DbConnection& TServerModule::Connection() { return connection(nullptr, nullptr); }
+
+DbConnection& TServerModule::ConnectionReading(const QString& sql, DbValue& value) { return connection(&sql, &value); }
+
+DbConnection& TServerModule::connection(const QString* read, DbValue* readValue) {
   if (conn_ && (conn_->databaseName() != CurrentDatabase() || conn_->inTransaction() != connUsed_))
     conn_.reset();  // another database, or a connection left in a doubtful state
+  bool readDone = false;
   if (!connUsed_ || !conn_) {
     beginOn(conn_, access_ == TCallAccess::Reads ? DbTransactionMode::ReadOnly : DbTransactionMode::ReadWrite,
-            DbAccess::Server);
+            DbAccess::Server, read, readValue);
+    readDone = read != nullptr;
     connUsed_ = true;
     completed_ = false;
   }
   conn_->setCommandTimeout(CommandTimeout);
+  if (read && !readDone)
+    *readValue = conn_->scalar(*read);
   return *conn_;
 }
 

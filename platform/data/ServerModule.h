@@ -27,6 +27,7 @@
 class DbConnection;
 class DbReadScope;
 class DbServer;
+class DbValue;
 enum class DbTransactionMode;
 enum class DbAccess;
 class TDataSetProvider;
@@ -67,6 +68,11 @@ class TServerModule : public IAppServer {
   // opened again; an error of kind Connection is raised only when that
   // fails too, or when the call had already worked on the lost one.
   DbConnection& Connection();
+  // Connection(), and the first column of the first row of sql (one
+  // statement of the server's own, without parameters) read on it as the
+  // call's next statement. Where the call's transaction begins here, the
+  // read goes to the database with its BEGIN (DbBeginReading.h).
+  DbConnection& ConnectionReading(const QString& sql, DbValue& value);
   // A connection whose transaction is read-only, for statements a client
   // wrote: a client connection of the database layer, which reads no
   // secret column.
@@ -187,9 +193,13 @@ class TServerModule : public IAppServer {
   auto completed(F&& f) -> decltype(f());
   // The access of the call about to be served; its transaction follows it.
   void beginCall(TCallAccess access) { access_ = access; }
+  // Connection(), with the read of ConnectionReading when given.
+  DbConnection& connection(const QString* read, DbValue* readValue);
   // Opens c when needed (a client connection for DbAccess::Client) and
-  // begins its transaction; a lost connection is opened again once.
-  void beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode, DbAccess access);
+  // begins its transaction; a lost connection is opened again once. read,
+  // when given, is read in the transaction as it begins, into readValue.
+  void beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode, DbAccess access, const QString* read = nullptr,
+               DbValue* readValue = nullptr);
   DbConnection& readOnly(bool unconfined);
   // The read scope of a client connection about to begin its transaction.
   void applyReadScope(DbConnection& c);

@@ -1,8 +1,11 @@
 #include "platform/db/DbConnection.h"
 
+#include "platform/db/DbBackends.h"
+#include "platform/db/DbBeginReading.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/DbSqlScanner.h"
 #include "platform/db/DbStatementWatch.h"
 
 #include <QHash>
@@ -250,6 +253,32 @@ void DbConnection::beginTransaction(DbTransactionMode mode) {
   inTransaction_ = true;
   readOnly_ = mode == DbTransactionMode::ReadOnly;
   aborted_ = false;
+}
+
+DbValue DbBeginTransactionReading(DbConnection& conn, const QString& sql, DbTransactionMode mode) {
+  if (conn.access() != DbAccess::Server)
+    throw EDbError(QStringLiteral("Sys Error: DbBeginTransactionReading - a server connection's read only"));
+  if (DbCheckOneStatement(sql, DbSqlRulesOf(conn.backend())) != DbStatementCheck::OneStatement ||
+      DbParseParameters(sql, conn.backend()).Uses.size() > 0)
+    throw EDbError(QStringLiteral("Sys Error: DbBeginTransactionReading - one statement without parameters"));
+  if (conn.inTransaction())
+    throw EDbError(QStringLiteral("Sys Error: A transaction is already active"));
+  if (conn.backend() == DbBackend::PostgreSQL) {
+    // The read is watched as a command's run is.
+    if (dbStatementsWatched.load(std::memory_order_relaxed)) {
+      std::lock_guard<std::mutex> lock(dbStatementWatchMutex);
+      if (const auto& watch = dbStatementWatch())
+        watch(sql, {});
+    }
+    return DbPgBeginReading(conn, sql, mode);
+  }
+  conn.beginTransaction(mode);
+  try {
+    return conn.scalar(sql);
+  } catch (const EDbError&) {
+    conn.rollback();
+    throw;
+  }
 }
 
 void DbConnection::commit() {

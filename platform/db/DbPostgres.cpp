@@ -201,10 +201,14 @@ class PgConnection final : public DbConnection {
   bool connectionLost() const override { return !conn_ || PQstatus(conn_) != CONNECTION_OK; }
   qint64 backendProcess() const override { return connectionLost() ? 0 : PQbackendPID(conn_); }
 
-  // Sends the time-out and the marker when they differ from the session's,
-  // and then the statement `then` (a plain text, its result unused) when
-  // given, in the same round trip.
+  // Sends the statement `then` (a plain text, its result unused) when
+  // given, and the time-out and the marker when they differ from the
+  // session's, in the same round trip.
   void ensureSession(const char* then = nullptr);
+  // Begins a transaction and reads the first column of the first row of
+  // sql (the server's own text, one statement without parameters) in it,
+  // in the BEGIN's round trip; a failure leaves no transaction.
+  DbValue beginReading(const QString& sql, DbTransactionMode mode);
   // Raises the normalised error of a failed result.
   void check(const ResultPtr& r, const QString& verb);
   // Prepared statement name for a text, preparing it when needed.
@@ -319,6 +323,9 @@ class PgConnection final : public DbConnection {
   int stmtCounter_ = 0;
   bool readOnlyTx_ = false;
   bool rolledBackReadOnly_ = false;  // the transaction that just ended
+  // The read beginReading sends with the next BEGIN, and its value.
+  QByteArray beginRead_;
+  DbValue beginReadValue_;
   PgCursor* streaming_ = nullptr;
   int64_t maxValueBytes_ = 0;
   bool renewPending_ = false;
@@ -1027,7 +1034,16 @@ void PgConnection::ensureSession(const char* then) {
     ++cacheEpoch_;
   }
   int t = pendingTimeoutMs();
-  if (t == s_.AppliedTimeout && s_.CtxKnown && s_.AppliedCtx == wantedCtx_ && s_.AppliedScopeKey == wantedScopeKey_) {
+  const bool settled =
+      t == s_.AppliedTimeout && s_.CtxKnown && s_.AppliedCtx == wantedCtx_ && s_.AppliedScopeKey == wantedScopeKey_;
+  const bool withRead = then && !beginRead_.isEmpty();
+  // The read runs the statement prepared for its text, as its command
+  // would; one that cannot be prepared fails before anything begins.
+  const QByteArray read =
+      withRead ? "EXECUTE " + prepared(QString::fromUtf8(beginRead_), {},
+                                       DbStatementVerb(QString::fromUtf8(beginRead_), DbBackend::PostgreSQL))
+               : QByteArray();
+  if (settled && !withRead) {
     if (then)
       simple(QString::fromLatin1(then), QString());
     return;
@@ -1035,21 +1051,52 @@ void PgConnection::ensureSession(const char* then) {
   // Statements, not set_config(): the client role may not call that (a
   // client would keep settings past its call). The values are numbers and
   // hexadecimal digits. The statement given (a BEGIN) goes first in the
-  // same text, one round trip for both: settings made in a transaction
-  // that rolls back are undone with it, which afterRollback() knows.
-  QByteArray sql = then ? QByteArray(then) + "; " : QByteArray();
-  sql += "SET statement_timeout = " + QByteArray::number(t) + "; SET vivur.context_info = '" +
-         QByteArray::number(wantedCtx_) + "'; SET vivur.read_scope = '" + wantedScopeKey_ + "'";
+  // same text, one round trip for all, and the read that came with it
+  // (beginReading) last, by its prepared statement's name (ours: "v" and
+  // digits): settings made in a transaction that rolls back are undone
+  // with it, which afterRollback() knows.
+  QByteArray sql = then ? QByteArray(then) : QByteArray();
+  if (!settled) {
+    if (!sql.isEmpty())
+      sql += "; ";
+    sql += "SET statement_timeout = " + QByteArray::number(t) + "; SET vivur.context_info = '" +
+           QByteArray::number(wantedCtx_) + "'; SET vivur.read_scope = '" + wantedScopeKey_ + "'";
+  }
+  if (withRead)
+    sql += "; " + read;
   ResultPtr r(PQexec(conn_, sql.constData()));
-  // A BEGIN whose settings failed leaves no transaction behind.
-  if (then && PQresultStatus(r.r) != PGRES_COMMAND_OK && !connectionLost() &&
+  // A BEGIN whose settings or read failed leaves no transaction behind.
+  const ExecStatusType st = PQresultStatus(r.r);
+  if (then && st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && !connectionLost() &&
       PQtransactionStatus(conn_) != PQTRANS_IDLE)
     ResultPtr rolledBack(PQexec(conn_, "ROLLBACK"));
-  check(r, then ? QString() : QStringLiteral("SET"));
-  s_.AppliedTimeout = t;
-  s_.AppliedCtx = wantedCtx_;
-  s_.CtxKnown = true;
-  s_.AppliedScopeKey = wantedScopeKey_;
+  const QString verb = !then       ? QStringLiteral("SET")
+                       : !withRead ? QString()
+                                   : DbStatementVerb(QString::fromUtf8(beginRead_), DbBackend::PostgreSQL);
+  check(r, verb);
+  if (!settled) {
+    s_.AppliedTimeout = t;
+    s_.AppliedCtx = wantedCtx_;
+    s_.CtxKnown = true;
+    s_.AppliedScopeKey = wantedScopeKey_;
+  }
+  if (withRead)
+    beginReadValue_ = PQntuples(r.r) > 0 && PQnfields(r.r) > 0 && !PQgetisnull(r.r, 0, 0)
+                          ? valueOf(PQftype(r.r, 0), PQgetvalue(r.r, 0, 0), PQgetlength(r.r, 0, 0))
+                          : DbValue();
+}
+
+DbValue PgConnection::beginReading(const QString& sql, DbTransactionMode mode) {
+  struct Clear {
+    PgConnection& c;
+    ~Clear() {
+      c.beginRead_.clear();
+      c.beginReadValue_ = DbValue();
+    }
+  } clear{*this};
+  beginRead_ = sql.toUtf8();
+  beginTransaction(mode);
+  return beginReadValue_;
 }
 
 QByteArray PgConnection::prepared(const QString& text, const QVector<Oid>& types, const QString& verb) {
@@ -1267,6 +1314,13 @@ int64_t PgConnection::bulkUpdateImpl(const QString& table, const QStringList& ke
 }
 
 }  // namespace
+
+DbValue DbPgBeginReading(DbConnection& connection, const QString& sql, DbTransactionMode mode) {
+  auto* pg = dynamic_cast<PgConnection*>(&connection);
+  if (!pg)
+    throw EDbError(QStringLiteral("Sys Error: DbPgBeginReading - not a PostgreSQL connection"));
+  return pg->beginReading(sql, mode);
+}
 
 std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName, const DbServerConfig& config,
                                              DbAccess access) {

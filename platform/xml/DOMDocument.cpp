@@ -1031,6 +1031,17 @@ void checkNameText(const char* name) {
   checkedName(text);
 }
 
+// A value given as zero-terminated UTF-8; plain ASCII is told at once.
+void checkValueText(const char* value) {
+  if (!value)
+    fail(QStringLiteral("a value is missing"));
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(value);
+  while (*p && *p < 0x80)
+    ++p;
+  if (*p && QString::fromUtf8(value).toUtf8() != QByteArrayView(value))
+    fail(QStringLiteral("a value is not valid UTF-8"));
+}
+
 pugi::xml_node elementForAppend(const TDOMNode& n, const char* op) {
   liveForChange(n, op);
   pugi::xml_node e = Acc::node(n);
@@ -1046,6 +1057,13 @@ void TDOMNode::appendAttribute(const char* name, const QString& value) const {
   checkNameText(name);
   const QByteArray v = checkedValue(value);
   n.append_attribute(name).set_value(v.constData());
+}
+
+void TDOMNode::appendAttribute(const char* name, const char* value) const {
+  pugi::xml_node n = elementForAppend(*this, "appendAttribute");
+  checkNameText(name);
+  checkValueText(value);
+  n.append_attribute(name).set_value(value);
 }
 
 void TDOMNode::appendAttribute(const char* name, long long value) const {

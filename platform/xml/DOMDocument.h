@@ -168,6 +168,9 @@ class TDOMNode {
   // caller answers for it, as for appendAttributes). The name is
   // zero-terminated UTF-8 and must be an XML name.
   void appendAttribute(const char* name, const QString& value) const;
+  // The value given as zero-terminated UTF-8, written as the same text
+  // given as a QString is (a writer's own numbers, without a conversion).
+  void appendAttribute(const char* name, const char* value) const;
   void appendAttribute(const char* name, long long value) const;
   void appendAttribute(const char* name, int value) const { appendAttribute(name, (long long)value); }
   // Calls visit with the name and value of each attribute of an element, in

@@ -1,4 +1,5 @@
 // Connections, commands, cursors, transactions and time-outs on both backends.
+#include "platform/db/DbBeginReading.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
@@ -422,6 +423,89 @@ TEST_P(DbConn, ACommitTheDatabaseRefusesSavesNothingAndTheConnectionGoesOn) {
     EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Chi").toInt(), round + 1);
     conn->commit();
   }
+}
+
+// A transaction begun with a read of the server's own: the read sees what
+// another connection committed before it, runs after the connection's
+// settings and inside the transaction (a read-only one keeps the read's
+// snapshot while another connection writes). A read that fails leaves neither the transaction nor the
+// settings sent with it; the next statement has them again.
+TEST_P(DbConn, ATransactionBegunWithAReadSeesWhatWasCommittedBeforeIt) {
+  conn->executeBatch("CREATE TABLE _Ver (v_Value INTEGER)");
+  conn->execute("INSERT INTO _Ver VALUES (1)");
+  auto other = db->open();
+  const QString read = QStringLiteral("select v_Value from _Ver");
+  for (DbTransactionMode mode : {DbTransactionMode::ReadWrite, DbTransactionMode::ReadOnly}) {
+    const bool readOnly = mode == DbTransactionMode::ReadOnly;
+    SCOPED_TRACE(readOnly ? "read-only" : "read-write");
+    other->execute("UPDATE _Ver SET v_Value = v_Value + 1");
+    const int committed = other->scalar(read).toInt();
+    EXPECT_EQ(DbBeginTransactionReading(*conn, read, mode).toInt(), committed);
+    ASSERT_TRUE(conn->inTransaction());
+    EXPECT_EQ(conn->isReadOnlyTransaction(), readOnly);
+    if (readOnly) {
+      other->execute("UPDATE _Ver SET v_Value = v_Value + 1");
+      EXPECT_EQ(conn->scalar(read).toInt(), committed);
+    }
+    conn->commit();
+  }
+  conn->execute("DELETE FROM _Ver");
+  EXPECT_TRUE(DbBeginTransactionReading(*conn, read).isNull());
+  conn->rollback();
+
+  conn->setContextInfo(26);
+  EXPECT_EQ(DbBeginTransactionReading(*conn, QStringLiteral("SELECT context_info()")).toInt(), 26);
+  conn->rollback();
+  // Refused as it is prepared, and as it runs (SQLite divides by zero
+  // into a null).
+  int ctx = 27;
+  for (const char* failing : {"select v_Value from _NoSuchTable", "select 1 / (v_Value - v_Value) from _Ver"}) {
+    SCOPED_TRACE(failing);
+    if (!isPg() && ctx > 27)
+      break;
+    conn->execute("INSERT INTO _Ver VALUES (1)");
+    conn->setContextInfo(++ctx);
+    EXPECT_THROW(DbBeginTransactionReading(*conn, QString::fromUtf8(failing)), EDbError);
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), ctx);
+    conn->execute("DELETE FROM _Ver");
+  }
+  conn->beginTransaction();
+  conn->execute("INSERT INTO _Ver VALUES (5)");
+  conn->commit();
+  EXPECT_EQ(other->scalar(read).toInt(), 5);
+}
+
+// What is not one statement of the server's own without parameters, on a
+// server connection outside a transaction, is refused and runs nothing.
+TEST_P(DbConn, ATransactionBegunWithAReadRefusesAnyOtherText) {
+  conn->executeBatch("CREATE TABLE _Ver (v_Value INTEGER)");
+  conn->execute("INSERT INTO _Ver VALUES (1)");
+  auto client = db->server().open(db->name(), DbAccess::Client);
+  struct Case {
+    const char* what;
+    DbConnection* on;
+    const char* sql;
+  };
+  const Case cases[] = {
+      {"a second statement", conn.get(), "update _Ver set v_Value = 9; select v_Value from _Ver"},
+      {"a closing semicolon", conn.get(), "update _Ver set v_Value = 9;"},
+      {"a parameter", conn.get(), "update _Ver set v_Value = ? returning v_Value"},
+      {"a named parameter", conn.get(), "update _Ver set v_Value = :v returning v_Value"},
+      {"a line comment", conn.get(), "update _Ver set v_Value = 9 returning v_Value -- x"},
+      {"a client connection", client.get(), "select v_Value from _Ver"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_THROW(DbBeginTransactionReading(*c.on, QString::fromUtf8(c.sql)), EDbError);
+    EXPECT_FALSE(c.on->inTransaction());
+  }
+  conn->beginTransaction();
+  EXPECT_THROW(DbBeginTransactionReading(*conn, QStringLiteral("select v_Value from _Ver")), EDbError);
+  EXPECT_TRUE(conn->inTransaction());
+  EXPECT_FALSE(conn->transactionAborted());
+  conn->rollback();
+  EXPECT_EQ(conn->scalar("select v_Value from _Ver").toInt(), 1);
 }
 
 // A rollback to a savepoint that fails leaves the transaction in a state

@@ -609,9 +609,14 @@ TEST(DOMDocument, ElementsAndAttributesAppendedInOneStep) {
   item.appendAttribute("Key", -2147483648LL);
   item.appendAttribute("Code", QString::fromUtf8("کد \"1\" & <2>"));
   item.appendAttribute("Empty", QString());
+  // The same kinds of text given as UTF-8.
+  const char* const utf8Texts[] = {"-12.5", reinterpret_cast<const char*>(u8"کد \"1\" & <2>\t'"), ""};
+  for (int i = 0; i < 3; ++i)
+    item.appendAttribute(QByteArray("U" + QByteArray::number(i)).constData(), utf8Texts[i]);
   list.appendElement(reinterpret_cast<const char*>(u8"نام"));
   EXPECT_EQ(r.xml(), QString::fromUtf8("<r><c/><_ITEMS><_ITEM FPL=\"7\" Key=\"-2147483648\" Code=\"کد &quot;1&quot; "
-                                       "&amp; &lt;2&gt;\" Empty=\"\"/><نام/></_ITEMS></r>"));
+                                       "&amp; &lt;2&gt;\" Empty=\"\" U0=\"-12.5\" U1=\"کد &quot;1&quot; &amp; "
+                                       "&lt;2&gt;&#9;'\" U2=\"\"/><نام/></_ITEMS></r>"));
   EXPECT_EQ(item.getAttribute("Code"), QString::fromUtf8("کد \"1\" & <2>"));
   EXPECT_EQ(item.parentNode(), list);
   EXPECT_EQ(list.parentNode(), r);
@@ -621,6 +626,8 @@ TEST(DOMDocument, ElementsAndAttributesAppendedInOneStep) {
   same.setAttribute("Key", -2147483648LL);
   same.setAttribute("Code", QString::fromUtf8("کد \"1\" & <2>"));
   same.setAttribute("Empty", QString());
+  for (int i = 0; i < 3; ++i)
+    same.setAttribute(QStringLiteral("U%1").arg(i), QString::fromUtf8(utf8Texts[i]));
   EXPECT_EQ(same.xml(), item.xml());
 
   // Refused, the element left as it was: names that are not XML names,
@@ -631,6 +638,8 @@ TEST(DOMDocument, ElementsAndAttributesAppendedInOneStep) {
                           "a"})
     EXPECT_THROW(item.appendAttribute(bad, 1), EDOMError) << bad;
   EXPECT_THROW(item.appendAttribute("v", QString(QChar(0))), EDOMError);
+  for (const char* bad : {"\xD7", "a\xFF", "\xC0\x80", static_cast<const char*>(nullptr)})
+    EXPECT_THROW(item.appendAttribute("v", bad), EDOMError) << (bad ? bad : "null");
   EXPECT_THROW(list.appendElement("a/b"), EDOMError);
   EXPECT_THROW(item.getAttributeNode("FPL").appendAttribute("x", 1), EDOMError);
   EXPECT_THROW(item.getAttributeNode("FPL").appendElement("x"), EDOMError);
