@@ -73,10 +73,11 @@ QString ibpStatementText(const TDataSetDef* def) {
   return text;
 }
 
-bool ibpNames(const QString& text, const char* name) {
-  return text.contains(
-      QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(name)), QRegularExpression::CaseInsensitiveOption));
+QRegularExpression ibpNameRegex(const char* name) {
+  return QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(name)),
+                            QRegularExpression::CaseInsensitiveOption);
 }
+
 
 // The period flag of the line sums (the line select's BalCur column).
 const char kIbpPeriodFlag[] = "BalCur";
@@ -102,11 +103,19 @@ struct TIbpLineSums {
   static QString flagMark() { return QStringLiteral("\x03"); }
 
   QString sql(const QString& statement) const {
+    // Asked at every request for the balance: the names are made once.
+    static const QRegularExpression flagName = ibpNameRegex(kIbpPeriodFlag);
+    static const std::vector<QRegularExpression> amountNames = [] {
+      std::vector<QRegularExpression> r;
+      for (const char* n : kIbpLineAmounts)
+        r.push_back(ibpNameRegex(n));
+      return r;
+    }();
     const bool all = statement.isNull();
-    bool split = all || ibpNames(statement, kIbpPeriodFlag);
+    bool split = all || statement.contains(flagName);
     QString s = text;
     for (size_t i = 0; i < amounts.size(); ++i) {
-      const bool read = all || ibpNames(statement, kIbpLineAmounts[i]);
+      const bool read = all || statement.contains(amountNames.at(i));
       // The chosen-unit amounts: 4 and 5.
       if (read && nullableAmounts && (i == 4 || i == 5))
         split = true;
@@ -157,16 +166,43 @@ QString ibpNoAdjustmentsSQL() {
   return QStringLiteral("(select %1) Diff").arg(columns.join(QStringLiteral(", ")));
 }
 
-bool ibpNamesAdjustments(const QString& sql) { return sql.contains(ibpAdjustmentNames()); }
+const QRegularExpression& ibpAdjustmentNamesOnce() {
+  static const QRegularExpression names = ibpAdjustmentNames();
+  return names;
+}
+
+bool ibpNamesAdjustments(const QString& sql) { return sql.contains(ibpAdjustmentNamesOnce()); }
 
 // A line expression of the definition (no text of the user's) with the
-// adjustments' columns as the nulls of the stand-in row.
-QString ibpWithoutAdjustments(QString expr) {
-  for (const auto& [name, type] : kIbpAdjustmentColumns)
-    expr.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(name)),
-                                    QRegularExpression::CaseInsensitiveOption),
-                 QStringLiteral("cast(NULL as %1)").arg(QLatin1String(type)));
-  return expr;
+// adjustments' columns as the nulls of the stand-in row. The line
+// definition reads each of them as IsNull(column, 0): that is the zero,
+// and a zero taken from the end of a difference leaves its left side, so
+// that neither server works out "itr_Amount - 0" on every line.
+QString ibpWithoutAdjustments(const QString& expr) {
+  QString out;
+  qsizetype from = 0;
+  for (auto it = ibpAdjustmentNamesOnce().globalMatch(expr); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const char* type = nullptr;
+    for (const auto& [name, t] : kIbpAdjustmentColumns)
+      if (m.capturedView(1).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+        type = t;
+    Q_ASSERT(type);
+    out += QStringView(expr).mid(from, m.capturedStart() - from);
+    out += QStringLiteral("cast(NULL as %1)").arg(QLatin1String(type));
+    from = m.capturedEnd();
+  }
+  out += QStringView(expr).mid(from);
+  static const QRegularExpression nullOrZero(QStringLiteral("\\bIsNull\\(cast\\(NULL as \\w+\\), 0\\)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  out.replace(nullOrZero, QStringLiteral("0"));
+  // " - 0" after an operand and before what ends the difference: the
+  // operand was the whole left side (a minus binds no tighter than what
+  // stands before it) and the difference equals it.
+  static const QRegularExpression minusZero(
+      QStringLiteral("(?<=[\\w)]) - 0(?=\\)| else\\b| end\\b| when\\b| then\\b|,)"),
+      QRegularExpression::CaseInsensitiveOption);
+  return out.replace(minusZero, QString());
 }
 
 const char kIbpNoAdjustmentsJoin[] = "1 = 1";

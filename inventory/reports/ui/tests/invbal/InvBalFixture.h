@@ -91,11 +91,13 @@ class InvBalServed : public InvSheetServedTest {
     const int art =
         conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)}).toInt();
     conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(art)});
-    const bool in = transKind == 0;
+    // A negative value is the voucher line's other side.
+    const bool deb = (transKind == 0) == (price >= 0);
     const int trans = insertKey(
         "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OrgArtKey) "
         "values (?, 1, ?, ?, ?, 2, 1, ?) returning tr_Key",
-        {DbValue(art), DbValue(acc), DbValue(Currency(in ? price : 0)), DbValue(Currency(in ? 0 : price)),
+        {DbValue(art), DbValue(acc), DbValue(Currency(deb ? std::abs(price) : 0)),
+         DbValue(Currency(deb ? 0 : std::abs(price))),
          DbValue(art)});
     return insertKey(
         "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "

@@ -83,6 +83,24 @@ TEST_P(InvBalQuery, WithoutQuantityTotalsOnlyValuesAreTotalled) {
   EXPECT_EQ(cur(ds, "bal_DebPrice"), want.at(gB1).debPrice);
 }
 
+
+// A line of a negative quantity and value counts on the other side, as a
+// positive one of its opposite kind would: a receipt of -4 worth -400 is
+// an issue of 4 worth 400 beside "C"'s receipt of 3 worth 10,000.
+TEST_P(InvBalQuery, ANegativeLineCountsOnTheOtherSide) {
+  line(4, gC, 0, -4, -400);
+  TInvBalParams p(ibkMat);
+  restrictNoBalance(p);
+  TDynamicCDS ds;
+  open(ds, p, sumFields());
+  ASSERT_TRUE(locate(ds, QStringLiteral("C")));
+  EXPECT_EQ(cur(ds, "bal_DebAmount"), Currency(3));
+  EXPECT_EQ(cur(ds, "bal_CreAmount"), Currency(4));
+  EXPECT_EQ(cur(ds, "bal_DebPosAmount"), Currency(-1));
+  EXPECT_EQ(cur(ds, "bal_DebPrice"), Currency(10000));
+  EXPECT_EQ(cur(ds, "bal_CrePrice"), Currency(400));
+  EXPECT_EQ(cur(ds, "bal_CrePosPrice"), Currency(400 - 10000));
+}
 // A level row sums every line of the goods whose code begins with its
 // code, and of no other: "A_" holds "A_1" and not "AB1".
 TEST_P(InvBalQuery, ALevelRowSumsTheGoodsUnderItsCodeOnly) {
