@@ -120,6 +120,7 @@ template <typename F>
 auto DbCommand::run(F&& f) -> decltype(f()) {
   conn_.checkUsable();
   conn_.setPendingTimeoutMs(timeoutMs());
+  conn_.setPendingOnePlan(onePlan_);
   ++conn_.runCount_;
   if (dbStatementsWatched.load(std::memory_order_relaxed)) {
     std::lock_guard<std::mutex> lock(dbStatementWatchMutex);
@@ -244,6 +245,7 @@ void DbConnection::beginTransaction(DbTransactionMode mode) {
   if (inTransaction_)
     throw EDbError(QStringLiteral("Sys Error: A transaction is already active"));
   setPendingTimeoutMs(defaultTimeoutMs());
+  setPendingOnePlan(false);
   beginImpl(mode == DbTransactionMode::ReadOnly);
   static std::atomic<uint64_t> serials{0};
   transactionSerial_ = ++serials;
@@ -261,6 +263,7 @@ void DbConnection::commit() {
   }
   try {
     setPendingTimeoutMs(defaultTimeoutMs());
+  setPendingOnePlan(false);
     commitImpl();
   } catch (const EDbError&) {
     // A commit that fails leaves nothing half done.
@@ -326,6 +329,7 @@ void DbConnection::executeBatch(const QString& sql) {
 void DbConnection::executeRowsBatch(const QString& sql) {
   checkUsable();
   setPendingTimeoutMs(defaultTimeoutMs());
+  setPendingOnePlan(false);
   try {
     executeBatchImpl(sql);
   } catch (const EDbError&) {

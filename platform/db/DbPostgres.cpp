@@ -308,6 +308,9 @@ class PgConnection final : public DbConnection {
     int32_t AppliedCtx = 0;
     bool CtxKnown = true;  // a new session has no marker, context_info() gives 0
     QByteArray AppliedScopeKey;
+    // plan_cache_mode at one plan for any values, not the session's own
+    // (DbCommand::setOnePlanForAnyValues).
+    bool AppliedOnePlan = false;
     QHash<QString, QByteArray> Cache;
     bool DeallocatePending = false;
   };
@@ -1027,7 +1030,9 @@ void PgConnection::ensureSession(const char* then) {
     ++cacheEpoch_;
   }
   int t = pendingTimeoutMs();
-  if (t == s_.AppliedTimeout && s_.CtxKnown && s_.AppliedCtx == wantedCtx_ && s_.AppliedScopeKey == wantedScopeKey_) {
+  const bool onePlan = pendingOnePlan();
+  if (t == s_.AppliedTimeout && s_.CtxKnown && s_.AppliedCtx == wantedCtx_ && s_.AppliedScopeKey == wantedScopeKey_ &&
+      onePlan == s_.AppliedOnePlan) {
     if (then)
       simple(QString::fromLatin1(then), QString());
     return;
@@ -1040,6 +1045,11 @@ void PgConnection::ensureSession(const char* then) {
   QByteArray sql = then ? QByteArray(then) + "; " : QByteArray();
   sql += "SET statement_timeout = " + QByteArray::number(t) + "; SET vivur.context_info = '" +
          QByteArray::number(wantedCtx_) + "'; SET vivur.read_scope = '" + wantedScopeKey_ + "'";
+  // A statement that may keep one plan takes the generic plan, built once
+  // for the prepared statement; every other one plans as the session was
+  // opened to (a client's for the values of each run). The read policies'
+  // conditions stay in either plan: the scope key is read as it runs.
+  sql += onePlan ? "; SET plan_cache_mode = force_generic_plan" : "; RESET plan_cache_mode";
   ResultPtr r(PQexec(conn_, sql.constData()));
   // A BEGIN whose settings failed leaves no transaction behind.
   if (then && PQresultStatus(r.r) != PGRES_COMMAND_OK && !connectionLost() &&
@@ -1050,6 +1060,7 @@ void PgConnection::ensureSession(const char* then) {
   s_.AppliedCtx = wantedCtx_;
   s_.CtxKnown = true;
   s_.AppliedScopeKey = wantedScopeKey_;
+  s_.AppliedOnePlan = onePlan;
 }
 
 QByteArray PgConnection::prepared(const QString& text, const QVector<Oid>& types, const QString& verb) {
