@@ -1046,10 +1046,14 @@ void PgConnection::ensureSession(const char* then) {
   sql += "SET statement_timeout = " + QByteArray::number(t) + "; SET vivur.context_info = '" +
          QByteArray::number(wantedCtx_) + "'; SET vivur.read_scope = '" + wantedScopeKey_ + "'";
   // A statement that may keep one plan takes the generic plan, built once
-  // for the prepared statement; every other one plans as the session was
-  // opened to (a client's for the values of each run). The read policies'
+  // for the prepared statement, and without parallel workers: it reads a
+  // slice (a batch of keys) many times over, and starting a worker for each
+  // run took longer than the worker saved (about a third of a batch of a
+  // thousand lines). Every other statement plans as the session was opened
+  // to (a client's for the values of each run). The read policies'
   // conditions stay in either plan: the scope key is read as it runs.
-  sql += onePlan ? "; SET plan_cache_mode = force_generic_plan" : "; RESET plan_cache_mode";
+  sql += onePlan ? "; SET plan_cache_mode = force_generic_plan; SET max_parallel_workers_per_gather = 0"
+                 : "; RESET plan_cache_mode; RESET max_parallel_workers_per_gather";
   ResultPtr r(PQexec(conn_, sql.constData()));
   // A BEGIN whose settings failed leaves no transaction behind.
   if (then && PQresultStatus(r.r) != PGRES_COMMAND_OK && !connectionLost() &&
