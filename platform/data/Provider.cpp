@@ -1127,7 +1127,11 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
   }
   // One statement for every batch, prepared once: the text is long (a list
   // of keys) and a scoped read's preparation is most of a batch's cost.
+  // Its plan is made once too: batches differ only in their keys, and
+  // planning the joins of a detail's statement with its read policies for
+  // each batch took about as long as running it.
   DbCommand cmd(conn, text);
+  cmd.setOnePlanForAnyValues(true);
   auto boundFrom = [&](size_t from) {
     std::vector<std::pair<QString, QVariant>> bound(shared);
     for (int i = 0; i < slots; ++i) {

@@ -123,6 +123,7 @@ template <typename F>
 auto DbCommand::run(F&& f) -> decltype(f()) {
   conn_.checkUsable();
   conn_.setPendingTimeoutMs(timeoutMs());
+  conn_.setPendingOnePlan(onePlan_);
   ++conn_.runCount_;
   if (dbStatementsWatched.load(std::memory_order_relaxed)) {
     std::lock_guard<std::mutex> lock(dbStatementWatchMutex);
@@ -247,6 +248,7 @@ void DbConnection::beginTransaction(DbTransactionMode mode) {
   if (inTransaction_)
     throw EDbError(QStringLiteral("Sys Error: A transaction is already active"));
   setPendingTimeoutMs(defaultTimeoutMs());
+  setPendingOnePlan(false);
   beginImpl(mode == DbTransactionMode::ReadOnly);
   static std::atomic<uint64_t> serials{0};
   transactionSerial_ = ++serials;
@@ -290,6 +292,7 @@ void DbConnection::commit() {
   }
   try {
     setPendingTimeoutMs(defaultTimeoutMs());
+  setPendingOnePlan(false);
     commitImpl();
   } catch (const EDbError&) {
     // A commit that fails leaves nothing half done.
@@ -355,6 +358,7 @@ void DbConnection::executeBatch(const QString& sql) {
 void DbConnection::executeRowsBatch(const QString& sql) {
   checkUsable();
   setPendingTimeoutMs(defaultTimeoutMs());
+  setPendingOnePlan(false);
   try {
     executeBatchImpl(sql);
   } catch (const EDbError&) {

@@ -114,6 +114,11 @@ class DbCommand {
   void setTimeoutPercent(int percent);
   void setTimeoutMs(int milliseconds);
   int timeoutMs() const;
+  // A statement run many times over values of one kind (a batch of keys,
+  // say) may keep one plan for every value: the backend then plans it once
+  // instead of at each run, where it would plan each run for its values.
+  // Off by default.
+  void setOnePlanForAnyValues(bool on) { onePlan_ = on; }
 
   // Rows changed by an INSERT, UPDATE or DELETE; 0 for other statements.
   int64_t execute();
@@ -141,6 +146,7 @@ class DbCommand {
   std::shared_ptr<DbStatementImpl> impl_;
   int timeoutMs_ = -1;  // -1: the connection's
   bool schemaStatement_ = false;  // CREATE, ALTER, DROP
+  bool onePlan_ = false;
 };
 
 enum class DbTransactionMode { ReadWrite, ReadOnly };
@@ -323,6 +329,10 @@ class DbConnection {
   // Time-out of the statement about to run, in milliseconds (0: none).
   int pendingTimeoutMs() const { return pendingTimeoutMs_; }
   void setPendingTimeoutMs(int ms) { pendingTimeoutMs_ = ms; }
+  // Whether the statement about to run may keep one plan for any values
+  // (DbCommand::setOnePlanForAnyValues).
+  bool pendingOnePlan() const { return pendingOnePlan_; }
+  void setPendingOnePlan(bool on) { pendingOnePlan_ = on; }
   int defaultTimeoutMs() const { return commandTimeout_ * 1000; }
   // Keeps an object alive as long as the connection.
   void attach(std::shared_ptr<void> object) { attachments_.push_back(std::move(object)); }
@@ -358,6 +368,7 @@ class DbConnection {
   int commandTimeout_ = 30;
   int writeWaitMs_ = -1;
   int pendingTimeoutMs_ = 0;
+  bool pendingOnePlan_ = false;
   bool inTransaction_ = false;
   bool readOnly_ = false;
   bool aborted_ = false;

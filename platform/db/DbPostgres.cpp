@@ -312,6 +312,9 @@ class PgConnection final : public DbConnection {
     int32_t AppliedCtx = 0;
     bool CtxKnown = true;  // a new session has no marker, context_info() gives 0
     QByteArray AppliedScopeKey;
+    // plan_cache_mode at one plan for any values, not the session's own
+    // (DbCommand::setOnePlanForAnyValues).
+    bool AppliedOnePlan = false;
     QHash<QString, QByteArray> Cache;
     bool DeallocatePending = false;
   };
@@ -1034,8 +1037,9 @@ void PgConnection::ensureSession(const char* then) {
     ++cacheEpoch_;
   }
   int t = pendingTimeoutMs();
-  const bool settled =
-      t == s_.AppliedTimeout && s_.CtxKnown && s_.AppliedCtx == wantedCtx_ && s_.AppliedScopeKey == wantedScopeKey_;
+  const bool onePlan = pendingOnePlan();
+  const bool settled = t == s_.AppliedTimeout && s_.CtxKnown && s_.AppliedCtx == wantedCtx_ &&
+                       s_.AppliedScopeKey == wantedScopeKey_ && onePlan == s_.AppliedOnePlan;
   const bool withRead = then && !beginRead_.isEmpty();
   // The read runs the statement prepared for its text, as its command
   // would; one that cannot be prepared fails before anything begins.
@@ -1061,6 +1065,15 @@ void PgConnection::ensureSession(const char* then) {
       sql += "; ";
     sql += "SET statement_timeout = " + QByteArray::number(t) + "; SET vivur.context_info = '" +
            QByteArray::number(wantedCtx_) + "'; SET vivur.read_scope = '" + wantedScopeKey_ + "'";
+    // A statement that may keep one plan takes the generic plan, built once
+    // for the prepared statement, and without parallel workers: it reads a
+    // slice (a batch of keys) many times over, and starting a worker for each
+    // run took longer than the worker saved (about a third of a batch of a
+    // thousand lines). Every other statement plans as the session was opened
+    // to (a client's for the values of each run). The read policies'
+    // conditions stay in either plan: the scope key is read as it runs.
+    sql += onePlan ? "; SET plan_cache_mode = force_generic_plan; SET max_parallel_workers_per_gather = 0"
+                   : "; RESET plan_cache_mode; RESET max_parallel_workers_per_gather";
   }
   if (withRead)
     sql += "; " + read;
@@ -1079,6 +1092,7 @@ void PgConnection::ensureSession(const char* then) {
     s_.AppliedCtx = wantedCtx_;
     s_.CtxKnown = true;
     s_.AppliedScopeKey = wantedScopeKey_;
+    s_.AppliedOnePlan = onePlan;
   }
   if (withRead)
     beginReadValue_ = PQntuples(r.r) > 0 && PQnfields(r.r) > 0 && !PQgetisnull(r.r, 0, 0)

@@ -683,6 +683,50 @@ TEST_P(DbConn, ContextInfoIsPerConnectionAndSurvivesStatements) {
   EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), 300);
 }
 
+// A statement that keeps one plan for any values is planned so alone (a
+// generic plan, no parallel workers): the statements after it plan as the
+// session was opened to (a client's for the values of each run), after a
+// rollback as well, which undoes the settings.
+TEST_P(DbConn, OnePlanForAnyValuesIsTheStatementsOwn) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's plans";
+  const QString mode = QStringLiteral(
+      "select current_setting('plan_cache_mode') || '/' || current_setting('max_parallel_workers_per_gather')");
+  auto onePlan = [&](DbConnection& c) {
+    DbCommand cmd(c, mode);
+    cmd.setOnePlanForAnyValues(true);
+    auto cur = cmd.open();
+    EXPECT_TRUE(cur->next());
+    return cur->value(0).toString().toStdString();
+  };
+  auto plain = [&](DbConnection& c) { return c.scalar(mode).toString().toStdString(); };
+  const std::string generic = "force_generic_plan/0";
+  auto client = db->server().open(db->name(), DbAccess::Client);
+  struct Case {
+    const char* who;
+    DbConnection* c;
+    std::string planning;  // the session's own plan_cache_mode
+  };
+  for (const Case& k : {Case{"server", conn.get(), "auto"}, Case{"client", client.get(), "force_custom_plan"}}) {
+    const std::string own = plain(*k.c);
+    EXPECT_EQ(own.substr(0, own.find('/')), k.planning) << k.who;
+    EXPECT_NE(own, generic) << k.who;
+    EXPECT_EQ(onePlan(*k.c), generic) << k.who;
+    EXPECT_EQ(plain(*k.c), own) << k.who << ", after";
+    EXPECT_EQ(onePlan(*k.c), generic) << k.who << ", again";
+    // Set inside a transaction that rolls back: gone on the server, and
+    // the connection knows it.
+    k.c->beginTransaction(DbTransactionMode::ReadOnly);
+    EXPECT_EQ(onePlan(*k.c), generic) << k.who << ", in a transaction";
+    k.c->rollback();
+    EXPECT_EQ(onePlan(*k.c), generic) << k.who << ", after a rollback";
+    k.c->beginTransaction(DbTransactionMode::ReadOnly);
+    EXPECT_EQ(onePlan(*k.c), generic) << k.who;
+    k.c->rollback();
+    EXPECT_EQ(plain(*k.c), own) << k.who << ", plain after a rollback";
+  }
+}
+
 TEST_P(DbConn, DialectFormsGiveTheSameAnswers) {
   const DbDialect& d = conn->dialect();
   EXPECT_EQ(conn->scalar("SELECT " + d.concat("'ab'", "'cd'")).toString(), QStringLiteral("abcd"));

@@ -257,6 +257,47 @@ TEST_P(DbReadScopeTest, CallsInTurnOnOneConnectionReadOnlyTheirOwnScope) {
     }
 }
 
+// A statement run over batches of keys keeps one plan for every run (on
+// PostgreSQL a generic plan, past the runs the server would plan afresh):
+// each call still reads only its own scope's rows.
+TEST_P(DbReadScopeTest, AStatementKeepingOnePlanReadsOnlyEachCallsScope) {
+  DbReadScope dept3;
+  dept3.allowAll(l1("docs"));
+  dept3.setValues(l1("depts"), {3});
+  dept3.allowAll(l1("years"));
+  struct Call {
+    const char* who;
+    DbReadScope scope;
+    std::vector<int> keys;
+    qint64 docKeys;  // of those keys, the sum of the documents it reads
+  };
+  const std::vector<Call> calls = {
+      {"clerk", clerk(), {7, 8, 9, 1}, 7 + 8},
+      {"department 3", dept3, {3, 7, 9, 12}, 3 + 9 + 12},
+      {"no scope", DbReadScope(), {7, 8, 10, 11}, 0},
+      {"every row", DbReadScope::unconfined(), {1, 2, 3, 12}, 1 + 2 + 3 + 12},
+      {"clerk after every row", clerk(), {10, 11, 12, 2}, 10 + 11},
+  };
+  const QString sql = l1("select coalesce(sum(doc_Key), 0) from _TstDocs where doc_Key in (?, ?, ?, ?)");
+  for (int round = 0; round < 3; ++round)
+    for (const Call& c : calls) {
+      DbApplyReadScope(*client, c.scope);
+      {
+        DbTransaction tx(*client, DbTransactionMode::ReadOnly);
+        DbCommand cmd(*client, sql);
+        cmd.setOnePlanForAnyValues(true);
+        for (int i = 0; i < 4; ++i)
+          cmd.bind(i, DbValue(c.keys[size_t(i)]));
+        auto cur = cmd.open();
+        ASSERT_TRUE(cur->next()) << c.who;
+        EXPECT_EQ(cur->value(0).toInt64(), c.docKeys) << c.who << ", round " << round;
+        cur.reset();
+        tx.commit();
+      }
+      DbClearReadScope(*client);
+    }
+}
+
 // SQLite: the views a call reads are those of the scopes it holds whole, so
 // a clerk's lines are found through the keys of his documents (an index
 // the planner can use), not by testing every line; a call holding every
