@@ -292,7 +292,7 @@ void DbConnection::commit() {
   }
   try {
     setPendingTimeoutMs(defaultTimeoutMs());
-  setPendingOnePlan(false);
+    setPendingOnePlan(false);
     commitImpl();
   } catch (const EDbError&) {
     // A commit that fails leaves nothing half done.
