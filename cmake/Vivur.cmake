@@ -127,8 +127,8 @@ endfunction()
 # that record once it has one.
 set(VIVUR_LONG_TESTS
     app_commands=180 inventory_documents_ui_part1=147 inventory_base_ui_part2=143
-    treasury_receipts_ui_part2=137 treasury_receipts_ui_part3=136 inventory_base_ui_part1=135
-    accounting_vouchers_ui_part2=132 treasury_receipts_ui_part1=131 accounting_ledgers_ui_part3=128
+    treasury_receipts_ui_part2=114 treasury_receipts_ui_part3=116 inventory_base_ui_part1=135
+    accounting_vouchers_ui_part2=132 treasury_receipts_ui_part1=122 accounting_ledgers_ui_part3=128
     accounting_balances_ui_part1=126 treasury_reconciliation_ui=119
     accounting_balances_ui_part2=113 inventory_documents_ui_part2=113 accounting_ledgers_ui_part2=113
     inventory_documents_ui_part3=111 accounting_balances_ui_part3=111 inventory_documents_ui_part4=106

@@ -148,6 +148,7 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
                                    "values (?, ?, 0, 3, 3, ?, ?)"),
                     {DbValue(sid), DbValue(QString::fromUtf8(names[i])), DbValue(grantSet({})), DbValue(kUserDept)});
     }
+    prepareUsers();
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     sessions = createSessions();
     sessions->Init();
@@ -249,6 +250,10 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
 
   // The database before the servers start (tables of later modules).
   virtual void prepareDatabase() {}
+  // The users' rows once written, before the first login reads them (a
+  // module's level of use that every test of a fixture starts with, with
+  // no second login to take it).
+  virtual void prepareUsers() {}
   // The server's sessions; the accounting server's own load the users'
   // department lists too.
   virtual std::unique_ptr<TUserSessions> createSessions() { return std::make_unique<TUserSessions>(FacilitySetCount); }

@@ -37,11 +37,16 @@ class ReceiptsTest : public AccountsTest {
     RegisterReceiptsDDModules();
     RequireOpCentersDD();
   }
+  // Full use from the first login on.
+  void prepareUsers() override {
+    AccountsTest::prepareUsers();
+    conn->execute(QStringLiteral("update _Users set u_SWCtrl1 = 3"));
+  }
   void SetUp() override {
     AccountsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    setReceiptsUse(3);
+    ASSERT_TRUE(app->IsSWFullUse(1));
   }
   void TearDown() override {
     for (TChildFrame* f : frames)
