@@ -462,6 +462,43 @@ TEST_P(DynamicDSPTest, DefinitionGivesTheSameRowsOnBothBackends) {
   EXPECT_THROW(cds->Open(), Exception);
 }
 
+// Each read builds its statement from the definition it carries and from
+// the rows the caller's table functions give at that moment, however often
+// the same text was read before: a changed pick, a changed definition and
+// a pick as before each give their own rows.
+TEST_P(DynamicDSPTest, EveryReadTakesItsDefinitionAndTheCallersRowsAsTheyAreNow) {
+  seed(4, 0);
+  QString pick;
+  dsp->OnPrepareRead = [&pick](TDynamicDSP* s, TDOMDocument&) {
+    s->CallTableFunctions.insert(QStringLiteral("zsf_testpick"),
+                                 [&pick](const QVector<QVariant>&) { return pick; });
+  };
+  const QString dd = QStringLiteral(
+      "<DD DDId=\"26\"><DSD IDX=\"0\" DSName=\"MstDS\" TableName=\"_DynMst\""
+      " WhereClause=\"m_Code in (select c from zsf_TestPick() p)\" OrderByClause=\"m_Code %1\"><FDS>"
+      "<FD FieldName=\"m_Code\" DataType=\"2\"/><FD FieldName=\"m_Name\" DataType=\"1\" Size=\"40\"/>"
+      "</FDS></DSD></DD>");
+  struct Read {
+    const char* pick;
+    const char* order;
+    QStringList codes;
+  } reads[] = {
+      {"(select 1 as c union all select 3)", "", {"1", "3"}},
+      {"(select 1 as c union all select 3)", "", {"1", "3"}},
+      {"(select 2 as c union all select 3 union all select 4)", "", {"2", "3", "4"}},
+      {"(select 2 as c union all select 3 union all select 4)", "desc", {"4", "3", "2"}},
+      {"(select 1 as c union all select 3)", "", {"1", "3"}},
+  };
+  for (const Read& r : reads) {
+    pick = QLatin1String(r.pick);
+    auto cds = openCDS(dd.arg(QLatin1String(r.order)));
+    QStringList codes;
+    for (cds->First(); !cds->Eof(); cds->Next())
+      codes << fieldStr(*cds, "m_Code");
+    EXPECT_EQ(codes, r.codes) << r.pick << " " << r.order;
+  }
+}
+
 TEST_P(DynamicDSPTest, RoundTripOfMastersAndLines) {
   seed(2, 2);
   dsp->Options = poIncFieldProps | poPropogateChanges;

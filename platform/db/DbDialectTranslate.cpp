@@ -78,11 +78,21 @@ bool isPlainName(const QString& s) {
   return re.match(s).hasMatch() && !keywords().contains(s.toLower());
 }
 
+// One call of a caller's table function in a translation: the function's
+// name (lower case), its arguments and the rows it gave.
+struct FunctionCall {
+  QString name;
+  QVector<QVariant> args;
+  QString rows;
+};
+
 class Translator {
  public:
+  // given: the rows of the statement's function calls in their order,
+  // already asked of the caller; a call it does not hold asks the function.
   Translator(const QString& src, const DbDialect& d, const DbSqlTypes& types, const DbTableFunctions& functions,
-             const DbTableMasks& masks)
-      : d_(d), types_(types), functions_(functions), masks_(masks) {
+             const DbTableMasks& masks, const QVector<FunctionCall>& given = {})
+      : d_(d), types_(types), functions_(functions), masks_(masks), given_(given) {
     QString lead;
     for (const DbSqlToken& t : DbScanSql(src, DbSqlRules::SqlServer)) {
       switch (t.kind) {
@@ -98,9 +108,9 @@ class Translator {
     end_ = Tok{DbSqlTokenKind::Blank, QString(), lead};
   }
 
-  // Whether a caller's table function gave rows to the statement: its rows
-  // are the caller's, of the moment, and no other translation may reuse them.
-  bool calledFunction() const { return calledFunction_; }
+  // The calls of the caller's table functions that gave rows to the
+  // statement, in the order the statement reads them.
+  const QVector<FunctionCall>& calls() const { return calls_; }
 
   // The columns a derived table names are typed in the statement around it,
   // which reads them before the table is written: a first reading collects
@@ -529,8 +539,11 @@ class Translator {
       skippedFunction_ = true;
       return name.lead + name.sql;
     }
-    calledFunction_ = true;
-    return name.lead + rows(args) + (aliased ? QString() : QLatin1Char(' ') + name.sql);
+    const qsizetype k = calls_.size();
+    const QString low = name.sql.toLower();
+    const bool given = k < given_.size() && given_[k].name == low && given_[k].args == args;
+    calls_.append(FunctionCall{low, args, given ? given_[k].rows : rows(args)});
+    return name.lead + calls_.back().rows + (aliased ? QString() : QLatin1Char(' ') + name.sql);
   }
 
   void skipHints() {
@@ -1785,10 +1798,11 @@ class Translator {
   const DbSqlTypes& types_;
   const DbTableFunctions& functions_;
   const DbTableMasks& masks_;
+  const QVector<FunctionCall>& given_;
+  QVector<FunctionCall> calls_;
   QVector<Tok> toks_;
   Tok end_;
   int p_ = 0;
-  bool calledFunction_ = false;
   // The columns of derived tables: read in the last reading (derived_),
   // found in this one (found_); recordNext_ marks the next select list as a
   // derived table's.
@@ -1801,9 +1815,11 @@ class Translator {
 // The translations made last: a report asks again for the statements it
 // asked before, and reading them afresh each time costs more than the
 // lookup. A translation is decided by the text, the backend, the declared
-// types and the names of the caller's table functions; one that took a
-// function's rows is not kept. Bounded by the characters held, oldest
-// used first out.
+// types, the names of the caller's table functions and the rows those
+// functions give: the functions are the caller's, of the moment, so a kept
+// translation that took their rows keeps its calls too, and serves again
+// only after the same calls have given the same rows now. Bounded by the
+// characters held, oldest used first out.
 class TranslationCache {
  public:
   static QString key(const QString& text, DbBackend backend, const DbSqlTypes& types,
@@ -1823,24 +1839,32 @@ class TranslationCache {
            declared.join(QString()) + QString::number(names.size()) + QLatin1Char(';') + names.join(QString()) + text;
   }
 
-  bool find(const QString& key, QString& sql) {
+  struct Kept {
+    QString sql;
+    QVector<FunctionCall> calls;
+  };
+
+  bool find(const QString& key, Kept& kept) {
     QMutexLocker l(&mutex_);
-    if (const QString* hit = cache_.object(key)) {
-      sql = *hit;
+    if (const Kept* hit = cache_.object(key)) {
+      kept = *hit;
       return true;
     }
     return false;
   }
 
-  void keep(const QString& key, const QString& sql) {
+  void keep(const QString& key, const QString& sql, const QVector<FunctionCall>& calls) {
+    qsizetype cost = key.size() + sql.size();
+    for (const FunctionCall& c : calls)
+      cost += c.name.size() + c.rows.size();
     QMutexLocker l(&mutex_);
     // A text beyond the bound is simply not kept.
-    cache_.insert(key, new QString(sql), qMax<qsizetype>(1, key.size() + sql.size()));
+    cache_.insert(key, new Kept{sql, calls}, qMax<qsizetype>(1, cost));
   }
 
  private:
   QMutex mutex_;
-  QCache<QString, QString> cache_{kMaxChars};
+  QCache<QString, Kept> cache_{kMaxChars};
   static constexpr qsizetype kMaxChars = 4 * 1024 * 1024;
 };
 
@@ -1865,12 +1889,33 @@ QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& typ
   // A masked translation holds the caller's rows: it is never kept, and
   // never taken from what a translation without them kept.
   const QString key = masks.isEmpty() ? TranslationCache::key(sqlServerText, backend_, types, functions) : QString();
-  QString sql;
-  if (!key.isEmpty() && translations().find(key, sql))
-    return sql;
-  Translator t(sqlServerText, *this, types, functions, masks);
-  sql = t.statement();
-  if (!key.isEmpty() && !t.calledFunction())
-    translations().keep(key, sql);
+  TranslationCache::Kept kept;
+  QVector<FunctionCall> now;
+  if (!key.isEmpty() && translations().find(key, kept)) {
+    // The calls a text makes follow from the text alone (their rows go
+    // into the statement as they are): the same calls are asked again, in
+    // the same order, and the kept statement serves when every one gives
+    // the rows it gave then. Otherwise the text is read again with the
+    // rows just given, so that no function is asked twice.
+    now = kept.calls;
+    bool same = true;
+    for (FunctionCall& c : now) {
+      const auto f = functions.constFind(c.name);
+      if (f == functions.cend()) {
+        now.clear();
+        same = false;
+        break;
+      }
+      QString rows = (*f)(c.args);
+      same = same && rows == c.rows;
+      c.rows = std::move(rows);
+    }
+    if (same)
+      return kept.sql;
+  }
+  Translator t(sqlServerText, *this, types, functions, masks, now);
+  const QString sql = t.statement();
+  if (!key.isEmpty())
+    translations().keep(key, sql, t.calls());
   return sql;
 }

@@ -79,6 +79,51 @@ TEST(TableFunction, ACallersFunctionReadsItsIntegerArguments) {
   }
 }
 
+// A translation that took a caller's rows is asked again: each call of the
+// statement asks its function once, with its own arguments and in its own
+// order, and rows that changed since (another caller's, or the same
+// caller's later) reach the statement, on the kept reading as on a new one.
+TEST(TableFunction, AKeptTranslationTakesTheRowsTheFunctionsGiveNow) {
+  QStringList asked;
+  QHash<QString, QString> rows{{QStringLiteral("a"), QStringLiteral("(A1)")},
+                               {QStringLiteral("b"), QStringLiteral("(B1)")}};
+  DbTableFunctions fns;
+  for (const char* name : {"fn_a", "fn_b"})
+    fns.insert(QLatin1String(name), [&asked, &rows, n = QString::fromLatin1(name + 3)](const QVector<QVariant>& args) {
+      asked << n + args.value(0).toString();
+      return rows.value(n);
+    });
+  const QString sql = QStringLiteral("select 1 from fn_A(1) x inner join fn_B(2) y on 1 = 1 inner join fn_A(3) z on 1 = 1");
+  struct Step {
+    const char* a;
+    const char* b;
+    const char* out;
+  } steps[] = {
+      {"(A1)", "(B1)", "select 1 from (A1) x inner join (B1) y on 1 = 1 inner join (A1) z on 1 = 1"},
+      {"(A1)", "(B1)", "select 1 from (A1) x inner join (B1) y on 1 = 1 inner join (A1) z on 1 = 1"},
+      {"(A1)", "(B2)", "select 1 from (A1) x inner join (B2) y on 1 = 1 inner join (A1) z on 1 = 1"},
+      {"(A2)", "(B2)", "select 1 from (A2) x inner join (B2) y on 1 = 1 inner join (A2) z on 1 = 1"},
+      {"(A1)", "(B1)", "select 1 from (A1) x inner join (B1) y on 1 = 1 inner join (A1) z on 1 = 1"},
+  };
+  for (DbBackend backend : {DbBackend::SQLite, DbBackend::PostgreSQL})
+    for (const Step& step : steps) {
+      rows = {{QStringLiteral("a"), QLatin1String(step.a)}, {QStringLiteral("b"), QLatin1String(step.b)}};
+      asked.clear();
+      EXPECT_EQ(DbDialect::forBackend(backend).translate(sql, {}, fns), QLatin1String(step.out)) << step.out;
+      EXPECT_EQ(asked, (QStringList{QStringLiteral("a1"), QStringLiteral("b2"), QStringLiteral("a3")})) << step.out;
+    }
+  // A function that refuses its call on the kept reading refuses the statement.
+  fns.insert(QStringLiteral("fn_b"), [](const QVector<QVariant>&) -> QString {
+    throw EDbTranslateError(QStringLiteral("the rows of fn_B"), QString());
+  });
+  try {
+    const QString out = DbDialect::forBackend(DbBackend::SQLite).translate(sql, {}, fns);
+    ADD_FAILURE() << "gave " << out.toStdString();
+  } catch (const EDbTranslateError& e) {
+    EXPECT_EQ(e.Construct, QStringLiteral("the rows of fn_B"));
+  }
+}
+
 // Money times or by a number stays money, rounded to whole ten-thousandths:
 // a rate far below one divides, an integer divisor does not cut.
 TEST(MoneyArithmetic, MoneyByANumberIsMoney) {
