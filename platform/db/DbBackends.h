@@ -29,9 +29,6 @@ int DbSqliteBoundRowsColumns();
 std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName,
                                              const DbServerConfig& config,
                                              DbAccess access = DbAccess::Server);
-// PostgreSQL's DbBeginTransactionReading (DbBeginReading.h), the text checked:
-// the read sent in the BEGIN's round trip.
-DbValue DbPgBeginReading(DbConnection& connection, const QString& sql, DbTransactionMode mode);
 
 // PostgreSQL: what makes a role more than a client (attributes, role
 // memberships), empty when nothing does.

@@ -1,6 +1,5 @@
 #include "platform/db/DbConnection.h"
 
-#include "platform/db/DbBackends.h"
 #include "platform/db/DbBeginReading.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
@@ -119,17 +118,21 @@ void SetDbStatementWatch(DbStatementWatch watch) {
   dbStatementWatch() = std::move(watch);
 }
 
+void DbConnection::watchStatement(const QString& sql, const QVector<DbValue>& values) {
+  if (dbStatementsWatched.load(std::memory_order_relaxed)) {
+    std::lock_guard<std::mutex> lock(dbStatementWatchMutex);
+    if (const auto& watch = dbStatementWatch())
+      watch(sql, values);
+  }
+}
+
 template <typename F>
 auto DbCommand::run(F&& f) -> decltype(f()) {
   conn_.checkUsable();
   conn_.setPendingTimeoutMs(timeoutMs());
   conn_.setPendingOnePlan(onePlan_);
   ++conn_.runCount_;
-  if (dbStatementsWatched.load(std::memory_order_relaxed)) {
-    std::lock_guard<std::mutex> lock(dbStatementWatchMutex);
-    if (const auto& watch = dbStatementWatch())
-      watch(sql_, values_);
-  }
+  DbConnection::watchStatement(sql_, values_);
   // A schema statement may change what the kept statements read and
   // write, whether it succeeds or fails half-way.
   struct Forget {
@@ -257,6 +260,8 @@ void DbConnection::beginTransaction(DbTransactionMode mode) {
   aborted_ = false;
 }
 
+bool DbConnection::beginTransactionReading(const QString&, DbTransactionMode, DbValue&) { return false; }
+
 DbValue DbBeginTransactionReading(DbConnection& conn, const QString& sql, DbTransactionMode mode) {
   if (conn.access() != DbAccess::Server)
     throw EDbError(QStringLiteral("Sys Error: DbBeginTransactionReading - a server connection's read only"));
@@ -265,15 +270,9 @@ DbValue DbBeginTransactionReading(DbConnection& conn, const QString& sql, DbTran
     throw EDbError(QStringLiteral("Sys Error: DbBeginTransactionReading - one statement without parameters"));
   if (conn.inTransaction())
     throw EDbError(QStringLiteral("Sys Error: A transaction is already active"));
-  if (conn.backend() == DbBackend::PostgreSQL) {
-    // The read is watched as a command's run is.
-    if (dbStatementsWatched.load(std::memory_order_relaxed)) {
-      std::lock_guard<std::mutex> lock(dbStatementWatchMutex);
-      if (const auto& watch = dbStatementWatch())
-        watch(sql, {});
-    }
-    return DbPgBeginReading(conn, sql, mode);
-  }
+  DbValue value;
+  if (conn.beginTransactionReading(sql, mode, value))
+    return value;
   conn.beginTransaction(mode);
   try {
     return conn.scalar(sql);

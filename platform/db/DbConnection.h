@@ -358,6 +358,14 @@ class DbConnection {
   // checked; by default one prepared statement run for each row.
   virtual int64_t bulkInsertImpl(const QString& table, const DbBulkRows& rows);
   virtual int64_t bulkUpdateImpl(const QString& table, const QStringList& keyColumns, const DbBulkRows& rows);
+  // DbBeginTransactionReading's road on a backend that sends the read to
+  // the database with its BEGIN, in one round trip (the text checked, no
+  // transaction open): begins, gives the read's value and true; false, with
+  // nothing begun, where the backend has no such road.
+  virtual bool beginTransactionReading(const QString& sql, DbTransactionMode mode, DbValue& value);
+  // Tells the statement watch (SetDbStatementWatch) of a statement about to
+  // run, as every command's run does.
+  static void watchStatement(const QString& sql, const QVector<DbValue>& values);
 
  private:
   const DbDialect& dialect_;
@@ -397,6 +405,7 @@ class DbConnection {
   uint64_t runCount_ = 0;
   friend class DbSavepoint;
   friend class DbCommand;
+  friend DbValue DbBeginTransactionReading(DbConnection& connection, const QString& sql, DbTransactionMode mode);
 };
 
 // Transaction for a scope: rolled back unless committed.

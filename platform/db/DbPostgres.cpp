@@ -208,7 +208,7 @@ class PgConnection final : public DbConnection {
   // Begins a transaction and reads the first column of the first row of
   // sql (the server's own text, one statement without parameters) in it,
   // in the BEGIN's round trip; a failure leaves no transaction.
-  DbValue beginReading(const QString& sql, DbTransactionMode mode);
+  bool beginTransactionReading(const QString& sql, DbTransactionMode mode, DbValue& value) override;
   // Raises the normalised error of a failed result.
   void check(const ResultPtr& r, const QString& verb);
   // Prepared statement name for a text, preparing it when needed.
@@ -326,7 +326,7 @@ class PgConnection final : public DbConnection {
   int stmtCounter_ = 0;
   bool readOnlyTx_ = false;
   bool rolledBackReadOnly_ = false;  // the transaction that just ended
-  // The read beginReading sends with the next BEGIN, and its value.
+  // The read beginTransactionReading sends with the next BEGIN, and its value.
   QByteArray beginRead_;
   DbValue beginReadValue_;
   PgCursor* streaming_ = nullptr;
@@ -1056,9 +1056,9 @@ void PgConnection::ensureSession(const char* then) {
   // client would keep settings past its call). The values are numbers and
   // hexadecimal digits. The statement given (a BEGIN) goes first in the
   // same text, one round trip for all, and the read that came with it
-  // (beginReading) last, by its prepared statement's name (ours: "v" and
-  // digits): settings made in a transaction that rolls back are undone
-  // with it, which afterRollback() knows.
+  // (beginTransactionReading) last, by its prepared statement's name
+  // (ours: "v" and digits): settings made in a transaction that rolls back
+  // are undone with it, which afterRollback() knows.
   QByteArray sql = then ? QByteArray(then) : QByteArray();
   if (!settled) {
     if (!sql.isEmpty())
@@ -1100,7 +1100,8 @@ void PgConnection::ensureSession(const char* then) {
                           : DbValue();
 }
 
-DbValue PgConnection::beginReading(const QString& sql, DbTransactionMode mode) {
+bool PgConnection::beginTransactionReading(const QString& sql, DbTransactionMode mode, DbValue& value) {
+  watchStatement(sql, {});
   struct Clear {
     PgConnection& c;
     ~Clear() {
@@ -1110,7 +1111,8 @@ DbValue PgConnection::beginReading(const QString& sql, DbTransactionMode mode) {
   } clear{*this};
   beginRead_ = sql.toUtf8();
   beginTransaction(mode);
-  return beginReadValue_;
+  value = beginReadValue_;
+  return true;
 }
 
 QByteArray PgConnection::prepared(const QString& text, const QVector<Oid>& types, const QString& verb) {
@@ -1328,13 +1330,6 @@ int64_t PgConnection::bulkUpdateImpl(const QString& table, const QStringList& ke
 }
 
 }  // namespace
-
-DbValue DbPgBeginReading(DbConnection& connection, const QString& sql, DbTransactionMode mode) {
-  auto* pg = dynamic_cast<PgConnection*>(&connection);
-  if (!pg)
-    throw EDbError(QStringLiteral("Sys Error: DbPgBeginReading - not a PostgreSQL connection"));
-  return pg->beginReading(sql, mode);
-}
 
 std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName, const DbServerConfig& config,
                                              DbAccess access) {
