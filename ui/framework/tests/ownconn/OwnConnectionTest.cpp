@@ -42,12 +42,15 @@ class OwnConnectionTest : public PrintDbTest {
     }
   }
   // In process the print's own module is held by a thread of the test
-  // before the print thread's read reaches it.
+  // before the print thread's read reaches it. The print thread waits for
+  // the module taken, not for the hold: on a busy machine the test may see
+  // the hold and let it go before the print thread looks.
   void holdModule(TServerModule* m) {
     holder = std::thread([this, m] {
       std::lock_guard<std::mutex> busy(m->CallLock());
       std::unique_lock<std::mutex> l(lock);
       held = true;
+      moduleTaken = true;
       changed.notify_all();
       if (!changed.wait_for(l, std::chrono::seconds(60), [&] { return !held; })) {
         held = false;
@@ -55,7 +58,7 @@ class OwnConnectionTest : public PrintDbTest {
       }
     });
     std::unique_lock<std::mutex> l(lock);
-    changed.wait(l, [&] { return held; });
+    changed.wait(l, [&] { return moduleTaken; });
   }
   bool isHeld() {
     std::lock_guard<std::mutex> l(lock);
@@ -88,6 +91,7 @@ class OwnConnectionTest : public PrintDbTest {
   std::mutex lock;
   std::condition_variable changed;
   bool holdNext = false, held = false, heldTooLong = false;
+  bool moduleTaken = false;  // the holder has the print's module (set once)
   // Only the print's first read is held: later reads of the run (and any
   // after the test let go) pass.
   bool armed = false;
