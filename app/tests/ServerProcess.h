@@ -18,47 +18,24 @@ class TServerProcess {
   // (empty: its default).
   TServerProcess(const DbServerConfig& db, const QString& defaultDatabase, const QString& adminGroup = QString()) {
     const QString machineDir = testkit::tempDir();
-    port_ = testkit::freePort();
-    if (port_ <= 0)
-      return;
-    {
-      const QByteArray saved = qgetenv("VIVUR_MACHINE_CONFIG_DIR");
-      qputenv("VIVUR_MACHINE_CONFIG_DIR", machineDir.toUtf8());
-      TRegistry reg(HKEY_LOCAL_MACHINE);
-      if (reg.OpenKey(QString::fromLatin1(ServerSettingsKey), true)) {
-        reg.WriteInteger(QStringLiteral("Port"), port_);
-        // A person retypes a refused password slower than any hold; a test
-        // answers at once.
-        reg.WriteInteger(QStringLiteral("LoginFailDelay"), 0);
-        reg.WriteInteger(QStringLiteral("LoginFailDelayMax"), 0);
-        reg.WriteString(QStringLiteral("DefaultDatabase"), defaultDatabase);
-        if (db.Backend == DbBackend::SQLite) {
-          reg.WriteString(QStringLiteral("DatabaseBackend"), QStringLiteral("SQLite"));
-          reg.WriteString(QStringLiteral("DataFolder"), db.DataFolder);
-        } else {
-          reg.WriteString(QStringLiteral("DatabaseBackend"), QStringLiteral("PostgreSQL"));
-          reg.WriteString(QStringLiteral("DatabaseHost"), db.Host);
-          reg.WriteInteger(QStringLiteral("DatabasePort"), db.Port);
-          reg.WriteString(QStringLiteral("DatabaseUser"), db.User);
-          reg.WriteString(QStringLiteral("DatabaseClientUser"), db.ClientUser);
-          reg.WriteString(QStringLiteral("DatabaseClientAllRowsUser"), db.ClientAllRowsUser);
-        }
-      }
-      TRegistry program(HKEY_LOCAL_MACHINE);
-      if (!adminGroup.isEmpty() && program.OpenKey(QStringLiteral("\\Software\\Orva\\VivUR"), true))
-        program.WriteString(QStringLiteral("AdminGroup"), adminGroup);
-      if (saved.isEmpty())
-        qunsetenv("VIVUR_MACHINE_CONFIG_DIR");
-      else
-        qputenv("VIVUR_MACHINE_CONFIG_DIR", saved);
-    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VIVUR_MACHINE_CONFIG_DIR"), machineDir);
     if (!db.Password.isEmpty())
       env.insert(QStringLiteral("PGPASSWORD"), db.Password);
     process_.setProcessEnvironment(env);
     process_.setReadChannel(QProcess::StandardError);
-    start();
+    // A free port may be taken by another program before the server listens
+    // on it (tests run side by side): the server then starts again on another.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      port_ = testkit::freePort();
+      if (port_ <= 0)
+        return;
+      writeSettings(machineDir, db, defaultDatabase, adminGroup);
+      start();
+      if (started_ || !log_.contains(QLatin1String("cannot listen")))
+        return;
+      process_.waitForFinished(20000);
+    }
   }
   ~TServerProcess() {
     if (process_.state() != QProcess::NotRunning) {
@@ -90,6 +67,39 @@ class TServerProcess {
   }
 
  private:
+  // The server's settings, in the machine's configuration folder it reads.
+  void writeSettings(const QString& machineDir, const DbServerConfig& db, const QString& defaultDatabase,
+                     const QString& adminGroup) {
+    const QByteArray saved = qgetenv("VIVUR_MACHINE_CONFIG_DIR");
+    qputenv("VIVUR_MACHINE_CONFIG_DIR", machineDir.toUtf8());
+    TRegistry reg(HKEY_LOCAL_MACHINE);
+    if (reg.OpenKey(QString::fromLatin1(ServerSettingsKey), true)) {
+      reg.WriteInteger(QStringLiteral("Port"), port_);
+      // A person retypes a refused password slower than any hold; a test
+      // answers at once.
+      reg.WriteInteger(QStringLiteral("LoginFailDelay"), 0);
+      reg.WriteInteger(QStringLiteral("LoginFailDelayMax"), 0);
+      reg.WriteString(QStringLiteral("DefaultDatabase"), defaultDatabase);
+      if (db.Backend == DbBackend::SQLite) {
+        reg.WriteString(QStringLiteral("DatabaseBackend"), QStringLiteral("SQLite"));
+        reg.WriteString(QStringLiteral("DataFolder"), db.DataFolder);
+      } else {
+        reg.WriteString(QStringLiteral("DatabaseBackend"), QStringLiteral("PostgreSQL"));
+        reg.WriteString(QStringLiteral("DatabaseHost"), db.Host);
+        reg.WriteInteger(QStringLiteral("DatabasePort"), db.Port);
+        reg.WriteString(QStringLiteral("DatabaseUser"), db.User);
+        reg.WriteString(QStringLiteral("DatabaseClientUser"), db.ClientUser);
+        reg.WriteString(QStringLiteral("DatabaseClientAllRowsUser"), db.ClientAllRowsUser);
+      }
+    }
+    TRegistry program(HKEY_LOCAL_MACHINE);
+    if (!adminGroup.isEmpty() && program.OpenKey(QStringLiteral("\\Software\\Orva\\VivUR"), true))
+      program.WriteString(QStringLiteral("AdminGroup"), adminGroup);
+    if (saved.isEmpty())
+      qunsetenv("VIVUR_MACHINE_CONFIG_DIR");
+    else
+      qputenv("VIVUR_MACHINE_CONFIG_DIR", saved);
+  }
   void start() {
     started_ = false;
     process_.start(QStringLiteral(VIVUR_SERVER_EXE), {});
