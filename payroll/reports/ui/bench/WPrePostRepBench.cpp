@@ -286,9 +286,19 @@ bool pprRunOn(DbBackend backend, int persons) {
       "%-10s   the same request picking no one %.1f ms; with the bare select and run the floor %.1f ms, %.2f times "
       "the bare work; the report %.2f times its floor\n",
       qPrintable(name), Median(empty.First), floor, floor / Median(t.Second), Median(t.First) / floor);
-  if (!st.Second.empty())
+  if (!st.Second.empty()) {
     std::printf("%-10s   the report's final statement over the computed rows bare, every cell read (%d): %.1f ms\n",
                 qPrintable(name), finalCells, Median(st.Second));
+    // The answer is the definition's select over the computed rows, so the
+    // least work a report of this path does is the bare work and that
+    // statement run bare (the request's own fixed cost left out, as the
+    // request picking no one plans the statement too).
+    const double needed = Median(t.Second) + Median(st.Second);
+    std::printf(
+        "%-10s   the bare work with the final statement bare %.1f ms, %.2f times the bare work; the report %.2f "
+        "times it (goal 1.50)\n",
+        qPrintable(name), needed, needed / Median(t.Second), Median(t.First) / needed);
+  }
   std::fflush(stdout);
   return true;
 }
