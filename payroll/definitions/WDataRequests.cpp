@@ -86,13 +86,14 @@ void needWageDept(TRequestEval& eval, int dept, int othersFacility = WDataReques
     refuse();
 }
 
-// A log named by a request that goes on with a run: the caller's own.
+// A log named by a request that goes on with a run: the caller's own. Its
+// owner's read, and the check of the row it gave.
 DbRead ownLogRead(const char* table, const char* prefix, int key) {
-  return {QStringLiteral("select %1_Inserter from %2 where %1_Key = ?").arg(QLatin1String(prefix), QLatin1String(table)),
-          {DbValue(key)}};
+  return {
+      QStringLiteral("select %1_Inserter from %2 where %1_Key = ?").arg(QLatin1String(prefix), QLatin1String(table)),
+      {DbValue(key)}};
 }
 
-// The log's row as ownLogRead read it.
 void needOwnLog(const DbFirstRow& log, TRequestEval& eval, const char* notFound) {
   if (!log.Found)
     throw Exception(QString::fromUtf8(notFound));
@@ -110,7 +111,6 @@ void needOwnLog(DbConnection& conn, TRequestEval& eval, const char* table, const
     log.Values.append(cur->value(0));
   needOwnLog(log, eval, notFound);
 }
-
 
 // A new log of a run (_WMainLog "ml", _WBPLog "bpl"): its key.
 int newLog(DbConnection& conn, const char* table, const char* prefix, int inserter, int month, const QString& desc,

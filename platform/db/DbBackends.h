@@ -48,4 +48,4 @@ struct DbRead;
 // PostgreSQL: DbReadFirstRows' reads (checked, their texts parsed) in one
 // round trip; false, nothing sent, for a connection of the other backend.
 bool DbPostgresReadFirstRows(DbConnection& connection, const QVector<DbRead>& reads,
-                             const QVector<DbParsedSql>& parsed, QVector<DbFirstRow>& rows);
+                             const QVector<const DbParsedSql*>& parsed, QVector<DbFirstRow>& rows);

@@ -213,7 +213,8 @@ class PgConnection final : public DbConnection {
   // DbReadFirstRows' reads sent in one pipeline, with one sync, and the
   // first row of each taken; the first that failed raises its error once
   // all were read.
-  void readFirstRows(const QVector<DbRead>& reads, const QVector<DbParsedSql>& parsed, QVector<DbFirstRow>& rows);
+  void readFirstRows(const QVector<DbRead>& reads, const QVector<const DbParsedSql*>& parsed,
+                     QVector<DbFirstRow>& rows);
   // Raises the normalised error of a failed result.
   void check(const ResultPtr& r, const QString& verb);
   // Prepared statement name for a text, preparing it when needed.
@@ -651,7 +652,6 @@ class PgStatement final : public DbStatementImpl {
   const QString& verb() const { return verb_; }
 
  private:
-
   PGresult* run(const QVector<DbValue>& params) {
     Bound b = bind(params);
     ResultPtr r(PQexecPrepared(c_.pg(), name_.constData(), n_, b.Values.constData(), b.Lengths.constData(),
@@ -1130,14 +1130,13 @@ bool PgConnection::beginTransactionReading(const QString& sql, DbTransactionMode
   return true;
 }
 
-void PgConnection::readFirstRows(const QVector<DbRead>& reads, const QVector<DbParsedSql>& parsed,
+void PgConnection::readFirstRows(const QVector<DbRead>& reads, const QVector<const DbParsedSql*>& parsed,
                                  QVector<DbFirstRow>& rows) {
   // The values by place: no column's name is read.
   std::vector<std::unique_ptr<PgStatement>> statements;
   for (int i = 0; i < reads.size(); ++i)
-    statements.push_back(std::make_unique<PgStatement>(*this, parsed[i].Text, parsed[i].Uses,
-                                                       DbStatementVerb(reads[i].Sql, DbBackend::PostgreSQL),
-                                                       QStringList()));
+    statements.push_back(std::make_unique<PgStatement>(
+        *this, parsed[i]->Text, parsed[i]->Uses, DbStatementVerb(reads[i].Sql, DbBackend::PostgreSQL), QStringList()));
   try {
     // Each run made ready as a command's is, watched, its settings sent
     // and its statement prepared (by text, shared with the commands): the
@@ -1182,8 +1181,7 @@ void PgConnection::readFirstRows(const QVector<DbRead>& reads, const QVector<DbP
         // As a cursor admits its rows: a bytea's text is two digits a byte.
         const int64_t valueBytes = PQftype(r.r, f) == kBytea ? (len - 2) / 2 : len;
         tooBig = tooBig || (maxValueBytes_ > 0 && (valueBytes > maxValueBytes_ || bytes > maxValueBytes_));
-        row.Values.append(PQgetisnull(r.r, 0, f) ? DbValue()
-                                                 : valueOf(PQftype(r.r, f), PQgetvalue(r.r, 0, f), len));
+        row.Values.append(PQgetisnull(r.r, 0, f) ? DbValue() : valueOf(PQftype(r.r, f), PQgetvalue(r.r, 0, f), len));
       }
       noteRowBytes(bytes);
       rows.append(row);
@@ -1205,8 +1203,7 @@ void PgConnection::readFirstRows(const QVector<DbRead>& reads, const QVector<DbP
     }
     if (tooBig) {
       rows.clear();
-      throw EDbError(QStringLiteral("A value of the result is larger than the connection allows"),
-                     DbErrorKind::TooBig);
+      throw EDbError(QStringLiteral("A value of the result is larger than the connection allows"), DbErrorKind::TooBig);
     }
   } catch (const EDbError&) {
     statementFailed();
@@ -1431,7 +1428,7 @@ int64_t PgConnection::bulkUpdateImpl(const QString& table, const QStringList& ke
 }  // namespace
 
 bool DbPostgresReadFirstRows(DbConnection& connection, const QVector<DbRead>& reads,
-                             const QVector<DbParsedSql>& parsed, QVector<DbFirstRow>& rows) {
+                             const QVector<const DbParsedSql*>& parsed, QVector<DbFirstRow>& rows) {
   auto* pg = dynamic_cast<PgConnection*>(&connection);
   if (!pg)
     return false;

@@ -615,10 +615,11 @@ TEST_P(DbConn, ReadsSentTogetherFailAsAStatementDoes) {
     DbRead read;
   } refused[] = {
       {"an update", conn.get(), true, {QStringLiteral("update _Ver set v_Key = 7 returning v_Key"), {}}},
-      {"a common table first", conn.get(), true,
+      {"a common table first",
+       conn.get(),
+       true,
        {QStringLiteral("with d as (delete from _Ver returning v_Key) select v_Key from d"), {}}},
-      {"a second statement", conn.get(), true,
-       {QStringLiteral("select v_Key from _Ver; delete from _Ver"), {}}},
+      {"a second statement", conn.get(), true, {QStringLiteral("select v_Key from _Ver; delete from _Ver"), {}}},
       {"a value too few", conn.get(), true, {good.Sql, {}}},
       {"a value too many", conn.get(), true, {good.Sql, {DbValue(1), DbValue(2)}}},
       {"no transaction", conn.get(), false, good},
