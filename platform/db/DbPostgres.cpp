@@ -626,7 +626,8 @@ class PgStatement final : public DbStatementImpl {
 
   std::unique_ptr<DbCursor> open(const QVector<DbValue>& params) override {
     Bound b = bind(params);
-    if (!send(b)) {
+    if (!PQsendQueryPrepared(c_.pg(), name_.constData(), n_, b.Values.constData(), b.Lengths.constData(),
+                             b.Formats.constData(), 0)) {
       ResultPtr none(nullptr);
       c_.check(none, verb_);  // the connection is gone
     }
