@@ -8,6 +8,7 @@
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/WValueStream.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbReadFirstRows.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
@@ -85,18 +86,31 @@ void needWageDept(TRequestEval& eval, int dept, int othersFacility = WDataReques
     refuse();
 }
 
-// A log named by a request that goes on with a run: the caller's own.
-void needOwnLog(DbConnection& conn, TRequestEval& eval, const char* table, const char* prefix, int key,
-                const char* notFound) {
-  auto cur = conn.query(
+// A log named by a request that goes on with a run: the caller's own. Its
+// owner's read, and the check of the row it gave.
+DbRead ownLogRead(const char* table, const char* prefix, int key) {
+  return {
       QStringLiteral("select %1_Inserter from %2 where %1_Key = ?").arg(QLatin1String(prefix), QLatin1String(table)),
-      {DbValue(key)});
-  if (!cur->next())
+      {DbValue(key)}};
+}
+
+void needOwnLog(const DbFirstRow& log, TRequestEval& eval, const char* notFound) {
+  if (!log.Found)
     throw Exception(QString::fromUtf8(notFound));
-  if (cur->value(0).toInt() != eval.UserInf().Num)
+  if (log.Values.value(0).toInt() != eval.UserInf().Num)
     refuse();
 }
 
+void needOwnLog(DbConnection& conn, TRequestEval& eval, const char* table, const char* prefix, int key,
+                const char* notFound) {
+  const DbRead read = ownLogRead(table, prefix, key);
+  auto cur = conn.query(read.Sql, read.Params);
+  DbFirstRow log;
+  log.Found = cur->next();
+  if (log.Found)
+    log.Values.append(cur->value(0));
+  needOwnLog(log, eval, notFound);
+}
 
 // A new log of a run (_WMainLog "ml", _WBPLog "bpl"): its key.
 int newLog(DbConnection& conn, const char* table, const char* prefix, int inserter, int month, const QString& desc,
@@ -339,35 +353,44 @@ void WDataRequests::PostPerson(DbConnection& conn, TRequestEval& eval, const TDO
     if (keyAttr(fix, "Key") != fixKey)
       throw Exception(QStringLiteral("Sys Error - Invalid Key"));
   }
-  // The person as stored: his department is the one the rights judge,
-  // besides the record's own; and whether he has the month's record
-  // already, read with it (a run asks this of every person).
+  // What the post judges, read together before any of it is judged (no
+  // read needs another's answer; a run asks them of every person): the
+  // person as stored, his department being the one the rights judge
+  // besides the record's own, with whether he has the month's record
+  // already; the definitions' stamp; and the log a run goes on in. A log
+  // key that is no key is refused below, where it always was.
+  const QString logKeyText = request.getAttribute(QStringLiteral("LogKey"));
+  bool logKeyRead = false;
+  const int namedLogKey = logKeyText.toInt(&logKeyRead);
+  logKeyRead = logKeyRead && namedLogKey >= 1;
+  QVector<DbRead> reads{{QStringLiteral("select fi_Dept, (select count(*) from _WMainInf where mi_FixKey = fi_Key "
+                                        "and mi_Month = ?) from _WFixInf where fi_Key = ?"),
+                         {DbValue(month), DbValue(fixKey)}},
+                        TWSrvFieldMngrs::StampRead()};
+  if (logKeyRead)
+    reads.append(ownLogRead("_WMainLog", "ml", namedLogKey));
+  const QVector<DbFirstRow> rows = DbReadFirstRows(conn, reads);
   {
-    auto cur = conn.query(QStringLiteral("select fi_Dept, (select count(*) from _WMainInf where mi_FixKey = fi_Key "
-                                         "and mi_Month = ?) from _WFixInf where fi_Key = ?"),
-                          {DbValue(month), DbValue(fixKey)});
-    if (!cur->next())
+    const DbFirstRow& person = rows[0];
+    if (!person.Found)
       throw Exception(QString::fromUtf8(SWPersonNotFound));
-    const int personDept = cur->value(0).toInt();
-    const bool posted = cur->value(1).toInt() > 0;
-    cur.reset();
-    needWageDept(eval, personDept, PostOtherDeptsFacility);
+    needWageDept(eval, person.Values[0].toInt(), PostOtherDeptsFacility);
     needWageDept(eval, dept, PostOtherDeptsFacility);
-    if (posted)
+    if (person.Values[1].toInt() > 0)
       throw Exception(QString::fromUtf8(SWAlreadyPosted));
   }
   // Every value is read before anything is written.
-  const std::shared_ptr<const TWSrvFieldMngrs> fields = TWSrvFieldMngrs::Current(conn);
+  const std::shared_ptr<const TWSrvFieldMngrs> fields = TWSrvFieldMngrs::Current(conn, rows[1]);
   const QVector<TWValueWrite> mainValues = ReadWValueStream(main, wrkMain, fields->Main);
   const QVector<TWValueWrite> fixValues =
       fix.isNull() ? QVector<TWValueWrite>() : ReadWValueStream(fix, wrkFix, fields->Fix);
   const int me = eval.UserInf().Num;
   const TDateTime now = Now();
   int logKey = 0;
-  if (!request.getAttribute(QStringLiteral("LogKey")).isEmpty()) {
+  if (!logKeyText.isEmpty()) {
     // A run goes on in its own log: the caller's, of the month.
     logKey = keyAttr(request, "LogKey");
-    needOwnLog(conn, eval, "_WMainLog", "ml", logKey, SWMainLogNotFound);
+    needOwnLog(rows[2], eval, SWMainLogNotFound);
   } else {
     const QString desc = textAttr(request, "LogDesc", MaxLogDescLength);
     const QString odesc = textAttr(request, "LogODesc", MaxLogDescLength);

@@ -100,10 +100,15 @@ TWFieldMngrsCache& fieldMngrsCache() {
   return cache;
 }
 
+const QString& defsStampSql() {
+  static const QString sql = QStringLiteral("select wds_Stamp from _WDefsStamp where wds_Key = 1");
+  return sql;
+}
+
 // Empty when the database has no stamp row (one completed by an upgrade
 // has none until its definitions first change).
 QString readDefsStamp(DbConnection& conn) {
-  auto cur = conn.query(QStringLiteral("select wds_Stamp from _WDefsStamp where wds_Key = 1"));
+  auto cur = conn.query(defsStampSql());
   return cur->next() ? cur->value(0).toString() : QString();
 }
 
@@ -118,8 +123,17 @@ std::shared_ptr<const TWSrvFieldMngrs> loadFieldMngrs(DbConnection& conn) {
 
 }  // namespace
 
+DbRead TWSrvFieldMngrs::StampRead() { return {defsStampSql(), {}}; }
+
 std::shared_ptr<const TWSrvFieldMngrs> TWSrvFieldMngrs::Current(DbConnection& conn) {
-  const QString stamp = readDefsStamp(conn);
+  DbFirstRow stamp;
+  stamp.Found = true;
+  stamp.Values.append(DbValue(readDefsStamp(conn)));
+  return Current(conn, stamp);
+}
+
+std::shared_ptr<const TWSrvFieldMngrs> TWSrvFieldMngrs::Current(DbConnection& conn, const DbFirstRow& stampRow) {
+  const QString stamp = stampRow.Found ? stampRow.Values.value(0).toString() : QString();
   if (stamp.isEmpty())
     return loadFieldMngrs(conn);
   TWFieldMngrsCache& cache = fieldMngrsCache();

@@ -10,6 +10,7 @@
 #include "payroll/language/WConsts.h"
 #include "payroll/language/WFieldMngr.h"
 #include "payroll/language/WQueryDataSet.h"
+#include "platform/db/DbReadFirstRows.h"
 
 class DbConnection;
 
@@ -58,6 +59,11 @@ struct TWSrvFieldMngrs {
   // databases' worth, while that stamp stands. Without a stamp row they
   // are loaded for the caller alone. The shared managers are detached.
   static std::shared_ptr<const TWSrvFieldMngrs> Current(DbConnection& conn);
+  // The stamp's read, for a caller that sends it with reads of its own
+  // (DbReadFirstRows), and Current with the row it gave in the
+  // connection's current transaction.
+  static DbRead StampRead();
+  static std::shared_ptr<const TWSrvFieldMngrs> Current(DbConnection& conn, const DbFirstRow& stamp);
   // How many times Current loaded the definitions (for the tests).
   static int CurrentLoads();
   TWSrvFieldMngr Fix, WR, Main, Trans;

@@ -7,6 +7,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cstring>
@@ -107,6 +108,21 @@ int plainColumnNum(QUtf8StringView name, QUtf8StringView prefix) {
   return num;
 }
 
+// The name of a field's plain column, as plainColumnNum read it: one text
+// for each group and number, so kept by the thread (a post names the same
+// hundred columns for every person) and shared by every write naming it.
+QString plainColumnName(int group, int num, QUtf8StringView name) {
+  thread_local QHash<qint64, QString> names;
+  const qint64 key = (qint64(group) << 32) | quint32(num);
+  auto it = names.constFind(key);
+  if (it != names.constEnd())
+    return it.value();
+  // Numbers of defined fields only; a few groups' worth.
+  if (names.size() >= 4096)
+    names.clear();
+  return *names.insert(key, name.toString());
+}
+
 }  // namespace
 
 QVector<TWValueWrite> ReadWValueStream(const TDOMNode& record, int group, const TWFieldMngr& mngr, int transKindKey) {
@@ -129,10 +145,10 @@ QVector<TWValueWrite> ReadWValueStream(const TDOMNode& record, int group, const 
     child.forEachAttribute([&](QUtf8StringView name8, QUtf8StringView value8) {
       if (!failure.isEmpty())
         return;
-      const QString name = name8.toString();
       int num = plainColumnNum(name8, QUtf8StringView(prefix));
       const TWFieldDef* def = num > 0 ? mngr.FindByNum(num) : nullptr;
       const bool plain = def != nullptr;
+      const QString name = plain ? plainColumnName(group, num, name8) : name8.toString();
       if (!plain) {
         int parsedGroup = 0, suffix = 0;
         try {

@@ -5,6 +5,7 @@
 #include "platform/db/DbBulkRows.h"
 #include "platform/db/DbDateText.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbReadFirstRows.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/DbSql.h"
@@ -209,6 +210,11 @@ class PgConnection final : public DbConnection {
   // sql (the server's own text, one statement without parameters) in it,
   // in the BEGIN's round trip; a failure leaves no transaction.
   bool beginTransactionReading(const QString& sql, DbTransactionMode mode, DbValue& value) override;
+  // DbReadFirstRows' reads sent in one pipeline, with one sync, and the
+  // first row of each taken; the first that failed raises its error once
+  // all were read.
+  void readFirstRows(const QVector<DbRead>& reads, const QVector<const DbParsedSql*>& parsed,
+                     QVector<DbFirstRow>& rows);
   // Raises the normalised error of a failed result.
   void check(const ResultPtr& r, const QString& verb);
   // Prepared statement name for a text, preparing it when needed.
@@ -629,14 +635,24 @@ class PgStatement final : public DbStatementImpl {
     return std::make_unique<PgCursor>(c_, ids_, verb_);
   }
 
- private:
   // The statement's parameters as libpq takes them.
   struct Bound {
     QVector<QByteArray> Store;
     QVector<const char*> Values;
     QVector<int> Lengths, Formats;
   };
+  // For a run sent with others (PgConnection::readFirstRows): the
+  // connection made ready and the statement prepared, before the pipeline.
+  Bound ready(const QVector<DbValue>& params) { return bind(params); }
+  // Sends a run without waiting for its result; false when the connection
+  // is gone.
+  bool send(const Bound& b) {
+    return PQsendQueryPrepared(c_.pg(), name_.constData(), n_, b.Values.constData(), b.Lengths.constData(),
+                               b.Formats.constData(), 0) == 1;
+  }
+  const QString& verb() const { return verb_; }
 
+ private:
   PGresult* run(const QVector<DbValue>& params) {
     Bound b = bind(params);
     ResultPtr r(PQexecPrepared(c_.pg(), name_.constData(), n_, b.Values.constData(), b.Lengths.constData(),
@@ -1115,6 +1131,87 @@ bool PgConnection::beginTransactionReading(const QString& sql, DbTransactionMode
   return true;
 }
 
+void PgConnection::readFirstRows(const QVector<DbRead>& reads, const QVector<const DbParsedSql*>& parsed,
+                                 QVector<DbFirstRow>& rows) {
+  // The values by place: no column's name is read.
+  std::vector<std::unique_ptr<PgStatement>> statements;
+  for (int i = 0; i < reads.size(); ++i)
+    statements.push_back(std::make_unique<PgStatement>(
+        *this, parsed[i]->Text, parsed[i]->Uses, DbStatementVerb(reads[i].Sql, DbBackend::PostgreSQL), QStringList()));
+  try {
+    // Each run made ready as a command's is, watched, its settings sent
+    // and its statement prepared (by text, shared with the commands): the
+    // pipeline carries the runs alone.
+    setPendingTimeoutMs(defaultTimeoutMs());
+    setPendingOnePlan(false);
+    std::vector<PgStatement::Bound> bound;
+    for (size_t i = 0; i < statements.size(); ++i) {
+      watchStatement(reads[int(i)].Sql, reads[int(i)].Params);
+      bound.push_back(statements[i]->ready(reads[int(i)].Params));
+    }
+    bool sent = PQenterPipelineMode(conn_) == 1;
+    for (size_t i = 0; sent && i < statements.size(); ++i)
+      sent = statements[i]->send(bound[i]);
+    sent = sent && PQpipelineSync(conn_) == 1;
+    // Each run's result and the end of its results, then the sync's. A run
+    // after a failed one is not run (PGRES_PIPELINE_ABORTED).
+    ResultPtr failure(nullptr);
+    QString failedVerb;
+    bool tooBig = false;
+    for (size_t i = 0; sent && i < statements.size(); ++i) {
+      ResultPtr r(PQgetResult(conn_));
+      if (!r.r) {
+        sent = false;
+        break;
+      }
+      for (PGresult* more; (more = PQgetResult(conn_)) != nullptr;)
+        PQclear(more);
+      if (PQresultStatus(r.r) != PGRES_TUPLES_OK) {
+        if (!failure.r && PQresultStatus(r.r) != PGRES_PIPELINE_ABORTED) {
+          failedVerb = statements[i]->verb();
+          failure.r = r.release();
+        }
+        continue;
+      }
+      DbFirstRow row;
+      row.Found = PQntuples(r.r) > 0;
+      int64_t bytes = 0;
+      for (int f = 0; row.Found && f < PQnfields(r.r); ++f) {
+        const int len = PQgetlength(r.r, 0, f);
+        bytes += len;
+        // As a cursor admits its rows: a bytea's text is two digits a byte.
+        const int64_t valueBytes = PQftype(r.r, f) == kBytea ? (len - 2) / 2 : len;
+        tooBig = tooBig || (maxValueBytes_ > 0 && (valueBytes > maxValueBytes_ || bytes > maxValueBytes_));
+        row.Values.append(PQgetisnull(r.r, 0, f) ? DbValue() : valueOf(PQftype(r.r, f), PQgetvalue(r.r, 0, f), len));
+      }
+      noteRowBytes(bytes);
+      rows.append(row);
+    }
+    if (sent)
+      for (PGresult* r; (r = PQgetResult(conn_)) != nullptr;) {
+        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (sync)
+          break;
+      }
+    if (!PQexitPipelineMode(conn_) || !sent) {
+      ResultPtr none(nullptr);
+      check(none, statements.front()->verb());  // the connection is gone
+    }
+    if (failure.r) {
+      rows.clear();
+      check(failure, failedVerb);  // raises
+    }
+    if (tooBig) {
+      rows.clear();
+      throw EDbError(QStringLiteral("A value of the result is larger than the connection allows"), DbErrorKind::TooBig);
+    }
+  } catch (const EDbError&) {
+    statementFailed();
+    throw;
+  }
+}
+
 QByteArray PgConnection::prepared(const QString& text, const QVector<Oid>& types, const QString& verb) {
   QString key = text;
   for (Oid t : types)
@@ -1330,6 +1427,15 @@ int64_t PgConnection::bulkUpdateImpl(const QString& table, const QStringList& ke
 }
 
 }  // namespace
+
+bool DbPostgresReadFirstRows(DbConnection& connection, const QVector<DbRead>& reads,
+                             const QVector<const DbParsedSql*>& parsed, QVector<DbFirstRow>& rows) {
+  auto* pg = dynamic_cast<PgConnection*>(&connection);
+  if (!pg)
+    return false;
+  pg->readFirstRows(reads, parsed, rows);
+  return true;
+}
 
 std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName, const DbServerConfig& config,
                                              DbAccess access) {

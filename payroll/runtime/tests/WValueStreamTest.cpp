@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -193,6 +194,13 @@ TEST_P(WValueStreamTest, EveryTypeLandsInItsColumnAsWritten) {
   EXPECT_EQ(read("<R><_DBLs bpi_MA20=\"-2.5\"/></R>", wrkBPInf).at(0).Value.toDouble(), -2.5);
   EXPECT_EQ(read("<R><_DTs mi_MA20=\"2026-03-01T00:00:00.000\"/></R>", wrkMain).size(), 1);
   EXPECT_EQ(read("<R><_CURRs bpwri_MA21=\"7\"/></R>", wrkBPWRInf).at(0).Column, QStringLiteral("bpwri_MA21"));
+  // One field's column in each group, named one after another: each the
+  // group's own.
+  for (const auto& [xml, group, column] :
+       {std::tuple{"<R><_DBLs bpi_MA20=\"1\"/></R>", wrkBPInf, "bpi_MA20"},
+        std::tuple{"<R><_DTs mi_MA20=\"2026-03-01T00:00:00.000\"/></R>", wrkMain, "mi_MA20"},
+        std::tuple{"<R><_DBLs bpi_MA20=\"2\"/></R>", wrkBPInf, "bpi_MA20"}})
+    EXPECT_EQ(read(QString::fromUtf8(xml), group).value(0).Column, QString::fromUtf8(column));
   EXPECT_TRUE(read("<R/>").isEmpty());
 }
 

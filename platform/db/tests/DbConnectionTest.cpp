@@ -3,7 +3,9 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
+#include "platform/db/DbReadFirstRows.h"
 #include "platform/db/DbSchema.h"
+#include "platform/db/DbStatementWatch.h"
 #include "platform/testkit/DbFixture.h"
 
 #include "platform/rtl/AnsiString.h"
@@ -506,6 +508,133 @@ TEST_P(DbConn, ATransactionBegunWithAReadRefusesAnyOtherText) {
   EXPECT_FALSE(conn->transactionAborted());
   conn->rollback();
   EXPECT_EQ(conn->scalar("select v_Value from _Ver").toInt(), 1);
+}
+
+// Reads sent together give each its first row, in the order given, inside
+// the transaction: what it wrote itself and what another connection
+// committed before, no row as not found, a null, a parameter named twice;
+// the statement watch sees each read.
+TEST_P(DbConn, ReadsSentTogetherGiveEachItsFirstRow) {
+  conn->executeBatch("CREATE TABLE _Ver (v_Key INTEGER, v_Value INTEGER, v_Text VARCHAR(20))");
+  conn->execute("INSERT INTO _Ver VALUES (1, 10, 'a')");
+  auto other = db->open();
+  other->execute("INSERT INTO _Ver VALUES (3, 30, 'c')");
+  conn->beginTransaction();
+  conn->execute("INSERT INTO _Ver VALUES (2, 20, NULL)");
+  const QVector<DbRead> reads{
+      {QStringLiteral("select v_Value, v_Text from _Ver where v_Key = ?"), {DbValue(2)}},
+      {QStringLiteral("select v_Text from _Ver where v_Key = ?"), {DbValue(9)}},
+      {QStringLiteral("select v_Text, v_Value from _Ver where v_Key = :k and v_Value = :k * 10"), {DbValue(3)}},
+      {QStringLiteral("SELECT count(*) from _Ver"), {}},
+  };
+  QStringList watched;
+  SetDbStatementWatch([&](const QString& sql, const QVector<DbValue>&) { watched << sql; });
+  const QVector<DbFirstRow> rows = DbReadFirstRows(*conn, reads);
+  SetDbStatementWatch({});
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_TRUE(rows[0].Found);
+  ASSERT_EQ(rows[0].Values.size(), 2);
+  EXPECT_EQ(rows[0].Values[0].toInt(), 20);
+  EXPECT_TRUE(rows[0].Values[1].isNull());
+  EXPECT_FALSE(rows[1].Found);
+  EXPECT_TRUE(rows[1].Values.isEmpty());
+  ASSERT_TRUE(rows[2].Found);
+  EXPECT_EQ(rows[2].Values[0].toString(), QStringLiteral("c"));
+  EXPECT_EQ(rows[2].Values[1].toInt(), 30);
+  ASSERT_TRUE(rows[3].Found);
+  EXPECT_EQ(rows[3].Values[0].toInt(), 3);
+  QStringList texts;
+  for (const DbRead& r : reads)
+    texts << r.Sql;
+  EXPECT_EQ(watched, texts);
+  // One read alone, and none.
+  const QVector<DbFirstRow> one = DbReadFirstRows(*conn, {reads[2]});
+  ASSERT_EQ(one.size(), 1);
+  EXPECT_EQ(one[0].Values.value(1).toInt(), 30);
+  EXPECT_TRUE(DbReadFirstRows(*conn, {}).isEmpty());
+  EXPECT_FALSE(conn->transactionAborted());
+  conn->commit();
+  EXPECT_EQ(other->scalar("select v_Value from _Ver where v_Key = 2").toInt(), 20);
+}
+
+// A read that fails, wherever it stands, fails the call as a failed
+// statement does: the transaction aborted, nothing of it saved, and the
+// connection's next transaction reads on. A text that is not one select, a
+// client connection, no transaction or values that do not fit are refused
+// before anything runs.
+TEST_P(DbConn, ReadsSentTogetherFailAsAStatementDoes) {
+  conn->executeBatch("CREATE TABLE _Ver (v_Key INTEGER, v_Big BIGINT, v_Text VARCHAR(40))");
+  conn->execute("INSERT INTO _Ver VALUES (1, ?, 'a text of some thirty letters')",
+                {DbValue(int64_t(std::numeric_limits<int64_t>::min()))});
+  const DbRead good{QStringLiteral("select v_Key from _Ver where v_Key = ?"), {DbValue(1)}};
+  // abs() of the smallest bigint overflows as it runs, on both backends.
+  const DbRead overflow{QStringLiteral("select abs(v_Big) from _Ver"), {}};
+  const DbRead missing{QStringLiteral("select v_Key from _NoSuchTable"), {}};
+  const DbRead text{QStringLiteral("select v_Text from _Ver"), {}};
+  const struct {
+    const char* what;
+    QVector<DbRead> reads;
+    int64_t maxValueBytes;
+    DbErrorKind kind;
+  } failing[] = {
+      {"a missing table first", {missing, good, good}, 0, DbErrorKind::Missing},
+      {"an overflow between", {good, overflow, good}, 0, DbErrorKind::Other},
+      {"an overflow last", {good, good, overflow}, 0, DbErrorKind::Other},
+      {"a value past the limit", {good, text}, 10, DbErrorKind::TooBig},
+  };
+  for (const auto& c : failing) {
+    SCOPED_TRACE(c.what);
+    conn->beginTransaction();
+    conn->execute("INSERT INTO _Ver (v_Key) VALUES (2)");
+    const int64_t previous = conn->setMaxValueBytes(c.maxValueBytes);
+    try {
+      DbReadFirstRows(*conn, c.reads);
+      ADD_FAILURE() << "no error";
+    } catch (const EDbError& e) {
+      if (c.kind != DbErrorKind::Other) {
+        EXPECT_EQ(e.Kind, c.kind) << e.message().toStdString();
+      }
+    }
+    conn->setMaxValueBytes(previous);
+    EXPECT_TRUE(conn->transactionAborted());
+    EXPECT_THROW(conn->commit(), EDbError);
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(conn->scalar("select count(*) from _Ver").toInt(), 1);
+    conn->beginTransaction();
+    const QVector<DbFirstRow> rows = DbReadFirstRows(*conn, {good, good});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].Values.value(0).toInt(), 1);
+    conn->commit();
+  }
+
+  auto client = db->server().open(db->name(), DbAccess::Client);
+  const struct {
+    const char* what;
+    DbConnection* on;
+    bool inTransaction;
+    DbRead read;
+  } refused[] = {
+      {"an update", conn.get(), true, {QStringLiteral("update _Ver set v_Key = 7 returning v_Key"), {}}},
+      {"a common table first",
+       conn.get(),
+       true,
+       {QStringLiteral("with d as (delete from _Ver returning v_Key) select v_Key from d"), {}}},
+      {"a second statement", conn.get(), true, {QStringLiteral("select v_Key from _Ver; delete from _Ver"), {}}},
+      {"a value too few", conn.get(), true, {good.Sql, {}}},
+      {"a value too many", conn.get(), true, {good.Sql, {DbValue(1), DbValue(2)}}},
+      {"no transaction", conn.get(), false, good},
+      {"a client connection", client.get(), true, good},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    if (c.inTransaction)
+      c.on->beginTransaction(c.on == client.get() ? DbTransactionMode::ReadOnly : DbTransactionMode::ReadWrite);
+    EXPECT_THROW(DbReadFirstRows(*c.on, {good, c.read}), EDbError);
+    EXPECT_FALSE(c.on->transactionAborted());
+    if (c.inTransaction)
+      c.on->commit();
+    EXPECT_EQ(conn->scalar("select count(*) from _Ver where v_Key = 1").toInt(), 1);
+  }
 }
 
 // A rollback to a savepoint that fails leaves the transaction in a state
