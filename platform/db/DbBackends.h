@@ -42,10 +42,3 @@ void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<D
 // statements of rowsPerStatement rows, the last of fewer.
 int64_t DbInsertRows(DbConnection& connection, const QString& table, const DbBulkRows& rows, int rowsPerStatement);
 
-struct DbFirstRow;
-struct DbParsedSql;
-struct DbRead;
-// PostgreSQL: DbReadFirstRows' reads (checked, their texts parsed) in one
-// round trip; false, nothing sent, for a connection of the other backend.
-bool DbPostgresReadFirstRows(DbConnection& connection, const QVector<DbRead>& reads,
-                             const QVector<const DbParsedSql*>& parsed, QVector<DbFirstRow>& rows);

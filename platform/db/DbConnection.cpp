@@ -262,6 +262,11 @@ void DbConnection::beginTransaction(DbTransactionMode mode) {
 
 bool DbConnection::beginTransactionReading(const QString&, DbTransactionMode, DbValue&) { return false; }
 
+bool DbConnection::readFirstRowsTogether(const QVector<DbRead>&, const QVector<const DbParsedSql*>&,
+                                         QVector<DbFirstRow>&) {
+  return false;
+}
+
 DbValue DbBeginTransactionReading(DbConnection& conn, const QString& sql, DbTransactionMode mode) {
   if (conn.access() != DbAccess::Server)
     throw EDbError(QStringLiteral("Sys Error: DbBeginTransactionReading - a server connection's read only"));

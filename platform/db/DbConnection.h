@@ -28,7 +28,9 @@
 class DbBulkRows;
 class DbConnection;
 class DbProcParams;
+struct DbFirstRow;
 struct DbParsedSql;
+struct DbRead;
 struct DbReadConfinement;
 
 // Forward-only cursor over the rows of one result, read as they are asked
@@ -363,6 +365,11 @@ class DbConnection {
   // transaction open): begins, gives the read's value and true; false, with
   // nothing begun, where the backend has no such road.
   virtual bool beginTransactionReading(const QString& sql, DbTransactionMode mode, DbValue& value);
+  // DbReadFirstRows' road on a backend that sends the reads (checked, their
+  // texts parsed) to the database in one round trip: gives each one's first
+  // row and true; false, nothing sent, where the backend has no such road.
+  virtual bool readFirstRowsTogether(const QVector<DbRead>& reads, const QVector<const DbParsedSql*>& parsed,
+                                     QVector<DbFirstRow>& rows);
   // Tells the statement watch (SetDbStatementWatch) of a statement about to
   // run, as every command's run does.
   static void watchStatement(const QString& sql, const QVector<DbValue>& values);
@@ -406,6 +413,7 @@ class DbConnection {
   friend class DbSavepoint;
   friend class DbCommand;
   friend DbValue DbBeginTransactionReading(DbConnection& connection, const QString& sql, DbTransactionMode mode);
+  friend QVector<DbFirstRow> DbReadFirstRows(DbConnection& connection, const QVector<DbRead>& reads);
 };
 
 // Transaction for a scope: rolled back unless committed.

@@ -213,8 +213,8 @@ class PgConnection final : public DbConnection {
   // DbReadFirstRows' reads sent in one pipeline, with one sync, and the
   // first row of each taken; the first that failed raises its error once
   // all were read.
-  void readFirstRows(const QVector<DbRead>& reads, const QVector<const DbParsedSql*>& parsed,
-                     QVector<DbFirstRow>& rows);
+  bool readFirstRowsTogether(const QVector<DbRead>& reads, const QVector<const DbParsedSql*>& parsed,
+                             QVector<DbFirstRow>& rows) override;
   // Raises the normalised error of a failed result.
   void check(const ResultPtr& r, const QString& verb);
   // Prepared statement name for a text, preparing it when needed.
@@ -641,7 +641,7 @@ class PgStatement final : public DbStatementImpl {
     QVector<const char*> Values;
     QVector<int> Lengths, Formats;
   };
-  // For a run sent with others (PgConnection::readFirstRows): the
+  // For a run sent with others (PgConnection::readFirstRowsTogether): the
   // connection made ready and the statement prepared, before the pipeline.
   Bound ready(const QVector<DbValue>& params) { return bind(params); }
   // Sends a run without waiting for its result; false when the connection
@@ -1131,8 +1131,8 @@ bool PgConnection::beginTransactionReading(const QString& sql, DbTransactionMode
   return true;
 }
 
-void PgConnection::readFirstRows(const QVector<DbRead>& reads, const QVector<const DbParsedSql*>& parsed,
-                                 QVector<DbFirstRow>& rows) {
+bool PgConnection::readFirstRowsTogether(const QVector<DbRead>& reads, const QVector<const DbParsedSql*>& parsed,
+                                         QVector<DbFirstRow>& rows) {
   // The values by place: no column's name is read.
   std::vector<std::unique_ptr<PgStatement>> statements;
   for (int i = 0; i < reads.size(); ++i)
@@ -1210,6 +1210,7 @@ void PgConnection::readFirstRows(const QVector<DbRead>& reads, const QVector<con
     statementFailed();
     throw;
   }
+  return true;
 }
 
 QByteArray PgConnection::prepared(const QString& text, const QVector<Oid>& types, const QString& verb) {
@@ -1427,15 +1428,6 @@ int64_t PgConnection::bulkUpdateImpl(const QString& table, const QStringList& ke
 }
 
 }  // namespace
-
-bool DbPostgresReadFirstRows(DbConnection& connection, const QVector<DbRead>& reads,
-                             const QVector<const DbParsedSql*>& parsed, QVector<DbFirstRow>& rows) {
-  auto* pg = dynamic_cast<PgConnection*>(&connection);
-  if (!pg)
-    return false;
-  pg->readFirstRows(reads, parsed, rows);
-  return true;
-}
 
 std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName, const DbServerConfig& config,
                                              DbAccess access) {

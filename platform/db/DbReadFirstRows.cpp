@@ -1,6 +1,5 @@
 #include "platform/db/DbReadFirstRows.h"
 
-#include "platform/db/DbBackends.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/DbSqlScanner.h"
@@ -56,7 +55,7 @@ QVector<DbFirstRow> DbReadFirstRows(DbConnection& conn, const QVector<DbRead>& r
                          .arg(parsed.last()->ParamNames.size()));
   }
   QVector<DbFirstRow> rows;
-  if (reads.size() > 1 && DbPostgresReadFirstRows(conn, reads, parsed, rows))
+  if (reads.size() > 1 && conn.readFirstRowsTogether(reads, parsed, rows))
     return rows;
   for (const DbRead& r : reads) {
     auto cur = conn.query(r.Sql, r.Params);
