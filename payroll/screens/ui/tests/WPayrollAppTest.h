@@ -1,7 +1,8 @@
 // The payroll screens' client fixture on both backends, in process and over
 // vivur-server: the payroll server registered, the patterns' module made,
-// the user given full use of payroll and logged in again, so that the
-// client's field managers hold the database's definitions.
+// the user given full use of payroll and the client's field managers' tasks
+// registered before the login, so that the managers hold the database's
+// definitions.
 #pragma once
 
 #include "client/tests/AccAppServerFixture.h"
@@ -17,16 +18,20 @@ class WPayrollAppTest : public AccAppServerTest {
     AccAppServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
+    ASSERT_TRUE(app->IsLoggedIn());
+    ASSERT_TRUE(app->IsSWFullUse(4));
+  }
+  void prepareUsers() override {
+    AccAppServerTest::prepareUsers();
+    conn->execute("update _Users set u_SWCtrl4 = 3");
+  }
+  void prepareApp(TTestAccApp& a) override {
+    AccAppServerTest::prepareApp(a);
     RegisterWDataSetDefClasses();
     if (!WDataPatDD_DM)
       patterns = Create<TWDataPatDD_DM>(nullptr);
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
     WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LogoutCurrent();
-    app->LoginToServer(db->name());
-    ASSERT_TRUE(app->IsLoggedIn());
+    RegisterWCltFieldMngrTasks(a);
   }
   void TearDown() override {
     if (patterns)
