@@ -1,6 +1,7 @@
 // A payroll definitions suite against one server on both backends, in
 // process and over vivur-server: the payroll servers and the definition
-// modules registered, the user at full use of payroll.
+// modules registered, the user at full use of payroll and the client's
+// field managers loaded at the login.
 #pragma once
 
 #include "client/tests/AccAppServerFixture.h"
@@ -8,6 +9,7 @@
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
 
@@ -29,9 +31,20 @@ class TPayrollDefsTest : public AccAppServerTest {
     AccAppServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    RegisterWDataSetDefClasses();
+    ASSERT_TRUE(app->IsLoggedIn());
+    ASSERT_TRUE(app->IsSWFullUse(4));
+  }
+  // A subclass writes the rows its tests start from here, once the users
+  // are in, so that the one login reads them.
+  void prepareUsers() override {
+    AccAppServerTest::prepareUsers();
     conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  }
+  void prepareApp(TTestAccApp& a) override {
+    AccAppServerTest::prepareApp(a);
+    RegisterWDataSetDefClasses();
+    WCltFieldMngrs().Clear();
+    RegisterWCltFieldMngrTasks(a);
   }
 };
 
