@@ -4,18 +4,16 @@
 // field managers loaded at the login.
 #pragma once
 
-#include "client/tests/AccAppServerFixture.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
-#include "payroll/runtime/ui/WCltFieldMngrs.h"
-#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
+#include "payroll/runtime/ui/tests/WPayrollLoginFixture.h"
 
 namespace wdefstest {
 
-class TPayrollDefsTest : public AccAppServerTest {
+class TPayrollDefsTest : public WPayrollLoginTest {
  protected:
   static void SetUpTestSuite() {
     ServerSchema::registerFunctions();
@@ -28,23 +26,7 @@ class TPayrollDefsTest : public AccAppServerTest {
   void SetUp() override {
     RegisterPayrollServer();
     RegisterPayrollProgramsServer();
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    ASSERT_TRUE(app->IsLoggedIn());
-    ASSERT_TRUE(app->IsSWFullUse(4));
-  }
-  // A subclass writes the rows its tests start from here, once the users
-  // are in, so that the one login reads them.
-  void prepareUsers() override {
-    AccAppServerTest::prepareUsers();
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-  }
-  void prepareApp(TTestAccApp& a) override {
-    AccAppServerTest::prepareApp(a);
-    RegisterWDataSetDefClasses();
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(a);
+    WPayrollLoginTest::SetUp();
   }
 };
 

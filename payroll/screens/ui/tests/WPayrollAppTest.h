@@ -5,33 +5,20 @@
 // definitions.
 #pragma once
 
-#include "client/tests/AccAppServerFixture.h"
 #include "payroll/definitions/PayrollServer.h"
-#include "payroll/runtime/ui/WCltFieldMngrs.h"
-#include "payroll/runtime/ui/WDataSetDef.h"
+#include "payroll/runtime/ui/tests/WPayrollLoginFixture.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 
-class WPayrollAppTest : public AccAppServerTest {
+class WPayrollAppTest : public WPayrollLoginTest {
  protected:
   void SetUp() override {
     RegisterPayrollServer();
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    ASSERT_TRUE(app->IsLoggedIn());
-    ASSERT_TRUE(app->IsSWFullUse(4));
-  }
-  void prepareUsers() override {
-    AccAppServerTest::prepareUsers();
-    conn->execute("update _Users set u_SWCtrl4 = 3");
+    WPayrollLoginTest::SetUp();
   }
   void prepareApp(TTestAccApp& a) override {
-    AccAppServerTest::prepareApp(a);
-    RegisterWDataSetDefClasses();
+    WPayrollLoginTest::prepareApp(a);
     if (!WDataPatDD_DM)
       patterns = Create<TWDataPatDD_DM>(nullptr);
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(a);
   }
   void TearDown() override {
     if (patterns)
