@@ -129,19 +129,19 @@ set(VIVUR_LONG_TESTS
     app_commands=180 inventory_documents_ui_part1=147 inventory_base_ui_part2=143
     treasury_receipts_ui_part2=114 treasury_receipts_ui_part3=116 inventory_base_ui_part1=135
     accounting_vouchers_ui_part2=132 treasury_receipts_ui_part1=122 accounting_ledgers_ui_part3=128
-    accounting_balances_ui_part1=126 treasury_reconciliation_ui=119
+    accounting_balances_ui_part1=126 treasury_reconciliation_ui=116
     accounting_balances_ui_part2=113 inventory_documents_ui_part2=113 accounting_ledgers_ui_part2=113
     inventory_documents_ui_part3=111 accounting_balances_ui_part3=111 inventory_documents_ui_part4=106
-    accounting_ledgers_ui_part1=104 accounting_vouchers_ui_part1=104 payroll_worksheets_ui_part3=104
-    accounting_ledgers_ui_part4=101 payroll_worksheets_ui_part4=99 payroll_reports_ui_part1=96
-    payroll_reports_ui_part2=92
-    payroll_exchange_ui=82 accounting_breakdowns_ui_part2=81
-    payroll_reports_ui_part3=79 accounting_accounts_part3=79 ui_framework_part2=75 accounting_breakdowns_ui_part1=73
-    app=72 accounting_accounts_part1=72 payroll_worksheets_ui_part1=71 accounting_accounts_part2=71
-    payroll_definitions_ui_part1=69 payroll_reports_ui_part4=68 ui_framework_part1=67
-    payroll_worksheets_ui_part2=66 payroll_definitions_ui_part2=65 payroll_screens_ui=63 payroll_definitions=62
-    payroll_definitions_ui_part3=62 report_ui=50 payroll_runtime=47
-    payroll_vouchers_ui=46 payroll_runtime_ui=42 payroll_programs_ui=34
+    accounting_ledgers_ui_part1=104 accounting_vouchers_ui_part1=104 payroll_worksheets_ui_part3=85
+    accounting_ledgers_ui_part4=101 payroll_worksheets_ui_part4=94 payroll_reports_ui_part1=90
+    payroll_reports_ui_part2=75
+    payroll_exchange_ui=74 accounting_breakdowns_ui_part2=81
+    payroll_reports_ui_part3=75 accounting_accounts_part3=79 ui_framework_part2=75 accounting_breakdowns_ui_part1=73
+    app=72 accounting_accounts_part1=72 payroll_worksheets_ui_part1=57 accounting_accounts_part2=71
+    payroll_definitions_ui_part1=66 payroll_reports_ui_part4=59 ui_framework_part1=67
+    payroll_worksheets_ui_part2=65 payroll_definitions_ui_part2=62 payroll_screens_ui=59 payroll_definitions=62
+    payroll_definitions_ui_part3=59 report_ui=50 payroll_runtime=47
+    payroll_vouchers_ui=46 payroll_runtime_ui=40 payroll_programs_ui=34
     # The programs made of several folders' suites, from a run of many cores
     # (four side by side) times 1.35, the ratio of the other tests' two-core
     # runs to theirs there.

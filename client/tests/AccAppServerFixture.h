@@ -183,7 +183,9 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
       local = std::make_unique<TLocalVivURSrvDM>(db->server(), *sessions, db->name());
       registerTestRequests(*local);
     }
-    app = login(0);
+    app = newApp(0);
+    prepareApp(*app);
+    logIn(app);
   }
 
   void TearDown() override {
@@ -212,7 +214,10 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
   TCallLimits callLimits;
 
   // A logged-in application object; user 1 is the second account (HTTP).
-  TTestAccApp* login(int user) {
+  TTestAccApp* login(int user) { return logIn(newApp(user)); }
+  // An application object that reaches the server as the user, not logged
+  // in yet.
+  TTestAccApp* newApp(int user) {
     auto* a = Create<TTestAccApp>(nullptr);
     if (isHttp()) {
       a->Account = tokens[size_t(user)].UserName;
@@ -221,6 +226,9 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
     } else {
       a->SetLocalBroker(local.get());
     }
+    return a;
+  }
+  TTestAccApp* logIn(TTestAccApp* a) {
     a->LoginToServer(db->name());
     EXPECT_TRUE(a->IsLoggedIn());
     return a;
@@ -254,6 +262,9 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
   // module's level of use that every test of a fixture starts with, with
   // no second login to take it).
   virtual void prepareUsers() {}
+  // The first application object before its login (what its login should
+  // run, such as a module's refresh tasks, with no second login to run it).
+  virtual void prepareApp(TTestAccApp&) {}
   // The server's sessions; the accounting server's own load the users'
   // department lists too.
   virtual std::unique_ptr<TUserSessions> createSessions() { return std::make_unique<TUserSessions>(FacilitySetCount); }

@@ -77,10 +77,9 @@ class TWatchedMDDefDlg : public TWMDDefDlg {
 
 class WDefDlgsTest : public wdefstest::TPayrollDefsTest {
  protected:
-  void SetUp() override {
-    TPayrollDefsTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
+  // Two event kinds, a program and the general print template.
+  void prepareUsers() override {
+    TPayrollDefsTest::prepareUsers();
     conn->executeBatch(
         "insert into _WTransKinds (trk_Code, trk_Name) values (4, 'mission'); "
         "insert into _WTransKinds (trk_Code, trk_Name) values (5, 'leave')");
@@ -94,11 +93,6 @@ class WDefDlgsTest : public wdefstest::TPayrollDefsTest {
     prg7 = number("select op_Key from _WOtherPrgs where op_Code = 7");
     templateRow("general", 0, 0);
     general = number("select pt_Num from _PrnTemplate where pt_Desc = 'general'");
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LogoutCurrent();
-    app->LoginToServer(db->name());
-    ASSERT_TRUE(app->IsLoggedIn());
   }
   void TearDown() override {
     for (TCustomForm* d : dialogs)
@@ -449,16 +443,18 @@ class WARParamsTest : public WDefDlgsTest {
     WDefDlgsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
+    ASSERT_NE(WCltFieldMngrs().Fix.FindByNum(12), nullptr);
+  }
+  // An enumerated and a days field of the personnel, and the dollar (the
+  // client reads the currencies at the login).
+  void prepareUsers() override {
+    WDefDlgsTest::prepareUsers();
     conn->execute("insert into _WEnumGroups (eg_Code, eg_Name) values (1, 'grades')");
     conn->execute(
         "insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType, fd_EnumGroupKey) "
         "select 1, 12, 'grade', 6, eg_Key from _WEnumGroups");
     conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (2, 13, 'days', 5)");
     conn->execute("insert into _CurrUnits (cu_Code, cu_Name) values (2, 'usd')");
-    app->LogoutCurrent();
-    app->LoginToServer(db->name());
-    ASSERT_TRUE(app->IsLoggedIn());
-    ASSERT_NE(WCltFieldMngrs().Fix.FindByNum(12), nullptr);
   }
   // A page for a column of the data type, of report 857 or an event kind's 859.
   TceWARParamsFrame* page(int dataType, int transKind = 0) {

@@ -1,19 +1,19 @@
 // A payroll definitions suite against one server on both backends, in
 // process and over vivur-server: the payroll servers and the definition
-// modules registered, the user at full use of payroll.
+// modules registered, the user at full use of payroll and the client's
+// field managers loaded at the login.
 #pragma once
 
-#include "client/tests/AccAppServerFixture.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
-#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
+#include "payroll/runtime/ui/tests/WPayrollLoginFixture.h"
 
 namespace wdefstest {
 
-class TPayrollDefsTest : public AccAppServerTest {
+class TPayrollDefsTest : public WPayrollLoginTest {
  protected:
   static void SetUpTestSuite() {
     ServerSchema::registerFunctions();
@@ -26,12 +26,7 @@ class TPayrollDefsTest : public AccAppServerTest {
   void SetUp() override {
     RegisterPayrollServer();
     RegisterPayrollProgramsServer();
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    RegisterWDataSetDefClasses();
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+    WPayrollLoginTest::SetUp();
   }
 };
 

@@ -70,6 +70,12 @@ class WFieldDefScreensTest : public wdefstest::TPayrollDefsTest {
     TPayrollDefsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
+    ASSERT_NE(WFieldDefDD_DM, nullptr);
+  }
+  // A department, an organisational unit, three persons and an event kind
+  // with its table.
+  void prepareUsers() override {
+    TPayrollDefsTest::prepareUsers();
     conn->executeBatch(
         "insert into _Depts (dpt_Code, dpt_Name) values (61, 'a'); "
         "insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u'); "
@@ -81,13 +87,6 @@ class WFieldDefScreensTest : public wdefstest::TPayrollDefsTest {
           {DbValue(n), DbValue(n)});
     kindKey = number("select trk_Key from _WTransKinds where trk_Code = 4");
     WDataTables::CreateTransInfTable(*conn, kindKey);
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LogoutCurrent();
-    app->LoginToServer(db->name());
-    ASSERT_TRUE(app->IsLoggedIn());
-    ASSERT_TRUE(app->IsSWFullUse(4));
-    ASSERT_NE(WFieldDefDD_DM, nullptr);
   }
   // The payroll definitions answer 261 themselves.
   bool recordsLaterRequest(int reqNo) const override { return reqNo != PayrollExclusiveReqNo; }

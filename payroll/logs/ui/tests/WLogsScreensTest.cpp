@@ -101,6 +101,12 @@ class WLogsScreensTest : public AccAppServerTest {
     // The author of other users' runs.
     conn->execute("insert into _Users (u_sid, u_Name, u_IsGroup) values ('S-1-22-1-999999', 'other', 0)");
   }
+  // The field managers load at the login.
+  void prepareApp(TTestAccApp& a) override {
+    AccAppServerTest::prepareApp(a);
+    WCltFieldMngrs().Clear();
+    RegisterWCltFieldMngrTasks(a);
+  }
   void SetUp() override {
     savedSelectFixes = WLogsLinks::SelectFixes;
     savedShowWArtList = WLogsLinks::ShowWArtList;
@@ -110,9 +116,6 @@ class WLogsScreensTest : public AccAppServerTest {
       return;
     me = number("select u_Num from _Users where u_Name = ?", {DbValue(wlsFa("كاربر اول"))});
     other = number("select u_Num from _Users where u_Name = 'other'");
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LoginToServer(db->name());
     ASSERT_TRUE(app->IsLoggedIn());
     art = number("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept) values (9, 9, ?, ?) returning art_Key",
                  {DbValue::fromDateTime(46000), DbValue(kUserDept)});

@@ -33,19 +33,26 @@ class WCltCPUEnvTest : public AccAppServerTest {
         {DbValue(kUserDept)});
     person = conn->scalar("select fi_Key from _WFixInf").toInt();
   }
-  void SetUp() override {
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
+  // An event of the person (its inserter a user, made after the database),
+  // and the field managers loaded at the login.
+  void prepareUsers() override {
+    AccAppServerTest::prepareUsers();
     conn->execute(
         QStringLiteral(
             "insert into _WTransInf%1 (wtr_FixKey, wtr_Num, wtr_EffDate, wtr_DateTime, wtr_Inserter, wtr_TR5) "
             "select ?, 1, ?, ?, min(u_Num), 20000 from _Users")
             .arg(kind),
         {DbValue(person), DbValue::fromDateTime(46000), DbValue::fromDateTime(46000)});
+  }
+  void prepareApp(TTestAccApp& a) override {
+    AccAppServerTest::prepareApp(a);
     WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LoginToServer(db->name());
+    RegisterWCltFieldMngrTasks(a);
+  }
+  void SetUp() override {
+    AccAppServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
     ASSERT_TRUE(app->IsLoggedIn());
   }
   void TearDown() override {

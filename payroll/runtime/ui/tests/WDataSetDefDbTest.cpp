@@ -60,12 +60,10 @@ class WDataSetDefDbTest : public AccAppServerTest {
         "(select ut_Num from _Units), 20000 from _WOrgUnits",
         {DbValue(kUserDept)});
   }
-  void SetUp() override {
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    // A salary record of the person and three back-pay runs of it (the logs
-    // name a user, made after the database).
+  // A salary record of the person and three back-pay runs of it (the logs
+  // name a user, made after the database).
+  void prepareUsers() override {
+    AccAppServerTest::prepareUsers();
     conn->execute(
         "insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
         "select ?, min(u_Num), 4, 'r' from _Users",
@@ -84,10 +82,18 @@ class WDataSetDefDbTest : public AccAppServerTest {
           "select (select max(bpl_Key) from _WBPLog), mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, 4, ? from _WMainInf",
           {DbValue(amount)});
     }
+  }
+  // The field managers load at the login.
+  void prepareApp(TTestAccApp& a) override {
+    AccAppServerTest::prepareApp(a);
     RegisterWDataSetDefClasses();
     WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LoginToServer(db->name());
+    RegisterWCltFieldMngrTasks(a);
+  }
+  void SetUp() override {
+    AccAppServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
     ASSERT_TRUE(app->IsLoggedIn());
     ASSERT_EQ(WCltFieldMngrs().Fix.Count(), 3);
   }

@@ -55,14 +55,16 @@ class WImpDefTest : public AccAppServerTest {
         "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey) "
         "select 2, 6, 'trips', 0, trk_Key from _WTransKinds where trk_Code = 2");
   }
+  // The field managers load at the login.
+  void prepareApp(TTestAccApp& a) override {
+    AccAppServerTest::prepareApp(a);
+    WCltFieldMngrs().Clear();
+    RegisterWCltFieldMngrTasks(a);
+  }
   void SetUp() override {
     AccAppServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LogoutCurrent();
-    app->LoginToServer(db->name());
     ASSERT_TRUE(app->IsLoggedIn());
     ASSERT_NE(WCltFieldMngrs().Trans.FindByNum(6), nullptr);
     leave = conn->scalar("select trk_Key from _WTransKinds where trk_Code = 1").toInt();

@@ -101,18 +101,23 @@ class WPrgRunnersTest : public AccAppServerTest {
           {DbValue(n), DbValue(n), DbValue(QStringLiteral("s%1").arg(n)), DbValue(kUserDept),
            DbValue(int64_t(n) * 10000 * 100), DbValue(n == 1 ? 0 : 20000), DbValue(n)});
   }
+  // Full use of payroll and the field managers loaded at the login.
+  void prepareUsers() override {
+    AccAppServerTest::prepareUsers();
+    conn->execute("update _Users set u_SWCtrl4 = 3");
+  }
+  void prepareApp(TTestAccApp& a) override {
+    AccAppServerTest::prepareApp(a);
+    WCltFieldMngrs().Clear();
+    RegisterWCltFieldMngrTasks(a);
+  }
   void SetUp() override {
     RegisterPayrollServer();
     AccAppServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
     for (int n : {1, 2, 3})
       person.append(conn->scalar("select fi_Key from _WFixInf where fi_Num = ?", {DbValue(n)}).toInt());
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LoginToServer(db->name());
     ASSERT_TRUE(app->IsLoggedIn());
     ASSERT_TRUE(app->IsSWFullUse(4));
     ASSERT_NE(WCltFieldMngrs().Main.FindByNum(22), nullptr);

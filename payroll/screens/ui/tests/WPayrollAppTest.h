@@ -1,32 +1,24 @@
 // The payroll screens' client fixture on both backends, in process and over
 // vivur-server: the payroll server registered, the patterns' module made,
-// the user given full use of payroll and logged in again, so that the
-// client's field managers hold the database's definitions.
+// the user given full use of payroll and the client's field managers' tasks
+// registered before the login, so that the managers hold the database's
+// definitions.
 #pragma once
 
-#include "client/tests/AccAppServerFixture.h"
 #include "payroll/definitions/PayrollServer.h"
-#include "payroll/runtime/ui/WCltFieldMngrs.h"
-#include "payroll/runtime/ui/WDataSetDef.h"
+#include "payroll/runtime/ui/tests/WPayrollLoginFixture.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 
-class WPayrollAppTest : public AccAppServerTest {
+class WPayrollAppTest : public WPayrollLoginTest {
  protected:
   void SetUp() override {
     RegisterPayrollServer();
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    RegisterWDataSetDefClasses();
+    WPayrollLoginTest::SetUp();
+  }
+  void prepareApp(TTestAccApp& a) override {
+    WPayrollLoginTest::prepareApp(a);
     if (!WDataPatDD_DM)
       patterns = Create<TWDataPatDD_DM>(nullptr);
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-    WCltFieldMngrs().Clear();
-    RegisterWCltFieldMngrTasks(*app);
-    app->LogoutCurrent();
-    app->LoginToServer(db->name());
-    ASSERT_TRUE(app->IsLoggedIn());
   }
   void TearDown() override {
     if (patterns)

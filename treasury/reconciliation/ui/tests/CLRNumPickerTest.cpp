@@ -44,9 +44,7 @@ class CLRNumPicker : public ExchangeTest {
     ExchangeTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
-    WriteShippedDefinitions(*conn, ReconShippedForms());
-    receiptsUse(3);
+    ASSERT_TRUE(app->IsSWFullUse(1));
     InstallCLRNumPicker();
     // Saved lines of the bank: number 5 a 100 debit, number 6 a 100
     // credit, number 12 a 40 debit; number 5 also on another account.
@@ -56,6 +54,15 @@ class CLRNumPicker : public ExchangeTest {
     savedLine(saved, 3, leaf, 40, 0, 12);
     savedLine(saved, 4, child, 0, 70, 5);
   }
+  // The shipped forms and full use of receipts and payments from the first
+  // login on.
+  void prepareUsers() override {
+    ExchangeTest::prepareUsers();
+    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+    WriteShippedDefinitions(*conn, ReconShippedForms());
+    conn->execute(QStringLiteral("update _Users set u_SWCtrl1 = 3"));
+  }
+  // The user's use of receipts and payments, taken by a new login.
   void receiptsUse(int level) {
     conn->execute(QStringLiteral("update _Users set u_SWCtrl1 = ?"), {DbValue(level)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));

@@ -37,8 +37,8 @@ class Clearing : public StatementsTest {
     StatementsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (2, 'usd')"));
-    usd = count(QStringLiteral("select max(cu_Num) from _CurrUnits"));
+    ASSERT_TRUE(app->IsSWFullUse(1));
+    usd = count(QStringLiteral("select cu_Num from _CurrUnits where cu_Code = 2"));
     art1 = voucher(1, 10);
     art2 = voucher(2, 12);
     // Number 0: a 100 debit line; 7: 60 + 40 credit; 3: 50 debit; 9: 50
@@ -50,12 +50,18 @@ class Clearing : public StatementsTest {
     line(art1, 3, 0, 50, 9);
     line(art1, 4, 0, 30, 4);
     line(art1, 5, 20, 0, 7, usd, 5);
-    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
-    WriteShippedDefinitions(*conn, ReconShippedForms());
-    receiptsUse(3);
     params = std::make_unique<TCLRTransParams>();
     params->AccKey = acc;
     params->ArtParams().SetupForSW(0, false, 15, 15, kUserDept, true, farv(-30), farv(330), 0, 0);
+  }
+  // The dollar, the shipped forms and full use of receipts and payments,
+  // all there at the first login (the client reads the currencies there).
+  void prepareUsers() override {
+    StatementsTest::prepareUsers();
+    conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (2, 'usd')"));
+    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+    WriteShippedDefinitions(*conn, ReconShippedForms());
+    conn->execute(QStringLiteral("update _Users set u_SWCtrl1 = 3"));
   }
   // The user's use of receipts and payments (3: full), logged in again.
   void receiptsUse(int level) {
