@@ -8,10 +8,12 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/DbUtf8Cells.h"
 #include "platform/rtl/Variant.h"
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <atomic>
@@ -1009,6 +1011,30 @@ bool storeWholeCell(TPacketTable& t, int row, int col, const TPackColumn& c, con
   return true;
 }
 
+// A cell of the text road stored in place as storeCell would store the
+// cursor's value, decoded from the cursor's UTF-8 straight into the packet's
+// bytes (DbUtf8Cells) as QString::fromUtf8 decodes it: a string for each
+// cell, built and let go, cost more than the decoding. -1 when the value
+// takes storeCell's road; else charged as storeCell charges it.
+qint64 storeUtf8Cell(int row, const TPackColumn& c, const DbUtf8Cells& cells, QStringDecoder& utf8) {
+  QByteArrayView text;
+  bool isNull = false;
+  if (c.Road != TCellRoad::Text || !c.Data || !cells.utf8Text(c.At, text, isNull))
+    return -1;
+  if (isNull)
+    return 16;
+  TPacketTable::Column& d = *c.Data;
+  const size_t at = d.var.size();
+  // A text has no more UTF-16 units than UTF-8 bytes.
+  d.var.resize(at + size_t(utf8.requiredSpace(text.size())) * 2);
+  auto* out = reinterpret_cast<QChar*>(d.var.data() + at);
+  const size_t bytes = size_t(utf8.appendToBuffer(out, text) - out) * 2;
+  d.var.resize(at + bytes);
+  d.varSlots[size_t(row)] = {uint32_t(at), uint32_t(bytes)};
+  markPresent(d, row);
+  return 16 + qint64(bytes);
+}
+
 }  // namespace
 
 void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql) {
@@ -1039,6 +1065,11 @@ void TDataSetProvider::readPacked(DbCommand& cmd, TProviderDataSet* ds, TProvide
     // end: a row at a time costs a step per column and row.
     constexpr int kBlock = 512;
     int r = t.RowCount();
+    const auto* cells = dynamic_cast<const DbUtf8Cells*>(cur.get());
+    // Each cell a text of its own, as QString::fromUtf8 takes it: an initial
+    // byte order mark kept, a sequence cut short at the end replaced.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     try {
       while (cur->next()) {
         if (r == t.RowCount())
@@ -1046,7 +1077,12 @@ void TDataSetProvider::readPacked(DbCommand& cmd, TProviderDataSet* ds, TProvide
         qint64 bytes = 0;
         for (int i = 0; i < nf; ++i) {
           const TPackColumn& c = cols[size_t(i)];
-          bytes += c.At < 0 || storeWholeCell(t, r, i, c, *cur) ? 16 : storeCell(t, r, i, c, cur->value(c.At));
+          if (c.At < 0 || storeWholeCell(t, r, i, c, *cur)) {
+            bytes += 16;
+            continue;
+          }
+          const qint64 text = cells ? storeUtf8Cell(r, c, *cells, utf8) : -1;
+          bytes += text >= 0 ? text : storeCell(t, r, i, c, cur->value(c.At));
         }
         CallBudget::ChargeRow(bytes);
         ++r;

@@ -11,6 +11,7 @@
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/DbUtf8Cells.h"
 #include "platform/db/DbWriterQueue.h"
 
 #include "platform/rtl/AnsiString.h"
@@ -251,15 +252,27 @@ class SqliteConnection final : public DbConnection {
   sqlite3* db() const { return db_; }
 
   // Command time-out: armed before a step, checked by the progress handler.
+  // The clock is first read by the handler's first call in the step (or
+  // the busy handler's, where the step waits for a lock first): a step of
+  // a short row ends before either runs, and reading the clock for every
+  // row of a long result cost more than the row's own reading. The time
+  // before that first call is at most the handler's interval of machine
+  // steps.
   void arm() {
     timedOut_ = false;
     busyTimedOut_ = false;
-    int ms = pendingTimeoutMs();
-    hasDeadline_ = ms > 0;
-    if (hasDeadline_)
-      deadline_ = Clock::now() + std::chrono::milliseconds(ms);
+    armedMs_ = pendingTimeoutMs();
+    hasDeadline_ = armedMs_ > 0;
+    deadlineSet_ = false;
   }
   void disarm() { hasDeadline_ = false; }
+  // The deadline of the armed step, from `now` when the step has none yet.
+  void startDeadline(Clock::time_point now) {
+    if (hasDeadline_ && !deadlineSet_) {
+      deadline_ = now + std::chrono::milliseconds(armedMs_);
+      deadlineSet_ = true;
+    }
+  }
 
   int64_t setMaxValueBytes(int64_t bytes) override {
     if (builtInMaxLength_ < 0)
@@ -324,6 +337,8 @@ class SqliteConnection final : public DbConnection {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* control_[4] = {};
   bool hasDeadline_ = false;
+  bool deadlineSet_ = false;
+  int armedMs_ = 0;
   bool timedOut_ = false;
   Clock::time_point deadline_;
   std::chrono::milliseconds busyTimeout_{0};
@@ -358,7 +373,7 @@ class SqliteConnection final : public DbConnection {
   friend class SqliteStatement;
 };
 
-class SqliteCursor final : public DbCursor {
+class SqliteCursor final : public DbCursor, public DbUtf8Cells {
  public:
   SqliteCursor(SqliteConnection& c, std::shared_ptr<StmtHolder> h, bool hasRow)
       : c_(c), h_(std::move(h)), gen_(h_->generation), pending_(hasRow), atEnd_(!hasRow),
@@ -427,6 +442,22 @@ class SqliteCursor final : public DbCursor {
         v = sqlite3_value_int64(value);
         isNull = false;
         return true;
+      case SQLITE_NULL: isNull = true; return true;
+      default: return false;
+    }
+  }
+  // A date column's text is read as a date (dsValueOf): never here.
+  bool utf8Text(int i, QByteArrayView& text, bool& isNull) const override {
+    if (h_->generation != gen_ || !onRow_ || i < 0 || i >= names_.size() || isDate_[i])
+      return false;
+    sqlite3_value* value = sqlite3_column_value(h_->st, i);
+    switch (sqlite3_value_type(value)) {
+      case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        text = QByteArrayView(p, sqlite3_value_bytes(value));
+        isNull = false;
+        return true;
+      }
       case SQLITE_NULL: isNull = true; return true;
       default: return false;
     }
@@ -610,7 +641,11 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
 
 int SqliteConnection::progress(void* self) {
   auto* c = static_cast<SqliteConnection*>(self);
-  if (c->hasDeadline_ && Clock::now() >= c->deadline_) {
+  if (!c->hasDeadline_)
+    return 0;
+  const auto now = Clock::now();
+  c->startDeadline(now);
+  if (now >= c->deadline_) {
     c->timedOut_ = true;
     return 1;
   }
@@ -625,6 +660,7 @@ int SqliteConnection::busy(void* self, int count) {
   static constexpr int kDelaysMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
   auto* c = static_cast<SqliteConnection*>(self);
   const auto now = Clock::now();
+  c->startDeadline(now);
   if (count == 0)
     c->busySince_ = now;
   const auto left = c->busyTimeout_ - std::chrono::duration_cast<std::chrono::milliseconds>(now - c->busySince_);

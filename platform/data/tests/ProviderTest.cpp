@@ -668,6 +668,72 @@ TEST_P(ProviderTest, ALongResultWithoutDetailsReadsEveryRow) {
   EXPECT_EQ(broker->AS_GetRecords(QStringLiteral("TstDP"), -1, bytesRecs, 0, QString(), params, owner), t.Encode());
 }
 
+// Texts go from the cursor into the packet's cells as the cursor's values
+// would give them: UTF-8 of every length of sequence, an empty text and a
+// null, a byte order mark kept; on SQLite, which keeps any bytes a text is
+// given, bytes that are no UTF-8 replaced as a string made of them replaces
+// them. A whole number read by a text field gives its digits.
+TEST_P(ProviderTest, TextsReachThePacketAsTheCursorReadsThem) {
+  const QString script = QStringLiteral("CREATE TABLE _TstTexts (x_Id INTEGER NOT NULL, x_Text {TEXT})");
+  DbRegisterIdentifiers(script);
+  conn->executeScript(conn->dialect().expand(script));
+  const bool sqlite = conn->dialect().backend() == DbBackend::SQLite;
+  struct Case {
+    const char* hex;  // the text's bytes; null: a null text
+    bool anyBytes;    // not UTF-8: SQLite only
+  } cases[] = {
+      {"", false},                // empty
+      {nullptr, false},           // null
+      {"616263", false},          // ASCII
+      {"D8AD D8B3 D8A7 D8A8", false},  // two-byte (Persian)
+      {"E282AC", false},          // three-byte
+      {"F09F9880 41", false},     // four-byte: two UTF-16 units
+      {"EFBBBF 41", false},       // a leading byte order mark
+      {"41 C3", true},            // a sequence cut short at the end
+      {"FF 41 80", true},         // bytes that begin no sequence
+      {"C0AF", true},             // an overlong form
+      {"EDA080 41", true},        // an encoded surrogate
+  };
+  QList<QVariant> expected;
+  int id = 0;
+  for (const Case& c : cases) {
+    if (c.anyBytes && !sqlite)
+      continue;
+    ++id;
+    if (!c.hex) {
+      conn->execute(QStringLiteral("insert into _TstTexts values (?, null)"), {DbValue(id)});
+      expected << QVariant();
+      continue;
+    }
+    const QByteArray bytes = QByteArray::fromHex(QByteArray(c.hex).replace(' ', ""));
+    if (c.anyBytes)
+      conn->execute(QStringLiteral("insert into _TstTexts values (?, cast(x'%1' as text))")
+                        .arg(QString::fromLatin1(bytes.toHex())),
+                    {DbValue(id)});
+    else
+      conn->execute(QStringLiteral("insert into _TstTexts values (?, ?)"),
+                    {DbValue(id), DbValue(QString::fromUtf8(bytes))});
+    expected << QString::fromUtf8(bytes);
+  }
+  auto ds = std::make_unique<TProviderDataSet>(
+      QStringLiteral("TextsDS"), QStringLiteral("select x_Id, x_Text, x_Id as x_Digits from _TstTexts order by x_Id"));
+  ds->AddField(QStringLiteral("x_Id"), TFieldType::ftInteger);
+  ds->AddField(QStringLiteral("x_Text"), TFieldType::ftWideMemo);
+  ds->AddField(QStringLiteral("x_Digits"), TFieldType::ftWideString);
+  provider().SetDataSet(std::move(ds));
+  const Fetched f = Fetch(*broker, -1);
+  ASSERT_EQ(f.Packet.RowCount(), int(expected.size()));
+  auto rows = conn->query(QStringLiteral("select x_Text from _TstTexts order by x_Id"));
+  for (int r = 0; r < f.Packet.RowCount(); ++r) {
+    ASSERT_TRUE(rows->next());
+    const QVariant& want = expected[r];
+    EXPECT_EQ(f.Packet.IsNull(r, 1), !want.isValid()) << r;
+    EXPECT_EQ(f.Packet.Value(r, 1).toString(), want.toString()) << r;
+    EXPECT_EQ(f.Packet.Value(r, 1).toString(), rows->value(0).isNull() ? QString() : rows->value(0).toString()) << r;
+    EXPECT_EQ(f.Packet.Value(r, 2).toString(), QString::number(r + 1)) << r;
+  }
+}
+
 namespace {
 
 // The road of a dataset, counted: which of the two reads it asks for.
