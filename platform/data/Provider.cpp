@@ -235,6 +235,11 @@ constexpr int kPacketShare = 75;
 // The most masters' keys one run of a batched detail statement takes.
 constexpr int kWideBatchKeys = 1000;
 
+bool isWholeNumber(TFieldType t) {
+  return t == TFieldType::ftSmallint || t == TFieldType::ftInteger || t == TFieldType::ftWord ||
+         t == TFieldType::ftAutoInc || t == TFieldType::ftLargeint;
+}
+
 // The packet of the call's paged fetch that may stop early, and whether it
 // did; none outside such a fetch, and none for nested levels.
 struct TPacketStop {
@@ -1193,7 +1198,23 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
     shared->Rows = std::move(batch.Packed());
     const TPacketTable& all = shared->Rows;
     std::vector<size_t> masterOfRow(size_t(all.RowCount()));
+    // Whole-number links to whole-number keys go by number (two numbers'
+    // texts are equal only when the numbers are), without a text a row.
+    QHash<qint64, size_t> masterOfNumber;
+    bool byNumber = isWholeNumber(all.Columns()[size_t(linkCol)].DataType);
+    for (size_t i = 0; byNumber && i < keys.size(); ++i) {
+      const int type = keys[i].typeId();
+      byNumber = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Short;
+      masterOfNumber.insert(keys[i].toLongLong(), masterOf.value(keys[i].toString()));
+    }
     for (int r = 0; r < all.RowCount(); ++r) {
+      if (byNumber) {
+        const auto m = all.IsNull(r, linkCol) ? masterOfNumber.constEnd() : masterOfNumber.constFind(all.Int(r, linkCol));
+        if (m == masterOfNumber.constEnd())
+          return false;
+        masterOfRow[size_t(r)] = *m;
+        continue;
+      }
       const auto m = masterOf.constFind(all.Value(r, linkCol).toString());
       if (m == masterOf.constEnd())
         return false;
