@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <optional>
 
 // ---- values ------------------------------------------------------------------
 
@@ -232,6 +233,14 @@ void chargeRow(const TProviderPacket::Row& row) {
 // first master is always read, to the budget's own limit: no smaller packet
 // would answer it.
 constexpr int kPacketShare = 75;
+
+// The most masters' keys one run of a batched detail statement takes.
+constexpr int kWideBatchKeys = 1000;
+
+bool isWholeNumber(TFieldType t) {
+  return t == TFieldType::ftSmallint || t == TFieldType::ftInteger || t == TFieldType::ftWord ||
+         t == TFieldType::ftAutoInc || t == TFieldType::ftLargeint;
+}
 
 // The packet of the call's paged fetch that may stop early, and whether it
 // did; none outside such a fetch, and none for nested levels.
@@ -1141,33 +1150,38 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
     masterOf.insert(v.toString(), r);
     keys.push_back(v);
   }
-  // A few masters (a packet of a print, say) take a list of as many keys,
-  // in steps of ten: the database plans a short list by its keys' index,
-  // where a list of the full count, mostly null, can look to it like more
-  // rows than another index's range.
+  // The statement's list of keys is resized to the batch: a few masters
+  // take a list of as many keys, in steps of ten (the database plans a
+  // short list by its keys' index, where a list of the full count, mostly
+  // null, can look to it like more rows than another index's range), and a
+  // packet of more masters than the list holds (a print's) takes up to
+  // kWideBatchKeys at once: each run of the statement builds its joins'
+  // tables afresh, which for a batch of a few hundred keys costs as much
+  // as reading its rows.
+  auto list = [](int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+      names << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
+    return QStringLiteral("(") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+  };
+  const QString declared = list(TProviderDataSet::BatchKeyCount);
+  const bool resizable = by.CommandText.contains(declared);
+  auto sized = [&](int count) {
+    QString text = by.CommandText;
+    if (count != TProviderDataSet::BatchKeyCount)
+      text.replace(declared, list(count));
+    return text;
+  };
   int slots = TProviderDataSet::BatchKeyCount;
-  QString text = by.CommandText;
-  if (keys.size() < size_t(slots)) {
-    const int fewer = int((keys.size() + 9) / 10 * 10);
-    auto list = [](int count) {
-      QStringList names;
-      for (int i = 0; i < count; ++i)
-        names << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
-      return names.join(QStringLiteral(", "));
-    };
-    const QString all = QStringLiteral("(") + list(slots) + QLatin1Char(')');
-    if (fewer < slots && text.contains(all)) {
-      text.replace(all, QStringLiteral("(") + list(fewer) + QLatin1Char(')'));
-      slots = fewer;
-    }
-  }
+  if (resizable)
+    slots = std::clamp(int((keys.size() + 9) / 10 * 10), 10, kWideBatchKeys);
   // One statement for every batch, prepared once: the text is long (a list
   // of keys) and a scoped read's preparation is most of a batch's cost.
   // Its plan is made once too: batches differ only in their keys, and
   // planning the joins of a detail's statement with its read policies for
   // each batch took about as long as running it.
-  DbCommand cmd(conn, text);
-  cmd.setOnePlanForAnyValues(true);
+  std::optional<DbCommand> cmd(std::in_place, conn, sized(slots));
+  cmd->setOnePlanForAnyValues(true);
   auto boundFrom = [&](size_t from) {
     std::vector<std::pair<QString, QVariant>> bound(shared);
     for (int i = 0; i < slots; ++i) {
@@ -1185,31 +1199,58 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
     // budget is left out with the masters after it; when that is the
     // first batch, its masters are read one by one (the caller's road),
     // which stops at the master the share runs out on.
+    // A wide first batch past the share is read again in batches of the
+    // declared list, whose first may still fit.
     size_t served = keys.size();
-    for (size_t from = 0; from < keys.size(); from += size_t(slots)) {
+    size_t from = 0;
+    while (from < keys.size()) {
       if (!mayStop(out)) {
-        readPacked(cmd, det, batch, boundFrom(from));
+        readPacked(*cmd, det, batch, boundFrom(from));
+        from += size_t(slots);
         continue;
       }
       const CallBudget::TCharged mark = CallBudget::Charged();
       const int before = batch.Packed().RowCount();
       try {
         CallBudget::TNearEnd nearEnd(kPacketShare);
-        readPacked(cmd, det, batch, boundFrom(from));
+        readPacked(*cmd, det, batch, boundFrom(from));
       } catch (const CallBudget::ENearEnd&) {
         CallBudget::GiveBack(mark);
+        TruncatePacketRows(batch.Packed(), before);
+        if (from == 0 && slots > TProviderDataSet::BatchKeyCount) {
+          slots = TProviderDataSet::BatchKeyCount;
+          cmd.emplace(conn, sized(slots));
+          cmd->setOnePlanForAnyValues(true);
+          continue;
+        }
         if (from == 0)
           return false;
-        TruncatePacketRows(batch.Packed(), before);
         served = from;
         break;
       }
+      from += size_t(slots);
     }
     auto shared = std::make_shared<TProviderPacket::TSharedRows>();
     shared->Rows = std::move(batch.Packed());
     const TPacketTable& all = shared->Rows;
     std::vector<size_t> masterOfRow(size_t(all.RowCount()));
+    // Whole-number links to whole-number keys go by number (two numbers'
+    // texts are equal only when the numbers are), without a text a row.
+    QHash<qint64, size_t> masterOfNumber;
+    bool byNumber = isWholeNumber(all.Columns()[size_t(linkCol)].DataType);
+    for (size_t i = 0; byNumber && i < keys.size(); ++i) {
+      const int type = keys[i].typeId();
+      byNumber = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Short;
+      masterOfNumber.insert(keys[i].toLongLong(), masterOf.value(keys[i].toString()));
+    }
     for (int r = 0; r < all.RowCount(); ++r) {
+      if (byNumber) {
+        const auto m = all.IsNull(r, linkCol) ? masterOfNumber.constEnd() : masterOfNumber.constFind(all.Int(r, linkCol));
+        if (m == masterOfNumber.constEnd())
+          return false;
+        masterOfRow[size_t(r)] = *m;
+        continue;
+      }
       const auto m = masterOf.constFind(all.Value(r, linkCol).toString());
       if (m == masterOf.constEnd())
         return false;
@@ -1238,7 +1279,7 @@ bool TDataSetProvider::fetchBatchedBy(DbConnection& conn, TProviderDataSet* ds, 
   TDetailCommands details;
   for (size_t from = 0; from < keys.size(); from += size_t(slots)) {
     TProviderPacket batch(det);
-    fetchRowsBy(cmd, details, det, batch, boundFrom(from), true);
+    fetchRowsBy(*cmd, details, det, batch, boundFrom(from), true);
     for (auto& row : batch.Rows()) {
       const auto m = masterOf.constFind(row.Values[size_t(linkCol)].toString());
       // The database matched a value this side reads otherwise (a type or

@@ -73,6 +73,20 @@ QString icText(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
+// ---- TInvLinesCalcNum ----
+
+void TInvLinesCalcNum::Apply(TDataSet* rows, const QString& numCol) {
+  if (rows_ != rows || version_ != rows->Fields().Version() || numCol_ != numCol) {
+    rows_ = rows;
+    version_ = rows->Fields().Version();
+    numCol_ = numCol;
+    calc_ = rows->FindField(QStringLiteral("art_CalcNum"));
+    num_ = rows->FindField(numCol);
+  }
+  if (calc_ && num_ && !num_->IsNull() && num_->AsInteger() > 0)
+    calc_->SetAsInteger(num_->AsInteger());
+}
+
 // ---- TInvTransMDBaseCalcer ----
 
 TInvTransMDBaseCalcer::TInvTransMDBaseCalcer(const TInvTransMDCalcParams& params, TDataSet* masters, TDataSet* rows,
@@ -107,18 +121,40 @@ void TInvTransMDBaseCalcer::SetPair(TField* rem, TField* neg, Currency amount) {
     neg->SetAsCurrency(-amount);
 }
 
+TField* const* TInvTransMDBaseCalcer::changeFields() const {
+  const uint64_t version = rows_->Fields().Version();
+  if (!change_.Found || change_.Version != version) {
+    int i = 0;
+    for (const TIcBase& b : kIcChangeBases)
+      for (const char* n : {b.Deb, b.Cre, b.DebPos, b.CrePos})
+        change_.F[i++] = rows_->FindField(QLatin1String(n));
+    change_.F[i++] = rows_->FindField(QStringLiteral("itr_RcvInDev"));
+    change_.F[i] = rows_->FindField(QStringLiteral("itr_ExtInDev"));
+    change_.Version = version;
+    change_.Found = true;
+  }
+  return change_.F;
+}
+
 void TInvTransMDBaseCalcer::AddSums(const TSums& s, const int* condNums) const {
+  auto add = [](TField* f, Currency amount) {
+    if (f)
+      f->SetAsCurrency(f->AsCurrency() + amount);
+  };
+  TField* const* f = changeFields();
   for (const TIcBase& b : kIcChangeBases) {
+    TField* const* own = f;
+    f += 4;
     if (s.Null[b.DebAt] && s.Null[b.CreAt])
       continue;
     const Currency deb = s.V[b.DebAt], cre = s.V[b.CreAt];
-    AddToField(QLatin1String(b.Deb), deb);
-    AddToField(QLatin1String(b.Cre), cre);
-    AddToField(QLatin1String(b.DebPos), deb - cre);
-    AddToField(QLatin1String(b.CrePos), cre - deb);
+    add(own[0], deb);
+    add(own[1], cre);
+    add(own[2], deb - cre);
+    add(own[3], cre - deb);
   }
-  AddToField(QStringLiteral("itr_RcvInDev"), s.V[10]);
-  AddToField(QStringLiteral("itr_ExtInDev"), s.V[11]);
+  add(f[0], s.V[10]);
+  add(f[1], s.V[11]);
   if (!condNums)
     return;
   for (int k = 0; k < InvAggedAmountKinds; ++k)
@@ -468,6 +504,9 @@ std::vector<std::pair<int, THistoryRecCalcer::TBeforeRow>> THistoryRecCalcer::re
 
 void THistoryRecCalcer::addRow(const std::vector<const TBeforeRow*>& parts) {
   const bool byColumns = params_.Trans->AggKind >= 1 && params_.Trans->AggKind <= 4;
+  // The row is filled field by field: its calculated fields are worked out
+  // once, when read.
+  const TDataSet::TCalcDeferral deferred(rows_);
   rows_->Append();
   for (const TBeforeRow* p : parts) {
     AddSums(p->Sums, byColumns ? p->Conds.data() : nullptr);

@@ -27,6 +27,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -67,6 +68,21 @@ struct TInvTransMDCalcParams {
   TInvBeforeRangeRows* AllMasters = nullptr;
 };
 
+// The lines' calculated document number (art_CalcNum): the number column's
+// value where it is positive. Its fields are looked up again only when the
+// rows' field list changes: it runs for every field a calculator writes.
+class TInvLinesCalcNum {
+ public:
+  void Apply(TDataSet* rows, const QString& numCol);
+
+ private:
+  const TDataSet* rows_ = nullptr;
+  uint64_t version_ = 0;
+  QString numCol_;
+  TField* calc_ = nullptr;
+  const TField* num_ = nullptr;
+};
+
 class TInvTransMDBaseCalcer {
  public:
   TInvTransMDBaseCalcer(const TInvTransMDCalcParams& params, TDataSet* masters, TDataSet* rows, TWaitForm* wait);
@@ -104,6 +120,19 @@ class TInvTransMDBaseCalcer {
   TDataSet* rows_;
   TWaitForm* wait_;
   int total_ = 0;
+
+ private:
+  // The change fields AddSums adds to (each base's increase, decrease and
+  // their two differences, then the received and the extra deviation;
+  // null where the rows lack one), looked up again only when the rows'
+  // field list changes: AddSums runs for every row it makes.
+  struct TChangeFields {
+    bool Found = false;
+    uint64_t Version = 0;
+    TField* F[22] = {};
+  };
+  TField* const* changeFields() const;
+  mutable TChangeFields change_;
 };
 
 class TInvDateLedgerCalcer : public TInvTransMDBaseCalcer {

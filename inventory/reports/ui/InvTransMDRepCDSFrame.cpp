@@ -220,21 +220,7 @@ void TInvTransMDRepCDSFrame::DoCreate() {
 
 void TInvTransMDRepCDSFrame::BeginReadWait() { TReportCDSFrame::BeginReadWait(); }
 
-void TInvTransMDRepCDSFrame::LinesCalcFields(TDataSet* DataSet) {
-  TCalcFields& c = calcFields_;
-  const QString numCol = GetParams().TransParams.NumCol();
-  if (c.Rows != DataSet || c.Version != DataSet->Fields().Version() || c.NumCol != numCol) {
-    c.Rows = DataSet;
-    c.Version = DataSet->Fields().Version();
-    c.NumCol = numCol;
-    c.Calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
-    c.Num = DataSet->FindField(numCol);
-  }
-  if (!c.Calc)
-    return;
-  if (c.Num && !c.Num->IsNull() && c.Num->AsInteger() > 0)
-    c.Calc->SetAsInteger(c.Num->AsInteger());
-}
+void TInvTransMDRepCDSFrame::LinesCalcFields(TDataSet* DataSet) { calcNum_.Apply(DataSet, GetParams().TransParams.NumCol()); }
 
 void TInvTransMDRepCDSFrame::DynCDSBeforeClose(TDataSet*) {
   if (auto* rows = dynamic_cast<TClientDataSet*>(RowsCDS()))

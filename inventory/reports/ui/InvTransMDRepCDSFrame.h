@@ -17,6 +17,7 @@
 
 // The parameters own their master parameters by value of the full type.
 #include "inventory/base/ui/InvMstParams.h"
+#include "inventory/reports/ui/InvTransMDCalcers.h"
 #include "inventory/reports/ui/InvTransMDRepParams.h"
 #include "inventory/reports/ui/InvTransRepDD_DM.h"
 #include "ui/framework/ReportCDSFrame.h"
@@ -119,16 +120,7 @@ class TInvTransMDRepCDSFrame : public TReportCDSFrame, public IInvTransRepVDataS
   bool created_ = false;
   TDataSetDef* dayTotals_ = nullptr;
   std::unique_ptr<TOrvaDragDBGridObject> drag_;
-  // The fields the lines' calculation reads and writes, looked up again
-  // when the rows' field list changes (it runs for every field a
-  // calculator writes).
-  struct TCalcFields {
-    const TDataSet* Rows = nullptr;
-    uint64_t Version = 0;
-    QString NumCol;
-    TField* Calc = nullptr;
-    const TField* Num = nullptr;
-  } calcFields_;
+  TInvLinesCalcNum calcNum_;
 };
 
 // What the commands and the calculators read of the rows, whatever the

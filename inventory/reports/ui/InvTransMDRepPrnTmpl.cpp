@@ -282,10 +282,8 @@ void TInvTransMDRepPrnTmpl::DynCDSAfterOpen(TDataSet*) {
     if (auto* cds = dynamic_cast<TClientDataSet*>(ds))
       cds->SetLogChanges(false);
   rows->OnCalcFields = [this](TDataSet* ds) {
-    TField* calc = ds->FindField(QStringLiteral("art_CalcNum"));
-    const TField* num = Params ? ds->FindField(Params->TransParams.NumCol()) : nullptr;
-    if (calc && num && !num->IsNull() && num->AsInteger() > 0)
-      calc->SetAsInteger(num->AsInteger());
+    if (Params)
+      calcNum_.Apply(ds, Params->TransParams.NumCol());
   };
   DynCDS->DisableControls();
   rows->DisableControls();

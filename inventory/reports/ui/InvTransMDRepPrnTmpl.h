@@ -100,6 +100,7 @@ class TInvTransMDRepPrnTmpl : public TMDTemplate {
   TDataSet* lines_ = nullptr;
   bool masterPrinted_ = true;
   bool background_ = false;
+  TInvLinesCalcNum calcNum_;
   // The rows before the range of every goods item (or centre, batch) the
   // print goes through, read with its first packet.
   std::unique_ptr<TInvBeforeRangeRows> beforeRows_;

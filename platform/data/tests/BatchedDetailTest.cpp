@@ -202,9 +202,9 @@ TEST_P(BatchedDetailTest, EveryMasterGetsItsRowsFromTheBatchedReads) {
 }
 
 // The providers' statement count, which the benchmarks report: the 450
-// masters of one packet take their master read, three batches of details
-// and at most two batches of sub-rows under each; read per master, at least
-// a statement each.
+// masters of one packet take their master read, one batch of details for
+// them all and one batch of sub-rows under it; read per master, at least a
+// statement each.
 TEST_P(BatchedDetailTest, TheStatementCountShowsOneReadPerBatch) {
   constexpr int kMasters = 2 * TProviderDataSet::BatchKeyCount + 50;
   seed(kMasters);
@@ -216,7 +216,7 @@ TEST_P(BatchedDetailTest, TheStatementCountShowsOneReadPerBatch) {
   } cases[] = {
       // A batch statement is prepared once for all its batches: the
       // details' once, the sub-rows' once under each batch of details.
-      {"batched", detailReads(), subReads(), 1 + 3 + 3, 1 + 3 + 3 * 2, 1 + 1 + 3},
+      {"batched", detailReads(), subReads(), 1 + 1 + 1, 1 + 1 + 1, 1 + 1 + 1},
       // One statement a level, prepared once for every master it runs for.
       {"per master", {detailReads().perMaster, QString()}, {subReads().perMaster, QString()}, kMasters, 3 * kMasters,
        3},
@@ -232,15 +232,18 @@ TEST_P(BatchedDetailTest, TheStatementCountShowsOneReadPerBatch) {
   }
 }
 
-// A packet of fewer masters than a batch holds binds a list of as many
-// keys, rounded up to ten (the rest null), the same rows read.
-TEST_P(BatchedDetailTest, AFewMastersBindAShortListOfKeys) {
-  seed(2 * TProviderDataSet::BatchKeyCount + 50);
+// A packet's masters bind a list of as many keys, rounded up to ten (the
+// rest null), whether fewer or more than the statement declares, up to a
+// thousand a statement; the same rows read. Master 7 has no key: the 1,050
+// masters of one packet are 1,049 keys, a full list and one of 49 (bound
+// as a thousand).
+TEST_P(BatchedDetailTest, ABatchBindsAListOfItsMastersKeysUpToAThousand) {
+  seed(1050);
   const QStringList want = expected();
   struct Case {
     int packet;
     std::set<int> keys;  // the numbers of values the details' batches bind
-  } cases[] = {{3, {10}}, {150, {150}}, {-1, {TProviderDataSet::BatchKeyCount}}};
+  } cases[] = {{3, {10}}, {150, {150}}, {450, {450, 150}}, {-1, {1000}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.packet);
     std::mutex m;
@@ -482,7 +485,9 @@ TEST_P(BatchedDetailTest, APageStopsBeforeTheCallsBudgetAndTheNextCallsGoOn) {
   ASSERT_FALSE(want.Paging.MoreRecords);
   // Each master is charged a row of 32 bytes, each of its details (none to
   // two, about one a master) a row of 60; master 7 has no key, so the first
-  // batch of keys reaches master BatchKeyCount + 1.
+  // batch of keys reaches master BatchKeyCount + 1 (the packet's one wide
+  // batch of all its keys is past the share, and is read again in batches
+  // of the statement's own list).
   struct Case {
     const char* what;
     qint64 rows, bytes;

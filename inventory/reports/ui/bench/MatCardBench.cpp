@@ -22,7 +22,9 @@
 // statement over all lines at once and its before-range statement, each
 // alone on the database); VIVUR_BENCH_PLAN with it the plans of the card's
 // lines and sums (both backends) and the print's (on PostgreSQL as run, with
-// times). PostgreSQL runs when VIVUR_PG_HOST names a server.
+// times). VIVUR_BENCH_DUMP names a file to write every master and row of
+// the print to, each field as text (to compare two builds' prints).
+// PostgreSQL runs when VIVUR_PG_HOST names a server.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/accounts/ui/AccountsModules.h"
@@ -49,7 +51,9 @@
 #include "server/ServerSchema.h"
 #include "ui/framework/VivURParams.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -211,6 +215,42 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int lines, int go
                 },
                 [] {})
                 .first;
+  if (const QString dump = qEnvironmentVariable("VIVUR_BENCH_DUMP"); !dump.isEmpty()) {
+    // Every master and row of the print as it steps through them, each
+    // field as text, one record a line: two builds' prints compared line
+    // by line.
+    QFile out(dump);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      std::printf("the print's dump can not be written to %s\n", qPrintable(dump));
+    QTextStream text(&out);
+    // A line of the fields' names before the first record of a dataset and
+    // whenever its fields change.
+    uint64_t named[2] = {0, 0};
+    auto record = [&](int kind, const TDataSet* ds) {
+      const TFields& fields = ds->Fields();
+      if (named[kind] != fields.Version()) {
+        named[kind] = fields.Version();
+        text << (kind ? "RF" : "MF");
+        for (int i = 0; i < fields.Count(); ++i)
+          text << '|' << fields[i]->FieldName;
+        text << '\n';
+      }
+      text << (kind ? 'R' : 'M');
+      for (int i = 0; i < fields.Count(); ++i)
+        text << '|' << fields[i]->AsString();
+      text << '\n';
+    };
+    auto* tmpl = Create<TMatTransPrnTmpl>(nullptr);
+    range(tmpl->MatParams().TransParams, middle);
+    tmpl->OpenData(false);
+    for (TDataSet* masters = tmpl->DynCDS.get(); !tmpl->DSEof(masters); tmpl->DSNext(masters)) {
+      record(0, masters);
+      if (TDataSet* rows = tmpl->LinesDataSet())
+        for (rows->First(); !rows->Eof(); rows->Next())
+          record(1, rows);
+    }
+    tmpl->Free();
+  }
   if (qEnvironmentVariableIsSet("VIVUR_BENCH_SQL")) {
     // The print's statements as the server ran them, by shape (numbers
     // left out): how many of each, and each of them run again alone on the
