@@ -104,6 +104,8 @@ class TInvTransMDBaseCalcer {
   TDataSet* rows_;
   TWaitForm* wait_;
   int total_ = 0;
+  // The percent last shown in the wait window.
+  mutable int shownPercent_ = -1;
 };
 
 class TInvDateLedgerCalcer : public TInvTransMDBaseCalcer {
