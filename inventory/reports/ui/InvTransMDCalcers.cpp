@@ -108,13 +108,6 @@ QString TInvTransMDBaseCalcer::DetFieldName(int colNum) {
   return QLatin1String(kIcBases[colNum]);
 }
 
-void TInvTransMDBaseCalcer::SetPair(TField* rem, TField* neg, Currency amount) {
-  if (rem)
-    rem->SetAsCurrency(amount);
-  if (neg)
-    neg->SetAsCurrency(-amount);
-}
-
 void TInvTransMDBaseCalcer::AddSums(const TSums& s, const int* condNums) const {
   for (const TIcBase& b : kIcChangeBases) {
     if (s.Null[b.DebAt] && s.Null[b.CreAt])

@@ -76,9 +76,6 @@ class TInvTransMDBaseCalcer {
   void AddToField(const QString& fieldName, Currency amount) const;
   // The component base of a column number (0..21): itr_DebAmount_ ...
   static QString DetFieldName(int colNum);
-  // The amount into the remainder field, its negation into the other;
-  // either may be missing.
-  static void SetPair(TField* rem, TField* neg, Currency amount);
 
  protected:
   // The twelve sums of a source row, in the order DebAmount, CreAmount,
