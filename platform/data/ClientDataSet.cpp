@@ -2041,6 +2041,142 @@ void TClientDataSet::appendLoaded(const TPacketTable& t, const TPacketPaging* pa
   ResyncTo(p >= 0 ? p : 0);
 }
 
+// ---- values worked out on the client ----
+
+TClientDataSet::TValueWriter::TValueWriter(TClientDataSet* ds, const std::vector<TField*>& fields) : ds_(ds) {
+  ds_->CheckActive();
+  ds_->CheckBrowseMode();
+  if (!ds_->CanModify())
+    DatabaseError(QStringLiteral("Cannot modify a read-only dataset"), ds_->Name);
+  if (ds_->d->store->Root()->LogChanges)
+    DatabaseError(QStringLiteral("Worked-out values are written only with the change log off"), ds_->Name);
+  const Impl& d = *ds_->d;
+  for (TField* f : fields) {
+    if (!f) {
+      cols_.push_back(-1);
+      types_.push_back(TFieldType::ftUnknown);
+      continue;
+    }
+    const char* why = nullptr;
+    if (f->DataSet() != ds_)
+      why = "is not the dataset's";
+    else if ((f->FieldKind != TFieldKind::fkData && f->FieldKind != TFieldKind::fkInternalCalc) ||
+             f->storageIndex_ < 0 || f->storageIndex_ >= d.layout().count() || f->DataType() == TFieldType::ftDataSet)
+      why = "is not stored with the record";
+    else if (f->ReadOnly)
+      why = "is read-only";
+    else if (f->OnValidate || f->OnChange)
+      why = "has a validation or change handler";
+    if (why)
+      DatabaseError(QStringLiteral("Field '%1' %2: it cannot take worked-out values")
+                        .arg(f->DisplayName(), QLatin1String(why)),
+                    ds_->Name);
+    // The walk goes over the view as it stands: a written value must not
+    // move its record in it.
+    if (std::find(d.idx.cols.begin(), d.idx.cols.end(), f->storageIndex_) != d.idx.cols.end())
+      DatabaseError(QStringLiteral("Field '%1' orders the view and cannot take worked-out values").arg(f->DisplayName()),
+                    ds_->Name);
+    cols_.push_back(f->storageIndex_);
+    types_.push_back(f->DataType());
+  }
+  values_.resize(size_t(d.layout().count()));
+  set_.assign(size_t(d.layout().count()), 0);
+}
+
+TClientDataSet::TValueWriter::~TValueWriter() {
+  if (finished_)
+    return;
+  try {
+    Finish();
+  } catch (...) {
+    // Only on the way out of an error that goes on: the values are stored.
+  }
+}
+
+void TClientDataSet::TValueWriter::Set(int i, const QVariant& value) {
+  const int32_t c = cols_.at(size_t(i));
+  if (c < 0)
+    return;
+  values_[size_t(c)] = FieldVariant(types_[size_t(i)], value);
+  if (!set_[size_t(c)]) {
+    set_[size_t(c)] = 1;
+    given_.push_back(c);
+  }
+}
+
+void TClientDataSet::TValueWriter::SetCurrency(int i, Currency value) {
+  const int32_t c = cols_.at(size_t(i));
+  if (c < 0)
+    return;
+  // A running sum gives a value a record to many fields: the amount the
+  // column kept from the record before is overwritten in place, without a
+  // variant made and dropped for each.
+  QVariant& v = values_[size_t(c)];
+  const QVariant::Private& held = v.data_ptr();
+  if (!held.is_null && held.typeId() == qMetaTypeId<Currency>() && IsCurrencyType(types_[size_t(i)])) {
+    *static_cast<Currency*>(v.data()) = value;
+    if (!set_[size_t(c)]) {
+      set_[size_t(c)] = 1;
+      given_.push_back(c);
+    }
+    return;
+  }
+  Set(i, QVariant::fromValue(value));
+}
+
+void TClientDataSet::TValueWriter::Write() {
+  Impl& d = *ds_->d;
+  if (ds_->State() != TDataSetState::dsBrowse)
+    DatabaseError(QStringLiteral("Worked-out values are written in browse state"), ds_->Name);
+  if (d.curRec < 0)
+    DatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"), ds_->Name);
+  if (d.store->Rec(d.curRec).status == uint8_t(TUpdateStatus::usDeleted))
+    DatabaseError(QStringLiteral("A deleted record can not be edited"), ds_->Name);
+  // The values stay for the next record to overwrite; only what was given
+  // is forgotten.
+  RowRef row = d.layout().buildEdited(d.store->Rec(d.curRec).cur, values_, set_, given_);
+  for (int32_t c : given_)
+    set_[size_t(c)] = 0;
+  given_.clear();
+  if (!d.internalCalcFields.empty()) {
+    // The internal calculation reads the record through the edit buffer.
+    d.beginEdit(row);
+    try {
+      d.computeInternalCalc();
+      if (!d.editGiven.empty())
+        row = d.buildEdit();
+    } catch (...) {
+      d.endEdit();
+      throw;
+    }
+    d.endEdit();
+  }
+  d.store->SetCurrent(d.curRec, std::move(row), false);
+  // No record moved: a view as built stays so.
+  const bool asBuilt = d.viewAsBuilt() && !ds_->Filtered();
+  ++d.version;
+  if (asBuilt)
+    d.viewBuiltAt = d.version;
+  d.calcRec = -2;
+  written_ = true;
+}
+
+void TClientDataSet::TValueWriter::Finish() {
+  finished_ = true;
+  if (!written_ || !ds_->Active())
+    return;
+  Impl& d = *ds_->d;
+  d.store->Notify(ds_);
+  if (ds_->Filtered()) {
+    const int rec = d.curRec;
+    d.viewValid = false;
+    const int p = d.posOf(rec);
+    ds_->ResyncTo(p >= 0 ? p : 0);
+  } else {
+    ds_->DataEvent(TDataEvent::deDataSetChange, 0);
+  }
+}
+
 QVariant TClientDataSet::ReconcileValue(const QString& column) const {
   if (!reconcileStore_)
     return QVariant();

@@ -95,6 +95,55 @@ class TClientDataSet : public TDataSet {
   // as a move of the cursor ends it.
   void AppendData(const TPacketTable& rows);
 
+  // Writes values the client works out from the records themselves (running
+  // sums, row numbers) into data fields of the record at the cursor, one
+  // record after another, without an edit and a post for each: no edit
+  // state, no events of the dataset or of the fields, no required-field
+  // checks. They are no changes: the change log must be off, and a record
+  // keeps its update status (an unmodified one takes them as its original
+  // values too, as a post with the log off does). The record's internally
+  // calculated values are worked out again as it is written (an
+  // internally calculated field may be written too: what its calculation
+  // leaves is kept, as by a post). Refused: a field that orders the view,
+  // one with a validation or change handler, a read-only one and one not
+  // stored with the record (calculated, lookup, aggregate). Finish (or the
+  // end of the writer) tells the dataset's controls, its clones and its
+  // aggregates once; a filtered view is built again then.
+  //
+  //   TClientDataSet::TValueWriter w(rows, {remQty, negQty});
+  //   for (rows->First(); !rows->Eof(); rows->Next()) {
+  //     sum += qty->AsCurrency();
+  //     w.SetCurrency(0, sum), w.SetCurrency(1, -sum);
+  //     w.Write();
+  //   }
+  //   w.Finish();
+  class TValueWriter {
+   public:
+    // A null field in the list takes no value (its Set calls do nothing).
+    TValueWriter(TClientDataSet* ds, const std::vector<TField*>& fields);
+    // Tells the others when Finish was not called (an error on the way out:
+    // what they raise then is dropped, the first error goes on).
+    ~TValueWriter();
+    TValueWriter(const TValueWriter&) = delete;
+    TValueWriter& operator=(const TValueWriter&) = delete;
+    // The value of the i-th field for the next Write (converted to the
+    // field's type); a field given none keeps its value.
+    void Set(int i, const QVariant& value);
+    void SetCurrency(int i, Currency value);
+    // Stores the values given into the record at the cursor.
+    void Write();
+    void Finish();
+
+   private:
+    TClientDataSet* ds_;
+    std::vector<int32_t> cols_;  // layout column of each field, -1: none
+    std::vector<TFieldType> types_;
+    std::vector<QVariant> values_;  // by layout column
+    std::vector<uint8_t> set_;
+    std::vector<int32_t> given_;
+    bool written_ = false, finished_ = false;
+  };
+
   // ---- change log ----
   int ChangeCount() const;
   QByteArray Delta() const;

@@ -71,6 +71,14 @@ void icLogOff(TDataSet* ds) {
 
 QString icText(const char* s) { return QString::fromUtf8(s); }
 
+// The rows the calculators write their worked-out values into.
+TClientDataSet* clientRows(TDataSet* rows) {
+  auto* c = dynamic_cast<TClientDataSet*>(rows);
+  if (!c)
+    throw Exception(QStringLiteral("Sys Error: a report calculator writes its rows into a client dataset"));
+  return c;
+}
+
 }  // namespace
 
 // ---- TInvLinesCalcNum ----
@@ -112,13 +120,6 @@ QString TInvTransMDBaseCalcer::DetFieldName(int colNum) {
   if (colNum < 0 || colNum >= InvAggedAmountKinds)
     throw Exception(QStringLiteral("TInvTransMDBaseCalcer.FindDetCDSField: InValid ColNum"));
   return QLatin1String(kIcBases[colNum]);
-}
-
-void TInvTransMDBaseCalcer::SetPair(TField* rem, TField* neg, Currency amount) {
-  if (rem)
-    rem->SetAsCurrency(amount);
-  if (neg)
-    neg->SetAsCurrency(-amount);
 }
 
 TField* const* TInvTransMDBaseCalcer::changeFields() const {
@@ -168,8 +169,14 @@ void TInvTransMDBaseCalcer::CheckStop() const {
 }
 
 void TInvTransMDBaseCalcer::Progress(int done) const {
-  if (wait_)
-    wait_->SetProgress(total_, done);
+  if (!wait_)
+    return;
+  // Reported every few rows, the percent moves a hundred times at most.
+  const int percent = ProgressPercent(total_, done);
+  if (percent == shownPercent_)
+    return;
+  shownPercent_ = percent;
+  wait_->SetProgress(total_, done);
 }
 
 void TInvTransMDBaseCalcer::SecondWaitLine(const QString& text) const {
@@ -362,39 +369,42 @@ void TRemFieldsCalcer::Run() {
   TField* hand = rows_->FieldByName(QStringLiteral("itr_DebPosInHand"));
   TField* dev = rows_->FieldByName(QStringLiteral("itr_DebPosInDev"));
   auto field = [this](const char* n) { return rows_->FindField(QLatin1String(n)); };
-  TField *remQty = field("itr_DebRemAmount"), *negQty = field("itr_CreRemAmount");
-  TField *remPrice = field("itr_DebRemPrice"), *negPrice = field("itr_CreRemPrice");
-  TField *remSU = field("itr_DebRemSUAmount"), *negSU = field("itr_CreRemSUAmount");
-  TField *remHand = field("itr_DebRemInHand"), *negHand = field("itr_CreRemInHand");
-  TField *remDev = field("itr_DebRemInDev"), *negDev = field("itr_CreRemInDev");
+  // Each remainder and its negation; either may be missing.
+  enum { kSU, kPrice, kHand, kDev, kQty };
+  TClientDataSet::TValueWriter out(
+      clientRows(rows_), {field("itr_DebRemSUAmount"), field("itr_CreRemSUAmount"), field("itr_DebRemPrice"),
+                          field("itr_CreRemPrice"), field("itr_DebRemInHand"), field("itr_CreRemInHand"),
+                          field("itr_DebRemInDev"), field("itr_CreRemInDev"), field("itr_DebRemAmount"),
+                          field("itr_CreRemAmount")});
+  auto pair = [&out](int at, Currency amount) {
+    out.SetCurrency(2 * at, amount);
+    out.SetCurrency(2 * at + 1, -amount);
+  };
   int done = 0, masters = 0;
-  // The lines' calculated fields read none of what is written here: they
-  // are worked out when read, not on every write.
-  const TDataSet::TCalcDeferral deferred(rows_);
   for (masters_->First(); !masters_->Eof(); masters_->Next()) {
     const bool single = params_.IsSingleGoodsMaster && params_.IsSingleGoodsMaster(masters_);
     Currency sQty, sPrice, sSU, sHand, sDev;
     for (rows_->First(); !rows_->Eof(); rows_->Next(), ++done) {
-      rows_->Edit();
       sSU += su->AsCurrency();
       sPrice += price->AsCurrency();
       sHand += hand->AsCurrency();
       sDev += dev->AsCurrency();
-      SetPair(remSU, negSU, sSU);
-      SetPair(remPrice, negPrice, sPrice);
-      SetPair(remHand, negHand, sHand);
-      SetPair(remDev, negDev, sDev);
+      pair(kSU, sSU);
+      pair(kPrice, sPrice);
+      pair(kHand, sHand);
+      pair(kDev, sDev);
       if (single) {
         sQty += qty->AsCurrency();
-        SetPair(remQty, negQty, sQty);
+        pair(kQty, sQty);
       }
-      rows_->Post();
+      out.Write();
     }
     if (++masters % 5 == 0) {
       CheckStop();
       Progress(done);
     }
   }
+  out.Finish();
   masters_->First();
   rows_->First();
 }
@@ -532,20 +542,20 @@ void THistoryRecCalcer::addRow(const std::vector<const TBeforeRow*>& parts) {
 
 void THistoryRecCalcer::numberRows(int& done) {
   TField* kind = rows_->FieldByName(QStringLiteral("itr_LineKind"));
-  const TDataSet::TCalcDeferral deferred(rows_);
+  TClientDataSet::TValueWriter out(clientRows(rows_), {kind});
   int n = 0;
   for (rows_->First(); !rows_->Eof(); rows_->Next()) {
     if (!kind->IsNull())
       continue;
-    rows_->Edit();
-    kind->SetAsInteger(++n);
-    rows_->Post();
+    out.Set(0, ++n);
+    out.Write();
     ++done;
     if (n % 5 == 0) {
       CheckStop();
       Progress(done);
     }
   }
+  out.Finish();
 }
 
 void THistoryRecCalcer::Run() {

@@ -92,9 +92,6 @@ class TInvTransMDBaseCalcer {
   void AddToField(const QString& fieldName, Currency amount) const;
   // The component base of a column number (0..21): itr_DebAmount_ ...
   static QString DetFieldName(int colNum);
-  // The amount into the remainder field, its negation into the other;
-  // either may be missing.
-  static void SetPair(TField* rem, TField* neg, Currency amount);
 
  protected:
   // The twelve sums of a source row, in the order DebAmount, CreAmount,
@@ -120,6 +117,8 @@ class TInvTransMDBaseCalcer {
   TDataSet* rows_;
   TWaitForm* wait_;
   int total_ = 0;
+  // The percent last shown in the wait window.
+  mutable int shownPercent_ = -1;
 
  private:
   // The change fields AddSums adds to (each base's increase, decrease and

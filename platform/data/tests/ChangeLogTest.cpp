@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 std::unique_ptr<TClientDataSet> ThreePeople() {
   return MakePeople({{1, "a", 10, QVariant()}, {2, "b", 20, QVariant()}, {3, "c", 30, QVariant()}});
@@ -470,4 +472,114 @@ TEST(ChangeLog, RowsAppendedAsDataJoinTheRecordsAsRead) {
   line.SetInt(line.AppendRow(), 0, 2);
   EXPECT_THROW(lines.AppendData(line), EDatabaseError);
   EXPECT_EQ(Column(&lines, "LineNo"), (QStringList{"1"}));
+}
+
+// Values worked out from the records (here the amount left of 100 after
+// the running sum, and the record's number) are written a record at a
+// time without an edit: the internal values are calculated again, the records keep their statuses
+// (an unmodified one takes the values as its original, a modified one
+// goes back to its own on cancel) and a clone ordered by a written field
+// is placed again when the writer finishes.
+TEST(ChangeLog, WorkedOutValuesJoinTheRecordsWithoutAnEditEach) {
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("Id");
+  ds.AddField<TWideStringField>("Name");
+  ds.AddField<TBCDField>("Amount");
+  ds.AddField<TBCDField>("Left");
+  auto* neg = ds.AddField<TBCDField>("Neg", TFieldKind::fkInternalCalc);
+  // Written, and left alone by the calculation.
+  ds.AddField<TIntegerField>("Step", TFieldKind::fkInternalCalc);
+  ds.OnCalcFields = [&](TDataSet* d) { neg->SetAsCurrency(-d->FieldByName("Left")->AsCurrency()); };
+  ds.CreateDataSet();
+  for (int i = 1; i <= 3; ++i)
+    ds.AppendRecord({i, QStringLiteral("n%1").arg(i), 10 * i, 0});
+  ds.MergeChangeLog();
+  SetName(ds, 2, "b2");
+  ds.SetLogChanges(false);
+  TClientDataSet clone;
+  clone.CloneCursor(&ds, true);
+  clone.SetIndexFieldNames("Left");
+
+  TField* amount = ds.FieldByName("Amount");
+  TClientDataSet::TValueWriter w(&ds, {nullptr, ds.FieldByName("Left"), ds.FieldByName("Step")});
+  Currency sum;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    sum += amount->AsCurrency();
+    w.SetCurrency(0, sum);  // no field: nothing
+    w.SetCurrency(1, Currency(100) - sum);
+    w.Set(2, ds.RecNo());
+    w.Write();
+    EXPECT_EQ(ds.State(), TDataSetState::dsBrowse);
+  }
+  w.Finish();
+  EXPECT_EQ(Column(&ds, "Left"), (QStringList{"90", "70", "40"}));
+  EXPECT_EQ(Column(&ds, "Neg"), (QStringList{"-90", "-70", "-40"}));
+  EXPECT_EQ(Column(&ds, "Step"), (QStringList{"1", "2", "3"}));
+  EXPECT_EQ(Column(&clone, "Id"), (QStringList{"3", "2", "1"}));
+  EXPECT_EQ(ds.ChangeCount(), 1);
+  ds.SetRecNo(1);
+  EXPECT_EQ(ds.UpdateStatus(), TUpdateStatus::usUnmodified);
+  ds.SetRecNo(2);
+  EXPECT_EQ(ds.UpdateStatus(), TUpdateStatus::usModified);
+  ds.CancelUpdates();
+  EXPECT_EQ(Column(&ds, "Left"), (QStringList{"90", "0", "40"}));
+  EXPECT_EQ(Column(&ds, "Name"), (QStringList{"n1", "n2", "n3"}));
+}
+
+// What the writer refuses, before anything is written: the records keep
+// their values.
+TEST(ChangeLog, WorkedOutValuesAreRefusedWhereAnEditWouldDifferOrBeLogged) {
+  TClientDataSet other;
+  other.AddField<TIntegerField>("Id");
+  other.CreateDataSet();
+  struct Case {
+    const char* what;
+    std::function<TField*(TClientDataSet&)> prepare;
+  };
+  const Case cases[] = {
+      {"the change log on", [](TClientDataSet& ds) {
+         ds.SetLogChanges(true);
+         return ds.FieldByName("Left");
+       }},
+      {"a field of the index", [](TClientDataSet& ds) {
+         ds.SetIndexFieldNames("Id;Left");
+         return ds.FieldByName("Left");
+       }},
+      {"a field with a validation", [](TClientDataSet& ds) {
+         TField* f = ds.FieldByName("Left");
+         f->OnValidate = [](TField*) {};
+         return f;
+       }},
+      {"a read-only field", [](TClientDataSet& ds) {
+         TField* f = ds.FieldByName("Left");
+         f->ReadOnly = true;
+         return f;
+       }},
+      {"a calculated field", [](TClientDataSet& ds) { return ds.FieldByName("Twice"); }},
+      {"another dataset's field", [&other](TClientDataSet&) { return other.FieldByName("Id"); }},
+  };
+  for (const Case& c : cases) {
+    TClientDataSet ds;
+    ds.AddField<TIntegerField>("Id");
+    ds.AddField<TIntegerField>("Left");
+    ds.AddField<TIntegerField>("Twice", TFieldKind::fkCalculated);
+    ds.CreateDataSet();
+    ds.AppendRecord({1, 5});
+    ds.SetLogChanges(false);
+    TField* f = c.prepare(ds);
+    EXPECT_THROW(TClientDataSet::TValueWriter(&ds, {f}), EDatabaseError) << c.what;
+    EXPECT_EQ(Column(&ds, "Left"), (QStringList{"5"})) << c.what;
+  }
+  // An edit begun after the writer was made is no record to write into.
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("Left");
+  ds.CreateDataSet();
+  ds.AppendRecord({5});
+  ds.SetLogChanges(false);
+  TClientDataSet::TValueWriter w(&ds, {ds.FieldByName("Left")});
+  ds.Edit();
+  w.Set(0, 6);
+  EXPECT_THROW(w.Write(), EDatabaseError);
+  ds.Cancel();
+  EXPECT_EQ(Column(&ds, "Left"), (QStringList{"5"}));
 }
