@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -54,12 +55,22 @@ QString wppTextAttr(const TDOMNode& root, const char* name) {
   return v;
 }
 
+// An integer's decimal digits appended as they are, without a text of its own.
+void wppAppendInt(QString& out, long long n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out += QLatin1StringView(digits, end - digits);
+}
+
 QString wppKeyList(const QVector<qint64>& keys) {
-  QStringList parts;
-  parts.reserve(keys.size());
-  for (qint64 k : keys)
-    parts << QString::number(k);
-  return parts.join(QLatin1Char(','));
+  QString out;
+  out.reserve(keys.size() * 8);
+  for (int i = 0; i < keys.size(); ++i) {
+    if (i > 0)
+      out += QLatin1Char(',');
+    wppAppendInt(out, keys[i]);
+  }
+  return out;
 }
 
 // The persons the filter selects that the caller may read, in number order.
@@ -179,9 +190,9 @@ void appendJson(QString& out, const DbValue& v) {
     case DbType::Null: out += QLatin1String("null"); return;
     case DbType::Boolean:
     case DbType::Integer:
-    case DbType::LargeInt: out += QString::number(qlonglong(v.toInt64())); return;
+    case DbType::LargeInt: wppAppendInt(out, v.toInt64()); return;
     // Money as its stored count of ten-thousandths.
-    case DbType::Currency: out += QString::number(qlonglong(v.toCurrency().raw())); return;
+    case DbType::Currency: wppAppendInt(out, v.toCurrency().raw()); return;
     case DbType::Float: out += QString::number(v.toDouble(), 'g', 17); return;
     default: break;
   }
