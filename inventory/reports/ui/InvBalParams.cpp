@@ -79,6 +79,16 @@ QRegularExpression ibpNameRegex(const char* name) {
 }
 
 
+// The sum of a line amount of whole numbers (the amounts' own columns,
+// never a factor's float), which the rows sum again: an amount, as the
+// lines' are, where PostgreSQL would hand the rows a NUMERIC to add up.
+// The zero tells the translation that the line's column holds money.
+QString ibpWholeAmountSum(const QString& amount) {
+  return QStringLiteral("cast(Sum(%1) + cast(0 as money) as money)").arg(amount);
+}
+
+bool ibpWholeAmount(const QString& expr) { return !expr.contains(QLatin1String("float"), Qt::CaseInsensitive); }
+
 // The period flag of the line sums (the line select's BalCur column).
 const char kIbpPeriodFlag[] = "BalCur";
 
@@ -120,8 +130,10 @@ struct TIbpLineSums {
       if (read && nullableAmounts && (i == 4 || i == 5))
         split = true;
       s.replace(lineMark(i), read ? amounts[i] : QStringLiteral("cast(NULL as money)"));
-      s.replace(sumMark(i), read ? QStringLiteral("Sum(%1)").arg(QLatin1String(kIbpLineAmounts[i]))
-                                 : QStringLiteral("cast(NULL as money)"));
+      const QString name = QLatin1String(kIbpLineAmounts[i]);
+      s.replace(sumMark(i), !read                         ? QStringLiteral("cast(NULL as money)")
+                            : ibpWholeAmount(amounts[i]) ? ibpWholeAmountSum(name)
+                                                         : QStringLiteral("Sum(%1)").arg(name));
     }
     return s.replace(flagMark(), split ? periodFlag : QStringLiteral("1"));
   }
