@@ -50,6 +50,9 @@ struct Ex {
   // (a CASE of them, say) has too.
   QString ratioNum, ratioDen;
   QString moneySql;
+  // A Sum, or a sum or difference of one: PostgreSQL adds whole numbers up
+  // as NUMERIC, which a cast to money turns back into the amounts' type.
+  bool numericSum = false;
   bool isRatio() const { return !ratioDen.isEmpty(); }
 };
 
@@ -849,7 +852,9 @@ class Translator {
           (a.type == DbSqlType::Integer || b.type == DbSqlType::Integer || a.type == DbSqlType::Float ||
            b.type == DbSqlType::Float))
         refuse(QStringLiteral("\"%1\" between money and a number of another kind").arg(o));
-      return passed(arithmetic(a.type, b.type));
+      Ex r = passed(arithmetic(a.type, b.type));
+      r.numericSum = a.numericSum || b.numericSum;
+      return r;
     }
     if (o == QLatin1String("*") || o == QLatin1String("/") || o == QLatin1String("%")) {
       if (a.type == DbSqlType::Text || b.type == DbSqlType::Text || a.type == DbSqlType::DateTime ||
@@ -1481,7 +1486,9 @@ class Translator {
     const DbSqlType type = low == QLatin1String("count") ? DbSqlType::Integer
                            : low == QLatin1String("avg") && x.type == DbSqlType::Integer ? DbSqlType::Float
                                                                                           : x.type;
-    return result(s, type, x.positional);
+    Ex r = result(s, type, x.positional);
+    r.numericSum = low == QLatin1String("sum") && type != DbSqlType::Float;
+    return r;
   }
 
   // LTrim(Str(x)): the number rounded to a whole one, as text.
@@ -1708,7 +1715,8 @@ class Translator {
         if (!x.moneySql.isEmpty())
           return asMoney(x).sql;
         if (x.type == DbSqlType::Money)
-          return x.sql;
+          return x.numericSum && d_.isPostgreSQL() ? QStringLiteral("CAST(%1 AS %2)").arg(x.sql, d_.moneyType())
+                                                   : x.sql;
         if (!x.number.isEmpty())
           return moneyLiteral(x.number);
         if (x.isText && !x.text.trimmed().isEmpty())

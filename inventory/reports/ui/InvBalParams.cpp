@@ -79,6 +79,18 @@ QRegularExpression ibpNameRegex(const char* name) {
 }
 
 
+// The sum of a line amount of whole numbers (the amounts' own columns,
+// never a factor's float) that the rows of goods items (centres, batches)
+// add up: an amount, as the lines' are, where PostgreSQL would hand each
+// row NUMERICs to add. The zero tells the translation that the line's
+// column holds money. Sums that a code's row sums again first stay as they
+// are: those few rows gain less than the casts cost.
+QString ibpWholeAmountSum(const QString& amount) {
+  return QStringLiteral("cast(Sum(%1) + cast(0 as money) as money)").arg(amount);
+}
+
+bool ibpWholeAmount(const QString& expr) { return !expr.contains(QLatin1String("float"), Qt::CaseInsensitive); }
+
 // The period flag of the line sums (the line select's BalCur column).
 const char kIbpPeriodFlag[] = "BalCur";
 
@@ -97,6 +109,8 @@ struct TIbpLineSums {
   // The chosen-unit amounts may be null on a line (a goods item without
   // that unit's factor): their sums keep to the period rows they had.
   bool nullableAmounts = false;
+  // The rows add the sums up themselves (not summed again by a code first).
+  bool rowsSum = false;
 
   static QString lineMark(size_t i) { return QStringLiteral("\x01") + QChar(char16_t(u'a' + i)); }
   static QString sumMark(size_t i) { return QStringLiteral("\x02") + QChar(char16_t(u'a' + i)); }
@@ -120,8 +134,11 @@ struct TIbpLineSums {
       if (read && nullableAmounts && (i == 4 || i == 5))
         split = true;
       s.replace(lineMark(i), read ? amounts[i] : QStringLiteral("cast(NULL as money)"));
-      s.replace(sumMark(i), read ? QStringLiteral("Sum(%1)").arg(QLatin1String(kIbpLineAmounts[i]))
-                                 : QStringLiteral("cast(NULL as money)"));
+      const QString name = QLatin1String(kIbpLineAmounts[i]);
+      QString sum = QStringLiteral("cast(NULL as money)");
+      if (read)
+        sum = rowsSum && ibpWholeAmount(amounts[i]) ? ibpWholeAmountSum(name) : QStringLiteral("Sum(%1)").arg(name);
+      s.replace(sumMark(i), sum);
     }
     return s.replace(flagMark(), split ? periodFlag : QStringLiteral("1"));
   }
@@ -518,6 +535,7 @@ void TInvBalParams::BuildBalanceQuery(TDataSetDef* dsd, const TFilterDef* lineFi
       sumMarks.push_back(TIbpLineSums::sumMark(i));
     sums.text = QStringLiteral("(%1) _TSQ").arg(lineSumsSQL(line, sumMarks));
     sums.nullableAmounts = SingleUnit;
+    sums.rowsSum = codeLengthsSQL().isEmpty();
     prefix = lines->SQLPrefix;
   } catch (...) {
     lines->Free();

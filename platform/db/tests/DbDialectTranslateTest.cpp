@@ -258,6 +258,38 @@ TEST_P(DbTranslate, StatementsGiveSqlServersRows) {
         << c.sql << "\n" << d().translate(QString::fromUtf8(c.sql), kTypes).toStdString();
 }
 
+// A sum of amounts cast to money is an amount again, which the statement
+// around it sums as one: PostgreSQL, which adds whole numbers up as
+// NUMERIC, gives it the amounts' own type; a column of no declared type is
+// money beside a money zero.
+TEST_P(DbTranslate, ASumOfAmountsCastToMoneyHasTheAmountsType) {
+  const DbSqlTypes untyped;
+  struct Case {
+    const char* sql;
+    const char* values;
+    const DbSqlTypes& types;
+  } cases[] = {
+      {"select S - 1 from (select S = cast(Sum(amt) as money) from tx where k > 1) X", "-10000", kTypes},
+      {"select Sum(S) from (select S = cast(Sum(amt2) + cast(0 as money) as money) from tx group by n) X", "130000",
+       untyped},
+      {"select cast(Sum(amt) - Sum(amt2) as money) from tx", "1420000", kTypes},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rows(QString::fromUtf8(c.sql), c.types).toStdString(), c.values) << c.sql;
+  if (GetParam() != DbBackend::PostgreSQL)
+    return;
+  conn->execute(QStringLiteral("CREATE TEMP TABLE ts AS ") +
+                d().translate(QStringLiteral("select S = cast(Sum(amt) as money), U = cast(Sum(amt2) + cast(0 as "
+                                             "money) as money), T = Sum(amt) from tx"),
+                              {{"amt", DbSqlType::Money}}));
+  QStringList types;
+  auto c = conn->query(QStringLiteral(
+      "SELECT data_type FROM information_schema.columns WHERE table_name = 'ts' ORDER BY ordinal_position"));
+  while (c->next())
+    types << c->value(0).toString();
+  EXPECT_EQ(types.join(QLatin1Char('|')), QStringLiteral("bigint|bigint|numeric"));
+}
+
 // Amounts as SQL Server computes money: products rounded to four decimals
 // half away from zero, quotients of amounts cut off there where they meet
 // money again, exact where the counts pass 2^53. Rows: 18.4172 and 1.1562;
