@@ -89,6 +89,14 @@ QString ibpWholeAmountSum(const QString& amount) {
   return QStringLiteral("cast(Sum(%1) + cast(0 as money) as money)").arg(amount);
 }
 
+// A line's amount that a unit's factor divides or multiplies (a
+// chosen-unit amount) as the float it is in that unit. The translation
+// knows no type of the line columns: the amounts are the counts of
+// ten-thousandths they store, and the factor's float keeps such a count,
+// not always a whole one, that the amount's cast to float turns into
+// units. Each line's exact quotient, so that 5 / 3 + 2 / 3 is 2.3333.
+QString ibpFactoredAmount(const QString& expr) { return QStringLiteral("cast(%1 as float)").arg(expr); }
+
 bool ibpWholeAmount(const QString& expr) { return !expr.contains(QLatin1String("float"), Qt::CaseInsensitive); }
 
 // The period flag of the line sums (the line select's BalCur column).
@@ -133,7 +141,9 @@ struct TIbpLineSums {
       // The chosen-unit amounts: 4 and 5.
       if (read && nullableAmounts && (i == 4 || i == 5))
         split = true;
-      s.replace(lineMark(i), read ? amounts[i] : QStringLiteral("cast(NULL as money)"));
+      s.replace(lineMark(i), !read                       ? QStringLiteral("cast(NULL as money)")
+                             : ibpWholeAmount(amounts[i]) ? amounts[i]
+                                                          : ibpFactoredAmount(amounts[i]));
       const QString name = QLatin1String(kIbpLineAmounts[i]);
       QString sum = QStringLiteral("cast(NULL as money)");
       if (read)

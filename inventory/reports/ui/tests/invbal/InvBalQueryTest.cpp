@@ -247,6 +247,51 @@ TEST_P(InvBalQuery, TheUnitFeeIsAtMoneyScale) {
   EXPECT_EQ(cur(ds, "bal_Fee"), Currency(1000));
 }
 
+// Quantities by a chosen unit are that unit's: a goods item whose minor
+// unit is the chosen one divides or multiplies its lines' main-unit
+// amounts by the factor (the sums of the exact quotients, 7 / 3 being
+// 2.3333), one whose main unit is chosen keeps them.
+TEST_P(InvBalQuery, ChosenUnitAmountsAreInThatUnit) {
+  const int pat = conn->scalar(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 9")).toInt();
+  const int chosen = insertKey("insert into _Units (ut_Code, ut_Name) values (7, 'crate') returning ut_Num");
+  struct Case {
+    const char* code;
+    int perMainUnit;  // -1: the chosen unit is the goods item's main unit
+    qint64 factor, deb, cre;  // raw amounts
+  };
+  const Case cases[] = {
+      {"U3", 1, 30000, 23333, 3333},  // a crate is 3 main units: 5 + 2 in, 1 out
+      {"U1", 1, 10000, 70000, 10000},
+      {"M3", 0, 30000, 210000, 30000},  // a main unit is 3 crates
+      {"MU", -1, 0, 70000, 10000},
+  };
+  for (const Case& c : cases) {
+    const int m = mat(c.code, 0, 1, 0, pat);
+    if (c.perMainUnit < 0)
+      conn->execute(QStringLiteral("update _Mats set mat_Unit = ? where mat_Key = ?"), {DbValue(chosen), DbValue(m)});
+    else
+      conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor) "
+                                   "values (?, ?, ?, ?)"),
+                    {DbValue(m), DbValue(chosen), DbValue(c.perMainUnit), DbValue(Currency::fromRaw(c.factor))});
+    line(6, m, 0, 5, 500);
+    line(7, m, 0, 2, 200);
+    line(8, m, 6, 1, 100);
+  }
+  TInvBalParams p(ibkMat);
+  restrictNoBalance(p);
+  p.SingleUnit = true;
+  p.Unit = chosen;
+  TDynamicCDS ds;
+  open(ds, p, plain({"mat_Code", "bal_DebAmount", "bal_CreAmount", "bal_DebSUAmount", "bal_CreSUAmount"}));
+  for (const Case& c : cases) {
+    ASSERT_TRUE(locate(ds, QString::fromLatin1(c.code))) << c.code;
+    EXPECT_EQ(cur(ds, "bal_DebSUAmount").raw(), c.deb) << c.code;
+    EXPECT_EQ(cur(ds, "bal_CreSUAmount").raw(), c.cre) << c.code;
+    EXPECT_EQ(cur(ds, "bal_DebAmount"), Currency(7)) << c.code;
+    EXPECT_EQ(cur(ds, "bal_CreAmount"), Currency(1)) << c.code;
+  }
+}
+
 // A goods set's row counts the sets its stock makes: 10 in stock of a
 // line of 4 is 2.5 sets; a line of 0 counts none.
 TEST_P(InvBalQuery, AGoodsSetRowCountsTheSetsInStock) {
