@@ -141,7 +141,7 @@ struct TIbpLineSums {
       // The chosen-unit amounts: 4 and 5.
       if (read && nullableAmounts && (i == 4 || i == 5))
         split = true;
-      s.replace(lineMark(i), !read                       ? QStringLiteral("cast(NULL as money)")
+      s.replace(lineMark(i), !read                        ? QStringLiteral("cast(NULL as money)")
                              : ibpWholeAmount(amounts[i]) ? amounts[i]
                                                           : ibpFactoredAmount(amounts[i]));
       const QString name = QLatin1String(kIbpLineAmounts[i]);

@@ -256,7 +256,7 @@ TEST_P(InvBalQuery, ChosenUnitAmountsAreInThatUnit) {
   const int chosen = insertKey("insert into _Units (ut_Code, ut_Name) values (7, 'crate') returning ut_Num");
   struct Case {
     const char* code;
-    int perMainUnit;  // -1: the chosen unit is the goods item's main unit
+    int perMainUnit;          // -1: the chosen unit is the goods item's main unit
     qint64 factor, deb, cre;  // raw amounts
   };
   const Case cases[] = {
