@@ -214,6 +214,49 @@ TEST_P(MatTransScreen, TheSummaryByMonthsSumsEachMonthsLines) {
   }
 }
 
+// Quantities by a chosen unit are that unit's, in a centre's summed row
+// and in the row before the range (not the counts of ten-thousandths the
+// lines store): a goods item whose minor unit (the chosen one) is 4 main
+// units, 6 + 2 in and 1 out, has 2 in and 0.25 out of it.
+TEST_P(MatTransScreen, ChosenUnitAmountsAreInThatUnit) {
+  TRegisteredShipped shipped({{"inventory/documents", InvDocumentsShippedDefinitions}});
+  installShippedForms();
+  const int crate = insertKey("insert into _Units (ut_Code, ut_Name) values (7, 'crate') returning ut_Num");
+  const int gC = insertKey(
+      "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) select '73', 'gamma', mat_Unit, "
+      "mat_FinPatKey from _Mats where mat_Key = ? returning mat_Key",
+      {DbValue(gA)});
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor) "
+                               "values (?, ?, 1, ?)"),
+                {DbValue(gC), DbValue(crate), DbValue(Currency(4))});
+  app->UnitsDS()->Close();
+  line(1, gC, 0, 6, 60, c9);
+  line(2, gC, 0, 2, 20, c9);
+  line(3, gC, 6, 1, 10, c9);
+  auto chosen = [&](int aggKind, int from, bool before) {
+    TInvAggedTransParams p;
+    range(p, from, before);
+    p.SingleUnit = true;
+    p.Unit = crate;
+    return open(gC, aggKind, p)->RowsCDS();
+  };
+  auto raw = [](TDataSet* ds, const char* name) { return ds->FieldByName(QString::fromLatin1(name))->AsCurrency().raw(); };
+  TOrvaCDS* rows = chosen(1, 0, false);
+  ASSERT_EQ(rows->RecordCount(), 1);
+  rows->First();
+  EXPECT_EQ(raw(rows, "itr_DebSUAmount"), 20000);
+  EXPECT_EQ(raw(rows, "itr_CreSUAmount"), 2500);
+  EXPECT_EQ(raw(rows, "itr_DebAmount"), 80000);
+  // The lines from day 3, after the row of days 1 and 2.
+  rows = chosen(0, 3, true);
+  ASSERT_EQ(rows->RecordCount(), 2);
+  rows->First();
+  EXPECT_EQ(raw(rows, "itr_DebSUAmount"), 20000);
+  EXPECT_EQ(raw(rows, "itr_CreSUAmount"), 0);
+  rows->Next();
+  EXPECT_EQ(raw(rows, "itr_CreSUAmount"), 2500);
+}
+
 // On the shipped form, Ctrl+F9 on the totals by centre: the chart over
 // the centres' rows, of the value columns (quantities of several units are
 // no chart), captioned with the report's warehouses, summing and range.
