@@ -8,7 +8,6 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbSql.h"
-#include "platform/db/DbUtf8Cells.h"
 #include "platform/rtl/Variant.h"
 
 #include <QHash>
@@ -1022,13 +1021,13 @@ bool storeWholeCell(TPacketTable& t, int row, int col, const TPackColumn& c, con
 
 // A cell of the text road stored in place as storeCell would store the
 // cursor's value, decoded from the cursor's UTF-8 straight into the packet's
-// bytes (DbUtf8Cells) as QString::fromUtf8 decodes it: a string for each
+// bytes (DbCursor::utf8Text) as QString::fromUtf8 decodes it: a string for each
 // cell, built and let go, cost more than the decoding. -1 when the value
 // takes storeCell's road; else charged as storeCell charges it.
-qint64 storeUtf8Cell(int row, const TPackColumn& c, const DbUtf8Cells& cells, QStringDecoder& utf8) {
+qint64 storeUtf8Cell(int row, const TPackColumn& c, const DbCursor& cur, QStringDecoder& utf8) {
   QByteArrayView text;
   bool isNull = false;
-  if (c.Road != TCellRoad::Text || !c.Data || !cells.utf8Text(c.At, text, isNull))
+  if (c.Road != TCellRoad::Text || !c.Data || !cur.utf8Text(c.At, text, isNull))
     return -1;
   if (isNull)
     return 16;
@@ -1074,7 +1073,6 @@ void TDataSetProvider::readPacked(DbCommand& cmd, TProviderDataSet* ds, TProvide
     // end: a row at a time costs a step per column and row.
     constexpr int kBlock = 512;
     int r = t.RowCount();
-    const auto* cells = dynamic_cast<const DbUtf8Cells*>(cur.get());
     // Each cell a text of its own, as QString::fromUtf8 takes it: an initial
     // byte order mark kept, a sequence cut short at the end replaced.
     QStringDecoder utf8(QStringConverter::Utf8,
@@ -1090,7 +1088,7 @@ void TDataSetProvider::readPacked(DbCommand& cmd, TProviderDataSet* ds, TProvide
             bytes += 16;
             continue;
           }
-          const qint64 text = cells ? storeUtf8Cell(r, c, *cells, utf8) : -1;
+          const qint64 text = storeUtf8Cell(r, c, *cur, utf8);
           bytes += text >= 0 ? text : storeCell(t, r, i, c, cur->value(c.At));
         }
         CallBudget::ChargeRow(bytes);

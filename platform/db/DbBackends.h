@@ -41,4 +41,3 @@ void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<D
 // A bulk insert (inside the batch's transaction, names checked) in insert
 // statements of rowsPerStatement rows, the last of fewer.
 int64_t DbInsertRows(DbConnection& connection, const QString& table, const DbBulkRows& rows, int rowsPerStatement);
-

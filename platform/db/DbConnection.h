@@ -17,6 +17,7 @@
 #include "platform/db/DbDialect.h"
 #include "platform/db/DbValue.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,17 @@ class DbCursor {
   // value and off the rows: the caller then reads value(i).
   virtual bool wholeValue(int i, int64_t& v, bool& isNull) const {
     (void)i, (void)v, (void)isNull;
+    return false;
+  }
+  // The current row's text of column i as the database holds it, UTF-8,
+  // for a reader that stores texts in its own form (reading it as DbValue
+  // builds a string only for the reader to copy it): true, with isNull
+  // set, for a null and for a text that value(i) would give as the same
+  // text, its bytes in `text` until the cursor moves. False for any other
+  // value (a number, a blob, a date column's text), off the rows and on a
+  // backend that keeps no UTF-8: the caller then reads value(i).
+  virtual bool utf8Text(int i, QByteArrayView& text, bool& isNull) const {
+    (void)i, (void)text, (void)isNull;
     return false;
   }
 

@@ -11,7 +11,6 @@
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/DbSql.h"
-#include "platform/db/DbUtf8Cells.h"
 #include "platform/db/DbWriterQueue.h"
 
 #include "platform/rtl/AnsiString.h"
@@ -373,7 +372,7 @@ class SqliteConnection final : public DbConnection {
   friend class SqliteStatement;
 };
 
-class SqliteCursor final : public DbCursor, public DbUtf8Cells {
+class SqliteCursor final : public DbCursor {
  public:
   SqliteCursor(SqliteConnection& c, std::shared_ptr<StmtHolder> h, bool hasRow)
       : c_(c), h_(std::move(h)), gen_(h_->generation), pending_(hasRow), atEnd_(!hasRow),
